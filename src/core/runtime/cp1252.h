@@ -1,0 +1,24 @@
+// Windows-1252 <-> UTF-8 for the fixed-length texts of the stored file formats.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Each byte of a Windows-1252 text as UTF-8. The five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control characters.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// A UTF-8 text as Windows-1252; characters the code page lacks become `replacement`.
+// Malformed UTF-8 bytes are taken as Windows-1252 bytes themselves.
+std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
+// True when every character of the UTF-8 text exists in Windows-1252.
+bool FitsCp1252(std::string_view utf8);
+
+// A UTF-8 text as exactly `length` Windows-1252 bytes: cut or padded with spaces.
+std::string ToFixedCp1252(std::string_view utf8, std::size_t length);
+// A fixed-length Windows-1252 field as UTF-8 with trailing spaces removed.
+std::string FromFixedCp1252(std::string_view bytes);
+
+}  // namespace kv

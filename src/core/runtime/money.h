@@ -1,0 +1,70 @@
+// Money: a signed 64-bit fixed-point amount counting ten-thousandths.
+//
+// A floating value becomes Money only through FromDouble, which rounds half to even
+// to the ten-thousandth. Sums, differences and products are checked and raise
+// Overflow (ErrorNumber::Overflow) instead of wrapping; a product goes through a
+// 128-bit intermediate and is rounded half to even to the ten-thousandth.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace kv {
+
+class Money {
+public:
+    static constexpr std::int64_t kScale = 10000;
+
+    constexpr Money() = default;
+
+    // Raw count of ten-thousandths.
+    static constexpr Money FromRaw(std::int64_t tenThousandths) { return Money(tenThousandths); }
+    // A whole number of units; raises Overflow outside the range.
+    static Money FromWhole(std::int64_t units);
+    // Half to even to the ten-thousandth; raises Overflow for NaN, infinities and
+    // values outside the range.
+    static Money FromDouble(double value);
+    // Like FromDouble, but reports failure instead of raising.
+    static bool TryFromDouble(double value, Money& out) noexcept;
+
+    static constexpr Money Max() { return Money(INT64_MAX); }
+    static constexpr Money Min() { return Money(INT64_MIN); }
+
+    constexpr std::int64_t Raw() const { return raw_; }
+    double ToDouble() const { return static_cast<double>(raw_) / static_cast<double>(kScale); }
+    constexpr bool IsWhole() const { return raw_ % kScale == 0; }
+    constexpr bool IsZero() const { return raw_ == 0; }
+
+    // floor(this / unit) * unit, toward minus infinity; raises DivisionByZero for a
+    // unit of 0.
+    Money FloorToUnit(Money unit) const;
+    // floor toward minus infinity to a whole amount.
+    Money Floor() const;
+
+    Money operator-() const;
+    Money& operator+=(Money other);
+    Money& operator-=(Money other);
+
+    friend Money operator+(Money a, Money b) { return a += b; }
+    friend Money operator-(Money a, Money b) { return a -= b; }
+    // Product of two amounts, rounded half to even to the ten-thousandth.
+    friend Money operator*(Money a, Money b);
+    // Amount times a whole count.
+    friend Money operator*(Money a, std::int64_t n);
+    friend Money operator*(std::int64_t n, Money a) { return a * n; }
+    // Quotient of two amounts in 64-bit floating point; raises DivisionByZero for 0.
+    friend double operator/(Money a, Money b);
+
+    friend constexpr auto operator<=>(Money a, Money b) = default;
+    friend constexpr bool operator==(Money a, Money b) = default;
+
+private:
+    constexpr explicit Money(std::int64_t raw) : raw_(raw) {}
+    std::int64_t raw_ = 0;
+};
+
+// Short form for amounts in code and tests: 12.5_m is Money 12.5.
+Money operator""_m(long double value);
+Money operator""_m(unsigned long long value);
+
+}  // namespace kv
