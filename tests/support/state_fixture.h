@@ -20,7 +20,7 @@
 namespace kv::test {
 
 class FreshGame : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ResetGameState();
         hooks() = GameHooks{};

@@ -91,6 +91,14 @@ struct MainWindowState {
     std::int32_t RecorderWidth = 0, RecorderHeight = 0;  // picRecorder, pixels
 };
 
+// The windows that were open when the default game was saved (counts for windows that
+// can be open more than once), read from the game file for the window step.
+struct WindowsToReopen {
+    std::int32_t DiceRollFiles = 0, AutoPlay = 0, AutoBet = 0, RYON = 0, Sessions = 0,
+                 EventsLog = 0, Summary = 0, Bankroll = 0, RollTotals = 0, RollFreqs = 0,
+                 BetResults = 0, BetTrends = 0, CheckStacks = 0, Hands = 0, HotKeys = 0, Move = 0;
+};
+
 struct GameState {
     // ---- Record buffers shared by the game file, probability file and sessions log.
     NameRecord NameBlock;
@@ -410,6 +418,7 @@ struct GameState {
     std::int32_t FileDirListWidth = 0;
     std::int32_t MoveFormOpen = 0;
     float MoveFormTop = 0, MoveFormLeft = 0;
+    WindowsToReopen SavedOpenWindows;
 };
 
 // The one game state of the program.
