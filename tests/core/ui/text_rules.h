@@ -12,7 +12,7 @@
 namespace kv::test {
 
 // Languages whose tables are written.
-inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman};
+inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman, kFrench};
 
 inline bool IsTranslated(LanguageId language) {
   for (LanguageId l : kTranslated) {
