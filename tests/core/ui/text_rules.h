@@ -12,7 +12,7 @@
 namespace kv::test {
 
 // Languages whose tables are written.
-inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman, kFrench};
+inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman, kFrench, kTurkish};
 
 inline bool IsTranslated(LanguageId language) {
   for (LanguageId l : kTranslated) {
