@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -16,7 +15,6 @@ namespace {
 
 using test::CharacterFault;
 using test::HasAccessKey;
-using test::IsTranslated;
 using test::kTranslated;
 using test::LeadingBlanks;
 using test::LineShape;
@@ -311,9 +309,6 @@ TEST(LangText, EveryEnglishTextIsExact) {
 
 TEST(LangText, GivenTranslationsAreExact) {
   for (const ExpectedTranslation& row : kGivenRows) {
-    if (!IsTranslated(row.language)) {
-      continue;
-    }
     EXPECT_EQ(Sample(row.language, row.number), Joined(row.number, row.before, row.after))
         << "language " << row.language << ", message " << row.number;
   }
@@ -390,10 +385,6 @@ TEST(LangText, SeedPromptSetsTheTitle) {
 
 TEST(LangText, DelayPromptFillsTheMessageBox) {
   for (const DelayPrompt& prompt : kGivenDelayPrompts) {
-    if (prompt.language != kEnglish &&
-        !IsTranslated(prompt.language)) {
-      continue;
-    }
     std::string text = "old text";
     std::string title = "old title";
     LangTextShared shared;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,6 @@ namespace {
 
 using test::CharacterFault;
 using test::HasAccessKey;
-using test::IsTranslated;
 using test::kTranslated;
 
 struct ExpectedCaption {
@@ -208,9 +208,6 @@ TEST(MenuCaptions, EnglishCaptionsInMenuOrder) {
 
 TEST(MenuCaptions, GivenTranslationsAreExact) {
   for (const GivenCaption& given : kGivenCaptions) {
-    if (!IsTranslated(given.language)) {
-      continue;
-    }
     const std::string_view hint = ViewHint(given.item);
     if (hint.empty()) {
       EXPECT_EQ(MenuCaptionOf(given.language, given.item, given.index), given.caption)
@@ -255,9 +252,6 @@ TEST(MenuCaptions, TranslationsKeepTheRules) {
 }
 
 TEST(MenuCaptions, TurkishViewsCarryTheDigitAndKeyHint) {
-  if (!IsTranslated(kTurkish)) {
-    GTEST_SKIP() << "Turkish not written yet";
-  }
   EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuGame"), "&Oyun");
   EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuSaveView", 7), "Görünüm &7\tShift+7");
 }
@@ -276,14 +270,28 @@ TEST(MenuCaptions, OtherLanguagesAndUnknownItemsGiveNothing) {
   EXPECT_EQ(ViewCaption("View &", 10, "Ctrl+"), "");
 }
 
-// A language change gives the new language's captions for the same items.
-TEST(MenuCaptions, LanguageChangeKeepsTheItems) {
-  const std::vector<MenuCaption> english = MenuCaptions(kEnglish);
-  for (LanguageId language : kTranslated) {
-    const std::vector<MenuCaption> other = MenuCaptions(language);
-    ASSERT_EQ(other.size(), english.size());
-    EXPECT_EQ(MenuCaptions(language).size(), other.size());
+// The main window applies the list item by item; a stand-in menu shows what a
+// language change, a repeat and a language outside 0..5 leave on the menus.
+TEST(MenuCaptions, LanguageChangeAppliedToMenus) {
+  std::map<std::pair<std::string, int>, std::string> menus;
+  auto apply = [&menus](LanguageId language) {
+    for (const MenuCaption& c : MenuCaptions(language)) {
+      menus[{std::string(c.item), c.index}] = c.caption;
+    }
+  };
+  apply(kTurkish);
+  const auto turkish = menus;
+  EXPECT_EQ(turkish.size(), ExpandedEnglish().size());
+  EXPECT_EQ((menus[{"mnuGame", -1}]), "&Oyun");
+  apply(kTurkish);
+  EXPECT_EQ(menus, turkish);
+  apply(9);
+  EXPECT_EQ(menus, turkish);
+  apply(kEnglish);
+  for (const auto& [key, caption] : ExpandedEnglish()) {
+    EXPECT_EQ((menus[{std::string(key.first), key.second}]), caption);
   }
+  EXPECT_EQ(menus.size(), turkish.size());
 }
 
 }  // namespace

@@ -11,15 +11,8 @@
 
 namespace kv::test {
 
-// Languages whose tables are written.
-inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman, kFrench, kTurkish};
-
-inline bool IsTranslated(LanguageId language) {
-  for (LanguageId l : kTranslated) {
-    if (l == language) return true;
-  }
-  return false;
-}
+// The languages besides English.
+inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman, kFrench, kTurkish, kItalian};
 
 // Decodes UTF-8; false on a malformed sequence.
 inline bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
