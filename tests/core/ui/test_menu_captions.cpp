@@ -251,6 +251,94 @@ TEST(MenuCaptions, TranslationsKeepTheRules) {
   }
 }
 
+// The items of each menu and submenu, which must not share an access key.
+struct Submenu {
+  std::string_view menu;
+  std::vector<std::pair<std::string_view, int>> items;
+};
+
+const std::vector<Submenu>& Submenus() {
+  static const std::vector<Submenu> submenus = {
+      {"menu bar",
+       {{"mnuGame", -1}, {"mnuPlayers", -1}, {"mnuAction", -1}, {"mnuStatistics", -1},
+        {"mnuHelp", -1}}},
+      {"mnuGame",
+       {{"mnuNew", -1}, {"mnuOpen", -1}, {"mnuSave", -1}, {"mnuSaveAs", -1},
+        {"mnuShowPath", -1}, {"mnuHotKeys", -1}, {"mnuTablePosition", -1},
+        {"mnuConfigure", -1}, {"mnuExit", -1}}},
+      {"mnuTablePosition",
+       {{"mnuAutoSize", -1}, {"mnuTableMove", -1}, {"mnuSaveTableView", -1},
+        {"mnuRestoreTableView", -1}}},
+      {"mnuPlayers",
+       {{"mnuPlayerAdd", -1}, {"mnuPlayerDelete", -1}, {"mnuPlayerMove", -1},
+        {"mnuPlayerRename", -1}, {"mnuStatus", -1}}},
+      {"mnuStatus",
+       {{"mnuStatusView", 0}, {"mnuStatusView", 1}, {"mnuStatusView", 2},
+        {"mnuStatusView", 3}, {"mnuStatusView", 4}, {"mnuSizeStatusbox", -1}}},
+      {"mnuSizeStatusbox",
+       {{"mnuStatusboxSize", 0}, {"mnuStatusboxSize", 1}, {"mnuStatusboxSize", 2},
+        {"mnuStatusboxSize", 3}}},
+      {"mnuAction",
+       {{"mnuRollDice", -1}, {"mnuPassDice", -1}, {"mnuDiceRollFiles", -1},
+        {"mnuAutoPlay", -1}, {"mnuAutoBet", -1}, {"mnuBuyPlaceBet", -1},
+        {"mnuCallBetOn", -1}, {"mnuCallAllBetsOn", -1}, {"mnuCallBetOff", -1},
+        {"mnuCallAllBetsOff", -1}, {"mnuRemoveBet", -1}, {"mnuRemoveAllBets", -1},
+        {"mnuFlashBets", -1}, {"mnuKeyInBetAmounts", -1}, {"mnuDisplayBetAmounts", -1},
+        {"mnuRollYourOwnNumbers", -1}, {"mnuDisplayPropBets", -1}}},
+      {"mnuStatistics",
+       {{"mnuSessionsLog", -1}, {"mnuEventsLog", -1}, {"mnuSummary", -1}, {"mnuHands", -1},
+        {"mnuBankroll", -1}, {"mnuRollTotals", -1}, {"mnuRollFreqs", -1},
+        {"mnuBetResults", -1}, {"mnuBetTrends", -1}, {"mnuCheckStacks", -1}}},
+      {"mnuHelp", {{"mnuContents", -1}, {"mnuAboutCraps", -1}}},
+  };
+  return submenus;
+}
+
+// The character after the first access key mark, ASCII letters in lower case; "" when
+// the caption has none.
+std::string AccessKey(std::string_view caption) {
+  const std::size_t amp = caption.find('&');
+  if (amp == std::string_view::npos || amp + 1 >= caption.size()) return {};
+  const auto lead = static_cast<unsigned char>(caption[amp + 1]);
+  std::size_t length = 1;
+  if (lead >= 0xF0) {
+    length = 4;
+  } else if (lead >= 0xE0) {
+    length = 3;
+  } else if (lead >= 0xC0) {
+    length = 2;
+  }
+  std::string key(caption.substr(amp + 1, length));
+  if (length == 1 && key[0] >= 'A' && key[0] <= 'Z') key[0] = static_cast<char>(key[0] + 32);
+  return key;
+}
+
+// No two items of one menu share an access key, unless both captions are given as
+// they stand.
+TEST(MenuCaptions, AccessKeysDifferWithinEachMenu) {
+  std::size_t listed = 2 * kViewCount;  // the view families have their digits as keys
+  for (const Submenu& submenu : Submenus()) listed += submenu.items.size();
+  ASSERT_EQ(listed, MenuCaptions(kEnglish).size());
+  for (LanguageId language = 0; language < kLanguageCount; ++language) {
+    for (const Submenu& submenu : Submenus()) {
+      std::map<std::string, std::pair<std::string_view, int>> seen;
+      for (const auto& [item, index] : submenu.items) {
+        const std::string caption = MenuCaptionOf(language, item, index);
+        ASSERT_FALSE(caption.empty()) << item;
+        const std::string key = AccessKey(caption);
+        if (key.empty()) continue;
+        const auto [it, fresh] = seen.insert({key, {item, index}});
+        if (fresh) continue;
+        const bool both_given = FindGiven(language, item, index) != nullptr &&
+                                FindGiven(language, it->second.first, it->second.second) != nullptr;
+        EXPECT_TRUE(both_given) << "language " << language << ", " << submenu.menu << ": "
+                                << it->second.first << " and " << item << " share '" << key
+                                << "'";
+      }
+    }
+  }
+}
+
 TEST(MenuCaptions, TurkishViewsCarryTheDigitAndKeyHint) {
   EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuGame"), "&Oyun");
   EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuSaveView", 7), "Görünüm &7\tShift+7");
