@@ -35,7 +35,7 @@ constexpr LangTextRow kRows[] = {
     {28, " Verlust"},
     {29, " Gewinn"},
     {30, "ausgeglichen"},
-    {31, " nach $"},
+    {31, " inkl. $"},
     {32, " verfallen)"},
     {33, "Ja"},
     {34, "Nein"},
