@@ -74,10 +74,6 @@ std::string LangText(LanguageId language, std::int32_t number, const LangTextSha
   return text;
 }
 
-std::string LangText(LanguageId language, std::int32_t number) {
-  return LangText(language, number, LangTextShared{});
-}
-
 std::span<const std::int32_t> LangTextNumbers() {
   static const std::vector<std::int32_t> numbers = [] {
     std::vector<std::int32_t> result;

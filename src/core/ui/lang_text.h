@@ -26,8 +26,6 @@ struct LangTextShared {
 // The text of message `number` in `language`. A number without a message or a
 // language outside 0..5 gives "" and writes nothing; there is no fallback to English.
 std::string LangText(LanguageId language, std::int32_t number, const LangTextShared& shared);
-// The same with no values to join in and no message box fields to fill.
-std::string LangText(LanguageId language, std::int32_t number);
 
 // Every message number, ascending.
 std::span<const std::int32_t> LangTextNumbers();

@@ -360,7 +360,7 @@ TEST(LangText, UnknownNumbersAndLanguagesGiveNothing) {
       EXPECT_EQ(Sample(language, n), "") << language << " " << n;
     }
   }
-  EXPECT_EQ(LangText(kEnglish, 1), "Click an open position on the rail to add a player.");
+  EXPECT_EQ(LangText(kEnglish, 1, {}), "Click an open position on the rail to add a player.");
 }
 
 TEST(LangText, SeedPromptSetsTheTitle) {

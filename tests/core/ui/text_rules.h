@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/cp1252.h"
+#include "runtime/utf8.h"
 #include "ui/language.h"
 
 namespace kv::test {
@@ -14,61 +15,18 @@ namespace kv::test {
 // The languages besides English.
 inline constexpr LanguageId kTranslated[] = {kSpanish, kGerman, kFrench, kTurkish, kItalian};
 
-// Decodes UTF-8; false on a malformed sequence.
-inline bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
-  out.clear();
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size() && extra > 0) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return true;
-}
-
-// True when the character exists in Windows-1252 (controls other than CR and TAB
-// count as missing: no text of ours carries them).
-inline bool InCp1252(char32_t cp) {
-  if (cp == U'\r' || cp == U'\t') return true;
-  if (cp >= 0x20 && cp <= 0x7E) return true;
-  if (cp >= 0xA0 && cp <= 0xFF) return true;
-  constexpr char32_t kUpper[] = {U'€', U'‚', U'ƒ', U'„', U'…', U'†', U'‡', U'ˆ', U'‰',
-                                 U'Š', U'‹', U'Œ', U'Ž', U'‘', U'’', U'“', U'”', U'•',
-                                 U'–', U'—', U'˜', U'™', U'š', U'›', U'œ', U'ž', U'Ÿ'};
-  for (char32_t c : kUpper) {
-    if (c == cp) return true;
-  }
-  return false;
-}
-
-// Empty when the text is fine, else what is wrong with it.
+// Empty when the text is fine, else what is wrong with it: a character outside
+// Windows-1252, a control character other than CR and TAB, or in Turkish one of the
+// letters written i, s and g.
 inline std::string CharacterFault(std::string_view text, bool turkish) {
-  std::vector<char32_t> cps;
-  if (!DecodeUtf8(text, cps)) return "malformed UTF-8";
-  for (char32_t cp : cps) {
-    if (!InCp1252(cp)) return "character outside Windows-1252: U+" + std::to_string(cp);
+  if (!FitsCp1252(text)) return "character outside Windows-1252";
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t length = DecodeUtf8(text, pos, cp);
+    if (length == 0) return "malformed UTF-8";
+    pos += length;
+    if (cp < 0x20 && cp != U'\r' && cp != U'\t') return "control character";
+    if (cp >= 0x7F && cp < 0xA0) return "control character";
     if (turkish && (cp == U'ı' || cp == U'ş' || cp == U'ğ' || cp == U'İ' || cp == U'Ş' ||
                     cp == U'Ğ')) {
       return "Turkish letter outside the code page";
