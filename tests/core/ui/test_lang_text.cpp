@@ -409,6 +409,7 @@ TEST(LangText, ValuesAreJoinedWhereTheLanguagePutsThem) {
   shared.inputText = "Ann";
   shared.comeBetName = "Come";
   EXPECT_EQ(LangText(kEnglish, 9, shared), "How much would Ann like to buy-in for?");
+  EXPECT_EQ(LangText(kTurkish, 9, shared), "Ann'nun ilk parasi nedir?");
   EXPECT_EQ(LangText(kEnglish, 23, shared), " active Come bets ");
   shared.msgText = "3";
   EXPECT_EQ(LangText(kEnglish, 16, shared), " joined the game at stick 3-right with $");
