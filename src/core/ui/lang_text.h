@@ -11,7 +11,9 @@
 namespace kv {
 
 // The shared values that some messages join in, and the message box fields that two
-// of them fill in. The caller points these at the game state at the moment of the call.
+// of them fill in. The caller points these at the game state at the moment of the call;
+// the views may look into the strings written, since the text is read before anything
+// is written.
 struct LangTextShared {
   std::string_view inputText;           // message 9: the new player's name
   std::string_view msgText;             // messages 15, 16, 39, 41
