@@ -10,7 +10,6 @@
 namespace kv {
 
 class QtInputPort : public QObject, public InputPort {
-    Q_OBJECT
 public:
     QtInputPort();
     ~QtInputPort() override;

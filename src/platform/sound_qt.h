@@ -13,7 +13,6 @@ class QSoundEffect;
 namespace kv {
 
 class QtSoundPort : public QObject, public SoundPort {
-    Q_OBJECT
 public:
     QtSoundPort();
     ~QtSoundPort() override;

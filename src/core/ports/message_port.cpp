@@ -16,24 +16,36 @@ MsgIcon IconOf(std::uint32_t options) {
     return MsgIcon::None;
 }
 
-MsgAnswer DefaultAnswerOf(std::uint32_t options) {
+std::uint32_t DefaultButtonOf(std::uint32_t options) {
     struct Choice {
         std::uint32_t code;
         std::uint32_t button;
-        MsgAnswer answer;
     };
     static constexpr Choice kChoices[] = {
-        {MsgFlags::DefaultOK, MsgFlags::OK, MsgAnswer::OK},
-        {MsgFlags::DefaultYes, MsgFlags::Yes, MsgAnswer::Yes},
-        {MsgFlags::DefaultNo, MsgFlags::No, MsgAnswer::No},
-        {MsgFlags::DefaultCancel, MsgFlags::Cancel, MsgAnswer::Cancel},
-        {MsgFlags::DefaultHelp, MsgFlags::Help, MsgAnswer::OK},  // Help answers OK
+        {MsgFlags::DefaultOK, MsgFlags::OK},         {MsgFlags::DefaultYes, MsgFlags::Yes},
+        {MsgFlags::DefaultNo, MsgFlags::No},         {MsgFlags::DefaultCancel, MsgFlags::Cancel},
+        {MsgFlags::DefaultHelp, MsgFlags::Help},
     };
     const std::uint32_t code = options & MsgFlags::DefaultMask;
     for (const Choice& c : kChoices) {
-        if (c.code == code) return (options & c.button) ? c.answer : MsgAnswer::None;
+        if (c.code == code) return (options & c.button) ? c.button : 0;
     }
-    return MsgAnswer::None;
+    return 0;
+}
+
+MsgAnswer AnswerOfButton(std::uint32_t button) {
+    switch (button) {
+        case MsgFlags::OK: return MsgAnswer::OK;
+        case MsgFlags::Yes: return MsgAnswer::Yes;
+        case MsgFlags::No: return MsgAnswer::No;
+        case MsgFlags::Cancel: return MsgAnswer::Cancel;
+        case MsgFlags::Help: return MsgAnswer::OK;  // Help answers OK
+        default: return MsgAnswer::None;
+    }
+}
+
+MsgAnswer DefaultAnswerOf(std::uint32_t options) {
+    return AnswerOfButton(DefaultButtonOf(options));
 }
 
 MsgAnswer HeadlessAnswer(std::uint32_t options) {

@@ -74,7 +74,11 @@ inline int AllowedDecimals(std::uint32_t options) {
 enum class MsgIcon { None, Information, Stop, Question, Alert };
 // The one icon shown: the first of information, stop, question, alert.
 MsgIcon IconOf(std::uint32_t options);
-// The button Enter presses, or None when the default code names no shown button.
+// The button Enter presses (its flag), or 0 when the default code names no shown button.
+std::uint32_t DefaultButtonOf(std::uint32_t options);
+// The answer a button gives (its flag; Help gives OK).
+MsgAnswer AnswerOfButton(std::uint32_t button);
+// The answer of the button Enter presses, or None.
 MsgAnswer DefaultAnswerOf(std::uint32_t options);
 // The answer given where nobody can answer (no user interface): the default button
 // when there is one, else Cancel, No or OK, the first of them shown; OK without buttons.
