@@ -17,7 +17,7 @@ LocalDateTime QtClockPort::Now() const {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime time = now.time();
-    return LocalDateTime{date.year(),   date.month(),  date.day(),  time.hour(),
+    return LocalDateTime{date.year(),   date.month(),  date.day(), time.hour(),
                          time.minute(), time.second(), time.msec()};
 }
 

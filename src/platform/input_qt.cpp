@@ -18,14 +18,22 @@ QtInputPort::~QtInputPort() {
 bool QtInputPort::KeyDown(Key key) const {
     const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
     switch (key) {
-        case Key::Shift: return mods.testFlag(Qt::ShiftModifier);
-        case Key::Control: return mods.testFlag(Qt::ControlModifier);
-        case Key::Alt: return mods.testFlag(Qt::AltModifier);
-        case Key::F2: return held_.contains(Qt::Key_F2);
-        case Key::F5: return held_.contains(Qt::Key_F5);
-        case Key::F6: return held_.contains(Qt::Key_F6);
-        case Key::F7: return held_.contains(Qt::Key_F7);
-        case Key::Delete: return held_.contains(Qt::Key_Delete);
+        case Key::Shift:
+            return mods.testFlag(Qt::ShiftModifier);
+        case Key::Control:
+            return mods.testFlag(Qt::ControlModifier);
+        case Key::Alt:
+            return mods.testFlag(Qt::AltModifier);
+        case Key::F2:
+            return held_.contains(Qt::Key_F2);
+        case Key::F5:
+            return held_.contains(Qt::Key_F5);
+        case Key::F6:
+            return held_.contains(Qt::Key_F6);
+        case Key::F7:
+            return held_.contains(Qt::Key_F7);
+        case Key::Delete:
+            return held_.contains(Qt::Key_Delete);
     }
     return false;
 }

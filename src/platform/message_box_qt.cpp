@@ -23,11 +23,16 @@ constexpr int kInputMaxLength = 19;
 
 QMessageBox::Icon IconFor(std::uint32_t options) {
     switch (IconOf(options)) {
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::Stop: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Alert: return QMessageBox::Warning;
-        case MsgIcon::None: break;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Stop:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Alert:
+            return QMessageBox::Warning;
+        case MsgIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }

@@ -31,9 +31,12 @@ QColor ToQColor(std::uint32_t bgr) {
 
 Qt::PenStyle ToQt(PenStyle style) {
     switch (style) {
-        case PenStyle::Dash: return Qt::DashLine;
-        case PenStyle::Dot: return Qt::DotLine;
-        case PenStyle::Solid: break;
+        case PenStyle::Dash:
+            return Qt::DashLine;
+        case PenStyle::Dot:
+            return Qt::DotLine;
+        case PenStyle::Solid:
+            break;
     }
     return Qt::SolidLine;
 }
@@ -56,8 +59,7 @@ TextExtent MeasureInTwips(const PrintFont& font, std::string_view line,
     const double width = line.empty() ? 0.0
                                       : metrics.horizontalAdvance(QString::fromUtf8(
                                             line.data(), static_cast<qsizetype>(line.size())));
-    return TextExtent{width * kTwipsPerInch / device.logicalDpiX(),
-                      metrics.height() * twipsPerDot};
+    return TextExtent{width * kTwipsPerInch / device.logicalDpiX(), metrics.height() * twipsPerDot};
 }
 
 QtPrintDevice::QtPrintDevice() { MakePrinter(); }

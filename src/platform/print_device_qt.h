@@ -18,8 +18,7 @@ namespace kv {
 // The font of the printer object as a Qt font (sizes in points of the paint device).
 QFont ToQFont(const PrintFont& font);
 // Text width and line height in twips, measured for a paint device.
-TextExtent MeasureInTwips(const PrintFont& font, std::string_view line,
-                          const QPaintDevice& device);
+TextExtent MeasureInTwips(const PrintFont& font, std::string_view line, const QPaintDevice& device);
 
 class QtPrintDevice : public PrintDevice {
 public:

@@ -73,7 +73,8 @@ std::optional<QString> DesktopEntryText(const ShortcutSpec& spec) {
     if (!spec.comment.empty()) text += Line("Comment", QString::fromStdString(spec.comment));
     // The Exec value is a string too: its quoting backslashes are escaped once more.
     text += Line("Exec", exec);
-    if (!spec.workingFolder.empty()) text += Line("Path", QString::fromStdString(spec.workingFolder));
+    if (!spec.workingFolder.empty())
+        text += Line("Path", QString::fromStdString(spec.workingFolder));
     if (!spec.icon.empty()) text += Line("Icon", QString::fromStdString(spec.icon));
     text += "Terminal=false\n";
     return text;
@@ -83,8 +84,8 @@ QString DesktopEntryFileName(const QString& name) {
     QString safe;
     for (QChar c : name) {
         const bool bad = c == '/' || c == '\\' || c.category() == QChar::Other_Control ||
-                         c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-                         c == '>' || c == '|';
+                         c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+                         c == '|';
         safe += bad ? QChar('_') : c;
     }
     safe = safe.trimmed();
@@ -98,7 +99,8 @@ bool DesktopShortcutPort::CreateShortcut(const ShortcutSpec& spec) {
     const std::optional<QString> text = DesktopEntryText(spec);
     const QString folder = QString::fromStdString(spec.folder);
     if (!text || folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
-    const QString path = QDir(folder).filePath(DesktopEntryFileName(QString::fromStdString(spec.name)));
+    const QString path =
+        QDir(folder).filePath(DesktopEntryFileName(QString::fromStdString(spec.name)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(text->toUtf8());

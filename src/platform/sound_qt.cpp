@@ -1,9 +1,9 @@
 #include "sound_qt.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -49,7 +49,7 @@ std::optional<qint64> WaveDurationMs(const QString& path) {
             return bytes * 1000 / byteRate;
         }
         at = body + static_cast<qsizetype>(size) + (size & 1);  // chunks are word aligned
-        if (at < body) break;  // overflow
+        if (at < body) break;                                   // overflow
     }
     return std::nullopt;
 }
@@ -84,9 +84,8 @@ void QtSoundPort::PlaySync(const std::string& path) {
     const QString file = QString::fromStdString(path);
     QPointer<QSoundEffect> effect = Start(file, 1);
     if (!effect) return;
-    const qint64 bound =
-        std::clamp<qint64>(WaveDurationMs(file).value_or(kUnknownLengthMs) + 500, 500,
-                           kLongestWaitMs);
+    const qint64 bound = std::clamp<qint64>(WaveDurationMs(file).value_or(kUnknownLengthMs) + 500,
+                                            500, kLongestWaitMs);
     QEventLoop loop;
     bool started = false;
     connect(effect, &QSoundEffect::playingChanged, &loop, [&] {

@@ -26,6 +26,8 @@
 #include "message_box_qt.h"
 #include "paths.h"
 #include "ports/recording_ports.h"
+#include "print_device_qt.h"
+#include "qt_ports.h"
 #include "shortcuts_desktop.h"
 #include "sound_qt.h"
 
@@ -56,9 +58,9 @@ TEST(DesktopShortcut, EscapesEveryValue) {
     EXPECT_TRUE(lines.contains("Path=/opt/Kestrova 2"));
     // Quoted arguments with ", `, $ and \ escaped, % doubled, and then every backslash
     // escaped once more as in any string value.
-    EXPECT_TRUE(lines.contains(
-        "Exec=\"/opt/Kestrova 2/kestrovapro24d\" "
-        "\"my \\\\\"game\\\\\" \\\\$HOME \\\\`x\\\\` 100%% C:\\\\\\\\games.crp\""))
+    EXPECT_TRUE(
+        lines.contains("Exec=\"/opt/Kestrova 2/kestrovapro24d\" "
+                       "\"my \\\\\"game\\\\\" \\\\$HOME \\\\`x\\\\` 100%% C:\\\\\\\\games.crp\""))
         << text->toStdString();
 
     spec.target = "/bin/evil\n";
@@ -138,9 +140,9 @@ TEST(QtHelp, OpensTheTopicPageOrTheContents) {
     help.ShowTopic(105);
     help.ShowTopic(999);  // no page of its own: the contents
     help.ShowContents();
-    EXPECT_EQ(opened, (std::vector<QString>{dir.filePath("help/105.html"),
-                                            dir.filePath("help/index.html"),
-                                            dir.filePath("help/index.html")}));
+    EXPECT_EQ(opened,
+              (std::vector<QString>{dir.filePath("help/105.html"), dir.filePath("help/index.html"),
+                                    dir.filePath("help/index.html")}));
     EXPECT_TRUE(rec.message.Requests().empty());
     openerWorks = false;  // no browser on the machine
     help.ShowTopic(105);
@@ -170,13 +172,20 @@ QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text) {
     return nullptr;
 }
 
+MessageRequest Request(const char* text, const char* title, std::uint32_t options) {
+    MessageRequest request;
+    request.text = text;
+    request.title = title;
+    request.options = options;
+    return request;
+}
+
 TEST(QtMessageBox, ReturnsTheButtonAndTheTypedInputs) {
     ScopedRecordingPorts rec;
     QtMessagePort port;
-    MessageRequest request;
-    request.text = "Enter the amounts:\r\rFirst and second";
-    request.title = "Amounts";
-    request.options = 0xC9 | MsgFlags::Numeric | (2u << MsgFlags::DecimalsShift);  // OK, Cancel, two fields
+    // OK, Cancel, two fields for numbers with up to two decimals
+    MessageRequest request = Request("Enter the amounts:\r\rFirst and second", "Amounts",
+                                     0xC9 | MsgFlags::Numeric | (2u << MsgFlags::DecimalsShift));
     request.presetInput1 = "5";
     request.presetInput2 = "6";
     QString shownText;
@@ -199,10 +208,8 @@ TEST(QtMessageBox, ReturnsTheButtonAndTheTypedInputs) {
 TEST(QtMessageBox, PrinterListHideBoxAndHelp) {
     ScopedRecordingPorts rec;
     QtMessagePort port;
-    MessageRequest request;
-    request.text = "Confirm ready to print?";
-    request.title = "Print";
-    request.options = 0x6002406 | MsgFlags::HideLimitsReached | MsgFlags::Help;
+    MessageRequest request = Request("Confirm ready to print?", "Print",
+                                     0x6002406 | MsgFlags::HideLimitsReached | MsgFlags::Help);
     request.helpId = 310;
     WhenBoxShows([&](QMessageBox& box) {
         auto* printers = box.findChild<QComboBox*>();
@@ -223,9 +230,8 @@ TEST(QtMessageBox, PrinterListHideBoxAndHelp) {
 
 TEST(QtMessageBox, ANoticeStaysUntilClosed) {
     QtMessagePort port;
-    MessageRequest notice;
-    notice.text = "Sending output to printer.\r\rStandby . . .";
-    notice.options = MsgFlags::Centred;
+    MessageRequest notice =
+        Request("Sending output to printer.\r\rStandby . . .", "Bankroll Graph", MsgFlags::Centred);
     notice.modal = false;
     const MessageReply reply = port.Show(notice);
     EXPECT_EQ(reply.result, MsgAnswer::None);
@@ -242,11 +248,16 @@ TEST(QtMessageBox, NumericFieldPattern) {
         const char* text;
         bool accepted;
     } cases[] = {
-        {0x20 | (4u << 20), "12.3456", true},  {0x20 | (4u << 20), "12.34567", false},
-        {0x20 | (4u << 20), "-3", true},       {0x20 | 0x800000, "-3", false},
-        {0x20, "1.5", false},                  {0x20, "15", true},
-        {0x20, "abc", false},                  {0x20 | (7u << 20), ".25", true},
-        {0x20 | (2u << 20), "1.2.3", false},   {0x20 | 0x800000, "", true},
+        {0x20 | (4u << 20), "12.3456", true},
+        {0x20 | (4u << 20), "12.34567", false},
+        {0x20 | (4u << 20), "-3", true},
+        {0x20 | 0x800000, "-3", false},
+        {0x20, "1.5", false},
+        {0x20, "15", true},
+        {0x20, "abc", false},
+        {0x20 | (7u << 20), ".25", true},
+        {0x20 | (2u << 20), "1.2.3", false},
+        {0x20 | 0x800000, "", true},
     };
     for (const auto& c : cases) {
         const QRegularExpression pattern(NumericInputPattern(c.options));
@@ -355,6 +366,26 @@ TEST(QtFonts, LoadsAFontFileAndRefusesOthers) {
     const QString real = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf";
     if (!QFileInfo::exists(real)) GTEST_SKIP() << "no font file to load";
     EXPECT_TRUE(fonts.LoadPrivateFont(real.toStdString()));
+}
+
+TEST(QtPorts, InstallsEveryPort) {
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    InstallQtPorts();
+    EXPECT_NE(dynamic_cast<QtMessagePort*>(&ports().Message()), nullptr);
+    EXPECT_NE(dynamic_cast<QtClockPort*>(&ports().Clock()), nullptr);
+    EXPECT_NE(dynamic_cast<QtHelpPort*>(&ports().Help()), nullptr);
+    EXPECT_NE(dynamic_cast<QtPrintingPort*>(&ports().Printing()), nullptr);
+    EXPECT_EQ(ports().folders().program, ProgramFolder().toStdString());
+    EXPECT_EQ(ports().folders().data, (dir.path() + "/Kestrova/").toStdString());
+    ports().Reset();
+    EXPECT_EQ(dynamic_cast<QtClockPort*>(&ports().Clock()), nullptr);
+    if (saved.isEmpty()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", saved);
+    }
 }
 
 TEST(Paths, ProgramAndDataFolders) {

@@ -4,10 +4,10 @@
 
 #include <QFile>
 
-#include <algorithm>
-#include <cmath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
@@ -58,8 +58,8 @@ TEST(RecordingPrintDeviceQt, SeesWhatWasPrintedWithRealisticWidths) {
 
     EXPECT_EQ(printer.DocumentsEnded(), 1);
     EXPECT_EQ(printer.PagesOfLastDocument(), 2);
-    EXPECT_EQ(printer.Texts(),
-              (std::vector<std::string>{"Kestrova Summary", "Rolls", "1,050", " rolls", "Page two"}));
+    EXPECT_EQ(printer.Texts(), (std::vector<std::string>{"Kestrova Summary", "Rolls", "1,050",
+                                                         " rolls", "Page two"}));
 
     printer.SetFontName("Arial");
     printer.SetFontSize(15);

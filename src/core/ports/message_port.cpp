@@ -22,8 +22,8 @@ std::uint32_t DefaultButtonOf(std::uint32_t options) {
         std::uint32_t button;
     };
     static constexpr Choice kChoices[] = {
-        {MsgFlags::DefaultOK, MsgFlags::OK},         {MsgFlags::DefaultYes, MsgFlags::Yes},
-        {MsgFlags::DefaultNo, MsgFlags::No},         {MsgFlags::DefaultCancel, MsgFlags::Cancel},
+        {MsgFlags::DefaultOK, MsgFlags::OK},     {MsgFlags::DefaultYes, MsgFlags::Yes},
+        {MsgFlags::DefaultNo, MsgFlags::No},     {MsgFlags::DefaultCancel, MsgFlags::Cancel},
         {MsgFlags::DefaultHelp, MsgFlags::Help},
     };
     const std::uint32_t code = options & MsgFlags::DefaultMask;
@@ -35,12 +35,18 @@ std::uint32_t DefaultButtonOf(std::uint32_t options) {
 
 MsgAnswer AnswerOfButton(std::uint32_t button) {
     switch (button) {
-        case MsgFlags::OK: return MsgAnswer::OK;
-        case MsgFlags::Yes: return MsgAnswer::Yes;
-        case MsgFlags::No: return MsgAnswer::No;
-        case MsgFlags::Cancel: return MsgAnswer::Cancel;
-        case MsgFlags::Help: return MsgAnswer::OK;  // Help answers OK
-        default: return MsgAnswer::None;
+        case MsgFlags::OK:
+            return MsgAnswer::OK;
+        case MsgFlags::Yes:
+            return MsgAnswer::Yes;
+        case MsgFlags::No:
+            return MsgAnswer::No;
+        case MsgFlags::Cancel:
+            return MsgAnswer::Cancel;
+        case MsgFlags::Help:
+            return MsgAnswer::OK;  // Help answers OK
+        default:
+            return MsgAnswer::None;
     }
 }
 

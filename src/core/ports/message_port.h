@@ -20,13 +20,13 @@ inline constexpr std::uint32_t Cancel = 0x8;
 inline constexpr std::uint32_t Help = 0x10;
 inline constexpr std::uint32_t ButtonsMask = 0x1F;
 
-inline constexpr std::uint32_t Numeric = 0x20;         // numeric filter on the input fields
+inline constexpr std::uint32_t Numeric = 0x20;           // numeric filter on the input fields
 inline constexpr std::uint32_t DecimalsMask = 0x700000;  // decimals allowed, 0 to 7
 inline constexpr std::uint32_t DecimalsShift = 20;
-inline constexpr std::uint32_t NoMinus = 0x800000;     // numeric filter refuses the minus sign
+inline constexpr std::uint32_t NoMinus = 0x800000;  // numeric filter refuses the minus sign
 
 inline constexpr std::uint32_t OneInput = 0x40;
-inline constexpr std::uint32_t TwoInputs = 0xC0;       // 0x80 without 0x40 shows no field
+inline constexpr std::uint32_t TwoInputs = 0xC0;  // 0x80 without 0x40 shows no field
 inline constexpr std::uint32_t InputsMask = 0xC0;
 
 inline constexpr std::uint32_t IconInformation = 0x100;
@@ -35,7 +35,7 @@ inline constexpr std::uint32_t IconQuestion = 0x400;
 inline constexpr std::uint32_t IconAlert = 0x800;
 inline constexpr std::uint32_t IconMask = 0xF00;
 
-inline constexpr std::uint32_t DefaultMask = 0xF000;   // the button Enter presses
+inline constexpr std::uint32_t DefaultMask = 0xF000;  // the button Enter presses
 inline constexpr std::uint32_t DefaultOK = 0x0000;
 inline constexpr std::uint32_t DefaultYes = 0x1000;
 inline constexpr std::uint32_t DefaultNo = 0x2000;
@@ -85,21 +85,21 @@ MsgAnswer DefaultAnswerOf(std::uint32_t options);
 MsgAnswer HeadlessAnswer(std::uint32_t options);
 
 struct MessageRequest {
-    std::string text;      // a carriage return starts a new line
+    std::string text;  // a carriage return starts a new line
     std::string title;
     std::int32_t helpId = 0;
     std::uint32_t options = 0;
     std::string presetInput1;  // text put into the input fields before showing
     std::string presetInput2;
-    bool modal = true;     // false: a notice that returns at once and stays until closed
+    bool modal = true;  // false: a notice that returns at once and stays until closed
 };
 
 struct MessageReply {
     MsgAnswer result = MsgAnswer::None;
-    std::string input1;     // the fields' texts when the box closed (presets when hidden)
+    std::string input1;  // the fields' texts when the box closed (presets when hidden)
     std::string input2;
-    bool hideTicked = false;    // the "Hide" check box was ticked
-    int printerPosition = 0;    // printer list: the chosen entry's position + 1, 0 for none
+    bool hideTicked = false;  // the "Hide" check box was ticked
+    int printerPosition = 0;  // printer list: the chosen entry's position + 1, 0 for none
 };
 
 class MessagePort {

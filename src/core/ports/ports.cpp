@@ -15,9 +15,7 @@ void Ports::SetFonts(std::unique_ptr<FontPort> port) { Install(fonts_, std::move
 void Ports::SetShortcuts(std::unique_ptr<ShortcutPort> port) {
     Install(shortcuts_, std::move(port));
 }
-void Ports::SetPrinting(std::unique_ptr<PrintingPort> port) {
-    Install(printing_, std::move(port));
-}
+void Ports::SetPrinting(std::unique_ptr<PrintingPort> port) { Install(printing_, std::move(port)); }
 
 void Ports::Reset() {
     SetMessage(nullptr);

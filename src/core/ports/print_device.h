@@ -41,7 +41,7 @@ struct PrintPen {
 
 // Sizes of the sheet in twips.
 struct PageGeometry {
-    double paperWidth = 12240;      // the whole sheet (Letter)
+    double paperWidth = 12240;  // the whole sheet (Letter)
     double paperHeight = 15840;
     double printableWidth = 11520;  // the printable area, where x and y count from
     double printableHeight = 15120;

@@ -49,10 +49,10 @@ FakeClock::FakeClock() {
 LocalDateTime FakeClock::Now() const {
     using namespace std::chrono;
     const sys_days startDay = year{start_.year} / month{static_cast<unsigned>(start_.month)} /
-                         std::chrono::day{static_cast<unsigned>(start_.day)};
+                              std::chrono::day{static_cast<unsigned>(start_.day)};
     const sys_time<milliseconds> t = startDay + hours{start_.hour} + minutes{start_.minute} +
-                                     seconds{start_.second} +
-                                     milliseconds{start_.millisecond} + milliseconds{ms_};
+                                     seconds{start_.second} + milliseconds{start_.millisecond} +
+                                     milliseconds{ms_};
     const sys_days d = floor<days>(t);
     const year_month_day ymd{d};
     const hh_mm_ss<milliseconds> tod{t - d};

@@ -30,9 +30,7 @@ public:
     const MessageRequest& Last() const { return requests_.back(); }
     std::size_t PendingReplies() const { return replies_.size(); }
     // The Yes/No questions asked, as text and title.
-    const std::vector<std::pair<std::string, std::string>>& Questions() const {
-        return questions_;
-    }
+    const std::vector<std::pair<std::string, std::string>>& Questions() const { return questions_; }
     int NoticesClosed() const { return noticesClosed_; }
 
 private:
@@ -50,8 +48,12 @@ public:
         enum class Kind { Async, Sync, Looped, Stop } kind;
         std::string path;
     };
-    void PlayAsync(const std::string& path) override { events_.push_back({Event::Kind::Async, path}); }
-    void PlaySync(const std::string& path) override { events_.push_back({Event::Kind::Sync, path}); }
+    void PlayAsync(const std::string& path) override {
+        events_.push_back({Event::Kind::Async, path});
+    }
+    void PlaySync(const std::string& path) override {
+        events_.push_back({Event::Kind::Sync, path});
+    }
     void PlayLooped(const std::string& path) override {
         events_.push_back({Event::Kind::Looped, path});
     }

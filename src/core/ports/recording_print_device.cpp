@@ -14,8 +14,7 @@ TextExtent RecordingPrintDevice::Measure(const PrintFont& font, std::string_view
 }
 
 namespace {
-PrintOp Shape(PrintOp::Kind kind, double x1, double y1, double x2, double y2,
-              const PrintPen& pen) {
+PrintOp Shape(PrintOp::Kind kind, double x1, double y1, double x2, double y2, const PrintPen& pen) {
     PrintOp op;
     op.kind = kind;
     op.x1 = x1;

@@ -14,12 +14,12 @@ namespace kv {
 struct PrintOp {
     enum class Kind { BeginDoc, NewPage, Text, Line, Box, Fill, Point, EndDoc, KillDoc };
     Kind kind = Kind::Text;
-    int document = 0;  // 1 for the first document printed
-    int page = 0;      // 1 for the first page of its document
+    int document = 0;                       // 1 for the first document printed
+    int page = 0;                           // 1 for the first page of its document
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the text's top left in x1, y1
     std::string text;
     PrintFont font;
-    PrintPen pen;      // the colour of a text is pen.color
+    PrintPen pen;  // the colour of a text is pen.color
 };
 
 class RecordingPrintDevice : public PrintDevice {

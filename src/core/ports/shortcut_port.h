@@ -6,12 +6,12 @@
 namespace kv {
 
 struct ShortcutSpec {
-    std::string folder;      // where the shortcut goes (desktop or menu folder)
-    std::string name;        // shown name; also gives the shortcut's file name
-    std::string target;      // the program to start
-    std::string arguments;   // one argument, or empty
+    std::string folder;     // where the shortcut goes (desktop or menu folder)
+    std::string name;       // shown name; also gives the shortcut's file name
+    std::string target;     // the program to start
+    std::string arguments;  // one argument, or empty
     std::string workingFolder;
-    std::string icon;        // path of an icon file, or empty
+    std::string icon;  // path of an icon file, or empty
     std::string comment;
 };
 

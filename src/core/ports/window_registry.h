@@ -1,9 +1,10 @@
 // The open windows, found by name.
 //
 // A window registers itself when it opens and keeps the Registration for as long as it
-// is open; dropping the Registration (when the window closes) takes it off the list at
-// once. Walks go in the order the windows were opened, and a window closed during a
-// walk (while a callback yields to the event loop) is never called.
+// is open; dropping or releasing the Registration takes it off the list at once (a
+// window whose object outlives its closing releases it when it closes). Walks go in the order the
+// windows were opened, and a window closed during a walk (while a callback yields to the event
+// loop) is never called.
 #pragma once
 
 #include <cstddef>

@@ -155,7 +155,8 @@ TEST(RecordingPorts, ScopeEndRestoresDefaults) {
         ASSERT_EQ(rec.sound.Events().size(), 2u);
         EXPECT_EQ(rec.sound.Events()[0].kind, RecordingSoundPort::Event::Kind::Sync);
         EXPECT_EQ(rec.sound.Events()[0].path, "a.stk");
-        EXPECT_EQ(rec.help.Topics(), (std::vector<std::int32_t>{310, RecordingHelpPort::kContents}));
+        EXPECT_EQ(rec.help.Topics(),
+                  (std::vector<std::int32_t>{310, RecordingHelpPort::kContents}));
         EXPECT_EQ(dynamic_cast<RecordingSoundPort*>(&ports().Sound()), &rec.sound);
     }
     EXPECT_EQ(dynamic_cast<RecordingSoundPort*>(&ports().Sound()), nullptr);
