@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +50,14 @@ void SetUpCommon(QMessageBox& box, const MessageRequest& request) {
     }
 }
 
-// Extra rows under the text of the standard box.
+// Extra rows between the text and the buttons of the standard box.
 void AddRow(QMessageBox& box, QWidget* row) {
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!grid || !buttons) return;
+    grid->removeWidget(buttons);
+    grid->addWidget(row, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+    grid->addWidget(buttons, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace
@@ -120,6 +124,10 @@ MessageReply QtMessagePort::Show(const MessageRequest& request) {
     }
     if (buttons.empty()) box.setStandardButtons(QMessageBox::NoButton);
 
+    // Changing the box's icon, texts or check box lays it out anew: the extra rows
+    // come after all of them.
+    if (options & MsgFlags::HideMask) box.setCheckBox(new QCheckBox(QMessageBox::tr("Hide")));
+
     QLineEdit* fields[2] = {nullptr, nullptr};
     const int fieldCount = InputFieldCount(options);
     if (fieldCount > 0) {
@@ -158,8 +166,6 @@ MessageReply QtMessagePort::Show(const MessageRequest& request) {
         });
         AddRow(box, printers);
     }
-
-    if (options & MsgFlags::HideMask) box.setCheckBox(new QCheckBox(QMessageBox::tr("Hide")));
 
     box.exec();
 
