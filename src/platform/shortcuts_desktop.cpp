@@ -59,9 +59,9 @@ QString Line(const char* key, const QString& value) {
 
 }  // namespace
 
-std::optional<QString> DesktopEntryText(const ShortcutSpec& spec) {
-    const QString target = QString::fromStdString(spec.target);
-    const QString arguments = QString::fromStdString(spec.arguments);
+std::optional<QString> DesktopEntryText(const ShortcutInfo& shortcut) {
+    const QString target = QString::fromStdString(shortcut.target);
+    const QString arguments = QString::fromStdString(shortcut.arguments);
     if (target.isEmpty() || HasControl(target) || HasControl(arguments)) return std::nullopt;
     QString exec = QuoteExecArgument(target);
     if (!arguments.isEmpty()) exec += ' ' + QuoteExecArgument(arguments);
@@ -69,13 +69,14 @@ std::optional<QString> DesktopEntryText(const ShortcutSpec& spec) {
     QString text = "[Desktop Entry]\n";
     text += "Type=Application\n";
     text += "Version=1.0\n";
-    text += Line("Name", QString::fromStdString(spec.name));
-    if (!spec.comment.empty()) text += Line("Comment", QString::fromStdString(spec.comment));
+    text += Line("Name", QString::fromStdString(shortcut.name));
+    if (!shortcut.comment.empty())
+        text += Line("Comment", QString::fromStdString(shortcut.comment));
     // The Exec value is a string too: its quoting backslashes are escaped once more.
     text += Line("Exec", exec);
-    if (!spec.workingFolder.empty())
-        text += Line("Path", QString::fromStdString(spec.workingFolder));
-    if (!spec.icon.empty()) text += Line("Icon", QString::fromStdString(spec.icon));
+    if (!shortcut.workingFolder.empty())
+        text += Line("Path", QString::fromStdString(shortcut.workingFolder));
+    if (!shortcut.icon.empty()) text += Line("Icon", QString::fromStdString(shortcut.icon));
     text += "Terminal=false\n";
     return text;
 }
@@ -95,12 +96,12 @@ QString DesktopEntryFileName(const QString& name) {
     return safe + ".desktop";
 }
 
-bool DesktopShortcutPort::CreateShortcut(const ShortcutSpec& spec) {
-    const std::optional<QString> text = DesktopEntryText(spec);
-    const QString folder = QString::fromStdString(spec.folder);
+bool DesktopShortcutPort::CreateShortcut(const ShortcutInfo& shortcut) {
+    const std::optional<QString> text = DesktopEntryText(shortcut);
+    const QString folder = QString::fromStdString(shortcut.folder);
     if (!text || folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
     const QString path =
-        QDir(folder).filePath(DesktopEntryFileName(QString::fromStdString(spec.name)));
+        QDir(folder).filePath(DesktopEntryFileName(QString::fromStdString(shortcut.name)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(text->toUtf8());

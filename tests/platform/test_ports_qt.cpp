@@ -42,13 +42,13 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // --- desktop shortcuts -------------------------------------------------------------
 
 TEST(DesktopShortcut, EscapesEveryValue) {
-    ShortcutSpec spec;
-    spec.name = "Kestrova\nExec=rm -rf ~";  // a line break must not start a new key
-    spec.target = "/opt/Kestrova 2/kestrovapro24d";
-    spec.arguments = "my \"game\" $HOME `x` 100% C:\\games.crp";
-    spec.workingFolder = "/opt/Kestrova 2";
-    spec.comment = " Craps table";
-    const std::optional<QString> text = DesktopEntryText(spec);
+    ShortcutInfo shortcut;
+    shortcut.name = "Kestrova\nExec=rm -rf ~";  // a line break must not start a new key
+    shortcut.target = "/opt/Kestrova 2/kestrovapro24d";
+    shortcut.arguments = "my \"game\" $HOME `x` 100% C:\\games.crp";
+    shortcut.workingFolder = "/opt/Kestrova 2";
+    shortcut.comment = " Craps table";
+    const std::optional<QString> text = DesktopEntryText(shortcut);
     ASSERT_TRUE(text.has_value());
     const QStringList lines = text->split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.front(), "[Desktop Entry]");
@@ -63,10 +63,10 @@ TEST(DesktopShortcut, EscapesEveryValue) {
                        "\"my \\\\\"game\\\\\" \\\\$HOME \\\\`x\\\\` 100%% C:\\\\\\\\games.crp\""))
         << text->toStdString();
 
-    spec.target = "/bin/evil\n";
-    EXPECT_FALSE(DesktopEntryText(spec).has_value());
-    spec.target = "";
-    EXPECT_FALSE(DesktopEntryText(spec).has_value());
+    shortcut.target = "/bin/evil\n";
+    EXPECT_FALSE(DesktopEntryText(shortcut).has_value());
+    shortcut.target = "";
+    EXPECT_FALSE(DesktopEntryText(shortcut).has_value());
 }
 
 TEST(DesktopShortcut, FileNameStaysOneSafeComponent) {
@@ -90,20 +90,20 @@ TEST(DesktopShortcut, WritesTheEntryIntoTheGivenFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     DesktopShortcutPort port;
-    ShortcutSpec spec;
-    spec.folder = dir.path().toStdString();
-    spec.name = "Kestrova";
-    spec.target = "/opt/kestrova/kestrovapro24d";
-    ASSERT_TRUE(port.CreateShortcut(spec));
+    ShortcutInfo shortcut;
+    shortcut.folder = dir.path().toStdString();
+    shortcut.name = "Kestrova";
+    shortcut.target = "/opt/kestrova/kestrovapro24d";
+    ASSERT_TRUE(port.CreateShortcut(shortcut));
     const QString path = dir.filePath("Kestrova.desktop");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), *DesktopEntryText(spec));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), *DesktopEntryText(shortcut));
     EXPECT_TRUE(QFileInfo(path).isExecutable());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left
 
-    spec.folder = dir.filePath("missing").toStdString();
-    EXPECT_FALSE(port.CreateShortcut(spec));
+    shortcut.folder = dir.filePath("missing").toStdString();
+    EXPECT_FALSE(port.CreateShortcut(shortcut));
 }
 
 // --- help ----------------------------------------------------------------------------

@@ -154,14 +154,14 @@ private:
 
 class RecordingShortcutPort : public ShortcutPort {
 public:
-    bool CreateShortcut(const ShortcutSpec& spec) override {
-        made_.push_back(spec);
+    bool CreateShortcut(const ShortcutInfo& shortcut) override {
+        made_.push_back(shortcut);
         return true;
     }
-    const std::vector<ShortcutSpec>& Made() const { return made_; }
+    const std::vector<ShortcutInfo>& Made() const { return made_; }
 
 private:
-    std::vector<ShortcutSpec> made_;
+    std::vector<ShortcutInfo> made_;
 };
 
 class RecordingPrintingPort : public PrintingPort {

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-struct ShortcutSpec {
+struct ShortcutInfo {
     std::string folder;     // where the shortcut goes (desktop or menu folder)
     std::string name;       // shown name; also gives the shortcut's file name
     std::string target;     // the program to start
@@ -20,7 +20,7 @@ public:
     virtual ~ShortcutPort() = default;
 
     // Creates (or replaces) the shortcut; true on success.
-    virtual bool CreateShortcut(const ShortcutSpec& /*spec*/) { return false; }
+    virtual bool CreateShortcut(const ShortcutInfo& /*shortcut*/) { return false; }
 };
 
 }  // namespace kv
