@@ -21,7 +21,7 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kTwipsPerInch = 1440.0;
 
 [[noreturn]] void RaisePrinterError() {
-    throw RunTimeError(static_cast<ErrorNumber>(482), "Printer error");
+    throw RunTimeError(ErrorNumber::PrinterError);
 }
 
 QColor ToQColor(std::uint32_t bgr) {

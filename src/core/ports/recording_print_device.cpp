@@ -4,11 +4,6 @@
 
 namespace kv {
 
-namespace {
-// The run time's "Printer error".
-constexpr int kPrinterError = 482;
-}  // namespace
-
 TextExtent RecordingPrintDevice::Measure(const PrintFont& font, std::string_view line) const {
     return ApproximateTextExtent(font, line);
 }
@@ -41,7 +36,7 @@ void RecordingPrintDevice::Add(PrintOp op) {
 void RecordingPrintDevice::BeginDocument() {
     if (failNext_) {
         failNext_ = false;
-        throw RunTimeError(static_cast<ErrorNumber>(kPrinterError), "Printer error");
+        throw RunTimeError(ErrorNumber::PrinterError);
     }
     ++document_;
     page_ = 1;
