@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "roll/dice_draw.h"
 #include "roll/random_generators.h"
-#include "roll/runtime_random.h"
 
 namespace {
 
@@ -22,12 +22,11 @@ void DiceDraws(benchmark::State& state, bool loaded) {
     kv::RandomGenerators generators;
     std::int32_t lcgSeed = 0;
     kv::ApplySeed(generators, type, 12345, lcgSeed);
-    kv::RuntimeRandom streams(1);
     const kv::ProbabilityMatrix table = FairTable();
     kv::DiceDrawRequest request{type, 0, loaded ? &table : nullptr};
     for (auto _ : state) {
         const kv::DiceDraw d = kv::DrawGeneratorDice(
-            generators, request, lcgSeed, streams.Stream(kv::RandomStream::LoadedDice));
+            generators, request, lcgSeed, generators.Streams().Stream(kv::RandomStream::LoadedDice));
         benchmark::DoNotOptimize(d);
         ++request.sessionRollCount;
     }

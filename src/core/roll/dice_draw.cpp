@@ -129,4 +129,12 @@ DiceDraw DrawGeneratorDice(RandomGenerators& generators, const DiceDrawRequest& 
     return result;
 }
 
+std::string GeneratorSourceText(std::int32_t rngType, bool probMatrixActive,
+                                std::string_view probFileName) {
+    std::string text = " from RNG #" + std::to_string(rngType);
+    if (!probMatrixActive) return text;
+    if (probFileName.empty()) return text + " using untitled probability matrix";
+    return text + " using probability matrix: " + std::string(probFileName);
+}
+
 }  // namespace kv

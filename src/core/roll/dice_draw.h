@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "roll/probability_matrix.h"
 #include "roll/random_generators.h"
@@ -63,5 +65,11 @@ DiceDraw DrawGeneratorDice(RandomGenerators& generators, const DiceDrawRequest& 
 // The generator that actually draws for rngType on this roll: 6 is 1 on odd counts and
 // 5 on even ones, 7 is 2 on odd and 4 on even; the others are themselves.
 std::int32_t GeneratorForRoll(std::int32_t rngType, std::int64_t sessionRollCount);
+
+// The source text of a generator's roll in the events log: " from RNG #" and the
+// generator, then " using probability matrix: " and the file, or " using untitled
+// probability matrix" without one, when the loaded-dice table is active.
+std::string GeneratorSourceText(std::int32_t rngType, bool probMatrixActive,
+                                std::string_view probFileName);
 
 }  // namespace kv

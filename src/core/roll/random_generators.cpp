@@ -197,6 +197,10 @@ bool SeedInLimits(std::int32_t rngType, std::int64_t seed) {
     return seed >= 1 && seed <= SeedLimit(rngType);
 }
 
+std::string SeedLogLine(std::int32_t rngType, std::int32_t seed) {
+    return "    RNG #" + std::to_string(rngType) + " seeded: " + std::to_string(seed);
+}
+
 std::int32_t AutomaticSeedFor(std::int32_t rngType, const SeedClock& clock) {
     const std::int64_t ms = clock.msSinceMidnight < 0 ? 0 : clock.msSinceMidnight;
     std::int64_t seed = ms;
@@ -231,6 +235,7 @@ bool ApplySeed(RandomGenerators& generators, std::int32_t rngType, std::int32_t 
                std::int32_t& lcgSeed) {
     if (!SeedInLimits(rngType, seed)) return false;
     lcgSeed = seed;
+    generators.Streams().Seed(static_cast<std::uint32_t>(seed));
     const auto mt_seed = static_cast<std::uint32_t>(seed);
     switch (rngType) {
         case 1:

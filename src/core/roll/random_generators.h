@@ -11,9 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "roll/mt19937.h"
+#include "roll/runtime_random.h"
 
 namespace kv {
 
@@ -63,7 +65,9 @@ enum class GeneratorLibrary : std::int32_t {
     Second = 2,  // generators 2 and 7
 };
 
-// The state of every generator but 3 (whose state is the game's LcgSeed).
+// The state of every generator but 3 (whose state is the game's LcgSeed), and the
+// run time's general-purpose streams, which seeding restarts with the dice generators
+// so that a seeded session, loaded dice included, can be played again.
 class RandomGenerators {
 public:
     // The first library: MT19937 seeded by init_genrand.
@@ -76,6 +80,8 @@ public:
     float Ran1(std::int32_t seed) { return ran1_.Next(seed); }
     float Ran2(std::int32_t seed) { return ran2_.Next(seed); }
     const Ran1Generator& Ran1State() const { return ran1_; }
+
+    RuntimeRandom& Streams() { return streams_; }
 
     bool LibraryPresent(GeneratorLibrary library) const;
     // Test hook: makes a library count as missing (or present again).
@@ -90,6 +96,7 @@ private:
     Mt19937 second_;
     Ran1Generator ran1_;
     Ran2Generator ran2_;
+    RuntimeRandom streams_;
     std::int32_t missing_ = 0;
 };
 
@@ -117,6 +124,9 @@ std::int32_t GeneratorWithLibraries(std::int32_t rngType, std::int32_t missingDl
 std::int32_t SeedLimit(std::int32_t rngType);
 bool SeedInLimits(std::int32_t rngType, std::int64_t seed);
 
+// The events log's line for a seed: "    RNG #" + generator + " seeded: " + seed.
+std::string SeedLogLine(std::int32_t rngType, std::int32_t seed);
+
 // One reading of the clock for an automatic seed.
 struct SeedClock {
     std::int64_t msSinceMidnight = 0;  // whole milliseconds since midnight
@@ -137,8 +147,9 @@ std::int32_t AutomaticSeed(std::int32_t rngType, std::int32_t lastSeed,
 
 // Applies a seed to the generator in use: LcgSeed takes it, then 1 and 8 init_genrand,
 // 2 srandMT, 3 one dropped draw of LcgRandom(6), 4 Ran2(-seed), 5 Ran1(-seed),
-// 6 init_genrand and Ran1(-seed), 7 srandMT and Ran2(-seed). A seed outside 1 to the
-// generator's limit changes nothing and gives false.
+// 6 init_genrand and Ran1(-seed), 7 srandMT and Ran2(-seed); the run time's streams
+// are seeded from it as well. A seed outside 1 to the generator's limit changes nothing
+// and gives false.
 bool ApplySeed(RandomGenerators& generators, std::int32_t rngType, std::int32_t seed,
                std::int32_t& lcgSeed);
 

@@ -35,9 +35,4 @@ void RuntimeRandom::Restore(RandomStream stream) {
     slots_[i].own->Seed(StreamSeed(seed_, i));
 }
 
-RuntimeRandom& ProgramRandom() {
-    static RuntimeRandom random;
-    return random;
-}
-
 }  // namespace kv

@@ -4,7 +4,8 @@
 // the redraws of the loaded-dice table take their own stream, and so do the effects
 // (throw animation, chip shower, the choice of a dice sound) and the scripts' "rnd".
 // A seeded session therefore gives the same dice whether the throw is animated or not.
-// Each stream is a UniformSource that a test can replace.
+// Each stream is a UniformSource that a test can replace. The program's streams belong
+// to its set of dice generators (RandomGenerators::Streams).
 #pragma once
 
 #include <array>
@@ -66,8 +67,5 @@ private:
     std::array<Slot, kRandomStreamCount> slots_;
     std::uint32_t seed_ = Mt19937::kDefaultSeed;
 };
-
-// The program's one set of streams.
-RuntimeRandom& ProgramRandom();
 
 }  // namespace kv

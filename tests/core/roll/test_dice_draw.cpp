@@ -126,6 +126,20 @@ TEST(DiceDraw, FirstDiceOfEachGeneratorFromOneSeed) {
     }
 }
 
+TEST(DiceDraw, SourceTextOfAGeneratorsRoll) {
+    struct Case {
+        std::int32_t type;
+        bool active;
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {1, false, "loaded.prb", " from RNG #1"},
+        {7, true, "", " from RNG #7 using untitled probability matrix"},
+        {3, true, "C:\\dice\\loaded.prb", " from RNG #3 using probability matrix: C:\\dice\\loaded.prb"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GeneratorSourceText(c.type, c.active, c.file), c.text);
+}
+
 TEST(DiceDraw, GeneratorsSixAndSevenAlternateByTheSessionsRollCount) {
     const std::int32_t six[] = {5, 1, 5, 1};
     const std::int32_t seven[] = {4, 2, 4, 2};
@@ -350,25 +364,25 @@ TEST(LoadedDice, DrawsFollowTheWeights) {
 // ---------------------------------------------------------------------------------
 // The run time's streams
 
-TEST(RuntimeStreams, EffectsDoNotShiftTheLoadedDice) {
+TEST(RuntimeStreams, ASeededLoadedSessionRepeatsWithOrWithoutEffects) {
     // Weights total 60,000, so many rolls need redraws from the loaded-dice stream.
     const ProbabilityMatrix m = TableOf([](int k) { return k < 30 ? 2000 : 0; });
-    const auto session = [&](bool animate) {
-        RuntimeRandom streams(2024);
+    const auto session = [&](bool animate, std::int32_t seed) {
         RandomGenerators g;
         std::int32_t lcgSeed = 0;
-        ApplySeed(g, 1, 555, lcgSeed);
+        ApplySeed(g, 1, seed, lcgSeed);
         std::vector<Dice> rolls;
         for (int i = 0; i < 2000; ++i) {
             if (animate)
-                for (int k = 0; k < 7; ++k) streams.Stream(RandomStream::Effects).Next();
+                for (int k = 0; k < 7; ++k) g.Streams().Stream(RandomStream::Effects).Next();
             rolls.push_back(DrawGeneratorDice(g, {1, i, &m}, lcgSeed,
-                                              streams.Stream(RandomStream::LoadedDice))
+                                              g.Streams().Stream(RandomStream::LoadedDice))
                                 .dice);
         }
         return rolls;
     };
-    EXPECT_EQ(session(false), session(true));
+    EXPECT_EQ(session(false, 555), session(true, 555));
+    EXPECT_NE(session(false, 555), session(false, 556));
 }
 
 TEST(RuntimeStreams, StreamsAreApartAndReseedable) {

@@ -334,7 +334,15 @@ TEST(Seeding, ApplySeedRestartsTheGeneratorsOfEachKind) {
         std::int32_t expectedLcg = seed;
         if (type == 3) LcgRandom(expectedLcg, 6);
         EXPECT_EQ(lcgSeed, expectedLcg);
+        // The run time's streams start again from the seed too.
+        EXPECT_EQ(g.Streams().Stream(RandomStream::LoadedDice).Next(),
+                  RuntimeRandom(seed).Stream(RandomStream::LoadedDice).Next());
     }
+}
+
+TEST(Seeding, LogLineOfASeed) {
+    EXPECT_EQ(SeedLogLine(3, 360002), "    RNG #3 seeded: 360002");
+    EXPECT_EQ(SeedLogLine(1, 2147483647), "    RNG #1 seeded: 2147483647");
 }
 
 TEST(Seeding, ASeedOutsideTheLimitChangesNothing) {
