@@ -353,7 +353,7 @@ TEST(LoadedDice, DrawsFollowTheWeights) {
         }
         double chi2 = 0;
         for (int k = 0; k < 36; ++k) {
-            const double expected = kRolls * weights[k] / 100000.0;
+            const double expected = kRolls * (weights[k] / 100000.0);
             const double n = counts[order[k].die1 * 7 + order[k].die2];
             chi2 += (n - expected) * (n - expected) / expected;
         }
