@@ -8,10 +8,10 @@ namespace kv {
 namespace {
 
 constexpr std::int32_t kDrawRange = 100000;
-// Redraws allowed before the source of redraws is taken as broken. A table that
-// MatrixCanGiveDice accepts has a chance of at least 1 in 100,000 for each redraw, so
-// this bound is never reached with a working source.
-constexpr int kMaxRedraws = 10'000'000;
+// A redraw finds a cell with a chance of at least h / 100,000, h being the draws the
+// widest reachable cell holds. After 40 * 100,000 / h redraws without a cell, a working
+// source has a chance below e^-40 of getting there, so the source is taken as broken.
+constexpr std::int64_t kRedrawFactor = 40;
 
 // Int(n * u) for u in [0, 1), kept within 0 to n - 1 whatever u a source gave.
 std::int32_t WholePart(double u, std::int32_t n) {
@@ -42,14 +42,32 @@ Dice DiceFromSingleUniform(double u) {
     return {z - 6 * (z / 6) + 1, z / 6 + 1};
 }
 
+// The draws from 1 to 100000 that a cell holding the draws from + 1 to to takes.
+std::int64_t DrawsHeld(std::int64_t from, std::int64_t to) {
+    return std::max<std::int64_t>(0, std::min<std::int64_t>(to, kDrawRange) -
+                                         std::max<std::int64_t>(from, 0));
+}
+
+// The most draws from 1 to 100000 that one pair cell holds: 0 when no draw finds a cell.
+std::int64_t WidestReachableCell(const ProbabilityMatrix& matrix) {
+    std::int64_t sum = 0;
+    std::int64_t widest = 0;
+    WalkPairCells(matrix, [&](std::int32_t weight, std::int32_t, std::int32_t) {
+        const std::int64_t previous = sum;
+        sum += weight;
+        widest = std::max(widest, DrawsHeld(previous, sum));
+        return false;
+    });
+    return widest;
+}
+
 bool MatrixCanGiveDice(const ProbabilityMatrix& matrix) {
     std::int64_t sum = 0;
     bool can = false;
     WalkPairCells(matrix, [&](std::int32_t weight, std::int32_t, std::int32_t) {
         const std::int64_t previous = sum;
         sum += weight;
-        // The cell holds the draws previous + 1 to sum; one of them must lie in 1 to 100000.
-        can = sum > previous && sum >= 1 && previous < kDrawRange;
+        can = DrawsHeld(previous, sum) > 0;
         return can;
     });
     return can;
@@ -57,8 +75,8 @@ bool MatrixCanGiveDice(const ProbabilityMatrix& matrix) {
 
 bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw,
                         UniformSource& redraw, Dice& dice) {
-    if (!MatrixCanGiveDice(matrix)) return false;
-    for (int attempt = 0; attempt <= kMaxRedraws; ++attempt) {
+    std::int64_t maxRedraws = -1;  // worked out at the first miss
+    for (std::int64_t redraws = 0;; ++redraws) {
         std::int64_t sum = 0;
         bool found = false;
         WalkPairCells(matrix, [&](std::int32_t weight, std::int32_t die1, std::int32_t die2) {
@@ -71,9 +89,14 @@ bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw,
             return found;
         });
         if (found) return true;
+        if (maxRedraws < 0) {
+            const std::int64_t widest = WidestReachableCell(matrix);
+            if (widest == 0) return false;
+            maxRedraws = kRedrawFactor * kDrawRange / widest;
+        }
+        if (redraws == maxRedraws) return false;
         draw = WholePart(redraw.Next(), kDrawRange) + 1;
     }
-    return false;
 }
 
 std::int32_t GeneratorForRoll(std::int32_t rngType, std::int64_t sessionRollCount) {

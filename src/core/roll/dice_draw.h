@@ -33,8 +33,9 @@ bool MatrixCanGiveDice(const ProbabilityMatrix& matrix);
 // through rows column - 1 to 13 - column, with a running sum of the weights, and takes
 // the first cell whose share holds draw. When no cell does, draw becomes Int(100000u) + 1
 // with u from redraw and the walk starts again. draw returns the value that gave the dice.
-// Returns false (dice untouched) for a table that MatrixCanGiveDice refuses, or when a
-// source of redraws never leads to a cell.
+// Returns false (dice untouched) for a table that MatrixCanGiveDice refuses, or when
+// the redraws miss 40 * 100,000 / h times running, h being the most draws one cell
+// holds: a working source does that with a chance below e^-40, a stuck one at once.
 bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw,
                         UniformSource& redraw, Dice& dice);
 

@@ -321,12 +321,14 @@ TEST(LoadedDice, TablesThatCannotGiveDiceAreRefused) {
 }
 
 TEST(LoadedDice, ARedrawSourceThatNeverHitsEndsTheDraw) {
-    // Only draw 1 finds a cell; a source stuck near 1 never gives it.
-    const ProbabilityMatrix m = TableOf([](int k) { return k == 0 ? 1 : 0; });
+    // Only the draws 1 to 50,000 find a cell; a source stuck at 0.9 never gives one.
+    // The draw gives up after 40 * 100,000 / 50,000 = 80 redraws.
+    const ProbabilityMatrix m = TableOf([](int k) { return k == 0 ? 50000 : 0; });
     ListSource redraw({}, 0.9);
     Dice d;
-    std::int32_t draw = 50000;
+    std::int32_t draw = 50001;
     EXPECT_FALSE(PickDiceFromMatrix(m, draw, redraw, d));
+    EXPECT_EQ(redraw.calls, 80);
     EXPECT_EQ(d, (Dice{}));
 }
 
