@@ -7,6 +7,8 @@
 
 namespace kv {
 
+static_assert(kLargestFloatBelowOne < 1.0f && kLargestFloatBelowOne == 1.0f - 0x1p-24f);
+
 // ---------------------------------------------------------------------------------
 // Generator 3
 

@@ -25,7 +25,7 @@ inline constexpr std::int32_t kLastRngType = 8;
 // The largest single-precision value below 1: a draw that rounds up to 1 becomes this.
 inline constexpr float kLargestFloatBelowOne = 0.99999994f;
 
-// Generator 3: advances LcgSeed and returns a whole number from 1 to range.
+// Generator 3: advances LcgSeed and returns a whole number from 1 to range (range >= 1).
 // A state whose step would overflow 32 bits (1,571,986 and above) is divided by 100,
 // rounded half to even, until the step fits; a negative state (only a damaged game file
 // can leave one) is taken by its size.
@@ -51,6 +51,7 @@ private:
 class Ran2Generator {
 public:
     // A negative seed, or the first call, initialises the generator from the seed.
+    // Returns a value in [0, 1).
     float Next(std::int32_t seed);
 
 private:
@@ -70,6 +71,8 @@ enum class GeneratorLibrary : std::int32_t {
 // so that a seeded session, loaded dice included, can be played again.
 class RandomGenerators {
 public:
+    RandomGenerators();
+
     // The first library: MT19937 seeded by init_genrand.
     void init_genrand(std::uint32_t seed) { first_.Seed(seed); }
     double genrand_real2() { return first_.NextUnit(); }
@@ -88,8 +91,6 @@ public:
     void SetLibraryMissing(GeneratorLibrary library, bool missing);
     // Bit 1: the first library is missing; bit 2: the second.
     std::int32_t MissingLibraryFlags() const { return missing_; }
-
-    RandomGenerators();
 
 private:
     Mt19937 first_;
