@@ -68,7 +68,7 @@ constexpr double kRm2 = 7.4373773e-6;  // close to 1 / kM2
 }  // namespace
 
 float Ran1Generator::Next(std::int32_t seed) {
-    const auto table_value = [this] {
+    const auto tableValue = [this] {
         return static_cast<float>((static_cast<double>(ix1_) + ix2_ * kRm2) * kRm1);
     };
     if (seed < 0 || !initialised_) {
@@ -81,7 +81,7 @@ float Ran1Generator::Next(std::int32_t seed) {
         for (int j = 1; j <= kShuffleSlots; ++j) {
             ix1_ = LcgStep(ix1_, kIa1, kIc1, kM1);
             ix2_ = LcgStep(ix2_, kIa2, kIc2, kM2);
-            r_[j] = table_value();
+            r_[j] = tableValue();
         }
     }
     ix1_ = LcgStep(ix1_, kIa1, kIc1, kM1);
@@ -94,7 +94,7 @@ float Ran1Generator::Next(std::int32_t seed) {
         return 0.0f;
     }
     float result = r_[j];
-    r_[j] = table_value();
+    r_[j] = tableValue();
     // Single precision rounds the largest table values up to 1; keep the draw below 1.
     if (result >= 1.0f) {
         result = kLargestFloatBelowOne;
@@ -104,7 +104,8 @@ float Ran1Generator::Next(std::int32_t seed) {
 }
 
 namespace {
-constexpr std::int64_t kM = 714025, kIa = 1366, kIc = 150889;
+// Generator 4 steps the same linear congruential generator as generator 3.
+constexpr std::int64_t kM = kLcgModulus, kIa = kLcgMultiplier, kIc = kLcgIncrement;
 constexpr double kRm = 1.4005112e-6;  // close to 1 / kM
 }  // namespace
 
@@ -238,20 +239,20 @@ bool ApplySeed(RandomGenerators& generators, std::int32_t rngType, std::int32_t 
     if (!SeedInLimits(rngType, seed)) return false;
     lcgSeed = seed;
     generators.Streams().Seed(static_cast<std::uint32_t>(seed));
-    const auto mt_seed = static_cast<std::uint32_t>(seed);
+    const auto mtSeed = static_cast<std::uint32_t>(seed);
     switch (rngType) {
         case 1:
-        case 8: generators.init_genrand(mt_seed); break;
-        case 2: generators.srandMT(mt_seed); break;
+        case 8: generators.init_genrand(mtSeed); break;
+        case 2: generators.srandMT(mtSeed); break;
         case 3: LcgRandom(lcgSeed, 6); break;
         case 4: generators.Ran2(-seed); break;
         case 5: generators.Ran1(-seed); break;
         case 6:
-            generators.init_genrand(mt_seed);
+            generators.init_genrand(mtSeed);
             generators.Ran1(-seed);
             break;
         case 7:
-            generators.srandMT(mt_seed);
+            generators.srandMT(mtSeed);
             generators.Ran2(-seed);
             break;
         default: break;
