@@ -150,6 +150,34 @@ TEST(DiceDraw, GeneratorsSixAndSevenAlternateByTheSessionsRollCount) {
     for (std::int32_t type : {1, 2, 3, 4, 5, 8}) EXPECT_EQ(GeneratorForRoll(type, 1), type);
 }
 
+// A session under generator 6 takes rolls 1, 3, 5 ... from generator 5 and rolls
+// 2, 4, 6 ... from generator 1, each going on from where it left off; 7 likewise from
+// 4 and 2. The first roll of a session is therefore generator 5's (or 4's).
+TEST(DiceDraw, AlternatingGeneratorsContinueEachSourcesOwnStream) {
+    struct Case {
+        std::int32_t type, even, odd;
+    } cases[] = {{6, 5, 1}, {7, 4, 2}};
+    for (const auto& c : cases) {
+        for (std::int32_t seed : {1, 777, 2'000'000'000}) {
+            SCOPED_TRACE(testing::Message() << c.type << " seed " << seed);
+            RandomGenerators mixed, even, odd;
+            std::int32_t l1 = 0, l2 = 0, l3 = 0;
+            ApplySeed(mixed, c.type, seed, l1);
+            ApplySeed(even, c.even, seed, l2);
+            ApplySeed(odd, c.odd, seed, l3);
+            ListSource redraw({});
+            for (std::int64_t count = 0; count < 40; ++count) {
+                RandomGenerators& alone = count % 2 ? odd : even;
+                const std::int32_t aloneType = count % 2 ? c.odd : c.even;
+                EXPECT_EQ(DrawGeneratorDice(mixed, {c.type, count, nullptr}, l1, redraw).dice,
+                          DrawGeneratorDice(alone, {aloneType, count / 2, nullptr}, l2, redraw)
+                              .dice)
+                    << "roll " << count + 1;
+            }
+        }
+    }
+}
+
 // Generator 5 seeded with 46169 meets a table value that single precision rounds to 1
 // at its 45th draw: die 1 of the 23rd roll. It must be a 6, never a 7.
 TEST(DiceDraw, GeneratorFiveDrawRoundedToOneStillGivesASix) {
