@@ -13,7 +13,7 @@ kv::ProbabilityMatrix FairTable() {
     kv::ProbabilityMatrix m{};
     int k = 0;
     for (int c = 2; c <= 7; ++c)
-        for (int r = c - 1; r <= 13 - c; ++r) m[r][c].Value = k++ < 28 ? 2778 : 2777;
+        for (int r = c - 1; r <= 13 - c; ++r) m.Weight(r, c) = k++ < 28 ? 2778 : 2777;
     return m;
 }
 

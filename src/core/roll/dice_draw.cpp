@@ -28,7 +28,7 @@ void WalkPairCells(const ProbabilityMatrix& matrix, Visit visit) {
         for (int r = c - 1; r <= 13 - c; ++r) {
             const std::int32_t die1 = r <= 6 ? c - 1 : c + r - 7;
             const std::int32_t die2 = r <= 6 ? r - c + 2 : 8 - c;
-            if (visit(matrix[r][c].Value, die1, die2)) return;
+            if (visit(matrix.Weight(r, c), die1, die2)) return;
         }
     }
 }

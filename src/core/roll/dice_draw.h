@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "roll/probability_matrix.h"
+#include "state/game_state.h"  // ProbabilityMatrix
 #include "roll/random_generators.h"
 #include "roll/runtime_random.h"
 

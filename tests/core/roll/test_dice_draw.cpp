@@ -58,7 +58,7 @@ template <typename Weight>
 ProbabilityMatrix TableOf(Weight weight) {
     ProbabilityMatrix m{};
     int k = 0;
-    for (const auto& cell : WalkOrder()) m[cell.row][cell.column].Value = weight(k++);
+    for (const auto& cell : WalkOrder()) m.Weight(cell.row, cell.column) = weight(k++);
     return m;
 }
 
@@ -254,7 +254,7 @@ TEST(LoadedDice, TheWalkVisitsTheCellsInOrder) {
     ListSource redraw({});
     std::int32_t first = 1;
     for (const auto& cell : WalkOrder()) {
-        const std::int32_t weight = m[cell.row][cell.column].Value;
+        const std::int32_t weight = m.Weight(cell.row, cell.column);
         for (std::int32_t draw : {first, first + weight - 1}) {
             Dice d;
             std::int32_t in = draw;
@@ -271,7 +271,7 @@ TEST(LoadedDice, TheWalkVisitsTheCellsInOrder) {
 TEST(LoadedDice, AllWeightInOneCellGivesItsDiceEveryRoll) {
     // Column 2, row 7: every roll is 2-6, from every generator.
     ProbabilityMatrix m{};
-    m[7][2].Value = 100000;
+    m.Weight(7, 2) = 100000;
     for (std::int32_t type = 1; type <= 8; ++type) {
         RandomGenerators g;
         std::int32_t lcgSeed = 0;
@@ -289,8 +289,8 @@ TEST(LoadedDice, ADrawBeyondTheTotalIsDrawnAgainFromTheFirstCell) {
     // Weights total 99,000: 50,000 on 2-1 and 49,000 on 6-1. A draw of 99,500 finds no
     // cell; the redraw u = 0.25 gives 25,001, found again from the first cell.
     ProbabilityMatrix m{};
-    m[2][3].Value = 50000;
-    m[6][7].Value = 49000;
+    m.Weight(2, 3) = 50000;
+    m.Weight(6, 7) = 49000;
     ListSource redraw({0.25});
     Dice d;
     std::int32_t draw = 99500;
@@ -302,8 +302,8 @@ TEST(LoadedDice, ADrawBeyondTheTotalIsDrawnAgainFromTheFirstCell) {
 
 TEST(LoadedDice, ACellOfWeightZeroIsNeverChosen) {
     ProbabilityMatrix m = FairTable();
-    m[7][2].Value = 0;  // 2-6
-    m[1][2].Value += 2777;
+    m.Weight(7, 2) = 0;  // 2-6
+    m.Weight(1, 2) += 2777;
     ListSource redraw({});
     for (std::int32_t draw = 1; draw <= 100000; ++draw) {
         Dice d;
@@ -328,8 +328,8 @@ TEST(LoadedDice, TablesThatCannotGiveDiceAreRefused) {
         {"cells outside the pairs only",
          [] {
              ProbabilityMatrix m{};
-             m[1][1].Value = 100000;   // a total's cell, not a pair
-             m[12][2].Value = 100000;  // a die face
+             m.Weight(1, 1) = 100000;   // a total's cell, not a pair
+             m.Weight(12, 2) = 100000;  // a die face
              return m;
          }(),
          false},
