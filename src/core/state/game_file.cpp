@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "autobet/script_store.h"
+#include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
 #include "rules/working_bets.h"
 #include "runtime/rounding.h"
@@ -13,7 +14,7 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/lang_seam.h"
+#include "state/game_text.h"
 #include "state/probability_file.h"
 #include "state/records.h"
 #include "state/safe_file_name.h"
@@ -680,7 +681,7 @@ void ShowOpenMessage(const std::string& text, const std::string& title, int opti
     ShowMessage(1);
 }
 
-std::string UnableTitle() { return seam::LangText(gs().Language, 55); }
+std::string UnableTitle() { return GameLangText(55); }
 
 // Checks and corrections of the values just read, record by record.
 void CheckRecord11(const GameState& g) {
@@ -1053,11 +1054,7 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     GameState& g = gs();
     bool rollFileLost = false;
     ReopenNamedFiles(result, rollFileLost);
-    if (hooks().SelectRandomGenerator) {
-        hooks().SelectRandomGenerator(result.rngType);
-    } else if (InRange(result.rngType, 0, 8)) {
-        g.RngType = result.rngType;
-    }
+    SelectGameGenerator(result.rngType);
     CallHook(hooks().SetContrastColors);
     CallHook(hooks().StatusBoxSizeClick, g.StatusBoxSizeIndex);
 

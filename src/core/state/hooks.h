@@ -58,13 +58,6 @@ struct GameHooks {
     std::function<void(const std::string& path)> OpenDiceRollFile;
     std::function<void()> PlayStickCallComingOut;
     std::function<void(int seat)> BankrollLimitReached;
-    // Random generators: SelectRandomGenerator returns 0, -1 (library missing) or -2.
-    std::function<int(int generator)> SelectRandomGenerator;
-    std::function<bool(int mode)> SeedRandomGenerators;
-    // Whether a support library is present in the program folder (bit 1 the first
-    // generator library, bit 2 the second). Both generators are built in, so by
-    // default both are present; tests use this to reach the missing-library notice.
-    std::function<bool(int libraryBit)> SupportLibraryPresent;
 
     // Auto-bet scripts and hot keys.
     std::function<bool(int seat, const std::string& path)> OpenAutoBets;
