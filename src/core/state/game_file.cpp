@@ -313,7 +313,10 @@ void PassRecord17(RecordPass& io, GameState& g, std::int32_t& rngType) {
     io.Cur(r, 5, g.RollsPerHour);
     Money outOf = io.Writing() ? Money::FromDouble(g.ProbRollsOutOf) : Money();
     io.Cur(r, 31, outOf);
-    if (!io.Writing()) g.ProbRollsOutOf = outOf.ToDouble();
+    if (!io.Writing()) {
+        Require(outOf >= Money() && outOf <= Money::FromWhole(INT32_MAX));
+        g.ProbRollsOutOf = outOf.ToDouble();
+    }
     io.End(r);
 }
 
