@@ -208,6 +208,17 @@ void OpenStartupGameFile() {
     CallHook(hooks().ReloadOpenForms);
 }
 
+bool SaveGameAtExit() {
+    std::string path = gs().ProgramFolder + "default.crp";
+    try {
+        SaveGame(path);
+        return true;
+    } catch (const std::exception& e) {
+        RecordError(e, "Crap Table Unload");
+        return false;
+    }
+}
+
 bool StartUp(const StartupEnvironment& env) {
     GameState& g = gs();
     // Each step runs under the start-up's error handler: a failure asks whether to go

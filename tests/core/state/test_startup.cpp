@@ -113,6 +113,25 @@ TEST_F(StartupTest, QuotedCommandLineOpensTheGame) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(StartupTest, TheExitSavesTheDefaultGameInTheProgramFolder) {
+    SaveDefaultGame();
+    std::filesystem::rename(Path("default.crp"), Path("mine.crp"));
+    env.commandLine = Path("mine.crp");
+    ASSERT_TRUE(StartUp(env));
+    gs().PlayerNames(1) = "Changed";
+    EXPECT_TRUE(SaveGameAtExit());
+    ASSERT_TRUE(std::filesystem::exists(Path("default.crp")));
+    EXPECT_EQ(gs().GameFileName, "");
+    ResetGameState();
+    SetDefaults();
+    gs().ProgramFolder = folder.string() + "/";
+    ASSERT_TRUE(OpenGame(Path("default.crp")));
+    EXPECT_EQ(gs().PlayerNames(1), "Changed");
+    gs().ProgramFolder = Path("missing") + "/";
+    EXPECT_FALSE(SaveGameAtExit());
+    EXPECT_NE(LastErrorText().find("occurred at: Crap Table Unload"), std::string::npos);
+}
+
 TEST_F(StartupTest, UnrecognisedCommandLineFallsBackToTheDefaultGame) {
     SaveDefaultGame();
     env.commandLine = Path("GAME.CRP");
