@@ -878,12 +878,9 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
     }
 }
 
-bool IsDefaultGameName(const std::string& name) {
-    if (name.size() != 11) return false;
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower == "default.crp";
-}
+// On this system file names differ by letter case, so only "default.crp" itself is the
+// default game.
+bool IsDefaultGameName(const std::string& name) { return name == "default.crp"; }
 
 // The effects of an opened game outside the state: named files, notices, scripts,
 // generator and the windows. Runs only after the whole file was read and checked.
@@ -1002,7 +999,7 @@ void SaveGame(std::string& path) {
     path = Trim(path);
     GameState& g = gs();
     const std::string name = NameOf(path);
-    const bool defaultGame = name == "default.crp";
+    const bool defaultGame = IsDefaultGameName(name);
     RecordPass io(g);
     WriteGame(io, g, defaultGame);
     io.Out().Commit(path);

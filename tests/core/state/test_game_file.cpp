@@ -160,7 +160,10 @@ TEST_F(GameFileTest, DefaultGameNameClearsTheGameName) {
     SaveGame(upper);
     EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)");
     ASSERT_TRUE(OpenGame(upper));
-    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova") << "opening compares the name ignoring case";
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)") << "file names differ by case here";
+    EXPECT_EQ(gs().GameFileName, upper);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova");
     EXPECT_EQ(gs().GameFileName, "");
 }
 
