@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };
-    hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
 
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();

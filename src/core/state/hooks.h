@@ -42,11 +42,9 @@ struct GameHooks {
     // The active window is the configuration window ("frmConfigure" in its Tag).
     std::function<bool()> ConfigureWindowActive;
 
-    // Start-up window steps: show the main window, the About box as a modal splash,
-    // and process pending window events.
+    // Start-up window steps: show the main window and the About box as a modal splash.
     std::function<void()> ShowMainWindow;
     std::function<void()> ShowAboutBox;
-    std::function<void()> ProcessEvents;
 
     // Events log.
     std::function<void(const std::string& line)> WriteEventsLog;

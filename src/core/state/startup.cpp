@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ports/ports.h"
 #include "roll/game_seeding.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -257,14 +258,14 @@ bool StartUp(const StartupEnvironment& env) {
     step(SetDefaultsThirdRun);
     step(OpenStartupGameFile);
     for (int seat = 1; seat <= 8; ++seat) step([&] { CallHook(hooks().SetRailPositions, seat); });
-    step([&] { CallHook(hooks().ProcessEvents); });
+    step([&] { PacedWait(ports().Clock(), 300); });
     step([&] {
         CallHook(hooks().ShowMainWindow);
         g.GameChanged = 0;
     });
     step([&] { CallHook(hooks().ShowAboutBox); });
     step(CheckBankrollLimits);
-    step([&] { CallHook(hooks().ProcessEvents); });
+    step([&] { ports().Clock().DoEvents(); });
     step(CheckSupportLibraries);
     step([&] {
         if (g.Shooter > 0 && g.Point == 0) CallHook(hooks().PlayStickCallComingOut);
