@@ -1,5 +1,6 @@
 #include "state/game_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -693,7 +694,7 @@ void CheckRecord11(const GameState& g) {
     Require(InRange(g.Shooter, 0, 8));
     Require(InRange(g.LastShooter, 0, 8));
     Require(g.OriginalShooter <= 8);
-    for (int point : {g.Point, g.PointBeforeRoll, g.PriorRollPoint})
+    for (int point : {g.Point, g.PointBeforeRoll})
         Require(point == 0 || point == 4 || point == 5 || point == 6 || point == 8 || point == 9 ||
                 point == 10);
     Require(InRange(g.Die1, 1, 6) && InRange(g.Die2, 1, 6));
@@ -746,9 +747,9 @@ void CheckRecords424To426(GameState& g, std::int32_t enterBet) {
     g.RollFileAnchor = g.RollFileNextRoll;
     g.BankrollAutoPrint = 0;
     Require(InRange(g.BRHistoryPos, 0, kHistorySlots - 1));
-    Require(InRange(g.LastBRGraphAverageRolls, 0, kHistorySlots - 1));
-    Require(InRange(g.CheckStacksScroll, 0, kCheckStacks - 1));
-    Require(InRange(g.LastRollFreqsOutcome, 0, kRollEvents - 1));
+    g.LastBRGraphAverageRolls = std::clamp(g.LastBRGraphAverageRolls, 0, kHistorySlots - 1);
+    g.CheckStacksScroll = std::clamp(g.CheckStacksScroll, 0, kCheckStacks - 1);
+    g.LastRollFreqsOutcome = std::clamp(g.LastRollFreqsOutcome, 0, kRollEvents - 1);
     for (int i = 0; i <= 4; ++i) Require(g.Textures(i) <= 15);
     Require(InRange(g.Spotlight, 0, 3));
 }
@@ -882,6 +883,17 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
 // default game.
 bool IsDefaultGameName(const std::string& name) { return name == "default.crp"; }
 
+// Reads a seat's auto-bet file; false when it could not be read.
+bool ReadAutoBets(int seat, const std::string& path) {
+    if (!hooks().OpenAutoBets) return true;
+    try {
+        return hooks().OpenAutoBets(seat, path);
+    } catch (const std::exception& e) {
+        RecordError(e, "Open Game");
+        return false;
+    }
+}
+
 // The effects of an opened game outside the state: named files, notices, scripts,
 // generator and the windows. Runs only after the whole file was read and checked.
 void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
@@ -951,7 +963,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
             ShowOpenMessage(player + "'s auto-bet file was not found:\r\r" + script,
                             "Auto-Bet File Not Found", 0x1);
             ClearAutoBetScript(seat);
-        } else if (hooks().OpenAutoBets && !hooks().OpenAutoBets(seat, script)) {
+        } else if (!ReadAutoBets(seat, script)) {
             ShowOpenMessage("An error occurred while attempting to load " + player +
                                 "'s auto-bet file:\r\r" + script,
                             UnableTitle(), 0x1);
@@ -978,7 +990,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
     }
 }
 
-bool FailOpen(const std::string& path, const RunTimeError& e) {
+bool FailOpen(const std::string& path, const std::exception& e) {
     RecordError(e, "Open Game");
     ShowOpenMessage("An error occurred while attempting to open:\r\r" + DoubleAmpersands(path) +
                         "\r\rIt may be corrupted or not a true Kestrova game file. \r\r"
@@ -1045,7 +1057,7 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     auto previous = std::make_unique<GameState>(gs());
     try {
         ReadGame(in, gs(), defaultGame, result);
-    } catch (const RunTimeError& e) {
+    } catch (const std::exception& e) {
         gs() = *previous;
         return FailOpen(path, e);
     }
@@ -1089,7 +1101,7 @@ bool OpenGame(const std::string& gamePath) {
     const std::string path = Trim(gamePath);
     std::vector<unsigned char> bytes;
     try {
-        bytes = ReadFileBytes(path);
+        bytes = ReadFileBytes(path, kLargestGameFile);
     } catch (const RunTimeError& e) {
         RecordError(e, "Open Game");
         ShowOpenMessage(DoubleAmpersands(path) +

@@ -283,6 +283,15 @@ TEST_F(DamagedGameFile, MissingFileIsRefused) {
     EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
 }
 
+TEST_F(GameFileTest, BytesAfterTheLastRecordAreNeverLookedAt) {
+    std::string path = Path("tail.crp");
+    SaveGame(path);
+    std::vector<unsigned char> bytes = ReadAll(path);
+    bytes.resize(kLargestGameFile + 4096, 0xEE);
+    WriteAll(path, bytes);
+    EXPECT_TRUE(OpenGame(path));
+}
+
 TEST_F(GameFileTest, OlderLayoutHasNoPopupRecord) {
     GameState& g = gs();
     g.PopupRollFileName = Path("popup.txt");
