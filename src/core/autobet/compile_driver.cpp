@@ -9,6 +9,11 @@ AutoBetCompileState& AutoBetCompile() {
 }
 
 void CompileAutobets(const CompilerContext& context, std::int32_t Player, CompileSpan& span) {
+    CompileThrough(context, Player, span, 7);
+}
+
+void CompileThrough(const CompilerContext& context, std::int32_t Player, CompileSpan& span,
+                    int passCount) {
     AutoBetCompileState& st = AutoBetCompile();
     st.CompileTokens.assign(1, AutoBetToken{});
     st.CompileStrings.assign(1, AutoBetStringEntry{});
@@ -19,17 +24,23 @@ void CompileAutobets(const CompilerContext& context, std::int32_t Player, Compil
         std::string checkWord;
         CompileTranslateJob(job, checkWord);
         if (span.StartLine > 0) return;
-        RunPass(job, "CompileMisc", [&] { CompileMisc(job); });
-        if (span.StartLine > 0) return;
-        RunPass(job, "CompileVariablesOrganize", [&] { CompileVariablesOrganize(job); });
-        if (span.StartLine > 0) return;
-        RunPass(job, "CompileVariablesDistribute", [&] { CompileVariablesDistribute(job); });
-        if (span.StartLine > 0) return;
-        RunPass(job, "CompileConvertToAction", [&] { CompileConvertToAction(job); });
-        if (span.StartLine > 0) return;
-        RunPass(job, "CompileLogic", [&] { CompileLogic(job); });
-        if (span.StartLine > 0) return;
-        RunPass(job, "CompileCheck", [&] { CompileCheck(job); });
+        struct Pass {
+            const char* name;
+            void (*run)(CompileJob&);
+        };
+        static constexpr Pass kPasses[] = {
+            {"CompileMisc", CompileMisc},
+            {"CompileVariablesOrganize", CompileVariablesOrganize},
+            {"CompileVariablesDistribute", CompileVariablesDistribute},
+            {"CompileConvertToAction", CompileConvertToAction},
+            {"CompileLogic", CompileLogic},
+            {"CompileCheck", CompileCheck},
+        };
+        for (int pass = 2; pass <= passCount && pass <= 7; ++pass) {
+            if (span.StartLine > 0) return;
+            const Pass& p = kPasses[pass - 2];
+            RunPass(job, p.name, [&] { p.run(job); });
+        }
     } catch (const RunTimeError& error) {
         RecordError(error, "CompileAutobets");
         st.Message.MsgText = LastErrorText();

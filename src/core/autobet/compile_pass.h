@@ -78,6 +78,10 @@ void RunPass(CompileJob& job, std::string_view passName, Body&& body) {
     }
 }
 
+// Compiles like CompileAutobets but runs only the first passCount passes (1 to 7).
+void CompileThrough(const CompilerContext& context, std::int32_t Player, CompileSpan& span,
+                    int passCount);
+
 // The passes, in their order.
 void CompileTranslateJob(CompileJob& job, std::string& CheckWord);
 void CompileMisc(CompileJob& job);

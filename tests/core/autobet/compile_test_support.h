@@ -15,6 +15,8 @@ struct Table {
     std::array<std::vector<std::string>, 9> scripts;
     CompilerContext context;
 
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
     Table() {
         context.PlayerNames[0] = "House";
         for (std::size_t slot = 0; slot < 9; ++slot) context.ScriptLines[slot] = &scripts[slot];

@@ -13,7 +13,7 @@
 namespace kv {
 
 namespace {
-bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+inline bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 }  // namespace
 
 bool IsNumeric(std::string_view text) {
@@ -74,4 +74,13 @@ std::int32_t CLng(double value) {
     return static_cast<std::int32_t>(r);
 }
 
+}  // namespace kv
+
+namespace kv {
+std::string Trim(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && IsBlankChar(text[b])) ++b;
+    while (e > b && IsBlankChar(text[e - 1])) --e;
+    return std::string(text.substr(b, e - b));
+}
 }  // namespace kv
