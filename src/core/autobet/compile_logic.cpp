@@ -76,9 +76,11 @@ private:
                 elses_.push_back(i);
                 return;
             case LogicCode::ElseIf:
-                if (awaitingThen_ || thens_.empty()) Fail("ELSEIF out of position.", i);
+                if (awaitingThen_) Fail("ELSEIF out of position.", i);
+                // After the ELSE of the innermost IF (also when that IF is not nested).
                 if (Top(thens_) < Top(ifs_))
                     Fail("ELSEIF out of position.\rCannot be placed after ELSE within the same IF/THEN statement.", i);
+                if (thens_.empty()) Fail("ELSEIF out of position.", i);
                 ValueAt(Top(thens_)) = static_cast<double>(i);
                 Pop(thens_);
                 awaitingThen_ = true;

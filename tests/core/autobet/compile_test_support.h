@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autobet/auto_bet_compiler.h"
+#include "autobet/compile_pass.h"
 
 namespace kv::autobet::test {
 
@@ -60,6 +61,15 @@ inline CompileSpan CompileSlot(const Table& table, int slot) {
     AutoBetCompile().Message = {};
     CompileSpan span;
     CompileAutobets(table.context, slot, span);
+    return span;
+}
+
+// Compiles a one-line script of a slot through the first passCount passes.
+inline CompileSpan Through(Table& table, int slot, std::string line, int passCount) {
+    table.scripts[static_cast<std::size_t>(slot)] = {"", std::move(line)};
+    AutoBetCompile().Message = {};
+    CompileSpan span;
+    CompileThrough(table.context, slot, span, passCount);
     return span;
 }
 
