@@ -20,11 +20,58 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+constexpr std::uint16_t kPairBits = 4096;
+
+std::uint16_t PairHash(unsigned char a, unsigned char b) {
+    return static_cast<std::uint16_t>((a * 131u + b) % kPairBits);
+}
+
 VocabularyRow MakeRow(std::string phrase, std::string replacement) {
-    VocabularyRow row{std::move(phrase), std::move(replacement), false};
+    VocabularyRow row{std::move(phrase), std::move(replacement), false, {}};
     row.KeptInColumnCopy = IsKeptInColumnCopy(row.Replacement);
+    const std::string& p = row.Phrase;
+    if (p.size() == 1) {
+        row.Pairs.push_back(static_cast<unsigned char>(p[0]));  // a single character: its code
+    } else {
+        // The inner pairs first: they tell the rows apart sooner than the leading space.
+        for (std::size_t i = p.size() / 2; i + 1 < p.size(); ++i)
+            row.Pairs.push_back(PairHash(static_cast<unsigned char>(p[i]), static_cast<unsigned char>(p[i + 1])));
+        for (std::size_t i = 0; i < p.size() / 2; ++i)
+            row.Pairs.push_back(PairHash(static_cast<unsigned char>(p[i]), static_cast<unsigned char>(p[i + 1])));
+    }
     return row;
 }
+
+// The hashed character pairs and the characters present in a text.
+class TextPairs {
+public:
+    void Index(const std::string& text) {
+        pairs_.fill(0);
+        chars_.fill(0);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto a = static_cast<unsigned char>(text[i]);
+            chars_[a >> 6] |= 1ull << (a & 63);
+            if (i + 1 < text.size()) {
+                const std::uint16_t h = PairHash(a, static_cast<unsigned char>(text[i + 1]));
+                pairs_[h >> 6] |= 1ull << (h & 63);
+            }
+        }
+    }
+    // False when the row's phrase cannot occur in the indexed text.
+    bool MayHold(const VocabularyRow& row) const {
+        if (row.Phrase.size() == 1) {
+            const std::uint16_t c = row.Pairs.front();
+            return (chars_[c >> 6] >> (c & 63)) & 1;
+        }
+        for (std::uint16_t h : row.Pairs)
+            if (!((pairs_[h >> 6] >> (h & 63)) & 1)) return false;
+        return true;
+    }
+
+private:
+    std::array<std::uint64_t, kPairBits / 64> pairs_{};
+    std::array<std::uint64_t, 4> chars_{};
+};
 
 std::vector<VocabularyRow> BuildFixedRows() {
     std::vector<VocabularyRow> rows;
@@ -77,12 +124,14 @@ std::vector<VocabularyRow> PlayerVocabularyRows(const std::array<std::string, 9>
     return rows;
 }
 
-void ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string* columnCopy) {
+int ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string* columnCopy) {
     const std::string& phrase = row.Phrase;
+    int changed = 0;
     // A phrase of spaces alone (a player named with blanks) would match for ever.
-    if (phrase.empty() || IsBlank(phrase)) return;
+    if (phrase.empty() || IsBlank(phrase)) return changed;
     std::size_t at = line.find(phrase);
     if (at != std::string::npos) {
+        changed |= kLineChanged;
         // A replacement that holds its own phrase is applied once left to right.
         const bool selfContaining = row.Replacement.find(phrase) != std::string::npos;
         while (at != std::string::npos) {
@@ -96,8 +145,26 @@ void ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string
     }
     if (columnCopy != nullptr && !row.KeptInColumnCopy) {
         for (std::size_t c = columnCopy->find(phrase); c != std::string::npos;
-             c = columnCopy->find(phrase, c))
+             c = columnCopy->find(phrase, c)) {
             columnCopy->replace(c, phrase.size(), phrase.size(), ' ');
+            changed |= kCopyChanged;
+        }
+    }
+    return changed;
+}
+
+void ApplyVocabulary(const std::vector<VocabularyRow>& rows, std::string& line, std::string& columnCopy) {
+    TextPairs linePairs;
+    TextPairs copyPairs;
+    linePairs.Index(line);
+    copyPairs.Index(columnCopy);
+    for (const VocabularyRow& row : rows) {
+        const bool inLine = linePairs.MayHold(row);
+        const bool inCopy = !row.KeptInColumnCopy && copyPairs.MayHold(row);
+        if (!inLine && !inCopy) continue;
+        const int changed = ApplyVocabularyRow(row, line, inCopy ? &columnCopy : nullptr);
+        if (changed & kLineChanged) linePairs.Index(line);
+        if (changed & kCopyChanged) copyPairs.Index(columnCopy);
     }
 }
 

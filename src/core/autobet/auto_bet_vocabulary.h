@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ struct VocabularyRow {
     std::string Phrase;
     std::string Replacement;
     bool KeptInColumnCopy = false;  // the replacement is a control code L001-L019 or L100
+    // The hashed character pairs of the phrase (or its one character), so that a line can
+    // skip the rows whose phrase cannot occur in it.
+    std::vector<std::uint16_t> Pairs;
 };
 
 inline constexpr std::size_t kFixedVocabularyRows = 1004;
@@ -29,7 +33,14 @@ std::vector<VocabularyRow> PlayerVocabularyRows(const std::array<std::string, 9>
 // Rewrites a prepared line (lower case outside literals, one space at each end, no two
 // spaces in a row) row by row. When columnCopy is given, every phrase of a row whose
 // replacement is not kept in the column copy is blanked there too.
-void ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string* columnCopy);
+// Returns which of the two texts changed.
+inline constexpr int kLineChanged = 1;
+inline constexpr int kCopyChanged = 2;
+int ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string* columnCopy);
+// Applies the rows in order to a prepared line and its column copy (as ApplyVocabularyRow
+// row by row), skipping the rows whose phrase cannot occur in the text.
+void ApplyVocabulary(const std::vector<VocabularyRow>& rows, std::string& line, std::string& columnCopy);
+
 // Drops the filler words " the " and " a " and every "$" and "#".
 void RemoveFillerWords(std::string& line);
 

@@ -84,8 +84,8 @@ public:
             cl = " " + LowerCase(cl) + " ";
             wl = " " + wl + " ";
             CollapseSpaces(wl);
-            for (const VocabularyRow& row : fixed) ApplyVocabularyRow(row, wl, &cl);
-            for (const VocabularyRow& row : playerRows) ApplyVocabularyRow(row, wl, &cl);
+            ApplyVocabulary(fixed, wl, cl);
+            ApplyVocabulary(playerRows, wl, cl);
             RemoveFillerWords(wl);
         }
 
