@@ -98,6 +98,13 @@ void CompileAutobets(const CompilerContext& context, std::int32_t Player, Compil
 // context.ShowMessage.
 void CompileALLAutobets(const CompilerContext& context);
 
+// For a hot key: compiles the hot-key script (slot 0) and on success makes it the program
+// (AutoBetProgram = CompileTokens, AutoBetStrings = CompileStrings, AutoBetsCompiled true)
+// for one run; the caller runs it and then clears AutoBetsCompiled. On failure shows the
+// hot key's fixed message through context.ShowMessage, clears AutoBetsCompiled and returns
+// false.
+bool CompileHotKeyScript(const CompilerContext& context);
+
 // Appends a compiled list and its string table to a merged program, shifting its jump
 // targets and string references.
 void AppendToProgram(const std::vector<AutoBetToken>& tokens,

@@ -119,3 +119,27 @@ void CompileALLAutobets(const CompilerContext& context) {
 }
 
 }  // namespace kv::autobet
+
+namespace kv::autobet {
+
+bool CompileHotKeyScript(const CompilerContext& context) {
+    AutoBetCompileState& st = AutoBetCompile();
+    CompileSpan span;
+    CompileAutobets(context, 0, span);
+    if (span.StartLine > 0) {
+        st.Message.MsgText =
+            "The Auto-Bet script for this hot-key contains a syntax error which must be corrected "
+            "before you can use it.";
+        st.Message.MsgTitle = "Auto-Bet Script Error";
+        st.Message.MsgOptions = 513;
+        if (context.ShowMessage) context.ShowMessage(st.Message);
+        st.AutoBetsCompiled = false;
+        return false;
+    }
+    st.AutoBetsCompiled = true;
+    st.AutoBetProgram = st.CompileTokens;
+    st.AutoBetStrings = st.CompileStrings;
+    return true;
+}
+
+}  // namespace kv::autobet

@@ -140,6 +140,30 @@ TEST(ProgramMerge, RunTimeFailureBelowTheDriverIsReportedInLineOne) {
     EXPECT_EQ(LastErrorText(), text);
 }
 
+TEST(ProgramMerge, HotKeyProgramKeepsItsOwnNumbering) {
+    Table table;
+    table.context.SelectedPlayer = 4;
+    table.Script(0, {"\"a\" :", "goto \"a\""});
+    std::vector<CompileMessage> shown;
+    table.context.ShowMessage = [&](const CompileMessage& m) { shown.push_back(m); };
+    ASSERT_TRUE(CompileHotKeyScript(table.context));
+    EXPECT_TRUE(St().AutoBetsCompiled);
+    EXPECT_EQ(St().AutoBetProgram, St().CompileTokens);
+    EXPECT_EQ(St().AutoBetStrings, St().CompileStrings);
+    EXPECT_EQ(St().AutoBetProgram[1], (AutoBetToken{AutoBetTokenKind::SeatMarker, 0}));
+    EXPECT_TRUE(shown.empty());
+
+    table.Script(0, {"bet 5 on zebra"});
+    EXPECT_FALSE(CompileHotKeyScript(table.context));
+    EXPECT_FALSE(St().AutoBetsCompiled);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].MsgText,
+              "The Auto-Bet script for this hot-key contains a syntax error which must be corrected "
+              "before you can use it.");
+    EXPECT_EQ(shown[0].MsgTitle, "Auto-Bet Script Error");
+    EXPECT_EQ(shown[0].MsgOptions, 513);
+}
+
 TEST(ProgramMerge, AnEmptyScriptCompilesToTwoTokens) {
     Table table;
     EXPECT_EQ(test::CompileSlot(table, 2).StartLine, 0);

@@ -57,6 +57,8 @@ TEST(VariablesOrganize, Groups) {
         {"sum(passline player4, passline player6)",
          "F130 K20=1 V43 P4 H3 X1 Y34 K75 V43 P6 H3 X1 Y34 K21=1 E"},
         {"passline 5", kE1},
+        {"passline lay(4)", kE1 + "\r"},
+        {"bankroll player1 player(2)", "Ambiguous player references\r"},
         {"most rolls in a hand current hand",
          kE1 + "\r\r\"Most rolls in a hand\" only applies to\rcurrent session, last session, or all sessions."},
         {"most rolls in a hand current session", "V1501 P0 H3"},
@@ -103,7 +105,9 @@ TEST(VariablesOrganize, EveryBracketIsMarked) {
     Table table;
     ASSERT_EQ(Through(table, 1, "cs1 = sqr((1 + cs2) * (3)) + highest(cs4, (5))", 3).StartLine, 0);
     for (const AutoBetToken& t : AutoBetCompile().CompileTokens)
-        if (t.Kind == LogicCode::OpenBracket || t.Kind == LogicCode::CloseBracket) EXPECT_EQ(t.Value, 1);
+        if (t.Kind == LogicCode::OpenBracket || t.Kind == LogicCode::CloseBracket) {
+            EXPECT_EQ(t.Value, 1);
+        }
 }
 
 TEST(VariablesOrganize, ErrorSpan) {
