@@ -273,6 +273,25 @@ void Picture::PlotRgb(int x, int y, std::uint32_t rgb) {
 
 void Picture::Plot(int x, int y, ColorRef color) { PlotRgb(x, y, RgbFromColorRef(color)); }
 
+void Picture::PlotSpan(int y, long long x0, long long x1, std::uint32_t rgb) {
+    if (y < 0 || y >= Height()) {
+        return;
+    }
+    x0 = std::max<long long>(x0, 0);
+    x1 = std::min<long long>(x1, Width() - 1);
+    if (x0 > x1) {
+        return;
+    }
+    std::uint32_t* row = Row(y);
+    if (rop2_ == R2_COPYPEN) {
+        std::fill(row + x0, row + x1 + 1, rgb | 0xFF000000u);
+        return;
+    }
+    for (long long x = x0; x <= x1; ++x) {
+        row[x] = raster::ApplyRop2(rop2_, rgb, row[x]) | 0xFF000000u;
+    }
+}
+
 Pen Picture::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush Picture::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 GdiFont Picture::SelectFont(const GdiFont& font) { return std::exchange(font_, font); }
@@ -336,6 +355,14 @@ void Picture::StrokeLine(QPoint a, QPoint b) {
     const int sx = x < x1 ? 1 : -1;
     const int sy = y < y1 ? 1 : -1;
     long long err = dx + dy;
+    if (std::max(x, x1) < 0 || std::min(x, x1) >= Width() || std::max(y, y1) < 0 ||
+        std::min(y, y1) >= Height()) {
+        // Wholly outside: only the dash pattern moves on.
+        if (pattern != nullptr) {
+            styleStep_ = static_cast<int>((styleStep_ + std::max(dx, -dy)) % 720720);
+        }
+        return;
+    }
     // Every pixel of the path but the last.
     while (x != x1 || y != y1) {
         if (pattern == nullptr || PatternOn(*pattern, styleStep_)) {
@@ -403,11 +430,7 @@ void Picture::StrokeWide(const std::vector<std::vector<QPoint>>& lines) {
         }
     }
     const std::uint32_t rgb = RgbFromColorRef(pen_.color);
-    EmitSpans(rows, y0, [&](int y, int xa, int xb) {
-        for (int x = xa; x <= xb; ++x) {
-            PlotRgb(x, y, rgb);
-        }
-    });
+    EmitSpans(rows, y0, [&](int y, int xa, int xb) { PlotSpan(y, xa, xb, rgb); });
 }
 
 void Picture::StrokePolyline(const std::vector<QPoint>& points, bool closed) {
@@ -498,24 +521,26 @@ void Picture::FillPolygons(const std::vector<Figure>& figures, PolyFillMode mode
             if (!inside) {
                 continue;
             }
-            Interval iv;
-            iv.lo = xs[i].first;
-            iv.hi = xs[i + 1].first;
             // Pixels with x + nudge in [lo, hi).
-            const long long first = static_cast<long long>(std::ceil(std::max(iv.lo, -1e9) - kNudgeX));
-            const long long last = static_cast<long long>(std::ceil(std::min(iv.hi, 1e9) - kNudgeX)) - 1;
-            const long long xa = std::max<long long>(first, 0);
-            const long long xb = std::min<long long>(last, Width() - 1);
-            for (long long x = xa; x <= xb; ++x) {
-                PlotRgb(static_cast<int>(x), y, rgb);
-            }
+            const double lo = std::clamp(xs[i].first, -1e9, 1e9);
+            const double hi = std::clamp(xs[i + 1].first, -1e9, 1e9);
+            PlotSpan(y, static_cast<long long>(std::ceil(lo - kNudgeX)),
+                     static_cast<long long>(std::ceil(hi - kNudgeX)) - 1, rgb);
         }
     }
 }
 
 // ---- lines and shapes ----
 
+int Picture::ClampCoord(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
+
+QPoint Picture::ClampPoint(QPoint p) { return QPoint(ClampCoord(p.x()), ClampCoord(p.y())); }
+
 bool Picture::NormalizeBox(int& left, int& top, int& right, int& bottom) {
+    left = ClampCoord(left);
+    top = ClampCoord(top);
+    right = ClampCoord(right);
+    bottom = ClampCoord(bottom);
     if (left > right) {
         std::swap(left, right);
     }
@@ -527,7 +552,7 @@ bool Picture::NormalizeBox(int& left, int& top, int& right, int& bottom) {
 
 QPoint Picture::MoveTo(int x, int y) {
     const QPoint previous = position_;
-    position_ = QPoint(x, y);
+    position_ = ClampPoint(QPoint(x, y));
     styleStep_ = 0;
     if (inPath_) {
         if (!path_.empty() && !path_.back().closed && path_.back().points.size() == 1) {
@@ -539,9 +564,12 @@ QPoint Picture::MoveTo(int x, int y) {
     return previous;
 }
 
-void Picture::AddCurve(const std::vector<QPoint>& points) {
+void Picture::AddCurve(std::vector<QPoint> points) {
     if (points.empty()) {
         return;
+    }
+    for (QPoint& p : points) {
+        p = ClampPoint(p);
     }
     if (inPath_) {
         if (path_.empty() || path_.back().closed) {
@@ -569,9 +597,12 @@ void Picture::AddCurve(const std::vector<QPoint>& points) {
 
 void Picture::LineTo(int x, int y) { AddCurve({QPoint(x, y)}); }
 
-void Picture::Polyline(const std::vector<QPoint>& points) {
+void Picture::Polyline(std::vector<QPoint> points) {
     if (points.empty()) {
         return;
+    }
+    for (QPoint& p : points) {
+        p = ClampPoint(p);
     }
     if (inPath_) {
         path_.push_back(Figure{points, false});
@@ -580,9 +611,12 @@ void Picture::Polyline(const std::vector<QPoint>& points) {
     StrokePolyline(points, false);
 }
 
-void Picture::Polygon(const std::vector<QPoint>& points) {
+void Picture::Polygon(std::vector<QPoint> points) {
     if (points.empty()) {
         return;
+    }
+    for (QPoint& p : points) {
+        p = ClampPoint(p);
     }
     if (inPath_) {
         path_.push_back(Figure{points, true});
@@ -593,12 +627,8 @@ void Picture::Polygon(const std::vector<QPoint>& points) {
 }
 
 void Picture::PlotBox(int left, int top, int right, int bottom, std::uint32_t rgb) {
-    const int x0 = std::max(left, 0);
-    const int x1 = std::min(right, Width());
     for (int y = std::max(top, 0); y < std::min(bottom, Height()); ++y) {
-        for (int x = x0; x < x1; ++x) {
-            PlotRgb(x, y, rgb);
-        }
+        PlotSpan(y, left, static_cast<long long>(right) - 1, rgb);
     }
 }
 
@@ -646,46 +676,57 @@ void Picture::Ellipse(int left, int top, int right, int bottom) {
         return;
     }
     // Row spans of the region: pixels whose centre lies inside the ellipse inscribed in
-    // the box's pixel squares.
+    // the box's pixel squares. Only the visible rows and their neighbours are needed.
     const int rows = bottom - top;
-    std::vector<std::pair<int, int>> span(static_cast<size_t>(rows));
-    for (int i = 0; i < rows; ++i) {
+    auto spanAt = [&](int i) -> std::pair<int, int> {
+        if (i < 0 || i >= rows) {
+            return {1, 0};
+        }
         const double dy = (top + i - cy) / b;
         const double q = 1.0 - dy * dy;
         if (q < 0) {
-            span[static_cast<size_t>(i)] = {1, 0};
-            continue;
+            return {1, 0};
         }
         const double w = a * std::sqrt(q);
-        const int x0 = std::max(left, static_cast<int>(std::ceil(cx - w - 1e-9)));
-        const int x1 = std::min(right - 1, static_cast<int>(std::floor(cx + w + 1e-9)));
-        span[static_cast<size_t>(i)] = {x0, x1};
-    }
-    auto inRow = [&](int i, int x) {
-        if (i < 0 || i >= rows) {
-            return false;
-        }
-        const auto& s = span[static_cast<size_t>(i)];
-        return x >= s.first && x <= s.second;
+        const double x0 = std::max<double>(left, std::ceil(cx - w - 1e-9));
+        const double x1 = std::min<double>(right - 1, std::floor(cx + w + 1e-9));
+        // Kept within a pixel of the picture, the rim test is unchanged.
+        return {static_cast<int>(std::clamp(x0, -2.0, Width() + 1.0)),
+                static_cast<int>(std::clamp(x1, -2.0, Width() + 1.0))};
     };
     const bool thinPen = PenVisible() && PenWidth() == 1;
     const bool fill = brush_.style == BS_SOLID;
     const std::uint32_t brushRgb = RgbFromColorRef(brush_.color);
     const std::uint32_t penRgb = RgbFromColorRef(pen_.color);
-    for (int i = 0; i < rows; ++i) {
-        const auto [x0, x1] = span[static_cast<size_t>(i)];
-        const int y = top + i;
-        if (y < 0 || y >= Height()) {
+    const int firstRow = std::max(0, -top);
+    const int lastRow = std::min(rows - 1, Height() - 1 - top);
+    for (int i = firstRow; i <= lastRow; ++i) {
+        const auto [x0, x1] = spanAt(i);
+        if (x0 > x1) {
             continue;
         }
-        for (int x = std::max(x0, -1); x <= std::min(x1, Width()); ++x) {
-            const bool rim = x == x0 || x == x1 || !inRow(i - 1, x) || !inRow(i + 1, x);
-            if (rim && thinPen) {
-                PlotRgb(x, y, penRgb);
-            } else if (fill) {
-                PlotRgb(x, y, brushRgb);
+        const auto [a0, a1] = spanAt(i - 1);
+        const auto [b0, b1] = spanAt(i + 1);
+        const int y = top + i;
+        if (!thinPen) {
+            if (fill) {
+                PlotSpan(y, x0, x1, brushRgb);
             }
+            continue;
         }
+        // The rim: the row's pixels with a neighbour outside the region (left, right,
+        // above or below); the rest is the inside.
+        int in0 = std::max({x0 + 1, a0, b0});
+        int in1 = std::min({x1 - 1, a1, b1});
+        if (a0 > a1 || b0 > b1 || in0 > in1) {
+            PlotSpan(y, x0, x1, penRgb);
+            continue;
+        }
+        PlotSpan(y, x0, in0 - 1, penRgb);
+        if (fill) {
+            PlotSpan(y, in0, in1, brushRgb);
+        }
+        PlotSpan(y, in1 + 1, x1, penRgb);
     }
     if (PenVisible() && PenWidth() > 1) {
         std::vector<QPoint> pts = ArcPoints(left, top, right, bottom, right, top + (bottom - top) / 2,

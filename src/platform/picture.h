@@ -187,10 +187,10 @@ public:
     QPoint MoveTo(int x, int y);  // returns the previous position
     QPoint CurrentPosition() const { return position_; }
     void LineTo(int x, int y);
-    void Polyline(const std::vector<QPoint>& points);  // does not use or move the position
+    void Polyline(std::vector<QPoint> points);  // does not use or move the position
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
-    void Polygon(const std::vector<QPoint>& points);
+    void Polygon(std::vector<QPoint> points);
     // The arc of the ellipse inscribed in the box, from the ray from its centre through
     // (x1, y1) to the ray through (x2, y2), in the current arc direction as seen on the
     // picture. Arc does not use or move the current position; ArcTo first draws a line
@@ -253,9 +253,14 @@ private:
     const std::uint32_t* Row(int y) const;
     void Plot(int x, int y, ColorRef color);
     void PlotRgb(int x, int y, std::uint32_t rgb);
+    void PlotSpan(int y, long long x0, long long x1, std::uint32_t rgb);  // x0..x1, clipped
     void PlotBox(int left, int top, int right, int bottom, std::uint32_t rgb);
     // Puts left <= right and top <= bottom; false when the box is empty.
     static bool NormalizeBox(int& left, int& top, int& right, int& bottom);
+    // Coordinates are kept within ±2^27 so that no sum or difference overflows.
+    static constexpr int kCoordLimit = 1 << 27;
+    static int ClampCoord(int v);
+    static QPoint ClampPoint(QPoint p);
     bool PenVisible() const;
     int PenWidth() const;
 
@@ -266,7 +271,7 @@ private:
     void FillPolygons(const std::vector<Figure>& figures, PolyFillMode mode);
 
     // Adds points to the current figure (path) or draws them from the current position.
-    void AddCurve(const std::vector<QPoint>& points);
+    void AddCurve(std::vector<QPoint> points);
     std::vector<QPoint> ArcPoints(int left, int top, int right, int bottom, int x1, int y1,
                                   int x2, int y2) const;
 

@@ -293,6 +293,27 @@ TEST(PicturePath, RoundedShapeWithArcsInAPath) {
     EXPECT_EQ(pic.GetPixel(30, 0), kRed);
 }
 
+TEST(PictureShape, FarCoordinatesAreClippedWithoutOverflow) {
+    Picture pic(50, 40, 0);
+    pic.SelectPen(CreatePen(PS_SOLID, 1, kRed));
+    pic.SelectBrush(CreateSolidBrush(kBlue));
+    const int big = 1 << 30;
+    pic.Ellipse(-big, -big, big, big);
+    EXPECT_EQ(pic.GetPixel(25, 20), kBlue);
+    pic.Rectangle(big, big, -big, -big);
+    EXPECT_EQ(pic.GetPixel(0, 0), kBlue);
+    pic.MoveTo(-big, 5);
+    pic.LineTo(-big + 10, 5);
+    pic.MoveTo(big, -big);
+    pic.ArcTo(-big, -big, big, big, 0, 0, big, big);
+    pic.PolyBezierTo({QPoint(big, big), QPoint(-big, big), QPoint(0, -big)});
+    pic.SelectPen(CreatePen(PS_SOLID, 5, kRed));
+    pic.MoveTo(-big, 20);
+    pic.LineTo(big, 20);
+    EXPECT_EQ(pic.GetPixel(25, 20), kRed);
+    EXPECT_EQ(pic.GetPixel(25, 10), kBlue);
+}
+
 TEST(PictureMap, OnlyTheDrawingColoursAppear) {
     Picture map(200, 120, 0);
     map.SelectPen(CreatePen(PS_SOLID, 1, 996));
