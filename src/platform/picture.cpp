@@ -657,6 +657,28 @@ void Picture::Rectangle(int left, int top, int right, int bottom) {
     StrokePolyline(corners, true);
 }
 
+void Picture::LineF(double x1, double y1, double x2, double y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1)) {
+        return;
+    }
+    MoveTo(raster::ToPixel(x1), raster::ToPixel(y1));
+    LineToF(x2, y2);
+}
+
+void Picture::LineToF(double x, double y) {
+    if (std::isfinite(x) && std::isfinite(y)) {
+        LineTo(raster::ToPixel(x), raster::ToPixel(y));
+    }
+}
+
+void Picture::CircleF(double cx, double cy, double radius) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) || radius < 0) {
+        return;
+    }
+    Ellipse(raster::ToPixel(cx - radius), raster::ToPixel(cy - radius),
+            raster::ToPixel(cx + radius) + 1, raster::ToPixel(cy + radius) + 1);
+}
+
 void Picture::Ellipse(int left, int top, int right, int bottom) {
     if (!NormalizeBox(left, top, right, bottom)) {
         return;

@@ -201,6 +201,17 @@ public:
     // points and an end point; the current position moves to the last end point.
     void PolyBezierTo(const std::vector<QPoint>& points);
 
+    // The same on unrounded pixel positions, as a picture box's own line, circle and print
+    // operations take them: every value rounds to the nearest pixel, halves to even.
+    // LineF moves to the first point and draws to the second; LineToF draws from the
+    // current position. CircleF is the ellipse of the box from (cx − r, cy − r) to
+    // (cx + r, cy + r), corners included. Positions that are not finite numbers draw
+    // nothing.
+    void LineF(double x1, double y1, double x2, double y2);
+    void LineToF(double x, double y);
+    void CircleF(double cx, double cy, double radius);
+    void TextOutF(double x, double y, const QString& text);
+
     // Paths.
     void BeginPath();
     void EndPath();

@@ -1,8 +1,12 @@
 // Picture: text in a GDI-like font, turned by its escapement about the reference point.
 #include "picture.h"
 
+#include "picture_raster.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <cmath>
 
 namespace kv {
 
@@ -24,6 +28,13 @@ TextBox Measure(const QFont& font, const QString& text) {
 QSize Picture::GetTextExtent(const QString& text) const {
     const TextBox box = Measure(QFontFromGdiFont(font_, antialias_), text);
     return QSize(box.width, box.ascent + box.descent);
+}
+
+void Picture::TextOutF(double x, double y, const QString& text) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        return;
+    }
+    TextOut(raster::ToPixel(x), raster::ToPixel(y), text);
 }
 
 void Picture::TextOut(int x, int y, const QString& text) {

@@ -257,6 +257,17 @@ TEST(PictureStretch, NegativeWidthMirrorsAndRasterOpsApply) {
     EXPECT_TRUE(AllOpaque(target));
 }
 
+TEST(PictureStretch, HalftoneAveragesByArea) {
+    // Three pixels onto two: each takes one and a half source pixels.
+    Picture src(3, 1, 0);
+    src.SetPixelV(1, 0, RGB(255, 255, 255));
+    Picture dst(2, 1, RGB(1, 2, 3));
+    dst.SetStretchBltMode(HALFTONE);
+    dst.StretchBlt(0, 0, 2, 1, src, 0, 0, 3, 1, SRCCOPY);
+    EXPECT_EQ(dst.GetPixel(0, 0), RGB(85, 85, 85));
+    EXPECT_EQ(dst.GetPixel(1, 0), RGB(85, 85, 85));
+}
+
 TEST(PictureStretch, SourceOutsideLeavesTheDestination) {
     Picture src(2, 2, RGB(255, 0, 0));
     Picture dst(8, 8, RGB(0, 0, 255));

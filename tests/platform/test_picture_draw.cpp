@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace kv {
@@ -82,6 +83,25 @@ TEST(PictureLine, DottedPenLeavesGapsAndNullPenDrawsNothing) {
     pic.MoveTo(0, 1);
     pic.LineTo(40, 1);
     EXPECT_EQ(CountColor(pic, kWhite), 0);
+}
+
+TEST(PictureLine, InvertingDottedBoxDrawnTwiceLeavesNoTrace) {
+    // A focus box drawn by inverting the pixels under a dotted pen, then erased the same way.
+    Picture pic(40, 30, RGB(10, 200, 30));
+    pic.SetPixelV(5, 5, kRed);
+    const Picture before = pic;
+    pic.SetROP2(R2_NOT);
+    pic.SelectPen(CreatePen(PS_DOT, 1, 0));
+    pic.SelectBrush(NullBrush());
+    for (int pass = 0; pass < 2; ++pass) {
+        pic.Rectangle(5, 5, 35, 25);
+        if (pass == 0) {
+            EXPECT_EQ(pic.GetPixel(5, 5), RGB(0, 255, 255));
+            EXPECT_FALSE(pic.Image() == before.Image());
+        }
+    }
+    EXPECT_TRUE(pic.Image() == before.Image());
+    EXPECT_EQ(pic.SetROP2(R2_COPYPEN), R2_NOT);
 }
 
 TEST(PictureShape, RectangleLeavesOutRightAndBottomEdges) {
@@ -291,6 +311,28 @@ TEST(PicturePath, RoundedShapeWithArcsInAPath) {
     EXPECT_EQ(pic.GetPixel(0, 0), 0u);  // corners cut round
     EXPECT_EQ(pic.GetPixel(60, 38), 0u);
     EXPECT_EQ(pic.GetPixel(30, 0), kRed);
+}
+
+TEST(PictureShape, UnroundedPositionsRoundHalfToEven) {
+    Picture pic(30, 30, 0);
+    pic.SelectPen(CreatePen(PS_SOLID, 1, kWhite));
+    pic.LineF(2.5, 3.5, 6.4, 3.6);  // (2, 4) to (6, 4)
+    EXPECT_EQ(InkBounds(pic, 0), QRect(QPoint(2, 4), QPoint(5, 4)));
+    pic.LineToF(6.0, 9.5);  // on to (6, 10)
+    EXPECT_EQ(pic.GetPixel(6, 9), kWhite);
+    EXPECT_EQ(pic.GetPixel(6, 10), 0u);
+    EXPECT_EQ(pic.CurrentPosition(), QPoint(6, 10));
+
+    pic.Clear(0);
+    pic.SelectPen(CreatePen(PS_SOLID, 1, kRed));
+    pic.SelectBrush(CreateSolidBrush(kRed));
+    pic.CircleF(15.2, 14.8, 10.5);  // columns 5 to 26 (4.7, 25.7 rounded), rows 4 to 25
+    EXPECT_EQ(InkBounds(pic, 0), QRect(QPoint(5, 4), QPoint(26, 25)));
+    pic.CircleF(1, 1, -1);  // nothing
+    pic.CircleF(1, 1, std::numeric_limits<double>::quiet_NaN());
+    pic.CircleF(std::numeric_limits<double>::infinity(), 1, 3);
+    pic.LineF(std::numeric_limits<double>::quiet_NaN(), 0, 1, 1);
+    EXPECT_EQ(pic.GetPixel(1, 1), 0u);
 }
 
 TEST(PictureShape, FarCoordinatesAreClippedWithoutOverflow) {
