@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace kv {
 
@@ -16,7 +17,9 @@ constexpr int kProbeSize = 1000;
 
 // Cell height (ascent + descent) per pixel of character height, for one face.
 double CellRatio(const QFont& probeBase) {
+    static std::mutex mutex;
     static QHash<QString, double> cache;
+    const std::lock_guard<std::mutex> lock(mutex);
     const QString key = probeBase.family() + (probeBase.bold() ? QStringLiteral("|b") : QString()) +
                         (probeBase.italic() ? QStringLiteral("|i") : QString());
     auto it = cache.constFind(key);

@@ -179,6 +179,10 @@ Picture::Picture(int width, int height, ColorRef fill) { Init(width, height, fil
 void Picture::Init(int width, int height, ColorRef fill) {
     image_ = QImage(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide),
                     QImage::Format_RGB32);
+    if (image_.isNull()) {
+        // Out of memory: a one-pixel picture, so that every operation stays safe.
+        image_ = QImage(1, 1, QImage::Format_RGB32);
+    }
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
     Clear(fill);
@@ -188,7 +192,11 @@ void Picture::SetImage(const QImage& image) {
     if (image.isNull()) {
         return;
     }
-    image_ = image.convertToFormat(QImage::Format_RGB32);
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    if (converted.isNull()) {
+        return;
+    }
+    image_ = std::move(converted);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
     // Keep the unused byte opaque so that raster operations stay byte-exact.
@@ -207,8 +215,8 @@ void Picture::Resize(int width, int height, ColorRef fill) {
         return;
     }
     Picture next(width, height, fill);
-    const int w = std::min(width, Width());
-    const int h = std::min(height, Height());
+    const int w = std::min(next.Width(), Width());
+    const int h = std::min(next.Height(), Height());
     for (int y = 0; y < h; ++y) {
         std::copy_n(Row(y), w, next.Row(y));
     }
