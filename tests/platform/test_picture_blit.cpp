@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,46 @@ TEST(Picture, ResizeKeepsTheTopLeftAndFillsTheRest) {
     pic.Resize(2, 2, 0);
     EXPECT_EQ(pic.Width(), 2);
     EXPECT_EQ(pic.GetPixel(1, 1), RGB(9, 9, 9));
+}
+
+// Sets every pixel whose centre lies within `radius` of (cx, cy), the way the sprite
+// sheets draw their discs.
+void PixelDisc(Picture& pic, double cx, double cy, double radius, ColorRef color) {
+    for (int j = static_cast<int>(cy - radius - 1); j <= static_cast<int>(cy + radius + 1); ++j) {
+        for (int i = static_cast<int>(cx - radius - 1); i <= static_cast<int>(cx + radius + 1); ++i) {
+            const double dx = i - cx + 0.5;
+            const double dy = j - cy + 0.5;
+            if (dx * dx + dy * dy <= radius * radius) {
+                pic.SetPixelV(i, j, color);
+            }
+        }
+    }
+}
+
+TEST(PictureBlit, RingMaskFromEllipseDiscAndInversionIsEven) {
+    // A white ellipse filling a 2R square, a disc mask of radius r = R - 2 ANDed into its
+    // middle, then the square inverted onto itself: a black ring two pixels wide.
+    const ColorRef white = RGB(255, 255, 255);
+    for (int r : {4, 7, 11, 20}) {
+        const int big = r + 2;
+        Picture sheet(2 * r + 2 + 4 * big, 4 * r + 8, white);
+        PixelDisc(sheet, r + 1, r + 1, r, 0);  // the check mask at (1, 1)
+        sheet.FillRect(1, 2 * r + 1, 2 * big + 1, 4 * r + 5, 0);
+        sheet.SelectPen(CreatePen(PS_SOLID, 1, white));
+        sheet.SelectBrush(CreateSolidBrush(white));
+        sheet.Ellipse(1, 2 * r + 1, 2 * r + 5, 4 * r + 5);
+        sheet.BitBlt(3, 2 * r + 3, 2 * r, 2 * r, sheet, 1, 1, SRCAND);
+        sheet.BitBlt(1, 2 * r + 1, 2 * big, 2 * big, sheet, 1, 2 * r + 1, DSTINVERT);
+        // Pixel centres measured from the cell's centre.
+        const double c = 1 + big;
+        for (int y = 2 * r + 1; y < 2 * r + 1 + 2 * big; ++y) {
+            for (int x = 1; x < 1 + 2 * big; ++x) {
+                const double d = std::hypot(x + 0.5 - c, y + 0.5 - (2 * r + 1 + big));
+                const ColorRef want = (d > r + 1e-9 && d <= big + 1e-9) ? 0u : white;
+                ASSERT_EQ(sheet.GetPixel(x, y), want) << "r=" << r << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 struct RopCase {
