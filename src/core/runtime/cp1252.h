@@ -13,7 +13,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // A UTF-8 text as Windows-1252; characters the code page lacks become `replacement`.
 // Malformed UTF-8 bytes are taken as Windows-1252 bytes themselves.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
-// True when every character of the UTF-8 text exists in Windows-1252.
+// True when the text is well-formed UTF-8 and every character exists in Windows-1252.
 bool FitsCp1252(std::string_view utf8);
 
 // A UTF-8 text as exactly `length` Windows-1252 bytes: cut or padded with spaces.

@@ -4,7 +4,14 @@
 // Supported: up to three sections (positive;negative;zero), "#" and "0" digit
 // placeholders, "," thousands grouping, "." decimal point (a kept trailing point),
 // "%" (value times 100), literal characters, and an empty negative section that
-// falls back to the positive one with a leading "-".
+// falls back to the positive one with a leading "-"; an empty zero section, or an
+// empty pattern, is the positive one or the general number form. Quoted text and
+// "\x" are literal; commas after the last whole digit divide by 1000 each.
+//
+// Values are formatted from their decimal digits (a double to 15 significant digits,
+// Money exactly); the shown digits are rounded half away from zero. The section is
+// chosen by the value before rounding, so -0.001 in "0.00" shows "-0.00".
+// A NaN or infinite double raises Overflow.
 #pragma once
 
 #include <string>

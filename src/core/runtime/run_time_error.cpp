@@ -28,6 +28,7 @@ std::string ErrorDescription(ErrorNumber number) {
         case ErrorNumber::PermissionDenied: return "Permission denied";
         case ErrorNumber::PathFileAccessError: return "Path/File access error";
         case ErrorNumber::PathNotFound: return "Path not found";
+        case ErrorNumber::PrinterError: return "Printer error";
         case ErrorNumber::ApplicationDefined: return "Application-defined or object-defined error";
     }
     return "Application-defined or object-defined error";

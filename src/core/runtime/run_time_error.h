@@ -33,6 +33,7 @@ enum class ErrorNumber : int {
     PermissionDenied = 70,
     PathFileAccessError = 75,
     PathNotFound = 76,
+    PrinterError = 482,
     ApplicationDefined = 1000,  // errors of our own with their own description
 };
 

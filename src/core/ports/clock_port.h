@@ -1,0 +1,44 @@
+// The clock and the event loop: the millisecond clock for pacing and calibration,
+// the time of day, and the yield that lets pending events run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace kv {
+
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    int hour = 0;   // 0 to 23
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+class ClockPort {
+public:
+    virtual ~ClockPort() = default;
+
+    // Milliseconds on a steady clock from an arbitrary start (the program's start);
+    // never goes back.
+    virtual std::int64_t Milliseconds() const;
+    // The local date and time now.
+    virtual LocalDateTime Now() const;
+    // Seconds since midnight, local time, with the fraction.
+    double SecondsSinceMidnight() const;
+
+    // Lets pending events run once and returns.
+    virtual void DoEvents() {}
+    // Handles events for up to `ms` milliseconds (sleeping while none come); returns
+    // sooner when there is nothing to wait for.
+    virtual void WaitEvents(std::int64_t ms);
+};
+
+// Waits `ms` milliseconds on the clock while the event loop keeps running. Stops early
+// when `stop` (checked between yields) returns true. Returns true when the whole time
+// passed, false when stopped.
+bool PacedWait(ClockPort& clock, std::int64_t ms, const std::function<bool()>& stop = {});
+
+}  // namespace kv

@@ -1,0 +1,50 @@
+#include "ports/window_registry.h"
+
+#include <algorithm>
+
+namespace kv {
+
+WindowRegistry::Registration& WindowRegistry::Registration::operator=(
+    Registration&& other) noexcept {
+    if (this != &other) {
+        Release();
+        entry_ = std::move(other.entry_);
+    }
+    return *this;
+}
+
+void WindowRegistry::Registration::Release() {
+    if (entry_) {
+        entry_->window = nullptr;
+        entry_.reset();
+    }
+}
+
+WindowRegistry::Registration WindowRegistry::Register(OpenWindow& window, std::string name) {
+    // Drop the entries of windows closed since the last registration.
+    std::erase_if(entries_, [](const std::weak_ptr<Entry>& e) { return e.expired(); });
+    auto entry = std::make_shared<Entry>(Entry{&window, std::move(name)});
+    entries_.push_back(entry);
+    return Registration(std::move(entry));
+}
+
+void WindowRegistry::ForEach(std::string_view name, const std::function<void(OpenWindow&)>& fn) {
+    // A copy: a callback may open or close windows.
+    const std::vector<std::weak_ptr<Entry>> snapshot = entries_;
+    for (const std::weak_ptr<Entry>& weak : snapshot) {
+        const std::shared_ptr<Entry> entry = weak.lock();
+        if (!entry || entry->window == nullptr) continue;
+        if (!name.empty() && entry->name != name) continue;
+        fn(*entry->window);
+    }
+}
+
+std::size_t WindowRegistry::Count(std::string_view name) const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [name](const std::weak_ptr<Entry>& w) {
+            const std::shared_ptr<Entry> e = w.lock();
+            return e && e->window != nullptr && (name.empty() || e->name == name);
+        }));
+}
+
+}  // namespace kv

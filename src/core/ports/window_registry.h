@@ -1,0 +1,81 @@
+// The open windows, found by name.
+//
+// A window registers itself when it opens and keeps the Registration for as long as it
+// is open; dropping or releasing the Registration takes it off the list at once (a
+// window whose object outlives its closing releases it when it closes). Walks go in the order the
+// windows were opened, and a window closed during a walk (while a callback yields to the event
+// loop) is never called.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+class OpenWindow {
+public:
+    virtual ~OpenWindow() = default;
+    // Shows the game's new state (after a roll).
+    virtual void RefreshWindow() {}
+    // Runs the window's load routine again (after a change of language, colours, game).
+    virtual void ReloadWindow() {}
+};
+
+class WindowRegistry {
+    struct Entry {
+        OpenWindow* window;
+        std::string name;
+    };
+
+public:
+    // Keeps a window on the list; move-only.
+    class Registration {
+    public:
+        Registration() = default;
+        Registration(Registration&&) noexcept = default;
+        Registration& operator=(Registration&& other) noexcept;
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+        ~Registration() { Release(); }
+        // Takes the window off the list now.
+        void Release();
+        bool active() const { return entry_ != nullptr; }
+
+    private:
+        friend class WindowRegistry;
+        explicit Registration(std::shared_ptr<Entry> entry) : entry_(std::move(entry)) {}
+        std::shared_ptr<Entry> entry_;
+    };
+
+    // Puts the window on the list under its name ("frmBankroll").
+    [[nodiscard]] Registration Register(OpenWindow& window, std::string name);
+
+    // Calls fn for every open window of that name (every window when name is empty),
+    // in the order they were opened.
+    void ForEach(std::string_view name, const std::function<void(OpenWindow&)>& fn);
+    // The same for the windows of that name that are of type T.
+    template <class T>
+    void ForEachOf(std::string_view name, const std::function<void(T&)>& fn) {
+        ForEach(name, [&fn](OpenWindow& w) {
+            if (auto* t = dynamic_cast<T*>(&w)) fn(*t);
+        });
+    }
+    std::size_t Count(std::string_view name = {}) const;
+
+    void RefreshAll(std::string_view name) {
+        ForEach(name, [](OpenWindow& w) { w.RefreshWindow(); });
+    }
+    void ReloadAll() {
+        ForEach({}, [](OpenWindow& w) { w.ReloadWindow(); });
+    }
+
+private:
+    std::vector<std::weak_ptr<Entry>> entries_;
+};
+
+}  // namespace kv

@@ -1,0 +1,256 @@
+#include "rules/bet_limits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+Money Unit() { return gs().ChipDenomination(1); }
+
+// WonAmount / StakeAmount of a row, stored as Money.
+template <typename Table>
+Money Ratio(const Table& t, int row) {
+    return Money::FromDouble(t(WonAmount, row) / t(StakeAmount, row));
+}
+
+Money LargestRatio(std::initializer_list<int> rows) {
+    bool first = true;
+    Money r;
+    for (int row : rows) {
+        const Money value = Ratio(gs().Payoffs, row);
+        if (first || value > r) r = value;
+        first = false;
+    }
+    return r;
+}
+
+template <typename Table>
+Money LargestTableRatio(const Table& t, int firstRow, int lastRow, Money start) {
+    Money r = start;
+    for (int row = firstRow; row <= lastRow; ++row) r = std::max(r, Ratio(t, row));
+    return r;
+}
+
+// MaxPropBetPayoff / divisor, refusing a divisor at or below zero.
+Money PropMaximum(Money divisor) {
+    if (divisor <= Money()) Raise(ErrorNumber::DivisionByZero);
+    return Money::FromDouble(gs().MaxPropBetPayoff / divisor);
+}
+
+bool IsWholeNumber(double q) { return std::isfinite(q) && std::floor(q) == q; }
+
+Money Floor(double q) {
+    if (!std::isfinite(q)) Raise(ErrorNumber::Overflow);
+    return Money::FromDouble(std::floor(q));
+}
+
+// Method 3: the smallest of B, B + 1, ... whose odds pay (or cost) a whole number of
+// checks of denomination `check`; B when none is found within the bound.
+Money ColorPushCandidate(Money base, Money flat, Money payA, Money payB, Money check) {
+    if (check <= Money()) return base;
+    if (std::floor(flat / check) <= 1) return base;
+    constexpr int kSearchLimit = 100000;
+    const double a = payA.ToDouble();
+    for (int j = 0; j <= kSearchLimit; ++j) {
+        const Money t = base + Money::FromWhole(j);
+        const double q = a * (t / payB) / check.ToDouble();
+        if (IsWholeNumber(q)) return t;
+    }
+    return base;
+}
+
+bool WholeMultipleOf(Money amount, long long whole) {
+    return amount.Raw() % (whole * Money::kScale) == 0;
+}
+
+// The vig v brought to whole units by the rounding rule (1 down, 2 up, else to the
+// nearest with an exact half down), at least one unit for a bet above 0.
+Money RoundVig(Money v, int rounding, Money amount) {
+    const Money unit = Unit();
+    const double q = v / unit;
+    const double f = std::floor(q);
+    Money vig;
+    switch (rounding) {
+        case 1: vig = Floor(q) * unit; break;
+        case 2: vig = Floor(std::ceil(q)) * unit; break;
+        default: vig = Floor(q - f > 0.5 ? f + 1 : f) * unit; break;
+    }
+    if (vig < unit && amount > Money()) vig = unit;
+    return vig;
+}
+
+}  // namespace
+
+Money RoundUpToMultiple(Money amount, Money step) {
+    const double q = amount / step;
+    if (q <= 0.5) return Money();
+    return Floor(std::ceil(q)) * step;
+}
+
+void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
+    GameState& g = gs();
+    const int p = g.Point;
+    const bool line = oddsBet == 44 || oddsBet == 47;
+    if (oddsBet == 15 || oddsBet == 16 || oddsBet == 27 || oddsBet == 28 ||
+        (line && (p == 6 || p == 8))) {
+        g.OddsMultiple = g.OddsAllowed68;
+    } else if (oddsBet == 14 || oddsBet == 17 || oddsBet == 26 || oddsBet == 29 ||
+               (line && (p == 5 || p == 9))) {
+        g.OddsMultiple = g.OddsAllowed59;
+    } else if (oddsBet == 13 || oddsBet == 18 || oddsBet == 25 || oddsBet == 30 ||
+               (line && (p == 4 || p == 10))) {
+        g.OddsMultiple = g.OddsAllowed410;
+    }
+    const Money m = g.OddsMultiple;
+    const Money unit = Unit();
+    const Money z = unit * payB;
+    const Money base = m * flat;
+    g.MaxAllowedAmount = base;
+
+    int method = g.OddsCalcMethod;
+    if (method == 0) {
+        if (!m.IsWhole()) method = 1;
+        else if (m == Money::FromWhole(1)) method = 4;
+        else if (m == Money::FromWhole(3)) method = 5;
+        else method = 3;
+    }
+    Money maximum;
+    switch (method) {
+        case 1: maximum = base; break;
+        case 2: {
+            if (z <= Money()) Raise(ErrorNumber::DivisionByZero);
+            const Money gFloor = Floor(base / z) * z;
+            const Money e = (m + Money::FromWhole(1)) * flat;
+            maximum = (gFloor < base && gFloor + z < e) ? gFloor + z : gFloor;
+            if (maximum.IsZero()) maximum = base;
+            break;
+        }
+        case 3: {
+            const Money e = (m + Money::FromWhole(1)) * flat;
+            Money t[6];
+            for (int k = 5; k >= 1; --k)
+                t[k] = ColorPushCandidate(base, flat, payA, payB, g.ChipDenomination(k));
+            auto inside = [&](Money v) { return base < v && v < e; };
+            if (inside(t[5]) && WholeMultipleOf(flat, 100)) maximum = t[5];
+            else if (inside(t[4]) && WholeMultipleOf(flat, 25)) maximum = t[4];
+            else if (inside(t[3]) && WholeMultipleOf(flat, 5)) maximum = t[3];
+            else if (inside(t[2])) maximum = t[2];
+            else maximum = t[1];
+            break;
+        }
+        case 4:
+        case 5: {
+            maximum = base;
+            for (int i = 1; i <= 5; ++i) {
+                const Money check = g.ChipDenomination(i);
+                if (check <= Money()) continue;
+                const Money n = Floor((method == 4 ? base : flat) / check);
+                Money c = RoundUpToMultiple(n, payB) * check;
+                if (method == 5) c = c * m;
+                maximum = std::max(maximum, c);
+            }
+            break;
+        }
+        default: maximum = Money(); break;
+    }
+    const Money cap = g.MaxOddsBet.FloorToUnit(unit);
+    if (maximum > cap) maximum = cap;
+    g.MaxAllowedAmount = maximum.FloorToUnit(unit);
+}
+
+Money MaxBetAllowed(int seat, int bet) {
+    GameState& g = gs();
+    const Money unit = Unit();
+    const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);
+    g.MaxAllowedAmount = tableMax;
+    try {
+        const auto& pay = g.Payoffs;
+        if (bet == 44) {
+            MaxOddsAllowed(44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
+        } else if (bet >= 25 && bet <= 30) {
+            MaxOddsAllowed(bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
+                           pay(StakeAmount, bet));
+        } else if (bet == 47 || (bet >= 13 && bet <= 18)) {
+            const int flatBet = bet == 47 ? 46 : bet - 6;
+            MaxOddsAllowed(bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
+                           pay(WonAmount, bet));
+            g.MaxAllowedAmount =
+                Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));
+        } else if (bet >= 1 && bet <= 6) {
+            g.MaxAllowedAmount =
+                Money::FromDouble((tableMax * pay(StakeAmount, bet)) / pay(WonAmount, bet));
+        } else if (bet == 62) {
+            const Money r = LargestRatio({61, 59});
+            g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 2 - 0.5));
+        } else if (bet == 63) {
+            const Money r = LargestRatio({56, 57, 59, 60});
+            g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 4 - 0.75));
+        } else if (bet == 64) {
+            const Money r = LargestRatio({56, 57, 58, 59, 60});
+            g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 5 - 0.8));
+        } else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) {
+            g.MaxAllowedAmount = PropMaximum(Ratio(pay, bet));
+        } else if (bet == 89) {
+            g.MaxAllowedAmount =
+                PropMaximum(std::max(Ratio(g.SevenPointSevenPayoffs, 1), Ratio(g.SevenPointSevenPayoffs, 2)));
+        } else if (bet == 91) {
+            g.MaxAllowedAmount = PropMaximum(
+                LargestTableRatio(g.SharpShooterPayoffs, 1, 11, Money::FromWhole(1)));
+        } else if (bet == 92) {
+            g.MaxAllowedAmount = PropMaximum(
+                LargestTableRatio(g.RideTheLinePayoffs, 1, 12, Money::FromWhole(1)));
+        } else if (bet == 93) {
+            g.MaxAllowedAmount = g.MaxFireBet;
+        }
+    } catch (const RunTimeError& e) {
+        if (e.number() != ErrorNumber::DivisionByZero) throw;
+        RecordError(e, "Max Bet Allowed");
+        g.MaxAllowedAmount = Money();
+    }
+    g.MaxAllowedAmount = g.MaxAllowedAmount.FloorToUnit(unit);
+    return g.MaxAllowedAmount;
+}
+
+void ComputeBuyVig(int bet, Money amount) {
+    GameState& g = gs();
+    g.BuyVigAmount = Money();
+    if (g.BuyVigRate.IsZero() || bet < 37 || bet > 42) return;
+    g.BuyVigAmount = RoundVig(amount * g.BuyVigRate, g.RoundBuyVig, amount);
+}
+
+void ComputeLayVig(int bet, Money amount) {
+    GameState& g = gs();
+    g.LayVigAmount = Money();
+    if (g.LayVigRate.IsZero() || bet < 1 || bet > 6) return;
+    const Money wins =
+        Money::FromDouble((amount * g.Payoffs(WonAmount, bet)) / g.Payoffs(StakeAmount, bet));
+    const Money v = g.LayVigRate * wins;
+    if (v < Money()) return;
+    g.LayVigAmount = RoundVig(v, g.RoundLayVig, amount);
+}
+
+void ComputeBetUnits() {
+    GameState& g = gs();
+    const Money unit = Unit();
+    for (int bet = 1; bet <= 93; ++bet) {
+        const double won = g.Payoffs(WonAmount, bet).ToDouble();
+        const double stake = g.Payoffs(StakeAmount, bet).ToDouble();
+        Money found = unit;
+        if (stake != 0) {
+            for (int k = 1; k <= kBetUnitSearchLimit; ++k) {
+                if (IsWholeNumber(won * k / stake)) {
+                    found = unit * static_cast<std::int64_t>(k);
+                    break;
+                }
+            }
+        }
+        g.Payoffs(MinimumUnit, bet) = found;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,67 @@
+#include "rules/working_bets.h"
+
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/show_message.h"
+
+namespace kv {
+
+bool BetCannotBeCalled(int bet) {
+    return (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 45 ||
+           bet == 46 || bet == 48 || (bet >= 84 && bet != 90);
+}
+
+void RestoreBetWorking(int seat, int bet) {
+    GameState& g = gs();
+    if (bet > 93) return;
+    g.BetWorkingState(seat, bet) = g.Point > 0 ? 1 : g.WorksOnComeOut(seat, bet);
+}
+
+void ResetBetWorkingStates() {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int bet = 1; bet <= 93; ++bet) {
+            int& state = g.BetWorkingState(seat, bet);
+            if (g.Point > 0) {
+                if (state == 0) state = 1;
+            } else if (state != 2 && state != -1) {
+                state = g.WorksOnComeOut(seat, bet);
+            }
+        }
+    }
+}
+
+void CallBetOnOff(int seat, int bet, int tool) {
+    GameState& g = gs();
+    if (bet < 1 || bet > 93) return;
+    if (g.BetAmount(seat, bet).IsZero()) return;
+    if (BetCannotBeCalled(bet)) {
+        if (g.HyperDriveActive == 0 && (g.NotifyFlags & 1) != 0) {
+            g.MsgText = "You may not call the " + g.BetNames(bet) + " bet ON or OFF.";
+            g.MsgTitle = "Action not allowed";
+            g.MsgHelpId = 508;
+            g.MsgOptions = 66049;
+            ShowMessage(1);
+        }
+        return;
+    }
+    int& state = g.BetWorkingState(seat, bet);
+    const bool scriptRunning = g.AutoBetsRunning != 0;
+    if (tool == kToolCallOn || tool == kToolCallOff) {
+        const int called = tool == kToolCallOn ? 2 : -1;
+        const int opposite = tool == kToolCallOn ? -1 : 2;
+        if (scriptRunning) {
+            state = called;
+        } else if (state == opposite) {
+            RestoreBetWorking(seat, bet);
+            CallHook(hooks().ShowTable);
+        } else {
+            state = called;
+            CallHook(hooks().DrawOnOffLammer, seat, bet);
+        }
+        if (g.HyperDriveActive == 0) CallHook(hooks().DrawStatusBoxes);
+    }
+    g.GameChanged = -1;
+}
+
+}  // namespace kv

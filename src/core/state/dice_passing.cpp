@@ -1,0 +1,188 @@
+#include "state/dice_passing.h"
+
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/show_message.h"
+
+namespace kv {
+namespace {
+
+// Seat Shooter - k, wrapping below seat 1.
+int SeatBefore(int shooter, int k) {
+    const int seat = shooter - k;
+    return seat < 1 ? seat + 8 : seat;
+}
+
+bool NoRollInHand() { return gs().RollEventCounts(0, 0) == 0; }
+
+void Tell(const std::string& text, int options) {
+    GameState& g = gs();
+    if (g.HyperDriveActive != 0) return;
+    g.MsgText = text;
+    g.MsgTitle = "Pass the Dice";
+    g.MsgHelpId = 205;
+    g.MsgOptions = options;
+    ShowMessage(1);
+}
+
+void GiveTo(int seat) {
+    GameState& g = gs();
+    g.Shooter = seat;
+    if (NoRollInHand()) g.OriginalShooter = seat;
+}
+
+const std::string& NameOf(int seat) { return gs().PlayerNames(seat >= 0 && seat <= 8 ? seat : 0); }
+
+}  // namespace
+
+void PassTheDice(int mode) {
+    GameState& g = gs();
+    if (mode != 1 && mode != 2) mode = 0;
+    if (g.PlayerCount <= 0) {
+        if (mode == 1) Tell("Unable to pass the dice.\r\rThere are no players at the table.", 0x201);
+        g.Shooter = 0;
+        g.OriginalShooter = 0;
+        return;
+    }
+    const int shooter = g.Shooter >= 0 && g.Shooter <= 8 ? g.Shooter : 0;
+    int next = SeatBefore(shooter, 7);
+    for (int k = 1; k <= 7; ++k) {
+        if (!g.PlayerNames(SeatBefore(shooter, k)).empty()) {
+            next = SeatBefore(shooter, k);
+            break;
+        }
+    }
+    if (g.PlayerCount == 1) {
+        if (mode == 1) Tell("Unable to pass the dice.\r\rThere are no other players at the table.", 0x201);
+        if (mode == 2) GiveTo(next);
+        return;
+    }
+    const bool lineBetRequired = g.Point > 0 && g.BetNeededToShoot == 1 && g.AllowPutBets == 0;
+    int wanting = 0;
+    int chosen = 0;
+    for (int k = 1; k <= 7 && chosen == 0; ++k) {
+        const int seat = SeatBefore(shooter, k);
+        if (g.PlayerNames(seat).empty() || g.AutoPassDice(seat) != 0) continue;
+        if (lineBetRequired && g.BetAmount(seat, 43) <= Money() && g.BetAmount(seat, 46) <= Money()) {
+            ++wanting;
+            continue;
+        }
+        chosen = seat;
+    }
+    if (chosen == 0) {
+        if (mode == 1) {
+            std::string text;
+            if (wanting == 0) {
+                text = "Unable to pass the dice at this time.\r\r";
+                text += g.PlayerCount == 2 && g.Shooter > 0
+                            ? NameOf(next) + " doesn't want to shoot."
+                            : "None of the other players want to shoot.";
+            } else {
+                text = wanting == 1 ? "There's one other player who wants to shoot "
+                                    : "There are " + std::to_string(wanting) +
+                                          " other players who want to shoot ";
+                text += "but can't because a line bet is required and Put bets are not allowed."
+                        "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
+                        "on the 'Bets tab' of the configuration screen.";
+            }
+            Tell(text, 0x201);
+        }
+        if (mode == 2) GiveTo(next);
+        return;
+    }
+    if (mode == 1 && g.RecordEvents != 0 && g.RecordShooterChanges != 0) {
+        CallHook(hooks().WriteEventsLog, "    The dice were passed to " + NameOf(chosen));
+        if (g.EventsLogFormOpen != 0) CallHook(hooks().RefreshEventsLog);
+    }
+    const int previous = g.Shooter;
+    g.Shooter = chosen;
+    if (g.HyperDriveActive == 0) {
+        CallHook(hooks().DrawStatusBoxes);
+        CallHook(hooks().BringStatusBoxToFront, chosen);
+    }
+    if (NoRollInHand()) {
+        g.OriginalShooter = chosen;
+        return;
+    }
+    if (mode != 1) return;
+    if (chosen == g.OriginalShooter) {
+        Tell(NameOf(previous) + " is passing the dice back to " + NameOf(chosen) +
+                 " who originally started this hand.",
+             0x1);
+    } else {
+        Tell(NameOf(previous) + " is passing the dice to " + NameOf(chosen) +
+                 " who may finish the current hand and then roll his/her own hand.",
+             0x1);
+    }
+    CallHook(hooks().RedrawHandWindows);
+}
+
+void RollSessionStats() {
+    GameState& g = gs();
+    for (int seat = 0; seat <= 8; ++seat) {
+        for (int event = 0; event < kRollEvents; ++event) {
+            g.RollEventCounts(seat + 9, event) = g.RollEventCounts(seat, event);
+            g.RollEventCounts(seat, event) = 0;
+        }
+    }
+    for (int seat = 0; seat <= 8; ++seat) {
+        const int now = seat, last = seat + 9;
+        const bool named = seat == 0 || !g.PlayerNames(seat).empty();
+        if (named) {
+            for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats}) {
+                for (int bet = 1; bet <= 93; ++bet) {
+                    for (int section = 1; section <= 6; ++section) {
+                        (*t)(last, bet, section) = (*t)(now, bet, section);
+                        (*t)(now, bet, section) = Money();
+                    }
+                }
+            }
+            for (int k = 1; k <= 6; ++k) {
+                g.ComeBetMovedTotal(last, k) = g.ComeBetMovedTotal(now, k);
+                g.ComeBetMovedTotal(now, k) = Money();
+            }
+        } else {
+            continue;
+        }
+        for (int total = 2; total <= 12; ++total) {
+            for (int kind = 1; kind <= 3; ++kind) {
+                g.PointStats(last, total, kind) = g.PointStats(now, total, kind);
+                g.PointStats(now, total, kind) = 0;
+            }
+        }
+        for (auto* t : {&g.PlayerRolls, &g.HandsPlayed}) {
+            (*t)(last) = (*t)(now);
+            (*t)(now) = 0;
+        }
+        const Money current = g.Bankroll(now);
+        for (auto* t : {&g.BeginningBankroll, &g.HighBankroll, &g.LowBankroll}) {
+            (*t)(last) = (*t)(now);
+            (*t)(now) = current;
+        }
+        g.Bankroll(last) = g.Bankroll(now);
+    }
+    g.HandComeOutRolls = 0;
+    g.HandPasses = 0;
+    g.HandMisses = 0;
+}
+
+std::string HandCreditMessage(int handChoice) {
+    GameState& g = gs();
+    std::string text;
+    if (handChoice == 0) {
+        if (g.Shooter != g.OriginalShooter) {
+            text = "The dice were passed during the current hand.\r\rAlthough " + NameOf(g.Shooter) +
+                   " is presently shooting the dice, the current hand is being credited to ";
+            text += g.OriginalShooter > 0 ? NameOf(g.OriginalShooter) + " who started the hand."
+                                          : "another player who started the hand but is no longer "
+                                            "at the table.";
+        }
+    } else if (handChoice == 1) {
+        if (g.PlayerRolls(9) > 0 && g.LastShooter == 0)
+            text = "The last hand was shot by a player who is no longer at the table.";
+    }
+    if (!text.empty()) g.MsgText = text;
+    return text;
+}
+
+}  // namespace kv

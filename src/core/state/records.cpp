@@ -1,0 +1,209 @@
+#include "state/records.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "runtime/cp1252.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
+
+namespace kv {
+namespace {
+
+void CheckSlot(int slot, int slots) {
+    if (slot < 0 || slot >= slots) Raise(ErrorNumber::SubscriptOutOfRange);
+}
+
+template <typename T>
+T LoadLittle(const unsigned char* p) {
+    std::uint64_t u = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) u |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    T value;
+    if constexpr (sizeof(T) == 2) {
+        auto narrow = static_cast<std::uint16_t>(u);
+        std::memcpy(&value, &narrow, sizeof(T));
+    } else if constexpr (sizeof(T) == 4) {
+        auto narrow = static_cast<std::uint32_t>(u);
+        std::memcpy(&value, &narrow, sizeof(T));
+    } else {
+        std::memcpy(&value, &u, sizeof(T));
+    }
+    return value;
+}
+
+template <typename T>
+void StoreLittle(unsigned char* p, T value) {
+    std::uint64_t u = 0;
+    if constexpr (sizeof(T) == 2) {
+        std::uint16_t narrow;
+        std::memcpy(&narrow, &value, sizeof(T));
+        u = narrow;
+    } else if constexpr (sizeof(T) == 4) {
+        std::uint32_t narrow;
+        std::memcpy(&narrow, &value, sizeof(T));
+        u = narrow;
+    } else {
+        std::memcpy(&u, &value, sizeof(T));
+    }
+    for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+void PutText(RecordBytes& r, std::size_t offset, std::size_t length, std::string_view utf8) {
+    const std::string fixed = ToFixedCp1252(utf8, length);
+    std::memcpy(r.bytes.data() + offset, fixed.data(), length);
+}
+
+std::string GetText(const RecordBytes& r, std::size_t offset, std::size_t length) {
+    return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(r.bytes.data()) + offset,
+                                         length));
+}
+
+ErrorNumber FromErrorCode(const std::error_code& ec) {
+    if (ec == std::errc::no_such_file_or_directory) return ErrorNumber::PathNotFound;
+    if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system)
+        return ErrorNumber::PermissionDenied;
+    if (ec == std::errc::no_space_on_device) return ErrorNumber::DiskFull;
+    return ErrorNumber::PathFileAccessError;
+}
+
+}  // namespace
+
+void NameRecord::SetText(std::string_view utf8) { PutText(*this, 0, 200, utf8); }
+void NameRecord::SetStamp(std::string_view utf8) { PutText(*this, 200, 56, utf8); }
+std::string NameRecord::RawText() const { return GetText(*this, 0, 200); }
+std::string NameRecord::Text() const { return Trim(RawText()); }
+std::string NameRecord::Stamp() const { return Trim(GetText(*this, 200, 56)); }
+
+void TextRecord::Set(std::string_view utf8) { PutText(*this, 0, 256, utf8); }
+std::string TextRecord::RawText() const { return GetText(*this, 0, 256); }
+std::string TextRecord::Text() const {
+    return FromFixedCp1252(std::string_view(reinterpret_cast<const char*>(bytes.data()), 256));
+}
+
+std::int16_t IntegersRecord::Get(int slot) const {
+    CheckSlot(slot, kSlots);
+    return LoadLittle<std::int16_t>(bytes.data() + 2 * slot);
+}
+void IntegersRecord::Set(int slot, std::int16_t value) {
+    CheckSlot(slot, kSlots);
+    StoreLittle(bytes.data() + 2 * slot, value);
+}
+std::int32_t LongsRecord::Get(int slot) const {
+    CheckSlot(slot, kSlots);
+    return LoadLittle<std::int32_t>(bytes.data() + 4 * slot);
+}
+void LongsRecord::Set(int slot, std::int32_t value) {
+    CheckSlot(slot, kSlots);
+    StoreLittle(bytes.data() + 4 * slot, value);
+}
+float SinglesRecord::Get(int slot) const {
+    CheckSlot(slot, kSlots);
+    return LoadLittle<float>(bytes.data() + 4 * slot);
+}
+void SinglesRecord::Set(int slot, float value) {
+    CheckSlot(slot, kSlots);
+    StoreLittle(bytes.data() + 4 * slot, value);
+}
+Money CurrencyRecord::Get(int slot) const {
+    CheckSlot(slot, kSlots);
+    return Money::FromRaw(LoadLittle<std::int64_t>(bytes.data() + 8 * slot));
+}
+void CurrencyRecord::Set(int slot, Money value) {
+    CheckSlot(slot, kSlots);
+    StoreLittle(bytes.data() + 8 * slot, value.Raw());
+}
+
+void RecordFileWriter::Append(const RecordBytes& record) {
+    data_.insert(data_.end(), record.bytes.begin(), record.bytes.end());
+}
+
+void RecordFileWriter::Commit(const std::string& path) const { WriteFileReplacing(path, data_); }
+
+RecordFileReader RecordFileReader::FromFile(const std::string& path) {
+    return RecordFileReader(ReadFileBytes(path));
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(ErrorNumber::FileNotFound);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Raise(ErrorNumber::PathFileAccessError);
+    std::vector<unsigned char> data;
+    char buffer[65536];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto got = in.gcount();
+        if (got > 0) data.insert(data.end(), buffer, buffer + got);
+    }
+    if (in.bad()) Raise(ErrorNumber::DeviceIoError);
+    return data;
+}
+
+void RecordFileReader::Read(long long recordNumber, RecordBytes& record) const {
+    if (recordNumber < 1) Raise(ErrorNumber::BadRecordNumber);
+    const auto offset = static_cast<unsigned long long>(recordNumber - 1) * kRecordSize;
+    if (offset + kRecordSize > data_.size()) Raise(ErrorNumber::InputPastEndOfFile);
+    std::memcpy(record.bytes.data(), data_.data() + offset, kRecordSize);
+}
+
+void WriteFileReplacing(const std::string& path, const std::vector<unsigned char>& bytes) {
+    namespace fs = std::filesystem;
+    if (path.empty()) Raise(ErrorNumber::BadFileName);
+    const fs::path target(path);
+    if (target.filename().empty()) Raise(ErrorNumber::BadFileName);
+    std::error_code ec;
+    if (fs::is_directory(target, ec)) Raise(ErrorNumber::PathFileAccessError);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) Raise(ErrorNumber::PathNotFound);
+    fs::path temp = target;
+    temp += ".kvtmp";
+    {
+        std::FILE* f = std::fopen(temp.c_str(), "wb");
+        if (f == nullptr) Raise(FromErrorCode(std::error_code(errno, std::generic_category())));
+        const std::size_t written =
+            bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
+        const bool flushed = std::fflush(f) == 0;
+        const int saved = errno;
+        const bool closed = std::fclose(f) == 0;
+        if (written != bytes.size() || !flushed || !closed) {
+            fs::remove(temp, ec);
+            Raise(FromErrorCode(std::error_code(saved != 0 ? saved : EIO, std::generic_category())));
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        Raise(FromErrorCode(ec));
+    }
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string FileDateTimeText(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (!FileExists(path)) return "";
+    std::error_code ec;
+    const auto ftime = fs::last_write_time(path, ec);
+    if (ec) return "";
+    const auto sys = std::chrono::file_clock::to_sys(ftime);
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const int hour12 = tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d %s", tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_year + 1900, hour12, tm.tm_min, tm.tm_sec, tm.tm_hour < 12 ? "AM" : "PM");
+    return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+// The captions of the main window's menu items in German.
+#include "ui/menu_caption_table.h"
+
+namespace kv {
+namespace {
+
+constexpr MenuCaptionRow kRows[] = {
+    {"mnuGame", -1, "&Spiel"},
+    {"mnuNew", -1, "&Neu"},
+    {"mnuOpen", -1, "Ö&ffnen ..."},
+    {"mnuSave", -1, "&Speichern"},
+    {"mnuSaveAs", -1, "Speichern &unter ..."},
+    {"mnuShowPath", -1, "&Pfad anzeigen ..."},
+    {"mnuHotKeys", -1, "&Hot-Keys ..."},
+    {"mnuTablePosition", -1, "&Tischposition"},
+    {"mnuAutoSize", -1, "&Automatische Größe/zentrieren"},
+    {"mnuTableMove", -1, "&Zoomen/drehen/verschieben\tZ"},
+    {"mnuSaveTableView", -1, "&Speichern"},
+    {"mnuSaveView", -1, "Aussicht &"},
+    {"mnuRestoreTableView", -1, "&Wiederherstellen"},
+    {"mnuRestoreView", -1, "Aussicht &"},
+    {"mnuConfigure", -1, "&Konfigurieren ..."},
+    {"mnuExit", -1, "&Beenden"},
+    {"mnuPlayers", -1, "S&pieler"},
+    {"mnuPlayerAdd", -1, "&Hinzufügen (buy-in)"},
+    {"mnuPlayerDelete", -1, "&Entfernen (auszahlen)"},
+    {"mnuPlayerMove", -1, "&Verschieben"},
+    {"mnuPlayerRename", -1, "&Umbenennen"},
+    {"mnuStatus", -1, "&Statusfelder"},
+    {"mnuStatusView", 0, "Richten am &oben fenster aus"},
+    {"mnuStatusView", 1, "Am &unteren Fensterrand ausrichten"},
+    {"mnuStatusView", 2, "Am &linken Fensterrand ausrichten"},
+    {"mnuStatusView", 3, "Am &rechten Fensterrand ausrichten"},
+    {"mnuStatusView", 4, "&Neben den einzelnen Spielern platzieren"},
+    {"mnuSizeStatusbox", -1, "&Größe"},
+    {"mnuStatusboxSize", 0, "&Extra klein"},
+    {"mnuStatusboxSize", 1, "&Klein"},
+    {"mnuStatusboxSize", 2, "&Mittel"},
+    {"mnuStatusboxSize", 3, "&Groß"},
+    {"mnuAction", -1, "&Aktion"},
+    {"mnuRollDice", -1, "&Rollen die würfel (rechte maustaste)"},
+    {"mnuPassDice", -1, "Würfel weiter&geben\tP"},
+    {"mnuDiceRollFiles", -1, "&Würfelwurfdateien ..."},
+    {"mnuAutoPlay", -1, "Auto-&Spiel ..."},
+    {"mnuAutoBet", -1, "Auto-We&tte ..."},
+    {"mnuBuyPlaceBet", -1, "Place-Wette &kaufen"},
+    {"mnuCallBetOn", -1, "Rufen die wette O&N"},
+    {"mnuCallAllBetsOn", -1, "&Alle Wetten ON ansagen"},
+    {"mnuCallBetOff", -1, "Wette &OFF ansagen"},
+    {"mnuCallAllBetsOff", -1, "A&lle Wetten OFF ansagen"},
+    {"mnuRemoveBet", -1, "Wette &entfernen"},
+    {"mnuRemoveAllBets", -1, "Alle Wetten ent&fernen"},
+    {"mnuFlashBets", -1, "&Blitz wetten\tSpace bar"},
+    {"mnuKeyInBetAmounts", -1, "Wetteinsät&ze eintippen"},
+    {"mnuDisplayBetAmounts", -1, "Wetten als Za&hlen anzeigen"},
+    {"mnuRollYourOwnNumbers", -1, "E&igene Zahlen würfeln"},
+    {"mnuDisplayPropBets", -1, "&Mittlere Prop-Wetten anzeigen\tC"},
+    {"mnuStatistics", -1, "S&tatistik"},
+    {"mnuSessionsLog", -1, "&Sitzungsprotokoll ..."},
+    {"mnuEventsLog", -1, "E&reignisprotokoll ..."},
+    {"mnuSummary", -1, "&Zusammenfassung ..."},
+    {"mnuHands", -1, "&Hände ..."},
+    {"mnuBankroll", -1, "&Bankroll ..."},
+    {"mnuRollTotals", -1, "Wurfs&ummen ..."},
+    {"mnuRollFreqs", -1, "&Wurfhäufigkeiten ..."},
+    {"mnuBetResults", -1, "Wett&ergebnisse ..."},
+    {"mnuBetTrends", -1, "Wett&trends ..."},
+    {"mnuCheckStacks", -1, "&Chipstapel ..."},
+    {"mnuHelp", -1, "&Hilfe"},
+    {"mnuContents", -1, "&Inhalt ..."},
+    {"mnuAboutCraps", -1, "&Über Kestrova ..."},
+};
+
+}  // namespace
+
+extern const std::span<const MenuCaptionRow> kMenuCaptionsGerman = kRows;
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+// The captions of the main window's menu items in English.
+#include "ui/menu_caption_table.h"
+
+namespace kv {
+namespace {
+
+constexpr MenuCaptionRow kRows[] = {
+    {"mnuGame", -1, "&Game"},
+    {"mnuNew", -1, "&New"},
+    {"mnuOpen", -1, "&Open ..."},
+    {"mnuSave", -1, "&Save"},
+    {"mnuSaveAs", -1, "Save &As ..."},
+    {"mnuShowPath", -1, "Show &Path ..."},
+    {"mnuHotKeys", -1, "&Hot-Keys ..."},
+    {"mnuTablePosition", -1, "&Table Position"},
+    {"mnuAutoSize", -1, "&Auto-size/center"},
+    {"mnuTableMove", -1, "&Zoom/rotate/move\tZ"},
+    {"mnuSaveTableView", -1, "&Save"},
+    {"mnuSaveView", -1, "View &"},
+    {"mnuRestoreTableView", -1, "&Restore"},
+    {"mnuRestoreView", -1, "View &"},
+    {"mnuConfigure", -1, "&Configure ..."},
+    {"mnuExit", -1, "E&xit"},
+    {"mnuPlayers", -1, "&Players"},
+    {"mnuPlayerAdd", -1, "&Add (buy-in)"},
+    {"mnuPlayerDelete", -1, "&Remove (cash-out)"},
+    {"mnuPlayerMove", -1, "&Move"},
+    {"mnuPlayerRename", -1, "Re&name"},
+    {"mnuStatus", -1, "&Status boxes"},
+    {"mnuStatusView", 0, "Align at &top of window"},
+    {"mnuStatusView", 1, "Align at &bottom of window"},
+    {"mnuStatusView", 2, "Align at &left-side of window"},
+    {"mnuStatusView", 3, "Align at &right-side of window"},
+    {"mnuStatusView", 4, "Place &near individual players"},
+    {"mnuSizeStatusbox", -1, "&Size"},
+    {"mnuStatusboxSize", 0, "&Extra small"},
+    {"mnuStatusboxSize", 1, "&Small"},
+    {"mnuStatusboxSize", 2, "&Medium"},
+    {"mnuStatusboxSize", 3, "&Large"},
+    {"mnuAction", -1, "&Action"},
+    {"mnuRollDice", -1, "&Roll the dice (right mouse button)"},
+    {"mnuPassDice", -1, "Pa&ss the dice\tP"},
+    {"mnuDiceRollFiles", -1, "&Dice Roll Files ..."},
+    {"mnuAutoPlay", -1, "Auto-&Play ..."},
+    {"mnuAutoBet", -1, "Auto-&Bet ..."},
+    {"mnuBuyPlaceBet", -1, "B&uy the Place bet"},
+    {"mnuCallBetOn", -1, "Call bet O&N"},
+    {"mnuCallAllBetsOn", -1, "Call &all bets ON"},
+    {"mnuCallBetOff", -1, "Call bet O&FF"},
+    {"mnuCallAllBetsOff", -1, "Call a&ll bets OFF"},
+    {"mnuRemoveBet", -1, "Re&move bet"},
+    {"mnuRemoveAllBets", -1, "Remo&ve all bets"},
+    {"mnuFlashBets", -1, "Flas&h bets\tSpace bar"},
+    {"mnuKeyInBetAmounts", -1, "&Key-in bet amounts"},
+    {"mnuDisplayBetAmounts", -1, "D&isplay bets as numbers"},
+    {"mnuRollYourOwnNumbers", -1, "Roll your o&wn numbers"},
+    {"mnuDisplayPropBets", -1, "Display &center prop bets\tC"},
+    {"mnuStatistics", -1, "&Statistics"},
+    {"mnuSessionsLog", -1, "&Sessions Log ..."},
+    {"mnuEventsLog", -1, "E&vents Log ..."},
+    {"mnuSummary", -1, "S&ummary ..."},
+    {"mnuHands", -1, "&Hands ..."},
+    {"mnuBankroll", -1, "&Bankroll ..."},
+    {"mnuRollTotals", -1, "Roll &Totals ..."},
+    {"mnuRollFreqs", -1, "Roll &Frequencies ..."},
+    {"mnuBetResults", -1, "Bet R&esults ..."},
+    {"mnuBetTrends", -1, "Bet T&rends ..."},
+    {"mnuCheckStacks", -1, "&CheckStacks ..."},
+    {"mnuHelp", -1, "&Help"},
+    {"mnuContents", -1, "&Contents ..."},
+    {"mnuAboutCraps", -1, "&About Kestrova ..."},
+};
+
+}  // namespace
+
+extern const std::span<const MenuCaptionRow> kMenuCaptionsEnglish = kRows;
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+// The captions of the main window's menu items in Spanish.
+#include "ui/menu_caption_table.h"
+
+namespace kv {
+namespace {
+
+constexpr MenuCaptionRow kRows[] = {
+    {"mnuGame", -1, "&Juego"},
+    {"mnuNew", -1, "&Nuevo"},
+    {"mnuOpen", -1, "&Abrir ..."},
+    {"mnuSave", -1, "&Guardar"},
+    {"mnuSaveAs", -1, "G&uardar como ..."},
+    {"mnuShowPath", -1, "Mostrar &ruta ..."},
+    {"mnuHotKeys", -1, "&Hot-Keys (teclas de acceso rápido) ..."},
+    {"mnuTablePosition", -1, "&Posición de la mesa"},
+    {"mnuAutoSize", -1, "&Ajustar tamaño/centrar"},
+    {"mnuTableMove", -1, "&Zoom/girar/mover\tZ"},
+    {"mnuSaveTableView", -1, "&Guardar"},
+    {"mnuSaveView", -1, "Ver &"},
+    {"mnuRestoreTableView", -1, "&Restaurar"},
+    {"mnuRestoreView", -1, "Ver &"},
+    {"mnuConfigure", -1, "&Configurar ..."},
+    {"mnuExit", -1, "&Salir"},
+    {"mnuPlayers", -1, "J&ugadores"},
+    {"mnuPlayerAdd", -1, "&Añadir"},
+    {"mnuPlayerDelete", -1, "&Retirar (cobrar)"},
+    {"mnuPlayerMove", -1, "&Mover"},
+    {"mnuPlayerRename", -1, "Cambiar &nombre"},
+    {"mnuStatus", -1, "&Cuadros de estado"},
+    {"mnuStatusView", 0, "Alinear en la parte &superior de la ventana"},
+    {"mnuStatusView", 1, "Alinear en la parte &inferior de la ventana"},
+    {"mnuStatusView", 2, "Alinear en el lado i&zquierdo de la ventana"},
+    {"mnuStatusView", 3, "Alinear en el lado &derecho de la ventana"},
+    {"mnuStatusView", 4, "Colocar &junto a cada jugador"},
+    {"mnuSizeStatusbox", -1, "&Tamaño"},
+    {"mnuStatusboxSize", 0, "&Muy pequeño"},
+    {"mnuStatusboxSize", 1, "&Pequeño"},
+    {"mnuStatusboxSize", 2, "M&ediano"},
+    {"mnuStatusboxSize", 3, "&Grande"},
+    {"mnuAction", -1, "&Acción"},
+    {"mnuRollDice", -1, "&Tira los dados (botón derecho del mouse)"},
+    {"mnuPassDice", -1, "Pa&sar los dados\tP"},
+    {"mnuDiceRollFiles", -1, "Archivos de tiradas de &dados ..."},
+    {"mnuAutoPlay", -1, "Auto-&Juego"},
+    {"mnuAutoBet", -1, "Auto-&Apuesta ..."},
+    {"mnuBuyPlaceBet", -1, "Co&mprar la apuesta Place"},
+    {"mnuCallBetOn", -1, "Llame a la apuesta O&N"},
+    {"mnuCallAllBetsOn", -1, "Llame a todas las apu&estas ON"},
+    {"mnuCallBetOff", -1, "Llame a la apuesta O&FF"},
+    {"mnuCallAllBetsOff", -1, "Llame a todas &las apuestas OFF"},
+    {"mnuRemoveBet", -1, "&Quitar la apuesta"},
+    {"mnuRemoveAllBets", -1, "Q&uitar todas las apuestas"},
+    {"mnuFlashBets", -1, "Destelle las apuestas\tSpace bar"},
+    {"mnuKeyInBetAmounts", -1, "Teclear los &importes de las apuestas"},
+    {"mnuDisplayBetAmounts", -1, "Most&rar las apuestas como números"},
+    {"mnuRollYourOwnNumbers", -1, "Tirar sus &propios números"},
+    {"mnuDisplayPropBets", -1, "Mostrar las apuestas &centrales\tC"},
+    {"mnuStatistics", -1, "&Estadísticas"},
+    {"mnuSessionsLog", -1, "Registro de &sesiones ..."},
+    {"mnuEventsLog", -1, "Registro de &eventos ..."},
+    {"mnuSummary", -1, "&Resumen ..."},
+    {"mnuHands", -1, "&Manos ..."},
+    {"mnuBankroll", -1, "&Bankroll ..."},
+    {"mnuRollTotals", -1, "&Totales de tiradas ..."},
+    {"mnuRollFreqs", -1, "&Frecuencias de tiradas ..."},
+    {"mnuBetResults", -1, "Resu&ltados de apuestas ..."},
+    {"mnuBetTrends", -1, "Te&ndencias de apuestas ..."},
+    {"mnuCheckStacks", -1, "&Pilas de fichas ..."},
+    {"mnuHelp", -1, "A&yuda"},
+    {"mnuContents", -1, "&Contenido ..."},
+    {"mnuAboutCraps", -1, "&Acerca de Kestrova ..."},
+};
+
+}  // namespace
+
+extern const std::span<const MenuCaptionRow> kMenuCaptionsSpanish = kRows;
+
+}  // namespace kv

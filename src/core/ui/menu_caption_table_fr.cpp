@@ -1,0 +1,78 @@
+// The captions of the main window's menu items in French.
+#include "ui/menu_caption_table.h"
+
+namespace kv {
+namespace {
+
+constexpr MenuCaptionRow kRows[] = {
+    {"mnuGame", -1, "&Jeu"},
+    {"mnuNew", -1, "&Nouveau"},
+    {"mnuOpen", -1, "&Ouvrir ..."},
+    {"mnuSave", -1, "&Enregistrer"},
+    {"mnuSaveAs", -1, "Enregistrer &sous ..."},
+    {"mnuShowPath", -1, "&Afficher le chemin ..."},
+    {"mnuHotKeys", -1, "&Hot-Keys (touches d'accès rapide) ..."},
+    {"mnuTablePosition", -1, "&Position de la table"},
+    {"mnuAutoSize", -1, "&Taille auto/centrer"},
+    {"mnuTableMove", -1, "&Zoom/rotation/déplacement\tZ"},
+    {"mnuSaveTableView", -1, "&Enregistrer"},
+    {"mnuSaveView", -1, "Découvre &"},
+    {"mnuRestoreTableView", -1, "&Restaurer"},
+    {"mnuRestoreView", -1, "Découvre &"},
+    {"mnuConfigure", -1, "&Configurer ..."},
+    {"mnuExit", -1, "&Quitter"},
+    {"mnuPlayers", -1, "Jo&ueurs"},
+    {"mnuPlayerAdd", -1, "&Ajouter (acheter en)"},
+    {"mnuPlayerDelete", -1, "&Retirer (encaisser)"},
+    {"mnuPlayerMove", -1, "&Déplacer"},
+    {"mnuPlayerRename", -1, "Re&nommer"},
+    {"mnuStatus", -1, "&Cases d'état"},
+    {"mnuStatusView", 0, "Aligner en haut de la fenêtre"},
+    {"mnuStatusView", 1, "Aligner en &bas de la fenêtre"},
+    {"mnuStatusView", 2, "Aligner à &gauche de la fenêtre"},
+    {"mnuStatusView", 3, "Aligner à &droite de la fenêtre"},
+    {"mnuStatusView", 4, "Placer &près de chaque joueur"},
+    {"mnuSizeStatusbox", -1, "&Taille"},
+    {"mnuStatusboxSize", 0, "&Très petite"},
+    {"mnuStatusboxSize", 1, "&Petite"},
+    {"mnuStatusboxSize", 2, "&Moyenne"},
+    {"mnuStatusboxSize", 3, "&Grande"},
+    {"mnuAction", -1, "A&ction"},
+    {"mnuRollDice", -1, "&Lancer les dés (bouton droit de la souris)"},
+    {"mnuPassDice", -1, "Passer les &dés\tP"},
+    {"mnuDiceRollFiles", -1, "Fic&hiers de lancers ..."},
+    {"mnuAutoPlay", -1, "Jeu &automatique ..."},
+    {"mnuAutoBet", -1, "Pari a&utomatique ..."},
+    {"mnuBuyPlaceBet", -1, "Ach&eter le pari Place"},
+    {"mnuCallBetOn", -1, "Appel Bet ON"},
+    {"mnuCallAllBetsOn", -1, "Annoncer &tous les paris ON"},
+    {"mnuCallBetOff", -1, "Annoncer le pari &OFF"},
+    {"mnuCallAllBetsOff", -1, "Annoncer tou&s les paris OFF"},
+    {"mnuRemoveBet", -1, "Reti&rer le pari"},
+    {"mnuRemoveAllBets", -1, "Enle&ver tous les paris"},
+    {"mnuFlashBets", -1, "&Flash les paris\tSpace bar"},
+    {"mnuKeyInBetAmounts", -1, "Sa&isir les montants des paris"},
+    {"mnuDisplayBetAmounts", -1, "Afficher les paris en &nombres"},
+    {"mnuRollYourOwnNumbers", -1, "Lancer vos &propres numéros"},
+    {"mnuDisplayPropBets", -1, "Afficher les paris &centraux\tC"},
+    {"mnuStatistics", -1, "&Statistiques"},
+    {"mnuSessionsLog", -1, "Journal des &sessions ..."},
+    {"mnuEventsLog", -1, "Journal des &événements ..."},
+    {"mnuSummary", -1, "&Résumé ..."},
+    {"mnuHands", -1, "&Mains ..."},
+    {"mnuBankroll", -1, "&Bankroll ..."},
+    {"mnuRollTotals", -1, "&Totaux des lancers ..."},
+    {"mnuRollFreqs", -1, "&Fréquences des lancers ..."},
+    {"mnuBetResults", -1, "Rés&ultats des paris ..."},
+    {"mnuBetTrends", -1, "Te&ndances des paris ..."},
+    {"mnuCheckStacks", -1, "&Piles de jetons ..."},
+    {"mnuHelp", -1, "&Aide"},
+    {"mnuContents", -1, "&Sommaire ..."},
+    {"mnuAboutCraps", -1, "&À propos de Kestrova ..."},
+};
+
+}  // namespace
+
+extern const std::span<const MenuCaptionRow> kMenuCaptionsFrench = kRows;
+
+}  // namespace kv

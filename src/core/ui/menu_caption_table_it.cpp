@@ -1,0 +1,78 @@
+// The captions of the main window's menu items in Italian.
+#include "ui/menu_caption_table.h"
+
+namespace kv {
+namespace {
+
+constexpr MenuCaptionRow kRows[] = {
+    {"mnuGame", -1, "&Gioco"},
+    {"mnuNew", -1, "&Nuovo"},
+    {"mnuOpen", -1, "&Apri ..."},
+    {"mnuSave", -1, "&Salva"},
+    {"mnuSaveAs", -1, "Sal&va con nome ..."},
+    {"mnuShowPath", -1, "&Mostra percorso ..."},
+    {"mnuHotKeys", -1, "&Hot-Keys ..."},
+    {"mnuTablePosition", -1, "&Posizione del tavolo"},
+    {"mnuAutoSize", -1, "&Dimensione automatica/centra"},
+    {"mnuTableMove", -1, "&Zoom/ruota/sposta\tZ"},
+    {"mnuSaveTableView", -1, "&Salva"},
+    {"mnuSaveView", -1, "Vista &"},
+    {"mnuRestoreTableView", -1, "&Ripristina"},
+    {"mnuRestoreView", -1, "Vista &"},
+    {"mnuConfigure", -1, "&Configura ..."},
+    {"mnuExit", -1, "&Esci"},
+    {"mnuPlayers", -1, "Gioca&tori"},
+    {"mnuPlayerAdd", -1, "&Aggiungi (buy-in)"},
+    {"mnuPlayerDelete", -1, "&Rimuovi (incassa)"},
+    {"mnuPlayerMove", -1, "S&posta"},
+    {"mnuPlayerRename", -1, "Ri&nomina"},
+    {"mnuStatus", -1, "Riquadri di &stato"},
+    {"mnuStatusView", 0, "Allineare in &cima alla finestra"},
+    {"mnuStatusView", 1, "Allineare in &fondo alla finestra"},
+    {"mnuStatusView", 2, "Allineare a &sinistra della finestra"},
+    {"mnuStatusView", 3, "Allineare a &destra della finestra"},
+    {"mnuStatusView", 4, "Posizionare &vicino a ogni giocatore"},
+    {"mnuSizeStatusbox", -1, "Di&mensione"},
+    {"mnuStatusboxSize", 0, "&Molto piccolo"},
+    {"mnuStatusboxSize", 1, "&Piccolo"},
+    {"mnuStatusboxSize", 2, "M&edio"},
+    {"mnuStatusboxSize", 3, "&Grande"},
+    {"mnuAction", -1, "A&zione"},
+    {"mnuRollDice", -1, "&Tira i dadi (tasto destro del mouse)"},
+    {"mnuPassDice", -1, "Pa&ssa i dadi\tP"},
+    {"mnuDiceRollFiles", -1, "File dei lanci di &dadi ..."},
+    {"mnuAutoPlay", -1, "&Gioco automatico ..."},
+    {"mnuAutoBet", -1, "Scommessa a&utomatica ..."},
+    {"mnuBuyPlaceBet", -1, "Co&mpra la scommessa Place"},
+    {"mnuCallBetOn", -1, "Chiama scommessa &ON"},
+    {"mnuCallAllBetsOn", -1, "C&hiama tutte le scommesse ON"},
+    {"mnuCallBetOff", -1, "Chiama scommessa O&FF"},
+    {"mnuCallAllBetsOff", -1, "Chiama tutte &le scommesse OFF"},
+    {"mnuRemoveBet", -1, "R&imuovi scommessa"},
+    {"mnuRemoveAllBets", -1, "Rimuo&vi tutte le scommesse"},
+    {"mnuFlashBets", -1, "Scommesse  lampeggiare\tBarra spaziatrice"},
+    {"mnuKeyInBetAmounts", -1, "Inserisci gli im&porti delle scommesse"},
+    {"mnuDisplayBetAmounts", -1, "Mostra le scommesse come nume&ri"},
+    {"mnuRollYourOwnNumbers", -1, "Lancia i tuoi &numeri"},
+    {"mnuDisplayPropBets", -1, "Mostra le scommesse &centrali\tC"},
+    {"mnuStatistics", -1, "&Statistiche"},
+    {"mnuSessionsLog", -1, "Registro &sessioni ..."},
+    {"mnuEventsLog", -1, "Registro &eventi ..."},
+    {"mnuSummary", -1, "&Riepilogo ..."},
+    {"mnuHands", -1, "&Mani ..."},
+    {"mnuBankroll", -1, "&Bankroll ..."},
+    {"mnuRollTotals", -1, "&Totali dei lanci ..."},
+    {"mnuRollFreqs", -1, "&Frequenze dei lanci ..."},
+    {"mnuBetResults", -1, "R&isultati delle scommesse ..."},
+    {"mnuBetTrends", -1, "Te&ndenze delle scommesse ..."},
+    {"mnuCheckStacks", -1, "&Pile di fiches ..."},
+    {"mnuHelp", -1, "&Aiuto"},
+    {"mnuContents", -1, "&Sommario ..."},
+    {"mnuAboutCraps", -1, "Info su &Kestrova ..."},
+};
+
+}  // namespace
+
+extern const std::span<const MenuCaptionRow> kMenuCaptionsItalian = kRows;
+
+}  // namespace kv

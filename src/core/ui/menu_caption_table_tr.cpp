@@ -1,0 +1,78 @@
+// The captions of the main window's menu items in Turkish.
+#include "ui/menu_caption_table.h"
+
+namespace kv {
+namespace {
+
+constexpr MenuCaptionRow kRows[] = {
+    {"mnuGame", -1, "&Oyun"},
+    {"mnuNew", -1, "&Yeni"},
+    {"mnuOpen", -1, "&Aç ..."},
+    {"mnuSave", -1, "&Kaydet"},
+    {"mnuSaveAs", -1, "&Farkli Kaydet ..."},
+    {"mnuShowPath", -1, "Yolu &Göster ..."},
+    {"mnuHotKeys", -1, "&Hot-Keys (k&isayol tuslari) ..."},
+    {"mnuTablePosition", -1, "&Masa Konumu"},
+    {"mnuAutoSize", -1, "&Otomatik boyut/ortala"},
+    {"mnuTableMove", -1, "&Yakinlastir/döndür/tasi\tZ"},
+    {"mnuSaveTableView", -1, "&Kaydet"},
+    {"mnuSaveView", -1, "Görünüm &"},
+    {"mnuRestoreTableView", -1, "&Geri yükle"},
+    {"mnuRestoreView", -1, "Görünüm &"},
+    {"mnuConfigure", -1, "Ya&pilandir ..."},
+    {"mnuExit", -1, "&Çikis"},
+    {"mnuPlayers", -1, "Oy&uncular"},
+    {"mnuPlayerAdd", -1, "&Eklemek"},
+    {"mnuPlayerDelete", -1, "&Çikar (parayi al)"},
+    {"mnuPlayerMove", -1, "&Tasi"},
+    {"mnuPlayerRename", -1, "Yeniden &adlandir"},
+    {"mnuStatus", -1, "&Durum kutulari"},
+    {"mnuStatusView", 0, "Pencerenin &üstündeki hizala"},
+    {"mnuStatusView", 1, "Pencerenin &altina hizala"},
+    {"mnuStatusView", 2, "Pencerenin &sol tarafina hizala"},
+    {"mnuStatusView", 3, "Pencerenin sa&g tarafina hizala"},
+    {"mnuStatusView", 4, "Oyuncularin &yanina yerlestir"},
+    {"mnuSizeStatusbox", -1, "&Boyut"},
+    {"mnuStatusboxSize", 0, "&Çok küçük"},
+    {"mnuStatusboxSize", 1, "&Küçük"},
+    {"mnuStatusboxSize", 2, "&Orta"},
+    {"mnuStatusboxSize", 3, "&Büyük"},
+    {"mnuAction", -1, "&Eylem"},
+    {"mnuRollDice", -1, "&Zar atmak (sag fare tusu)"},
+    {"mnuPassDice", -1, "Zarlari &devret\tP"},
+    {"mnuDiceRollFiles", -1, "Zar &Atis Dosyalari ..."},
+    {"mnuAutoPlay", -1, "Otomatik &Oyun ..."},
+    {"mnuAutoBet", -1, "Otomatik &Bahis ..."},
+    {"mnuBuyPlaceBet", -1, "&Place bahsini satin al"},
+    {"mnuCallBetOn", -1, "Bahis her zaman çalisir"},
+    {"mnuCallAllBetsOn", -1, "&Tüm bahisleri ON yap"},
+    {"mnuCallBetOff", -1, "Bahsi O&FF yap"},
+    {"mnuCallAllBetsOff", -1, "Tüm bahis&leri OFF yap"},
+    {"mnuRemoveBet", -1, "Bahsi &kaldir"},
+    {"mnuRemoveAllBets", -1, "Tüm bahisleri kaldi&r"},
+    {"mnuFlashBets", -1, "&Yanip sönen bahisler\tSpace bar"},
+    {"mnuKeyInBetAmounts", -1, "Bahis tutarlarini &gir"},
+    {"mnuDisplayBetAmounts", -1, "Bahisleri &sayi olarak göster"},
+    {"mnuRollYourOwnNumbers", -1, "K&endi sayilarinizi atin"},
+    {"mnuDisplayPropBets", -1, "Orta prop ba&hislerini göster\tC"},
+    {"mnuStatistics", -1, "I&statistikler"},
+    {"mnuSessionsLog", -1, "&Oturum Günlügü ..."},
+    {"mnuEventsLog", -1, "O&lay Günlügü ..."},
+    {"mnuSummary", -1, "Ö&zet ..."},
+    {"mnuHands", -1, "&Eller ..."},
+    {"mnuBankroll", -1, "&Hazir Para ..."},
+    {"mnuRollTotals", -1, "Atis &Toplamlari ..."},
+    {"mnuRollFreqs", -1, "Atis &Sikliklari ..."},
+    {"mnuBetResults", -1, "Bahis So&nuçlari ..."},
+    {"mnuBetTrends", -1, "Bahis E&gilimleri ..."},
+    {"mnuCheckStacks", -1, "&Fis Yiginlari ..."},
+    {"mnuHelp", -1, "&Yardim"},
+    {"mnuContents", -1, "Iç&indekiler ..."},
+    {"mnuAboutCraps", -1, "&Kestrova hakkinda ..."},
+};
+
+}  // namespace
+
+extern const std::span<const MenuCaptionRow> kMenuCaptionsTurkish = kRows;
+
+}  // namespace kv

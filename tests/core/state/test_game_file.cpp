@@ -1,0 +1,356 @@
+#include <fstream>
+
+#include "rules/working_bets.h"
+#include "state/game_file.h"
+#include "state/players.h"
+#include "state/probability_file.h"
+#include "state/records.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+using GameFileTest = test::FreshGame;
+
+std::vector<unsigned char> ReadAll(const std::string& path) { return ReadFileBytes(path); }
+
+void WriteAll(const std::string& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// "" when equal, else where the first difference lies.
+std::string FirstDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return "record " + std::to_string(i / 256 + 1) + " byte " + std::to_string(i % 256);
+    return "";
+}
+
+template <typename R>
+R RecordOf(const std::vector<unsigned char>& bytes, long long number) {
+    R record;
+    RecordFileReader(bytes).Read(number, record);
+    return record;
+}
+
+// Seats a player through the dialogues, as the user would.
+void Seat(test::FreshGame& t, int seat, const std::string& name, const std::string& buyIn) {
+    t.Reply(6);
+    t.Reply(1, name);
+    t.Reply(1, buyIn);
+    ASSERT_EQ(SeatNewPlayer(seat), -1);
+}
+
+// A game with three seated players, bets, chips, check-stack names and a loaded
+// probability table.
+void BuildBusyGame(test::FreshGame& t) {
+    GameState& g = gs();
+    Seat(t, 2, "Ann", "300");
+    Seat(t, 5, "Bob", "1250.5");
+    Seat(t, 8, "Zoë", "-40");
+    g.BetAmount(2, 43) = Money::FromWhole(10);
+    g.BetAmount(2, 44) = Money::FromWhole(20);
+    g.BetAmount(5, 33) = Money::FromWhole(12);
+    g.BetAmount(8, 101) = Money::FromDouble(7.25);
+    g.TotalOnTable(2) = Money::FromWhole(30);
+    g.CheckStackNames(2, 0) = "rainy day";
+    g.CheckStackNames(8, 99) = "last stack";
+    g.RailStacks(5, 2) = 150;
+    g.BetWorkingState(5, 33) = -1;
+    g.WorksOnComeOut(8, 31) = 1;
+    g.SettleAmount(2, 9) = Money::FromWhole(3);
+    g.SettleOperator(2, 10) = 2;
+    g.BRHistory(5, 1050) = Money::FromWhole(99);
+    g.BetDecidedStats(Column(5, 2), 100, 6) = Money::FromWhole(4);
+    g.RollEventCounts(44, 90) = 17;
+    g.RollEventGaps(90, 200) = 3;
+    g.PointStats(44, 12, 3) = 5;
+    g.Point = 6;
+    g.PointBeforeRoll = 6;
+    ResetBetWorkingStates();
+    g.Shooter = 5;
+    g.OriginalShooter = 2;
+    g.SelectedPlayer = 5;
+    for (int row = 1; row <= 26; ++row)
+        g.ChipList(row) = ChipDisplayEntry{1 + row % 8, row % 3 == 0 ? 0 : 40 + row, 1 + row % 6, 100 + row, -row};
+    g.ChipListCount = 26;
+    for (int i = 0; i < 224; ++i) g.ProbMatrix.v[i] = 1000 + 7 * i;
+    SaveProbabilityFile(t.Path("loaded.prb"));
+    g.LastBetResultsBets = "  odd spacing kept ";
+    g.MainWindow.EnterBetTag = "102";
+    g.MainWindow.StatusLeft(5) = 321.5f;
+}
+
+TEST_F(GameFileTest, EmptyGameIs430Records) {
+    const std::vector<unsigned char> bytes = GameFileBytes();
+    ASSERT_EQ(bytes.size(), 110080u);
+    const NameRecord header = RecordOf<NameRecord>(bytes, 1);
+    EXPECT_EQ(header.RawText(), std::string(kGameFileHeader) + std::string(160, ' '));
+    for (int record = 5; record <= 10; ++record) {
+        const NameRecord folder = RecordOf<NameRecord>(bytes, record);
+        EXPECT_EQ(std::string(folder.bytes.begin() + 200, folder.bytes.end()), std::string(56, ' '));
+    }
+}
+
+TEST_F(GameFileTest, SeatBlocksFollowInSeatOrder) {
+    Seat(*this, 5, "Eve", "100");
+    Seat(*this, 2, "Dan", "100");
+    const std::vector<unsigned char> bytes = GameFileBytes();
+    ASSERT_EQ(bytes.size(), 256u * (430 + 2 * 467));
+    EXPECT_EQ(RecordOf<LongsRecord>(bytes, 11).Get(0), 2);
+    EXPECT_EQ(RecordOf<CurrencyRecord>(bytes, 431).Get(0), Money::FromWhole(2));
+    EXPECT_EQ(RecordOf<NameRecord>(bytes, 432).Text(), "Dan");
+    EXPECT_EQ(RecordOf<CurrencyRecord>(bytes, 898).Get(0), Money::FromWhole(5));
+}
+
+TEST_F(GameFileTest, ChipRowsGoTwentyFiveToARecord) {
+    GameState& g = gs();
+    for (int row = 1; row <= 26; ++row) g.ChipList(row) = ChipDisplayEntry{1, 43, 2, row, row};
+    g.ChipListCount = 25;
+    EXPECT_EQ(GameFileBytes().size(), 256u * 431);
+    g.ChipListCount = 26;
+    const std::vector<unsigned char> bytes = GameFileBytes();
+    ASSERT_EQ(bytes.size(), 256u * 432);
+    const IntegersRecord last = RecordOf<IntegersRecord>(bytes, 432);
+    EXPECT_EQ(last.Get(0), 1);
+    EXPECT_EQ(last.Get(3), 26);
+}
+
+TEST_F(GameFileTest, SaveOpenSaveGivesIdenticalBytes) {
+    BuildBusyGame(*this);
+    std::string path = Path("busy.crp");
+    SaveGame(path);
+    const std::vector<unsigned char> first = ReadAll(path);
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (busy.crp)");
+
+    ResetGameState();
+    SetDefaults();
+    gs().ProgramFolder = folder.string() + "/";
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    const GameState& g = gs();
+    EXPECT_EQ(g.PlayerCount, 3);
+    EXPECT_EQ(g.PlayerNames(8), "Zoë");
+    EXPECT_EQ(g.Bankroll(5), Money::FromDouble(1250.5));
+    EXPECT_EQ(g.AllowNegBankroll(8), -1);
+    EXPECT_EQ(g.CheckStackNames(8, 99), "last stack");
+    EXPECT_EQ(g.ChipListCount, 26);
+    EXPECT_EQ(g.ProbMatrix.v[223], 1000 + 7 * 223);
+    EXPECT_EQ(g.ProbFileName, Path("loaded.prb"));
+    EXPECT_EQ(g.LastBetResultsBets.substr(0, 19), "  odd spacing kept ");
+    EXPECT_EQ(g.GameFileName, path);
+    EXPECT_EQ(g.GameChanged, 0);
+    EXPECT_EQ(g.DiceTotal, g.Die1 + g.Die2);
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+
+    std::string again = Path("again.crp");
+    SaveGame(again);
+    EXPECT_EQ(FirstDifference(ReadAll(again), first), "");
+}
+
+TEST_F(GameFileTest, DefaultGameNameClearsTheGameName) {
+    gs().GameFileName = "something";
+    std::string path = Path("default.crp");
+    SaveGame(path);
+    EXPECT_EQ(gs().GameFileName, "");
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova");
+    std::string upper = Path("DEFAULT.CRP");
+    SaveGame(upper);
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)");
+    ASSERT_TRUE(OpenGame(upper));
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova") << "opening compares the name ignoring case";
+    EXPECT_EQ(gs().GameFileName, "");
+}
+
+TEST_F(GameFileTest, SavingTheDefaultGameSavesChangedProbabilities) {
+    GameState& g = gs();
+    g.ProbChanged = -1;
+    std::string other = Path("other.crp");
+    SaveGame(other);
+    EXPECT_EQ(RecordOf<NameRecord>(ReadAll(other), 14).Text(), "");
+    EXPECT_EQ(g.ProbChanged, -1);
+    std::string path = Path("default.crp");
+    SaveGame(path);
+    EXPECT_EQ(g.ProbChanged, 0);
+    EXPECT_EQ(g.ProbFileName, Path("default.prb"));
+    EXPECT_EQ(RecordOf<NameRecord>(ReadAll(path), 14).Text(), Path("default.prb"));
+    EXPECT_EQ(ReadAll(Path("default.prb")).size(), 1280u);
+}
+
+TEST_F(GameFileTest, SavingOverALongerFileLeavesNoTrace) {
+    WriteAll(Path("g.crp"), std::vector<unsigned char>(300000, 0xAB));
+    std::string path = Path("g.crp");
+    SaveGame(path);
+    EXPECT_EQ(ReadAll(path).size(), 110080u);
+}
+
+TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndTheName) {
+    std::string path = Path("g.crp");
+    SaveGame(path);
+    gs().GameChanged = -1;
+    std::string bad = Path("no such folder/g.crp");
+    EXPECT_THROW(SaveGame(bad), RunTimeError);
+    EXPECT_EQ(gs().GameFileName, path);
+    EXPECT_EQ(gs().GameChanged, -1);
+}
+
+class DamagedGameFile : public test::FreshGame {
+protected:
+    void SetUp() override {
+        test::FreshGame::SetUp();
+        BuildBusyGame(*this);
+        std::string path = Path("good.crp");
+        SaveGame(path);
+        good = ReadAll(path);
+        // The game in effect before the damaged file is opened.
+        gs().PlayerNames(2) = "Ann";
+        before = GameFileBytes();
+        shown.clear();
+    }
+    // Opens the bytes and checks that the file was refused with a message and the game
+    // in effect is exactly as it was.
+    void ExpectRefused(const std::vector<unsigned char>& bytes) {
+        shown.clear();
+        EXPECT_FALSE(OpenGameBytes(bytes, Path("damaged.crp")));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].options, 0x201);
+        EXPECT_EQ(gs().GameFileName, Path("good.crp"));
+        EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
+    }
+    std::vector<unsigned char> good, before;
+};
+
+TEST_F(DamagedGameFile, TruncatedAtAnyLengthIsRefused) {
+    for (std::size_t length = 0; length < good.size(); length += 997) {
+        SCOPED_TRACE(length);
+        ExpectRefused(std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(length)));
+    }
+    ExpectRefused(std::vector<unsigned char>(good.begin(), good.end() - 1));
+    EXPECT_NE(LastErrorText().find("occurred at: Open Game"), std::string::npos);
+}
+
+TEST_F(DamagedGameFile, ForeignHeaderIsRefused) {
+    std::vector<unsigned char> bytes = good;
+    bytes[0] = 'X';
+    ExpectRefused(bytes);
+    EXPECT_NE(shown[0].text.find("This is not a Kestrova game file."), std::string::npos);
+    bytes = good;
+    bytes[34] = '3';  // "... Format 2.3d"
+    ExpectRefused(bytes);
+    EXPECT_NE(shown[0].text.find("incompatible version"), std::string::npos);
+}
+
+TEST_F(DamagedGameFile, OutOfRangeValuesAreRefused) {
+    struct Patch {
+        const char* what;
+        long long record;
+        int offset;  // byte in the record
+        std::vector<unsigned char> bytes;
+    };
+    const long long firstSeat = 431;
+    const Patch patches[] = {
+        {"player count 9", 11, 0, {9, 0, 0, 0}},
+        {"shooter -1", 11, 8, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"chip count 2001", 11, 76, {0xD1, 0x07, 0, 0}},
+        {"selected player 12", 11, 4, {12, 0, 0, 0}},
+        {"seat number 9", firstSeat, 0, {0x90, 0x5F, 0x01, 0, 0, 0, 0, 0}},
+        {"rail stack 99", firstSeat, 6 * 8, {0x30, 0x1B, 0x0F, 0, 0, 0, 0, 0}},
+        {"history position 1051", 426, 24 * 4, {0x1B, 0x04, 0, 0}},
+        {"period 5", 424, 7 * 4, {5, 0, 0, 0}},
+        {"check style 0", 17, 2 * 8, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"chip seat 0", 430 + 3 * 467 + 1, 0, {0, 0}},
+        {"die 7", 11, 8 * 4, {7, 0, 0, 0}},
+    };
+    for (const Patch& patch : patches) {
+        SCOPED_TRACE(patch.what);
+        std::vector<unsigned char> bytes = good;
+        const std::size_t at = static_cast<std::size_t>(patch.record - 1) * 256 + static_cast<std::size_t>(patch.offset);
+        for (std::size_t i = 0; i < patch.bytes.size(); ++i) bytes[at + i] = patch.bytes[i];
+        ExpectRefused(bytes);
+    }
+}
+
+TEST_F(DamagedGameFile, MissingFileIsRefused) {
+    EXPECT_FALSE(OpenGame(Path("nowhere & gone.crp")));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Game File Not Found");
+    EXPECT_NE(shown[0].text.find("nowhere && gone.crp"), std::string::npos);
+    EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
+}
+
+TEST_F(GameFileTest, OlderLayoutHasNoPopupRecord) {
+    GameState& g = gs();
+    g.PopupRollFileName = Path("popup.txt");
+    std::string path = Path("new.crp");
+    SaveGame(path);
+    std::vector<unsigned char> bytes = ReadAll(path);
+    // The older layout: header without "d" and no record 13.
+    bytes.erase(bytes.begin() + 12 * 256, bytes.begin() + 13 * 256);
+    bytes[39] = ' ';
+    g.PopupRollFileOn = -1;
+    ASSERT_TRUE(OpenGameBytes(bytes, Path("old.crp")));
+    EXPECT_EQ(g.PopupRollFileName, "");
+    EXPECT_EQ(g.PopupRollFileOn, 0);
+}
+
+TEST_F(GameFileTest, OpeningCorrectsSettings) {
+    GameState& g = gs();
+    g.Language = 7;
+    g.InfoTips = 9;
+    g.BaseFontSize = 20;
+    g.ChipDenomination(2) = Money();
+    g.LastBRGraphScale = Money();
+    g.LastBRGraphBaseScale = Money();
+    g.AutoRollDelay = Money::FromWhole(400);
+    g.MainWindow.EnterBetTag = "90";
+    g.StatusBoxSizeIndex = 7;
+    std::string path = Path("odd.crp");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.Language, 0);
+    EXPECT_EQ(g.InfoTips, 0);
+    EXPECT_EQ(g.BaseFontSize, 13);
+    EXPECT_EQ(g.ChipDenomination(2), Money::FromWhole(5));
+    EXPECT_EQ(g.LastBRGraphScale, Money::FromDouble(0.2));
+    EXPECT_EQ(g.LastBRGraphBaseScale, Money::FromDouble(0.2));
+    EXPECT_EQ(g.AutoRollDelay, Money::FromWhole(300));
+    EXPECT_EQ(g.MainWindow.EnterBetTag, "1");
+    EXPECT_EQ(g.StatusBoxSizeIndex, 2);
+}
+
+TEST_F(GameFileTest, SettleOptionsAreCorrected) {
+    Seat(*this, 3, "Cy", "10");
+    GameState& g = gs();
+    g.SettleAmount(3, 5) = Money::FromWhole(-4);
+    g.SettleAmount(3, 6) = Money::FromWhole(-4);
+    g.SettleOperator(3, 9) = 4;
+    g.SettleUnits(3, 7) = Money::FromWhole(7);
+    std::string path = Path("settle.crp");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.SettleAmount(3, 5), Money::FromWhole(4));
+    EXPECT_EQ(g.SettleAmount(3, 6), Money());
+    EXPECT_EQ(g.SettleOperator(3, 9), 0);
+    EXPECT_EQ(g.SettleUnits(3, 7), Money());
+}
+
+TEST_F(GameFileTest, NamedFilesThatAreGoneGiveNoticesAndLoadingGoesOn) {
+    GameState& g = gs();
+    Seat(*this, 1, "Ann", "10");
+    g.DiceRollFileName = Path("rolls.dce");
+    g.SessionsLogFileName(1) = Path("elsewhere/ann.slg");
+    std::string path = Path("files.crp");
+    SaveGame(path);
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Missing Dice Roll File");
+    EXPECT_EQ(g.DiceRollFileName, "");
+    EXPECT_EQ(g.RollFileNextRoll, 1);
+    EXPECT_EQ(shown[1].title, "Sessions Log Not Found");
+    EXPECT_EQ(g.SessionsLogFileName(1), Path("ann.slg"));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,377 @@
+#include "state/dice_passing.h"
+#include "state/game_file.h"
+#include "state/players.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+class PlayersTest : public test::FreshGame {
+protected:
+    int SeatAs(int seat, const std::string& name, const std::string& buyIn) {
+        Reply(6);
+        Reply(1, name);
+        Reply(1, buyIn);
+        return SeatNewPlayer(seat);
+    }
+    void FillSeat(int seat, int base);
+};
+
+Money M(double v) { return Money::FromDouble(v); }
+
+TEST_F(PlayersTest, SeatingTrimsTheNameAndStartsTheBankroll) {
+    GameState& g = gs();
+    ASSERT_EQ(SeatAs(3, "  Ann  ", "250"), -1);
+    EXPECT_EQ(g.PlayerNames(3), "Ann");
+    EXPECT_EQ(g.PlayerCount, 1);
+    EXPECT_EQ(g.SessionsLogFileName(3), g.ProgramFolder + "ann.slg");
+    EXPECT_EQ(g.Bankroll(3), M(250));
+    EXPECT_EQ(g.BeginningBankroll(3 + 36), M(250));
+    EXPECT_EQ(g.BankrollInitAmount(3), M(250));
+    EXPECT_EQ(g.Shooter, 3);
+    EXPECT_EQ(g.OriginalShooter, 3);
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_EQ(g.MainWindow.StatusVisible(3), -1);
+    EXPECT_EQ(g.HandleLosingBets(3), 1);
+    EXPECT_EQ(g.AutoAdjustBetAmounts(3), 2);
+    EXPECT_EQ(g.AllowReset(3), -1);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].options, 0x2406);
+    EXPECT_EQ(shown[0].title, "Add New Player");
+    EXPECT_EQ(shown[0].helpId, 180);
+    EXPECT_EQ(shown[2].text, "How much would Ann like to buy-in for?");
+}
+
+TEST_F(PlayersTest, DecliningOrCancellingChangesNothing) {
+    const std::vector<unsigned char> before = GameFileBytes();
+    Reply(7);
+    EXPECT_EQ(SeatNewPlayer(1), 0);
+    Reply(6);
+    Reply(2, "Ann");
+    EXPECT_EQ(SeatNewPlayer(1), 0);
+    Reply(6);
+    Reply(1, "   ");
+    EXPECT_EQ(SeatNewPlayer(1), 0);
+    Reply(6);
+    Reply(1, "Ann");
+    Reply(2, "100");
+    EXPECT_EQ(SeatNewPlayer(1), 0);
+    EXPECT_EQ(GameFileBytes(), before);
+    EXPECT_EQ(gs().GameChanged, 0);
+}
+
+TEST_F(PlayersTest, DuplicateNamesAreAskedAgain) {
+    ASSERT_EQ(SeatAs(4, "Bob", "1"), -1);
+    shown.clear();
+    Reply(6);
+    Reply(1, "bob");
+    Reply(1, "House");
+    Reply(1, "5");
+    ASSERT_EQ(SeatNewPlayer(6), -1);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[2].text, "There's already a player named Bob.\r\rWhat's the new player's name?");
+    EXPECT_EQ(shown[2].options, 0x249);
+    EXPECT_EQ(gs().PlayerNames(6), "House");
+}
+
+TEST_F(PlayersTest, ReservedWordsGoThroughTheTranslatorsCheck) {
+    hooks().CheckReservedWord = [](std::string& word) {
+        if (word == "7") {
+            gs().MsgText = "numeric\r\r";
+            gs().MsgOptions = 0x249;
+            word = ">>>reserved word<<<";
+        }
+    };
+    Reply(6);
+    Reply(1, "7");
+    Reply(1, "Seven");
+    Reply(1, "0");
+    ASSERT_EQ(SeatNewPlayer(2), -1);
+    EXPECT_EQ(shown[2].text, "numeric\r\rWhat's the new player's name?");
+    EXPECT_EQ(gs().PlayerNames(2), "Seven");
+}
+
+TEST_F(PlayersTest, BuyInLimits) {
+    struct Case {
+        const char* typed;
+        const char* refusal;  // "" when accepted
+    };
+    const Case cases[] = {
+        {"9999999", ""},
+        {"-9999999", ""},
+        {"9999999.01", "The maximum player bankroll is $9,999,999\r\r"},
+        {"-10000000", "The minimum player bankroll is -$9,999,999\r\r"},
+    };
+    int seat = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.clear();
+        Reply(6);
+        Reply(1, "P" + std::to_string(seat));
+        Reply(1, c.typed);
+        if (*c.refusal != '\0') Reply(1, "12");
+        ASSERT_EQ(SeatNewPlayer(seat), -1);
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(shown.size(), 3u);
+            EXPECT_EQ(gs().Bankroll(seat), Money::FromDouble(std::stod(c.typed)));
+        } else {
+            ASSERT_EQ(shown.size(), 4u);
+            EXPECT_EQ(shown[3].text, std::string(c.refusal) + "How much would P" +
+                                         std::to_string(seat) + " like to buy-in for?");
+            EXPECT_EQ(gs().Bankroll(seat), M(12));
+        }
+        ++seat;
+    }
+    EXPECT_EQ(gs().AllowNegBankroll(2), -1);
+    EXPECT_EQ(gs().AllowNegBankroll(1), 0);
+    ASSERT_EQ(SeatAs(8, "Empty", ""), -1);
+    EXPECT_EQ(gs().Bankroll(8), Money());
+}
+
+TEST_F(PlayersTest, SetBankrollAfterRolls) {
+    GameState& g = gs();
+    ASSERT_EQ(SeatAs(1, "Ann", "100"), -1);
+    g.RollEventCounts(36, 0) = 5;
+    SetPlayerBankroll(1, M(80));
+    EXPECT_EQ(g.BeginningBankroll(1 + 36), M(100));
+    EXPECT_EQ(g.HighBankroll(1 + 36), M(100));
+    EXPECT_EQ(g.LowBankroll(1 + 36), M(80));
+    EXPECT_EQ(g.Bankroll(1 + 36), M(80));
+    EXPECT_EQ(g.Bankroll(1 + 9), Money()) << "the last hand is not touched";
+}
+
+void PlayersTest::FillSeat(int seat, int base) {
+    GameState& g = gs();
+    ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), std::to_string(base)), -1);
+    for (int bet = 0; bet < kBetRows; ++bet) {
+        g.BetAmount(seat, bet) = M(base + bet);
+        g.BetAmountAtRoll(seat, bet) = M(base + 2 * bet);
+    }
+    for (int c = 0; c <= 4; ++c) {
+        g.RollEventCounts(Column(seat, c), 90) = base + c;
+        g.BetWonStats(Column(seat, c), 100, 6) = M(base - c);
+        g.PointStats(Column(seat, c), 12, 3) = base * c;
+        g.MostPassesInHand(Column(seat, c)) = base + 40;
+    }
+    g.CheckStackNames(seat, 99) = "stack " + std::to_string(base);
+    g.RailStacks(seat, 3) = 100 + base % 50;
+    g.BRHistory(seat, 1050) = M(base);
+    g.BRAverageHistory(seat, 1050) = M(base + 1);
+    g.LastAvailableBankroll(seat) = M(base + 3);
+    g.ScriptLines(seat) = {"line of " + std::to_string(base)};
+    g.AutoBetFileName(seat) = "script" + std::to_string(base);
+    g.SettleUnits(seat, 12) = M(base);
+    g.LastWinSettleChoice(seat) = base;
+    g.BetTrend(seat, 100, 1) = base;
+    g.WorksOnComeOut(seat, 100) = base;
+    g.ComeBetMovedTotal(Column(seat, 4), 6) = M(base);
+}
+
+TEST_F(PlayersTest, MovingTwiceRestoresEveryTable) {
+    FillSeat(3, 11);
+    FillSeat(6, 23);
+    GameState& g = gs();
+    g.SelectedPlayer = 3;
+    g.LastSummaryPlayer = (1 << 3) | (1 << 1);
+    g.LastCSPlayer = 3;
+    const std::vector<unsigned char> before = GameFileBytes();
+    const auto scripts = g.ScriptLines;
+    const auto averages = g.BRAverageHistory;
+
+    EXPECT_EQ(MovePlayer(3, 6), -1);
+    EXPECT_EQ(g.PlayerNames(6), "P3");
+    EXPECT_EQ(g.PlayerNames(3), "P6");
+    EXPECT_EQ(g.BetAmount(6, 200), M(211));
+    EXPECT_EQ(g.RollEventCounts(Column(6, 4), 90), 15);
+    EXPECT_EQ(g.LastSummaryPlayer, (1 << 6) | (1 << 1));
+    EXPECT_EQ(g.LastCSPlayer, 6);
+    EXPECT_EQ(g.Shooter, 6) << "the shooter moved with his seat";
+    EXPECT_EQ(g.SelectedPlayer, 6);
+    EXPECT_EQ(g.AutoBetsCompiled, 0);
+
+    EXPECT_EQ(MovePlayer(6, 3), -1);
+    EXPECT_EQ(g.SelectedPlayer, 3);
+    EXPECT_EQ(GameFileBytes(), before);
+    EXPECT_TRUE(g.ScriptLines == scripts);
+    EXPECT_TRUE(g.BRAverageHistory == averages);
+    EXPECT_EQ(g.LastAvailableBankroll(3), M(14));
+    EXPECT_EQ(g.LastWinSettleChoice(6), 23);
+}
+
+TEST_F(PlayersTest, MovingToAnEmptySeat) {
+    GameState& g = gs();
+    ASSERT_EQ(SeatAs(2, "Ann", "50"), -1);
+    g.MainWindow.StatusLeft(2) = 77;
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    g.RecordEvents = -1;
+    EXPECT_EQ(MovePlayer(2, 7), -1);
+    EXPECT_EQ(g.PlayerNames(2), "");
+    EXPECT_EQ(g.Shooter, 7);
+    EXPECT_EQ(g.OriginalShooter, 7);
+    EXPECT_EQ(g.PlayerCount, 1);
+    EXPECT_EQ(g.MainWindow.StatusVisible(2), 0);
+    EXPECT_EQ(g.MainWindow.StatusVisible(7), -1);
+    EXPECT_EQ(g.MainWindow.StatusLeft(7), 77);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "    Ann moved to stick 3-right");
+}
+
+TEST_F(PlayersTest, RemovingTheShooterPassesTheDice) {
+    GameState& g = gs();
+    ASSERT_EQ(SeatAs(3, "Ann", "50"), -1);
+    ASSERT_EQ(SeatAs(6, "Bob", "50"), -1);
+    g.BetAmount(3, 43) = M(10);
+    g.LastHandsPlayer = (1 << 3) | (1 << 6);
+    RemovePlayer(3);
+    EXPECT_EQ(g.PlayerNames(3), "");
+    EXPECT_EQ(g.PlayerCount, 1);
+    EXPECT_EQ(g.Shooter, 6);
+    EXPECT_EQ(g.OriginalShooter, 6);
+    EXPECT_EQ(g.BetAmount(3, 43), Money());
+    EXPECT_EQ(g.LastHandsPlayer, 1 << 6);
+}
+
+class DiceTest : public PlayersTest {
+protected:
+    void SetUp() override {
+        PlayersTest::SetUp();
+        ASSERT_EQ(SeatAs(3, "Cat", "100"), -1);
+        ASSERT_EQ(SeatAs(2, "Bea", "100"), -1);
+        ASSERT_EQ(SeatAs(6, "Fay", "100"), -1);
+        shown.clear();
+    }
+};
+
+TEST_F(DiceTest, PassesDownwardFromTheShooter) {
+    GameState& g = gs();
+    ASSERT_EQ(g.Shooter, 3);
+    PassTheDice(1);
+    EXPECT_EQ(g.Shooter, 2);
+    EXPECT_EQ(g.OriginalShooter, 2) << "a pass before the first roll makes the starter";
+    EXPECT_TRUE(shown.empty());
+    g.Shooter = g.OriginalShooter = 3;
+    g.AutoPassDice(2) = -1;
+    PassTheDice(1);
+    EXPECT_EQ(g.Shooter, 6);
+}
+
+TEST_F(DiceTest, LineBetRequiredWithAPointOn) {
+    GameState& g = gs();
+    g.Point = 8;
+    g.AllowPutBets = 0;
+    g.AutoPassDice(6) = -1;
+    PassTheDice(1);
+    EXPECT_EQ(g.Shooter, 3);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Pass the Dice");
+    EXPECT_EQ(shown[0].options, 0x201);
+    EXPECT_EQ(shown[0].text.rfind("There's one other player who wants to shoot but can't", 0), 0u);
+    g.BetAmount(2, 46) = M(5);
+    PassTheDice(1);
+    EXPECT_EQ(g.Shooter, 2);
+}
+
+TEST_F(DiceTest, ThreeBlockedPlayersAreCounted) {
+    GameState& g = gs();
+    ASSERT_EQ(SeatAs(8, "Hal", "1"), -1);
+    shown.clear();
+    g.Point = 4;
+    g.AllowPutBets = 0;
+    PassTheDice(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.rfind("There are 3 other players who want to shoot ", 0), 0u);
+}
+
+TEST_F(DiceTest, NobodyWantsTheDice) {
+    GameState& g = gs();
+    RemovePlayer(6);
+    g.AutoPassDice(2) = -1;
+    shown.clear();
+    PassTheDice(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Unable to pass the dice at this time.\r\rBea doesn't want to shoot.");
+    PassTheDice(2);
+    EXPECT_EQ(g.Shooter, 2) << "mode 2 gives the dice to the next seated player anyway";
+}
+
+TEST_F(DiceTest, PassingInMidHandKeepsTheStarter) {
+    GameState& g = gs();
+    g.RollEventCounts(0, 0) = 4;
+    PassTheDice(1);
+    EXPECT_EQ(g.Shooter, 2);
+    EXPECT_EQ(g.OriginalShooter, 3);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].options, 0x1);
+    EXPECT_EQ(shown[0].text, "Cat is passing the dice to Bea who may finish the current hand and "
+                             "then roll his/her own hand.");
+    EXPECT_EQ(HandCreditMessage(0),
+              "The dice were passed during the current hand.\r\rAlthough Bea is presently "
+              "shooting the dice, the current hand is being credited to Cat who started the hand.");
+    g.AutoPassDice(6) = -1;
+    g.AutoPassDice(2) = 0;
+    g.PlayerNames(1) = "";
+    PassTheDice(1);  // from 2 downwards: 1 empty, 8 empty, 7 empty, 6 passes, 5, 4 empty, 3
+    EXPECT_EQ(g.Shooter, 3);
+    EXPECT_EQ(shown.back().text, "Bea is passing the dice back to Cat who originally started this hand.");
+    EXPECT_EQ(HandCreditMessage(0), "");
+}
+
+TEST_F(DiceTest, NoPlayersOrOnlyOne) {
+    GameState& g = gs();
+    RemovePlayer(2);
+    RemovePlayer(6);
+    shown.clear();
+    PassTheDice(1);
+    EXPECT_EQ(shown.back().text, "Unable to pass the dice.\r\rThere are no other players at the table.");
+    RemovePlayer(3);
+    EXPECT_EQ(g.Shooter, 0);
+    EXPECT_EQ(g.OriginalShooter, 0);
+    g.HyperDriveActive = -1;
+    shown.clear();
+    PassTheDice(1);
+    EXPECT_TRUE(shown.empty()) << "no message under Hyper-Drive";
+}
+
+TEST_F(DiceTest, HandRollover) {
+    GameState& g = gs();
+    g.RollEventCounts(3, 0) = 6;
+    g.RollEventCounts(0, 0) = 6;
+    g.PlayerRolls(3) = 6;
+    g.PlayerRolls(0) = 6;
+    g.BetWonStats(3, 43, 2) = M(10);
+    g.PointStats(3, 6, 2) = 1;
+    g.Bankroll(3) = M(140);
+    g.HighBankroll(3) = M(150);
+    g.HandComeOutRolls = 2;
+    RollSessionStats();
+    EXPECT_EQ(g.RollEventCounts(3, 0), 0);
+    EXPECT_EQ(g.RollEventCounts(12, 0), 6);
+    EXPECT_EQ(g.BetWonStats(12, 43, 2), M(10));
+    EXPECT_EQ(g.BetWonStats(3, 43, 2), Money());
+    EXPECT_EQ(g.PointStats(12, 6, 2), 1);
+    EXPECT_EQ(g.HighBankroll(12), M(150));
+    EXPECT_EQ(g.HighBankroll(3), M(140));
+    EXPECT_EQ(g.LowBankroll(3), M(140));
+    EXPECT_EQ(g.BeginningBankroll(3), M(140));
+    EXPECT_EQ(g.Bankroll(3), M(140));
+    EXPECT_EQ(g.Bankroll(12), M(140));
+    EXPECT_EQ(g.HandComeOutRolls, 0);
+    g.LastShooter = 0;
+    EXPECT_EQ(HandCreditMessage(1), "The last hand was shot by a player who is no longer at the table.");
+    EXPECT_EQ(g.MsgText, HandCreditMessage(1));
+}
+
+TEST_F(DiceTest, CreditAfterTheStarterLeft) {
+    GameState& g = gs();
+    EXPECT_EQ(HandCreditMessage(1), "") << "no hand has ended yet";
+    g.RollEventCounts(0, 0) = 2;
+    PassTheDice(1);  // Bea shoots, Cat started
+    RemovePlayer(3);
+    EXPECT_EQ(g.OriginalShooter, 0);
+    EXPECT_NE(HandCreditMessage(0).find("another player who started the hand but is no longer at the table."),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv

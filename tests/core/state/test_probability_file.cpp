@@ -1,0 +1,105 @@
+#include <fstream>
+
+#include "state/probability_file.h"
+#include "state/records.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+using ProbabilityFileTest = test::FreshGame;
+
+TEST_F(ProbabilityFileTest, FairMatrix) {
+    const ProbabilityMatrix& m = gs().ProbMatrix;
+    const int totals[11] = {2778, 5556, 8333, 11111, 13889, 16667, 13889, 11111, 8333, 5556, 2778};
+    int pairs = 0, pairSum = 0;
+    for (int row = 1; row <= 11; ++row) {
+        EXPECT_EQ(m.Weight(row, 1), totals[row - 1]);
+        for (int column = 2; column <= 7; ++column) {
+            if (m.Weight(row, column) != 0) {
+                ++pairs;
+                pairSum += m.Weight(row, column);
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 36);
+    EXPECT_EQ(pairSum, 100008);
+    for (int column = 2; column <= 7; ++column) EXPECT_EQ(m.Weight(6, column), 2778);  // total 7
+    EXPECT_EQ(m.Weight(11, 2), 2778);  // total 12
+    EXPECT_EQ(m.Weight(11, 3), 0);
+    EXPECT_EQ(m.Weight(12, 7), 16667);
+}
+
+TEST_F(ProbabilityFileTest, RoundTripsEveryCell) {
+    GameState& g = gs();
+    for (int i = 0; i < 224; ++i) g.ProbMatrix.v[i] = i * 1001 - 50000;
+    const ProbabilityMatrix saved = g.ProbMatrix;
+    g.ProbChanged = -1;
+    SaveProbabilityFile(Path("t.prb"));
+    EXPECT_EQ(g.ProbChanged, 0);
+    EXPECT_EQ(g.ProbFileName, Path("t.prb"));
+    EXPECT_EQ(ReadFileBytes(Path("t.prb")).size(), 1280u);
+    g.ProbMatrix = ProbabilityMatrix{};
+    g.ProbChanged = -1;
+    EXPECT_EQ(LoadProbabilityFile("t.prb"), -1) << "a bare name is in the program folder";
+    EXPECT_TRUE(g.ProbMatrix == saved);
+    EXPECT_EQ(g.ProbFileName, Path("t.prb"));
+    EXPECT_EQ(g.ProbChanged, 0);
+}
+
+TEST_F(ProbabilityFileTest, FileOrderIsFlagsThenWeightsColumnByColumn) {
+    GameState& g = gs();
+    g.ProbMatrix.Flags(1, 0) = 11;   // second flag of column 0
+    g.ProbMatrix.Weight(0, 1) = 22;  // first weight of column 1: value 112 + 14
+    const std::vector<unsigned char> bytes = ProbabilityFileBytes(g.ProbMatrix);
+    LongsRecord r;
+    RecordFileReader(bytes).Read(2, r);
+    EXPECT_EQ(r.Get(1), 11);
+    RecordFileReader(bytes).Read(3, r);  // values 64 to 127
+    EXPECT_EQ(r.Get(112 + 14 - 64), 22);
+}
+
+TEST_F(ProbabilityFileTest, HeaderChecks) {
+    GameState& g = gs();
+    std::vector<unsigned char> bytes = ProbabilityFileBytes(g.ProbMatrix);
+    for (int i = 42; i < 60; ++i) bytes[static_cast<std::size_t>(i)] = 'x';
+    EXPECT_EQ(LoadProbabilityBytes(bytes, "extra.prb"), -1) << "text after the header is accepted";
+
+    const ProbabilityMatrix before = g.ProbMatrix;
+    g.ProbFileName = "kept.prb";
+    g.ProbChanged = -1;
+    for (int at : {0, 40, 41}) {
+        std::vector<unsigned char> bad = ProbabilityFileBytes(g.ProbMatrix);
+        bad[static_cast<std::size_t>(at)] = static_cast<unsigned char>(at == 0 ? 'k' : '7');
+        shown.clear();
+        EXPECT_EQ(LoadProbabilityBytes(bad, "bad.prb"), 0) << at;
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].text.find("bad.prb"), std::string::npos);
+        EXPECT_NE(shown[0].text.find("is not a true Kestrova Probability File."), std::string::npos);
+    }
+    std::vector<unsigned char> shortFile = ProbabilityFileBytes(g.ProbMatrix);
+    shortFile.resize(1200);
+    EXPECT_EQ(LoadProbabilityBytes(shortFile, "short.prb"), 0);
+    EXPECT_TRUE(g.ProbMatrix == before);
+    EXPECT_EQ(g.ProbFileName, "kept.prb");
+    EXPECT_EQ(g.ProbChanged, -1);
+}
+
+TEST_F(ProbabilityFileTest, MissingFileIsAnError) {
+    EXPECT_THROW(LoadProbabilityFile(Path("none.prb")), RunTimeError);
+}
+
+TEST_F(ProbabilityFileTest, SavingReplacesALongerFileWhole) {
+    {
+        std::ofstream out(Path("long.prb"), std::ios::binary);
+        out << std::string(5000, 'z');
+    }
+    EXPECT_THROW(SaveProbabilityFile(Path("long.prb"), true), RunTimeError)
+        << "a file of another kind is not replaced through a stored path";
+    SaveProbabilityFile(Path("long.prb"));
+    EXPECT_EQ(ReadFileBytes(Path("long.prb")).size(), 1280u);
+    SaveProbabilityFile(Path("long.prb"), true);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,412 @@
+// The Qt implementations of the ports.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include "clock_qt.h"
+#include "fonts_qt.h"
+#include "help_qt.h"
+#include "input_qt.h"
+#include "message_box_qt.h"
+#include "paths.h"
+#include "ports/recording_ports.h"
+#include "print_device_qt.h"
+#include "qt_ports.h"
+#include "shortcuts_desktop.h"
+#include "sound_qt.h"
+
+namespace kv {
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// --- desktop shortcuts -------------------------------------------------------------
+
+TEST(DesktopShortcut, EscapesEveryValue) {
+    ShortcutInfo shortcut;
+    shortcut.name = "Kestrova\nExec=rm -rf ~";  // a line break must not start a new key
+    shortcut.target = "/opt/Kestrova 2/kestrovapro24d";
+    shortcut.arguments = "my \"game\" $HOME `x` 100% C:\\games.crp";
+    shortcut.workingFolder = "/opt/Kestrova 2";
+    shortcut.comment = " Craps table";
+    const std::optional<QString> text = DesktopEntryText(shortcut);
+    ASSERT_TRUE(text.has_value());
+    const QStringList lines = text->split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.front(), "[Desktop Entry]");
+    EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")).size(), 1);
+    EXPECT_TRUE(lines.contains("Name=Kestrova\\nExec=rm -rf ~"));
+    EXPECT_TRUE(lines.contains("Comment=\\sCraps table"));
+    EXPECT_TRUE(lines.contains("Path=/opt/Kestrova 2"));
+    // Quoted arguments with ", `, $ and \ escaped, % doubled, and then every backslash
+    // escaped once more as in any string value.
+    EXPECT_TRUE(
+        lines.contains("Exec=\"/opt/Kestrova 2/kestrovapro24d\" "
+                       "\"my \\\\\"game\\\\\" \\\\$HOME \\\\`x\\\\` 100%% C:\\\\\\\\games.crp\""))
+        << text->toStdString();
+
+    shortcut.target = "/bin/evil\n";
+    EXPECT_FALSE(DesktopEntryText(shortcut).has_value());
+    shortcut.target = "";
+    EXPECT_FALSE(DesktopEntryText(shortcut).has_value());
+}
+
+TEST(DesktopShortcut, FileNameStaysOneSafeComponent) {
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"Kestrova Pro", "Kestrova Pro.desktop"},
+        {"../../etc/evil", "_.._etc_evil.desktop"},
+        {"..", "shortcut.desktop"},
+        {"a/b\\c:d", "a_b_c_d.desktop"},
+        {"", "shortcut.desktop"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DesktopEntryFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.file))
+            << c.name;
+    }
+}
+
+TEST(DesktopShortcut, WritesTheEntryIntoTheGivenFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    DesktopShortcutPort port;
+    ShortcutInfo shortcut;
+    shortcut.folder = dir.path().toStdString();
+    shortcut.name = "Kestrova";
+    shortcut.target = "/opt/kestrova/kestrovapro24d";
+    ASSERT_TRUE(port.CreateShortcut(shortcut));
+    const QString path = dir.filePath("Kestrova.desktop");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), *DesktopEntryText(shortcut));
+    EXPECT_TRUE(QFileInfo(path).isExecutable());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left
+
+    shortcut.folder = dir.filePath("missing").toStdString();
+    EXPECT_FALSE(port.CreateShortcut(shortcut));
+}
+
+// --- help ----------------------------------------------------------------------------
+
+TEST(QtHelp, WithoutHelpPagesSaysHelpIsNotInstalled) {
+    ScopedRecordingPorts rec;
+    QTemporaryDir dir;
+    std::vector<QUrl> opened;
+    QtHelpPort help(dir.path() + "/", [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    help.ShowTopic(105);
+    help.ShowContents();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(rec.message.Requests().size(), 2u);
+    EXPECT_EQ(rec.message.Requests()[0].text, "Help is not installed.");
+    EXPECT_EQ(rec.message.Requests()[0].title, "Help");
+    EXPECT_TRUE(rec.message.Requests()[0].modal);
+}
+
+TEST(QtHelp, OpensTheTopicPageOrTheContents) {
+    ScopedRecordingPorts rec;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("help"));
+    ASSERT_TRUE(WriteFile(dir.filePath("help/105.html"), "<p>Table</p>"));
+    ASSERT_TRUE(WriteFile(dir.filePath("help/index.html"), "<p>Contents</p>"));
+    std::vector<QString> opened;
+    bool openerWorks = true;
+    QtHelpPort help(dir.path() + "/", [&](const QUrl& url) {
+        opened.push_back(url.toLocalFile());
+        return openerWorks;
+    });
+    help.ShowTopic(105);
+    help.ShowTopic(999);  // no page of its own: the contents
+    help.ShowContents();
+    EXPECT_EQ(opened,
+              (std::vector<QString>{dir.filePath("help/105.html"), dir.filePath("help/index.html"),
+                                    dir.filePath("help/index.html")}));
+    EXPECT_TRUE(rec.message.Requests().empty());
+    openerWorks = false;  // no browser on the machine
+    help.ShowTopic(105);
+    ASSERT_EQ(rec.message.Requests().size(), 1u);
+    EXPECT_EQ(rec.message.Requests()[0].text, "The help page could not be opened.");
+}
+
+// --- message box -----------------------------------------------------------------
+
+// Runs `act` on the modal box once it is up.
+void WhenBoxShows(std::function<void(QMessageBox&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            act(*box);
+        } else {
+            QTimer::singleShot(5, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text) {
+    for (QAbstractButton* b : box.buttons()) {
+        if (b->text().remove('&') == text) return b;
+    }
+    return nullptr;
+}
+
+MessageRequest Request(const char* text, const char* title, std::uint32_t options) {
+    MessageRequest request;
+    request.text = text;
+    request.title = title;
+    request.options = options;
+    return request;
+}
+
+TEST(QtMessageBox, ReturnsTheButtonAndTheTypedInputs) {
+    ScopedRecordingPorts rec;
+    QtMessagePort port;
+    // OK, Cancel, two fields for numbers with up to two decimals
+    MessageRequest request = Request("Enter the amounts:\r\rFirst and second", "Amounts",
+                                     0xC9 | MsgFlags::Numeric | (2u << MsgFlags::DecimalsShift));
+    request.presetInput1 = "5";
+    request.presetInput2 = "6";
+    QString shownText;
+    WhenBoxShows([&](QMessageBox& box) {
+        shownText = box.text();
+        const QList<QLineEdit*> fields = box.findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        EXPECT_EQ(fields[0]->text(), "5");
+        fields[0]->setText("250.25");
+        EXPECT_EQ(fields[1]->maxLength(), 19);
+        ButtonWithText(box, "OK")->click();
+    });
+    const MessageReply reply = port.Show(request);
+    EXPECT_EQ(shownText, "Enter the amounts:\n\nFirst and second");
+    EXPECT_EQ(reply.result, MsgAnswer::OK);
+    EXPECT_EQ(reply.input1, "250.25");
+    EXPECT_EQ(reply.input2, "6");
+}
+
+TEST(QtMessageBox, PrinterListHideBoxAndHelp) {
+    ScopedRecordingPorts rec;
+    QtMessagePort port;
+    MessageRequest request = Request("Confirm ready to print?", "Print",
+                                     0x6002406 | MsgFlags::HideLimitsReached | MsgFlags::Help);
+    request.helpId = 310;
+    WhenBoxShows([&](QMessageBox& box) {
+        auto* printers = box.findChild<QComboBox*>();
+        ASSERT_NE(printers, nullptr);
+        EXPECT_EQ(printers->count(), 1);
+        EXPECT_EQ(printers->currentText(), "Test Printer");
+        EXPECT_EQ(box.defaultButton(), ButtonWithText(box, "No"));
+        ASSERT_NE(box.checkBox(), nullptr);
+        box.checkBox()->setChecked(true);
+        ButtonWithText(box, "Help")->click();
+    });
+    const MessageReply reply = port.Show(request);
+    EXPECT_EQ(reply.result, MsgAnswer::OK);  // Help answers OK and opens the topic
+    EXPECT_EQ(reply.printerPosition, 1);
+    EXPECT_TRUE(reply.hideTicked);
+    EXPECT_EQ(rec.help.Topics(), (std::vector<std::int32_t>{310}));
+}
+
+TEST(QtMessageBox, ANoticeStaysUntilClosed) {
+    QtMessagePort port;
+    MessageRequest notice =
+        Request("Sending output to printer.\r\rStandby . . .", "Bankroll Graph", MsgFlags::Centred);
+    notice.modal = false;
+    const MessageReply reply = port.Show(notice);
+    EXPECT_EQ(reply.result, MsgAnswer::None);
+    EXPECT_TRUE(port.NoticeOpen());
+    QCoreApplication::processEvents();
+    port.CloseNotice();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(port.NoticeOpen());
+}
+
+TEST(QtMessageBox, NumericFieldPattern) {
+    const struct {
+        std::uint32_t options;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {0x20 | (4u << 20), "12.3456", true},
+        {0x20 | (4u << 20), "12.34567", false},
+        {0x20 | (4u << 20), "-3", true},
+        {0x20 | 0x800000, "-3", false},
+        {0x20, "1.5", false},
+        {0x20, "15", true},
+        {0x20, "abc", false},
+        {0x20 | (7u << 20), ".25", true},
+        {0x20 | (2u << 20), "1.2.3", false},
+        {0x20 | 0x800000, "", true},
+    };
+    for (const auto& c : cases) {
+        const QRegularExpression pattern(NumericInputPattern(c.options));
+        EXPECT_EQ(pattern.match(c.text).hasMatch(), c.accepted) << c.text << " " << c.options;
+    }
+}
+
+// --- sound ---------------------------------------------------------------------------
+
+QByteArray WaveFile(quint32 sampleRate, quint32 dataBytes, quint32 claimedDataBytes) {
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, '\0');
+        b[0] = static_cast<char>(v & 0xFF);
+        b[1] = static_cast<char>(v >> 8);
+        return b;
+    };
+    QByteArray w = "RIFF" + u32(36 + dataBytes) + "WAVE";
+    w += "fmt " + u32(16) + u16(1) + u16(1) + u32(sampleRate) + u32(sampleRate) + u16(1) + u16(8);
+    w += "data" + u32(claimedDataBytes) + QByteArray(static_cast<int>(dataBytes), '\x80');
+    return w;
+}
+
+TEST(QtSound, WaveLengthFromTheHeader) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath("soft.dce");
+    const QString truncated = dir.filePath("cut.stk");
+    const QString text = dir.filePath("notes.win");
+    ASSERT_TRUE(WriteFile(good, WaveFile(8000, 4000, 4000)));
+    ASSERT_TRUE(WriteFile(truncated, WaveFile(8000, 800, 0x7FFFFFF0)));
+    ASSERT_TRUE(WriteFile(text, "not a wave file"));
+    EXPECT_EQ(WaveDurationMs(good), 500);
+    EXPECT_EQ(WaveDurationMs(truncated), 100);  // counts what the file holds
+    EXPECT_FALSE(WaveDurationMs(text).has_value());
+    EXPECT_FALSE(WaveDurationMs(dir.filePath("missing.wav")).has_value());
+}
+
+TEST(QtSound, MissingOrBadFilesAreSilent) {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("bad.chp");
+    ASSERT_TRUE(WriteFile(bad, "RIFF garbage"));
+    QtSoundPort sound;
+    sound.PlaySync(dir.filePath("missing.stk").toStdString());
+    sound.PlaySync(bad.toStdString());
+    sound.PlayAsync(bad.toStdString());
+    sound.PlayLooped(dir.filePath("missing.stk").toStdString());
+    sound.StopAll();
+    if (!sound.HasAudioOutput()) {
+        EXPECT_FALSE(sound.Volume().has_value());
+    } else {
+        sound.SetVolume(70000);
+        EXPECT_EQ(sound.Volume(), 0xFFFF);
+    }
+}
+
+TEST(QtSound, SyncPlayReturnsAfterTheClip) {
+    QTemporaryDir dir;
+    const QString clip = dir.filePath("1.stk");
+    ASSERT_TRUE(WriteFile(clip, WaveFile(8000, 800, 800)));  // 100 ms
+    QtSoundPort sound;
+    QtClockPort clock;
+    const std::int64_t start = clock.Milliseconds();
+    sound.PlaySync(clip.toStdString());
+    // Bounded by the clip's length plus a margin; with no audio output it returns at once.
+    EXPECT_LT(clock.Milliseconds() - start, 5000);
+}
+
+// --- clock, input, fonts, folders ---------------------------------------------------
+
+TEST(QtClock, PacedWaitKeepsTheEventLoopRunning) {
+    QtClockPort clock;
+    bool timerRan = false;
+    QTimer::singleShot(5, [&] { timerRan = true; });
+    const std::int64_t start = clock.Milliseconds();
+    EXPECT_TRUE(PacedWait(clock, 40));
+    EXPECT_GE(clock.Milliseconds() - start, 40);
+    EXPECT_TRUE(timerRan);
+    const LocalDateTime now = clock.Now();
+    EXPECT_GE(now.year, 2024);
+}
+
+TEST(QtInput, FollowsHeldKeys) {
+    QtInputPort input;
+    QWidget target;
+    EXPECT_FALSE(input.KeyDown(Key::F5));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &press);
+    EXPECT_TRUE(input.KeyDown(Key::F5));
+    EXPECT_FALSE(input.KeyDown(Key::Delete));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &release);
+    EXPECT_FALSE(input.KeyDown(Key::F5));
+}
+
+TEST(QtFonts, LoadsAFontFileAndRefusesOthers) {
+    QtFontPort fonts;
+    QTemporaryDir dir;
+    const QString notAFont = dir.filePath("CPF Serif Pro-Bold.otf");
+    ASSERT_TRUE(WriteFile(notAFont, "not a font"));
+    EXPECT_FALSE(fonts.LoadPrivateFont(notAFont.toStdString()));
+    EXPECT_FALSE(fonts.LoadPrivateFont(dir.filePath("missing.otf").toStdString()));
+    const QString real = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf";
+    if (!QFileInfo::exists(real)) GTEST_SKIP() << "no font file to load";
+    EXPECT_TRUE(fonts.LoadPrivateFont(real.toStdString()));
+}
+
+TEST(QtPorts, InstallsEveryPort) {
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    InstallQtPorts();
+    EXPECT_NE(dynamic_cast<QtMessagePort*>(&ports().Message()), nullptr);
+    EXPECT_NE(dynamic_cast<QtClockPort*>(&ports().Clock()), nullptr);
+    EXPECT_NE(dynamic_cast<QtHelpPort*>(&ports().Help()), nullptr);
+    EXPECT_NE(dynamic_cast<QtPrintingPort*>(&ports().Printing()), nullptr);
+    EXPECT_EQ(ports().folders().program, ProgramFolder().toStdString());
+    EXPECT_EQ(ports().folders().data, (dir.path() + "/Kestrova/").toStdString());
+    ports().Reset();
+    EXPECT_EQ(dynamic_cast<QtClockPort*>(&ports().Clock()), nullptr);
+    if (saved.isEmpty()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", saved);
+    }
+}
+
+TEST(Paths, ProgramAndDataFolders) {
+    EXPECT_TRUE(ProgramFolder().endsWith('/'));
+    EXPECT_TRUE(QFileInfo(ProgramFolder()).isDir());
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString data = DataFolder();
+    EXPECT_EQ(data, dir.path() + "/Kestrova/");
+    EXPECT_TRUE(QFileInfo(data).isDir());
+    EXPECT_TRUE(FolderWritable(data));
+    EXPECT_FALSE(FolderWritable(dir.filePath("missing")));
+    const Folders folders = ProgramFolders();
+    EXPECT_EQ(folders.data, data.toStdString());
+    if (saved.isEmpty()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", saved);
+    }
+}
+
+}  // namespace
+}  // namespace kv
