@@ -16,6 +16,11 @@ using K = std::int32_t;
 
 const char* const kImproper = "Improper assignment or expression.";
 
+// Reducing a statement moves its tail once per reduced element, so its work grows with the
+// square of its length; longer statements (many groups such as "bets" or "css" in one
+// statement) are refused instead of keeping the program busy.
+constexpr std::int32_t kMaxStatementTokens = 20000;
+
 enum class ConditionState { Unset, None, Seen };
 
 class Checker {
@@ -42,6 +47,8 @@ public:
                 const AutoBetToken& separator = tokens[static_cast<std::size_t>(i)];
                 end = {SeparatorLine(separator.Kind), WholeValue(std::nearbyint(separator.Value))};
                 try {
+                    if (count > kMaxStatementTokens)
+                        Refuse("This statement is too long to be checked.\r\rPlease split it into shorter statements.");
                     CheckStatement();
                 } catch (const StatementFailure& failure) {
                     FailPass(job_, failure.message, start.line, start.col, end.line, end.col);

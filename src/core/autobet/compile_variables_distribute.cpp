@@ -72,15 +72,21 @@ AutoBetToken Whole(AutoBetToken token) {
 }  // namespace
 
 void CompileVariablesDistribute(CompileJob& job) {
+    // The list is rebuilt in one pass from left to right, so that a script with many groups
+    // does not move its tail once per group; the inserted members are never examined again.
     std::vector<AutoBetToken>& tokens = job.state.CompileTokens;
+    std::vector<AutoBetToken> out;
+    out.reserve(tokens.size());
+    if (!tokens.empty()) out.push_back(tokens[0]);
     for (std::int64_t c = 1; c <= UBound(tokens); ++c) {
         const AutoBetToken token = tokens[static_cast<std::size_t>(c)];
+        out.push_back(token);
         if (token.Kind != Kind::Variable) continue;
         const double v = token.Value;
         if (v >= 100 && v <= 199) {
             // A range of check stacks of one player.
-            const AutoBetToken& player1 = At(tokens, c + 1);
             if (c + 4 > UBound(tokens) || At(tokens, c + 2).Kind != LogicCode::Thru) continue;
+            const AutoBetToken player1 = At(tokens, c + 1);
             const AutoBetToken second = At(tokens, c + 3);
             const AutoBetToken player2 = At(tokens, c + 4);
             if (second.Kind != Kind::Variable || second.Value < 100 || second.Value > 199) continue;
@@ -88,21 +94,20 @@ void CompileVariablesDistribute(CompileJob& job) {
                 player1.Value != player2.Value)
                 continue;
             if (second.Value == v) {
-                EraseTokens(tokens, c + 2, 3);
-                continue;  // on with the first stack's player
+                out.push_back(player1);  // "thru", the second stack and its player go
+                c += 4;
+                continue;
             }
             const int lo = WholeValue(std::min(v, second.Value));
             const int hi = WholeValue(std::max(v, second.Value));
-            const AutoBetToken player = player1;
-            std::vector<AutoBetToken> list = {{Kind::Variable, static_cast<double>(lo)}, player};
-            for (int s = lo + 1; s <= hi; ++s) {
-                list.push_back({LogicCode::Comma, 0});
-                list.push_back({Kind::Variable, static_cast<double>(s)});
-                list.push_back(player);
+            out.back() = {Kind::Variable, static_cast<double>(lo)};
+            out.push_back(player1);
+            for (int stack = lo + 1; stack <= hi; ++stack) {
+                out.push_back({LogicCode::Comma, 0});
+                out.push_back({Kind::Variable, static_cast<double>(stack)});
+                out.push_back(player1);
             }
-            EraseTokens(tokens, c, 5);
-            tokens.insert(tokens.begin() + c, list.begin(), list.end());
-            c += static_cast<std::int64_t>(list.size()) - 1;
+            c += 4;
             continue;
         }
         const std::vector<int> members = Members(WholeValue(std::min(std::max(v, -1.0), 1e6)), job.context);
@@ -114,18 +119,16 @@ void CompileVariablesDistribute(CompileJob& job) {
             const AutoBetToken& m = At(tokens, c + k);
             modifiers.push_back(k > playerLength || playerLength == 1 ? Whole(m) : m);
         }
-        tokens[static_cast<std::size_t>(c)].Value = members.front();
-        std::vector<AutoBetToken> inserted;
-        inserted.reserve((members.size() - 1) * static_cast<std::size_t>(modifierCount + 2));
+        out.back().Value = members.front();
+        for (std::int64_t k = 1; k <= modifierCount; ++k) out.push_back(tokens[static_cast<std::size_t>(c + k)]);
         for (std::size_t k = 1; k < members.size(); ++k) {
-            inserted.push_back({LogicCode::Comma, 0});
-            inserted.push_back({Kind::Variable, static_cast<double>(members[k])});
-            inserted.insert(inserted.end(), modifiers.begin(), modifiers.end());
+            out.push_back({LogicCode::Comma, 0});
+            out.push_back({Kind::Variable, static_cast<double>(members[k])});
+            out.insert(out.end(), modifiers.begin(), modifiers.end());
         }
-        const std::int64_t after = c + modifierCount + 1;
-        tokens.insert(tokens.begin() + after, inserted.begin(), inserted.end());
-        c = after + static_cast<std::int64_t>(inserted.size()) - 1;
+        c += modifierCount;
     }
+    tokens = std::move(out);
 }
 
 }  // namespace kv::autobet

@@ -174,3 +174,22 @@ TEST(SyntaxCheck, SpanOfAFailingStatement) {
 
 }  // namespace
 }  // namespace kv::autobet
+
+namespace kv::autobet {
+namespace {
+
+TEST(SyntaxCheck, OverlongStatementIsRefused) {
+    test::Table table;
+    std::string line = "cs1 = sum(bets";
+    for (int k = 0; k < 40; ++k) line += ", bets";
+    line += ")";
+    table.Script(1, {"bet 5 on field :", line});
+    const CompileSpan span = test::CompileSlot(table, 1);
+    EXPECT_EQ(AutoBetCompile().Message.MsgText,
+              "This statement is too long to be checked.\r\rPlease split it into shorter statements.");
+    EXPECT_EQ(span.StartLine, 2);
+    EXPECT_EQ(span.EndLine, 3);
+}
+
+}  // namespace
+}  // namespace kv::autobet
