@@ -68,6 +68,12 @@ void CompileALLAutobetsForGame() {
     gs().AutoBetsCompiled = AutoBetCompile().AutoBetsCompiled ? -1 : 0;
 }
 
+bool CompileHotKeyScriptForGame() {
+    const bool compiled = CompileHotKeyScript(GameCompilerContext());
+    gs().AutoBetsCompiled = compiled ? -1 : 0;
+    return compiled;
+}
+
 void InstallCompilerHooks() {
     hooks().CheckReservedWord = [](std::string& word) {
         const PlayerNameCheck check = CheckPlayerName(GameCompilerContext(), word);

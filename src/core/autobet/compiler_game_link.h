@@ -22,6 +22,10 @@ void CompileAutobetsForGame(std::int32_t Player, std::int32_t& StartLine, std::i
 // failing seat's report is shown through the game's message box.
 void CompileALLAutobetsForGame();
 
+// CompileHotKeyScript for the game: the game state's AutoBetsCompiled follows it (true for
+// the one run of the hot-key program; the caller clears it after the run).
+bool CompileHotKeyScriptForGame();
+
 // Installs the reserved-word check of player names into the game state's hooks.
 void InstallCompilerHooks();
 

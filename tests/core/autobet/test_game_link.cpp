@@ -67,6 +67,19 @@ TEST_F(GameLinkTest, MergeFollowsTheGamesFlags) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(GameLinkTest, HotKeyScript) {
+    GameState& g = gs();
+    g.ScriptLines(0) = {"", "bet 5 on field"};
+    EXPECT_TRUE(CompileHotKeyScriptForGame());
+    EXPECT_EQ(g.AutoBetsCompiled, -1);
+    g.ScriptLines(0) = {"", "bet 5 on"};
+    shown.clear();
+    EXPECT_FALSE(CompileHotKeyScriptForGame());
+    EXPECT_EQ(g.AutoBetsCompiled, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Auto-Bet Script Error");
+}
+
 TEST_F(GameLinkTest, CheckScriptOfTheEditorsSeat) {
     SeatPlayer(2, "Bob");
     GameState& g = gs();
