@@ -73,6 +73,11 @@ TEST(ActionConversion, Conditions) {
     EXPECT_EQ(span.StartLine, 1);
 
     // An IF without THEN leaves the rest of the script inside the condition.
+    table.Script(1, {"if cs1 :", "cs2 = 5 :", "10 :"});
+    span = {};
+    CompileThrough(table.context, 1, span, 5);
+    EXPECT_EQ(span.StartLine, 3);
+    EXPECT_EQ(AutoBetCompile().Message.MsgText.substr(0, 29), "Improper placement of label.\r");
     table.Script(1, {"if cs1 :", "cs2 = 5"});
     span = {};
     CompileThrough(table.context, 1, span, 5);

@@ -88,6 +88,11 @@ TEST(SyntaxCheck, StatementRules) {
         {{"csname1 = \"a\"", "csname2 = \"b\""}, kImproper},
         {{"pass the dice", "show message 5"}, "Unable to resolve elements."},
         {{"bet 10 on place bets"}, ""},
+        // Two numbers or a number next to a bet in one statement are one reference group to
+        // the variable organisation, which refuses them before the syntax check sees them.
+        {{"goto 10 20 :", "10 :"}, "Ambiguous variable references"},
+        {{"bet 5 field"}, "Ambiguous variable references"},
+        {{"playback dice roll file 5 6"}, "Ambiguous variable references"},
         {{"bet 10 on cs1 thru cs4"}, ""},
     }, table);
 }
