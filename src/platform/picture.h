@@ -303,7 +303,7 @@ private:
     BackgroundMode bkMode_ = TRANSPARENT;
     int textAlign_ = TA_TOP | TA_LEFT;
     QPoint position_{0, 0};
-    int styleStep_ = 0;  // position in the dash pattern; a MoveTo restarts it
+    long long styleStep_ = 0;  // position in the dash pattern; a MoveTo restarts it
 
     bool inPath_ = false;
     bool pathDone_ = false;
