@@ -281,8 +281,6 @@ void Picture::PlotRgb(int x, int y, std::uint32_t rgb) {
     }
 }
 
-void Picture::Plot(int x, int y, ColorRef color) { PlotRgb(x, y, RgbFromColorRef(color)); }
-
 void Picture::PlotSpan(int y, long long x0, long long x1, std::uint32_t rgb) {
     if (y < 0 || y >= Height()) {
         return;

@@ -163,6 +163,12 @@ TEST(PictureShape, RectangleLeavesOutRightAndBottomEdges) {
     pic.Rectangle(2, 2, 7, 6);
     EXPECT_EQ(pic.GetPixel(3, 3), 0u);
     EXPECT_EQ(CountColor(pic, kRed), 2 * 5 + 2 * 2);
+    // Null pen: the fill stops one pixel short on the right and at the bottom.
+    pic.Clear(0);
+    pic.SelectPen(CreatePen(PS_NULL, 1, kRed));
+    pic.SelectBrush(CreateSolidBrush(kBlue));
+    pic.Rectangle(2, 2, 7, 6);
+    EXPECT_EQ(InkBounds(pic, 0), QRect(QPoint(2, 2), QPoint(5, 4)));
 }
 
 TEST(PictureShape, EllipseFillsItsBoxLessRightAndBottomEdges) {
