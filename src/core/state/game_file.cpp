@@ -883,6 +883,31 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
 // default game.
 bool IsDefaultGameName(const std::string& name) { return name == "default.crp"; }
 
+// A path read from a game file names a file the game will write to later. It is kept
+// only when that file is of the expected kind: a sessions log carries its header; an
+// events log is the program folder's own or has its line index beside it.
+bool IsSessionsLog(const std::string& path) {
+    try {
+        const RecordFileReader reader(ReadFileBytes(path, kRecordSize));
+        NameRecord header;
+        reader.Read(1, header);
+        return header.RawText().find("Kestrova Sessions Log") != std::string::npos;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+bool IsEventsLog(const std::string& path) {
+    if (!FileExists(path)) return false;
+    if (path == gs().ProgramFolder + "Events Log.txt") return true;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                 ? path.substr(0, dot)
+                                 : path;
+    return FileExists(stem + ".ref");
+}
+
 // Reads a seat's auto-bet file; false when it could not be read.
 bool ReadAutoBets(int seat, const std::string& path) {
     if (!hooks().OpenAutoBets) return true;
@@ -945,7 +970,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
     CallHook(hooks().CloseEventsLog);
     if (g.EventsLogFileName.empty()) {
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
-    } else if (!FileExists(g.EventsLogFileName)) {
+    } else if (!IsEventsLog(g.EventsLogFileName)) {
         ShowOpenMessage("The following Events Log (that was open when this game "
                         "was saved) was not found.\r\r" + g.EventsLogFileName,
                         "Missing Events Log", 0x1);
@@ -976,7 +1001,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
 
         const std::string log = g.SessionsLogFileName(seat);
         const std::string standard = SessionsLogPath(g.ProgramFolder, player);
-        if (!FileExists(log) && log != standard) {
+        if (log != standard && !IsSessionsLog(log)) {
             ShowOpenMessage(
                 "The following Sessions Log for " + player + " was not found: \r\r" + log +
                     "\r\r" +

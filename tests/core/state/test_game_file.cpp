@@ -404,6 +404,28 @@ TEST_F(GameFileTest, WindowPlacesComeBackOnlyWithTheDefaultGame) {
     EXPECT_EQ(restored, (std::vector<bool>{false, true}));
 }
 
+TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {
+    GameState& g = gs();
+    Seat(*this, 4, "Ann", "10");
+    std::ofstream(Path("precious.txt")) << "not a log";
+    std::ofstream(Path("events.txt")) << "a log";
+    std::ofstream(Path("events.ref")) << "";
+    g.SessionsLogFileName(4) = Path("precious.txt");
+    g.EventsLogFileName = Path("precious.txt");
+    std::string path = Path("paths.crp");
+    SaveGame(path);
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.SessionsLogFileName(4), Path("ann.slg"));
+    EXPECT_EQ(g.EventsLogFileName, g.ProgramFolder + "Events Log.txt");
+    EXPECT_EQ(shown.size(), 2u);
+
+    g.EventsLogFileName = Path("events.txt");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.EventsLogFileName, Path("events.txt")) << "an events log with its line index";
+}
+
 TEST_F(GameFileTest, NamedFileNotices) {
     GameState& g = gs();
     Seat(*this, 4, "Ann", "10");
