@@ -174,6 +174,11 @@ void PassRecord2(RecordPass& io, GameState& g, bool windowPlaces) {
         } else {
             io.Place(r, 1, g.CrapTableFormTop, g.CrapTableFormLeft, g.CrapTableFormHeight,
                      g.CrapTableFormWidth);
+            // The main window goes there when the windows are restored.
+            w.Top = g.CrapTableFormTop;
+            w.Left = g.CrapTableFormLeft;
+            w.Height = g.CrapTableFormHeight;
+            w.Width = g.CrapTableFormWidth;
         }
         io.SingleInt(r, 5, dice);
         io.Place(r, 6, g.DiceRollFilesFormTop, g.DiceRollFilesFormLeft, g.DiceRollFilesFormHeight,

@@ -399,9 +399,16 @@ TEST_F(GameFileTest, WindowPlacesComeBackOnlyWithTheDefaultGame) {
     EXPECT_EQ(g.LastRollTotalsSplit, 0.5f);
     EXPECT_EQ(g.SavedViews(9, 3), -17);
     EXPECT_EQ(g.CrapTableFormTop, 120);
+    EXPECT_EQ(g.MainWindow.Top, 120);
+    std::string again = Path("again.crp");
+    SaveGame(again);
+    std::string first = Path("first.crp");
+    ASSERT_TRUE(OpenGame(standard));
+    SaveGame(first);
+    EXPECT_EQ(FirstDifference(ReadAll(first), ReadAll(again)), "");
     EXPECT_EQ(g.SavedOpenWindows.Summary, 3);
     EXPECT_EQ(g.SummaryFormCount, 3) << "the live count is the windows' own";
-    EXPECT_EQ(restored, (std::vector<bool>{false, true}));
+    EXPECT_EQ(restored, (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {
