@@ -39,7 +39,8 @@ void ComputeComps(double& CompValue, Money& Wagered, std::int64_t& Decisions, st
         const Money amount = g.BetDecidedStats(Column, bet, 2);
         if (g.CompBets(bet) == 0 || amount <= Money()) continue;
         Wagered += amount;
-        Decisions = CLngLng((Money::FromWhole(Decisions) + g.BetDecidedStats(Column, bet, 1)).ToDouble());
+        const Money count = Money::FromWhole(Decisions) + g.BetDecidedStats(Column, bet, 1);
+        Decisions = CLngLng(count.ToDouble());
         double RollsPerDecision = 0, SDPerRoll = 0, SDPerDecision = 0;
         FigureAdvantage(bet, EVPerRoll, EVPerDecision, RollsPerDecision, SDPerRoll, SDPerDecision);
         TheoreticalResult += amount.ToDouble() * EVPerDecision;

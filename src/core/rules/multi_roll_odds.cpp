@@ -106,7 +106,9 @@ double PointChanceOf(const std::array<double, 13>& P) {
 template <std::size_t N>
 std::array<double, N> RepeatDistribution(double share) {
     std::array<double, N> D{};
-    for (std::size_t k = 0; k + 1 < N; ++k) D[k] = std::pow(share, static_cast<double>(k)) * (1 - share);
+    for (std::size_t k = 0; k + 1 < N; ++k) {
+        D[k] = std::pow(share, static_cast<double>(k)) * (1 - share);
+    }
     D[N - 1] = std::pow(share, static_cast<double>(N - 1));
     return D;
 }

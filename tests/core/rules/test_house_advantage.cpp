@@ -66,7 +66,10 @@ TEST_F(HouseAdvantage, PlaceSixOnTheOutcomeGrid) {
     // Default Place 6 pays 7 to 6.
     RunExamples({
         {"place 6", 33, Nothing, {-0.00463, -0.015152, 3.27, 0.596396, 1.078847}},
-        {"place 6, zero outcomes counted", 33, CountZero, {-0.00463, -0.00463, 1, 0.596396, 0.596396}},
+        {"place 6, zero outcomes counted",
+         33,
+         CountZero,
+         {-0.00463, -0.00463, 1, 0.596396, 0.596396}},
     });
 }
 
@@ -98,16 +101,27 @@ TEST_F(HouseAdvantage, LineAndComeBets) {
     const double t7 = 1e-7;
     RunExamples({
         {"pass line", 43, Nothing, {-0.004189, -0.014141, 3.3757575, 0.544243, 0.9999}, t7},
-        {"pass line, zero outcomes counted", 43, CountZero,
-         {-0.004189, -0.014141, 3.3757575, 0.544243, 0.9999}, t7},
-        {"don't pass barring 12", 46, Nothing,
-         {-0.004039, -0.014026, 3.4722078, 0.544244, 0.999902}, t7},
-        {"don't pass barring 12, zero outcomes counted", 46, CountZero,
-         {-0.004039, -0.013636, 3.3757575, 0.536631, 0.985916}, t7},
+        {"pass line, zero outcomes counted",
+         43,
+         CountZero,
+         {-0.004189, -0.014141, 3.3757575, 0.544243, 0.9999},
+         t7},
+        {"don't pass barring 12",
+         46,
+         Nothing,
+         {-0.004039, -0.014026, 3.4722078, 0.544244, 0.999902},
+         t7},
+        {"don't pass barring 12, zero outcomes counted",
+         46,
+         CountZero,
+         {-0.004039, -0.013636, 3.3757575, 0.536631, 0.985916},
+         t7},
         {"pass line odds", 44, Nothing, {0, 0, 3.5636363, 0.648782, 1.224745}, t7},
         {"don't pass odds", 47, Nothing, {0, 0, 3.5636363, 0.44144, 0.833333}, t7},
         {"come, first roll", 45, Nothing, {0.111111, 0.333333, 3, 0.566558, 0.942809}},
-        {"don't come barring 12, first roll", 48, Nothing,
+        {"don't come barring 12, first roll",
+         48,
+         Nothing,
          {-0.138889, -0.454545, 3.27, 0.535038, 0.890724}},
         {"come 4", 19, Nothing, {-0.083333, -0.333333, 4, 0.493007, 0.942809}},
         {"don't come 4", 7, Nothing, {0.083333, 0.333333, 4, 0.493007, 0.942809}},
@@ -232,7 +246,7 @@ TEST_F(HouseAdvantage, FieldRowsFollowTheUnorderedPairs) {
     SetPayoff(gs().FieldPayoffs, 12, 0, 1);
     const BetFigures f = FigureAdvantage(49);
     EXPECT_DOUBLE_EQ(f.RollsPerDecision, 1.06);  // 36 / 34
-    EXPECT_DOUBLE_EQ(f.EVPerRoll, -0.0);          // (2 x 2 + 14 - 18 + 2 - 2) / 36 = 0
+    EXPECT_DOUBLE_EQ(f.EVPerRoll, -0.0);         // (2 x 2 + 14 - 18 + 2 - 2) / 36 = 0
     // A win of 10 on 4-4 alone (line 15), everything else as before.
     SetPayoff(gs().FieldPayoffs, 12, -1, 1);
     SetPayoff(gs().FieldPayoffs, 15, 10, 1);
@@ -259,11 +273,22 @@ void SevenPointSeven2And4(GameState& g) {
 TEST_F(HouseAdvantage, SpecialPropositions) {
     const double t7 = 1e-7;
     RunExamples({
-        {"all small at 30", 84, AllSmallAt30, {-0.03133, -0.183029, 5.8418765, 2.05547, 4.965749}, t7},
+        {"all small at 30",
+         84,
+         AllSmallAt30,
+         {-0.03133, -0.183029, 5.8418765, 2.05547, 4.965749},
+         t7},
         {"4 rolls no 7", 87, Nothing, {-0.011426, -0.035494, 3.1064815, 0.567176, 0.99937}, t7},
-        {"point 7 at 4", 88, PointSevenAt4, {-0.266667, -0.444444, 1.6666667, 1.224926, 1.571348}, t7},
-        {"7 point 7 at 2 and 4", 89, SevenPointSeven2And4,
-         {0.033333, 0.055556, 1.6666667, 1.377841, 1.778646}, t7},
+        {"point 7 at 4",
+         88,
+         PointSevenAt4,
+         {-0.266667, -0.444444, 1.6666667, 1.224926, 1.571348},
+         t7},
+        {"7 point 7 at 2 and 4",
+         89,
+         SevenPointSeven2And4,
+         {0.033333, 0.055556, 1.6666667, 1.377841, 1.778646},
+         t7},
     });
 }
 
@@ -425,7 +450,8 @@ TEST_F(HouseAdvantage, FaultsGiveFiveZerosAndTheErrorText) {
          "Division by zero, Error #11\r occurred at: Figure Advantage"},
         {"a fire line staked 0", 93, [](GameState& g) { SetPayoff(g.FirePayoffs, 0, -1, 0); },
          "Division by zero, Error #11\r occurred at: Figure Advantage"},
-        {"bet 101", 101, Nothing, "Subscript out of range, Error #9\r occurred at: Figure Advantage"},
+        {"bet 101", 101, Nothing,
+         "Subscript out of range, Error #9\r occurred at: Figure Advantage"},
         {"bet -1", -1, Nothing, "Subscript out of range, Error #9\r occurred at: Figure Advantage"},
         {"odds without a point", 44,
          [](GameState&) {
@@ -436,7 +462,9 @@ TEST_F(HouseAdvantage, FaultsGiveFiveZerosAndTheErrorText) {
          },
          "Overflow, Error #6\r occurred at: Figure Advantage"},
         {"sharp shooter without a seven", 91,
-         [](GameState&) { LoadTable(WeightsBy([](int a, int b) { return a + b == 7 ? 0 : 3333; })); },
+         [](GameState&) {
+             LoadTable(WeightsBy([](int a, int b) { return a + b == 7 ? 0 : 3333; }));
+         },
          "Division by zero, Error #11\r occurred at: Figure Advantage"},
         {"point 7 with no weight anywhere", 88,
          [](GameState&) { LoadTable(WeightsBy([](int, int) { return 0; })); },

@@ -105,10 +105,11 @@ Hand RideTheLineHand(const Chances& p) {
 }
 // The counter is the set of points made; the result is by how many.
 std::array<double, 7> FireByCount(const Chances& p, double* length = nullptr) {
-    const Hand hand =
-        FollowHand(p, 64, [](int made) { return made; }, [](int made, int i) { return made | (1 << i); });
+    const Hand hand = FollowHand(
+        p, 64, [](int made) { return made; }, [](int made, int i) { return made | (1 << i); });
     std::array<double, 7> byCount{};
-    for (int made = 0; made < 64; ++made) byCount[std::popcount(unsigned(made))] += hand.endsWith[made];
+    for (int made = 0; made < 64; ++made)
+        byCount[std::popcount(unsigned(made))] += hand.endsWith[made];
     if (length) *length = hand.length;
     return byCount;
 }
@@ -212,8 +213,9 @@ TEST_F(MultiRollOdds, AllBetsTakeTheCombinationCellsNotTheTotalCells) {
 
 TEST_F(MultiRollOdds, AllBetsWithoutASeven) {
     // No seven: All Small always wins, after the rolls it takes to see 2 to 6.
-    const PairWeights noSeven =
-        WeightsBy([](int a, int b) { return a + b == 7 ? 0 : (a + b) % 2 == 0 ? 3400 : 3300; });
+    const PairWeights noSeven = WeightsBy([](int a, int b) {
+        return a + b == 7 ? 0 : (a + b) % 2 == 0 ? 3400 : 3300;
+    });
     LoadTable(noSeven);
     const Chances p = TotalChances(noSeven);
     ASSERT_EQ(p[7], 0);
@@ -347,7 +349,8 @@ TEST_F(MultiRollOdds, AnUnfinishableHandIsAFaultOfTheBet) {
     // seven-out chance of 0; FigureAdvantage turns that into zeros and the error text.
     LoadTable(WeightsBy([](int a, int b) { return a + b == 7 ? 0 : 3333; }));
     double evRoll, evDecision, rolls, sdRoll, sdDecision;
-    EXPECT_THROW(FigureRideTheLineOdds(evRoll, evDecision, rolls, sdRoll, sdDecision), RunTimeError);
+    EXPECT_THROW(FigureRideTheLineOdds(evRoll, evDecision, rolls, sdRoll, sdDecision),
+                 RunTimeError);
     const BetFigures f = FigureAdvantage(92);
     EXPECT_EQ(f.RollsPerDecision, 0);
     EXPECT_EQ(LastErrorText(), "Division by zero, Error #11\r occurred at: Figure Advantage");
