@@ -2,7 +2,9 @@
 // built from a weight per ordered pair, and the dice chances those tables stand for.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -30,16 +32,26 @@ inline int StoredColumn(int die1, int die2) {
 // face the sum of its pairs, and switches the table on.
 inline void LoadTable(const PairWeights& w) {
     ProbabilityMatrix& m = gs().ProbMatrix;
+    std::array<std::int64_t, 13> totals{}, die1{}, die2{};
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = 1; b <= 6; ++b) {
+            totals[a + b] += w[a][b];
+            die1[a] += w[a][b];
+            die2[b] += w[a][b];
+        }
+    }
+    // Sums of odd weights are held to what a cell can store.
+    auto cell = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
     for (int row = 1; row <= 13; ++row)
         for (int column = 1; column <= 7; ++column) m.Weight(row, column) = 0;
     for (int a = 1; a <= 6; ++a) {
-        for (int b = 1; b <= 6; ++b) {
-            m.Weight(a + b - 1, StoredColumn(a, b)) = w[a][b];
-            m.Weight(a + b - 1, 1) += w[a][b];
-            m.Weight(12, 1 + a) += w[a][b];
-            m.Weight(13, 1 + b) += w[a][b];
-        }
+        for (int b = 1; b <= 6; ++b) m.Weight(a + b - 1, StoredColumn(a, b)) = w[a][b];
+        m.Weight(12, 1 + a) = cell(die1[a]);
+        m.Weight(13, 1 + a) = cell(die2[a]);
     }
+    for (int total = 2; total <= 12; ++total) m.Weight(total - 1, 1) = cell(totals[total]);
     gs().ProbMatrixActive = -1;
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <random>
 #include <functional>
 #include <string>
 #include <vector>
@@ -525,6 +528,62 @@ TEST_F(HouseAdvantage, EveryBetHasFiguresWithTheDefaults) {
         }
     }
     EXPECT_EQ(LastErrorText(), "");
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Any table and any payoffs, however odd (negative, zero or enormous weights and
+// amounts), give finite figures; a fault gives exactly five zeros and the error text.
+TEST_F(HouseAdvantage, OddSettingsNeverGiveNonFiniteFigures) {
+    std::mt19937 random(20261217);
+    const std::int32_t weights[] = {0, 0, 1, -1, 2778, 16667, 100000, -50000, INT32_MAX, INT32_MIN};
+    const double amounts[] = {0, 1, -1, 0.0001, 7, 30, 999, 1e9, -1e9, 9e14};
+    auto pick = [&](const auto& list) {
+        return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)];
+    };
+    int figured = 0, faulted = 0;
+    for (int round = 0; round < 60; ++round) {
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        // Mostly plausible weights, with some odd cells.
+        LoadTable(WeightsBy([&](int, int) {
+            return random() % 4 == 0 ? pick(weights) : static_cast<int>(1000 + random() % 4000);
+        }));
+        for (int row = 1; row <= 11; ++row) {
+            if (random() % 5 == 0) g.ProbMatrix.Weight(row, 1) = pick(weights);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const int bet = 1 + static_cast<int>(random() % 93);
+            SetPayoff(g.Payoffs, bet, pick(amounts), pick(amounts));
+        }
+        SetPayoff(g.FirePayoffs, static_cast<int>(random() % 7), pick(amounts), pick(amounts));
+        SetPayoff(g.FieldPayoffs, 1 + static_cast<int>(random() % 21), pick(amounts), 1);
+        g.CountZeroOutcomes = random() % 2 == 0 ? 0 : -1;
+        g.ProbMatrixActive = random() % 4 == 0 ? 0 : -1;
+        for (int bet = 0; bet <= 93; ++bet) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", bet " << bet);
+            LastErrorText().clear();
+            const BetFigures f = FigureAdvantage(bet);
+            for (double v : {f.EVPerRoll, f.EVPerDecision, f.RollsPerDecision, f.SDPerRoll,
+                             f.SDPerDecision}) {
+                EXPECT_TRUE(std::isfinite(v));
+                if (!LastErrorText().empty()) {
+                    EXPECT_EQ(v, 0);
+                }
+            }
+            ++(LastErrorText().empty() ? figured : faulted);
+            EXPECT_GE(f.SDPerRoll, 0);
+            EXPECT_GE(f.SDPerDecision, 0);
+        }
+    }
+    // Both paths were taken.
+    EXPECT_GT(figured, 1000);
+    EXPECT_GT(faulted, 50);
 }
 
 }  // namespace
