@@ -631,6 +631,10 @@ std::string NameOf(const std::string& path) {
 
 void WriteGame(RecordPass& io, GameState& g, bool defaultGame) {
     ReadStamps unused;
+    // The file holds one block for every named seat, and its count says how many.
+    g.PlayerCount = 0;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (!g.PlayerNames(seat).empty()) ++g.PlayerCount;
     NameRecord& header = io.Begin(g.NameBlock);
     header.SetText(kGameFileHeader);
     header.SetStamp("");

@@ -105,6 +105,18 @@ TEST_F(GameFileTest, SeatBlocksFollowInSeatOrder) {
     EXPECT_EQ(RecordOf<CurrencyRecord>(bytes, 898).Get(0), Money::FromWhole(5));
 }
 
+TEST_F(GameFileTest, TheCountFollowsTheSeatedPlayers) {
+    gs().PlayerNames(3) = "Cy";
+    gs().PlayerCount = 0;
+    std::string path = Path("count.crp");
+    SaveGame(path);
+    EXPECT_EQ(ReadAll(path).size(), 256u * (430 + 467));
+    gs().PlayerNames(3).clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(gs().PlayerNames(3), "Cy");
+    EXPECT_EQ(gs().PlayerCount, 1);
+}
+
 TEST_F(GameFileTest, ChipRowsGoTwentyFiveToARecord) {
     GameState& g = gs();
     for (int row = 1; row <= 26; ++row) g.ChipList(row) = ChipDisplayEntry{1, 43, 2, row, row};
