@@ -6,6 +6,13 @@
 
 #include "state_fixture.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
+#include "rules/bet_operations.h"
 #include "rules/change_bet.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
@@ -20,6 +27,16 @@ public:
         Seat(1, "Ann", 1000);
         Seat(2, "Bob", 1000);
         g.NotifyFlags = 15;
+        auto recorder = std::make_unique<RecordingSoundPort>();
+        sound = recorder.get();
+        ports().SetSound(std::move(recorder));
+        hooks().DrawBetChips = [this](int seat, int bet) { restacked.emplace_back(seat, bet); };
+        betTableSeams() = BetTableSeams{};
+    }
+    void TearDown() override {
+        ports().SetSound(nullptr);
+        betTableSeams() = BetTableSeams{};
+        FreshGame::TearDown();
     }
     static void Seat(int seat, const std::string& name, long long bankroll) {
         GameState& g = gs();
@@ -38,6 +55,8 @@ public:
         g.TotalOnTable(seat) += amount - g.BetAmount(seat, bet);
         g.BetAmount(seat, bet) = amount;
     }
+    RecordingSoundPort* sound = nullptr;
+    std::vector<std::pair<int, int>> restacked;  // (seat, bet) of every DrawBetChips
     std::string LastText() const { return shown.empty() ? std::string() : shown.back().text; }
 };
 
