@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "rules/bet_groups.h"
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 
@@ -11,20 +12,6 @@ namespace {
 
 bool IsOddsBet(int bet) {
     return bet == 44 || bet == 47 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30);
-}
-
-// Offset of a point number within a group of six bets (4, 5, 6, 8, 9, 10); -1 for
-// anything else.
-int PointOffset(int point) {
-    switch (point) {
-        case 4: return 0;
-        case 5: return 1;
-        case 6: return 2;
-        case 8: return 3;
-        case 9: return 4;
-        case 10: return 5;
-        default: return -1;
-    }
 }
 
 // The bet whose payoff unit the bet rounds to: the line bets follow the come bets of
