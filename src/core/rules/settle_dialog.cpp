@@ -115,6 +115,11 @@ void LoadSettleBetDialog() {
     }
 }
 
+SettleStopSeams& settleStopSeams() {
+    static SettleStopSeams seams;
+    return seams;
+}
+
 void SetSettleBetDialogShower(SettleBetDialogShower shower) { Shower() = std::move(shower); }
 
 void ArrangeSettleBetDialog(int seat) {

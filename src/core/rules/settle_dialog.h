@@ -77,6 +77,14 @@ std::string SettleRateText();
 using SettleBetDialogShower = std::function<void(int seat)>;
 void SetSettleBetDialogShower(SettleBetDialogShower shower);
 
+// ---- SEAM: the questions that stop Auto-Roll or Hyper-Drive (the roll routine installs
+// them); the window's mouse and keys ask them. Without them nothing is asked.
+struct SettleStopSeams {
+    std::function<void()> AskStopHyperDrive;
+    std::function<void()> AskStopAutoRoll;
+};
+SettleStopSeams& settleStopSeams();
+
 // A numbered text in the game's language, with the bet name of MsgText spliced in.
 std::string SettleLangText(int number);
 // "$" and the amount with thousands separators.
