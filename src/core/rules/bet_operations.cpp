@@ -10,7 +10,6 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {
@@ -215,12 +214,7 @@ void BuyPlaceBet(int seat, int bet) {
         g.GameChanged = -1;
         return;
     }
-    if (HyperDrive() || (g.NotifyFlags & kNotifyActions) == 0) return;
-    g.MsgText = "You may only buy Place bets.";
-    g.MsgTitle = "Action not allowed";
-    g.MsgHelpId = 225;
-    g.MsgOptions = 66049;
-    ShowMessage(1);
+    ShowBetMessage(kNotifyActions, "You may only buy Place bets.", "Action not allowed", 225, 66049);
 }
 
 void SetBetToMaximum(int seat, int bet) {

@@ -276,7 +276,11 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
     g.MsgTitle = title;
     g.MsgHelpId = helpId;
     g.MsgOptions = options;
+    // These boxes have no input field; the request in InputAmount stays what the
+    // caller asked for, as the bet routines read it again after showing them.
+    const Money request = g.InputAmount;
     ShowMessage(1);
+    g.InputAmount = request;
 }
 
 void ChangeBet(int seat, int bet) {

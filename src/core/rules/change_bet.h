@@ -22,7 +22,8 @@ inline constexpr int kNotifyActions = 1;
 inline constexpr int kNotifyLimits = 2;
 inline constexpr int kNotifyCharges = 4;
 
-// Shows text as a modal message when the notice bit is on and Hyper-Drive is off.
+// Shows text as a modal message when the notice bit is on and Hyper-Drive is off;
+// InputAmount keeps its value across the box.
 void ShowBetMessage(int notifyBit, const std::string& text, const std::string& title,
                     int helpId, int options);
 // The bet's title in messages: its name and " Bet", or "CheckStack #n" for rows 100

@@ -10,6 +10,7 @@
 #include "rules/settle_dialog.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
+#include "state/game_text.h"
 #include "state/hooks.h"
 
 namespace kv {
@@ -96,11 +97,11 @@ std::string Lower(std::string s) {
 void FillWinnerRows(int seat, int bet) {
     GameState& g = gs();
     SettleBetDialogState& s = settleBetDialog();
-    s.title = g.PlayerNames(seat) + " " + Lower(SettleLangText(35));
+    s.title = g.PlayerNames(seat) + " " + Lower(GameLangText(35));
     s.helpId = 500;
     const Money amount = g.BetAmount(seat, bet);
     g.MsgText = g.BetNames(bet);
-    s.rows[0].bet = SettleLangText(41) + ":";
+    s.rows[0].bet = GameLangText(41) + ":";
     s.rows[0].amount = DollarText(amount);
 
     int payoffRow = 1;
@@ -118,7 +119,7 @@ void FillWinnerRows(int seat, int bet) {
         payoffRow = 2;
     }
     const std::string rate = SettleRateText();
-    ShowSettleRow(payoffRow, SettleLangText(49) + rate + ":", g.PayoffExact, true);
+    ShowSettleRow(payoffRow, GameLangText(49) + rate + ":", g.PayoffExact, true);
     const bool rounded = g.PayoffRounded != g.PayoffExact;
     if (rounded) ShowSettleRow(payoffRow + 1, "Net payoff (rounded): ", g.PayoffRounded, true);
     const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";

@@ -10,7 +10,7 @@
 #include "runtime/number_format.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/show_message.h"
+#include "state/game_text.h"
 
 namespace kv {
 namespace {
@@ -40,13 +40,8 @@ int CodeOf(Money code) {
 }
 
 void Notice(int seat, const std::string& body, const std::string& title) {
-    GameState& g = gs();
-    if (HyperDrive() || (g.NotifyFlags & kNotifyCharges) == 0) return;
-    g.MsgText = g.PlayerNames(seat) + "," + kCr + kCr + body;
-    g.MsgTitle = title;
-    g.MsgHelpId = 500;
-    g.MsgOptions = kChargeNoticeOptions;
-    ShowMessage(1);
+    ShowBetMessage(kNotifyCharges, gs().PlayerNames(seat) + "," + kCr + kCr + body, title, 500,
+                   kChargeNoticeOptions);
 }
 
 // Form A: the bet's name and how it changed since the roll.
@@ -66,10 +61,10 @@ void NoticeB(int seat, const std::string& title) {
     if (HyperDrive() || (g.NotifyFlags & kNotifyCharges) == 0) return;
     const Money now = Amount(seat), then = AtRoll(seat);
     g.MsgText = g.BetNames(Bet());
-    std::string body = SettleLangText(41) + " ";
-    if (now > then) body += SettleLangText(42) + FormatNumberWithCommas(now - then);
-    else if (now < then) body += SettleLangText(43) + FormatNumberWithCommas(then - now);
-    else body += SettleLangText(44);
+    std::string body = GameLangText(41) + " ";
+    if (now > then) body += GameLangText(42) + FormatNumberWithCommas(now - then);
+    else if (now < then) body += GameLangText(43) + FormatNumberWithCommas(then - now);
+    else body += GameLangText(44);
     Notice(seat, body, title);
 }
 
@@ -102,7 +97,7 @@ void FillBetRow(int seat) {
     GameState& g = gs();
     SettleBetDialogState& s = settleBetDialog();
     g.MsgText = g.BetNames(Bet());
-    s.rows[0].bet = SettleLangText(41) + ":";
+    s.rows[0].bet = GameLangText(41) + ":";
     s.rows[0].amount = DollarText(Amount(seat));
 }
 
@@ -110,7 +105,7 @@ void FillLoserRows(int seat) {
     GameState& g = gs();
     SettleBetDialogState& s = settleBetDialog();
     const int bet = Bet();
-    s.title = g.PlayerNames(seat) + " " + SettleLangText(48);
+    s.title = g.PlayerNames(seat) + " " + GameLangText(48);
     s.helpId = 501;
     FillBetRow(seat);
     const Money won = g.Payoffs(WonAmount, 0), stake = g.Payoffs(StakeAmount, 0);
@@ -215,8 +210,8 @@ void SettleWinningBet(int seat) {
     const int rule = EffectiveRule(g.HandleWinningBets(seat));
     if (rule == 0) {
         FillSettleModifiers(seat, 5, 6);
-        SetCaptions({SettleLangText(50), SettleLangText(51), SettleLangText(52), SettleLangText(53),
-                     SettleLangText(54)});
+        SetCaptions({GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53),
+                     GameLangText(54)});
         ArrangeSettleBetDialog(seat);
         return;
     }
@@ -285,7 +280,7 @@ void SettleBetRemainder(int seat) {
     Change(seat, AtRoll(seat) + gs().PayoffRounded);
     if (HyperDrive()) return;
     RestackBet(seat, Bet());
-    if (Amount(seat) > Money()) NoticeB(seat, SettleLangText(47));
+    if (Amount(seat) > Money()) NoticeB(seat, GameLangText(47));
 }
 
 void SettlePressOneUnit(int seat) {
@@ -382,9 +377,9 @@ void SettleBetAmount(int seat, int option) {
     Change(seat, a * unit);
     if (HyperDrive()) return;
     RestackBet(seat, Bet());
-    const std::string title = u == 0 ? SettleLangText(45) + " $" + NumberText(a)
-                                     : SettleLangText(45) + " " + NumberText(a) + " $" + NumberText(unit) + " " +
-                                           SettleLangText(46);
+    const std::string title = u == 0 ? GameLangText(45) + " $" + NumberText(a)
+                                     : GameLangText(45) + " " + NumberText(a) + " $" + NumberText(unit) + " " +
+                                           GameLangText(46);
     NoticeB(seat, title);
 }
 

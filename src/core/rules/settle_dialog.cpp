@@ -7,7 +7,6 @@
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {
@@ -60,14 +59,6 @@ void ResetForNextUse(SettleBetDialogState& s) {
 }
 
 }  // namespace
-
-std::string SettleLangText(int number) {
-    const GameState& g = gs();
-    LangTextShared shared;
-    shared.msgText = g.MsgText;
-    shared.inputText = g.InputText;
-    return LangText(g.Language, number, shared);
-}
 
 std::string DollarText(Money amount) { return "$" + FormatNumberWithCommas(amount); }
 

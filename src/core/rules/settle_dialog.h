@@ -85,8 +85,6 @@ struct SettleStopSeams {
 };
 SettleStopSeams& settleStopSeams();
 
-// A numbered text in the game's language, with the bet name of MsgText spliced in.
-std::string SettleLangText(int number);
 // "$" and the amount with thousands separators.
 std::string DollarText(Money amount);
 

@@ -31,6 +31,7 @@ TEST_F(ChangeBetTest, MinimumRaisesWithNoticeAndReductionBelowItTakesTheBetDown)
     EXPECT_EQ(shown[0].helpId, 130);
     EXPECT_EQ(shown[0].options, 0x20001);
     EXPECT_EQ(g.TotalOnTable(1), M(5));
+    EXPECT_EQ(g.InputAmount, M(3));  // the request survives the box
 
     shown.clear();
     Put(1, 49, M(10));
