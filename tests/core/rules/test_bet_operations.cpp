@@ -242,6 +242,22 @@ TEST_F(BetOperations, KeyedInAmountReplacesTheBet) {
     EXPECT_NE(g.MsgText.find("The maximum Field bet is $1,000"), std::string::npos);
 }
 
+TEST_F(BetOperations, HyperDriveDrawsAndPlaysNothingButStillTakesTheOdds) {
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    g.Point = 4;
+    g.AutoTakeFullOdds(1) = -1;
+    const int before = g.ChipListCount;
+    Place(1, 43, 10);
+    EXPECT_EQ(g.BetAmount(1, 44), MaxBetAllowed(1, 44));
+    EXPECT_GT(g.BetAmount(1, 44), Money());
+    EXPECT_EQ(g.ChipListCount, before);
+    EXPECT_TRUE(restacked.empty());
+    EXPECT_TRUE(checks.empty());
+    EXPECT_TRUE(sound->Events().empty());
+    EXPECT_EQ(g.GameChanged, 0);
+}
+
 TEST_F(BetOperations, RemoveBetTakesItAllDown) {
     GameState& g = gs();
     Place(1, 52, 5);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bet_fixture.h"
@@ -313,6 +315,65 @@ TEST_F(Resolve, WinnerRowsForAPlaceBet) {
     EXPECT_EQ(s.rows[1].amount, "$11.6667");
     EXPECT_EQ(g.BetAmount(1, 33), M(10));
     EXPECT_EQ(g.LastWinSettleChoice(1), 1);
+}
+
+struct WinnerRowsCase {
+    const char* what;
+    int bet;
+    double amount;
+    int d1, d2;
+    std::vector<std::pair<std::string, std::string>> rows;  // shown rows, in order
+    int lastTagged;
+};
+
+TEST_F(Resolve, WinnerRowsOfSplitLayAndCountedBets) {
+    GameState& g = gs();
+    g.LayVigUpFront = 0;
+    g.SharpShooterPoints = 1;
+    const WinnerRowsCase cases[] = {
+        {"horn on a 2", 63, 4, 1, 1,
+         {{"Horn bet:", "$4"}, {"1/4 of bet:", "$1"}, {"Payoff at 30 to 1:", "$30"}, {"Less 3/4 of bet:", "$-3"},
+          {"Net payoff: ", "$27"}},
+         4},
+        {"lay 4 with its vig", 1, 40, 3, 4,
+         {{"Lay 4 bet:", "$40"}, {"Payoff at 1 to 2:", "$20"}, {"-5% vig:", "$-1"}, {"Net payoff: ", "$19"}},
+         3},
+        {"place 6 rounded", 33, 10, 3, 3,
+         {{"Place 6 bet:", "$10"}, {"Payoff at 7 to 6:", "$11.6667"}, {"Net payoff (rounded): ", "$11"}},
+         2},
+        {"sharp shooter counts its points", 91, 5, 3, 4,
+         {{"Sharp Shooter bet:", "$5"}, {"(1 point won)", ""}, {"Payoff at 1 to 1:", "$5"}},
+         2},
+    };
+    g.SharpShooterPayoffs(WonAmount, 2) = M(1);  // one point wins 1 to 1 for this test
+    for (const WinnerRowsCase& c : cases) {
+        g.HandleWinningBets(1) = 0;
+        g.LastWinSettleChoice(1) = 0;
+        std::array<SettleGridRow, 5> rows;
+        SetSettleBetDialogShower([&rows](int) {
+            rows = settleBetDialog().rows;
+            ChooseSettleOption(0);
+        });
+        Bet(1, c.bet, c.amount);
+        Dice(c.d1, c.d2);
+        ResolveBet(1, 1, c.bet);
+        int last = 0;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(rows[i].bet, c.rows[i].first) << c.what << " row " << i;
+            if (!c.rows[i].second.empty()) {
+                EXPECT_EQ(rows[i].amount, c.rows[i].second) << c.what << " row " << i;
+            }
+            EXPECT_TRUE(rows[i].betVisible) << c.what << " row " << i;
+        }
+        for (int i = 4; i >= 1; --i) {
+            if (rows[static_cast<std::size_t>(i)].tag == "1") {
+                last = i;
+                break;
+            }
+        }
+        EXPECT_EQ(last, c.lastTagged) << c.what;
+        SetSettleBetDialogShower(nullptr);
+    }
 }
 
 TEST_F(Resolve, HyperDriveWritesNoRowsButStillSettles) {
