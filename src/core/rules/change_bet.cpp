@@ -296,10 +296,14 @@ void ChangeBet(int seat, int bet) {
         return;
     }
 
+    // A request beyond any bet's reach is held at the check-stack limit, so that the
+    // sums below cannot overflow; every limit of a bet lies far inside it.
+    const Money request = std::clamp(g.InputAmount, -kStackLimit, kStackLimit);
+    g.AcceptedChange = request;
     const Money unit = g.ChipDenomination(1);
     const Money b = g.BetAmount(seat, bet);
     const Money c = g.ContractBetAmount(seat, bet);
-    const Money r = b + g.InputAmount;
+    const Money r = b + request;
     Money& change = g.AcceptedChange;
 
     // Units, and no bet below 0.

@@ -346,6 +346,14 @@ TEST_F(ChangeBetTest, ABetThatComesDownGetsItsStandardWorkingStateBack) {
     EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(0, 33) != 0 ? 1 : 0);
 }
 
+TEST_F(ChangeBetTest, RequestsAtTheEndsOfTheMoneyRangeAreCutWithoutOverflow) {
+    GameState& g = gs();
+    Put(1, 49, M(10));
+    EXPECT_EQ(Ask(1, 49, Money::Max()), M(990));
+    EXPECT_EQ(Ask(1, 49, Money::Min()), M(-1000));
+    EXPECT_EQ(g.BetAmount(1, 49), Money());
+}
+
 TEST_F(ChangeBetTest, OutsideSeatsAndBetsChangeNothing) {
     EXPECT_EQ(Ask(0, 49, M(5)), Money());
     EXPECT_EQ(Ask(9, 49, M(5)), Money());
