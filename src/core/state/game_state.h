@@ -419,6 +419,17 @@ struct GameState {
     std::int32_t MoveFormOpen = 0;
     float MoveFormTop = 0, MoveFormLeft = 0;
     WindowsToReopen SavedOpenWindows;
+
+    // ---- Bets being changed and decided: the bet decided last, its payoff, the
+    // handling flags and the texts the bet routines compose.
+    std::int32_t DecidedBet = 0;
+    Money PayoffExact, PayoffRounded;
+    Flag TakeBetDown = 0;
+    Money PressUnit;
+    Flag MovingComeBet = 0;
+    Flag ArrangeChecksNow = 0;
+    std::string SoundFileName;
+    std::string EventsLogLine, EventsLogHeading;
 };
 
 // The one game state of the program.
