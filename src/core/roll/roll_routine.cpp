@@ -341,13 +341,14 @@ void RollDice() {
             return;
         }
         if (end == PassEnd::Early && g.AutoRollActive != 0) ToggleAutoRoll();
-        if (g.HyperDriveActive != 0) {
+        // Hyper-Drive is Auto-Roll at a throttle below 12: its flag alone never loops.
+        if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
             ports().Clock().DoEvents();
             if (AutoStopDue() && g.HyperDriveActive != 0) {
                 if (g.StopReason.empty()) g.StopReason = kAutoStopReason;
                 ToggleAutoRoll();
             }
-            if (g.HyperDriveActive != 0) {
+            if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
                 ThrottlePause();
                 continue;
             }
