@@ -6,6 +6,7 @@
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
+#include "roll/game_seeding.h"
 #include "roll/roll_services.h"
 #include "roll/stat_windows.h"
 #include "rollfiles/dice_roll_file.h"
@@ -266,7 +267,7 @@ void StartNewSession(int preservePrevSessions, int preserveCheckstacks, int pres
     g.Point = g.PointBeforeRoll = g.PriorRollPoint = g.LastPoint = 0;
     CloseOrRewindRollFile(rollFileMode);
     if (g.RecordEvents != 0) HeaderFirstLines();
-    if (g.ReseedNewSessions != 0 && hooks().SeedRandomGenerators) hooks().SeedRandomGenerators(0);
+    if (g.ReseedNewSessions != 0) SeedGameGenerators(0);
     if (g.RecordEvents != 0) HeaderLastLines();
     g.StoppedByPlayer = 0;
     RefreshStatWindows();

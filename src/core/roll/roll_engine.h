@@ -1,5 +1,5 @@
 // Puts the roll engine's routines into the game state's hooks: the events log writer,
-// the bankroll limit stop, the coming-out call, and choosing and seeding a generator.
+// the bankroll limit stop and the coming-out call.
 #pragma once
 
 namespace kv {
