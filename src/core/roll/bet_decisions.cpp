@@ -28,11 +28,23 @@ void ResolveAt(int position, int outcome, int bet) {
     if (resolve) resolve(position, outcome, bet);
 }
 
+// No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
+bool RowEmpty(int bet) {
+    const GameState& g = gs();
+    if (bet < 1 || bet > 93) return false;  // left to the bounds checks of ResolveAt
+    const Money* row = g.BetAmount.v.data() + static_cast<std::size_t>(bet) * kSeats + 1;
+    for (int seat = 0; seat < 8; ++seat)
+        if (!row[seat].IsZero()) return false;
+    return true;
+}
+
 void Decide(int bet, int outcome) {
+    if (RowEmpty(bet)) return;
     for (int i = 1; i <= 8; ++i) ResolveAt(i, outcome, bet);
 }
 
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
+    if (RowEmpty(bet1) && RowEmpty(bet2)) return;
     for (int i = 1; i <= 8; ++i) {
         ResolveAt(i, outcome1, bet1);
         ResolveAt(i, outcome2, bet2);

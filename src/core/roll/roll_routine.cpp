@@ -138,21 +138,36 @@ bool WaitForPopupFile(double startTime) {
     }
 }
 
+// Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another of the
+// same layout: each bet's eight seats lie side by side.
+template <typename To, typename From>
+void CopySeatRows(To& to, const From& from, int first, int last) {
+    static_assert(To::dim0() == kSeats && From::dim0() == kSeats);
+    if (first < 1 || last < first || static_cast<std::size_t>(last) >= To::dim1() ||
+        static_cast<std::size_t>(last) >= From::dim1())
+        Raise(ErrorNumber::SubscriptOutOfRange);
+    const auto* source = from.v.data();
+    auto* target = to.v.data();
+    for (int bet = first; bet <= last; ++bet) {
+        const std::size_t at = static_cast<std::size_t>(bet) * kSeats + 1;
+        for (std::size_t seat = 0; seat < 8; ++seat) target[at + seat] = source[at + seat];
+    }
+}
+
 void StartOfRollCopies() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        g.RollStartBankroll(seat) = g.Bankroll(seat);
-        for (int bet = 1; bet <= 200; ++bet) g.BetAmountAtRoll(seat, bet) = g.BetAmount(seat, bet);
-        for (int bet = 1; bet <= 93; ++bet) g.BetTrend(seat, bet, 0) = g.BetTrend(seat, bet, 1);
-    }
+    for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
+    CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
+    // Layer 1 of the trends into layer 0.
+    for (int bet = 1; bet <= 93; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) g.BetTrend(seat, bet, 0) = g.BetTrend(seat, bet, 1);
 }
 
 // Taken only once the pass has its dice, so that a pass without a roll leaves the
 // contract amounts and the point history as they were.
 void RolledCopies() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat)
-        for (int bet = 1; bet <= 93; ++bet) g.ContractBetAmount(seat, bet) = g.BetAmount(seat, bet);
+    CopySeatRows(g.ContractBetAmount, g.BetAmount, 1, 93);
     g.PriorRollPoint = g.PointBeforeRoll;
     g.PointBeforeRoll = g.Point;
 }
@@ -196,9 +211,9 @@ void EndOfRollCopies() {
     GameState& g = gs();
     for (int seat = 1; seat <= 8; ++seat) {
         g.LastRollBankroll(seat) = g.Bankroll(seat);
-        for (int bet = 1; bet <= 200; ++bet) g.BetAmountAfterRoll(seat, bet) = g.BetAmount(seat, bet);
         g.AutoBetActiveLogged(seat) = g.AutoBetActive(seat);
     }
+    CopySeatRows(g.BetAmountAfterRoll, g.BetAmount, 1, 200);
 }
 
 // The steps of a pass after the refusals and the pop-up wait.
@@ -227,10 +242,7 @@ PassEnd RollPass() {
     // The end of the roll.
     Step(BankrollAndShooterLines);
     Step(AppendBankrollHistory);
-    Step([&g] {
-        for (int seat = 1; seat <= 8; ++seat)
-            for (int bet = 1; bet <= 93; ++bet) g.BetWorkingAfterRoll(seat, bet) = g.BetWorkingState(seat, bet);
-    });
+    Step([&g] { CopySeatRows(g.BetWorkingAfterRoll, g.BetWorkingState, 1, 93); });
     if (AfterDecisionsHook()) Step([] { AfterDecisionsHook()(); });
     if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
     Step(EndOfRollCopies);
