@@ -27,10 +27,12 @@ public:
     void SetUp() override {
         FreshGame::SetUp();
         rollServices() = RollServices{};
-        betEngine() = BetEngineCalls{};
         sessionsLogCalls() = SessionsLogCalls{};
         AfterDecisionsHook() = nullptr;
         InstallRollEngine();
+        // The roll's own logic is tested with decisions the tests make; a test that wants
+        // the bet engine installs it.
+        betEngine() = BetEngineCalls{};
         GameState& g = gs();
         g.EventsLogFileName = Path("Events Log.txt");
         g.RollThrottle = 12;

@@ -177,7 +177,9 @@ TEST_F(Session, BankrollHistoryRingAndAutomaticPrinting) {
     for (int roll = 1; roll <= 1051; ++roll) {
         g.Bankroll(1) = Money::FromWhole(roll);
         RollDice();
-        if (roll == 1) EXPECT_EQ(g.BRHistoryPos, 1);
+        if (roll == 1) {
+            EXPECT_EQ(g.BRHistoryPos, 1);
+        }
     }
     EXPECT_EQ(g.BRHistoryPos, 1);
     EXPECT_EQ(g.BRHistory(1, 1), Money::FromWhole(1051));
