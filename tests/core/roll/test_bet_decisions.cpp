@@ -147,6 +147,52 @@ TEST_F(Decisions, HardSixPointMadePaysBeforeTheComeBetMoves) {
     EXPECT_EQ(gs().FirePointCount, 1);
 }
 
+TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
+    for (const int pointBefore : {0, 4, 9}) {
+        for (int a = 1; a <= 6; ++a) {
+            for (int b = 1; b <= 6; ++b) {
+                SCOPED_TRACE(std::to_string(pointBefore) + ": " + std::to_string(a) + "-" + std::to_string(b));
+                // Fresh progress marks, so that no multi-roll bet completes after the moves.
+                gs().SmallTallRolled = gs().RollsWithoutSeven = 0;
+                Decide(a, b, pointBefore, pointBefore);
+                // Positions run 1 to 8 for each bet decided; a pair runs 1, 1, 2, 2, ... 8, 8.
+                std::vector<int> positions;
+                bool moved = false;
+                for (const Call& c : calls) {
+                    if (c.outcome == 0) {
+                        moved = true;
+                        continue;
+                    }
+                    EXPECT_FALSE(moved) << "a decision after the moves";
+                    positions.push_back(c.position);
+                }
+                ASSERT_FALSE(positions.empty());
+                for (std::size_t i = 0; i < positions.size();) {
+                    const auto runs = [&](std::size_t width) {
+                        if (i + 8 * width > positions.size()) return false;
+                        for (std::size_t k = 0; k < 8 * width; ++k)
+                            if (positions[i + k] != static_cast<int>(k / width) + 1) return false;
+                        return true;
+                    };
+                    if (runs(1)) {
+                        i += 8;
+                    } else if (runs(2)) {
+                        i += 16;
+                    } else {
+                        ADD_FAILURE() << "positions out of order at call " << i;
+                        break;
+                    }
+                }
+                const int total = a + b;
+                const bool pointNumber = total != 7 && total >= 4 && total <= 10;
+                EXPECT_EQ(moved, pointNumber);
+                // The Field is decided on every roll.
+                EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 49}), calls.end());
+            }
+        }
+    }
+}
+
 TEST_F(Decisions, FirstRollAfterThePointDecidesPointSevenBets) {
     Decide(2, 3, 6, 0);  // a 5 on the first roll after the point of 6
     EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 88}), calls.end());
