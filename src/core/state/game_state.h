@@ -430,6 +430,21 @@ struct GameState {
     Flag ArrangeChecksNow = 0;
     std::string SoundFileName;
     std::string EventsLogLine, EventsLogHeading;
+
+    // ---- The roll routine, its events-log lines and continuous rolling.
+    Flag RollInProgress = 0;        // -1 from the set-up of a roll until it ends
+    std::string StopReason;         // why continuous rolling stopped; "" = none
+    std::int32_t LastPoint = 0;     // the last point decided
+    Flag RYONRollPending = 0;       // the roll pad has put the next roll's dice here
+    std::int32_t RYONDie1 = 0, RYONDie2 = 0;
+    Flag DiceOnTable = 0;           // the dice are drawn at the shooter
+    std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;  // table design points
+    std::int32_t DieSize = 0;       // pixels
+    std::int32_t DrawnDieFace = 0;
+    std::int32_t EventsLogTopLine = 0;
+    std::int32_t LastAutoPrintRoll = 0;
+    std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
+    std::int32_t AutoBettor = 0;    // the seat whose script is being run
 };
 
 // The one game state of the program.
