@@ -329,10 +329,15 @@ TEST_F(TableDrawing, RendersForReview) {
         int width, angle, layout;
         bool corner;
     };
-    const Render renders[] = {{1248, 0, 1, true},  {1248, 30, 1, true}, {1248, 90, 1, true},
-                              {1248, 0, 2, true},  {1248, 0, 3, true},  {1248, 0, 4, true},
-                              {624, 0, 1, true},   {500, 0, 1, false},  {2400, 0, 1, true},
-                              {2000, 30, 2, false}, {1248, 0, 1, false}};
+    std::vector<Render> renders;
+    for (int width : {624, 1248, 2400}) {
+        for (int angle : {0, 30, 90}) {
+            for (int layout = 1; layout <= 4; ++layout) renders.push_back({width, angle, layout, true});
+        }
+    }
+    renders.push_back({500, 0, 1, false});
+    renders.push_back({2000, 0, 2, false});
+    renders.push_back({1248, 180, 1, true});
     for (const Render& r : renders) {
         gs().PropBetsLayout = r.layout;
         gs().UseBig68 = r.corner ? -1 : 0;
