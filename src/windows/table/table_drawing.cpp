@@ -10,6 +10,7 @@
 #include "table/layout_dice.h"
 #include "table/layout_pen.h"
 #include "table/layout_texts.h"
+#include "table/sprite_sheets.h"
 #include "table/table_shapes.h"
 #include "table/table_textures.h"
 #include "table/table_view.h"
@@ -25,7 +26,9 @@ TablePictures::TablePictures()
       lammers(1, 1, 0),
       diceBuild(60, 60, 0),
       diceRotate(88, 88, 0),
-      diceMask(88, 88, RGB(255, 255, 255)) {
+      diceMask(88, 88, RGB(255, 255, 255)),
+      diceStock(MakeDiceSheet()),
+      tools(MakeToolSheet()) {
     // Texts of the layout may be smoothed: no later step reads the build picture's pixels
     // as data. The hit-test picture and the scratch layers never are.
     build.SetAntialiasing(true);

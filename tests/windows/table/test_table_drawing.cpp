@@ -104,7 +104,9 @@ TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
                 EXPECT_EQ(At(765, 380), kFeltInside);                        // Don't Pass Bar
                 EXPECT_EQ(At(550, 180), Item(1));                          // number boxes' side
                 EXPECT_EQ(At(624, 300), layout == 3 || layout == 4 ? kFeltInside : Item(1));
-                if (width >= 1248) EXPECT_EQ(At(1, 300), 0u);                // rail rim, black
+                if (width >= 1248) {
+                    EXPECT_EQ(At(1, 300), 0u);  // rail rim, black
+                }
                 const ColorRef groove = At(16, 300);
                 EXPECT_GT(RedOf(groove), BlueOf(groove));                    // tan, textured
                 EXPECT_GT(RedOf(groove), 100);
