@@ -180,7 +180,12 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
             };
             const Seed seeds[] = {{425, 273, 45}, {425, 344, 49}, {425, 410, 43},
                                   {425, 379, 46}, {267, 221, 31}, {185, 115, 48},
-                                  {823, 273, 45}, {1090, 170, 46}};
+                                  {823, 273, 45}, {1090, 170, 46},
+                                  // Each seat's stretch of each rail groove.
+                                  {16, 189, 1000}, {16, 267, 2000}, {44, 151, 1001},
+                                  {44, 290, 2001}, {220, 521, 3000}, {349, 521, 4000},
+                                  {375, 493, 4001}, {747, 521, 5000}, {977, 521, 6000},
+                                  {1232, 320, 7000}, {1232, 188, 8000}, {1204, 290, 7001}};
             for (const Seed& s : seeds) {
                 const PixelPoint p = LayoutPixel(s.x, s.y);
                 ASSERT_EQ(map.GetPixel(p.x, p.y), 0u) << width << "/" << angle << " " << s.code;
