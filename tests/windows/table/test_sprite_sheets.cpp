@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include <QPainter>
 #include <QString>
+
+#include <vector>
 
 #include "table/sprite_sheets.h"
 #include "table/table_textures.h"
@@ -86,6 +89,41 @@ TEST(SpriteSheets, TexturesAreLightTilesOfTheirSize) {
     }
     for (int y = 56; y < 896; ++y) {
         for (int x = 0; x < 56; ++x) ASSERT_GE(RedOf(sheet.GetPixel(x, y)), 150) << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+#include "table/tool_icons.h"
+
+namespace kv {
+namespace {
+
+TEST(ToolIcons, NineDistinctButtonsAndAWindowIcon) {
+    std::vector<QImage> icons;
+    for (int i = 0; i <= static_cast<int>(TableToolIcon::RotateCW); ++i) {
+        icons.push_back(MakeTableToolIcon(static_cast<TableToolIcon>(i), 32));
+        EXPECT_EQ(icons.back().size(), QSize(32, 32));
+        EXPECT_EQ(icons.back().pixelColor(0, 0), QColor(233, 230, 237));  // the button face
+    }
+    for (std::size_t a = 0; a < icons.size(); ++a) {
+        for (std::size_t b = a + 1; b < icons.size(); ++b) EXPECT_NE(icons[a], icons[b]) << a << " " << b;
+    }
+    const QImage window = MakeWindowIconImage(64);
+    EXPECT_EQ(window.pixelColor(0, 63).alpha(), 0);
+    EXPECT_GT(window.pixelColor(36, 36).alpha(), 200);
+    EXPECT_FALSE(MakeWindowIcon().isNull());
+    if (const char* folder = std::getenv("KV_TABLE_RENDERS")) {
+        QImage sheet(3 * 48, 3 * 48 + 64, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        for (int i = 0; i < 9; ++i) {
+            p.drawImage((i % 3) * 48, (i / 3) * 48, MakeTableToolIcon(static_cast<TableToolIcon>(i), 48));
+        }
+        p.drawImage(0, 144, window);
+        p.end();
+        sheet.save(QStringLiteral("%1/icons.png").arg(folder));
     }
 }
 
