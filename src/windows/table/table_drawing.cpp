@@ -315,10 +315,10 @@ void DrawTable(TablePictures& pictures) {
     // Floor, then the table's shape cut out in black.
     Step([&] { build.Clear(TableColour(4)); });
     if (g.Textures(4) > 0) LayTexture(pictures, build, g.Textures(4));
-    Step([&] { DrawTableOutline(pictures, 1, 0); });
+    Step([&] { DrawTableOutline(pictures, kOutlineOnBuild, 0); });
 
     // Felt layer, merged into the black table shape by exclusive or.
-    Step([&] { DrawTableRail(pictures, 1, 0); });
+    Step([&] { DrawTableRail(pictures, kRailFeltLayer, 0); });
     Step([&] { DrawLayoutLines(pictures, kFillMask, TableColour(48)); });
     if (g.Textures(0) > 0) LayTexture(pictures, layer, g.Textures(0));
     if (g.Spotlight != 0) Step([&] { CallSeam(seams.DrawTableSpotlight, pictures); });
@@ -326,9 +326,9 @@ void DrawTable(TablePictures& pictures) {
     Step([&] { DrawSlotFigure(pictures); });
 
     // Rail layer, merged into the black rail band by inclusive or.
-    Step([&] { DrawTableOutline(pictures, 2, TableColour(3)); });
-    Step([&] { DrawTableRail(pictures, 2, TableColour(3)); });
-    Step([&] { DrawLayoutAreas(pictures, 1); });
+    Step([&] { DrawTableOutline(pictures, kOutlineOnHitMap, TableColour(3)); });
+    Step([&] { DrawTableRail(pictures, kRailHitMap, TableColour(3)); });
+    Step([&] { DrawLayoutAreas(pictures, kGroovesRailLayer); });
     if (g.Textures(2) > 0) LayTexture(pictures, layer, g.Textures(2));
     Step([&] { build.BitBlt(0, 0, layer.Width(), layer.Height(), layer, 0, 0, SRCPAINT); });
 

@@ -169,9 +169,9 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
             SetTableAngle(angle);
             SetTableScaleProducts();
             CenterTable(TableWindowArea{double(side), double(side), 0, 0, 0}, 0);
-            DrawTableOutline(pictures, 2, kSpotRail);
-            DrawTableRail(pictures, 2, kSpotRail);
-            DrawLayoutAreas(pictures, 0);
+            DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+            DrawTableRail(pictures, kRailHitMap, kSpotRail);
+            DrawLayoutAreas(pictures, kGroovesHitMap);
             DrawLayoutLines(pictures, kStrokeHitMap, RGB(255, 255, 255));
             Picture& map = pictures.hotspots;
             struct Seed {
