@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "autobet/script_store.h"
+#include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
 #include "rules/working_bets.h"
 #include "runtime/rounding.h"
@@ -13,7 +14,7 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/lang_seam.h"
+#include "state/game_text.h"
 #include "state/probability_file.h"
 #include "state/records.h"
 #include "state/safe_file_name.h"
@@ -312,7 +313,10 @@ void PassRecord17(RecordPass& io, GameState& g, std::int32_t& rngType) {
     io.Cur(r, 5, g.RollsPerHour);
     Money outOf = io.Writing() ? Money::FromDouble(g.ProbRollsOutOf) : Money();
     io.Cur(r, 31, outOf);
-    if (!io.Writing()) g.ProbRollsOutOf = outOf.ToDouble();
+    if (!io.Writing()) {
+        Require(outOf >= Money() && outOf <= Money::FromWhole(INT32_MAX));
+        g.ProbRollsOutOf = outOf.ToDouble();
+    }
     io.End(r);
 }
 
@@ -680,7 +684,7 @@ void ShowOpenMessage(const std::string& text, const std::string& title, int opti
     ShowMessage(1);
 }
 
-std::string UnableTitle() { return seam::LangText(gs().Language, 55); }
+std::string UnableTitle() { return GameLangText(55); }
 
 // Checks and corrections of the values just read, record by record.
 void CheckRecord11(const GameState& g) {
@@ -874,12 +878,9 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
     }
 }
 
-bool IsDefaultGameName(const std::string& name) {
-    if (name.size() != 11) return false;
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower == "default.crp";
-}
+// On this system file names differ by letter case, so only "default.crp" itself is the
+// default game.
+bool IsDefaultGameName(const std::string& name) { return name == "default.crp"; }
 
 // The effects of an opened game outside the state: named files, notices, scripts,
 // generator and the windows. Runs only after the whole file was read and checked.
@@ -998,7 +999,7 @@ void SaveGame(std::string& path) {
     path = Trim(path);
     GameState& g = gs();
     const std::string name = NameOf(path);
-    const bool defaultGame = name == "default.crp";
+    const bool defaultGame = IsDefaultGameName(name);
     RecordPass io(g);
     WriteGame(io, g, defaultGame);
     io.Out().Commit(path);
@@ -1053,11 +1054,7 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     GameState& g = gs();
     bool rollFileLost = false;
     ReopenNamedFiles(result, rollFileLost);
-    if (hooks().SelectRandomGenerator) {
-        hooks().SelectRandomGenerator(result.rngType);
-    } else if (InRange(result.rngType, 0, 8)) {
-        g.RngType = result.rngType;
-    }
+    SelectGameGenerator(result.rngType);
     CallHook(hooks().SetContrastColors);
     CallHook(hooks().StatusBoxSizeClick, g.StatusBoxSizeIndex);
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "state/lang_seam.h"
+#include "state/game_text.h"
 #include "state/records.h"
 #include "ui/show_message.h"
 
@@ -22,7 +22,7 @@ void TellRefused(const std::string& path) {
     if (g.HyperDriveActive != 0) return;
     g.MsgText = path + "\r\rThis file is either from an older version, has been corrupted, or is "
                        "not a true Kestrova Probability File.";
-    g.MsgTitle = seam::LangText(g.Language, 55);
+    g.MsgTitle = GameLangText(55);
     g.MsgHelpId = 105;
     g.MsgOptions = 0x201;
     ShowMessage(1);
