@@ -292,6 +292,13 @@ void DrawTable(TablePictures& pictures) {
     GameState& g = gs();
     if (g.TableDrawBusy != 0 || g.TableDrawWidth == 0) return;
     g.TableDrawBusy = -1;
+    // The view commands keep the width within 500 to 5000; a game file may hold anything.
+    // A width beyond the widest table (or below nothing) is recorded and drawn at the
+    // nearest width the view allows, so that a bad file cannot make the drawing endless.
+    if (g.TableDrawWidth > kMaxTableWidth || g.TableDrawWidth < 0) {
+        RecordError(RunTimeError(ErrorNumber::InvalidProcedureCall), kWhere);
+        g.TableDrawWidth = g.TableDrawWidth < 0 ? kMinTableWidth : kMaxTableWidth;
+    }
     const TableDrawSeams& seams = tableDrawSeams();
     Picture& build = pictures.build;
     Picture& layer = pictures.hotspots;

@@ -271,6 +271,22 @@ TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     EXPECT_EQ(gs().TableDrawBusy, 0);
 }
 
+TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
+    int shown = 0;
+    tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
+    pictures.SetTableSize(400, 300);
+    gs().TableDrawWidth = 2000000000;  // from a bad game file
+    DrawTable(pictures);
+    EXPECT_EQ(gs().TableDrawWidth, 5000);
+    EXPECT_EQ(gs().ChipRadius, 44);
+    EXPECT_NE(LastErrorText().find("occurred at: DrawTable"), std::string::npos);
+    EXPECT_EQ(shown, 1);
+    gs().TableDrawWidth = -70;
+    DrawTable(pictures);
+    EXPECT_EQ(gs().TableDrawWidth, 500);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(TableDrawing, BarDiceAndTheirTurn) {
     Draw(1248, 0, 1400, 700);
     const GameState& g = gs();
