@@ -239,6 +239,41 @@ TEST_F(TableDrawing, LayoutLinesModes) {
     }
 }
 
+TEST_F(TableDrawing, OutlineAndRailModes) {
+    pictures.SetTableSize(1300, 600);
+    gs().TableDrawWidth = 1248;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    gs().TableOriginX = 20;
+    gs().TableOriginY = 30;
+    const ColorRef mark = RGB(7, 7, 7);
+    auto hit = [&](double lx, double ly) {
+        const PixelPoint p = LayoutPixel(lx, ly);
+        return pictures.hotspots.GetPixel(p.x, p.y);
+    };
+    // The rail layer of the felt: cleared, the felt in ColorTable(0) whatever the colour.
+    pictures.hotspots.Clear(mark);
+    DrawTableRail(pictures, kRailFeltLayer, RGB(1, 2, 3));
+    EXPECT_EQ(hit(300, 300), Item(0));
+    EXPECT_EQ(hit(10, 300), 0u);  // cleared outside the felt
+    // The outline on the hit map clears first; the rail in mode 2 only blackens the felt.
+    pictures.hotspots.Clear(mark);
+    DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+    EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
+    EXPECT_EQ(hit(300, 300), kSpotRail);
+    EXPECT_EQ(hit(600, -20), kSpotRail);  // the raised edge behind the dealer
+    DrawTableRail(pictures, kRailHitMap, kSpotRail);
+    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(hit(10, 300), kSpotRail);
+    EXPECT_EQ(hit(624, 10), 0u);  // the felt's bay in front of the dealer
+    // The grooves: black with rail-coloured edges in the map, never clearing the picture.
+    DrawLayoutAreas(pictures, kGroovesHitMap);
+    EXPECT_EQ(hit(16, 300), 0u);
+    EXPECT_EQ(hit(29.5, 300), kSpotRail);
+    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
+}
+
 TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     int shown = 0;
     tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
