@@ -162,8 +162,9 @@ void ZoomTo(const TableWindowArea& area, std::int32_t newWidth) {
     if (d0 == 0) return;  // no view yet: nothing to keep in place
     const double gx = (area.width / 2 - g.TableOriginX) / d0;
     const double gy = (area.height / 2 - g.TableOriginY) / d0;
-    g.TableOriginX = PixelRound(g.TableOriginX - (d1 - d0) * gx);
-    g.TableOriginY = PixelRound(g.TableOriginY - (d1 - d0) * gy);
+    const double change = static_cast<double>(d1) - d0;
+    g.TableOriginX = PixelRound(g.TableOriginX - change * gx);
+    g.TableOriginY = PixelRound(g.TableOriginY - change * gy);
 }
 
 std::int32_t ZoomModeWidth(const TableWindowArea& area, int mode, bool in) {
@@ -206,7 +207,7 @@ static void MoveTableLeftUnguarded(const TableWindowArea& /*area*/, int mode) {
         g.TableOriginX = PixelRound(g.TableOriginX + 50.0);
         return;
     }
-    g.TableOriginX = -TableExtent(mode == 2).left;
+    g.TableOriginX = PixelRound(-static_cast<double>(TableExtent(mode == 2).left));
 }
 
 static void MoveTableRightUnguarded(const TableWindowArea& area, int mode) {
@@ -224,7 +225,7 @@ static void MoveTableUpUnguarded(const TableWindowArea& /*area*/, int mode) {
         g.TableOriginY = PixelRound(g.TableOriginY + 50.0);
         return;
     }
-    g.TableOriginY = -TableExtent(mode == 2).top;
+    g.TableOriginY = PixelRound(-static_cast<double>(TableExtent(mode == 2).top));
 }
 
 static void MoveTableDownUnguarded(const TableWindowArea& area, int mode) {
