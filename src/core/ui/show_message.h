@@ -8,17 +8,21 @@
 
 namespace kv {
 
-// Flags of MsgOptions that ShowMessage itself acts on: the Hide check boxes of the
-// three notices.
+// The "Hide" check boxes of three notices (MsgFlags in ports/message_port.h has them
+// all).
 inline constexpr int kMsgHideActionsNotAllowed = 0x10000;
 inline constexpr int kMsgHideBettingLimits = 0x20000;
 inline constexpr int kMsgHideCharges = 0x40000;
 
-// Modal: 1 waits for the answer, 0 shows a notice without waiting.
+// Modal: 1 waits for the answer, 0 shows a notice without waiting (UnloadMessageBox,
+// message_box.h, takes it down). The input fields start with MsgPresetInput and
+// MsgPresetInput2, which are used once. After a button: MsgResult, the inputs and
+// their amounts, the "Hide" box's notice bits; a box closed by a stop question keeps
+// the answer of that question in MsgResult.
 void ShowMessage(int modal);
 
-// ---- SEAM (removed when the message box port is merged): what the box is asked and
-// what it answers. Tests install a recorder; without one every box answers OK.
+// Tests script the box here: with a seam installed, it answers in place of the message
+// box port (ports().Message()), which the program fills with the game's own window.
 struct MessageSeamRequest {
     std::string text, title;
     int helpId = 0, options = 0, modal = 0;

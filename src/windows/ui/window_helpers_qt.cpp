@@ -1,0 +1,108 @@
+#include "window_helpers_qt.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+#include "color.h"
+#include "ports/ports.h"
+
+namespace kv {
+
+namespace {
+
+void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const BevelLine& l : lines) {
+        painter.setPen(QPen(GameColour(static_cast<std::int32_t>(l.colour)), 1));
+        painter.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+FormRect FormGeometry(const QWidget& form) {
+    const ScreenPort& screen = ports().Screen();
+    const QRect outer = form.frameGeometry();
+    const float tx = static_cast<float>(screen.TwipsPerPixelX());
+    const float ty = static_cast<float>(screen.TwipsPerPixelY());
+    return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
+            static_cast<float>(outer.width()) * tx, static_cast<float>(outer.height()) * ty};
+}
+
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place) {
+    const ScreenPort& screen = ports().Screen();
+    const int tx = screen.TwipsPerPixelX(), ty = screen.TwipsPerPixelY();
+    FormFacts facts;
+    facts.minimisedOrMaximised = form.isMinimized() || form.isMaximized();
+    const FormRect present = FormGeometry(form);
+    facts.outerWidth = present.width;
+    facts.outerHeight = present.height;
+    facts.innerHeightPixels = form.height();
+    if (!reference) reference = TableWindow();
+    if (reference) facts.reference = FormGeometry(*reference);
+    const FormRect work = WorkAreaTwips(screen.WorkArea(), tx, ty);
+    if (!kv::PlaceFormOnScreen(facts, mode, work, ty, place)) return;
+    const int frameW = form.frameGeometry().width() - form.width();
+    const int frameH = form.frameGeometry().height() - form.height();
+    form.move(static_cast<int>(std::lround(place.left / tx)),
+              static_cast<int>(std::lround(place.top / ty)));
+    form.resize(std::max(1, static_cast<int>(std::lround(place.width / tx)) - frameW),
+                std::max(1, static_cast<int>(std::lround(place.height / ty)) - frameH));
+}
+
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference) {
+    FormRect place = FormGeometry(form);
+    place.left = place.top = 0;
+    PlaceFormOnScreen(form, mode, reference, place);
+}
+
+void DrawFormBorder(QPainter& painter, const QWidget& form) {
+    DrawLines(painter, FormBorderLines(form.width(), form.height()));
+}
+
+void DrawBevelBox(QPainter& painter, bool raised, int depth, int left, int width, int top,
+                  int height) {
+    DrawLines(painter, BevelLines(raised, depth, left, width, top, height, false));
+}
+
+void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int width, int top,
+                    int height) {
+    DrawLines(painter, BevelLines(raised, depth, left, width, top, height, true));
+}
+
+QWidget* TableWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("kv::frmCrapTable") && !w->isHidden()) return w;
+    }
+    return nullptr;
+}
+
+QWidget* DialogReferenceWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active->inherits("kv::frmRYON") || active->inherits("kv::frmMove"))
+        return TableWindow();
+    return active;
+}
+
+QColor GameColour(std::int32_t colour) {
+    return QColorFromColorRef(static_cast<ColorRef>(colour));
+}
+
+QFont WindowFont(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points > 0 ? points : 9);
+    font.setBold(bold);
+    return font;
+}
+
+QString LinesOf(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+}  // namespace kv
