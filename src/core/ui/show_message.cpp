@@ -39,7 +39,7 @@ void ShowMessage(int modal) {
         reply.input1 = r.inputText;
         reply.input2 = r.inputText2;
     } else {
-        if (modal == 0) g.MsgFormOpen = -1;
+        g.MsgFormOpen = -1;
         reply = ports().Message().Show(request);
     }
     if (modal == 0) return;

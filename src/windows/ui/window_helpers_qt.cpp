@@ -42,6 +42,8 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
     facts.outerHeight = present.height;
     facts.innerHeightPixels = form.height();
     if (!reference) reference = TableWindow();
+    // Centred over nothing: centred on the work area.
+    if (!reference && mode == CentreOnWindow) mode = CentreOnScreen;
     if (reference) facts.reference = FormGeometry(*reference);
     const FormRect work = WorkAreaTwips(screen.WorkArea(), tx, ty);
     if (!kv::PlaceFormOnScreen(facts, mode, work, ty, place)) return;

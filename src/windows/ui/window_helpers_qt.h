@@ -15,7 +15,8 @@ namespace kv {
 
 // Places `form` by `mode` (see ui/window_helpers.h) with the work area of the screen
 // port; `place` (twips) is the caller's saved geometry, written back. `reference` is
-// the window that mode 2 centres on (the table window when null).
+// the window that mode 2 centres on (the table window when null; the work area when
+// there is no table window either).
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place);
 // The same for a window without saved geometry: its present size, centred or placed.
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = nullptr);
