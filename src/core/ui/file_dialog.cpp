@@ -191,7 +191,7 @@ const std::string kBadRollFile =
     "roll file.";
 
 // One row of the operations table; returns the outcome.
-FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
+FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& closedRollFile) {
     GameState& g = gs();
     FileDialogSeams& seams = fileDialogSeams();
     const auto accept = FileDialogOutcome::Accepted;
@@ -276,10 +276,10 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
         }
         CheckMayBeNew(path);
         CallHook(hooks().CloseDiceRollFile);
+        closedRollFile = true;
         if (Exists(path)) {
             if (!seams.OpenDiceRollFile(path)) {
-                // The old file stays closed: it no longer counts as the dice roll file.
-                g.DiceRollFileName.clear();
+                g.DiceRollFileName.clear();  // the old file stays closed
                 Show(path + kCr + Dialog(6), Lang(55), 210, 0x201);
                 return refuse;
             }
@@ -529,13 +529,21 @@ FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view na
     }
     g.FileDialogPath = BuildDialogPath(nameBox, folder, defaultExtension);
     FileDialogOutcome outcome = FileDialogOutcome::Refused;
+    bool closedRollFile = false;
+    // A roll-file row that fails after closing the dice roll file leaves it closed: it
+    // then no longer names the dice roll file, so recording cannot fail unseen.
+    auto letGoOfRollFile = [&] {
+        if (closedRollFile) g.DiceRollFileName.clear();
+    };
     try {
-        outcome = RunRow(operation, g.FileDialogPath);
+        outcome = RunRow(operation, g.FileDialogPath, closedRollFile);
     } catch (const RunTimeError& e) {
+        letGoOfRollFile();
         RecordError(e, "Form File Command OK");
         Show(Dialog(e.number() == ErrorNumber::FileNotFound ? 3 : 4), "Error", 0, 0x4000201);
         return FileDialogOutcome::Refused;
     } catch (const std::exception& e) {
+        letGoOfRollFile();
         RecordError(e, "Form File Command OK");
         Show(Dialog(4), "Error", 0, 0x4000201);
         return FileDialogOutcome::Refused;

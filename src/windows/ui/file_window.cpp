@@ -390,6 +390,10 @@ void frmFile::closeEvent(QCloseEvent* event) {
 bool frmFile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == filFiles && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            cmdOK_Click();  // Enter presses the default button
+            return true;
+        }
         QListWidgetItem* item = filFiles->currentItem();
         if (key->key() == Qt::Key_Delete && item && item->isSelected()) {
             const std::string name = item->text().toStdString();

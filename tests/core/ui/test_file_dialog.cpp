@@ -229,3 +229,27 @@ TEST(FileDialogTexts, EveryLanguageHasEveryMessage) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+class RollFileRows : public test::FreshGame {};
+
+TEST_F(RollFileRows, ABadRollFileLeavesNoDiceRollFileNamed) {
+    int closes = 0;
+    hooks().CloseDiceRollFile = [&] { ++closes; };
+    fileDialogSeams().OpenDiceRollFile = [](const std::string&) { return false; };
+    fileDialogSeams().CreateDiceRollFile = [](const std::string&) {};
+    std::ofstream(Path("bad.rol")) << "not rolls";
+    gs().DiceRollFileName = Path("old.rol");
+    EXPECT_EQ(kv::FileDialogOk("New/open dice roll file", "bad", folder.string(), ".rol"),
+              FileDialogOutcome::Refused);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(gs().DiceRollFileName.empty());
+    EXPECT_EQ(shown.back().text, Path("bad.rol") + "\r" + FileDialogText(0, 6));
+    EXPECT_EQ(shown.back().title, "Unable to Open File");
+    fileDialogSeams() = FileDialogSeams{};
+}
+
+}  // namespace
+}  // namespace kv
