@@ -295,14 +295,25 @@ void frmMsg::Prepare(const MessageRequest& request) {
     if (!request.modal) TimerMsg.stop();
 }
 
+void frmMsg::SnapMouse(QPushButton* button) {
+    if (!gs().SnapMouse) return;
+    // Once the window has settled on the screen.
+    QTimer::singleShot(0, button, [button] {
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        ports().Input().SetCursorPos({centre.x(), centre.y()});
+    });
+}
+
 void frmMsg::Activate() {
     blueDice_ = UseBlueDice(gs().ColorTable(47));
+    activated_ = true;
     const MessageFocus focus = MessageFocusOf(request_.options);
     if (focus.defaultButton < 0 && (request_.options & MsgFlags::DefaultMask) == 0) return;
     if (focus.defaultButton >= 0) {
         QPushButton* b = cmdButton[focus.defaultButton];
         b->setDefault(true);
         b->setFocus();
+        SnapMouse(b);
     }
     if (focus.focusField && txtInput[0]->isVisible()) txtInput[0]->setFocus();
 }
@@ -403,11 +414,10 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
         if (isField) {
             auto* field = static_cast<QLineEdit*>(watched);
             QTimer::singleShot(0, field, [field] { field->selectAll(); });
-        } else if (gs().SnapMouse) {
+        } else if (activated_) {
+            // A button taking the focus after the box appeared (Tab, a click).
             for (QPushButton* b : cmdButton) {
-                if (watched != b) continue;
-                const QPoint centre = b->mapToGlobal(b->rect().center());
-                ports().Input().SetCursorPos({centre.x(), centre.y()});
+                if (watched == b) SnapMouse(b);
             }
         }
     } else if (event->type() == QEvent::MouseButtonPress) {

@@ -62,6 +62,7 @@ private:
     void ButtonClick(int index);
     void BoxClicked();
     void Activate();
+    void SnapMouse(QPushButton* button);
     void Animate();
     void ReadBack();
     MessageMeasures Measure(const QString& text) const;
@@ -72,6 +73,7 @@ private:
     int diceFrame_ = 0;
     bool blueDice_ = false;
     bool closing_ = false;
+    bool activated_ = false;
     WindowRegistry::Registration registration_;
 };
 

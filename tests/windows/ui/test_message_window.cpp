@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/message_box.h"
@@ -142,6 +143,55 @@ TEST_F(MessageWindow, ReloadPutsTheCaptionsIntoTheNewLanguage) {
     });
     Ask("Eine Frage?", "Frage", 0x2040E | 0x400);
     EXPECT_EQ(gs().MsgResult, 2);
+}
+
+TEST_F(MessageWindow, SnapMouseLandsOnTheDefaultButton) {
+    gs().SnapMouse = -1;
+    QPoint centre;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        QPushButton* no = box.cmdButton[2];
+        centre = no->mapToGlobal(no->rect().center());
+        box.cmdButton[2]->click();
+    });
+    Ask("Sure?", "Question", 0x2406 | 0x40);
+    ASSERT_FALSE(rec->input.CursorMoves().empty());
+    EXPECT_EQ(rec->input.CursorMoves().front(), (ScreenPoint{centre.x(), centre.y()}));
+}
+
+TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {
+    ports().SetPrinting(std::make_unique<RecordingPrintingPort>(
+        std::vector<std::string>{"Office", "Cellar"}));
+    ports().Printing().SetCurrentPrinter("Office");
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        EXPECT_EQ(box.cmbUser->currentText(), "Office");
+        EXPECT_EQ(box.lblMsg->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        box.cmbUser->setCurrentIndex(1);
+        emit box.cmbUser->activated(1);
+        box.cmdButton[2]->click();
+    });
+    EXPECT_FALSE(ConfirmPrint());
+    EXPECT_EQ(ports().Printing().CurrentPrinter(), "Cellar");
+    EXPECT_EQ(gs().InputAmount, Money::FromWhole(2));
+}
+
+TEST_F(MessageWindow, F2OnAScriptPromptAsksToStopAutoRoll) {
+    gs().AutoRollActive = -1;
+    int toggles = 0;
+    messageBoxSeams().ToggleAutoRoll = [&] { ++toggles; };
+    QString question;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        test::WhenModalShows<QMessageBox>([&](QMessageBox& ask) {
+            question = ask.windowTitle() + "|" + ask.text();
+            ask.button(QMessageBox::Yes)->click();
+        });
+        SendKey(box.txtInput[0], Qt::Key_F2);
+    });
+    gs().MsgResult = 0;
+    Ask("Bet how much?", "Auto-Bet (Ann)", 0x49);
+    EXPECT_EQ(question, "Auto-Roll Active|Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(gs().MsgResult, 6);  // the answer of the question; no button closed the box
+    messageBoxSeams() = MessageBoxSeams{};
 }
 
 }  // namespace
