@@ -205,7 +205,7 @@ void frmMsg::FormLoad() {
     }
     for (QPushButton* b : cmdButton) b->setFixedSize(buttonWidth, fm.height() + 8);
     cmbUser->setFont(font);
-    cmbUser->setFixedWidth(fm.horizontalAdvance(QStringLiteral("XXNetwork Document Printer NoXX")));
+    cmbUser->setFixedWidth(fm.horizontalAdvance(QStringLiteral("XXNetwork Document Printer No 1XX")));
     chkHide->setFont(WindowFont(6, true));
     chkHide->adjustSize();
 
