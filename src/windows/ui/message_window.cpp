@@ -297,10 +297,13 @@ void frmMsg::Prepare(const MessageRequest& request) {
 
 void frmMsg::SnapMouse(QPushButton* button) {
     if (!gs().SnapMouse) return;
-    // Once the window has settled on the screen.
+    // Once the window has settled on the screen (its place is set again when its frame
+    // is known, just after it appears).
     QTimer::singleShot(0, button, [button] {
-        const QPoint centre = button->mapToGlobal(button->rect().center());
-        ports().Input().SetCursorPos({centre.x(), centre.y()});
+        QTimer::singleShot(0, button, [button] {
+            const QPoint centre = button->mapToGlobal(button->rect().center());
+            ports().Input().SetCursorPos({centre.x(), centre.y()});
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "color.h"
@@ -32,6 +33,39 @@ FormRect FormGeometry(const QWidget& form) {
             static_cast<float>(outer.width()) * tx, static_cast<float>(outer.height()) * ty};
 }
 
+namespace {
+
+// Moves a window to an outer rectangle in pixels: its inside takes the rectangle less
+// the frame. A window not yet on the screen has no frame yet; it is set again once it
+// is shown.
+class PlaceWhenShown : public QObject {
+public:
+    PlaceWhenShown(QWidget& form, QRect outer) : QObject(&form), outer_(outer) {
+        form.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* form = static_cast<QWidget*>(watched);
+            form->removeEventFilter(this);
+            const QRect outer = outer_;
+            QTimer::singleShot(0, form, [form, outer] { MoveOuter(*form, outer); });
+            deleteLater();
+        }
+        return false;
+    }
+    static void MoveOuter(QWidget& form, QRect outer) {
+        const int frameW = form.frameGeometry().width() - form.width();
+        const int frameH = form.frameGeometry().height() - form.height();
+        form.move(outer.topLeft());
+        form.resize(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+    }
+
+private:
+    QRect outer_;
+};
+
+}  // namespace
+
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place) {
     const ScreenPort& screen = ports().Screen();
     const int tx = screen.TwipsPerPixelX(), ty = screen.TwipsPerPixelY();
@@ -47,12 +81,12 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
     if (reference) facts.reference = FormGeometry(*reference);
     const FormRect work = WorkAreaTwips(screen.WorkArea(), tx, ty);
     if (!kv::PlaceFormOnScreen(facts, mode, work, ty, place)) return;
-    const int frameW = form.frameGeometry().width() - form.width();
-    const int frameH = form.frameGeometry().height() - form.height();
-    form.move(static_cast<int>(std::lround(place.left / tx)),
-              static_cast<int>(std::lround(place.top / ty)));
-    form.resize(std::max(1, static_cast<int>(std::lround(place.width / tx)) - frameW),
-                std::max(1, static_cast<int>(std::lround(place.height / ty)) - frameH));
+    const QRect outer(static_cast<int>(std::lround(place.left / tx)),
+                      static_cast<int>(std::lround(place.top / ty)),
+                      static_cast<int>(std::lround(place.width / tx)),
+                      static_cast<int>(std::lround(place.height / ty)));
+    PlaceWhenShown::MoveOuter(form, outer);
+    if (!form.isVisible()) new PlaceWhenShown(form, outer);
 }
 
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference) {

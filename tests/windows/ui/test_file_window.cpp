@@ -122,6 +122,42 @@ TEST_F(FileWindow, FolderListChangesTheFolder) {
     EXPECT_EQ(f.filFiles->count(), 0);
 }
 
+TEST_F(FileWindow, AMissingRememberedFolderOpensTheProgramFolder) {
+    gs().GameFileFolder = (folder + "gone/").toStdString();
+    gs().FileDirListWidth = 5000;  // not less than the window: the designed width stays
+    frmFile f;
+    Open(f, "Open session file");
+    f.show();
+    EXPECT_EQ(f.CurrentFolder(), folder);
+    EXPECT_NE(LastErrorText().find(" occurred at: Form File Form_Load"), std::string::npos);
+    EXPECT_LT(f.dirDirectory->width(), 5000);
+    f.cmdCancel->click();
+}
+
+TEST_F(FileWindow, FirstUseIsCentredAndTheNextOpensWhereItWas) {
+    rec->screen.SetWorkArea({0, 0, 1000, 700});
+    QRect saved;
+    {
+        frmFile f;
+        Open(f, "Open session file");
+        f.show();
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(f.frameGeometry().center().x(), 499, 1);
+        f.move(10, 20);
+        f.resize(600, 400);
+        QCoreApplication::processEvents();
+        saved = f.frameGeometry();
+        f.cmdCancel->click();
+    }
+    gs().FileDialogKind = "Session file";
+    frmFile again;
+    Open(again, "Open session file");
+    again.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.frameGeometry(), saved);
+    again.cmdCancel->click();
+}
+
 TEST_F(FileWindow, CaptionsInSpanish) {
     gs().Language = 1;
     frmFile f;

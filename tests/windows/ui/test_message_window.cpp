@@ -149,9 +149,11 @@ TEST_F(MessageWindow, SnapMouseLandsOnTheDefaultButton) {
     gs().SnapMouse = -1;
     QPoint centre;
     WhenModalShows<frmMsg>([&](frmMsg& box) {
-        QPushButton* no = box.cmdButton[2];
-        centre = no->mapToGlobal(no->rect().center());
-        box.cmdButton[2]->click();
+        QTimer::singleShot(30, &box, [&] {  // once the box has settled
+            QPushButton* no = box.cmdButton[2];
+            centre = no->mapToGlobal(no->rect().center());
+            no->click();
+        });
     });
     Ask("Sure?", "Question", 0x2406 | 0x40);
     ASSERT_FALSE(rec->input.CursorMoves().empty());
