@@ -13,16 +13,16 @@ namespace {
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 constexpr std::array<std::int32_t, 13> kHues = {
-    Rgb(255, 0, 0),   Rgb(255, 128, 0), Rgb(255, 255, 0), Rgb(179, 255, 0), Rgb(0, 255, 0),
-    Rgb(0, 255, 96),  Rgb(0, 255, 255), Rgb(0, 140, 255), Rgb(0, 0, 255),   Rgb(147, 0, 255),
+    Rgb(255, 0, 0),   Rgb(255, 128, 0), Rgb(255, 255, 0),  Rgb(179, 255, 0), Rgb(0, 255, 0),
+    Rgb(0, 255, 96),  Rgb(0, 255, 255), Rgb(0, 140, 255),  Rgb(0, 0, 255),   Rgb(147, 0, 255),
     Rgb(255, 0, 255), Rgb(255, 0, 134), Rgb(127, 127, 127)};
 
 constexpr std::array<std::int32_t, 6> kGraphDefaults = {Rgb(255, 0, 255), Rgb(0, 255, 0),
                                                         Rgb(255, 255, 0), Rgb(85, 255, 255),
                                                         Rgb(0, 121, 221), Rgb(255, 0, 0)};
-constexpr std::array<std::int32_t, 6> kBankrollDefaults = {
-    Rgb(0, 0, 0),       Rgb(0, 255, 0),     Rgb(255, 0, 0),
-    Rgb(255, 255, 0),   Rgb(0, 128, 128),   Rgb(128, 0, 128)};
+constexpr std::array<std::int32_t, 6> kBankrollDefaults = {Rgb(0, 0, 0),     Rgb(0, 255, 0),
+                                                           Rgb(255, 0, 0),   Rgb(255, 255, 0),
+                                                           Rgb(0, 128, 128), Rgb(128, 0, 128)};
 
 int Red(std::int32_t c) { return c & 255; }
 int Green(std::int32_t c) { return (c & 65280) / 256; }
@@ -46,9 +46,9 @@ std::int32_t PalettePixel(int x, int y) {
 
 std::optional<PaletteCaptions> PaletteCaptionsFor(LanguageId language) {
     static const PaletteCaptions kCaptions[kLanguageCount] = {
-        {"&Set all", "&Default", "&OK"},       {"&Todos", "&Defecto", "&OK"},
-        {"&Alle", "&Standard", "&OK"},         {"&Tous", "Par &défaut", "&OK"},
-        {"&Tüm", "&Varsayilan", "&Tamam"},     {"&Imposta tutto", "&Predefinito", "&OK"},
+        {"&Set all", "&Default", "&OK"},   {"&Todos", "&Defecto", "&OK"},
+        {"&Alle", "&Standard", "&OK"},     {"&Tous", "Par &défaut", "&OK"},
+        {"&Tüm", "&Varsayilan", "&Tamam"}, {"&Imposta tutto", "&Predefinito", "&OK"},
     };
     if (!IsLanguageId(language)) return std::nullopt;
     return kCaptions[language];
@@ -188,7 +188,8 @@ void ColorPalette::Apply() {
             if (PaletteTargetAvailable(target_)) {
                 std::array<std::int32_t, 6> out = slots_;
                 if (target_ == 4) out[0] = preview_;
-                paletteSeams().WorkForm->ApplyPaletteColours(target_, out, target_ == 5 ? -1 : slot);
+                paletteSeams().WorkForm->ApplyPaletteColours(target_, out,
+                                                             target_ == 5 ? -1 : slot);
             }
             break;
         default:

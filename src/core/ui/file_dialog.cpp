@@ -61,9 +61,8 @@ const DialogTexts kTexts[kLanguageCount] = {
      "Kestrova-würfelrollendatei.",
      "In Würfelrollendatei kopieren"},
     {"Veuillez entrer un nom de fichier.", "Nom de fichier manquant", "Fichier introuvable.",
-     "Erreur de chemin, de fichier ou de périphérique.",
-     "Vérifiez le chemin et le nom du fichier.", "Vérifiez le chemin et le nom du fichier.",
-     "existe déjà.", "Voulez-vous le remplacer?",
+     "Erreur de chemin, de fichier ou de périphérique.", "Vérifiez le chemin et le nom du fichier.",
+     "Vérifiez le chemin et le nom du fichier.", "existe déjà.", "Voulez-vous le remplacer?",
      "provient d'une version antérieure, est endommagé ou n'est pas un vrai fichier de dés "
      "Kestrova.",
      "Copier Dans un Fichier de Dés"},
@@ -167,8 +166,8 @@ void MoveOrCopy(const std::string& from, const std::string& to, bool move) {
 }
 
 void NotAvailable() {
-    Show("This operation is not available yet.", gs().MsgTitle.empty() ? "Files" : gs().MsgTitle,
-         0, 0x201);
+    Show("This operation is not available yet.", gs().MsgTitle.empty() ? "Files" : gs().MsgTitle, 0,
+         0x201);
 }
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
@@ -377,8 +376,8 @@ std::string FileDialogText(LanguageId language, int number, const std::string& m
 FileDialogCaptions FileDialogCaptionsFor(LanguageId language) {
     static const FileDialogCaptions kCaptions[kLanguageCount] = {
         {"&Folder", "&Drive", "File &name", "List files of &type", "&OK", "&Help", "&Cancel"},
-        {"&Carpeta", "&Disco", "&Nombre de archivo", "Lista de archivos de &tipo", "&OK",
-         "&Ayuda", "Canc&elar"},
+        {"&Carpeta", "&Disco", "&Nombre de archivo", "Lista de archivos de &tipo", "&OK", "&Ayuda",
+         "Canc&elar"},
         {"&Ordner", "&Laufwerk", "&Dateiname", "Listen Dateien vom &Typ", "&OK", "&Hilfe",
          "&Abbrechen"},
         {"&Dossier", "D&isque", "&Nom du fichier", "Liste des fichiers de &type", "&OK", "&Aide",
@@ -563,8 +562,7 @@ bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName
         CallHook(hooks().CloseDiceRollFile);
         g.DiceRollFileName.clear();
     } else if (kind == "Auto-bet file" && g.AutoBetEditPlayer >= 0 &&
-               g.AutoBetEditPlayer < kSeats &&
-               !g.AutoBetFileName(g.AutoBetEditPlayer).empty() &&
+               g.AutoBetEditPlayer < kSeats && !g.AutoBetFileName(g.AutoBetEditPlayer).empty() &&
                SamePath(path, g.AutoBetFileName(g.AutoBetEditPlayer))) {
         g.AutoBetFileName(g.AutoBetEditPlayer).clear();
         g.AutoBetModified(g.AutoBetEditPlayer) = -1;

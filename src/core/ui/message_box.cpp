@@ -107,8 +107,7 @@ MessageLayout LayoutMessageBox(std::uint32_t options, const MessageMeasures& m) 
         l.list.left = static_cast<int>(std::nearbyint(W / (2 * tx) - m.listWidth / 2.0));
 
     // The row of buttons, centred on the outer width, 7 pixels apart.
-    long long start = static_cast<long long>(std::nearbyint(W)) /
-                          static_cast<long long>(2 * tx) -
+    long long start = static_cast<long long>(std::nearbyint(W)) / static_cast<long long>(2 * tx) -
                       static_cast<long long>(std::nearbyint((m.buttonWidth + 7.0) * n)) / 2;
     const int buttonTop = l.label.top + l.label.height + inputHeight + 25;
     for (int i = 0; i < 5; ++i) {
@@ -216,8 +215,7 @@ bool MessageBoxClicked(const std::string& title) {
     } else if (g.AutoBetsRunning && title != kAutoBetActive) {
         std::int32_t seat = messageBoxSeams().AutoBettor ? messageBoxSeams().AutoBettor() : 0;
         if (seat < 0 || seat >= kSeats) seat = 0;
-        const std::string text =
-            g.PlayerNames(seat) + "'s script processing.\r\r" + Text(145);
+        const std::string text = g.PlayerNames(seat) + "'s script processing.\r\r" + Text(145);
         if (!ask(text, kAutoBetActive)) return false;
         StopScript();
         if (g.AutoRollActive) CallHook(messageBoxSeams().ToggleAutoRoll);

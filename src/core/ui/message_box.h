@@ -59,8 +59,8 @@ struct MessageLayout {
     bool printerList = false;
     PixelRect list;
     bool hideShown = false;
-    PixelRect hide;  // left and top only
-    double width = 0, height = 0;  // twips
+    PixelRect hide;                       // left and top only
+    double width = 0, height = 0;         // twips
     int innerWidth = 0, innerHeight = 0;  // pixels
 };
 MessageLayout LayoutMessageBox(std::uint32_t options, const MessageMeasures& m);

@@ -12,9 +12,9 @@ namespace kv {
 namespace {
 
 constexpr std::array<std::string_view, 18> kReloaded = {
-    "frmRYON",       "frmSettleBet", "frmHotKeys",    "frmDiceRollFiles", "frmAutoPlay",
-    "frmAutoBet",    "frmSessions",  "frmEventsLog",  "frmBankroll",      "frmBetResults",
-    "frmBetTrends",  "frmHands",     "frmCheckStacks", "frmRollFreqs",    "frmSummary",
+    "frmRYON",       "frmSettleBet",   "frmHotKeys",     "frmDiceRollFiles", "frmAutoPlay",
+    "frmAutoBet",    "frmSessions",    "frmEventsLog",   "frmBankroll",      "frmBetResults",
+    "frmBetTrends",  "frmHands",       "frmCheckStacks", "frmRollFreqs",     "frmSummary",
     "frmRollTotals", "frmFindReplace", "frmMsg"};
 
 }  // namespace

@@ -13,8 +13,9 @@ FormRect WorkAreaTwips(const ScreenRect& workPixels, int twipsPerPixelX, int twi
 bool PlaceFormOnScreen(const FormFacts& form, PlacementMode mode, const FormRect& work,
                        int twipsPerPixelY, FormRect& place) {
     if (form.minimisedOrMaximised) return false;
-    const float frame = std::nearbyint(form.outerHeight - static_cast<float>(form.innerHeightPixels) *
-                                                              static_cast<float>(twipsPerPixelY));
+    const float frame =
+        std::nearbyint(form.outerHeight - static_cast<float>(form.innerHeightPixels) *
+                                              static_cast<float>(twipsPerPixelY));
     const float workRight = work.left + work.width, workBottom = work.top + work.height;
     FormRect p = place;
     if (p.width < 960 || p.height < frame) {
@@ -56,8 +57,8 @@ std::vector<BevelLine> FormBorderLines(int w, int h) {
             {w - 1, h - 1, 0, h - 1, kBevelDarkGrey}};
 }
 
-std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, int top,
-                                  int height, bool frame) {
+std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, int top, int height,
+                                  bool frame) {
     std::vector<BevelLine> lines;
     if (depth <= 0) return lines;
     const std::uint32_t first = raised ? kBevelDarkGrey : kBevelWhite;

@@ -56,8 +56,8 @@ std::vector<BevelLine> FormBorderLines(int w, int h);
 // The rings around a rectangle: raised (white top and left) or sunken, depth rings
 // outward, none for a depth of 0 or less. `frame` gives the window variant, whose
 // bottom edges start one pixel further left.
-std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, int top,
-                                  int height, bool frame);
+std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, int top, int height,
+                                  bool frame);
 
 // Perceived brightness 0 to 255: 0.35 red + 0.55 green + 0.10 blue, rounded half to even.
 int ColorBrightness(std::int32_t colour);

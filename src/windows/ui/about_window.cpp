@@ -38,7 +38,8 @@ protected:
         font.setItalic(true);
         font.setPixelSize(std::max(8, height() - 2));
         const int textWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("Kestrova"));
-        if (textWidth > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, (width() - 4 - textWidth) / 8.0);
+        if (textWidth > 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, (width() - 4 - textWidth) / 8.0);
         p.setFont(font);
         const QRect r = rect();
         p.setPen(QColor(90, 0, 0));
@@ -103,7 +104,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblVersion->setStyleSheet(QStringLiteral("color: blue"));
     const AboutPublisherLines lines = AboutPublisher();
     auto centred = [this](std::string_view text, double points, bool bold, QRect place) {
-        auto* label = new QLabel(QString::fromUtf8(text.data(), static_cast<int>(text.size())), this);
+        auto* label =
+            new QLabel(QString::fromUtf8(text.data(), static_cast<int>(text.size())), this);
         label->setFont(WindowFont(points, bold));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(place);
@@ -154,8 +156,8 @@ void frmAbout::FormLoad() {
     lblTM->adjustSize();
     lblTM->move(logoLeft + logoWidth - 3, 24);
 
-    lblVersion->setText(QString::fromUtf8(kAboutVersionText.data(),
-                                          static_cast<int>(kAboutVersionText.size())));
+    lblVersion->setText(
+        QString::fromUtf8(kAboutVersionText.data(), static_cast<int>(kAboutVersionText.size())));
     lblVersion->adjustSize();
     lblVersion->move((kInnerWidth - lblVersion->width()) / 2, 60);
 
@@ -248,7 +250,8 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstLanguages->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const bool handled = QDialog::eventFilter(watched, event);
         const int entry = lstLanguages->currentRow();
-        if (entry >= 0 && lstLanguages->currentItem() && lstLanguages->currentItem()->isSelected()) {
+        if (entry >= 0 && lstLanguages->currentItem() &&
+            lstLanguages->currentItem()->isSelected()) {
             lstLanguages->hide();
             ChooseAboutLanguage(entry);
             FormLoad();

@@ -84,14 +84,13 @@ frmFile::frmFile(QWidget* parent) : QDialog(parent) {
     cmdHelp->setGeometry(504, 88, 105, 25);
     resize(619, 418);
 
-    for (QWidget* w : {static_cast<QWidget*>(dirDirectory), static_cast<QWidget*>(filFiles),
-                       static_cast<QWidget*>(txtFileName), dirDirectory->viewport(),
-                       filFiles->viewport()})
+    for (QWidget* w :
+         {static_cast<QWidget*>(dirDirectory), static_cast<QWidget*>(filFiles),
+          static_cast<QWidget*>(txtFileName), dirDirectory->viewport(), filFiles->viewport()})
         w->installEventFilter(this);
 
-    connect(dirDirectory, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        SetFolder(item->data(kFullPathRole).toString());
-    });
+    connect(dirDirectory, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SetFolder(item->data(kFullPathRole).toString()); });
     connect(drvDrive, &QComboBox::currentIndexChanged, this, [this](int i) { ChangeDrive(i); });
     connect(filFiles, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { txtFileName->setText(item->text()); });
@@ -143,9 +142,9 @@ void frmFile::FormLoad() {
     const std::string* remembered = RememberedFolder(g.FileDialogKind);
     QString folder = Q(remembered ? *remembered : g.ProgramFolder);
     if (!QFileInfo(folder).isDir()) {
-        LastErrorText() = FormatErrorText(ErrorDescription(ErrorNumber::PathNotFound),
-                                          static_cast<int>(ErrorNumber::PathNotFound),
-                                          "Form File Form_Load");
+        LastErrorText() =
+            FormatErrorText(ErrorDescription(ErrorNumber::PathNotFound),
+                            static_cast<int>(ErrorNumber::PathNotFound), "Form File Form_Load");
         folder = Q(g.ProgramFolder);
         if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     }
@@ -217,7 +216,8 @@ void frmFile::FillFolders() {
         item->setData(kFullPathRole, full);
         return item;
     };
-    QListWidgetItem* current = add(QStringLiteral("/"), path, 0, style->standardIcon(QStyle::SP_DirOpenIcon));
+    QListWidgetItem* current =
+        add(QStringLiteral("/"), path, 0, style->standardIcon(QStyle::SP_DirOpenIcon));
     int depth = 1;
     for (const QString& part : parts) {
         path += part + '/';
@@ -268,9 +268,9 @@ void frmFile::ChangeDrive(int index) {
         SetFolder(drive);
         return;
     }
-    LastErrorText() = FormatErrorText(ErrorDescription(ErrorNumber::DeviceIoError),
-                                      static_cast<int>(ErrorNumber::DeviceIoError),
-                                      "Form File Drive Change");
+    LastErrorText() =
+        FormatErrorText(ErrorDescription(ErrorNumber::DeviceIoError),
+                        static_cast<int>(ErrorNumber::DeviceIoError), "Form File Drive Change");
     GameState& g = gs();
     g.MsgText = ErrorDescription(ErrorNumber::DeviceIoError);
     g.MsgTitle = "Error";
@@ -280,9 +280,9 @@ void frmFile::ChangeDrive(int index) {
 }
 
 void frmFile::Activate() {
-    defaultExtension_ =
-        cmbFileTypes->count() > 0 ? Q(DefaultExtensionOf(cmbFileTypes->itemText(0).toStdString()))
-                                  : QString();
+    defaultExtension_ = cmbFileTypes->count() > 0
+                            ? Q(DefaultExtensionOf(cmbFileTypes->itemText(0).toStdString()))
+                            : QString();
     NameBoxStep();
 }
 
@@ -363,8 +363,8 @@ void frmFile::mouseMoveEvent(QMouseEvent* event) {
             const int least = dirDirectory->x() +
                               QFontMetrics(font()).horizontalAdvance(QStringLiteral("Folder:"));
             const int x = std::max(at.x(), least);
-            dirDirectory->resize(
-                std::max(10, static_cast<int>(x - 1.25 * dirDirectory->x())), dirDirectory->height());
+            dirDirectory->resize(std::max(10, static_cast<int>(x - 1.25 * dirDirectory->x())),
+                                 dirDirectory->height());
             ResizeLayout();
         }
         return;

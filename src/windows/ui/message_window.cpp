@@ -22,7 +22,6 @@
 
 namespace kv {
 
-
 // The still picture of two dice, and the frames of the turning dice once the table
 // window's strips are there.
 class DicePicture : public QWidget {
@@ -51,8 +50,9 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
             for (const QPointF& pip : pips)
-                p.drawEllipse(QPointF(r.left() + pip.x() * r.width(), r.top() + pip.y() * r.height()),
-                              2.0, 2.0);
+                p.drawEllipse(
+                    QPointF(r.left() + pip.x() * r.width(), r.top() + pip.y() * r.height()), 2.0,
+                    2.0);
         };
         die(QRectF(1, 1, 24, 24), QColor(200, 0, 0), {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}});
         die(QRectF(21, 15, 24, 24), QColor(200, 0, 0),
@@ -205,7 +205,8 @@ void frmMsg::FormLoad() {
     }
     for (QPushButton* b : cmdButton) b->setFixedSize(buttonWidth, fm.height() + 8);
     cmbUser->setFont(font);
-    cmbUser->setFixedWidth(fm.horizontalAdvance(QStringLiteral("XXNetwork Document Printer No 1XX")));
+    cmbUser->setFixedWidth(
+        fm.horizontalAdvance(QStringLiteral("XXNetwork Document Printer No 1XX")));
     chkHide->setFont(WindowFont(6, true));
     chkHide->adjustSize();
 
@@ -384,8 +385,10 @@ void frmMsg::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmMsg::closeEvent(QCloseEvent* event) {
-    if (!closing_) event->ignore();  // no close box: only a button closes the box
-    else QDialog::closeEvent(event);
+    if (!closing_)
+        event->ignore();  // no close box: only a button closes the box
+    else
+        QDialog::closeEvent(event);
 }
 
 bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
@@ -403,8 +406,8 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
                 auto* field = static_cast<QLineEdit*>(watched);
                 AmountBox box;
                 box.text = field->text().toStdString();
-                box.selectionStart = field->hasSelectedText() ? field->selectionStart()
-                                                              : field->cursorPosition();
+                box.selectionStart =
+                    field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
                 box.selectionLength = static_cast<int>(field->selectedText().size());
                 box.maxLength = field->maxLength();
                 const int keyAscii = typed[0].unicode() < 128 ? typed[0].unicode() : 255;
@@ -425,7 +428,8 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool isButton = std::find(cmdButton.begin(), cmdButton.end(), watched) != cmdButton.end();
+        const bool isButton =
+            std::find(cmdButton.begin(), cmdButton.end(), watched) != cmdButton.end();
         if ((isButton && mouse->button() == Qt::RightButton) || watched == lblMsg ||
             watched == picDice || watched == picDisplay) {
             BoxClicked();
@@ -466,9 +470,9 @@ void GameMessagePort::CloseNotice() {
 }
 
 MsgAnswer GameMessagePort::AskYesNo(const std::string& text, const std::string& title) {
-    const auto answer = QMessageBox::question(QApplication::activeWindow(),
-                                              QString::fromStdString(title), LinesOf(text),
-                                              QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(title),
+                              LinesOf(text), QMessageBox::Yes | QMessageBox::No);
     return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 

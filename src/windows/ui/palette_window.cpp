@@ -124,10 +124,10 @@ void frmColorPal::FormLoad() {
     const int optionWidth = fm.horizontalAdvance(QStringLiteral("XXXXbackground")) + 20;
 
     const int left = 16, top = 16, paletteHeight = 187, barHeight = 12;
-    const QString measure = QStringLiteral("W") + QString::fromStdString(LangText(g.Language, 152, {})) +
-                            " 255    " + QString::fromStdString(LangText(g.Language, 153, {})) +
-                            " 255    " + QString::fromStdString(LangText(g.Language, 154, {})) +
-                            " 255";
+    const QString measure = QStringLiteral("W") +
+                            QString::fromStdString(LangText(g.Language, 152, {})) + " 255    " +
+                            QString::fromStdString(LangText(g.Language, 153, {})) + " 255    " +
+                            QString::fromStdString(LangText(g.Language, 154, {})) + " 255";
     const int labelWidth = std::max(fm.horizontalAdvance(measure), 216);
     lblRGB->setGeometry(left, top + paletteHeight + blank / 2, labelWidth, blank);
     picColorpal->setGeometry(left, top, labelWidth, paletteHeight);

@@ -123,9 +123,7 @@ QWidget* DialogReferenceWindow() {
     return active;
 }
 
-QColor GameColour(std::int32_t colour) {
-    return QColorFromColorRef(static_cast<ColorRef>(colour));
-}
+QColor GameColour(std::int32_t colour) { return QColorFromColorRef(static_cast<ColorRef>(colour)); }
 
 QFont WindowFont(double points, bool bold) {
     QFont font(QStringLiteral("Arial"));

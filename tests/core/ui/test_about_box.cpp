@@ -47,7 +47,7 @@ TEST(AboutDie, FramesWrapBothWays) {
 
 TEST(AboutKeys, OnlyCtrlAltEWithAnError) {
     EXPECT_TRUE(ShowsLastError('E', true, true, false, "x"));
-    EXPECT_FALSE(ShowsLastError('E', true, true, true, "x"));   // Ctrl+Shift+Alt+E
+    EXPECT_FALSE(ShowsLastError('E', true, true, true, "x"));    // Ctrl+Shift+Alt+E
     EXPECT_FALSE(ShowsLastError('E', false, true, false, "x"));  // Alt+E
     EXPECT_FALSE(ShowsLastError('E', true, true, false, ""));
 }

@@ -22,8 +22,8 @@ TEST(FileDialogPath, BuildsTheFullPath) {
         {"  table  ", "/home/ann/games/", "/home/ann/games/table.crp"},
         {"table.old", "/home/ann/games", "/home/ann/games/table.old"},
         {"d:table", "/home/ann/games", "/home/ann/games/d:table.crp"},  // ":" is a character
-        {"sub/table", "/home/ann/games", "sub/table.crp"},  // a path is taken as it is
-        {"table", "/", "/table.crp"},                       // no second "/" in the root
+        {"sub/table", "/home/ann/games", "sub/table.crp"},              // a path is taken as it is
+        {"table", "/", "/table.crp"},                                   // no second "/" in the root
         {"/home/my.dir/table", "/tmp", "/home/my.dir/table.crp"},
         {"/tmp/x/", "/home", "/tmp/x/.crp"},
     };

@@ -38,7 +38,11 @@ TEST(MessageBoxFlags, ButtonsIconDefaultAndEnter) {
         {0x2406, {false, true, true, false, false}, MsgIcon::Question, 2, false, MsgAnswer::No},
         {0x1406, {false, true, true, false, false}, MsgIcon::Question, 1, false, MsgAnswer::Yes},
         // Code 0 with OK hidden: no default button, and the field is not focused.
-        {0x406 | 0x40, {false, true, true, false, false}, MsgIcon::Question, -1, false,
+        {0x406 | 0x40,
+         {false, true, true, false, false},
+         MsgIcon::Question,
+         -1,
+         false,
          MsgAnswer::None},
         {0x49, {true, false, false, true, false}, MsgIcon::None, 0, true, MsgAnswer::OK},
         {0xC00479, {true, false, false, true, true}, MsgIcon::Question, 0, true, MsgAnswer::OK},
@@ -46,12 +50,19 @@ TEST(MessageBoxFlags, ButtonsIconDefaultAndEnter) {
         {0x4011, {true, false, false, false, true}, MsgIcon::None, 4, false, MsgAnswer::OK},
         // A code that names no button: none is the default, but the field takes the focus.
         {0x9041, {true, false, false, false, false}, MsgIcon::None, -1, true, MsgAnswer::None},
-        {0xF00 | 0x1, {true, false, false, false, false}, MsgIcon::Information, 0, false,
+        {0xF00 | 0x1,
+         {true, false, false, false, false},
+         MsgIcon::Information,
+         0,
+         false,
          MsgAnswer::OK},
-        {0xC00 | 0x1, {true, false, false, false, false}, MsgIcon::Question, 0, false,
+        {0xC00 | 0x1,
+         {true, false, false, false, false},
+         MsgIcon::Question,
+         0,
+         false,
          MsgAnswer::OK},
-        {0x4000000, {false, false, false, false, false}, MsgIcon::None, -1, false,
-         MsgAnswer::None},
+        {0x4000000, {false, false, false, false, false}, MsgIcon::None, -1, false, MsgAnswer::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);

@@ -18,9 +18,9 @@ public:
     void SetUp() override {
         UiWindowTest::SetUp();
         folder = dir.path() + "/";
-        for (const char* name : {"game.crp", "table.crp", "notes.txt", "a1.crp", "a2.crp",
-                                 "a3.crp", "a4.crp", "a5.crp", "a6.crp", "a7.crp", "a8.crp",
-                                 "a9.crp", "b1.crp", "b2.crp"}) {
+        for (const char* name :
+             {"game.crp", "table.crp", "notes.txt", "a1.crp", "a2.crp", "a3.crp", "a4.crp",
+              "a5.crp", "a6.crp", "a7.crp", "a8.crp", "a9.crp", "b1.crp", "b2.crp"}) {
             QFile f(folder + name);
             f.open(QIODevice::WriteOnly);
             f.write("x");

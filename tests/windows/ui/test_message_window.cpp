@@ -161,8 +161,8 @@ TEST_F(MessageWindow, SnapMouseLandsOnTheDefaultButton) {
 }
 
 TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {
-    ports().SetPrinting(std::make_unique<RecordingPrintingPort>(
-        std::vector<std::string>{"Office", "Cellar"}));
+    ports().SetPrinting(
+        std::make_unique<RecordingPrintingPort>(std::vector<std::string>{"Office", "Cellar"}));
     ports().Printing().SetCurrentPrinter("Office");
     WhenModalShows<frmMsg>([](frmMsg& box) {
         EXPECT_EQ(box.cmbUser->currentText(), "Office");
