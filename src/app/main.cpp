@@ -1,22 +1,55 @@
 // kestrovapro24d: the game program.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
 #include <memory>
 
-#include "qt_ports.h"
+#include "paths.h"
 #include "ports/ports.h"
-#include "table/crap_table_window.h"
+#include "qt_ports.h"
 #include "state/hooks.h"
+#include "state/startup.h"
+#include "table/crap_table_window.h"
 #include "ui/about_window.h"
 #include "ui/message_window.h"
 #include "ui/reload_open_forms.h"
+
+namespace {
+
+// The folder the game keeps its files in: the program's own, or the per-user data
+// folder when the program's is not writable.
+std::string GameFolder() {
+    const kv::Folders& folders = kv::ports().folders();
+    return kv::FolderWritable(QString::fromStdString(folders.program)) ? folders.program : folders.data;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::InstallQtPorts();
     kv::ports().SetMessage(std::make_unique<kv::GameMessagePort>());
     kv::InstallUiHooks();
-    kv::hooks().ShowAboutBox = kv::ShowAboutBox;
     kv::frmCrapTable table;
-    table.show();
-    return app.exec();
+
+    kv::GameHooks& hooks = kv::hooks();
+    hooks.ShowMainWindow = [&table] { table.show(); };
+    hooks.ShowAboutBox = kv::ShowAboutBox;
+
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty()) arguments.removeFirst();
+    kv::StartupEnvironment env;
+    env.programFolder = GameFolder();
+    env.commandLine = arguments.join(' ').toStdString();
+    env.twipsPerPixelX = kv::ports().Screen().TwipsPerPixelX();
+    env.twipsPerPixelY = kv::ports().Screen().TwipsPerPixelY();
+    env.clockMs = []() -> long long { return kv::ports().Clock().Milliseconds(); };
+    env.tableFontLoaded = kv::ports().Fonts().LoadPrivateFont(kv::ports().folders().program +
+                                                              "CPF Serif Pro-Bold.otf");
+    if (!kv::StartUp(env)) return 0;  // the user chose to end the start-up: nothing is saved
+
+    const int result = app.exec();
+
+    kv::SaveGameAtExit();
+    return result;
 }

@@ -29,6 +29,8 @@ constexpr DashPattern kDash{{18, 6, 0, 0, 0, 0}, 2};
 constexpr DashPattern kDot{{3, 3, 0, 0, 0, 0}, 2};
 constexpr DashPattern kDashDot{{9, 6, 3, 6, 0, 0}, 4};
 constexpr DashPattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6};
+// A multiple of every pattern's length, so the position can wrap without a jump.
+constexpr long long kStyleCycle = 24 * 1000;
 
 const DashPattern* PatternOf(PenStyle style) {
     switch (style) {
@@ -41,12 +43,12 @@ const DashPattern* PatternOf(PenStyle style) {
 }
 
 // True when step `step` of the pattern is drawn (an even segment).
-bool PatternOn(const DashPattern& p, int step) {
+bool PatternOn(const DashPattern& p, long long step) {
     int total = 0;
     for (int i = 0; i < p.count; ++i) {
         total += p.lengths[static_cast<size_t>(i)];
     }
-    int pos = step % total;
+    long long pos = step % total;
     for (int i = 0; i < p.count; ++i) {
         pos -= p.lengths[static_cast<size_t>(i)];
         if (pos < 0) {
@@ -279,8 +281,6 @@ void Picture::PlotRgb(int x, int y, std::uint32_t rgb) {
     }
 }
 
-void Picture::Plot(int x, int y, ColorRef color) { PlotRgb(x, y, RgbFromColorRef(color)); }
-
 void Picture::PlotSpan(int y, long long x0, long long x1, std::uint32_t rgb) {
     if (y < 0 || y >= Height()) {
         return;
@@ -351,45 +351,75 @@ int Picture::PenWidth() const { return std::max(1, pen_.width); }
 // ---- one-pixel and wide strokes ----
 
 void Picture::StrokeLine(QPoint a, QPoint b) {
-    const DashPattern* pattern = PatternOf(pen_.style);
-    const std::uint32_t penRgb = RgbFromColorRef(pen_.color);
-    const std::uint32_t bkRgb = RgbFromColorRef(bkColor_);
-    long long x = a.x();
-    long long y = a.y();
-    const long long x1 = b.x();
-    const long long y1 = b.y();
-    const long long dx = std::llabs(x1 - x);
-    const long long dy = -std::llabs(y1 - y);
-    const int sx = x < x1 ? 1 : -1;
-    const int sy = y < y1 ? 1 : -1;
-    long long err = dx + dy;
-    if (std::max(x, x1) < 0 || std::min(x, x1) >= Width() || std::max(y, y1) < 0 ||
-        std::min(y, y1) >= Height()) {
-        // Wholly outside: only the dash pattern moves on.
-        if (pattern != nullptr) {
-            styleStep_ = static_cast<int>((styleStep_ + std::max(dx, -dy)) % 720720);
-        }
+    // The Bresenham path from a to b without b: pixel k (0 <= k < n) lies k steps along
+    // the major axis and floor((2·k·minor + major) / (2·major)) along the minor one. Only
+    // the steps inside the picture are visited.
+    const long long adx = std::llabs(static_cast<long long>(b.x()) - a.x());
+    const long long ady = std::llabs(static_cast<long long>(b.y()) - a.y());
+    const long long n = std::max(adx, ady);
+    if (n == 0) {
         return;
     }
-    // Every pixel of the path but the last.
-    while (x != x1 || y != y1) {
-        if (pattern == nullptr || PatternOn(*pattern, styleStep_)) {
-            PlotRgb(static_cast<int>(x), static_cast<int>(y), penRgb);
+    const DashPattern* pattern = PatternOf(pen_.style);
+    const bool xMajor = adx >= ady;
+    const long long major = xMajor ? adx : ady;
+    const long long minor = xMajor ? ady : adx;
+    const long long sMajor = (xMajor ? b.x() > a.x() : b.y() > a.y()) ? 1 : -1;
+    const long long sMinor = (xMajor ? b.y() > a.y() : b.x() > a.x()) ? 1 : -1;
+    const long long major0 = xMajor ? a.x() : a.y();
+    const long long minor0 = xMajor ? a.y() : a.x();
+    const long long majorLimit = xMajor ? Width() : Height();
+    const long long minorLimit = xMajor ? Height() : Width();
+    auto minorAt = [&](long long k) { return (2 * k * minor + major) / (2 * major); };
+
+    // Steps whose major coordinate major0 + sMajor·k lies in [0, majorLimit).
+    long long lo = 0;
+    long long hi = n - 1;
+    if (sMajor > 0) {
+        lo = std::max(lo, -major0);
+        hi = std::min(hi, majorLimit - 1 - major0);
+    } else {
+        lo = std::max(lo, major0 - (majorLimit - 1));
+        hi = std::min(hi, major0);
+    }
+    // Steps whose minor offset lies in [need0, need1]; the offset never decreases.
+    const long long need0 = sMinor > 0 ? -minor0 : minor0 - (minorLimit - 1);
+    const long long need1 = sMinor > 0 ? minorLimit - 1 - minor0 : minor0;
+    // First step in [lo, hi + 1) at which `past` holds (it holds from some step on).
+    auto firstWhere = [&](auto past) {
+        long long l = lo;
+        long long h = hi + 1;
+        while (l < h) {
+            const long long m = l + (h - l) / 2;
+            if (past(m)) {
+                h = m;
+            } else {
+                l = m + 1;
+            }
+        }
+        return l;
+    };
+    if (lo <= hi) {
+        const long long first = firstWhere([&](long long k) { return minorAt(k) >= need0; });
+        const long long end = firstWhere([&](long long k) { return minorAt(k) > need1; });
+        lo = first;
+        hi = end - 1;
+    }
+    const std::uint32_t penRgb = RgbFromColorRef(pen_.color);
+    const std::uint32_t bkRgb = RgbFromColorRef(bkColor_);
+    for (long long k = lo; k <= hi; ++k) {
+        const long long pm = major0 + sMajor * k;
+        const long long pn = minor0 + sMinor * minorAt(k);
+        const int x = static_cast<int>(xMajor ? pm : pn);
+        const int y = static_cast<int>(xMajor ? pn : pm);
+        if (pattern == nullptr || PatternOn(*pattern, styleStep_ + k)) {
+            PlotRgb(x, y, penRgb);
         } else if (bkMode_ == OPAQUE) {
-            PlotRgb(static_cast<int>(x), static_cast<int>(y), bkRgb);
+            PlotRgb(x, y, bkRgb);
         }
-        if (pattern != nullptr) {
-            styleStep_ = (styleStep_ + 1) % 720720;
-        }
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    }
+    if (pattern != nullptr) {
+        styleStep_ = (styleStep_ + n) % kStyleCycle;
     }
 }
 

@@ -18,7 +18,11 @@
 //   bottom edges out. Vertices are rounded to whole pixels first.
 // - Rectangle(l, t, r, b) and Ellipse(l, t, r, b) cover columns l..r-1 and rows t..b-1.
 //   An ellipse covers the pixels whose centre lies inside the ellipse inscribed in those
-//   pixel squares; a one-pixel pen draws that region's rim, the brush the rest.
+//   pixel squares; a one-pixel pen draws that region's rim, the brush the rest. With a
+//   null pen a rectangle's fill is the polygon through its corner pixels, so it stops one
+//   pixel short on the right and at the bottom.
+// - Arcs follow the ellipse through the outermost pixels of their box (centre
+//   ((l + r − 1) / 2, (t + b − 1) / 2)), flattened to whole-pixel vertices.
 // - Flood fills are 4-connected and never step diagonally.
 // - Every pen and brush pixel goes through the binary raster operation (SetROP2).
 #pragma once
@@ -218,6 +222,7 @@ public:
     void AbortPath();
     void CloseFigure();
     bool InPath() const { return inPath_; }
+    // Each uses up the path; false (and nothing drawn) unless EndPath has finished one.
     bool FillPath();           // closes the figures, fills with the brush; no outline
     bool StrokePath();         // outlines with the pen, figures open unless closed
     bool StrokeAndFillPath();  // closes the figures, fills, then outlines
@@ -243,8 +248,10 @@ public:
                 RasterOp rop);
     // A raster operation that does not use a source (PATCOPY, DSTINVERT, ...).
     bool PatBlt(int x, int y, int width, int height, RasterOp rop);
-    // Scaled transfer in this picture's stretch mode. A negative width or height mirrors:
-    // the rectangle then covers x+width+1 .. x.
+    // Scaled transfer in this picture's stretch mode: BLACKONWHITE (the default) and
+    // WHITEONBLACK combine the source pixels that fall on one destination pixel by AND or
+    // OR, COLORONCOLOR takes the nearest one, HALFTONE averages by area. A negative width
+    // or height mirrors: the rectangle then covers x+width+1 .. x.
     bool StretchBlt(int x, int y, int width, int height, const Picture& source, int sx, int sy,
                     int sourceWidth, int sourceHeight, RasterOp rop);
 
@@ -262,7 +269,6 @@ private:
     void Init(int width, int height, ColorRef fill);
     std::uint32_t* Row(int y);
     const std::uint32_t* Row(int y) const;
-    void Plot(int x, int y, ColorRef color);
     void PlotRgb(int x, int y, std::uint32_t rgb);
     void PlotSpan(int y, long long x0, long long x1, std::uint32_t rgb);  // x0..x1, clipped
     void PlotBox(int left, int top, int right, int bottom, std::uint32_t rgb);
@@ -303,7 +309,7 @@ private:
     BackgroundMode bkMode_ = TRANSPARENT;
     int textAlign_ = TA_TOP | TA_LEFT;
     QPoint position_{0, 0};
-    int styleStep_ = 0;  // position in the dash pattern; a MoveTo restarts it
+    long long styleStep_ = 0;  // position in the dash pattern; a MoveTo restarts it
 
     bool inPath_ = false;
     bool pathDone_ = false;

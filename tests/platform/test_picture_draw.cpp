@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace kv {
@@ -33,6 +34,46 @@ TEST(PictureLine, LineToLeavesOutTheLastPixel) {
     EXPECT_EQ(pic.GetPixel(5, 6), kWhite);
     EXPECT_EQ(pic.GetPixel(6, 7), 0u);
     EXPECT_EQ(CountColor(pic, kWhite), 8);
+}
+
+// The path of a line from a to b without b, stepped one pixel at a time.
+std::vector<QPoint> StepPath(QPoint a, QPoint b) {
+    std::vector<QPoint> path;
+    long long x = a.x(), y = a.y();
+    const long long dx = std::llabs(b.x() - x), dy = -std::llabs(b.y() - y);
+    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+    long long err = dx + dy;
+    while (x != b.x() || y != b.y()) {
+        path.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return path;
+}
+
+TEST(PictureLine, LinesLeavingThePictureKeepTheirPixels) {
+    // Clipping must not move a single pixel of the part that stays inside.
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint a(static_cast<int>(rng() % 240) - 100, static_cast<int>(rng() % 200) - 80);
+        const QPoint b(static_cast<int>(rng() % 240) - 100, static_cast<int>(rng() % 200) - 80);
+        Picture pic(40, 30, 0);
+        pic.SelectPen(CreatePen(PS_SOLID, 1, kWhite));
+        pic.MoveTo(a.x(), a.y());
+        pic.LineTo(b.x(), b.y());
+        Picture want(40, 30, 0);
+        for (const QPoint& p : StepPath(a, b)) {
+            want.SetPixelV(p.x(), p.y(), kWhite);
+        }
+        ASSERT_TRUE(pic.Image() == want.Image()) << a.x() << "," << a.y() << " to " << b.x() << "," << b.y();
+    }
 }
 
 TEST(PictureLine, ClosedOutlineSetsEveryPixelOnce) {
@@ -122,6 +163,12 @@ TEST(PictureShape, RectangleLeavesOutRightAndBottomEdges) {
     pic.Rectangle(2, 2, 7, 6);
     EXPECT_EQ(pic.GetPixel(3, 3), 0u);
     EXPECT_EQ(CountColor(pic, kRed), 2 * 5 + 2 * 2);
+    // Null pen: the fill stops one pixel short on the right and at the bottom.
+    pic.Clear(0);
+    pic.SelectPen(CreatePen(PS_NULL, 1, kRed));
+    pic.SelectBrush(CreateSolidBrush(kBlue));
+    pic.Rectangle(2, 2, 7, 6);
+    EXPECT_EQ(InkBounds(pic, 0), QRect(QPoint(2, 2), QPoint(5, 4)));
 }
 
 TEST(PictureShape, EllipseFillsItsBoxLessRightAndBottomEdges) {

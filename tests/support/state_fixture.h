@@ -15,9 +15,40 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
+#include "ports/ports.h"
 
 namespace kv::test {
+
+// A message box as the tests see it.
+struct ShownMessage {
+    std::string text, title;
+    int helpId = 0, options = 0;
+    bool modal = true;
+};
+
+// The message box port of the tests: records every box and answers from the queue
+// (OK when the queue is empty).
+class ScriptedMessagePort : public MessagePort {
+public:
+    ScriptedMessagePort(std::vector<ShownMessage>& shown, std::deque<MessageReply>& replies)
+        : shown_(shown), replies_(replies) {}
+    MessageReply Show(const MessageRequest& request) override {
+        shown_.push_back({request.text, request.title, request.helpId,
+                          static_cast<int>(request.options), request.modal});
+        MessageReply reply;
+        reply.result = MsgAnswer::OK;
+        if (!request.modal) return MessageReply{};
+        if (!replies_.empty()) {
+            reply = replies_.front();
+            replies_.pop_front();
+        }
+        return reply;
+    }
+
+private:
+    std::vector<ShownMessage>& shown_;
+    std::deque<MessageReply>& replies_;
+};
 
 class FreshGame : public ::testing::Test {
 public:
@@ -25,13 +56,7 @@ public:
         ResetGameState();
         hooks() = GameHooks{};
         LastErrorText().clear();
-        SetMessageSeam([this](const MessageSeamRequest& request) {
-            shown.push_back(request);
-            if (replies.empty()) return MessageSeamReply{};
-            MessageSeamReply reply = replies.front();
-            replies.pop_front();
-            return reply;
-        });
+        ports().SetMessage(std::make_unique<ScriptedMessagePort>(shown, replies));
         SetDefaults();
         folder = std::filesystem::temp_directory_path() /
                  ("kv_test_" + std::to_string(::getpid()) + "_" +
@@ -41,23 +66,23 @@ public:
         gs().ProgramFolder = folder.string() + "/";
     }
     void TearDown() override {
-        SetMessageSeam(nullptr);
+        ports().SetMessage(nullptr);
         hooks() = GameHooks{};
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
 
     void Reply(int result, std::string input = "", bool hide = false) {
-        MessageSeamReply r;
-        r.result = result;
-        r.inputText = std::move(input);
+        MessageReply r;
+        r.result = static_cast<MsgAnswer>(result);
+        r.input1 = std::move(input);
         r.hideTicked = hide;
         replies.push_back(r);
     }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
 
-    std::vector<MessageSeamRequest> shown;
-    std::deque<MessageSeamReply> replies;
+    std::vector<ShownMessage> shown;
+    std::deque<MessageReply> replies;
     std::filesystem::path folder;
 };
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "ports/ports.h"
 #include "rules/bet_limits.h"
+#include "runtime/rounding.h"
 #include "rules/payoffs.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -145,6 +147,8 @@ void SetDefaultsFirstRun() {
     g.LastBRGraphAdjustType = 3;
     g.LastBRGraphThickness = 2;
     g.BRHistoryPos = 0;
+    if (!ports().Printing().Printers().empty())
+        g.GraphsPerPage = CLng(ports().Printing().Printer().ScaleHeight() - 700) / 4700;
     g.LastBRGraphStyle = 1;
     g.LastBRGraphGridLines = -1;
     g.LastBRGraphRefRolls1 = 174;

@@ -420,6 +420,17 @@ struct GameState {
     float MoveFormTop = 0, MoveFormLeft = 0;
     WindowsToReopen SavedOpenWindows;
 
+    // ---- Bets being changed and decided: the bet decided last, its payoff, the
+    // handling flags and the texts the bet routines compose.
+    std::int32_t DecidedBet = 0;
+    Money PayoffExact, PayoffRounded;
+    Flag TakeBetDown = 0;
+    Money PressUnit;
+    Flag MovingComeBet = 0;
+    Flag ArrangeChecksNow = 0;
+    std::string SoundFileName;
+    std::string EventsLogLine, EventsLogHeading;
+
     // ---- Message box, file dialog and colour palette: shared call variables.
     Flag MsgFormOpen = 0;               // -1 while the message box is up
     std::string MsgPresetInput, MsgPresetInput2;  // texts put into the input fields by

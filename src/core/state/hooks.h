@@ -42,11 +42,9 @@ struct GameHooks {
     // The active window is the configuration window ("frmConfigure" in its Tag).
     std::function<bool()> ConfigureWindowActive;
 
-    // Start-up window steps: show the main window, the About box as a modal splash,
-    // and process pending window events.
+    // Start-up window steps: show the main window and the About box as a modal splash.
     std::function<void()> ShowMainWindow;
     std::function<void()> ShowAboutBox;
-    std::function<void()> ProcessEvents;
 
     // Events log.
     std::function<void(const std::string& line)> WriteEventsLog;
@@ -58,13 +56,6 @@ struct GameHooks {
     std::function<void(const std::string& path)> OpenDiceRollFile;
     std::function<void()> PlayStickCallComingOut;
     std::function<void(int seat)> BankrollLimitReached;
-    // Random generators: SelectRandomGenerator returns 0, -1 (library missing) or -2.
-    std::function<int(int generator)> SelectRandomGenerator;
-    std::function<bool(int mode)> SeedRandomGenerators;
-    // Whether a support library is present in the program folder (bit 1 the first
-    // generator library, bit 2 the second). Both generators are built in, so by
-    // default both are present; tests use this to reach the missing-library notice.
-    std::function<bool(int libraryBit)> SupportLibraryPresent;
 
     // Auto-bet scripts and hot keys.
     std::function<bool(int seat, const std::string& path)> OpenAutoBets;

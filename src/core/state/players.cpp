@@ -12,7 +12,7 @@
 #include "state/dice_passing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/lang_seam.h"
+#include "state/game_text.h"
 #include "state/safe_file_name.h"
 #include "ui/show_message.h"
 
@@ -29,7 +29,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Text(int number) { return seam::LangText(gs().Language, number); }
+std::string Text(int number) { return GameLangText(number); }
 
 bool NoRollInHand() { return gs().RollEventCounts(0, 0) == 0; }
 

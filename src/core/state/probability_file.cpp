@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "state/lang_seam.h"
+#include "state/game_text.h"
 #include "state/records.h"
 #include "ui/show_message.h"
 
@@ -22,7 +22,7 @@ void TellRefused(const std::string& path) {
     if (g.HyperDriveActive != 0) return;
     g.MsgText = path + "\r\rThis file is either from an older version, has been corrupted, or is "
                        "not a true Kestrova Probability File.";
-    g.MsgTitle = seam::LangText(g.Language, 55);
+    g.MsgTitle = GameLangText(55);
     g.MsgHelpId = 105;
     g.MsgOptions = 0x201;
     ShowMessage(1);
@@ -118,7 +118,7 @@ int LoadProbabilityBytes(std::vector<unsigned char> bytes, const std::string& pa
 int LoadProbabilityFile(const std::string& path, bool tellRefusal) {
     const std::string full = ProbabilityFilePath(path);
     if (!FileExists(full)) Raise(ErrorNumber::FileNotFound);
-    return LoadProbabilityBytes(ReadFileBytes(full), full, tellRefusal);
+    return LoadProbabilityBytes(ReadFileBytes(full, 5 * kRecordSize), full, tellRefusal);
 }
 
 void SaveProbabilityFile(const std::string& path, bool onlyOverProbabilityFile) {

@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "autobet/compiler_game_link.h"
+#include "ports/ports.h"
+#include "roll/game_seeding.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/defaults.h"
 #include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/lang_seam.h"
+#include "state/game_text.h"
 #include "state/records.h"
 #include "ui/show_message.h"
 
@@ -55,19 +58,7 @@ void FillSoundList(std::vector<std::string>& list, const std::vector<std::string
     list.insert(list.end(), files.begin(), files.end());
 }
 
-bool LibraryPresent(int bit) {
-    return !hooks().SupportLibraryPresent || hooks().SupportLibraryPresent(bit);
-}
-
-// Generators 1, 6 and 8 need the first library, 2 and 7 the second.
-int SelectGenerator(int generator) {
-    if (hooks().SelectRandomGenerator) return hooks().SelectRandomGenerator(generator);
-    if (generator < 0 || generator > 8) return -2;
-    if ((generator == 1 || generator == 6 || generator == 8) && !LibraryPresent(1)) return -1;
-    if ((generator == 2 || generator == 7) && !LibraryPresent(2)) return -1;
-    gs().RngType = generator;
-    return 0;
-}
+bool LibraryPresent(GeneratorLibrary library) { return ProgramGenerators().LibraryPresent(library); }
 
 void SetFolders(const StartupEnvironment& env) {
     GameState& g = gs();
@@ -98,9 +89,9 @@ void CalibrateSpeed(const StartupEnvironment& env) {
 
 void TryGenerators() {
     for (int generator : {3, 4, 5, 2, 1}) {
-        if (SelectGenerator(generator) == 0) {
+        if (SelectGameGenerator(generator) == 0) {
             gs().InputAmount = Money();
-            if (hooks().SeedRandomGenerators) hooks().SeedRandomGenerators(0);
+            SeedGameGenerators(0);
         }
     }
 }
@@ -166,12 +157,12 @@ void CheckSupportLibraries() {
     GameState& g = gs();
     g.MsgText.clear();
     g.MissingDllFlags = 0;
-    if (!LibraryPresent(1)) {
+    if (!LibraryPresent(GeneratorLibrary::First)) {
         g.MissingDllFlags = 1;
         g.MsgText = "Unable to locate a support file called MT19937AR.DLL\r"
                     "This file is needed to operate random number generators #1, #6, and #8.";
     }
-    if (!LibraryPresent(2)) {
+    if (!LibraryPresent(GeneratorLibrary::Second)) {
         g.MissingDllFlags += 2;
         if (!g.MsgText.empty()) g.MsgText += "\r\r";
         g.MsgText += "Unable to locate a support file called COKUS.DLL\r"
@@ -209,7 +200,7 @@ void OpenStartupGameFile() {
             return;
         g.MsgText = received + "\r\rThis is not a recognized Kestrova game file.";
         if (FileExists(defaultGame)) g.MsgText += "\rThe last default game file will be opened instead.";
-        g.MsgTitle = seam::LangText(g.Language, 55);
+        g.MsgTitle = GameLangText(55);
         g.MsgHelpId = 105;
         g.MsgOptions = 513;
         ShowMessage(1);
@@ -219,11 +210,23 @@ void OpenStartupGameFile() {
     CallHook(hooks().ReloadOpenForms);
 }
 
+bool SaveGameAtExit() {
+    std::string path = gs().ProgramFolder + "default.crp";
+    try {
+        SaveGame(path);
+        return true;
+    } catch (const std::exception& e) {
+        RecordError(e, "Crap Table Unload");
+        return false;
+    }
+}
+
 bool StartUp(const StartupEnvironment& env) {
     GameState& g = gs();
     // Each step runs under the start-up's error handler: a failure asks whether to go
     // on; No ends the start-up (and the program) at once, saving nothing.
     bool goOn = true;
+    autobet::InstallCompilerHooks();
     auto step = [&](const std::function<void()>& action) {
         if (!goOn) return;
         try {
@@ -257,14 +260,14 @@ bool StartUp(const StartupEnvironment& env) {
     step(SetDefaultsThirdRun);
     step(OpenStartupGameFile);
     for (int seat = 1; seat <= 8; ++seat) step([&] { CallHook(hooks().SetRailPositions, seat); });
-    step([&] { CallHook(hooks().ProcessEvents); });
+    step([&] { PacedWait(ports().Clock(), 300); });
     step([&] {
         CallHook(hooks().ShowMainWindow);
         g.GameChanged = 0;
     });
     step([&] { CallHook(hooks().ShowAboutBox); });
     step(CheckBankrollLimits);
-    step([&] { CallHook(hooks().ProcessEvents); });
+    step([&] { ports().Clock().DoEvents(); });
     step(CheckSupportLibraries);
     step([&] {
         if (g.Shooter > 0 && g.Point == 0) CallHook(hooks().PlayStickCallComingOut);

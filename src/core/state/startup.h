@@ -23,6 +23,10 @@ struct StartupEnvironment {
 // and the program ends without saving.
 bool StartUp(const StartupEnvironment& environment);
 
+// At exit: saves the game to "default.crp" in the program folder. A failure is
+// recorded in LastErrorText; false then.
+bool SaveGameAtExit();
+
 // Opens the game file of the command line, else "default.crp" in the program folder,
 // else spreads the main window over the screen and reloads the open windows.
 void OpenStartupGameFile();

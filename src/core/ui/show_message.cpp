@@ -6,16 +6,6 @@
 #include "ui/message_box.h"
 
 namespace kv {
-namespace {
-
-MessageSeam& Seam() {
-    static MessageSeam seam;
-    return seam;
-}
-
-}  // namespace
-
-void SetMessageSeam(MessageSeam seam) { Seam() = std::move(seam); }
 
 void ShowMessage(int modal) {
     GameState& g = gs();
@@ -30,18 +20,8 @@ void ShowMessage(int modal) {
     g.MsgPresetInput2.clear();
     request.modal = modal != 0;
 
-    MessageReply reply;
-    if (Seam()) {
-        const MessageSeamReply r =
-            Seam()({request.text, request.title, request.helpId, g.MsgOptions, modal});
-        reply.result = static_cast<MsgAnswer>(r.result);
-        reply.hideTicked = r.hideTicked;
-        reply.input1 = r.inputText;
-        reply.input2 = r.inputText2;
-    } else {
-        g.MsgFormOpen = -1;
-        reply = ports().Message().Show(request);
-    }
+    g.MsgFormOpen = -1;
+    const MessageReply reply = ports().Message().Show(request);
     if (modal == 0) return;
     g.MsgFormOpen = 0;
     g.InputText = reply.input1;

@@ -102,6 +102,19 @@ TEST_F(DefaultsTest, Colours) {
     EXPECT_EQ(g.GraphsPerPage, 0) << "no printer installed";
 }
 
+class OnePrinter : public PrintingPort {
+public:
+    std::vector<std::string> Printers() const override { return {"desk"}; }
+};
+
+TEST_F(DefaultsTest, GraphsPerPageFromThePrinter) {
+    ports().SetPrinting(std::make_unique<OnePrinter>());
+    SetDefaultsFirstRun();
+    ports().SetPrinting(nullptr);
+    // The printable height of the default device, 15,120 twips: (15120 - 700) \ 4700.
+    EXPECT_EQ(gs().GraphsPerPage, 3);
+}
+
 TEST_F(DefaultsTest, ProbabilityEditorCellAndBetUnits) {
     const GameState& g = gs();
     EXPECT_EQ(g.ProbMatrix.Flags(1, 0), 1);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "rules/working_bets.h"
@@ -104,6 +105,18 @@ TEST_F(GameFileTest, SeatBlocksFollowInSeatOrder) {
     EXPECT_EQ(RecordOf<CurrencyRecord>(bytes, 898).Get(0), Money::FromWhole(5));
 }
 
+TEST_F(GameFileTest, TheCountFollowsTheSeatedPlayers) {
+    gs().PlayerNames(3) = "Cy";
+    gs().PlayerCount = 0;
+    std::string path = Path("count.crp");
+    SaveGame(path);
+    EXPECT_EQ(ReadAll(path).size(), 256u * (430 + 467));
+    gs().PlayerNames(3).clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(gs().PlayerNames(3), "Cy");
+    EXPECT_EQ(gs().PlayerCount, 1);
+}
+
 TEST_F(GameFileTest, ChipRowsGoTwentyFiveToARecord) {
     GameState& g = gs();
     for (int row = 1; row <= 26; ++row) g.ChipList(row) = ChipDisplayEntry{1, 43, 2, row, row};
@@ -159,7 +172,10 @@ TEST_F(GameFileTest, DefaultGameNameClearsTheGameName) {
     SaveGame(upper);
     EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)");
     ASSERT_TRUE(OpenGame(upper));
-    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova") << "opening compares the name ignoring case";
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)") << "file names differ by case here";
+    EXPECT_EQ(gs().GameFileName, upper);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova");
     EXPECT_EQ(gs().GameFileName, "");
 }
 
@@ -279,6 +295,15 @@ TEST_F(DamagedGameFile, MissingFileIsRefused) {
     EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
 }
 
+TEST_F(GameFileTest, BytesAfterTheLastRecordAreNeverLookedAt) {
+    std::string path = Path("tail.crp");
+    SaveGame(path);
+    std::vector<unsigned char> bytes = ReadAll(path);
+    bytes.resize(kLargestGameFile + 4096, 0xEE);
+    WriteAll(path, bytes);
+    EXPECT_TRUE(OpenGame(path));
+}
+
 TEST_F(GameFileTest, OlderLayoutHasNoPopupRecord) {
     GameState& g = gs();
     g.PopupRollFileName = Path("popup.txt");
@@ -350,6 +375,109 @@ TEST_F(GameFileTest, NamedFilesThatAreGoneGiveNoticesAndLoadingGoesOn) {
     EXPECT_EQ(g.RollFileNextRoll, 1);
     EXPECT_EQ(shown[1].title, "Sessions Log Not Found");
     EXPECT_EQ(g.SessionsLogFileName(1), Path("ann.slg"));
+}
+
+TEST_F(GameFileTest, WindowPlacesComeBackOnlyWithTheDefaultGame) {
+    GameState& g = gs();
+    g.MainWindow.Top = 120;
+    g.MainWindow.StatusLeft(3) = 44;
+    g.MainWindow.StatusTop(8) = 55;
+    g.SummaryFormCount = 3;
+    g.SummaryFormLeft = 900;
+    g.LastRollTotalsSplit = 0.5f;
+    g.SavedViews(9, 3) = -17;
+    std::string user = Path("user.crp");
+    SaveGame(user);
+    std::string standard = Path("default.crp");
+    SaveGame(standard);
+
+    std::vector<bool> restored;
+    hooks().RestoreWindows = [&](bool defaultGame) { restored.push_back(defaultGame); };
+    g.MainWindow.StatusLeft(3) = 0;
+    g.MainWindow.StatusTop(8) = 0;
+    g.SummaryFormLeft = 1;
+    g.LastRollTotalsSplit = 0.25f;
+    g.SavedViews(9, 3) = 0;
+    ASSERT_TRUE(OpenGame(user));
+    EXPECT_EQ(g.MainWindow.StatusLeft(3), 44) << "status boxes come back from every game";
+    EXPECT_EQ(g.MainWindow.StatusTop(8), 55);
+    EXPECT_EQ(g.SummaryFormLeft, 1);
+    EXPECT_EQ(g.LastRollTotalsSplit, 0.25f);
+    EXPECT_EQ(g.SavedViews(9, 3), 0);
+    EXPECT_EQ(g.SavedOpenWindows.Summary, 0);
+
+    ASSERT_TRUE(OpenGame(standard));
+    EXPECT_EQ(g.SummaryFormLeft, 900);
+    EXPECT_EQ(g.LastRollTotalsSplit, 0.5f);
+    EXPECT_EQ(g.SavedViews(9, 3), -17);
+    EXPECT_EQ(g.CrapTableFormTop, 120);
+    EXPECT_EQ(g.MainWindow.Top, 120);
+    std::string again = Path("again.crp");
+    SaveGame(again);
+    std::string first = Path("first.crp");
+    ASSERT_TRUE(OpenGame(standard));
+    SaveGame(first);
+    EXPECT_EQ(FirstDifference(ReadAll(first), ReadAll(again)), "");
+    EXPECT_EQ(g.SavedOpenWindows.Summary, 3);
+    EXPECT_EQ(g.SummaryFormCount, 3) << "the live count is the windows' own";
+    EXPECT_EQ(restored, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {
+    GameState& g = gs();
+    Seat(*this, 4, "Ann", "10");
+    std::ofstream(Path("precious.txt")) << "not a log";
+    std::ofstream(Path("events.txt")) << "a log";
+    std::ofstream(Path("events.ref")) << "";
+    g.SessionsLogFileName(4) = Path("precious.txt");
+    g.EventsLogFileName = Path("precious.txt");
+    std::string path = Path("paths.crp");
+    SaveGame(path);
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.SessionsLogFileName(4), Path("ann.slg"));
+    EXPECT_EQ(g.EventsLogFileName, g.ProgramFolder + "Events Log.txt");
+    EXPECT_EQ(shown.size(), 2u);
+
+    g.EventsLogFileName = Path("events.txt");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.EventsLogFileName, Path("events.txt")) << "an events log with its line index";
+}
+
+TEST_F(GameFileTest, NamedFileNotices) {
+    GameState& g = gs();
+    Seat(*this, 4, "Ann", "10");
+    std::ofstream(Path("script.txt")) << "x";
+    std::ofstream(Path("events.txt")) << "x";
+    g.AutoBetFileName(4) = Path("script.txt");
+    g.AutoBetOutputFileName(4) = Path("out.txt");
+    g.EventsLogFileName = Path("events.txt");
+    SaveProbabilityFile(Path("p.prb"));
+    std::string path = Path("named.crp");
+    SaveGame(path);
+    std::filesystem::remove(Path("events.txt"));
+    std::filesystem::remove(Path("p.prb"));
+
+    bool readOk = false;
+    hooks().OpenAutoBets = [&](int, const std::string&) { return readOk; };
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].title, "Missing Probability File");
+    EXPECT_EQ(shown[1].title, "Missing Events Log");
+    EXPECT_EQ(g.EventsLogFileName, g.ProgramFolder + "Events Log.txt");
+    EXPECT_EQ(shown[2].title, "Unable to Open File");
+    EXPECT_EQ(shown[2].text, "An error occurred while attempting to load Ann's auto-bet file:\r\r" +
+                                 Path("script.txt"));
+    EXPECT_EQ(g.AutoBetFileName(4), "");
+    EXPECT_EQ(g.AutoBetOutputFileName(4), Path("out.txt")) << "read back after the script was cleared";
+
+    readOk = true;
+    std::filesystem::remove(Path("script.txt"));
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(shown.back().title, "Auto-Bet File Not Found");
 }
 
 }  // namespace

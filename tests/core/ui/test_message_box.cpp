@@ -175,10 +175,10 @@ TEST_F(MessageBoxGame, TickedHideClearsNotifyFlagsAndReloadsTheWindows) {
 
 TEST_F(MessageBoxGame, InputsComeBackAsTextAndAmount) {
     gs().MsgOptions = 0xC9;
-    MessageSeamReply r;
-    r.result = 2;
-    r.inputText = "1,234.5";
-    r.inputText2 = "abc";
+    MessageReply r;
+    r.result = MsgAnswer::Cancel;
+    r.input1 = "1,234.5";
+    r.input2 = "abc";
     replies.push_back(r);
     ShowMessage(1);
     EXPECT_EQ(gs().MsgResult, 2);
@@ -220,39 +220,42 @@ class MessageBoxClick : public test::FreshGame {
 public:
     void SetUp() override {
         FreshGame::SetUp();
+        auto port = std::make_unique<RecordingMessagePort>();
+        message = port.get();
+        ports().SetMessage(std::move(port));
         messageBoxSeams().ToggleAutoRoll = [this] { ++toggles; };
     }
     void TearDown() override {
         messageBoxSeams() = MessageBoxSeams{};
         FreshGame::TearDown();
     }
-    ScopedRecordingPorts rec;
+    RecordingMessagePort* message = nullptr;
     int toggles = 0;
 };
 
 TEST_F(MessageBoxClick, AsksToStopWhatRuns) {
     // Nothing runs: nothing is asked.
     EXPECT_FALSE(MessageBoxClicked("Bet"));
-    EXPECT_TRUE(rec.message.Questions().empty());
+    EXPECT_TRUE(message->Questions().empty());
 
     // Hyper-Drive: the question, and Yes stops it.
     gs().HyperDriveActive = gs().AutoRollActive = -1;
-    rec.message.QueueYesNo(MsgAnswer::Yes);
+    message->QueueYesNo(MsgAnswer::Yes);
     EXPECT_FALSE(MessageBoxClicked("Bet"));
-    ASSERT_EQ(rec.message.Questions().size(), 1u);
-    EXPECT_EQ(rec.message.Questions()[0].first, "Do you want to stop Hyper-Drive?");
-    EXPECT_EQ(rec.message.Questions()[0].second, "Hyper-Drive Active");
+    ASSERT_EQ(message->Questions().size(), 1u);
+    EXPECT_EQ(message->Questions()[0].first, "Do you want to stop Hyper-Drive?");
+    EXPECT_EQ(message->Questions()[0].second, "Hyper-Drive Active");
     EXPECT_EQ(gs().MsgResult, 6);
     EXPECT_EQ(toggles, 1);
     // The Hyper-Drive question itself asks nothing more.
     EXPECT_FALSE(MessageBoxClicked("Hyper-Drive Active"));
-    EXPECT_EQ(rec.message.Questions().size(), 1u);
+    EXPECT_EQ(message->Questions().size(), 1u);
 
     // Auto-Roll, on a running script's prompt: the prompt closes whatever the answer.
     gs().HyperDriveActive = 0;
-    rec.message.QueueYesNo(MsgAnswer::No);
+    message->QueueYesNo(MsgAnswer::No);
     EXPECT_TRUE(MessageBoxClicked("Auto-Bet (Ann)"));
-    EXPECT_EQ(rec.message.Questions().back().first, "Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(message->Questions().back().first, "Do you want to stop Auto-Rolling?");
     EXPECT_EQ(gs().MsgResult, 7);
     EXPECT_EQ(toggles, 1);
 }
@@ -261,13 +264,13 @@ TEST_F(MessageBoxClick, AScriptPromptClosesOnlyOnYes) {
     gs().AutoBetsRunning = -1;
     gs().PlayerNames(3) = "Ann";
     messageBoxSeams().AutoBettor = [] { return 3; };
-    rec.message.QueueYesNo(MsgAnswer::No);
+    message->QueueYesNo(MsgAnswer::No);
     EXPECT_FALSE(MessageBoxClicked("Auto-Bet (Ann)"));
-    EXPECT_EQ(rec.message.Questions().back().first,
+    EXPECT_EQ(message->Questions().back().first,
               "Ann's script processing.\r\rDo you want to stop auto-betting?");
-    EXPECT_EQ(rec.message.Questions().back().second, "Auto-Bet Active");
+    EXPECT_EQ(message->Questions().back().second, "Auto-Bet Active");
     EXPECT_EQ(gs().AutoBetsRunning, -1);
-    rec.message.QueueYesNo(MsgAnswer::Yes);
+    message->QueueYesNo(MsgAnswer::Yes);
     EXPECT_TRUE(MessageBoxClicked("Auto-Bet (Ann)"));
     EXPECT_EQ(gs().AutoBetsRunning, 0);
     EXPECT_EQ(gs().MsgResult, 6);

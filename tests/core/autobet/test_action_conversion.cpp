@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "compile_test_support.h"
+
+namespace kv::autobet {
+namespace {
+
+using test::Table;
+using test::Through;
+
+struct Case {
+    const char* line;
+    std::string result;  // the statement's tokens, or the error text
+};
+
+void ExpectConverted(const std::vector<Case>& cases) {
+    Table table;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CompileSpan span = Through(table, 1, c.line, 5);
+        if (span.StartLine > 0) {
+            EXPECT_EQ(AutoBetCompile().Message.MsgText, c.result);
+            EXPECT_EQ(span.EndLine, 0);
+        } else {
+            EXPECT_EQ(test::FirstStatement(AutoBetCompile().CompileTokens), c.result);
+        }
+    }
+}
+
+TEST(ActionConversion, Targets) {
+    const std::string readOnly = " is a read-only variable and cannot be assigned a value.";
+    ExpectConverted({
+        {"passline = 5", "TV43 P1 H3 X1 Y34 K50 N5"},
+        {"passline current hand = 5", "TV43 P1 H1 X1 Y34 K50 N5"},
+        {"passline all hands = 5", "TV43 P1 H3 X1 Y34 K50 N5"},
+        {"passline last hand = 5", "Unable to set the value of a bet that is not in the current hand or session."},
+        {"passline all sessions = 5", "Unable to set the value of a bet that is not in the current hand or session."},
+        {"passline wins = 5", "Only able to set the value of current wagers."},
+        {"passline high = 5", "Only able to set the current $ value of a bet."},
+        {"passline last roll = 5", "Only able to set the current $ value of a bet."},
+        {"available bankroll = 5", "\"Available bankroll\"" + readOnly},
+        {"dice total = 5", "\"Dice total\"" + readOnly},
+        {"bankroll = 5", "TV1301 P1 H3 K50 N5"},
+        {"beginning bankroll = 5", "TV1300 P1 H3 K50 N5"},
+        {"sqr(4) = 5", "\"Sqr\" is a read-only function and cannot be assigned a value."},
+        {"csname(1) = \"x\"", "TF800 K20=1 N1 K21=1 P1 K50 S1"},
+        {"cs1 = cs2", "TV101 P1 K50 V102 P1"},
+        {"bet cs1 on field", "A481 V101 P1 K57 TV49 P1 H3 X1 Y34"},
+        {"subtract 5 from cs2", "A485 N5 K59 TV102 P1"},
+        {"show message cs1", "A210 V101 P1"},
+        {"swap cs1, cs2", "A300 TV101 P1 K75 TV102 P1"},
+        {"call off field, passline", "A451 TV49 P1 H3 X1 Y34 K75 TV43 P1 H3 X1 Y34"},
+        {"all(cs1 > 5) = 0", "I3 K20=1 TV101 P1 K53 N5 K21=1 E K50 N0"},
+    });
+}
+
+TEST(ActionConversion, Conditions) {
+    Table table;
+    table.Script(1, {"if cs1 = 5 then cs2 = 1 endif"});
+    CompileSpan span;
+    CompileThrough(table.context, 1, span, 5);
+    ASSERT_EQ(span.StartLine, 0);
+    EXPECT_EQ(test::TokensText(AutoBetCompile().CompileTokens),
+              "#1 :1/0 K1 :1/2 V101 P1 K50 N5 :1/11 K9 :1/15 TV102 P1 K50 N1 :1/24 K12 :2/0");
+
+    table.Script(1, {"if 5 then", "endif"});
+    AutoBetCompile().Message = {};
+    span = {};
+    CompileThrough(table.context, 1, span, 5);
+    EXPECT_EQ(AutoBetCompile().Message.MsgText,
+              "Improper placement of label.\rLabels cannot appear within condition statements "
+              "(between If and Then).");
+    EXPECT_EQ(span.StartLine, 1);
+
+    // An IF without THEN leaves the rest of the script inside the condition.
+    table.Script(1, {"if cs1 :", "cs2 = 5 :", "10 :"});
+    span = {};
+    CompileThrough(table.context, 1, span, 5);
+    EXPECT_EQ(span.StartLine, 3);
+    EXPECT_EQ(AutoBetCompile().Message.MsgText.substr(0, 29), "Improper placement of label.\r");
+    table.Script(1, {"if cs1 :", "cs2 = 5"});
+    span = {};
+    CompileThrough(table.context, 1, span, 5);
+    EXPECT_EQ(span.StartLine, 0);
+    EXPECT_EQ(test::TokensText(AutoBetCompile().CompileTokens), "#1 :1/0 K1 :1/2 V101 P1 :2/0 V102 P1 K50 N5 :3/0");
+}
+
+TEST(ActionConversion, BracketDepthStartsAgainAtEveryStatement) {
+    // The bracket before "on" is skipped while the object is sought, its partner is counted;
+    // the next statement must still see its "=" at depth 0.
+    Table table;
+    table.Script(1, {"bet (cs1 on field) : cs1 = highest(1, available bankroll)"});
+    CompileSpan span;
+    CompileThrough(table.context, 1, span, 5);
+    EXPECT_EQ(span.StartLine, 0) << AutoBetCompile().Message.MsgText;
+}
+
+}  // namespace
+}  // namespace kv::autobet

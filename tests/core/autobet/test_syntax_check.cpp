@@ -1,0 +1,200 @@
+// Statements through the whole compile: each passes or fails with its exact message.
+#include <gtest/gtest.h>
+
+#include "compile_test_support.h"
+
+namespace kv::autobet {
+namespace {
+
+using test::Table;
+
+struct Case {
+    std::vector<std::string> lines;
+    std::string message;  // "" = compiles
+};
+
+void ExpectCases(const std::vector<Case>& cases, Table& table) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        auto& s = table.scripts[1];
+        s.assign(1, "");
+        s.insert(s.end(), c.lines.begin(), c.lines.end());
+        const CompileSpan span = test::CompileSlot(table, 1);
+        if (c.message.empty()) {
+            EXPECT_EQ(span.StartLine, 0) << AutoBetCompile().Message.MsgText;
+        } else {
+            EXPECT_GT(span.StartLine, 0);
+            EXPECT_EQ(AutoBetCompile().Message.MsgText, c.message);
+        }
+    }
+}
+
+const std::string kImproper = "Improper assignment or expression.";
+const std::string kQualifier =
+    "Acceptable qualifier format:\r    =, <>, <, >, <=, or >= followed by an expression.\r\r"
+    "For example:\r    > 5\r    = cs1 + 4";
+
+TEST(SyntaxCheck, StatementRules) {
+    Table table;
+    ExpectCases({
+        {{"if cs1 > 5 then", "endif"}, ""},
+        {{"if then", "endif"}, "Missing expression between IF and THEN."},
+        {{"if cs1 then", "elseif then", "endif"}, "Missing expression between IF and THEN."},
+        {{"if 3 + then", "endif"}, "Improper use of arithmetic operator."},
+        {{"if cs1, cs2 then", "endif"}, "Unable to resolve expression."},
+        {{"if cs1 = any(1, 2) then", "endif"}, ""},
+        {{"if passline player1 then", "endif"}, ""},
+        {{"gosub \"start\" 20 :", "\"start\" :", "return"}, ""},
+        {{"goto \"start\" :", "\"start\" :"}, ""},
+        {{"goto \"start\" 20 :", "\"start\" :"},
+         "Unable to resolve elements.\r\rThe GoTo command must be followed by the name of a single "
+         "label. For example:\r\r      GoTo \"Make bets\""},
+        {{"start new session"}, ""},
+        {{"pass the dice 5"}, "Unable to resolve elements."},
+        {{"activate probability file"}, ""},
+        {{"show message"}, "Missing argument."},
+        {{"play sound 5"}, "Improper argument."},
+        {{"show message 5"}, ""},
+        {{"show message \"a\" \"b\""}, "Unable to resolve elements."},
+        {{"swap cs1, cs2"}, ""},
+        {{"swap cs1"}, "Missing or improper arguments.\rThe swap command only works with two variables at a time."},
+        {{"playback dice roll file"}, ""},
+        {{"playback dice roll file \"f.rll\""}, ""},
+        {{"playback dice roll file from roll 5"}, ""},
+        {{"playback dice roll file \"f.rll\" from roll 5"}, ""},
+        {{"playback dice roll file 5 \"x\""}, "Improper argument.\r"},
+        {{"playback dice roll file 5"}, "Improper argument."},
+        {{"playback dice roll file \"a\" \"b\" \"c\" \"d\""}, "Unable to resolve elements."},
+        {{"bet 5 on field, place6"}, ""},
+        {{"bet 5, field"}, kImproper},
+        {{"subtract 5 from field"}, ""},
+        {{"bet 5 from field"}, kImproper},
+        {{"cs1 = 5"}, ""},
+        {{"cs1 = 5, 6"}, kImproper},
+        {{"cs1 ="}, "Improper use of relational operator\r"},
+        {{"all(cs1, cs2) = 0"}, ""},
+        {{"any(cs1, cs2) = 0"},
+         "Improper use of list.\r\rLists defined by the keyword \"Any\"\rcannot be used to set or "
+         "modify variables."},
+        {{"buy the place bet on place10"}, ""},
+        {{"buy the place bet on field"},
+         kImproper + "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
+                     "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
+                     "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
+        {{"call off field"}, ""},
+        {{"call off cs1"}, kImproper},
+        {{"bet 5 on field", "bet 5 on passline"}, kImproper},
+        {{"cs1 = 1", "cs2 = 2"}, "Ambiguous variable references"},
+        {{"csname1 = \"a\"", "csname2 = \"b\""}, kImproper},
+        {{"pass the dice", "show message 5"}, "Unable to resolve elements."},
+        {{"bet 10 on place bets"}, ""},
+        // Two numbers or a number next to a bet in one statement are one reference group to
+        // the variable organisation, which refuses them before the syntax check sees them.
+        {{"goto 10 20 :", "10 :"}, "Ambiguous variable references"},
+        {{"bet 5 field"}, "Ambiguous variable references"},
+        {{"playback dice roll file 5 6"}, "Ambiguous variable references"},
+        {{"bet 10 on cs1 thru cs4"}, ""},
+    }, table);
+}
+
+TEST(SyntaxCheck, ExpressionReduction) {
+    Table table;
+    ExpectCases({
+        {{"cs1 = 3 + * 4"}, "Improper use of arithmetic operator."},
+        {{"cs1 = (* 4)"}, "Improper use of arithmetic operator."},
+        {{"cs1 = 2 ^ len(cs2) - -1"}, ""},
+        {{"cs1 = \"a\" & 5"}, ""},
+        {{"cs1 = \"a\" + 5"}, ""},
+        {{"cs1 = cs2 & field"}, ""},
+        {{"csname1 = left$(\"abc\")"}, "Missing expression in \"Left$\" function."},
+        {{"csname1 = left$(\"abc\", 1, 2)"}, "Too many expressions in \"Left$\" function."},
+        {{"csname1 = left$(\"a\" \"b\" \"c\")"}, "Inappropriate expression in \"Left$\" function."},
+        {{"csname1 = mid$(\"abc\", 1, 2)"}, ""},
+        {{"cs1 = highest(1, 2, > 0)"}, ""},
+        {{"cs1 = highest(> 0, 1)"}, ""},
+        {{"cs1 = highest(\"a\" \"b\")"}, "Improper expression in \"Highest\" function."},
+        {{"cs1 = highest(1, >)"}, "Improper use of relational operator\r"},
+        {{"cs1 = highest()"}, ""},
+        {{"cs1 = sqr()"}, "Missing expression in \"Sqr\" function."},
+        {{"cs1 = sqr(not)"}, "Inappropriate expression in \"Sqr\" function."},
+        {{"if cs1 and then", "endif"}, "Missing expression after logical \"AND\""},
+        {{"if and cs2 then", "endif"}, "Missing expression before logical \"AND\""},
+        {{"if cs1 or and cs2 then", "endif"}, "Missing or inappropriate expression before logical \"AND\""},
+        {{"if cs1 xor then", "endif"}, "Missing expression after logical \"XOR\""},
+        {{"if any(\"a\" \"b\") then", "endif"}, "Inappropriate expression in list."},
+        {{"if any(>, 1) then", "endif"}, "Improper qualifier in list.\r\r" + kQualifier},
+        {{"if any(1, >) then", "endif"}, "Improper use of relational operator\r"},
+        {{"if not \"a\" then", "endif"}, ""},
+        {{"if not then", "endif"}, "Result not true or false."},
+        {{"if passline 5 = 1 then", "endif"}, "Ambiguous variable references"},
+        {{"cs1 = # rolls(7)"}, ""},
+        {{"cs1 = # rolls(total)"}, ""},
+        {{"cs1 = # rolls(high)"}, "Inappropriate expression in \"# of rolls\" function."},
+    }, table);
+}
+
+TEST(SyntaxCheck, TableOptions) {
+    Table table;
+    table.context.UseBig68 = false;
+    table.context.UseFireBet = false;
+    table.context.UseMidwayBet = false;
+    table.context.UseSpecialPropBets = false;
+    const std::string tail = " bets.\r\rCheck 'Bets' tab on Configuration screen.";
+    ExpectCases({
+        {{"bet 5 on big6"}, "Table not configured for Big 6" + tail},
+        {{"cs1 = big8"}, "Table not configured for Big 8" + tail},
+        {{"fire = 5"}, "Table not configured for Fire" + tail},
+        {{"bet 5 on midway"}, "Table not configured for Midway" + tail},
+        {{"bet 5 on allsmall"}, "Table not configured for All Small" + tail},
+        {{"bet 5 on field"}, ""},
+        {{"bet 5 on bets"}, ""},
+    }, table);
+}
+
+TEST(SyntaxCheck, LongStatementGrowsTheWorkArray) {
+    Table table;
+    std::string line = "cs1 = 1";
+    for (int k = 0; k < 125; ++k) line += " + 1";
+    table.Script(1, {line});
+    EXPECT_EQ(test::CompileSlot(table, 1).StartLine, 0) << AutoBetCompile().Message.MsgText;
+    EXPECT_EQ(AutoBetCompile().StatementTokens.size(), 301u);
+}
+
+TEST(SyntaxCheck, SpanOfAFailingStatement) {
+    Table table;
+    table.Script(1, {"bet 5 on field :", "  pass the dice 5 : bet 5 on field"});
+    const CompileSpan span = test::CompileSlot(table, 1);
+    EXPECT_EQ(AutoBetCompile().Message.MsgText, "Unable to resolve elements.");
+    EXPECT_EQ(span.StartLine, 2);
+    EXPECT_EQ(span.StartCol, 0);
+    EXPECT_EQ(span.EndLine, 2);
+    EXPECT_EQ(span.EndCol, 19);
+    table.Script(1, {"pass the dice 5"});
+    const CompileSpan first = test::CompileSlot(table, 1);
+    EXPECT_EQ(first.StartLine, 1);
+    EXPECT_EQ(first.StartCol, 0);
+    EXPECT_EQ(first.EndLine, 2);
+    EXPECT_EQ(first.EndCol, 0);
+}
+
+}  // namespace
+}  // namespace kv::autobet
+
+namespace kv::autobet {
+namespace {
+
+TEST(SyntaxCheck, OverlongStatementIsRefused) {
+    test::Table table;
+    std::string line = "cs1 = sum(bets";
+    for (int k = 0; k < 40; ++k) line += ", bets";
+    line += ")";
+    table.Script(1, {"bet 5 on field :", line});
+    const CompileSpan span = test::CompileSlot(table, 1);
+    EXPECT_EQ(AutoBetCompile().Message.MsgText,
+              "This statement is too long to be checked.\r\rPlease split it into shorter statements.");
+    EXPECT_EQ(span.StartLine, 2);
+    EXPECT_EQ(span.EndLine, 3);
+}
+
+}  // namespace
+}  // namespace kv::autobet

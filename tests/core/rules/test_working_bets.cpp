@@ -1,0 +1,87 @@
+#include "rules/working_bets.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+class WorkingBetsTest : public test::FreshGame {
+protected:
+    void SetUp() override {
+        test::FreshGame::SetUp();
+        gs().PlayerNames(4) = "Dee";
+        gs().BetAmount(4, 31) = Money::FromWhole(5);   // Place 4: off on the come-out
+        gs().BetAmount(4, 43) = Money::FromWhole(5);   // Pass Line: cannot be called
+        gs().BetAmount(4, 90) = Money::FromWhole(5);   // Midway: can be called
+        for (int bet = 1; bet <= 93; ++bet) gs().WorksOnComeOut(4, bet) = gs().WorksOnComeOut(0, bet);
+        ResetBetWorkingStates();
+    }
+};
+
+TEST_F(WorkingBetsTest, CallingOnAndBackToTheStandard) {
+    GameState& g = gs();
+    int lammers = 0;
+    hooks().DrawOnOffLammer = [&](int, int) { ++lammers; };
+    EXPECT_EQ(g.BetWorkingState(4, 31), 0);
+    CallBetOnOff(4, 31, kToolCallOff);
+    EXPECT_EQ(g.BetWorkingState(4, 31), -1);
+    CallBetOnOff(4, 31, kToolCallOn);
+    EXPECT_EQ(g.BetWorkingState(4, 31), 0) << "back to the seat's come-out setting";
+    CallBetOnOff(4, 31, kToolCallOn);
+    CallBetOnOff(4, 31, kToolCallOn);
+    EXPECT_EQ(g.BetWorkingState(4, 31), 2);
+    EXPECT_EQ(lammers, 3);
+    g.AutoBetsRunning = -1;
+    CallBetOnOff(4, 31, kToolCallOff);
+    EXPECT_EQ(g.BetWorkingState(4, 31), -1) << "a script's call is taken as it is";
+    EXPECT_EQ(g.GameChanged, -1);
+}
+
+TEST_F(WorkingBetsTest, BetsThatCannotBeCalled) {
+    GameState& g = gs();
+    CallBetOnOff(4, 43, kToolCallOn);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You may not call the Pass Line bet ON or OFF.");
+    EXPECT_EQ(shown[0].options, 66049);
+    EXPECT_EQ(shown[0].helpId, 508);
+    EXPECT_EQ(g.GameChanged, 0);
+    g.NotifyFlags = 0;
+    CallBetOnOff(4, 43, kToolCallOn);
+    EXPECT_EQ(shown.size(), 1u) << "no message while the notice is off";
+    CallBetOnOff(4, 90, kToolCallOn);
+    EXPECT_EQ(g.BetWorkingState(4, 90), 2) << "Midway can be called";
+    for (int bet : {19, 45, 84, 89, 91, 93}) EXPECT_TRUE(BetCannotBeCalled(bet)) << bet;
+    CallBetOnOff(4, 32, kToolCallOn);
+    EXPECT_EQ(g.BetWorkingState(4, 32), 0) << "a bet without an amount is not called";
+    CallBetOnOff(4, 0, kToolCallOn);
+    CallBetOnOff(4, 94, kToolCallOn);
+}
+
+TEST_F(WorkingBetsTest, TickingHideClearsTheNotice) {
+    Reply(1, "", true);
+    CallBetOnOff(4, 43, kToolCallOn);
+    EXPECT_EQ(gs().NotifyFlags, 14);
+}
+
+TEST_F(WorkingBetsTest, ResetFollowsThePointAndKeepsCalls) {
+    GameState& g = gs();
+    CallBetOnOff(4, 32, kToolCallOff);  // no amount: nothing
+    g.BetWorkingState(4, 33) = 2;
+    g.BetWorkingState(4, 34) = -1;
+    g.Point = 8;
+    ResetBetWorkingStates();
+    EXPECT_EQ(g.BetWorkingState(4, 31), 1);
+    EXPECT_EQ(g.BetWorkingState(4, 33), 2);
+    EXPECT_EQ(g.BetWorkingState(4, 34), -1);
+    g.Point = 0;
+    g.WorksOnComeOut(4, 31) = 1;
+    ResetBetWorkingStates();
+    EXPECT_EQ(g.BetWorkingState(4, 31), 1) << "the seat's own come-out setting";
+    EXPECT_EQ(g.BetWorkingState(4, 35), 0);
+    EXPECT_EQ(g.BetWorkingState(4, 33), 2);
+    RestoreBetWorking(4, 33);
+    EXPECT_EQ(g.BetWorkingState(4, 33), 0);
+    RestoreBetWorking(4, 150);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,199 @@
+#include <fstream>
+
+#include "roll/random_generators.h"
+#include "state/game_file.h"
+#include "state/startup.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+class StartupTest : public test::FreshGame {
+public:
+    void SetUp() override {
+        test::FreshGame::SetUp();
+        ResetGameState();
+        env.programFolder = folder.string();
+    }
+    void TearDown() override {
+        ProgramGenerators().SetLibraryMissing(GeneratorLibrary::First, false);
+        ProgramGenerators().SetLibraryMissing(GeneratorLibrary::Second, false);
+        test::FreshGame::TearDown();
+    }
+    void Touch(const std::string& name) { std::ofstream(Path(name)) << "x"; }
+    // Saves a game with the given buy-in at seat 1 as default.crp.
+    void SaveDefaultGame() {
+        SetDefaults();
+        gs().ProgramFolder = folder.string() + "/";
+        gs().PlayerNames(1) = "Ann";
+        gs().PlayerCount = 1;
+        gs().SessionsLogFileName(1) = Path("ann.slg");
+        std::string path = Path("default.crp");
+        SaveGame(path);
+        ResetGameState();
+    }
+
+    StartupEnvironment env;
+};
+
+TEST_F(StartupTest, FoldersAndDefaults) {
+    env.programFolder = "/Some/Mixed/Case";
+    ASSERT_TRUE(StartUp(env));
+    const GameState& g = gs();
+    EXPECT_EQ(g.ProgramFolder, "/Some/Mixed/Case/") << "case kept, one slash appended";
+    EXPECT_EQ(g.ProbFileFolder, "/Some/Mixed/Case/");
+    EXPECT_EQ(g.HelpFileName, "/Some/Mixed/Case/kestrova.chm");
+    EXPECT_EQ(g.EventsLogFileName, "/Some/Mixed/Case/Events Log.txt");
+    EXPECT_EQ(g.TableFontName, "Arial");
+    EXPECT_EQ(g.RngType, 1) << "both generator libraries are built in";
+    EXPECT_EQ(g.MissingDllFlags, 0);
+    EXPECT_EQ(g.NotifyFlags, 15);
+    EXPECT_EQ(g.BetNames(43), "Pass Line");
+    EXPECT_EQ(g.StatusBoxLayout, 95);
+    EXPECT_NE(g.LcgSeed, 0) << "generator 3 was seeded";
+    env.programFolder = "/already/";
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(gs().ProgramFolder, "/already/");
+}
+
+TEST_F(StartupTest, SoundLists) {
+    for (const char* name : {"Mary01.stk", "Mary02.stk", "Tom01.stk", "one.win", "a.chp", "b.chp",
+                             "c.chp", "loud.dce", "SOFT.DCE"})
+        Touch(name);
+    ASSERT_TRUE(StartUp(env));
+    const GameState& g = gs();
+    ASSERT_EQ(g.StickPersonVoices.size(), 3u);
+    EXPECT_EQ(g.StickPersonVoices[0], "2");
+    EXPECT_EQ(g.StickPersonVoices[1], "Mary");
+    EXPECT_EQ(g.StickPersonVoices[2], "Tom");
+    EXPECT_EQ(g.StickPersonVoice, 1);
+    EXPECT_EQ(g.StickCallFiles(1), g.ProgramFolder + "Mary01.stk");
+    EXPECT_EQ(g.StickCallFiles(18), g.ProgramFolder + "Mary18.stk");
+    EXPECT_EQ(g.WinSound, 1);
+    EXPECT_EQ(g.CheckSound, 1);
+    EXPECT_EQ(g.DiceSound, 2) << "SOFT.DCE counts as soft.dce";
+    Touch("two.win");
+    Touch("d.chp");
+    std::filesystem::remove(Path("SOFT.DCE"));
+    ListSoundFiles();
+    EXPECT_EQ(g.WinSound, 2);
+    EXPECT_EQ(g.CheckSound, 4);
+    EXPECT_EQ(g.DiceSound, 1);
+}
+
+TEST_F(StartupTest, NoSoundsAtAll) {
+    ASSERT_TRUE(StartUp(env));
+    const GameState& g = gs();
+    EXPECT_EQ(g.StickPersonVoices, std::vector<std::string>{"0"});
+    EXPECT_EQ(g.StickPersonVoice, 0);
+    EXPECT_EQ(g.StickCallFiles(1), "");
+    EXPECT_EQ(g.DiceSound, 0);
+}
+
+TEST_F(StartupTest, MissingLibrariesAreReported) {
+    ProgramGenerators().SetLibraryMissing(GeneratorLibrary::First, true);
+    ProgramGenerators().SetLibraryMissing(GeneratorLibrary::Second, true);
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(gs().MissingDllFlags, 3);
+    EXPECT_EQ(gs().RngType, 5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Missing Support File");
+    EXPECT_EQ(shown[0].options, 1);
+    EXPECT_NE(shown[0].text.find("#1, #6, and #8.\r\rUnable to locate a support file called COKUS.DLL"),
+              std::string::npos);
+}
+
+TEST_F(StartupTest, QuotedCommandLineOpensTheGame) {
+    SaveDefaultGame();
+    std::filesystem::rename(Path("default.crp"), Path("my game.crp"));
+    env.commandLine = "  \"" + Path("my game.crp") + "\"  ";
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(gs().PlayerNames(1), "Ann");
+    EXPECT_EQ(gs().GameFileName, Path("my game.crp"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(StartupTest, TheExitSavesTheDefaultGameInTheProgramFolder) {
+    SaveDefaultGame();
+    std::filesystem::rename(Path("default.crp"), Path("mine.crp"));
+    env.commandLine = Path("mine.crp");
+    ASSERT_TRUE(StartUp(env));
+    gs().PlayerNames(1) = "Changed";
+    EXPECT_TRUE(SaveGameAtExit());
+    ASSERT_TRUE(std::filesystem::exists(Path("default.crp")));
+    EXPECT_EQ(gs().GameFileName, "");
+    ResetGameState();
+    SetDefaults();
+    gs().ProgramFolder = folder.string() + "/";
+    ASSERT_TRUE(OpenGame(Path("default.crp")));
+    EXPECT_EQ(gs().PlayerNames(1), "Changed");
+    gs().ProgramFolder = Path("missing") + "/";
+    EXPECT_FALSE(SaveGameAtExit());
+    EXPECT_NE(LastErrorText().find("occurred at: Crap Table Unload"), std::string::npos);
+}
+
+TEST_F(StartupTest, UnrecognisedCommandLineFallsBackToTheDefaultGame) {
+    SaveDefaultGame();
+    env.commandLine = Path("GAME.CRP");
+    ASSERT_TRUE(StartUp(env));
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, Path("GAME.CRP") +
+                                 "\r\rThis is not a recognized Kestrova game file.\r"
+                                 "The last default game file will be opened instead.");
+    EXPECT_EQ(shown[0].title, "Unable to Open File");
+    EXPECT_EQ(shown[0].options, 513);
+    EXPECT_EQ(gs().PlayerNames(1), "Ann");
+    EXPECT_EQ(gs().GameChanged, 0);
+}
+
+TEST_F(StartupTest, NoGameAtAllSpreadsTheMainWindow) {
+    Touch("notes.txt");
+    env.commandLine = Path("notes.txt");
+    int spread = 0;
+    hooks().SpreadMainWindow = [&] { ++spread; };
+    ASSERT_TRUE(StartUp(env));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, Path("notes.txt") + "\r\rThis is not a recognized Kestrova game file.");
+    EXPECT_EQ(spread, 1);
+}
+
+TEST_F(StartupTest, BankrollLimitStopsTheFirstSeatBeyondIt) {
+    SetDefaults();
+    gs().ProgramFolder = folder.string() + "/";
+    for (int seat : {2, 4, 6}) {
+        gs().PlayerNames(seat) = "P" + std::to_string(seat);
+        gs().PlayerCount += 1;
+    }
+    gs().Bankroll(2) = Money::FromWhole(-9999999);
+    gs().Bankroll(4) = Money::FromWhole(9999999) + Money::FromRaw(1);
+    gs().Bankroll(6) = Money::FromWhole(20000000);
+    std::string path = Path("default.crp");
+    SaveGame(path);
+    ResetGameState();
+    std::vector<int> stopped;
+    hooks().BankrollLimitReached = [&](int seat) { stopped.push_back(seat); };
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(stopped, std::vector<int>{4});
+}
+
+TEST_F(StartupTest, AnErrorAsksWhetherToGoOn) {
+    int shownAbout = 0;
+    hooks().ShowMainWindow = [] { Raise(ErrorNumber::Overflow); };
+    hooks().ShowAboutBox = [&] { ++shownAbout; };
+    Reply(6);
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(shownAbout, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Notice");
+    EXPECT_EQ(shown[0].options, 518);
+    EXPECT_EQ(shown[0].text, "The following error occurred while initilizing Kestrova.\r\r"
+                             "Overflow, Error #6 occurred at: Sub Main\r\r"
+                             "Would you like to continue initialization?\r");
+    Reply(7);
+    EXPECT_FALSE(StartUp(env));
+    EXPECT_EQ(shownAbout, 1) << "No ends the start-up at once";
+    EXPECT_FALSE(std::filesystem::exists(Path("default.crp")));
+}
+
+}  // namespace
+}  // namespace kv
