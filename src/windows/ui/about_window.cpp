@@ -183,10 +183,7 @@ void frmAbout::SetLanguageCaptions() {
 }
 
 void frmAbout::Activate() {
-    if (gs().SnapMouse) {
-        const QPoint centre = cmdAboutOK->mapToGlobal(cmdAboutOK->rect().center());
-        ports().Input().SetCursorPos({centre.x(), centre.y()});
-    }
+    SnapMouseTo(cmdAboutOK);
     spin_.interval = 80;
     TimerAbout.start(spin_.interval);
     cmdAboutOK->show();

@@ -296,18 +296,6 @@ void frmMsg::Prepare(const MessageRequest& request) {
     if (!request.modal) TimerMsg.stop();
 }
 
-void frmMsg::SnapMouse(QPushButton* button) {
-    if (!gs().SnapMouse) return;
-    // Once the window has settled on the screen (its place is set again when its frame
-    // is known, just after it appears).
-    QTimer::singleShot(0, button, [button] {
-        QTimer::singleShot(0, button, [button] {
-            const QPoint centre = button->mapToGlobal(button->rect().center());
-            ports().Input().SetCursorPos({centre.x(), centre.y()});
-        });
-    });
-}
-
 void frmMsg::Activate() {
     blueDice_ = UseBlueDice(gs().ColorTable(47));
     activated_ = true;
@@ -317,7 +305,7 @@ void frmMsg::Activate() {
         QPushButton* b = cmdButton[focus.defaultButton];
         b->setDefault(true);
         b->setFocus();
-        SnapMouse(b);
+        SnapMouseTo(b);
     }
     if (focus.focusField && txtInput[0]->isVisible()) txtInput[0]->setFocus();
 }
@@ -423,7 +411,7 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
         } else if (activated_) {
             // A button taking the focus after the box appeared (Tab, a click).
             for (QPushButton* b : cmdButton) {
-                if (watched == b) SnapMouse(b);
+                if (watched == b) SnapMouseTo(b);
             }
         }
     } else if (event->type() == QEvent::MouseButtonPress) {

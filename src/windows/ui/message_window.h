@@ -62,7 +62,6 @@ private:
     void ButtonClick(int index);
     void BoxClicked();
     void Activate();
-    void SnapMouse(QPushButton* button);
     void Animate();
     void ReadBack();
     MessageMeasures Measure(const QString& text) const;

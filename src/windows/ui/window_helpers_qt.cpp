@@ -7,6 +7,7 @@
 
 #include "color.h"
 #include "ports/ports.h"
+#include "state/game_state.h"
 
 namespace kv {
 
@@ -107,6 +108,17 @@ void DrawBevelBox(QPainter& painter, bool raised, int depth, int left, int width
 void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int width, int top,
                     int height) {
     DrawLines(painter, BevelLines(raised, depth, left, width, top, height, true));
+}
+
+void SnapMouseTo(QWidget* control) {
+    if (!gs().SnapMouse || !control) return;
+    // Its window's place is set again when the frame is known, just after it appears.
+    QTimer::singleShot(0, control, [control] {
+        QTimer::singleShot(0, control, [control] {
+            const QPoint centre = control->mapToGlobal(control->rect().center());
+            ports().Input().SetCursorPos({centre.x(), centre.y()});
+        });
+    });
 }
 
 QWidget* TableWindow() {

@@ -32,6 +32,10 @@ void DrawBevelBox(QPainter& painter, bool raised, int depth, int left, int width
 void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int width, int top,
                     int height);
 
+// Moves the mouse pointer onto the middle of a control once its window has settled on
+// the screen (when SnapMouse is on).
+void SnapMouseTo(QWidget* control);
+
 // The table window when it is open, else null.
 QWidget* TableWindow();
 // The reference window of the centred dialogs: the active window, or the table window
