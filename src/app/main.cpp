@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
+#include <memory>
 
 #include "paths.h"
 #include "ports/ports.h"
@@ -10,6 +11,9 @@
 #include "state/hooks.h"
 #include "state/startup.h"
 #include "table/crap_table_window.h"
+#include "ui/about_window.h"
+#include "ui/message_window.h"
+#include "ui/reload_open_forms.h"
 
 namespace {
 
@@ -25,11 +29,14 @@ std::string GameFolder() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::InstallQtPorts();
+    kv::ports().SetMessage(std::make_unique<kv::GameMessagePort>());
+    kv::InstallUiHooks();
     kv::frmCrapTable table;
     kv::InstallSettleBetWindow(&table);
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };
+    hooks.ShowAboutBox = kv::ShowAboutBox;
 
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();

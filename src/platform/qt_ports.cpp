@@ -6,7 +6,6 @@
 #include "fonts_qt.h"
 #include "help_qt.h"
 #include "input_qt.h"
-#include "message_box_qt.h"
 #include "paths.h"
 #include "ports/ports.h"
 #include "print_device_qt.h"
@@ -19,7 +18,6 @@ namespace kv {
 void InstallQtPorts() {
     Ports& p = ports();
     p.folders() = ProgramFolders();
-    p.SetMessage(std::make_unique<QtMessagePort>());
     p.SetSound(std::make_unique<QtSoundPort>());
     p.SetHelp(std::make_unique<QtHelpPort>(ProgramFolder()));
     p.SetClock(std::make_unique<QtClockPort>());

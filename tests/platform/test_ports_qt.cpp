@@ -23,7 +23,6 @@
 #include "fonts_qt.h"
 #include "help_qt.h"
 #include "input_qt.h"
-#include "message_box_qt.h"
 #include "paths.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
@@ -150,121 +149,6 @@ TEST(QtHelp, OpensTheTopicPageOrTheContents) {
     EXPECT_EQ(rec.message.Requests()[0].text, "The help page could not be opened.");
 }
 
-// --- message box -----------------------------------------------------------------
-
-// Runs `act` on the modal box once it is up.
-void WhenBoxShows(std::function<void(QMessageBox&)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            act(*box);
-        } else {
-            QTimer::singleShot(5, *poll);
-        }
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text) {
-    for (QAbstractButton* b : box.buttons()) {
-        if (b->text().remove('&') == text) return b;
-    }
-    return nullptr;
-}
-
-MessageRequest Request(const char* text, const char* title, std::uint32_t options) {
-    MessageRequest request;
-    request.text = text;
-    request.title = title;
-    request.options = options;
-    return request;
-}
-
-TEST(QtMessageBox, ReturnsTheButtonAndTheTypedInputs) {
-    ScopedRecordingPorts rec;
-    QtMessagePort port;
-    // OK, Cancel, two fields for numbers with up to two decimals
-    MessageRequest request = Request("Enter the amounts:\r\rFirst and second", "Amounts",
-                                     0xC9 | MsgFlags::Numeric | (2u << MsgFlags::DecimalsShift));
-    request.presetInput1 = "5";
-    request.presetInput2 = "6";
-    QString shownText;
-    WhenBoxShows([&](QMessageBox& box) {
-        shownText = box.text();
-        const QList<QLineEdit*> fields = box.findChildren<QLineEdit*>();
-        ASSERT_EQ(fields.size(), 2);
-        EXPECT_EQ(fields[0]->text(), "5");
-        fields[0]->setText("250.25");
-        EXPECT_EQ(fields[1]->maxLength(), 19);
-        ButtonWithText(box, "OK")->click();
-    });
-    const MessageReply reply = port.Show(request);
-    EXPECT_EQ(shownText, "Enter the amounts:\n\nFirst and second");
-    EXPECT_EQ(reply.result, MsgAnswer::OK);
-    EXPECT_EQ(reply.input1, "250.25");
-    EXPECT_EQ(reply.input2, "6");
-}
-
-TEST(QtMessageBox, PrinterListHideBoxAndHelp) {
-    ScopedRecordingPorts rec;
-    QtMessagePort port;
-    MessageRequest request = Request("Confirm ready to print?", "Print",
-                                     0x6002406 | MsgFlags::HideLimitsReached | MsgFlags::Help);
-    request.helpId = 310;
-    WhenBoxShows([&](QMessageBox& box) {
-        auto* printers = box.findChild<QComboBox*>();
-        ASSERT_NE(printers, nullptr);
-        EXPECT_EQ(printers->count(), 1);
-        EXPECT_EQ(printers->currentText(), "Test Printer");
-        EXPECT_EQ(box.defaultButton(), ButtonWithText(box, "No"));
-        ASSERT_NE(box.checkBox(), nullptr);
-        box.checkBox()->setChecked(true);
-        ButtonWithText(box, "Help")->click();
-    });
-    const MessageReply reply = port.Show(request);
-    EXPECT_EQ(reply.result, MsgAnswer::OK);  // Help answers OK and opens the topic
-    EXPECT_EQ(reply.printerPosition, 1);
-    EXPECT_TRUE(reply.hideTicked);
-    EXPECT_EQ(rec.help.Topics(), (std::vector<std::int32_t>{310}));
-}
-
-TEST(QtMessageBox, ANoticeStaysUntilClosed) {
-    QtMessagePort port;
-    MessageRequest notice =
-        Request("Sending output to printer.\r\rStandby . . .", "Bankroll Graph", MsgFlags::Centred);
-    notice.modal = false;
-    const MessageReply reply = port.Show(notice);
-    EXPECT_EQ(reply.result, MsgAnswer::None);
-    EXPECT_TRUE(port.NoticeOpen());
-    QCoreApplication::processEvents();
-    port.CloseNotice();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(port.NoticeOpen());
-}
-
-TEST(QtMessageBox, NumericFieldPattern) {
-    const struct {
-        std::uint32_t options;
-        const char* text;
-        bool accepted;
-    } cases[] = {
-        {0x20 | (4u << 20), "12.3456", true},
-        {0x20 | (4u << 20), "12.34567", false},
-        {0x20 | (4u << 20), "-3", true},
-        {0x20 | 0x800000, "-3", false},
-        {0x20, "1.5", false},
-        {0x20, "15", true},
-        {0x20, "abc", false},
-        {0x20 | (7u << 20), ".25", true},
-        {0x20 | (2u << 20), "1.2.3", false},
-        {0x20 | 0x800000, "", true},
-    };
-    for (const auto& c : cases) {
-        const QRegularExpression pattern(NumericInputPattern(c.options));
-        EXPECT_EQ(pattern.match(c.text).hasMatch(), c.accepted) << c.text << " " << c.options;
-    }
-}
-
 // --- sound ---------------------------------------------------------------------------
 
 QByteArray WaveFile(quint32 sampleRate, quint32 dataBytes, quint32 claimedDataBytes) {
@@ -373,7 +257,6 @@ TEST(QtPorts, InstallsEveryPort) {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
     InstallQtPorts();
-    EXPECT_NE(dynamic_cast<QtMessagePort*>(&ports().Message()), nullptr);
     EXPECT_NE(dynamic_cast<QtClockPort*>(&ports().Clock()), nullptr);
     EXPECT_NE(dynamic_cast<QtHelpPort*>(&ports().Help()), nullptr);
     EXPECT_NE(dynamic_cast<QtPrintingPort*>(&ports().Printing()), nullptr);

@@ -29,13 +29,19 @@ WindowRegistry::Registration WindowRegistry::Register(OpenWindow& window, std::s
 }
 
 void WindowRegistry::ForEach(std::string_view name, const std::function<void(OpenWindow&)>& fn) {
+    ForEachNamed([&](std::string_view windowName, OpenWindow& window) {
+        if (name.empty() || windowName == name) fn(window);
+    });
+}
+
+void WindowRegistry::ForEachNamed(
+    const std::function<void(std::string_view, OpenWindow&)>& fn) {
     // A copy: a callback may open or close windows.
     const std::vector<std::weak_ptr<Entry>> snapshot = entries_;
     for (const std::weak_ptr<Entry>& weak : snapshot) {
         const std::shared_ptr<Entry> entry = weak.lock();
         if (!entry || entry->window == nullptr) continue;
-        if (!name.empty() && entry->name != name) continue;
-        fn(*entry->window);
+        fn(entry->name, *entry->window);
     }
 }
 

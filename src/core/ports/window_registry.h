@@ -58,6 +58,9 @@ public:
     // Calls fn for every open window of that name (every window when name is empty),
     // in the order they were opened.
     void ForEach(std::string_view name, const std::function<void(OpenWindow&)>& fn);
+    // Calls fn with the name and the window of every open window, in the order they were
+    // opened.
+    void ForEachNamed(const std::function<void(std::string_view, OpenWindow&)>& fn);
     // The same for the windows of that name that are of type T.
     template <class T>
     void ForEachOf(std::string_view name, const std::function<void(T&)>& fn) {

@@ -454,6 +454,15 @@ struct GameState {
     std::int32_t ChipRadius = 0, LammerRadius = 0;
     Flag TableDrawBusy = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
+
+    // ---- Message box, file dialog and colour palette: shared call variables.
+    Flag MsgFormOpen = 0;               // -1 while the message box is up
+    std::string MsgPresetInput, MsgPresetInput2;  // texts put into the input fields by
+                                        // the caller before ShowMessage; used once
+    std::string FileDialogKind;         // "Session file", "Roll file", ... or empty
+    std::string FileDialogName;         // the name proposed in the file dialog
+    std::string FileDialogPath;         // the full path the file dialog accepted
+    std::int32_t ColorPalMode = 0;      // the colour palette's target, 1 to 5
 };
 
 // The one game state of the program.

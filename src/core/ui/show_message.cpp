@@ -3,6 +3,7 @@
 #include "ports/ports.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
+#include "ui/message_box.h"
 
 namespace kv {
 
@@ -13,19 +14,25 @@ void ShowMessage(int modal) {
     request.title = g.MsgTitle;
     request.helpId = g.MsgHelpId;
     request.options = static_cast<std::uint32_t>(g.MsgOptions);
+    request.presetInput1 = std::move(g.MsgPresetInput);
+    request.presetInput2 = std::move(g.MsgPresetInput2);
+    g.MsgPresetInput.clear();
+    g.MsgPresetInput2.clear();
     request.modal = modal != 0;
+
+    g.MsgFormOpen = -1;
     const MessageReply reply = ports().Message().Show(request);
-    if (reply.hideTicked) {
-        if (request.options & MsgFlags::HideActionsNotAllowed) g.NotifyFlags &= ~1;
-        if (request.options & MsgFlags::HideLimitsReached) g.NotifyFlags &= ~2;
-        if (request.options & MsgFlags::HideChargesAndChange) g.NotifyFlags &= ~4;
-    }
     if (modal == 0) return;
-    g.MsgResult = static_cast<std::int32_t>(reply.result);
+    g.MsgFormOpen = 0;
     g.InputText = reply.input1;
     g.InputText2 = reply.input2;
     g.InputAmount = CurrencyConversion(g.InputText);
     g.InputAmount2 = CurrencyConversion(g.InputText2);
+    if (request.options & MsgFlags::PrinterList)
+        g.InputAmount = Money::FromWhole(reply.printerPosition);
+    if (reply.result == MsgAnswer::None) return;  // closed by a stop question
+    g.MsgResult = static_cast<int>(reply.result);
+    AfterMessageButton(request.options, reply.hideTicked);
 }
 
 }  // namespace kv

@@ -6,7 +6,11 @@
 
 namespace kv {
 
-// Modal: 1 waits for the answer, 0 shows a notice without waiting.
+// Modal: 1 waits for the answer, 0 shows a notice without waiting (UnloadMessageBox,
+// message_box.h, takes it down). The input fields start with MsgPresetInput and
+// MsgPresetInput2, which are used once. After a button: MsgResult, the inputs and
+// their amounts, the "Hide" box's notice bits; a box closed by a stop question keeps
+// the answer of that question in MsgResult.
 void ShowMessage(int modal);
 
 }  // namespace kv

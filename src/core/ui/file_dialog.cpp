@@ -1,0 +1,594 @@
+#include "ui/file_dialog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/probability_file.h"
+#include "state/records.h"
+#include "state/safe_file_name.h"
+#include "ui/lang_text.h"
+#include "ui/show_message.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kCr = "\r";
+const std::string kQuote = "\"";
+
+struct DialogTexts {
+    const char* t1;
+    const char* t2;
+    const char* notFound;
+    const char* deviceError;
+    const char* advice3;
+    const char* advice4;
+    const char* exists;
+    const char* overwrite;
+    const char* t6;
+    const char* t7;
+};
+
+const DialogTexts kTexts[kLanguageCount] = {
+    {"Please enter a file name.", "Missing Filename", "File not found.",
+     "Path, file, or device error.", "Check path and file name.", "Check path and file name",
+     "is already on file.", "Do you want to overwrite it?",
+     "is either from an earlier version, has been corrupted, or is not a true Kestrova dice "
+     "roll file.",
+     "Copy to Dice Roll File"},
+    {"Por favor, introduzca un nombre de archivo.", "Falta el nombre de archivo",
+     "Archivo no encontrado.", "Error de ruta, archivo o dispositivo.",
+     "Verifique la ruta y el nombre del archivo.", "Verifique la ruta y el nombre del archivo.",
+     "ya existe.", "¿Desea sobrescribirlo?",
+     "es de una versión anterior, está dañado o no es un verdadero archivo de rollos de dados "
+     "de Kestrova.",
+     "Copiar en Archivo de Rollo de Dados"},
+    {"Bitte geben sie einen dateinamen ein.", "Dateiname fehlt", "Datei nicht gefunden.",
+     "Pfad-, datei- oder gerätefehler.", "Überprüfen sie den pfad und den dateinamen.",
+     "Überprüfen sie den pfad und den dateinamen.", "ist bereits vorhanden.",
+     "Möchten sie die datei überschreiben?",
+     "stammt aus einer früheren version, ist beschädigt oder ist keine echte "
+     "Kestrova-würfelrollendatei.",
+     "In Würfelrollendatei kopieren"},
+    {"Veuillez entrer un nom de fichier.", "Nom de fichier manquant", "Fichier introuvable.",
+     "Erreur de chemin, de fichier ou de périphérique.", "Vérifiez le chemin et le nom du fichier.",
+     "Vérifiez le chemin et le nom du fichier.", "existe déjà.", "Voulez-vous le remplacer?",
+     "provient d'une version antérieure, est endommagé ou n'est pas un vrai fichier de dés "
+     "Kestrova.",
+     "Copier Dans un Fichier de Dés"},
+    {"Lütfen bir dosya adi girin.", "Dosya adi eksik", "Dosya bulunamadi.",
+     "Yol, dosya veya aygit hatasi.", "Yolu ve dosya adini kontrol edin.",
+     "Yolu ve dosya adini kontrol edin.", "zaten dosyada.", "Üzerine yazmak ister misin?",
+     "ya eski bir sürümden, ya bozulmus ya da gerçek bir Kestrova zar rulo dosyasi degil.",
+     "Zar Rulo Dosyasina Kopyala"},
+    {"Inserisci un nome di file.", "Nome del file mancante", "File non trovato.",
+     "Errore di percorso, file o dispositivo.", "Controlla il percorso e il nome del file.",
+     "Controlla il percorso e il nome del file.", "esiste già.", "Vuoi sovrascriverlo?",
+     "proviene da una versione precedente, è danneggiato o non è un vero file dei dadi di "
+     "Kestrova.",
+     "Copia nel File dei Dadi"},
+};
+
+std::string Message8(LanguageId language, const std::string& title) {
+    switch (language) {
+        case kEnglish:
+            return "Can't use the " + kQuote + title + kQuote +
+                   " command to copy rolls to a file that's open and in use." + kCr + kCr +
+                   "Please select another file name or use the " + kQuote + "Copy" + kQuote +
+                   " and " + kQuote + "Paste" + kQuote + " commands to modify the open file.";
+        case kSpanish:
+            return "No se puede usar el comando " + title +
+                   " para copiar rollos en un archivo que está abierto y en uso" + kCr + kCr;
+        case kGerman:
+            return "Der befehl " + title +
+                   " kann nicht zum kopieren von Rollen in eine geöffnete und verwendete datei "
+                   "verwendet werden." +
+                   kCr + kCr;
+        case kFrench:
+            return "Impossible d'utiliser la commande " + title +
+                   " pour copier des rouleaux dans un fichier ouvert et en cours "
+                   "d'utilisation." +
+                   kCr + kCr;
+        case kTurkish:
+            return "Rulolari açik ve kullanimda olan bir dosyaya kopyalamak için " + title +
+                   " komutunu kullanamazsiniz." + kCr + kCr;
+        case kItalian:
+            return "Non è possibile utilizzare il comando " + title +
+                   " per copiare i roll in un file aperto e in uso." + kCr + kCr +
+                   "Seleziona un altro nome di file o utilizza i comandi " + kQuote + "Copia" +
+                   kQuote + " e " + kQuote + "Incolla" + kQuote + " per modificare il file aperto.";
+        default:
+            return {};
+    }
+}
+
+std::string Lang(std::int32_t number) { return LangText(gs().Language, number, {}); }
+std::string Dialog(int number) { return FileDialogText(gs().Language, number, gs().MsgTitle); }
+
+void Show(const std::string& text, const std::string& title, std::int32_t help,
+          std::int32_t options) {
+    GameState& g = gs();
+    g.MsgText = text;
+    g.MsgTitle = title;
+    if (help != 0) g.MsgHelpId = help;
+    g.MsgOptions = options;
+    ShowMessage(1);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec) && !fs::is_directory(path, ec);
+}
+
+// The overwrite question when the file exists: true to go on.
+bool MayOverwrite(const std::string& path, const std::string& title, std::int32_t help,
+                  std::int32_t options = 0x2406) {
+    if (!Exists(path)) return true;
+    Show(DoubleAmpersands(path) + kCr + Dialog(5), title, help, options);
+    return gs().MsgResult == 6;
+}
+
+// A "may be new" row: the file need not exist.
+void CheckMayBeNew(const std::string& path) {
+    try {
+        CheckFilename(path);
+    } catch (const RunTimeError& e) {
+        if (e.number() != ErrorNumber::FileNotFound) throw;
+    }
+}
+
+void RemoveFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::remove(path, ec) && ec) throw RunTimeError(ErrorNumber::PermissionDenied);
+}
+
+// Moves or copies a log to its new name; a log that does not exist yet is skipped.
+void MoveOrCopy(const std::string& from, const std::string& to, bool move) {
+    if (from.empty() || !Exists(from) || SamePath(from, to)) return;
+    std::error_code ec;
+    if (move) {
+        fs::rename(from, to, ec);
+        if (!ec) return;
+    }
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw RunTimeError(ErrorNumber::PathFileAccessError);
+    if (move) fs::remove(from, ec);
+}
+
+void NotAvailable() {
+    Show("This operation is not available yet.", gs().MsgTitle.empty() ? "Files" : gs().MsgTitle, 0,
+         0x201);
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw RunTimeError(ErrorNumber::FileNotFound);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool IsSessionsLog(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw RunTimeError(ErrorNumber::FileNotFound);
+    NameRecord record;
+    in.read(reinterpret_cast<char*>(record.bytes.data()),
+            static_cast<std::streamsize>(record.bytes.size()));
+    return record.RawText().find("Data Format 5.0") != std::string::npos;
+}
+
+const std::string kBadRollFile =
+    "is either from an earlier version, has been corrupted, or is not a true Kestrova dice "
+    "roll file.";
+
+// One row of the operations table; returns the outcome.
+FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& closedRollFile) {
+    GameState& g = gs();
+    FileDialogSeams& seams = fileDialogSeams();
+    const auto accept = FileDialogOutcome::Accepted;
+    const auto refuse = FileDialogOutcome::Refused;
+    const auto decline = FileDialogOutcome::Declined;
+
+    if (op == "Open session file" || op == "Open auto-bet file" ||
+        op == "Paste from auto-bet file" || op == "Select auto-bet file for hot-key") {
+        CheckFilename(path);
+        return accept;
+    }
+    if (op == "Save session file as") {
+        CheckMayBeNew(path);
+        if (!MayOverwrite(path, Lang(140), 105)) return decline;
+        g.GameFileName = path;
+        return accept;
+    }
+    if (op == "Open pop-up roll file") {
+        CheckMayBeNew(path);
+        return accept;
+    }
+    if (op == "Save auto-bet file as") {
+        CheckMayBeNew(path);
+        return MayOverwrite(path, Lang(147), 600) ? accept : decline;
+    }
+    if (op == "Copy auto-bets to file" || op == "Copy to auto-bet file") {
+        CheckMayBeNew(path);
+        return MayOverwrite(path, Lang(146), 600) ? accept : decline;
+    }
+    if (op == "Open sessions log") {
+        CheckFilename(path);
+        if (!IsSessionsLog(path)) {
+            Show(DoubleAmpersands(path) + kCr +
+                     "is either from an older version, has been corrupted, or is not a true "
+                     "Kestrova Sessions Log.",
+                 Lang(55), 105, 0x201);
+            return refuse;
+        }
+        g.SessionsLogFileName(g.SessionsPlayer) = path;
+        return accept;
+    }
+    if (op == "Save sessions log as" || op == "Rename sessions log") {
+        const bool rename = op == "Rename sessions log";
+        std::int32_t seat = rename ? g.SelectedPlayer : g.SessionsPlayer;
+        if (seat < 0 || seat >= kSeats) seat = 0;
+        std::string& log = g.SessionsLogFileName(seat);
+        CheckMayBeNew(path);
+        if (!MayOverwrite(path, "Save Sessions Log As", 105)) return decline;
+        if (Exists(path) && !SamePath(path, log)) RemoveFile(path);
+        MoveOrCopy(log, path, rename);
+        log = path;
+        return accept;
+    }
+    if (op == "Open events log") {
+        CheckFilename(path);
+        g.EventsLogFileName = path;
+        return accept;
+    }
+    if (op == "Save events log as") {
+        CheckMayBeNew(path);
+        if (!MayOverwrite(path, "Save Events Log As", 105)) return decline;
+        CallHook(hooks().CloseEventsLog);
+        if (Exists(path) && !SamePath(path, g.EventsLogFileName)) RemoveFile(path);
+        MoveOrCopy(g.EventsLogFileName, path, true);
+        g.EventsLogFileName = path;
+        return accept;
+    }
+    if (op == "Open probability file") {
+        CheckFilename(path);
+        return LoadProbabilityFile(path) ? accept : refuse;
+    }
+    if (op == "Save probability file as") {
+        CheckMayBeNew(path);
+        if (!MayOverwrite(path, Lang(148), 600)) return decline;
+        SaveProbabilityFile(path);
+        return accept;
+    }
+    if (op == "New/open dice roll file") {
+        if (!seams.OpenDiceRollFile || !seams.CreateDiceRollFile) {
+            NotAvailable();
+            return refuse;
+        }
+        CheckMayBeNew(path);
+        CallHook(hooks().CloseDiceRollFile);
+        closedRollFile = true;
+        if (Exists(path)) {
+            if (!seams.OpenDiceRollFile(path)) {
+                g.DiceRollFileName.clear();  // the old file stays closed
+                Show(path + kCr + Dialog(6), Lang(55), 210, 0x201);
+                return refuse;
+            }
+        } else {
+            seams.CreateDiceRollFile(path);
+        }
+        return accept;
+    }
+    if (op == "Copy to dice roll file") {
+        if (!g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
+            g.MsgTitle = Dialog(7);
+            Show(Dialog(8), g.MsgTitle, 210, 0x201);
+            return refuse;
+        }
+        if (!seams.CopyRollsToFile) {
+            NotAvailable();
+            return refuse;
+        }
+        CheckMayBeNew(path);
+        if (!MayOverwrite(path, Dialog(7), 210, 0x4002406)) return decline;
+        if (Exists(path)) RemoveFile(path);
+        seams.CopyRollsToFile(path);
+        return accept;
+    }
+    if (op == "Copy dice rolls to text file") {
+        if (!seams.CopyDiceRollsToTextFile) {
+            NotAvailable();
+            return refuse;
+        }
+        CheckMayBeNew(path);
+        if (Exists(path) && !g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
+            Show("Can't use the " + kQuote + "Copy To Text File" + kQuote +
+                     " command to copy rolls to a file that's open and in use." + kCr + kCr +
+                     "Please select another file name or use the " + kQuote + "Copy" + kQuote +
+                     " and " + kQuote + "Paste" + kQuote + " commands to modify the open file.",
+                 "Copy Dice Rolls To Text File", 210, 0x201);
+            return refuse;
+        }
+        if (!MayOverwrite(path, "Copy Dice Rolls To Text File", 600)) return decline;
+        seams.CopyDiceRollsToTextFile(path);
+        return accept;
+    }
+    if (op == "Paste from dice roll file") {
+        if (!seams.IsDiceRollFile || !seams.InsertRolls) {
+            NotAvailable();
+            return refuse;
+        }
+        CheckFilename(path);
+        if (!seams.IsDiceRollFile(path)) {
+            Show(path + kCr + kBadRollFile, Lang(55), 210, 0x201);
+            return refuse;
+        }
+        seams.InsertRolls(ReadAll(path));
+        return accept;
+    }
+    if (op == "Paste from ascii/text file") {
+        if (!seams.InsertRolls) {
+            NotAvailable();
+            return refuse;
+        }
+        CheckFilename(path);
+        seams.InsertRolls(TextToRolls(ReadAll(path)));
+        return accept;
+    }
+    return accept;  // an operation of no row: the path as built
+}
+
+}  // namespace
+
+std::string FileDialogText(LanguageId language, int number, const std::string& msgTitle) {
+    if (!IsLanguageId(language)) return {};
+    const DialogTexts& t = kTexts[language];
+    switch (number) {
+        case 1:
+            return t.t1;
+        case 2:
+            return t.t2;
+        case 3:
+            return std::string(t.notFound) + kCr + kCr + t.advice3;
+        case 4:
+            return std::string(t.deviceError) + kCr + kCr + t.advice4;
+        case 5:
+            return std::string(t.exists) + kCr + kCr + t.overwrite;
+        case 6:
+            return t.t6;
+        case 7:
+            return t.t7;
+        case 8:
+            return Message8(language, msgTitle);
+        default:
+            return {};
+    }
+}
+
+FileDialogCaptions FileDialogCaptionsFor(LanguageId language) {
+    static const FileDialogCaptions kCaptions[kLanguageCount] = {
+        {"&Folder", "&Drive", "File &name", "List files of &type", "&OK", "&Help", "&Cancel"},
+        {"&Carpeta", "&Disco", "&Nombre de archivo", "Lista de archivos de &tipo", "&OK", "&Ayuda",
+         "Canc&elar"},
+        {"&Ordner", "&Laufwerk", "&Dateiname", "Listen Dateien vom &Typ", "&OK", "&Hilfe",
+         "&Abbrechen"},
+        {"&Dossier", "D&isque", "&Nom du fichier", "Liste des fichiers de &type", "&OK", "&Aide",
+         "A&nnuler"},
+        {"&Klasör", "&Disk", "Dosya &adi", "Dosya türü &listesi", "&Tamam", "&Yardim", "&Iptal"},
+        {"&Cartella", "&Disco", "&Nome del file", "&Elenca i file di tipo", "&OK", "&Aiuto",
+         "Ann&ulla"},
+    };
+    return kCaptions[IsLanguageId(language) ? language : kEnglish];
+}
+
+std::string FilterPattern(std::string_view entry) {
+    if (entry.empty()) return {};
+    const std::size_t open = entry.find('(');
+    const std::size_t start = open == std::string_view::npos ? 0 : open + 1;
+    const std::size_t end = entry.size() - 1;
+    return start < end ? std::string(entry.substr(start, end - start)) : std::string();
+}
+
+std::string DefaultExtensionOf(std::string_view entry) {
+    if (entry.empty()) return {};
+    const std::size_t open = entry.find('(');
+    const std::size_t start = open == std::string_view::npos ? 1 : open + 2;
+    const std::size_t end = entry.size() - 1;
+    return start < end ? std::string(entry.substr(start, end - start)) : std::string();
+}
+
+namespace {
+
+bool Wildcard(std::string_view name, std::string_view mask) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    std::size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask[m] == '?' || lower(mask[m]) == lower(name[n]))) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask[m] == '*') {
+            starM = m++;
+            starN = n;
+        } else if (starM != std::string_view::npos) {
+            m = starM + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*') ++m;
+    return m == mask.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    std::size_t start = 0;
+    while (start <= pattern.size()) {
+        const std::size_t end = std::min(pattern.find(';', start), pattern.size());
+        std::string mask = Trim(pattern.substr(start, end - start));
+        if (mask == "*.*") mask = "*";  // every file, with or without a point
+        if (!mask.empty() && Wildcard(name, mask)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string FolderWithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string BuildDialogPath(std::string_view nameBox, const std::string& folder,
+                            const std::string& defaultExtension) {
+    std::string path = Trim(nameBox);
+    if (path.find('/') == std::string::npos) path = FolderWithSlash(folder) + path;
+    std::string copy = path;
+    if (FileNameFromPath(copy).find('.') == std::string::npos) path += defaultExtension;
+    return path;
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
+std::string* RememberedFolder(const std::string& kind) {
+    GameState& g = gs();
+    if (kind == "Session file") return &g.GameFileFolder;
+    if (kind == "Auto-bet file") return &g.AutoBetFileFolder;
+    if (kind == "Roll file") return &g.RollFileFolder;
+    if (kind == "Prob file") return &g.ProbFileFolder;
+    if (kind == "Sessions log file") return &g.SessionsLogFolder;
+    if (kind == "Events log file") return &g.EventsLogFolder;
+    return nullptr;
+}
+
+std::vector<std::uint8_t> TextToRolls(std::span<const std::uint8_t> text) {
+    std::vector<std::uint8_t> rolls;
+    int pending = 0;
+    for (std::uint8_t byte : text) {
+        if (byte < '1' || byte > '6') continue;
+        const int die = byte - '0';
+        if (pending == 0) {
+            pending = die;
+        } else {
+            rolls.push_back(static_cast<std::uint8_t>(pending * 4 + die * 32));
+            pending = 0;
+        }
+    }
+    return rolls;
+}
+
+void CheckFilename(const std::string& path) {
+    if (path.empty()) throw RunTimeError(ErrorNumber::BadFileName);
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw RunTimeError(ErrorNumber::PathFileAccessError);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    switch (errno) {
+        case ENOENT: {
+            const fs::path parent = fs::path(path).parent_path();
+            if (!parent.empty() && !fs::is_directory(parent, ec))
+                throw RunTimeError(ErrorNumber::PathNotFound);
+            throw RunTimeError(ErrorNumber::FileNotFound);
+        }
+        case ENOTDIR:
+            throw RunTimeError(ErrorNumber::PathNotFound);
+        case EACCES:
+        case EPERM:
+            throw RunTimeError(ErrorNumber::PermissionDenied);
+        case ENAMETOOLONG:
+            throw RunTimeError(ErrorNumber::BadFileName);
+        default:
+            throw RunTimeError(ErrorNumber::PathFileAccessError);
+    }
+}
+
+FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view nameBox,
+                               const std::string& folder, const std::string& defaultExtension) {
+    GameState& g = gs();
+    g.FileDialogPath = Trim(nameBox);
+    if (g.FileDialogPath.empty()) {
+        Show(Dialog(1), Dialog(2), 0, 0x201);
+        return FileDialogOutcome::Refused;
+    }
+    g.FileDialogPath = BuildDialogPath(nameBox, folder, defaultExtension);
+    FileDialogOutcome outcome = FileDialogOutcome::Refused;
+    bool closedRollFile = false;
+    // A roll-file row that fails after closing the dice roll file leaves it closed: it
+    // then no longer names the dice roll file, so recording cannot fail unseen.
+    auto letGoOfRollFile = [&] {
+        if (closedRollFile) g.DiceRollFileName.clear();
+    };
+    try {
+        outcome = RunRow(operation, g.FileDialogPath, closedRollFile);
+    } catch (const RunTimeError& e) {
+        letGoOfRollFile();
+        RecordError(e, "Form File Command OK");
+        Show(Dialog(e.number() == ErrorNumber::FileNotFound ? 3 : 4), "Error", 0, 0x4000201);
+        return FileDialogOutcome::Refused;
+    } catch (const std::exception& e) {
+        letGoOfRollFile();
+        RecordError(e, "Form File Command OK");
+        Show(Dialog(4), "Error", 0, 0x4000201);
+        return FileDialogOutcome::Refused;
+    }
+    if (outcome == FileDialogOutcome::Accepted) g.MsgResult = 1;
+    return outcome;
+}
+
+bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName) {
+    GameState& g = gs();
+    Show("Are you sure you want to delete:" + kCr + DoubleAmpersands(fileName), "Delete File", 105,
+         0x2406);
+    if (g.MsgResult != 6) return false;
+    const std::string path = FolderWithSlash(folder) + fileName;
+    const std::string& kind = g.FileDialogKind;
+    if (kind == "Roll file" && !g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
+        CallHook(hooks().CloseDiceRollFile);
+        g.DiceRollFileName.clear();
+    } else if (kind == "Auto-bet file" && g.AutoBetEditPlayer >= 0 &&
+               g.AutoBetEditPlayer < kSeats && !g.AutoBetFileName(g.AutoBetEditPlayer).empty() &&
+               SamePath(path, g.AutoBetFileName(g.AutoBetEditPlayer))) {
+        g.AutoBetFileName(g.AutoBetEditPlayer).clear();
+        g.AutoBetModified(g.AutoBetEditPlayer) = -1;
+        CallHook(fileDialogSeams().AutoBetFileDeleted);
+    } else if (kind == "Prob file" && !g.ProbFileName.empty() && SamePath(path, g.ProbFileName)) {
+        g.ProbFileName.clear();
+        g.ProbChanged = -1;
+    } else if (kind == "Sessions log file" && g.SessionsPlayer >= 0 && g.SessionsPlayer < kSeats &&
+               !g.SessionsLogFileName(g.SessionsPlayer).empty() &&
+               SamePath(path, g.SessionsLogFileName(g.SessionsPlayer))) {
+        g.SessionsLogFileName(g.SessionsPlayer) =
+            SessionsLogPath(g.ProgramFolder, g.PlayerNames(g.SessionsPlayer));
+        CallHook(fileDialogSeams().UpdateSessionsLog, true);
+    }
+    std::error_code ec;
+    if (!fs::remove(path, ec) || ec) {
+        Show(DoubleAmpersands(path) + kCr + kCr + "could not be deleted.", "Delete File", 105,
+             0x201);
+        return false;
+    }
+    return true;
+}
+
+FileDialogSeams& fileDialogSeams() {
+    static FileDialogSeams seams;
+    return seams;
+}
+
+}  // namespace kv

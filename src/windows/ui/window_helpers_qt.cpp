@@ -1,0 +1,154 @@
+#include "window_helpers_qt.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include "color.h"
+#include "ports/ports.h"
+#include "state/game_state.h"
+
+namespace kv {
+
+namespace {
+
+void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const BevelLine& l : lines) {
+        painter.setPen(QPen(GameColour(static_cast<std::int32_t>(l.colour)), 1));
+        painter.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+FormRect FormGeometry(const QWidget& form) {
+    const ScreenPort& screen = ports().Screen();
+    const QRect outer = form.frameGeometry();
+    const float tx = static_cast<float>(screen.TwipsPerPixelX());
+    const float ty = static_cast<float>(screen.TwipsPerPixelY());
+    return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
+            static_cast<float>(outer.width()) * tx, static_cast<float>(outer.height()) * ty};
+}
+
+namespace {
+
+// Moves a window to an outer rectangle in pixels: its inside takes the rectangle less
+// the frame. A window not yet on the screen has no frame yet; it is set again once it
+// is shown.
+class PlaceWhenShown : public QObject {
+public:
+    PlaceWhenShown(QWidget& form, QRect outer) : QObject(&form), outer_(outer) {
+        form.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* form = static_cast<QWidget*>(watched);
+            form->removeEventFilter(this);
+            const QRect outer = outer_;
+            QTimer::singleShot(0, form, [form, outer] { MoveOuter(*form, outer); });
+            deleteLater();
+        }
+        return false;
+    }
+    static void MoveOuter(QWidget& form, QRect outer) {
+        const int frameW = form.frameGeometry().width() - form.width();
+        const int frameH = form.frameGeometry().height() - form.height();
+        form.move(outer.topLeft());
+        form.resize(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+    }
+
+private:
+    QRect outer_;
+};
+
+}  // namespace
+
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place) {
+    const ScreenPort& screen = ports().Screen();
+    const int tx = screen.TwipsPerPixelX(), ty = screen.TwipsPerPixelY();
+    FormFacts facts;
+    facts.minimisedOrMaximised = form.isMinimized() || form.isMaximized();
+    const FormRect present = FormGeometry(form);
+    facts.outerWidth = present.width;
+    facts.outerHeight = present.height;
+    facts.innerHeightPixels = form.height();
+    if (!reference) reference = TableWindow();
+    // Centred over nothing: centred on the work area.
+    if (!reference && mode == CentreOnWindow) mode = CentreOnScreen;
+    if (reference) facts.reference = FormGeometry(*reference);
+    const FormRect work = WorkAreaTwips(screen.WorkArea(), tx, ty);
+    if (!kv::PlaceFormOnScreen(facts, mode, work, ty, place)) return;
+    const QRect outer(static_cast<int>(std::lround(place.left / tx)),
+                      static_cast<int>(std::lround(place.top / ty)),
+                      static_cast<int>(std::lround(place.width / tx)),
+                      static_cast<int>(std::lround(place.height / ty)));
+    PlaceWhenShown::MoveOuter(form, outer);
+    if (!form.isVisible()) new PlaceWhenShown(form, outer);
+}
+
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference) {
+    FormRect place = FormGeometry(form);
+    place.left = place.top = 0;
+    PlaceFormOnScreen(form, mode, reference, place);
+}
+
+void DrawFormBorder(QPainter& painter, const QWidget& form) {
+    DrawLines(painter, FormBorderLines(form.width(), form.height()));
+}
+
+void DrawBevelBox(QPainter& painter, bool raised, int depth, int left, int width, int top,
+                  int height) {
+    DrawLines(painter, BevelLines(raised, depth, left, width, top, height, false));
+}
+
+void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int width, int top,
+                    int height) {
+    DrawLines(painter, BevelLines(raised, depth, left, width, top, height, true));
+}
+
+void SnapMouseTo(QWidget* control) {
+    if (!gs().SnapMouse || !control) return;
+    // Its window's place is set again when the frame is known, just after it appears.
+    QTimer::singleShot(0, control, [control] {
+        QTimer::singleShot(0, control, [control] {
+            const QPoint centre = control->mapToGlobal(control->rect().center());
+            ports().Input().SetCursorPos({centre.x(), centre.y()});
+        });
+    });
+}
+
+QWidget* TableWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("kv::frmCrapTable") && !w->isHidden()) return w;
+    }
+    return nullptr;
+}
+
+QWidget* DialogReferenceWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active->inherits("kv::frmRYON") || active->inherits("kv::frmMove"))
+        return TableWindow();
+    return active;
+}
+
+QColor GameColour(std::int32_t colour) { return QColorFromColorRef(static_cast<ColorRef>(colour)); }
+
+QFont WindowFont(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points > 0 ? points : 9);
+    font.setBold(bold);
+    return font;
+}
+
+QString LinesOf(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+}  // namespace kv

@@ -1,0 +1,53 @@
+// The shared window helpers on Qt widgets: placing a window on the screen's work area,
+// drawing raised and sunken edges, and the colour conversions the windows use.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "ui/window_helpers.h"
+
+class QPainter;
+class QWidget;
+
+namespace kv {
+
+// Places `form` by `mode` (see ui/window_helpers.h) with the work area of the screen
+// port; `place` (twips) is the caller's saved geometry, written back. `reference` is
+// the window that mode 2 centres on (the table window when null; the work area when
+// there is no table window either).
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place);
+// The same for a window without saved geometry: its present size, centred or placed.
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = nullptr);
+
+// The window's place and size in twips (outer, frame included).
+FormRect FormGeometry(const QWidget& form);
+
+// The raised one-pixel border along the inside of a window.
+void DrawFormBorder(QPainter& painter, const QWidget& form);
+// Rings around a rectangle of the painted surface (see BevelLines).
+void DrawBevelBox(QPainter& painter, bool raised, int depth, int left, int width, int top,
+                  int height);
+void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int width, int top,
+                    int height);
+
+// Moves the mouse pointer onto the middle of a control once its window has settled on
+// the screen (when SnapMouse is on).
+void SnapMouseTo(QWidget* control);
+
+// The table window when it is open, else null.
+QWidget* TableWindow();
+// The reference window of the centred dialogs: the active window, or the table window
+// when none of the program's windows is active or the active one is the roll pad or
+// the move window.
+QWidget* DialogReferenceWindow();
+
+// A colour of the game (0x00BBGGRR) as a Qt colour.
+QColor GameColour(std::int32_t colour);
+// The window font: "Arial" at a size in points, bold or not.
+QFont WindowFont(double points, bool bold = true);
+// A text with carriage returns as line breaks.
+QString LinesOf(const std::string& text);
+
+}  // namespace kv

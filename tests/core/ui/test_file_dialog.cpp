@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state_fixture.h"
+#include "ui/file_dialog.h"
+
+namespace kv {
+namespace {
+
+TEST(FileDialogPath, BuildsTheFullPath) {
+    const struct {
+        const char* name;
+        const char* folder;
+        const char* path;
+    } cases[] = {
+        {"table", "/home/ann/games", "/home/ann/games/table.crp"},
+        {"  table  ", "/home/ann/games/", "/home/ann/games/table.crp"},
+        {"table.old", "/home/ann/games", "/home/ann/games/table.old"},
+        {"d:table", "/home/ann/games", "/home/ann/games/d:table.crp"},  // ":" is a character
+        {"sub/table", "/home/ann/games", "sub/table.crp"},              // a path is taken as it is
+        {"table", "/", "/table.crp"},                                   // no second "/" in the root
+        {"/home/my.dir/table", "/tmp", "/home/my.dir/table.crp"},
+        {"/tmp/x/", "/home", "/tmp/x/.crp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildDialogPath(c.name, c.folder, ".crp"), c.path) << c.name;
+}
+
+TEST(FileDialogFilters, PatternAndDefaultExtension) {
+    EXPECT_EQ(FilterPattern("Session files (*.crp)"), "*.crp");
+    EXPECT_EQ(FilterPattern("Auto-bet & text files (*.bet;*.txt)"), "*.bet;*.txt");
+    EXPECT_EQ(FilterPattern("*.txt)"), "*.txt");
+    EXPECT_EQ(DefaultExtensionOf("Session files (*.crp)"), ".crp");
+    EXPECT_EQ(DefaultExtensionOf("All files (*.*)"), ".*");
+    EXPECT_EQ(DefaultExtensionOf(""), "");
+    EXPECT_TRUE(MatchesPattern("game.crp", "*.crp"));
+    EXPECT_TRUE(MatchesPattern("GAME.CRP", "*.crp"));
+    EXPECT_TRUE(MatchesPattern("notes.txt", "*.bet;*.txt"));
+    EXPECT_FALSE(MatchesPattern("game.crp.bak", "*.crp"));
+    EXPECT_TRUE(MatchesPattern("README", "*.*"));
+}
+
+TEST(TextToRolls, PairsTheDiceAndSkipsEverythingElse) {
+    auto rolls = [](std::string_view text) {
+        return TextToRolls(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    };
+    auto roll = [](int a, int b) { return static_cast<std::uint8_t>(a * 4 + b * 32); };
+    const std::vector<std::uint8_t> twoRolls{roll(1, 2), roll(3, 4)};
+    EXPECT_EQ(rolls("1 2 3 4"), twoRolls);
+    EXPECT_EQ(rolls("12,34"), twoRolls);
+    EXPECT_EQ(rolls("1\r\nab 2x\n3\n\n4"), twoRolls);
+    EXPECT_EQ(rolls("1,7,2"), (std::vector<std::uint8_t>{roll(1, 2)}));
+    EXPECT_EQ(rolls("1 2 3"), (std::vector<std::uint8_t>{roll(1, 2)}));
+    EXPECT_TRUE(rolls("0 9 abc 8").empty());
+    EXPECT_EQ(rolls("66"), (std::vector<std::uint8_t>{roll(6, 6)}));
+}
+
+class FileDialogOk : public test::FreshGame {
+public:
+    std::string Make(const std::string& name, const std::string& content = "x") {
+        std::ofstream(Path(name), std::ios::binary) << content;
+        return Path(name);
+    }
+    FileDialogOutcome Ok(const std::string& op, const std::string& name,
+                         const std::string& ext = ".crp") {
+        return kv::FileDialogOk(op, name, folder.string(), ext);
+    }
+};
+
+TEST_F(FileDialogOk, EmptyNameAsksForOne) {
+    EXPECT_EQ(Ok("Open session file", "   "), FileDialogOutcome::Refused);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Please enter a file name.");
+    EXPECT_EQ(shown[0].title, "Missing Filename");
+    EXPECT_EQ(shown[0].options, 0x201);
+}
+
+TEST_F(FileDialogOk, OpenNeedsAnExistingFile) {
+    EXPECT_EQ(Ok("Open session file", "missing"), FileDialogOutcome::Refused);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "File not found.\r\rCheck path and file name.");
+    EXPECT_EQ(shown[0].title, "Error");
+    EXPECT_EQ(shown[0].options, 0x4000201);
+    EXPECT_NE(LastErrorText().find(" occurred at: Form File Command OK"), std::string::npos);
+
+    Make("table.crp");
+    EXPECT_EQ(Ok("Open session file", "table"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(gs().FileDialogPath, Path("table.crp"));
+    EXPECT_EQ(gs().MsgResult, 1);
+}
+
+TEST_F(FileDialogOk, SaveAsAsksBeforeOverwriting) {
+    gs().GameFileName = "old";
+    EXPECT_EQ(Ok("Save session file as", "new"), FileDialogOutcome::Accepted);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(gs().GameFileName, Path("new.crp"));
+
+    Make("b&w.crp");
+    gs().GameFileName = "old";
+    Reply(7);
+    EXPECT_EQ(Ok("Save session file as", "b&w"), FileDialogOutcome::Declined);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              Path("b&&w.crp") + "\ris already on file.\r\rDo you want to overwrite it?");
+    EXPECT_EQ(shown[0].title, "Save Session File As");
+    EXPECT_EQ(shown[0].options, 0x2406);
+    EXPECT_EQ(shown[0].helpId, 105);
+    EXPECT_EQ(gs().GameFileName, "old");
+
+    Reply(6);
+    EXPECT_EQ(Ok("Save session file as", "b&w"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(gs().GameFileName, Path("b&w.crp"));
+}
+
+TEST_F(FileDialogOk, AMissingFolderIsAPathError) {
+    EXPECT_EQ(Ok("Save session file as", (folder / "nowhere" / "x").string()),
+              FileDialogOutcome::Refused);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Path, file, or device error.\r\rCheck path and file name");
+}
+
+TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
+    gs().DiceRollFileName = Path("open.rol");
+    EXPECT_EQ(Ok("Copy to dice roll file", "OPEN.rol", ".rol"), FileDialogOutcome::Refused);
+    EXPECT_NE(shown.back().text.find("not available yet"), std::string::npos);
+    // The open file itself is refused before any other check.
+    EXPECT_EQ(Ok("Copy to dice roll file", "open", ".rol"), FileDialogOutcome::Refused);
+    EXPECT_EQ(shown.back().title, "Copy to Dice Roll File");
+    EXPECT_EQ(shown.back().text.substr(0, 39), "Can't use the \"Copy to Dice Roll File\" ");
+    for (const char* op : {"New/open dice roll file", "Paste from ascii/text file",
+                           "Paste from dice roll file", "Copy dice rolls to text file"}) {
+        EXPECT_EQ(Ok(op, "x", ".rol"), FileDialogOutcome::Refused) << op;
+    }
+}
+
+TEST_F(FileDialogOk, PasteFromTextInsertsTheRolls) {
+    std::vector<std::uint8_t> inserted;
+    fileDialogSeams().InsertRolls = [&](const std::vector<std::uint8_t>& r) { inserted = r; };
+    Make("rolls.txt", "1 2\r\n3 4 5");
+    EXPECT_EQ(Ok("Paste from ascii/text file", "rolls.txt", ".txt"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(inserted, (std::vector<std::uint8_t>{1 * 4 + 2 * 32, 3 * 4 + 4 * 32}));
+    fileDialogSeams() = FileDialogSeams{};
+}
+
+TEST_F(FileDialogOk, SessionsLogs) {
+    gs().SessionsPlayer = 2;
+    Make("game.crp", "not a log");
+    EXPECT_EQ(Ok("Open sessions log", "game.crp", ".slg"), FileDialogOutcome::Refused);
+    EXPECT_NE(shown.back().text.find("is not a true Kestrova Sessions Log."), std::string::npos);
+    EXPECT_TRUE(gs().SessionsLogFileName(2).empty());
+
+    // Save as while the seat's log does not exist yet: no error, the path is kept.
+    gs().SessionsLogFileName(2) = Path("none.slg");
+    EXPECT_EQ(Ok("Save sessions log as", "copy", ".slg"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(gs().SessionsLogFileName(2), Path("copy.slg"));
+
+    // Rename moves the log.
+    gs().SelectedPlayer = 2;
+    Make("copy.slg", "Data Format 5.0");
+    EXPECT_EQ(Ok("Rename sessions log", "moved", ".slg"), FileDialogOutcome::Accepted);
+    EXPECT_FALSE(std::filesystem::exists(Path("copy.slg")));
+    EXPECT_TRUE(std::filesystem::exists(Path("moved.slg")));
+    EXPECT_EQ(Ok("Open sessions log", "moved", ".slg"), FileDialogOutcome::Accepted);
+}
+
+TEST_F(FileDialogOk, SaveEventsLogAsMovesTheLog) {
+    int closes = 0;
+    hooks().CloseEventsLog = [&] { ++closes; };
+    gs().EventsLogFileName = Make("Events Log.txt", "log");
+    EXPECT_EQ(Ok("Save events log as", "kept", ".txt"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(std::filesystem::exists(Path("Events Log.txt")));
+    EXPECT_TRUE(std::filesystem::exists(Path("kept.txt")));
+    EXPECT_EQ(gs().EventsLogFileName, Path("kept.txt"));
+}
+
+TEST_F(FileDialogOk, AnUnknownOperationTakesThePathAsBuilt) {
+    EXPECT_EQ(Ok("Something else", "anything"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(gs().FileDialogPath, Path("anything.crp"));
+    EXPECT_EQ(gs().MsgResult, 1);
+}
+
+TEST_F(FileDialogOk, DeleteKeyLetsGoOfTheFileInUse) {
+    gs().FileDialogKind = "Sessions log file";
+    gs().SessionsPlayer = 1;
+    gs().PlayerNames(1) = "Ann/../X";
+    gs().SessionsLogFileName(1) = Make("ann.slg");
+    Reply(7);
+    EXPECT_FALSE(FileDialogDeleteFile(folder.string(), "ann.slg"));
+    EXPECT_EQ(shown.back().text, "Are you sure you want to delete:\rann.slg");
+    EXPECT_EQ(shown.back().title, "Delete File");
+    EXPECT_TRUE(std::filesystem::exists(Path("ann.slg")));
+    Reply(6);
+    EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "ann.slg"));
+    EXPECT_FALSE(std::filesystem::exists(Path("ann.slg")));
+    // The new name is the safe one, inside the program folder.
+    EXPECT_EQ(gs().SessionsLogFileName(1).rfind(gs().ProgramFolder, 0), 0u);
+    EXPECT_EQ(gs().SessionsLogFileName(1).find("/..", gs().ProgramFolder.size()),
+              std::string::npos);
+
+    int closed = 0;
+    hooks().CloseDiceRollFile = [&] { ++closed; };
+    gs().FileDialogKind = "Roll file";
+    gs().DiceRollFileName = Make("dice.rol");
+    Reply(6);
+    EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "dice.rol"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(gs().DiceRollFileName.empty());
+}
+
+TEST(FileDialogTexts, EveryLanguageHasEveryMessage) {
+    for (LanguageId l = 0; l < kLanguageCount; ++l) {
+        for (int n = 1; n <= 8; ++n) EXPECT_FALSE(FileDialogText(l, n, "X").empty()) << l << n;
+        EXPECT_EQ(FileDialogText(l, 3).find("\r\r") != std::string::npos, true);
+    }
+    EXPECT_EQ(FileDialogText(4, 5), "zaten dosyada.\r\rÜzerine yazmak ister misin?");
+    EXPECT_EQ(FileDialogText(1, 8, "Copiar"),
+              "No se puede usar el comando Copiar para copiar rollos en un archivo que está "
+              "abierto y en uso\r\r");
+    EXPECT_TRUE(FileDialogText(6, 1).empty());
+    EXPECT_EQ(FileDialogCaptionsFor(3).drive, "D&isque");
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class RollFileRows : public test::FreshGame {};
+
+TEST_F(RollFileRows, ABadRollFileLeavesNoDiceRollFileNamed) {
+    int closes = 0;
+    hooks().CloseDiceRollFile = [&] { ++closes; };
+    fileDialogSeams().OpenDiceRollFile = [](const std::string&) { return false; };
+    fileDialogSeams().CreateDiceRollFile = [](const std::string&) {};
+    std::ofstream(Path("bad.rol")) << "not rolls";
+    gs().DiceRollFileName = Path("old.rol");
+    EXPECT_EQ(kv::FileDialogOk("New/open dice roll file", "bad", folder.string(), ".rol"),
+              FileDialogOutcome::Refused);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(gs().DiceRollFileName.empty());
+    EXPECT_EQ(shown.back().text, Path("bad.rol") + "\r" + FileDialogText(0, 6));
+    EXPECT_EQ(shown.back().title, "Unable to Open File");
+    fileDialogSeams() = FileDialogSeams{};
+}
+
+}  // namespace
+}  // namespace kv

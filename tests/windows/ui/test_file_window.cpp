@@ -1,0 +1,172 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ui/file_window.h"
+#include "ui_test_support.h"
+
+namespace kv {
+namespace {
+
+class FileWindow : public test::UiWindowTest {
+public:
+    void SetUp() override {
+        UiWindowTest::SetUp();
+        folder = dir.path() + "/";
+        for (const char* name :
+             {"game.crp", "table.crp", "notes.txt", "a1.crp", "a2.crp", "a3.crp", "a4.crp",
+              "a5.crp", "a6.crp", "a7.crp", "a8.crp", "a9.crp", "b1.crp", "b2.crp"}) {
+            QFile f(folder + name);
+            f.open(QIODevice::WriteOnly);
+            f.write("x");
+        }
+        QDir(folder).mkdir("saves");
+        gs().ProgramFolder = folder.toStdString();
+        gs().GameFileFolder = folder.toStdString();
+        gs().FileDialogKind = "Session file";
+        gs().FileDialogName = "table.crp";
+    }
+    // A dialog as the main window's Save As opens it.
+    void Open(frmFile& f, const char* tag) {
+        f.Tag = tag;
+        f.setWindowTitle("Save Session File As");
+        f.cmbFileTypes->addItem("Session files (*.crp)");
+        f.cmbFileTypes->addItem("All files (*.*)");
+        f.cmbFileTypes->setCurrentIndex(0);
+    }
+    QTemporaryDir dir;
+    QString folder;
+};
+
+TEST_F(FileWindow, ListsTheKindsFolderAndBuildsThePath) {
+    frmFile f;
+    Open(f, "Save session file as");
+    f.show();
+    EXPECT_EQ(f.CurrentFolder(), folder);
+    EXPECT_EQ(f.txtFileName->text(), "table.crp");
+    EXPECT_EQ(f.DefaultExtension(), ".crp");
+    EXPECT_EQ(f.filFiles->count(), 13);  // the .crp files only
+    EXPECT_EQ(gs().MsgResult, 2);
+    EXPECT_EQ(f.lblFolder->text(), "&Folder");
+    test::SaveScreenshot(f, "file_dialog");
+
+    // Typing into the type list's edit field sets the pattern as typed.
+    f.cmbFileTypes->lineEdit()->setText("*.txt");
+    emit f.cmbFileTypes->lineEdit()->textEdited("*.txt");
+    EXPECT_EQ(f.filFiles->count(), 1);
+    f.cmbFileTypes->setCurrentIndex(0);
+
+    // A new name: accepted without a question.
+    f.txtFileName->setText("newgame");
+    f.cmdOK->click();
+    EXPECT_EQ(gs().MsgResult, 1);
+    EXPECT_EQ(gs().GameFileName, (folder + "newgame.crp").toStdString());
+    EXPECT_FALSE(f.isVisible());
+    // Closing remembered the folder and the place.
+    EXPECT_EQ(gs().GameFileFolder, folder.toStdString());
+    EXPECT_GT(gs().FileFormWidth, 0);
+    EXPECT_TRUE(gs().FileDialogKind.empty());
+}
+
+TEST_F(FileWindow, OverwriteQuestionKeepsTheDialogOpenOnNo) {
+    frmFile f;
+    Open(f, "Save session file as");
+    f.show();
+    QString question;
+    test::WhenModalShows<frmMsg>([&](frmMsg& box) {
+        question = box.windowTitle() + "|" + box.lblMsg->text();
+        test::SaveScreenshot(box, "file_dialog_overwrite");
+        box.cmdButton[2]->click();  // No
+    });
+    f.txtFileName->setText("game");
+    f.cmdOK->click();
+    EXPECT_EQ(question, "Save Session File As|" + folder +
+                            "game.crp\nis already on file.\n\nDo you want to overwrite it?");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(gs().GameFileName.empty());
+    f.cmdCancel->click();
+    EXPECT_EQ(gs().MsgResult, 2);
+}
+
+TEST_F(FileWindow, NameBoxScrollsTheListAndKeysDoNotMoveIt) {
+    frmFile f;
+    Open(f, "Open session file");
+    f.resize(f.width(), 260);
+    f.show();
+    f.txtFileName->setText("ta");
+    QListWidgetItem* table = f.filFiles->findItems("table.crp", Qt::MatchExactly).value(0);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(f.filFiles->viewport()->rect().contains(f.filFiles->visualItemRect(table)));
+    EXPECT_TRUE(f.filFiles->selectedItems().isEmpty());
+    f.filFiles->setCurrentRow(0);
+    test::SendKey(f.filFiles, Qt::Key_Down);
+    EXPECT_EQ(f.filFiles->currentRow(), 0);
+}
+
+TEST_F(FileWindow, FolderListChangesTheFolder) {
+    frmFile f;
+    Open(f, "Open session file");
+    f.show();
+    QListWidgetItem* saves = nullptr;
+    for (int i = 0; i < f.dirDirectory->count(); ++i) {
+        if (f.dirDirectory->item(i)->text().trimmed() == "saves") saves = f.dirDirectory->item(i);
+    }
+    ASSERT_NE(saves, nullptr);
+    emit f.dirDirectory->itemActivated(saves);
+    EXPECT_EQ(f.CurrentFolder(), folder + "saves/");
+    EXPECT_EQ(f.filFiles->count(), 0);
+}
+
+TEST_F(FileWindow, AMissingRememberedFolderOpensTheProgramFolder) {
+    gs().GameFileFolder = (folder + "gone/").toStdString();
+    gs().FileDirListWidth = 5000;  // not less than the window: the designed width stays
+    frmFile f;
+    Open(f, "Open session file");
+    f.show();
+    EXPECT_EQ(f.CurrentFolder(), folder);
+    EXPECT_NE(LastErrorText().find(" occurred at: Form File Form_Load"), std::string::npos);
+    EXPECT_LT(f.dirDirectory->width(), 5000);
+    f.cmdCancel->click();
+}
+
+TEST_F(FileWindow, FirstUseIsCentredAndTheNextOpensWhereItWas) {
+    rec->screen.SetWorkArea({0, 0, 1000, 700});
+    QRect saved;
+    {
+        frmFile f;
+        Open(f, "Open session file");
+        f.show();
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(f.frameGeometry().center().x(), 499, 1);
+        f.move(10, 20);
+        f.resize(600, 400);
+        QCoreApplication::processEvents();
+        saved = f.frameGeometry();
+        f.cmdCancel->click();
+    }
+    gs().FileDialogKind = "Session file";
+    frmFile again;
+    Open(again, "Open session file");
+    again.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.frameGeometry(), saved);
+    again.cmdCancel->click();
+}
+
+TEST_F(FileWindow, CaptionsInSpanish) {
+    gs().Language = 1;
+    frmFile f;
+    Open(f, "Open session file");
+    f.show();
+    EXPECT_EQ(f.cmdCancel->text(), "Canc&elar");
+    EXPECT_EQ(f.lblFiletype->text(), "Lista de archivos de &tipo");
+    test::SaveScreenshot(f, "file_dialog_spanish");
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,200 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/message_box.h"
+#include "ui/show_message.h"
+#include "ui_test_support.h"
+
+namespace kv {
+namespace {
+
+using test::SendKey;
+using test::TypeText;
+using test::WhenModalShows;
+
+class MessageWindow : public test::UiWindowTest {};
+
+void Ask(const char* text, const char* title, std::uint32_t options) {
+    gs().MsgText = text;
+    gs().MsgTitle = title;
+    gs().MsgOptions = static_cast<std::int32_t>(options);
+    ShowMessage(1);
+}
+
+TEST_F(MessageWindow, QuestionWithInputAnswersTheDefaultButtonOnEnter) {
+    bool checked = false;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        EXPECT_TRUE(box.cmdButton[1]->isVisible());
+        EXPECT_TRUE(box.cmdButton[2]->isVisible());
+        EXPECT_TRUE(box.cmdButton[3]->isVisible());
+        EXPECT_FALSE(box.cmdButton[0]->isVisible());
+        EXPECT_TRUE(box.cmdButton[1]->isDefault());
+        EXPECT_TRUE(box.txtInput[0]->isVisible());
+        EXPECT_FALSE(box.txtInput[1]->isVisible());
+        EXPECT_EQ(box.txtInput[0]->text(), "Ann");
+        EXPECT_EQ(box.cmdButton[1]->text(), "&Yes");
+        // The buttons stand in one row, 7 pixels apart, under the field.
+        EXPECT_EQ(box.cmdButton[2]->x() - box.cmdButton[1]->x(), box.cmdButton[1]->width() + 7);
+        EXPECT_GT(box.cmdButton[1]->y(), box.txtInput[0]->y() + box.txtInput[0]->height());
+        box.txtInput[0]->selectAll();
+        TypeText(box.txtInput[0], "Bob & Co");
+        test::SaveScreenshot(box, "message_question_input");
+        checked = true;
+        SendKey(box.txtInput[0], Qt::Key_Return, "\r");
+    });
+    gs().MsgPresetInput = "Ann";
+    Ask("What is the new player's name?\r\rType it below.", "New Player", 0x144E);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(gs().MsgResult, 6);
+    EXPECT_EQ(gs().InputText, "Bob & Co");
+    EXPECT_TRUE(gs().MsgPresetInput.empty());
+}
+
+TEST_F(MessageWindow, EnterAnswersNoWhenNoIsTheDefault) {
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        EXPECT_TRUE(box.cmdButton[2]->hasFocus() || box.focusWidget() == box.cmdButton[2]);
+        SendKey(&box, Qt::Key_Escape);  // Esc does nothing
+        EXPECT_TRUE(box.isVisible());
+        SendKey(box.cmdButton[2], Qt::Key_Return, "\r");
+    });
+    Ask("Stop the session?", "Question", 0x2406);
+    EXPECT_EQ(gs().MsgResult, 7);
+}
+
+TEST_F(MessageWindow, NumericFilterInTheRealBox) {
+    const struct {
+        std::uint32_t options;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {0x49 | 0x20 | (2u << 20), "-12.345a", "-12.34"},
+        {0x49 | 0x20 | 0x800000, "-5.5x7", "557"},
+        {0x49, "-5.5x7", "-5.5x7"},  // without the filter any text is taken
+        {0x49 | 0x20 | (4u << 20), "12345678901234567", "12345678901234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WhenModalShows<frmMsg>([&](frmMsg& box) {
+            TypeText(box.txtInput[0], c.typed);
+            EXPECT_EQ(box.txtInput[0]->text().toStdString(), c.kept);
+            box.cmdButton[0]->click();
+        });
+        Ask("Amount?", "Amount", c.options);
+        EXPECT_EQ(gs().InputText, c.kept);
+        EXPECT_EQ(gs().MsgResult, 1);
+    }
+}
+
+TEST_F(MessageWindow, HideBoxClearsItsNoticeBit) {
+    gs().NotifyFlags = 15;
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        ASSERT_TRUE(box.chkHide->isVisible());
+        EXPECT_EQ(box.chkHide->text(), "Hide");
+        box.chkHide->setChecked(true);
+        box.cmdButton[0]->click();
+    });
+    Ask("That action is not allowed now.", "Not Allowed", 0x10201);
+    EXPECT_EQ(gs().NotifyFlags, 14);
+}
+
+TEST_F(MessageWindow, PrinterListChoosesThePrinterAndHelpAnswersOK) {
+    rec->printing.SetCurrentPrinter("Test Printer");
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        ASSERT_TRUE(box.cmbUser->isVisible());
+        EXPECT_EQ(box.cmbUser->currentText(), "Test Printer");
+        EXPECT_LT(box.cmbUser->y(), box.lblMsg->y());
+        box.cmdButton[4]->click();
+    });
+    gs().MsgHelpId = 310;
+    Ask("Confirm ready to print?", "Print", 0x6002416);
+    EXPECT_EQ(gs().MsgResult, 1);
+    EXPECT_EQ(gs().InputAmount, Money::FromWhole(1));
+    EXPECT_EQ(rec->help.Topics(), (std::vector<std::int32_t>{310}));
+}
+
+TEST_F(MessageWindow, ANoticeStaysUntilUnloaded) {
+    gs().MsgText = "Sending output to printer.\r\rStandby . . .";
+    gs().MsgTitle = "Bankroll Graph";
+    gs().MsgOptions = 0x4000000;
+    gs().MsgResult = 7;
+    ShowMessage(0);
+    EXPECT_EQ(gs().MsgFormOpen, -1);
+    EXPECT_TRUE(ports().Message().NoticeOpen());
+    EXPECT_EQ(gs().MsgResult, 7);
+    QCoreApplication::processEvents();
+    UnloadMessageBox();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ports().Message().NoticeOpen());
+    EXPECT_EQ(gs().MsgFormOpen, 0);
+}
+
+TEST_F(MessageWindow, ReloadPutsTheCaptionsIntoTheNewLanguage) {
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        gs().Language = 2;
+        ReloadOpenForms();
+        EXPECT_EQ(box.cmdButton[3]->text(), "&Abbrechen");
+        EXPECT_EQ(box.chkHide->text(), "Ausblenden");
+        test::SaveScreenshot(box, "message_german");
+        box.cmdButton[3]->click();
+    });
+    Ask("Eine Frage?", "Frage", 0x2040E | 0x400);
+    EXPECT_EQ(gs().MsgResult, 2);
+}
+
+TEST_F(MessageWindow, SnapMouseLandsOnTheDefaultButton) {
+    gs().SnapMouse = -1;
+    QPoint centre;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        QTimer::singleShot(30, &box, [&] {  // once the box has settled
+            QPushButton* no = box.cmdButton[2];
+            centre = no->mapToGlobal(no->rect().center());
+            no->click();
+        });
+    });
+    Ask("Sure?", "Question", 0x2406 | 0x40);
+    ASSERT_FALSE(rec->input.CursorMoves().empty());
+    EXPECT_EQ(rec->input.CursorMoves().front(), (ScreenPoint{centre.x(), centre.y()}));
+}
+
+TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {
+    ports().SetPrinting(
+        std::make_unique<RecordingPrintingPort>(std::vector<std::string>{"Office", "Cellar"}));
+    ports().Printing().SetCurrentPrinter("Office");
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        EXPECT_EQ(box.cmbUser->currentText(), "Office");
+        EXPECT_EQ(box.lblMsg->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        box.cmbUser->setCurrentIndex(1);
+        emit box.cmbUser->activated(1);
+        box.cmdButton[2]->click();
+    });
+    EXPECT_FALSE(ConfirmPrint());
+    EXPECT_EQ(ports().Printing().CurrentPrinter(), "Cellar");
+    EXPECT_EQ(gs().InputAmount, Money::FromWhole(2));
+}
+
+TEST_F(MessageWindow, F2OnAScriptPromptAsksToStopAutoRoll) {
+    gs().AutoRollActive = -1;
+    int toggles = 0;
+    messageBoxSeams().ToggleAutoRoll = [&] { ++toggles; };
+    QString question;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        test::WhenModalShows<QMessageBox>([&](QMessageBox& ask) {
+            question = ask.windowTitle() + "|" + ask.text();
+            ask.button(QMessageBox::Yes)->click();
+        });
+        SendKey(box.txtInput[0], Qt::Key_F2);
+    });
+    gs().MsgResult = 0;
+    Ask("Bet how much?", "Auto-Bet (Ann)", 0x49);
+    EXPECT_EQ(question, "Auto-Roll Active|Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(gs().MsgResult, 6);  // the answer of the question; no button closed the box
+    messageBoxSeams() = MessageBoxSeams{};
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,88 @@
+// Shared pieces of the tests of the shared windows: a fresh game with recording ports
+// and the game's own message box, waiting for a modal window, typing, and pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
+#include "runtime/run_time_error.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/message_window.h"
+#include "ui/reload_open_forms.h"
+
+namespace kv::test {
+
+class UiWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ResetGameState();
+        hooks() = GameHooks{};
+        LastErrorText().clear();
+        SetDefaults();
+        rec = std::make_unique<ScopedRecordingPorts>();
+        ports().SetMessage(std::make_unique<GameMessagePort>());
+        InstallUiHooks();
+    }
+    void TearDown() override {
+        rec.reset();
+        hooks() = GameHooks{};
+    }
+    std::unique_ptr<ScopedRecordingPorts> rec;
+};
+
+// Runs `act` on the first modal window of type T once it is up (polling the event loop).
+template <class T>
+void WhenModalShows(std::function<void(T&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    auto tries = std::make_shared<int>(0);
+    *poll = [act, poll, tries] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            act(*w);
+        } else if (++*tries < 400) {
+            QTimer::singleShot(5, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+inline void SendKey(QWidget* target, int key, const QString& text = {},
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Types each character into `target` as a key press.
+inline void TypeText(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        int key = c.toUpper().unicode();
+        if (c == '.') key = Qt::Key_Period;
+        if (c == '-') key = Qt::Key_Minus;
+        SendKey(target, key, QString(c));
+    }
+}
+
+// Saves the window's picture as <name>.png in the screenshot folder
+// (KV_SCREENSHOT_DIR, else the temporary folder's kv_screenshots).
+inline QString SaveScreenshot(QWidget& w, const QString& name) {
+    QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty()) dir = QDir::tempPath() + "/kv_screenshots";
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name + ".png";
+    w.grab().save(path);
+    return path;
+}
+
+}  // namespace kv::test
