@@ -429,6 +429,19 @@ struct GameState {
     Flag TableDrawBusy = 0;
     std::int32_t Die1X = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
+
+    // ---- Checks, lammers, dice, puck and ring on the table; contrast colours.
+    Flag ArrangeChecksNow = 0;               // lay the next changed stack out in full
+    std::int32_t Die1Y = 0, Die2X = 0, Die2Y = 0;  // dice centres, layout units
+    std::int32_t DieSize = 0;                // side of a drawn die, pixels
+    std::int32_t DrawnDieFace = 0;           // the face the throw animation draws
+    std::int32_t Puck1X = 0, Puck1Y = 0, Puck2X = 0, Puck2Y = 0;  // puck centres, pixels
+    std::int32_t ChipRingTick = 0;           // ring frame 1 to 4 (0 before the first tick)
+    std::int32_t ChipRingX = 0, ChipRingY = 0;  // ring centre, layout units
+    double Back1Brightness = 0, Back2Brightness = 0;
+    Colour Back1TextColor = 0, Back2TextColor = 0;
+    Colour Back1NegativeColor = 0, Back2NegativeColor = 0;
+    Colour Back1HighlightColor = 0, Back2HighlightColor = 0;
 };
 
 // The one game state of the program.
