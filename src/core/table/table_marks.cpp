@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -182,6 +183,16 @@ std::uint32_t BetAmountBorderColour(int seat, int bet) {
     if (state == -1) return kRed;
     if (state != g.WorksOnComeOut(0, bet) && g.Point == 0) return state == 0 ? kRed : kGreen;
     return 0;
+}
+
+std::string CheckLabelText(int check) {
+    if (check >= 6) return "$";
+    const GameState& g = gs();
+    const Money v = g.ChipDenomination(check);
+    if (g.UseCentsSymbol != 0 && v < Money::FromWhole(1)) {
+        return FormatNumber(v * 100, "") + "\u00A2";
+    }
+    return v.IsWhole() ? FormatNumber(v, "") : FormatNumber(v, "#,#.00");
 }
 
 int ColorBrightness(std::uint32_t colour) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "runtime/money.h"
 
@@ -60,6 +61,11 @@ int BetAmountFontSize(int chipRadius, Money amount);
 bool BetAmountInView(int seat, int bet);
 // The border colour of a bet amount's box (0x00BBGGRR).
 std::uint32_t BetAmountBorderColour(int seat, int bet);
+
+// The label of check sprite `check` (UTF-8): "$" for 6 and above, else its value plainly
+// when whole and as "#,#.00" with cents, or in cents with the cent sign when
+// UseCentsSymbol is set and the value is below 1.
+std::string CheckLabelText(int check);
 
 // Colour measures of the window colours.
 int ColorBrightness(std::uint32_t colour);

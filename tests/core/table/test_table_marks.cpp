@@ -192,6 +192,25 @@ TEST_F(TableMarks, ContrastColours) {
     EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(Rgb(0, 255, 255)));  // distance 83
 }
 
+TEST_F(TableMarks, CheckLabels) {
+    GameState& g = gs();
+    EXPECT_EQ(CheckLabelText(1), "1");
+    EXPECT_EQ(CheckLabelText(5), "500");
+    EXPECT_EQ(CheckLabelText(6), "$");
+    g.UseCentsSymbol = 0;
+    g.ChipDenomination(1) = Money::FromDouble(0.25);
+    g.ChipDenomination(2) = Money::FromDouble(2.5);
+    g.ChipDenomination(3) = Money::FromDouble(1500.5);
+    g.ChipDenomination(4) = Money::FromWhole(5000);
+    EXPECT_EQ(CheckLabelText(1), ".25");
+    EXPECT_EQ(CheckLabelText(2), "2.50");
+    EXPECT_EQ(CheckLabelText(3), "1,500.50");
+    EXPECT_EQ(CheckLabelText(4), "5000");
+    g.UseCentsSymbol = -1;
+    EXPECT_EQ(CheckLabelText(1), "25\u00A2");
+    EXPECT_EQ(CheckLabelText(2), "2.50");
+}
+
 TEST(SpotlightTables, SizeLevelsAndMask) {
     EXPECT_EQ(SpotlightSizeFor(1248), 380);
     EXPECT_EQ(SpotlightSizeFor(1000), 304);

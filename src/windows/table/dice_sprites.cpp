@@ -1,0 +1,337 @@
+#include "table/dice_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "table/table_marks.h"
+#include "table/table_view.h"
+
+namespace kv {
+namespace {
+
+constexpr ColorRef kBlack = RGB(0, 0, 0);
+constexpr ColorRef kWhite = RGB(255, 255, 255);
+constexpr int kFaceRowWidth = 6 * kDiceCell;  // 192
+constexpr int kScratchRow = 10;
+constexpr int kMaskColumnX = 192;
+
+// Pip places of each face on a 3 x 3 grid (column, row); -1 ends the list.
+constexpr int kPips[7][7][2] = {
+    {},
+    {{1, 1}, {-1, -1}},
+    {{0, 0}, {2, 2}, {-1, -1}},
+    {{0, 0}, {1, 1}, {2, 2}, {-1, -1}},
+    {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {-1, -1}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {-1, -1}},
+    {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {-1, -1}},
+};
+
+struct PipGrid {
+    int start[3];
+    int size;
+};
+constexpr PipGrid kWidePips{{3, 12, 21}, 8};    // styles 1 to 3
+constexpr PipGrid kNarrowPips{{6, 13, 20}, 6};  // styles 4 and 5
+
+// Whether pixel (x, y) of a cell lies on a pip of `face`.
+bool OnPip(int face, int x, int y, const PipGrid& grid) {
+    const double half = grid.size / 2.0;
+    for (int i = 0; i < 7 && kPips[face][i][0] >= 0; ++i) {
+        const double cx = grid.start[kPips[face][i][0]] + half;
+        const double cy = grid.start[kPips[face][i][1]] + half;
+        const double dx = x + 0.5 - cx;
+        const double dy = y + 0.5 - cy;
+        if (dx * dx + dy * dy <= half * half) return true;
+    }
+    return false;
+}
+
+int Clamp(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+// Inside the rounded square of style 4 (corner radius 6).
+bool InRounded(int x, int y) {
+    const double r = 6;
+    const double cx = std::clamp(x + 0.5, r, 32 - r);
+    const double cy = std::clamp(y + 0.5, r, 32 - r);
+    const double dx = x + 0.5 - cx;
+    const double dy = y + 0.5 - cy;
+    return dx * dx + dy * dy <= r * r;
+}
+
+bool InBall(int x, int y) {
+    const double dx = x + 0.5 - 16;
+    const double dy = y + 0.5 - 16;
+    return dx * dx + dy * dy <= 16 * 16;
+}
+
+// The colour of pixel (x, y) of face `face` in style `style`, black outside the die.
+ColorRef FacePixel(int style, int face, int x, int y) {
+    switch (style) {
+        case 1: {  // translucent red, cream pips, lighter toward the top left
+            if (OnPip(face, x, y, kWidePips)) return RGB(250, 238, 200);
+            const double light = 40.0 * (1.0 - (x + y) / 62.0);
+            const bool edge = x == 0 || y == 0 || x == 31 || y == 31;
+            return edge ? RGB(150, 10, 20) : RGB(Clamp(190 + light), Clamp(20 + light / 2), Clamp(30 + light / 2));
+        }
+        case 2: {  // white, black pips, thin black rim
+            if (OnPip(face, x, y, kWidePips)) return kBlack;
+            const bool rim = x == 0 || y == 0 || x == 31 || y == 31;
+            return rim ? kBlack : kWhite;
+        }
+        case 3: {  // shaded from the left edge to the right
+            if (OnPip(face, x, y, kWidePips)) return kBlack;
+            const int v = Clamp(255 - 3.2 * x);
+            return RGB(v, v, v);
+        }
+        case 4: {  // bevelled, rounded corners
+            if (!InRounded(x, y)) return kBlack;
+            if (OnPip(face, x, y, kNarrowPips)) return kBlack;
+            const bool nearTopLeft = x < 2 || y < 2;
+            const bool nearBottomRight = x > 29 || y > 29;
+            const int v = nearTopLeft ? 255 : (nearBottomRight ? 150 : 215);
+            return RGB(v, v, v);
+        }
+        case 5: {  // a ball lit from the top left
+            if (!InBall(x, y)) return kBlack;
+            if (OnPip(face, x, y, kNarrowPips)) return kBlack;
+            const double dx = x + 0.5 - 11;
+            const double dy = y + 0.5 - 11;
+            const int v = Clamp(255 - 5.0 * std::sqrt(dx * dx + dy * dy));
+            return RGB(std::max(v, 90), std::max(v, 90), std::max(v, 90));
+        }
+        default:
+            return kBlack;
+    }
+}
+
+bool InMask(int style, int x, int y) {
+    if (style == 4) return InRounded(x, y);
+    if (style == 5) return InBall(x, y);
+    return true;
+}
+
+int SheetY(int row) { return kDiceCell * row; }
+
+// Row `row` becomes (face row AND body) XOR (stencil AND pip colour), over x 0 to width - 1
+// from x0; the scratch row carries the pip colour.
+void Tint(Picture& sheet, int row, int faceRow, int stencilRow, int x0, int width, ColorRef body,
+          ColorRef pip) {
+    const int y = SheetY(row);
+    const int scratch = SheetY(kScratchRow);
+    if (row != faceRow) {
+        sheet.FillRect(x0, y, x0 + width, y + kDiceCell, body);
+        sheet.BitBlt(x0, y, width, kDiceCell, sheet, x0, SheetY(faceRow), SRCAND);
+    }
+    sheet.FillRect(x0, scratch, x0 + width, scratch + kDiceCell, pip);
+    sheet.BitBlt(x0, scratch, width, kDiceCell, sheet, x0, SheetY(stencilRow), SRCAND);
+    sheet.BitBlt(x0, y, width, kDiceCell, sheet, x0, scratch, SRCINVERT);
+}
+
+int StencilRow(int style) {
+    if (style == 4) return 7;
+    if (style == 5) return 5;
+    return 6;
+}
+
+// The die square on the table: top-left pixel of the DieSize square about (lx, ly).
+QPoint DieCorner(double lx, double ly) {
+    const double half = gs().DieSize / 2.0;
+    return {PixelRound(LayoutX(lx, ly) - half), PixelRound(LayoutY(lx, ly) - half)};
+}
+
+void CheckStyle(int style) {
+    if (style < 1 || style > 5) Raise(ErrorNumber::SubscriptOutOfRange);
+}
+
+}  // namespace
+
+Picture MakeDiceStockSheet() {
+    Picture sheet(kDiceSheetWidth, kDiceSheetHeight, kBlack);
+    for (int style = 1; style <= 5; ++style) {
+        const int top = SheetY(style - 1);
+        for (int face = 1; face <= 6; ++face) {
+            for (int y = 0; y < kDiceCell; ++y) {
+                for (int x = 0; x < kDiceCell; ++x) {
+                    sheet.SetPixelV(kDiceCell * (face - 1) + x, top + y, FacePixel(style, face, x, y));
+                }
+            }
+        }
+        for (int y = 0; y < kDiceCell; ++y) {
+            for (int x = 0; x < kDiceCell; ++x) {
+                sheet.SetPixelV(kMaskColumnX + x, top + y, InMask(style, x, y) ? kBlack : kWhite);
+            }
+        }
+    }
+    // Pip stencils: row 5 for style 5, row 6 for styles 2 and 3, row 7 for style 4.
+    const struct {
+        int row;
+        const PipGrid* grid;
+    } stencils[3] = {{5, &kNarrowPips}, {6, &kWidePips}, {7, &kNarrowPips}};
+    for (const auto& s : stencils) {
+        for (int face = 1; face <= 6; ++face) {
+            for (int y = 0; y < kDiceCell; ++y) {
+                for (int x = 0; x < kDiceCell; ++x) {
+                    if (OnPip(face, x, y, *s.grid)) {
+                        sheet.SetPixelV(kDiceCell * (face - 1) + x, SheetY(s.row) + y, kWhite);
+                    }
+                }
+            }
+        }
+    }
+    return sheet;
+}
+
+void BuildDiceSprites(SpritePictures& sprites) {
+    GameState& g = gs();
+    const int style = g.DiceStyle;
+    CheckStyle(style);
+    Picture& sheet = sprites.diceStock;
+    // 1. The stored sheet, so that tints never compound.
+    sheet = Picture(kDiceSheetWidth, kDiceSheetHeight + kDiceCell, kWhite);
+    sheet.BitBlt(0, 0, kDiceSheetWidth, kDiceSheetHeight, sprites.diceStockStored, 0, 0, SRCCOPY);
+
+    const DieGeometry geometry = DieGeometryFor(g.ChipRadius, style);
+    const int d = geometry.size;
+    Picture& dice = sprites.dice;
+    if (dice.Width() < 6 * d || dice.Height() < 2 * d) {
+        dice = Picture(std::max(dice.Width(), 6 * d), std::max(dice.Height(), 2 * d), kWhite);
+    }
+    // 2. Style 2 is drawn at the size it is shown.
+    if (style == 2) {
+        g.DieSize = d;
+        dice.Clear(kWhite);
+        const int m = geometry.pipRadius;
+        const int t = geometry.rim;
+        const double a = m + t + 1;
+        const double b = d - m - t - 2;
+        const double c = d / 2.0 - 1;
+        const double places[7][6][2] = {
+            {},
+            {{c, c}},
+            {{a, a}, {b, b}},
+            {{a, a}, {c, c}, {b, b}},
+            {{a, a}, {b, a}, {a, b}, {b, b}},
+            {{a, a}, {b, a}, {c, c}, {a, b}, {b, b}},
+            {{a, a}, {a, c}, {a, b}, {b, a}, {b, c}, {b, b}},
+        };
+        for (int k = 1; k <= 2; ++k) {
+            const int y0 = (k - 1) * d;
+            const ColorRef body = static_cast<ColorRef>(g.ColorTable(2 * k + 3)) & 0xFFFFFF;
+            const ColorRef pip = static_cast<ColorRef>(g.ColorTable(2 * k + 4)) & 0xFFFFFF;
+            dice.FillRect(0, y0, 6 * d, y0 + d, body);
+            const Pen oldPen = dice.SelectPen(CreatePen(PS_SOLID, 1, pip));
+            const Brush oldBrush = dice.SelectBrush(NullBrush());
+            for (int f = 1; f <= 6; ++f) dice.Rectangle((f - 1) * d, y0, f * d, y0 + d);
+            dice.SelectBrush(CreateSolidBrush(pip));
+            for (int f = 1; f <= 6; ++f) {
+                for (int i = 0; i < f; ++i) {
+                    dice.CircleF((f - 1) * d + places[f][i][0], y0 + places[f][i][1], m);
+                }
+            }
+            dice.SelectPen(oldPen);
+            dice.SelectBrush(oldBrush);
+        }
+    }
+    // 3. The working rows of die 1 and die 2.
+    for (int k = 1; k <= 2; ++k) {
+        const int row = 7 + k;
+        if (style == 1) {
+            sheet.BitBlt(0, SheetY(row), kFaceRowWidth, kDiceCell, sheet, 0, 0, SRCCOPY);
+        } else {
+            Tint(sheet, row, style - 1, StencilRow(style), 0, kFaceRowWidth,
+                 static_cast<ColorRef>(g.ColorTable(2 * k + 3)) & 0xFFFFFF,
+                 static_cast<ColorRef>(g.ColorTable(2 * k + 4)) & 0xFFFFFF);
+        }
+    }
+    // 4. The samples of styles 2 to 5: faces 1 to 3 in die 1's colours, 4 to 6 in die 2's.
+    for (int half = 0; half < 2; ++half) {
+        const int x0 = half * 3 * kDiceCell;
+        const int width = 3 * kDiceCell;
+        const ColorRef body = static_cast<ColorRef>(g.ColorTable(5 + 2 * half)) & 0xFFFFFF;
+        const ColorRef pip = static_cast<ColorRef>(g.ColorTable(6 + 2 * half)) & 0xFFFFFF;
+        const int scratch = SheetY(kScratchRow);
+        sheet.FillRect(x0, scratch, x0 + width, scratch + kDiceCell, body);
+        for (int row = 1; row <= 4; ++row) {
+            sheet.BitBlt(x0, SheetY(row), width, kDiceCell, sheet, x0, scratch, SRCAND);
+        }
+        sheet.FillRect(x0, scratch, x0 + width, scratch + kDiceCell, pip);
+        for (int row = 5; row <= 7; ++row) {
+            sheet.BitBlt(x0, SheetY(row), width, kDiceCell, sheet, x0, scratch, SRCAND);
+        }
+        for (int row = 1; row <= 4; ++row) {
+            sheet.BitBlt(x0, SheetY(row), width, kDiceCell, sheet, x0, SheetY(StencilRow(row + 1)),
+                         SRCINVERT);
+        }
+    }
+    // 5. The highlight point of the bevelled dice.
+    for (int j = 0; j < 6; ++j) {
+        sheet.SetPixelV(3 + kDiceCell * j, 99, kWhite);
+        if (style == 4) {
+            sheet.SetPixelV(3 + kDiceCell * j, 259, kWhite);
+            sheet.SetPixelV(3 + kDiceCell * j, 291, kWhite);
+        }
+    }
+    // 6. The other styles are scaled from the working rows.
+    if (style != 2) {
+        g.DieSize = d;
+        dice.StretchBlt(0, 0, 6 * d, d, sheet, 0, SheetY(8), kFaceRowWidth, kDiceCell, SRCCOPY);
+        dice.StretchBlt(0, d, 6 * d, d, sheet, 0, SheetY(9), kFaceRowWidth, kDiceCell, SRCCOPY);
+    }
+    // 7. The buffers of the table pixels under the dice.
+    for (Picture& back : sprites.diceBackground) back = Picture(d, d, kBlack);
+}
+
+void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,
+                    int face, int die) {
+    const GameState& g = gs();
+    CheckStyle(g.DiceStyle);
+    if (face < 1 || face > 6 || die < 1 || die > 2) Raise(ErrorNumber::SubscriptOutOfRange);
+    const int d = g.DieSize;
+    const QPoint p = DieCorner(lx, ly);
+    target.StretchBlt(p.x(), p.y(), d, d, sprites.diceStock, kMaskColumnX,
+                      SheetY(g.DiceStyle - 1), kDiceCell, kDiceCell, SRCAND);
+    target.BitBlt(p.x(), p.y(), d, d, sprites.dice, (face - 1) * d, (die - 1) * d, SRCINVERT);
+}
+
+void DrawDieIcon(const SpritePictures& sprites, Picture& target, int x, int y, int face, int row) {
+    CheckStyle(row);
+    if (face < 1 || face > 6) Raise(ErrorNumber::SubscriptOutOfRange);
+    target.BitBlt(x, y, kDiceCell, kDiceCell, sprites.diceStock, kMaskColumnX, SheetY(row - 1), SRCAND);
+    target.BitBlt(x, y, kDiceCell, kDiceCell, sprites.diceStock, kDiceCell * (face - 1),
+                  SheetY(row - 1), SRCINVERT);
+}
+
+void SaveDiceBackground(TablePictures& pictures, SpritePictures& sprites) {
+    const GameState& g = gs();
+    const int d = g.DieSize;
+    const QPoint p1 = DieCorner(g.Die1X, g.Die1Y);
+    const QPoint p2 = DieCorner(g.Die2X, g.Die2Y);
+    sprites.diceBackground[0].BitBlt(0, 0, d, d, pictures.table, p1.x(), p1.y(), SRCCOPY);
+    sprites.diceBackground[1].BitBlt(0, 0, d, d, pictures.table, p2.x(), p2.y(), SRCCOPY);
+}
+
+void EraseDice(TablePictures& pictures, const SpritePictures& sprites) {
+    const GameState& g = gs();
+    const int d = g.DieSize;
+    const QPoint p1 = DieCorner(g.Die1X, g.Die1Y);
+    const QPoint p2 = DieCorner(g.Die2X, g.Die2Y);
+    pictures.table.BitBlt(p1.x(), p1.y(), d, d, sprites.diceBackground[0], 0, 0, SRCCOPY);
+    pictures.table.BitBlt(p2.x(), p2.y(), d, d, sprites.diceBackground[1], 0, 0, SRCCOPY);
+}
+
+void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool freshTable) {
+    GameState& g = gs();
+    if (!freshTable && g.Die1X > 0) EraseDice(pictures, sprites);
+    const DicePoints p = DiceRestPoints(g.Shooter, g.DiceAction);
+    g.Die1X = p.x1;
+    g.Die1Y = p.y1;
+    g.Die2X = p.x2;
+    g.Die2Y = p.y2;
+    SaveDiceBackground(pictures, sprites);
+    DrawDieOnTable(sprites, pictures.table, g.Die1X, g.Die1Y, g.Die1, 1);
+    DrawDieOnTable(sprites, pictures.table, g.Die2X, g.Die2Y, g.Die2, 2);
+}
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+// The dice: the dice sheet (picDiceStock), the faces at the current zoom (picDice) and the
+// dice on the visible table, put down at the shooter, saved under, drawn and erased for
+// the throw animation.
+#pragma once
+
+#include "table/sprite_pictures.h"
+#include "table/table_pictures.h"
+
+namespace kv {
+
+inline constexpr int kDiceSheetWidth = 224;
+inline constexpr int kDiceSheetHeight = 320;  // the stored sheet; the live one has a scratch row
+inline constexpr int kDiceCell = 32;
+
+// The stored dice sheet, drawn by code: rows 0 to 4 the faces of styles 1 to 5 with their
+// masks in column 6, rows 5 to 7 the pip stencils of styles 5, 2 and 3, and 4.
+Picture MakeDiceStockSheet();
+
+// The dice stage of DrawChecksNDice: DieSize, the recoloured sheet, the faces of both dice
+// and the size of the two background buffers. Raises for a dice style outside 1 to 5.
+void BuildDiceSprites(SpritePictures& sprites);
+
+// Die `die` (1 or 2) showing `face` centred on the layout point (lx, ly) of `target`.
+void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,
+                    int face, int die);
+// An unscaled 32 x 32 die of style `row` (1 to 5) with its top-left corner at (x, y).
+void DrawDieIcon(const SpritePictures& sprites, Picture& target, int x, int y, int face, int row);
+
+// The table pixels under the two dice at their current points, kept and put back.
+void SaveDiceBackground(TablePictures& pictures, SpritePictures& sprites);
+void EraseDice(TablePictures& pictures, const SpritePictures& sprites);
+
+// Puts both dice down in front of the shooter (or in the centre). `freshTable`: the table
+// was just composed anew from the layout, so nothing is erased first (pixels saved from
+// the previous composition are never pasted back); otherwise the dice are lifted off their
+// old points first when there are any (Die1X above 0).
+void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool freshTable);
+
+}  // namespace kv
