@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     kv::StartupEnvironment env;
     env.programFolder = GameFolder();
     env.commandLine = arguments.join(' ').toStdString();
+    env.twipsPerPixelX = kv::ports().Screen().TwipsPerPixelX();
+    env.twipsPerPixelY = kv::ports().Screen().TwipsPerPixelY();
     env.clockMs = []() -> long long { return kv::ports().Clock().Milliseconds(); };
     env.tableFontLoaded = kv::ports().Fonts().LoadPrivateFont(kv::ports().folders().program +
                                                               "CPF Serif Pro-Bold.otf");

@@ -430,8 +430,18 @@ struct GameState {
     std::int32_t Die1X = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
 
+    // ---- Bets being changed and decided: the bet decided last, its payoff, the
+    // handling flags and the texts the bet routines compose.
+    std::int32_t DecidedBet = 0;
+    Money PayoffExact, PayoffRounded;
+    Flag TakeBetDown = 0;
+    Money PressUnit;
+    Flag MovingComeBet = 0;
+    Flag ArrangeChecksNow = 0;
+    std::string SoundFileName;
+    std::string EventsLogLine, EventsLogHeading;
+
     // ---- Checks, lammers, dice, puck and ring on the table; contrast colours.
-    Flag ArrangeChecksNow = 0;               // lay the next changed stack out in full
     std::int32_t Die1Y = 0, Die2X = 0, Die2Y = 0;  // dice centres, layout units
     std::int32_t DieSize = 0;                // side of a drawn die, pixels
     std::int32_t DrawnDieFace = 0;           // the face the throw animation draws

@@ -406,12 +406,12 @@ int PrintCheckLabel(Picture& tools, int check, int maxWidth, int fontSize, Color
 }
 
 void DrawChecksNDice(TablePictures& pictures, SpritePictures& sprites) {
-    Try([&] { sprites.ClearTools(); });
+    Try([&] { sprites.ClearTools(pictures); });
     Try([&] { ResetSheet(pictures.checks, kCheckSheetWidth, kCheckSheetHeight); });
     Try([&] { ResetSheet(pictures.lammers, kLammerSheetWidth, kLammerSheetHeight); });
     BuildCheckSprites(pictures, sprites);
     BuildLammerSprites(pictures, sprites);
-    Try([&] { BuildDiceSprites(sprites); });
+    Try([&] { BuildDiceSprites(pictures, sprites); });
 }
 
 void InstallSpriteSeams() {

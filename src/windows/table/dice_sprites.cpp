@@ -5,112 +5,17 @@
 
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "table/sprite_sheets.h"
 #include "table/table_marks.h"
 #include "table/table_view.h"
 
 namespace kv {
 namespace {
 
-constexpr ColorRef kBlack = RGB(0, 0, 0);
 constexpr ColorRef kWhite = RGB(255, 255, 255);
 constexpr int kFaceRowWidth = 6 * kDiceCell;  // 192
 constexpr int kScratchRow = 10;
 constexpr int kMaskColumnX = 192;
-
-// Pip places of each face on a 3 x 3 grid (column, row); -1 ends the list.
-constexpr int kPips[7][7][2] = {
-    {},
-    {{1, 1}, {-1, -1}},
-    {{0, 0}, {2, 2}, {-1, -1}},
-    {{0, 0}, {1, 1}, {2, 2}, {-1, -1}},
-    {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {-1, -1}},
-    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {-1, -1}},
-    {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {-1, -1}},
-};
-
-struct PipGrid {
-    int start[3];
-    int size;
-};
-constexpr PipGrid kWidePips{{3, 12, 21}, 8};    // styles 1 to 3
-constexpr PipGrid kNarrowPips{{6, 13, 20}, 6};  // styles 4 and 5
-
-// Whether pixel (x, y) of a cell lies on a pip of `face`.
-bool OnPip(int face, int x, int y, const PipGrid& grid) {
-    const double half = grid.size / 2.0;
-    for (int i = 0; i < 7 && kPips[face][i][0] >= 0; ++i) {
-        const double cx = grid.start[kPips[face][i][0]] + half;
-        const double cy = grid.start[kPips[face][i][1]] + half;
-        const double dx = x + 0.5 - cx;
-        const double dy = y + 0.5 - cy;
-        if (dx * dx + dy * dy <= half * half) return true;
-    }
-    return false;
-}
-
-int Clamp(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
-
-// Inside the rounded square of style 4 (corner radius 6).
-bool InRounded(int x, int y) {
-    const double r = 6;
-    const double cx = std::clamp(x + 0.5, r, 32 - r);
-    const double cy = std::clamp(y + 0.5, r, 32 - r);
-    const double dx = x + 0.5 - cx;
-    const double dy = y + 0.5 - cy;
-    return dx * dx + dy * dy <= r * r;
-}
-
-bool InBall(int x, int y) {
-    const double dx = x + 0.5 - 16;
-    const double dy = y + 0.5 - 16;
-    return dx * dx + dy * dy <= 16 * 16;
-}
-
-// The colour of pixel (x, y) of face `face` in style `style`, black outside the die.
-ColorRef FacePixel(int style, int face, int x, int y) {
-    switch (style) {
-        case 1: {  // translucent red, cream pips, lighter toward the top left
-            if (OnPip(face, x, y, kWidePips)) return RGB(250, 238, 200);
-            const double light = 40.0 * (1.0 - (x + y) / 62.0);
-            const bool edge = x == 0 || y == 0 || x == 31 || y == 31;
-            return edge ? RGB(150, 10, 20) : RGB(Clamp(190 + light), Clamp(20 + light / 2), Clamp(30 + light / 2));
-        }
-        case 2: {  // white, black pips, thin black rim
-            if (OnPip(face, x, y, kWidePips)) return kBlack;
-            const bool rim = x == 0 || y == 0 || x == 31 || y == 31;
-            return rim ? kBlack : kWhite;
-        }
-        case 3: {  // shaded from the left edge to the right
-            if (OnPip(face, x, y, kWidePips)) return kBlack;
-            const int v = Clamp(255 - 3.2 * x);
-            return RGB(v, v, v);
-        }
-        case 4: {  // bevelled, rounded corners
-            if (!InRounded(x, y)) return kBlack;
-            if (OnPip(face, x, y, kNarrowPips)) return kBlack;
-            const bool nearTopLeft = x < 2 || y < 2;
-            const bool nearBottomRight = x > 29 || y > 29;
-            const int v = nearTopLeft ? 255 : (nearBottomRight ? 150 : 215);
-            return RGB(v, v, v);
-        }
-        case 5: {  // a ball lit from the top left
-            if (!InBall(x, y)) return kBlack;
-            if (OnPip(face, x, y, kNarrowPips)) return kBlack;
-            const double dx = x + 0.5 - 11;
-            const double dy = y + 0.5 - 11;
-            const int v = Clamp(255 - 5.0 * std::sqrt(dx * dx + dy * dy));
-            return RGB(std::max(v, 90), std::max(v, 90), std::max(v, 90));
-        }
-        default:
-            return kBlack;
-    }
-}
-
-bool InMask(int style, int x, int y) {
-    if (style == 4) return InRounded(x, y);
-    if (style == 5) return InBall(x, y);
-    return true;
-}
 
 int SheetY(int row) { return kDiceCell * row; }
 
@@ -147,50 +52,15 @@ void CheckStyle(int style) {
 
 }  // namespace
 
-Picture MakeDiceStockSheet() {
-    Picture sheet(kDiceSheetWidth, kDiceSheetHeight, kBlack);
-    for (int style = 1; style <= 5; ++style) {
-        const int top = SheetY(style - 1);
-        for (int face = 1; face <= 6; ++face) {
-            for (int y = 0; y < kDiceCell; ++y) {
-                for (int x = 0; x < kDiceCell; ++x) {
-                    sheet.SetPixelV(kDiceCell * (face - 1) + x, top + y, FacePixel(style, face, x, y));
-                }
-            }
-        }
-        for (int y = 0; y < kDiceCell; ++y) {
-            for (int x = 0; x < kDiceCell; ++x) {
-                sheet.SetPixelV(kMaskColumnX + x, top + y, InMask(style, x, y) ? kBlack : kWhite);
-            }
-        }
-    }
-    // Pip stencils: row 5 for style 5, row 6 for styles 2 and 3, row 7 for style 4.
-    const struct {
-        int row;
-        const PipGrid* grid;
-    } stencils[3] = {{5, &kNarrowPips}, {6, &kWidePips}, {7, &kNarrowPips}};
-    for (const auto& s : stencils) {
-        for (int face = 1; face <= 6; ++face) {
-            for (int y = 0; y < kDiceCell; ++y) {
-                for (int x = 0; x < kDiceCell; ++x) {
-                    if (OnPip(face, x, y, *s.grid)) {
-                        sheet.SetPixelV(kDiceCell * (face - 1) + x, SheetY(s.row) + y, kWhite);
-                    }
-                }
-            }
-        }
-    }
-    return sheet;
-}
-
-void BuildDiceSprites(SpritePictures& sprites) {
+void BuildDiceSprites(const TablePictures& pictures, SpritePictures& sprites) {
     GameState& g = gs();
     const int style = g.DiceStyle;
     CheckStyle(style);
     Picture& sheet = sprites.diceStock;
     // 1. The stored sheet, so that tints never compound.
-    sheet = Picture(kDiceSheetWidth, kDiceSheetHeight + kDiceCell, kWhite);
-    sheet.BitBlt(0, 0, kDiceSheetWidth, kDiceSheetHeight, sprites.diceStockStored, 0, 0, SRCCOPY);
+    const Picture& stored = pictures.diceStock;
+    sheet = Picture(stored.Width(), stored.Height() + kDiceCell, kWhite);
+    sheet.BitBlt(0, 0, stored.Width(), stored.Height(), stored, 0, 0, SRCCOPY);
 
     const DieGeometry geometry = DieGeometryFor(g.ChipRadius, style);
     const int d = geometry.size;
@@ -280,7 +150,7 @@ void BuildDiceSprites(SpritePictures& sprites) {
         dice.StretchBlt(0, d, 6 * d, d, sheet, 0, SheetY(9), kFaceRowWidth, kDiceCell, SRCCOPY);
     }
     // 7. The buffers of the table pixels under the dice.
-    for (Picture& back : sprites.diceBackground) back = Picture(d, d, kBlack);
+    for (Picture& back : sprites.diceBackground) back = Picture(d, d, RGB(0, 0, 0));
 }
 
 void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,

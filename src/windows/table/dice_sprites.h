@@ -8,17 +8,9 @@
 
 namespace kv {
 
-inline constexpr int kDiceSheetWidth = 224;
-inline constexpr int kDiceSheetHeight = 320;  // the stored sheet; the live one has a scratch row
-inline constexpr int kDiceCell = 32;
-
-// The stored dice sheet, drawn by code: rows 0 to 4 the faces of styles 1 to 5 with their
-// masks in column 6, rows 5 to 7 the pip stencils of styles 5, 2 and 3, and 4.
-Picture MakeDiceStockSheet();
-
 // The dice stage of DrawChecksNDice: DieSize, the recoloured sheet, the faces of both dice
 // and the size of the two background buffers. Raises for a dice style outside 1 to 5.
-void BuildDiceSprites(SpritePictures& sprites);
+void BuildDiceSprites(const TablePictures& pictures, SpritePictures& sprites);
 
 // Die `die` (1 or 2) showing `face` centred on the layout point (lx, ly) of `target`.
 void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,

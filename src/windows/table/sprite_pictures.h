@@ -5,21 +5,18 @@
 #pragma once
 
 #include "picture.h"
+#include "table/table_pictures.h"
 
 namespace kv {
 
 struct SpritePictures {
     SpritePictures();
 
-    // picTools: the stored tool sheet (528 x 458) and the live picture. Clearing the live
-    // picture restores the stored sheet. The top-left 114 x 114 pixels hold no sprite and
-    // serve the sprite building as scratch. The stored sheet itself (tool icons, recorder
-    // badges at x 403) is drawn by the table picture; until it is set the sheet is white.
-    Picture toolsStored;
+    // picTools as the sprite building leaves it: the stored sheet (TablePictures::tools)
+    // with drawings on its scratch corner, the top-left 114 x 114 pixels.
     Picture tools;
-    // picDiceStock: the stored dice sheet (224 x 320) and the live picture (224 x 352,
-    // the last row scratch).
-    Picture diceStockStored;
+    // picDiceStock as the dice step leaves it: the stored sheet (TablePictures::diceStock)
+    // recoloured, with the scratch row 10 below it (224 x 352).
     Picture diceStock;
     // picDice: the twelve faces at DieSize, die 1 on the first row.
     Picture dice;
@@ -32,7 +29,7 @@ struct SpritePictures {
     bool recorderVisible = false;
 
     // Clears picTools to its stored sheet.
-    void ClearTools();
+    void ClearTools(const TablePictures& pictures);
 };
 
 // The sprite pictures of the one main table window.

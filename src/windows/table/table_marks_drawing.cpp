@@ -220,7 +220,7 @@ bool AdvanceChipRingTick() {
     return false;
 }
 
-void DrawRecorderState(SpritePictures& sprites) {
+void DrawRecorderState(const TablePictures& pictures, SpritePictures& sprites) {
     const GameState& g = gs();
     const bool popup = g.PopupRollFileOn != 0;
     if (!popup && g.RecorderMode != 1 && g.RecorderMode != 2) {
@@ -230,7 +230,7 @@ void DrawRecorderState(SpritePictures& sprites) {
     int top = 403;
     if (popup && g.RecorderMode == 1) top = 378;
     if (!popup && g.RecorderMode == 1) top = 428;
-    sprites.recorder.BitBlt(0, 0, 51, 26, sprites.tools, 403, top, SRCCOPY);
+    sprites.recorder.BitBlt(0, 0, 51, 26, pictures.tools, 403, top, SRCCOPY);
     sprites.recorderVisible = true;
 }
 

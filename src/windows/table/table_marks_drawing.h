@@ -40,6 +40,6 @@ bool AdvanceChipRingTick();
 
 // The recorder badge for RecorderMode and PopupRollFileOn: the cell of picTools it shows,
 // or hidden.
-void DrawRecorderState(SpritePictures& sprites);
+void DrawRecorderState(const TablePictures& pictures, SpritePictures& sprites);
 
 }  // namespace kv
