@@ -329,6 +329,70 @@ TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
     EXPECT_TRUE(LastErrorText().empty());
 }
 
+// The pixels of the table that differ from the layout.
+int ChangedPixels(const Picture& a, const Picture& b) {
+    int changed = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) changed += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return changed;
+}
+
+TEST_F(Sprites, RingsBlinkRoundTheSelectedToolOnly) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.SelectedPlayer = 3;
+    g.ChipRingTick = 2;
+    pictures.checkRingTimer = true;
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    g.SelectedTool = 0;
+    BlinkChipRing(pictures);
+    EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
+    // A rack check: one ring, inside the square of side 2r + 4 about its centre.
+    g.SelectedTool = 4;
+    BlinkChipRing(pictures);
+    const PixelPoint c = LayoutPixel(220, 493);
+    const int r = g.ChipRadius;
+    int inside = 0;
+    for (int y = c.y - r - 2; y < c.y + r + 2; ++y)
+        for (int x = c.x - r - 2; x < c.x + r + 2; ++x)
+            inside += pictures.table.GetPixel(x, y) != pictures.build.GetPixel(x, y);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(inside, ChangedPixels(pictures.table, pictures.build));
+    // The call-OFF tool: both copies on the layout and the seat's tool mark.
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    g.SelectedTool = 991;
+    BlinkChipRing(pictures);
+    EXPECT_EQ(g.ChipRingX, 110);
+    EXPECT_EQ(g.ChipRingY, 468);
+    for (const auto& p : {LayoutPixel(388, 16), LayoutPixel(859, 16), LayoutPixel(110, 468)}) {
+        const int lr = g.LammerRadius;
+        EXPECT_NE(pictures.table.GetPixel(p.x + lr + 1, p.y), pictures.build.GetPixel(p.x + lr + 1, p.y));
+    }
+    // Frames run 1 to 4 and wrap.
+    g.ChipRingTick = 3;
+    EXPECT_FALSE(AdvanceChipRingTick());
+    EXPECT_TRUE(AdvanceChipRingTick());
+    EXPECT_EQ(g.ChipRingTick, 1);
+    // The timer off: nothing.
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    pictures.checkRingTimer = false;
+    BlinkChipRing(pictures);
+    EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
+}
+
+TEST_F(Sprites, ChipListLeavesOutTheBlinkingSeat) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.BetAmount(4, 43) = Money::FromWhole(30);
+    DrawBetChips(4, 43);
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawChipList(pictures, 4);
+    EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
+    DrawChipList(pictures, 0);
+    const PixelPoint p = LayoutPixel(g.ChipSpotX(4, 43), g.ChipSpotY(4, 43));
+    EXPECT_NE(pictures.table.GetPixel(p.x, p.y - g.ChipRadius / 2), pictures.build.GetPixel(p.x, p.y - g.ChipRadius / 2));
+}
+
 TEST_F(Sprites, RecorderBadgeCells) {
     GameState& g = gs();
     struct Case {
