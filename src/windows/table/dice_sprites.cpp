@@ -5,6 +5,8 @@
 
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "roll/random_generators.h"
+#include "table/dice_throw.h"
 #include "table/sprite_sheets.h"
 #include "table/table_marks.h"
 #include "table/table_view.h"
@@ -202,6 +204,30 @@ void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool fr
     SaveDiceBackground(pictures, sprites);
     DrawDieOnTable(sprites, pictures.table, g.Die1X, g.Die1Y, g.Die1, 1);
     DrawDieOnTable(sprites, pictures.table, g.Die2X, g.Die2Y, g.Die2, 2);
+}
+
+void AnimateDiceThrow(TablePictures& pictures, SpritePictures& sprites,
+                      const std::function<void()>& showFrame) {
+    GameState& g = gs();
+    const DicePoints start{g.Die1X, g.Die1Y, g.Die2X, g.Die2Y};
+    const KeyInBoxPlace keyIn{g.MainWindow.EnterBetVisible != 0, g.MainWindow.EnterBetLeft,
+                              g.MainWindow.EnterBetTop};
+    UniformSource& effects = ProgramGenerators().Streams().Stream(RandomStream::Effects);
+    for (int frame = 1; frame <= kThrowFrames; ++frame) {
+        EraseDice(pictures, sprites);
+        const ThrowFrame f = NextThrowFrame(frame, start, keyIn, effects);
+        g.Die1X = f.points.x1;
+        g.Die1Y = f.points.y1;
+        g.Die2X = f.points.x2;
+        g.Die2Y = f.points.y2;
+        SaveDiceBackground(pictures, sprites);
+        g.DrawnDieFace = f.face1;
+        DrawDieOnTable(sprites, pictures.table, g.Die1X, g.Die1Y, f.face1, 1);
+        g.DrawnDieFace = f.face2;
+        DrawDieOnTable(sprites, pictures.table, g.Die2X, g.Die2Y, f.face2, 2);
+        if (showFrame) showFrame();
+    }
+    DrawDiceAtShooter(pictures, sprites, false);
 }
 
 }  // namespace kv

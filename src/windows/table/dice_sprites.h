@@ -3,6 +3,8 @@
 // the throw animation.
 #pragma once
 
+#include <functional>
+
 #include "table/sprite_pictures.h"
 #include "table/table_pictures.h"
 
@@ -27,5 +29,12 @@ void EraseDice(TablePictures& pictures, const SpritePictures& sprites);
 // the previous composition are never pasted back); otherwise the dice are lifted off their
 // old points first when there are any (Die1X above 0).
 void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool freshTable);
+
+// The dice throw: five frames of erase, new points, save, draw both dice and `showFrame`
+// (which refreshes the table and waits the frame's 0.1 s), then the dice come to rest at
+// the shooter. Random points and faces come from the effects stream of the program's
+// generators. The caller plays the dice sound first and skips the throw in Hyper-Drive.
+void AnimateDiceThrow(TablePictures& pictures, SpritePictures& sprites,
+                      const std::function<void()>& showFrame);
 
 }  // namespace kv

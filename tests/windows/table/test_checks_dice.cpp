@@ -266,6 +266,30 @@ TEST_F(Sprites, FreshTableIsNotPatchedWithOldDicePixels) {
     EXPECT_NE(drawn, pictures.build.GetPixel(die1.x, die1.y));
 }
 
+TEST_F(Sprites, ThrowLeavesNoTrailsAndEndsAtTheShooter) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.Shooter = 2;
+    g.Die1 = 1;
+    g.Die2 = 6;
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawDiceAtShooter(pictures, sprites, true);
+    int frames = 0;
+    AnimateDiceThrow(pictures, sprites, [&] { ++frames; });
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(g.Die1X, 84);
+    EXPECT_EQ(g.Die2Y, 386);
+    // Only the two dice squares differ from the layout.
+    const int d = g.DieSize;
+    for (const PixelPoint& c : {LayoutPixel(84, 340), LayoutPixel(94, 386)}) {
+        for (int y = c.y - d; y <= c.y + d; ++y)
+            for (int x = c.x - d; x <= c.x + d; ++x) pictures.table.SetPixelV(x, y, 0);
+        for (int y = c.y - d; y <= c.y + d; ++y)
+            for (int x = c.x - d; x <= c.x + d; ++x) pictures.build.SetPixelV(x, y, 0);
+    }
+    EXPECT_EQ(pictures.table.Image(), pictures.build.Image());
+}
+
 TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
     Draw(1248, 0, 1400, 700);
     GameState& g = gs();
