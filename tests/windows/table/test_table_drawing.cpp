@@ -274,6 +274,26 @@ TEST_F(TableDrawing, OutlineAndRailModes) {
     EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
 }
 
+TEST_F(TableDrawing, RotatedTextGoesToTheChosenPictureInItsOwnFont) {
+    pictures.SetTableSize(200, 100);
+    pictures.build.Clear(0);
+    pictures.table.Clear(0);
+    pictures.table.SetTextColor(RGB(255, 255, 255));
+    const GdiFont before = pictures.table.CurrentFont();
+    PrintRotatedText(pictures, 1, QStringLiteral("PASS"), 20, 20, QStringLiteral("Arial"), 26,
+                     FW_NORMAL, 0, false, false, false);
+    auto lit = [](const Picture& p) {
+        int n = 0;
+        for (int y = 0; y < p.Height(); ++y) {
+            for (int x = 0; x < p.Width(); ++x) n += p.GetPixel(x, y) != 0u;
+        }
+        return n;
+    };
+    EXPECT_GT(lit(pictures.table), 50);
+    EXPECT_EQ(lit(pictures.build), 0);
+    EXPECT_EQ(pictures.table.CurrentFont(), before);  // the font is not kept
+}
+
 TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     int shown = 0;
     tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
