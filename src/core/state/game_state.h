@@ -427,7 +427,6 @@ struct GameState {
     double TableScaleCosX = 0, TableScaleSinX = 0, TableScaleCosY = 0, TableScaleSinY = 0;
     std::int32_t ChipRadius = 0, LammerRadius = 0;
     Flag TableDrawBusy = 0;
-    std::int32_t Die1X = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
 
     // ---- Bets being changed and decided: the bet decided last, its payoff, the
@@ -441,10 +440,22 @@ struct GameState {
     std::string SoundFileName;
     std::string EventsLogLine, EventsLogHeading;
 
+    // ---- The roll routine, its events-log lines and continuous rolling.
+    Flag RollInProgress = 0;        // -1 from the set-up of a roll until it ends
+    std::string StopReason;         // why continuous rolling stopped; "" = none
+    std::int32_t LastPoint = 0;     // the last point decided
+    Flag RYONRollPending = 0;       // the roll pad has put the next roll's dice here
+    std::int32_t RYONDie1 = 0, RYONDie2 = 0;
+    Flag DiceOnTable = 0;           // the dice are drawn at the shooter
+    std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;  // table design points
+    std::int32_t DieSize = 0;       // pixels
+    std::int32_t DrawnDieFace = 0;
+    std::int32_t EventsLogTopLine = 0;
+    std::int32_t LastAutoPrintRoll = 0;
+    std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
+    std::int32_t AutoBettor = 0;    // the seat whose script is being run
+
     // ---- Checks, lammers, dice, puck and ring on the table; contrast colours.
-    std::int32_t Die1Y = 0, Die2X = 0, Die2Y = 0;  // dice centres, layout units
-    std::int32_t DieSize = 0;                // side of a drawn die, pixels
-    std::int32_t DrawnDieFace = 0;           // the face the throw animation draws
     std::int32_t Puck1X = 0, Puck1Y = 0, Puck2X = 0, Puck2Y = 0;  // puck centres, pixels
     std::int32_t ChipRingTick = 0;           // ring frame 1 to 4 (0 before the first tick)
     std::int32_t ChipRingX = 0, ChipRingY = 0;  // ring centre, layout units

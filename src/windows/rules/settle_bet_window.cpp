@@ -129,6 +129,7 @@ void frmSettleBet::Form_Load() {
     // Colours.
     const auto back1 = static_cast<std::uint32_t>(g.ColorTable(46));
     const auto back2 = static_cast<std::uint32_t>(g.ColorTable(47));
+    back2_ = back2;
     setStyleSheet(QString());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColorFromColorRef(back1));
@@ -243,7 +244,7 @@ void frmSettleBet::FitUnitsButton(int i) {
 void frmSettleBet::FromState() {
     const GameState& g = gs();
     const SettleBetDialogState& s = settleBetDialog();
-    const auto back2 = static_cast<std::uint32_t>(g.ColorTable(47));
+    const std::uint32_t back2 = back2_;
     lblTitle->setText(Q(s.title));
     lblTitle->adjustSize();
     const double picWidth = picSettleBet->width();
@@ -321,7 +322,7 @@ void frmSettleBet::Arrange() {
 
 void frmSettleBet::Activate() {
     const GameState& g = gs();
-    const auto back2 = static_cast<std::uint32_t>(g.ColorTable(47));
+    const std::uint32_t back2 = back2_;
     if (Brightness(back2) < 170) {
         const QString text = CssColour(TextColourOn(back2));
         for (std::size_t i = 0; i < 5; ++i) {

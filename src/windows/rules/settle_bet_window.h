@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 
 #include "ports/window_registry.h"
 
@@ -63,6 +64,7 @@ private:
     int defaultButton_ = 0;
     int margin_ = 20;
     bool choosing_ = false;
+    std::uint32_t back2_ = 0;  // the grid's background, as loaded
     WindowRegistry::Registration registration_;
 };
 

@@ -5,8 +5,6 @@
 
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "roll/random_generators.h"
-#include "table/dice_throw.h"
 #include "table/sprite_sheets.h"
 #include "table/table_marks.h"
 #include "table/table_view.h"
@@ -153,6 +151,7 @@ void BuildDiceSprites(const TablePictures& pictures, SpritePictures& sprites) {
     }
     // 7. The buffers of the table pixels under the dice.
     for (Picture& back : sprites.diceBackground) back = Picture(d, d, RGB(0, 0, 0));
+    sprites.diceSaved = false;
 }
 
 void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,
@@ -178,19 +177,22 @@ void DrawDieIcon(const SpritePictures& sprites, Picture& target, int x, int y, i
 void SaveDiceBackground(TablePictures& pictures, SpritePictures& sprites) {
     const GameState& g = gs();
     const int d = g.DieSize;
-    const QPoint p1 = DieCorner(g.Die1X, g.Die1Y);
-    const QPoint p2 = DieCorner(g.Die2X, g.Die2Y);
-    sprites.diceBackground[0].BitBlt(0, 0, d, d, pictures.table, p1.x(), p1.y(), SRCCOPY);
-    sprites.diceBackground[1].BitBlt(0, 0, d, d, pictures.table, p2.x(), p2.y(), SRCCOPY);
+    const QPoint corners[2] = {DieCorner(g.Die1X, g.Die1Y), DieCorner(g.Die2X, g.Die2Y)};
+    for (int k = 0; k < 2; ++k) {
+        sprites.diceBackground[k].BitBlt(0, 0, d, d, pictures.table, corners[k].x(), corners[k].y(), SRCCOPY);
+        sprites.savedAt[k] = corners[k];
+    }
+    sprites.savedSize = d;
+    sprites.diceSaved = true;
 }
 
 void EraseDice(TablePictures& pictures, const SpritePictures& sprites) {
-    const GameState& g = gs();
-    const int d = g.DieSize;
-    const QPoint p1 = DieCorner(g.Die1X, g.Die1Y);
-    const QPoint p2 = DieCorner(g.Die2X, g.Die2Y);
-    pictures.table.BitBlt(p1.x(), p1.y(), d, d, sprites.diceBackground[0], 0, 0, SRCCOPY);
-    pictures.table.BitBlt(p2.x(), p2.y(), d, d, sprites.diceBackground[1], 0, 0, SRCCOPY);
+    if (!sprites.diceSaved) return;
+    const int d = sprites.savedSize;
+    for (int k = 0; k < 2; ++k) {
+        pictures.table.BitBlt(sprites.savedAt[k].x(), sprites.savedAt[k].y(), d, d,
+                              sprites.diceBackground[k], 0, 0, SRCCOPY);
+    }
 }
 
 void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool freshTable) {
@@ -206,28 +208,14 @@ void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool fr
     DrawDieOnTable(sprites, pictures.table, g.Die2X, g.Die2Y, g.Die2, 2);
 }
 
-void AnimateDiceThrow(TablePictures& pictures, SpritePictures& sprites,
-                      const std::function<void()>& showFrame) {
+void ShowDiceFrame(TablePictures& pictures, SpritePictures& sprites, const DiceThrowFrame& frame) {
     GameState& g = gs();
-    const DicePoints start{g.Die1X, g.Die1Y, g.Die2X, g.Die2Y};
-    const KeyInBoxPlace keyIn{g.MainWindow.EnterBetVisible != 0, g.MainWindow.EnterBetLeft,
-                              g.MainWindow.EnterBetTop};
-    UniformSource& effects = ProgramGenerators().Streams().Stream(RandomStream::Effects);
-    for (int frame = 1; frame <= kThrowFrames; ++frame) {
-        EraseDice(pictures, sprites);
-        const ThrowFrame f = NextThrowFrame(frame, start, keyIn, effects);
-        g.Die1X = f.points.x1;
-        g.Die1Y = f.points.y1;
-        g.Die2X = f.points.x2;
-        g.Die2Y = f.points.y2;
-        SaveDiceBackground(pictures, sprites);
-        g.DrawnDieFace = f.face1;
-        DrawDieOnTable(sprites, pictures.table, g.Die1X, g.Die1Y, f.face1, 1);
-        g.DrawnDieFace = f.face2;
-        DrawDieOnTable(sprites, pictures.table, g.Die2X, g.Die2Y, f.face2, 2);
-        if (showFrame) showFrame();
-    }
-    DrawDiceAtShooter(pictures, sprites, false);
+    EraseDice(pictures, sprites);
+    SaveDiceBackground(pictures, sprites);
+    g.DrawnDieFace = frame.face1;
+    DrawDieOnTable(sprites, pictures.table, g.Die1X, g.Die1Y, frame.face1, 1);
+    g.DrawnDieFace = frame.face2;
+    DrawDieOnTable(sprites, pictures.table, g.Die2X, g.Die2Y, frame.face2, 2);
 }
 
 }  // namespace kv

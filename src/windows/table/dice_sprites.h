@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "roll/roll_services.h"
 #include "table/sprite_pictures.h"
 #include "table/table_pictures.h"
 
@@ -20,7 +21,8 @@ void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, d
 // An unscaled 32 x 32 die of style `row` (1 to 5) with its top-left corner at (x, y).
 void DrawDieIcon(const SpritePictures& sprites, Picture& target, int x, int y, int face, int row);
 
-// The table pixels under the two dice at their current points, kept and put back.
+// The table pixels under the two dice at their current points are kept, with those
+// points; erasing puts them back where they were taken.
 void SaveDiceBackground(TablePictures& pictures, SpritePictures& sprites);
 void EraseDice(TablePictures& pictures, const SpritePictures& sprites);
 
@@ -30,11 +32,9 @@ void EraseDice(TablePictures& pictures, const SpritePictures& sprites);
 // old points first when there are any (Die1X above 0).
 void DrawDiceAtShooter(TablePictures& pictures, SpritePictures& sprites, bool freshTable);
 
-// The dice throw: five frames of erase, new points, save, draw both dice and `showFrame`
-// (which refreshes the table and waits the frame's 0.1 s), then the dice come to rest at
-// the shooter. Random points and faces come from the effects stream of the program's
-// generators. The caller plays the dice sound first and skips the throw in Hyper-Drive.
-void AnimateDiceThrow(TablePictures& pictures, SpritePictures& sprites,
-                      const std::function<void()>& showFrame);
+// One frame of the dice throw: the dice of the frame before are lifted off, the table
+// under the frame's points (already in Die1X to Die2Y) is saved and both dice are drawn
+// with the frame's faces. The caller refreshes the table and waits the frame's time.
+void ShowDiceFrame(TablePictures& pictures, SpritePictures& sprites, const DiceThrowFrame& frame);
 
 }  // namespace kv

@@ -20,8 +20,12 @@ struct SpritePictures {
     Picture diceStock;
     // picDice: the twelve faces at DieSize, die 1 on the first row.
     Picture dice;
-    // picDiceBackground(1) and (2).
+    // picDiceBackground(1) and (2), the corners on picTable they were taken from and the
+    // die size then (the dice step forgets them when it resizes the buffers).
     Picture diceBackground[2];
+    QPoint savedAt[2];
+    int savedSize = 0;
+    bool diceSaved = false;
     // picSpotlight: the square being brightened.
     Picture spotlight;
     // picRecorder: 51 x 26 on the table, shown or hidden.

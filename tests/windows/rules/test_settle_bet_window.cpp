@@ -180,5 +180,29 @@ TEST_F(SettleWindow, TheModifierControlsAreStoredForTheSeat) {
     EXPECT_EQ(g.BetAmount(1, 49), M(6));  // same bet minus $4
 }
 
+TEST_F(SettleWindow, DarkGridTakesTheContrastTextAndLongNamesShrink) {
+    GameState& g = gs();
+    g.ColorTable(47) = 0x202020;
+    ports().Windows().ReloadAll();  // a change of colours reloads the open windows
+    g.BetNames(49) = "A Field bet with a very long name indeed, longer than any column could hold";
+    Put(1, 49, M(10));
+    g.DecidedBet = 49;
+    g.BetAmountAtRoll(1, 49) = M(10);
+    ComputePayoff(1, 49, 1, M(10));  // the Field loses on the default dice
+    QString deduction;
+    double nameSize = 0, amountSize = 0;
+    WhenShown([&](frmSettleBet& w) {
+        deduction = w.lblAmount[1]->styleSheet();
+        nameSize = w.lblBet[0]->font().pointSizeF();
+        amountSize = w.lblAmount[0]->font().pointSizeF();
+        w.grab().save(QStringLiteral("/tmp/kv_settle_dark.png"));
+        w.cmdHandle[0]->click();
+    });
+    SettleLosingBet(1);
+    EXPECT_TRUE(deduction.contains(QStringLiteral("#ffffff"))) << deduction.toStdString();
+    EXPECT_GE(nameSize, 4.0);
+    EXPECT_LT(nameSize, amountSize);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include "roll/roll_effects.h"
 #include "table/check_sprites.h"
 #include "table/check_stacks.h"
 #include "table/dice_sprites.h"
@@ -275,7 +276,14 @@ TEST_F(Sprites, ThrowLeavesNoTrailsAndEndsAtTheShooter) {
     pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
     DrawDiceAtShooter(pictures, sprites, true);
     int frames = 0;
-    AnimateDiceThrow(pictures, sprites, [&] { ++frames; });
+    g.DisableAllSound = -1;
+    rollServices().ShowDiceFrame = [&](const DiceThrowFrame& f) {
+        ShowDiceFrame(pictures, sprites, f);
+        ++frames;
+    };
+    rollServices().DrawDiceAtShooter = [&] { DrawDiceAtShooter(pictures, sprites, false); };
+    AnimateDiceThrow();
+    rollServices() = RollServices{};
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(g.Die1X, 84);
     EXPECT_EQ(g.Die2Y, 386);
