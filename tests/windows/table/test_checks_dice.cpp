@@ -425,6 +425,31 @@ TEST_F(Sprites, ChipListLeavesOutTheBlinkingSeat) {
     EXPECT_NE(pictures.table.GetPixel(p.x, p.y - g.ChipRadius / 2), pictures.build.GetPixel(p.x, p.y - g.ChipRadius / 2));
 }
 
+TEST_F(Sprites, BetAmountsInBoxes) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.ChipRadius = 20;
+    g.BetAmount(3, 39) = Money::FromWhole(30);  // Buy 6: white on blue
+    g.BetAmount(3, g.RailStacks(3, 1)) = Money::FromWhole(-1500);
+    SetRailPositions(3);
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawBetAmounts(pictures, false);
+    const PixelPoint buy = LayoutPixel(g.ChipSpotX(3, 39), g.ChipSpotY(3, 39));
+    int blue = 0, white = 0;
+    for (int x = buy.x - 12; x <= buy.x + 12; ++x) {
+        blue += pictures.table.GetPixel(x, buy.y) == RGB(0, 0, 255);
+        white += pictures.table.GetPixel(x, buy.y) == kWhite;
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(white, 0);
+    const int row = g.RailStacks(3, 1);
+    const PixelPoint rail = LayoutPixel(g.ChipSpotX(3, row), g.ChipSpotY(3, row));
+    int red = 0;
+    for (int y = rail.y - 10; y <= rail.y + 10; ++y)
+        for (int x = rail.x - 30; x <= rail.x + 30; ++x) red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
+    EXPECT_GT(red, 0);  // the negative rail amount in red
+}
+
 TEST_F(Sprites, RecorderBadgeCells) {
     GameState& g = gs();
     struct Case {
