@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/number_format.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
@@ -19,6 +20,7 @@ void AddBetChange(int seat, int bet, int x, int y) {
     if (g.ChipListCount < 0) g.ChipListCount = 0;
     if (g.ChipListCount >= kChipListRows) {
         g.AutoArrangeChips = -1;
+        RecordError(RunTimeError(ErrorNumber::SubscriptOutOfRange), "AddBetChange");
         return;
     }
     g.ChipListCount += 1;

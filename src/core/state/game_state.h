@@ -463,6 +463,15 @@ struct GameState {
     std::string FileDialogName;         // the name proposed in the file dialog
     std::string FileDialogPath;         // the full path the file dialog accepted
     std::int32_t ColorPalMode = 0;      // the colour palette's target, 1 to 5
+
+    // ---- Checks, lammers, dice, puck and ring on the table; contrast colours.
+    std::int32_t Puck1X = 0, Puck1Y = 0, Puck2X = 0, Puck2Y = 0;  // puck centres, pixels
+    std::int32_t ChipRingTick = 0;           // ring frame 1 to 4 (0 before the first tick)
+    std::int32_t ChipRingX = 0, ChipRingY = 0;  // ring centre, layout units
+    double Back1Brightness = 0, Back2Brightness = 0;
+    Colour Back1TextColor = 0, Back2TextColor = 0;
+    Colour Back1NegativeColor = 0, Back2NegativeColor = 0;
+    Colour Back1HighlightColor = 0, Back2HighlightColor = 0;
 };
 
 // The one game state of the program.

@@ -69,7 +69,6 @@ struct GameHooks {
     std::function<void(int seat)> CreateSessionsLog;
 
     // Colours.
-    std::function<int(int colour)> ContrastColor;
 };
 
 GameHooks& hooks();
@@ -79,8 +78,7 @@ void CallHook(const F& f, A&&... args) {
     if (f) f(std::forward<A>(args)...);
 }
 
-// ContrastColor through its hook; without one, white on dark and black on light by the
-// colour's perceived brightness (white below 139).
+// White text on dark colours, black on light ones (ContrastColor of the window helpers).
 int ContrastColorOf(int colour);
 
 }  // namespace kv

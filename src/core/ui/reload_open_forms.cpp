@@ -40,7 +40,6 @@ void ReloadOpenForms() {
 
 void InstallUiHooks() {
     hooks().ReloadOpenForms = ReloadOpenForms;
-    hooks().ContrastColor = [](int colour) { return ContrastColor(colour); };
 }
 
 }  // namespace kv

@@ -2,7 +2,10 @@
 
 #include "state/hooks.h"
 #include "table/bet_positions.h"
+#include "table/check_sprites.h"
+#include "table/check_stacks.h"
 #include "table/table_drawing.h"
+#include "table/table_marks.h"
 #include "table/table_pictures.h"
 #include "table/tool_icons.h"
 
@@ -17,6 +20,9 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     // The window exists before the game starts up, so the table's routines are in place
     // when the defaults and the first game are set.
     InstallTableLayoutHooks();
+    InstallCheckStackHooks();
+    InstallContrastColourHooks();
+    InstallSpriteSeams();
     hooks().DrawTable = [this] { DrawTable(*tablePictures_); };
 }
 

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "rules/atm.h"
+#include "state_fixture.h"
+#include "table/bet_positions.h"
+#include "table/check_stacks.h"
+
+namespace kv {
+namespace {
+
+class CheckStacks : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        SetSpot90Positions();
+        SetBetPositions();
+        for (int seat = 1; seat <= 8; ++seat) SetRailPositions(seat);
+    }
+    static std::vector<ChipDisplayEntry> Rows() {
+        std::vector<ChipDisplayEntry> rows;
+        for (int i = 1; i <= gs().ChipListCount; ++i) rows.push_back(gs().ChipList(i));
+        return rows;
+    }
+    static std::vector<ChipDisplayEntry> RowsOf(int seat, int bet) {
+        std::vector<ChipDisplayEntry> rows;
+        for (const ChipDisplayEntry& e : Rows())
+            if (e.seat == seat && e.bet == bet) rows.push_back(e);
+        return rows;
+    }
+    static void Bet(int seat, int bet, double amount) {
+        gs().BetAmount(seat, bet) = Money::FromDouble(amount);
+        DrawBetChips(seat, bet);
+    }
+};
+
+TEST_F(CheckStacks, SplitsAnAmountLargestFirstAlongTheLean) {
+    Bet(1, 43, 12);  // Pass Line, seat 1: lean (-2, -0.5)
+    const std::vector<ChipDisplayEntry> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    const int sx = gs().ChipSpotX(1, 43);
+    const int sy = gs().ChipSpotY(1, 43);
+    const int checks[4] = {2, 2, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].check, checks[i]);
+        EXPECT_EQ(rows[i].x, static_cast<int>(std::floor(sx - 2.0 * i)));
+        EXPECT_EQ(rows[i].y, static_cast<int>(std::floor(sy - 0.5 * i))) << i;  // rounded down
+    }
+}
+
+TEST_F(CheckStacks, AmountsBeyondTwelveChecksShowOneDollarCheck) {
+    struct Case {
+        double amount;
+        int rows;
+        int firstCheck;
+    };
+    const Case cases[] = {{6000, 12, 5}, {6500, 1, 6}, {499, 1, 6}, {2.5, 1, 6}, {-5, 1, 6}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        gs().ChipListCount = 0;
+        Bet(3, 49, c.amount);
+        ASSERT_EQ(gs().ChipListCount, c.rows) << c.amount;
+        if (c.rows == 0) continue;
+        EXPECT_EQ(gs().ChipList(1).check, c.firstCheck) << c.amount;
+        if (c.rows == 1) {
+            EXPECT_EQ(gs().ChipList(1).x, gs().ChipSpotX(3, 49));
+            EXPECT_EQ(gs().ChipList(1).y, gs().ChipSpotY(3, 49));
+        }
+    }
+}
+
+TEST_F(CheckStacks, ReplacesTheOldRowsAndDropsAnEmptiedStack) {
+    gs().SelectedTool = 1;
+    AddBetChange(2, 43, 1, 1);  // a check placed by hand
+    Bet(2, 43, 30);
+    EXPECT_EQ(RowsOf(2, 43).size(), 2u);  // 25 + 5
+    Bet(2, 43, 0);
+    EXPECT_EQ(gs().ChipListCount, 0);
+}
+
+TEST_F(CheckStacks, MergesByRankWhateverTheOrderOfBetting) {
+    // Ranks: rail rows first, then 44, 43, 47, 46 by seat, ... Field and Come later.
+    Bet(1, 49, 5);   // Field
+    Bet(1, 43, 5);   // Pass Line: ranks below the Field
+    Bet(1, 44, 5);   // Odds: ranks below the Pass Line
+    const std::vector<ChipDisplayEntry> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].bet, 44);
+    EXPECT_EQ(rows[1].bet, 43);
+    EXPECT_EQ(rows[2].bet, 49);
+}
+
+TEST_F(CheckStacks, RailStackNotOnTheRailIsOnlyRemoved) {
+    GameState& g = gs();
+    g.BetAmount(1, 150) = Money::FromWhole(5);
+    g.ChipList(1) = {1, 150, 2, 0, 0};
+    g.ChipList(2) = {1, 43, 2, 0, 0};
+    g.ChipListCount = 2;
+    DrawBetChips(1, 150);
+    EXPECT_EQ(g.ChipListCount, 2);  // not compacted
+    EXPECT_EQ(g.ChipList(1).bet, 0);
+    Bet(1, 101, 10);  // on the rail: slot 1
+    EXPECT_EQ(RowsOf(1, 101).size(), 2u);
+    EXPECT_EQ(g.ChipListCount, 3);
+}
+
+TEST_F(CheckStacks, LeansByBetAndSeat) {
+    struct Case {
+        int seat, bet;
+        float dx, dy;
+    };
+    gs().UseBig68 = 0;
+    const Case cases[] = {
+        {1, 1, -1, -0.75f},   {5, 42, 1, -0.75f},   {3, 52, -0.5f, 0.25f}, {6, 53, 0.5f, 0.25f},
+        {1, 64, -0.5f, 1},    {7, 78, 0.5f, 1},     {2, 58, -0.5f, -0.75f}, {4, 91, -0.25f, 0.25f},
+        {4, 62, -1.75f, 1.5f}, {3, 90, -2, 0.75f},  {1, 101, -2, -1.25f},  {6, 104, 1.75f, 2},
+        {6, 150, 1.75f, 2},   {8, 103, 2, -1},
+    };
+    for (const Case& c : cases) {
+        const StackLean lean = CheckStackLean(c.seat, c.bet);
+        EXPECT_EQ(lean.dx, c.dx) << c.seat << "/" << c.bet;
+        EXPECT_EQ(lean.dy, c.dy) << c.seat << "/" << c.bet;
+    }
+    gs().UseBig68 = -1;
+    EXPECT_EQ(CheckStackLean(3, 90).dx, -0.5f);
+    EXPECT_EQ(CheckStackLean(3, 90).dy, -1.0f);
+}
+
+class DontPassOdds : public CheckStacks {
+public:
+    void SetUp() override {
+        CheckStacks::SetUp();
+        gs().Payoffs(WonAmount, 47) = Money::FromWhole(1);
+        gs().Payoffs(StakeAmount, 47) = Money::FromWhole(2);
+    }
+};
+
+TEST_F(DontPassOdds, MatchedOddsRankOverTheFlatBetAndJump) {
+    GameState& g = gs();
+    if (g.ChipDrawOrder(1, 47) > g.ChipDrawOrder(1, 46)) {
+        std::swap(g.ChipDrawOrder(1, 47), g.ChipDrawOrder(1, 46));
+    }
+    g.BetAmount(1, 46) = Money::FromWhole(10);
+    g.BetAmount(1, 47) = Money::FromWhole(20);  // wins 10: matched
+    DrawBetChips(1, 46);
+    EXPECT_GT(g.ChipDrawOrder(1, 47), g.ChipDrawOrder(1, 46));
+    DrawBetChips(1, 47);
+    const std::vector<ChipDisplayEntry> odds = RowsOf(1, 47);
+    // 5, 5 up to the flat bet, then the jump of 14 down and a fresh start at 5 (two 5s).
+    ASSERT_EQ(odds.size(), 4u);
+    for (const ChipDisplayEntry& e : odds) EXPECT_EQ(e.check, 2);
+    const int sx = g.ChipSpotX(1, 47);
+    const int sy = g.ChipSpotY(1, 47);
+    EXPECT_EQ(odds[0].x, sx);
+    EXPECT_EQ(odds[1].x, sx - 2);
+    EXPECT_EQ(odds[2].y, static_cast<int>(std::floor(sy + 14 - 1.0)));
+    EXPECT_EQ(odds[2].x, sx - 4);
+    // The flat bet comes first in the list, the odds over it.
+    EXPECT_EQ(Rows().front().bet, 46);
+}
+
+TEST_F(DontPassOdds, UnmatchedOddsRankBeneathAndMoveOnce) {
+    GameState& g = gs();
+    if (g.ChipDrawOrder(1, 47) < g.ChipDrawOrder(1, 46)) {
+        std::swap(g.ChipDrawOrder(1, 47), g.ChipDrawOrder(1, 46));
+    }
+    g.BetAmount(1, 46) = Money::FromWhole(10);
+    g.BetAmount(1, 47) = Money::FromWhole(3);  // wins 1: not matched
+    DrawBetChips(1, 46);
+    EXPECT_LT(g.ChipDrawOrder(1, 47), g.ChipDrawOrder(1, 46));
+    DrawBetChips(1, 47);
+    const std::vector<ChipDisplayEntry> odds = RowsOf(1, 47);
+    ASSERT_EQ(odds.size(), 3u);
+    const int sy = g.ChipSpotY(1, 47);
+    EXPECT_EQ(odds[0].y, sy);
+    EXPECT_EQ(odds[1].y, static_cast<int>(std::floor(sy - 12 - 0.5)));
+    EXPECT_EQ(Rows().front().bet, 47);
+}
+
+TEST_F(CheckStacks, ListNeverGrowsPastItsRows) {
+    GameState& g = gs();
+    g.ChipListCount = kChipListRows - 2;
+    for (int i = 1; i <= g.ChipListCount; ++i) g.ChipList(i) = {2, 49, 1, 0, 0};
+    Bet(1, 43, 15);  // three checks do not fit
+    EXPECT_EQ(g.ChipListCount, kChipListRows - 2);
+    EXPECT_TRUE(RowsOf(1, 43).empty());
+    EXPECT_NE(LastErrorText().find("DrawBetChips"), std::string::npos);
+    LastErrorText().clear();
+    Bet(1, 43, 10);  // two fit exactly
+    EXPECT_EQ(g.ChipListCount, kChipListRows);
+    EXPECT_TRUE(LastErrorText().empty());
+    g.SelectedTool = 1;
+    AddBetChange(1, 44, 0, 0);
+    EXPECT_EQ(g.ChipListCount, kChipListRows);
+    EXPECT_NE(LastErrorText().find("AddBetChange"), std::string::npos);
+}
+
+TEST_F(CheckStacks, BadSeatOrZeroCheckValueRaises) {
+    EXPECT_THROW(DrawBetChips(9, 43), RunTimeError);
+    EXPECT_THROW(DrawBetChips(1, 201), RunTimeError);
+    gs().ChipDenomination(3) = Money();
+    gs().BetAmount(1, 43) = Money::FromWhole(30);
+    EXPECT_THROW(DrawBetChips(1, 43), RunTimeError);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "state_fixture.h"
+#include "table/bet_positions.h"
+#include "table/spotlight_tables.h"
+#include "table/table_marks.h"
+
+namespace kv {
+namespace {
+
+constexpr std::uint32_t Rgb(int r, int g, int b) {
+    return static_cast<std::uint32_t>(r | (g << 8) | (b << 16));
+}
+
+class TableMarks : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        SetSpot90Positions();
+        SetBetPositions();
+    }
+};
+
+TEST_F(TableMarks, OnOffLammerTruthTable) {
+    GameState& g = gs();
+    struct Case {
+        int point, state, house;
+        bool shows;
+    };
+    const Case cases[] = {
+        {0, 2, 1, true},  {0, -1, 1, true}, {0, 1, 1, false}, {0, 0, 1, true},
+        {0, 1, 0, true},  {0, 0, 0, false}, {6, 2, 0, true},  {6, -1, 1, true},
+        {6, 1, 0, false}, {6, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        g.Point = c.point;
+        g.BetWorkingState(3, 32) = c.state;
+        g.WorksOnComeOut(0, 32) = c.house;
+        g.WorksOnComeOut(3, 32) = 1 - c.house;  // the seat's own column is not the rule
+        EXPECT_EQ(ShowsOnOffLammer(3, 32), c.shows)
+            << c.point << " " << c.state << " " << c.house;
+    }
+}
+
+TEST_F(TableMarks, LammersBesideEachOtherOnABuyBet) {
+    GameState& g = gs();
+    g.Point = 0;
+    g.WorksOnComeOut(0, 39) = 0;
+    g.BetWorkingState(2, 39) = 0;
+    const double sx = g.ChipSpotX(2, 39);
+    const double sy = g.ChipSpotY(2, 39);
+    EXPECT_EQ(BuyLammerSpot(2, 39).x, sx);
+    EXPECT_EQ(BuyLammerSpot(2, 39).y, sy + 2);
+    EXPECT_EQ(BuyLammerSpot(2, 39).cell, 3);
+    g.BetWorkingState(2, 39) = 2;  // called ON
+    EXPECT_EQ(BuyLammerSpot(2, 39).x, sx + 7);
+    EXPECT_EQ(OnOffLammerSpot(2, 39).x, sx - 7);
+    EXPECT_EQ(OnOffLammerSpot(2, 39).cell, 1);
+    g.BetWorkingState(2, 2) = -1;
+    EXPECT_EQ(LayLammerSpot(2, 2).cell, 4);
+    EXPECT_EQ(LayLammerSpot(2, 2).x, g.ChipSpotX(2, 2) + 7.0);
+    EXPECT_EQ(OnOffLammerSpot(2, 2).cell, 2);
+    g.BetWorkingState(2, 43) = 0;
+    EXPECT_EQ(OnOffLammerSpot(2, 43).x, g.ChipSpotX(2, 43));  // no sideways step
+    EXPECT_EQ(OnOffLammerSpot(2, 43).cell, 2);
+    g.BetWorkingState(2, 43) = 1;
+    EXPECT_EQ(OnOffLammerSpot(2, 43).cell, 1);
+}
+
+TEST_F(TableMarks, PucksOnEveryPointAndOffOnTheComeOut) {
+    const int first[] = {253, 307, 361, 415, 469, 523};
+    const int second[] = {724, 778, 832, 886, 940, 994};
+    const int points[] = {4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 6; ++i) {
+        const PuckPlace p = PuckPlacement(points[i]);
+        EXPECT_TRUE(p.on);
+        EXPECT_EQ(p.x[0], first[i]);
+        EXPECT_EQ(p.x[1], second[i]);
+        EXPECT_EQ(p.y[0], 179);
+        EXPECT_EQ(p.textX[0], first[i] - 13);
+        EXPECT_EQ(p.textY[1], 169);
+    }
+    const PuckPlace off = PuckPlacement(0);
+    EXPECT_FALSE(off.on);
+    EXPECT_EQ(off.x[0], 199);
+    EXPECT_EQ(off.y[0], 165);
+    EXPECT_EQ(off.x[1], 1048);
+    EXPECT_EQ(off.textX[1], 1033);
+}
+
+TEST_F(TableMarks, DiceRestAtTheShooterOrInTheCentre) {
+    EXPECT_EQ(DiceRestPoints(1, 0).x1, 140);
+    EXPECT_EQ(DiceRestPoints(1, 0).y2, 123);
+    EXPECT_EQ(DiceRestPoints(8, 1).x2, 1109);
+    for (int shooter : {0, 3}) {
+        const DicePoints p = DiceRestPoints(shooter, shooter == 0 ? 0 : 2);
+        EXPECT_EQ(p.x1, 601);
+        EXPECT_EQ(p.y1, 97);
+        EXPECT_EQ(p.x2, 647);
+    }
+}
+
+TEST_F(TableMarks, DieSizePerStyle) {
+    struct Case {
+        int radius, flat, other;
+    };
+    const Case cases[] = {{4, 17, 16}, {11, 23, 32}, {14, 39, 40}, {44, 121, 128}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DieGeometryFor(c.radius, 2).size, c.flat) << c.radius;
+        for (int style : {1, 3, 4, 5}) EXPECT_EQ(DieGeometryFor(c.radius, style).size, c.other);
+    }
+    EXPECT_EQ(DieGeometryFor(14, 2).pipRadius, 5);
+    EXPECT_EQ(DieGeometryFor(14, 2).rim, 1);
+    EXPECT_EQ(DieGeometryFor(44, 2).rim, 2);
+}
+
+TEST_F(TableMarks, RingCentres) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(CheckRingCentre(1, 1, x, y));
+    EXPECT_EQ(x, 98);
+    EXPECT_EQ(y, 66);
+    ASSERT_TRUE(CheckRingCentre(10, 6, x, y));
+    EXPECT_EQ(x, 1135);
+    EXPECT_EQ(y, 502);
+    EXPECT_FALSE(CheckRingCentre(6, 1, x, y));
+    EXPECT_FALSE(CheckRingCentre(3, 9, x, y));
+    ASSERT_TRUE(ToolCopyCentre(991, 1, x, y));
+    EXPECT_EQ(x, 859);
+    EXPECT_EQ(y, 16);
+    ASSERT_TRUE(ToolCopyCentre(992, 0, x, y));
+    EXPECT_EQ(x, 368);
+    ASSERT_TRUE(ToolMarkCentre(7, x, y));
+    EXPECT_EQ(x, 1180);
+    EXPECT_EQ(y, 424);
+}
+
+TEST_F(TableMarks, BetAmountSizesViewsAndBorders) {
+    EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(999)), 18);
+    EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(1000)), 16);
+    EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(10000)), 14);
+    EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(100000)), 12);
+    EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(-1500)), 16);
+    EXPECT_EQ(BetAmountFontSize(5, Money::FromWhole(5)), 4);
+    GameState& g = gs();
+    g.PropBetsLayout = 2;
+    EXPECT_FALSE(BetAmountInView(1, 54));  // Hard 8
+    EXPECT_TRUE(BetAmountInView(1, 62));   // C and E in every layout
+    EXPECT_TRUE(BetAmountInView(1, 70));
+    g.BetAmount(1, 39) = Money::FromWhole(6);
+    EXPECT_FALSE(BetAmountInView(1, 33));  // Place 6 under Buy 6
+    g.Point = 0;
+    g.WorksOnComeOut(0, 33) = 1;
+    g.BetWorkingState(1, 33) = 0;
+    EXPECT_EQ(BetAmountBorderColour(1, 33), Rgb(255, 0, 0));
+    g.Point = 5;
+    EXPECT_EQ(BetAmountBorderColour(1, 33), 0u);
+    g.BetWorkingState(1, 33) = 2;
+    EXPECT_EQ(BetAmountBorderColour(1, 33), Rgb(0, 255, 0));
+}
+
+TEST_F(TableMarks, ContrastColours) {
+    EXPECT_EQ(ColorBrightness(Rgb(255, 0, 0)), 89);
+    EXPECT_EQ(ColorBrightness(Rgb(0, 255, 0)), 140);
+    // 0.55 * 228 + 0.35 * 30 + 0.1 * 2 = 136.1 ... find the boundary pair.
+    EXPECT_EQ(ColorBrightness(Rgb(0, 240, 60)), 138);
+    EXPECT_EQ(ColorBrightness(Rgb(0, 240, 70)), 139);
+    EXPECT_EQ(ContrastColor(Rgb(0, 240, 60)), 0xFFFFFFu);
+    EXPECT_EQ(ContrastColor(Rgb(0, 240, 70)), 0u);
+    EXPECT_EQ(ContrastColor(Rgb(0, 0, 255)), 0xFFFFFFu);
+    EXPECT_EQ(ContrastColor(Rgb(255, 255, 255)), 0u);
+    EXPECT_EQ(ContrastColor(0), 0xFFFFFFu);
+
+    GameState& g = gs();
+    g.NegativeColor = static_cast<Colour>(Rgb(212, 0, 50));
+    g.ColorTable(46) = static_cast<Colour>(Rgb(122, 182, 255));
+    g.ColorTable(47) = static_cast<Colour>(Rgb(221, 221, 221));
+    SetContrastColors();
+    EXPECT_EQ(g.Back1Brightness, 168);
+    EXPECT_EQ(g.Back2Brightness, 221);
+    EXPECT_EQ(g.Back1TextColor, 0);
+    EXPECT_EQ(g.Back1NegativeColor, g.NegativeColor);
+    EXPECT_EQ(g.Back2NegativeColor, static_cast<Colour>(Rgb(230, 0, 0)));
+    EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(Rgb(0, 0, 255)));
+    g.ColorTable(46) = static_cast<Colour>(Rgb(200, 60, 60));
+    g.ColorTable(47) = static_cast<Colour>(Rgb(0, 200, 200));
+    SetContrastColors();
+    EXPECT_EQ(g.Back1NegativeColor, static_cast<Colour>(Rgb(255, 158, 0)));
+    EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(Rgb(0, 255, 255)));
+    EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(Rgb(0, 0, 255)));  // distance 36
+    g.ColorTable(47) = static_cast<Colour>(Rgb(0, 128, 128));
+    SetContrastColors();
+    EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(Rgb(0, 255, 255)));  // distance 83
+}
+
+TEST_F(TableMarks, CheckLabels) {
+    GameState& g = gs();
+    EXPECT_EQ(CheckLabelText(1), "1");
+    EXPECT_EQ(CheckLabelText(5), "500");
+    EXPECT_EQ(CheckLabelText(6), "$");
+    g.UseCentsSymbol = 0;
+    g.ChipDenomination(1) = Money::FromDouble(0.25);
+    g.ChipDenomination(2) = Money::FromDouble(2.5);
+    g.ChipDenomination(3) = Money::FromDouble(1500.5);
+    g.ChipDenomination(4) = Money::FromWhole(5000);
+    EXPECT_EQ(CheckLabelText(1), ".25");
+    EXPECT_EQ(CheckLabelText(2), "2.50");
+    EXPECT_EQ(CheckLabelText(3), "1,500.50");
+    EXPECT_EQ(CheckLabelText(4), "5000");
+    g.UseCentsSymbol = -1;
+    EXPECT_EQ(CheckLabelText(1), "25\u00A2");
+    EXPECT_EQ(CheckLabelText(2), "2.50");
+}
+
+TEST(SpotlightTables, SizeLevelsAndMask) {
+    EXPECT_EQ(SpotlightSizeFor(1248), 380);
+    EXPECT_EQ(SpotlightSizeFor(1000), 304);
+    EXPECT_EQ(SpotlightSizeFor(500), 152);
+    SpotlightTables t;
+    const int centre[] = {0, 76, 153, 229};
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_TRUE(t.Build(1248, level));
+        EXPECT_EQ(t.levels[255][0], centre[level]) << level;
+        EXPECT_EQ(t.levels[255][100], std::min(255, 100 + centre[level]));
+        EXPECT_EQ(t.levels[1][0], level == 1 ? 0 : 1);  // 0.3 rounds to 0, 0.6 and 0.9 to 1
+    }
+    EXPECT_FALSE(t.Build(1248, 3));  // nothing changed: nothing rebuilt
+    EXPECT_EQ(t.size, 380);
+    EXPECT_EQ(t.Weight(190, 190), 255);
+    EXPECT_EQ(t.Weight(0, 0), 0);
+    EXPECT_EQ(t.Weight(190, 0), 0);  // on the rim: r = d
+    EXPECT_GT(t.Weight(190, 1), 0);
+    EXPECT_TRUE(t.Build(1000, 3));
+    EXPECT_EQ(t.size, 304);
+    EXPECT_EQ(t.mask.size(), 304u * 304u);
+}
+
+}  // namespace
+}  // namespace kv

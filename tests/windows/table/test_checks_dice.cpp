@@ -1,0 +1,584 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include <QPainter>
+
+#include "roll/roll_effects.h"
+#include "table/check_sprites.h"
+#include "table/check_stacks.h"
+#include "table/dice_sprites.h"
+#include "table/sprite_pictures.h"
+#include "table/table_marks.h"
+#include "table/table_marks_drawing.h"
+#include "table/table_spotlight.h"
+#include "table_drawing_fixture.h"
+
+namespace kv {
+namespace {
+
+constexpr ColorRef kWhite = RGB(255, 255, 255);
+
+class Sprites : public test::TableDrawing {
+public:
+    void SetUp() override {
+        TableDrawing::SetUp();
+        gs().CheckStyle = 2;
+        gs().DiceStyle = 1;
+        tableDrawSeams().DrawChecksNDice = [this](TablePictures& p) { DrawChecksNDice(p, sprites); };
+    }
+    void Build(int chipRadius) {
+        gs().ChipRadius = chipRadius;
+        gs().LammerRadius = static_cast<int>(std::nearbyint(chipRadius * 0.78));
+        DrawChecksNDice(pictures, sprites);
+    }
+    SpritePictures sprites;
+};
+
+double Distance(int i, int j, double cx, double cy) {
+    return std::hypot(i + 0.5 - cx, j + 0.5 - cy);
+}
+
+TEST_F(Sprites, CheckCellsAreBlackOutsideTheirDiscs) {
+    for (int r : {4, 14, 50}) {
+        for (int style : {1, 3, 7}) {
+            gs().CheckStyle = style;
+            Build(r);
+            const Picture& sheet = pictures.checks;
+            ASSERT_EQ(sheet.Width(), 801);
+            ASSERT_EQ(sheet.Height(), 210);
+            // The mask: black exactly on the disc of radius r.
+            for (int j = 1; j <= 2 * r; ++j) {
+                for (int i = 1; i <= 2 * r; ++i) {
+                    const bool in = Distance(i, j, r + 1, r + 1) <= r;
+                    ASSERT_EQ(sheet.GetPixel(i, j), in ? 0u : kWhite) << r << " " << i << "," << j;
+                }
+            }
+            // Images: pure black outside the disc of radius r - 1; the centre is not black.
+            for (int c = 1; c <= 7; ++c) {
+                const double cx = 2 * r * c + r + 1;
+                for (int j = 1; j <= 2 * r; ++j) {
+                    for (int i = 2 * r * c + 1; i <= 2 * r * c + 2 * r; ++i) {
+                        if (Distance(i, j, cx, r + 1) > r - 1) {
+                            ASSERT_EQ(sheet.GetPixel(i, j), 0u) << r << " c" << c << " " << i << "," << j;
+                        }
+                    }
+                }
+            }
+            // Ring mask: white outside the ring, black on it; frames black outside it.
+            const int big = r + 2;
+            const double ry = 2 * r + 1 + big;
+            for (int j = 2 * r + 1; j <= 4 * r + 4; ++j) {
+                for (int i = 1; i <= 2 * big; ++i) {
+                    const double d = Distance(i, j, 1 + big, ry);
+                    if (d < r - 0.5 || d > r + 2.5) {
+                        ASSERT_EQ(sheet.GetPixel(i, j), kWhite) << i << "," << j;
+                    }
+                    for (int p = 1; p <= 4; ++p) {
+                        if (sheet.GetPixel(i, j) == kWhite) {
+                            ASSERT_EQ(sheet.GetPixel(2 * big * p + i, j), 0u);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Sprites, RingFramesTurnClockwise) {
+    Build(14);
+    // Just right of the centre on the ring's horizontal: H of each frame.
+    const int big = 16;
+    const ColorRef expected[4] = {RGB(255, 1, 1), RGB(0, 255, 0), RGB(1, 1, 255), RGB(255, 255, 0)};
+    for (int p = 1; p <= 4; ++p) {
+        const int x = 2 * big * p + 1 + big + 14;  // inside the ring, right of the centre
+        const int y = 2 * 14 + 1 + big + 1;        // just below the horizontal
+        EXPECT_EQ(pictures.checks.GetPixel(x, y), expected[p - 1]) << p;
+    }
+}
+
+TEST_F(Sprites, LammerCellsAreBlackOutsideTheirDiscs) {
+    for (int r : {4, 14, 44}) {
+        Build(r);
+        const int lr = gs().LammerRadius;
+        const Picture& sheet = pictures.lammers;
+        for (int c = 1; c <= 4; ++c) {
+            const double cx = 2 * lr * c + lr + 1;
+            bool coloured = false;
+            for (int j = 1; j <= 2 * lr; ++j) {
+                for (int i = 2 * lr * c + 1; i <= 2 * lr * c + 2 * lr; ++i) {
+                    if (Distance(i, j, cx, lr + 1) > lr - 1) {
+                        ASSERT_EQ(sheet.GetPixel(i, j), 0u) << lr << " c" << c;
+                    } else if (sheet.GetPixel(i, j) != 0u) {
+                        coloured = true;
+                    }
+                }
+            }
+            EXPECT_TRUE(coloured);
+        }
+    }
+    // ON green, OFF red, BUY blue at the rim of the shading.
+    Build(14);
+    const int lr = gs().LammerRadius;
+    auto rim = [&](int cell) { return pictures.lammers.GetPixel(2 * lr * cell + lr + lr / 2 + 1, lr + lr / 2 + 1); };
+    EXPECT_GT(GreenOf(rim(1)), RedOf(rim(1)));
+    EXPECT_GT(RedOf(rim(2)), GreenOf(rim(2)));
+    EXPECT_GT(BlueOf(rim(3)), RedOf(rim(3)));
+}
+
+TEST_F(Sprites, DiscPixels) {
+    Picture p(20, 20, kWhite);
+    DrawDisc(p, 10, 10, 1, 0);
+    std::set<std::pair<int, int>> set;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (p.GetPixel(x, y) == 0u) set.insert({x, y});
+    EXPECT_EQ(set, (std::set<std::pair<int, int>>{{9, 9}, {9, 10}, {10, 9}, {10, 10}}));
+    Picture q(20, 20, kWhite);
+    DrawDisc(q, 10, 10, 0.5, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(q.GetPixel(x, y), kWhite);
+}
+
+TEST_F(Sprites, LabelThatFitsNowhereIsLeftOff) {
+    Picture tools(114, 114, kWhite);
+    gs().ChipDenomination(5) = Money::FromDouble(1500.5);
+    gs().UseCentsSymbol = 0;
+    EXPECT_EQ(PrintCheckLabel(tools, 5, 2, 5, 0, 10, 10), 0);
+    for (int y = 0; y < 114; ++y)
+        for (int x = 0; x < 114; ++x) ASSERT_EQ(tools.GetPixel(x, y), kWhite);
+    // A roomy check keeps its size; a narrow one shrinks point by point.
+    const int roomy = PrintCheckLabel(tools, 6, 100, 40, 0, 50, 50);
+    EXPECT_GT(roomy, 0);
+    const int narrow = PrintCheckLabel(tools, 5, 30, 40, 0, 50, 50);
+    EXPECT_GT(narrow, 0);
+    EXPECT_LT(narrow, 40);
+    tools.SelectFont(CreateFontA(-CharHeightFromPoints(narrow), 0, FW_NORMAL, false, false, false,
+                                 QStringLiteral("Arial")));
+    EXPECT_LE(tools.GetTextExtent(QStringLiteral("1,500.50")).width(), 30);
+}
+
+// The connected groups of pixels that pass `test` inside a square, of at least 3 pixels.
+int Blobs(const Picture& p, int left, int top, int side, bool (*test)(ColorRef)) {
+    std::vector<int> seen(static_cast<std::size_t>(side * side), 0);
+    int blobs = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (seen[y * side + x] || !test(p.GetPixel(left + x, top + y))) continue;
+            int size = 0;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            seen[y * side + x] = 1;
+            while (!stack.empty()) {
+                auto [cx, cy] = stack.back();
+                stack.pop_back();
+                ++size;
+                const int nb[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                for (const auto& n : nb) {
+                    const int nx = cx + n[0], ny = cy + n[1];
+                    if (nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
+                    if (seen[ny * side + nx] || !test(p.GetPixel(left + nx, top + ny))) continue;
+                    seen[ny * side + nx] = 1;
+                    stack.push_back({nx, ny});
+                }
+            }
+            if (size >= 3) ++blobs;
+        }
+    }
+    return blobs;
+}
+
+bool IsPip(ColorRef c) { return GreenOf(c) > 150 && RedOf(c) > 150; }
+
+TEST_F(Sprites, DiceFacesShowTheirPipsInEveryStyle) {
+    GameState& g = gs();
+    g.ColorTable(5) = RGB(255, 0, 0);
+    g.ColorTable(6) = kWhite;
+    g.ColorTable(7) = RGB(0, 0, 200);
+    g.ColorTable(8) = kWhite;
+    for (int style = 1; style <= 5; ++style) {
+        g.DiceStyle = style;
+        Build(14);
+        EXPECT_EQ(g.DieSize, style == 2 ? 39 : 40);
+        for (int die = 1; die <= 2; ++die) {
+            for (int face = 1; face <= 6; ++face) {
+                Picture target(100, 100, RGB(0, 90, 0));
+                g.TableOriginX = 0;
+                g.TableOriginY = 0;
+                g.TableScaleCosX = g.TableScaleCosY = 1;
+                g.TableScaleSinX = g.TableScaleSinY = 0;
+                DrawDieOnTable(sprites, target, 50, 50, face, die);
+                // Style 2 draws its rim in the pip colour too; its sixes' pips may touch
+                // at this size (their spacing is the pip diameter plus half a pixel).
+                if (style == 2 && face == 6) continue;
+                EXPECT_EQ(Blobs(target, 30, 30, 40, IsPip), face + (style == 2 ? 1 : 0))
+                    << "style " << style << " die " << die << " face " << face;
+                // The table shows through outside a ball.
+                if (style == 5) {
+                    EXPECT_EQ(target.GetPixel(31, 31), RGB(0, 90, 0));
+                }
+                if (style == 5 && face == 1 && die == 1) {
+                    const ColorRef body = target.GetPixel(50, 38);
+                    EXPECT_EQ(GreenOf(body), 0);  // tinted by the red body colour
+                    EXPECT_GT(RedOf(body), 60);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Sprites, RebuildingGivesTheSamePixels) {
+    gs().DiceStyle = 4;
+    Build(14);
+    const QImage first = sprites.dice.Image().copy();
+    const QImage sheet = sprites.diceStock.Image().copy();
+    Build(14);
+    EXPECT_EQ(sprites.dice.Image(), first);
+    EXPECT_EQ(sprites.diceStock.Image(), sheet);
+}
+
+TEST_F(Sprites, FreshTableIsNotPatchedWithOldDicePixels) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    gs().DiceStyle = 2;
+    Build(g.ChipRadius);
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    g.Shooter = 3;
+    g.Die1 = 2;
+    g.Die2 = 5;
+    g.Die1X = 601;  // dice were in the centre on the previous composition
+    g.Die1Y = 97;
+    g.Die2X = 647;
+    g.Die2Y = 97;
+    sprites.diceBackground[0].Clear(RGB(1, 2, 3));
+    const PixelPoint centre = LayoutPixel(601, 97);
+    const ColorRef before = pictures.table.GetPixel(centre.x, centre.y);
+    DrawDiceAtShooter(pictures, sprites, true);
+    EXPECT_EQ(pictures.table.GetPixel(centre.x, centre.y), before);
+    EXPECT_EQ(g.Die1X, 154);
+    EXPECT_EQ(g.Die2Y, 453);
+    // The animation's cycle: erasing puts the saved pixels back.
+    const PixelPoint die1 = LayoutPixel(154, 443);
+    const ColorRef drawn = pictures.table.GetPixel(die1.x, die1.y);
+    EraseDice(pictures, sprites);
+    EXPECT_EQ(pictures.table.GetPixel(die1.x, die1.y), pictures.build.GetPixel(die1.x, die1.y));
+    EXPECT_NE(drawn, pictures.build.GetPixel(die1.x, die1.y));
+}
+
+TEST_F(Sprites, ThrowLeavesNoTrailsAndEndsAtTheShooter) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.Shooter = 2;
+    g.Die1 = 1;
+    g.Die2 = 6;
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawDiceAtShooter(pictures, sprites, true);
+    int frames = 0;
+    g.DisableAllSound = -1;
+    rollServices().ShowDiceFrame = [&](const DiceThrowFrame& f) {
+        ShowDiceFrame(pictures, sprites, f);
+        ++frames;
+    };
+    rollServices().DrawDiceAtShooter = [&] { DrawDiceAtShooter(pictures, sprites, false); };
+    AnimateDiceThrow();
+    rollServices() = RollServices{};
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(g.Die1X, 84);
+    EXPECT_EQ(g.Die2Y, 386);
+    // Only the two dice squares differ from the layout.
+    const int d = g.DieSize;
+    for (const PixelPoint& c : {LayoutPixel(84, 340), LayoutPixel(94, 386)}) {
+        for (int y = c.y - d; y <= c.y + d; ++y)
+            for (int x = c.x - d; x <= c.x + d; ++x) pictures.table.SetPixelV(x, y, 0);
+        for (int y = c.y - d; y <= c.y + d; ++y)
+            for (int x = c.x - d; x <= c.x + d; ++x) pictures.build.SetPixelV(x, y, 0);
+    }
+    EXPECT_EQ(pictures.table.Image(), pictures.build.Image());
+}
+
+TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    const int points[] = {0, 4, 5, 6, 8, 9, 10};
+    for (int point : points) {
+        g.Point = point;
+        pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+        DrawPuck(pictures);
+        const PuckPlace place = PuckPlacement(point);
+        const PixelPoint p1 = LayoutPixel(place.x[0], place.y[0]);
+        const PixelPoint p2 = LayoutPixel(place.x[1], place.y[1]);
+        EXPECT_EQ(g.Puck1X, p1.x);
+        EXPECT_EQ(g.Puck2Y, p2.y);
+        for (const PixelPoint& p : {p1, p2}) {
+            EXPECT_EQ(pictures.table.GetPixel(p.x - 19, p.y), RGB(255, 0, 0)) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x + 14, p.y), point ? kWhite : 0u) << point;
+        }
+    }
+}
+
+TEST_F(Sprites, LammersSitOnTheirBets) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.PlayerNames(2) = "Ann";
+    g.Point = 0;
+    g.WorksOnComeOut(0, 39) = 0;
+    g.BetWorkingState(2, 39) = 2;  // Buy 6 called ON
+    g.BetAmount(2, 39) = Money::FromWhole(30);
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawAllLammers(pictures, 0);
+    const int sx = g.ChipSpotX(2, 39);
+    const int sy = g.ChipSpotY(2, 39);
+    const PixelPoint on = LayoutPixel(sx - 7 - 3, sy + 2 - 3);  // up-left: the light spot
+    const PixelPoint buy = LayoutPixel(sx + 7 + 3, sy + 2 + 3);
+    const ColorRef onColour = pictures.table.GetPixel(on.x, on.y);
+    const ColorRef buyColour = pictures.table.GetPixel(buy.x, buy.y);
+    EXPECT_GT(GreenOf(onColour), BlueOf(onColour));
+    EXPECT_GT(BlueOf(buyColour), RedOf(buyColour));
+    // While the scripts run nothing is drawn.
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    g.AutoBetsRunning = -1;
+    DrawAllLammers(pictures, 0);
+    EXPECT_EQ(pictures.table.Image(), pictures.build.Image());
+}
+
+TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1248;
+    g.TableScaleX = 1;
+    g.TableScaleCosX = g.TableScaleCosY = 1;
+    g.TableScaleSinX = g.TableScaleSinY = 0;
+    g.TableOriginX = 0;
+    g.TableOriginY = 0;
+    pictures.SetTableSize(1300, 600);
+    pictures.hotspots.Clear(RGB(10, 20, 30));
+    g.Spotlight = 3;
+    DrawTableSpotlight(pictures, sprites);
+    EXPECT_EQ(pictures.hotspots.GetPixel(244, 260), RGB(239, 249, 255));
+    EXPECT_EQ(pictures.hotspots.GetPixel(244 - 189, 260 - 189), RGB(10, 20, 30));
+    EXPECT_EQ(pictures.hotspots.GetPixel(624, 40), RGB(10, 20, 30));
+    EXPECT_TRUE(LastErrorText().empty());
+}
+
+// The pixels of the table that differ from the layout.
+int ChangedPixels(const Picture& a, const Picture& b) {
+    int changed = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) changed += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return changed;
+}
+
+TEST_F(Sprites, RingsBlinkRoundTheSelectedToolOnly) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.SelectedPlayer = 3;
+    g.ChipRingTick = 2;
+    pictures.checkRingTimer = true;
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    g.SelectedTool = 0;
+    BlinkChipRing(pictures);
+    EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
+    // A rack check: one ring, inside the square of side 2r + 4 about its centre.
+    g.SelectedTool = 4;
+    BlinkChipRing(pictures);
+    const PixelPoint c = LayoutPixel(220, 493);
+    const int r = g.ChipRadius;
+    int inside = 0;
+    for (int y = c.y - r - 2; y < c.y + r + 2; ++y)
+        for (int x = c.x - r - 2; x < c.x + r + 2; ++x)
+            inside += pictures.table.GetPixel(x, y) != pictures.build.GetPixel(x, y);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(inside, ChangedPixels(pictures.table, pictures.build));
+    // The call-OFF tool: both copies on the layout and the seat's tool mark.
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    g.SelectedTool = 991;
+    BlinkChipRing(pictures);
+    EXPECT_EQ(g.ChipRingX, 110);
+    EXPECT_EQ(g.ChipRingY, 468);
+    for (const auto& p : {LayoutPixel(388, 16), LayoutPixel(859, 16), LayoutPixel(110, 468)}) {
+        const int lr = g.LammerRadius;
+        EXPECT_NE(pictures.table.GetPixel(p.x + lr + 1, p.y), pictures.build.GetPixel(p.x + lr + 1, p.y));
+    }
+    // Frames run 1 to 4 and wrap.
+    g.ChipRingTick = 3;
+    EXPECT_FALSE(AdvanceChipRingTick());
+    EXPECT_TRUE(AdvanceChipRingTick());
+    EXPECT_EQ(g.ChipRingTick, 1);
+    // The timer off: nothing.
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    pictures.checkRingTimer = false;
+    BlinkChipRing(pictures);
+    EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
+}
+
+TEST_F(Sprites, ChipListLeavesOutTheBlinkingSeat) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.BetAmount(4, 43) = Money::FromWhole(30);
+    DrawBetChips(4, 43);
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawChipList(pictures, 4);
+    EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
+    DrawChipList(pictures, 0);
+    const PixelPoint p = LayoutPixel(g.ChipSpotX(4, 43), g.ChipSpotY(4, 43));
+    EXPECT_NE(pictures.table.GetPixel(p.x, p.y - g.ChipRadius / 2), pictures.build.GetPixel(p.x, p.y - g.ChipRadius / 2));
+}
+
+TEST_F(Sprites, BetAmountsInBoxes) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.ChipRadius = 20;
+    g.BetAmount(3, 39) = Money::FromWhole(30);  // Buy 6: white on blue
+    g.BetAmount(3, g.RailStacks(3, 1)) = Money::FromWhole(-1500);
+    SetRailPositions(3);
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawBetAmounts(pictures, false);
+    const PixelPoint buy = LayoutPixel(g.ChipSpotX(3, 39), g.ChipSpotY(3, 39));
+    int blue = 0, white = 0;
+    for (int x = buy.x - 12; x <= buy.x + 12; ++x) {
+        blue += pictures.table.GetPixel(x, buy.y) == RGB(0, 0, 255);
+        white += pictures.table.GetPixel(x, buy.y) == kWhite;
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(white, 0);
+    const int row = g.RailStacks(3, 1);
+    const PixelPoint rail = LayoutPixel(g.ChipSpotX(3, row), g.ChipSpotY(3, row));
+    int red = 0;
+    for (int y = rail.y - 10; y <= rail.y + 10; ++y)
+        for (int x = rail.x - 30; x <= rail.x + 30; ++x) red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
+    EXPECT_GT(red, 0);  // the negative rail amount in red
+}
+
+TEST_F(Sprites, RecorderBadgeCells) {
+    GameState& g = gs();
+    struct Case {
+        int popup, mode;
+        bool visible;
+        int top;
+    };
+    const Case cases[] = {{0, 0, false, 0}, {0, 1, true, 428}, {0, 2, true, 403},
+                          {-1, 0, true, 403}, {-1, 1, true, 378}, {-1, 2, true, 403}};
+    for (const Case& c : cases) {
+        g.PopupRollFileOn = c.popup;
+        g.RecorderMode = c.mode;
+        DrawRecorderState(pictures, sprites);
+        EXPECT_EQ(sprites.recorderVisible, c.visible);
+        if (!c.visible) continue;
+        EXPECT_EQ(sprites.recorder.GetPixel(25, 13), pictures.tools.GetPixel(403 + 25, c.top + 13));
+    }
+}
+
+// Pictures to look at: every check look at two sizes, the dice in each style, and a table
+// with many bets of several seats, lammers, both pucks, dice and the spotlight.
+TEST_F(Sprites, Renders) {
+    const char* folder = std::getenv("KV_TABLE_RENDERS");
+    if (folder == nullptr) GTEST_SKIP() << "KV_TABLE_RENDERS not set";
+    GameState& g = gs();
+    {
+        QImage sheet(700, 7 * 70 + 20, QImage::Format_RGB32);
+        sheet.fill(QColor(0, 100, 40));
+        QPainter painter(&sheet);
+        for (int style = 1; style <= 7; ++style) {
+            g.CheckStyle = style;
+            Build(30);
+            painter.drawImage(QPoint(5, 5 + (style - 1) * 70), pictures.checks.Image(), QRect(0, 0, 700, 65));
+        }
+        painter.end();
+        sheet.save(QStringLiteral("%1/checks_looks_r30.png").arg(folder));
+        g.CheckStyle = 2;
+        Build(14);
+        pictures.checks.Image().save(QStringLiteral("%1/checks_r14.png").arg(folder));
+        pictures.lammers.Image().save(QStringLiteral("%1/lammers_r14.png").arg(folder));
+    }
+    {
+        g.ColorTable(5) = RGB(200, 0, 0);
+        g.ColorTable(6) = kWhite;
+        g.ColorTable(7) = RGB(0, 60, 200);
+        g.ColorTable(8) = RGB(255, 255, 0);
+        QImage sheet(6 * 44 * 2 + 20, 5 * 44 + 10, QImage::Format_RGB32);
+        sheet.fill(QColor(0, 100, 40));
+        QPainter painter(&sheet);
+        for (int style = 1; style <= 5; ++style) {
+            g.DiceStyle = style;
+            Build(14);
+            Picture row(6 * 44 * 2, 44, RGB(0, 100, 40));
+            g.TableOriginX = 0;
+            g.TableOriginY = 0;
+            g.TableScaleCosX = g.TableScaleCosY = 1;
+            g.TableScaleSinX = g.TableScaleSinY = 0;
+            for (int die = 1; die <= 2; ++die)
+                for (int face = 1; face <= 6; ++face)
+                    DrawDieOnTable(sprites, row, 22 + 44 * (face - 1 + 6 * (die - 1)), 22, face, die);
+            painter.drawImage(QPoint(5, 5 + (style - 1) * 44), row.Image());
+        }
+        painter.end();
+        sheet.scaled(sheet.size() * 2).save(QStringLiteral("%1/dice_styles.png").arg(folder));
+        sprites.diceStock.Image().save(QStringLiteral("%1/dice_stock_tinted.png").arg(folder));
+    }
+    // A table in play.
+    tableDrawSeams().DrawTableSpotlight = [this](TablePictures& p) { DrawTableSpotlight(p, sprites); };
+    g.Spotlight = 2;
+    g.DiceStyle = 3;
+    g.CheckStyle = 2;
+    const char* names[] = {"", "Ann", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.PlayerNames(seat) = names[seat];
+        SetRailPositions(seat);
+    }
+    g.PlayerCount = 8;
+    struct Placed {
+        int seat, bet;
+        double amount;
+    };
+    const Placed bets[] = {
+        {1, 43, 12},  {1, 44, 30},  {2, 43, 25},  {2, 49, 7},   {3, 43, 600}, {3, 32, 55},
+        {4, 46, 10},  {4, 47, 20},  {5, 39, 30},  {5, 45, 15},  {6, 2, 41},   {6, 51, 6},
+        {7, 43, 6500}, {7, 33, 18}, {8, 48, 130}, {8, 35, 5},   {1, 62, 2},   {5, 54, 10},
+        {2, 57, 3},   {6, 90, 1},   {1, 101, 250}, {3, 102, 1234}, {5, 104, 77}, {8, 103, 5},
+    };
+    g.Payoffs(WonAmount, 47) = Money::FromWhole(1);
+    g.Payoffs(StakeAmount, 47) = Money::FromWhole(2);
+    g.Point = 6;
+    for (const Placed& b : bets) g.BetAmount(b.seat, b.bet) = Money::FromDouble(b.amount);
+    g.BetWorkingState(5, 39) = -1;
+    g.BetWorkingState(3, 32) = 2;
+    g.BetWorkingState(6, 2) = 1;
+    g.Shooter = 4;
+    g.Die1 = 3;
+    g.Die2 = 5;
+    struct Render {
+        int width, angle, point, hidden;
+    };
+    const Render renders[] = {{1248, 0, 6, 0}, {1248, 30, 0, 0}, {624, 0, 10, 0}, {2000, 90, 4, 3}};
+    for (const Render& r : renders) {
+        g.Point = r.point;
+        g.ChipListCount = 0;
+        DrawWhole(r.width, r.angle);
+        for (const Placed& b : bets) DrawBetChips(b.seat, b.bet);
+        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
+                              0, 0, SRCCOPY);
+        DrawChipList(pictures, r.hidden);
+        DrawAllLammers(pictures, r.hidden);
+        DrawPuck(pictures);
+        DrawDiceAtShooter(pictures, sprites, true);
+        g.SelectedPlayer = 2;
+        g.SelectedTool = 3;
+        g.ChipRingTick = 1;
+        pictures.checkRingTimer = true;
+        BlinkChipRing(pictures);
+        g.SelectedTool = 991;
+        BlinkChipRing(pictures);
+        pictures.table.Image().save(
+            QStringLiteral("%1/play_w%2_a%3.png").arg(folder).arg(r.width).arg(r.angle));
+        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
+                              0, 0, SRCCOPY);
+        DrawBetAmounts(pictures, false);
+        DrawPuck(pictures);
+        pictures.table.Image().save(
+            QStringLiteral("%1/amounts_w%2_a%3.png").arg(folder).arg(r.width).arg(r.angle));
+    }
+}
+
+}  // namespace
+}  // namespace kv
