@@ -419,6 +419,16 @@ struct GameState {
     std::int32_t MoveFormOpen = 0;
     float MoveFormTop = 0, MoveFormLeft = 0;
     WindowsToReopen SavedOpenWindows;
+
+    // ---- Table drawing: the view transform's products, the sprite sizes, the drawing's
+    // busy flag, the layout x of die 1 on the table (0: no dice to erase) and the start
+    // of a drag of the table.
+    double TableScaleX = 0, TableScaleY = 0;
+    double TableScaleCosX = 0, TableScaleSinX = 0, TableScaleCosY = 0, TableScaleSinY = 0;
+    std::int32_t ChipRadius = 0, LammerRadius = 0;
+    Flag TableDrawBusy = 0;
+    std::int32_t Die1X = 0;
+    std::int32_t TableDragX = 0, TableDragY = 0;
 };
 
 // The one game state of the program.
