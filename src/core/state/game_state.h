@@ -429,6 +429,10 @@ struct GameState {
     Flag TableDrawBusy = 0;
     std::int32_t Die1X = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
+
+    // ---- Visible table: the tool mark beside the selected player's rack (layout units)
+    // where the tool in hand was last drawn; the selected-check ring finds it there.
+    std::int32_t ChipRingX = 0, ChipRingY = 0;
 };
 
 // The one game state of the program.
