@@ -11,9 +11,11 @@
 namespace kv {
 
 int LabelEscapement(int angleOffset) {
-    int angle = gs().TableAngle + angleOffset;
+    std::int64_t angle = std::int64_t{gs().TableAngle} + angleOffset;
     if (angle > 360) angle -= 360;
-    return angle * 10;
+    const std::int64_t escapement = angle * 10;
+    if (escapement > INT32_MAX || escapement < INT32_MIN) Raise(ErrorNumber::Overflow);
+    return static_cast<int>(escapement);
 }
 
 bool CornerOption() { return (gs().UseBig68 | gs().UseMidwayBet) != 0; }

@@ -162,8 +162,9 @@ void ZoomTo(const TableWindowArea& area, std::int32_t newWidth) {
     if (d0 == 0) return;  // no view yet: nothing to keep in place
     const double gx = (area.width / 2 - g.TableOriginX) / d0;
     const double gy = (area.height / 2 - g.TableOriginY) / d0;
-    g.TableOriginX = PixelRound(g.TableOriginX - (d1 - d0) * gx);
-    g.TableOriginY = PixelRound(g.TableOriginY - (d1 - d0) * gy);
+    const double change = static_cast<double>(d1) - d0;
+    g.TableOriginX = PixelRound(g.TableOriginX - change * gx);
+    g.TableOriginY = PixelRound(g.TableOriginY - change * gy);
 }
 
 std::int32_t ZoomModeWidth(const TableWindowArea& area, int mode, bool in) {
@@ -173,20 +174,23 @@ std::int32_t ZoomModeWidth(const TableWindowArea& area, int mode, bool in) {
         case 2: return PixelRound(FreeWidth(area));
         case 1: return PixelRound(FreeHeight(area) / kLayoutAspect);
         default:
-            if (in) return d0 < 1000 ? d0 + 100 : PixelRound(d0 * 1.1);
-            return d0 < 1000 ? d0 - 100 : PixelRound(d0 * 0.91);
+            if (d0 < 1000) {
+                const std::int64_t width = std::int64_t{d0} + (in ? 100 : -100);
+                return static_cast<std::int32_t>(std::clamp<std::int64_t>(width, kMinTableWidth, kMaxTableWidth));
+            }
+            return PixelRound(d0 * (in ? 1.1 : 0.91));
     }
 }
 
 }  // namespace
 
-void CenterTable(const TableWindowArea& area, int mode) {
+static void CenterTableUnguarded(const TableWindowArea& area, int mode) {
     if ((mode & 1) != 0) FitWidth(FreeWidth(area), area);
     if ((mode & 2) != 0) SetTableAngle(0);
     CentreOrigin(area);
 }
 
-void AutoSizeTable(const TableWindowArea& area) {
+static void AutoSizeTableUnguarded(const TableWindowArea& area) {
     double width = area.width - 50;
     if (area.statusBoxLayout == 96 || area.statusBoxLayout == 97) {
         width = area.width - area.boxWidth - 50;
@@ -197,16 +201,16 @@ void AutoSizeTable(const TableWindowArea& area) {
     CentreOrigin(area);
 }
 
-void MoveTableLeft(const TableWindowArea& /*area*/, int mode) {
+static void MoveTableLeftUnguarded(const TableWindowArea& /*area*/, int mode) {
     GameState& g = gs();
     if (mode == 0) {
         g.TableOriginX = PixelRound(g.TableOriginX + 50.0);
         return;
     }
-    g.TableOriginX = -TableExtent(mode == 2).left;
+    g.TableOriginX = PixelRound(-static_cast<double>(TableExtent(mode == 2).left));
 }
 
-void MoveTableRight(const TableWindowArea& area, int mode) {
+static void MoveTableRightUnguarded(const TableWindowArea& area, int mode) {
     GameState& g = gs();
     if (mode == 0) {
         g.TableOriginX = PixelRound(g.TableOriginX - 50.0);
@@ -215,16 +219,16 @@ void MoveTableRight(const TableWindowArea& area, int mode) {
     g.TableOriginX = PixelRound(area.width - TableExtent(mode == 2).right - 1);
 }
 
-void MoveTableUp(const TableWindowArea& /*area*/, int mode) {
+static void MoveTableUpUnguarded(const TableWindowArea& /*area*/, int mode) {
     GameState& g = gs();
     if (mode == 0) {
         g.TableOriginY = PixelRound(g.TableOriginY + 50.0);
         return;
     }
-    g.TableOriginY = -TableExtent(mode == 2).top;
+    g.TableOriginY = PixelRound(-static_cast<double>(TableExtent(mode == 2).top));
 }
 
-void MoveTableDown(const TableWindowArea& area, int mode) {
+static void MoveTableDownUnguarded(const TableWindowArea& area, int mode) {
     GameState& g = gs();
     if (mode == 0) {
         g.TableOriginY = PixelRound(g.TableOriginY - 50.0);
@@ -233,9 +237,9 @@ void MoveTableDown(const TableWindowArea& area, int mode) {
     g.TableOriginY = PixelRound(area.height - TableExtent(mode == 2).bottom - 1);
 }
 
-void RotateTable(const TableWindowArea& area, int step) {
+static void RotateTableUnguarded(const TableWindowArea& area, int step) {
     GameState& g = gs();
-    SetTableAngle(((g.TableAngle + step) % 360 + 360) % 360);
+    SetTableAngle(static_cast<std::int32_t>(((std::int64_t{g.TableAngle} + step) % 360 + 360) % 360));
     double cx = PixelRound(area.width / 2);
     double cy = PixelRound(area.height / 2);
     switch (area.statusBoxLayout) {
@@ -252,11 +256,11 @@ void RotateTable(const TableWindowArea& area, int step) {
     g.TableOriginY = PixelRound((oy - cy) * std::cos(turn) - (ox - cx) * std::sin(turn) + cy);
 }
 
-void ZoomTableIn(const TableWindowArea& area, int mode) {
+static void ZoomTableInUnguarded(const TableWindowArea& area, int mode) {
     ZoomTo(area, ZoomModeWidth(area, mode, true));
 }
 
-void ZoomTableOut(const TableWindowArea& area, int mode) {
+static void ZoomTableOutUnguarded(const TableWindowArea& area, int mode) {
     ZoomTo(area, ZoomModeWidth(area, mode, false));
 }
 
@@ -279,12 +283,101 @@ bool RestoreTableView(int view) {
     return true;
 }
 
-void DropTableDrag(double x, double y) {
+static void DropTableDragUnguarded(double x, double y) {
     GameState& g = gs();
     g.TableOriginX = PixelRound(x + g.TableOriginX - g.TableDragX);
     g.TableOriginY = PixelRound(y + g.TableOriginY - g.TableDragY);
     g.TableDragX = 0;
     g.TableDragY = 0;
+}
+
+namespace {
+
+// The view state a command may change, kept so that a command that fails leaves the view
+// as it was.
+struct ViewSnapshot {
+    std::int32_t width, angle, originX, originY, dragX, dragY;
+    double cosine, sine, scale;
+    ViewSnapshot() {
+        const GameState& g = gs();
+        width = g.TableDrawWidth;
+        angle = g.TableAngle;
+        originX = g.TableOriginX;
+        originY = g.TableOriginY;
+        dragX = g.TableDragX;
+        dragY = g.TableDragY;
+        cosine = g.TableCos;
+        sine = g.TableSin;
+        scale = g.TableScaleX;
+    }
+    void Restore() const {
+        GameState& g = gs();
+        g.TableDrawWidth = width;
+        g.TableAngle = angle;
+        g.TableOriginX = originX;
+        g.TableOriginY = originY;
+        g.TableDragX = dragX;
+        g.TableDragY = dragY;
+        g.TableCos = cosine;
+        g.TableSin = sine;
+        g.TableScaleX = scale;
+        g.TableScaleY = scale;
+    }
+};
+
+// A view command runs from a click or a key: one whose arithmetic fails (a view from a bad
+// game file far outside the window) records the error and leaves the view unchanged.
+template <typename F>
+void Guarded(const char* name, F command) {
+    const ViewSnapshot before;
+    try {
+        command();
+    } catch (const RunTimeError& e) {
+        before.Restore();
+        RecordError(e, name);
+    }
+}
+
+}  // namespace
+
+void CenterTable(const TableWindowArea& area, int mode) {
+    Guarded("CenterTable", [&] { CenterTableUnguarded(area, mode); });
+}
+
+void AutoSizeTable(const TableWindowArea& area) {
+    Guarded("AutoSizeTable", [&] { AutoSizeTableUnguarded(area); });
+}
+
+void MoveTableLeft(const TableWindowArea& area, int mode) {
+    Guarded("MoveTableLeft", [&] { MoveTableLeftUnguarded(area, mode); });
+}
+
+void MoveTableRight(const TableWindowArea& area, int mode) {
+    Guarded("MoveTableRight", [&] { MoveTableRightUnguarded(area, mode); });
+}
+
+void MoveTableUp(const TableWindowArea& area, int mode) {
+    Guarded("MoveTableUp", [&] { MoveTableUpUnguarded(area, mode); });
+}
+
+void MoveTableDown(const TableWindowArea& area, int mode) {
+    Guarded("MoveTableDown", [&] { MoveTableDownUnguarded(area, mode); });
+}
+
+void RotateTable(const TableWindowArea& area, int step) {
+    Guarded("RotateTable", [&] { RotateTableUnguarded(area, step); });
+}
+
+void ZoomTableIn(const TableWindowArea& area, int mode) {
+    Guarded("ZoomTableIn", [&] { ZoomTableInUnguarded(area, mode); });
+}
+
+void ZoomTableOut(const TableWindowArea& area, int mode) {
+    Guarded("ZoomTableOut", [&] { ZoomTableOutUnguarded(area, mode); });
+}
+
+void DropTableDrag(double x, double y) {
+    Guarded("DropTableDrag", [&] { DropTableDragUnguarded(x, y); });
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "table/layout_dice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -34,8 +35,10 @@ void RotateDiceBitmap(TablePictures& pictures, int& offsetX, int& offsetY, int s
     const int h = side / 2;
     offsetX = PixelRound(43 - (h * g.TableSin + h * g.TableCos));
     offsetY = PixelRound(43 - (h * g.TableCos - h * g.TableSin));
-    for (int i = 0; i < side; ++i) {
-        for (int j = 0; j < side; ++j) {
+    // Only the part of the square inside picDiceBuild holds a die.
+    const int used = std::min({side, pictures.diceBuild.Width(), pictures.diceBuild.Height()});
+    for (int i = 0; i < used; ++i) {
+        for (int j = 0; j < used; ++j) {
             const double u = offsetX + i * g.TableCos + j * g.TableSin;
             const double v = offsetY - i * g.TableSin + j * g.TableCos;
             const int x = static_cast<int>(std::floor(u));

@@ -10,6 +10,7 @@
 #include "table/layout_dice.h"
 #include "table/layout_pen.h"
 #include "table/layout_texts.h"
+#include "table/sprite_sheets.h"
 #include "table/table_shapes.h"
 #include "table/table_textures.h"
 #include "table/table_view.h"
@@ -26,7 +27,9 @@ TablePictures::TablePictures()
       lammers(1, 1, 0),
       diceBuild(60, 60, 0),
       diceRotate(88, 88, 0),
-      diceMask(88, 88, RGB(255, 255, 255)) {
+      diceMask(88, 88, RGB(255, 255, 255)),
+      diceStock(MakeDiceSheet()),
+      tools(MakeToolSheet()) {
     // Texts of the layout may be smoothed: no later step reads the build picture's pixels
     // as data. The hit-test picture and the scratch layers never are.
     build.SetAntialiasing(true);
@@ -284,6 +287,13 @@ void DrawTable(TablePictures& pictures) {
     GameState& g = gs();
     if (g.TableDrawBusy != 0 || g.TableDrawWidth == 0) return;
     g.TableDrawBusy = -1;
+    // The view commands keep the width within 500 to 5000; a game file may hold anything.
+    // A width beyond the widest table (or below nothing) is recorded and drawn at the
+    // nearest width the view allows, so that a bad file cannot make the drawing endless.
+    if (g.TableDrawWidth > kMaxTableWidth || g.TableDrawWidth < 0) {
+        RecordError(RunTimeError(ErrorNumber::InvalidProcedureCall), kWhere);
+        g.TableDrawWidth = g.TableDrawWidth < 0 ? kMinTableWidth : kMaxTableWidth;
+    }
     const TableDrawSeams& seams = tableDrawSeams();
     Picture& build = pictures.build;
     Picture& layer = pictures.hotspots;
@@ -307,10 +317,10 @@ void DrawTable(TablePictures& pictures) {
     // Floor, then the table's shape cut out in black.
     Step([&] { build.Clear(TableColour(4)); });
     if (g.Textures(4) > 0) LayTexture(pictures, build, g.Textures(4));
-    Step([&] { DrawTableOutline(pictures, 1, 0); });
+    Step([&] { DrawTableOutline(pictures, kOutlineOnBuild, 0); });
 
     // Felt layer, merged into the black table shape by exclusive or.
-    Step([&] { DrawTableRail(pictures, 1, 0); });
+    Step([&] { DrawTableRail(pictures, kRailFeltLayer, 0); });
     Step([&] { DrawLayoutLines(pictures, kFillMask, TableColour(48)); });
     if (g.Textures(0) > 0) LayTexture(pictures, layer, g.Textures(0));
     if (g.Spotlight != 0) Step([&] { CallSeam(seams.DrawTableSpotlight, pictures); });
@@ -318,9 +328,9 @@ void DrawTable(TablePictures& pictures) {
     Step([&] { DrawSlotFigure(pictures); });
 
     // Rail layer, merged into the black rail band by inclusive or.
-    Step([&] { DrawTableOutline(pictures, 2, TableColour(3)); });
-    Step([&] { DrawTableRail(pictures, 2, TableColour(3)); });
-    Step([&] { DrawLayoutAreas(pictures, 1); });
+    Step([&] { DrawTableOutline(pictures, kOutlineOnHitMap, TableColour(3)); });
+    Step([&] { DrawTableRail(pictures, kRailHitMap, TableColour(3)); });
+    Step([&] { DrawLayoutAreas(pictures, kGroovesRailLayer); });
     if (g.Textures(2) > 0) LayTexture(pictures, layer, g.Textures(2));
     Step([&] { build.BitBlt(0, 0, layer.Width(), layer.Height(), layer, 0, 0, SRCPAINT); });
 

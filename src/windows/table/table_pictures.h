@@ -25,6 +25,10 @@ struct TablePictures {
     Picture diceBuild;   // picDiceBuild: 60 x 60, an upright layout die
     Picture diceRotate;  // picDiceRotate: 88 x 88, the turned die; measures texts too
     Picture diceMask;    // picDiceMask: 88 x 88, the turned die's mask
+    // The stored pictures of picDiceStock (224 x 320) and picTools (528 x 458); see
+    // sprite_sheets.h for their cells.
+    Picture diceStock;
+    Picture tools;
 
     // txtEnterBet, the key-in bet box: its text, size in pixels and font size in points.
     struct KeyInBox {

@@ -26,9 +26,9 @@ void StrokeAndFill(LayoutPen& pen) {
 }  // namespace
 
 void DrawTableOutline(TablePictures& pictures, int mode, ColorRef color) {
-    if (mode != 1 && mode != 2) return;
-    Picture& target = mode == 1 ? pictures.build : pictures.hotspots;
-    if (mode == 2) target.Clear(0);
+    if (mode != kOutlineOnBuild && mode != kOutlineOnHitMap) return;
+    Picture& target = mode == kOutlineOnBuild ? pictures.build : pictures.hotspots;
+    if (mode == kOutlineOnHitMap) target.Clear(0);
     LayoutPen pen(target);
     pen.Pen(1, color);
     pen.Brush(color);
@@ -52,9 +52,9 @@ void DrawTableOutline(TablePictures& pictures, int mode, ColorRef color) {
 
 void DrawTableRail(TablePictures& pictures, int mode, ColorRef color) {
     Picture& target = pictures.hotspots;
-    if (mode == 1) target.Clear(0);
+    if (mode == kRailFeltLayer) target.Clear(0);
     LayoutPen pen(target);
-    pen.Brush(mode == 1 ? TableColour(0) : 0);
+    pen.Brush(mode == kRailFeltLayer ? TableColour(0) : 0);
     pen.Pen(1, color);
     target.BeginPath();
     pen.MoveTo(172, 31);
@@ -85,8 +85,8 @@ void DrawTableRail(TablePictures& pictures, int mode, ColorRef color) {
 
 void DrawLayoutAreas(TablePictures& pictures, int mode) {
     Picture& target = pictures.hotspots;
-    const ColorRef edge = mode == 1 ? TableColour(3) : kSpotRail;
-    const ColorRef groove = mode == 1 ? TableColour(2) : 0;
+    const ColorRef edge = mode == kGroovesRailLayer ? TableColour(3) : kSpotRail;
+    const ColorRef groove = mode == kGroovesRailLayer ? TableColour(2) : 0;
     {
         LayoutPen pen(target);
         pen.Pen(1, edge);

@@ -23,6 +23,20 @@
 
 namespace kv {
 
+// Modes of the outline, rail and groove routines by their use.
+enum OutlineMode : int {
+    kOutlineOnBuild = 1,   // the table's shape on the build picture
+    kOutlineOnHitMap = 2,  // the hit-test picture cleared to black, then the shape
+};
+enum RailMode : int {
+    kRailFeltLayer = 1,  // hit-test picture cleared, the felt filled with ColorTable(0)
+    kRailHitMap = 2,     // the felt filled black inside an edge of the given colour
+};
+enum GroovesMode : int {
+    kGroovesHitMap = 0,     // grooves black, edges and dividers 996
+    kGroovesRailLayer = 1,  // grooves ColorTable(2), edges and dividers ColorTable(3)
+};
+
 enum LayoutLinesMode : int {
     kStrokeBuild = 1,   // the line work on the build picture
     kStrokeHitMap = 2,  // the boundaries of the hit-test map, with the hit-zone lines

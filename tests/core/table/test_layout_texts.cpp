@@ -53,6 +53,8 @@ TEST_F(LayoutTexts, EscapementAddsTheOffsetAndReducesOnceAbove360) {
         SetTableAngle(c.angle);
         EXPECT_EQ(LabelEscapement(c.offset), c.escapement) << c.angle << "+" << c.offset;
     }
+    SetTableAngle(2147483000);  // from a bad game file: raised, not wrapped
+    EXPECT_THROW(LabelEscapement(315), RunTimeError);
 }
 
 TEST_F(LayoutTexts, LineBetLabelsFollowTheCornerOption) {

@@ -286,6 +286,33 @@ TEST_F(TableView, SavedViewsRoundTripAndEmptyViewsAreNotRestored) {
     EXPECT_EQ(g.TableOriginY, 60);
 }
 
+TEST_F(TableView, ACommandThatFailsOnABadViewIsRecordedAndChangesNothing) {
+    GameState& g = gs();
+    const std::int32_t far = std::numeric_limits<std::int32_t>::max() - 10;
+    g.TableDrawWidth = 1000;
+    g.TableOriginX = far;
+    g.TableOriginY = 7;
+    MoveTableLeft(kArea, 0);
+    EXPECT_EQ(g.TableOriginX, far);
+    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: MoveTableLeft"), std::string::npos)
+        << LastErrorText();
+
+    g.TableDrawWidth = std::numeric_limits<std::int32_t>::max();  // from a bad file
+    g.TableOriginX = 0;
+    ZoomTableIn(kArea, 0);
+    EXPECT_EQ(g.TableDrawWidth, std::numeric_limits<std::int32_t>::max());
+    EXPECT_NE(LastErrorText().find("occurred at: ZoomTableIn"), std::string::npos);
+    g.TableDrawWidth = std::numeric_limits<std::int32_t>::min();
+    ZoomTableOut(kArea, 0);
+    EXPECT_EQ(g.TableDrawWidth, 500);
+
+    SetTableAngle(std::numeric_limits<std::int32_t>::max());
+    g.TableOriginX = 0;
+    RotateTable(kArea, 180);  // no overflow in the sum
+    EXPECT_GE(g.TableAngle, 0);
+    EXPECT_LT(g.TableAngle, 360);
+}
+
 TEST_F(TableView, DraggingMovesTheOriginByTheDrag) {
     GameState& g = gs();
     g.TableOriginX = 10;

@@ -1,12 +1,16 @@
 // A fresh game with the table's defaults, and a table drawn into pictures of a given size.
+// (The shared state fixture is not used here: it brings in the core's print device, whose
+// PenStyle clashes with the picture's.)
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "runtime/run_time_error.h"
+#include "state/defaults.h"
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "state/hooks.h"
 #include "table/bet_positions.h"
 #include "table/table_colours.h"
 #include "table/table_drawing.h"
@@ -15,10 +19,13 @@
 
 namespace kv::test {
 
-class TableDrawing : public FreshGame {
+class TableDrawing : public ::testing::Test {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
+        ResetGameState();
+        hooks() = GameHooks{};
+        LastErrorText().clear();
+        SetDefaults();
         tableDrawSeams() = TableDrawSeams{};
         SetTableBlueJeans();
         SetSpot90Positions();
@@ -30,7 +37,7 @@ public:
     }
     void TearDown() override {
         tableDrawSeams() = TableDrawSeams{};
-        FreshGame::TearDown();
+        hooks() = GameHooks{};
     }
 
     // Draws the table `width` pixels wide at `angle`, centred in a picture of the given

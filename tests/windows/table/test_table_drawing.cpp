@@ -104,7 +104,9 @@ TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
                 EXPECT_EQ(At(765, 380), kFeltInside);                        // Don't Pass Bar
                 EXPECT_EQ(At(550, 180), Item(1));                          // number boxes' side
                 EXPECT_EQ(At(624, 300), layout == 3 || layout == 4 ? kFeltInside : Item(1));
-                if (width >= 1248) EXPECT_EQ(At(1, 300), 0u);                // rail rim, black
+                if (width >= 1248) {
+                    EXPECT_EQ(At(1, 300), 0u);  // rail rim, black
+                }
                 const ColorRef groove = At(16, 300);
                 EXPECT_GT(RedOf(groove), BlueOf(groove));                    // tan, textured
                 EXPECT_GT(RedOf(groove), 100);
@@ -167,9 +169,9 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
             SetTableAngle(angle);
             SetTableScaleProducts();
             CenterTable(TableWindowArea{double(side), double(side), 0, 0, 0}, 0);
-            DrawTableOutline(pictures, 2, kSpotRail);
-            DrawTableRail(pictures, 2, kSpotRail);
-            DrawLayoutAreas(pictures, 0);
+            DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+            DrawTableRail(pictures, kRailHitMap, kSpotRail);
+            DrawLayoutAreas(pictures, kGroovesHitMap);
             DrawLayoutLines(pictures, kStrokeHitMap, RGB(255, 255, 255));
             Picture& map = pictures.hotspots;
             struct Seed {
@@ -178,7 +180,12 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
             };
             const Seed seeds[] = {{425, 273, 45}, {425, 344, 49}, {425, 410, 43},
                                   {425, 379, 46}, {267, 221, 31}, {185, 115, 48},
-                                  {823, 273, 45}, {1090, 170, 46}};
+                                  {823, 273, 45}, {1090, 170, 46},
+                                  // Each seat's stretch of each rail groove.
+                                  {16, 189, 1000}, {16, 267, 2000}, {44, 151, 1001},
+                                  {44, 290, 2001}, {220, 521, 3000}, {349, 521, 4000},
+                                  {375, 493, 4001}, {747, 521, 5000}, {977, 521, 6000},
+                                  {1232, 320, 7000}, {1232, 188, 8000}, {1204, 290, 7001}};
             for (const Seed& s : seeds) {
                 const PixelPoint p = LayoutPixel(s.x, s.y);
                 ASSERT_EQ(map.GetPixel(p.x, p.y), 0u) << width << "/" << angle << " " << s.code;
@@ -232,6 +239,61 @@ TEST_F(TableDrawing, LayoutLinesModes) {
     }
 }
 
+TEST_F(TableDrawing, OutlineAndRailModes) {
+    pictures.SetTableSize(1300, 600);
+    gs().TableDrawWidth = 1248;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    gs().TableOriginX = 20;
+    gs().TableOriginY = 30;
+    const ColorRef mark = RGB(7, 7, 7);
+    auto hit = [&](double lx, double ly) {
+        const PixelPoint p = LayoutPixel(lx, ly);
+        return pictures.hotspots.GetPixel(p.x, p.y);
+    };
+    // The rail layer of the felt: cleared, the felt in ColorTable(0) whatever the colour.
+    pictures.hotspots.Clear(mark);
+    DrawTableRail(pictures, kRailFeltLayer, RGB(1, 2, 3));
+    EXPECT_EQ(hit(300, 300), Item(0));
+    EXPECT_EQ(hit(10, 300), 0u);  // cleared outside the felt
+    // The outline on the hit map clears first; the rail in mode 2 only blackens the felt.
+    pictures.hotspots.Clear(mark);
+    DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+    EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
+    EXPECT_EQ(hit(300, 300), kSpotRail);
+    EXPECT_EQ(hit(600, -20), kSpotRail);  // the raised edge behind the dealer
+    DrawTableRail(pictures, kRailHitMap, kSpotRail);
+    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(hit(10, 300), kSpotRail);
+    EXPECT_EQ(hit(624, 10), 0u);  // the felt's bay in front of the dealer
+    // The grooves: black with rail-coloured edges in the map, never clearing the picture.
+    DrawLayoutAreas(pictures, kGroovesHitMap);
+    EXPECT_EQ(hit(16, 300), 0u);
+    EXPECT_EQ(hit(29.5, 300), kSpotRail);
+    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
+}
+
+TEST_F(TableDrawing, RotatedTextGoesToTheChosenPictureInItsOwnFont) {
+    pictures.SetTableSize(200, 100);
+    pictures.build.Clear(0);
+    pictures.table.Clear(0);
+    pictures.table.SetTextColor(RGB(255, 255, 255));
+    const GdiFont before = pictures.table.CurrentFont();
+    PrintRotatedText(pictures, 1, QStringLiteral("PASS"), 20, 20, QStringLiteral("Arial"), 26,
+                     FW_NORMAL, 0, false, false, false);
+    auto lit = [](const Picture& p) {
+        int n = 0;
+        for (int y = 0; y < p.Height(); ++y) {
+            for (int x = 0; x < p.Width(); ++x) n += p.GetPixel(x, y) != 0u;
+        }
+        return n;
+    };
+    EXPECT_GT(lit(pictures.table), 50);
+    EXPECT_EQ(lit(pictures.build), 0);
+    EXPECT_EQ(pictures.table.CurrentFont(), before);  // the font is not kept
+}
+
 TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     int shown = 0;
     tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
@@ -262,6 +324,22 @@ TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(gs().TableDrawBusy, 0);
+}
+
+TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
+    int shown = 0;
+    tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
+    pictures.SetTableSize(400, 300);
+    gs().TableDrawWidth = 2000000000;  // from a bad game file
+    DrawTable(pictures);
+    EXPECT_EQ(gs().TableDrawWidth, 5000);
+    EXPECT_EQ(gs().ChipRadius, 44);
+    EXPECT_NE(LastErrorText().find("occurred at: DrawTable"), std::string::npos);
+    EXPECT_EQ(shown, 1);
+    gs().TableDrawWidth = -70;
+    DrawTable(pictures);
+    EXPECT_EQ(gs().TableDrawWidth, 500);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(TableDrawing, BarDiceAndTheirTurn) {
