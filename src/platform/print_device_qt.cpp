@@ -29,13 +29,13 @@ QColor ToQColor(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-Qt::PenStyle ToQt(PrintPenStyle style) {
+Qt::PenStyle ToQt(PenStyle style) {
     switch (style) {
-        case PrintPenStyle::Dash:
+        case PenStyle::Dash:
             return Qt::DashLine;
-        case PrintPenStyle::Dot:
+        case PenStyle::Dot:
             return Qt::DotLine;
-        case PrintPenStyle::Solid:
+        case PenStyle::Solid:
             break;
     }
     return Qt::SolidLine;

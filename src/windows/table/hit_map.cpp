@@ -277,9 +277,9 @@ void PaintTools(Picture& map) {
 void DrawTableHotspots(TablePictures& pictures) {
     Picture& map = pictures.hotspots;
     GuardedStep(kWhere, [&] { map.Clear(0); });
-    GuardedStep(kWhere, [&] { DrawTableOutline(pictures, 2, SpotColour(kSpotTableBorder)); });
-    GuardedStep(kWhere, [&] { DrawTableRail(pictures, 2, SpotColour(kSpotTableBorder)); });
-    GuardedStep(kWhere, [&] { DrawLayoutAreas(pictures, 0); });
+    GuardedStep(kWhere, [&] { DrawTableOutline(pictures, kOutlineOnHitMap, SpotColour(kSpotTableBorder)); });
+    GuardedStep(kWhere, [&] { DrawTableRail(pictures, kRailHitMap, SpotColour(kSpotTableBorder)); });
+    GuardedStep(kWhere, [&] { DrawLayoutAreas(pictures, kGroovesHitMap); });
     GuardedStep(kWhere, [&] { DrawLayoutLines(pictures, kStrokeHitMap, kWhite); });
     // The lines that close the two Pass Line Odds areas.
     Line(map, kWhite, {496, 423}, {496, 478});

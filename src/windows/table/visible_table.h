@@ -15,7 +15,8 @@ namespace kv {
 // What the main window holds for the table beside its game state: the pictures, the
 // status boxes, the flash of the selected player's bets and the window's own handles.
 struct TableView {
-    TablePictures pictures;
+    explicit TableView(TablePictures& tablePictures) : pictures(tablePictures) {}
+    TablePictures& pictures;  // the main window's table pictures
     StatusBoxes status;
     bool flashBets = false;  // "&Flash bets" checked
     int flashPhase = 0;      // tmrCheckRing's Tag: 0 bets shown, -1 hidden

@@ -58,7 +58,7 @@ public:
     }
     bool CheckAt(int x, int y) const { return Changed(x, y, x, y) > 0; }
 
-    TableView view;
+    TableView view{pictures};
     int refreshes = 0;
 };
 
