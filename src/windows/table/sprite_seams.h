@@ -1,6 +1,7 @@
 // SEAM: routines of the checks, lammers, dice and puck sprites that the visible table
-// calls. The sprites' part of the window fills them in (InstallSprites or its like);
-// until it does, a call draws nothing and ShowsOnOffLammer holds for no bet.
+// calls. The sprites' part of the window fills them in (beside its table-drawing seams,
+// the dice with its own sprite pictures and a fresh table: no erase); until it does, a
+// call draws nothing and ShowsOnOffLammer holds for no bet.
 //
 // Every routine draws onto `pictures.table` at the current view and records its own
 // errors.
@@ -15,8 +16,9 @@ namespace kv {
 struct SpriteSeams {
     // The ON/OFF pucks at the point.
     std::function<void(TablePictures&)> DrawPuck;
-    // Every bet as its amount in place of checks and lammers.
-    std::function<void(TablePictures&)> DrawBetAmounts;
+    // Every bet as its amount in place of checks and lammers; `hideSelectedBets`: the
+    // flash of the selected player's bets is in its hidden half.
+    std::function<void(TablePictures&, bool hideSelectedBets)> DrawBetAmounts;
     // The two dice at the shooter's place (after a fresh copy of the layout: no erase).
     std::function<void(TablePictures&)> DrawDiceAtShooter;
     // The lammers of one seat's bet.

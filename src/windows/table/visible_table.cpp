@@ -208,7 +208,7 @@ void ShowTable(TableView& view) {
     CallSeam(sprites.DrawPuck, pictures);
     ProgressMarks(pictures);
     if (g.MainWindow.mnuDisplayBetAmounts != 0) {
-        CallSeam(sprites.DrawBetAmounts, pictures);
+        CallSeam(sprites.DrawBetAmounts, pictures, FlashHidden(view));
     } else {
         DrawChecks(view);
         DrawAllPlayersBets(view);

@@ -120,7 +120,7 @@ TEST_F(VisibleTable, BetsAsNumbersDrawNoChecksAndNoLammers) {
     AddCheck(1, 43, 1, 127, 160);
     g.BetAmount(1, 37) = Money::FromWhole(10);
     int amounts = 0, lammers = 0;
-    spriteSeams().DrawBetAmounts = [&](TablePictures&) { ++amounts; };
+    spriteSeams().DrawBetAmounts = [&](TablePictures&, bool) { ++amounts; };
     spriteSeams().DrawBuyLammer = [&](TablePictures&, int, int) { ++lammers; };
     g.MainWindow.mnuDisplayBetAmounts = -1;
     DrawView();
