@@ -60,11 +60,12 @@ class HitMapAtWidth : public HitMapTest, public ::testing::WithParamInterface<in
 // bet or 0 (a line: at the smallest widths some positions fall on one).
 TEST_P(HitMapAtWidth, PaintsExactlyTheLegalCodesOfTheOptions) {
     const int width = GetParam();
-    gs().PlayerNames(1) = "Ann";
-    gs().PlayerNames(4) = "Bob";
-    gs().PlayerNames(6) = "Cy";
-    gs().PlayerNames(8) = "Di";
     for (int angle : {0, 30, 90, 180}) {
+        // Half the seats taken, the other half at the next angle.
+        for (int seat = 1; seat <= 8; ++seat) {
+            const bool taken = (seat == 1 || seat == 4 || seat == 6 || seat == 8) == (angle % 60 == 0);
+            gs().PlayerNames(seat) = taken ? "P" : "";
+        }
         for (const Options& o : AllOptions()) {
             Apply(o);
             DrawMap(width, angle);
