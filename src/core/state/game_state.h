@@ -421,14 +421,39 @@ struct GameState {
     WindowsToReopen SavedOpenWindows;
 
     // ---- Table drawing: the view transform's products, the sprite sizes, the drawing's
-    // busy flag, the layout x of die 1 on the table (0: no dice to erase) and the start
-    // of a drag of the table.
+    // busy flag and the start of a drag of the table (Die1X, which the drawing clears,
+    // is with the roll routine's dice below).
     double TableScaleX = 0, TableScaleY = 0;
     double TableScaleCosX = 0, TableScaleSinX = 0, TableScaleCosY = 0, TableScaleSinY = 0;
     std::int32_t ChipRadius = 0, LammerRadius = 0;
     Flag TableDrawBusy = 0;
-    std::int32_t Die1X = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
+
+    // ---- Bets being changed and decided: the bet decided last, its payoff, the
+    // handling flags and the texts the bet routines compose.
+    std::int32_t DecidedBet = 0;
+    Money PayoffExact, PayoffRounded;
+    Flag TakeBetDown = 0;
+    Money PressUnit;
+    Flag MovingComeBet = 0;
+    Flag ArrangeChecksNow = 0;
+    std::string SoundFileName;
+    std::string EventsLogLine, EventsLogHeading;
+
+    // ---- The roll routine, its events-log lines and continuous rolling.
+    Flag RollInProgress = 0;        // -1 from the set-up of a roll until it ends
+    std::string StopReason;         // why continuous rolling stopped; "" = none
+    std::int32_t LastPoint = 0;     // the last point decided
+    Flag RYONRollPending = 0;       // the roll pad has put the next roll's dice here
+    std::int32_t RYONDie1 = 0, RYONDie2 = 0;
+    Flag DiceOnTable = 0;           // the dice are drawn at the shooter
+    std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;  // table design points
+    std::int32_t DieSize = 0;       // pixels
+    std::int32_t DrawnDieFace = 0;
+    std::int32_t EventsLogTopLine = 0;
+    std::int32_t LastAutoPrintRoll = 0;
+    std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
+    std::int32_t AutoBettor = 0;    // the seat whose script is being run
 
     // ---- Visible table: the tool mark beside the selected player's rack (layout units)
     // where the tool in hand was last drawn; the selected-check ring finds it there.

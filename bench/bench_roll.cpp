@@ -1,0 +1,97 @@
+// Rolls per second of the roll routine under Hyper-Drive conditions: eight seated
+// players, each with a Pass Line bet and its odds, a Come bet, Place 6 and 8, the Field
+// and Hard 6, placed again after every roll at the point where scripts run. Reported
+// with the events log off and on; the peak memory is reported beside the rate.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "roll/random_generators.h"
+#include "roll/roll_engine.h"
+#include "roll/roll_routine.h"
+#include "roll/roll_services.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/players.h"
+
+namespace {
+
+using kv::Money;
+
+void PlaceBets() {
+    kv::GameState& g = kv::gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        const auto keep = [&](int bet, int amount) {
+            if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
+        };
+        keep(43, 10);
+        if (g.Point != 0) keep(44, 20);
+        keep(45, 10);
+        keep(33, 12);
+        keep(34, 12);
+        keep(49, 5);
+        keep(53, 5);
+    }
+}
+
+void SetUpTable(bool eventsLog) {
+    kv::ResetGameState();
+    kv::hooks() = kv::GameHooks{};
+    kv::rollServices() = kv::RollServices{};
+    kv::SetDefaults();
+    kv::InstallRollEngine();
+    kv::GameState& g = kv::gs();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_bench_roll";
+    std::filesystem::create_directories(folder);
+    g.ProgramFolder = folder.string() + "/";
+    g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
+    std::filesystem::remove(g.EventsLogFileName);
+    std::filesystem::remove(g.ProgramFolder + "Events Log.ref");
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.PlayerNames(seat) = "Player" + std::to_string(seat);
+        kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
+    }
+    g.PlayerCount = 8;
+    g.Shooter = g.OriginalShooter = 1;
+    g.RngType = 1;
+    kv::ApplySeed(kv::ProgramGenerators(), 1, 20240601, g.LcgSeed);
+    g.RecordEvents = eventsLog ? -1 : 0;
+    g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
+        g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = -1;
+    // Hyper-Drive's flag without Auto-Roll: each call is one roll drawn as in Hyper-Drive.
+    g.HyperDriveActive = -1;
+    kv::AfterDecisionsHook() = PlaceBets;
+    PlaceBets();
+}
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void Rolls(benchmark::State& state, bool eventsLog) {
+    SetUpTable(eventsLog);
+    kv::GameState& g = kv::gs();
+    for (auto _ : state) {
+        kv::RollDice();
+        // A long run stays within the session's roll limit.
+        if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["peak_kb"] = static_cast<double>(PeakMemoryKb());
+    kv::AfterDecisionsHook() = nullptr;
+}
+
+void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
+void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
+
+BENCHMARK(BM_RollsEventsLogOff);
+BENCHMARK(BM_RollsEventsLogOn);
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The switch of continuous rolling (Auto-Roll and Hyper-Drive).
+//
+// SEAM: this holds the least the roll routine needs: starting and stopping through
+// ToggleAutoRoll, with the stop report of Hyper-Drive. The stop questions, the
+// auto-stop and delay boxes and the throttle scroll bars are added by the switches'
+// own change, which completes this file rather than replacing it.
+#pragma once
+
+namespace kv {
+
+// Stops continuous rolling when it runs, else starts it (Auto-Roll at RollThrottle 12,
+// Hyper-Drive below) and rolls until it stops. While the table is stopped by a bankroll
+// limit it only repeats the limit message; while a script runs it offers to stop it;
+// during a single roll it does nothing.
+void ToggleAutoRoll();
+
+}  // namespace kv

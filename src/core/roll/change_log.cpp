@@ -1,0 +1,156 @@
+#include "roll/change_log.h"
+
+#include <string>
+
+#include "logs/events_log.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+bool PointNumber(int total) {
+    return total == 4 || total == 5 || total == 6 || total == 8 || total == 9 || total == 10;
+}
+
+std::string Amount(Money m) { return NumberText(m); }
+
+class Section {
+public:
+    explicit Section(const char* heading) : heading_(heading) { gs().EventsLogHeading.clear(); }
+    void Line(const std::string& line) { WriteEventsLogUnder(heading_, line); }
+
+private:
+    std::string heading_;
+};
+
+void AutoBetsSection() {
+    GameState& g = gs();
+    Section section("    AutoBets:");
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (g.AutoBetActive(seat) == g.AutoBetActiveLogged(seat)) continue;
+        const std::string& name = g.PlayerNames(seat);
+        if (g.AutoBetActive(seat) != 0) {
+            if (!g.AutoBetFileName(seat).empty())
+                section.Line("      " + name + " activated script (" + g.AutoBetFileName(seat) + ")");
+            else
+                section.Line("      " + name + " activated untitled script");
+        } else {
+            section.Line("      " + name + " deactivated script");
+        }
+    }
+}
+
+void BankrollSection() {
+    GameState& g = gs();
+    Section section("    Bankroll:");
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money now = g.Bankroll(seat);
+        const Money then = g.LastRollBankroll(seat);
+        const std::string& name = g.PlayerNames(seat);
+        if (now > then)
+            section.Line("      " + name + " increased to $" + Amount(now) + " ($" +
+                         Amount(now - then) + " ATM withdrawal)");
+        else if (now < then)
+            section.Line("      " + name + " decreased to $" + Amount(now) + " ($" +
+                         Amount(then - now) + " ATM deposit)");
+    }
+}
+
+void OnOffLines(Section& section, int seat, int bet, bool newBet) {
+    GameState& g = gs();
+    const std::string& name = g.PlayerNames(seat);
+    const std::string& b = g.BetNames(bet);
+    const int state = g.BetWorkingState(seat, bet);
+    if (!newBet && state == g.BetWorkingAfterRoll(seat, bet)) return;
+    if (state == -1)
+        section.Line("      " + name + " called OFF " + b + " bet");
+    else if (state == 2)
+        section.Line("      " + name + " called ON " + b + " bet");
+    else if (!newBet)
+        section.Line("      " + name + " called " + b + " bet working normally again");
+}
+
+void BetsSection() {
+    GameState& g = gs();
+    Section section("    Bets:");
+    const std::int32_t sessionRolls = g.RollEventCounts(18, 0);
+    const int total = g.DiceTotal;
+    const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
+    const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::string& name = g.PlayerNames(seat);
+        const Money comeThen = g.BetAmountAtRoll(seat, 45);
+        const Money dontComeThen = g.BetAmountAtRoll(seat, 48);
+        for (int bet = 1; bet <= 93; ++bet) {
+            const Money now = g.BetAmount(seat, bet);
+            const Money then = g.BetAmountAtRoll(seat, bet);
+            // Cheap test first: most cells hold no bet now and held none then.
+            if (now.IsZero() && then.IsZero() && bet != dontComeNumber) continue;
+            const std::string& b = g.BetNames(bet);
+            const bool lost = g.BetLostStats(seat + 18, bet, 5) == Money::FromWhole(sessionRolls);
+            if (now.IsZero()) {
+                if (lost) continue;
+                if ((bet == 45 || bet == 48) && then > Money()) continue;
+                if (then > Money()) {
+                    section.Line("      " + name + " removed $" + Amount(then) + " bet on " + b);
+                } else if (bet == dontComeNumber && dontComeThen > Money()) {
+                    section.Line("      " + name + " removed $" + Amount(dontComeThen) + " bet on " + b);
+                }
+                continue;
+            }
+            bool newBet = false;
+            if ((bet == 45 || bet == 48) && then > Money()) {
+                section.Line("      " + name + " bet $" + Amount(now) + " on " + b);
+            } else if (bet == dontComeNumber && dontComeThen > Money()) {
+                if (now < dontComeThen)
+                    section.Line("      " + name + " decreased " + b + " to $" + Amount(now));
+            } else if (bet == comeNumber && comeThen > Money()) {
+                if (now > comeThen)
+                    section.Line("      " + name + " increased " + b + " to $" + Amount(now));
+            } else if (then.IsZero() || lost) {
+                section.Line("      " + name + " bet $" + Amount(now) + " on " + b);
+            } else if (now > then) {
+                section.Line("      " + name + " increased " + b + " to $" + Amount(now));
+            } else if (now < then) {
+                section.Line("      " + name + " decreased " + b + " to $" + Amount(now));
+            }
+            newBet = then.IsZero();
+            if (now > Money()) OnOffLines(section, seat, bet, newBet);
+        }
+    }
+}
+
+void CheckStacksSection() {
+    GameState& g = gs();
+    Section section("    CheckStacks:");
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::string& name = g.PlayerNames(seat);
+        for (int row = 100; row <= 199; ++row) {
+            const Money now = g.BetAmount(seat, row);
+            const Money then = g.BetAmountAtRoll(seat, row);
+            const std::string k = std::to_string(row - 100);
+            if (now > then)
+                section.Line("      " + name + " increased CheckStack" + k + " to " + Amount(now));
+            else if (now < then)
+                section.Line("      " + name + " decreased CheckStack" + k + " to " + Amount(now));
+        }
+    }
+}
+
+}  // namespace
+
+int ComeNumberBet(int total) { return total + 15 - total / 7; }
+int DontComeNumberBet(int total) { return total + 3 - total / 7; }
+
+void WriteChangeLog() {
+    GameState& g = gs();
+    if (g.RecordEvents == 0) return;
+    AutoBetsSection();
+    if (g.RecordBankrollChanges != 0) BankrollSection();
+    if (g.RecordBetChanges != 0) BetsSection();
+    if (g.RecordCheckStackChanges != 0) CheckStacksSection();
+    g.EventsLogHeading.clear();
+}
+
+}  // namespace kv

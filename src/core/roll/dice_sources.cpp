@@ -1,0 +1,142 @@
+#include "roll/dice_sources.h"
+
+#include <optional>
+
+#include "logs/events_log.h"
+#include "roll/auto_roll.h"
+#include "roll/dice_draw.h"
+#include "roll/random_generators.h"
+#include "roll/roll_services.h"
+#include "rollfiles/dice_roll_file.h"
+#include "rollfiles/popup_roll_file.h"
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/show_message.h"
+
+namespace kv {
+namespace {
+
+bool IsDie(std::int32_t die) { return die >= 1 && die <= 6; }
+
+void WriteRollLine(int die1, int die2, const std::string& source) {
+    GameState& g = gs();
+    if (g.RecordEvents == 0 || g.RecordRolls == 0) return;
+    g.EventsLogLine = RollLine(g.RollEventCounts(18, 0) + 1, die1, die2, source);
+    WriteEventsLog(g.EventsLogLine);
+}
+
+void DiceRollFileError(const std::string& secondSentence) {
+    GameState& g = gs();
+    g.MsgText = "A dice roll value has been found to be out of limits. \r\r" + secondSentence;
+    g.MsgTitle = "Dice Roll File Error";
+    g.MsgHelpId = 210;
+    g.MsgOptions = 513;
+    ShowMessage(1);
+}
+
+void StopContinuousRolling(const char* reason) {
+    GameState& g = gs();
+    g.StopReason = reason;
+    if (g.AutoRollActive != 0) ToggleAutoRoll();
+}
+
+DiceSourceResult FromPopupFile() {
+    GameState& g = gs();
+    const PopupRoll roll = ReadPopupRollFile(g.PopupRollFileName);
+    if (roll.diceFound < 2) {
+        DiceRollFileError("Play has stopped so that you can check the pop-up file or continue without it.");
+        StopContinuousRolling(kRollFileValueOut);
+        return DiceSourceResult::PassEnded;
+    }
+    DeletePopupRollFile(g.PopupRollFileName);
+    g.Die1 = roll.die1;
+    g.Die2 = roll.die2;
+    WriteRollLine(g.Die1, g.Die2, " from pop-up roll file");
+    return DiceSourceResult::Rolled;
+}
+
+DiceSourceResult FromPlayback() {
+    GameState& g = gs();
+    std::optional<std::uint8_t> byte;
+    bool readable = true;
+    try {
+        byte = ReadDiceRollRecord(g.RollFileNextRoll);
+    } catch (const RunTimeError& e) {
+        RecordError(e, "sub Roll Dice");
+        readable = false;
+    }
+    if (readable && !byte) {
+        StopContinuousRolling(kEndOfRollFile);
+        return DiceSourceResult::PassEnded;
+    }
+    const std::int32_t die1 = byte ? DiceRollByteDie1(*byte) : 0;
+    const std::int32_t die2 = byte ? DiceRollByteDie2(*byte) : 0;
+    if (!IsDie(die1) || !IsDie(die2)) {
+        g.RecorderMode = 0;
+        CallHook(hooks().DrawRecorderState);
+        DiceRollFileError("Playback of this Dice Roll File has stopped so that you can check the file or continue without it.");
+        if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
+        StopContinuousRolling(kRollFileValueOut);
+        return DiceSourceResult::PassEnded;
+    }
+    g.Die1 = die1;
+    g.Die2 = die2;
+    g.RollFileLastRoll = g.RollFileNextRoll;
+    g.RollFileNextRoll += 1;
+    g.RollFileAnchor = g.RollFileNextRoll;
+    WriteRollLine(g.Die1, g.Die2, " from roll file");
+    return DiceSourceResult::Rolled;
+}
+
+DiceSourceResult FromGenerator() {
+    GameState& g = gs();
+    RandomGenerators& generators = ProgramGenerators();
+    DiceDrawRequest request;
+    request.rngType = g.RngType;
+    request.sessionRollCount = g.RollEventCounts(18, 0);
+    request.matrix = g.ProbMatrixActive != 0 ? &g.ProbMatrix : nullptr;
+    const DiceDraw draw = DrawGeneratorDice(generators, request, g.LcgSeed,
+                                            generators.Streams().Stream(RandomStream::LoadedDice));
+    if (draw.status != DiceDrawStatus::Drawn) {
+        if (draw.status == DiceDrawStatus::TableRefused) {
+            RecordError(RunTimeError(ErrorNumber::ApplicationDefined,
+                                     "The probability matrix cannot give dice"),
+                        "sub Roll Dice");
+        }
+        // Continuous rolling cannot go on without dice.
+        if (g.AutoRollActive != 0) ToggleAutoRoll();
+        return DiceSourceResult::RoutineEnds;
+    }
+    g.Die1 = draw.dice.Die1;
+    g.Die2 = draw.dice.Die2;
+    WriteRollLine(g.Die1, g.Die2,
+                  GeneratorSourceText(g.RngType, g.ProbMatrixActive != 0, g.ProbFileName));
+    return DiceSourceResult::Rolled;
+}
+
+}  // namespace
+
+std::string RollLine(int rollNumber, int die1, int die2, const std::string& source) {
+    return " Roll #" + std::to_string(rollNumber) + ":  " + std::to_string(die1 + die2) + " (" +
+           std::to_string(die1) + "." + std::to_string(die2) + ")" + source;
+}
+
+DiceSourceResult TakeDice() {
+    GameState& g = gs();
+    if (g.RYONRollPending != 0) {
+        g.RYONRollPending = 0;
+        // A pair outside the dice (a damaged game file) is no roll pad roll.
+        if (IsDie(g.RYONDie1) && IsDie(g.RYONDie2)) {
+            WriteRollLine(g.RYONDie1, g.RYONDie2, " from manual roll pad");
+            g.Die1 = g.RYONDie1;
+            g.Die2 = g.RYONDie2;
+            return DiceSourceResult::Rolled;
+        }
+    }
+    if (g.PopupRollFileOn != 0) return FromPopupFile();
+    if (g.RecorderMode == 2) return FromPlayback();
+    return FromGenerator();
+}
+
+}  // namespace kv

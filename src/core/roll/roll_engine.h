@@ -1,0 +1,15 @@
+// Puts the roll engine's routines into the game state's hooks (the events log writer,
+// the bankroll limit stop and the coming-out call) and the bet engine's decisions into
+// the roll's bet-engine calls.
+#pragma once
+
+namespace kv {
+
+void InstallRollEngine();
+
+// Points the roll's bet-engine calls at the bet engine's ResolveBet, MoveBetToNumber,
+// SetBetToMaximum and RemoveBet. Returns false, leaving the calls empty, in a build
+// without the bet engine.
+bool InstallBetEngine();
+
+}  // namespace kv

@@ -1,0 +1,381 @@
+#include "roll/roll_routine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "logs/events_log.h"
+#include "ports/ports.h"
+#include "roll/auto_roll.h"
+#include "roll/bankroll_limit.h"
+#include "roll/bet_decisions.h"
+#include "roll/change_log.h"
+#include "roll/dice_sources.h"
+#include "roll/random_generators.h"
+#include "roll/roll_effects.h"
+#include "roll/roll_services.h"
+#include "roll/stat_windows.h"
+#include "rollfiles/popup_roll_file.h"
+#include "runtime/number_format.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "stats/roll_counting.h"
+#include "ui/lang_text.h"
+#include "ui/show_message.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* kWhere = "sub Roll Dice";
+constexpr double kPopupSingleRollWait = 0.5;  // seconds from the start of the routine
+constexpr std::int64_t kPopupPollMs = 10;
+
+// The routine's one error handler: a failing step is recorded and the roll goes on
+// with the next step.
+template <typename F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const RunTimeError& e) {
+        RecordError(e, kWhere);
+    } catch (const std::exception& e) {
+        RecordError(e, kWhere);
+    }
+}
+
+enum class PassEnd { Rolled, Early, RoutineEnds, LimitStop };
+
+std::string Quote(const char* word) { return std::string("\"") + word + "\""; }
+
+std::string ResetSentence() {
+    return "Select " + Quote("New") + " from the " + Quote("Game") + " menu to reset the table.";
+}
+
+void Refuse(const std::string& stopText, const std::string& message, const std::string& title) {
+    GameState& g = gs();
+    if (g.HyperDriveActive != 0) {
+        g.StopReason = stopText;
+    } else {
+        g.MsgText = message;
+        g.MsgTitle = title;
+        g.MsgHelpId = 130;
+        g.MsgOptions = 513;
+        ShowMessage(1);
+    }
+    if (g.AutoRollActive != 0) ToggleAutoRoll();
+}
+
+const char kRequirementNote[] =
+    "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+
+// The refusals at the top of a pass; true when the roll is refused.
+bool Refused() {
+    GameState& g = gs();
+    const std::string name = g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : "";
+    if (g.BetNeededToShoot > 0) {
+        if (g.PlayerCount == 0) {
+            const auto language = static_cast<LanguageId>(g.Language);
+            Refuse(kNoPlayersStop, LangText(language, 110, {}), LangText(language, 111, {}));
+            return true;
+        }
+        const int shooter = g.Shooter >= 0 && g.Shooter <= 8 ? g.Shooter : 0;
+        if (g.BetNeededToShoot == 1 && g.BetAmount(shooter, 43).IsZero() &&
+            g.BetAmount(shooter, 46).IsZero()) {
+            const char* ending = g.PlayerCount == 1 ? " must make a Pass Line bet or a Don't Pass bet."
+                                 : g.Point == 0 ? " must make a Pass Line bet, a Don't Pass bet, or pass the dice."
+                                                : " must make a Pass Line bet or pass the dice.";
+            Refuse(kNoLineBetStop,
+                   std::string("A line bet is required to shoot.\r\r") + name + ending + "\r\r" + kRequirementNote,
+                   "Line Bet Required");
+            return true;
+        }
+        if (g.BetNeededToShoot == 2) {
+            bool any = false;
+            for (int bet = 1; bet <= 93 && !any; ++bet) any = g.BetAmount(shooter, bet) > Money();
+            if (!any) {
+                Refuse(kNoBetStop,
+                       "A bet is required to shoot.\r\r" + name +
+                           " must make any bet or pass the dice.\r\r" + kRequirementNote,
+                       "Any Bet Required");
+                return true;
+            }
+        }
+    }
+    if (g.RollEventCounts(18, 0) >= kMaxSessionRolls) {
+        const std::string number = FormatNumberWithCommas(Money::FromWhole(kMaxSessionRolls));
+        Refuse("Stopped due to reaching the maximum limit of " + number + " rolls.\r\r" + ResetSentence(),
+               "Sorry ... the maximum limit of " + number + " rolls has been reached.\r\r" + ResetSentence(),
+               "Reached Maximum Roll Limit");
+        return true;
+    }
+    return false;
+}
+
+// Waits for the pop-up roll file; false when a single roll gives up after half a second.
+bool WaitForPopupFile(double startTime) {
+    GameState& g = gs();
+    if (g.RYONRollPending != 0 || g.PopupRollFileOn == 0) return true;
+    ClockPort& clock = ports().Clock();
+    for (;;) {
+        clock.DoEvents();
+        Step([] { CallHook(rollServices().PrintTableMessage, std::string("Waiting for Roll File")); });
+        if (PopupRollFileExists(g.PopupRollFileName)) {
+            Step([] { CallHook(hooks().ShowTable); });
+            return true;
+        }
+        if (g.AutoRollActive == 0) {
+            const double now = clock.SecondsSinceMidnight();
+            const bool pastMidnight = static_cast<float>(startTime) > static_cast<float>(now);
+            if (now - startTime >= kPopupSingleRollWait || pastMidnight) {
+                Step([] { CallHook(hooks().ShowTable); });
+                return false;
+            }
+        }
+        clock.WaitEvents(kPopupPollMs);
+    }
+}
+
+// Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another of the
+// same layout: each bet's eight seats lie side by side.
+template <typename To, typename From>
+void CopySeatRows(To& to, const From& from, int first, int last) {
+    static_assert(To::dim0() == kSeats && From::dim0() == kSeats);
+    if (first < 1 || last < first || static_cast<std::size_t>(last) >= To::dim1() ||
+        static_cast<std::size_t>(last) >= From::dim1())
+        Raise(ErrorNumber::SubscriptOutOfRange);
+    const auto* source = from.v.data();
+    auto* target = to.v.data();
+    for (int bet = first; bet <= last; ++bet) {
+        const std::size_t at = static_cast<std::size_t>(bet) * kSeats + 1;
+        for (std::size_t seat = 0; seat < 8; ++seat) target[at + seat] = source[at + seat];
+    }
+}
+
+void StartOfRollCopies() {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
+    CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
+    // Layer 1 of the trends into layer 0.
+    for (int bet = 1; bet <= 93; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) g.BetTrend(seat, bet, 0) = g.BetTrend(seat, bet, 1);
+}
+
+// Taken only once the pass has its dice, so that a pass without a roll leaves the
+// contract amounts and the point history as they were.
+void RolledCopies() {
+    GameState& g = gs();
+    CopySeatRows(g.ContractBetAmount, g.BetAmount, 1, 93);
+    g.PriorRollPoint = g.PointBeforeRoll;
+    g.PointBeforeRoll = g.Point;
+}
+
+void BankrollAndShooterLines() {
+    GameState& g = gs();
+    if (g.RecordEvents == 0) return;
+    if (g.RecordBankrollChanges != 0) {
+        g.EventsLogHeading.clear();
+        for (int seat = 1; seat <= 8; ++seat) {
+            const Money now = g.Bankroll(seat);
+            const Money start = g.RollStartBankroll(seat);
+            const std::string& name = g.PlayerNames(seat);
+            if (now > start)
+                WriteEventsLogUnder("    Bankroll:", "      " + name + " increased to $" + NumberText(now) +
+                                                        " ($" + NumberText(now - start) + " gain)");
+            else if (now < start)
+                WriteEventsLogUnder("    Bankroll:", "      " + name + " decreased to $" + NumberText(now) +
+                                                        " ($" + NumberText(start - now) + " loss)");
+        }
+    }
+    if (g.RecordShooterChanges != 0 && g.DiceTotal == 7 && g.PointBeforeRoll > 0) {
+        const auto name = [&g](int seat) { return seat >= 0 && seat <= 8 ? g.PlayerNames(seat) : std::string(); };
+        if (g.Shooter != g.LastShooter)
+            WriteEventsLog("----New shooter (" + name(g.Shooter) + ") coming out----------");
+        else if (g.Shooter == 0)
+            WriteEventsLog("----New hand, come-out roll----------");
+        else
+            WriteEventsLog("----Same shooter (" + name(g.Shooter) + ") coming out----------");
+    }
+}
+
+void AppendBankrollHistory() {
+    GameState& g = gs();
+    g.BRHistoryPos += 1;
+    if (g.BRHistoryPos >= kHistorySlots || g.BRHistoryPos < 1) g.BRHistoryPos = 1;
+    for (int seat = 1; seat <= 8; ++seat) g.BRHistory(seat, g.BRHistoryPos) = g.Bankroll(seat);
+}
+
+void EndOfRollCopies() {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.LastRollBankroll(seat) = g.Bankroll(seat);
+        g.AutoBetActiveLogged(seat) = g.AutoBetActive(seat);
+    }
+    CopySeatRows(g.BetAmountAfterRoll, g.BetAmount, 1, 200);
+}
+
+// The steps of a pass after the refusals and the pop-up wait.
+PassEnd RollPass() {
+    GameState& g = gs();
+    Step([&g] {
+        g.DiceOnTable = 0;
+        for (int seat = 1; seat <= 8; ++seat)
+            g.LastAvailableBankroll(seat) = g.Bankroll(seat) - g.TotalOnTable(seat);
+    });
+    Step(WriteChangeLog);
+    Step(StartOfRollCopies);
+    DiceSourceResult source = DiceSourceResult::PassEnded;
+    Step([&source] { source = TakeDice(); });
+    if (source == DiceSourceResult::RoutineEnds) return PassEnd::RoutineEnds;
+    if (source != DiceSourceResult::Rolled) return PassEnd::Early;
+    Step(RolledCopies);
+    Step([&g] { g.DiceTotal = g.Die1 + g.Die2; });
+    Step(RecordRoll);
+    Step(ThrowAndCallRoll);
+    Step(CountRoll);
+    if (g.RYONFormOpen != 0) Step([] { CallHook(rollServices().DrawRYONButtons); });
+    Step(AdvanceProgressMarks);
+    Step(SettleLineOutcome);
+    Step(DecideBets);
+    // The end of the roll.
+    Step(BankrollAndShooterLines);
+    Step(AppendBankrollHistory);
+    Step([&g] { CopySeatRows(g.BetWorkingAfterRoll, g.BetWorkingState, 1, 93); });
+    if (AfterDecisionsHook()) Step([] { AfterDecisionsHook()(); });
+    if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
+    Step(EndOfRollCopies);
+    Step(RefreshStatWindows);
+    if (g.BRHistoryPos == 525 || g.BRHistoryPos == 1050) Step(AutoPrintBankrollGraphs);
+    int seat = 0;
+    Step([&seat] { seat = FirstSeatBeyondLimit(); });
+    if (seat != 0) {
+        Step([seat] { BankrollLimitReached(seat); });
+        return PassEnd::LimitStop;
+    }
+    return PassEnd::Rolled;
+}
+
+// The session's roll count is a whole multiple of AutoStopRolls.
+bool AutoStopDue() {
+    const GameState& g = gs();
+    const std::int32_t count = g.RollEventCounts(18, 0);
+    if (g.AutoStopRolls <= Money() || count <= 0) return false;
+    const double quotient = count / g.AutoStopRolls.ToDouble();
+    if (!(quotient <= INT32_MAX)) return false;
+    return quotient == std::nearbyint(quotient);
+}
+
+// The Hyper-Drive throttle: RollThrottle² × 10 ms, yielding all the while; ends early
+// when Hyper-Drive stops.
+void ThrottlePause() {
+    const GameState& g = gs();
+    if (g.RollThrottle < 1) return;
+    const std::int64_t ms = static_cast<std::int64_t>(g.RollThrottle) * g.RollThrottle * 10;
+    PacedWait(ports().Clock(), ms, [] { return gs().HyperDriveActive == 0; });
+}
+
+// The Auto-Roll pause; false when Auto-Roll stopped meanwhile.
+bool AutoRollPause() {
+    GameState& g = gs();
+    ClockPort& clock = ports().Clock();
+    g.AutoRollTimeStamp = clock.Milliseconds();
+    const double delay = std::clamp(g.AutoRollDelay.ToDouble(), 0.0, 300.0);
+    const auto delayMs = static_cast<std::int64_t>(std::ceil(1000.0 * delay));
+    for (;;) {
+        const std::int64_t left = delayMs - (clock.Milliseconds() - g.AutoRollTimeStamp);
+        clock.DoEvents();
+        if (g.AutoRollActive == 0) return false;
+        if (left <= 0) return true;
+        clock.WaitEvents(std::min<std::int64_t>(left, 10));
+    }
+}
+
+void StopMessage() {
+    GameState& g = gs();
+    g.MsgText = "Stopped by Auto-Stop";
+    g.MsgTitle = "Auto-Roll Stopped";
+    g.MsgHelpId = 540;
+    g.MsgOptions = 513;
+    ShowMessage(1);
+}
+
+void Exit(bool throughX1) {
+    GameState& g = gs();
+    if (throughX1) {
+        if (g.MainWindow.WindowState != 1) {
+            if (g.StopReason == kEndOfRollFile) Step([] { CallHook(rollServices().StopRollFileActivity); });
+            g.StopReason.clear();
+        }
+        if (g.Point == 0) Step(PlayStickCallComingOut);
+    }
+    g.RollInProgress = 0;
+    if (g.PlayerCount > 0) Step([] { CallHook(rollServices().EnableTableTimers, true); });
+}
+
+}  // namespace
+
+std::function<void()>& AfterDecisionsHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void RollDice() {
+    GameState& g = gs();
+    g.RngType = GeneratorWithLibraries(g.RngType, g.MissingDllFlags);
+    if (g.StoppedByPlayer != 0) {
+        BankrollLimitReached(g.StoppedByPlayer);
+        return;
+    }
+    if (g.AutoBetActive(0) != 0 && g.AutoBetsCompiled != -1) {
+        Step([] { CallHook(rollServices().CompileALLAutobets); });
+        if (g.AutoBetsCompiled != -1) {
+            if (g.AutoRollActive != 0) ToggleAutoRoll();
+            return;
+        }
+    }
+    g.GameChanged = -1;
+    g.StopReason.clear();
+    g.RollInProgress = -1;
+    const double startTime = ports().Clock().SecondsSinceMidnight();
+    for (;;) {
+        PassEnd end = PassEnd::Early;
+        if (!Refused()) {
+            if (!WaitForPopupFile(startTime)) {
+                Exit(false);
+                return;
+            }
+            end = RollPass();
+        }
+        if (end == PassEnd::RoutineEnds || end == PassEnd::LimitStop) {
+            Exit(false);
+            return;
+        }
+        if (end == PassEnd::Early && g.AutoRollActive != 0) ToggleAutoRoll();
+        // Hyper-Drive is Auto-Roll at a throttle below 12: its flag alone never loops.
+        if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
+            ports().Clock().DoEvents();
+            if (AutoStopDue() && g.HyperDriveActive != 0) {
+                if (g.StopReason.empty()) g.StopReason = kAutoStopReason;
+                ToggleAutoRoll();
+            }
+            if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
+                ThrottlePause();
+                continue;
+            }
+        }
+        Step([] { CallHook(rollServices().PositionBetEntryBox); });
+        Step([] { CallHook(hooks().ShowTable); });
+        if (g.AutoRollActive == 0) break;
+        if (AutoStopDue()) {
+            ToggleAutoRoll();
+            StopMessage();
+        }
+        if (!AutoRollPause()) break;
+        if (g.Point == 0) Step(PlayStickCallComingOut);
+    }
+    Exit(true);
+}
+
+}  // namespace kv

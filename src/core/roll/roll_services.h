@@ -1,0 +1,76 @@
+// What the roll engine asks of the other parts of the program: the table window's
+// drawing, the roll pad, the auto-bet scripts, the dice roll files window, and the
+// bet engine. Each part installs its routines when it is built; until then an empty
+// routine does nothing (the roll engine runs headless either way).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kv {
+
+// One frame of the throw animation: where the dice lie (table design points) and the
+// faces they show.
+struct DiceThrowFrame {
+    int number = 0;  // 1 to 5
+    std::int32_t die1X = 0, die1Y = 0, die2X = 0, die2Y = 0;
+    std::int32_t face1 = 0, face2 = 0;
+};
+
+struct RollServices {
+    // ---- Table window and its drawing.
+    // Prints a shadowed caption centred on the visible table (the next ShowTable removes it).
+    std::function<void(const std::string& text)> PrintTableMessage;
+    // Moves the key-in amount box over its bet spot.
+    std::function<void()> PositionBetEntryBox;
+    // Draws one frame of the throw (erasing the dice of the frame before) and waits its
+    // tenth of a second without handling events.
+    std::function<void(const DiceThrowFrame& frame)> ShowDiceFrame;
+    // Draws the dice with their faces at the shooter's resting place.
+    std::function<void()> DrawDiceAtShooter;
+    // Switches the table window's check-ring and info-tip timers on or off.
+    std::function<void(bool on)> EnableTableTimers;
+    // Copies the prebuilt layout picture onto the visible table (Hyper-Drive starts).
+    std::function<void()> CopyLayoutToTable;
+    // Draws one check of denomination 1 to 5 at a table design point onto the visible
+    // table and shows it at once (the chip shower of a broken bankroll limit).
+    std::function<void(int x, int y, int check)> DrawShowerCheck;
+    // Sets the caption of the start buttons (roll pad and bankroll graph windows).
+    std::function<void(const std::string& caption)> SetStartButtonCaptions;
+
+    // ---- Roll pad.
+    std::function<void()> DrawRYONButtons;
+
+    // ---- Auto-bet scripts.
+    std::function<void()> CompileALLAutobets;
+    std::function<void()> RunAutoBets;
+
+    // ---- Dice roll files window.
+    std::function<void()> StopRollFileActivity;
+    std::function<void()> ReloadDiceRollFilesWindow;
+};
+
+RollServices& rollServices();
+
+// ---- SEAM: the bet engine (bets, payoffs and settlement). The roll decides which bet
+// wins or loses on which roll, in which order; these calls carry out one decision each.
+// Until the bet engine installs them they do nothing, so no bet is settled.
+struct BetEngineCalls {
+    // Decides bet `bet` of the seat at `position` (1 to 8 for the seats 1, 8, 2, 7, 3, 6,
+    // 4, 5) with outcome -2, -1, 1 or 2.
+    std::function<void(int position, int outcome, int bet)> ResolveBet;
+    // Moves the seat's Come (45) or Don't Come (48) bet to its number.
+    std::function<void(int seat, int fromBet, int toBet)> MoveBetToNumber;
+    // Sets the bet to the largest amount the limits and the bankroll allow.
+    std::function<void(int seat, int bet)> SetBetToMaximum;
+    // Takes the whole bet down.
+    std::function<void(int seat, int bet)> RemoveBet;
+};
+BetEngineCalls& betEngine();
+
+// The seat that decision position 1 to 8 stands for: 1, 8, 2, 7, 3, 6, 4, 5.
+inline constexpr std::array<int, 9> kDecisionSeat = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+
+}  // namespace kv

@@ -1,0 +1,216 @@
+#include "stats/roll_counting.h"
+
+#include <climits>
+#include <initializer_list>
+#include <string>
+
+#include "logs/events_log.h"
+#include "roll/roll_effects.h"
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+// Adds to a 32-bit counter, raising Overflow instead of wrapping.
+void Add(std::int32_t& counter, std::int64_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
+    if (sum > INT32_MAX || sum < INT32_MIN) Raise(ErrorNumber::Overflow);
+    counter = static_cast<std::int32_t>(sum);
+}
+
+// The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
+int OrderedPairCode(int a, int b) {
+    static constexpr int kCodes[7][7] = {
+        {0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 22, 24, 27, 33, 39},   // die 1 shows 1
+        {0, 23, 13, 29, 35, 41, 48},  // 2
+        {0, 25, 30, 14, 43, 50, 54},  // 3
+        {0, 28, 36, 44, 15, 56, 60},  // 4
+        {0, 34, 42, 51, 57, 16, 63},  // 5
+        {0, 40, 49, 55, 61, 64, 0},   // 6
+    };
+    return kCodes[a][b];
+}
+
+// The code of the two faces in either order, where the total has more than one such code.
+int EitherOrderCode(int a, int b) {
+    static constexpr int kCodes[7][7] = {
+        {0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 26, 31, 37, 45},
+        {0, 0, 0, 32, 38, 46, 52},
+        {0, 26, 32, 0, 47, 53, 58},
+        {0, 31, 38, 47, 0, 59, 62},
+        {0, 37, 46, 53, 59, 0, 0},
+        {0, 45, 52, 58, 62, 0, 0},
+    };
+    return kCodes[a < b ? a : b][a < b ? b : a];
+}
+
+struct TotalsCode {
+    int code;
+    std::initializer_list<int> totals;
+};
+
+std::array<RollEventList, 49> BuildCodes() {
+    static const TotalsCode kTotalsCodes[] = {
+        {17, {4, 5, 6, 8, 9, 10}}, {18, {5, 6, 8, 9}}, {19, {4, 5, 9, 10}}, {20, {2, 3, 12}},
+        {21, {2, 3, 4, 9, 10, 11, 12}}, {65, {2, 3, 7, 11, 12}}, {66, {2, 3, 11, 12}},
+        {67, {4, 5, 6}}, {68, {8, 9, 10}}, {69, {2, 12}}, {70, {3, 11}}, {71, {4, 10}},
+        {72, {5, 9}}, {73, {6, 8}}, {74, {2, 3}}, {75, {3, 12}}, {76, {7, 11}}, {77, {11, 12}},
+    };
+    std::array<RollEventList, 49> lists{};
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = 1; b <= 6; ++b) {
+            RollEventList& list = lists[static_cast<std::size_t>(a * 7 + b)];
+            const auto push = [&list](int code) {
+                if (code > 0) list.codes[static_cast<std::size_t>(list.count++)] = static_cast<std::int8_t>(code);
+            };
+            const int total = a + b;
+            push(a + 77);
+            push(b + 83);
+            push(OrderedPairCode(a, b));
+            push(total);  // codes 2 to 12: the total itself
+            push(EitherOrderCode(a, b));
+            for (const TotalsCode& t : kTotalsCodes)
+                for (const int n : t.totals)
+                    if (n == total) push(t.code);
+        }
+    }
+    return lists;
+}
+
+void ForTallyColumns(int seat, const auto& fn) {
+    for (const int c : {0, 18, 36}) fn(c);
+    if (seat > 0 && seat <= 8)
+        for (const int c : {seat, seat + 18, seat + 36}) fn(c);
+}
+
+void RaiseMost(std::int32_t& most, std::int32_t value) {
+    if (value > most) most = value;
+}
+
+void Tally(bool pass, int clip) {
+    GameState& g = gs();
+    std::int32_t& hand = pass ? g.HandPasses : g.HandMisses;
+    Add(hand, 1);
+    const int total = g.Point > 0 ? g.Point : g.DiceTotal;
+    const int kind = pass ? 2 : 3;
+    ForTallyColumns(g.OriginalShooter, [&](int c) {
+        RaiseMost(pass ? g.MostPassesInHand(c) : g.MostMissesInHand(c), hand);
+    });
+    ForTallyColumns(g.OriginalShooter, [&](int c) { Add(g.PointStats(c, total, kind), 1); });
+    if (g.HyperDriveActive == 0 && StickPersonSpeaks()) PlayStickClip(clip);
+}
+
+void OutcomeLine(const char* line) {
+    const GameState& g = gs();
+    if (g.RecordEvents != 0 && g.RecordPassesMisses != 0) WriteEventsLog(line);
+}
+
+}  // namespace
+
+const RollEventList& RollEventCodes(int die1, int die2) {
+    static const std::array<RollEventList, 49> kLists = BuildCodes();
+    static const RollEventList kNone{};
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return kNone;
+    return kLists[static_cast<std::size_t>(die1 * 7 + die2)];
+}
+
+void CountRollEvent(int eventCode) {
+    GameState& g = gs();
+    if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
+    for (const int c : {0, 18, 36}) Add(g.RollEventCounts(c, eventCode), 1);
+    const int s = g.OriginalShooter;
+    if (s > 0)
+        for (const int c : {s, s + 18, s + 36}) Add(g.RollEventCounts(c, eventCode), 1);
+    const std::int32_t gap = g.RollsSinceEvent(eventCode);
+    if (gap >= 0 && gap < 200) {
+        Add(g.RollEventGaps(eventCode, gap), 1);
+    } else {
+        Add(g.RollEventGaps(eventCode, 200), 1);
+        Add(g.RollEventGaps(eventCode, 0), gap);
+    }
+    g.RollsSinceEvent(eventCode) = 0;
+}
+
+void CountRoll() {
+    GameState& g = gs();
+    const int s = g.OriginalShooter;
+    if (g.RollEventCounts(0, 0) == 0) {
+        g.HandsPlayed(0) = 1;
+        Add(g.HandsPlayed(18), 1);
+        Add(g.HandsPlayed(36), 1);
+        if (s > 0) {
+            g.HandsPlayed(s) = 1;
+            Add(g.HandsPlayed(s + 18), 1);
+            Add(g.HandsPlayed(s + 36), 1);
+        }
+    }
+    for (const int c : {0, 18, 36}) Add(g.RollEventCounts(c, 0), 1);
+    RaiseMost(g.MostRollsInHand(18), g.RollEventCounts(0, 0));
+    RaiseMost(g.MostRollsInHand(36), g.RollEventCounts(0, 0));
+    if (s > 0) {
+        for (const int c : {s, s + 18, s + 36}) Add(g.RollEventCounts(c, 0), 1);
+        RaiseMost(g.MostRollsInHand(s + 18), g.RollEventCounts(s, 0));
+        RaiseMost(g.MostRollsInHand(s + 36), g.RollEventCounts(s, 0));
+    }
+    for (int seat = 0; seat <= 8; ++seat)
+        for (const int c : {seat, seat + 18, seat + 36}) Add(g.PlayerRolls(c), 1);
+    for (int e = 0; e <= 90; ++e) Add(g.RollsSinceEvent(e), 1);
+    const RollEventList& list = RollEventCodes(g.Die1, g.Die2);
+    for (int i = 0; i < list.count; ++i) CountRollEvent(list.codes[static_cast<std::size_t>(i)]);
+}
+
+void SettleLineOutcome() {
+    GameState& g = gs();
+    const int total = g.DiceTotal;
+    if (g.Point != 0 && total == g.Point) {
+        Tally(true, kClipPass);
+        g.LastPoint = g.Point;
+        g.Point = 0;
+        OutcomeLine("    Pass (point rolled)");
+        return;
+    }
+    if (g.Point == 0) {
+        switch (total) {
+            case 7:
+            case 11:
+                Tally(true, kClipPass);
+                OutcomeLine("    Pass (natural)");
+                break;
+            case 4: case 5: case 6: case 8: case 9: case 10:
+                g.Point = total;
+                OutcomeLine("    Point established");
+                break;
+            case 3:
+                Tally(false, kClipMiss);
+                OutcomeLine("    Miss (craps natural)");
+                break;
+            case 2:
+                Tally(false, g.BarNumber == 12 ? kClipMiss : kClipBarred);
+                OutcomeLine("    Miss (craps natural)");
+                break;
+            case 12:
+                Tally(false, g.BarNumber == 2 ? kClipMiss : kClipBarred);
+                OutcomeLine("    Miss (craps natural)");
+                break;
+            default:
+                break;
+        }
+        Add(g.HandComeOutRolls, 1);
+        ForTallyColumns(g.OriginalShooter, [&](int c) {
+            if (total >= 2 && total <= 12) Add(g.PointStats(c, total, 1), 1);
+            RaiseMost(g.MostComeOutRollsInHand(c), g.HandComeOutRolls);
+        });
+        return;
+    }
+    if (total == 7) {
+        Tally(false, kClipMiss);
+        g.LastPoint = g.Point;
+        g.Point = 0;
+        OutcomeLine("    Miss (seven-out)");
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+// A fresh game with the roll engine installed, recording ports, a fake clock and seeded
+// generators: whole sessions run without a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logs/events_log.h"
+#include "ports/recording_ports.h"
+#include "roll/random_generators.h"
+#include "roll/roll_engine.h"
+#include "roll/roll_routine.h"
+#include "roll/roll_services.h"
+#include "rollfiles/dice_roll_file.h"
+#include "state/game_state.h"
+#include "state/players.h"
+#include "state_fixture.h"
+
+namespace kv::test {
+
+class RollGame : public FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        rollServices() = RollServices{};
+        sessionsLogCalls() = SessionsLogCalls{};
+        AfterDecisionsHook() = nullptr;
+        InstallRollEngine();
+        // The roll's own logic is tested with decisions the tests make; a test that wants
+        // the bet engine installs it.
+        betEngine() = BetEngineCalls{};
+        GameState& g = gs();
+        g.EventsLogFileName = Path("Events Log.txt");
+        g.RollThrottle = 12;
+        SeedGenerators(1, 12345);
+    }
+    void TearDown() override {
+        CloseDiceRollFile();
+        AfterDecisionsHook() = nullptr;
+        rollServices() = RollServices{};
+        betEngine() = BetEngineCalls{};
+        FreshGame::TearDown();
+    }
+
+    static void SeedGenerators(int rngType, int seed) {
+        GameState& g = gs();
+        g.RngType = rngType;
+        ApplySeed(ProgramGenerators(), rngType, seed, g.LcgSeed);
+    }
+
+    // Seats a player with a bankroll (no question asked).
+    static void Seat(int seat, const std::string& name, int bankroll) {
+        GameState& g = gs();
+        g.PlayerNames(seat) = name;
+        g.PlayerCount += 1;
+        if (g.Shooter == 0) g.Shooter = g.OriginalShooter = seat;
+        SetPlayerBankroll(seat, Money::FromWhole(bankroll));
+    }
+
+    // One roll with the given dice through the roll pad.
+    static void RollPad(int die1, int die2) {
+        GameState& g = gs();
+        g.RYONDie1 = die1;
+        g.RYONDie2 = die2;
+        g.RYONRollPending = -1;
+        RollDice();
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::ifstream in(gs().EventsLogFileName, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> lines;
+        std::string s = text.str();
+        for (std::size_t at = 0; at < s.size();) {
+            const std::size_t end = s.find("\r\n", at);
+            if (end == std::string::npos) {
+                lines.push_back(s.substr(at));
+                break;
+            }
+            lines.push_back(s.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    ScopedRecordingPorts recorders;
+};
+
+}  // namespace kv::test

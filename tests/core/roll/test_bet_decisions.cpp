@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <ostream>
+#include <vector>
+
+#include "roll/bet_decisions.h"
+#include "roll_fixture.h"
+
+namespace kv::test {
+namespace {
+
+struct Call {
+    int position, outcome, bet;  // a move is recorded as position = seat, outcome 0, bet = to
+    friend bool operator==(const Call&, const Call&) = default;
+};
+
+void PrintTo(const Call& c, std::ostream* os) { *os << "(" << c.position << "," << c.outcome << "," << c.bet << ")"; }
+
+// The calls a decision shape makes for all eight positions.
+class Expected {
+public:
+    Expected& Bet(int bet, int outcome) {
+        for (int i = 1; i <= 8; ++i) calls.push_back({i, outcome, bet});
+        return *this;
+    }
+    Expected& Bets(std::initializer_list<int> bets, int outcome) {
+        for (const int b : bets) Bet(b, outcome);
+        return *this;
+    }
+    Expected& Pair(int b1, int r1, int b2, int r2) {
+        for (int i = 1; i <= 8; ++i) {
+            calls.push_back({i, r1, b1});
+            calls.push_back({i, r2, b2});
+        }
+        return *this;
+    }
+    Expected& Range(int first, int last, int outcome) {
+        for (int b = first; b <= last; ++b) Bet(b, outcome);
+        return *this;
+    }
+    Expected& RangeWithOdds(int first, int last, int outcome, int oddsOutcome) {
+        for (int b = first; b <= last; ++b) Pair(b, outcome, b + 6, oddsOutcome);
+        return *this;
+    }
+    Expected& Moves(int come, int dontCome) {
+        for (int seat = 1; seat <= 8; ++seat) {
+            calls.push_back({seat, 0, come});
+            calls.push_back({seat, 0, dontCome});
+        }
+        return *this;
+    }
+    std::vector<Call> calls;
+};
+
+class Decisions : public RollGame {
+public:
+    void SetUp() override {
+        RollGame::SetUp();
+        GameState& g = gs();
+        g.UseSpecialPropBets = -1;
+        for (int seat = 1; seat <= 8; ++seat) {
+            g.PlayerNames(seat) = "P" + std::to_string(seat);
+            for (int bet = 1; bet <= 93; ++bet) g.BetAmount(seat, bet) = Money::FromWhole(5);
+        }
+        g.PlayerCount = 8;
+        g.Shooter = g.OriginalShooter = 1;
+        betEngine().ResolveBet = [this](int position, int outcome, int bet) {
+            calls.push_back({position, outcome, bet});
+        };
+        betEngine().MoveBetToNumber = [this](int seat, int, int to) { calls.push_back({seat, 0, to}); };
+    }
+    void Decide(int die1, int die2, int pointBefore, int priorPoint) {
+        GameState& g = gs();
+        g.Die1 = die1;
+        g.Die2 = die2;
+        g.DiceTotal = die1 + die2;
+        g.PointBeforeRoll = pointBefore;
+        g.PriorRollPoint = priorPoint;
+        g.Point = pointBefore;
+        calls.clear();
+        AdvanceProgressMarks();
+        // The line outcome sets the point before the decisions.
+        if (pointBefore == 0 && (g.DiceTotal == 4 || g.DiceTotal == 5 || g.DiceTotal == 6 ||
+                                 g.DiceTotal == 8 || g.DiceTotal == 9 || g.DiceTotal == 10))
+            g.Point = g.DiceTotal;
+        else if (pointBefore != 0 && (g.DiceTotal == pointBefore || g.DiceTotal == 7))
+            g.Point = 0;
+        DecideBets();
+    }
+    std::vector<Call> calls;
+};
+
+constexpr int L = -1, W = 1, L2 = -2, W2 = 2;
+
+TEST_F(Decisions, PositionsRunThroughTheSeatsOneEightTwoSevenThreeSixFourFive) {
+    EXPECT_EQ((std::vector<int>(kDecisionSeat.begin() + 1, kDecisionSeat.end())),
+              (std::vector<int>{1, 8, 2, 7, 3, 6, 4, 5}));
+}
+
+TEST_F(Decisions, SevenOutOrder) {
+    Decide(3, 4, 6, 6);
+    Expected e;
+    e.Pair(43, L, 44, L2).RangeWithOdds(19, 24, L, L2).Bets({48, 50, 51}, L).Range(52, 55, L).Range(31, 42, L)
+        .Range(84, 87, L);
+    e.Bet(49, W).Bets({56, 57, 59, 60, 61, 62, 63}, L).Bet(65, L).Bet(66, L)
+        .Bets({67, 71, 68, 72, 69, 73, 76, 70, 74, 75, 78, 80, 79, 81, 82, 83}, L);
+    e.Bet(45, W).Pair(46, W, 47, W2).RangeWithOdds(7, 12, W, W2).Range(1, 6, W).Bets({90, 58, 64, 77}, W)
+        .Bet(93, W);
+    e.Bet(91, W).Bet(92, W);
+    EXPECT_EQ(calls, e.calls);
+}
+
+TEST_F(Decisions, ComeOutTwelveWithTwelveBarred) {
+    gs().BarNumber = 12;
+    Decide(6, 6, 0, 0);
+    Expected e;
+    e.Bet(43, L).Bet(45, L);
+    e.Bet(49, W).Bet(90, L).Bets({56, 57, 58, 59}, L).Bet(65, W).Bet(66, L)
+        .Bets({67, 71, 68, 72, 69, 73, 76, 70, 74, 77, 75, 78, 80, 79, 81, 82, 83}, L);
+    e.Bet(88, L).Bet(89, L);
+    e.Bets({60, 61, 62, 63, 64}, W);
+    EXPECT_EQ(calls, e.calls);
+}
+
+TEST_F(Decisions, ComeOutTwelveWithTwoBarredPaysTheDontBets) {
+    gs().BarNumber = 2;
+    Decide(6, 6, 0, 0);
+    Expected wins;
+    wins.Bet(46, W).Bets({60, 61, 62, 63, 64}, W).Bet(48, W);
+    const std::vector<Call> tail(calls.end() - static_cast<long>(wins.calls.size()), calls.end());
+    EXPECT_EQ(tail, wins.calls);
+}
+
+TEST_F(Decisions, HardSixPointMadePaysBeforeTheComeBetMoves) {
+    Decide(3, 3, 6, 8);
+    Expected e;
+    e.Pair(46, L, 47, L2);
+    e.Pair(9, L, 15, L2).Bet(3, L);
+    e.Bet(49, W).Bets({56, 57, 58, 59, 60, 61, 62, 63, 64}, L).Bet(65, L).Bet(66, W)
+        .Bets({67, 71, 68, 72, 69, 73, 70, 74, 77, 75, 78, 80, 79, 81, 82, 83}, L);
+    e.Pair(43, W, 44, W2);
+    e.Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 53, 76}, W).Moves(21, 9);
+    EXPECT_EQ(calls, e.calls);
+    EXPECT_EQ(gs().FirePointsMade, 4);
+    EXPECT_EQ(gs().FirePointCount, 1);
+}
+
+TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
+    for (const int pointBefore : {0, 4, 9}) {
+        for (int a = 1; a <= 6; ++a) {
+            for (int b = 1; b <= 6; ++b) {
+                SCOPED_TRACE(std::to_string(pointBefore) + ": " + std::to_string(a) + "-" + std::to_string(b));
+                // Fresh progress marks, so that no multi-roll bet completes after the moves.
+                gs().SmallTallRolled = gs().RollsWithoutSeven = 0;
+                Decide(a, b, pointBefore, pointBefore);
+                // Positions run 1 to 8 for each bet decided; a pair runs 1, 1, 2, 2, ... 8, 8.
+                std::vector<int> positions;
+                bool moved = false;
+                for (const Call& c : calls) {
+                    if (c.outcome == 0) {
+                        moved = true;
+                        continue;
+                    }
+                    EXPECT_FALSE(moved) << "a decision after the moves";
+                    positions.push_back(c.position);
+                }
+                ASSERT_FALSE(positions.empty());
+                for (std::size_t i = 0; i < positions.size();) {
+                    const auto runs = [&](std::size_t width) {
+                        if (i + 8 * width > positions.size()) return false;
+                        for (std::size_t k = 0; k < 8 * width; ++k)
+                            if (positions[i + k] != static_cast<int>(k / width) + 1) return false;
+                        return true;
+                    };
+                    if (runs(1)) {
+                        i += 8;
+                    } else if (runs(2)) {
+                        i += 16;
+                    } else {
+                        ADD_FAILURE() << "positions out of order at call " << i;
+                        break;
+                    }
+                }
+                const int total = a + b;
+                const bool pointNumber = total != 7 && total >= 4 && total <= 10;
+                EXPECT_EQ(moved, pointNumber);
+                // The Field is decided on every roll.
+                EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 49}), calls.end());
+            }
+        }
+    }
+}
+
+TEST_F(Decisions, FirstRollAfterThePointDecidesPointSevenBets) {
+    Decide(2, 3, 6, 0);  // a 5 on the first roll after the point of 6
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 88}), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 89}), calls.end());
+    Decide(2, 5, 6, 0);  // a 7 on it: Point 7 wins, 7 Point 7 on its Point 7 row
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 88}), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W2, 89}), calls.end());
+}
+
+TEST_F(Decisions, AllSmallPaidWhileMakeAllKeepsTheMarks) {
+    GameState& g = gs();
+    g.SmallTallRolled = (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5);
+    Decide(3, 3, 8, 8);  // the 6 completes the small numbers
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 84}), calls.end());
+    EXPECT_EQ(g.SmallTallRolled & 0x7C, 0x7C);  // a Make All bet is on the table
+}
+
+TEST_F(Decisions, FourRollsNoSevenPaysOnTheFourth) {
+    GameState& g = gs();
+    for (int roll = 1; roll <= 4; ++roll) Decide(2, 2, 8, 8);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 87}), calls.end());
+    EXPECT_EQ(g.RollsWithoutSeven, 0);
+}
+
+TEST_F(Decisions, NewPointTakesDownPlaceBetsOnlyWithALineBet) {
+    GameState& g = gs();
+    std::vector<std::pair<int, int>> removed;
+    betEngine().RemoveBet = [&removed](int seat, int bet) { removed.emplace_back(seat, bet); };
+    g.AutoDownPlaceBets(2) = -1;
+    g.AutoDownPlaceBets(3) = -1;
+    g.BetAmount(3, 43) = Money();
+    Decide(4, 4, 0, 0);
+    EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{2, 34}, {2, 40}}));
+}
+
+TEST_F(Decisions, SevenOutPassesTheDiceAndEndsTheHand) {
+    GameState& g = gs();
+    g.RollEventCounts(0, 0) = 5;
+    Decide(3, 4, 6, 6);
+    EXPECT_EQ(g.RollEventCounts(0, 0), 0);
+    EXPECT_EQ(g.LastShooter, 1);
+    EXPECT_EQ(g.Shooter, 8);  // the seat below 1, wrapping to 8
+    EXPECT_EQ(g.OriginalShooter, 8);
+}
+
+TEST_F(Decisions, BankrollHighsAndLowsForEverySeatAndPeriod) {
+    GameState& g = gs();
+    g.Bankroll(4) = Money::FromWhole(700);
+    g.HighBankroll(4 + 18) = Money::FromWhole(500);
+    g.LowBankroll(4 + 36) = Money::FromWhole(800);
+    Decide(2, 3, 6, 6);
+    EXPECT_EQ(g.HighBankroll(4 + 18), Money::FromWhole(700));
+    EXPECT_EQ(g.LowBankroll(4 + 36), Money::FromWhole(700));
+    EXPECT_EQ(g.BankrollSum(4), Money::FromWhole(700));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "roll/change_log.h"
+#include "roll_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class ChangeLog : public RollGame {
+public:
+    void SetUp() override {
+        RollGame::SetUp();
+        GameState& g = gs();
+        g.BetNeededToShoot = 0;
+        g.RecordEvents = -1;
+        g.RecordBetChanges = -1;
+        g.RecordBankrollChanges = -1;
+        g.RecordCheckStackChanges = -1;
+        Seat(1, "Ann", 1000);
+    }
+    // The lines the next roll's change log writes.
+    std::vector<std::string> NextLog() {
+        const std::size_t before = LogLines().size();
+        WriteChangeLog();
+        const auto lines = LogLines();
+        return {lines.begin() + static_cast<long>(before), lines.end()};
+    }
+    // A roll whose decisions the test makes itself: the bets as the bet engine would
+    // leave them are set by `decide`.
+    template <typename F>
+    void Roll(int die1, int die2, F decide) {
+        AfterDecisionsHook() = decide;
+        RollPad(die1, die2);
+        AfterDecisionsHook() = nullptr;
+    }
+    void Roll(int die1, int die2) { Roll(die1, die2, [] {}); }
+    static Money M(int n) { return Money::FromWhole(n); }
+};
+
+TEST_F(ChangeLog, PressedPlaceBet) {
+    GameState& g = gs();
+    g.BetAmount(1, 33) = M(12);
+    Roll(1, 2);
+    g.BetAmount(1, 33) = M(18);
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann increased Place 6 to $18"}));
+}
+
+TEST_F(ChangeLog, NoChangeWritesNothing) {
+    Roll(1, 2);
+    EXPECT_TRUE(NextLog().empty());
+}
+
+TEST_F(ChangeLog, LostPassLineIsNotRemoved) {
+    GameState& g = gs();
+    g.BetAmount(1, 43) = M(10);
+    Roll(2, 4);  // point 6
+    Roll(3, 4, [] {
+        GameState& game = gs();
+        game.BetAmount(1, 43) = Money();
+        game.BetLostStats(1 + 18, 43, 5) = Money::FromWhole(game.RollEventCounts(18, 0));
+    });
+    EXPECT_TRUE(NextLog().empty());
+}
+
+TEST_F(ChangeLog, ComeBetTravelsQuietlyAndANewOneIsLogged) {
+    GameState& g = gs();
+    g.BetAmount(1, 45) = M(10);
+    Roll(4, 4, [] {
+        gs().BetAmount(1, 45) = Money();
+        gs().BetAmount(1, 22) = M(10);
+    });
+    EXPECT_TRUE(NextLog().empty());
+    g.BetAmount(1, 45) = M(5);
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann bet $5 on Come"}));
+}
+
+TEST_F(ChangeLog, DontComeTravelledAndTakenDown) {
+    GameState& g = gs();
+    g.BetAmount(1, 48) = M(10);
+    Roll(2, 3, [] {
+        gs().BetAmount(1, 48) = Money();
+        gs().BetAmount(1, 8) = M(10);
+    });
+    g.BetAmount(1, 8) = Money();
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann removed $10 bet on Don't Come 5"}));
+}
+
+TEST_F(ChangeLog, CalledOffAndBackToNormal) {
+    GameState& g = gs();
+    g.BetAmount(1, 34) = M(12);
+    g.BetWorkingState(1, 34) = 1;
+    Roll(1, 2);
+    g.BetWorkingState(1, 34) = -1;
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann called OFF Place 8 bet"}));
+    Roll(1, 2);
+    g.BetWorkingState(1, 34) = 1;
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann called Place 8 bet working normally again"}));
+}
+
+TEST_F(ChangeLog, AtmWithdrawalAndCheckStack) {
+    GameState& g = gs();
+    g.BetAmount(1, 103) = M(100);
+    Roll(1, 2);
+    g.Bankroll(1) = M(1500);
+    g.BetAmount(1, 103) = M(150);
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bankroll:", "      Ann increased to $1500 ($500 ATM withdrawal)",
+                                                   "    CheckStacks:", "      Ann increased CheckStack3 to 150"}));
+}
+
+TEST_F(ChangeLog, SwitchesOffKeepTheirSections) {
+    GameState& g = gs();
+    g.RecordBetChanges = 0;
+    g.BetAmount(1, 33) = M(12);
+    EXPECT_TRUE(NextLog().empty());
+}
+
+TEST_F(ChangeLog, ScriptActivation) {
+    GameState& g = gs();
+    g.AutoBetActive(1) = -1;
+    g.AutoBetFileName(1) = "press.txt";
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated script (press.txt)"}));
+}
+
+TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {
+    GameState& g = gs();
+    g.RecordRolls = -1;
+    g.BetAmount(1, 49) = M(10);
+    betEngine().ResolveBet = [](int position, int, int bet) {
+        if (position == 1 && bet == 49) gs().Bankroll(1) -= Money::FromWhole(10);
+    };
+    Roll(1, 2);
+    const auto lines = LogLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 2], "    Bankroll:");
+    EXPECT_EQ(lines.back(), "      Ann decreased to $990 ($10 loss)");
+}
+
+TEST(ChangeLogNumbers, ComeAndDontComeNumbers) {
+    EXPECT_EQ(ComeNumberBet(4), 19);
+    EXPECT_EQ(ComeNumberBet(10), 24);
+    EXPECT_EQ(ComeNumberBet(8), 22);
+    EXPECT_EQ(DontComeNumberBet(4), 7);
+    EXPECT_EQ(DontComeNumberBet(10), 12);
+}
+
+}  // namespace
+}  // namespace kv::test

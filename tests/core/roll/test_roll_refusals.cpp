@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "roll/auto_roll.h"
+#include "roll_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class Refusals : public RollGame {};
+
+const char kNote[] = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+
+TEST_F(Refusals, NoBetRequiredRollsWithNobodySeated) {
+    gs().BetNeededToShoot = 0;
+    RollDice();
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(gs().RollInProgress, 0);
+    EXPECT_EQ(gs().GameChanged, -1);
+}
+
+TEST_F(Refusals, EachRefusalShowsItsTextAndRollsNothing) {
+    struct Case {
+        int betNeeded, players, point;
+        bool lineBet, placeBet;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, 0, 0, false, false,
+         "No players are available to bet.\r\rPlease enter a player or change the requirement to make a bet "
+         "on the 'Bets tab' of the configuration screen.",
+         "Bet Required"},
+        {1, 1, 0, false, true, "A line bet is required to shoot.\r\rAnn must make a Pass Line bet or a Don't Pass bet.\r\r",
+         "Line Bet Required"},
+        {1, 2, 0, false, true,
+         "A line bet is required to shoot.\r\rAnn must make a Pass Line bet, a Don't Pass bet, or pass the dice.\r\r",
+         "Line Bet Required"},
+        {1, 2, 6, false, true, "A line bet is required to shoot.\r\rAnn must make a Pass Line bet or pass the dice.\r\r",
+         "Line Bet Required"},
+        {2, 1, 0, false, false, "A bet is required to shoot.\r\rAnn must make any bet or pass the dice.\r\r",
+         "Any Bet Required"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ResetGameState();
+        SetDefaults();
+        gs().ProgramFolder = folder.string() + "/";
+        gs().EventsLogFileName = Path("Events Log.txt");
+        shown.clear();
+        gs().BetNeededToShoot = c.betNeeded;
+        if (c.players >= 1) Seat(1, "Ann", 100);
+        if (c.players >= 2) Seat(2, "Bob", 100);
+        gs().Point = c.point;
+        if (c.placeBet) gs().BetAmount(1, 33) = Money::FromWhole(6);
+        RollDice();
+        ASSERT_EQ(shown.size(), 1u);
+        std::string expected = c.text;
+        if (c.players > 0) expected += kNote;
+        EXPECT_EQ(shown[0].text, expected);
+        EXPECT_EQ(shown[0].title, c.title);
+        EXPECT_EQ(shown[0].helpId, 130);
+        EXPECT_EQ(shown[0].options, 513);
+        EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
+        EXPECT_EQ(gs().RollInProgress, 0);
+    }
+}
+
+TEST_F(Refusals, RollLimitRefusedWithItsText) {
+    gs().BetNeededToShoot = 0;
+    gs().RollEventCounts(18, 0) = 2'000'000'000;
+    RollDice();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Reached Maximum Roll Limit");
+    EXPECT_EQ(shown[0].text,
+              "Sorry ... the maximum limit of 2,000,000,000 rolls has been reached.\r\rSelect \"New\" from "
+              "the \"Game\" menu to reset the table.");
+}
+
+TEST_F(Refusals, UnderHyperDriveTheStopTextIsReportedOnceByTheStop) {
+    gs().BetNeededToShoot = 2;
+    Seat(1, "Ann", 100);
+    gs().RollThrottle = 0;
+    ToggleAutoRoll();
+    EXPECT_EQ(gs().AutoRollActive, 0);
+    EXPECT_EQ(gs().HyperDriveActive, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
+    EXPECT_EQ(shown[0].text, "Shooter has no bet.");
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
+    EXPECT_EQ(gs().StopReason, "");  // cleared at the end of the routine
+}
+
+TEST_F(Refusals, AutoRollStopsOnARefusal) {
+    gs().BetNeededToShoot = 1;
+    Seat(1, "Ann", 100);
+    gs().RollThrottle = 12;
+    ToggleAutoRoll();
+    EXPECT_EQ(gs().AutoRollActive, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Line Bet Required");
+}
+
+TEST_F(Refusals, StoppedTableOnlyRepeatsTheLimitMessage) {
+    Seat(1, "Ann", 100);
+    gs().StoppedByPlayer = 1;
+    gs().GameChanged = 0;
+    RollDice();
+    EXPECT_EQ(gs().GameChanged, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.rfind("Congratulations!", 0), 0u);
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
+}
+
+TEST_F(Refusals, BothLibrariesMissingMakesGeneratorOneFour) {
+    gs().BetNeededToShoot = 0;
+    gs().RngType = 1;
+    gs().MissingDllFlags = 3;
+    RollDice();
+    EXPECT_EQ(gs().RngType, 4);
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 1);
+}
+
+TEST_F(Refusals, NoGeneratorEndsWithoutDice) {
+    gs().BetNeededToShoot = 0;
+    gs().RngType = 0;
+    gs().RecordEvents = -1;
+    gs().RecordRolls = -1;
+    RollDice();
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
+    EXPECT_EQ(gs().RollInProgress, 0);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+}  // namespace
+}  // namespace kv::test

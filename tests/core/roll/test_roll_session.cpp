@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "roll/auto_roll.h"
+#include "roll/bankroll_limit.h"
+#include "roll/new_session.h"
+#include "roll/stat_windows.h"
+#include "roll_fixture.h"
+#include "state/hooks.h"
+#include "state/safe_file_name.h"
+#include <filesystem>
+#include <fstream>
+
+namespace kv::test {
+namespace {
+
+class Session : public RollGame {
+public:
+    void SetUp() override {
+        RollGame::SetUp();
+        gs().BetNeededToShoot = 0;
+    }
+};
+
+// The dice of every roll, as the roll sees them after its decisions.
+std::vector<std::pair<int, int>> g_dice;
+
+void CaptureDice() {
+    g_dice.clear();
+    AfterDecisionsHook() = [] { g_dice.emplace_back(gs().Die1, gs().Die2); };
+}
+
+TEST_F(Session, SeededSessionGivesTheSameDiceWithAnimationAndInHyperDrive) {
+    for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 1000);
+    for (const int rng : {1, 5, 6}) {
+        SCOPED_TRACE(rng);
+        // One by one, nothing drawn.
+        CaptureDice();
+        SeedGenerators(rng, 4242);
+        for (int i = 0; i < 300; ++i) RollDice();
+        const auto plain = g_dice;
+        ASSERT_EQ(plain.size(), 300u);
+        // One by one with the throw animation, the dice sound chosen at random and a voice.
+        GameState& g = gs();
+        StartNewSession(0, 0, -1, 0);
+        CaptureDice();
+        SeedGenerators(rng, 4242);
+        int frames = 0;
+        rollServices().ShowDiceFrame = [&frames](const DiceThrowFrame& f) {
+            ++frames;
+            EXPECT_GE(f.face1, 1);
+            EXPECT_LE(f.face1, f.number < 5 ? 5 : 6);
+        };
+        g.DiceSoundFiles = {"2", "a.dce", "b.dce"};
+        g.DiceSound = 3;
+        g.StickPersonVoice = 1;
+        g.StickCallFiles(7) = "seven.stk";
+        for (int i = 0; i < 300; ++i) RollDice();
+        EXPECT_EQ(frames, 1500);
+        EXPECT_EQ(g_dice, plain);
+        // Hyper-Drive, stopped by the automatic stop after as many rolls.
+        StartNewSession(0, 0, -1, 0);
+        CaptureDice();
+        SeedGenerators(rng, 4242);
+        g.RollThrottle = 0;
+        g.AutoStopRolls = Money::FromWhole(300);
+        ToggleAutoRoll();
+        EXPECT_EQ(g.AutoRollActive, 0);
+        EXPECT_EQ(g_dice, plain);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().text, "Stopped by Auto-Stop.");
+        EXPECT_EQ(shown.back().title, "Hyper-Drive Stopped");
+        g.RollThrottle = 12;
+        g.AutoStopRolls = Money();
+        rollServices().ShowDiceFrame = nullptr;
+        StartNewSession(0, 0, -1, 0);
+    }
+    AfterDecisionsHook() = nullptr;
+}
+
+TEST_F(Session, AutoRollPausesItsDelayAndStopsEveryNRolls) {
+    GameState& g = gs();
+    g.AutoRollDelay = Money::FromWhole(1);
+    g.AutoStopRolls = Money::FromWhole(3);
+    const std::int64_t start = recorders.clock.Milliseconds();
+    ToggleAutoRoll();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 3);
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(recorders.clock.Milliseconds() - start, 2000);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Stopped by Auto-Stop");
+    EXPECT_EQ(shown[0].title, "Auto-Roll Stopped");
+    EXPECT_EQ(g.RollInProgress, 0);
+}
+
+TEST_F(Session, AUserStopDuringTheAutoRollPauseEndsTheRun) {
+    GameState& g = gs();
+    g.AutoRollDelay = Money::FromWhole(5);
+    int yields = 0;
+    recorders.clock.OnYield([&] {
+        if (++yields == 20) ToggleAutoRoll();
+    });
+    ToggleAutoRoll();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 1);
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.RollInProgress, 0);
+}
+
+TEST_F(Session, ExactLimitIsAllowedAndOneTenThousandthBeyondStops) {
+    Seat(1, "Ann", 100);
+    Seat(2, "Bob", 100);
+    GameState& g = gs();
+    g.Bankroll(1) = kBankrollLimit;
+    g.Bankroll(2) = -kBankrollLimit;
+    RollDice();
+    EXPECT_EQ(g.StoppedByPlayer, 0);
+    EXPECT_TRUE(shown.empty());
+    g.Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
+    g.Bankroll(2) = -kBankrollLimit - Money::FromRaw(1);
+    RollDice();
+    EXPECT_EQ(g.StoppedByPlayer, 1);  // the lower seat only
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "Congratulations!\r\rAnn broke the max bankroll limit of $9,999,999\r\rSelect \"New\" from the "
+              "\"Game\" menu to reset the table.");
+    // A roll on the stopped table repeats the message and rolls nothing.
+    const std::int32_t rolls = g.RollEventCounts(18, 0);
+    RollDice();
+    EXPECT_EQ(g.RollEventCounts(18, 0), rolls);
+    EXPECT_EQ(shown.size(), 2u);
+    // A new session lifts the stop.
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_EQ(g.StoppedByPlayer, 0);
+}
+
+TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
+    Seat(1, "Ann", 100);
+    GameState& g = gs();
+    g.Bankroll(1) = -kBankrollLimit - Money::FromRaw(1);
+    g.RollThrottle = 0;
+    ToggleAutoRoll();
+    EXPECT_EQ(g.StoppedByPlayer, 1);
+    EXPECT_EQ(g.AutoRollActive, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
+    EXPECT_EQ(shown[0].text,
+              "Stopped by exceeding the negative bankroll limit of -$9,999,999\r\rSelect \"New\" from the "
+              "\"Game\" menu to reset the table.");
+}
+
+class GraphWindow : public BankrollGraphWindow {
+public:
+    explicit GraphWindow(bool autoPrint) : autoPrint_(autoPrint) {}
+    void RefreshWindow() override { ++refreshes; }
+    bool BRGraphAutoPrint() const override { return autoPrint_; }
+    void PrintGraph(bool asDisplayed) override {
+        EXPECT_FALSE(asDisplayed);
+        printedAt.push_back(gs().RollEventCounts(18, 0));
+    }
+    int refreshes = 0;
+    std::vector<int> printedAt;
+
+private:
+    bool autoPrint_;
+};
+
+TEST_F(Session, BankrollHistoryRingAndAutomaticPrinting) {
+    Seat(1, "Ann", 100);
+    GameState& g = gs();
+    GraphWindow printing(true), quiet(false);
+    auto r1 = ports().Windows().Register(printing, "frmBankroll");
+    auto r2 = ports().Windows().Register(quiet, "frmBankroll");
+    EXPECT_EQ(g.BRHistoryPos, 0);
+    for (int roll = 1; roll <= 1051; ++roll) {
+        g.Bankroll(1) = Money::FromWhole(roll);
+        RollDice();
+        if (roll == 1) {
+            EXPECT_EQ(g.BRHistoryPos, 1);
+        }
+    }
+    EXPECT_EQ(g.BRHistoryPos, 1);
+    EXPECT_EQ(g.BRHistory(1, 1), Money::FromWhole(1051));
+    EXPECT_EQ(g.BRHistory(1, 1050), Money::FromWhole(1050));
+    EXPECT_EQ(printing.printedAt, (std::vector<int>{525, 1050}));
+    EXPECT_TRUE(quiet.printedAt.empty());
+    EXPECT_EQ(printing.refreshes, 1051);
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_EQ(g.BRHistoryPos, 0);
+    EXPECT_EQ(g.BRHistory(1, 1), Money());
+}
+
+class NamedWindow : public OpenWindow {
+public:
+    NamedWindow(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+    void RefreshWindow() override { log_.push_back(tag_); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+TEST_F(Session, RefreshAsksTheStatisticsWindowsByNameInOpeningOrder) {
+    std::vector<std::string> log;
+    NamedWindow totals1(log, "totals1"), table(log, "table"), summary(log, "summary"), totals2(log, "totals2"),
+        pad(log, "pad"), events(log, "events");
+    auto a = ports().Windows().Register(totals1, "frmRollTotals");
+    auto b = ports().Windows().Register(table, "frmCrapTable");
+    auto c = ports().Windows().Register(summary, "frmSummary");
+    auto d = ports().Windows().Register(totals2, "frmRollTotals");
+    auto e = ports().Windows().Register(pad, "frmRYON");
+    auto f = ports().Windows().Register(events, "frmEventsLog");
+    int statusBoxes = 0;
+    hooks().DrawStatusBoxes = [&statusBoxes] { ++statusBoxes; };
+    RefreshStatWindows();
+    EXPECT_EQ(log, (std::vector<std::string>{"totals1", "summary", "totals2", "events"}));
+    EXPECT_EQ(statusBoxes, 1);
+    gs().HyperDriveActive = -1;
+    RefreshStatWindows();
+    EXPECT_EQ(log.size(), 8u);
+    EXPECT_EQ(statusBoxes, 1);
+}
+
+TEST_F(Session, NewSessionLosesAbandonedContractBetsInPositionOrder) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    g.Point = 6;
+    std::vector<std::pair<int, int>> decided;
+    betEngine().ResolveBet = [&decided](int position, int outcome, int bet) {
+        EXPECT_EQ(outcome, -1);
+        decided.emplace_back(position, bet);
+    };
+    StartNewSession(-1, 0, -1, 0);
+    ASSERT_EQ(decided.size(), 16u + 48u);
+    EXPECT_EQ(decided[0], std::make_pair(1, 43));
+    EXPECT_EQ(decided[1], std::make_pair(1, 89));
+    EXPECT_EQ(decided[2], std::make_pair(2, 43));
+    EXPECT_EQ(decided[16], std::make_pair(1, 19));
+    EXPECT_EQ(decided[17], std::make_pair(2, 19));
+    EXPECT_EQ(g.Point, 0);
+    decided.clear();
+    g.ReturnAbandonedBets = -1;
+    g.Point = 6;
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_TRUE(decided.empty());
+}
+
+TEST_F(Session, NewSessionResetsAndCarriesBankrolls) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    Seat(5, "Eve", 200);
+    g.BankrollInitType(1) = 0;
+    g.BankrollInitAmount(1) = Money::FromWhole(300);
+    g.BankrollInitType(5) = 2;
+    for (int i = 0; i < 20; ++i) RollDice();
+    g.Bankroll(5) = Money::FromWhole(250);
+    g.BetAmount(1, 33) = Money::FromWhole(12);
+    g.BetAmount(1, 105) = Money::FromWhole(40);
+    g.CheckStackNames(1, 5) = "rent";
+    const std::int32_t allRolls = g.RollEventCounts(36, 0);
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
+    EXPECT_EQ(g.RollEventCounts(27, 0), 20);  // the last session
+    EXPECT_EQ(g.RollEventCounts(36, 0), allRolls);
+    EXPECT_EQ(g.Bankroll(1), Money::FromWhole(300));
+    EXPECT_EQ(g.Bankroll(5), Money::FromWhole(250));
+    EXPECT_EQ(g.BetAmount(1, 33), Money());
+    EXPECT_EQ(g.BetAmount(1, 105), Money());
+    EXPECT_EQ(g.CheckStackNames(1, 5), "");
+    EXPECT_EQ(g.OriginalShooter, g.Shooter);
+    // Not preserving previous sessions erases every period.
+    for (int i = 0; i < 5; ++i) RollDice();
+    g.BetAmount(1, 105) = Money::FromWhole(40);
+    StartNewSession(0, -1, -1, 0);
+    EXPECT_EQ(g.RollEventCounts(36, 0), 0);
+    EXPECT_EQ(g.RollEventCounts(27, 0), 0);
+    EXPECT_EQ(g.BetAmount(1, 105), Money::FromWhole(40));  // check stacks kept
+}
+
+TEST_F(Session, NewSessionHeaderInTheEventsLog) {
+    GameState& g = gs();
+    g.RecordEvents = -1;
+    g.RecordShooterChanges = -1;
+    Seat(1, "Ann", 100);
+    Seat(8, "Hal", 250);
+    g.BankrollInitType(1) = g.BankrollInitType(8) = 2;  // carried forward
+    recorders.clock.SetStart({2026, 12, 17, 14, 5, 9, 0});
+    WriteEventsLog("old line");
+    StartNewSession(-1, 0, -1, 0);
+    const auto lines = LogLines();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "old line",
+                         std::string(44, '='),
+                         " New session started 12/17/2026 @ 2:05:09 PM",
+                         "    Players:",
+                         "      Ann at stick 4-left with $100",
+                         "      Hal at stick 4-right with $250",
+                         "----New shooter (Ann) coming out----------",
+                     }));
+    g.ClearLogOnNewSession = -1;
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_EQ(LogLines().front(), " New session started 12/17/2026 @ 2:05:09 PM");
+}
+
+TEST_F(Session, NewSessionDeletesSessionsLogsOnlyInsideTheProgramFolder) {
+    GameState& g = gs();
+    Seat(1, "../Ann", 100);
+    const std::string outside = folder.parent_path().string() + "/ann.slg";
+    { std::ofstream(outside) << "keep"; }
+    StartNewSession(-1, 0, 0, 0);
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_TRUE(PathInsideFolder(g.SessionsLogFileName(1), g.ProgramFolder));
+    std::filesystem::remove(outside);
+}
+
+TEST_F(Session, NewSessionRewindsOrClosesTheRollFile) {
+    GameState& g = gs();
+    g.DiceRollFileName = Path("r.rll");
+    g.RecorderMode = 1;
+    g.RollFileNextRoll = 7;
+    StartNewSession(-1, 0, -1, 1);
+    EXPECT_EQ(g.RecorderMode, 2);
+    EXPECT_EQ(g.RollFileNextRoll, 1);
+    StartNewSession(-1, 0, -1, 2);
+    EXPECT_EQ(g.RecorderMode, 2);
+    StartNewSession(-1, 0, -1, 0);
+    EXPECT_EQ(g.RecorderMode, 0);
+    EXPECT_EQ(g.DiceRollFileName, "");
+}
+
+}  // namespace
+}  // namespace kv::test
