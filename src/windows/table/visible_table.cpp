@@ -294,6 +294,20 @@ void CheckRingTick(TableView& view) {
     CallSeam(spriteSeams().BlinkChipRing, view.pictures);
 }
 
+void SetStatusBoxSize(TableView& view, int sizeIndex) {
+    GameState& g = gs();
+    g.StatusBoxSizeIndex = sizeIndex;
+    view.status.SetSize(sizeIndex);
+    if (g.MainWindow.mnuAutoSize != 0) {
+        AutoSizeTable(TableWindowArea{view.clientWidth, view.clientHeight, g.StatusBoxLayout,
+                                      static_cast<double>(view.status.width),
+                                      static_cast<double>(view.status.height)});
+        DrawTable(view.pictures);
+    }
+    DrawStatusBoxes(view.status);
+    ArrangeStatusBoxes(view.clientWidth, view.clientHeight);
+}
+
 void InstallTableView(TableView& view) {
     TableDrawSeams& seams = tableDrawSeams();
     seams.DrawTableHotspots = [](TablePictures& p) { DrawTableHotspots(p); };
@@ -305,6 +319,7 @@ void InstallTableView(TableView& view) {
     h.DrawStatusBoxes = [&view] { DrawStatusBoxes(view.status); };
     h.ArrangeStatusBoxes = [&view] { ArrangeStatusBoxes(view.clientWidth, view.clientHeight); };
     h.BringStatusBoxToFront = [&view](int seat) { view.status.BringToFront(seat); };
+    h.StatusBoxSizeClick = [&view](int sizeIndex) { SetStatusBoxSize(view, sizeIndex); };
     h.DrawTable = [&view] { DrawTable(view.pictures); };
 }
 

@@ -44,6 +44,10 @@ void PositionBetEntryBox(TableView& view);
 // while "&Flash bets" is checked and composes the table; then the ring blinks.
 void CheckRingTick(TableView& view);
 
+// The status-box size command: every box takes size 0 to 3; with "&Auto-size/center"
+// the table is fitted and drawn again; then the boxes are drawn and arranged.
+void SetStatusBoxSize(TableView& view, int sizeIndex);
+
 // Fills the table drawing's seams and the game's hooks with this view's routines.
 void InstallTableView(TableView& view);
 

@@ -266,5 +266,39 @@ TEST_F(VisibleTable, TableMessageIsBlackOnAGreyShadow) {
     EXPECT_EQ(view.pictures.table.GetPixel(5, 5), RGB(255, 255, 255));
 }
 
+TEST_F(VisibleTable, StatusBoxSizeCommandFitsDrawsAndArranges) {
+    GameState& g = gs();
+    g.PlayerNames(1) = "Ann";
+    g.PlayerCount = 1;
+    g.StatusBoxLayout = 95;
+    g.MainWindow.mnuAutoSize = -1;
+    view.clientWidth = 1000;
+    view.clientHeight = 600;
+    view.pictures.SetTableSize(1000, 600);
+    hooks().StatusBoxSizeClick(0);
+    EXPECT_EQ(g.StatusBoxSizeIndex, 0);
+    EXPECT_EQ(view.status.box[1].Width(), 135 - 2 * kStatusBoxBorder);
+    EXPECT_EQ(g.TableDrawWidth, 950);
+    EXPECT_EQ(g.MainWindow.StatusLeft(1), 432);  // rnd((1000 - 135) / 2)
+    EXPECT_EQ(g.MainWindow.StatusTop(1), 600 - 62);
+    EXPECT_NE(view.pictures.table.GetPixel(500, 300), 0u);  // drawn
+}
+
+// Writes the visible table with checks of several seats into KV_TABLE_RENDERS.
+TEST_F(VisibleTable, RendersForReview) {
+    const char* folder = std::getenv("KV_TABLE_RENDERS");
+    if (folder == nullptr) GTEST_SKIP() << "set KV_TABLE_RENDERS to a folder to get the renders";
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int bet : {43, 44, 33, 62, 49}) AddCheck(seat, bet, 1 + (seat + bet) % 5, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
+    }
+    g.BetAmount(2, 9) = Money::FromWhole(5);
+    g.SelectedPlayer = 3;
+    g.SelectedTool = 992;
+    g.TableClickMode = 1;
+    DrawView();
+    EXPECT_TRUE(view.pictures.table.Image().save(QString::fromUtf8(folder) + QStringLiteral("/visible_table.png")));
+}
+
 }  // namespace
 }  // namespace kv
