@@ -228,10 +228,25 @@ TEST_F(VisibleTable, KeyInBoxFollowsItsBet) {
     EXPECT_EQ(view.pictures.keyIn.text, "12.5");
 }
 
-TEST_F(VisibleTable, AListCountBeyondTheListIsRecorded) {
-    gs().ChipListCount = 5000;
+TEST_F(VisibleTable, BadIndexesAreRecordedNeverFollowed) {
+    GameState& g = gs();
+    g.ChipListCount = 5000;
     DrawView();
     EXPECT_NE(LastErrorText().find("occurred at: ShowTable"), std::string::npos);
+    LastErrorText().clear();
+    g.ChipListCount = 0;
+    AddCheck(1, 43, 1, 127, 160);
+    g.ChipList(1).seat = 40;  // a row whose seat is no seat
+    g.ChipList(1).bet = 33;
+    ShowTable(view);
+    EXPECT_NE(LastErrorText().find("occurred at: ShowTable"), std::string::npos);
+    LastErrorText().clear();
+    g.SelectedPlayer = 12;
+    g.SelectedTool = 990;
+    g.TableClickMode = 11;
+    g.Shooter = -3;
+    ShowTable(view);
+    EXPECT_NE(LastErrorText().find("occurred at: PositionBetEntryBox"), std::string::npos);
 }
 
 TEST_F(VisibleTable, CheckRingTimerFlipsTheFlashEveryFourthTick) {
