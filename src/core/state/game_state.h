@@ -467,7 +467,8 @@ struct GameState {
     // ---- Checks, lammers, dice, puck and ring on the table; contrast colours.
     std::int32_t Puck1X = 0, Puck1Y = 0, Puck2X = 0, Puck2Y = 0;  // puck centres, pixels
     std::int32_t ChipRingTick = 0;           // ring frame 1 to 4 (0 before the first tick)
-    std::int32_t ChipRingX = 0, ChipRingY = 0;  // ring centre, layout units
+    std::int32_t ChipRingX = 0, ChipRingY = 0;  // where the tool in hand was last drawn
+                                                // beside the selected rack, layout units
     double Back1Brightness = 0, Back2Brightness = 0;
     Colour Back1TextColor = 0, Back2TextColor = 0;
     Colour Back1NegativeColor = 0, Back2NegativeColor = 0;

@@ -14,6 +14,7 @@
 #include "table/table_shapes.h"
 #include "table/table_textures.h"
 #include "table/table_view.h"
+#include "table/view_step.h"
 
 namespace kv {
 
@@ -53,13 +54,7 @@ constexpr const char* kWhere = "DrawTable";
 // goes on with the next step.
 template <typename F>
 void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        RecordError(e, kWhere);
-    } catch (const std::exception& e) {
-        RecordError(e, kWhere);
-    }
+    GuardedStep(kWhere, std::forward<F>(f));
 }
 
 template <typename Seam>

@@ -284,20 +284,23 @@ public:
     }
 
     void NumberRules() {  // step E
+        // The left end's rules start on its first divider (one unit further out at 180
+        // degrees), so that the numbers' boxes stay closed at the largest widths.
+        const double left = X(DividerBase(), 697);
         pen_.Pen(3, color_);
         if (right_) {
             pen_.Line(1021.5, 131, 697, 131);
         } else {
-            pen_.Line(226, 131, 550, 131);
+            pen_.Line(left, 131, 550, 131);
         }
         pen_.Pen(1, color_);
-        pen_.Line(X(226, 697), 146, X(550, 1022), 146);
-        pen_.Line(X(226, 697), 213, X(550, 1022), 213);
+        pen_.Line(left, 146, X(550, 1022), 146);
+        pen_.Line(left, 213, X(550, 1022), 213);
         if (mode_ != kStrokeHitMap) return;
         pen_.Line(X(550, 696), 32, X(225, 1022), 32);
         pen_.Line(X(550, 696), 78, X(225, 1022), 78);
-        pen_.Line(X(226, 697), 166, X(550, 1022), 166);
-        pen_.Line(X(226, 697), 193, X(550, 1022), 193);
+        pen_.Line(left, 166, X(550, 1022), 166);
+        pen_.Line(left, 193, X(550, 1022), 193);
     }
 
     void FieldCircles() {  // step F
@@ -341,7 +344,9 @@ void CentreBox(LayoutPen& pen, int mode, ColorRef color) {  // step G
             top = midway ? 131 : 179;
             for (int y = midway ? 180 : 205; y <= 405; y += 25) rules.push_back(y);
             shortRule = true;
-            divider[0] = 180;
+            // The divider meets the box's top edge when no Midway box stands above it,
+            // so that Over 7 and Under 7 stay apart at the largest widths.
+            divider[0] = midway ? 180 : top;
             divider[1] = 453;
             break;
         }
