@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "ports/ports.h"
 #include "qt_ports.h"
+#include "rules/settle_bet_window.h"
 #include "state/hooks.h"
 #include "state/startup.h"
 #include "table/crap_table_window.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::InstallQtPorts();
     kv::frmCrapTable table;
+    kv::InstallSettleBetWindow(&table);
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     kv::StartupEnvironment env;
     env.programFolder = GameFolder();
     env.commandLine = arguments.join(' ').toStdString();
+    env.twipsPerPixelX = kv::ports().Screen().TwipsPerPixelX();
+    env.twipsPerPixelY = kv::ports().Screen().TwipsPerPixelY();
     env.clockMs = []() -> long long { return kv::ports().Clock().Milliseconds(); };
     env.tableFontLoaded = kv::ports().Fonts().LoadPrivateFont(kv::ports().folders().program +
                                                               "CPF Serif Pro-Bold.otf");

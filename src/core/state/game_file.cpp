@@ -1,5 +1,6 @@
 #include "state/game_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "autobet/script_store.h"
 #include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
+#include "rules/payoffs.h"
 #include "rules/working_bets.h"
 #include "runtime/rounding.h"
 #include "runtime/text_convert.h"
@@ -173,6 +175,11 @@ void PassRecord2(RecordPass& io, GameState& g, bool windowPlaces) {
         } else {
             io.Place(r, 1, g.CrapTableFormTop, g.CrapTableFormLeft, g.CrapTableFormHeight,
                      g.CrapTableFormWidth);
+            // The main window goes there when the windows are restored.
+            w.Top = g.CrapTableFormTop;
+            w.Left = g.CrapTableFormLeft;
+            w.Height = g.CrapTableFormHeight;
+            w.Width = g.CrapTableFormWidth;
         }
         io.SingleInt(r, 5, dice);
         io.Place(r, 6, g.DiceRollFilesFormTop, g.DiceRollFilesFormLeft, g.DiceRollFilesFormHeight,
@@ -625,6 +632,10 @@ std::string NameOf(const std::string& path) {
 
 void WriteGame(RecordPass& io, GameState& g, bool defaultGame) {
     ReadStamps unused;
+    // The file holds one block for every named seat, and its count says how many.
+    g.PlayerCount = 0;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (!g.PlayerNames(seat).empty()) ++g.PlayerCount;
     NameRecord& header = io.Begin(g.NameBlock);
     header.SetText(kGameFileHeader);
     header.SetStamp("");
@@ -693,7 +704,7 @@ void CheckRecord11(const GameState& g) {
     Require(InRange(g.Shooter, 0, 8));
     Require(InRange(g.LastShooter, 0, 8));
     Require(g.OriginalShooter <= 8);
-    for (int point : {g.Point, g.PointBeforeRoll, g.PriorRollPoint})
+    for (int point : {g.Point, g.PointBeforeRoll})
         Require(point == 0 || point == 4 || point == 5 || point == 6 || point == 8 || point == 9 ||
                 point == 10);
     Require(InRange(g.Die1, 1, 6) && InRange(g.Die2, 1, 6));
@@ -746,9 +757,9 @@ void CheckRecords424To426(GameState& g, std::int32_t enterBet) {
     g.RollFileAnchor = g.RollFileNextRoll;
     g.BankrollAutoPrint = 0;
     Require(InRange(g.BRHistoryPos, 0, kHistorySlots - 1));
-    Require(InRange(g.LastBRGraphAverageRolls, 0, kHistorySlots - 1));
-    Require(InRange(g.CheckStacksScroll, 0, kCheckStacks - 1));
-    Require(InRange(g.LastRollFreqsOutcome, 0, kRollEvents - 1));
+    g.LastBRGraphAverageRolls = std::clamp(g.LastBRGraphAverageRolls, 0, kHistorySlots - 1);
+    g.CheckStacksScroll = std::clamp(g.CheckStacksScroll, 0, kCheckStacks - 1);
+    g.LastRollFreqsOutcome = std::clamp(g.LastRollFreqsOutcome, 0, kRollEvents - 1);
     for (int i = 0; i <= 4; ++i) Require(g.Textures(i) <= 15);
     Require(InRange(g.Spotlight, 0, 3));
 }
@@ -835,6 +846,7 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
         }
     }
     PassPayoffs(io, g);
+    RestoreFireRowZero();
     ComputeBetUnits();
     PassColours(io, g);
     PassWorking(io, g, g.WorksOnComeOut, 0);
@@ -881,6 +893,42 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
 // On this system file names differ by letter case, so only "default.crp" itself is the
 // default game.
 bool IsDefaultGameName(const std::string& name) { return name == "default.crp"; }
+
+// A path read from a game file names a file the game will write to later. It is kept
+// only when that file is of the expected kind: a sessions log carries its header; an
+// events log is the program folder's own or has its line index beside it.
+bool IsSessionsLog(const std::string& path) {
+    try {
+        const RecordFileReader reader(ReadFileBytes(path, kRecordSize));
+        NameRecord header;
+        reader.Read(1, header);
+        return header.RawText().find("Kestrova Sessions Log") != std::string::npos;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+bool IsEventsLog(const std::string& path) {
+    if (!FileExists(path)) return false;
+    if (path == gs().ProgramFolder + "Events Log.txt") return true;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                 ? path.substr(0, dot)
+                                 : path;
+    return FileExists(stem + ".ref");
+}
+
+// Reads a seat's auto-bet file; false when it could not be read.
+bool ReadAutoBets(int seat, const std::string& path) {
+    if (!hooks().OpenAutoBets) return true;
+    try {
+        return hooks().OpenAutoBets(seat, path);
+    } catch (const std::exception& e) {
+        RecordError(e, "Open Game");
+        return false;
+    }
+}
 
 // The effects of an opened game outside the state: named files, notices, scripts,
 // generator and the windows. Runs only after the whole file was read and checked.
@@ -933,7 +981,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
     CallHook(hooks().CloseEventsLog);
     if (g.EventsLogFileName.empty()) {
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
-    } else if (!FileExists(g.EventsLogFileName)) {
+    } else if (!IsEventsLog(g.EventsLogFileName)) {
         ShowOpenMessage("The following Events Log (that was open when this game "
                         "was saved) was not found.\r\r" + g.EventsLogFileName,
                         "Missing Events Log", 0x1);
@@ -951,7 +999,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
             ShowOpenMessage(player + "'s auto-bet file was not found:\r\r" + script,
                             "Auto-Bet File Not Found", 0x1);
             ClearAutoBetScript(seat);
-        } else if (hooks().OpenAutoBets && !hooks().OpenAutoBets(seat, script)) {
+        } else if (!ReadAutoBets(seat, script)) {
             ShowOpenMessage("An error occurred while attempting to load " + player +
                                 "'s auto-bet file:\r\r" + script,
                             UnableTitle(), 0x1);
@@ -964,7 +1012,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
 
         const std::string log = g.SessionsLogFileName(seat);
         const std::string standard = SessionsLogPath(g.ProgramFolder, player);
-        if (!FileExists(log) && log != standard) {
+        if (log != standard && !IsSessionsLog(log)) {
             ShowOpenMessage(
                 "The following Sessions Log for " + player + " was not found: \r\r" + log +
                     "\r\r" +
@@ -978,7 +1026,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
     }
 }
 
-bool FailOpen(const std::string& path, const RunTimeError& e) {
+bool FailOpen(const std::string& path, const std::exception& e) {
     RecordError(e, "Open Game");
     ShowOpenMessage("An error occurred while attempting to open:\r\r" + DoubleAmpersands(path) +
                         "\r\rIt may be corrupted or not a true Kestrova game file. \r\r"
@@ -1045,7 +1093,7 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     auto previous = std::make_unique<GameState>(gs());
     try {
         ReadGame(in, gs(), defaultGame, result);
-    } catch (const RunTimeError& e) {
+    } catch (const std::exception& e) {
         gs() = *previous;
         return FailOpen(path, e);
     }
@@ -1089,7 +1137,7 @@ bool OpenGame(const std::string& gamePath) {
     const std::string path = Trim(gamePath);
     std::vector<unsigned char> bytes;
     try {
-        bytes = ReadFileBytes(path);
+        bytes = ReadFileBytes(path, kLargestGameFile);
     } catch (const RunTimeError& e) {
         RecordError(e, "Open Game");
         ShowOpenMessage(DoubleAmpersands(path) +

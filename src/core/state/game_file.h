@@ -2,6 +2,7 @@
 // seated player in seat order, then the bet-change list, 25 rows to a record.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace kv {
 inline constexpr const char* kGameFileHeader = "Kestrova Pro Game File, Data Format 2.4d";
 inline constexpr int kFixedRecords = 430;
 inline constexpr int kSeatBlockRecords = 467;
+// The largest file the writer makes: eight seats and a full bet-change list. Reading
+// stops there; anything after it is never looked at.
+inline constexpr std::size_t kLargestGameFile = 256u * (430 + 8 * 467 + 80);
 
 // Writes the whole game to path (trimmed in the caller's variable) through a
 // temporary file renamed over the old one. Raises on failure; the old file, the

@@ -420,6 +420,17 @@ struct GameState {
     float MoveFormTop = 0, MoveFormLeft = 0;
     WindowsToReopen SavedOpenWindows;
 
+    // ---- Bets being changed and decided: the bet decided last, its payoff, the
+    // handling flags and the texts the bet routines compose.
+    std::int32_t DecidedBet = 0;
+    Money PayoffExact, PayoffRounded;
+    Flag TakeBetDown = 0;
+    Money PressUnit;
+    Flag MovingComeBet = 0;
+    Flag ArrangeChecksNow = 0;
+    std::string SoundFileName;
+    std::string EventsLogLine, EventsLogHeading;
+
     // ---- The roll routine, its events-log lines and continuous rolling.
     Flag RollInProgress = 0;        // -1 from the set-up of a roll until it ends
     std::string StopReason;         // why continuous rolling stopped; "" = none
@@ -430,12 +441,9 @@ struct GameState {
     std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;  // table design points
     std::int32_t DieSize = 0;       // pixels
     std::int32_t DrawnDieFace = 0;
-    std::string EventsLogLine;      // the line being composed
-    std::string EventsLogHeading;   // the heading last written during this roll
     std::int32_t EventsLogTopLine = 0;
     std::int32_t LastAutoPrintRoll = 0;
     std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
-    std::string SoundFileName;      // the wave file being played
     std::int32_t AutoBettor = 0;    // the seat whose script is being run
 };
 

@@ -118,7 +118,7 @@ int LoadProbabilityBytes(std::vector<unsigned char> bytes, const std::string& pa
 int LoadProbabilityFile(const std::string& path, bool tellRefusal) {
     const std::string full = ProbabilityFilePath(path);
     if (!FileExists(full)) Raise(ErrorNumber::FileNotFound);
-    return LoadProbabilityBytes(ReadFileBytes(full), full, tellRefusal);
+    return LoadProbabilityBytes(ReadFileBytes(full, 5 * kRecordSize), full, tellRefusal);
 }
 
 void SaveProbabilityFile(const std::string& path, bool onlyOverProbabilityFile) {

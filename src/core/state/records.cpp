@@ -1,5 +1,6 @@
 #include "state/records.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -128,15 +129,16 @@ RecordFileReader RecordFileReader::FromFile(const std::string& path) {
     return RecordFileReader(ReadFileBytes(path));
 }
 
-std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+std::vector<unsigned char> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(ErrorNumber::FileNotFound);
     std::ifstream in(path, std::ios::binary);
     if (!in) Raise(ErrorNumber::PathFileAccessError);
     std::vector<unsigned char> data;
     char buffer[65536];
-    while (in) {
-        in.read(buffer, sizeof buffer);
+    while (in && data.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof buffer, maxBytes - data.size());
+        in.read(buffer, static_cast<std::streamsize>(want));
         const auto got = in.gcount();
         if (got > 0) data.insert(data.end(), buffer, buffer + got);
     }

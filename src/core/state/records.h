@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -100,9 +101,10 @@ private:
     std::vector<unsigned char> data_;
 };
 
-// The whole file. Raises "File not found" when there is no such file and
-// "Path/File access error" when it cannot be read.
-std::vector<unsigned char> ReadFileBytes(const std::string& path);
+// The file's bytes, at most maxBytes of them. Raises "File not found" when there is no
+// such file and "Path/File access error" when it cannot be read.
+std::vector<unsigned char> ReadFileBytes(const std::string& path,
+                                         std::size_t maxBytes = SIZE_MAX);
 // Writes bytes to path through a temporary file in the same folder and a rename.
 void WriteFileReplacing(const std::string& path, const std::vector<unsigned char>& bytes);
 bool FileExists(const std::string& path);

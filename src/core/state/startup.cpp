@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "autobet/compiler_game_link.h"
 #include "ports/ports.h"
 #include "roll/game_seeding.h"
 #include "runtime/run_time_error.h"
@@ -225,6 +226,7 @@ bool StartUp(const StartupEnvironment& env) {
     // Each step runs under the start-up's error handler: a failure asks whether to go
     // on; No ends the start-up (and the program) at once, saving nothing.
     bool goOn = true;
+    autobet::InstallCompilerHooks();
     auto step = [&](const std::function<void()>& action) {
         if (!goOn) return;
         try {

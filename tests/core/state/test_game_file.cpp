@@ -105,6 +105,18 @@ TEST_F(GameFileTest, SeatBlocksFollowInSeatOrder) {
     EXPECT_EQ(RecordOf<CurrencyRecord>(bytes, 898).Get(0), Money::FromWhole(5));
 }
 
+TEST_F(GameFileTest, TheCountFollowsTheSeatedPlayers) {
+    gs().PlayerNames(3) = "Cy";
+    gs().PlayerCount = 0;
+    std::string path = Path("count.crp");
+    SaveGame(path);
+    EXPECT_EQ(ReadAll(path).size(), 256u * (430 + 467));
+    gs().PlayerNames(3).clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(gs().PlayerNames(3), "Cy");
+    EXPECT_EQ(gs().PlayerCount, 1);
+}
+
 TEST_F(GameFileTest, ChipRowsGoTwentyFiveToARecord) {
     GameState& g = gs();
     for (int row = 1; row <= 26; ++row) g.ChipList(row) = ChipDisplayEntry{1, 43, 2, row, row};
@@ -283,6 +295,15 @@ TEST_F(DamagedGameFile, MissingFileIsRefused) {
     EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
 }
 
+TEST_F(GameFileTest, BytesAfterTheLastRecordAreNeverLookedAt) {
+    std::string path = Path("tail.crp");
+    SaveGame(path);
+    std::vector<unsigned char> bytes = ReadAll(path);
+    bytes.resize(kLargestGameFile + 4096, 0xEE);
+    WriteAll(path, bytes);
+    EXPECT_TRUE(OpenGame(path));
+}
+
 TEST_F(GameFileTest, OlderLayoutHasNoPopupRecord) {
     GameState& g = gs();
     g.PopupRollFileName = Path("popup.txt");
@@ -296,6 +317,22 @@ TEST_F(GameFileTest, OlderLayoutHasNoPopupRecord) {
     ASSERT_TRUE(OpenGameBytes(bytes, Path("old.crp")));
     EXPECT_EQ(g.PopupRollFileName, "");
     EXPECT_EQ(g.PopupRollFileOn, 0);
+}
+
+TEST_F(GameFileTest, FireRowZeroComesBackAsItsDefault) {
+    // The file keeps Fire rows 1 to 6; row 0 (no point made) must not keep whatever
+    // the previous game had there.
+    GameState& g = gs();
+    const Money defaultWon = g.FirePayoffs(WonAmount, 0);
+    g.FirePayoffs(WonAmount, 4) = Money::FromWhole(30);
+    std::string path = Path("fire.crp");
+    SaveGame(path);
+    g.FirePayoffs(WonAmount, 0) = Money::FromWhole(7);
+    g.FirePayoffs(StakeAmount, 0) = Money::FromWhole(3);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.FirePayoffs(WonAmount, 0), defaultWon);
+    EXPECT_EQ(g.FirePayoffs(StakeAmount, 0), Money::FromWhole(1));
+    EXPECT_EQ(g.FirePayoffs(WonAmount, 4), Money::FromWhole(30));
 }
 
 TEST_F(GameFileTest, OpeningCorrectsSettings) {
@@ -390,9 +427,38 @@ TEST_F(GameFileTest, WindowPlacesComeBackOnlyWithTheDefaultGame) {
     EXPECT_EQ(g.LastRollTotalsSplit, 0.5f);
     EXPECT_EQ(g.SavedViews(9, 3), -17);
     EXPECT_EQ(g.CrapTableFormTop, 120);
+    EXPECT_EQ(g.MainWindow.Top, 120);
+    std::string again = Path("again.crp");
+    SaveGame(again);
+    std::string first = Path("first.crp");
+    ASSERT_TRUE(OpenGame(standard));
+    SaveGame(first);
+    EXPECT_EQ(FirstDifference(ReadAll(first), ReadAll(again)), "");
     EXPECT_EQ(g.SavedOpenWindows.Summary, 3);
     EXPECT_EQ(g.SummaryFormCount, 3) << "the live count is the windows' own";
-    EXPECT_EQ(restored, (std::vector<bool>{false, true}));
+    EXPECT_EQ(restored, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {
+    GameState& g = gs();
+    Seat(*this, 4, "Ann", "10");
+    std::ofstream(Path("precious.txt")) << "not a log";
+    std::ofstream(Path("events.txt")) << "a log";
+    std::ofstream(Path("events.ref")) << "";
+    g.SessionsLogFileName(4) = Path("precious.txt");
+    g.EventsLogFileName = Path("precious.txt");
+    std::string path = Path("paths.crp");
+    SaveGame(path);
+    shown.clear();
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.SessionsLogFileName(4), Path("ann.slg"));
+    EXPECT_EQ(g.EventsLogFileName, g.ProgramFolder + "Events Log.txt");
+    EXPECT_EQ(shown.size(), 2u);
+
+    g.EventsLogFileName = Path("events.txt");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.EventsLogFileName, Path("events.txt")) << "an events log with its line index";
 }
 
 TEST_F(GameFileTest, NamedFileNotices) {

@@ -1,3 +1,4 @@
+#include "autobet/compiler_game_link.h"
 #include "state/dice_passing.h"
 #include "state/game_file.h"
 #include "state/players.h"
@@ -89,6 +90,24 @@ TEST_F(PlayersTest, ReservedWordsGoThroughTheTranslatorsCheck) {
     ASSERT_EQ(SeatNewPlayer(2), -1);
     EXPECT_EQ(shown[2].text, "numeric\r\rWhat's the new player's name?");
     EXPECT_EQ(gs().PlayerNames(2), "Seven");
+}
+
+TEST_F(PlayersTest, NamesTheScriptsCannotTellApartAreRefused) {
+    autobet::InstallCompilerHooks();
+    Reply(6);
+    Reply(1, "7");
+    Reply(1, "2.5");
+    Reply(1, "the shooter man");
+    Reply(1, "Dot");
+    Reply(1, "0");
+    ASSERT_EQ(SeatNewPlayer(2), -1);
+    ASSERT_EQ(shown.size(), 6u);
+    const std::string numeric =
+        "A player's name can't be all numeric because it can't be used in auto-betting.\r\r";
+    EXPECT_EQ(shown[2].text, numeric + "What's the new player's name?");
+    EXPECT_EQ(shown[3].text, numeric + "What's the new player's name?");
+    EXPECT_EQ(shown[4].text.rfind("\"the shooter man\" contains a word, phrase, or symbol", 0), 0u);
+    EXPECT_EQ(gs().PlayerNames(2), "Dot");
 }
 
 TEST_F(PlayersTest, BuyInLimits) {

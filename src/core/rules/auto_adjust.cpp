@@ -1,0 +1,163 @@
+#include "rules/auto_adjust.h"
+
+#include <cmath>
+#include <string>
+
+#include "rules/bet_groups.h"
+#include "runtime/number_format.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+bool IsOddsBet(int bet) {
+    return bet == 44 || bet == 47 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30);
+}
+
+// The bet whose payoff unit the bet rounds to: the line bets follow the come bets of
+// the point.
+int UnitBet(int bet) {
+    const int k = PointOffset(gs().Point);
+    switch (bet) {
+        case 43: return k < 0 ? 45 : 19 + k;
+        case 44: return k < 0 ? 44 : 25 + k;
+        case 46: return k < 0 ? 48 : 7 + k;
+        case 47: return k < 0 ? 47 : 13 + k;
+        default: return bet;
+    }
+}
+
+// The seat's rounding bias for the bet, or -1 for a bet without one.
+int BiasOf(int seat, int bet) {
+    const GameState& g = gs();
+    if (bet >= 1 && bet <= 6) return g.LayBias(seat);
+    if (bet >= 31 && bet <= 36) return g.PlaceBias(seat);
+    if (bet == 44 || (bet >= 25 && bet <= 30)) return g.DoBias(seat);
+    if (bet == 47 || (bet >= 13 && bet <= 18)) return g.DontBias(seat);
+    return -1;
+}
+
+bool IsWhole(double q) { return std::isfinite(q) && q == std::trunc(q); }
+
+// A quotient counts as whole when its value stored as Money has no fraction.
+bool QuotientIsWhole(Money a, Money b) {
+    Money m;
+    return Money::TryFromDouble(a / b, m) && m.IsWhole();
+}
+
+void AppendNote(const std::string& note) {
+    std::string& text = gs().MsgText;
+    if (!text.empty()) text += "\r\r";
+    text += note;
+}
+
+struct Candidates {
+    Money up, down;
+};
+
+Candidates Around(Money total, Money step, Money bet) {
+    const double q = std::trunc(total / step);
+    const auto whole = static_cast<std::int64_t>(q);
+    return {step * (whole + 1) - bet, step * whole - bet};
+}
+
+}  // namespace
+
+void AutoAdjustBetForOdds(int seat, int bet) {
+    GameState& g = gs();
+    const bool quiet = g.HyperDriveActive != 0;
+    const Money amount = g.BetAmount(seat, bet);
+    const Money request = g.AcceptedChange;
+    const Money total = amount + request;
+    if (total <= Money()) return;
+    int mode = g.AutoAdjustBetAmounts(seat);
+
+    Money chosen;
+    for (;;) {
+        const Money unit = g.Payoffs(MinimumUnit, UnitBet(bet));
+        if (unit <= Money()) return;
+        if (IsOddsBet(bet) && total == g.MaxAllowedAmount) mode = 1;
+        if (IsWhole(total / unit)) return;
+        Candidates c = Around(total, unit, amount);
+
+        if (mode == 2) {
+            Money step = unit;
+            const Money tableUnit = g.ChipDenomination(1);
+            for (int n = 5; n >= 2 && tableUnit > Money(); --n) {
+                const Money check = g.ChipDenomination(n);
+                if (check <= Money()) continue;
+                const Money colour = Money::FromDouble((unit * check) / tableUnit);
+                const bool fits = request.IsZero()
+                                      ? amount >= colour
+                                      : IsWhole(request / check) && (request < Money() ? -request : request) >= colour;
+                if (fits) {
+                    step = colour;
+                    break;
+                }
+            }
+            if (step > Money()) c = Around(total, step, amount);
+        }
+
+        // Up or down.
+        const int bias = BiasOf(seat, bet);
+        const Money contract = bet < 100 ? g.ContractBetAmount(seat, bet) : Money();
+        bool decided = true;
+        if (bias == 1) {
+            chosen = request >= Money() ? c.up : c.down;
+        } else if (bias == 2) {
+            if (request > Money()) chosen = c.down <= Money() ? c.up : c.down;
+            else if (request < Money()) chosen = c.up.IsZero() ? c.down : c.up;
+            else chosen = c.down;
+        } else if ((bet == 43 || (bet >= 19 && bet <= 24)) && amount + c.down < contract) {
+            chosen = c.up;
+        } else if ((bet == 46 || (bet >= 7 && bet <= 12)) && !contract.IsZero() && amount + c.up > contract) {
+            chosen = c.down;
+        } else {
+            decided = false;
+        }
+        if (!decided) {
+            if (!request.IsZero() && !c.up.IsZero() && QuotientIsWhole(amount + c.up, request)) chosen = c.up;
+            else if (!request.IsZero() && !c.down.IsZero() && QuotientIsWhole(amount + c.down, request))
+                chosen = c.down;
+            else if (request > Money() && c.down <= Money()) chosen = c.up;
+            else if (request < Money() && c.up >= Money()) chosen = c.down;
+            else {
+                const Money du = c.up - request, dd = c.down - request;
+                chosen = (du < Money() ? -du : du) <= (dd < Money() ? -dd : dd) ? c.up : c.down;
+            }
+        }
+
+        // Limits.
+        const bool upTooBig = amount + c.up > g.MaxAllowedAmount;
+        const bool downTooSmall = amount + c.down < g.MinAllowedAmount;
+        if (upTooBig && downTooSmall) {
+            if (request < Money()) {
+                chosen = -amount;
+                if (!quiet) g.MsgText.clear();
+            } else if (mode == 2) {
+                mode = 1;
+                continue;
+            } else {
+                chosen = g.MaxAllowedAmount - amount;
+                if (chosen < Money()) chosen = Money();
+                if (!quiet) AppendNote("Unable to auto-adjust bet for proper odds payoff.");
+            }
+            break;
+        }
+        if (downTooSmall && chosen == c.down) chosen = request > Money() && !upTooBig ? c.up : -amount;
+        if (amount + chosen > g.MaxAllowedAmount) chosen = c.down;
+        if (amount + chosen < g.MinAllowedAmount && chosen != -amount) chosen = c.up;
+        if (!quiet) {
+            if (g.MsgText.find("Maximum") != std::string::npos || upTooBig)
+                AppendNote("Maximum bet for proper odds payoff is: $" + FormatNumberWithCommas(amount + chosen));
+            if (g.MsgText.find("Minimum") != std::string::npos || (request < Money() && chosen.IsZero())) {
+                if (chosen == -amount) g.MsgText.clear();
+                else AppendNote("Minimum bet for proper odds payoff is: $" + FormatNumberWithCommas(amount + chosen));
+            }
+        }
+        break;
+    }
+    g.AcceptedChange = chosen;
+}
+
+}  // namespace kv

@@ -1,0 +1,272 @@
+#include "rules/bet_operations.h"
+
+#include <cmath>
+#include <random>
+
+#include "ports/ports.h"
+#include "rules/atm.h"
+#include "rules/bet_limits.h"
+#include "rules/change_bet.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+
+namespace kv {
+namespace {
+
+bool HyperDrive() { return gs().HyperDriveActive != 0; }
+
+// Puts a value back when the scope ends, also when a nested call throws.
+template <typename T>
+class Restore {
+public:
+    Restore(T& slot, T during) : slot_(slot), saved_(slot) { slot_ = during; }
+    ~Restore() { slot_ = saved_; }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    T& slot_;
+    T saved_;
+};
+
+// The seat whose Lay stacks lie next to the seat's on the layout (0 for none).
+int LayPartner(int seat) {
+    switch (seat) {
+        case 1: return 4;
+        case 4: return 1;
+        case 2: return 3;
+        case 3: return 2;
+        case 5: return 8;
+        case 8: return 5;
+        case 6: return 7;
+        case 7: return 6;
+        default: return 0;
+    }
+}
+
+void RestackAround(int seat, int bet) {
+    if (bet >= 1 && bet <= 6) {
+        const int partner = LayPartner(seat);
+        if (partner == 0) return;
+        RestackBet(std::min(seat, partner), bet);
+        RestackBet(std::max(seat, partner), bet);
+    } else if (bet == 46 || bet == 47) {
+        RestackBet(seat, 46);
+        RestackBet(seat, 47);
+    } else {
+        RestackBet(seat, bet);
+    }
+}
+
+// The odds bet that belongs to a changed bet, with the seat's automatic option; 0
+// when there is none.
+int OddsOf(int seat, int bet, bool& automatic) {
+    const GameState& g = gs();
+    if (bet == 43 && g.Point != 0) {
+        automatic = g.AutoTakeFullOdds(seat) != 0;
+        return 44;
+    }
+    if (bet == 46 && g.Point != 0) {
+        automatic = g.AutoLayFullOdds(seat) != 0;
+        return 47;
+    }
+    if (bet >= 19 && bet <= 24) {
+        automatic = g.AutoTakeFullOdds(seat) != 0;
+        return bet + 6;
+    }
+    if (bet >= 7 && bet <= 12) {
+        automatic = g.AutoLayFullOdds(seat) != 0;
+        return bet + 6;
+    }
+    return 0;
+}
+
+// A stored box position as a whole number; a value that is not one gives 0.
+int BoxPosition(float v) {
+    return std::isfinite(v) && std::fabs(v) < 1e9f ? static_cast<int>(v) : 0;
+}
+
+}  // namespace
+
+BetTableSeams& betTableSeams() {
+    static BetTableSeams seams;
+    return seams;
+}
+
+void RestackBet(int seat, int bet) {
+    CallHook(hooks().DrawBetChips, seat, bet);
+    gs().ArrangeChecksNow = 0;
+}
+
+void PlayListedSound(const std::vector<std::string>& files, int choice, bool wait) {
+    GameState& g = gs();
+    if (files.empty() || choice < 1) return;
+    const double listed = Val(files[0]);
+    const int count = static_cast<int>(std::min<double>(std::max(listed, 0.0), static_cast<double>(files.size() - 1)));
+    if (count < 1) return;
+    int pick = choice;
+    if (pick > count) {
+        static std::mt19937 random{std::random_device{}()};
+        pick = std::uniform_int_distribution<int>(1, count)(random);
+    }
+    g.SoundFileName = g.ProgramFolder + files[static_cast<std::size_t>(pick)];
+    SoundPort& sound = ports().Sound();
+    sound.StopAll();
+    if (wait) sound.PlaySync(g.SoundFileName);
+    else sound.PlayAsync(g.SoundFileName);
+}
+
+void PlaceBet(int seat, int bet, int x, int y) {
+    GameState& g = gs();
+    ChangeBet(seat, bet);
+    if (!HyperDrive()) {
+        if (g.AutoBetsRunning == 0 && g.DisableAllSound == 0 && !g.AcceptedChange.IsZero() && g.CheckSound > 0)
+            PlayListedSound(g.CheckSoundFiles, g.CheckSound, false);
+        if (g.AutoBetsRunning != 0 || g.MainWindow.EnterBetVisible != 0 || g.InputAmount < Money() ||
+            g.AcceptedChange != g.InputAmount || bet > 94 || g.SelectedTool > 5 || g.DragBetAmount > Money() ||
+            (bet >= 1 && bet <= 42)) {
+            g.ArrangeChecksNow = -1;
+        }
+        if (g.AutoArrangeChips != 0 || g.ArrangeChecksNow != 0) {
+            RestackAround(seat, bet);
+        } else if (g.AcceptedChange > Money()) {
+            AddBetChange(seat, bet, x, y);
+            if (g.MainWindow.mnuDisplayBetAmounts == 0) {
+                CallHook(betTableSeams().DrawCheckAtSpot, g.SelectedTool, x, y);
+                CallHook(betTableSeams().DrawAllPlayersBets);
+            }
+        }
+        g.GameChanged = -1;
+    }
+    if (seat >= 1 && seat <= 8) {
+        bool automatic = false;
+        const int odds = OddsOf(seat, bet, automatic);
+        if (odds != 0) {
+            MaxBetAllowed(seat, odds);
+            if (automatic || g.BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+        }
+    }
+    g.TableClickMode = 0;
+}
+
+void RemoveBet(int seat, int bet) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
+    if (g.BetAmount(seat, bet).IsZero()) return;
+    g.InputAmount = -g.BetAmount(seat, bet);
+    PlaceBet(seat, bet, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
+}
+
+void MoveBetToNumber(int seat, int fromBet, int toBet) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8 || !(g.BetAmount(seat, fromBet) > Money())) return;
+    Restore<Flag> silent(g.DisableAllSound, -1);
+    const Money amount = g.BetAmount(seat, fromBet);
+    g.InputAmount = -amount;
+    ChangeBet(seat, fromBet);
+    if (!HyperDrive()) RestackBet(seat, fromBet);
+    {
+        Restore<Flag> moving(g.MovingComeBet, -1);
+        g.InputAmount = amount;
+        PlaceBet(seat, toBet, g.ChipSpotX(seat, toBet), g.ChipSpotY(seat, toBet));
+    }
+    g.ContractBetAmount(seat, toBet) = amount;
+    if (toBet >= 19 && toBet <= 24) {
+        g.ComeBetMoved(seat, toBet - 18) = amount;
+        if (g.AutoDownPlaceBets(seat) != 0) {
+            RemoveBet(seat, toBet + 12);
+            RemoveBet(seat, toBet + 18);
+        }
+    }
+    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
+        g.EventsLogLine = "    " + g.PlayerNames(seat) + "'s " + g.BetNames(fromBet) + " bet moved to " +
+                          g.BetNames(toBet);
+        CallHook(hooks().WriteEventsLog, g.EventsLogLine);
+    }
+}
+
+void RecheckPlayerBets(int seat) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8) return;
+    Restore<std::int32_t> quiet(g.NotifyFlags, 0);
+    for (int bet = 1; bet <= 93; ++bet) {
+        if (!(g.BetAmount(seat, bet) > Money())) continue;
+        g.InputAmount = Money();
+        ChangeBet(seat, bet);
+        if (!HyperDrive() && !g.AcceptedChange.IsZero()) RestackBet(seat, bet);
+    }
+}
+
+void BuyPlaceBet(int seat, int bet) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
+    if (g.BetAmount(seat, bet).IsZero() || (bet >= 37 && bet <= 42)) return;
+    if (bet >= 31 && bet <= 36) {
+        const int state = g.BetWorkingState(seat, bet);
+        if (state == 2 || state == -1) g.BetWorkingState(seat, bet + 6) = state;
+        const Money amount = g.BetAmount(seat, bet);
+        RemoveBet(seat, bet);
+        if (Val(g.MainWindow.EnterBetTag) == bet)
+            g.MainWindow.EnterBetTag = std::to_string(bet + 6);
+        g.InputAmount = amount;
+        PlaceBet(seat, bet + 6, g.ChipSpotX(seat, bet + 6), g.ChipSpotY(seat, bet + 6));
+        g.GameChanged = -1;
+        return;
+    }
+    ShowBetMessage(kNotifyActions, "You may only buy Place bets.", "Action not allowed", 225, 66049);
+}
+
+void SetBetToMaximum(int seat, int bet) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8) return;
+    Restore<std::int32_t> quiet(g.NotifyFlags, 0);
+    g.InputAmount = -g.BetAmount(seat, bet);
+    ChangeBet(seat, bet);
+    g.InputAmount = Money::FromWhole(9999999);
+    ChangeBet(seat, bet);
+    if (!HyperDrive()) RestackBet(seat, bet);
+}
+
+void TakeFullOdds(int seat) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8) return;
+    if (g.BetAmount(seat, 43) > Money() && g.Point != 0) SetBetToMaximum(seat, 44);
+    for (int bet = 19; bet <= 24; ++bet) {
+        if (g.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
+    }
+}
+
+void LayFullOdds(int seat) {
+    GameState& g = gs();
+    if (seat < 1 || seat > 8) return;
+    if (g.BetAmount(seat, 46) > Money() && g.Point != 0) {
+        if (!HyperDrive()) RestackBet(seat, 46);
+        SetBetToMaximum(seat, 47);
+    }
+    for (int bet = 7; bet <= 12; ++bet) {
+        if (g.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
+    }
+}
+
+void ApplyKeyedInBet() {
+    GameState& g = gs();
+    g.MsgText.clear();
+    const double tag = Val(g.MainWindow.EnterBetTag);
+    const int seat = g.SelectedPlayer;
+    if (!(tag >= 1 && tag <= 199) || seat < 1 || seat > 8) return;
+    const int bet = static_cast<int>(tag);
+    if ((bet > 93 && bet < 100) || !betTableSeams().KeyInBoxText) return;
+    const Money amount = CurrencyConversion(betTableSeams().KeyInBoxText());
+    if (amount == g.BetAmount(seat, bet)) return;
+    if (bet <= 93) {
+        g.TotalOnTable(seat) -= g.BetAmount(seat, bet);
+        g.BetAmount(seat, bet) = Money();
+    }
+    g.InputAmount = amount;
+    PlaceBet(seat, bet, BoxPosition(g.MainWindow.EnterBetLeft), BoxPosition(g.MainWindow.EnterBetTop));
+    CallHook(betTableSeams().SetKeyInBoxText, NumberText(g.BetAmount(seat, bet)));
+    CallHook(hooks().ShowTable);
+}
+
+}  // namespace kv

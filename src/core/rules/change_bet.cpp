@@ -1,0 +1,428 @@
+#include "rules/change_bet.h"
+
+#include <algorithm>
+
+#include "ports/ports.h"
+#include "rules/auto_adjust.h"
+#include "rules/bet_limits.h"
+#include "rules/working_bets.h"
+#include "runtime/number_format.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "ui/show_message.h"
+
+namespace kv {
+namespace {
+
+constexpr char kCr = '\r';
+const std::string kPutTail = std::string("\r\r(Unless you check \"Allow Put Bets\" on the ") +
+                             "Configuration screen.)";
+
+// The largest check stack, 99,999,999,999,999.9999.
+constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
+
+enum class Outcome { Continue, Refused, HoldToContract, RecheckToContract };
+
+struct Rule {
+    Outcome outcome = Outcome::Continue;
+    std::string sentence;  // empty: no message
+    int help = 0;
+};
+
+bool HyperDrive() { return gs().HyperDriveActive != 0; }
+
+const std::string& Name(int bet) { return gs().BetNames(bet); }
+
+bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
+
+// The change brought to a whole number of units, away from zero.
+Money RoundToUnits(Money change, Money unit) {
+    if (unit <= Money() || change.Raw() % unit.Raw() == 0) return change;
+    const std::int64_t u = unit.Raw();
+    std::int64_t q = change.Raw() / u;  // toward zero
+    if (change > Money()) q += 1;
+    else q -= 1;
+    return unit * q;
+}
+
+Rule RaiseRule(int seat, int bet, Money n, Money c) {
+    const GameState& g = gs();
+    const bool pointOn = g.Point != 0;
+    const bool put = g.AllowPutBets != 0;
+    const bool moving = g.MovingComeBet != 0;
+    const auto hold = [](std::string s, int help) { return Rule{Outcome::HoldToContract, std::move(s), help}; };
+    const auto refuse = [](std::string s, int help) { return Rule{Outcome::Refused, std::move(s), help}; };
+    const std::string comeOut = " bet unless the shooter is on a come-out roll.";
+    const std::string started = " bet after the shooter has started a hand.";
+    switch (bet) {
+        case 43:
+            if (pointOn && n < c)
+                return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
+            if (pointOn && !put)
+                return hold("You may not make or increase a Pass Line bet while a point is established." + kPutTail, 510);
+            return {};
+        case 45:
+            if (!pointOn) return refuse("You may not make a Come bet until a point is established.", 45);
+            return {};
+        case 46:
+            if (pointOn && n > c)
+                return hold("You may not make or increase a Don't Pass bet while a point is established.", 46);
+            return {};
+        case 48:
+            if (!pointOn) return refuse("You may not make a Don't Come bet until a point is established.", 48);
+            return {};
+        case 44:
+            if (g.BetAmount(seat, 43).IsZero() || !pointOn)
+                return refuse("You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established.", 43);
+            return {};
+        case 47:
+            if (g.BetAmount(seat, 46).IsZero() || !pointOn)
+                return refuse("You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established.", 46);
+            return {};
+        case 84:
+            if ((g.SmallTallRolled & 0x7C) != 0 && n > c)
+                return hold("You may not make or increase an " + Name(bet) + " bet while any small numbers are marked.", 510);
+            return {};
+        case 85:
+            if ((g.SmallTallRolled & 0x1F00) != 0 && n > c)
+                return hold("You may not make or increase an " + Name(bet) + " bet while any tall numbers are marked.", 510);
+            return {};
+        case 86:
+            if (g.SmallTallRolled > 0 && n > c)
+                return hold("You may not make or increase a " + Name(bet) + " bet while any numbers are marked.", 510);
+            return {};
+        case 87:
+            if (g.RollsWithoutSeven > 0 && n > c)
+                return hold("You may not make or increase a " + Name(bet) + " bet if the count is in progress.", 510);
+            return {};
+        case 88:
+            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + comeOut, 510);
+            return {};
+        case 89:
+            if (pointOn && n < c)
+                return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
+            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + comeOut, 510);
+            return {};
+        case 91:
+        case 92:
+            if (g.RollEventCounts(0, 0) > 0 && n > c)
+                return hold("You may not make or increase a " + Name(bet) + started, 510);
+            return {};
+        case 93:
+            if (g.RollEventCounts(0, 0) > 0 && n > c)
+                return hold("You may not make or increase a Fire bet after the shooter has started a hand.", 510);
+            return {};
+        default: break;
+    }
+    if (IsComeOnNumber(bet) && !moving) {
+        if (n < c) return hold("You may not decrease or remove a Come bet which is established on a point.", 250);
+        if (!put)
+            return hold("You may not make or increase a Come bet directly on a point number." + kPutTail, 510);
+        return {};
+    }
+    if (bet >= 7 && bet <= 12 && !moving && n > c)
+        return hold("You may not make or increase a Don't Come bet directly on a point number.", 48);
+    if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
+        if (g.BetAmount(seat, bet - 6).IsZero())
+            return refuse("You may not make a " + Name(bet) + " bet until you've established a " + Name(bet - 6) +
+                              " bet.",
+                          bet >= 25 ? 45 : 48);
+    }
+    return {};
+}
+
+Rule ReductionRule(int bet, Money b, Money n, Money c) {
+    const bool pointOn = gs().Point != 0;
+    std::string sentence;
+    if (bet == 43) {
+        if (!pointOn) return {};
+        sentence = "You may not decrease or remove a Pass Line bet while a point is established.";
+    } else if (IsComeOnNumber(bet)) {
+        sentence = "You may not decrease or remove a Come bet which is established on a point.";
+    } else if (bet == 89) {
+        sentence = "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
+    } else {
+        return {};
+    }
+    if (b == c) return {Outcome::Refused, sentence, 250};
+    if (n < c) return {Outcome::HoldToContract, "", 0};
+    return {};
+}
+
+Rule RecheckRule(int bet, Money b, Money c) {
+    if (gs().Point == 0 || !(b < c)) return {};
+    if (bet == 43)
+        return {Outcome::RecheckToContract,
+                "You may not decrease or remove your Pass Line bet while a point is established.", 250};
+    if (IsComeOnNumber(bet))
+        return {Outcome::RecheckToContract,
+                "You may not decrease or remove a Come bet which is established on a point.", 250};
+    if (bet == 89)
+        return {Outcome::RecheckToContract,
+                "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.", 250};
+    return {};
+}
+
+void ShowRuleRefusal(int seat, int bet, const std::string& sentence, int help) {
+    if (sentence.empty() || HyperDrive()) return;
+    ShowBetMessage(kNotifyActions, gs().PlayerNames(seat) + "," + kCr + kCr + sentence, BetTitle(bet), help,
+                   kRuleRefusalOptions);
+}
+
+void ShowLimitNotice(int bet, const std::string& text) {
+    ShowBetMessage(kNotifyLimits, text, BetTitle(bet), 130, kLimitNoticeOptions);
+}
+
+void SetMsgText(const std::string& text) {
+    if (!HyperDrive()) gs().MsgText = text;
+}
+
+// Steps 12 and 13: the vig of a Buy or Lay bet follows its new amount.
+void UpdateVig(int seat, int bet) {
+    GameState& g = gs();
+    const bool buy = bet >= 37 && bet <= 42;
+    const bool lay = bet >= 1 && bet <= 6;
+    if (!buy && !lay) return;
+    Money& held = buy ? g.BuyBetVig(seat, bet - 36) : g.LayBetVig(seat, bet);
+    const bool upFront = (buy ? g.BuyVigUpFront : g.LayVigUpFront) != 0;
+    const Money old = held;
+    const Money amount = g.BetAmount(seat, bet);
+    Money now;
+    if (buy) {
+        ComputeBuyVig(bet, amount);
+        now = g.BuyVigAmount;
+    } else {
+        ComputeLayVig(bet, amount);
+        now = g.LayVigAmount;
+    }
+    held = now;
+    if (upFront) g.TotalOnTable(seat) = g.TotalOnTable(seat) - old + now;
+    if (now == old || HyperDrive()) return;
+    if (!(now > Money()) && !upFront) return;
+    std::string text = (upFront ? "Total vig charge $" : "If you win, the vig charge will be $") +
+                       FormatNumberWithCommas(now);
+    if (old > Money()) {
+        if (now.IsZero() && upFront) text = "Vig charge returned $" + FormatNumberWithCommas(old);
+        else if (now > old) text = "Vig increased by $" + FormatNumberWithCommas(now - old) + kCr + kCr + text;
+        else if (now > Money()) text = "Vig decreased by $" + FormatNumberWithCommas(old - now) + kCr + kCr + text;
+    }
+    ShowBetMessage(kNotifyCharges, text, BetTitle(bet), buy ? 225 : 1, kChargeNoticeOptions);
+}
+
+void ChangeCheckStack(int seat, int bet) {
+    GameState& g = gs();
+    const Money b = g.BetAmount(seat, bet);
+    SetMsgText("");
+    g.MaxAllowedAmount = kStackLimit;
+    // The sum checked for overflow: a request near the end of the Money range must
+    // not wrap.
+    std::int64_t sum = 0;
+    const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
+    std::string note;
+    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) {
+        if (g.AcceptedChange < Money()) {
+            g.AcceptedChange = -kStackLimit - b;
+            note = "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit);
+        } else {
+            g.AcceptedChange = kStackLimit - b;
+            note = "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
+        }
+        SetMsgText(note);
+    }
+    if (!note.empty()) {
+        ShowLimitNotice(bet,
+                        g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
+                            (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
+    }
+    g.BetAmount(seat, bet) = b + g.AcceptedChange;
+    if (!HyperDrive()) {
+        ports().Windows().RefreshAll("frmBetResults");
+        ports().Windows().RefreshAll("frmCheckStacks");
+    }
+}
+
+void Apply(int seat, int bet) {
+    GameState& g = gs();
+    const Money now = g.BetAmount(seat, bet) + g.AcceptedChange;
+    g.BetAmount(seat, bet) = now;
+    g.TotalOnTable(seat) += g.AcceptedChange;
+    if (now.IsZero()) RestoreBetWorking(seat, bet);
+    UpdateVig(seat, bet);
+    if (!HyperDrive()) ports().Windows().RefreshAll("frmBetResults");
+}
+
+// The vig that charging up front would hold for the bet at amount n.
+Money UpFrontVig(int bet, Money n) {
+    GameState& g = gs();
+    g.BuyVigAmount = Money();
+    g.LayVigAmount = Money();
+    if (g.BuyVigUpFront != 0) ComputeBuyVig(bet, n);
+    if (g.LayVigUpFront != 0) ComputeLayVig(bet, n);
+    return g.BuyVigAmount + g.LayVigAmount;
+}
+
+}  // namespace
+
+std::string BetTitle(int bet) {
+    if (bet >= 100 && bet <= 199) return "CheckStack #" + std::to_string(bet - 100);
+    return gs().BetNames(bet) + " Bet";
+}
+
+void ShowBetMessage(int notifyBit, const std::string& text, const std::string& title, int helpId,
+                    int options) {
+    GameState& g = gs();
+    if (g.HyperDriveActive != 0 || (g.NotifyFlags & notifyBit) == 0) return;
+    g.MsgText = text;
+    g.MsgTitle = title;
+    g.MsgHelpId = helpId;
+    g.MsgOptions = options;
+    // These boxes have no input field; the request in InputAmount stays what the
+    // caller asked for, as the bet routines read it again after showing them.
+    const Money request = g.InputAmount;
+    ShowMessage(1);
+    g.InputAmount = request;
+}
+
+void ChangeBet(int seat, int bet) {
+    GameState& g = gs();
+    g.AcceptedChange = g.InputAmount;
+    const bool stack = bet >= 100 && bet <= 199;
+    if (seat < 1 || seat > 8 || !((bet >= 1 && bet <= 93) || stack)) {
+        g.AcceptedChange = Money();
+        return;
+    }
+    if (stack) {
+        ChangeCheckStack(seat, bet);
+        return;
+    }
+
+    // A request beyond any bet's reach is held at the check-stack limit, so that the
+    // sums below cannot overflow; every limit of a bet lies far inside it.
+    const Money request = std::clamp(g.InputAmount, -kStackLimit, kStackLimit);
+    g.AcceptedChange = request;
+    const Money unit = g.ChipDenomination(1);
+    const Money b = g.BetAmount(seat, bet);
+    const Money c = g.ContractBetAmount(seat, bet);
+    const Money r = b + request;
+    Money& change = g.AcceptedChange;
+
+    // Units, and no bet below 0.
+    change = RoundToUnits(change, unit);
+    if (change < -b) change = -b;
+
+    // The rules of craps.
+    const Money n = b + change;
+    Rule rule;
+    if (change > Money()) rule = RaiseRule(seat, bet, n, c);
+    else if (change < Money()) rule = ReductionRule(bet, b, n, c);
+    else rule = RecheckRule(bet, b, c);
+    switch (rule.outcome) {
+        case Outcome::Refused:
+            change = Money();
+            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            return;
+        case Outcome::HoldToContract:
+            change = c - b;
+            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            if (change.IsZero()) return;
+            Apply(seat, bet);
+            return;
+        case Outcome::RecheckToContract:
+            change = c - b;
+            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            break;
+        case Outcome::Continue: break;
+    }
+
+    // The minimum.
+    SetMsgText("");
+    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    const std::string minNote =
+        HyperDrive() ? std::string()
+                     : "The minimum " + Name(bet) + " bet is $" + FormatNumberWithCommas(g.MinAllowedAmount);
+    if (r > Money() && r < g.MinAllowedAmount) {
+        if (change > Money()) {
+            change = g.MinAllowedAmount - b;
+            SetMsgText(minNote);
+        } else {
+            change = -b;
+        }
+    }
+
+    // The maximum.
+    MaxBetAllowed(seat, bet);
+    if (r > g.MaxAllowedAmount) {
+        const std::string maxNote =
+            HyperDrive() ? std::string()
+                         : "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(g.MaxAllowedAmount);
+        SetMsgText(maxNote);
+        if ((bet == 43 || IsComeOnNumber(bet)) && c > g.MaxAllowedAmount) {
+            change = c - b;
+            ShowRuleRefusal(seat, bet,
+                            maxNote + kCr + kCr + "However, because the " + Name(bet) +
+                                " is a contract bet and you established it at $" + NumberText(c) +
+                                " before you recently lowered the maximum allowed on the Configuration screen, "
+                                "it must remain unchanged until it resolves.",
+                            250);
+            Apply(seat, bet);
+            return;
+        }
+        change = std::min(change, g.MaxAllowedAmount - b);
+    }
+    const std::string limitNote = HyperDrive() ? std::string() : g.MsgText;
+
+    if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
+
+    // The vig held up front before the change.
+    Money oldVig;
+    if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) oldVig = g.BuyBetVig(seat, bet - 36);
+    if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) oldVig = g.LayBetVig(seat, bet);
+
+    // The bankroll.
+    if (g.AllowNegBankroll(seat) == 0) {
+        const Money bankroll = g.Bankroll(seat);
+        const Money onTable = g.TotalOnTable(seat);
+        const auto need = [&] { return onTable + change + UpFrontVig(bet, b + change) - oldVig; };
+        if (need() > bankroll) {
+            // The most the money allows, as a whole number of units and never below 0.
+            change = bankroll - onTable;
+            if (unit > Money()) change = (b + change).FloorToUnit(unit) - b;
+            if (change < -b) change = -b;
+            while (unit > Money() && b + change > Money() && need() > bankroll) change -= unit;
+            if (change < -b) change = -b;
+            g.MaxAllowedAmount = b + change;
+            SetMsgText(limitNote);
+            if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
+            const Money now = b + change;
+            if (now > Money() && now < g.MinAllowedAmount) {
+                change = -b;
+                SetMsgText(minNote);
+            }
+            if (!HyperDrive()) {
+                std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
+                if (!g.MsgText.empty()) text += g.MsgText + kCr;
+                text += std::string("You don't have enough bankroll remaining to bet the full amount requested.") +
+                        kCr + kCr + "Your options are: " + kCr;
+                if (onTable - b > Money()) text += std::string("      - Bet less on other bets.") + kCr;
+                text += std::string("      - Make a withdrawal from the ATM.") + kCr + "      - Allow negative bankroll.";
+                ShowLimitNotice(bet, text);
+            }
+            Apply(seat, bet);
+            return;
+        }
+    }
+
+    // The limit notice.
+    if (!HyperDrive() && !g.MsgText.empty()) {
+        if (g.MsgText.find("Unable") != std::string::npos) {
+            ShowLimitNotice(bet, g.MsgText);
+        } else {
+            ShowLimitNotice(bet,
+                            g.PlayerNames(seat) + "," + kCr + kCr + g.MsgText + kCr +
+                                (change.IsZero() ? "which is already bet." : "which is being bet."));
+        }
+    }
+    Apply(seat, bet);
+}
+
+}  // namespace kv

@@ -1,0 +1,250 @@
+#include "rules/resolve_bet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "rules/bet_groups.h"
+#include "rules/bet_statistics.h"
+#include "rules/settle_bets.h"
+#include "rules/settle_dialog.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/game_text.h"
+#include "state/hooks.h"
+
+namespace kv {
+namespace {
+
+// A column of the working row 0 of Payoffs.
+Money& Payoffs0(int column) { return gs().Payoffs(column, 0); }
+
+// Copies columns 1 to 3 of a row into the working row 0 of Payoffs.
+template <typename Table>
+void UseRow(const Table& t, int row) {
+    Payoffs0(WonAmount) = t(WonAmount, row);
+    Payoffs0(ToForm) = t(ToForm, row);
+    Payoffs0(StakeAmount) = t(StakeAmount, row);
+}
+
+// The rows of the Field table in the order of the dice combinations (a, b) with a <= b.
+int FieldRow(int d1, int d2) {
+    if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return 0;
+    const int a = std::min(d1, d2), b = std::max(d1, d2);
+    static constexpr int kRows[7][7] = {
+        {0, 0, 0, 0, 0, 0, 0},       {0, 1, 2, 3, 5, 7, 10},       {0, 0, 4, 6, 8, 11, 13},
+        {0, 0, 0, 9, 12, 14, 16},    {0, 0, 0, 0, 15, 17, 18},     {0, 0, 0, 0, 0, 19, 20},
+        {0, 0, 0, 0, 0, 0, 21}};
+    return kRows[a][b];
+}
+
+// Stake x WonAmount / StakeAmount of row 0; a row with no stake pays nothing.
+Money PriceRow0(Money stake) {
+    const GameState& g = gs();
+    const Money per = g.Payoffs(StakeAmount, 0);
+    if (per.IsZero()) return Money();
+    return Money::FromDouble((stake * g.Payoffs(WonAmount, 0)) / per);
+}
+
+// A split bet: the part 1/parts of the stake priced at row 0, the rest lost.
+Money PriceSplit(Money stake, int parts) {
+    const GameState& g = gs();
+    const double per = g.Payoffs(StakeAmount, 0).ToDouble();
+    if (per == 0) return Money();
+    const double s = stake.ToDouble();
+    const double won = g.Payoffs(WonAmount, 0).ToDouble();
+    return Money::FromDouble((s / parts * won) / per - (parts - 1) * s / parts);
+}
+
+// Copies the row that prices a win of one of the special bets into row 0; false when
+// the bet keeps the price of its own row.
+bool UseWinningRow(int bet, int outcome) {
+    const GameState& g = gs();
+    const int k = PointOffset(g.PointBeforeRoll);
+    const int total = g.DiceTotal;
+    switch (bet) {
+        case 43: if (k < 0) return false; UseRow(g.Payoffs, 19 + k); return true;
+        case 44: if (k < 0) return false; UseRow(g.Payoffs, 25 + k); return true;
+        case 46: if (k < 0) return false; UseRow(g.Payoffs, 7 + k); return true;
+        case 47: if (k < 0) return false; UseRow(g.Payoffs, 13 + k); return true;
+        case 62: UseRow(g.Payoffs, total == 11 ? 59 : 61); return true;
+        case 63:
+            UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 11 ? 59 : 60);
+            return true;
+        case 64:
+            UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 7 ? 58 : total == 11 ? 59 : 60);
+            return true;
+        case 89: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
+        case 90:
+            if (total == 6) UseRow(g.MidwayPayoffs, g.Die1 == 3 ? 1 : 2);
+            else if (total == 7) UseRow(g.MidwayPayoffs, 3);
+            else if (total == 8) UseRow(g.MidwayPayoffs, g.Die1 == 4 ? 5 : 4);
+            else return false;
+            return true;
+        case 91: UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1); return true;
+        case 92: UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1); return true;
+        case 93: UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6)); return true;
+        default: return false;
+    }
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The winner rows of the settle-bet window for a bet handled by hand.
+void FillWinnerRows(int seat, int bet) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    s.title = g.PlayerNames(seat) + " " + Lower(GameLangText(35));
+    s.helpId = 500;
+    const Money amount = g.BetAmount(seat, bet);
+    g.MsgText = g.BetNames(bet);
+    s.rows[0].bet = GameLangText(41) + ":";
+    s.rows[0].amount = DollarText(amount);
+
+    int payoffRow = 1;
+    if (bet >= 91 && bet <= 93) {
+        std::string count;
+        if (bet == 91) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
+        else if (bet == 92) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
+        else count = std::to_string(g.FirePointCount) + (g.FirePointCount == 1 ? " point made)" : " points made)");
+        SettleGridRow& row = s.rows[1];
+        row.bet = "(" + count;
+        row.betVisible = true;
+        row.betColour = kSettleBlack;
+        row.betFontSize = g.BaseFontSize;
+        row.amountVisible = false;
+        payoffRow = 2;
+    }
+    const std::string rate = SettleRateText();
+    ShowSettleRow(payoffRow, GameLangText(49) + rate + ":", g.PayoffExact, true);
+    const bool rounded = g.PayoffRounded != g.PayoffExact;
+    if (rounded) ShowSettleRow(payoffRow + 1, "Net payoff (rounded): ", g.PayoffRounded, true);
+    const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";
+
+    if (IsLayBet(bet) || IsBuyBet(bet)) {
+        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+        const Money rate100 = (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
+        s.rows[1].amount = DollarText(g.PayoffExact + vig);
+        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
+        ShowSettleRow(3, net, g.PayoffRounded, true);
+    } else if (bet >= 62 && bet <= 64) {
+        static const char* const kPart[3] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
+        static const char* const kLess[3] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
+        const int i = bet - 62;
+        const int parts = i == 0 ? 2 : i == 1 ? 4 : 5;
+        const double b = amount.ToDouble();
+        const Money part = Money::FromDouble(b / parts);
+        const Money rest = Money::FromDouble(b * (parts - 1) / parts);
+        s.rows[1].bet = kPart[i];
+        s.rows[1].amount = DollarText(part);
+        ShowSettleRow(2, "Payoff at " + rate + ":", g.PayoffExact + rest, false);
+        ShowSettleRow(3, kLess[i], -rest, false, kSettleDeduction);
+        ShowSettleRow(4, net, g.PayoffRounded, true);
+    }
+}
+
+void WriteLog(const std::string& line) {
+    gs().EventsLogLine = line;
+    CallHook(hooks().WriteEventsLog, line);
+}
+
+void LogDecision(int seat, int bet) {
+    GameState& g = gs();
+    const bool won = g.RecordBetsWon != 0, lost = g.RecordBetsLost != 0;
+    if (g.RecordEvents == 0 || !(won || lost)) return;
+    if (g.EventsLogHeading.empty()) {
+        g.EventsLogHeading = won && lost ? "    Wins/losses:" : won ? "    Wins:" : "    Losses:";
+        CallHook(hooks().WriteEventsLog, g.EventsLogHeading);
+    }
+    if (g.PayoffRounded > Money() && won)
+        WriteLog("      " + g.PlayerNames(seat) + " won $" + NumberText(g.PayoffRounded) + " on " + g.BetNames(bet));
+    else if (g.PayoffRounded < Money() && lost)
+        WriteLog("      " + g.PlayerNames(seat) + " lost $" + NumberText(-g.PayoffRounded) + " on " + g.BetNames(bet));
+}
+
+bool MustComeDown(int seat, int bet) {
+    const GameState& g = gs();
+    if (bet == 44 || bet == 47 || (bet >= 7 && bet <= 18)) return true;
+    if ((bet == 45 || bet == 48) && g.DiceTotal == 7) return true;
+    if (bet >= 19 && bet <= 24 && g.AllowPutBets == 0) return true;
+    if (bet >= 25 && bet <= 30 && g.BetAmount(seat, bet - 6).IsZero()) return true;
+    if (bet == 84 && (g.SmallTallRolled & 0x7C) != 0) return true;
+    if (bet == 85 && (g.SmallTallRolled & 0x1F00) != 0) return true;
+    if ((bet == 88 || bet == 89) && g.Point > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int SeatOfIndex(int seatIndex) {
+    static constexpr int kSeats[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+    return seatIndex >= 1 && seatIndex <= 8 ? kSeats[seatIndex] : 0;
+}
+
+Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
+    GameState& g = gs();
+    if (outcome >= 1) {
+        UseRow(g.Payoffs, bet);
+    } else {
+        Payoffs0(WonAmount) = Money::FromWhole(-1);
+        Payoffs0(ToForm) = g.Payoffs(ToForm, bet);
+        Payoffs0(StakeAmount) = Money::FromWhole(1);
+    }
+    g.PayoffExact = PriceRow0(stake);
+    if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0)) g.PayoffExact -= g.LayBetVig(seat, bet);
+    if (IsBuyBet(bet) && (g.PayoffExact > Money() || g.BuyVigUpFront != 0))
+        g.PayoffExact -= g.BuyBetVig(seat, bet - 36);
+    if (outcome >= 1 && UseWinningRow(bet, outcome)) {
+        if (bet == 62) g.PayoffExact = PriceSplit(stake, 2);
+        else if (bet == 63) g.PayoffExact = PriceSplit(stake, 4);
+        else if (bet == 64) g.PayoffExact = PriceSplit(stake, 5);
+        else g.PayoffExact = PriceRow0(stake);
+    }
+    if (bet == 49) {
+        UseRow(g.FieldPayoffs, FieldRow(g.Die1, g.Die2));
+        g.PayoffExact = PriceRow0(stake);
+    }
+    const Money unit = g.ChipDenomination(1);
+    g.PayoffRounded = g.PayoffExact;
+    if (unit > Money()) g.PayoffRounded = Money::FromDouble(g.PayoffExact / unit).Floor() * unit;
+    return g.PayoffRounded;
+}
+
+void ResolveBet(int seatIndex, int outcome, int bet) {
+    GameState& g = gs();
+    const int seat = SeatOfIndex(seatIndex);
+    if (seat == 0 || bet < 1 || bet > 93) return;
+    if (g.BetAmount(seat, bet).IsZero()) return;
+    g.DecidedBet = bet;
+    if (g.BetWorkingState(seat, bet) <= 0) {
+        if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
+        return;
+    }
+    const Money amount = g.BetAmount(seat, bet);
+    ComputePayoff(seat, bet, outcome, amount);
+    if (g.PayoffRounded.IsZero()) return;
+    AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
+    if (bet >= 19 && bet <= 24) g.ComeBetMoved(seat, bet - 18) = Money();
+    LogDecision(seat, bet);
+    g.Bankroll(seat) += g.PayoffRounded;
+    g.Bankroll(seat + 18) = g.Bankroll(seat);
+    g.Bankroll(seat + 36) = g.Bankroll(seat);
+    g.ContractBetAmount(seat, bet) = Money();
+    if (MustComeDown(seat, bet)) g.TakeBetDown = -1;
+    std::int32_t& trend = g.BetTrend(seat, bet, 1);
+    if (g.PayoffRounded > Money()) {
+        trend = trend < 0 ? 1 : trend + 1;
+        if (g.HyperDriveActive == 0 && g.BetAmount(seat, bet) > Money() && g.HandleWinningBets(seat) == 0)
+            FillWinnerRows(seat, bet);
+        FindPressUnit(seat, bet);
+        SettleWinningBet(seat);
+        return;
+    }
+    trend = trend > 0 ? -1 : trend - 1;
+    SettleLosingBet(seat);
+}
+
+}  // namespace kv

@@ -1,0 +1,386 @@
+#include "rules/settle_bets.h"
+
+#include <array>
+#include <string>
+
+#include "rules/bet_groups.h"
+#include "rules/bet_operations.h"
+#include "rules/change_bet.h"
+#include "rules/settle_dialog.h"
+#include "runtime/number_format.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/game_text.h"
+
+namespace kv {
+namespace {
+
+constexpr char kCr = '\r';
+
+bool HyperDrive() { return gs().HyperDriveActive != 0; }
+
+int Bet() { return gs().DecidedBet; }
+
+bool ValidSeat(int seat) { return seat >= 1 && seat <= 8 && Bet() >= 1 && Bet() <= 93; }
+
+Money Amount(int seat) { return gs().BetAmount(seat, Bet()); }
+Money AtRoll(int seat) { return gs().BetAmountAtRoll(seat, Bet()); }
+
+void Change(int seat, Money change) {
+    gs().InputAmount = change;
+    ChangeBet(seat, Bet());
+}
+
+// A whole code stored as Money (units of a settle option); -1 for a value that is not
+// a small whole number.
+int CodeOf(Money code) {
+    if (!code.IsWhole()) return -1;
+    const std::int64_t whole = code.Raw() / Money::kScale;
+    return whole >= 0 && whole <= 6 ? static_cast<int>(whole) : -1;
+}
+
+void Notice(int seat, const std::string& body, const std::string& title) {
+    ShowBetMessage(kNotifyCharges, gs().PlayerNames(seat) + "," + kCr + kCr + body, title, 500,
+                   kChargeNoticeOptions);
+}
+
+// Form A: the bet's name and how it changed since the roll.
+void NoticeA(int seat, const std::string& title) {
+    const GameState& g = gs();
+    const Money now = Amount(seat), then = AtRoll(seat);
+    std::string body = g.BetNames(Bet()) + " bet ";
+    if (now > then) body += "increased by: $" + FormatNumberWithCommas(now - then);
+    else if (now < then) body += "decreased by: $" + FormatNumberWithCommas(then - now);
+    else body += "remains the same.";
+    Notice(seat, body, title);
+}
+
+// Form B, in the chosen language.
+void NoticeB(int seat, const std::string& title) {
+    GameState& g = gs();
+    if (HyperDrive() || (g.NotifyFlags & kNotifyCharges) == 0) return;
+    const Money now = Amount(seat), then = AtRoll(seat);
+    g.MsgText = g.BetNames(Bet());
+    std::string body = GameLangText(41) + " ";
+    if (now > then) body += GameLangText(42) + FormatNumberWithCommas(now - then);
+    else if (now < then) body += GameLangText(43) + FormatNumberWithCommas(then - now);
+    else body += GameLangText(44);
+    Notice(seat, body, title);
+}
+
+// Gives the vig held for a decided Lay or Buy bet back: TotalOnTable no longer holds
+// it and the held amount is 0. Returns the vig.
+Money ReleaseVig(int seat) {
+    GameState& g = gs();
+    const int bet = Bet();
+    if (!IsLayBet(bet) && !IsBuyBet(bet)) return Money();
+    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+    const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
+    const Money vig = held;
+    if (upFront) g.TotalOnTable(seat) -= vig;
+    held = Money();
+    return vig;
+}
+
+// The rule of the seat, with Manual counting as "take it down" in Hyper-Drive.
+int EffectiveRule(int rule) { return rule == 0 && HyperDrive() ? 1 : rule; }
+
+void SetCaptions(std::array<std::string, 5> captions) {
+    SettleBetDialogState& s = settleBetDialog();
+    for (std::size_t i = 0; i < captions.size(); ++i) s.handleCaption[i] = std::move(captions[i]);
+}
+
+std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCommas(gs().PressUnit) + " to Bet"; }
+
+// Row 0 of a losing or returned bet: the bet and its amount.
+void FillBetRow(int seat) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    g.MsgText = g.BetNames(Bet());
+    s.rows[0].bet = GameLangText(41) + ":";
+    s.rows[0].amount = DollarText(Amount(seat));
+}
+
+void FillLoserRows(int seat) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    const int bet = Bet();
+    s.title = g.PlayerNames(seat) + " " + GameLangText(48);
+    s.helpId = 501;
+    FillBetRow(seat);
+    const Money won = g.Payoffs(WonAmount, 0), stake = g.Payoffs(StakeAmount, 0);
+    const bool pays = !stake.IsZero() && won / stake > 0;
+    const std::string rate = SettleRateText() + ":";
+    ShowSettleRow(1, (pays ? "Payoff at " : "Loss at ") + rate, g.PayoffExact, false,
+            pays ? kSettleBlue : kSettleDeduction);
+    const bool rounded = g.PayoffRounded != g.PayoffExact;
+    if (IsLayBet(bet) || IsBuyBet(bet)) {
+        const bool lay = IsLayBet(bet);
+        const Money vig = lay ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+        const Money rate100 = (lay ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
+        s.rows[1].amount = DollarText(g.PayoffExact + vig);
+        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
+        ShowSettleRow(3, rounded ? "Net loss (rounded): " : "Net loss: ", g.PayoffRounded, false, kSettleDeduction);
+        ShowSettleRow(4, "Remainder: ", Amount(seat) + g.PayoffRounded + vig, true);
+        return;
+    }
+    int next = 2;
+    if (rounded) {
+        ShowSettleRow(2, "Net loss (rounded): ", g.PayoffRounded, false);
+        next = 3;
+    }
+    ShowSettleRow(next, "Remainder: ", Amount(seat) + g.PayoffRounded, true);
+}
+
+void FillReturnedRows(int seat) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    s.title = g.PlayerNames(seat);
+    FillBetRow(seat);
+    s.rows[1].bet = "wasn't working!";
+    s.rows[1].amount.clear();
+    FillSettleModifiers(seat, 5, 6);
+    SetCaptions({g.TakeBetDown != 0 ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
+                 "Press - &Double Bet", "Take M&ax Odds"});
+    s.helpId = 501;
+}
+
+// Runs the option of a rule (1 to 7) from the column of the table that applies; rule
+// 0 is handled by the caller. Rules 2 to 7 only take the bet down when it may not
+// stay up.
+enum class Column { Win, Loss, Returned };
+void Dispatch(int seat, int rule, Column column) {
+    if (rule < 1 || rule > 7) return;
+    if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
+    switch (rule) {
+        case 1: SettleNoBet(seat); break;
+        case 2: SettleSameBet(seat); break;
+        case 3:
+            if (column == Column::Loss) SettleBetRemainder(seat);
+            else SettlePressOneUnit(seat);
+            break;
+        case 4:
+            if (column == Column::Loss) SettlePressOneUnit(seat);
+            else SettlePressDouble(seat);
+            break;
+        case 5:
+            if (column == Column::Win) SettleParlay(seat);
+            else SettlePressDouble(seat);
+            break;
+        case 6: SettleSameBetModified(seat, column == Column::Win ? 9 : 10); break;
+        default: SettleBetAmount(seat, column == Column::Win ? 11 : 12); break;
+    }
+}
+
+// The base bet that decides a returned bet's fate: the come bet six below for come
+// odds, the line bet for the line odds, the bet itself otherwise.
+int BaseBetOf(int bet) {
+    if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) return bet - 6;
+    if (bet == 44 || bet == 47) return bet - 1;
+    return bet;
+}
+
+}  // namespace
+
+void FindPressUnit(int seat, int bet) {
+    GameState& g = gs();
+    const Money unit = g.ChipDenomination(1);
+    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
+    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200 ? g.BetAmount(seat, bet) : Money();
+    g.PressUnit = minimum;
+    if (unit <= Money()) return;
+    for (int k = 5; k >= 1; --k) {
+        Money candidate;
+        if (!Money::TryFromDouble((g.ChipDenomination(k) * minimum) / unit, candidate)) continue;
+        g.PressUnit = candidate;
+        if (candidate > Money() && candidate < amount) {
+            const double q = amount / candidate;
+            if (q == static_cast<double>(static_cast<std::int64_t>(q))) return;
+        }
+    }
+}
+
+void SettleWinningBet(int seat) {
+    GameState& g = gs();
+    if (!ValidSeat(seat)) return;
+    const bool manual = g.HandleWinningBets(seat) == 0;
+    if (!HyperDrive() && g.WinSound > 0 && g.DisableAllSound == 0)
+        PlayListedSound(g.WinSoundFiles, g.WinSound, !manual);
+    g.PayoffRounded += ReleaseVig(seat);
+    const int rule = EffectiveRule(g.HandleWinningBets(seat));
+    if (rule == 0) {
+        FillSettleModifiers(seat, 5, 6);
+        SetCaptions({GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53),
+                     GameLangText(54)});
+        ArrangeSettleBetDialog(seat);
+        return;
+    }
+    Dispatch(seat, rule, Column::Win);
+}
+
+void SettleLosingBet(int seat) {
+    GameState& g = gs();
+    if (!ValidSeat(seat)) return;
+    const bool manual = g.HandleLosingBets(seat) == 0;
+    if (!HyperDrive() && manual && AtRoll(seat) > Money()) FillLoserRows(seat);
+    ReleaseVig(seat);
+    FindPressUnit(seat, Bet());
+    const int rule = EffectiveRule(g.HandleLosingBets(seat));
+    if (rule == 0) {
+        FillSettleModifiers(seat, 7, 8);
+        SetCaptions({"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet"});
+        ArrangeSettleBetDialog(seat);
+        return;
+    }
+    Dispatch(seat, rule, Column::Loss);
+}
+
+void SettleReturnedBet(int seat) {
+    GameState& g = gs();
+    if (!ValidSeat(seat)) return;
+    g.PayoffRounded = Money();
+    const int bet = Bet();
+    const int base = BaseBetOf(bet);
+    if (bet == 44 || bet == 47) {
+        g.TakeBetDown = -1;  // no line odds stand without a point
+    } else if (base != bet && (g.BetAmount(seat, base).IsZero() || g.AllowPutBets == 0)) {
+        g.TakeBetDown = -1;
+    }
+    FindPressUnit(seat, bet);
+    const int run = base <= 100 ? g.BetTrend(seat, base, 1) : 0;
+    const int rule = EffectiveRule(run >= 2 ? g.HandleWinningBets(seat) : g.HandleLosingBets(seat));
+    if (rule == 0) {
+        FillReturnedRows(seat);
+        ArrangeSettleBetDialog(seat);
+        return;
+    }
+    Dispatch(seat, rule, Column::Returned);
+}
+
+void SettleNoBet(int seat) {
+    GameState& g = gs();
+    if (ValidSeat(seat)) {
+        Change(seat, -Amount(seat));
+        if (!HyperDrive()) RestackBet(seat, Bet());
+    }
+    g.TakeBetDown = 0;
+}
+
+void SettleSameBet(int seat) {
+    if (!ValidSeat(seat)) return;
+    Change(seat, Money());
+    if (HyperDrive() || Amount(seat) == AtRoll(seat)) return;
+    RestackBet(seat, Bet());
+    NoticeA(seat, "Same Bet");
+}
+
+void SettleBetRemainder(int seat) {
+    if (!ValidSeat(seat)) return;
+    Change(seat, -Amount(seat));
+    Change(seat, AtRoll(seat) + gs().PayoffRounded);
+    if (HyperDrive()) return;
+    RestackBet(seat, Bet());
+    if (Amount(seat) > Money()) NoticeB(seat, GameLangText(47));
+}
+
+void SettlePressOneUnit(int seat) {
+    if (!ValidSeat(seat)) return;
+    Change(seat, gs().PressUnit);
+    if (HyperDrive()) return;
+    RestackBet(seat, Bet());
+    NoticeA(seat, "Press 1 Unit");
+}
+
+void SettlePressDouble(int seat) {
+    if (!ValidSeat(seat)) return;
+    Change(seat, Amount(seat));
+    if (HyperDrive()) return;
+    RestackBet(seat, Bet());
+    NoticeA(seat, "Press Double");
+}
+
+void SettleParlay(int seat) {
+    GameState& g = gs();
+    if (!ValidSeat(seat)) return;
+    const std::int32_t saved[4] = {g.LayBias(seat), g.PlaceBias(seat), g.DoBias(seat), g.DontBias(seat)};
+    struct PutBack {
+        int seat;
+        const std::int32_t* saved;
+        ~PutBack() {
+            GameState& s = gs();
+            s.LayBias(seat) = saved[0];
+            s.PlaceBias(seat) = saved[1];
+            s.DoBias(seat) = saved[2];
+            s.DontBias(seat) = saved[3];
+        }
+    } putBack{seat, saved};
+    g.LayBias(seat) = g.PlaceBias(seat) = g.DoBias(seat) = g.DontBias(seat) = 2;
+    if (!g.PayoffRounded.IsZero()) Change(seat, g.PayoffRounded);
+    else SetBetToMaximum(seat, Bet());
+    if (HyperDrive()) return;
+    RestackBet(seat, Bet());
+    NoticeA(seat, "Parlay");
+}
+
+void SettleSameBetModified(int seat, int option) {
+    GameState& g = gs();
+    if (!ValidSeat(seat) || option < 5 || option > 12) return;
+    g.ArrangeChecksNow = -1;
+    const Money a = g.SettleAmount(seat, option);
+    int u = CodeOf(g.SettleUnits(seat, option));
+    if (u < 0) u = 0;
+    const Money r = AtRoll(seat);
+    Money unit = Money::FromWhole(1);
+    if (u == 1) unit = Money::FromDouble(r.ToDouble() / 100);
+    else if (u >= 2) unit = g.ChipDenomination(u - 1) * g.Payoffs(StakeAmount, Bet());
+    const Money unitFactor = u == 1 ? Money::FromRaw(100) : unit;  // 0.01 for percent
+    const int op = g.SettleOperator(seat, option);
+    Money change;
+    switch (op) {
+        case 0: change = a * unit; break;
+        case 1: change = -(a * unit); break;
+        case 2: change = r * a * unitFactor - r; break;
+        case 3: {
+            const Money divisor = a * unitFactor;
+            if (a > Money() && !divisor.IsZero()) change = Money::FromDouble(r / divisor) - r;
+            break;
+        }
+        default: break;
+    }
+    Change(seat, change);
+    if (HyperDrive()) return;
+    RestackBet(seat, Bet());
+    std::string ending;
+    if (u == 1) ending = "%";
+    else if (u >= 2) ending = " $" + NumberText(unit) + " units";
+    std::string title;
+    switch (op) {
+        case 0: title = (u == 0 ? "Same bet plus $" : "Same bet plus ") + NumberText(a) + ending; break;
+        case 1: title = (u == 0 ? "Same bet minus $" : "Same bet minus ") + NumberText(a) + ending; break;
+        case 2: title = "Same bet times " + NumberText(a) + ending; break;
+        case 3: title = "Same bet divided by " + NumberText(a) + ending; break;
+        default: break;
+    }
+    NoticeA(seat, title);
+}
+
+void SettleBetAmount(int seat, int option) {
+    GameState& g = gs();
+    if (!ValidSeat(seat) || option < 5 || option > 12) return;
+    const Money a = g.SettleAmount(seat, option);
+    int u = CodeOf(g.SettleUnits(seat, option));
+    if (u < 2) u = 0;  // dollars; a percent code has no meaning for a fixed bet
+    Change(seat, -Amount(seat));
+    Money unit = Money::FromWhole(1);
+    if (u >= 2 && g.ChipDenomination(1) > Money())
+        unit = Money::FromDouble((g.Payoffs(MinimumUnit, Bet()) * g.ChipDenomination(u - 1)) / g.ChipDenomination(1));
+    Change(seat, a * unit);
+    if (HyperDrive()) return;
+    RestackBet(seat, Bet());
+    const std::string title = u == 0 ? GameLangText(45) + " $" + NumberText(a)
+                                     : GameLangText(45) + " " + NumberText(a) + " $" + NumberText(unit) + " " +
+                                           GameLangText(46);
+    NoticeB(seat, title);
+}
+
+}  // namespace kv

@@ -1,0 +1,220 @@
+#include "rules/settle_dialog.h"
+
+#include <utility>
+
+#include "rules/settle_bets.h"
+#include "runtime/number_format.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+SettleBetDialogShower& Shower() {
+    static SettleBetDialogShower shower;
+    return shower;
+}
+
+SettleBetDialogState& State() {
+    static SettleBetDialogState state;
+    return state;
+}
+
+const char* const kOperatorCaptions[4] = {"+", "-", "x", "/"};
+
+// A stored whole code (Money) as an int; a value outside int range gives 0.
+int CodeOf(Money code) {
+    const std::int64_t whole = code.Raw() / Money::kScale;
+    return whole >= -1000 && whole <= 1000 ? static_cast<int>(whole) : 0;
+}
+
+// The number at the start of a box's text as Money; 0 when there is none.
+Money NumberAtStart(const std::string& text) {
+    try {
+        Money m;
+        return Money::TryFromDouble(Val(text), m) ? m : Money();
+    } catch (const RunTimeError&) {
+        return Money();
+    }
+}
+
+void ResetForNextUse(SettleBetDialogState& s) {
+    s.rows[1].amountVisible = true;
+    for (int i = 2; i <= 4; ++i) {
+        s.rows[i].betVisible = false;
+        s.rows[i].amountVisible = false;
+        s.rows[i].tag.clear();
+    }
+    for (SettleGridRow& row : s.rows) {
+        row.betColour = kSettleBlue;
+        row.amountColour = kSettleBlue;
+        row.betFontSize = 0;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        s.handleEnabled[i] = true;
+        s.handleVisible[i] = true;
+    }
+    s.modifiersEnabled = true;
+}
+
+}  // namespace
+
+std::string DollarText(Money amount) { return "$" + FormatNumberWithCommas(amount); }
+
+void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour colour) {
+    if (i < 0 || i > 4) return;
+    SettleGridRow& row = settleBetDialog().rows[static_cast<std::size_t>(i)];
+    row.bet = std::move(bet);
+    row.amount = DollarText(amount);
+    row.amountColour = colour;
+    row.betVisible = true;
+    row.amountVisible = true;
+    if (last) row.tag = "1";
+}
+
+std::string SettleRateText() {
+    const GameState& g = gs();
+    const Money won = g.Payoffs(WonAmount, 0), stake = g.Payoffs(StakeAmount, 0);
+    if (!g.Payoffs(ToForm, 0).IsZero()) return NumberText(won) + " to " + NumberText(stake);
+    return NumberText(won + stake) + " for " + NumberText(stake);
+}
+
+SettleBetDialogState& settleBetDialog() {
+    SettleBetDialogState& s = State();
+    if (!s.loaded) {
+        s = SettleBetDialogState{};
+        s.handleEnabled.fill(true);
+        s.handleVisible.fill(true);
+        ResetForNextUse(s);
+        s.rows[1].tag = "1";
+        LoadSettleBetDialog();
+    }
+    return s;
+}
+
+void LoadSettleBetDialog() {
+    static const std::pair<const char*, const char*> kCaptions[6] = {
+        {"Sa&me Bet", "&Bet"},     {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
+        {"&Même Pari", "&Pari"}, {"Sa&me Bet", "&Bet"},          {"St&essa", "&Scommessa"}};
+    SettleBetDialogState& s = State();
+    s.loaded = true;
+    const int language = gs().Language;
+    if (language >= 0 && language <= 5) {
+        s.handleCaption[5] = kCaptions[language].first;
+        s.handleCaption[6] = kCaptions[language].second;
+    }
+}
+
+SettleStopSeams& settleStopSeams() {
+    static SettleStopSeams seams;
+    return seams;
+}
+
+void SetSettleBetDialogShower(SettleBetDialogShower shower) { Shower() = std::move(shower); }
+
+void ArrangeSettleBetDialog(int seat) {
+    SettleBetDialogState& s = settleBetDialog();
+    if (gs().TakeBetDown != 0) {
+        for (int i = 1; i <= 6; ++i) {
+            s.handleEnabled[i] = false;
+            s.handleVisible[i] = false;
+        }
+        s.modifiersEnabled = false;
+    }
+    s.seatTag = seat;
+    if (Shower()) Shower()(seat);
+    else ChooseSettleOption(SettleDefaultButton());
+}
+
+int SettleDefaultButton() {
+    const GameState& g = gs();
+    const SettleBetDialogState& s = settleBetDialog();
+    if (!s.handleEnabled[1]) return 0;
+    const int seat = s.seatTag;
+    if (seat < 0 || seat > 8) return 0;
+    const int choice = g.PayoffRounded < Money() ? g.LastLossSettleChoice(seat) : g.LastWinSettleChoice(seat);
+    if (choice < 0 || choice > 6 || !s.handleEnabled[static_cast<std::size_t>(choice)]) return 0;
+    return choice;
+}
+
+void ChooseSettleOption(int index) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    const int seat = s.seatTag;
+    if (index < 0 || index > 6 || seat < 1 || seat > 8) return;
+    const bool loss = g.PayoffRounded < Money();
+    const int first = loss ? 7 : 5;
+    const int second = first + 1;
+    g.SettleAmount(seat, first) = NumberAtStart(s.amountText[0]);
+    g.SettleAmount(seat, second) = NumberAtStart(s.amountText[1]);
+    g.SettleOperator(seat, first) = s.mathOperatorTag;
+    g.SettleUnits(seat, first) = Money::FromWhole(s.unitsTag[0]);
+    g.SettleUnits(seat, second) = Money::FromWhole(s.unitsTag[1]);
+    switch (index) {
+        case 0: SettleNoBet(seat); break;
+        case 1: SettleSameBet(seat); break;
+        case 2: loss ? SettleBetRemainder(seat) : SettlePressOneUnit(seat); break;
+        case 3: loss ? SettlePressOneUnit(seat) : SettlePressDouble(seat); break;
+        case 4: loss ? SettlePressDouble(seat) : SettleParlay(seat); break;
+        case 5: SettleSameBetModified(seat, first); break;
+        default: SettleBetAmount(seat, second); break;
+    }
+    if (loss) g.LastLossSettleChoice(seat) = index;
+    else g.LastWinSettleChoice(seat) = index;
+    ResetForNextUse(s);
+}
+
+void ClickMathOperator() {
+    SettleBetDialogState& s = settleBetDialog();
+    s.mathOperatorTag += 1;
+    if (s.mathOperatorTag > 3 || s.mathOperatorTag < 0) s.mathOperatorTag = 0;
+    s.mathOperatorCaption = kOperatorCaptions[s.mathOperatorTag];
+}
+
+void ClickUnits(int index) {
+    if (index != 5 && index != 6) return;
+    const GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    int& tag = s.unitsTag[static_cast<std::size_t>(index - 5)];
+    tag += 1;
+    if (tag > 6 || tag < 0) tag = 0;
+    if (index == 6 && tag == 1) tag = 2;
+    std::string caption;
+    if (tag == 0) {
+        caption = "$";
+    } else if (tag == 1) {
+        caption = "%";
+    } else {
+        const int bet = g.DecidedBet >= 0 && g.DecidedBet <= 100 ? g.DecidedBet : 0;
+        const Money tableUnit = g.ChipDenomination(1);
+        Money unit;
+        if (tableUnit > Money())
+            Money::TryFromDouble((g.Payoffs(MinimumUnit, bet) * g.ChipDenomination(tag - 1)) / tableUnit, unit);
+        caption = "$" + NumberText(unit) + " Units";
+    }
+    s.unitsCaption[static_cast<std::size_t>(index - 5)] = caption;
+}
+
+SettleColour ModifyAmountColour(int index) {
+    const SettleBetDialogState& s = settleBetDialog();
+    if (index != 5 && index != 6) return kSettleBlack;
+    if (NumberAtStart(s.amountText[static_cast<std::size_t>(index - 5)]).IsZero()) return kSettleBlack;
+    if (index == 5 && s.mathOperatorTag == 1) return 255;
+    return kSettleBlue;
+}
+
+void FillSettleModifiers(int seat, int firstOption, int secondOption) {
+    const GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    s.amountText[0] = NumberText(g.SettleAmount(seat, firstOption));
+    s.amountText[1] = NumberText(g.SettleAmount(seat, secondOption));
+    s.mathOperatorTag = g.SettleOperator(seat, firstOption) - 1;
+    ClickMathOperator();
+    s.unitsTag[0] = CodeOf(g.SettleUnits(seat, firstOption)) - 1;
+    ClickUnits(5);
+    s.unitsTag[1] = CodeOf(g.SettleUnits(seat, secondOption)) - 1;
+    ClickUnits(6);
+}
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+// What the settle-bet window shows and what its buttons do. The window (frmSettleBet)
+// draws this state and lays it out; the filling, the choice and the per-seat memory
+// live here so that the settlement runs the same with or without a screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "runtime/money.h"
+
+namespace kv {
+
+using SettleColour = std::int32_t;                    // 0x00BBGGRR
+inline constexpr SettleColour kSettleBlue = 0xFF0000;  // red 0, green 0, blue 255
+inline constexpr SettleColour kSettleDeduction = 192;  // red 192
+inline constexpr SettleColour kSettleBlack = 0;
+
+// One row of the grid: lblBet(i) and lblAmount(i).
+struct SettleGridRow {
+    std::string bet, amount;
+    bool betVisible = true, amountVisible = true;
+    std::string tag;  // lblBet(i).Tag: "1" on the last row a filler fills
+    SettleColour betColour = kSettleBlue, amountColour = kSettleBlue;
+    int betFontSize = 0;  // above 0: shown at this size instead of the fitted one
+};
+
+struct SettleBetDialogState {
+    bool loaded = false;
+    std::string title;  // lblTitle
+    std::int32_t helpId = 0;
+    std::array<SettleGridRow, 5> rows;
+    std::array<std::string, 7> handleCaption;  // cmdHandle(0) to cmdHandle(6)
+    std::array<bool, 7> handleEnabled{};
+    std::array<bool, 7> handleVisible{};
+    int mathOperatorTag = 0;  // cmdMathOperator: 0 "+", 1 "-", 2 "x", 3 "/"
+    std::string mathOperatorCaption = "+";
+    std::array<int, 2> unitsTag{};  // cmdUnits(5), cmdUnits(6)
+    std::array<std::string, 2> unitsCaption{"$", "$"};
+    std::array<std::string, 2> amountText{"0", "0"};  // txtModifyAmount(5), (6)
+    bool modifiersEnabled = true;
+    int seatTag = 0;  // cmdHandle(0).Tag
+};
+
+// The window's state; loaded (Form_Load) the first time it is touched.
+SettleBetDialogState& settleBetDialog();
+// Form_Load: the captions of the two modifier buttons by language and the grid as
+// designed. ReloadOpenForms runs it again.
+void LoadSettleBetDialog();
+
+// Lays the window out for the seat and shows it modally; when it returns the chosen
+// option routine has run.
+void ArrangeSettleBetDialog(int seat);
+// The button Enter presses: the seat's last choice for a loss or a win, 0 when only
+// the first button is on offer.
+int SettleDefaultButton();
+// A button (0 to 6) chosen: stores the modifier controls for the seat, runs the option
+// routine, remembers the choice and resets the window for the next use.
+void ChooseSettleOption(int index);
+// The operator and units buttons and the colour of an amount box (index 5 or 6).
+void ClickMathOperator();
+void ClickUnits(int index);
+SettleColour ModifyAmountColour(int index);
+
+// The modifier boxes and buttons from a pair of settle options (5 and 6, or 7 and 8).
+void FillSettleModifiers(int seat, int firstOption, int secondOption);
+
+// Fills grid row i with a caption and "$" + amount and shows it; `last` tags it as
+// the last row filled.
+void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour colour = kSettleBlue);
+// The payoff rate of row 0 of Payoffs: "7 to 6", or "13 for 6" in the "for" form.
+std::string SettleRateText();
+
+// ---- SEAM: shows the window modally (the settle-bet window installs it). Without a
+// window the default button is chosen, as Enter would.
+using SettleBetDialogShower = std::function<void(int seat)>;
+void SetSettleBetDialogShower(SettleBetDialogShower shower);
+
+// ---- SEAM: the questions that stop Auto-Roll or Hyper-Drive (the roll routine installs
+// them); the window's mouse and keys ask them. Without them nothing is asked.
+struct SettleStopSeams {
+    std::function<void()> AskStopHyperDrive;
+    std::function<void()> AskStopAutoRoll;
+};
+SettleStopSeams& settleStopSeams();
+
+// "$" and the amount with thousands separators.
+std::string DollarText(Money amount);
+
+}  // namespace kv

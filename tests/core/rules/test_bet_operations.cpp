@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "bet_fixture.h"
+#include "rules/bet_limits.h"
+#include "rules/bet_operations.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+
+namespace kv::test {
+namespace {
+
+class BetOperations : public BetTable {
+public:
+    void SetUp() override {
+        BetTable::SetUp();
+        GameState& g = gs();
+        g.AutoArrangeChips = 0;
+        g.SelectedTool = 2;  // the 5 check
+        g.CheckSound = 1;
+        g.CheckSoundFiles = {"1", "chip.chp"};
+        betTableSeams().DrawCheckAtSpot = [this](int tool, int x, int y) { checks.emplace_back(tool, x, y); };
+    }
+    static void Place(int seat, int bet, double amount, int x = 100, int y = 200) {
+        gs().InputAmount = M(amount);
+        PlaceBet(seat, bet, x, y);
+    }
+    std::vector<std::tuple<int, int, int>> checks;
+};
+
+TEST_F(BetOperations, OneWholeCheckAddsARowAndDrawsItAtTheClick) {
+    GameState& g = gs();
+    const int before = g.ChipListCount;
+    Place(1, 49, 5, 120, 340);
+    EXPECT_EQ(g.ChipListCount, before + 1);
+    EXPECT_EQ(g.ChipList(g.ChipListCount), (ChipDisplayEntry{1, 49, 2, 120, 340}));
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0], std::make_tuple(2, 120, 340));
+    EXPECT_TRUE(restacked.empty());
+    EXPECT_EQ(g.GameChanged, -1);
+    ASSERT_EQ(sound->Events().size(), 2u);
+    EXPECT_EQ(sound->Events()[1].path, g.ProgramFolder + "chip.chp");
+    EXPECT_EQ(sound->Events()[1].kind, RecordingSoundPort::Event::Kind::Async);
+}
+
+TEST_F(BetOperations, NumberBetsScriptsAndCutsReStackTheWholeStack) {
+    GameState& g = gs();
+    const int before = g.ChipListCount;
+    Place(1, 33, 5);
+    EXPECT_EQ(restacked, (std::vector<std::pair<int, int>>{{1, 33}}));
+    restacked.clear();
+    g.AutoBetsRunning = -1;
+    Place(1, 49, 5);
+    EXPECT_EQ(restacked, (std::vector<std::pair<int, int>>{{1, 49}}));
+    g.AutoBetsRunning = 0;
+    restacked.clear();
+    sound->StopAll();
+    const auto events = sound->Events().size();
+    Place(1, 50, 5000);  // cut to the maximum: re-stacked, and the sound still plays
+    EXPECT_EQ(restacked, (std::vector<std::pair<int, int>>{{1, 50}}));
+    EXPECT_EQ(sound->Events().size(), events + 2);
+    EXPECT_EQ(g.ChipListCount, before);
+    EXPECT_TRUE(checks.empty());
+}
+
+TEST_F(BetOperations, LayAndDontPassReStackTheirNeighbours) {
+    GameState& g = gs();
+    Place(2, 1, 40);
+    EXPECT_EQ(restacked, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}}));
+    restacked.clear();
+    g.Point = 4;
+    Place(1, 46, 10);
+    g.ArrangeChecksNow = -1;
+    restacked.clear();
+    Place(1, 47, 10);
+    EXPECT_EQ(restacked, (std::vector<std::pair<int, int>>{{1, 46}, {1, 47}}));
+}
+
+TEST_F(BetOperations, AFullyRefusedRequestPlaysNothingAndAddsNoRow) {
+    GameState& g = gs();
+    const int before = g.ChipListCount;
+    Place(1, 45, 5);  // Come on the come-out
+    EXPECT_EQ(g.ChipListCount, before);
+    EXPECT_TRUE(sound->Events().empty());
+    EXPECT_EQ(g.TableClickMode, 0);
+}
+
+TEST_F(BetOperations, PassLineTakesFullOddsWithTheOptionAndOddsFollowALoweredBet) {
+    GameState& g = gs();
+    g.Point = 6;
+    g.AutoTakeFullOdds(1) = -1;
+    Place(1, 43, 10);
+    const Money max = MaxBetAllowed(1, 44);
+    EXPECT_GT(max, Money());
+    EXPECT_EQ(g.BetAmount(1, 44), max);
+
+    g.AutoTakeFullOdds(2) = 0;
+    Place(2, 43, 10);
+    EXPECT_EQ(g.BetAmount(2, 44), Money());
+    Place(2, 44, 50);
+    g.ContractBetAmount(2, 43) = Money();
+    Place(2, 43, -5);  // a put bet raised and lowered: the odds now exceed their maximum
+    EXPECT_EQ(g.BetAmount(2, 44), MaxBetAllowed(2, 44));
+    EXPECT_LT(g.BetAmount(2, 44), M(50));
+}
+
+TEST_F(BetOperations, ComeBetMovesToItsNumber) {
+    GameState& g = gs();
+    g.Point = 5;
+    g.AutoTakeFullOdds(1) = -1;
+    g.AutoDownPlaceBets(1) = -1;
+    g.RecordEvents = -1;
+    g.RecordBetChanges = -1;
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&log](const std::string& line) { log.push_back(line); };
+    Place(1, 45, 10);
+    Place(1, 33, 12);
+    Place(1, 39, 20);
+    sound->StopAll();
+    const auto events = sound->Events().size();
+    MoveBetToNumber(1, 45, 21);
+    EXPECT_EQ(g.BetAmount(1, 45), Money());
+    EXPECT_EQ(g.BetAmount(1, 21), M(10));
+    EXPECT_EQ(g.ContractBetAmount(1, 21), M(10));
+    EXPECT_EQ(g.ComeBetMoved(1, 3), M(10));
+    EXPECT_EQ(g.BetAmount(1, 27), MaxBetAllowed(1, 27));
+    EXPECT_GT(g.BetAmount(1, 27), Money());
+    EXPECT_EQ(g.BetAmount(1, 33), Money());
+    EXPECT_EQ(g.BetAmount(1, 39), Money());
+    EXPECT_EQ(g.DisableAllSound, 0);
+    EXPECT_EQ(g.MovingComeBet, 0);
+    EXPECT_EQ(sound->Events().size(), events);  // no check sound during the move
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "    Ann's Come bet moved to Come 6");
+}
+
+TEST_F(BetOperations, DontComeMovesOntoItsNumberDespiteTheDirectBetRule) {
+    GameState& g = gs();
+    g.Point = 9;
+    Place(1, 48, 15);
+    MoveBetToNumber(1, 48, 11);
+    EXPECT_EQ(g.BetAmount(1, 11), M(15));
+    EXPECT_EQ(g.ContractBetAmount(1, 11), M(15));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(BetOperations, BuyingAPlaceBetKeepsItsCall) {
+    GameState& g = gs();
+    Place(1, 33, 30);
+    g.BetWorkingState(1, 33) = -1;
+    g.MainWindow.EnterBetTag = "33";
+    BuyPlaceBet(1, 33);
+    EXPECT_EQ(g.BetAmount(1, 33), Money());
+    EXPECT_EQ(g.BetAmount(1, 39), M(30));
+    EXPECT_EQ(g.BetWorkingState(1, 39), -1);
+    EXPECT_EQ(g.MainWindow.EnterBetTag, "39");
+
+    shown.clear();
+    Place(1, 49, 5);
+    BuyPlaceBet(1, 49);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You may only buy Place bets.");
+    EXPECT_EQ(shown[0].title, "Action not allowed");
+    EXPECT_EQ(shown[0].helpId, 225);
+    EXPECT_EQ(shown[0].options, 66049);
+
+    shown.clear();
+    BuyPlaceBet(1, 39);  // already a Buy bet
+    BuyPlaceBet(1, 31);  // nothing on it
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(g.BetAmount(1, 39), M(30));
+}
+
+TEST_F(BetOperations, SetBetToMaximumIsQuietAndRestoresTheNotices) {
+    GameState& g = gs();
+    g.Point = 8;
+    SetBetToMaximum(1, 44);
+    EXPECT_EQ(g.BetAmount(1, 44), Money());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(g.NotifyFlags, 15);
+    SetBetToMaximum(1, 49);
+    EXPECT_EQ(g.BetAmount(1, 49), M(1000));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(BetOperations, RecheckBringsBetsWithinTheNewLimitsQuietly) {
+    GameState& g = gs();
+    Place(1, 49, 500);
+    Place(1, 50, 300);
+    g.MaxPlacardBet = M(100);
+    shown.clear();
+    RecheckPlayerBets(1);
+    EXPECT_EQ(g.BetAmount(1, 49), M(100));
+    EXPECT_EQ(g.BetAmount(1, 50), M(100));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(g.NotifyFlags, 15);
+}
+
+TEST_F(BetOperations, TakeAndLayFullOdds) {
+    GameState& g = gs();
+    g.Point = 4;
+    Place(1, 43, 10);
+    Place(1, 22, 10);  // a Come 8 bet
+    Place(1, 46, 10);
+    g.ContractBetAmount(1, 10) = M(10);
+    g.BetAmount(1, 10) = M(10);
+    TakeFullOdds(1);
+    EXPECT_EQ(g.BetAmount(1, 44), MaxBetAllowed(1, 44));
+    EXPECT_EQ(g.BetAmount(1, 28), MaxBetAllowed(1, 28));
+    LayFullOdds(1);
+    EXPECT_EQ(g.BetAmount(1, 47), MaxBetAllowed(1, 47));
+    EXPECT_EQ(g.BetAmount(1, 16), MaxBetAllowed(1, 16));
+    EXPECT_GT(g.BetAmount(1, 16), Money());
+}
+
+TEST_F(BetOperations, KeyedInAmountReplacesTheBet) {
+    GameState& g = gs();
+    std::string box = "25";
+    int written = 0, composed = 0;
+    betTableSeams().KeyInBoxText = [&box] { return box; };
+    betTableSeams().SetKeyInBoxText = [&](const std::string& t) {
+        box = t;
+        ++written;
+    };
+    hooks().ShowTable = [&composed] { ++composed; };
+    g.SelectedPlayer = 1;
+    g.MainWindow.EnterBetTag = "49";
+    Place(1, 49, 25);
+    ApplyKeyedInBet();
+    EXPECT_EQ(written + composed, 0);  // the amount already on the bet: nothing at all
+
+    box = "3000";
+    ApplyKeyedInBet();
+    EXPECT_EQ(g.BetAmount(1, 49), M(1000));
+    EXPECT_EQ(g.TotalOnTable(1), M(1000));
+    EXPECT_EQ(box, "1000");
+    EXPECT_EQ(composed, 1);
+    EXPECT_NE(g.MsgText.find("The maximum Field bet is $1,000"), std::string::npos);
+}
+
+TEST_F(BetOperations, HyperDriveDrawsAndPlaysNothingButStillTakesTheOdds) {
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    g.Point = 4;
+    g.AutoTakeFullOdds(1) = -1;
+    const int before = g.ChipListCount;
+    Place(1, 43, 10);
+    EXPECT_EQ(g.BetAmount(1, 44), MaxBetAllowed(1, 44));
+    EXPECT_GT(g.BetAmount(1, 44), Money());
+    EXPECT_EQ(g.ChipListCount, before);
+    EXPECT_TRUE(restacked.empty());
+    EXPECT_TRUE(checks.empty());
+    EXPECT_TRUE(sound->Events().empty());
+    EXPECT_EQ(g.GameChanged, 0);
+}
+
+TEST_F(BetOperations, RemoveBetTakesItAllDown) {
+    GameState& g = gs();
+    Place(1, 52, 5);
+    RemoveBet(1, 52);
+    EXPECT_EQ(g.BetAmount(1, 52), Money());
+    EXPECT_EQ(g.TotalOnTable(1), Money());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bet_fixture.h"
+#include "rules/bet_statistics.h"
+#include "rules/resolve_bet.h"
+#include "rules/settle_dialog.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+
+namespace kv::test {
+namespace {
+
+class Resolve : public BetTable {
+public:
+    void SetUp() override {
+        BetTable::SetUp();
+        for (int seat = 1; seat <= 8; ++seat) {
+            gs().HandleWinningBets(seat) = 2;  // same bet: no window
+            gs().HandleLosingBets(seat) = 1;   // take it down
+        }
+        SetSettleBetDialogShower(nullptr);
+    }
+    // A working bet with its vig, as ChangeBet would leave it.
+    static void Bet(int seat, int bet, double amount) {
+        gs().BetWorkingState(seat, bet) = 1;
+        Ask(seat, bet, M(amount));
+        gs().BetAmountAtRoll(seat, bet) = gs().BetAmount(seat, bet);
+    }
+    static void Dice(int d1, int d2) {
+        gs().Die1 = d1;
+        gs().Die2 = d2;
+        gs().DiceTotal = d1 + d2;
+    }
+};
+
+struct PayoffCase {
+    const char* what;
+    int bet;
+    int outcome;
+    double stake;
+    int d1, d2;
+    double exact, rounded;
+};
+
+void PrintTo(const PayoffCase& c, std::ostream* os) { *os << c.what; }
+
+class PayoffTest : public Resolve, public ::testing::WithParamInterface<PayoffCase> {};
+
+TEST_P(PayoffTest, PricesTheDecision) {
+    const PayoffCase& c = GetParam();
+    Dice(c.d1, c.d2);
+    gs().PointBeforeRoll = 6;
+    gs().FirePointCount = 3;
+    EXPECT_EQ(ComputePayoff(1, c.bet, c.outcome, M(c.stake)), M(c.rounded)) << c.what;
+    EXPECT_EQ(gs().PayoffExact, M(c.exact)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, PayoffTest,
+    ::testing::Values(PayoffCase{"place 6 pays 7 to 6", 33, 1, 10, 3, 3, 11.6667, 11},
+                      PayoffCase{"place 6 loses", 33, -1, 10, 3, 4, -10, -10},
+                      PayoffCase{"horn on a 2", 63, 1, 4, 1, 1, 27, 27},
+                      PayoffCase{"horn on an 11", 63, 1, 4, 5, 6, 12, 12},
+                      PayoffCase{"c and e on 11", 62, 1, 2, 5, 6, 14, 14},
+                      PayoffCase{"c and e on craps", 62, 1, 2, 1, 2, 6, 6},
+                      PayoffCase{"world on a 7 pays nothing", 64, 1, 5, 3, 4, 0, 0},
+                      PayoffCase{"field on 1-1 pays double", 49, 1, 5, 1, 1, 10, 10},
+                      PayoffCase{"field on 3-3 loses", 49, 1, 5, 3, 3, -5, -5},
+                      PayoffCase{"field on 4-5 pays even", 49, 1, 5, 4, 5, 5, 5},
+                      PayoffCase{"fire with 3 points loses", 93, 1, 5, 3, 4, -5, -5},
+                      PayoffCase{"pass line on the point uses come 6", 43, 1, 10, 3, 3, 10, 10},
+                      PayoffCase{"pass line odds on 6 pay 6 to 5", 44, 2, 10, 3, 3, 12, 12},
+                      PayoffCase{"don't pass odds on 6 pay 5 to 6", 47, 2, 12, 3, 4, 10, 10},
+                      PayoffCase{"a half unit loss floors down", 33, 1, 0.5, 3, 3, 0.5833, 0}));
+
+TEST_F(Resolve, LayVigComesOffTheWinAndOffTheLossWhenUpFront) {
+    GameState& g = gs();
+    g.LayBetVig(1, 1) = M(1);
+    g.LayVigUpFront = 0;
+    EXPECT_EQ(ComputePayoff(1, 1, 1, M(40)), M(19));
+    EXPECT_EQ(ComputePayoff(1, 1, -1, M(40)), M(-40));
+    g.LayVigUpFront = -1;
+    EXPECT_EQ(ComputePayoff(1, 1, -1, M(40)), M(-41));
+    g.BuyBetVig(1, 1) = M(1);
+    EXPECT_EQ(ComputePayoff(1, 37, 1, M(25)), M(49));
+}
+
+TEST_F(Resolve, RoundingFloorsToTheTableUnit) {
+    GameState& g = gs();
+    g.ChipDenomination(1) = M(5);
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(10)), M(10));
+    g.ChipDenomination(1) = M(1);
+    g.Payoffs(WonAmount, 49) = M(1);
+    g.Payoffs(WonAmount, 33) = M(-21);
+    g.Payoffs(StakeAmount, 33) = M(20);
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(10)), M(-11));  // -10.5 floors toward minus infinity
+    EXPECT_EQ(g.PayoffExact, M(-10.5));
+}
+
+TEST_F(Resolve, ARowWithoutAStakePaysNothing) {
+    GameState& g = gs();
+    g.Payoffs(StakeAmount, 33) = Money();
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(10)), Money());
+    g.Payoffs(StakeAmount, 63) = Money();
+    g.Payoffs(StakeAmount, 56) = Money();
+    Dice(1, 1);
+    EXPECT_EQ(ComputePayoff(1, 63, 1, M(4)), Money());
+}
+
+TEST_F(Resolve, SeatsAreSettledInTheRailOrder) {
+    const int expected[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(SeatOfIndex(i), expected[i]) << i;
+    EXPECT_EQ(SeatOfIndex(9), 0);
+    Seat(8, "Hal", 100);
+    Seat(5, "Eve", 100);
+    Bet(8, 49, 5);
+    Bet(5, 49, 5);
+    Dice(1, 2);
+    ResolveBet(2, 1, 49);
+    EXPECT_EQ(gs().Bankroll(8), M(105));
+    EXPECT_EQ(gs().Bankroll(5), M(100));
+    ResolveBet(8, 1, 49);
+    EXPECT_EQ(gs().Bankroll(5), M(105));
+    EXPECT_EQ(gs().Bankroll(5 + 18), M(105));
+    EXPECT_EQ(gs().Bankroll(5 + 36), M(105));
+}
+
+// The house edge per decision from the default payoffs over the 36 outcomes.
+double EdgePerDecision(int bet, double stake, const std::vector<int>& wins, const std::vector<int>& losses) {
+    double net = 0, decisions = 0;
+    for (int d1 = 1; d1 <= 6; ++d1) {
+        for (int d2 = 1; d2 <= 6; ++d2) {
+            gs().Die1 = d1;
+            gs().Die2 = d2;
+            const int total = d1 + d2;
+            gs().DiceTotal = total;
+            int outcome = 0;
+            for (int w : wins) outcome = w == total ? 1 : outcome;
+            for (int l : losses) outcome = l == total ? -1 : outcome;
+            if (outcome == 0) continue;
+            ComputePayoff(1, bet, outcome, M(stake));
+            net += gs().PayoffExact.ToDouble();
+            decisions += 1;
+        }
+    }
+    return -net / (decisions * stake);
+}
+
+TEST_F(Resolve, DefaultPayoffsGiveThePublishedHouseEdges) {
+    const std::vector<int> all = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<int> notSeven = all, notTwo = all;
+    std::erase(notSeven, 7);
+    std::erase(notTwo, 2);
+    EXPECT_NEAR(EdgePerDecision(49, 1, all, {}), 2.0 / 36, 1e-12);  // the Field row decides
+    EXPECT_NEAR(EdgePerDecision(33, 6, {6}, {7}), 1.0 / 66, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(34, 6, {8}, {7}), 1.0 / 66, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(32, 5, {5}, {7}), 1.0 / 25, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(35, 5, {9}, {7}), 1.0 / 25, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(31, 5, {4}, {7}), 1.0 / 15, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(36, 5, {10}, {7}), 1.0 / 15, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(58, 1, {7}, notSeven), 1.0 / 6, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(63, 4, {2, 3, 11, 12}, {4, 5, 6, 7, 8, 9, 10}), 1.0 / 8, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(56, 1, {2}, notTwo), 5.0 / 36, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(61, 1, {2, 3, 12}, {4, 5, 6, 7, 8, 9, 10, 11}), 1.0 / 9, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(62, 2, {2, 3, 11, 12}, {4, 5, 6, 7, 8, 9, 10}), 1.0 / 9, 1e-12);
+    EXPECT_NEAR(EdgePerDecision(50, 1, {6}, {7}), 1.0 / 11, 1e-12);
+}
+
+TEST_F(Resolve, ANotWorkingBetIsLeftAloneOrReturned) {
+    GameState& g = gs();
+    g.Point = 6;
+    Bet(1, 43, 10);
+    Bet(1, 44, 10);
+    g.BetWorkingState(1, 44) = -1;
+    ResolveBet(1, -1, 44);
+    EXPECT_EQ(g.BetAmount(1, 44), M(10));
+    ResolveBet(1, -2, 44);
+    EXPECT_EQ(g.BetAmount(1, 44), Money());  // returned line odds come down
+    EXPECT_EQ(g.Bankroll(1), M(1000));
+    EXPECT_EQ(g.TakeBetDown, 0);
+}
+
+TEST_F(Resolve, AZeroPayoffLeavesTheBetUpAndRecordsNothing) {
+    GameState& g = gs();
+    Bet(1, 64, 5);
+    Dice(3, 4);
+    ResolveBet(1, 1, 64);
+    EXPECT_EQ(g.BetAmount(1, 64), M(5));
+    EXPECT_EQ(g.BetDecidedStats(1, 64, 1), Money());
+    EXPECT_EQ(g.DecidedBet, 64);
+}
+
+TEST_F(Resolve, WinsAndLossesMoveTheBankrollTheContractAndTheTakeDownFlag) {
+    GameState& g = gs();
+    g.Point = 6;
+    g.PointBeforeRoll = 6;
+    Bet(1, 43, 10);
+    Bet(1, 44, 10);
+    g.ContractBetAmount(1, 43) = M(10);
+    Dice(3, 3);
+    ResolveBet(1, 1, 43);
+    EXPECT_EQ(g.Bankroll(1), M(1010));
+    EXPECT_EQ(g.ContractBetAmount(1, 43), Money());
+    EXPECT_EQ(g.BetAmount(1, 43), M(10));  // same bet
+    ResolveBet(1, 2, 44);
+    EXPECT_EQ(g.Bankroll(1), M(1022));
+    EXPECT_EQ(g.BetAmount(1, 44), Money());  // odds may not stay up: taken down
+    EXPECT_EQ(g.TakeBetDown, 0);
+}
+
+TEST_F(Resolve, EventsLogHeadingAndLines) {
+    GameState& g = gs();
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&log](const std::string& line) { log.push_back(line); };
+    g.RecordEvents = -1;
+    g.RecordBetsLost = -1;
+    g.ChipDenomination(1) = M(0.25);
+    Bet(1, 33, 12);
+    Bet(2, 49, 5);
+    Dice(3, 3);
+    ResolveBet(1, 1, 33);  // a win, only losses logged: the heading alone
+    EXPECT_EQ(log, (std::vector<std::string>{"    Losses:"}));
+    ResolveBet(3, 1, 49);  // index 3 is seat 2
+    EXPECT_EQ(log, (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
+    g.RecordBetsWon = -1;
+    g.EventsLogHeading.clear();
+    log.clear();
+    Dice(1, 1);
+    Bet(2, 49, 5.25);
+    ResolveBet(3, 1, 49);
+    EXPECT_EQ(log, (std::vector<std::string>{"    Wins/losses:", "      Bob won $10.5 on Field"}));
+}
+
+TEST_F(Resolve, BetStatisticsOverThePeriods) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 7;
+    g.RollEventCounts(36, 0) = 70;
+    AccumulateBetResults(1, 33, M(10), M(11));
+    for (int period = 0; period <= 4; ++period) {
+        const int column = Column(1, period);
+        const bool counted = period == 0 || period == 2 || period == 4;
+        EXPECT_EQ(g.BetDecidedStats(column, 33, 1), counted ? M(1) : Money()) << period;
+        EXPECT_EQ(g.BetDecidedStats(column, 33, 2), counted ? M(10) : Money()) << period;
+        EXPECT_EQ(g.BetWonStats(column, 33, 1), counted ? M(1) : Money()) << period;
+        EXPECT_EQ(g.BetWonStats(column, 33, 2), counted ? M(11) : Money()) << period;
+        EXPECT_EQ(g.BetLostStats(column, 33, 1), Money()) << period;
+    }
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 0), 33, 5), M(7));
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 2), 33, 5), M(7));
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 4), 33, 5), M(70));
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 0), 33, 4), M(10));  // lowest set from 0
+    AccumulateBetResults(1, 33, M(6), M(7));
+    AccumulateBetResults(1, 33, M(30), M(-30));
+    EXPECT_EQ(g.BetDecidedStats(1, 33, 3), M(30));
+    EXPECT_EQ(g.BetDecidedStats(1, 33, 4), M(6));
+    EXPECT_EQ(g.BetDecidedStats(1, 33, 6), M(30));
+    EXPECT_EQ(g.BetLostStats(1, 33, 2), M(30));
+    AccumulateBetResults(1, 33, M(50), Money());
+    EXPECT_EQ(g.BetDecidedStats(1, 33, 1), M(3));
+}
+
+TEST_F(Resolve, LayVigUpFrontCountsAsWagered) {
+    GameState& g = gs();
+    g.LayBetVig(1, 1) = M(1);
+    AccumulateBetResults(1, 1, M(40), M(-41));
+    EXPECT_EQ(g.BetDecidedStats(1, 1, 2), M(41));
+    EXPECT_EQ(g.BetLostStats(1, 1, 2), M(41));
+}
+
+TEST_F(Resolve, MovedComeBetsAreTotalledAndCleared) {
+    GameState& g = gs();
+    g.Point = 5;
+    Bet(1, 21, 15);
+    g.ComeBetMoved(1, 3) = M(15);
+    Dice(3, 3);
+    ResolveBet(1, 1, 21);
+    for (int column : {1, 19, 37}) EXPECT_EQ(g.ComeBetMovedTotal(column, 3), M(15));
+    EXPECT_EQ(g.ComeBetMoved(1, 3), Money());
+}
+
+TEST_F(Resolve, TheRunOfWinsAndLosses) {
+    GameState& g = gs();
+    g.HandleLosingBets(1) = 2;  // keep the bet up
+    Bet(1, 52, 5);
+    Dice(2, 2);
+    ResolveBet(1, 1, 52);
+    ResolveBet(1, 1, 52);
+    ResolveBet(1, 1, 52);
+    EXPECT_EQ(g.BetTrend(1, 52, 1), 3);
+    ResolveBet(1, -1, 52);
+    EXPECT_EQ(g.BetTrend(1, 52, 1), -1);
+    ResolveBet(1, -1, 52);
+    ResolveBet(1, 1, 52);
+    EXPECT_EQ(g.BetTrend(1, 52, 1), 1);
+}
+
+TEST_F(Resolve, WinnerRowsForAPlaceBet) {
+    GameState& g = gs();
+    g.HandleWinningBets(1) = 0;
+    g.LastWinSettleChoice(1) = 1;  // same bet
+    Bet(1, 33, 10);
+    Dice(3, 3);
+    ResolveBet(1, 1, 33);
+    const SettleBetDialogState& s = settleBetDialog();
+    EXPECT_EQ(s.title, "Ann won");
+    EXPECT_EQ(s.helpId, 500);
+    EXPECT_EQ(s.rows[0].bet, "Place 6 bet:");
+    EXPECT_EQ(s.rows[0].amount, "$10");
+    EXPECT_EQ(s.rows[1].bet, "Payoff at 7 to 6:");
+    EXPECT_EQ(s.rows[1].amount, "$11.6667");
+    EXPECT_EQ(g.BetAmount(1, 33), M(10));
+    EXPECT_EQ(g.LastWinSettleChoice(1), 1);
+}
+
+struct WinnerRowsCase {
+    const char* what;
+    int bet;
+    double amount;
+    int d1, d2;
+    std::vector<std::pair<std::string, std::string>> rows;  // shown rows, in order
+    int lastTagged;
+};
+
+TEST_F(Resolve, WinnerRowsOfSplitLayAndCountedBets) {
+    GameState& g = gs();
+    g.LayVigUpFront = 0;
+    g.SharpShooterPoints = 1;
+    const WinnerRowsCase cases[] = {
+        {"horn on a 2", 63, 4, 1, 1,
+         {{"Horn bet:", "$4"}, {"1/4 of bet:", "$1"}, {"Payoff at 30 to 1:", "$30"}, {"Less 3/4 of bet:", "$-3"},
+          {"Net payoff: ", "$27"}},
+         4},
+        {"lay 4 with its vig", 1, 40, 3, 4,
+         {{"Lay 4 bet:", "$40"}, {"Payoff at 1 to 2:", "$20"}, {"-5% vig:", "$-1"}, {"Net payoff: ", "$19"}},
+         3},
+        {"place 6 rounded", 33, 10, 3, 3,
+         {{"Place 6 bet:", "$10"}, {"Payoff at 7 to 6:", "$11.6667"}, {"Net payoff (rounded): ", "$11"}},
+         2},
+        {"sharp shooter counts its points", 91, 5, 3, 4,
+         {{"Sharp Shooter bet:", "$5"}, {"(1 point won)", ""}, {"Payoff at 1 to 1:", "$5"}},
+         2},
+    };
+    g.SharpShooterPayoffs(WonAmount, 2) = M(1);  // one point wins 1 to 1 for this test
+    for (const WinnerRowsCase& c : cases) {
+        g.HandleWinningBets(1) = 0;
+        g.LastWinSettleChoice(1) = 0;
+        std::array<SettleGridRow, 5> rows;
+        SetSettleBetDialogShower([&rows](int) {
+            rows = settleBetDialog().rows;
+            ChooseSettleOption(0);
+        });
+        Bet(1, c.bet, c.amount);
+        Dice(c.d1, c.d2);
+        ResolveBet(1, 1, c.bet);
+        int last = 0;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(rows[i].bet, c.rows[i].first) << c.what << " row " << i;
+            if (!c.rows[i].second.empty()) {
+                EXPECT_EQ(rows[i].amount, c.rows[i].second) << c.what << " row " << i;
+            }
+            EXPECT_TRUE(rows[i].betVisible) << c.what << " row " << i;
+        }
+        for (int i = 4; i >= 1; --i) {
+            if (rows[static_cast<std::size_t>(i)].tag == "1") {
+                last = i;
+                break;
+            }
+        }
+        EXPECT_EQ(last, c.lastTagged) << c.what;
+        SetSettleBetDialogShower(nullptr);
+    }
+}
+
+TEST_F(Resolve, HyperDriveWritesNoRowsButStillSettles) {
+    GameState& g = gs();
+    g.HandleWinningBets(1) = 0;
+    g.HyperDriveActive = -1;
+    settleBetDialog().title = "before";
+    Bet(1, 33, 30);
+    Dice(3, 3);
+    ResolveBet(1, 1, 33);
+    EXPECT_EQ(settleBetDialog().title, "before");
+    EXPECT_EQ(g.PressUnit, M(6));
+    EXPECT_EQ(g.BetAmount(1, 33), Money());  // Manual counts as taking the bet down
+    EXPECT_EQ(g.Bankroll(1), M(1035));
+}
+
+}  // namespace
+}  // namespace kv::test
