@@ -11,6 +11,13 @@
 namespace kv::test {
 namespace {
 
+// A sanitizer build runs the same session ten times shorter, within its time limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr int kRolls = 100'000;
+#else
+constexpr int kRolls = 1'000'000;
+#endif
+
 class Conservation : public RollGame {
 public:
     void SetUp() override {
@@ -60,7 +67,6 @@ TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
     g.HyperDriveActive = -1;  // one roll a call, nothing drawn
     AfterDecisionsHook() = PlaceAll;
     PlaceAll();
-    constexpr int kRolls = 1'000'000;
     for (int roll = 0; roll < kRolls; ++roll) {
         paid.fill(Money());
         RollDice();
@@ -71,7 +77,7 @@ TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
     }
     EXPECT_EQ(g.RollEventCounts(18, 0), kRolls);
     // Seat 1's Pass Line: the house keeps 7/495 of each decision, within 4 deviations.
-    ASSERT_GT(lineDecisions, 200'000);
+    ASSERT_GT(lineDecisions, kRolls / 5);
     const double mean = lineNet / static_cast<double>(lineDecisions);
     const double deviation = 1.0 / std::sqrt(static_cast<double>(lineDecisions));
     EXPECT_NEAR(mean, -7.0 / 495.0, 4 * deviation);
