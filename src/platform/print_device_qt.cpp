@@ -29,13 +29,13 @@ QColor ToQColor(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-Qt::PenStyle ToQt(PenStyle style) {
+Qt::PenStyle ToQt(PrintPenStyle style) {
     switch (style) {
-        case PenStyle::Dash:
+        case PrintPenStyle::Dash:
             return Qt::DashLine;
-        case PenStyle::Dot:
+        case PrintPenStyle::Dot:
             return Qt::DotLine;
-        case PenStyle::Solid:
+        case PrintPenStyle::Solid:
             break;
     }
     return Qt::SolidLine;

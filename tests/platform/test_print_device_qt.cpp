@@ -44,9 +44,9 @@ void PrintSampleReport(PrintDevice& printer) {
     printer.Print("Page two");
     printer.SetDrawWidth(5);
     printer.Line(100, 1000, 9000, 1000, 0x0000FF);
-    printer.SetDrawStyle(PenStyle::Dot);
+    printer.SetDrawStyle(PrintPenStyle::Dot);
     printer.LineTo(9000, 3000);
-    printer.SetDrawStyle(PenStyle::Solid);
+    printer.SetDrawStyle(PrintPenStyle::Solid);
     printer.Point(200, 200);
     printer.SetDrawWidth(1);
     printer.EndDoc();

@@ -84,7 +84,7 @@ void PrintDevice::FillBox(double x1, double y1, double x2, double y2,
                           std::optional<std::uint32_t> color) {
     EnsureDocument();
     PrintPen pen = PenFor(color);
-    pen.style = PenStyle::Solid;
+    pen.style = PrintPenStyle::Solid;
     FillRect(x1, y1, x2, y2, pen);
     MoveTo(x2, y2);
 }

@@ -30,12 +30,12 @@ struct PrintFont {
 };
 
 enum class PrintLineEnd { NewLine, Stay };
-enum class PenStyle { Solid = 0, Dash = 1, Dot = 2 };
+enum class PrintPenStyle { Solid = 0, Dash = 1, Dot = 2 };
 
 struct PrintPen {
     std::uint32_t color = 0;  // 0x00BBGGRR
     int width = 1;            // printer dots
-    PenStyle style = PenStyle::Solid;
+    PrintPenStyle style = PrintPenStyle::Solid;
     friend bool operator==(const PrintPen&, const PrintPen&) = default;
 };
 
@@ -81,8 +81,8 @@ public:
     void SetForeColor(std::uint32_t color) { foreColor_ = color & 0xFFFFFFu; }
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int dots) { drawWidth_ = dots < 1 ? 1 : dots; }
-    PenStyle DrawStyle() const { return drawStyle_; }
-    void SetDrawStyle(PenStyle style) { drawStyle_ = style; }
+    PrintPenStyle DrawStyle() const { return drawStyle_; }
+    void SetDrawStyle(PrintPenStyle style) { drawStyle_ = style; }
 
     // Width of the widest line and height of all lines of a text in the current font.
     double TextWidth(std::string_view text) const;
@@ -154,7 +154,7 @@ private:
     PrintFont font_;
     std::uint32_t foreColor_ = 0;
     int drawWidth_ = 1;
-    PenStyle drawStyle_ = PenStyle::Solid;
+    PrintPenStyle drawStyle_ = PrintPenStyle::Solid;
     bool open_ = false;
     int page_ = 0;
 };

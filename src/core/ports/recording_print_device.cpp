@@ -59,7 +59,7 @@ void RecordingPrintDevice::AbortDocument() { Add(Mark(PrintOp::Kind::KillDoc)); 
 
 void RecordingPrintDevice::DrawText(double x, double y, std::string_view line,
                                     const PrintFont& font, std::uint32_t color) {
-    PrintOp op = Shape(PrintOp::Kind::Text, x, y, x, y, PrintPen{color, 1, PenStyle::Solid});
+    PrintOp op = Shape(PrintOp::Kind::Text, x, y, x, y, PrintPen{color, 1, PrintPenStyle::Solid});
     op.text = std::string(line);
     op.font = font;
     Add(std::move(op));

@@ -445,6 +445,15 @@ struct GameState {
     std::int32_t LastAutoPrintRoll = 0;
     std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
     std::int32_t AutoBettor = 0;    // the seat whose script is being run
+
+    // ---- Table drawing: the view transform's products, the sprite sizes, the drawing's
+    // busy flag and the start of a drag of the table. (Die1X, 0 when there are no dice
+    // to erase, is with the roll's values above.)
+    double TableScaleX = 0, TableScaleY = 0;
+    double TableScaleCosX = 0, TableScaleSinX = 0, TableScaleCosY = 0, TableScaleSinY = 0;
+    std::int32_t ChipRadius = 0, LammerRadius = 0;
+    Flag TableDrawBusy = 0;
+    std::int32_t TableDragX = 0, TableDragY = 0;
 };
 
 // The one game state of the program.

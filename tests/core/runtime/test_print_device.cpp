@@ -64,7 +64,7 @@ TEST(PrintDeviceTest, ShapesLeaveThePositionAtTheirLastCorner) {
     EXPECT_DOUBLE_EQ(printer.CurrentY(), 600);
     printer.Box(0, 0, 10, 20);
     printer.SetDrawWidth(5);
-    printer.SetDrawStyle(PenStyle::Dot);
+    printer.SetDrawStyle(PrintPenStyle::Dot);
     printer.Line(1, 2, 3, 4);
     printer.LineTo(7, 8, 0x0000FF);
     printer.Point(9, 10);
@@ -76,13 +76,13 @@ TEST(PrintDeviceTest, ShapesLeaveThePositionAtTheirLastCorner) {
     EXPECT_EQ(ops[0].kind, Kind::BeginDoc);
     EXPECT_EQ(ops[1].kind, Kind::Fill);
     EXPECT_EQ(ops[1].pen.color, 0xFF0000u);
-    EXPECT_EQ(ops[1].pen.style, PenStyle::Solid);
+    EXPECT_EQ(ops[1].pen.style, PrintPenStyle::Solid);
     EXPECT_EQ(ops[2].kind, Kind::Box);
     EXPECT_EQ(ops[2].pen.color, 0x00FF00u);  // the text colour when none is given
     EXPECT_EQ(ops[2].pen.width, 1);
     EXPECT_EQ(ops[3].kind, Kind::Line);
     EXPECT_EQ(ops[3].pen.width, 5);
-    EXPECT_EQ(ops[3].pen.style, PenStyle::Dot);
+    EXPECT_EQ(ops[3].pen.style, PrintPenStyle::Dot);
     EXPECT_EQ(ops[4].kind, Kind::Line);
     EXPECT_DOUBLE_EQ(ops[4].x1, 3);  // from the end of the previous line
     EXPECT_DOUBLE_EQ(ops[4].y1, 4);

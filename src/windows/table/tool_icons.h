@@ -1,0 +1,29 @@
+// The icons of the table tool window's nine buttons and the program's window icon, drawn
+// by our own code at any size.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace kv {
+
+enum class TableToolIcon {
+    ZoomIn,
+    MoveUp,
+    ZoomOut,
+    MoveLeft,
+    Center,
+    MoveRight,
+    RotateCCW,
+    MoveDown,
+    RotateCW,
+};
+
+// The button's picture, `size` pixels square, on the tool window's background colour.
+QImage MakeTableToolIcon(TableToolIcon which, int size);
+
+// A die leaning on a check, on a transparent background.
+QImage MakeWindowIconImage(int size);
+QIcon MakeWindowIcon();
+
+}  // namespace kv

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "state_fixture.h"
+#include "table/table_view.h"
+
+namespace kv {
+namespace {
+
+class TableView : public test::FreshGame {};
+
+TEST_F(TableView, PixelRoundIsHalfToEvenAndRefusesWhatIsNoWholeNumber) {
+    EXPECT_EQ(PixelRound(2.5), 2);
+    EXPECT_EQ(PixelRound(3.5), 4);
+    EXPECT_EQ(PixelRound(-2.5), -2);
+    EXPECT_EQ(PixelRound(16.5), 16);
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity(), 3e9, -3e9}) {
+        try {
+            PixelRound(bad);
+            ADD_FAILURE() << bad;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::Overflow);
+        }
+    }
+}
+
+TEST_F(TableView, SpriteSizesFollowTheWidth) {
+    struct Case {
+        int width, chip, lammer;
+    };
+    for (const Case c : {Case{500, 4, 3}, Case{624, 6, 5}, Case{1248, 11, 9}, Case{1872, 16, 12},
+                         Case{5000, 44, 34}, Case{5730, 50, 39}, Case{6000, 50, 39}}) {
+        gs().TableDrawWidth = c.width;
+        SetTableScaleProducts();
+        SetSpriteSizes();
+        EXPECT_EQ(gs().ChipRadius, c.chip) << c.width;
+        EXPECT_EQ(gs().LammerRadius, c.lammer) << c.width;
+    }
+}
+
+TEST_F(TableView, EndArcYFollowsTheArcOfEachHalf) {
+    struct Case {
+        bool corner;
+        int x, y;
+    };
+    for (const Case c : {Case{false, 325, 307}, Case{false, 100, 409}, Case{false, 226, 324},
+                         Case{false, 623, 572}, Case{false, 624, 507}, Case{false, 907, 307},
+                         Case{false, 1021, 330}, Case{true, 343, 307}, Case{true, 100, 431},
+                         Case{true, 226, 331}, Case{true, 623, 499}, Case{true, 624, 466},
+                         Case{true, 1021, 338}}) {
+        gs().UseBig68 = c.corner ? -1 : 0;
+        gs().UseMidwayBet = 0;
+        EXPECT_EQ(EndArcY(c.x), c.y) << c.corner << " " << c.x;
+    }
+}
+
+TEST_F(TableView, EndArcYBeyondTheCircleRaisesInsteadOfTakingTheRootOfANegative) {
+    gs().UseBig68 = 0;
+    gs().UseMidwayBet = -1;
+    try {
+        EndArcY(25);  // d = 318
+        ADD_FAILURE();
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::InvalidProcedureCall);
+    }
+    try {
+        EndArcY(std::numeric_limits<std::int32_t>::min());
+        ADD_FAILURE();
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::Overflow);
+    }
+}
+
+TEST_F(TableView, TransformMapsAndInvertsAtEveryAngle) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1248;
+    g.TableOriginX = 0;
+    g.TableOriginY = 0;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    EXPECT_EQ(LayoutPixel(100, 50), (PixelPoint{100, 50}));
+
+    SetTableAngle(90);
+    SetTableScaleProducts();
+    EXPECT_EQ(LayoutPixel(100, 0), (PixelPoint{0, -100}));  // x axis points up
+    EXPECT_EQ(LayoutPixel(0, 100), (PixelPoint{100, 0}));
+
+    g.TableDrawWidth = 1731;
+    g.TableOriginX = 413;
+    g.TableOriginY = -77;
+    for (int angle : {0, 30, 90, 137, 180, 271, 359}) {
+        SetTableAngle(angle);
+        SetTableScaleProducts();
+        for (int lx : {0, 169, 624, 1247}) {
+            for (int ly : {-23, 0, 257, 536}) {
+                const PixelPoint back = PixelToLayout(LayoutX(lx, ly), LayoutY(lx, ly));
+                EXPECT_EQ(back, (PixelPoint{lx, ly})) << angle;
+            }
+        }
+    }
+}
+
+TEST_F(TableView, InverseWithoutASizeRaisesInsteadOfDividingByZero) {
+    gs().TableDrawWidth = 0;
+    SetTableScaleProducts();
+    EXPECT_THROW(PixelToLayout(10, 10), RunTimeError);
+}
+
+const TableWindowArea kArea{1000, 600, 0, 0, 0};
+
+TEST_F(TableView, WorkedValuesOfAThousandBySixHundredWindow) {
+    GameState& g = gs();
+    SetTableAngle(0);
+    CenterTable(kArea, 1);
+    EXPECT_EQ(g.TableDrawWidth, 1000);
+    EXPECT_EQ(g.TableOriginX, 0);
+    EXPECT_EQ(g.TableOriginY, 94);
+    SetTableScaleProducts();
+    EXPECT_NEAR(LayoutX(624, 257), 500, 1e-9);
+    EXPECT_NEAR(LayoutY(624, 257), 299.9, 0.05);
+
+    ZoomTableIn(kArea, 0);
+    EXPECT_EQ(g.TableDrawWidth, 1100);
+    EXPECT_EQ(g.TableOriginX, -50);
+    EXPECT_EQ(g.TableOriginY, 73);
+
+    CenterTable(kArea, 1);
+    RotateTable(kArea, 30);
+    EXPECT_EQ(g.TableAngle, 30);
+    EXPECT_EQ(g.TableOriginX, -36);
+    EXPECT_EQ(g.TableOriginY, 372);
+
+    AutoSizeTable(kArea);
+    EXPECT_EQ(g.TableDrawWidth, 950);
+
+    SetTableAngle(0);
+    AutoSizeTable(kArea);
+    EXPECT_EQ(g.TableOriginX, 25);
+    EXPECT_EQ(g.TableOriginY, 105);
+
+    SetTableAngle(90);
+    CenterTable(kArea, 1);
+    EXPECT_EQ(g.TableDrawWidth, 1000);
+    EXPECT_EQ(g.TableOriginX, 294);
+    EXPECT_EQ(g.TableOriginY, 800);
+}
+
+TEST_F(TableView, CentringWithCtrlResetsTheAngleAndKeepsTheWidth) {
+    GameState& g = gs();
+    g.TableDrawWidth = 777;
+    SetTableAngle(45);
+    CenterTable(kArea, 2);
+    EXPECT_EQ(g.TableDrawWidth, 777);
+    EXPECT_EQ(g.TableAngle, 0);
+    EXPECT_EQ(g.TableCos, 1);
+    CenterTable(kArea, 3);
+    EXPECT_EQ(g.TableDrawWidth, 1000);
+}
+
+TEST_F(TableView, FitInATinyWindowStaysAtTheSmallestWidth) {
+    CenterTable(TableWindowArea{200, 100, 0, 0, 0}, 1);
+    EXPECT_EQ(gs().TableDrawWidth, 500);
+    AutoSizeTable(TableWindowArea{20000, 20000, 0, 0, 0});
+    EXPECT_EQ(gs().TableDrawWidth, 5000);
+}
+
+TEST_F(TableView, ZoomStepsAndLimits) {
+    struct Case {
+        bool in;
+        int from, to;
+    };
+    for (const Case c : {Case{true, 950, 1050}, Case{true, 1000, 1100}, Case{true, 2000, 2200},
+                         Case{true, 4800, 5000}, Case{false, 1000, 910}, Case{false, 5000, 4550},
+                         Case{false, 600, 500}, Case{false, 550, 500}}) {
+        gs().TableDrawWidth = c.from;
+        c.in ? ZoomTableIn(kArea, 0) : ZoomTableOut(kArea, 0);
+        EXPECT_EQ(gs().TableDrawWidth, c.to) << c.from;
+    }
+    ZoomTableIn(kArea, 3);
+    EXPECT_EQ(gs().TableDrawWidth, 5000);
+    ZoomTableOut(kArea, 3);
+    EXPECT_EQ(gs().TableDrawWidth, 500);
+    ZoomTableIn(kArea, 2);
+    EXPECT_EQ(gs().TableDrawWidth, 1000);
+    ZoomTableIn(kArea, 1);
+    EXPECT_EQ(gs().TableDrawWidth, 1337);
+    // Boxes docked at the left count for the width fit, not for the height fit.
+    ZoomTableIn(TableWindowArea{1000, 600, 96, 200, 80}, 2);
+    EXPECT_EQ(gs().TableDrawWidth, 800);
+}
+
+TEST_F(TableView, ZoomKeepsTheWindowCentreAndNeedsNoWidthToStart) {
+    GameState& g = gs();
+    g.TableDrawWidth = 0;
+    g.TableOriginX = 12;
+    g.TableOriginY = 34;
+    ZoomTableIn(kArea, 0);  // no division by the width of 0
+    EXPECT_EQ(g.TableDrawWidth, 500);
+    EXPECT_EQ(g.TableOriginX, 12);
+
+    g.TableDrawWidth = 2000;
+    g.TableOriginX = -300;
+    g.TableOriginY = -100;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    const PixelPoint before = PixelToLayout(500, 300);
+    ZoomTableIn(kArea, 0);
+    SetTableScaleProducts();
+    const PixelPoint after = PixelToLayout(500, 300);
+    EXPECT_NEAR(after.x, before.x, 1);
+    EXPECT_NEAR(after.y, before.y, 1);
+}
+
+TEST_F(TableView, RotationWrapsAndTurnsAboutTheFreeCentre) {
+    GameState& g = gs();
+    struct Case {
+        int from, step, to;
+    };
+    for (const Case c : {Case{330, 30, 0}, Case{0, -30, 330}, Case{300, 90, 30}, Case{10, 180, 190},
+                         Case{10, -180, 190}}) {
+        SetTableAngle(c.from);
+        RotateTable(kArea, c.step);
+        EXPECT_EQ(g.TableAngle, c.to);
+    }
+    // The layout point under the pivot stays there.
+    g.TableDrawWidth = 1248;
+    SetTableAngle(0);
+    g.TableOriginX = 100;
+    g.TableOriginY = 50;
+    SetTableScaleProducts();
+    const PixelPoint under = PixelToLayout(500, 300);
+    RotateTable(kArea, 45);
+    SetTableScaleProducts();
+    EXPECT_NEAR(LayoutX(under.x, under.y), 500, 1.5);
+    EXPECT_NEAR(LayoutY(under.x, under.y), 300, 1.5);
+}
+
+TEST_F(TableView, MovingToAnEdgeUsesTheCornersAndWithCtrlTheRaisedEdge) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1248;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    MoveTableLeft(kArea, 1);
+    EXPECT_EQ(g.TableOriginX, 0);
+    MoveTableUp(kArea, 1);
+    EXPECT_EQ(g.TableOriginY, 0);
+    MoveTableUp(kArea, 2);
+    EXPECT_EQ(g.TableOriginY, 23);
+    MoveTableRight(kArea, 1);
+    EXPECT_EQ(g.TableOriginX, 1000 - 1247 - 1);
+    MoveTableDown(kArea, 3);
+    EXPECT_EQ(g.TableOriginY, 600 - 536 - 1);
+    MoveTableLeft(kArea, 0);
+    EXPECT_EQ(g.TableOriginX, 1000 - 1247 - 1 + 50);
+
+    // Turned 90 degrees the raised top edge points left: with Ctrl alone it counts.
+    SetTableAngle(90);
+    SetTableScaleProducts();
+    MoveTableLeft(kArea, 2);
+    EXPECT_EQ(g.TableOriginX, 23);
+    MoveTableLeft(kArea, 1);
+    EXPECT_EQ(g.TableOriginX, 0);
+}
+
+TEST_F(TableView, SavedViewsRoundTripAndEmptyViewsAreNotRestored) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1500;
+    SetTableAngle(120);
+    g.TableOriginX = -40;
+    g.TableOriginY = 60;
+    SaveTableView(3);
+    g.TableDrawWidth = 900;
+    SetTableAngle(0);
+    EXPECT_FALSE(RestoreTableView(4));  // never saved
+    EXPECT_EQ(g.TableDrawWidth, 900);
+    EXPECT_FALSE(RestoreTableView(10));
+    EXPECT_FALSE(RestoreTableView(-1));
+    EXPECT_TRUE(RestoreTableView(3));
+    EXPECT_EQ(g.TableDrawWidth, 1500);
+    EXPECT_EQ(g.TableAngle, 120);
+    EXPECT_NEAR(g.TableCos, -0.5, 1e-12);
+    EXPECT_EQ(g.TableOriginX, -40);
+    EXPECT_EQ(g.TableOriginY, 60);
+}
+
+TEST_F(TableView, ACommandThatFailsOnABadViewIsRecordedAndChangesNothing) {
+    GameState& g = gs();
+    const std::int32_t far = std::numeric_limits<std::int32_t>::max() - 10;
+    g.TableDrawWidth = 1000;
+    g.TableOriginX = far;
+    g.TableOriginY = 7;
+    MoveTableLeft(kArea, 0);
+    EXPECT_EQ(g.TableOriginX, far);
+    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: MoveTableLeft"), std::string::npos)
+        << LastErrorText();
+
+    g.TableDrawWidth = std::numeric_limits<std::int32_t>::max();  // from a bad file
+    g.TableOriginX = 0;
+    ZoomTableIn(kArea, 0);
+    EXPECT_EQ(g.TableDrawWidth, std::numeric_limits<std::int32_t>::max());
+    EXPECT_NE(LastErrorText().find("occurred at: ZoomTableIn"), std::string::npos);
+    g.TableDrawWidth = std::numeric_limits<std::int32_t>::min();
+    ZoomTableOut(kArea, 0);
+    EXPECT_EQ(g.TableDrawWidth, 500);
+
+    SetTableAngle(std::numeric_limits<std::int32_t>::max());
+    g.TableOriginX = 0;
+    RotateTable(kArea, 180);  // no overflow in the sum
+    EXPECT_GE(g.TableAngle, 0);
+    EXPECT_LT(g.TableAngle, 360);
+}
+
+TEST_F(TableView, DraggingMovesTheOriginByTheDrag) {
+    GameState& g = gs();
+    g.TableOriginX = 10;
+    g.TableOriginY = 20;
+    g.TableDragX = 100;
+    g.TableDragY = 100;
+    DropTableDrag(130.4, 90.6);
+    EXPECT_EQ(g.TableOriginX, 40);
+    EXPECT_EQ(g.TableOriginY, 11);
+    EXPECT_EQ(g.TableDragX, 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,76 @@
+// A fresh game with the table's defaults, and a table drawn into pictures of a given size.
+// (The shared state fixture is not used here: it brings in the core's print device, whose
+// PenStyle clashes with the picture's.)
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/run_time_error.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "table/bet_positions.h"
+#include "table/table_colours.h"
+#include "table/table_drawing.h"
+#include "table/table_pictures.h"
+#include "table/table_view.h"
+
+namespace kv::test {
+
+class TableDrawing : public ::testing::Test {
+public:
+    void SetUp() override {
+        ResetGameState();
+        hooks() = GameHooks{};
+        LastErrorText().clear();
+        SetDefaults();
+        tableDrawSeams() = TableDrawSeams{};
+        SetTableBlueJeans();
+        SetSpot90Positions();
+        SetBetPositions();
+        gs().TableFontName = "Arial";
+        for (int seat = 1; seat <= 8; ++seat) {
+            for (int slot = 1; slot <= 4; ++slot) gs().RailStacks(seat, slot) = 100 + slot;
+        }
+    }
+    void TearDown() override {
+        tableDrawSeams() = TableDrawSeams{};
+        hooks() = GameHooks{};
+    }
+
+    // Draws the table `width` pixels wide at `angle`, centred in a picture of the given
+    // size.
+    void Draw(int width, int angle, int pictureWidth, int pictureHeight) {
+        pictures.SetTableSize(pictureWidth, pictureHeight);
+        GameState& g = gs();
+        g.TableDrawWidth = width;
+        SetTableAngle(angle);
+        g.TableScaleX = width / 1248.0;
+        g.TableScaleY = g.TableScaleX;
+        CenterTable(TableWindowArea{static_cast<double>(pictureWidth),
+                                    static_cast<double>(pictureHeight), 0, 0, 0},
+                    0);
+        DrawTable(pictures);
+    }
+
+    // A picture large enough for the whole table at any angle.
+    void DrawWhole(int width, int angle) {
+        const int side = width + width / 4;
+        Draw(width, angle, side, angle % 180 == 0 ? width / 2 + width / 8 : side);
+    }
+
+    ColorRef At(double lx, double ly) const {
+        const PixelPoint p = LayoutPixel(lx, ly);
+        return pictures.build.GetPixel(p.x, p.y);
+    }
+
+    TablePictures pictures;
+};
+
+// Sprite sheets of plain discs, standing in for the check and lammer sprites in tests
+// that look at where the layout puts them.
+void InstallDiscSprites();
+
+}  // namespace kv::test

@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "table/layout_dice.h"
+#include "table/table_shapes.h"
+#include "table_drawing_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::TableDrawing;
+
+constexpr ColorRef kFeltInside = RGB(0, 110, 60);
+
+ColorRef Item(int item) { return TableColour(item); }
+
+TEST_F(TableDrawing, WidthZeroDoesNothing) {
+    int calls = 0;
+    tableDrawSeams().ShowTable = [&](TablePictures&) { ++calls; };
+    pictures.SetTableSize(100, 80);
+    pictures.build.Clear(RGB(1, 2, 3));
+    pictures.checkRingTimer = true;
+    gs().TableDrawWidth = 0;
+    DrawTable(pictures);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(pictures.build.GetPixel(50, 40), RGB(1, 2, 3));
+    EXPECT_TRUE(pictures.checkRingTimer);
+    EXPECT_EQ(gs().TableDrawBusy, 0);
+}
+
+TEST_F(TableDrawing, CallsTheNeighboursInOrderAndDropsACallWhileDrawing) {
+    std::vector<std::string> order;
+    TableDrawSeams& s = tableDrawSeams();
+    s.DrawChecksNDice = [&](TablePictures&) { order.push_back("sprites"); };
+    s.DrawTableSpotlight = [&](TablePictures&) { order.push_back("spotlight"); };
+    s.DrawTableHotspots = [&](TablePictures& p) {
+        order.push_back("hotspots");
+        DrawTable(p);  // arrives while drawing: returns at once
+    };
+    s.PlaceStatusBoxesNearPlayers = [&](TablePictures&) { order.push_back("boxes"); };
+    s.PositionBetEntryBox = [&](TablePictures&) { order.push_back("keyin"); };
+    s.ShowTable = [&](TablePictures&) {
+        order.push_back("show");
+        EXPECT_EQ(gs().Die1X, 0);
+        EXPECT_NE(gs().TableDrawBusy, 0);
+    };
+    gs().Die1X = 300;
+    gs().Spotlight = 0;
+    gs().StatusBoxLayout = 95;
+    gs().PlayerCount = 0;
+    Draw(1248, 0, 1400, 700);
+    EXPECT_EQ(order, (std::vector<std::string>{"sprites", "hotspots", "keyin", "show"}));
+    EXPECT_EQ(gs().TableDrawBusy, 0);
+    EXPECT_FALSE(pictures.checkRingTimer);
+
+    order.clear();
+    gs().Spotlight = 2;
+    gs().StatusBoxLayout = 98;
+    gs().PlayerCount = 1;
+    Draw(1248, 0, 1400, 700);
+    EXPECT_EQ(order, (std::vector<std::string>{"sprites", "spotlight", "hotspots", "boxes",
+                                               "keyin", "show"}));
+    EXPECT_TRUE(pictures.checkRingTimer);
+}
+
+TEST_F(TableDrawing, KeyInBoxFollowsTheCheckSize) {
+    struct Case {
+        int width, boxWidth, height;
+        double font;
+    };
+    for (const Case c : {Case{1248, 55, 9, 9}, Case{624, 30, 4, 4}, Case{500, 20, 4, 4}}) {
+        pictures.keyIn.text = "12";
+        Draw(c.width, 0, 300, 200);
+        EXPECT_TRUE(pictures.keyIn.text.empty());
+        EXPECT_EQ(pictures.keyIn.width, c.boxWidth);
+        EXPECT_EQ(pictures.keyIn.height, c.height);
+        EXPECT_EQ(pictures.keyIn.fontSize, c.font);
+    }
+}
+
+TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
+    gs().ColorTable(48) = static_cast<Colour>(kFeltInside);
+    gs().Spotlight = 0;
+    for (int width : {500, 624, 1248, 2000}) {
+        for (int angle : {0, 30, 90}) {
+            for (int layout = 1; layout <= 4; ++layout) {
+                gs().PropBetsLayout = layout;
+                LastErrorText().clear();
+                DrawWhole(width, angle);
+                SCOPED_TRACE(std::to_string(width) + " at " + std::to_string(angle) + " layout " +
+                             std::to_string(layout));
+                EXPECT_EQ(LastErrorText(), "");
+                EXPECT_EQ(pictures.build.GetPixel(0, 0), Item(4));        // floor
+                EXPECT_EQ(At(300, 452), Item(0));                          // felt outside
+                EXPECT_EQ(At(480, 280), kFeltInside);                        // Come
+                EXPECT_EQ(At(765, 380), kFeltInside);                        // Don't Pass Bar
+                EXPECT_EQ(At(550, 180), Item(1));                          // number boxes' side
+                EXPECT_EQ(At(624, 300), layout == 3 || layout == 4 ? kFeltInside : Item(1));
+                if (width >= 1248) {
+                    EXPECT_EQ(At(1, 300), 0u);  // rail rim, black
+                }
+                const ColorRef groove = At(16, 300);
+                EXPECT_GT(RedOf(groove), BlueOf(groove));                    // tan, textured
+                EXPECT_GT(RedOf(groove), 100);
+            }
+        }
+    }
+}
+
+TEST_F(TableDrawing, LineWorkStaysInsideTheTable) {
+    gs().PropBetsLayout = 2;
+    for (int angle : {0, 30, 90}) {
+        DrawWhole(1248, angle);
+        const ColorRef line = Item(1);
+        int lines = 0;
+        for (int y = 0; y < pictures.build.Height(); ++y) {
+            for (int x = 0; x < pictures.build.Width(); ++x) {
+                if (pictures.build.GetPixel(x, y) != line) continue;
+                ++lines;
+                const PixelPoint l = PixelToLayout(x, y);
+                ASSERT_GE(l.x, 56) << angle;  // the felt lies inside the grooves
+                ASSERT_LE(l.x, 1191) << angle;
+                ASSERT_GE(l.y, -20) << angle;
+                ASSERT_LE(l.y, 480) << angle;
+            }
+        }
+        EXPECT_GT(lines, 10000);
+    }
+}
+
+TEST_F(TableDrawing, ATurnedTableIsTheUnturnedOneTurned) {
+    gs().ColorTable(48) = static_cast<Colour>(kFeltInside);
+    // Points well inside their areas, away from lines and texts.
+    const double points[][2] = {{300, 452}, {480, 280}, {800, 370}, {16, 300},  {1231, 300},
+                                {620, 140}, {200, 450}, {1100, 450}, {600, -10}, {90, 250},
+                                {380, 440}, {900, 60}};
+    std::vector<ColorRef> upright;
+    DrawWhole(1248, 0);
+    for (const auto& p : points) upright.push_back(At(p[0], p[1]));
+    for (int angle : {30, 90, 180, 271}) {
+        DrawWhole(1248, angle);
+        for (std::size_t i = 0; i < upright.size(); ++i) {
+            const ColorRef turned = At(points[i][0], points[i][1]);
+            if (i == 3 || i == 4) {  // textured grooves: the tiles do not turn with the table
+                EXPECT_GT(RedOf(turned), BlueOf(turned)) << angle << " " << i;
+            } else {
+                EXPECT_EQ(turned, upright[i]) << angle << " point " << i;
+            }
+        }
+    }
+}
+
+TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
+    // The hit-test map's sequence of shapes; a flood fill from one area must not reach
+    // its neighbours.
+    for (int width : {500, 1248, 5000}) {
+        for (int angle : {0, 30, 90, 180}) {
+            const int side = width + width / 4;
+            pictures.SetTableSize(side, side);
+            gs().TableDrawWidth = width;
+            SetTableAngle(angle);
+            SetTableScaleProducts();
+            CenterTable(TableWindowArea{double(side), double(side), 0, 0, 0}, 0);
+            DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+            DrawTableRail(pictures, kRailHitMap, kSpotRail);
+            DrawLayoutAreas(pictures, kGroovesHitMap);
+            DrawLayoutLines(pictures, kStrokeHitMap, RGB(255, 255, 255));
+            Picture& map = pictures.hotspots;
+            struct Seed {
+                double x, y;
+                ColorRef code;
+            };
+            const Seed seeds[] = {{425, 273, 45}, {425, 344, 49}, {425, 410, 43},
+                                  {425, 379, 46}, {267, 221, 31}, {185, 115, 48},
+                                  {823, 273, 45}, {1090, 170, 46},
+                                  // Each seat's stretch of each rail groove.
+                                  {16, 189, 1000}, {16, 267, 2000}, {44, 151, 1001},
+                                  {44, 290, 2001}, {220, 521, 3000}, {349, 521, 4000},
+                                  {375, 493, 4001}, {747, 521, 5000}, {977, 521, 6000},
+                                  {1232, 320, 7000}, {1232, 188, 8000}, {1204, 290, 7001}};
+            for (const Seed& s : seeds) {
+                const PixelPoint p = LayoutPixel(s.x, s.y);
+                ASSERT_EQ(map.GetPixel(p.x, p.y), 0u) << width << "/" << angle << " " << s.code;
+                map.SelectBrush(CreateSolidBrush(s.code));
+                map.ExtFloodFill(p.x, p.y, 0, FLOODFILLSURFACE);
+            }
+            for (const Seed& s : seeds) {
+                EXPECT_EQ(map.GetPixel(LayoutPixel(s.x, s.y).x, LayoutPixel(s.x, s.y).y), s.code)
+                    << width << "/" << angle << " " << s.code;
+            }
+            EXPECT_EQ(map.GetPixel(LayoutPixel(300, 452).x, LayoutPixel(300, 452).y), 0u) << width << "/" << angle;
+            if (const char* folder = std::getenv("KV_TABLE_RENDERS")) {
+                map.Image().save(QStringLiteral("%1/map_w%2_a%3.png").arg(folder).arg(width).arg(angle));
+            }
+        }
+    }
+}
+
+TEST_F(TableDrawing, LayoutLinesModes) {
+    pictures.SetTableSize(1300, 600);
+    gs().TableDrawWidth = 1248;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    gs().TableOriginX = 20;
+    gs().TableOriginY = 30;
+    const ColorRef white = RGB(255, 255, 255);
+    auto hit = [&](double lx, double ly) {
+        const PixelPoint p = LayoutPixel(lx, ly);
+        return pictures.hotspots.GetPixel(p.x, p.y);
+    };
+    pictures.hotspots.Clear(0);
+    DrawLayoutLines(pictures, kStrokeHitMap, white);
+    EXPECT_EQ(hit(400, 78), white);  // hit-zone line, map only
+    EXPECT_EQ(hit(550, 50), white);
+    EXPECT_EQ(hit(620, 466), kSpotPropSwitch);
+    pictures.build.Clear(0);
+    DrawLayoutLines(pictures, kStrokeBuild, white);
+    const PixelPoint zone = LayoutPixel(400, 78);
+    EXPECT_EQ(pictures.build.GetPixel(zone.x, zone.y), 0u);
+    EXPECT_EQ(pictures.build.GetPixel(LayoutPixel(620, 466).x, LayoutPixel(620, 466).y), white);
+    pictures.hotspots.Clear(0);
+    DrawLayoutLines(pictures, kFillMask, RGB(9, 9, 9));
+    EXPECT_EQ(hit(300, 280), RGB(9, 9, 9));
+    EXPECT_EQ(hit(400, 160), RGB(9, 9, 9));  // filled, no number box rules
+    EXPECT_EQ(hit(620, 460), RGB(9, 9, 9));  // the tab filled with the brush
+    pictures.hotspots.Clear(0);
+    DrawLayoutLines(pictures, 4, white);
+    DrawTableOutline(pictures, 3, white);
+    for (int y = 0; y < 600; y += 7) {
+        for (int x = 0; x < 1300; x += 7) ASSERT_EQ(pictures.hotspots.GetPixel(x, y), 0u);
+    }
+}
+
+TEST_F(TableDrawing, OutlineAndRailModes) {
+    pictures.SetTableSize(1300, 600);
+    gs().TableDrawWidth = 1248;
+    SetTableAngle(0);
+    SetTableScaleProducts();
+    gs().TableOriginX = 20;
+    gs().TableOriginY = 30;
+    const ColorRef mark = RGB(7, 7, 7);
+    auto hit = [&](double lx, double ly) {
+        const PixelPoint p = LayoutPixel(lx, ly);
+        return pictures.hotspots.GetPixel(p.x, p.y);
+    };
+    // The rail layer of the felt: cleared, the felt in ColorTable(0) whatever the colour.
+    pictures.hotspots.Clear(mark);
+    DrawTableRail(pictures, kRailFeltLayer, RGB(1, 2, 3));
+    EXPECT_EQ(hit(300, 300), Item(0));
+    EXPECT_EQ(hit(10, 300), 0u);  // cleared outside the felt
+    // The outline on the hit map clears first; the rail in mode 2 only blackens the felt.
+    pictures.hotspots.Clear(mark);
+    DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+    EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
+    EXPECT_EQ(hit(300, 300), kSpotRail);
+    EXPECT_EQ(hit(600, -20), kSpotRail);  // the raised edge behind the dealer
+    DrawTableRail(pictures, kRailHitMap, kSpotRail);
+    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(hit(10, 300), kSpotRail);
+    EXPECT_EQ(hit(624, 10), 0u);  // the felt's bay in front of the dealer
+    // The grooves: black with rail-coloured edges in the map, never clearing the picture.
+    DrawLayoutAreas(pictures, kGroovesHitMap);
+    EXPECT_EQ(hit(16, 300), 0u);
+    EXPECT_EQ(hit(29.5, 300), kSpotRail);
+    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
+}
+
+TEST_F(TableDrawing, RotatedTextGoesToTheChosenPictureInItsOwnFont) {
+    pictures.SetTableSize(200, 100);
+    pictures.build.Clear(0);
+    pictures.table.Clear(0);
+    pictures.table.SetTextColor(RGB(255, 255, 255));
+    const GdiFont before = pictures.table.CurrentFont();
+    PrintRotatedText(pictures, 1, QStringLiteral("PASS"), 20, 20, QStringLiteral("Arial"), 26,
+                     FW_NORMAL, 0, false, false, false);
+    auto lit = [](const Picture& p) {
+        int n = 0;
+        for (int y = 0; y < p.Height(); ++y) {
+            for (int x = 0; x < p.Width(); ++x) n += p.GetPixel(x, y) != 0u;
+        }
+        return n;
+    };
+    EXPECT_GT(lit(pictures.table), 50);
+    EXPECT_EQ(lit(pictures.build), 0);
+    EXPECT_EQ(pictures.table.CurrentFont(), before);  // the font is not kept
+}
+
+TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
+    int shown = 0;
+    tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
+    // A texture number whose sheet row overflows 32 bits.
+    gs().Textures(0) = 40000000;
+    Draw(624, 0, 800, 400);
+    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: DrawTable"), std::string::npos)
+        << LastErrorText();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(gs().TableDrawBusy, 0);
+
+    // No Field number pays.
+    gs().Textures(0) = 0;
+    LastErrorText().clear();
+    for (int row = 1; row <= 21; ++row) gs().FieldPayoffs(1, row) = Money::FromWhole(-1);
+    Draw(624, 0, 800, 400);
+    EXPECT_NE(LastErrorText().find("Division by zero"), std::string::npos);
+    EXPECT_EQ(shown, 2);
+
+    // Coordinates beyond 32 bits: every shape fails, nothing is converted, all steps run.
+    LastErrorText().clear();
+    pictures.SetTableSize(50, 50);
+    gs().TableDrawWidth = 5000;
+    SetTableAngle(0);
+    gs().TableOriginX = std::numeric_limits<std::int32_t>::max() - 100;
+    gs().TableOriginY = 0;
+    DrawTable(pictures);
+    EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(gs().TableDrawBusy, 0);
+}
+
+TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
+    int shown = 0;
+    tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
+    pictures.SetTableSize(400, 300);
+    gs().TableDrawWidth = 2000000000;  // from a bad game file
+    DrawTable(pictures);
+    EXPECT_EQ(gs().TableDrawWidth, 5000);
+    EXPECT_EQ(gs().ChipRadius, 44);
+    EXPECT_NE(LastErrorText().find("occurred at: DrawTable"), std::string::npos);
+    EXPECT_EQ(shown, 1);
+    gs().TableDrawWidth = -70;
+    DrawTable(pictures);
+    EXPECT_EQ(gs().TableDrawWidth, 500);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(TableDrawing, BarDiceAndTheirTurn) {
+    Draw(1248, 0, 1400, 700);
+    const GameState& g = gs();
+    // The bar die at (186, 193): its black edge at the corner, white body inside, a six in
+    // columns (pips in the left and right columns only).
+    const int x = g.TableOriginX + 186;
+    const int y = g.TableOriginY + 193;
+    EXPECT_EQ(pictures.build.GetPixel(x, y), 0u);
+    EXPECT_EQ(pictures.build.GetPixel(x + 7, y + 3), RGB(255, 255, 255));
+    EXPECT_EQ(pictures.build.GetPixel(x + 3, y + 3), 0u);
+    EXPECT_EQ(pictures.build.GetPixel(x + 11, y + 7), 0u);
+
+    const DieGeometry bar = LayoutDieGeometry(12, true);
+    EXPECT_EQ(bar.side, 46);
+    EXPECT_EQ(bar.slot[2], 31);
+    const DieGeometry hard = LayoutDieGeometry(17, false);
+    EXPECT_EQ(hard.side, 59);
+    EXPECT_EQ(hard.slot[1], 21);
+
+    // Turned 90 degrees, die pixel (i, j) lands on (36 + j, 50 - i).
+    SetTableAngle(90);
+    pictures.diceBuild.Clear(0);
+    pictures.diceBuild.SetPixelV(3, 10, RGB(200, 100, 50));
+    int ox = 0;
+    int oy = 0;
+    RotateDiceBitmap(pictures, ox, oy, 15);
+    EXPECT_EQ(ox, 36);
+    EXPECT_EQ(oy, 50);
+    EXPECT_EQ(pictures.diceRotate.GetPixel(36 + 10, 50 - 3), RGB(200, 100, 50));
+    EXPECT_EQ(pictures.diceMask.GetPixel(36 + 10, 50 - 3), 0u);
+    EXPECT_EQ(pictures.diceMask.GetPixel(40, 40), 0u);  // the black square is masked too
+    EXPECT_EQ(pictures.diceMask.GetPixel(10, 10), RGB(255, 255, 255));
+}
+
+TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
+    test::InstallDiscSprites();
+    gs().PlayerNames(5) = "Ann";
+    Draw(1248, 0, 1400, 700);
+    const GameState& g = gs();
+    EXPECT_EQ(g.ChipRadius, 11);
+    EXPECT_EQ(At(624, -3), RGB(130, 40, 170));  // the highest check in the rack's middle
+    EXPECT_EQ(At(456, 21), RGB(240, 240, 240));
+    EXPECT_EQ(At(773, 493 - 7), RGB(240, 240, 240));  // seat 5's first check
+    EXPECT_EQ(At(873, 493 + 7), RGB(130, 40, 170));
+    EXPECT_NE(At(98, 66 + 7), RGB(240, 240, 240));  // seat 1 is empty
+    EXPECT_EQ(At(368, 16), RGB(250, 250, 250));      // ON lammer
+    EXPECT_EQ(At(879, 16), RGB(255, 200, 0));        // BUY lammer
+    EXPECT_EQ(pictures.recorderLeft, g.TableOriginX + 598);
+    EXPECT_EQ(pictures.recorderTop, g.TableOriginY + 479);
+}
+
+// Writes the table renders for review into the folder named by KV_TABLE_RENDERS.
+TEST_F(TableDrawing, RendersForReview) {
+    const char* folder = std::getenv("KV_TABLE_RENDERS");
+    if (folder == nullptr) GTEST_SKIP() << "set KV_TABLE_RENDERS to a folder to get the renders";
+    QDir().mkpath(QString::fromUtf8(folder));
+    test::InstallDiscSprites();
+    gs().PlayerNames(1) = "A";
+    gs().PlayerNames(4) = "B";
+    gs().PlayerNames(7) = "C";
+    gs().Spotlight = 0;
+    struct Render {
+        int width, angle, layout;
+        bool corner;
+    };
+    std::vector<Render> renders;
+    for (int width : {624, 1248, 2400}) {
+        for (int angle : {0, 30, 90}) {
+            for (int layout = 1; layout <= 4; ++layout) renders.push_back({width, angle, layout, true});
+        }
+    }
+    renders.push_back({500, 0, 1, false});
+    renders.push_back({2000, 0, 2, false});
+    renders.push_back({1248, 180, 1, true});
+    for (const Render& r : renders) {
+        gs().PropBetsLayout = r.layout;
+        gs().UseBig68 = r.corner ? -1 : 0;
+        gs().UseMidwayBet = r.corner ? -1 : 0;
+        DrawWhole(r.width, r.angle);
+        const QString name = QStringLiteral("%1/table_w%2_a%3_l%4%5.png")
+                                 .arg(QString::fromUtf8(folder))
+                                 .arg(r.width)
+                                 .arg(r.angle)
+                                 .arg(r.layout)
+                                 .arg(r.corner ? "" : "_nocorner");
+        EXPECT_TRUE(pictures.build.Image().save(name));
+    }
+}
+
+}  // namespace
+}  // namespace kv
