@@ -86,7 +86,7 @@ TEST(RollEventCodes, EveryPairCountsExactlyTheEventsWhoseNameFitsIt) {
     }
 }
 
-TEST(RollEventCodes, PartExamples) {
+TEST(RollEventCodes, HardFourEasyFourAndTwelve) {
     const auto codes = [](int a, int b) {
         const RollEventList& l = RollEventCodes(a, b);
         std::set<int> s;
