@@ -284,9 +284,10 @@ bool AutoRollPause() {
     const double delay = std::clamp(g.AutoRollDelay.ToDouble(), 0.0, 300.0);
     const auto delayMs = static_cast<std::int64_t>(std::ceil(1000.0 * delay));
     for (;;) {
-        const std::int64_t left = delayMs - (clock.Milliseconds() - g.AutoRollTimeStamp);
         clock.DoEvents();
         if (g.AutoRollActive == 0) return false;
+        // Activity in the windows moves the time stamp on, which starts the pause anew.
+        const std::int64_t left = delayMs - (clock.Milliseconds() - g.AutoRollTimeStamp);
         if (left <= 0) return true;
         clock.WaitEvents(std::min<std::int64_t>(left, 10));
     }

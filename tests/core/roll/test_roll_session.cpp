@@ -332,3 +332,27 @@ TEST_F(Session, NewSessionRewindsOrClosesTheRollFile) {
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(Session, ActivityDuringTheAutoRollPauseStartsItAnew) {
+    GameState& g = gs();
+    g.AutoRollDelay = Money::FromWhole(1);
+    g.AutoStopRolls = Money::FromWhole(2);
+    bool moved = false;
+    recorders.clock.OnYield([&] {
+        // Half way through the first pause the mouse moves over the table.
+        if (!moved && g.RollEventCounts(18, 0) == 1 && recorders.clock.Milliseconds() >= 500) {
+            moved = true;
+            g.AutoRollTimeStamp = recorders.clock.Milliseconds();
+        }
+    });
+    ToggleAutoRoll();
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 2);
+    EXPECT_GE(recorders.clock.Milliseconds(), 1500);
+}
+
+}  // namespace
+}  // namespace kv::test
