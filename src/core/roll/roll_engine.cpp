@@ -4,6 +4,7 @@
 #include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
+#include "roll/stop_questions.h"
 #include "state/hooks.h"
 
 // The bet engine is built beside the roll; a build that has it settles every decision.
@@ -36,6 +37,7 @@ void InstallRollEngine() {
     h.BankrollLimitReached = [](int seat) { BankrollLimitReached(seat); };
     h.PlayStickCallComingOut = [] { PlayStickCallComingOut(); };
     InstallBetEngine();
+    InstallStopQuestions();
 }
 
 }  // namespace kv
