@@ -48,13 +48,7 @@ void StopHyperDrive() {
     Statement([] { SetCaptions(kStartHyperDrive); });
     if (g.MainWindow.WindowState == 1) g.MainWindow.Caption = "Kestrova Hyper-Drive Stopped";
     if (!g.StopReason.empty()) {
-        Statement([&g] {
-            g.MsgText = g.StopReason;
-            g.MsgTitle = "Hyper-Drive Stopped";
-            g.MsgHelpId = 540;
-            g.MsgOptions = 0x201;
-            ShowMessage(1);
-        });
+        Statement(ShowStopReason);
         // Shown once: the exit of the roll routine or the table window's restore would
         // show it again. The end of a dice roll file stays for the roll routine's exit,
         // which acts on it and clears it when the table window is not minimised.

@@ -72,6 +72,35 @@ void AskStopAutoBet() {
     if (g.AutoRollActive != 0) ToggleAutoRoll();
 }
 
+void ShowStopReason() {
+    GameState& g = gs();
+    if (g.StopReason.empty()) return;
+    g.MsgText = g.StopReason;
+    g.MsgTitle = "Hyper-Drive Stopped";
+    g.MsgHelpId = 540;
+    g.MsgOptions = 0x201;
+    ShowMessage(1);
+}
+
+void TableWindowRestored() {
+    GameState& g = gs();
+    if (g.StopReason.empty()) return;
+    ShowStopReason();
+    g.StopReason.clear();
+}
+
+bool AskStopAutoRollingFromTable() {
+    GameState& g = gs();
+    if (g.AutoRollActive == 0) return false;
+    g.MsgText = "Do you want to stop Auto-Rolling?";
+    g.MsgTitle = "Auto-Roll Active";
+    g.MsgHelpId = 540;
+    g.MsgOptions = kQuestionOptions;
+    ShowMessage(1);
+    if (g.MsgResult == kYes) ToggleAutoRoll();
+    return true;
+}
+
 void AskStopHyperDrive() { AskStopContinuous(kAskStopHyperDriveText, kHyperDriveActiveText); }
 void AskStopAutoRoll() { AskStopContinuous(kAskStopAutoRollText, kAutoRollActiveText); }
 

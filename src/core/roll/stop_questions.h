@@ -17,6 +17,16 @@ void AskStopAutoBet();
 void AskStopHyperDrive();
 void AskStopAutoRoll();
 
+// The table window's right click while Auto-Roll runs: "Do you want to stop
+// Auto-Rolling?"; Yes stops it. Returns false (nothing asked) while Auto-Roll is off.
+bool AskStopAutoRollingFromTable();
+
+// Shows a non-empty StopReason under "Hyper-Drive Stopped" (OK, stop icon).
+void ShowStopReason();
+// The table window restored after being minimised: shows a kept StopReason once and
+// clears it.
+void TableWindowRestored();
+
 // Which questions a handler asks, in the fixed order Hyper-Drive, Auto-Roll, auto-bet.
 enum StopCheck : int {
     kCheckHyperDrive = 1,

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "roll/roll_services.h"
 #include "runtime/number_format.h"
@@ -67,6 +68,18 @@ GdiFont ArialPoints(int points) {
     return font;
 }
 
+std::vector<QPointer<frmRYON>>& ClosedPads() {
+    static std::vector<QPointer<frmRYON>> pads;
+    return pads;
+}
+
+void DeleteClosedPads() {
+    if (gs().RollInProgress != 0) return;
+    for (QPointer<frmRYON>& pad : ClosedPads())
+        if (pad) pad->deleteLater();
+    ClosedPads().clear();
+}
+
 }  // namespace
 
 RollPadWindowCalls& rollPadWindowCalls() {
@@ -107,8 +120,14 @@ frmRYON::frmRYON(QWidget* owner)
         w->setFocusPolicy(Qt::NoFocus);
     }
 
-    connect(cmdHyperDrive, &QPushButton::clicked, this, [] { ClickStartButton(); });
-    connect(cmdRandomRoll, &QPushButton::clicked, this, [] { ClickRandomRoll(); });
+    connect(cmdHyperDrive, &QPushButton::clicked, this, [] {
+        ClickStartButton();
+        DeleteClosedPads();
+    });
+    connect(cmdRandomRoll, &QPushButton::clicked, this, [] {
+        ClickRandomRoll();
+        DeleteClosedPads();
+    });
     connect(hsbThrottle, &QScrollBar::valueChanged, this, [](int value) { ChangeRollThrottle(value); });
 
     BuildMenu();
@@ -379,6 +398,7 @@ void frmRYON::mousePressEvent(QMouseEvent* event) {
     ClickRollPad(Geometry(), p.x(), p.y(), picks_, [self] {
         if (self) self->DrawButtons();
     });
+    DeleteClosedPads();
 }
 
 void frmRYON::mouseMoveEvent(QMouseEvent*) { NoteRollPadActivity(); }
@@ -440,7 +460,10 @@ void frmRYON::closeEvent(QCloseEvent* event) {
     registration_.Release();
     if (OpenPad() == this) OpenPad() = nullptr;
     event->accept();
-    deleteLater();
+    // A pad closed while a roll runs (its click or button may be on the call stack,
+    // waiting in the roll's yield) is deleted only once the roll has ended.
+    ClosedPads().push_back(this);
+    DeleteClosedPads();
 }
 
 void frmRYON::SetStartButtonCaption(const std::string& caption) { cmdHyperDrive->setText(Q(caption)); }
@@ -451,6 +474,7 @@ void frmRYON::SetThrottleValue(int value) {
 }
 
 frmRYON* ShowRollPad(QWidget* owner) {
+    DeleteClosedPads();
     if (!OpenPad()) OpenPad() = new frmRYON(owner);
     frmRYON* pad = OpenPad().data();
     pad->show();
@@ -464,6 +488,7 @@ void HideRollPad() {
 
 void InstallRollPadWindow() {
     rollServices().DrawRYONButtons = [] {
+        DeleteClosedPads();
         if (frmRYON* pad = OpenPad().data()) pad->DrawButtons();
     };
 }

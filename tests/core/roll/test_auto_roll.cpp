@@ -269,6 +269,25 @@ TEST_F(Switches, HyperDriveLimitStopShowsTheReasonOnceAndClearsIt) {
     EXPECT_EQ(g.MainWindow.Caption, "Kestrova Hyper-Drive Stopped");
 }
 
+TEST_F(Switches, TableRightClickAsksOnlyWhileAutoRollRunsAndARestoreShowsAKeptReasonOnce) {
+    GameState& g = gs();
+    EXPECT_FALSE(AskStopAutoRollingFromTable());
+    EXPECT_TRUE(shown.empty());
+    g.AutoRollActive = -1;
+    Reply(kYes);
+    EXPECT_TRUE(AskStopAutoRollingFromTable());
+    EXPECT_EQ(shown.back().text, "Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(shown.back().title, "Auto-Roll Active");
+    EXPECT_EQ(shown.back().options, 0x2406);
+    EXPECT_EQ(g.AutoRollActive, 0);
+    // A reason kept while the window was minimised (a refusal, say) shows once.
+    g.StopReason = "No players are available to bet.";
+    TableWindowRestored();
+    TableWindowRestored();
+    EXPECT_EQ(CountTitled("Hyper-Drive Stopped"), 1);
+    EXPECT_TRUE(g.StopReason.empty());
+}
+
 TEST_F(Switches, ThrottlePausesItsSquareTimesTenMillisecondsOnTheClockAndYields) {
     GameState& g = gs();
     for (const int throttle : {0, 3, 11}) {

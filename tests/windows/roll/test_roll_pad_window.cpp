@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../core/roll/roll_fixture.h"
+#include "roll/auto_roll.h"
 #include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
 #include "state/game_state.h"
@@ -209,6 +210,31 @@ TEST_F(PadWindow, ABadSavedThrottleOpensAtTheFastestHyperDrive) {
     EXPECT_EQ(pad->hsbThrottle->value(), 0);
     EXPECT_TRUE(pad->mnuRYONDisplay[1]->isChecked());
     EXPECT_FALSE(pad->mnuRollCounter->isChecked());
+}
+
+TEST_F(PadWindow, ClosedDuringHyperDriveFromItsOwnButtonIsNeverTouchedAgain) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox | kPadCounter | kPadStartButton;
+    g.RollThrottle = 3;
+    frmRYON* pad = Open(240, 260);
+    QPointer<frmRYON> watch(pad);
+    recorders.clock.OnYield([&] {
+        const int rolls = gs().RollEventCounts(18, 0);
+        if (rolls == 5 && RollPadWindow()) HideRollPad();  // F12 during the run
+        if (rolls == 12 && gs().AutoRollActive != 0) ToggleAutoRoll();
+    });
+    pad->cmdHyperDrive->click();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 12);
+    EXPECT_EQ(g.RYONFormOpen, 0);
+    EXPECT_EQ(RollPadWindow(), nullptr);
+    ASSERT_FALSE(watch.isNull());  // still alive until the button's click has returned
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    // The table's restore shows nothing more: the reason was shown once.
+    EXPECT_TRUE(g.StopReason.empty());
+    const std::size_t before = shown.size();
+    TableWindowRestored();
+    EXPECT_EQ(shown.size(), before);
 }
 
 }  // namespace
