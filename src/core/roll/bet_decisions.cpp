@@ -2,6 +2,7 @@
 
 #include "roll/roll_services.h"
 #include "rules/payoffs.h"
+#include "rules/resolve_bet.h"
 #include "rules/working_bets.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
@@ -23,7 +24,7 @@ bool AnyoneHolds(int bet) {
 // One decision for the seat at a position. The bet engine does nothing for a seat
 // without an amount on the bet, so such a seat is passed over here.
 void ResolveAt(int position, int outcome, int bet) {
-    if (gs().BetAmount(kDecisionSeat[static_cast<std::size_t>(position)], bet).IsZero()) return;
+    if (gs().BetAmount(SeatOfIndex(position), bet).IsZero()) return;
     const auto& resolve = betEngine().ResolveBet;
     if (resolve) resolve(position, outcome, bet);
 }

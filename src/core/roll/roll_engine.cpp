@@ -5,30 +5,19 @@
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
-#include "state/hooks.h"
-
-// The bet engine is built beside the roll; a build that has it settles every decision.
-#if __has_include("rules/resolve_bet.h") && __has_include("rules/bet_operations.h")
 #include "rules/bet_operations.h"
 #include "rules/resolve_bet.h"
-#define KV_ROLL_HAS_BET_ENGINE 1
-#else
-#define KV_ROLL_HAS_BET_ENGINE 0
-#endif
+#include "state/hooks.h"
 
 namespace kv {
 
 bool InstallBetEngine() {
-#if KV_ROLL_HAS_BET_ENGINE
     BetEngineCalls& engine = betEngine();
     engine.ResolveBet = [](int position, int outcome, int bet) { ResolveBet(position, outcome, bet); };
     engine.MoveBetToNumber = [](int seat, int from, int to) { MoveBetToNumber(seat, from, to); };
     engine.SetBetToMaximum = [](int seat, int bet) { SetBetToMaximum(seat, bet); };
     engine.RemoveBet = [](int seat, int bet) { RemoveBet(seat, bet); };
     return true;
-#else
-    return false;
-#endif
 }
 
 void InstallRollEngine() {

@@ -8,8 +8,7 @@ namespace kv {
 void InstallRollEngine();
 
 // Points the roll's bet-engine calls at the bet engine's ResolveBet, MoveBetToNumber,
-// SetBetToMaximum and RemoveBet. Returns false, leaving the calls empty, in a build
-// without the bet engine.
+// SetBetToMaximum and RemoveBet (a test puts its own in their place). Returns true.
 bool InstallBetEngine();
 
 }  // namespace kv

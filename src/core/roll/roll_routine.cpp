@@ -158,9 +158,14 @@ void StartOfRollCopies() {
     GameState& g = gs();
     for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
     CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
-    // Layer 1 of the trends into layer 0.
-    for (int bet = 1; bet <= 93; ++bet)
-        for (int seat = 1; seat <= 8; ++seat) g.BetTrend(seat, bet, 0) = g.BetTrend(seat, bet, 1);
+    // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8.
+    static_assert(decltype(g.BetTrend)::size() == kSeats * kWorkBets * 2);
+    std::int32_t* trend = g.BetTrend.v.data();
+    for (std::size_t bet = 1; bet <= 93; ++bet) {
+        const std::size_t layer0 = kSeats * bet + 1;
+        const std::size_t layer1 = kSeats * (bet + kWorkBets) + 1;
+        for (std::size_t seat = 0; seat < 8; ++seat) trend[layer0 + seat] = trend[layer1 + seat];
+    }
 }
 
 // Taken only once the pass has its dice, so that a pass without a roll leaves the

@@ -4,7 +4,6 @@
 // routine does nothing (the roll engine runs headless either way).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,9 +53,10 @@ struct RollServices {
 
 RollServices& rollServices();
 
-// ---- SEAM: the bet engine (bets, payoffs and settlement). The roll decides which bet
-// wins or loses on which roll, in which order; these calls carry out one decision each.
-// Until the bet engine installs them they do nothing, so no bet is settled.
+// The bet engine (bets, payoffs and settlement) as the roll calls it: the roll decides
+// which bet wins or loses on which roll, in which order; these calls carry out one
+// decision each. InstallBetEngine (roll_engine.h) points them at the bet engine; tests
+// put their own in place. Empty calls settle nothing.
 struct BetEngineCalls {
     // Decides bet `bet` of the seat at `position` (1 to 8 for the seats 1, 8, 2, 7, 3, 6,
     // 4, 5) with outcome -2, -1, 1 or 2.
@@ -69,8 +69,5 @@ struct BetEngineCalls {
     std::function<void(int seat, int bet)> RemoveBet;
 };
 BetEngineCalls& betEngine();
-
-// The seat that decision position 1 to 8 stands for: 1, 8, 2, 7, 3, 6, 4, 5.
-inline constexpr std::array<int, 9> kDecisionSeat = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 
 }  // namespace kv

@@ -16,6 +16,9 @@ void SetRows(std::initializer_list<int> rows, long long won, long long stake) {
     for (int row : rows) SetRow(gs().Payoffs, row, won, stake);
 }
 
+// Fire pays by the number of different points made, row k = k points (0 to 6).
+constexpr long long kFirePayoffs[7] = {-1, -1, -1, -1, 24, 249, 999};
+
 }  // namespace
 
 void RestoreDefaultPayoffs() {
@@ -64,9 +67,10 @@ void RestoreDefaultPayoffs() {
     static constexpr long long kRideTheLine[12] = {-1, -1, -1, 1, 2, 3, 6, 10, 20, 30, 40, 100};
     for (int row = 1; row <= 12; ++row) SetRow(g.RideTheLinePayoffs, row, kRideTheLine[row - 1], 1);
 
-    static constexpr long long kFire[7] = {-1, -1, -1, -1, 24, 249, 999};
-    for (int row = 0; row <= 6; ++row) SetRow(g.FirePayoffs, row, kFire[row], 1);
+    for (int row = 0; row <= 6; ++row) SetRow(g.FirePayoffs, row, kFirePayoffs[row], 1);
 }
+
+void RestoreFireRowZero() { SetRow(gs().FirePayoffs, 0, kFirePayoffs[0], 1); }
 
 void SetLineOddsPayoffs() {
     GameState& g = gs();

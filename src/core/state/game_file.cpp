@@ -9,6 +9,7 @@
 #include "autobet/script_store.h"
 #include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
+#include "rules/payoffs.h"
 #include "rules/working_bets.h"
 #include "runtime/rounding.h"
 #include "runtime/text_convert.h"
@@ -845,6 +846,7 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
         }
     }
     PassPayoffs(io, g);
+    RestoreFireRowZero();
     ComputeBetUnits();
     PassColours(io, g);
     PassWorking(io, g, g.WorksOnComeOut, 0);

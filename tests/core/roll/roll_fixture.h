@@ -55,6 +55,7 @@ public:
     // Seats a player with a bankroll (no question asked).
     static void Seat(int seat, const std::string& name, int bankroll) {
         GameState& g = gs();
+        ClearPlayer(seat);
         g.PlayerNames(seat) = name;
         g.PlayerCount += 1;
         if (g.Shooter == 0) g.Shooter = g.OriginalShooter = seat;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roll/bet_decisions.h"
+#include "rules/resolve_bet.h"
 #include "roll_fixture.h"
 
 namespace kv::test {
@@ -95,8 +96,9 @@ public:
 constexpr int L = -1, W = 1, L2 = -2, W2 = 2;
 
 TEST_F(Decisions, PositionsRunThroughTheSeatsOneEightTwoSevenThreeSixFourFive) {
-    EXPECT_EQ((std::vector<int>(kDecisionSeat.begin() + 1, kDecisionSeat.end())),
-              (std::vector<int>{1, 8, 2, 7, 3, 6, 4, 5}));
+    std::vector<int> seats;
+    for (int position = 1; position <= 8; ++position) seats.push_back(SeatOfIndex(position));
+    EXPECT_EQ(seats, (std::vector<int>{1, 8, 2, 7, 3, 6, 4, 5}));
 }
 
 TEST_F(Decisions, SevenOutOrder) {

@@ -356,3 +356,34 @@ TEST_F(Session, ActivityDuringTheAutoRollPauseStartsItAnew) {
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
+    GameState& g = gs();
+    Seat(3, "Cy", 100);
+    g.BetTrend(3, 33, 1) = 4;
+    g.BetTrend(8, 93, 1) = -2;
+    g.BetAmount(3, 33) = Money::FromWhole(12);
+    g.BetAmount(8, 150) = Money::FromWhole(7);
+    g.Point = 6;
+    RollPad(1, 2);
+    EXPECT_EQ(g.BetTrend(3, 33, 0), 4);
+    EXPECT_EQ(g.BetTrend(8, 93, 0), -2);
+    EXPECT_EQ(g.BetAmountAtRoll(3, 33), Money::FromWhole(12));
+    EXPECT_EQ(g.BetAmountAtRoll(8, 150), Money::FromWhole(7));
+    EXPECT_EQ(g.ContractBetAmount(3, 33), Money::FromWhole(12));
+    EXPECT_EQ(g.PointBeforeRoll, 6);
+    // A pass without dice (no generator) keeps the contract amounts and the point history.
+    g.RngType = 0;
+    g.BetAmount(3, 33) = Money::FromWhole(18);
+    g.PriorRollPoint = 9;
+    RollDice();
+    EXPECT_EQ(g.ContractBetAmount(3, 33), Money::FromWhole(12));
+    EXPECT_EQ(g.PriorRollPoint, 9);
+    EXPECT_EQ(g.PointBeforeRoll, 6);
+}
+
+}  // namespace
+}  // namespace kv::test

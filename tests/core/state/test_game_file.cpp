@@ -319,6 +319,22 @@ TEST_F(GameFileTest, OlderLayoutHasNoPopupRecord) {
     EXPECT_EQ(g.PopupRollFileOn, 0);
 }
 
+TEST_F(GameFileTest, FireRowZeroComesBackAsItsDefault) {
+    // The file keeps Fire rows 1 to 6; row 0 (no point made) must not keep whatever
+    // the previous game had there.
+    GameState& g = gs();
+    const Money defaultWon = g.FirePayoffs(WonAmount, 0);
+    g.FirePayoffs(WonAmount, 4) = Money::FromWhole(30);
+    std::string path = Path("fire.crp");
+    SaveGame(path);
+    g.FirePayoffs(WonAmount, 0) = Money::FromWhole(7);
+    g.FirePayoffs(StakeAmount, 0) = Money::FromWhole(3);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.FirePayoffs(WonAmount, 0), defaultWon);
+    EXPECT_EQ(g.FirePayoffs(StakeAmount, 0), Money::FromWhole(1));
+    EXPECT_EQ(g.FirePayoffs(WonAmount, 4), Money::FromWhole(30));
+}
+
 TEST_F(GameFileTest, OpeningCorrectsSettings) {
     GameState& g = gs();
     g.Language = 7;

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "roll_fixture.h"
+#include "rules/bet_operations.h"
+#include "rules/resolve_bet.h"
+
+namespace kv::test {
+namespace {
+
+class Conservation : public RollGame {
+public:
+    void SetUp() override {
+        RollGame::SetUp();
+        ASSERT_TRUE(InstallBetEngine());
+        GameState& g = gs();
+        g.BetNeededToShoot = 1;
+        for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 1'000'000);
+        // Decisions are recorded with the payoff the bet engine added for the seat.
+        betEngine().ResolveBet = [this](int position, int outcome, int bet) {
+            GameState& game = gs();
+            const int seat = SeatOfIndex(position);
+            game.PayoffRounded = Money();
+            const Money before = game.Bankroll(seat);
+            const Money stake = game.BetAmount(seat, bet);
+            ResolveBet(position, outcome, bet);
+            if (game.Bankroll(seat) != before) paid[static_cast<std::size_t>(seat)] += game.PayoffRounded;
+            if (seat == 1 && (bet == 43) && game.Bankroll(seat) != before) {
+                ++lineDecisions;
+                lineNet += (game.Bankroll(seat) - before) / stake;
+            }
+        };
+    }
+    static void Keep(int seat, int bet, int amount) {
+        GameState& g = gs();
+        if (!g.BetAmount(seat, bet).IsZero()) return;
+        g.InputAmount = Money::FromWhole(amount);
+        PlaceBet(seat, bet, 0, 0);
+    }
+    static void PlaceAll() {
+        for (int seat = 1; seat <= 8; ++seat) {
+            Keep(seat, 43, 10);
+            Keep(seat, 45, 5);
+            Keep(seat, 33, 12);
+            Keep(seat, 34, 12);
+            Keep(seat, 49, 5);
+            Keep(seat, 53, 5);
+        }
+    }
+    std::array<Money, 9> paid{};
+    long lineDecisions = 0;
+    double lineNet = 0;
+};
+
+TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
+    GameState& g = gs();
+    g.HyperDriveActive = -1;  // one roll a call, nothing drawn
+    AfterDecisionsHook() = PlaceAll;
+    PlaceAll();
+    constexpr int kRolls = 1'000'000;
+    for (int roll = 0; roll < kRolls; ++roll) {
+        paid.fill(Money());
+        RollDice();
+        for (int seat = 1; seat <= 8; ++seat) {
+            ASSERT_EQ(g.Bankroll(seat) - g.RollStartBankroll(seat), paid[static_cast<std::size_t>(seat)])
+                << "seat " << seat << " roll " << roll;
+        }
+    }
+    EXPECT_EQ(g.RollEventCounts(18, 0), kRolls);
+    // Seat 1's Pass Line: the house keeps 7/495 of each decision, within 4 deviations.
+    ASSERT_GT(lineDecisions, 200'000);
+    const double mean = lineNet / static_cast<double>(lineDecisions);
+    const double deviation = 1.0 / std::sqrt(static_cast<double>(lineDecisions));
+    EXPECT_NEAR(mean, -7.0 / 495.0, 4 * deviation);
+    AfterDecisionsHook() = nullptr;
+}
+
+}  // namespace
+}  // namespace kv::test
