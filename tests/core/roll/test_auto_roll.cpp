@@ -353,6 +353,37 @@ TEST_F(Switches, ThrottleSwitchesARunningRollBetweenAutoRollAndHyperDrive) {
     EXPECT_EQ(g.GameChanged, -1);
 }
 
+// A bankroll graph window as the switches see it: a start button and a throttle.
+class GraphWindow : public OpenWindow, public ContinuousRollControls {
+public:
+    void SetStartButtonCaption(const std::string& c) override { caption = c; }
+    void SetThrottleValue(int v) override { throttle = v; }
+    std::string caption;
+    int throttle = -1;
+};
+
+TEST_F(Switches, EveryOpenBankrollGraphFollowsTheThrottleAndTheCaptions) {
+    GameState& g = gs();
+    GraphWindow first, second;
+    auto r1 = ports().Windows().Register(first, kBankrollWindowName);
+    auto r2 = ports().Windows().Register(second, kBankrollWindowName);
+    g.BankrollFormCount = 2;
+    ChangeRollThrottle(7);
+    EXPECT_EQ(first.throttle, 7);
+    EXPECT_EQ(second.throttle, 7);
+    EXPECT_EQ(second.caption, "Start &Hyper-Drive");
+    g.AutoStopRolls = Money::FromWhole(3);
+    ToggleAutoRoll();
+    EXPECT_EQ(first.caption, "Start &Hyper-Drive");  // "Stop" while it ran, "Start" again
+    // A closed window is not asked again.
+    r2.Release();
+    g.BankrollFormCount = 1;
+    ChangeRollThrottle(12);
+    EXPECT_EQ(first.throttle, 12);
+    EXPECT_EQ(second.throttle, 7);
+    EXPECT_EQ(first.caption, "Start &Auto-Roll");
+}
+
 // A message box that runs a test's action while it is up.
 class ActingMessagePort : public MessagePort {
 public:

@@ -144,12 +144,18 @@ TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
     EXPECT_EQ(g.RollThrottle, 5);
     EXPECT_EQ(g.HyperDriveActive, 0);
     EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Start &Hyper-Drive");
-    // The start button runs Hyper-Drive; a click on the grid during it only asks.
+    // The start button runs Hyper-Drive; a click on the grid during it only asks. The
+    // buttons keep their picture while only the counter advances.
     g.AutoStopRolls = Money::FromWhole(25);
+    const int top = pad->Geometry().buttonsTop;
+    const QImage gridBefore = pad->PadPicture().copy(0, top, pad->width(), pad->height() - top);
+    const QImage counterBefore = pad->PadPicture().copy(0, 0, 180, pad->CounterLineHeight());
     int asked = 0;
     recorders.clock.OnYield([&] {
         if (gs().RollEventCounts(18, 0) == 10 && asked == 0) {
             ++asked;
+            EXPECT_EQ(pad->PadPicture().copy(0, top, pad->width(), pad->height() - top), gridBefore);
+            EXPECT_NE(pad->PadPicture().copy(0, 0, 180, pad->CounterLineHeight()), counterBefore);
             EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Stop &Hyper-Drive");
             Reply(7);
             const QPoint cell = Cell(pad, 6, 1);
@@ -162,8 +168,16 @@ TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
     EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Start &Hyper-Drive");
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Do you want to stop the Hyper-Drive?");
+    // When Hyper-Drive stopped the whole pad was drawn again with the last roll marked.
+    EXPECT_NE(pad->PadPicture().copy(0, top, pad->width(), pad->height() - top), gridBefore);
+    g.RollEventCounts(18, 0) = 1234;
     pad->DrawButtons();
     Save(pad, "after_hyperdrive");
+    // Deactivating without moving or sizing leaves the game unchanged.
+    pad->Form_Deactivate();
+    g.GameChanged = 0;
+    pad->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, 0);
 }
 
 TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
