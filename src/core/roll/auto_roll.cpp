@@ -3,8 +3,10 @@
 #include <string>
 
 #include "roll/bankroll_limit.h"
+#include "roll/dice_sources.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "roll/stop_questions.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -14,17 +16,18 @@
 namespace kv {
 namespace {
 
-constexpr int kStartHyperDrive = 112, kStopHyperDrive = 113, kHyperDriveActive = 114,
-              kStartAutoRoll = 115, kStopAutoRoll = 116, kStopAutoBetting = 145;
+constexpr int kStartHyperDrive = 112,
+              kStartAutoRoll = 115, kStopAutoRoll = 116;
 
 std::string Text(int number) {
     return LangText(static_cast<LanguageId>(gs().Language), number, {});
 }
 
-void SetCaptions(int number) {
-    const auto& set = rollServices().SetStartButtonCaptions;
-    if (set) set(Text(number));
-}
+void SetCaptions(int number) { SetStartButtonCaptions(Text(number)); }
+
+// Set while the stop of continuous rolling runs (its message box yields to the event
+// loop): a second press of a start button then starts nothing.
+bool stopping = false;
 
 // Each statement under one handler that records the failure and goes on.
 template <typename F>
@@ -41,17 +44,16 @@ void Statement(F&& f) {
 void StopHyperDrive() {
     GameState& g = gs();
     g.HyperDriveActive = 0;
-    Statement([] { CallHook(rollServices().DrawRYONButtons); });
+    if (g.RYONFormOpen != 0) Statement([] { CallHook(rollServices().DrawRYONButtons); });
     Statement([] { SetCaptions(kStartHyperDrive); });
     if (g.MainWindow.WindowState == 1) g.MainWindow.Caption = "Kestrova Hyper-Drive Stopped";
     if (!g.StopReason.empty()) {
-        Statement([&g] {
-            g.MsgText = g.StopReason;
-            g.MsgTitle = "Hyper-Drive Stopped";
-            g.MsgHelpId = 540;
-            g.MsgOptions = 0x201;
-            ShowMessage(1);
-        });
+        Statement(ShowStopReason);
+        // Shown once: the exit of the roll routine or the table window's restore would
+        // show it again. The end of a dice roll file stays for the roll routine's exit,
+        // which acts on it and clears it when the table window is not minimised.
+        if (!(g.StopReason == kEndOfRollFile && g.MainWindow.WindowState != 1 && g.RollInProgress != 0))
+            g.StopReason.clear();
     }
     if (g.Shooter >= 1 && g.Shooter <= 8)
         Statement([&g] { CallHook(hooks().BringStatusBoxToFront, g.Shooter); });
@@ -76,36 +78,28 @@ void ToggleAutoRoll() {
     }
     if (g.AutoRollActive != 0) {
         g.AutoRollActive = 0;
-        if (g.HyperDriveActive != 0) StopHyperDrive();
-        else Statement([] { SetCaptions(kStartAutoRoll); });
+        if (g.HyperDriveActive != 0) {
+            const bool outer = !stopping;
+            stopping = true;
+            StopHyperDrive();
+            if (outer) stopping = false;
+        } else {
+            Statement([] { SetCaptions(kStartAutoRoll); });
+        }
         return;
     }
     if (g.AutoBetsRunning != 0) {
-        const int bettor = g.AutoBettor >= 0 && g.AutoBettor <= 8 ? g.AutoBettor : 0;
-        g.MsgText = g.PlayerNames(bettor) + "'s script processing.\r\r" + Text(kStopAutoBetting);
-        g.MsgTitle = "Auto-Bet Active";
-        g.MsgHelpId = 640;
-        g.MsgOptions = 0x2406;
-        ShowMessage(1);
-        if (g.MsgResult == 6) g.AutoBetsRunning = 0;
+        // Continuous rolling is off here, so the question only stops the script.
+        AskStopAutoBet();
         return;
     }
-    if (g.RollInProgress != 0) return;
+    if (g.RollInProgress != 0 || stopping) return;
     g.AutoRollActive = -1;
     if (g.RollThrottle == 12) {
         Statement([] { SetCaptions(kStopAutoRoll); });
     } else {
         g.HyperDriveActive = -1;
-        Statement([] {
-            const auto& timers = rollServices().EnableTableTimers;
-            if (timers) timers(false);
-        });
-        Statement([] { CallHook(rollServices().CopyLayoutToTable); });
-        Statement([] {
-            const auto& print = rollServices().PrintTableMessage;
-            if (print) print(Text(kHyperDriveActive));
-        });
-        Statement([] { SetCaptions(kStopHyperDrive); });
+        Statement(ClearTableForHyperDrive);
     }
     RollDice();
 }

@@ -1,9 +1,5 @@
-// The switch of continuous rolling (Auto-Roll and Hyper-Drive).
-//
-// SEAM: this holds the least the roll routine needs: starting and stopping through
-// ToggleAutoRoll, with the stop report of Hyper-Drive. The stop questions, the
-// auto-stop and delay boxes and the throttle scroll bars are added by the switches'
-// own change, which completes this file rather than replacing it.
+// The switch of continuous rolling (Auto-Roll and Hyper-Drive). The stop questions, the
+// auto-stop and delay boxes and the throttle are in stop_questions.h.
 #pragma once
 
 namespace kv {

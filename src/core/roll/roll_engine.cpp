@@ -4,6 +4,7 @@
 #include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
+#include "roll/stop_questions.h"
 #include "rules/bet_operations.h"
 #include "rules/resolve_bet.h"
 #include "state/hooks.h"
@@ -25,6 +26,7 @@ void InstallRollEngine() {
     h.BankrollLimitReached = [](int seat) { BankrollLimitReached(seat); };
     h.PlayStickCallComingOut = [] { PlayStickCallComingOut(); };
     InstallBetEngine();
+    InstallStopQuestions();
 }
 
 }  // namespace kv

@@ -1,0 +1,255 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../core/roll/roll_fixture.h"
+#include "roll/auto_roll.h"
+#include "roll/roll_pad_window.h"
+#include "roll/stop_questions.h"
+#include "state/game_state.h"
+
+namespace kv::test {
+namespace {
+
+class PadWindow : public RollGame {
+public:
+    void SetUp() override {
+        RollGame::SetUp();
+        GameState& g = gs();
+        g.BetNeededToShoot = 0;
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        Seat(1, "Ann", 1000);
+        InstallRollPadWindow();
+    }
+    void TearDown() override {
+        HideRollPad();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rollPadWindowCalls() = RollPadWindowCalls{};
+        RollGame::TearDown();
+    }
+    // Opens the pad with a client area of w x h pixels.
+    frmRYON* Open(int w, int h) {
+        frmRYON* pad = ShowRollPad(nullptr);
+        pad->resize(w, h);
+        QCoreApplication::processEvents();
+        pad->Form_Resize();
+        return pad;
+    }
+    static void Click(frmRYON* pad, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), pad->mapToGlobal(QPointF(x, y)), button,
+                          button, Qt::NoModifier);
+        QCoreApplication::sendEvent(pad, &press);
+    }
+    // The centre of cell (column, row).
+    static QPoint Cell(const frmRYON* pad, int column, int row) {
+        const PadGeometry g = pad->Geometry();
+        return {(column - 1) * g.buttonWidth + g.buttonWidth / 2,
+                g.buttonsTop + (row - 1) * g.buttonHeight + g.buttonHeight / 2};
+    }
+    // Chooses layout `index` from the pop-up menu and sizes the client area.
+    static void Relayout(frmRYON* pad, int index, int w, int h) {
+        pad->mnuRYONDisplay[index]->trigger();
+        pad->resize(w, h);
+        QCoreApplication::processEvents();
+        pad->Form_Resize();
+    }
+    static void Save(const frmRYON* pad, const std::string& name) {
+        pad->PadPicture().save(QString::fromStdString("/tmp/kv_roll_pad_" + name + ".png"));
+    }
+};
+
+TEST_F(PadWindow, EachLayoutSnapsToWholeCellsAndClicksRollTheCellsDice) {
+    GameState& g = gs();
+    g.RYONOptions = kPadTotals;
+    frmRYON* pad = Open(500, 100);
+    EXPECT_EQ(g.RYONFormOpen, -1);
+    // One row of 11 buttons 45 wide and 100 high, the width snapped to 495.
+    EXPECT_EQ(pad->Geometry().buttonWidth, 45);
+    EXPECT_EQ(pad->Geometry().buttonHeight, 100);
+    EXPECT_EQ(pad->width(), 495);
+    const QPoint twelve = Cell(pad, 11, 1);
+    Click(pad, twelve.x(), twelve.y());
+    EXPECT_EQ(std::make_pair(g.Die1, g.Die2), std::make_pair(6, 6));
+    EXPECT_EQ(g.RollEventCounts(18, 0), 1);
+    EXPECT_EQ(g.RYONRollPending, 0);
+    Save(pad, "totals");
+
+    // The triangle, across, from the pop-up menu.
+    Relayout(pad, 1, 330, 150);
+    EXPECT_EQ(pad->GridRows(), 6);
+    EXPECT_EQ(pad->Geometry().orientation, kPadAcross);
+    const QPoint c34 = Cell(pad, 6, 4);
+    Click(pad, c34.x(), c34.y());
+    EXPECT_EQ(std::make_pair(g.Die1, g.Die2), std::make_pair(3, 4));
+    pad->DrawButtons();
+    Save(pad, "triangle");
+
+    // The box over the triangle's picture.
+    Relayout(pad, 2, 240, 180);
+    EXPECT_EQ(pad->GridRows(), 6);
+    const QPoint c52 = Cell(pad, 2, 5);
+    Click(pad, c52.x(), c52.y());
+    EXPECT_EQ(std::make_pair(g.Die1, g.Die2), std::make_pair(5, 2));
+    pad->DrawButtons();
+    Save(pad, "box");
+
+    // Dice faces: picks, then the roll.
+    Relayout(pad, 3, 240, 80);
+    EXPECT_EQ(pad->GridRows(), 2);
+    const int rolls = g.RollEventCounts(18, 0);
+    const QPoint f3 = Cell(pad, 3, 1), f5 = Cell(pad, 5, 1), f2 = Cell(pad, 2, 2);
+    Click(pad, f3.x(), f3.y());
+    Click(pad, f5.x(), f5.y());
+    EXPECT_EQ(pad->Picks().die1, 5);
+    Save(pad, "faces_picked");
+    Click(pad, f2.x(), f2.y());
+    EXPECT_EQ(std::make_pair(g.Die1, g.Die2), std::make_pair(5, 2));
+    EXPECT_EQ(g.RollEventCounts(18, 0), rolls + 1);
+    pad->DrawButtons();
+    Save(pad, "faces");
+    // The deactivation stores the options.
+    pad->Form_Deactivate();
+    EXPECT_EQ(g.RYONOptions, kPadFaces);
+}
+
+TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
+    GameState& g = gs();
+    g.RYONOptions = kPadTriangle | kPadCounter | kPadStartButton | kPadRandomButton;
+    g.RollThrottle = 12;
+    frmRYON* pad = Open(330, 300);
+    EXPECT_TRUE(pad->mnuRollCounter->isChecked());
+    EXPECT_TRUE(pad->cmdHyperDrive->isVisible());
+    EXPECT_TRUE(pad->hsbThrottle->isVisible());
+    EXPECT_TRUE(pad->cmdRandomRoll->isVisible());
+    EXPECT_EQ(pad->Geometry().buttonsTop, 4 * pad->CounterLineHeight() + 12);
+    EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Start &Auto-Roll");
+    EXPECT_EQ(pad->hsbThrottle->value(), 12);
+    // A click on the counter or the extras' area rolls nothing.
+    Click(pad, 10, 5);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
+    // Random Roll rolls from the usual sources.
+    pad->cmdRandomRoll->click();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 1);
+    pad->DrawButtons();
+    Save(pad, "extras");
+    pad->grab().save("/tmp/kv_roll_pad_extras_window.png");
+    // The throttle moved while idle: Hyper-Drive next, nothing starts.
+    pad->hsbThrottle->setValue(5);
+    EXPECT_EQ(g.RollThrottle, 5);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Start &Hyper-Drive");
+    // The start button runs Hyper-Drive; a click on the grid during it only asks. The
+    // buttons keep their picture while only the counter advances.
+    g.AutoStopRolls = Money::FromWhole(25);
+    const int top = pad->Geometry().buttonsTop;
+    const QImage gridBefore = pad->PadPicture().copy(0, top, pad->width(), pad->height() - top);
+    const QImage counterBefore = pad->PadPicture().copy(0, 0, 180, pad->CounterLineHeight());
+    int asked = 0;
+    recorders.clock.OnYield([&] {
+        if (gs().RollEventCounts(18, 0) == 10 && asked == 0) {
+            ++asked;
+            EXPECT_EQ(pad->PadPicture().copy(0, top, pad->width(), pad->height() - top), gridBefore);
+            EXPECT_NE(pad->PadPicture().copy(0, 0, 180, pad->CounterLineHeight()), counterBefore);
+            EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Stop &Hyper-Drive");
+            Reply(7);
+            const QPoint cell = Cell(pad, 6, 1);
+            Click(pad, cell.x(), cell.y());
+        }
+    });
+    pad->cmdHyperDrive->click();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 25);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Start &Hyper-Drive");
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Do you want to stop the Hyper-Drive?");
+    // When Hyper-Drive stopped the whole pad was drawn again with the last roll marked.
+    EXPECT_NE(pad->PadPicture().copy(0, top, pad->width(), pad->height() - top), gridBefore);
+    g.RollEventCounts(18, 0) = 1234;
+    pad->DrawButtons();
+    Save(pad, "after_hyperdrive");
+    // Deactivating without moving or sizing leaves the game unchanged.
+    pad->Form_Deactivate();
+    g.GameChanged = 0;
+    pad->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, 0);
+}
+
+TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox | kPadRandomButton;
+    frmRYON* pad = Open(240, 200);
+    std::vector<std::string> items;
+    for (QAction* a : pad->mnuDisplay->actions()) items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"&Hide\tF12", "&11 basic numbers", "&36 combos (triangle)",
+                                               "3&6 combos (box)", "&Individual dice faces", "-", "Roll &counter",
+                                               "&Auto-roll / hyper-drive button", "&Random button", "-",
+                                               "Auto-roll &time delay ...", "Auto-&stop ...",
+                                               "&Button color ..."}));
+    EXPECT_EQ(pad->windowTitle().toStdString(), "Dice Rolls");
+    EXPECT_TRUE(pad->mnuRYONDisplay[2]->isChecked());
+    g.Language = 2;
+    pad->ReloadWindow();
+    EXPECT_EQ(pad->windowTitle().toStdString(), "Würfel Rollen");
+    EXPECT_EQ(pad->mnuRYONDisplay[3]->text().toStdString(), "&Individuelle würfel gesichter");
+    EXPECT_EQ(pad->cmdRandomRoll->text().toStdString(), "&Zufällige Rolle");
+    g.Language = 9;  // no such language: captions stay
+    pad->ReloadWindow();
+    EXPECT_EQ(pad->windowTitle().toStdString(), "Würfel Rollen");
+    // Menu commands: an extra switched on and off, the auto-stop box.
+    pad->mnuRollCounter->trigger();
+    EXPECT_EQ(pad->Geometry().buttonsTop, pad->CounterLineHeight() + pad->CounterLineHeight() + 6);
+    Reply(1, "40");
+    pad->mnuSetAutoStop->trigger();
+    EXPECT_EQ(g.AutoStopRolls, Money::FromWhole(40));
+    // Hide closes the pad and stores its options.
+    pad->mnuHide->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.RYONFormOpen, 0);
+    EXPECT_EQ(g.RYONOptions, kPadBox | kPadCounter | kPadRandomButton);
+    EXPECT_EQ(RollPadWindow(), nullptr);
+}
+
+TEST_F(PadWindow, ABadSavedThrottleOpensAtTheFastestHyperDrive) {
+    GameState& g = gs();
+    g.RollThrottle = 20;
+    g.RYONOptions = kPadCounter;  // a counter and no layout: the triangle
+    frmRYON* pad = Open(330, 150);
+    EXPECT_EQ(g.RollThrottle, 0);
+    EXPECT_EQ(pad->hsbThrottle->value(), 0);
+    EXPECT_TRUE(pad->mnuRYONDisplay[1]->isChecked());
+    EXPECT_FALSE(pad->mnuRollCounter->isChecked());
+}
+
+TEST_F(PadWindow, ClosedDuringHyperDriveFromItsOwnButtonIsNeverTouchedAgain) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox | kPadCounter | kPadStartButton;
+    g.RollThrottle = 3;
+    frmRYON* pad = Open(240, 260);
+    QPointer<frmRYON> watch(pad);
+    recorders.clock.OnYield([&] {
+        const int rolls = gs().RollEventCounts(18, 0);
+        if (rolls == 5 && RollPadWindow()) HideRollPad();  // F12 during the run
+        if (rolls == 12 && gs().AutoRollActive != 0) ToggleAutoRoll();
+    });
+    pad->cmdHyperDrive->click();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 12);
+    EXPECT_EQ(g.RYONFormOpen, 0);
+    EXPECT_EQ(RollPadWindow(), nullptr);
+    ASSERT_FALSE(watch.isNull());  // still alive until the button's click has returned
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    // The table's restore shows nothing more: the reason was shown once.
+    EXPECT_TRUE(g.StopReason.empty());
+    const std::size_t before = shown.size();
+    TableWindowRestored();
+    EXPECT_EQ(shown.size(), before);
+}
+
+}  // namespace
+}  // namespace kv::test
