@@ -7,6 +7,8 @@
 #include "paths.h"
 #include "ports/ports.h"
 #include "qt_ports.h"
+#include "roll/roll_engine.h"
+#include "roll/roll_pad_window.h"
 #include "rules/settle_bet_window.h"
 #include "state/hooks.h"
 #include "state/startup.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     kv::InstallUiHooks();
     kv::frmCrapTable table;
     kv::InstallSettleBetWindow(&table);
+    kv::InstallRollEngine();
+    kv::InstallRollPadWindow();
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };
