@@ -15,7 +15,7 @@ cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 
 echo "== Building the core with sanitizers"
-cmake -S . -B build-asan "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_CORE_ONLY=ON -DKV_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DKV_CORE_ONLY=ON -DKV_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
 echo "== Building the fuzz targets"
