@@ -33,18 +33,20 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
     if (!std::isfinite(value)) return false;
     const double p = value * static_cast<double>(Money::kScale);
     if (!std::isfinite(p)) return false;
-    const double e = std::fma(value, static_cast<double>(Money::kScale), -p);
+    // The residual is only asked for where it can matter (fma may be a slow library call).
+    const auto residual = [value, p] { return std::fma(value, static_cast<double>(Money::kScale), -p); };
     const double r = std::nearbyint(p);
     if (!(r >= -kTwoTo63 && r <= kTwoTo63)) return false;
     if (std::fabs(p) < kTwoTo53) {
         // Well inside 64 bits: the tie adjustment cannot leave the range.
         std::int64_t small = static_cast<std::int64_t>(r);
         const double t = p - r;  // exact
-        if (t == 0.5 && e > 0) ++small;
-        if (t == -0.5 && e < 0) --small;
+        if (t == 0.5 && residual() > 0) ++small;
+        if (t == -0.5 && residual() < 0) --small;
         out = small;
         return true;
     }
+    const double e = residual();
     Int128 result = static_cast<Int128>(r);
     result += static_cast<std::int64_t>(std::nearbyint(e));
     if (result > INT64_MAX || result < INT64_MIN) return false;

@@ -134,6 +134,10 @@ void RollSessionStats() {
     for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats}) {
         for (std::size_t section = 1; section <= 6; ++section) {
             for (std::size_t bet = 1; bet <= 93; ++bet) {
+                // Most cells are zero in both periods: only read those.
+                std::int64_t any = 0;
+                for (std::size_t seat = 0; seat <= 17; ++seat) any |= t->At(seat, bet, section).Raw();
+                if (any == 0) continue;
                 for (std::size_t seat = 0; seat <= 8; ++seat) {
                     if (!named[seat]) continue;
                     t->At(seat + 9, bet, section) = t->At(seat, bet, section);
