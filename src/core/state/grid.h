@@ -35,6 +35,7 @@ private:
 
 template <typename T, std::size_t N0, std::size_t N1>
 struct Grid {
+    using value_type = T;
     std::array<T, N0 * N1> v{};
 
     static constexpr std::size_t size() { return N0 * N1; }
