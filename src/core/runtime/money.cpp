@@ -25,6 +25,16 @@ Int128 FloorDiv(Int128 a, Int128 b) {
     return q;
 }
 
+// std::nearbyint without the library call: below 2^52 in magnitude, adding and taking
+// away 2^52 rounds to a whole number in the current rounding mode, exactly as nearbyint
+// does (only the sign of a zero result may differ, which no caller sees).
+double RoundToWhole(double x) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    if (x >= 0 && x < kTwoTo52) return (x + kTwoTo52) - kTwoTo52;
+    if (x < 0 && x > -kTwoTo52) return (x - kTwoTo52) + kTwoTo52;
+    return std::nearbyint(x);
+}
+
 // value * 10000 rounded half to even, judged on the exact product of the double and
 // 10000 (not on the product rounded to a double). The product p is exact up to the
 // residual e that fma gives; only a tie in p can be broken by e, and where p is too
@@ -35,7 +45,7 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
     if (!std::isfinite(p)) return false;
     // The residual is only asked for where it can matter (fma may be a slow library call).
     const auto residual = [value, p] { return std::fma(value, static_cast<double>(Money::kScale), -p); };
-    const double r = std::nearbyint(p);
+    const double r = RoundToWhole(p);
     if (!(r >= -kTwoTo63 && r <= kTwoTo63)) return false;
     if (std::fabs(p) < kTwoTo53) {
         // Well inside 64 bits: the tie adjustment cannot leave the range.
