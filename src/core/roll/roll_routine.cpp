@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
@@ -143,6 +144,8 @@ bool WaitForPopupFile(double startTime) {
 template <typename To, typename From>
 void CopySeatRows(To& to, const From& from, int first, int last) {
     static_assert(To::dim0() == kSeats && From::dim0() == kSeats);
+    static_assert(std::is_same_v<typename To::value_type, typename From::value_type> &&
+                  std::is_trivially_copyable_v<typename To::value_type>);
     if (first < 1 || last < first || static_cast<std::size_t>(last) >= To::dim1() ||
         static_cast<std::size_t>(last) >= From::dim1())
         Raise(ErrorNumber::SubscriptOutOfRange);
@@ -150,7 +153,7 @@ void CopySeatRows(To& to, const From& from, int first, int last) {
     auto* target = to.v.data();
     for (int bet = first; bet <= last; ++bet) {
         const std::size_t at = static_cast<std::size_t>(bet) * kSeats + 1;
-        for (std::size_t seat = 0; seat < 8; ++seat) target[at + seat] = source[at + seat];
+        std::memcpy(target + at, source + at, 8 * sizeof(*target));
     }
 }
 

@@ -25,6 +25,16 @@ Int128 FloorDiv(Int128 a, Int128 b) {
     return q;
 }
 
+// std::nearbyint without the library call: below 2^52 in magnitude, adding and taking
+// away 2^52 rounds to a whole number in the current rounding mode, exactly as nearbyint
+// does (only the sign of a zero result may differ, which no caller sees).
+double RoundToWhole(double x) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    if (x >= 0 && x < kTwoTo52) return (x + kTwoTo52) - kTwoTo52;
+    if (x < 0 && x > -kTwoTo52) return (x - kTwoTo52) + kTwoTo52;
+    return std::nearbyint(x);
+}
+
 // value * 10000 rounded half to even, judged on the exact product of the double and
 // 10000 (not on the product rounded to a double). The product p is exact up to the
 // residual e that fma gives; only a tie in p can be broken by e, and where p is too
@@ -33,17 +43,22 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
     if (!std::isfinite(value)) return false;
     const double p = value * static_cast<double>(Money::kScale);
     if (!std::isfinite(p)) return false;
-    const double e = std::fma(value, static_cast<double>(Money::kScale), -p);
-    const double r = std::nearbyint(p);
+    // The residual is only asked for where it can matter (fma may be a slow library call).
+    const auto residual = [value, p] { return std::fma(value, static_cast<double>(Money::kScale), -p); };
+    const double r = RoundToWhole(p);
     if (!(r >= -kTwoTo63 && r <= kTwoTo63)) return false;
-    Int128 result = static_cast<Int128>(r);
     if (std::fabs(p) < kTwoTo53) {
+        // Well inside 64 bits: the tie adjustment cannot leave the range.
+        std::int64_t small = static_cast<std::int64_t>(r);
         const double t = p - r;  // exact
-        if (t == 0.5 && e > 0) ++result;
-        if (t == -0.5 && e < 0) --result;
-    } else {
-        result += static_cast<std::int64_t>(std::nearbyint(e));
+        if (t == 0.5 && residual() > 0) ++small;
+        if (t == -0.5 && residual() < 0) --small;
+        out = small;
+        return true;
     }
+    const double e = residual();
+    Int128 result = static_cast<Int128>(r);
+    result += static_cast<std::int64_t>(std::nearbyint(e));
     if (result > INT64_MAX || result < INT64_MIN) return false;
     out = static_cast<std::int64_t>(result);
     return true;
@@ -52,7 +67,9 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
 }  // namespace
 
 Money Money::FromWhole(std::int64_t units) {
-    return Money(Checked(static_cast<Int128>(units) * kScale));
+    std::int64_t raw = 0;
+    if (__builtin_mul_overflow(units, kScale, &raw)) Raise(ErrorNumber::Overflow);
+    return Money(raw);
 }
 
 Money Money::FromDouble(double value) {
@@ -70,6 +87,14 @@ bool Money::TryFromDouble(double value, Money& out) noexcept {
 
 Money Money::FloorToUnit(Money unit) const {
     if (unit.raw_ == 0) Raise(ErrorNumber::DivisionByZero);
+    if (unit.raw_ > 0) {
+        // 64 bits suffice for a positive unit; only a floor below the range overflows.
+        std::int64_t q = raw_ / unit.raw_;
+        if (raw_ % unit.raw_ < 0) --q;
+        std::int64_t result = 0;
+        if (__builtin_mul_overflow(q, unit.raw_, &result)) Raise(ErrorNumber::Overflow);
+        return Money(result);
+    }
     const Int128 q = FloorDiv(raw_, unit.raw_);
     return Money(Checked(q * unit.raw_));
 }
@@ -78,18 +103,24 @@ Money Money::Floor() const { return FloorToUnit(Money(kScale)); }
 
 Money Money::operator-() const { return Money(Checked(-static_cast<Int128>(raw_))); }
 
-Money& Money::operator+=(Money other) {
-    raw_ = Checked(static_cast<Int128>(raw_) + other.raw_);
-    return *this;
-}
+void Money::RaiseOverflow() { Raise(ErrorNumber::Overflow); }
 
-Money& Money::operator-=(Money other) {
-    raw_ = Checked(static_cast<Int128>(raw_) - other.raw_);
-    return *this;
-}
+void Money::RaiseDivisionByZero() { Raise(ErrorNumber::DivisionByZero); }
 
 Money operator*(Money a, Money b) {
     // The product counts hundred-millionths; back to ten-thousandths, half to even.
+    std::int64_t small = 0;
+    if (!__builtin_mul_overflow(a.raw_, b.raw_, &small)) {
+        // The same rounding in 64 bits: the product fits, and so do its quotient and rest.
+        std::int64_t q = small / Money::kScale;
+        std::int64_t rest = small % Money::kScale;
+        if (rest < 0) {
+            --q;
+            rest += Money::kScale;
+        }
+        if (rest * 2 > Money::kScale || (rest * 2 == Money::kScale && (q % 2) != 0)) ++q;
+        return Money(q);
+    }
     const Int128 product = static_cast<Int128>(a.raw_) * b.raw_;
     Int128 q = FloorDiv(product, Money::kScale);
     const Int128 rest = product - q * Money::kScale;  // 0 .. 9999
@@ -98,12 +129,9 @@ Money operator*(Money a, Money b) {
 }
 
 Money operator*(Money a, std::int64_t n) {
-    return Money(Checked(static_cast<Int128>(a.raw_) * n));
-}
-
-double operator/(Money a, Money b) {
-    if (b.raw_ == 0) Raise(ErrorNumber::DivisionByZero);
-    return static_cast<double>(a.raw_) / static_cast<double>(b.raw_);
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a.raw_, n, &product)) Raise(ErrorNumber::Overflow);
+    return Money(product);
 }
 
 Money operator""_m(long double value) {

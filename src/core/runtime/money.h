@@ -42,8 +42,14 @@ public:
     Money Floor() const;
 
     Money operator-() const;
-    Money& operator+=(Money other);
-    Money& operator-=(Money other);
+    Money& operator+=(Money other) {
+        if (__builtin_add_overflow(raw_, other.raw_, &raw_)) RaiseOverflow();
+        return *this;
+    }
+    Money& operator-=(Money other) {
+        if (__builtin_sub_overflow(raw_, other.raw_, &raw_)) RaiseOverflow();
+        return *this;
+    }
 
     friend Money operator+(Money a, Money b) { return a += b; }
     friend Money operator-(Money a, Money b) { return a -= b; }
@@ -53,13 +59,19 @@ public:
     friend Money operator*(Money a, std::int64_t n);
     friend Money operator*(std::int64_t n, Money a) { return a * n; }
     // Quotient of two amounts in 64-bit floating point; raises DivisionByZero for 0.
-    friend double operator/(Money a, Money b);
+    friend double operator/(Money a, Money b) {
+        if (b.raw_ == 0) RaiseDivisionByZero();
+        return static_cast<double>(a.raw_) / static_cast<double>(b.raw_);
+    }
 
     friend constexpr auto operator<=>(Money a, Money b) = default;
     friend constexpr bool operator==(Money a, Money b) = default;
 
 private:
     constexpr explicit Money(std::int64_t raw) : raw_(raw) {}
+    // Out of line so that the inline checks stay small.
+    [[noreturn]] static void RaiseOverflow();
+    [[noreturn]] static void RaiseDivisionByZero();
     std::int64_t raw_ = 0;
 };
 

@@ -119,30 +119,39 @@ void PassTheDice(int mode) {
 
 void RollSessionStats() {
     GameState& g = gs();
-    for (int seat = 0; seat <= 8; ++seat) {
-        for (int event = 0; event < kRollEvents; ++event) {
-            g.RollEventCounts(seat + 9, event) = g.RollEventCounts(seat, event);
-            g.RollEventCounts(seat, event) = 0;
+    static_assert(decltype(g.RollEventCounts)::dim0() >= 18 && decltype(g.RollEventCounts)::dim1() == kRollEvents);
+    for (std::size_t event = 0; event < kRollEvents; ++event) {
+        for (std::size_t seat = 0; seat <= 8; ++seat) {
+            g.RollEventCounts.At(seat + 9, event) = g.RollEventCounts.At(seat, event);
+            g.RollEventCounts.At(seat, event) = 0;
+        }
+    }
+    bool named[9];
+    for (int seat = 0; seat <= 8; ++seat) named[seat] = seat == 0 || !g.PlayerNames(seat).empty();
+    // The bet statistics of the named seats, seat by seat within each bet and section
+    // so that the loop walks the tables in order.
+    static_assert(kColumns >= 18 && kWorkBets > 93);
+    for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats}) {
+        for (std::size_t section = 1; section <= 6; ++section) {
+            for (std::size_t bet = 1; bet <= 93; ++bet) {
+                // Most cells are zero in both periods: only read those.
+                std::int64_t any = 0;
+                for (std::size_t seat = 0; seat <= 17; ++seat) any |= t->At(seat, bet, section).Raw();
+                if (any == 0) continue;
+                for (std::size_t seat = 0; seat <= 8; ++seat) {
+                    if (!named[seat]) continue;
+                    t->At(seat + 9, bet, section) = t->At(seat, bet, section);
+                    t->At(seat, bet, section) = Money();
+                }
+            }
         }
     }
     for (int seat = 0; seat <= 8; ++seat) {
+        if (!named[seat]) continue;
         const int now = seat, last = seat + 9;
-        const bool named = seat == 0 || !g.PlayerNames(seat).empty();
-        if (named) {
-            for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats}) {
-                for (int bet = 1; bet <= 93; ++bet) {
-                    for (int section = 1; section <= 6; ++section) {
-                        (*t)(last, bet, section) = (*t)(now, bet, section);
-                        (*t)(now, bet, section) = Money();
-                    }
-                }
-            }
-            for (int k = 1; k <= 6; ++k) {
-                g.ComeBetMovedTotal(last, k) = g.ComeBetMovedTotal(now, k);
-                g.ComeBetMovedTotal(now, k) = Money();
-            }
-        } else {
-            continue;
+        for (int k = 1; k <= 6; ++k) {
+            g.ComeBetMovedTotal(last, k) = g.ComeBetMovedTotal(now, k);
+            g.ComeBetMovedTotal(now, k) = Money();
         }
         for (int total = 2; total <= 12; ++total) {
             for (int kind = 1; kind <= 3; ++kind) {

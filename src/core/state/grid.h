@@ -3,7 +3,8 @@
 // and (i0, i1, i2) of a Grid3 at i0 + N0 * (i1 + N1 * i2).
 //
 // Every index is checked: an index outside the table raises "Subscript out of range"
-// instead of touching memory outside it.
+// instead of touching memory outside it. At() skips the check; it is only for tight
+// loops whose bounds are constants inside the table, never for an index from outside.
 #pragma once
 
 #include <array>
@@ -34,6 +35,7 @@ private:
 
 template <typename T, std::size_t N0, std::size_t N1>
 struct Grid {
+    using value_type = T;
     std::array<T, N0 * N1> v{};
 
     static constexpr std::size_t size() { return N0 * N1; }
@@ -41,6 +43,8 @@ struct Grid {
     static constexpr std::size_t dim1() { return N1; }
     T& operator()(long long i0, long long i1) { return v[Index(i0, i1)]; }
     const T& operator()(long long i0, long long i1) const { return v[Index(i0, i1)]; }
+    T& At(std::size_t i0, std::size_t i1) { return v[i0 + N0 * i1]; }
+    const T& At(std::size_t i0, std::size_t i1) const { return v[i0 + N0 * i1]; }
     void Fill(const T& value) { v.fill(value); }
     friend bool operator==(const Grid&, const Grid&) = default;
 
@@ -61,6 +65,10 @@ struct Grid3 {
     T& operator()(long long i0, long long i1, long long i2) { return v[Index(i0, i1, i2)]; }
     const T& operator()(long long i0, long long i1, long long i2) const {
         return v[Index(i0, i1, i2)];
+    }
+    T& At(std::size_t i0, std::size_t i1, std::size_t i2) { return v[i0 + N0 * (i1 + N1 * i2)]; }
+    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const {
+        return v[i0 + N0 * (i1 + N1 * i2)];
     }
     void Fill(const T& value) { v.fill(value); }
     friend bool operator==(const Grid3&, const Grid3&) = default;
