@@ -295,6 +295,8 @@ void frmCrapTable::Relayout() {
     const std::string name = FileNameFromPath(g.GameFileName);
     if (!g.GameFileName.empty() && name != "default.crp") caption += " (" + name + ")";
     setWindowTitle(QString::fromStdString(caption));
+    // A game that never set its angle has no rotation yet (cosine and sine both 0).
+    if (g.TableCos == 0 && g.TableSin == 0) SetTableAngle(g.TableAngle);
     if (g.MainWindow.mnuAutoSize != 0 || g.TableDrawWidth == 0) CallHook(hooks().AutoSizeTable);
     DrawTable(*tablePictures_);
     ArrangeStatusBoxes(w, h);
