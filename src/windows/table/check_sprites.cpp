@@ -1,6 +1,4 @@
 #include "table/check_sprites.h"
-#include "table/table_marks_drawing.h"
-#include "table/sprite_seams.h"
 
 #include <cmath>
 #include <exception>
@@ -10,7 +8,9 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "table/dice_sprites.h"
+#include "table/sprite_seams.h"
 #include "table/table_marks.h"
+#include "table/table_marks_drawing.h"
 #include "table/table_spotlight.h"
 
 namespace kv {
