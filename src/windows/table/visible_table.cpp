@@ -291,6 +291,7 @@ void CheckRingTick(TableView& view) {
             ShowTable(view);
         }
     }
+    gs().ChipRingTick = view.chipRingTick;  // the frame the ring draws
     CallSeam(spriteSeams().BlinkChipRing, view.pictures);
 }
 

@@ -78,12 +78,14 @@ public:
     }
 
     // A pixel of the visible table whose map code is `code` and whose layout point lies
-    // on seat 1's half of the layout.
-    QPoint PixelOf(int code) const {
+    // on seat 1's half of the layout (or beyond the middle of the other half).
+    QPoint PixelOf(int code, bool ownHalf = true) const {
         const TablePictures& p = table->tablePictures();
         for (int y = 0; y < p.hotspots.Height(); y += 2) {
             for (int x = 0; x < p.hotspots.Width(); x += 2) {
-                if (SpotAt(p, x, y) == code && PixelToLayout(x, y).x < 600) return {x, y};
+                if (SpotAt(p, x, y) != code) continue;
+                const int lx = PixelToLayout(x, y).x;
+                if (ownHalf ? lx < 600 : lx > 700) return {x, y};
             }
         }
         return {-1, -1};
@@ -130,6 +132,28 @@ TEST_F(TableWindowGame, LeftClickOnABetSpotPlacesTheSelectedCheck) {
     // Shift alone takes the whole bet down.
     Press(pass, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(gs().BetAmount(1, 43), Money());
+}
+
+TEST_F(TableWindowGame, ModifiersCountOnlyAlone) {
+    const QPoint pass = PixelOf(43);
+    const Money unit = gs().ChipDenomination(1);
+    Press(pass, Qt::LeftButton);
+    Press(pass, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);  // a plain click
+    EXPECT_EQ(gs().BetAmount(1, 43), unit + unit);
+    Press(pass, Qt::LeftButton, Qt::ControlModifier);  // one check off
+    EXPECT_EQ(gs().BetAmount(1, 43), unit);
+    // Alt takes the bet down and carries it.
+    Press(pass, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(gs().BetAmount(1, 43), Money());
+    EXPECT_EQ(gs().DragBetAmount, unit);
+}
+
+TEST_F(TableWindowGame, AClickOnTheOtherHalfChangesNothing) {
+    const QPoint far = PixelOf(43, false);
+    ASSERT_GE(far.x(), 0);
+    Press(far, Qt::LeftButton);
+    EXPECT_EQ(gs().BetAmount(1, 43), Money());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(TableWindowGame, AClickWithNobodySelectedExplainsAndPlacesNothing) {
