@@ -180,6 +180,35 @@ TEST_F(TableWindowGame, RightClickAndF2Roll) {
     AfterDecisionsHook() = nullptr;
 }
 
+TEST_F(TableWindowGame, CaptionNamesAGameOtherThanTheDefault) {
+    struct Case {
+        const char* file;
+        const char* caption;
+    };
+    const Case cases[] = {{"", "Kestrova"},
+                          {"/games/default.crp", "Kestrova"},
+                          {"/games/Default.crp", "Kestrova (Default.crp)"},
+                          {"/games/high roller.crp", "Kestrova (high roller.crp)"}};
+    for (const Case& c : cases) {
+        gs().GameFileName = c.file;
+        table->Relayout();
+        EXPECT_EQ(table->windowTitle().toStdString(), c.caption);
+    }
+}
+
+TEST_F(TableWindowGame, AResizeLaysTheTableOutAgainOnceItSettles) {
+    gs().MainWindow.mnuAutoSize = -1;
+    const int before = gs().TableDrawWidth;
+    table->resize(1400, 900);
+    table->resize(1500, 950);
+    QApplication::processEvents();
+    EXPECT_NE(table->tablePictures().table.Width(), table->picTable()->width());  // not yet
+    QTimer::singleShot(400, qApp, [] { QApplication::exit(0); });
+    QApplication::exec();
+    EXPECT_EQ(table->tablePictures().table.Width(), table->picTable()->width());
+    EXPECT_GT(gs().TableDrawWidth, before);
+}
+
 TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
     EXPECT_EQ(table->menuItem("mnuGame")->text(), QStringLiteral("&Game"));
     EXPECT_EQ(table->menuItem("mnuRollDice")->text(),
