@@ -8,7 +8,9 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "table/dice_sprites.h"
+#include "table/sprite_seams.h"
 #include "table/table_marks.h"
+#include "table/table_marks_drawing.h"
 #include "table/table_spotlight.h"
 
 namespace kv {
@@ -418,6 +420,15 @@ void InstallSpriteSeams() {
     TableDrawSeams& seams = tableDrawSeams();
     seams.DrawChecksNDice = [](TablePictures& p) { DrawChecksNDice(p, spritePictures()); };
     seams.DrawTableSpotlight = [](TablePictures& p) { DrawTableSpotlight(p, spritePictures()); };
+    SpriteSeams& sprites = spriteSeams();
+    sprites.DrawPuck = [](TablePictures& p) { DrawPuck(p); };
+    sprites.DrawBetAmounts = [](TablePictures& p, bool hide) { DrawBetAmounts(p, hide); };
+    sprites.DrawDiceAtShooter = [](TablePictures& p) { DrawDiceAtShooter(p, spritePictures(), true); };
+    sprites.DrawBuyLammer = [](TablePictures& p, int seat, int bet) { DrawBuyLammer(p, seat, bet); };
+    sprites.DrawLayLammer = [](TablePictures& p, int seat, int bet) { DrawLayLammer(p, seat, bet); };
+    sprites.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) { DrawOnOffLammer(p, seat, bet); };
+    sprites.ShowsOnOffLammer = [](int seat, int bet) { return ShowsOnOffLammer(seat, bet); };
+    sprites.BlinkChipRing = [](TablePictures& p) { BlinkChipRing(p); };
 }
 
 }  // namespace kv

@@ -30,7 +30,8 @@ int PrintCheckLabel(Picture& tools, int check, int maxWidth, int fontSize, Color
 // goes on with the next step.
 void DrawChecksNDice(TablePictures& pictures, SpritePictures& sprites);
 
-// Installs DrawChecksNDice and DrawTableSpotlight in the layout drawing's seams.
+// Installs DrawChecksNDice and DrawTableSpotlight in the layout drawing's seams and the
+// puck, bet-amount, dice, lammer and ring routines in the visible table's.
 void InstallSpriteSeams();
 
 }  // namespace kv

@@ -1,21 +1,184 @@
 #include "table/crap_table_window.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+
+#include "roll/roll_routine.h"
+#include "roll/roll_services.h"
+#include "roll/roll_engine.h"
+#include "roll/new_session.h"
+#include "runtime/text_convert.h"
+#include "rules/bet_operations.h"
+#include "runtime/run_time_error.h"
+#include "state/game_file.h"
+#include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/players.h"
 #include "table/bet_positions.h"
 #include "table/check_sprites.h"
 #include "table/check_stacks.h"
+#include "table/dice_sprites.h"
+#include "table/hit_map.h"
+#include "table/sprite_pictures.h"
+#include "table/status_box_layout.h"
 #include "table/table_drawing.h"
 #include "table/table_marks.h"
+#include "table/table_marks_drawing.h"
 #include "table/table_pictures.h"
+#include "table/table_view.h"
 #include "table/tool_icons.h"
+#include "table/visible_table.h"
+#include "ui/about_box.h"
+#include "ui/about_window.h"
+#include "ui/file_window.h"
+#include "ui/menu_captions.h"
+#include "ui/window_helpers.h"
 
 namespace kv {
 
+namespace {
+
+int ShiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? kShiftKey : 0) | (m & Qt::ControlModifier ? kCtrlKey : 0) |
+           (m & Qt::AltModifier ? kAltKey : 0);
+}
+
+int ButtonCode(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return kLeftButton;
+        case Qt::RightButton: return kRightButton;
+        case Qt::MiddleButton: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+// The menus in order: control name, element (-1 a single item), the menu it sits in, and
+// whether it works yet (items whose windows are still to come are disabled).
+struct MenuEntry {
+    const char* item;
+    int index;
+    const char* parent;
+    bool enabled;
+};
+
+constexpr MenuEntry kMenus[] = {
+    {"mnuGame", -1, nullptr, true},
+    {"mnuNew", -1, "mnuGame", true},
+    {"mnuOpen", -1, "mnuGame", true},
+    {"mnuSave", -1, "mnuGame", true},
+    {"mnuSaveAs", -1, "mnuGame", true},
+    {"mnuShowPath", -1, "mnuGame", false},
+    {"-", -1, "mnuGame", true},
+    {"mnuHotKeys", -1, "mnuGame", false},
+    {"mnuTablePosition", -1, "mnuGame", true},
+    {"mnuAutoSize", -1, "mnuTablePosition", true},
+    {"mnuConfigure", -1, "mnuGame", false},
+    {"-", -1, "mnuGame", true},
+    {"mnuExit", -1, "mnuGame", true},
+    {"mnuPlayers", -1, nullptr, true},
+    {"mnuPlayerAdd", -1, "mnuPlayers", true},
+    {"mnuPlayerDelete", -1, "mnuPlayers", false},
+    {"mnuPlayerMove", -1, "mnuPlayers", false},
+    {"mnuPlayerRename", -1, "mnuPlayers", false},
+    {"mnuAction", -1, nullptr, true},
+    {"mnuRollDice", -1, "mnuAction", true},
+    {"mnuPassDice", -1, "mnuAction", false},
+    {"mnuDiceRollFiles", -1, "mnuAction", false},
+    {"mnuAutoPlay", -1, "mnuAction", false},
+    {"mnuAutoBet", -1, "mnuAction", false},
+    {"-", -1, "mnuAction", true},
+    {"mnuFlashBets", -1, "mnuAction", true},
+    {"mnuDisplayBetAmounts", -1, "mnuAction", true},
+    {"mnuStatistics", -1, nullptr, true},
+    {"mnuSessionsLog", -1, "mnuStatistics", false},
+    {"mnuEventsLog", -1, "mnuStatistics", false},
+    {"mnuSummary", -1, "mnuStatistics", false},
+    {"mnuHands", -1, "mnuStatistics", false},
+    {"mnuBankroll", -1, "mnuStatistics", false},
+    {"mnuRollTotals", -1, "mnuStatistics", false},
+    {"mnuRollFreqs", -1, "mnuStatistics", false},
+    {"mnuBetResults", -1, "mnuStatistics", false},
+    {"mnuBetTrends", -1, "mnuStatistics", false},
+    {"mnuCheckStacks", -1, "mnuStatistics", false},
+    {"mnuHelp", -1, nullptr, true},
+    {"mnuContents", -1, "mnuHelp", false},
+    {"mnuAboutCraps", -1, "mnuHelp", true},
+};
+
+bool HasChildren(const char* item) {
+    for (const MenuEntry& e : kMenus) {
+        if (e.parent != nullptr && std::string_view(e.parent) == item) return true;
+    }
+    return false;
+}
+
+// The file dialog for a game file; true with FileDialogPath set when the user chose one.
+bool AskGameFile(QWidget* parent, const char* operation) {
+    GameState& g = gs();
+    g.FileDialogKind = "Session file";
+    g.MsgResult = 0;
+    frmFile dialog(parent);
+    dialog.Tag = QString::fromLatin1(operation);
+    dialog.cmbFileTypes->addItem(QStringLiteral("Session files (*.crp)"));
+    dialog.cmbFileTypes->setCurrentIndex(0);
+    dialog.exec();
+    return g.MsgResult == 1 && !g.FileDialogPath.empty();
+}
+
+}  // namespace
+
+// ---- picTable
+
+TablePictureWidget::TablePictureWidget(TableView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("picTable"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TablePictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QImage& image = view_.pictures.table.Image();
+    if (image.isNull()) {
+        painter.fillRect(rect(), Qt::darkGreen);
+        return;
+    }
+    painter.drawImage(0, 0, image);
+    const GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (g.PlayerNames(seat).empty() || g.MainWindow.StatusVisible(seat) == 0) continue;
+        painter.drawImage(QPointF(g.MainWindow.StatusLeft(seat), g.MainWindow.StatusTop(seat)),
+                          view_.status.box[seat].Image());
+    }
+}
+
+void TablePictureWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->position().x(), event->position().y());
+}
+
+void TablePictureWidget::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(ButtonCode(event->button()), ShiftState(event->modifiers()),
+                      event->position().x(), event->position().y());
+}
+
+void TablePictureWidget::resizeEvent(QResizeEvent*) { emit resized(); }
+
+// ---- frmCrapTable
+
 frmCrapTable::frmCrapTable(QWidget* parent)
-    : QMainWindow(parent), tablePictures_(std::make_unique<TablePictures>()) {
+    : QMainWindow(parent),
+      tablePictures_(std::make_unique<TablePictures>()),
+      view_(std::make_unique<TableView>(*tablePictures_)) {
     setObjectName(QStringLiteral("frmCrapTable"));
     setWindowTitle(QStringLiteral("Kestrova"));
     setWindowIcon(MakeWindowIcon());
+    picTable_ = new TablePictureWidget(*view_, this);
+    setCentralWidget(picTable_);
     resize(1024, 720);
     // The window exists before the game starts up, so the table's routines are in place
     // when the defaults and the first game are set.
@@ -23,11 +186,229 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallCheckStackHooks();
     InstallContrastColourHooks();
     InstallSpriteSeams();
-    hooks().DrawTable = [this] { DrawTable(*tablePictures_); };
+    InstallRollEngine();
+    view_->refreshTable = [this] { picTable_->update(); };
+    InstallTableView(*view_);
+    hooks().AutoSizeTable = [this] {
+        const GameState& g = gs();
+        AutoSizeTable(TableWindowArea{view_->clientWidth, view_->clientHeight, g.StatusBoxLayout,
+                                      static_cast<double>(view_->status.width),
+                                      static_cast<double>(view_->status.height)});
+    };
+    InstallRollServices();
+    BuildMenus();
+    SetMenuCaptionsSeam() = [this](LanguageId language) { SetMenuCaptions(language); };
+
+    tmrResize_.setSingleShot(true);
+    tmrResize_.setInterval(200);
+    connect(&tmrResize_, &QTimer::timeout, this, &frmCrapTable::Relayout);
+    tmrCheckRing_.setInterval(100);
+    connect(&tmrCheckRing_, &QTimer::timeout, this, [this] {
+        CheckRingTick(*view_);
+        picTable_->update();
+    });
+    connect(picTable_, &TablePictureWidget::resized, this, [this] { tmrResize_.start(); });
+    connect(picTable_, &TablePictureWidget::mouseMoved, this, &frmCrapTable::HoverAt);
+    connect(picTable_, &TablePictureWidget::mousePressed, this,
+            [this](int button, int shift, double x, double y) {
+                HoverAt(x, y);
+                LayoutMouseDown(mouse_, button, shift, x, y);
+                picTable_->update();
+            });
 }
 
 frmCrapTable::~frmCrapTable() {
-    hooks().DrawTable = nullptr;
+    GameHooks& h = hooks();
+    h.DrawTable = nullptr;
+    h.ShowTable = nullptr;
+    h.DrawStatusBoxes = nullptr;
+    h.ArrangeStatusBoxes = nullptr;
+    h.BringStatusBoxToFront = nullptr;
+    h.StatusBoxSizeClick = nullptr;
+    h.AutoSizeTable = nullptr;
+    tableDrawSeams() = TableDrawSeams{};
+    rollServices().PrintTableMessage = nullptr;
+    rollServices().PositionBetEntryBox = nullptr;
+    rollServices().ShowDiceFrame = nullptr;
+    rollServices().DrawDiceAtShooter = nullptr;
+    rollServices().EnableTableTimers = nullptr;
+    rollServices().CopyLayoutToTable = nullptr;
+    rollServices().DrawShowerCheck = nullptr;
+    betTableSeams() = BetTableSeams{};
+    SetMenuCaptionsSeam() = nullptr;
+}
+
+void frmCrapTable::InstallRollServices() {
+    RollServices& r = rollServices();
+    TablePictures& p = *tablePictures_;
+    r.PrintTableMessage = [this, &p](const std::string& text) {
+        PrintTableMessage(p, text);
+        picTable_->update();
+    };
+    r.PositionBetEntryBox = [this] { PositionBetEntryBox(*view_); };
+    r.ShowDiceFrame = [this, &p](const DiceThrowFrame& frame) {
+        ShowDiceFrame(p, spritePictures(), frame);
+        picTable_->repaint();
+        QThread::msleep(100);
+    };
+    r.DrawDiceAtShooter = [this, &p] {
+        DrawDiceAtShooter(p, spritePictures(), false);
+        picTable_->update();
+    };
+    r.EnableTableTimers = [this, &p](bool on) {
+        p.checkRingTimer = on;
+        if (on) {
+            tmrCheckRing_.start();
+        } else {
+            tmrCheckRing_.stop();
+        }
+    };
+    r.CopyLayoutToTable = [this, &p] {
+        p.table.BitBlt(0, 0, p.build.Width(), p.build.Height(), p.build, 0, 0, SRCCOPY);
+        picTable_->update();
+    };
+    r.DrawShowerCheck = [this, &p](int x, int y, int check) {
+        DrawCheckAtSpot(p, p.table, x, y, check, gs().CheckStyle);
+        picTable_->repaint();
+    };
+    BetTableSeams& b = betTableSeams();
+    b.DrawCheckAtSpot = [&p](int tool, int x, int y) { DrawCheckAtPoint(p, p.table, x, y, tool); };
+    b.DrawAllPlayersBets = [this] { DrawAllPlayersBets(*view_); };
+    b.KeyInBoxText = [&p] { return p.keyIn.text; };
+    b.SetKeyInBoxText = [&p](const std::string& text) { p.keyIn.text = text; };
+}
+
+void frmCrapTable::Relayout() {
+    tmrResize_.stop();
+    GameState& g = gs();
+    if (isMinimized()) {
+        setWindowTitle(QStringLiteral("Kestrova"));
+        return;
+    }
+    const int w = picTable_->width();
+    const int h = picTable_->height();
+    if (w <= 0 || h <= 0) return;
+    tablePictures_->SetTableSize(w, h);
+    view_->clientWidth = w;
+    view_->clientHeight = h;
+    std::string caption = "Kestrova";
+    const std::string name = FileNameFromPath(g.GameFileName);
+    if (!g.GameFileName.empty() && name != "default.crp") caption += " (" + name + ")";
+    setWindowTitle(QString::fromStdString(caption));
+    // A game that never set its angle has no rotation yet (cosine and sine both 0).
+    if (g.TableCos == 0 && g.TableSin == 0) SetTableAngle(g.TableAngle);
+    if (g.MainWindow.mnuAutoSize != 0 || g.TableDrawWidth == 0) CallHook(hooks().AutoSizeTable);
+    DrawTable(*tablePictures_);
+    ArrangeStatusBoxes(w, h);
+    picTable_->update();
+}
+
+void frmCrapTable::HoverAt(double x, double y) {
+    LayoutMouseMove(mouse_, x, y, SpotAt(*tablePictures_, x, y));
+}
+
+void frmCrapTable::RollCommand() {
+    LayoutMouseDown(mouse_, kRightButton, 0, 0, 0);
+    picTable_->update();
+}
+
+void frmCrapTable::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F2) {
+        RollCommand();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+QAction* frmCrapTable::menuItem(const std::string& name, int index) const {
+    const auto it = items_.find({name, index});
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmCrapTable::BuildMenus() {
+    std::map<std::string, QMenu*> menus;
+    for (const MenuEntry& e : kMenus) {
+        if (std::string_view(e.item) == "-") {
+            menus[e.parent]->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (HasChildren(e.item)) {
+            QMenu* menu = e.parent == nullptr ? menuBar()->addMenu(QString::fromLatin1(e.item))
+                                              : menus[e.parent]->addMenu(QString::fromLatin1(e.item));
+            menu->setObjectName(QString::fromLatin1(e.item));
+            menus[e.item] = menu;
+            action = menu->menuAction();
+        } else {
+            action = menus[e.parent]->addAction(QString::fromLatin1(e.item));
+        }
+        action->setObjectName(QString::fromLatin1(e.item));
+        action->setEnabled(e.enabled);
+        items_[{e.item, e.index}] = action;
+    }
+    auto on = [this](const char* item, auto slot) {
+        connect(menuItem(item), &QAction::triggered, this, slot);
+    };
+    on("mnuRollDice", [this] { RollCommand(); });
+    on("mnuNew", [this] {
+        StartNewSession(-1, -1, -1, 2);
+        CallHook(hooks().ShowTable);
+    });
+    on("mnuOpen", [this] {
+        if (!AskGameFile(this, "Open session file")) return;
+        OpenGame(gs().FileDialogPath);
+        Relayout();
+    });
+    on("mnuSave", [this] {
+        GameState& g = gs();
+        if (g.GameFileName.empty() && !AskGameFile(this, "Save session file as")) return;
+        std::string path = g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName;
+        SaveGame(path);
+    });
+    on("mnuSaveAs", [this] {
+        if (!AskGameFile(this, "Save session file as")) return;
+        std::string path = gs().FileDialogPath;
+        SaveGame(path);
+        Relayout();
+    });
+    on("mnuExit", [this] { close(); });
+    on("mnuPlayerAdd", [] {
+        const GameState& g = gs();
+        for (int seat = 1; seat <= 8; ++seat) {
+            if (!g.PlayerNames(seat).empty()) continue;
+            if (SeatNewPlayer(seat) != 0) {
+                gs().SelectedPlayer = seat;
+                gs().SelectedTool = 1;
+            }
+            CallHook(hooks().ShowTable);
+            return;
+        }
+    });
+    on("mnuAboutCraps", [] { ShowAboutBox(); });
+    QAction* flash = menuItem("mnuFlashBets");
+    flash->setCheckable(true);
+    connect(flash, &QAction::toggled, this, [this](bool checked) { view_->flashBets = checked; });
+    QAction* amounts = menuItem("mnuDisplayBetAmounts");
+    amounts->setCheckable(true);
+    connect(amounts, &QAction::toggled, this, [](bool checked) {
+        gs().MainWindow.mnuDisplayBetAmounts = checked ? -1 : 0;
+        CallHook(hooks().ShowTable);
+    });
+    QAction* autoSize = menuItem("mnuAutoSize");
+    autoSize->setCheckable(true);
+    autoSize->setChecked(gs().MainWindow.mnuAutoSize != 0);
+    connect(autoSize, &QAction::toggled, this, [this](bool checked) {
+        gs().MainWindow.mnuAutoSize = checked ? -1 : 0;
+        if (checked) Relayout();
+    });
+    SetMenuCaptions(gs().Language);
+}
+
+void frmCrapTable::SetMenuCaptions(int language) {
+    for (const MenuCaption& c : MenuCaptions(language)) {
+        QAction* action = menuItem(std::string(c.item), c.index);
+        if (action != nullptr) action->setText(QString::fromStdString(c.caption));
+    }
 }
 
 }  // namespace kv

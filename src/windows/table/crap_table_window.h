@@ -2,12 +2,44 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
 
+#include <map>
 #include <memory>
+#include <string>
+
+#include "table/table_mouse.h"
+
+class QAction;
+class QMenu;
 
 namespace kv {
 
 struct TablePictures;
+struct TableView;
+
+// picTable: shows the visible table picture and the status boxes over it, and hands its
+// mouse events to the window.
+class TablePictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    TablePictureWidget(TableView& view, QWidget* parent);
+
+signals:
+    void mouseMoved(double x, double y);
+    void mousePressed(int button, int shift, double x, double y);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TableView& view_;
+};
 
 class frmCrapTable : public QMainWindow {
     Q_OBJECT
@@ -17,9 +49,32 @@ public:
 
     // picTableBuild, picTableHotspots, picTable and the hidden sprite pictures.
     TablePictures& tablePictures() { return *tablePictures_; }
+    TableView& tableView() { return *view_; }
+    TablePictureWidget* picTable() { return picTable_; }
+    const TableMouseState& mouseState() const { return mouse_; }
+    // A menu item by its control name (and element of a control array); null if none.
+    QAction* menuItem(const std::string& name, int index = -1) const;
+    // The menu captions in a language.
+    void SetMenuCaptions(int language);
+    // tmrResize_Timer: sizes the pictures, sets the caption, fits and draws the table.
+    void Relayout();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void BuildMenus();
+    void InstallRollServices();
+    void RollCommand();
+    void HoverAt(double x, double y);
+
     std::unique_ptr<TablePictures> tablePictures_;
+    std::unique_ptr<TableView> view_;
+    TablePictureWidget* picTable_ = nullptr;
+    TableMouseState mouse_;
+    QTimer tmrResize_;
+    QTimer tmrCheckRing_;
+    std::map<std::pair<std::string, int>, QAction*> items_;
 };
 
 }  // namespace kv

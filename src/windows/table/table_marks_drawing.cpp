@@ -92,17 +92,6 @@ void AmountsOfSeat(Picture& table, int seat, bool hideBets) {
 
 }  // namespace
 
-void DrawChipList(TablePictures& pictures, int hiddenSeat) {
-    const GameState& g = gs();
-    const int count = std::clamp(g.ChipListCount, 0, kChipListRows);
-    for (int row = 1; row <= count; ++row) {
-        const ChipDisplayEntry& e = g.ChipList(row);
-        if (e.bet == 0 || (hiddenSeat != 0 && e.seat == hiddenSeat)) continue;
-        if (e.check < 1 || e.check > 7) continue;
-        DrawCheckAtSpot(pictures, pictures.table, e.x, e.y, e.check, g.CheckStyle);
-    }
-}
-
 void DrawBuyLammer(TablePictures& pictures, int seat, int bet) {
     if (gs().AutoBetsRunning == -1) return;
     PutLammer(pictures, BuyLammerSpot(seat, bet));
@@ -116,32 +105,6 @@ void DrawLayLammer(TablePictures& pictures, int seat, int bet) {
 void DrawOnOffLammer(TablePictures& pictures, int seat, int bet) {
     if (gs().AutoBetsRunning == -1) return;
     PutLammer(pictures, OnOffLammerSpot(seat, bet));
-}
-
-void DrawAllLammers(TablePictures& pictures, int hiddenSeat) {
-    const GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        if (seat == hiddenSeat) continue;
-        for (int bet = 37; bet <= 42; ++bet) {
-            if (g.BetAmount(seat, bet) > Money()) DrawBuyLammer(pictures, seat, bet);
-        }
-        for (int bet = 1; bet <= 6; ++bet) {
-            if (g.BetAmount(seat, bet) > Money()) DrawLayLammer(pictures, seat, bet);
-        }
-        auto onOff = [&](int bet) {
-            if (g.BetAmount(seat, bet) > Money() && ShowsOnOffLammer(seat, bet)) {
-                DrawOnOffLammer(pictures, seat, bet);
-            }
-        };
-        for (int bet = 1; bet <= 51; ++bet) onOff(bet);
-        if (g.UseBig68 == 0 || g.PropBetsLayout == 2) onOff(90);
-        if (g.PropBetsLayout == 1) {
-            for (int bet = 52; bet <= 63; ++bet) onOff(bet);
-        }
-        if (g.PropBetsLayout == 2) {
-            for (int bet = 64; bet <= 83; ++bet) onOff(bet);
-        }
-    }
 }
 
 void DrawPuck(TablePictures& pictures) {

@@ -1,4 +1,4 @@
-// What lies on the visible table over the layout: the checks of the chip display list,
+// What lies on the visible table over the layout besides the checks (visible_table.h):
 // the lammers on bets, the two pucks, the bet amounts shown as numbers, the blinking ring
 // round the selected check or tool, and the recorder badge. The table composition calls
 // these in its order; each draws straight onto pictures.table and refreshes nothing.
@@ -9,18 +9,10 @@
 
 namespace kv {
 
-// Every row of the chip display list in list order, each check centred on its layout
-// point; deleted rows (bet 0) and the rows of `hiddenSeat` (the flash-bets blink; 0 none)
-// are left out.
-void DrawChipList(TablePictures& pictures, int hiddenSeat);
-
 // One lammer of a seat's bet (nothing while the auto-bet scripts run).
 void DrawBuyLammer(TablePictures& pictures, int seat, int bet);
 void DrawLayLammer(TablePictures& pictures, int seat, int bet);
 void DrawOnOffLammer(TablePictures& pictures, int seat, int bet);
-// The lammers of all seats but `hiddenSeat`: BUY on Buy bets, LAY on Lay bets, then ON or
-// OFF on the bets in view for which ShowsOnOffLammer holds.
-void DrawAllLammers(TablePictures& pictures, int hiddenSeat);
 
 // Both pucks: "On" on the point's boxes, "Off" beside the point rows on the come-out
 // roll; stores Puck1X, Puck1Y, Puck2X, Puck2Y.

@@ -127,27 +127,6 @@ bool CentreBetShown(int bet) {
     }
 }
 
-void DrawChecks(TableView& view) {
-    const GameState& g = gs();
-    TablePictures& pictures = view.pictures;
-    int count = g.ChipListCount;
-    if (count < 0 || count > kChipListRows) {
-        GuardedStep(kWhere, [] { Raise(ErrorNumber::SubscriptOutOfRange); });
-        count = count < 0 ? 0 : kChipListRows;
-    }
-    const bool hideSelected = FlashHidden(view);
-    for (int row = 1; row <= count; ++row) {
-        const ChipDisplayEntry& e = g.ChipList(row);
-        if (e.bet == 0) continue;
-        GuardedStep(kWhere, [&] {
-            if (!CentreBetShown(e.bet)) return;
-            if (e.bet >= 31 && e.bet <= 36 && Positive(e.seat, e.bet + 6)) return;
-            if (hideSelected && e.seat == g.SelectedPlayer && e.bet < 100) return;
-            DrawCheckAtSpot(pictures, pictures.table, e.x, e.y, e.check, g.CheckStyle);
-        });
-    }
-}
-
 template <typename Seam, typename... A>
 void CallSeam(const Seam& seam, A&&... args) {
     if (seam) GuardedStep(kWhere, [&] { seam(std::forward<A>(args)...); });
@@ -224,6 +203,27 @@ void ShowTable(TableView& view) {
     GuardedStep(kWhere, [&] { DrawStatusBoxes(view.status); });
 }
 
+void DrawChecks(TableView& view) {
+    const GameState& g = gs();
+    TablePictures& pictures = view.pictures;
+    int count = g.ChipListCount;
+    if (count < 0 || count > kChipListRows) {
+        GuardedStep(kWhere, [] { Raise(ErrorNumber::SubscriptOutOfRange); });
+        count = count < 0 ? 0 : kChipListRows;
+    }
+    const bool hideSelected = FlashHidden(view);
+    for (int row = 1; row <= count; ++row) {
+        const ChipDisplayEntry& e = g.ChipList(row);
+        if (e.bet == 0) continue;
+        GuardedStep(kWhere, [&] {
+            if (!CentreBetShown(e.bet)) return;
+            if (e.bet >= 31 && e.bet <= 36 && Positive(e.seat, e.bet + 6)) return;
+            if (hideSelected && e.seat == g.SelectedPlayer && e.bet < 100) return;
+            DrawCheckAtSpot(pictures, pictures.table, e.x, e.y, e.check, g.CheckStyle);
+        });
+    }
+}
+
 void DrawAllPlayersBets(TableView& view) {
     const GameState& g = gs();
     const SpriteSeams& sprites = spriteSeams();
@@ -291,6 +291,7 @@ void CheckRingTick(TableView& view) {
             ShowTable(view);
         }
     }
+    gs().ChipRingTick = view.chipRingTick;  // the frame the ring draws
     CallSeam(spriteSeams().BlinkChipRing, view.pictures);
 }
 

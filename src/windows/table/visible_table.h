@@ -34,6 +34,10 @@ struct TableView {
 
 // Composes picTable; nothing while Hyper-Drive runs or the table is stopped.
 void ShowTable(TableView& view);
+// The checks of the chip display list in list order onto picTable: deleted rows, bets
+// the centre layout does not show, Place bets under a Buy bet and, while the flash hides
+// them, the selected player's table bets are left out.
+void DrawChecks(TableView& view);
 // The lammers of every seat's bets onto picTable.
 void DrawAllPlayersBets(TableView& view);
 // Text centred on picTable in 30-point bold Arial, black on a grey shadow.

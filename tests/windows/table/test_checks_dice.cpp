@@ -12,13 +12,41 @@
 #include "table/check_stacks.h"
 #include "table/dice_sprites.h"
 #include "table/sprite_pictures.h"
+#include "table/sprite_seams.h"
 #include "table/table_marks.h"
 #include "table/table_marks_drawing.h"
 #include "table/table_spotlight.h"
+#include "table/visible_table.h"
 #include "table_drawing_fixture.h"
 
 namespace kv {
 namespace {
+
+// The visible table's checks and lammers, the selected seat `hiddenSeat` (0 none) in
+// the hidden half of the flash.
+TableView FlashView(TablePictures& pictures, int hiddenSeat) {
+    TableView view(pictures);
+    view.flashBets = hiddenSeat != 0;
+    view.flashPhase = hiddenSeat != 0 ? -1 : 0;
+    if (hiddenSeat != 0) gs().SelectedPlayer = hiddenSeat;
+    return view;
+}
+
+void DrawChecksOf(TablePictures& pictures, int hiddenSeat) {
+    TableView view = FlashView(pictures, hiddenSeat);
+    DrawChecks(view);
+}
+
+void DrawLammersOf(TablePictures& pictures, int hiddenSeat) {
+    SpriteSeams& seams = spriteSeams();
+    seams.DrawBuyLammer = [](TablePictures& p, int seat, int bet) { DrawBuyLammer(p, seat, bet); };
+    seams.DrawLayLammer = [](TablePictures& p, int seat, int bet) { DrawLayLammer(p, seat, bet); };
+    seams.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) { DrawOnOffLammer(p, seat, bet); };
+    seams.ShowsOnOffLammer = [](int seat, int bet) { return ShowsOnOffLammer(seat, bet); };
+    TableView view = FlashView(pictures, hiddenSeat);
+    DrawAllPlayersBets(view);
+    seams = SpriteSeams{};
+}
 
 constexpr ColorRef kWhite = RGB(255, 255, 255);
 
@@ -327,7 +355,7 @@ TEST_F(Sprites, LammersSitOnTheirBets) {
     g.BetWorkingState(2, 39) = 2;  // Buy 6 called ON
     g.BetAmount(2, 39) = Money::FromWhole(30);
     pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
-    DrawAllLammers(pictures, 0);
+    DrawLammersOf(pictures, 0);
     const int sx = g.ChipSpotX(2, 39);
     const int sy = g.ChipSpotY(2, 39);
     const PixelPoint on = LayoutPixel(sx - 7 - 3, sy + 2 - 3);  // up-left: the light spot
@@ -339,7 +367,7 @@ TEST_F(Sprites, LammersSitOnTheirBets) {
     // While the scripts run nothing is drawn.
     pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
     g.AutoBetsRunning = -1;
-    DrawAllLammers(pictures, 0);
+    DrawLammersOf(pictures, 0);
     EXPECT_EQ(pictures.table.Image(), pictures.build.Image());
 }
 
@@ -418,9 +446,9 @@ TEST_F(Sprites, ChipListLeavesOutTheBlinkingSeat) {
     g.BetAmount(4, 43) = Money::FromWhole(30);
     DrawBetChips(4, 43);
     pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
-    DrawChipList(pictures, 4);
+    DrawChecksOf(pictures, 4);
     EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
-    DrawChipList(pictures, 0);
+    DrawChecksOf(pictures, 0);
     const PixelPoint p = LayoutPixel(g.ChipSpotX(4, 43), g.ChipSpotY(4, 43));
     EXPECT_NE(pictures.table.GetPixel(p.x, p.y - g.ChipRadius / 2), pictures.build.GetPixel(p.x, p.y - g.ChipRadius / 2));
 }
@@ -558,8 +586,8 @@ TEST_F(Sprites, Renders) {
         for (const Placed& b : bets) DrawBetChips(b.seat, b.bet);
         pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
                               0, 0, SRCCOPY);
-        DrawChipList(pictures, r.hidden);
-        DrawAllLammers(pictures, r.hidden);
+        DrawChecksOf(pictures, r.hidden);
+        DrawLammersOf(pictures, r.hidden);
         DrawPuck(pictures);
         DrawDiceAtShooter(pictures, sprites, true);
         g.SelectedPlayer = 2;

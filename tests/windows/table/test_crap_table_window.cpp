@@ -1,9 +1,28 @@
+#include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "roll/random_generators.h"
+#include "roll/roll_routine.h"
+#include "roll/seed_random_generators.h"
+#include "roll/roll_services.h"
+#include "rules/bet_operations.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/players.h"
+#include "state_fixture.h"
 #include "table/crap_table_window.h"
+#include "table/hit_map.h"
+#include "table/table_drawing.h"
+#include "table/table_pictures.h"
+#include "table/table_view.h"
+#include "table/visible_table.h"
+#include "ui/about_box.h"
 
 namespace kv {
 namespace {
@@ -24,6 +43,196 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });  // guard against hanging
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(table.isVisible());
+}
+
+// The real window on a fresh game with one player seated at seat 1 holding a 1-check.
+class TableWindowGame : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        rollServices() = RollServices{};
+        table = std::make_unique<frmCrapTable>();
+        table->show();
+        // The defaults again, now that the table's routines are in place (as at start-up).
+        SetDefaults();
+        GameState& g = gs();
+        g.ProgramFolder = folder.string() + "/";
+        ClearPlayer(1);
+        g.PlayerNames(1) = "Ann";
+        g.PlayerCount = 1;
+        g.Shooter = g.OriginalShooter = 1;
+        SetPlayerBankroll(1, Money::FromWhole(1000));
+        g.SelectedPlayer = 1;
+        g.SelectedTool = 1;
+        g.RollThrottle = 12;
+        g.EventsLogFileName = Path("Events Log.txt");
+        g.BetNeededToShoot = 0;  // the shooter may roll without a line bet
+        g.RngType = 1;
+        ApplySeed(ProgramGenerators(), 1, 12345, g.LcgSeed);
+        table->Relayout();
+    }
+    void TearDown() override {
+        table.reset();
+        rollServices() = RollServices{};
+        FreshGame::TearDown();
+    }
+
+    // A pixel of the visible table whose map code is `code` and whose layout point lies
+    // on seat 1's half of the layout (or beyond the middle of the other half).
+    QPoint PixelOf(int code, bool ownHalf = true) const {
+        const TablePictures& p = table->tablePictures();
+        for (int y = 0; y < p.hotspots.Height(); y += 2) {
+            for (int x = 0; x < p.hotspots.Width(); x += 2) {
+                if (SpotAt(p, x, y) != code) continue;
+                const int lx = PixelToLayout(x, y).x;
+                if (ownHalf ? lx < 600 : lx > 700) return {x, y};
+            }
+        }
+        return {-1, -1};
+    }
+
+    void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* pic = table->picTable();
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, mods);
+        QApplication::sendEvent(pic, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
+                          button, mods);
+        QApplication::sendEvent(pic, &press);
+    }
+
+    std::unique_ptr<frmCrapTable> table;
+};
+
+TEST_F(TableWindowGame, ShowsTheFeltFittedToTheWindow) {
+    const TablePictures& p = table->tablePictures();
+    ASSERT_EQ(p.table.Width(), table->picTable()->width());
+    ASSERT_EQ(p.table.Height(), table->picTable()->height());
+    EXPECT_GE(gs().TableDrawWidth, kMinTableWidth);
+    // The felt is blue by default: in the middle of the Pass Line spot blue dominates.
+    const QPoint pass = PixelOf(43);
+    ASSERT_GE(pass.x(), 0);
+    const QColor felt = p.table.Image().pixelColor(PixelOf(44).x() >= 0 ? PixelOf(44) : pass);
+    const QColor come = p.table.Image().pixelColor(PixelOf(45));
+    EXPECT_GT(come.blue(), come.red());
+    EXPECT_GT(felt.blue(), felt.red());
+    // The painted widget shows the picture.
+    const QImage shown = table->picTable()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(PixelOf(45)).rgb(), come.rgb());
+}
+
+TEST_F(TableWindowGame, LeftClickOnABetSpotPlacesTheSelectedCheck) {
+    const QPoint pass = PixelOf(43);
+    ASSERT_GE(pass.x(), 0);
+    Press(pass, Qt::LeftButton);
+    EXPECT_EQ(table->mouseState().SpotUnderMouse, 43);
+    EXPECT_EQ(gs().BetAmount(1, 43), gs().ChipDenomination(1));
+    Press(pass, Qt::LeftButton);
+    EXPECT_EQ(gs().BetAmount(1, 43), gs().ChipDenomination(1) + gs().ChipDenomination(1));
+    // Shift alone takes the whole bet down.
+    Press(pass, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(gs().BetAmount(1, 43), Money());
+}
+
+TEST_F(TableWindowGame, ModifiersCountOnlyAlone) {
+    const QPoint pass = PixelOf(43);
+    const Money unit = gs().ChipDenomination(1);
+    Press(pass, Qt::LeftButton);
+    Press(pass, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);  // a plain click
+    EXPECT_EQ(gs().BetAmount(1, 43), unit + unit);
+    Press(pass, Qt::LeftButton, Qt::ControlModifier);  // one check off
+    EXPECT_EQ(gs().BetAmount(1, 43), unit);
+    // Alt takes the bet down and carries it.
+    Press(pass, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(gs().BetAmount(1, 43), Money());
+    EXPECT_EQ(gs().DragBetAmount, unit);
+}
+
+TEST_F(TableWindowGame, AClickOnTheOtherHalfChangesNothing) {
+    const QPoint far = PixelOf(43, false);
+    ASSERT_GE(far.x(), 0);
+    Press(far, Qt::LeftButton);
+    EXPECT_EQ(gs().BetAmount(1, 43), Money());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TableWindowGame, AClickWithNobodySelectedExplainsAndPlacesNothing) {
+    gs().SelectedPlayer = 0;
+    Press(PixelOf(43), Qt::LeftButton);
+    EXPECT_EQ(gs().BetAmount(1, 43), Money());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Bettor Not Selected");
+}
+
+TEST_F(TableWindowGame, RightClickAndF2Roll) {
+    Press(PixelOf(43), Qt::LeftButton);
+    ASSERT_GT(gs().BetAmount(1, 43), Money());
+    // Every finished roll passes the hook after its decisions.
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    Press(QPoint(5, 5), Qt::RightButton);
+    EXPECT_EQ(rolls, 1) << LastErrorText();
+    table->menuItem("mnuRollDice")->trigger();
+    EXPECT_EQ(rolls, 2);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(table.get(), &f2);
+    EXPECT_EQ(rolls, 3);
+    AfterDecisionsHook() = nullptr;
+}
+
+TEST_F(TableWindowGame, CaptionNamesAGameOtherThanTheDefault) {
+    struct Case {
+        const char* file;
+        const char* caption;
+    };
+    const Case cases[] = {{"", "Kestrova"},
+                          {"/games/default.crp", "Kestrova"},
+                          {"/games/Default.crp", "Kestrova (Default.crp)"},
+                          {"/games/high roller.crp", "Kestrova (high roller.crp)"}};
+    for (const Case& c : cases) {
+        gs().GameFileName = c.file;
+        table->Relayout();
+        EXPECT_EQ(table->windowTitle().toStdString(), c.caption);
+    }
+}
+
+TEST_F(TableWindowGame, AResizeLaysTheTableOutAgainOnceItSettles) {
+    gs().MainWindow.mnuAutoSize = -1;
+    const int before = gs().TableDrawWidth;
+    table->resize(1400, 900);
+    table->resize(1500, 950);
+    QApplication::processEvents();
+    EXPECT_NE(table->tablePictures().table.Width(), table->picTable()->width());  // not yet
+    QTimer::singleShot(400, qApp, [] { QApplication::exit(0); });
+    QApplication::exec();
+    EXPECT_EQ(table->tablePictures().table.Width(), table->picTable()->width());
+    EXPECT_GT(gs().TableDrawWidth, before);
+}
+
+TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
+    EXPECT_EQ(table->menuItem("mnuGame")->text(), QStringLiteral("&Game"));
+    EXPECT_EQ(table->menuItem("mnuRollDice")->text(),
+              QStringLiteral("&Roll the dice (right mouse button)"));
+    EXPECT_EQ(table->menuItem("mnuAboutCraps")->text(), QStringLiteral("&About Kestrova ..."));
+    ASSERT_TRUE(static_cast<bool>(SetMenuCaptionsSeam()));
+    SetMenuCaptionsSeam()(kGerman);
+    EXPECT_NE(table->menuItem("mnuRollDice")->text(),
+              QStringLiteral("&Roll the dice (right mouse button)"));
+    EXPECT_FALSE(table->menuItem("mnuRollDice")->text().isEmpty());
+    SetMenuCaptionsSeam()(kEnglish);
+    EXPECT_EQ(table->menuItem("mnuGame")->text(), QStringLiteral("&Game"));
+}
+
+TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
+    for (const char* item : {"mnuSummary", "mnuEventsLog", "mnuDiceRollFiles", "mnuConfigure",
+                             "mnuAutoPlay", "mnuAutoBet", "mnuHotKeys"}) {
+        ASSERT_NE(table->menuItem(item), nullptr) << item;
+        EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
+    }
+    for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
+                             "mnuAboutCraps"}) {
+        EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
+    }
 }
 
 }  // namespace
