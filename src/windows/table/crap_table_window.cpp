@@ -36,6 +36,7 @@
 #include "ui/about_box.h"
 #include "ui/about_window.h"
 #include "ui/file_window.h"
+#include "ui/lang_text.h"
 #include "ui/menu_captions.h"
 #include "ui/window_helpers.h"
 
@@ -117,15 +118,22 @@ bool HasChildren(const char* item) {
     return false;
 }
 
-// The file dialog for a game file; true with FileDialogPath set when the user chose one.
-bool AskGameFile(QWidget* parent, const char* operation) {
+// The file dialog for a game file with its caption (a language text); true with
+// FileDialogPath set when the user chose one.
+bool AskGameFile(QWidget* parent, const char* operation, int captionText, int helpTopic) {
     GameState& g = gs();
+    const auto language = static_cast<LanguageId>(g.Language);
+    auto text = [language](int number) { return QString::fromStdString(LangText(language, number, {})); };
     g.FileDialogKind = "Session file";
+    g.FileDialogName = FileNameFromPath(g.GameFileName);
     g.MsgResult = 0;
     frmFile dialog(parent);
     dialog.Tag = QString::fromLatin1(operation);
-    dialog.cmbFileTypes->addItem(QStringLiteral("Session files (*.crp)"));
+    dialog.setWindowTitle(text(captionText));
+    dialog.cmbFileTypes->addItem(text(137) + QStringLiteral(" (*.crp)"));
+    dialog.cmbFileTypes->addItem(text(138) + QStringLiteral(" (*.*)"));
     dialog.cmbFileTypes->setCurrentIndex(0);
+    if (helpTopic != 0) dialog.SetHelpContext(helpTopic);
     dialog.exec();
     return g.MsgResult == 1 && !g.FileDialogPath.empty();
 }
@@ -355,18 +363,18 @@ void frmCrapTable::BuildMenus() {
         CallHook(hooks().ShowTable);
     });
     on("mnuOpen", [this] {
-        if (!AskGameFile(this, "Open session file")) return;
+        if (!AskGameFile(this, "Open session file", 136, 105)) return;
         OpenGame(gs().FileDialogPath);
         Relayout();
     });
     on("mnuSave", [this] {
         GameState& g = gs();
-        if (g.GameFileName.empty() && !AskGameFile(this, "Save session file as")) return;
+        if (g.GameFileName.empty() && !AskGameFile(this, "Save session file as", 140, 0)) return;
         std::string path = g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName;
         SaveGame(path);
     });
     on("mnuSaveAs", [this] {
-        if (!AskGameFile(this, "Save session file as")) return;
+        if (!AskGameFile(this, "Save session file as", 140, 0)) return;
         std::string path = gs().FileDialogPath;
         SaveGame(path);
         Relayout();
