@@ -16,6 +16,8 @@
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
+#include "state/game_text.h"
+#include "ui/show_message.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
@@ -136,6 +138,44 @@ bool AskGameFile(QWidget* parent, const char* operation, int captionText, int he
     if (helpTopic != 0) dialog.SetHelpContext(helpTopic);
     dialog.exec();
     return g.MsgResult == 1 && !g.FileDialogPath.empty();
+}
+
+// Saves the game to path. A failure is recorded and shown, and counts as not saved:
+// the old file stays whole.
+bool SaveGameOrSay(std::string path) {
+    try {
+        SaveGame(path);
+        return true;
+    } catch (const std::exception& e) {
+        RecordError(e, "Save Game");
+        GameState& g = gs();
+        g.MsgText = "The game could not be saved as " + path + ".\r\r" + LastErrorText();
+        g.MsgTitle = "Save Game";
+        g.MsgHelpId = 0;
+        g.MsgOptions = 0x201;  // OK, stop icon
+        ShowMessage(1);
+        return false;
+    }
+}
+
+// Offers to save an unsaved game before it is replaced. MsgResult is 2 when the
+// command must stop here (Cancel, or a save that was cancelled or failed).
+void AskSaveGame(QWidget* parent) {
+    GameState& g = gs();
+    g.MsgResult = 1;
+    if (g.GameChanged == 0) return;
+    g.MsgText = GameLangText(141);
+    g.MsgTitle = GameLangText(139);
+    g.MsgHelpId = 105;
+    g.MsgOptions = 0x400140E;  // Yes, No, Cancel, question icon, Yes default, centred
+    ShowMessage(1);
+    if (g.MsgResult != 6) return;
+    if (g.GameFileName.empty() && !AskGameFile(parent, "Save session file as", 140, 0)) {
+        g.MsgResult = 2;
+        return;
+    }
+    const std::string path = g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName;
+    g.MsgResult = SaveGameOrSay(path) ? 1 : 2;
 }
 
 }  // namespace
@@ -359,10 +399,14 @@ void frmCrapTable::BuildMenus() {
     };
     on("mnuRollDice", [this] { RollCommand(); });
     on("mnuNew", [this] {
+        AskSaveGame(this);
+        if (gs().MsgResult == 2) return;
         StartNewSession(-1, -1, -1, 2);
         CallHook(hooks().ShowTable);
     });
     on("mnuOpen", [this] {
+        AskSaveGame(this);
+        if (gs().MsgResult == 2) return;
         if (!AskGameFile(this, "Open session file", 136, 105)) return;
         OpenGame(gs().FileDialogPath);
         Relayout();
@@ -370,14 +414,11 @@ void frmCrapTable::BuildMenus() {
     on("mnuSave", [this] {
         GameState& g = gs();
         if (g.GameFileName.empty() && !AskGameFile(this, "Save session file as", 140, 0)) return;
-        std::string path = g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName;
-        SaveGame(path);
+        SaveGameOrSay(g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName);
     });
     on("mnuSaveAs", [this] {
         if (!AskGameFile(this, "Save session file as", 140, 0)) return;
-        std::string path = gs().FileDialogPath;
-        SaveGame(path);
-        Relayout();
+        if (SaveGameOrSay(gs().FileDialogPath)) Relayout();
     });
     on("mnuExit", [this] { close(); });
     on("mnuPlayerAdd", [] {

@@ -237,3 +237,48 @@ TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// Before a game is replaced, an unsaved one is offered for saving; Cancel stops the
+// command, and a save that fails is shown and counts as not saved.
+TEST_F(TableWindowGame, CancelAtTheSavePromptStopsOpen) {
+    GameState& g = gs();
+    g.GameChanged = -1;
+    g.GameFileName = Path("mine.crp");
+    MessageReply cancel;
+    cancel.result = MsgAnswer::Cancel;
+    replies.push_back(cancel);
+    table->menuItem("mnuOpen")->trigger();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Save Session");
+    EXPECT_EQ(shown.back().options, 0x400140E);
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_FALSE(std::filesystem::exists(Path("mine.crp")));
+}
+
+TEST_F(TableWindowGame, YesAtTheSavePromptSavesBeforeANewSession) {
+    GameState& g = gs();
+    g.GameChanged = -1;
+    g.GameFileName = Path("mine.crp");
+    MessageReply yes;
+    yes.result = MsgAnswer::Yes;
+    replies.push_back(yes);
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(Path("mine.crp")));
+}
+
+TEST_F(TableWindowGame, AFailedSaveIsShownAndLeavesTheGameUnsaved) {
+    GameState& g = gs();
+    g.GameChanged = -1;
+    g.GameFileName = Path("no such folder/mine.crp");
+    table->menuItem("mnuSave")->trigger();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Save Game");
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_FALSE(LastErrorText().empty());
+}
+
+}  // namespace
+}  // namespace kv
