@@ -37,6 +37,9 @@ struct GameHooks {
     std::function<void()> RedrawHandWindows;
     std::function<void()> ResetBankrollGraphs;
     std::function<void(int a, int b)> ExchangeSeatsInOpenWindows;
+    // EndPrintJob of the bankroll graphs: prints the pending page of the graphs that print
+    // automatically and ends the print job.
+    std::function<void()> EndPrintJob;
     // The window step of opening a game: defaultGame tells the default game apart.
     std::function<void(bool defaultGame)> RestoreWindows;
     // The active window is the configuration window ("frmConfigure" in its Tag).

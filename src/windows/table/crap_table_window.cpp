@@ -11,7 +11,6 @@
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
 #include "roll/roll_engine.h"
-#include "roll/new_session.h"
 #include "runtime/text_convert.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
@@ -26,6 +25,8 @@
 #include "table/check_stacks.h"
 #include "table/dice_sprites.h"
 #include "table/hit_map.h"
+#include "table/new_session_window.h"
+#include "table/path_window.h"
 #include "table/sprite_pictures.h"
 #include "table/status_box_layout.h"
 #include "table/table_drawing.h"
@@ -75,7 +76,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuOpen", -1, "mnuGame", true},
     {"mnuSave", -1, "mnuGame", true},
     {"mnuSaveAs", -1, "mnuGame", true},
-    {"mnuShowPath", -1, "mnuGame", false},
+    {"mnuShowPath", -1, "mnuGame", true},
     {"-", -1, "mnuGame", true},
     {"mnuHotKeys", -1, "mnuGame", false},
     {"mnuTablePosition", -1, "mnuGame", true},
@@ -401,7 +402,7 @@ void frmCrapTable::BuildMenus() {
     on("mnuNew", [this] {
         AskSaveGame(this);
         if (gs().MsgResult == 2) return;
-        StartNewSession(-1, -1, -1, 2);
+        if (!ShowNewSessionDialog(this)) return;
         CallHook(hooks().ShowTable);
     });
     on("mnuOpen", [this] {
@@ -420,6 +421,7 @@ void frmCrapTable::BuildMenus() {
         if (!AskGameFile(this, "Save session file as", 140, 0)) return;
         if (SaveGameOrSay(gs().FileDialogPath)) Relayout();
     });
+    on("mnuShowPath", [this] { ShowPathWindow(this); });
     on("mnuExit", [this] { close(); });
     on("mnuPlayerAdd", [] {
         const GameState& g = gs();

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "../ui/ui_test_support.h"
 #include "roll/random_generators.h"
 #include "roll/roll_routine.h"
 #include "roll/seed_random_generators.h"
@@ -18,6 +20,7 @@
 #include "state_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/hit_map.h"
+#include "table/new_session_window.h"
 #include "table/table_drawing.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
@@ -265,8 +268,14 @@ TEST_F(TableWindowGame, YesAtTheSavePromptSavesBeforeANewSession) {
     MessageReply yes;
     yes.result = MsgAnswer::Yes;
     replies.push_back(yes);
+    bool dialogShown = false;
+    test::WhenModalShows<frmNew>([&dialogShown](frmNew& d) {
+        dialogShown = true;
+        d.cmdCancel->click();
+    });
     table->menuItem("mnuNew")->trigger();
     EXPECT_TRUE(std::filesystem::exists(Path("mine.crp")));
+    EXPECT_TRUE(dialogShown);
 }
 
 TEST_F(TableWindowGame, AFailedSaveIsShownAndLeavesTheGameUnsaved) {
