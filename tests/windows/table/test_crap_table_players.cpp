@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "autobet/compiler_game_link.h"
@@ -35,6 +37,7 @@ public:
             g.PlayerNames(seat) = name;
             g.PlayerCount += 1;
             SetPlayerBankroll(seat, Money::FromWhole(100));
+            g.SessionsLogFileName(seat) = g.ProgramFolder + (seat == 2 ? "ann.slg" : "bob.slg");
             g.MainWindow.StatusVisible(seat) = -1;
         }
         g.Shooter = g.OriginalShooter = 2;
@@ -109,6 +112,19 @@ TEST_F(PlayersMenuWindow, OpeningEnablesTheItemsByTheSeatsTaken) {
         EXPECT_FALSE(Enabled(item)) << item;
 }
 
+TEST_F(PlayersMenuWindow, WhileAutoRollRunsOpeningAsksAndChangesNoItem) {
+    GameState& g = gs();
+    g.AutoRollActive = -1;  // the question is answered No: it keeps running
+    for (int seat : {2, 6}) g.PlayerNames(seat).clear();
+    g.PlayerCount = 0;
+    emit Menu("mnuPlayers")->aboutToShow();
+    EXPECT_TRUE(Enabled("mnuPlayerDelete"));
+    EXPECT_NE(g.AutoRollActive, 0);
+    g.AutoRollActive = 0;
+    emit Menu("mnuPlayers")->aboutToShow();
+    EXPECT_FALSE(Enabled("mnuPlayerDelete"));
+}
+
 TEST_F(PlayersMenuWindow, RenameRefusesATakenNameAndAReservedWord) {
     autobet::InstallCompilerHooks();
     Reply(1, "bob");
@@ -121,6 +137,22 @@ TEST_F(PlayersMenuWindow, RenameRefusesATakenNameAndAReservedWord) {
     EXPECT_EQ(shown[2].text.rfind("\"Shooter\" contains a word, phrase, or symbol", 0), 0u);
     EXPECT_EQ(shown[2].options, 0x249);
     EXPECT_EQ(gs().PlayerNames(2), "Ada");
+}
+
+TEST_F(PlayersMenuWindow, YesToTheSessionsLogQuestionOpensTheRenameDialog) {
+    Reply(1, "Ada");
+    Reply(6);
+    QString caption;
+    QTimer::singleShot(0, qApp, [&caption] {
+        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        caption = dialog->windowTitle();
+        dialog->reject();
+    });
+    table->menuItem("mnuPlayerRename")->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Rename Sessions Log"));
+    EXPECT_EQ(gs().PlayerNames(2), "Ada");
+    EXPECT_EQ(gs().SessionsLogFileName(2), gs().ProgramFolder + "ann.slg");  // cancelled: kept
 }
 
 TEST_F(PlayersMenuWindow, CashOutClearsTheSeatAndHidesItsBoxCancelKeepsThePlayer) {
