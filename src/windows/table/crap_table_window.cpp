@@ -86,9 +86,21 @@ constexpr MenuEntry kMenus[] = {
     {"mnuExit", -1, "mnuGame", true},
     {"mnuPlayers", -1, nullptr, true},
     {"mnuPlayerAdd", -1, "mnuPlayers", true},
-    {"mnuPlayerDelete", -1, "mnuPlayers", false},
-    {"mnuPlayerMove", -1, "mnuPlayers", false},
-    {"mnuPlayerRename", -1, "mnuPlayers", false},
+    {"mnuPlayerDelete", -1, "mnuPlayers", true},
+    {"mnuPlayerMove", -1, "mnuPlayers", true},
+    {"mnuPlayerRename", -1, "mnuPlayers", true},
+    {"-", -1, "mnuPlayers", true},
+    {"mnuStatus", -1, "mnuPlayers", true},
+    {"mnuStatusView", 0, "mnuStatus", true},
+    {"mnuStatusView", 1, "mnuStatus", true},
+    {"mnuStatusView", 2, "mnuStatus", true},
+    {"mnuStatusView", 3, "mnuStatus", true},
+    {"mnuStatusView", 4, "mnuStatus", true},
+    {"mnuSizeStatusbox", -1, "mnuStatus", true},
+    {"mnuStatusboxSize", 0, "mnuSizeStatusbox", true},
+    {"mnuStatusboxSize", 1, "mnuSizeStatusbox", true},
+    {"mnuStatusboxSize", 2, "mnuSizeStatusbox", true},
+    {"mnuStatusboxSize", 3, "mnuSizeStatusbox", true},
     {"mnuAction", -1, nullptr, true},
     {"mnuRollDice", -1, "mnuAction", true},
     {"mnuPassDice", -1, "mnuAction", false},
@@ -423,18 +435,7 @@ void frmCrapTable::BuildMenus() {
     });
     on("mnuShowPath", [this] { ShowPathWindow(this); });
     on("mnuExit", [this] { close(); });
-    on("mnuPlayerAdd", [] {
-        const GameState& g = gs();
-        for (int seat = 1; seat <= 8; ++seat) {
-            if (!g.PlayerNames(seat).empty()) continue;
-            if (SeatNewPlayer(seat) != 0) {
-                gs().SelectedPlayer = seat;
-                gs().SelectedTool = 1;
-            }
-            CallHook(hooks().ShowTable);
-            return;
-        }
-    });
+    BuildPlayersMenu();
     on("mnuAboutCraps", [] { ShowAboutBox(); });
     QAction* flash = menuItem("mnuFlashBets");
     flash->setCheckable(true);

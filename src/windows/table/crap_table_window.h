@@ -58,12 +58,17 @@ public:
     void SetMenuCaptions(int language);
     // tmrResize_Timer: sizes the pictures, sets the caption, fits and draws the table.
     void Relayout();
+    // The status-box placement (0 to 4) and size (0 to 3) items of the Players menu.
+    void mnuStatusView_Click(int Index);
+    void mnuStatusboxSize_Click(int Index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildPlayersMenu();   // crap_table_players.cpp
+    void ShowStatusChecks();   // the status-box items' check marks from the game state
     void InstallRollServices();
     void RollCommand();
     void HoverAt(double x, double y);
