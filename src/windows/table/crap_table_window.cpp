@@ -259,6 +259,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallRollServices();
     BuildMenus();
     SetMenuCaptionsSeam() = [this](LanguageId language) { SetMenuCaptions(language); };
+    InstallKeyboard();
 
     tmrResize_.setSingleShot(true);
     tmrResize_.setInterval(200);
@@ -297,6 +298,7 @@ frmCrapTable::~frmCrapTable() {
     rollServices().DrawShowerCheck = nullptr;
     betTableSeams() = BetTableSeams{};
     SetMenuCaptionsSeam() = nullptr;
+    RemoveKeyboard();
 }
 
 void frmCrapTable::InstallRollServices() {
@@ -371,14 +373,6 @@ void frmCrapTable::HoverAt(double x, double y) {
 void frmCrapTable::RollCommand() {
     LayoutMouseDown(mouse_, kRightButton, 0, 0, 0);
     picTable_->update();
-}
-
-void frmCrapTable::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F2) {
-        RollCommand();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 QAction* frmCrapTable::menuItem(const std::string& name, int index) const {

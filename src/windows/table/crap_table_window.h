@@ -61,9 +61,15 @@ public:
     // The status-box placement (0 to 4) and size (0 to 3) items of the Players menu.
     void mnuStatusView_Click(int Index);
     void mnuStatusboxSize_Click(int Index);
+    // The keyboard handler of the table window and its tool windows: a virtual key code
+    // and the modifier set (1 Shift, 2 Ctrl, 4 Alt); arrow keys may come back turned.
+    void Form_KeyDown(int& keyCode, int& shift);
+    // A Qt key for the handler; source is the window it was pressed in (a KeyWindow).
+    void QtKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, int source);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildMenus();
@@ -72,6 +78,9 @@ private:
     void InstallRollServices();
     void RollCommand();
     void HoverAt(double x, double y);
+    void MenuClick(const std::string& item, int index);
+    void InstallKeyboard();
+    void RemoveKeyboard();
 
     std::unique_ptr<TablePictures> tablePictures_;
     std::unique_ptr<TableView> view_;
@@ -80,6 +89,7 @@ private:
     QTimer tmrResize_;
     QTimer tmrCheckRing_;
     std::map<std::pair<std::string, int>, QAction*> items_;
+    int keySource_ = -1;  // the window of the key being handled; -1 the active window
 };
 
 }  // namespace kv
