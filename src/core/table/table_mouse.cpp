@@ -4,8 +4,10 @@
 #include <string>
 
 #include "roll/auto_roll.h"
+#include "roll/roll_effects.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "roll/stop_questions.h"
 #include "rules/bet_operations.h"
 #include "rules/settle_dialog.h"
 #include "rules/working_bets.h"
@@ -16,6 +18,7 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "table/spot_codes.h"
+#include "table/table_commands.h"
 #include "table/table_view.h"
 #include "ui/show_message.h"
 
@@ -159,7 +162,7 @@ void ModeClick(int spot) {
             break;
         case 4:
             if (!IsBetSpot(spot)) return;
-            RemoveBet(p, SpotRow(p, TakeDownSpot(p, spot == 47 ? 47 : spot)));
+            RemoveBet(p, SpotRow(p, spot == 47 && Amount(p, 47).IsZero() ? 46 : spot));
             break;
         default:
             if (mode > 10 && spot >= 1000) MovePlayer(mode - 10, spot / 1000);
@@ -175,7 +178,15 @@ void LeftClick(TableMouseState& mouse, int shift, double x, double y) {
         ModeClick(spot);
         return;
     }
-    if (spot == kSpotTableBorder) {
+    if (spot == kSpotCentreSwitch) {
+        DisplayNextPropBets();
+    } else if (spot == kSpotStickperson) {
+        if (StickPersonSpeaks()) {
+            ports().Sound().StopAll();
+            g.SoundFileName = g.StickCallFiles(1);
+            if (!g.SoundFileName.empty()) ports().Sound().PlayAsync(g.SoundFileName);
+        }
+    } else if (spot == kSpotTableBorder) {
         g.TableDragX = PixelRound(x);
         g.TableDragY = PixelRound(y);
     } else if (spot >= kSpotBuyTool && spot <= kSpotCallOnTool) {
@@ -262,7 +273,10 @@ void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, do
             CallHook(settleStopSeams().AskStopHyperDrive);
             return;
         }
-        if (g.AutoBetsRunning != 0) return;
+        if (g.AutoBetsRunning != 0) {
+            AskStopAutoBet();
+            return;
+        }
         if (g.MainWindow.EnterBetVisible != 0 && button != kRightButton) {
             ApplyKeyedInBet();
             if (!g.MsgText.empty()) return;
