@@ -63,9 +63,7 @@ int HeldKeyBet(BetCommand command, int seat, int spot) {
             return SpotRow(seat, spot);
         case BetCommand::Remove:
             if (spot <= 0 || (spot > 93 && !(spot >= 101 && spot <= 104))) return 0;
-            if (spot >= 13 && spot <= 18 && AmountOf(seat, spot).IsZero()) return spot - 6;
-            if (spot == 47 && AmountOf(seat, 47).IsZero()) return 46;
-            return SpotRow(seat, spot);
+            return SpotRow(seat, TakeDownSpot(seat, spot));
         case BetCommand::CallOn:
         case BetCommand::CallOff: return SpotRow(seat, spot);
     }

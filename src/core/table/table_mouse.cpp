@@ -35,14 +35,6 @@ bool IsBetSpot(int spot) { return (spot >= 1 && spot <= 93) || (spot >= 101 && s
 
 void ComposeTable() { CallHook(hooks().ShowTable); }
 
-// The take-down remapping: a click meant to reduce odds that are not there reduces the
-// bet beneath.
-int TakeDownSpot(int seat, int spot) {
-    if (spot == 47 && Amount(seat, 47) == Money()) return 46;
-    if (spot >= 13 && spot <= 18 && Amount(seat, spot) == Money()) return spot - 6;
-    return spot;
-}
-
 Money ToolAmount(int seat, int tool) {
     const GameState& g = gs();
     if (tool >= 0 && tool <= 5) return g.ChipDenomination(tool);
@@ -162,7 +154,9 @@ void ModeClick(int spot) {
             break;
         case 4:
             if (!IsBetSpot(spot)) return;
-            RemoveBet(p, SpotRow(p, spot == 47 && Amount(p, 47).IsZero() ? 46 : spot));
+            // As with Delete held: empty odds stand for the bet beneath (a Don't Come bet on
+            // a number is reached only through its odds area).
+            RemoveBet(p, SpotRow(p, TakeDownSpot(p, spot)));
             break;
         default:
             if (mode > 10 && spot >= 1000) MovePlayer(mode - 10, spot / 1000);
@@ -216,6 +210,12 @@ std::int32_t NormaliseSpot(std::int64_t code) {
     if (spot >= 1000 && spot / 1000 == p && spot % 1000 >= 11 && spot % 1000 <= 14) {
         return 100 + spot % 1000 - 10;
     }
+    return spot;
+}
+
+int TakeDownSpot(int seat, int spot) {
+    if (spot == 47 && Amount(seat, 47) == Money()) return 46;
+    if (spot >= 13 && spot <= 18 && Amount(seat, spot) == Money()) return spot - 6;
     return spot;
 }
 

@@ -169,7 +169,9 @@ void TableMenuCommands::Wire() {
                              "mnuRollYourOwnNumbers", "mnuTableMove", "mnuAutoSize"}) {
         Item(name)->setCheckable(true);
     }
-    Item("mnuAutoSize")->setChecked(g.MainWindow.mnuAutoSize != 0);
+    // Auto-size/center is checked until a game says otherwise.
+    g.MainWindow.mnuAutoSize = -1;
+    Item("mnuAutoSize")->setChecked(true);
 
     OnOpen("mnuAction", [this] {
         CancelClickMode();

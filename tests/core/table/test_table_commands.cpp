@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "table/table_commands.h"
+#include "table/table_mouse.h"
 
 namespace kv::test {
 namespace {
@@ -143,6 +144,22 @@ TEST_F(TableCommands, WithTheirKeyHeldTheyActOnTheSpotUnderTheMouse) {
     EXPECT_TRUE(RunBetCommand(BetCommand::CallOff, 34));
     EXPECT_EQ(g.BetWorkingState(1, 34), -1);
     EXPECT_EQ(g.TableClickMode, 0);
+}
+
+TEST_F(TableCommands, TheRemoveClickModeTakesTheBetUnderEmptyOdds) {
+    GameState& g = gs();
+    g.Point = 6;
+    Put(1, 9, M(5));   // Don't Come 6, no odds: its area reads as the odds spot
+    Put(1, 46, M(5));  // Don't Pass, no odds
+    TableMouseState mouse;
+    for (const int spot : {15, 47}) {
+        g.TableClickMode = 4;
+        mouse.SpotUnderMouse = spot;
+        LayoutMouseDown(mouse, kLeftButton, 0, 0, 0);
+        EXPECT_EQ(g.TableClickMode, 0);
+    }
+    EXPECT_EQ(g.BetAmount(1, 9), Money());
+    EXPECT_EQ(g.BetAmount(1, 46), Money());
 }
 
 TEST_F(TableCommands, InKeyInModeTheyActOnTheBoxsBet) {

@@ -209,7 +209,9 @@ TEST_F(TableMenus, TheStickpersonSpeaksWhenClicked) {
 
 TEST_F(TableMenus, SavedViewsComeBackAndSwitchAutoSizeOff) {
     GameState& g = gs();
-    g.MainWindow.mnuAutoSize = 0;
+    EXPECT_TRUE(Checked("mnuAutoSize")) << "checked at start";
+    Choose("mnuAutoSize");
+    EXPECT_EQ(g.MainWindow.mnuAutoSize, 0);
     Choose("mnuAutoSize");
     ASSERT_TRUE(Checked("mnuAutoSize"));
     ASSERT_NE(g.MainWindow.mnuAutoSize, 0);
