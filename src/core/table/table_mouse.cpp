@@ -277,7 +277,7 @@ void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, do
             AskStopAutoBet();
             return;
         }
-        if (g.MainWindow.EnterBetVisible != 0 && button != kRightButton) {
+        if (g.MainWindow.EnterBetVisible != 0) {
             ApplyKeyedInBet();
             if (!g.MsgText.empty()) return;
         }

@@ -4,6 +4,7 @@
 
 #include "../rules/bet_fixture.h"
 #include "ports/recording_ports.h"
+#include "roll/roll_routine.h"
 #include "roll/roll_services.h"
 #include "rules/working_bets.h"
 #include "state/game_state.h"
@@ -160,6 +161,30 @@ TEST_F(TableCommands, TheRemoveClickModeTakesTheBetUnderEmptyOdds) {
     }
     EXPECT_EQ(g.BetAmount(1, 9), Money());
     EXPECT_EQ(g.BetAmount(1, 46), Money());
+}
+
+TEST_F(TableCommands, TheRightClickCommitsTheKeyedInAmountBeforeItRolls) {
+    GameState& g = gs();
+    std::string boxText = "12";
+    betTableSeams().KeyInBoxText = [&boxText] { return boxText; };
+    betTableSeams().SetKeyInBoxText = [&boxText](const std::string& t) { boxText = t; };
+    g.MainWindow.EnterBetVisible = -1;
+    g.MainWindow.EnterBetTag = "33";
+    g.RollInProgress = -1;  // the click goes no further than the roll
+    TableMouseState mouse;
+    LayoutMouseDown(mouse, kRightButton, 0, 0, 0);
+    EXPECT_EQ(g.BetAmount(1, 33), M(12));
+    // A refused amount ends the click: no roll.
+    g.MainWindow.EnterBetTag = "49";
+    boxText = "3000";
+    g.RollInProgress = 0;
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    LayoutMouseDown(mouse, kRightButton, 0, 0, 0);
+    AfterDecisionsHook() = nullptr;
+    EXPECT_FALSE(g.MsgText.empty());
+    EXPECT_EQ(rolls, 0);
+    EXPECT_EQ(g.BetAmount(1, 33), M(12));
 }
 
 TEST_F(TableCommands, InKeyInModeTheyActOnTheBoxsBet) {
