@@ -23,6 +23,7 @@
 #include "table/bet_positions.h"
 #include "table/check_sprites.h"
 #include "table/check_stacks.h"
+#include "table/crap_table_menus.h"
 #include "table/dice_sprites.h"
 #include "table/hit_map.h"
 #include "table/new_session_window.h"
@@ -31,6 +32,7 @@
 #include "table/status_box_layout.h"
 #include "table/table_drawing.h"
 #include "table/table_marks.h"
+#include "table/table_commands.h"
 #include "table/table_marks_drawing.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
@@ -81,6 +83,29 @@ constexpr MenuEntry kMenus[] = {
     {"mnuHotKeys", -1, "mnuGame", false},
     {"mnuTablePosition", -1, "mnuGame", true},
     {"mnuAutoSize", -1, "mnuTablePosition", true},
+    {"mnuTableMove", -1, "mnuTablePosition", true},
+    {"mnuSaveTableView", -1, "mnuTablePosition", true},
+    {"mnuSaveView", 0, "mnuSaveTableView", true},
+    {"mnuSaveView", 1, "mnuSaveTableView", true},
+    {"mnuSaveView", 2, "mnuSaveTableView", true},
+    {"mnuSaveView", 3, "mnuSaveTableView", true},
+    {"mnuSaveView", 4, "mnuSaveTableView", true},
+    {"mnuSaveView", 5, "mnuSaveTableView", true},
+    {"mnuSaveView", 6, "mnuSaveTableView", true},
+    {"mnuSaveView", 7, "mnuSaveTableView", true},
+    {"mnuSaveView", 8, "mnuSaveTableView", true},
+    {"mnuSaveView", 9, "mnuSaveTableView", true},
+    {"mnuRestoreTableView", -1, "mnuTablePosition", true},
+    {"mnuRestoreView", 0, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 1, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 2, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 3, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 4, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 5, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 6, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 7, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 8, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 9, "mnuRestoreTableView", true},
     {"mnuConfigure", -1, "mnuGame", false},
     {"-", -1, "mnuGame", true},
     {"mnuExit", -1, "mnuGame", true},
@@ -103,26 +128,43 @@ constexpr MenuEntry kMenus[] = {
     {"mnuStatusboxSize", 3, "mnuSizeStatusbox", true},
     {"mnuAction", -1, nullptr, true},
     {"mnuRollDice", -1, "mnuAction", true},
-    {"mnuPassDice", -1, "mnuAction", false},
+    {"mnuPassDice", -1, "mnuAction", true},
     {"mnuDiceRollFiles", -1, "mnuAction", false},
-    {"mnuAutoPlay", -1, "mnuAction", false},
+    {"mnuAutoPlay", -1, "mnuAction", false},  // SEAM: the Auto-Play window (frmAutoPlay)
     {"mnuAutoBet", -1, "mnuAction", false},
     {"-", -1, "mnuAction", true},
+    {"mnuBuyPlaceBet", -1, "mnuAction", true},
+    {"-", -1, "mnuAction", true},
+    {"mnuCallBetOn", -1, "mnuAction", true},
+    {"mnuCallAllBetsOn", -1, "mnuAction", true},
+    {"mnuCallBetOff", -1, "mnuAction", true},
+    {"mnuCallAllBetsOff", -1, "mnuAction", true},
+    {"-", -1, "mnuAction", true},
+    {"mnuRemoveBet", -1, "mnuAction", true},
+    {"mnuRemoveAllBets", -1, "mnuAction", true},
+    {"-", -1, "mnuAction", true},
     {"mnuFlashBets", -1, "mnuAction", true},
+    {"mnuKeyInBetAmounts", -1, "mnuAction", true},
     {"mnuDisplayBetAmounts", -1, "mnuAction", true},
+    {"mnuRollYourOwnNumbers", -1, "mnuAction", true},
+    {"mnuDisplayPropBets", -1, "mnuAction", true},
     {"mnuStatistics", -1, nullptr, true},
     {"mnuSessionsLog", -1, "mnuStatistics", false},
     {"mnuEventsLog", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuSummary", -1, "mnuStatistics", false},
     {"mnuHands", -1, "mnuStatistics", false},
     {"mnuBankroll", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuRollTotals", -1, "mnuStatistics", false},
     {"mnuRollFreqs", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuBetResults", -1, "mnuStatistics", false},
     {"mnuBetTrends", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuCheckStacks", -1, "mnuStatistics", false},
     {"mnuHelp", -1, nullptr, true},
-    {"mnuContents", -1, "mnuHelp", false},
+    {"mnuContents", -1, "mnuHelp", true},
     {"mnuAboutCraps", -1, "mnuHelp", true},
 };
 
@@ -371,6 +413,7 @@ void frmCrapTable::HoverAt(double x, double y) {
 }
 
 void frmCrapTable::RollCommand() {
+    if (!MayRollNow()) return;
     LayoutMouseDown(mouse_, kRightButton, 0, 0, 0);
     picTable_->update();
 }
@@ -431,22 +474,7 @@ void frmCrapTable::BuildMenus() {
     on("mnuExit", [this] { close(); });
     BuildPlayersMenu();
     on("mnuAboutCraps", [] { ShowAboutBox(); });
-    QAction* flash = menuItem("mnuFlashBets");
-    flash->setCheckable(true);
-    connect(flash, &QAction::toggled, this, [this](bool checked) { view_->flashBets = checked; });
-    QAction* amounts = menuItem("mnuDisplayBetAmounts");
-    amounts->setCheckable(true);
-    connect(amounts, &QAction::toggled, this, [](bool checked) {
-        gs().MainWindow.mnuDisplayBetAmounts = checked ? -1 : 0;
-        CallHook(hooks().ShowTable);
-    });
-    QAction* autoSize = menuItem("mnuAutoSize");
-    autoSize->setCheckable(true);
-    autoSize->setChecked(gs().MainWindow.mnuAutoSize != 0);
-    connect(autoSize, &QAction::toggled, this, [this](bool checked) {
-        gs().MainWindow.mnuAutoSize = checked ? -1 : 0;
-        if (checked) Relayout();
-    });
+    WireTableMenus(*this);
     SetMenuCaptions(gs().Language);
 }
 
