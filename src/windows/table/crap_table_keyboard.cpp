@@ -106,18 +106,7 @@ bool frmCrapTable::focusNextPrevChild(bool) { return false; }
 
 void frmCrapTable::MenuClick(const std::string& item, int index) {
     QAction* action = menuItem(item, index);
-    if (action != nullptr) {
-        action->trigger();  // a disabled item (its window still to come) does nothing
-        return;
-    }
-    // Until the Action menu carries its roll pad item, F12 opens and closes the pad itself.
-    if (item == "mnuRollYourOwnNumbers") {
-        if (RollPadWindow() != nullptr && RollPadWindow()->isVisible()) {
-            HideRollPad();
-        } else {
-            ShowRollPad(this);
-        }
-    }
+    if (action != nullptr) action->trigger();  // a disabled item (its window still to come) does nothing
 }
 
 void frmCrapTable::InstallKeyboard() {

@@ -38,6 +38,7 @@
 #include "table/table_view.h"
 #include "table/tool_icons.h"
 #include "table/visible_table.h"
+#include "table/virtual_keys.h"
 #include "ui/about_box.h"
 #include "ui/about_window.h"
 #include "ui/file_window.h"
@@ -48,11 +49,6 @@
 namespace kv {
 
 namespace {
-
-int ShiftState(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? kShiftKey : 0) | (m & Qt::ControlModifier ? kCtrlKey : 0) |
-           (m & Qt::AltModifier ? kAltKey : 0);
-}
 
 int ButtonCode(Qt::MouseButton b) {
     switch (b) {
@@ -265,7 +261,7 @@ void TablePictureWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TablePictureWidget::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(ButtonCode(event->button()), ShiftState(event->modifiers()),
+    emit mousePressed(ButtonCode(event->button()), ShiftSet(event->modifiers()),
                       event->position().x(), event->position().y());
 }
 
