@@ -1,0 +1,32 @@
+// The real main table window on a fresh game with one player seated at seat 1 holding a
+// 1-check, and the mouse as a test drives it over the table picture.
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+#include <memory>
+
+#include "state_fixture.h"
+#include "table/crap_table_window.h"
+
+namespace kv::test {
+
+class TableWindowGame : public FreshGame {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A pixel of the visible table whose map code is `code` and whose layout point lies
+    // on seat 1's half of the layout (or beyond the middle of the other half).
+    QPoint PixelOf(int code, bool ownHalf = true) const;
+
+    // A move to `at` and a press there; a move with buttons held (a drag); a release.
+    void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton);
+    void Release(QPoint at, Qt::MouseButton button);
+
+    std::unique_ptr<frmCrapTable> table;
+};
+
+}  // namespace kv::test
