@@ -197,15 +197,18 @@ void TableControls::MouseDown(int button, int shift, double x, double y) {
 
 void TableControls::StatusBoxDown(int seat, int button, double x, double y) {
     GameState& g = gs();
-    // The box takes the focus: a pending click mode ends.
-    if (g.TableClickMode > 0) {
-        g.TableClickMode = 0;
-        CallHook(hooks().ShowTable);
-    }
+    // The box takes the focus: a pending click mode ends. The table loses its prompt when
+    // it is composed next, after a half-typed amount is committed (composing moves the
+    // key-in box, which shows its bet's amount again).
+    const bool prompt = g.TableClickMode > 0;
+    g.TableClickMode = 0;
     const bool keyIn = g.MainWindow.EnterBetVisible != 0;
     const bool go = StatusBoxMouseDown(seat);
     if (keyIn) FocusKeyInBox();
-    if (!go) return;
+    if (!go) {
+        if (prompt) CallHook(hooks().ShowTable);
+        return;
+    }
     if (button == kRightButton) {
         // The Players menu as a pop-up at the mouse; no drag (the menu takes the mouse).
         if (!keyIn) picTable_.setFocus();

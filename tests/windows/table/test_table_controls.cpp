@@ -11,6 +11,7 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "table/crap_table_window.h"
+#include "table/hit_map.h"
 #include "table/sprite_pictures.h"
 #include "table/table_controls.h"
 #include "table/table_pictures.h"
@@ -151,6 +152,19 @@ TEST_F(TableControlsGame, KeysTheBoxDoesNotTypeGoToTheTableKeyboard) {
     AfterDecisionsHook() = nullptr;
 }
 
+TEST_F(TableControlsGame, TheMouseOverTheKeyInBoxHoversAtItsCentre) {
+    KeyInOn("43");
+    MoveTo(PixelOf(996));
+    ASSERT_EQ(table->mouseState().SpotUnderMouse, 996);
+    const QPoint inside(3, 3);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inside), box()->mapToGlobal(QPointF(inside)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box(), &move);
+    const QPoint centre = box()->geometry().center();
+    EXPECT_EQ(table->mouseState().SpotUnderMouse, SpotAt(table->tablePictures(), centre.x(), centre.y()));
+    EXPECT_NE(table->mouseState().SpotUnderMouse, 996);
+}
+
 TEST_F(TableControlsGame, DraggingTheTableByItsOutlineMovesItAndEndsTheAutomaticFit) {
     GameState& g = gs();
     QAction* autoSize = table->menuItem("mnuAutoSize");
@@ -246,6 +260,21 @@ TEST_F(TableControlsGame, AStatusBoxSelectsItsPlayerAndIsDraggedToAFreePlace) {
     EXPECT_EQ(BoxCorner(5), to - QPoint(10, 8));
     EXPECT_EQ(g.StatusBoxLayout, 0);
     EXPECT_EQ(g.MainWindow.mnuStatusView(1), 0);
+}
+
+TEST_F(TableControlsGame, AStatusBoxClickEndsAClickModeAndCommitsTheKeyedInAmountFirst) {
+    GameState& g = gs();
+    SeatBob();
+    KeyInOn("43");
+    TypeText(QStringLiteral("4"));
+    g.TableClickMode = 4;
+    const QPoint at = BoxCorner(5) + QPoint(5, 5);
+    Press(at, Qt::LeftButton);
+    Release(at, Qt::LeftButton);
+    EXPECT_EQ(g.TableClickMode, 0);
+    EXPECT_EQ(g.BetAmount(1, 43), 4_m);  // Ann's, typed before Bob was chosen
+    EXPECT_EQ(g.SelectedPlayer, 5);
+    EXPECT_EQ(box()->text(), QStringLiteral("0"));  // Bob's Pass Line
 }
 
 TEST_F(TableControlsGame, ARightClickOnAStatusBoxOpensThePlayersMenu) {
