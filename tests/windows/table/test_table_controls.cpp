@@ -97,10 +97,14 @@ TEST_F(TableControlsGame, TheKeyInBoxCommitsTheTypedAmountWithEnter) {
     EXPECT_EQ(box()->text(), QStringLiteral("25"));
     EXPECT_TRUE(shown.empty());
 
-    // The amount filter: no minus and two decimals for a table bet; letters type nothing.
+    // The amount filter: no minus and two decimals for a table bet.
     box()->selectAll();
-    TypeText(QStringLiteral("-1.255a"));
+    TypeText(QStringLiteral("-1.255"));
     EXPECT_EQ(box()->text(), QStringLiteral("1.25"));
+    // A letter is the table keyboard's: it types nothing (and commits the amount).
+    Type(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_FALSE(box()->text().contains(QLatin1Char('a')));
+    EXPECT_EQ(g.BetAmount(1, 43).ToDouble(), box()->text().toDouble());
 }
 
 TEST_F(TableControlsGame, AnAmountTheRulesRefuseIsExplainedAndTheBoxStays) {
