@@ -462,6 +462,7 @@ struct GameState {
     std::int32_t ChipRadius = 0, LammerRadius = 0;
     Flag TableDrawBusy = 0;
     std::int32_t TableDragX = 0, TableDragY = 0;
+    std::int32_t StatusBoxGrabX = 0, StatusBoxGrabY = 0;  // where a dragged status box was taken
 
     // ---- Message box, file dialog and colour palette: shared call variables.
     Flag MsgFormOpen = 0;               // -1 while the message box is up

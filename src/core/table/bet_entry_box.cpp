@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "ports/ports.h"
+#include "roll/bankroll_limit.h"
+#include "roll/stop_questions.h"
 #include "runtime/rounding.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -52,6 +55,48 @@ BetEntryBoxPlace PlaceBetEntryBox(double boxWidth, double boxHeight) {
     place.top = LayoutY(lx, ly) - hh;
     place.text = AmountText(g.BetAmount(p, t));
     return place;
+}
+
+int KeyInBoxKeyPress(const AmountBox& box, int keyAscii) {
+    GameState& g = gs();
+    if (g.HyperDriveActive != 0) {
+        AskStopHyperDrive();
+        return 0;
+    }
+    if (g.AutoBetsRunning != 0) {
+        AskStopAutoBet();
+        return 0;
+    }
+    if (g.StoppedByPlayer != 0) {
+        BankrollLimitReached(g.StoppedByPlayer);
+        return 0;
+    }
+    if (g.AutoRollActive != 0) g.AutoRollTimeStamp = ports().Clock().Milliseconds();
+    const bool checkStack = Val(g.MainWindow.EnterBetTag) > 99;
+    return NumericKeyPress(box, keyAscii, checkStack ? 4 : 2, checkStack);
+}
+
+KeyInFont FitKeyInFont(int chipRadius, int boxWidth,
+                       const std::function<double(double size, bool bold)>& textWidth) {
+    KeyInFont font;
+    for (double size = chipRadius > 5 ? chipRadius - 2 : 4; size >= 4; size -= 0.5) {
+        font.size = size;
+        font.bold = size > 7;
+        if (textWidth(size, font.bold) + 12 < boxWidth) break;
+    }
+    return font;
+}
+
+int KeyInTextColour(const std::string& text) {
+    double value = 0;
+    try {
+        value = Val(text);
+    } catch (const RunTimeError&) {
+        value = 0;  // not a number the box could hold: shown as nothing typed
+    }
+    if (value < 0) return gs().NegativeColor;
+    if (value > 0) return 0xFF0000;  // colour 9 of the basic palette, light blue
+    return 0;
 }
 
 }  // namespace kv

@@ -5,7 +5,10 @@
 // position of that bet and shows the bet's amount.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "runtime/text_convert.h"
 
 namespace kv {
 
@@ -20,5 +23,27 @@ struct BetEntryBoxPlace {
 // given size goes. A Tag that is not a bet row (0 to 200), or no valid selected seat, is
 // refused with Subscript out of range; the Tag is then left as it was.
 BetEntryBoxPlace PlaceBetEntryBox(double boxWidth, double boxHeight);
+
+// A character typed into the key-in box: while Hyper-Drive or a script runs, or the
+// table is stopped, the question or message of that state and the key is dropped (0);
+// otherwise it postpones Auto-Roll and passes the amount filter: two decimals and no
+// sign for a table bet, four decimals and a leading minus for a check stack (a Tag above
+// 99). Returns the character to insert, or 0.
+int KeyInBoxKeyPress(const AmountBox& box, int keyAscii);
+
+// The type size of the key-in box for its text: from ChipRadius - 2 points (4 at a
+// ChipRadius of 5 or less) down by half points to 4, the first size at which the text,
+// measured by textWidth(size, bold), is narrower than the box less 12 pixels; bold above
+// 7 points.
+struct KeyInFont {
+    double size = 4;
+    bool bold = false;
+};
+KeyInFont FitKeyInFont(int chipRadius, int boxWidth,
+                       const std::function<double(double size, bool bold)>& textWidth);
+
+// The colour of the typed amount by its sign: NegativeColor below 0, black at 0, light
+// blue above.
+int KeyInTextColour(const std::string& text);
 
 }  // namespace kv

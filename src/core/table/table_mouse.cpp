@@ -125,16 +125,7 @@ void SeatClick(int spot) {
         g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(seat, k - 6));
     } else {
         const int row = std::atoi(g.MainWindow.EnterBetTag.c_str());
-        if (row > 99) {
-            int slot = 4;
-            for (int s = 1; s <= 3; ++s) {
-                if (g.RailStacks(seat, s) == row) {
-                    slot = s;
-                    break;
-                }
-            }
-            g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(seat, slot));
-        }
+        if (row > 99) g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(seat, RailSlotHolding(seat, row)));
     }
     if (g.SelectedTool == 0) g.SelectedTool = 1;
     ComposeTable();
@@ -222,6 +213,14 @@ int TakeDownSpot(int seat, int spot) {
 int SpotRow(int seat, int spot) {
     if (spot >= 101 && spot <= 104 && seat >= 1 && seat <= 8) return gs().RailStacks(seat, spot - 100);
     return spot;
+}
+
+int RailSlotHolding(int seat, int row) {
+    if (seat < 0 || seat > 8) return 4;
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (gs().RailStacks(seat, slot) == row) return slot;
+    }
+    return 4;
 }
 
 void LayoutMouseMove(TableMouseState& mouse, double x, double y, std::int64_t code) {

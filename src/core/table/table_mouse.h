@@ -35,6 +35,10 @@ std::int32_t NormaliseSpot(std::int64_t code);
 // of the selected player's stack on that rail slot.
 int SpotRow(int seat, int spot);
 
+// The rail slot of the seat that holds check-stack row `row`: the first of slots 1, 2
+// and 3 whose stack it is, else slot 4.
+int RailSlotHolding(int seat, int row);
+
 // Hover at picTable pixel (x, y) with `code` read from the map there.
 void LayoutMouseMove(TableMouseState& mouse, double x, double y, std::int64_t code);
 

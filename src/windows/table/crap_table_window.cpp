@@ -34,6 +34,7 @@
 #include "table/table_marks.h"
 #include "table/table_commands.h"
 #include "table/table_marks_drawing.h"
+#include "table/table_controls.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
 #include "table/tool_icons.h"
@@ -249,8 +250,8 @@ void TablePictureWidget::paintEvent(QPaintEvent*) {
     }
     painter.drawImage(0, 0, image);
     const GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        if (g.PlayerNames(seat).empty() || g.MainWindow.StatusVisible(seat) == 0) continue;
+    for (const int seat : view_.status.stacking) {  // from the back to the front
+        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() || g.MainWindow.StatusVisible(seat) == 0) continue;
         painter.drawImage(QPointF(g.MainWindow.StatusLeft(seat), g.MainWindow.StatusTop(seat)),
                           view_.status.box[seat].Image());
     }
@@ -263,6 +264,10 @@ void TablePictureWidget::mouseMoveEvent(QMouseEvent* event) {
 void TablePictureWidget::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(ButtonCode(event->button()), ShiftSet(event->modifiers()),
                       event->position().x(), event->position().y());
+}
+
+void TablePictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->position().x(), event->position().y());
 }
 
 void TablePictureWidget::resizeEvent(QResizeEvent*) { emit resized(); }
@@ -308,13 +313,10 @@ frmCrapTable::frmCrapTable(QWidget* parent)
         picTable_->update();
     });
     connect(picTable_, &TablePictureWidget::resized, this, [this] { tmrResize_.start(); });
-    connect(picTable_, &TablePictureWidget::mouseMoved, this, &frmCrapTable::HoverAt);
-    connect(picTable_, &TablePictureWidget::mousePressed, this,
-            [this](int button, int shift, double x, double y) {
-                HoverAt(x, y);
-                LayoutMouseDown(mouse_, button, shift, x, y);
-                picTable_->update();
-            });
+    controls_ = std::make_unique<TableControls>(*this, *picTable_, *view_, mouse_);
+    connect(picTable_, &TablePictureWidget::mouseMoved, controls_.get(), &TableControls::MouseMove);
+    connect(picTable_, &TablePictureWidget::mousePressed, controls_.get(), &TableControls::MouseDown);
+    connect(picTable_, &TablePictureWidget::mouseReleased, controls_.get(), &TableControls::MouseUp);
 }
 
 frmCrapTable::~frmCrapTable() {
@@ -402,10 +404,6 @@ void frmCrapTable::Relayout() {
     DrawTable(*tablePictures_);
     ArrangeStatusBoxes(w, h);
     picTable_->update();
-}
-
-void frmCrapTable::HoverAt(double x, double y) {
-    LayoutMouseMove(mouse_, x, y, SpotAt(*tablePictures_, x, y));
 }
 
 void frmCrapTable::RollCommand() {

@@ -16,6 +16,7 @@ class QMenu;
 
 namespace kv {
 
+class TableControls;
 struct TablePictures;
 struct TableView;
 
@@ -29,12 +30,14 @@ public:
 signals:
     void mouseMoved(double x, double y);
     void mousePressed(int button, int shift, double x, double y);
+    void mouseReleased(double x, double y);
     void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -52,6 +55,8 @@ public:
     TableView& tableView() { return *view_; }
     TablePictureWidget* picTable() { return picTable_; }
     const TableMouseState& mouseState() const { return mouse_; }
+    // picTip, txtEnterBet, picRecorder, the status boxes' mouse and the drags.
+    TableControls& controls() { return *controls_; }
     // A menu item by its control name (and element of a control array); null if none.
     QAction* menuItem(const std::string& name, int index = -1) const;
     // The menu captions in a language.
@@ -77,7 +82,6 @@ private:
     void ShowStatusChecks();   // the status-box items' check marks from the game state
     void InstallRollServices();
     void RollCommand();
-    void HoverAt(double x, double y);
     void MenuClick(const std::string& item, int index);
     void InstallKeyboard();
     void RemoveKeyboard();
@@ -90,6 +94,7 @@ private:
     QTimer tmrCheckRing_;
     std::map<std::pair<std::string, int>, QAction*> items_;
     int keySource_ = -1;  // the window of the key being handled; -1 the active window
+    std::unique_ptr<TableControls> controls_;
 };
 
 }  // namespace kv

@@ -109,5 +109,90 @@ TEST(SpotCodes, ColoursAndLegalCodes) {
     }
 }
 
+// What a key typed into the box leaves: the box's text with the caret at the end.
+int Typed(const std::string& text, char key) {
+    AmountBox box;
+    box.text = text;
+    box.selectionStart = static_cast<int>(text.size());
+    return KeyInBoxKeyPress(box, key);
+}
+
+TEST_F(BetEntryBox, TypedKeysKeepTheAmountShapeOfTheBetInTheBox) {
+    struct Case {
+        const char* tag;
+        const char* text;
+        char key;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"43", "", '-', false},       // no sign for a table bet
+        {"43", "12.5", '0', true},
+        {"43", "12.50", '1', false},  // a third decimal
+        {"43", "12", '.', true},
+        {"43", "", '\b', true},
+        {"105", "", '-', true},       // a check stack may go below zero, sign in front
+        {"105", "-", '-', false},     // once
+        {"105", "3", '-', false},     // and only in front
+        {"105", "0.002", '5', true},
+        {"105", "0.0025", '1', false},  // a fifth decimal
+        {"105", "1", 'a', false},
+    };
+    for (const Case& c : cases) {
+        Tag() = c.tag;
+        EXPECT_EQ(Typed(c.text, c.key) != 0, c.taken) << c.tag << " '" << c.text << "' + " << c.key;
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(BetEntryBox, TypingWhileTheGameCannotTakeBetsAsksInsteadAndDropsTheKey) {
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    EXPECT_EQ(Typed("1", '2'), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    g.HyperDriveActive = 0;
+    g.AutoBetsRunning = -1;
+    EXPECT_EQ(Typed("1", '2'), 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].text, shown[0].text);
+    g.AutoBetsRunning = 0;
+
+    // Typing postpones the next automatic roll.
+    g.AutoRollActive = -1;
+    g.AutoRollTimeStamp = -1;
+    EXPECT_EQ(Typed("1", '2'), '2');
+    EXPECT_NE(g.AutoRollTimeStamp, -1);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(BetEntryBox, TypeSizeShrinksByHalfPointsUntilTheTextFits) {
+    std::vector<double> tried;
+    // Text 10 pixels wide per point: fits a box of 100 below 8.8 points.
+    auto width = [&](double size, bool) {
+        tried.push_back(size);
+        return size * 10;
+    };
+    KeyInFont font = FitKeyInFont(12, 100, width);
+    EXPECT_EQ(tried, (std::vector<double>{10, 9.5, 9, 8.5}));
+    EXPECT_DOUBLE_EQ(font.size, 8.5);
+    EXPECT_TRUE(font.bold);
+    // At a small zoom the box starts at 4 points, not bold, and stays there.
+    tried.clear();
+    font = FitKeyInFont(5, 10, width);
+    EXPECT_EQ(tried, (std::vector<double>{4}));
+    EXPECT_DOUBLE_EQ(font.size, 4);
+    EXPECT_FALSE(font.bold);
+    font = FitKeyInFont(9, 100, [](double size, bool) { return size > 7 ? 200.0 : 1.0; });
+    EXPECT_DOUBLE_EQ(font.size, 7);
+    EXPECT_FALSE(font.bold);
+}
+
+TEST_F(BetEntryBox, AmountColourFollowsItsSign) {
+    gs().NegativeColor = 0x0000C0;
+    EXPECT_EQ(KeyInTextColour("-3"), 0x0000C0);
+    EXPECT_EQ(KeyInTextColour("0"), 0);
+    EXPECT_EQ(KeyInTextColour(""), 0);
+    EXPECT_EQ(KeyInTextColour("2.5"), 0xFF0000);
+}
+
 }  // namespace
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table_window_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/hit_map.h"
 #include "table/new_session_window.h"

@@ -1,0 +1,82 @@
+#include "table_window_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "roll/random_generators.h"
+#include "roll/roll_services.h"
+#include "roll/seed_random_generators.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
+#include "state/players.h"
+#include "table/hit_map.h"
+#include "table/table_pictures.h"
+#include "table/table_view.h"
+
+namespace kv::test {
+
+void TableWindowGame::SetUp() {
+    FreshGame::SetUp();
+    rollServices() = RollServices{};
+    table = std::make_unique<frmCrapTable>();
+    table->show();
+    // The defaults again, now that the table's routines are in place (as at start-up).
+    SetDefaults();
+    GameState& g = gs();
+    g.ProgramFolder = folder.string() + "/";
+    ClearPlayer(1);
+    g.PlayerNames(1) = "Ann";
+    g.PlayerCount = 1;
+    g.Shooter = g.OriginalShooter = 1;
+    SetPlayerBankroll(1, Money::FromWhole(1000));
+    g.SelectedPlayer = 1;
+    g.SelectedTool = 1;
+    g.RollThrottle = 12;
+    g.EventsLogFileName = Path("Events Log.txt");
+    g.BetNeededToShoot = 0;  // the shooter may roll without a line bet
+    g.RngType = 1;
+    ApplySeed(ProgramGenerators(), 1, 12345, g.LcgSeed);
+    table->Relayout();
+}
+
+void TableWindowGame::TearDown() {
+    table.reset();
+    rollServices() = RollServices{};
+    FreshGame::TearDown();
+}
+
+QPoint TableWindowGame::PixelOf(int code, bool ownHalf) const {
+    const TablePictures& p = table->tablePictures();
+    for (int y = 0; y < p.hotspots.Height(); y += 2) {
+        for (int x = 0; x < p.hotspots.Width(); x += 2) {
+            if (SpotAt(p, x, y) != code) continue;
+            const int lx = PixelToLayout(x, y).x;
+            if (ownHalf ? lx < 600 : lx > 700) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+void TableWindowGame::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    MoveTo(at);
+    QWidget* pic = table->picTable();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
+                      button, mods);
+    QApplication::sendEvent(pic, &press);
+}
+
+void TableWindowGame::MoveTo(QPoint at, Qt::MouseButtons held) {
+    QWidget* pic = table->picTable();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+}
+
+void TableWindowGame::Release(QPoint at, Qt::MouseButton button) {
+    QWidget* pic = table->picTable();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &release);
+}
+
+}  // namespace kv::test

@@ -1,0 +1,324 @@
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include "roll/roll_routine.h"
+#include "roll/roll_services.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/players.h"
+#include "table/crap_table_window.h"
+#include "table/hit_map.h"
+#include "table/sprite_pictures.h"
+#include "table/table_controls.h"
+#include "table/table_pictures.h"
+#include "table_window_fixture.h"
+
+namespace kv {
+namespace {
+
+class TableControlsGame : public test::TableWindowGame {
+public:
+    TableControls& controls() { return table->controls(); }
+    QLineEdit* box() { return controls().txtEnterBet; }
+
+    // A key typed into the key-in box.
+    void Type(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(box(), &press);
+    }
+    void TypeText(const QString& text) {
+        for (const QChar c : text) Type(static_cast<Qt::Key>(c.unicode()), QString(c));
+    }
+    // Key-in mode on, the box on a bet.
+    void KeyInOn(const char* tag) {
+        gs().MainWindow.EnterBetVisible = -1;
+        gs().MainWindow.EnterBetTag = tag;
+        CallHook(hooks().ShowTable);
+    }
+    // The top-left corner of seat's status box on the table picture.
+    static QPoint BoxCorner(int seat) {
+        return {static_cast<int>(gs().MainWindow.StatusLeft(seat)), static_cast<int>(gs().MainWindow.StatusTop(seat))};
+    }
+    void SeatBob() {
+        GameState& g = gs();
+        g.PlayerNames(5) = "Bob";
+        g.PlayerCount = 2;
+        SetPlayerBankroll(5, Money::FromWhole(500));
+        g.MainWindow.StatusVisible(5) = -1;
+        table->Relayout();
+    }
+};
+
+TEST_F(TableControlsGame, TheTipTellsOfTheBetUnderTheMouseAndLetsTheClicksThrough) {
+    GameState& g = gs();
+    g.InfoTips = 3;
+    const QPoint pass = PixelOf(43);
+    Press(pass, Qt::LeftButton);
+    Release(pass, Qt::LeftButton);
+    ASSERT_EQ(g.BetAmount(1, 43), 1_m);
+    controls().tmrInfoTip_Timer();  // the first tick only remembers the spot
+    EXPECT_TRUE(controls().picTip->isHidden());
+    controls().tmrInfoTip_Timer();
+    InfoTipLabel* tip = controls().picTip;
+    ASSERT_FALSE(tip->isHidden());
+    EXPECT_EQ(tip->lines(), QStringList{QStringLiteral(" Pass Line: 1")});
+    // Centred on the player's checks of the bet, and transparent to the mouse there.
+    const QPoint centre = tip->geometry().center();
+    EXPECT_EQ(table->picTable()->childAt(centre), nullptr);
+
+    // Moving onto another spot hides it at once.
+    MoveTo(PixelOf(996));
+    EXPECT_TRUE(tip->isHidden());
+
+    // All info: three lines, the widest line widening the tip to the right.
+    g.InfoTips = 4;
+    MoveTo(pass);
+    controls().tmrInfoTip_Timer();
+    controls().tmrInfoTip_Timer();
+    ASSERT_EQ(tip->lines().size(), 3);
+    EXPECT_EQ(tip->lines()[1], QStringLiteral(" Working "));
+    EXPECT_TRUE(tip->lines()[2].startsWith(QStringLiteral(" Pays ")));
+}
+
+TEST_F(TableControlsGame, TheKeyInBoxCommitsTheTypedAmountWithEnter) {
+    GameState& g = gs();
+    KeyInOn("43");
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(box()->text(), QStringLiteral("0"));
+    TypeText(QStringLiteral("25"));
+    EXPECT_EQ(box()->text(), QStringLiteral("25"));
+    EXPECT_EQ(g.BetAmount(1, 43), Money());  // typing alone places nothing
+    Type(Qt::Key_Return);
+    EXPECT_EQ(g.BetAmount(1, 43), 25_m);
+    EXPECT_EQ(box()->text(), QStringLiteral("25"));
+    EXPECT_TRUE(shown.empty());
+
+    // The amount filter: no minus and two decimals for a table bet.
+    box()->selectAll();
+    TypeText(QStringLiteral("-1.255"));
+    EXPECT_EQ(box()->text(), QStringLiteral("1.25"));
+    // A letter is the table keyboard's: it types nothing (and commits the amount).
+    Type(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_FALSE(box()->text().contains(QLatin1Char('a')));
+    EXPECT_EQ(g.BetAmount(1, 43).ToDouble(), box()->text().toDouble());
+}
+
+TEST_F(TableControlsGame, AnAmountTheRulesRefuseIsExplainedAndTheBoxStays) {
+    GameState& g = gs();
+    KeyInOn("43");
+    TypeText(QStringLiteral("5000"));  // above the table's Pass Line maximum
+    Type(Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(g.MsgText.empty());
+    EXPECT_EQ(g.BetAmount(1, 43), 1000_m);  // the largest bet the rules allow
+    EXPECT_EQ(box()->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(box()->isVisible());
+    // The refusal ends a click before it acts: the box does not move.
+    box()->selectAll();
+    TypeText(QStringLiteral("5000"));
+    const QPoint field = PixelOf(49);
+    Press(field, Qt::LeftButton);
+    Release(field, Qt::LeftButton);
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(g.MainWindow.EnterBetTag, "43");
+}
+
+TEST_F(TableControlsGame, AClickOnTheTableCommitsTheTypedAmountAndMovesTheBox) {
+    GameState& g = gs();
+    KeyInOn("43");
+    TypeText(QStringLiteral("7"));
+    const QPoint field = PixelOf(49);
+    ASSERT_GE(field.x(), 0);
+    Press(field, Qt::LeftButton);
+    Release(field, Qt::LeftButton);
+    EXPECT_EQ(g.BetAmount(1, 43), 7_m);
+    EXPECT_EQ(g.BetAmount(1, 49), Money());  // the click only moved the box
+    EXPECT_EQ(g.MainWindow.EnterBetTag, "49");
+    EXPECT_EQ(box()->text(), QStringLiteral("0"));
+}
+
+TEST_F(TableControlsGame, KeysTheBoxDoesNotTypeGoToTheTableKeyboard) {
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    KeyInOn("43");
+    TypeText(QStringLiteral("3"));
+    Type(Qt::Key_F2, {}, Qt::NoModifier);
+    EXPECT_EQ(rolls, 1);
+    const QString before = box()->text();
+    Type(Qt::Key_P, QStringLiteral("p"));
+    Type(Qt::Key_Left);
+    EXPECT_EQ(box()->text(), before);
+    EXPECT_EQ(box()->cursorPosition(), before.size());  // the arrows are the table's
+    AfterDecisionsHook() = nullptr;
+}
+
+TEST_F(TableControlsGame, TheMouseOverTheKeyInBoxHoversAtItsCentre) {
+    KeyInOn("43");
+    MoveTo(PixelOf(996));
+    ASSERT_EQ(table->mouseState().SpotUnderMouse, 996);
+    const QPoint inside(3, 3);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inside), box()->mapToGlobal(QPointF(inside)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box(), &move);
+    const QPoint centre = box()->geometry().center();
+    EXPECT_EQ(table->mouseState().SpotUnderMouse, SpotAt(table->tablePictures(), centre.x(), centre.y()));
+    EXPECT_NE(table->mouseState().SpotUnderMouse, 996);
+}
+
+TEST_F(TableControlsGame, DraggingTheTableByItsOutlineMovesItAndEndsTheAutomaticFit) {
+    GameState& g = gs();
+    QAction* autoSize = table->menuItem("mnuAutoSize");
+    autoSize->setChecked(true);
+    ASSERT_EQ(g.MainWindow.mnuAutoSize, -1);
+    const QPoint outline = PixelOf(996);
+    ASSERT_GE(outline.x(), 0);
+
+    // Released where it was taken: the fit stays on.
+    const int x0 = g.TableOriginX;
+    Press(outline, Qt::LeftButton);
+    EXPECT_TRUE(controls().Dragging());
+    Release(outline, Qt::LeftButton);
+    EXPECT_FALSE(controls().Dragging());
+    EXPECT_TRUE(autoSize->isChecked());
+    EXPECT_EQ(g.TableOriginX, x0);
+
+    const int y0 = g.TableOriginY;
+    const QPoint to = outline + QPoint(30, 20);
+    Press(outline, Qt::LeftButton);
+    MoveTo(to, Qt::LeftButton);
+    Release(to, Qt::LeftButton);
+    EXPECT_EQ(g.TableOriginX, x0 + 30);
+    EXPECT_EQ(g.TableOriginY, y0 + 20);
+    EXPECT_FALSE(autoSize->isChecked());
+    EXPECT_EQ(g.MainWindow.mnuAutoSize, 0);
+    EXPECT_EQ(g.TableDragX, 0);
+}
+
+TEST_F(TableControlsGame, AnAltDragCarriesTheBetToAnotherSpot) {
+    GameState& g = gs();
+    const QPoint pass = PixelOf(43);
+    const QPoint field = PixelOf(49);
+    ASSERT_GE(field.x(), 0);
+    Press(pass, Qt::LeftButton);
+    Release(pass, Qt::LeftButton);
+    Press(pass, Qt::LeftButton);
+    Release(pass, Qt::LeftButton);
+    ASSERT_EQ(g.BetAmount(1, 43), 2_m);
+    Press(pass, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(g.BetAmount(1, 43), Money());
+    EXPECT_TRUE(controls().Dragging());
+    MoveTo(field, Qt::LeftButton);
+    Release(field, Qt::LeftButton);
+    EXPECT_EQ(g.BetAmount(1, 49), 2_m);
+    EXPECT_EQ(g.BetAmount(1, 43), Money());
+    EXPECT_EQ(g.DragBetAmount, Money());
+    EXPECT_EQ(g.TotalOnTable(1), 2_m);
+}
+
+TEST_F(TableControlsGame, ABetDroppedOffEveryBetSpotStaysTakenDown) {
+    GameState& g = gs();
+    const QPoint pass = PixelOf(43);
+    // Onto the table's outline, and off the table altogether.
+    for (const QPoint& drop : {PixelOf(996), QPoint(-40, -40)}) {
+        Press(pass, Qt::LeftButton);
+        Release(pass, Qt::LeftButton);
+        ASSERT_EQ(g.BetAmount(1, 43), 1_m);
+        Press(pass, Qt::LeftButton, Qt::AltModifier);
+        MoveTo(drop, Qt::LeftButton);
+        Release(drop, Qt::LeftButton);
+        EXPECT_EQ(g.DragBetAmount, Money());
+        EXPECT_EQ(g.BetAmount(1, 43), Money());
+        EXPECT_EQ(g.TotalOnTable(1), Money());
+        EXPECT_FALSE(controls().Dragging());
+    }
+}
+
+TEST_F(TableControlsGame, AStatusBoxSelectsItsPlayerAndIsDraggedToAFreePlace) {
+    GameState& g = gs();
+    SeatBob();
+    g.MainWindow.mnuStatusView(1) = -1;
+    ASSERT_EQ(g.StatusBoxLayout, 95);  // along the bottom
+    const QPoint corner = BoxCorner(5);
+    const QPoint grab = corner + QPoint(10, 8);
+    ASSERT_EQ(controls().StatusBoxAt(grab.x(), grab.y()), 5);
+    g.SelectedTool = 0;
+    Press(grab, Qt::LeftButton);
+    EXPECT_EQ(g.SelectedPlayer, 5);
+    EXPECT_EQ(g.SelectedTool, 1);
+    EXPECT_TRUE(controls().Dragging());
+    // Released where it was taken: nothing moves.
+    Release(grab, Qt::LeftButton);
+    EXPECT_EQ(BoxCorner(5), corner);
+    EXPECT_EQ(g.StatusBoxLayout, 95);
+
+    // Dragged onto the table: placed freely by the grab point.
+    const QPoint to(300, 200);
+    ASSERT_EQ(controls().StatusBoxAt(to.x(), to.y()), 0);
+    Press(grab, Qt::LeftButton);
+    MoveTo(to, Qt::LeftButton);
+    Release(to, Qt::LeftButton);
+    EXPECT_EQ(BoxCorner(5), to - QPoint(10, 8));
+    EXPECT_EQ(g.StatusBoxLayout, 0);
+    EXPECT_EQ(g.MainWindow.mnuStatusView(1), 0);
+}
+
+TEST_F(TableControlsGame, AStatusBoxClickEndsAClickModeAndCommitsTheKeyedInAmountFirst) {
+    GameState& g = gs();
+    SeatBob();
+    KeyInOn("43");
+    TypeText(QStringLiteral("4"));
+    g.TableClickMode = 4;
+    const QPoint at = BoxCorner(5) + QPoint(5, 5);
+    Press(at, Qt::LeftButton);
+    Release(at, Qt::LeftButton);
+    EXPECT_EQ(g.TableClickMode, 0);
+    EXPECT_EQ(g.BetAmount(1, 43), 4_m);  // Ann's, typed before Bob was chosen
+    EXPECT_EQ(g.SelectedPlayer, 5);
+    EXPECT_EQ(box()->text(), QStringLiteral("0"));  // Bob's Pass Line
+}
+
+TEST_F(TableControlsGame, ARightClickOnAStatusBoxOpensThePlayersMenu) {
+    GameState& g = gs();
+    SeatBob();
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    const QPoint at = BoxCorner(5) + QPoint(5, 5);
+    Press(at, Qt::RightButton);
+    EXPECT_EQ(g.SelectedPlayer, 5);
+    EXPECT_FALSE(controls().Dragging());
+    QMenu* players = table->menuItem("mnuPlayers")->menu();
+    EXPECT_TRUE(players->isVisible());
+    players->close();
+    // The right button over a status box never rolls.
+    EXPECT_EQ(rolls, 0);
+    AfterDecisionsHook() = nullptr;
+}
+
+TEST_F(TableControlsGame, TheRecorderBadgeShowsWhileRecordingAndStopsOnALeftClick) {
+    GameState& g = gs();
+    int stops = 0;
+    rollServices().StopRollFileActivity = [&stops] { ++stops; };
+    RecorderBadge* badge = controls().picRecorder;
+    ASSERT_TRUE(static_cast<bool>(hooks().DrawRecorderState));
+    g.RecorderMode = 1;
+    CallHook(hooks().DrawRecorderState);
+    ASSERT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->pos(), QPoint(table->tablePictures().recorderLeft, table->tablePictures().recorderTop));
+    EXPECT_EQ(badge->size(), QSize(51, 26));
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), badge->mapToGlobal(QPointF(5, 5)), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(badge, &press);
+    }
+    EXPECT_EQ(stops, 1);
+    g.RecorderMode = 0;
+    CallHook(hooks().DrawRecorderState);
+    EXPECT_FALSE(badge->isVisible());
+}
+
+}  // namespace
+}  // namespace kv
