@@ -15,7 +15,7 @@
 
 namespace kv::test {
 
-void TableWindowGame::SetUp() {
+void TableWindowBase::SetUp() {
     FreshGame::SetUp();
     rollServices() = RollServices{};
     table = std::make_unique<frmCrapTable>();
@@ -24,28 +24,38 @@ void TableWindowGame::SetUp() {
     SetDefaults();
     GameState& g = gs();
     g.ProgramFolder = folder.string() + "/";
-    ClearPlayer(1);
-    g.PlayerNames(1) = "Ann";
-    g.PlayerCount = 1;
-    g.Shooter = g.OriginalShooter = 1;
-    SetPlayerBankroll(1, Money::FromWhole(1000));
-    g.SelectedPlayer = 1;
-    g.SelectedTool = 1;
     g.RollThrottle = 12;
     g.EventsLogFileName = Path("Events Log.txt");
     g.BetNeededToShoot = 0;  // the shooter may roll without a line bet
     g.RngType = 1;
     ApplySeed(ProgramGenerators(), 1, 12345, g.LcgSeed);
-    table->Relayout();
 }
 
-void TableWindowGame::TearDown() {
+void TableWindowBase::TearDown() {
     table.reset();
     rollServices() = RollServices{};
     FreshGame::TearDown();
 }
 
-QPoint TableWindowGame::PixelOf(int code, bool ownHalf) const {
+void TableWindowBase::Seat(int seat, const char* name, int bankroll) {
+    GameState& g = gs();
+    ClearPlayer(seat);
+    g.PlayerNames(seat) = name;
+    g.PlayerCount += 1;
+    SetPlayerBankroll(seat, Money::FromWhole(bankroll));
+}
+
+void TableWindowGame::SetUp() {
+    TableWindowBase::SetUp();
+    Seat(1, "Ann", 1000);
+    GameState& g = gs();
+    g.Shooter = g.OriginalShooter = 1;
+    g.SelectedPlayer = 1;
+    g.SelectedTool = 1;
+    table->Relayout();
+}
+
+QPoint TableWindowBase::PixelOf(int code, bool ownHalf) const {
     const TablePictures& p = table->tablePictures();
     for (int y = 0; y < p.hotspots.Height(); y += 2) {
         for (int x = 0; x < p.hotspots.Width(); x += 2) {
@@ -57,7 +67,7 @@ QPoint TableWindowGame::PixelOf(int code, bool ownHalf) const {
     return {-1, -1};
 }
 
-void TableWindowGame::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+void TableWindowBase::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
     MoveTo(at);
     QWidget* pic = table->picTable();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
@@ -65,14 +75,14 @@ void TableWindowGame::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModif
     QApplication::sendEvent(pic, &press);
 }
 
-void TableWindowGame::MoveTo(QPoint at, Qt::MouseButtons held) {
+void TableWindowBase::MoveTo(QPoint at, Qt::MouseButtons held) {
     QWidget* pic = table->picTable();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton, held,
                      Qt::NoModifier);
     QApplication::sendEvent(pic, &move);
 }
 
-void TableWindowGame::Release(QPoint at, Qt::MouseButton button) {
+void TableWindowBase::Release(QPoint at, Qt::MouseButton button) {
     QWidget* pic = table->picTable();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
                         Qt::NoButton, Qt::NoModifier);

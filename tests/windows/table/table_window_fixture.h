@@ -12,10 +12,15 @@
 
 namespace kv::test {
 
-class TableWindowGame : public FreshGame {
+// The real window on a fresh game with nobody seated yet: a test seats its players with
+// Seat, then lays the table out (Relayout).
+class TableWindowBase : public FreshGame {
 public:
     void SetUp() override;
     void TearDown() override;
+
+    // Seats `name` at `seat` with `bankroll` whole dollars (not selected, not the shooter).
+    void Seat(int seat, const char* name, int bankroll);
 
     // A pixel of the visible table whose map code is `code` and whose layout point lies
     // on seat 1's half of the layout (or beyond the middle of the other half).
@@ -27,6 +32,12 @@ public:
     void Release(QPoint at, Qt::MouseButton button);
 
     std::unique_ptr<frmCrapTable> table;
+};
+
+// Ann at seat 1, selected and the shooter, holding a 1-check.
+class TableWindowGame : public TableWindowBase {
+public:
+    void SetUp() override;
 };
 
 }  // namespace kv::test

@@ -10,7 +10,9 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/players.h"
-#include "state_fixture.h"
+#include "table_window_fixture.h"
+#include "ui/file_window.h"
+#include "../ui/ui_test_support.h"
 #include "table/crap_table_window.h"
 #include "table/hit_map.h"
 #include "table/players_menu.h"
@@ -22,21 +24,14 @@ namespace kv {
 namespace {
 
 // The real window with Ann at seat 2 (selected, the shooter) and Bob at seat 6.
-class PlayersMenuWindow : public test::FreshGame {
+class PlayersMenuWindow : public test::TableWindowBase {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
-        playersMenuSeams() = PlayersMenuSeams{};
-        table = std::make_unique<frmCrapTable>();
-        table->show();
-        SetDefaults();
+        playersMenuSeams() = PlayersMenuSeams{};  // before the window installs its own
+        TableWindowBase::SetUp();
         GameState& g = gs();
-        g.ProgramFolder = folder.string() + "/";
         for (auto [seat, name] : {std::pair{2, "Ann"}, std::pair{6, "Bob"}}) {
-            ClearPlayer(seat);
-            g.PlayerNames(seat) = name;
-            g.PlayerCount += 1;
-            SetPlayerBankroll(seat, Money::FromWhole(100));
+            Seat(seat, name, 100);
             g.SessionsLogFileName(seat) = g.ProgramFolder + (seat == 2 ? "ann.slg" : "bob.slg");
             g.MainWindow.StatusVisible(seat) = -1;
         }
@@ -46,15 +41,14 @@ public:
         table->Relayout();
     }
     void TearDown() override {
-        table.reset();
+        TableWindowBase::TearDown();
         playersMenuSeams() = PlayersMenuSeams{};
-        FreshGame::TearDown();
     }
 
     QMenu* Menu(const char* name) const { return table->menuItem(name)->menu(); }
     bool Enabled(const char* name) const { return table->menuItem(name)->isEnabled(); }
 
-    // A pixel of the visible table whose map code is `code`.
+    // A pixel of the visible table whose map code is `code`, on either half.
     QPoint PixelOf(int code) const {
         const TablePictures& p = table->tablePictures();
         for (int y = 0; y < p.hotspots.Height(); ++y)
@@ -62,17 +56,7 @@ public:
                 if (SpotAt(p, x, y) == code) return {x, y};
         return {-1, -1};
     }
-    void Click(QPoint at) {
-        QWidget* pic = table->picTable();
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &press);
-    }
-
-    std::unique_ptr<frmCrapTable> table;
+    void Click(QPoint at) { Press(at, Qt::LeftButton); }
 };
 
 TEST_F(PlayersMenuWindow, TheMenuHoldsItsItemsAndTheStatusBoxSubmenus) {
@@ -143,11 +127,9 @@ TEST_F(PlayersMenuWindow, YesToTheSessionsLogQuestionOpensTheRenameDialog) {
     Reply(1, "Ada");
     Reply(6);
     QString caption;
-    QTimer::singleShot(0, qApp, [&caption] {
-        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        caption = dialog->windowTitle();
-        dialog->reject();
+    test::WhenModalShows<frmFile>([&caption](frmFile& dialog) {
+        caption = dialog.windowTitle();
+        dialog.reject();
     });
     table->menuItem("mnuPlayerRename")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Rename Sessions Log"));

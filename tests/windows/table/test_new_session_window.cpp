@@ -13,6 +13,7 @@
 #include "state/defaults.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table_window_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/new_session_window.h"
 
@@ -175,32 +176,17 @@ TEST_F(NewSessionWindow, CaptionsAndColoursOfTheGame) {
 
 // The Game menu's New: the save prompt, then the dialog; Cancel ends the command with the
 // game untouched, OK starts the new session.
-class NewCommand : public test::FreshGame {
+class NewCommand : public test::TableWindowBase {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
-        rollServices() = RollServices{};
-        table = std::make_unique<frmCrapTable>();
-        table->show();
-        SetDefaults();
+        TableWindowBase::SetUp();
+        Seat(1, "Ann", 1000);
         GameState& g = gs();
-        g.ProgramFolder = folder.string() + "/";
-        g.EventsLogFileName = Path("Events Log.txt");
-        ClearPlayer(1);
-        g.PlayerNames(1) = "Ann";
-        g.PlayerCount = 1;
-        SetPlayerBankroll(1, Money::FromWhole(1000));
         g.BankrollInitType(1) = 0;
         g.BankrollInitAmount(1) = Money::FromWhole(500);
         g.BetAmount(1, 120) = Money::FromWhole(25);  // a rail check stack
         table->Relayout();
     }
-    void TearDown() override {
-        table.reset();
-        rollServices() = RollServices{};
-        FreshGame::TearDown();
-    }
-    std::unique_ptr<frmCrapTable> table;
 };
 
 TEST_F(NewCommand, CancelInTheDialogLeavesTheGame) {

@@ -12,7 +12,7 @@
 #include "roll/roll_services.h"
 #include "state/game_state.h"
 #include "state/players.h"
-#include "state_fixture.h"
+#include "table_window_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/table_keyboard.h"
 #include "table/virtual_keys.h"
@@ -20,45 +20,26 @@
 namespace kv {
 namespace {
 
-class TableWindowKeys : public test::FreshGame {
+class TableWindowKeys : public test::TableWindowBase {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
-        rollServices() = RollServices{};
-        table = std::make_unique<frmCrapTable>();
-        table->show();
-        SetDefaults();
+        TableWindowBase::SetUp();
+        for (int seat : {2, 4, 6}) Seat(seat, seat == 2 ? "C" : seat == 4 ? "E" : "G", 1000);  // named by seat
         GameState& g = gs();
-        g.ProgramFolder = folder.string() + "/";
-        g.EventsLogFileName = Path("Events Log.txt");
-        for (int seat : {2, 4, 6}) {
-            ClearPlayer(seat);
-            g.PlayerNames(seat) = std::string(1, static_cast<char>('A' + seat));
-            SetPlayerBankroll(seat, Money::FromWhole(1000));
-        }
-        g.PlayerCount = 3;
         g.Shooter = g.OriginalShooter = 2;
         g.SelectedPlayer = 4;
         g.SelectedTool = 1;
-        g.RollThrottle = 12;
-        g.BetNeededToShoot = 0;
-        g.RngType = 1;
-        ApplySeed(ProgramGenerators(), 1, 12345, g.LcgSeed);
         table->Relayout();
     }
     void TearDown() override {
         HideRollPad();
-        table.reset();
-        rollServices() = RollServices{};
-        FreshGame::TearDown();
+        TableWindowBase::TearDown();
     }
     void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, key, mods);
         QApplication::sendEvent(target, &press);
     }
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { Key(table->picTable(), key, mods); }
-
-    std::unique_ptr<frmCrapTable> table;
 };
 
 TEST_F(TableWindowKeys, FunctionKeysRunTheMenuCommands) {
