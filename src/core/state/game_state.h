@@ -313,6 +313,7 @@ struct GameState {
     std::vector<std::string> EditorLines;
     std::vector<std::int32_t> EditorLineDepth, EditorLineBand;
     Flag AutoBetsRunning = 0, AutoBetsCompiled = 0;
+    Flag InitializingScripts = 0;  // the scripts make their initialising pass
     Flag ShowAutoBetSteps = 0, ShowScriptLineNumbers = 0, ShowSyntaxLists = 0, AutoIndent = 0,
          HighlightScript = 0, ScriptFontItalic = 0, ScriptFontBold = 0;
     std::int32_t ScriptFontSize = 0;

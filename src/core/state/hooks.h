@@ -37,6 +37,9 @@ struct GameHooks {
     std::function<void()> RedrawHandWindows;
     std::function<void()> ResetBankrollGraphs;
     std::function<void(int a, int b)> ExchangeSeatsInOpenWindows;
+    // Bankroll graphs: prints the partial pages of automatic printing and ends the
+    // print job (before another game is opened and at exit).
+    std::function<void()> EndPrintJob;
     // The window step of opening a game: defaultGame tells the default game apart.
     std::function<void(bool defaultGame)> RestoreWindows;
     // The active window is the configuration window ("frmConfigure" in its Tag).
@@ -61,6 +64,8 @@ struct GameHooks {
     std::function<bool(int seat, const std::string& path)> OpenAutoBets;
     std::function<void(int seat)> ClearAutoBetEditor;
     std::function<void()> LoadHotKeys;
+    // Writes "HotKeys.dta" in the program folder from the hot-key table (at exit).
+    std::function<void()> SaveHotKeys;
     // The reserved-word check of a player's name: leaves the word as it is, or sets
     // MsgText and MsgOptions and gives back ">>>reserved word<<<".
     std::function<void(std::string& word)> CheckReservedWord;

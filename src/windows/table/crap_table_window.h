@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QSessionManager;
 
 namespace kv {
 
@@ -58,15 +59,33 @@ public:
     void SetMenuCaptions(int language);
     // tmrResize_Timer: sizes the pictures, sets the caption, fits and draws the table.
     void Relayout();
+    // The window's resize handling: the game has changed when the window has left its
+    // place or size, and the re-layout is put off until 200 ms after the last resize.
+    void FormResize();
+    // The exit sequence: stops a run, runs the save prompts and the closing steps. False
+    // when the program goes on (a No to stopping the run, Cancel at a prompt).
+    bool QueryUnload(bool interactive = true);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
     void InstallRollServices();
     void RollCommand();
     void HoverAt(double x, double y);
+    // The life cycle (crap_table_life.cpp): the Game menu's file commands, activation,
+    // the end of the desktop session and the unloading of the program's windows.
+    void InstallLifeCycle();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void SessionEnding(QSessionManager& manager);
+    void UnloadOtherWindows();
 
     std::unique_ptr<TablePictures> tablePictures_;
     std::unique_ptr<TableView> view_;
@@ -75,6 +94,8 @@ private:
     QTimer tmrResize_;
     QTimer tmrCheckRing_;
     std::map<std::pair<std::string, int>, QAction*> items_;
+    bool exiting_ = false;    // the exit sequence runs
+    bool unloading_ = false;  // the exit sequence has completed: the window closes
 };
 
 }  // namespace kv

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,11 @@ namespace {
 TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     frmCrapTable table;
     table.show();
+    // As after the start-up: the game unchanged; leaving saves into a scratch folder.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    gs().ProgramFolder = folder.path().toStdString() + "/";
+    gs().GameChanged = 0;
     EXPECT_EQ(table.windowTitle(), QStringLiteral("Kestrova"));
     EXPECT_FALSE(table.windowIcon().isNull());
     // The table's routines are in place for the start-up.
@@ -43,6 +50,7 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });  // guard against hanging
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(table.isVisible());
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("default.crp"))));
 }
 
 // The real window on a fresh game with one player seated at seat 1 holding a 1-check.
