@@ -19,6 +19,7 @@
 #include "roll/roll_services.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
+#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state_fixture.h"
@@ -272,6 +273,27 @@ TEST_F(TableLifeWindow, SaveAsNamesTheGameAndACancelledDialogKeepsTheOldName) {
     EXPECT_TRUE(Exists("second.crp"));
     EXPECT_EQ(g.GameChanged, 0);
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (second.crp)"));
+}
+
+// Open ends the automatic printing before it reads the chosen game.
+TEST_F(TableLifeWindow, OpenFinishesThePrintJobAndReadsTheChosenGame) {
+    GameState& g = gs();
+    std::string other = Path("other.crp");
+    SaveGame(other);
+    g.GameFileName.clear();
+    g.PlayerNames(5) = "Eve";  // not in the file
+    int printJobs = 0;
+    hooks().EndPrintJob = [&printJobs] { ++printJobs; };
+    test::WhenModalShows<frmFile>([&other](frmFile& dialog) {
+        dialog.txtFileName->setText(QString::fromStdString(other));
+        dialog.cmdOK_Click();
+    });
+    table->menuItem("mnuOpen")->trigger();
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(g.GameFileName, other);
+    EXPECT_TRUE(g.PlayerNames(5).empty());
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (other.crp)"));
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(TableLifeWindow, NewLeavesAnUntitledUnchangedGame) {
