@@ -10,6 +10,7 @@
 // Other parts of the game add their variables here, in a group of their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -238,6 +239,7 @@ struct GameState {
     Grid<std::int32_t, kSeats, 5> RailStacks;  // (seat, slot 1 to 4)
     std::int32_t StatusBoxLayout = 0, StatusBoxSizeIndex = 0;
     std::int32_t KeyInReturnBet = 0, KeyInReturnBet2 = 0, KeyInRowBet = 0;
+    std::int32_t KeyInRailStack = 0;  // the rail stack the key-in box last stood on; 0 none
     Money DragBetAmount;
     MainWindowState MainWindow;
 
@@ -313,7 +315,12 @@ struct GameState {
     std::vector<std::string> EditorLines;
     std::vector<std::int32_t> EditorLineDepth, EditorLineBand;
     Flag AutoBetsRunning = 0, AutoBetsCompiled = 0;
-    Flag InitializingScripts = 0;  // the scripts make their initialising pass
+    Flag InitializingScripts = 0;  // -1 during an initialisation run of the scripts
+    // The hot-key table, rows 1 to HotKeyCount (row 0 unused): column 1 the key letter,
+    // 2 the auto-bet file path, 3 the description, 4 the selected flag ("-1" or "0").
+    std::vector<std::array<std::string, 5>> HotKeys = std::vector<std::array<std::string, 5>>(1);
+    std::int32_t HotKeyCount = 0;
+    Flag HotKeyRunning = 0;  // -1 while a hot-key script is read, compiled and run
     Flag ShowAutoBetSteps = 0, ShowScriptLineNumbers = 0, ShowSyntaxLists = 0, AutoIndent = 0,
          HighlightScript = 0, ScriptFontItalic = 0, ScriptFontBold = 0;
     std::int32_t ScriptFontSize = 0;

@@ -37,8 +37,8 @@ struct GameHooks {
     std::function<void()> RedrawHandWindows;
     std::function<void()> ResetBankrollGraphs;
     std::function<void(int a, int b)> ExchangeSeatsInOpenWindows;
-    // Bankroll graphs: prints the partial pages of automatic printing and ends the
-    // print job (before another game is opened and at exit).
+    // EndPrintJob of the bankroll graphs: prints the pending page of the graphs that print
+    // automatically and ends the print job.
     std::function<void()> EndPrintJob;
     // The window step of opening a game: defaultGame tells the default game apart.
     std::function<void(bool defaultGame)> RestoreWindows;

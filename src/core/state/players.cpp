@@ -51,26 +51,9 @@ std::string AskName() {
         Ask(prompt + Text(4), options);
         const std::string name = Trim(g.InputText);
         if (name.empty() || g.MsgResult == 2) return "";
-        bool taken = false;
-        for (int seat = 1; seat <= 8 && !taken; ++seat) {
-            if (!g.PlayerNames(seat).empty() && Lower(g.PlayerNames(seat)) == Lower(name)) {
-                prompt = Text(6) + g.PlayerNames(seat) + ".\r\r";
-                taken = true;
-            }
-        }
-        if (taken) {
-            options = 0x249;
-            continue;
-        }
-        std::string word = name;
-        g.MsgText.clear();
-        CallHook(hooks().CheckReservedWord, word);
-        if (word == kReservedWord) {
-            prompt = g.MsgText;
-            options = 0x249;
-            continue;
-        }
-        return name;
+        prompt = NameRefusal(name, 0);
+        if (prompt.empty()) return name;
+        options = 0x249;
     }
 }
 
@@ -153,6 +136,20 @@ int SwapBits(int set, int a, int b) {
 }  // namespace
 
 int StickPosition(int seat) { return seat <= 4 ? 5 - seat : seat - 4; }
+
+bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+std::string NameRefusal(const std::string& name, int seat) {
+    GameState& g = gs();
+    for (int other = 1; other <= 8; ++other) {
+        if (other != seat && !g.PlayerNames(other).empty() && SameName(g.PlayerNames(other), name))
+            return Text(6) + g.PlayerNames(other) + ".\r\r";
+    }
+    std::string word = name;
+    g.MsgText.clear();
+    CallHook(hooks().CheckReservedWord, word);
+    return word == kReservedWord ? g.MsgText : std::string();
+}
 
 void SetPlayerBankroll(int seat, Money amount) {
     GameState& g = gs();

@@ -2,6 +2,8 @@
 // player, and starting a bankroll.
 #pragma once
 
+#include <string>
+
 #include "runtime/money.h"
 
 namespace kv {
@@ -18,6 +20,13 @@ int MovePlayer(int fromSeat, int toSeat);
 // The remove (cash out) command after the user confirmed: clears the seat, empties
 // its name and passes the dice on when the player was the shooter.
 void RemovePlayer(int seat);
+
+// Two player names are the same name when they differ in letter case only.
+bool SameName(const std::string& a, const std::string& b);
+// Why the name may not be given to the player at the seat (0 for a new player): the
+// player of another seat has it, letter case aside, or it is a word of the auto-bet
+// language. The reason ends in two line breaks; "" when the name may be used.
+std::string NameRefusal(const std::string& name, int seat);
 
 // Stick position of a seat in the events log: 1 to 4 on its side.
 int StickPosition(int seat);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "roll/auto_roll.h"
+#include "roll/roll_effects.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "roll/stop_questions.h"
 #include "rules/bet_operations.h"
 #include "rules/settle_dialog.h"
 #include "rules/working_bets.h"
@@ -16,6 +18,7 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "table/spot_codes.h"
+#include "table/table_commands.h"
 #include "table/table_view.h"
 #include "ui/show_message.h"
 
@@ -31,14 +34,6 @@ Money Amount(int seat, int row) {
 bool IsBetSpot(int spot) { return (spot >= 1 && spot <= 93) || (spot >= 101 && spot <= 104); }
 
 void ComposeTable() { CallHook(hooks().ShowTable); }
-
-// The take-down remapping: a click meant to reduce odds that are not there reduces the
-// bet beneath.
-int TakeDownSpot(int seat, int spot) {
-    if (spot == 47 && Amount(seat, 47) == Money()) return 46;
-    if (spot >= 13 && spot <= 18 && Amount(seat, spot) == Money()) return spot - 6;
-    return spot;
-}
 
 Money ToolAmount(int seat, int tool) {
     const GameState& g = gs();
@@ -159,7 +154,9 @@ void ModeClick(int spot) {
             break;
         case 4:
             if (!IsBetSpot(spot)) return;
-            RemoveBet(p, SpotRow(p, TakeDownSpot(p, spot == 47 ? 47 : spot)));
+            // As with Delete held: empty odds stand for the bet beneath (a Don't Come bet on
+            // a number is reached only through its odds area).
+            RemoveBet(p, SpotRow(p, TakeDownSpot(p, spot)));
             break;
         default:
             if (mode > 10 && spot >= 1000) MovePlayer(mode - 10, spot / 1000);
@@ -175,7 +172,15 @@ void LeftClick(TableMouseState& mouse, int shift, double x, double y) {
         ModeClick(spot);
         return;
     }
-    if (spot == kSpotTableBorder) {
+    if (spot == kSpotCentreSwitch) {
+        DisplayNextPropBets();
+    } else if (spot == kSpotStickperson) {
+        if (StickPersonSpeaks()) {
+            ports().Sound().StopAll();
+            g.SoundFileName = g.StickCallFiles(1);
+            if (!g.SoundFileName.empty()) ports().Sound().PlayAsync(g.SoundFileName);
+        }
+    } else if (spot == kSpotTableBorder) {
         g.TableDragX = PixelRound(x);
         g.TableDragY = PixelRound(y);
     } else if (spot >= kSpotBuyTool && spot <= kSpotCallOnTool) {
@@ -205,6 +210,12 @@ std::int32_t NormaliseSpot(std::int64_t code) {
     if (spot >= 1000 && spot / 1000 == p && spot % 1000 >= 11 && spot % 1000 <= 14) {
         return 100 + spot % 1000 - 10;
     }
+    return spot;
+}
+
+int TakeDownSpot(int seat, int spot) {
+    if (spot == 47 && Amount(seat, 47) == Money()) return 46;
+    if (spot >= 13 && spot <= 18 && Amount(seat, spot) == Money()) return spot - 6;
     return spot;
 }
 
@@ -262,8 +273,11 @@ void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, do
             CallHook(settleStopSeams().AskStopHyperDrive);
             return;
         }
-        if (g.AutoBetsRunning != 0) return;
-        if (g.MainWindow.EnterBetVisible != 0 && button != kRightButton) {
+        if (g.AutoBetsRunning != 0) {
+            AskStopAutoBet();
+            return;
+        }
+        if (g.MainWindow.EnterBetVisible != 0) {
             ApplyKeyedInBet();
             if (!g.MsgText.empty()) return;
         }

@@ -38,6 +38,10 @@ int SpotRow(int seat, int spot);
 // Hover at picTable pixel (x, y) with `code` read from the map there.
 void LayoutMouseMove(TableMouseState& mouse, double x, double y, std::int64_t code);
 
+// The take-down remapping: a spot of odds that are not there (Don't Pass Odds 47, Don't
+// Come Odds 13 to 18) stands for the bet beneath, so that reducing the odds reduces it.
+int TakeDownSpot(int seat, int spot);
+
 // A click at picTable pixel (x, y). Records its run-time errors as "LayoutMouseDown".
 void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, double y);
 

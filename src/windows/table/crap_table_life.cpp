@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "table/crap_table_window.h"
+#include "table/players_menu.h"
 #include "table/save_prompts.h"
 #include "table/table_life.h"
 #include "ui/window_helpers_qt.h"
@@ -54,6 +55,8 @@ void frmCrapTable::InstallLifeCycle() {
             });
         });
     }
+    // A player's cash-out offers the seat's script for saving.
+    playersMenuSeams().AskSaveAutoBetScript = [](int seat) { AskSaveAutoBetScript(TableWindow(), seat); };
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmCrapTable::SessionEnding);
 #endif

@@ -11,7 +11,6 @@
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
 #include "roll/roll_engine.h"
-#include "roll/new_session.h"
 #include "runtime/text_convert.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
@@ -24,12 +23,16 @@
 #include "table/bet_positions.h"
 #include "table/check_sprites.h"
 #include "table/check_stacks.h"
+#include "table/crap_table_menus.h"
 #include "table/dice_sprites.h"
 #include "table/hit_map.h"
+#include "table/new_session_window.h"
+#include "table/path_window.h"
 #include "table/sprite_pictures.h"
 #include "table/status_box_layout.h"
 #include "table/table_drawing.h"
 #include "table/table_marks.h"
+#include "table/table_commands.h"
 #include "table/table_marks_drawing.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
@@ -37,6 +40,7 @@
 #include "table/table_life.h"
 #include "table/tool_icons.h"
 #include "table/visible_table.h"
+#include "table/virtual_keys.h"
 #include "ui/about_box.h"
 #include "ui/about_window.h"
 #include "ui/file_window.h"
@@ -47,11 +51,6 @@
 namespace kv {
 
 namespace {
-
-int ShiftState(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? kShiftKey : 0) | (m & Qt::ControlModifier ? kCtrlKey : 0) |
-           (m & Qt::AltModifier ? kAltKey : 0);
-}
 
 int ButtonCode(Qt::MouseButton b) {
     switch (b) {
@@ -77,41 +76,93 @@ constexpr MenuEntry kMenus[] = {
     {"mnuOpen", -1, "mnuGame", true},
     {"mnuSave", -1, "mnuGame", true},
     {"mnuSaveAs", -1, "mnuGame", true},
-    {"mnuShowPath", -1, "mnuGame", false},
+    {"mnuShowPath", -1, "mnuGame", true},
     {"-", -1, "mnuGame", true},
     {"mnuHotKeys", -1, "mnuGame", false},
     {"mnuTablePosition", -1, "mnuGame", true},
     {"mnuAutoSize", -1, "mnuTablePosition", true},
+    {"mnuTableMove", -1, "mnuTablePosition", true},
+    {"mnuSaveTableView", -1, "mnuTablePosition", true},
+    {"mnuSaveView", 0, "mnuSaveTableView", true},
+    {"mnuSaveView", 1, "mnuSaveTableView", true},
+    {"mnuSaveView", 2, "mnuSaveTableView", true},
+    {"mnuSaveView", 3, "mnuSaveTableView", true},
+    {"mnuSaveView", 4, "mnuSaveTableView", true},
+    {"mnuSaveView", 5, "mnuSaveTableView", true},
+    {"mnuSaveView", 6, "mnuSaveTableView", true},
+    {"mnuSaveView", 7, "mnuSaveTableView", true},
+    {"mnuSaveView", 8, "mnuSaveTableView", true},
+    {"mnuSaveView", 9, "mnuSaveTableView", true},
+    {"mnuRestoreTableView", -1, "mnuTablePosition", true},
+    {"mnuRestoreView", 0, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 1, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 2, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 3, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 4, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 5, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 6, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 7, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 8, "mnuRestoreTableView", true},
+    {"mnuRestoreView", 9, "mnuRestoreTableView", true},
     {"mnuConfigure", -1, "mnuGame", false},
     {"-", -1, "mnuGame", true},
     {"mnuExit", -1, "mnuGame", true},
     {"mnuPlayers", -1, nullptr, true},
     {"mnuPlayerAdd", -1, "mnuPlayers", true},
-    {"mnuPlayerDelete", -1, "mnuPlayers", false},
-    {"mnuPlayerMove", -1, "mnuPlayers", false},
-    {"mnuPlayerRename", -1, "mnuPlayers", false},
+    {"mnuPlayerDelete", -1, "mnuPlayers", true},
+    {"mnuPlayerMove", -1, "mnuPlayers", true},
+    {"mnuPlayerRename", -1, "mnuPlayers", true},
+    {"-", -1, "mnuPlayers", true},
+    {"mnuStatus", -1, "mnuPlayers", true},
+    {"mnuStatusView", 0, "mnuStatus", true},
+    {"mnuStatusView", 1, "mnuStatus", true},
+    {"mnuStatusView", 2, "mnuStatus", true},
+    {"mnuStatusView", 3, "mnuStatus", true},
+    {"mnuStatusView", 4, "mnuStatus", true},
+    {"mnuSizeStatusbox", -1, "mnuStatus", true},
+    {"mnuStatusboxSize", 0, "mnuSizeStatusbox", true},
+    {"mnuStatusboxSize", 1, "mnuSizeStatusbox", true},
+    {"mnuStatusboxSize", 2, "mnuSizeStatusbox", true},
+    {"mnuStatusboxSize", 3, "mnuSizeStatusbox", true},
     {"mnuAction", -1, nullptr, true},
     {"mnuRollDice", -1, "mnuAction", true},
-    {"mnuPassDice", -1, "mnuAction", false},
+    {"mnuPassDice", -1, "mnuAction", true},
     {"mnuDiceRollFiles", -1, "mnuAction", false},
-    {"mnuAutoPlay", -1, "mnuAction", false},
+    {"mnuAutoPlay", -1, "mnuAction", false},  // SEAM: the Auto-Play window (frmAutoPlay)
     {"mnuAutoBet", -1, "mnuAction", false},
     {"-", -1, "mnuAction", true},
+    {"mnuBuyPlaceBet", -1, "mnuAction", true},
+    {"-", -1, "mnuAction", true},
+    {"mnuCallBetOn", -1, "mnuAction", true},
+    {"mnuCallAllBetsOn", -1, "mnuAction", true},
+    {"mnuCallBetOff", -1, "mnuAction", true},
+    {"mnuCallAllBetsOff", -1, "mnuAction", true},
+    {"-", -1, "mnuAction", true},
+    {"mnuRemoveBet", -1, "mnuAction", true},
+    {"mnuRemoveAllBets", -1, "mnuAction", true},
+    {"-", -1, "mnuAction", true},
     {"mnuFlashBets", -1, "mnuAction", true},
+    {"mnuKeyInBetAmounts", -1, "mnuAction", true},
     {"mnuDisplayBetAmounts", -1, "mnuAction", true},
+    {"mnuRollYourOwnNumbers", -1, "mnuAction", true},
+    {"mnuDisplayPropBets", -1, "mnuAction", true},
     {"mnuStatistics", -1, nullptr, true},
     {"mnuSessionsLog", -1, "mnuStatistics", false},
     {"mnuEventsLog", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuSummary", -1, "mnuStatistics", false},
     {"mnuHands", -1, "mnuStatistics", false},
     {"mnuBankroll", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuRollTotals", -1, "mnuStatistics", false},
     {"mnuRollFreqs", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuBetResults", -1, "mnuStatistics", false},
     {"mnuBetTrends", -1, "mnuStatistics", false},
+    {"-", -1, "mnuStatistics", true},
     {"mnuCheckStacks", -1, "mnuStatistics", false},
     {"mnuHelp", -1, nullptr, true},
-    {"mnuContents", -1, "mnuHelp", false},
+    {"mnuContents", -1, "mnuHelp", true},
     {"mnuAboutCraps", -1, "mnuHelp", true},
 };
 
@@ -154,7 +205,7 @@ void TablePictureWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TablePictureWidget::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(ButtonCode(event->button()), ShiftState(event->modifiers()),
+    emit mousePressed(ButtonCode(event->button()), ShiftSet(event->modifiers()),
                       event->position().x(), event->position().y());
 }
 
@@ -190,6 +241,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallRollServices();
     BuildMenus();
     SetMenuCaptionsSeam() = [this](LanguageId language) { SetMenuCaptions(language); };
+    InstallKeyboard();
     InstallLifeCycle();
 
     tmrResize_.setSingleShot(true);
@@ -229,6 +281,7 @@ frmCrapTable::~frmCrapTable() {
     rollServices().DrawShowerCheck = nullptr;
     betTableSeams() = BetTableSeams{};
     SetMenuCaptionsSeam() = nullptr;
+    RemoveKeyboard();
 }
 
 void frmCrapTable::InstallRollServices() {
@@ -300,16 +353,9 @@ void frmCrapTable::HoverAt(double x, double y) {
 }
 
 void frmCrapTable::RollCommand() {
+    if (!MayRollNow()) return;
     LayoutMouseDown(mouse_, kRightButton, 0, 0, 0);
     picTable_->update();
-}
-
-void frmCrapTable::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F2) {
-        RollCommand();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 QAction* frmCrapTable::menuItem(const std::string& name, int index) const {
@@ -345,41 +391,16 @@ void frmCrapTable::BuildMenus() {
     on("mnuNew", [this] {
         RunSavePrompts(this, true);
         if (gs().MsgResult == 2) return;
-        StartNewSession(-1, -1, -1, 2);
+        if (!ShowNewSessionDialog(this)) return;
         CallHook(hooks().ShowTable);
         FinishNewCommand();
         setWindowTitle(QString::fromStdString(gs().MainWindow.Caption));
     });
+    on("mnuShowPath", [this] { ShowPathWindow(this); });
     on("mnuExit", [this] { close(); });
-    on("mnuPlayerAdd", [] {
-        const GameState& g = gs();
-        for (int seat = 1; seat <= 8; ++seat) {
-            if (!g.PlayerNames(seat).empty()) continue;
-            if (SeatNewPlayer(seat) != 0) {
-                gs().SelectedPlayer = seat;
-                gs().SelectedTool = 1;
-            }
-            CallHook(hooks().ShowTable);
-            return;
-        }
-    });
+    BuildPlayersMenu();
     on("mnuAboutCraps", [] { ShowAboutBox(); });
-    QAction* flash = menuItem("mnuFlashBets");
-    flash->setCheckable(true);
-    connect(flash, &QAction::toggled, this, [this](bool checked) { view_->flashBets = checked; });
-    QAction* amounts = menuItem("mnuDisplayBetAmounts");
-    amounts->setCheckable(true);
-    connect(amounts, &QAction::toggled, this, [](bool checked) {
-        gs().MainWindow.mnuDisplayBetAmounts = checked ? -1 : 0;
-        CallHook(hooks().ShowTable);
-    });
-    QAction* autoSize = menuItem("mnuAutoSize");
-    autoSize->setCheckable(true);
-    autoSize->setChecked(gs().MainWindow.mnuAutoSize != 0);
-    connect(autoSize, &QAction::toggled, this, [this](bool checked) {
-        gs().MainWindow.mnuAutoSize = checked ? -1 : 0;
-        if (checked) Relayout();
-    });
+    WireTableMenus(*this);
     SetMenuCaptions(gs().Language);
 }
 

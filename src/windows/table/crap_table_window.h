@@ -66,8 +66,18 @@ public:
     // when the program goes on (a No to stopping the run, Cancel at a prompt).
     bool QueryUnload(bool interactive = true);
 
+    // The status-box placement (0 to 4) and size (0 to 3) items of the Players menu.
+    void mnuStatusView_Click(int Index);
+    void mnuStatusboxSize_Click(int Index);
+    // The keyboard handler of the table window and its tool windows: a virtual key code
+    // and the modifier set (1 Shift, 2 Ctrl, 4 Alt); arrow keys may come back turned.
+    void Form_KeyDown(int& keyCode, int& shift);
+    // A Qt key for the handler; source is the window it was pressed in (a KeyWindow).
+    void QtKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, int source);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -75,9 +85,14 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildPlayersMenu();   // crap_table_players.cpp
+    void ShowStatusChecks();   // the status-box items' check marks from the game state
     void InstallRollServices();
     void RollCommand();
     void HoverAt(double x, double y);
+    void MenuClick(const std::string& item, int index);
+    void InstallKeyboard();
+    void RemoveKeyboard();
     // The life cycle (crap_table_life.cpp): the Game menu's file commands, activation,
     // the end of the desktop session and the unloading of the program's windows.
     void InstallLifeCycle();
@@ -94,6 +109,7 @@ private:
     QTimer tmrResize_;
     QTimer tmrCheckRing_;
     std::map<std::pair<std::string, int>, QAction*> items_;
+    int keySource_ = -1;  // the window of the key being handled; -1 the active window
     bool exiting_ = false;    // the exit sequence runs
     bool unloading_ = false;  // the exit sequence has completed: the window closes
 };

@@ -22,8 +22,9 @@
 #include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state_fixture.h"
 #include "table/crap_table_window.h"
+#include "table_window_fixture.h"
+#include "table/new_session_window.h"
 #include "ui/file_window.h"
 
 namespace kv {
@@ -32,23 +33,12 @@ namespace {
 constexpr int kYes = 6, kNo = 7, kCancel = 2;
 
 // The real window on a fresh, unchanged game whose files go to the test's folder.
-class TableLifeWindow : public test::FreshGame {
+class TableLifeWindow : public test::TableWindowGame {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
-        rollServices() = RollServices{};
-        table = std::make_unique<frmCrapTable>();
-        table->show();
-        SetDefaults();
-        GameState& g = gs();
-        g.ProgramFolder = folder.string() + "/";
-        g.GameChanged = 0;
-        g.ProbChanged = 0;
-    }
-    void TearDown() override {
-        table.reset();
-        rollServices() = RollServices{};
-        FreshGame::TearDown();
+        TableWindowGame::SetUp();
+        gs().GameChanged = 0;
+        gs().ProbChanged = 0;
     }
 
     // Seats a player whose script has changes not saved to `file` ("" for none).
@@ -72,7 +62,6 @@ public:
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 
-    std::unique_ptr<frmCrapTable> table;
 };
 
 // Cancel at the second seat's script prompt asks nothing more and opens nothing.
@@ -275,6 +264,17 @@ TEST_F(TableLifeWindow, SaveAsNamesTheGameAndACancelledDialogKeepsTheOldName) {
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (second.crp)"));
 }
 
+// A cash-out offers the player's unsaved script; Cancel there keeps the player seated.
+TEST_F(TableLifeWindow, CashingOutOffersTheScriptForSaving) {
+    UnsavedScript(1, "Ann", Path("ann.bet"));
+    Reply(kYes);     // cash out
+    Reply(kCancel);  // the script's prompt
+    table->menuItem("mnuPlayerDelete")->trigger();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Save Auto-Bets?");
+    EXPECT_EQ(gs().PlayerNames(1), "Ann");
+}
+
 // Open ends the automatic printing before it reads the chosen game.
 TEST_F(TableLifeWindow, OpenFinishesThePrintJobAndReadsTheChosenGame) {
     GameState& g = gs();
@@ -293,7 +293,7 @@ TEST_F(TableLifeWindow, OpenFinishesThePrintJobAndReadsTheChosenGame) {
     EXPECT_EQ(g.GameFileName, other);
     EXPECT_TRUE(g.PlayerNames(5).empty());
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (other.crp)"));
-    EXPECT_TRUE(shown.empty());
+    for (const std::string& title : Titles()) EXPECT_NE(title, "Save Session");  // nothing unsaved
 }
 
 TEST_F(TableLifeWindow, NewLeavesAnUntitledUnchangedGame) {
@@ -301,6 +301,12 @@ TEST_F(TableLifeWindow, NewLeavesAnUntitledUnchangedGame) {
     g.GameFileName = Path("mine.crp");
     table->Relayout();
     ASSERT_EQ(table->windowTitle(), QStringLiteral("Kestrova (mine.crp)"));
+    // Cancel in the dialog keeps the game, its name and its caption.
+    test::WhenModalShows<frmNew>([](frmNew& dialog) { dialog.cmdCancel->click(); });
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_EQ(g.GameFileName, Path("mine.crp"));
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (mine.crp)"));
+    test::WhenModalShows<frmNew>([](frmNew& dialog) { dialog.cmdOK->click(); });
     table->menuItem("mnuNew")->trigger();
     EXPECT_TRUE(g.GameFileName.empty());
     EXPECT_EQ(g.GameChanged, 0);

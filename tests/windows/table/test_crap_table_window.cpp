@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "../ui/ui_test_support.h"
 #include "roll/random_generators.h"
 #include "roll/roll_routine.h"
 #include "roll/seed_random_generators.h"
@@ -20,10 +22,12 @@
 #include "state_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/hit_map.h"
+#include "table/new_session_window.h"
 #include "table/table_drawing.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
+#include "table_window_fixture.h"
 #include "ui/about_box.h"
 
 namespace kv {
@@ -53,64 +57,8 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("default.crp"))));
 }
 
-// The real window on a fresh game with one player seated at seat 1 holding a 1-check.
-class TableWindowGame : public test::FreshGame {
-public:
-    void SetUp() override {
-        FreshGame::SetUp();
-        rollServices() = RollServices{};
-        table = std::make_unique<frmCrapTable>();
-        table->show();
-        // The defaults again, now that the table's routines are in place (as at start-up).
-        SetDefaults();
-        GameState& g = gs();
-        g.ProgramFolder = folder.string() + "/";
-        ClearPlayer(1);
-        g.PlayerNames(1) = "Ann";
-        g.PlayerCount = 1;
-        g.Shooter = g.OriginalShooter = 1;
-        SetPlayerBankroll(1, Money::FromWhole(1000));
-        g.SelectedPlayer = 1;
-        g.SelectedTool = 1;
-        g.RollThrottle = 12;
-        g.EventsLogFileName = Path("Events Log.txt");
-        g.BetNeededToShoot = 0;  // the shooter may roll without a line bet
-        g.RngType = 1;
-        ApplySeed(ProgramGenerators(), 1, 12345, g.LcgSeed);
-        table->Relayout();
-    }
-    void TearDown() override {
-        table.reset();
-        rollServices() = RollServices{};
-        FreshGame::TearDown();
-    }
-
-    // A pixel of the visible table whose map code is `code` and whose layout point lies
-    // on seat 1's half of the layout (or beyond the middle of the other half).
-    QPoint PixelOf(int code, bool ownHalf = true) const {
-        const TablePictures& p = table->tablePictures();
-        for (int y = 0; y < p.hotspots.Height(); y += 2) {
-            for (int x = 0; x < p.hotspots.Width(); x += 2) {
-                if (SpotAt(p, x, y) != code) continue;
-                const int lx = PixelToLayout(x, y).x;
-                if (ownHalf ? lx < 600 : lx > 700) return {x, y};
-            }
-        }
-        return {-1, -1};
-    }
-
-    void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* pic = table->picTable();
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, mods);
-        QApplication::sendEvent(pic, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
-                          button, mods);
-        QApplication::sendEvent(pic, &press);
-    }
-
-    std::unique_ptr<frmCrapTable> table;
-};
+// The fixture TableWindowGame: table_window_fixture.h.
+using test::TableWindowGame;
 
 TEST_F(TableWindowGame, ShowsTheFeltFittedToTheWindow) {
     const TablePictures& p = table->tablePictures();
@@ -273,8 +221,14 @@ TEST_F(TableWindowGame, YesAtTheSavePromptSavesBeforeANewSession) {
     MessageReply yes;
     yes.result = MsgAnswer::Yes;
     replies.push_back(yes);
+    bool dialogShown = false;
+    test::WhenModalShows<frmNew>([&dialogShown](frmNew& d) {
+        dialogShown = true;
+        d.cmdCancel->click();
+    });
     table->menuItem("mnuNew")->trigger();
     EXPECT_TRUE(std::filesystem::exists(Path("mine.crp")));
+    EXPECT_TRUE(dialogShown);
 }
 
 TEST_F(TableWindowGame, AFailedSaveIsShownAndLeavesTheGameUnsaved) {

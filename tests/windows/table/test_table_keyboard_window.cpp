@@ -1,0 +1,170 @@
+// The keyboard of the real table window: keys sent to its table picture and to the roll
+// pad end in the one handler and run the window's commands.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "roll/random_generators.h"
+#include "roll/roll_pad_window.h"
+#include "roll/seed_random_generators.h"
+#include "roll/roll_routine.h"
+#include "roll/roll_services.h"
+#include "state/game_state.h"
+#include "state/players.h"
+#include "state_fixture.h"
+#include "table/crap_table_window.h"
+#include "table/table_keyboard.h"
+#include "table/virtual_keys.h"
+
+namespace kv {
+namespace {
+
+class TableWindowKeys : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        rollServices() = RollServices{};
+        table = std::make_unique<frmCrapTable>();
+        table->show();
+        SetDefaults();
+        GameState& g = gs();
+        g.ProgramFolder = folder.string() + "/";
+        g.EventsLogFileName = Path("Events Log.txt");
+        for (int seat : {2, 4, 6}) {
+            ClearPlayer(seat);
+            g.PlayerNames(seat) = std::string(1, static_cast<char>('A' + seat));
+            SetPlayerBankroll(seat, Money::FromWhole(1000));
+        }
+        g.PlayerCount = 3;
+        g.Shooter = g.OriginalShooter = 2;
+        g.SelectedPlayer = 4;
+        g.SelectedTool = 1;
+        g.RollThrottle = 12;
+        g.BetNeededToShoot = 0;
+        g.RngType = 1;
+        ApplySeed(ProgramGenerators(), 1, 12345, g.LcgSeed);
+        table->Relayout();
+    }
+    void TearDown() override {
+        HideRollPad();
+        table.reset();
+        rollServices() = RollServices{};
+        FreshGame::TearDown();
+    }
+    void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(target, &press);
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { Key(table->picTable(), key, mods); }
+
+    std::unique_ptr<frmCrapTable> table;
+};
+
+TEST_F(TableWindowKeys, FunctionKeysRunTheMenuCommands) {
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F2, Qt::ShiftModifier);
+    Key(Qt::Key_F2, Qt::ControlModifier);
+    Key(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(rolls, 3) << LastErrorText();
+    AfterDecisionsHook() = nullptr;
+
+    Key(Qt::Key_F11);
+    EXPECT_EQ(gs().MainWindow.mnuDisplayBetAmounts, -1);
+    EXPECT_TRUE(table->menuItem("mnuDisplayBetAmounts")->isChecked());
+    Key(Qt::Key_F11);
+    EXPECT_EQ(gs().MainWindow.mnuDisplayBetAmounts, 0);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(table->menuItem("mnuFlashBets")->isChecked());
+    Key(Qt::Key_Space, Qt::ShiftModifier);  // only without modifiers
+    EXPECT_TRUE(table->menuItem("mnuFlashBets")->isChecked());
+    // A command whose window is still to come does nothing.
+    Key(Qt::Key_F3);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TableWindowKeys, TabAndTheArrowsStepOverTheSeats) {
+    GameState& g = gs();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(g.SelectedPlayer, 2);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(g.SelectedPlayer, 6);  // past the empty seats 1, 8 and 7
+    g.SelectedPlayer = 4;
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g.SelectedPlayer, 6);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(g.SelectedPlayer, 2);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(g.SelectedPlayer, 6);
+    // The focus stays on the table.
+    EXPECT_TRUE(table->picTable()->hasFocus() || QApplication::focusWidget() == nullptr);
+}
+
+TEST_F(TableWindowKeys, ArrowsAndDigitsPickTheTool) {
+    GameState& g = gs();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(g.SelectedTool, 7);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(g.SelectedTool, 2);
+    Key(Qt::Key_4);
+    EXPECT_EQ(g.SelectedTool, 4);
+    Key(Qt::Key_At, Qt::ShiftModifier);  // Shift+2 saves a view; no tool
+    Key(Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(g.SelectedTool, 4);
+}
+
+TEST_F(TableWindowKeys, ArrowsMoveTheShownKeyInBox) {
+    GameState& g = gs();
+    g.MainWindow.EnterBetVisible = -1;
+    g.MainWindow.EnterBetTag = "33";
+    Key(Qt::Key_Down);  // seat 4 stands along the side: onto the Come box
+    EXPECT_EQ(g.MainWindow.EnterBetTag, "45");
+    EXPECT_EQ(g.KeyInReturnBet, 33);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(g.MainWindow.EnterBetTag, "33");
+    EXPECT_EQ(g.SelectedPlayer, 4);
+    EXPECT_EQ(g.SelectedTool, 1);
+}
+
+TEST_F(TableWindowKeys, TheRollPadPassesItsKeysOn) {
+    GameState& g = gs();
+    Key(Qt::Key_F12);
+    frmRYON* pad = RollPadWindow();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible());
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    Key(pad, Qt::Key_F2);
+    EXPECT_EQ(rolls, 1) << LastErrorText();
+    AfterDecisionsHook() = nullptr;
+    Key(pad, Qt::Key_Tab);
+    EXPECT_EQ(g.SelectedPlayer, 2);
+    // Arrows and tool digits act only for the table.
+    Key(pad, Qt::Key_Right);
+    Key(pad, Qt::Key_3);
+    EXPECT_EQ(g.SelectedTool, 1);
+}
+
+TEST(VirtualKeys, QtKeysBecomeThePlatformsCodes) {
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_F2, Qt::NoModifier, 113},     {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_Left, Qt::NoModifier, 37},    {Qt::Key_Down, Qt::NoModifier, 40},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9}, {Qt::Key_Delete, Qt::NoModifier, 46},
+        {Qt::Key_P, Qt::NoModifier, 80},       {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_7, Qt::KeypadModifier, 103},  {Qt::Key_Escape, Qt::NoModifier, 27},
+        {Qt::Key_Control, Qt::ControlModifier, 17}, {Qt::Key_Comma, Qt::NoModifier, 255},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VirtualKeyCode(c.qtKey, c.mods), c.code) << c.qtKey;
+    EXPECT_EQ(ShiftSet(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier), 5);
+}
+
+}  // namespace
+}  // namespace kv

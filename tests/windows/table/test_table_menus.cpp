@@ -1,0 +1,305 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ports/recording_ports.h"
+#include "roll/roll_pad_window.h"
+#include "roll/roll_routine.h"
+#include "rules/bet_operations.h"
+#include "rules/working_bets.h"
+#include "state/game_state.h"
+#include "table/crap_table_window.h"
+#include "table/spot_codes.h"
+#include "table/table_view.h"
+#include "table/visible_table.h"
+#include "table_window_fixture.h"
+
+namespace kv::test {
+namespace {
+
+// The window with the sound, help and keyboard-state ports recording.
+class TableMenus : public TableWindowGame {
+public:
+    void SetUp() override {
+        TableWindowGame::SetUp();
+        sound = Install<RecordingSoundPort>(&Ports::SetSound);
+        help = Install<RecordingHelpPort>(&Ports::SetHelp);
+        input = Install<RecordingInputPort>(&Ports::SetInput);
+    }
+    void TearDown() override {
+        HideRollPad();
+        QApplication::processEvents();
+        TableWindowGame::TearDown();
+        ports().SetSound(nullptr);
+        ports().SetHelp(nullptr);
+        ports().SetInput(nullptr);
+    }
+    template <class T, class Setter>
+    static T* Install(Setter setter) {
+        auto port = std::make_unique<T>();
+        T* raw = port.get();
+        (ports().*setter)(std::move(port));
+        return raw;
+    }
+    void Choose(const char* item, int index = -1) {
+        QAction* action = table->menuItem(item, index);
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+    }
+    bool Checked(const char* item) const { return table->menuItem(item)->isChecked(); }
+    QMenu* Menu(const char* name) const { return table->findChild<QMenu*>(QString::fromLatin1(name)); }
+    void Click(int code, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint at = PixelOf(code);
+        ASSERT_GE(at.x(), 0) << "no pixel of code " << code;
+        Press(at, button);
+    }
+    void Bet(int bet, int amount) {
+        gs().InputAmount = Money::FromWhole(amount);
+        PlaceBet(1, bet, 300, 300);
+        ASSERT_GT(gs().BetAmount(1, bet), Money()) << bet;
+    }
+
+    RecordingSoundPort* sound = nullptr;
+    RecordingHelpPort* help = nullptr;
+    RecordingInputPort* input = nullptr;
+};
+
+TEST_F(TableMenus, TheActionMenuListsItsCommandsInOrder) {
+    std::vector<std::string> names;
+    for (QAction* a : Menu("mnuAction")->actions()) {
+        names.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
+    }
+    const std::vector<std::string> expected = {
+        "mnuRollDice",    "mnuPassDice",      "mnuDiceRollFiles",  "mnuAutoPlay",          "mnuAutoBet",
+        "-",              "mnuBuyPlaceBet",   "-",                 "mnuCallBetOn",         "mnuCallAllBetsOn",
+        "mnuCallBetOff",  "mnuCallAllBetsOff", "-",                "mnuRemoveBet",         "mnuRemoveAllBets",
+        "-",              "mnuFlashBets",     "mnuKeyInBetAmounts", "mnuDisplayBetAmounts", "mnuRollYourOwnNumbers",
+        "mnuDisplayPropBets"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(Menu("mnuStatistics")->actions().size(), 14);  // ten items, four separators
+    EXPECT_EQ(table->menuItem("mnuCallAllBetsOff")->text(), QStringLiteral("Call a&ll bets OFF"));
+    EXPECT_EQ(table->menuItem("mnuBuyPlaceBet")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(table->menuItem("mnuRestoreView", 7)->text(), QStringLiteral("View &7\tCtrl+7"));
+    // Windows still to come stay disabled; help contents works.
+    EXPECT_FALSE(table->menuItem("mnuAutoPlay")->isEnabled());
+    EXPECT_FALSE(table->menuItem("mnuBankroll")->isEnabled());
+    EXPECT_TRUE(table->menuItem("mnuContents")->isEnabled());
+}
+
+TEST_F(TableMenus, AClickModeArmedByTheMenuIsCancelledByTheRightClickWhichRolls) {
+    Click(33);  // Place 6
+    ASSERT_GT(gs().BetAmount(1, 33), Money());
+    const QImage before = table->tablePictures().table.Image();
+    Choose("mnuCallBetOff");
+    EXPECT_EQ(gs().TableClickMode, 2);
+    EXPECT_NE(table->tablePictures().table.Image(), before) << "the prompt is on the table";
+    int rolls = 0;
+    AfterDecisionsHook() = [&rolls] { ++rolls; };
+    Press(QPoint(5, 5), Qt::RightButton);
+    AfterDecisionsHook() = nullptr;
+    EXPECT_EQ(gs().TableClickMode, 0);
+    EXPECT_EQ(rolls, 1);
+    EXPECT_NE(gs().BetWorkingState(1, 33), -1) << "no bet was called OFF";
+}
+
+TEST_F(TableMenus, TheNextClickOnABetCompletesTheClickMode) {
+    GameState& g = gs();
+    Click(33);
+    Choose("mnuCallBetOn");
+    Click(33);
+    EXPECT_EQ(g.TableClickMode, 0);
+    EXPECT_EQ(g.BetWorkingState(1, 33), 2);
+    Choose("mnuCallBetOff");
+    Click(33);
+    EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33)) << "a call the other way is undone";
+    // Buy: the Place 6 becomes the Buy 6, which the Place 6 area now stands for.
+    Choose("mnuBuyPlaceBet");
+    EXPECT_EQ(g.TableClickMode, 3);
+    Click(33);
+    EXPECT_EQ(g.BetAmount(1, 33), Money());
+    const Money amount = g.BetAmount(1, 39);
+    EXPECT_GT(amount, Money());
+    // Remove: a click off every bet only ends the mode; the next one on the bet removes it.
+    Choose("mnuRemoveBet");
+    Click(kSpotTableBorder);
+    EXPECT_EQ(g.TableClickMode, 0);
+    EXPECT_EQ(g.BetAmount(1, 39), amount);
+    Choose("mnuRemoveBet");
+    Click(33);
+    EXPECT_EQ(g.BetAmount(1, 39), Money());
+    EXPECT_EQ(g.TableClickMode, 0);
+}
+
+TEST_F(TableMenus, WithItsKeyHeldABetCommandActsUnderThePointer) {
+    GameState& g = gs();
+    Click(49);  // Field
+    ASSERT_GT(g.BetAmount(1, 49), Money());
+    input->Press(Key::Delete);
+    Choose("mnuRemoveBet");
+    input->Release(Key::Delete);
+    EXPECT_EQ(g.BetAmount(1, 49), Money());
+    EXPECT_EQ(g.TableClickMode, 0);
+}
+
+TEST_F(TableMenus, OpeningTheActionMenuTakesAPendingModeOffTheTable) {
+    for (const char* menu : {"mnuAction", "mnuStatistics", "mnuHelp"}) {
+        Choose("mnuRemoveBet");
+        ASSERT_EQ(gs().TableClickMode, 4);
+        emit Menu(menu)->aboutToShow();
+        EXPECT_EQ(gs().TableClickMode, 0) << menu;
+    }
+}
+
+TEST_F(TableMenus, CallAllBetsOffSkipsLineAndSpecialMultiRollBets) {
+    GameState& g = gs();
+    g.UseSpecialPropBets = -1;
+    for (int bet : {43, 33, 49, 84, 89, 91, 93}) Bet(bet, 6);
+    g.BetWorkingState(1, 49) = 2;  // Field called ON
+    shown.clear();
+    Choose("mnuCallAllBetsOff");
+    EXPECT_EQ(g.BetWorkingState(1, 33), -1);
+    EXPECT_EQ(g.BetWorkingState(1, 49), g.WorksOnComeOut(1, 49)) << "a bet called ON returns to normal";
+    for (int bet : {43, 84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), 1) << bet;
+    EXPECT_TRUE(shown.empty()) << "no refusals";
+    Choose("mnuCallAllBetsOn");
+    EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33));
+    EXPECT_EQ(g.BetWorkingState(1, 49), 2);
+    for (int bet : {43, 84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), 1) << bet;
+}
+
+TEST_F(TableMenus, RemoveAllBetsClearsTheSelectedPlayersBets) {
+    for (int bet : {33, 49}) Bet(bet, 6);
+    Choose("mnuRemoveAllBets");
+    EXPECT_EQ(gs().BetAmount(1, 33), Money());
+    EXPECT_EQ(gs().BetAmount(1, 49), Money());
+    EXPECT_EQ(gs().GameChanged, -1);
+}
+
+TEST_F(TableMenus, TheCentreSwitchesThePropBetLayout) {
+    GameState& g = gs();
+    g.UseSpecialPropBets = 0;
+    g.PropBetsLayout = 1;
+    table->Relayout();
+    Click(kSpotCentreSwitch);
+    EXPECT_EQ(g.PropBetsLayout, 2);
+    Choose("mnuDisplayPropBets");
+    EXPECT_EQ(g.PropBetsLayout, 1);
+}
+
+TEST_F(TableMenus, TheStickpersonSpeaksWhenClicked) {
+    GameState& g = gs();
+    g.StickPersonVoice = 1;
+    g.StickCallFiles(1) = Path("stick1.wav");
+    g.DisableAllSound = -1;
+    Click(kSpotStickperson);
+    EXPECT_TRUE(sound->Events().empty()) << "sound disabled";
+    g.DisableAllSound = 0;
+    Click(kSpotStickperson);
+    ASSERT_EQ(sound->Events().size(), 2u);
+    EXPECT_EQ(sound->Events()[0].kind, RecordingSoundPort::Event::Kind::Stop);
+    EXPECT_EQ(sound->Events()[1].kind, RecordingSoundPort::Event::Kind::Async);
+    EXPECT_EQ(sound->Events()[1].path, Path("stick1.wav"));
+}
+
+TEST_F(TableMenus, SavedViewsComeBackAndSwitchAutoSizeOff) {
+    GameState& g = gs();
+    EXPECT_TRUE(Checked("mnuAutoSize")) << "checked at start";
+    Choose("mnuAutoSize");
+    EXPECT_EQ(g.MainWindow.mnuAutoSize, 0);
+    Choose("mnuAutoSize");
+    ASSERT_TRUE(Checked("mnuAutoSize"));
+    ASSERT_NE(g.MainWindow.mnuAutoSize, 0);
+    const int width = g.TableDrawWidth, x = g.TableOriginX, y = g.TableOriginY;
+    Choose("mnuSaveView", 3);
+    g.TableDrawWidth = width + 100;
+    g.TableOriginX = x + 40;
+    SetTableAngle(90);
+    Choose("mnuRestoreView", 5);  // never saved
+    EXPECT_EQ(g.TableDrawWidth, width + 100);
+    EXPECT_TRUE(Checked("mnuAutoSize"));
+    Choose("mnuRestoreView", 3);
+    EXPECT_EQ(g.TableDrawWidth, width);
+    EXPECT_EQ(g.TableOriginX, x);
+    EXPECT_EQ(g.TableOriginY, y);
+    EXPECT_EQ(g.TableAngle, 0);
+    EXPECT_DOUBLE_EQ(g.TableCos, 1.0);
+    EXPECT_FALSE(Checked("mnuAutoSize"));
+    EXPECT_EQ(g.MainWindow.mnuAutoSize, 0);
+}
+
+TEST_F(TableMenus, TheDisplaySwitchesFollowTheGame) {
+    GameState& g = gs();
+    Choose("mnuDisplayBetAmounts");
+    EXPECT_NE(g.MainWindow.mnuDisplayBetAmounts, 0);
+    EXPECT_TRUE(Checked("mnuDisplayBetAmounts"));
+    Choose("mnuDisplayBetAmounts");
+    EXPECT_EQ(g.MainWindow.mnuDisplayBetAmounts, 0);
+    EXPECT_FALSE(Checked("mnuDisplayBetAmounts"));
+
+    Choose("mnuKeyInBetAmounts");
+    EXPECT_NE(g.MainWindow.EnterBetVisible, 0);
+    EXPECT_TRUE(Checked("mnuKeyInBetAmounts"));
+    Choose("mnuKeyInBetAmounts");
+    EXPECT_EQ(g.MainWindow.EnterBetVisible, 0);
+    EXPECT_FALSE(Checked("mnuKeyInBetAmounts"));
+    // With nobody at the table key-in mode stays off.
+    g.PlayerCount = 0;
+    Choose("mnuKeyInBetAmounts");
+    EXPECT_EQ(g.MainWindow.EnterBetVisible, 0);
+    EXPECT_FALSE(Checked("mnuKeyInBetAmounts"));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Key-in Bet Amounts");
+
+    Choose("mnuFlashBets");
+    EXPECT_TRUE(table->tableView().flashBets);
+    table->tableView().flashPhase = -1;
+    Choose("mnuFlashBets");
+    EXPECT_FALSE(table->tableView().flashBets);
+    EXPECT_EQ(table->tableView().flashPhase, 0) << "the bets are shown again";
+    EXPECT_FALSE(Checked("mnuFlashBets"));
+}
+
+TEST_F(TableMenus, PassTheDiceGivesThemToTheNextPlayer) {
+    GameState& g = gs();
+    g.PlayerNames(3) = "Cy";
+    g.PlayerCount = 2;
+    Choose("mnuPassDice");
+    EXPECT_EQ(g.Shooter, 3);
+    // While Auto-Roll runs the command only asks to stop it.
+    g.AutoRollActive = -1;
+    Reply(7);
+    Choose("mnuPassDice");
+    EXPECT_EQ(g.Shooter, 3);
+    EXPECT_EQ(g.AutoRollActive, -1);
+    g.AutoRollActive = 0;
+}
+
+TEST_F(TableMenus, TheRollPadAndTheTableToolWindowToggle) {
+    const struct {
+        const char* item;
+        const std::int32_t& open;
+    } windows[] = {{"mnuRollYourOwnNumbers", gs().RYONFormOpen}, {"mnuTableMove", gs().MoveFormOpen}};
+    for (const auto& w : windows) {
+        Choose(w.item);
+        EXPECT_NE(w.open, 0) << w.item;
+        EXPECT_TRUE(Checked(w.item));
+        Choose(w.item);
+        EXPECT_EQ(w.open, 0) << w.item;
+        EXPECT_FALSE(Checked(w.item));
+    }
+}
+
+TEST_F(TableMenus, HelpContentsOpensTheHelp) {
+    Choose("mnuContents");
+    ASSERT_EQ(help->Topics().size(), 1u);
+    EXPECT_EQ(help->Topics()[0], RecordingHelpPort::kContents);
+}
+
+}  // namespace
+}  // namespace kv::test
