@@ -54,8 +54,6 @@ int main(int argc, char** argv) {
                                                               "CPF Serif Pro-Bold.otf");
     if (!kv::StartUp(env)) return 0;  // the user chose to end the start-up: nothing is saved
 
-    const int result = app.exec();
-
-    kv::SaveGameAtExit();
-    return result;
+    // Closing the table window saves the game ("default.crp") before the windows go.
+    return app.exec();
 }

@@ -1,7 +1,9 @@
 #include "autobet/script_store.h"
 
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/records.h"
 
 namespace kv {
 
@@ -26,6 +28,19 @@ void ClearAutoBetScript(int seat) {
         g.EditorLineBand.assign(1, 0);
         CallHook(hooks().ClearAutoBetEditor, seat);
     }
+}
+
+void SaveAutoBetFile(int seat) {
+    if (seat < 1 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+    const GameState& g = gs();
+    if (g.AutoBetFileName(seat).empty()) Raise(ErrorNumber::BadFileNameOrNumber);
+    std::vector<unsigned char> bytes;
+    for (const std::string& line : g.ScriptLines(seat)) {
+        bytes.insert(bytes.end(), line.begin(), line.end());
+        bytes.push_back('\r');
+        bytes.push_back('\n');
+    }
+    WriteFileReplacing(g.AutoBetFileName(seat), bytes);
 }
 
 }  // namespace kv

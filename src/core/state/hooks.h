@@ -64,6 +64,8 @@ struct GameHooks {
     std::function<bool(int seat, const std::string& path)> OpenAutoBets;
     std::function<void(int seat)> ClearAutoBetEditor;
     std::function<void()> LoadHotKeys;
+    // Writes "HotKeys.dta" in the program folder from the hot-key table (at exit).
+    std::function<void()> SaveHotKeys;
     // The reserved-word check of a player's name: leaves the word as it is, or sets
     // MsgText and MsgOptions and gives back ">>>reserved word<<<".
     std::function<void(std::string& word)> CheckReservedWord;

@@ -37,6 +37,8 @@
 #include "table/table_controls.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
+#include "table/save_prompts.h"
+#include "table/table_life.h"
 #include "table/tool_icons.h"
 #include "table/visible_table.h"
 #include "table/virtual_keys.h"
@@ -172,64 +174,6 @@ bool HasChildren(const char* item) {
     return false;
 }
 
-// The file dialog for a game file with its caption (a language text); true with
-// FileDialogPath set when the user chose one.
-bool AskGameFile(QWidget* parent, const char* operation, int captionText, int helpTopic) {
-    GameState& g = gs();
-    const auto language = static_cast<LanguageId>(g.Language);
-    auto text = [language](int number) { return QString::fromStdString(LangText(language, number, {})); };
-    g.FileDialogKind = "Session file";
-    g.FileDialogName = FileNameFromPath(g.GameFileName);
-    g.MsgResult = 0;
-    frmFile dialog(parent);
-    dialog.Tag = QString::fromLatin1(operation);
-    dialog.setWindowTitle(text(captionText));
-    dialog.cmbFileTypes->addItem(text(137) + QStringLiteral(" (*.crp)"));
-    dialog.cmbFileTypes->addItem(text(138) + QStringLiteral(" (*.*)"));
-    dialog.cmbFileTypes->setCurrentIndex(0);
-    if (helpTopic != 0) dialog.SetHelpContext(helpTopic);
-    dialog.exec();
-    return g.MsgResult == 1 && !g.FileDialogPath.empty();
-}
-
-// Saves the game to path. A failure is recorded and shown, and counts as not saved:
-// the old file stays whole.
-bool SaveGameOrSay(std::string path) {
-    try {
-        SaveGame(path);
-        return true;
-    } catch (const std::exception& e) {
-        RecordError(e, "Save Game");
-        GameState& g = gs();
-        g.MsgText = "The game could not be saved as " + path + ".\r\r" + LastErrorText();
-        g.MsgTitle = "Save Game";
-        g.MsgHelpId = 0;
-        g.MsgOptions = 0x201;  // OK, stop icon
-        ShowMessage(1);
-        return false;
-    }
-}
-
-// Offers to save an unsaved game before it is replaced. MsgResult is 2 when the
-// command must stop here (Cancel, or a save that was cancelled or failed).
-void AskSaveGame(QWidget* parent) {
-    GameState& g = gs();
-    g.MsgResult = 1;
-    if (g.GameChanged == 0) return;
-    g.MsgText = GameLangText(141);
-    g.MsgTitle = GameLangText(139);
-    g.MsgHelpId = 105;
-    g.MsgOptions = 0x400140E;  // Yes, No, Cancel, question icon, Yes default, centred
-    ShowMessage(1);
-    if (g.MsgResult != 6) return;
-    if (g.GameFileName.empty() && !AskGameFile(parent, "Save session file as", 140, 0)) {
-        g.MsgResult = 2;
-        return;
-    }
-    const std::string path = g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName;
-    g.MsgResult = SaveGameOrSay(path) ? 1 : 2;
-}
-
 }  // namespace
 
 // ---- picTable
@@ -303,6 +247,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     BuildMenus();
     SetMenuCaptionsSeam() = [this](LanguageId language) { SetMenuCaptions(language); };
     InstallKeyboard();
+    InstallLifeCycle();
 
     tmrResize_.setSingleShot(true);
     tmrResize_.setInterval(200);
@@ -385,7 +330,7 @@ void frmCrapTable::Relayout() {
     tmrResize_.stop();
     GameState& g = gs();
     if (isMinimized()) {
-        setWindowTitle(QStringLiteral("Kestrova"));
+        setWindowTitle(QString::fromStdString(MinimisedTableCaption()));
         return;
     }
     const int w = picTable_->width();
@@ -394,10 +339,9 @@ void frmCrapTable::Relayout() {
     tablePictures_->SetTableSize(w, h);
     view_->clientWidth = w;
     view_->clientHeight = h;
-    std::string caption = "Kestrova";
-    const std::string name = FileNameFromPath(g.GameFileName);
-    if (!g.GameFileName.empty() && name != "default.crp") caption += " (" + name + ")";
-    setWindowTitle(QString::fromStdString(caption));
+    g.MainWindow.Caption = TableCaption(g.GameFileName);
+    setWindowTitle(QString::fromStdString(g.MainWindow.Caption));
+    ShowStopReasonOnce();
     // A game that never set its angle has no rotation yet (cosine and sine both 0).
     if (g.TableCos == 0 && g.TableSin == 0) SetTableAngle(g.TableAngle);
     if (g.MainWindow.mnuAutoSize != 0 || g.TableDrawWidth == 0) CallHook(hooks().AutoSizeTable);
@@ -443,26 +387,12 @@ void frmCrapTable::BuildMenus() {
     };
     on("mnuRollDice", [this] { RollCommand(); });
     on("mnuNew", [this] {
-        AskSaveGame(this);
+        RunSavePrompts(this, true);
         if (gs().MsgResult == 2) return;
         if (!ShowNewSessionDialog(this)) return;
         CallHook(hooks().ShowTable);
-    });
-    on("mnuOpen", [this] {
-        AskSaveGame(this);
-        if (gs().MsgResult == 2) return;
-        if (!AskGameFile(this, "Open session file", 136, 105)) return;
-        OpenGame(gs().FileDialogPath);
-        Relayout();
-    });
-    on("mnuSave", [this] {
-        GameState& g = gs();
-        if (g.GameFileName.empty() && !AskGameFile(this, "Save session file as", 140, 0)) return;
-        SaveGameOrSay(g.GameFileName.empty() ? g.FileDialogPath : g.GameFileName);
-    });
-    on("mnuSaveAs", [this] {
-        if (!AskGameFile(this, "Save session file as", 140, 0)) return;
-        if (SaveGameOrSay(gs().FileDialogPath)) Relayout();
+        FinishNewCommand();
+        setWindowTitle(QString::fromStdString(gs().MainWindow.Caption));
     });
     on("mnuShowPath", [this] { ShowPathWindow(this); });
     on("mnuExit", [this] { close(); });

@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QSessionManager;
 
 namespace kv {
 
@@ -63,6 +64,13 @@ public:
     void SetMenuCaptions(int language);
     // tmrResize_Timer: sizes the pictures, sets the caption, fits and draws the table.
     void Relayout();
+    // The window's resize handling: the game has changed when the window has left its
+    // place or size, and the re-layout is put off until 200 ms after the last resize.
+    void FormResize();
+    // The exit sequence: stops a run, runs the save prompts and the closing steps. False
+    // when the program goes on (a No to stopping the run, Cancel at a prompt).
+    bool QueryUnload(bool interactive = true);
+
     // The status-box placement (0 to 4) and size (0 to 3) items of the Players menu.
     void mnuStatusView_Click(int Index);
     void mnuStatusboxSize_Click(int Index);
@@ -75,6 +83,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -85,6 +97,14 @@ private:
     void MenuClick(const std::string& item, int index);
     void InstallKeyboard();
     void RemoveKeyboard();
+    // The life cycle (crap_table_life.cpp): the Game menu's file commands, activation,
+    // the end of the desktop session and the unloading of the program's windows.
+    void InstallLifeCycle();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void SessionEnding(QSessionManager& manager);
+    void UnloadOtherWindows();
 
     std::unique_ptr<TablePictures> tablePictures_;
     std::unique_ptr<TableView> view_;
@@ -95,6 +115,8 @@ private:
     std::map<std::pair<std::string, int>, QAction*> items_;
     int keySource_ = -1;  // the window of the key being handled; -1 the active window
     std::unique_ptr<TableControls> controls_;
+    bool exiting_ = false;    // the exit sequence runs
+    bool unloading_ = false;  // the exit sequence has completed: the window closes
 };
 
 }  // namespace kv

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,11 @@ namespace {
 TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     frmCrapTable table;
     table.show();
+    // As after the start-up: the game unchanged; leaving saves into a scratch folder.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    gs().ProgramFolder = folder.path().toStdString() + "/";
+    gs().GameChanged = 0;
     EXPECT_EQ(table.windowTitle(), QStringLiteral("Kestrova"));
     EXPECT_FALSE(table.windowIcon().isNull());
     // The table's routines are in place for the start-up.
@@ -48,6 +55,7 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });  // guard against hanging
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(table.isVisible());
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("default.crp"))));
 }
 
 // The fixture TableWindowGame: table_window_fixture.h.

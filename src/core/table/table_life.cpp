@@ -1,0 +1,130 @@
+#include "table/table_life.h"
+
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+#include "autobet/compiler_game_link.h"
+#include "roll/dice_sources.h"
+#include "roll/roll_effects.h"
+#include "roll/roll_services.h"
+#include "roll/stat_windows.h"
+#include "roll/stop_questions.h"
+#include "rollfiles/dice_roll_file.h"
+#include "rules/bet_operations.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/records.h"
+#include "state/startup.h"
+#include "ui/lang_text.h"
+
+namespace kv {
+namespace {
+
+constexpr int kHyperDriveActiveText = 114;
+
+}  // namespace
+
+bool RunRecorded(std::string_view where, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const RunTimeError& e) {
+        RecordError(e, where);
+    } catch (const std::exception& e) {
+        RecordError(e, where);
+    }
+    return false;
+}
+
+std::string TableCaption(const std::string& gameFileName) {
+    std::string path = gameFileName;
+    const std::string name = FileNameFromPath(path);
+    if (gameFileName.empty() || name == "default.crp") return "Kestrova";
+    return "Kestrova (" + name + ")";
+}
+
+std::string MinimisedTableCaption() {
+    const GameState& g = gs();
+    if (g.HyperDriveActive == 0) return "Kestrova";
+    return "Kestrova " + LangText(static_cast<LanguageId>(g.Language), kHyperDriveActiveText, {});
+}
+
+void ShowStopReasonOnce() {
+    GameState& g = gs();
+    if (g.StopReason.empty()) return;
+    ShowStopReason();
+    if (g.StopReason == kEndOfRollFile) CallHook(rollServices().StopRollFileActivity);
+    g.StopReason.clear();
+}
+
+void RecordTableWindowPlace(const FormRect& place, int windowState) {
+    MainWindowState& w = gs().MainWindow;
+    w.WindowState = windowState;
+    if (windowState == 1) return;
+    w.Left = place.left;
+    w.Top = place.top;
+    w.Width = place.width;
+    w.Height = place.height;
+}
+
+void MarkTableWindowChange(const FormRect& place) {
+    GameState& g = gs();
+    if (place.top != g.CrapTableFormTop || place.left != g.CrapTableFormLeft) g.GameChanged = -1;
+    if (place.height != g.CrapTableFormHeight || place.width != g.CrapTableFormWidth) g.GameChanged = -1;
+}
+
+bool TableRunActive() {
+    const GameState& g = gs();
+    return g.HyperDriveActive != 0 || g.AutoRollActive != 0 || g.AutoBetsRunning != 0;
+}
+
+void CancelTableClickMode() {
+    GameState& g = gs();
+    if (g.TableClickMode <= 0) return;
+    g.TableClickMode = 0;
+    CallHook(hooks().ShowTable);
+}
+
+bool OpenTableMenu() {
+    if (AskStopIfRunning(kCheckAll)) return false;
+    CancelTableClickMode();
+    if (gs().MainWindow.EnterBetVisible != 0) ApplyKeyedInBet();
+    return true;
+}
+
+void FinishNewCommand() {
+    GameState& g = gs();
+    constexpr std::string_view where = "Crap Table menu New";
+    if (g.AutoBetActive(0) != 0) {
+        if (g.AutoBetsCompiled == 0) RunRecorded(where, [] { autobet::CompileALLAutobetsForGame(); });
+        if (g.AutoBetsCompiled != 0) {
+            g.InitializingScripts = -1;
+            RunRecorded(where, [] { CallHook(rollServices().RunAutoBets); });
+            g.InitializingScripts = 0;
+            RunRecorded(where, RefreshStatWindows);
+        }
+    }
+    g.MainWindow.Caption = "Kestrova";
+    g.GameFileName.clear();
+    g.GameChanged = 0;
+    RunRecorded(where, PlayStickCallComingOut);
+}
+
+bool FinishExit() {
+    constexpr std::string_view where = "Crap Table Unload";
+    bool whole = SaveGameAtExit();
+    whole = RunRecorded(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
+    whole = RunRecorded(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
+    whole = RunRecorded(where, [] {
+                const std::filesystem::path copy = gs().ProgramFolder + kRollCopyFileName;
+                if (!FileExists(copy.string())) return;
+                CloseDiceRollFile();
+                std::filesystem::remove(copy);  // raises when it cannot be removed
+            }) && whole;
+    return whole;
+}
+
+}  // namespace kv

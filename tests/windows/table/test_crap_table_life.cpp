@@ -1,0 +1,367 @@
+// The table window's life cycle on the real window: the save prompts in their order
+// with Cancel, the Game menu's file commands, the exit sequence, moves, resizes,
+// minimising and losing activation.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../ui/ui_test_support.h"
+#include "roll/roll_services.h"
+#include "runtime/run_time_error.h"
+#include "state/defaults.h"
+#include "state/game_file.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "table/crap_table_window.h"
+#include "table_window_fixture.h"
+#include "table/new_session_window.h"
+#include "ui/file_window.h"
+
+namespace kv {
+namespace {
+
+constexpr int kYes = 6, kNo = 7, kCancel = 2;
+
+// The real window on a fresh, unchanged game whose files go to the test's folder.
+class TableLifeWindow : public test::TableWindowGame {
+public:
+    void SetUp() override {
+        TableWindowGame::SetUp();
+        gs().GameChanged = 0;
+        gs().ProbChanged = 0;
+    }
+
+    // Seats a player whose script has changes not saved to `file` ("" for none).
+    void UnsavedScript(int seat, const std::string& name, const std::string& file) {
+        GameState& g = gs();
+        g.PlayerNames(seat) = name;
+        g.ScriptLines(seat) = {"Bet 5 on Pass Line", "Roll"};
+        g.AutoBetFileName(seat) = file;
+        g.AutoBetModified(seat) = -1;
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const test::ShownMessage& m : shown) titles.push_back(m.title);
+        return titles;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+
+};
+
+// Cancel at the second seat's script prompt asks nothing more and opens nothing.
+TEST_F(TableLifeWindow, CancelAtAScriptPromptStopsOpenBeforeTheOtherPrompts) {
+    UnsavedScript(1, "Ann", Path("ann.bet"));
+    UnsavedScript(2, "Bob", Path("bob.bet"));
+    gs().ProbChanged = -1;
+    gs().GameChanged = -1;
+    Reply(kNo);
+    Reply(kCancel);
+    table->menuItem("mnuOpen")->trigger();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Auto-Bets?", "Save Auto-Bets?"}));
+    EXPECT_EQ(shown[0].text, "Ann's Auto-Bet script has not been saved.\r\rDo you want to save it now?");
+    EXPECT_EQ(shown[0].options, 0x140E);
+    EXPECT_EQ(shown[0].helpId, 600);
+    EXPECT_NE(shown[1].text.find("Bob's"), std::string::npos);
+    EXPECT_EQ(gs().MsgResult, kCancel);
+    EXPECT_FALSE(Exists("ann.bet"));
+    EXPECT_EQ(gs().AutoBetModified(1), -1);
+}
+
+// No at every prompt: the scripts, then the probabilities, then the game are asked
+// about, the program ends, and the default game and the hot-key file are written.
+TEST_F(TableLifeWindow, NoAtEveryPromptStillWritesTheDefaultGameAndTheHotKeys) {
+    UnsavedScript(3, "Cy", Path("cy.bet"));
+    gs().ProbChanged = -1;
+    gs().GameChanged = -1;
+    int hotKeys = 0;
+    hooks().SaveHotKeys = [&hotKeys] { ++hotKeys; };
+    for (int i = 0; i < 3; ++i) Reply(kNo);
+    table->menuItem("mnuExit")->trigger();
+    EXPECT_EQ(Titles(),
+              (std::vector<std::string>{"Save Auto-Bets?", "Save Probabilities?", "Save Session"}));
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(Exists("default.crp"));
+    EXPECT_EQ(hotKeys, 1);
+    EXPECT_FALSE(Exists("cy.bet"));
+    EXPECT_EQ(gs().AutoBetModified(3), -1);
+}
+
+// Cancel at the third player's prompt keeps the program running with the first two
+// scripts as answered.
+TEST_F(TableLifeWindow, CancelAtTheThirdScriptKeepsTheProgramRunning) {
+    UnsavedScript(1, "Ann", Path("ann.bet"));
+    UnsavedScript(2, "Bob", Path("bob.bet"));
+    UnsavedScript(3, "Cy", Path("cy.bet"));
+    gs().GameChanged = -1;
+    Reply(kYes);
+    Reply(kNo);
+    Reply(kCancel);
+    table->close();
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(Read("ann.bet"), "Bet 5 on Pass Line\r\nRoll\r\n");
+    EXPECT_EQ(gs().AutoBetModified(1), 0);
+    EXPECT_EQ(gs().AutoBetModified(2), -1);
+    EXPECT_FALSE(Exists("bob.bet"));
+    EXPECT_FALSE(Exists("default.crp"));
+    EXPECT_EQ(gs().GameChanged, -1);
+}
+
+TEST_F(TableLifeWindow, NoToStoppingHyperDriveKeepsEverythingRunning) {
+    gs().HyperDriveActive = -1;
+    gs().AutoRollActive = -1;
+    Reply(kNo);
+    table->close();
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Hyper-Drive Active"}));
+    EXPECT_NE(gs().HyperDriveActive, 0);
+    EXPECT_FALSE(Exists("default.crp"));
+}
+
+// The closing steps run past one that fails, and the other windows go with the table.
+TEST_F(TableLifeWindow, LeavingGoesOnPastAFailingStepAndUnloadsTheOtherWindows) {
+    std::ofstream(Path("rollcopyfile.rll")) << "x";
+    int printJobs = 0;
+    hooks().SaveHotKeys = [] { Raise(ErrorNumber::PermissionDenied); };
+    hooks().EndPrintJob = [&printJobs] { ++printJobs; };
+    QWidget other;
+    other.show();
+    table->close();
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(Exists("default.crp"));
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_FALSE(Exists("rollcopyfile.rll"));
+    EXPECT_NE(LastErrorText().find("Crap Table Unload"), std::string::npos);
+    EXPECT_TRUE(shown.empty());
+}
+
+// A script without a file: Yes asks for a file; Cancel there ends the command and the
+// script stays unsaved. A file name that names no file is asked about without changes.
+TEST_F(TableLifeWindow, CancelInTheScriptsFileDialogEndsTheCommand) {
+    UnsavedScript(1, "Ann", "");
+    gs().PlayerNames(2) = "Bob";
+    gs().AutoBetFileName(2) = Path("gone.bet");  // no such file, no changes
+    gs().GameChanged = -1;
+    Reply(kYes);
+    QString caption;
+    test::WhenModalShows<frmFile>([&caption](frmFile& dialog) {
+        caption = dialog.windowTitle();
+        dialog.cmdCancel->click();
+    });
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Save Auto-Bet File As"));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Auto-Bets?"}));
+    EXPECT_EQ(gs().MsgResult, kCancel);
+    EXPECT_EQ(gs().AutoBetModified(1), -1);
+    EXPECT_TRUE(gs().AutoBetFileName(1).empty());
+    EXPECT_EQ(gs().GameChanged, -1);  // no new session
+
+    // Seat 2's file is missing: its prompt comes although nothing changed.
+    shown.clear();
+    gs().AutoBetModified(1) = 0;
+    Reply(kNo);
+    test::WhenModalShows<frmFile>([&caption](frmFile& dialog) {
+        caption = dialog.windowTitle();
+        dialog.cmdCancel->click();
+    });
+    table->menuItem("mnuSave")->trigger();  // untitled: Save As, which runs the prompts
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Save Auto-Bets?"}));
+    EXPECT_NE(shown[0].text.find("Bob's"), std::string::npos);
+    EXPECT_EQ(caption, QStringLiteral("Save Session File As"));
+}
+
+TEST_F(TableLifeWindow, YesSavesAScriptIntoTheFileChosenForIt) {
+    UnsavedScript(4, "Dee", "");
+    Reply(kYes);
+    const std::string path = Path("dee.bet");
+    test::WhenModalShows<frmFile>([&path](frmFile& dialog) {
+        dialog.txtFileName->setText(QString::fromStdString(path));
+        dialog.cmdOK_Click();
+        // The game's own dialog follows the script's: Cancel it.
+        test::WhenModalShows<frmFile>([](frmFile& next) { next.cmdCancel->click(); });
+    });
+    table->menuItem("mnuSaveAs")->trigger();
+    EXPECT_EQ(gs().AutoBetFileName(4), path);
+    EXPECT_EQ(Read("dee.bet"), "Bet 5 on Pass Line\r\nRoll\r\n");
+    EXPECT_EQ(gs().AutoBetModified(4), 0);
+}
+
+// Probabilities last saved as the start-up default are saved through the dialog; a
+// file of their own is written at once.
+TEST_F(TableLifeWindow, TheDefaultProbabilityFileIsNeverWrittenAgain) {
+    GameState& g = gs();
+    g.ProbChanged = -1;
+    g.ProbFileName = Path("DEFAULT.PRB");
+    Reply(kYes);
+    QString caption;
+    test::WhenModalShows<frmFile>([&caption](frmFile& dialog) {
+        caption = dialog.windowTitle();
+        dialog.cmdCancel->click();
+    });
+    g.GameFileName = Path("mine.crp");
+    table->menuItem("mnuSave")->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Save Probability File As"));
+    EXPECT_EQ(g.ProbChanged, -1);
+    EXPECT_FALSE(Exists("DEFAULT.PRB"));
+    EXPECT_FALSE(Exists("mine.crp"));
+
+    g.ProbFileName = Path("loaded.prb");
+    Reply(kYes);
+    table->menuItem("mnuSave")->trigger();
+    EXPECT_EQ(g.ProbChanged, 0);
+    EXPECT_TRUE(Exists("loaded.prb"));
+    EXPECT_TRUE(Exists("mine.crp"));
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (mine.crp)"));
+}
+
+// A game prompt whose save fails is shown, counts as not saved and keeps the game.
+TEST_F(TableLifeWindow, AFailedSaveAtTheGamePromptKeepsTheGameFromNew) {
+    GameState& g = gs();
+    g.GameChanged = -1;
+    g.GameFileName = Path("no such folder/mine.crp");
+    Reply(kYes);
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Session", "Save Game"}));
+    EXPECT_EQ(g.GameFileName, Path("no such folder/mine.crp"));
+    EXPECT_EQ(g.GameChanged, -1);
+}
+
+TEST_F(TableLifeWindow, SaveAsNamesTheGameAndACancelledDialogKeepsTheOldName) {
+    GameState& g = gs();
+    g.GameFileName = Path("first.crp");
+    test::WhenModalShows<frmFile>([](frmFile& dialog) { dialog.cmdCancel->click(); });
+    table->menuItem("mnuSaveAs")->trigger();
+    EXPECT_EQ(g.GameFileName, Path("first.crp"));
+    EXPECT_FALSE(Exists("first.crp"));
+
+    const std::string path = Path("second.crp");
+    test::WhenModalShows<frmFile>([&path](frmFile& dialog) {
+        EXPECT_EQ(dialog.txtFileName->text(), QStringLiteral("first.crp"));  // proposed
+        dialog.txtFileName->setText(QString::fromStdString(path));
+        dialog.cmdOK_Click();
+    });
+    table->menuItem("mnuSaveAs")->trigger();
+    EXPECT_EQ(g.GameFileName, path);
+    EXPECT_TRUE(Exists("second.crp"));
+    EXPECT_EQ(g.GameChanged, 0);
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (second.crp)"));
+}
+
+// A cash-out offers the player's unsaved script; Cancel there keeps the player seated.
+TEST_F(TableLifeWindow, CashingOutOffersTheScriptForSaving) {
+    UnsavedScript(1, "Ann", Path("ann.bet"));
+    Reply(kYes);     // cash out
+    Reply(kCancel);  // the script's prompt
+    table->menuItem("mnuPlayerDelete")->trigger();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Save Auto-Bets?");
+    EXPECT_EQ(gs().PlayerNames(1), "Ann");
+}
+
+// Open ends the automatic printing before it reads the chosen game.
+TEST_F(TableLifeWindow, OpenFinishesThePrintJobAndReadsTheChosenGame) {
+    GameState& g = gs();
+    std::string other = Path("other.crp");
+    SaveGame(other);
+    g.GameFileName.clear();
+    g.PlayerNames(5) = "Eve";  // not in the file
+    int printJobs = 0;
+    hooks().EndPrintJob = [&printJobs] { ++printJobs; };
+    test::WhenModalShows<frmFile>([&other](frmFile& dialog) {
+        dialog.txtFileName->setText(QString::fromStdString(other));
+        dialog.cmdOK_Click();
+    });
+    table->menuItem("mnuOpen")->trigger();
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(g.GameFileName, other);
+    EXPECT_TRUE(g.PlayerNames(5).empty());
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (other.crp)"));
+    for (const std::string& title : Titles()) EXPECT_NE(title, "Save Session");  // nothing unsaved
+}
+
+TEST_F(TableLifeWindow, NewLeavesAnUntitledUnchangedGame) {
+    GameState& g = gs();
+    g.GameFileName = Path("mine.crp");
+    table->Relayout();
+    ASSERT_EQ(table->windowTitle(), QStringLiteral("Kestrova (mine.crp)"));
+    // Cancel in the dialog keeps the game, its name and its caption.
+    test::WhenModalShows<frmNew>([](frmNew& dialog) { dialog.cmdCancel->click(); });
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_EQ(g.GameFileName, Path("mine.crp"));
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova (mine.crp)"));
+    test::WhenModalShows<frmNew>([](frmNew& dialog) { dialog.cmdOK->click(); });
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_TRUE(g.GameFileName.empty());
+    EXPECT_EQ(g.GameChanged, 0);
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova"));
+}
+
+TEST_F(TableLifeWindow, ResizingMarksTheGameChangedAndKeepsThePlace) {
+    GameState& g = gs();
+    table->resize(900, 640);
+    QApplication::processEvents();
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_GT(g.MainWindow.Width, 900 * 15 - 1);
+    g.GameChanged = 0;
+    table->move(table->pos() + QPoint(40, 30));
+    QApplication::processEvents();
+    EXPECT_EQ(g.GameChanged, 0);  // a move alone is no resize
+    EXPECT_EQ(g.MainWindow.Left, static_cast<float>(table->frameGeometry().x() * 15));
+}
+
+TEST_F(TableLifeWindow, TheMinimisedWindowTellsOfHyperDrive) {
+    gs().HyperDriveActive = -1;
+    table->setWindowState(Qt::WindowMinimized);
+    table->Relayout();
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova Hyper-Drive Active"));
+    EXPECT_EQ(gs().MainWindow.WindowState, 1);
+    gs().HyperDriveActive = 0;
+    gs().StopReason = "Stopped by Auto-Stop";
+    table->setWindowState(Qt::WindowNoState);
+    table->Relayout();
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova"));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Hyper-Drive Stopped"}));
+    EXPECT_TRUE(gs().StopReason.empty());
+}
+
+TEST_F(TableLifeWindow, LosingActivationTakesBackAPendingClickMode) {
+    gs().TableClickMode = 3;
+    QEvent deactivate(QEvent::ActivationChange);
+    QApplication::sendEvent(table.get(), &deactivate);
+    EXPECT_EQ(gs().TableClickMode, 0);
+}
+
+TEST_F(TableLifeWindow, TheGameMenuAsksToStopAutoRollAndStaysShut) {
+    QMenu* game = table->menuItem("mnuGame")->menu();
+    ASSERT_NE(game, nullptr);
+    gs().AutoRollActive = -1;
+    Reply(kNo);
+    emit game->aboutToShow();
+    QApplication::processEvents();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Auto-Roll Active"}));
+    gs().AutoRollActive = 0;
+    gs().TableClickMode = 2;
+    emit game->aboutToShow();
+    EXPECT_EQ(gs().TableClickMode, 0);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kv
