@@ -46,7 +46,10 @@ void StopHyperDrive() {
     g.HyperDriveActive = 0;
     if (g.RYONFormOpen != 0) Statement([] { CallHook(rollServices().DrawRYONButtons); });
     Statement([] { SetCaptions(kStartHyperDrive); });
-    if (g.MainWindow.WindowState == 1) g.MainWindow.Caption = "Kestrova Hyper-Drive Stopped";
+    if (g.MainWindow.WindowState == 1) {
+        g.MainWindow.Caption = "Kestrova Hyper-Drive Stopped";
+        Statement([] { CallHook(hooks().ShowTableCaption); });
+    }
     if (!g.StopReason.empty()) {
         Statement(ShowStopReason);
         // Shown once: the exit of the roll routine or the table window's restore would

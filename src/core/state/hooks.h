@@ -42,6 +42,8 @@ struct GameHooks {
     std::function<void()> EndPrintJob;
     // The window step of opening a game: defaultGame tells the default game apart.
     std::function<void(bool defaultGame)> RestoreWindows;
+    // The table window shows the caption the game state holds for it (MainWindow.Caption).
+    std::function<void()> ShowTableCaption;
     // The active window is the configuration window ("frmConfigure" in its Tag).
     std::function<bool()> ConfigureWindowActive;
 

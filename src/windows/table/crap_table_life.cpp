@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
 #include "state/game_file.h"
 #include "state/game_state.h"
@@ -57,6 +58,8 @@ void frmCrapTable::InstallLifeCycle() {
     }
     // A player's cash-out offers the seat's script for saving.
     playersMenuSeams().AskSaveAutoBetScript = [](int seat) { AskSaveAutoBetScript(TableWindow(), seat); };
+    hooks().RestoreWindows = [this](bool defaultGame) { RestoreWindows(defaultGame); };
+    hooks().ShowTableCaption = [this] { setWindowTitle(QString::fromStdString(gs().MainWindow.Caption)); };
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmCrapTable::SessionEnding);
 #endif
@@ -140,6 +143,27 @@ void frmCrapTable::closeEvent(QCloseEvent* event) {
     UnloadOtherWindows();
     unloading_ = false;
     event->accept();
+}
+
+void frmCrapTable::RestoreWindows(bool defaultGame) {
+    GameState& g = gs();
+    if (!defaultGame) {
+        // A game the user opens changes no window: each open one takes the new settings.
+        CallHook(hooks().ReloadOpenForms);
+        return;
+    }
+    // The default game puts the windows back where they were when it was saved.
+    UnloadOtherWindows();
+    FormRect place{g.CrapTableFormLeft, g.CrapTableFormTop, g.CrapTableFormWidth, g.CrapTableFormHeight};
+    if (place.width > 0 && place.height > 0) {
+        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
+        g.CrapTableFormLeft = place.left;
+        g.CrapTableFormTop = place.top;
+        g.CrapTableFormWidth = place.width;
+        g.CrapTableFormHeight = place.height;
+    }
+    // Of the tool windows only the roll pad exists yet; the others reopen once they do.
+    if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
 }
 
 void frmCrapTable::UnloadOtherWindows() {

@@ -273,6 +273,8 @@ frmCrapTable::~frmCrapTable() {
     h.BringStatusBoxToFront = nullptr;
     h.StatusBoxSizeClick = nullptr;
     h.AutoSizeTable = nullptr;
+    h.RestoreWindows = nullptr;
+    h.ShowTableCaption = nullptr;
     tableDrawSeams() = TableDrawSeams{};
     rollServices().PrintTableMessage = nullptr;
     rollServices().PositionBetEntryBox = nullptr;

@@ -105,6 +105,8 @@ private:
     void mnuSaveAs_Click();
     void SessionEnding(QSessionManager& manager);
     void UnloadOtherWindows();
+    // The window step of opening a game (the default game puts the windows back).
+    void RestoreWindows(bool defaultGame);
 
     std::unique_ptr<TablePictures> tablePictures_;
     std::unique_ptr<TableView> view_;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "roll/auto_roll.h"
+#include "roll/roll_pad_window.h"
 #include "roll/roll_services.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
@@ -339,6 +341,43 @@ TEST_F(TableLifeWindow, TheMinimisedWindowTellsOfHyperDrive) {
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova"));
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Hyper-Drive Stopped"}));
     EXPECT_TRUE(gs().StopReason.empty());
+}
+
+TEST_F(TableLifeWindow, TheMinimisedWindowTellsWhenHyperDriveStops) {
+    gs().HyperDriveActive = -1;
+    gs().AutoRollActive = -1;
+    table->setWindowState(Qt::WindowMinimized);
+    table->Relayout();
+    ToggleAutoRoll();  // stops Hyper-Drive
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Kestrova Hyper-Drive Stopped"));
+}
+
+// The default game puts the table window and the roll pad back where they were; any other
+// game leaves the windows as they are.
+TEST_F(TableLifeWindow, OnlyTheDefaultGameMovesTheWindows) {
+    GameState& g = gs();
+    table->setGeometry(100, 80, 700, 500);
+    QApplication::processEvents();
+    const QRect savedPlace = table->frameGeometry();
+    g.RYONFormOpen = 0;
+    std::string saved = Path("default.crp");
+    SaveGame(saved);
+
+    table->setGeometry(10, 10, 640, 480);
+    QApplication::processEvents();
+    std::string other = Path("other.crp");
+    SaveGame(other);
+    table->setGeometry(200, 150, 600, 420);
+    QApplication::processEvents();
+    const QRect userPlace = table->frameGeometry();
+    ASSERT_TRUE(OpenGame(other));
+    QApplication::processEvents();
+    EXPECT_EQ(table->frameGeometry(), userPlace);
+
+    ASSERT_TRUE(OpenGame(saved));
+    QApplication::processEvents();
+    EXPECT_EQ(table->frameGeometry(), savedPlace);
+    EXPECT_EQ(RollPadWindow(), nullptr);
 }
 
 TEST_F(TableLifeWindow, LosingActivationTakesBackAPendingClickMode) {
