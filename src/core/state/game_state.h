@@ -475,8 +475,16 @@ struct GameState {
     Colour Back1HighlightColor = 0, Back2HighlightColor = 0;
 };
 
+namespace detail {
+// Inline so that the many calls of gs() on the roll's path cost a load, not a call.
+inline std::unique_ptr<GameState>& GameStateHolder() {
+    static std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    return state;
+}
+}  // namespace detail
+
 // The one game state of the program.
-GameState& gs();
+inline GameState& gs() { return *detail::GameStateHolder(); }
 // Replaces the game state with a fresh one (every value zero or empty); tests start
 // from ResetGameState() followed by SetDefaults().
 void ResetGameState();
