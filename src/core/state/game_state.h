@@ -17,6 +17,7 @@
 
 #include "runtime/money.h"
 #include "state/grid.h"
+#include "state/marked_grid.h"
 #include "state/records.h"
 
 namespace kv {
@@ -266,8 +267,8 @@ struct GameState {
     Array1<Flag, kSeats> AllowReset, AllowActProb, AllowAct4Others;
 
     // ---- Bets.
-    Grid<Money, kSeats, kBetRows> BetAmount, BetAmountAtRoll, BetAmountAfterRoll;
-    Grid<Money, kSeats, 100> ContractBetAmount;  // bets 0 to 99
+    MarkedGrid<Money, kSeats, kBetRows> BetAmount, BetAmountAtRoll, BetAmountAfterRoll;
+    MarkedGrid<Money, kSeats, 100> ContractBetAmount;  // bets 0 to 99
     Grid<Money, kSeats, 7> LayBetVig;            // Lay 4 to Lay 10 as 1 to 6
     Grid<Money, kSeats, 7> BuyBetVig;            // Buy 4 to Buy 10 as 1 to 6 (bets 37 to 42)
     Grid<Money, kSeats, 7> ComeBetMoved;         // Come 4 to Come 10 as 1 to 6 (bets 19 to 24)
