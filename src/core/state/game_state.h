@@ -283,7 +283,7 @@ struct GameState {
     std::int32_t BRHistoryPos = 0;
 
     // ---- Bet statistics: (column, bet 0 to 100, section 0 to 6).
-    Grid3<Money, kColumns, kWorkBets, 7> BetDecidedStats, BetWonStats, BetLostStats;
+    MarkedGrid3<Money, kColumns, kWorkBets, 7> BetDecidedStats, BetWonStats, BetLostStats;
     Grid<Money, kColumns, 7> ComeBetMovedTotal;  // (column, Come 4 to 10 as 1 to 6)
 
     // ---- Roll statistics.

@@ -90,4 +90,60 @@ private:
     std::array<std::uint64_t, kMarkWords> marks_{};
 };
 
+// A three-index table (i0, i1, i2) that marks its rows i1 like MarkedGrid and keeps the
+// third index innermost: element (i0, i1, i2) lies at i2 + N2 * (i0 + N0 * i1). For the
+// bet statistics, (column, bet, section), the sections of one column and bet then share
+// a cache line, and a bet's columns lie together.
+template <typename T, std::size_t N0, std::size_t N1, std::size_t N2>
+class MarkedGrid3 {
+public:
+    using value_type = T;
+
+    static constexpr std::size_t size() { return N0 * N1 * N2; }
+    static constexpr std::size_t dim0() { return N0; }
+    static constexpr std::size_t dim1() { return N1; }
+    static constexpr std::size_t dim2() { return N2; }
+
+    T& operator()(long long i0, long long i1, long long i2) {
+        const std::size_t at = Index(i0, i1, i2);
+        Mark(static_cast<std::size_t>(i1));
+        return v_[at];
+    }
+    const T& operator()(long long i0, long long i1, long long i2) const { return v_[Index(i0, i1, i2)]; }
+    T& At(std::size_t i0, std::size_t i1, std::size_t i2) {
+        Mark(i1);
+        return v_[i2 + N2 * (i0 + N0 * i1)];
+    }
+    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const { return v_[i2 + N2 * (i0 + N0 * i1)]; }
+    void Fill(const T& value) {
+        v_.fill(value);
+        marks_.fill(value == T{} ? 0 : ~std::uint64_t{0});
+    }
+
+    bool Marked(std::size_t row) const { return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0; }
+
+    // Calls f(i1) for each marked row i1 from first to last, in order.
+    template <typename F>
+    void ForEachMarkedRow(std::size_t first, std::size_t last, F&& f) const {
+        for (std::size_t row = first; row <= last && row < N1; ++row)
+            if (Marked(row)) f(row);
+    }
+
+    friend bool operator==(const MarkedGrid3& a, const MarkedGrid3& b) { return a.v_ == b.v_; }
+
+    static std::size_t Index(long long i0, long long i1, long long i2) {
+        if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<unsigned long long>(i0) >= N0 ||
+            static_cast<unsigned long long>(i1) >= N1 || static_cast<unsigned long long>(i2) >= N2)
+            Raise(ErrorNumber::SubscriptOutOfRange);
+        return static_cast<std::size_t>(i2) +
+               N2 * (static_cast<std::size_t>(i0) + N0 * static_cast<std::size_t>(i1));
+    }
+
+private:
+    void Mark(std::size_t row) { marks_[row >> 6] |= std::uint64_t{1} << (row & 63); }
+
+    std::array<T, N0 * N1 * N2> v_{};
+    std::array<std::uint64_t, (N1 + 63) / 64> marks_{};
+};
+
 }  // namespace kv
