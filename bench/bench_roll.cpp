@@ -69,6 +69,11 @@ void SetUpTable(bool eventsLog) {
     PlaceBets();
 }
 
+void TopUpBankrolls() {
+    for (int seat = 1; seat <= 8; ++seat)
+        if (kv::gs().Bankroll(seat) < Money::FromWhole(1000000)) kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
+}
+
 long PeakMemoryKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -80,10 +85,13 @@ void Rolls(benchmark::State& state, bool eventsLog) {
     kv::GameState& g = kv::gs();
     for (auto _ : state) {
         kv::RollDice();
-        // A long run stays within the session's roll limit.
+        // A long run stays within the session's roll limit, and the seats' bankrolls
+        // within the bankroll limit, which would stop every roll from then on.
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+        if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
     state.SetItemsProcessed(state.iterations());
+    if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
     state.counters["peak_kb"] = static_cast<double>(PeakMemoryKb());
     kv::AfterDecisionsHook() = nullptr;
 }

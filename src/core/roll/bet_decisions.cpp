@@ -33,7 +33,7 @@ void ResolveAt(int position, int outcome, int bet) {
 bool RowEmpty(int bet) {
     const GameState& g = gs();
     if (bet < 1 || bet > 93) return false;  // left to the bounds checks of ResolveAt
-    const Money* row = g.BetAmount.v.data() + static_cast<std::size_t>(bet) * kSeats + 1;
+    const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
     for (int seat = 0; seat < 8; ++seat)
         if (!row[seat].IsZero()) return false;
     return true;

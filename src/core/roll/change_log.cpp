@@ -58,7 +58,7 @@ void BankrollSection() {
 }
 
 void OnOffLines(Section& section, int seat, int bet, bool newBet) {
-    GameState& g = gs();
+    const GameState& g = gs();
     const std::string& name = g.PlayerNames(seat);
     const std::string& b = g.BetNames(bet);
     const int state = g.BetWorkingState(seat, bet);
@@ -71,8 +71,10 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
         section.Line("      " + name + " called " + b + " bet working normally again");
 }
 
+// Reads through a const state: walking every bet must not mark every row of the bet
+// tables (see MarkedGrid).
 void BetsSection() {
-    GameState& g = gs();
+    const GameState& g = gs();
     Section section("    Bets:");
     const std::int32_t sessionRolls = g.RollEventCounts(18, 0);
     const int total = g.DiceTotal;
@@ -122,7 +124,7 @@ void BetsSection() {
 }
 
 void CheckStacksSection() {
-    GameState& g = gs();
+    const GameState& g = gs();
     Section section("    CheckStacks:");
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.PlayerNames(seat);

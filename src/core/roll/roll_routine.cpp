@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
@@ -95,7 +96,7 @@ bool Refused() {
         }
         if (g.BetNeededToShoot == 2) {
             bool any = false;
-            for (int bet = 1; bet <= 93 && !any; ++bet) any = g.BetAmount(shooter, bet) > Money();
+            for (int bet = 1; bet <= 93 && !any; ++bet) any = std::as_const(g).BetAmount(shooter, bet) > Money();
             if (!any) {
                 Refuse(kNoBetStop,
                        "A bet is required to shoot.\r\r" + name +
@@ -155,6 +156,14 @@ void CopySeatRows(To& to, const From& from, int first, int last) {
         const std::size_t at = static_cast<std::size_t>(bet) * kSeats + 1;
         std::memcpy(target + at, source + at, 8 * sizeof(*target));
     }
+}
+
+// The same for tables that mark their rows: only rows that hold bets in either table
+// are copied.
+template <typename T, std::size_t N1, std::size_t M1>
+void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, const MarkedGrid<T, kSeats, M1>& from, int first, int last) {
+    if (first < 1 || last < first) Raise(ErrorNumber::SubscriptOutOfRange);
+    to.CopyRows(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last), 1, 8);
 }
 
 void StartOfRollCopies() {

@@ -5,7 +5,7 @@
 namespace kv {
 namespace {
 
-using StatTable = Grid3<Money, kColumns, kWorkBets, 7>;
+using StatTable = decltype(GameState::BetDecidedStats);
 
 // The six updates of one table for one amount.
 void Count(StatTable& t, int column, int bet, Money amount, std::int32_t roll) {

@@ -182,6 +182,35 @@ int BaseBetOf(int bet) {
 
 }  // namespace
 
+namespace {
+
+// The candidates of FindPressUnit depend on the chip denominations and the bet's minimum
+// unit alone, which seldom change: each bet keeps the ones it last worked out, with the
+// values they came from. A candidate is worked out when first asked for, so a failing
+// product raises at the same point as without the store.
+struct PressCandidates {
+    std::array<Money, 6> chips{};
+    Money minimum;
+    std::array<std::int8_t, 6> state{};  // 0 not worked out, 1 a candidate, -1 none
+    std::array<Money, 6> candidate{};
+};
+
+PressCandidates& StoredPressCandidates(int bet, Money minimum) {
+    static std::array<PressCandidates, 102> stored;  // bets 0 to 100, then every other
+    const GameState& g = gs();
+    PressCandidates& c = stored[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
+    bool same = c.minimum == minimum;
+    for (int k = 1; k <= 5 && same; ++k) same = c.chips[k] == g.ChipDenomination(k);
+    if (!same) {
+        c = PressCandidates{};
+        c.minimum = minimum;
+        for (int k = 1; k <= 5; ++k) c.chips[k] = g.ChipDenomination(k);
+    }
+    return c;
+}
+
+}  // namespace
+
 void FindPressUnit(int seat, int bet) {
     GameState& g = gs();
     const Money unit = g.ChipDenomination(1);
@@ -189,9 +218,16 @@ void FindPressUnit(int seat, int bet) {
     const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200 ? g.BetAmount(seat, bet) : Money();
     g.PressUnit = minimum;
     if (unit <= Money()) return;
+    PressCandidates& stored = StoredPressCandidates(bet, minimum);
     for (int k = 5; k >= 1; --k) {
-        Money candidate;
-        if (!Money::TryFromDouble((g.ChipDenomination(k) * minimum) / unit, candidate)) continue;
+        if (stored.state[k] == 0) {
+            Money worked;
+            const bool ok = Money::TryFromDouble((g.ChipDenomination(k) * minimum) / unit, worked);
+            stored.candidate[k] = worked;
+            stored.state[k] = ok ? 1 : -1;
+        }
+        if (stored.state[k] < 0) continue;
+        const Money candidate = stored.candidate[k];
         g.PressUnit = candidate;
         if (candidate > Money() && candidate < amount) {
             const double q = amount / candidate;

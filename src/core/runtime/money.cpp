@@ -66,18 +66,6 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
 
 }  // namespace
 
-Money Money::FromWhole(std::int64_t units) {
-    std::int64_t raw = 0;
-    if (__builtin_mul_overflow(units, kScale, &raw)) Raise(ErrorNumber::Overflow);
-    return Money(raw);
-}
-
-Money Money::FromDouble(double value) {
-    Money out;
-    if (!TryFromDouble(value, out)) Raise(ErrorNumber::Overflow);
-    return out;
-}
-
 bool Money::TryFromDouble(double value, Money& out) noexcept {
     std::int64_t raw = 0;
     if (!ScaleHalfEven(value, raw)) return false;
@@ -85,53 +73,22 @@ bool Money::TryFromDouble(double value, Money& out) noexcept {
     return true;
 }
 
-Money Money::FloorToUnit(Money unit) const {
+Money Money::FloorToNonPositiveUnit(Money unit) const {
     if (unit.raw_ == 0) Raise(ErrorNumber::DivisionByZero);
-    if (unit.raw_ > 0) {
-        // 64 bits suffice for a positive unit; only a floor below the range overflows.
-        std::int64_t q = raw_ / unit.raw_;
-        if (raw_ % unit.raw_ < 0) --q;
-        std::int64_t result = 0;
-        if (__builtin_mul_overflow(q, unit.raw_, &result)) Raise(ErrorNumber::Overflow);
-        return Money(result);
-    }
     const Int128 q = FloorDiv(raw_, unit.raw_);
     return Money(Checked(q * unit.raw_));
 }
-
-Money Money::Floor() const { return FloorToUnit(Money(kScale)); }
-
-Money Money::operator-() const { return Money(Checked(-static_cast<Int128>(raw_))); }
 
 void Money::RaiseOverflow() { Raise(ErrorNumber::Overflow); }
 
 void Money::RaiseDivisionByZero() { Raise(ErrorNumber::DivisionByZero); }
 
-Money operator*(Money a, Money b) {
-    // The product counts hundred-millionths; back to ten-thousandths, half to even.
-    std::int64_t small = 0;
-    if (!__builtin_mul_overflow(a.raw_, b.raw_, &small)) {
-        // The same rounding in 64 bits: the product fits, and so do its quotient and rest.
-        std::int64_t q = small / Money::kScale;
-        std::int64_t rest = small % Money::kScale;
-        if (rest < 0) {
-            --q;
-            rest += Money::kScale;
-        }
-        if (rest * 2 > Money::kScale || (rest * 2 == Money::kScale && (q % 2) != 0)) ++q;
-        return Money(q);
-    }
+Money Money::WideProduct(Money a, Money b) {
     const Int128 product = static_cast<Int128>(a.raw_) * b.raw_;
     Int128 q = FloorDiv(product, Money::kScale);
     const Int128 rest = product - q * Money::kScale;  // 0 .. 9999
     if (rest * 2 > Money::kScale || (rest * 2 == Money::kScale && (q % 2) != 0)) ++q;
     return Money(Checked(q));
-}
-
-Money operator*(Money a, std::int64_t n) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a.raw_, n, &product)) Raise(ErrorNumber::Overflow);
-    return Money(product);
 }
 
 Money operator""_m(long double value) {

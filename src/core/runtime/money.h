@@ -20,10 +20,18 @@ public:
     // Raw count of ten-thousandths.
     static constexpr Money FromRaw(std::int64_t tenThousandths) { return Money(tenThousandths); }
     // A whole number of units; raises Overflow outside the range.
-    static Money FromWhole(std::int64_t units);
+    static Money FromWhole(std::int64_t units) {
+        std::int64_t raw = 0;
+        if (__builtin_mul_overflow(units, kScale, &raw)) RaiseOverflow();
+        return Money(raw);
+    }
     // Half to even to the ten-thousandth; raises Overflow for NaN, infinities and
     // values outside the range.
-    static Money FromDouble(double value);
+    static Money FromDouble(double value) {
+        Money out;
+        if (!TryFromDouble(value, out)) RaiseOverflow();
+        return out;
+    }
     // Like FromDouble, but reports failure instead of raising.
     static bool TryFromDouble(double value, Money& out) noexcept;
 
@@ -37,11 +45,22 @@ public:
 
     // floor(this / unit) * unit, toward minus infinity; raises DivisionByZero for a
     // unit of 0.
-    Money FloorToUnit(Money unit) const;
+    Money FloorToUnit(Money unit) const {
+        if (unit.raw_ <= 0) return FloorToNonPositiveUnit(unit);
+        // 64 bits suffice for a positive unit; only a floor below the range overflows.
+        std::int64_t q = raw_ / unit.raw_;
+        if (raw_ % unit.raw_ < 0) --q;
+        std::int64_t result = 0;
+        if (__builtin_mul_overflow(q, unit.raw_, &result)) RaiseOverflow();
+        return Money(result);
+    }
     // floor toward minus infinity to a whole amount.
-    Money Floor() const;
+    Money Floor() const { return FloorToUnit(Money(kScale)); }
 
-    Money operator-() const;
+    Money operator-() const {
+        if (raw_ == INT64_MIN) RaiseOverflow();
+        return Money(-raw_);
+    }
     Money& operator+=(Money other) {
         if (__builtin_add_overflow(raw_, other.raw_, &raw_)) RaiseOverflow();
         return *this;
@@ -54,9 +73,26 @@ public:
     friend Money operator+(Money a, Money b) { return a += b; }
     friend Money operator-(Money a, Money b) { return a -= b; }
     // Product of two amounts, rounded half to even to the ten-thousandth.
-    friend Money operator*(Money a, Money b);
+    friend Money operator*(Money a, Money b) {
+        // The product counts hundred-millionths; back to ten-thousandths, half to even.
+        std::int64_t small = 0;
+        if (__builtin_mul_overflow(a.raw_, b.raw_, &small)) return WideProduct(a, b);
+        // The same rounding in 64 bits: the product fits, and so do its quotient and rest.
+        std::int64_t q = small / kScale;
+        std::int64_t rest = small % kScale;
+        if (rest < 0) {
+            --q;
+            rest += kScale;
+        }
+        if (rest * 2 > kScale || (rest * 2 == kScale && (q % 2) != 0)) ++q;
+        return Money(q);
+    }
     // Amount times a whole count.
-    friend Money operator*(Money a, std::int64_t n);
+    friend Money operator*(Money a, std::int64_t n) {
+        std::int64_t product = 0;
+        if (__builtin_mul_overflow(a.raw_, n, &product)) RaiseOverflow();
+        return Money(product);
+    }
     friend Money operator*(std::int64_t n, Money a) { return a * n; }
     // Quotient of two amounts in 64-bit floating point; raises DivisionByZero for 0.
     friend double operator/(Money a, Money b) {
@@ -72,6 +108,9 @@ private:
     // Out of line so that the inline checks stay small.
     [[noreturn]] static void RaiseOverflow();
     [[noreturn]] static void RaiseDivisionByZero();
+    // The rare cases of FloorToUnit and of a product, out of line (128-bit arithmetic).
+    Money FloorToNonPositiveUnit(Money unit) const;
+    static Money WideProduct(Money a, Money b);
     std::int64_t raw_ = 0;
 };
 

@@ -128,23 +128,24 @@ void RollSessionStats() {
     }
     bool named[9];
     for (int seat = 0; seat <= 8; ++seat) named[seat] = seat == 0 || !g.PlayerNames(seat).empty();
-    // The bet statistics of the named seats, seat by seat within each bet and section
-    // so that the loop walks the tables in order.
+    // The bet statistics of the named seats. Bets without a mark hold nothing in any
+    // column, so only the marked bets are visited.
     static_assert(kColumns >= 18 && kWorkBets > 93);
     for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats}) {
-        for (std::size_t section = 1; section <= 6; ++section) {
-            for (std::size_t bet = 1; bet <= 93; ++bet) {
+        t->ForEachMarkedRow(1, 93, [t, &named](std::size_t bet) {
+            const auto& table = *t;
+            for (std::size_t section = 1; section <= 6; ++section) {
                 // Most cells are zero in both periods: only read those.
                 std::int64_t any = 0;
-                for (std::size_t seat = 0; seat <= 17; ++seat) any |= t->At(seat, bet, section).Raw();
+                for (std::size_t seat = 0; seat <= 17; ++seat) any |= table.At(seat, bet, section).Raw();
                 if (any == 0) continue;
                 for (std::size_t seat = 0; seat <= 8; ++seat) {
                     if (!named[seat]) continue;
-                    t->At(seat + 9, bet, section) = t->At(seat, bet, section);
+                    t->At(seat + 9, bet, section) = table.At(seat, bet, section);
                     t->At(seat, bet, section) = Money();
                 }
             }
-        }
+        });
     }
     for (int seat = 0; seat <= 8; ++seat) {
         if (!named[seat]) continue;

@@ -18,6 +18,7 @@
 
 #include "runtime/money.h"
 #include "state/grid.h"
+#include "state/marked_grid.h"
 #include "state/records.h"
 
 namespace kv {
@@ -268,8 +269,8 @@ struct GameState {
     Array1<Flag, kSeats> AllowReset, AllowActProb, AllowAct4Others;
 
     // ---- Bets.
-    Grid<Money, kSeats, kBetRows> BetAmount, BetAmountAtRoll, BetAmountAfterRoll;
-    Grid<Money, kSeats, 100> ContractBetAmount;  // bets 0 to 99
+    MarkedGrid<Money, kSeats, kBetRows> BetAmount, BetAmountAtRoll, BetAmountAfterRoll;
+    MarkedGrid<Money, kSeats, 100> ContractBetAmount;  // bets 0 to 99
     Grid<Money, kSeats, 7> LayBetVig;            // Lay 4 to Lay 10 as 1 to 6
     Grid<Money, kSeats, 7> BuyBetVig;            // Buy 4 to Buy 10 as 1 to 6 (bets 37 to 42)
     Grid<Money, kSeats, 7> ComeBetMoved;         // Come 4 to Come 10 as 1 to 6 (bets 19 to 24)
@@ -284,7 +285,7 @@ struct GameState {
     std::int32_t BRHistoryPos = 0;
 
     // ---- Bet statistics: (column, bet 0 to 100, section 0 to 6).
-    Grid3<Money, kColumns, kWorkBets, 7> BetDecidedStats, BetWonStats, BetLostStats;
+    MarkedGrid3<Money, kColumns, kWorkBets, 7> BetDecidedStats, BetWonStats, BetLostStats;
     Grid<Money, kColumns, 7> ComeBetMovedTotal;  // (column, Come 4 to 10 as 1 to 6)
 
     // ---- Roll statistics.
@@ -484,8 +485,16 @@ struct GameState {
     Colour Back1HighlightColor = 0, Back2HighlightColor = 0;
 };
 
+namespace detail {
+// Inline so that the many calls of gs() on the roll's path cost a load, not a call.
+inline std::unique_ptr<GameState>& GameStateHolder() {
+    static std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    return state;
+}
+}  // namespace detail
+
 // The one game state of the program.
-GameState& gs();
+inline GameState& gs() { return *detail::GameStateHolder(); }
 // Replaces the game state with a fresh one (every value zero or empty); tests start
 // from ResetGameState() followed by SetDefaults().
 void ResetGameState();

@@ -114,8 +114,10 @@ void SwapColumns(Grid<T, kColumns, N1>& t, int a, int b) {
         for (std::size_t j = 0; j < N1; ++j) std::swap(t(Column(a, period), j), t(Column(b, period), j));
 }
 
-template <typename T, std::size_t N1, std::size_t N2>
-void SwapColumns(Grid3<T, kColumns, N1, N2>& t, int a, int b) {
+// Grid3 and MarkedGrid3 alike.
+template <template <typename, std::size_t, std::size_t, std::size_t> class Table, typename T, std::size_t N1,
+          std::size_t N2>
+void SwapColumns(Table<T, kColumns, N1, N2>& t, int a, int b) {
     for (int period = 0; period <= 4; ++period)
         for (std::size_t j = 0; j < N1; ++j)
             for (std::size_t k = 0; k < N2; ++k)

@@ -66,6 +66,21 @@ TEST_F(Settle, PressUnitFollowsTheChecks) {
     }
 }
 
+// A bet's stored candidates are worked out again once the chips or its minimum change.
+TEST_F(Settle, PressUnitFollowsChangedChipsAndMinimum) {
+    GameState& g = gs();
+    Put(1, 43, M(10));
+    FindPressUnit(1, 43);
+    EXPECT_EQ(g.PressUnit, M(5));
+    g.ChipDenomination(2) = M(2);
+    FindPressUnit(1, 43);
+    EXPECT_EQ(g.PressUnit, M(2));
+    Put(1, 43, M(12));
+    g.Payoffs(MinimumUnit, 43) = M(2);
+    FindPressUnit(1, 43);
+    EXPECT_EQ(g.PressUnit, M(4));
+}
+
 TEST_F(Settle, WinningRulesWithTheirNotices) {
     GameState& g = gs();
     struct Case {

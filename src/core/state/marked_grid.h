@@ -1,0 +1,149 @@
+// A seat-by-bet table that knows which of its rows can hold anything.
+//
+// MarkedGrid<T, N0, N1> indexes and checks like Grid<T, N0, N1> (element (i0, i1) at
+// i0 + N0 * i1) and also keeps one mark per row i1. Every writable access marks its row,
+// and a mark is only taken away by Fill with T{}: a row without a mark holds T{} in
+// every column. Code that walks the table, such as the copies the roll takes of the
+// bets, then visits the marked rows alone instead of every cell.
+//
+// The elements are reachable read-only through values(); writes go through
+// operator(), At or Fill so that they are marked.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "state/grid.h"
+
+namespace kv {
+
+template <typename T, std::size_t N0, std::size_t N1>
+class MarkedGrid {
+public:
+    using value_type = T;
+    static constexpr std::size_t kMarkWords = (N1 + 63) / 64;
+
+    static constexpr std::size_t size() { return N0 * N1; }
+    static constexpr std::size_t dim0() { return N0; }
+    static constexpr std::size_t dim1() { return N1; }
+
+    T& operator()(long long i0, long long i1) {
+        const std::size_t at = Grid<T, N0, N1>::Index(i0, i1);
+        Mark(static_cast<std::size_t>(i1));
+        return v_[at];
+    }
+    const T& operator()(long long i0, long long i1) const { return v_[Grid<T, N0, N1>::Index(i0, i1)]; }
+    T& At(std::size_t i0, std::size_t i1) {
+        Mark(i1);
+        return v_[i0 + N0 * i1];
+    }
+    const T& At(std::size_t i0, std::size_t i1) const { return v_[i0 + N0 * i1]; }
+    void Fill(const T& value) {
+        v_.fill(value);
+        marks_.fill(value == T{} ? 0 : ~std::uint64_t{0});
+    }
+    const std::array<T, N0 * N1>& values() const { return v_; }
+
+    bool Marked(std::size_t row) const { return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0; }
+    std::uint64_t MarkWord(std::size_t word) const { return marks_[word]; }
+
+    // Columns firstColumn to lastColumn of rows firstRow to lastRow taken from another
+    // table of the same row width. Only rows marked in either table can differ, so only
+    // those are copied; the rows marked in `from` become marked here.
+    template <std::size_t M1>
+    void CopyRows(const MarkedGrid<T, N0, M1>& from, std::size_t firstRow, std::size_t lastRow,
+                  std::size_t firstColumn, std::size_t lastColumn) {
+        if (firstRow > lastRow || lastRow >= N1 || lastRow >= M1 || firstColumn > lastColumn ||
+            lastColumn >= N0)
+            Raise(ErrorNumber::SubscriptOutOfRange);
+        const std::size_t columns = lastColumn - firstColumn + 1;
+        for (std::size_t word = firstRow >> 6; word <= lastRow >> 6; ++word) {
+            std::uint64_t rows = marks_[word] | from.MarkWord(word);
+            marks_[word] |= from.MarkWord(word) & RangeMask(word, firstRow, lastRow);
+            rows &= RangeMask(word, firstRow, lastRow);
+            while (rows != 0) {
+                const std::size_t row = word * 64 + static_cast<std::size_t>(__builtin_ctzll(rows));
+                rows &= rows - 1;
+                const T* source = from.values().data() + N0 * row + firstColumn;
+                T* target = v_.data() + N0 * row + firstColumn;
+                for (std::size_t c = 0; c < columns; ++c) target[c] = source[c];
+            }
+        }
+    }
+
+    friend bool operator==(const MarkedGrid& a, const MarkedGrid& b) { return a.v_ == b.v_; }
+
+private:
+    void Mark(std::size_t row) { marks_[row >> 6] |= std::uint64_t{1} << (row & 63); }
+
+    // The bits of a mark word that stand for rows first to last.
+    static std::uint64_t RangeMask(std::size_t word, std::size_t first, std::size_t last) {
+        const std::size_t low = word * 64, high = low + 63;
+        std::uint64_t mask = ~std::uint64_t{0};
+        if (first > low) mask &= ~std::uint64_t{0} << (first - low);
+        if (last < high) mask &= ~std::uint64_t{0} >> (high - last);
+        return mask;
+    }
+
+    std::array<T, N0 * N1> v_{};
+    std::array<std::uint64_t, kMarkWords> marks_{};
+};
+
+// A three-index table (i0, i1, i2) that marks its rows i1 like MarkedGrid and keeps the
+// third index innermost: element (i0, i1, i2) lies at i2 + N2 * (i0 + N0 * i1). For the
+// bet statistics, (column, bet, section), the sections of one column and bet then share
+// a cache line, and a bet's columns lie together.
+template <typename T, std::size_t N0, std::size_t N1, std::size_t N2>
+class MarkedGrid3 {
+public:
+    using value_type = T;
+
+    static constexpr std::size_t size() { return N0 * N1 * N2; }
+    static constexpr std::size_t dim0() { return N0; }
+    static constexpr std::size_t dim1() { return N1; }
+    static constexpr std::size_t dim2() { return N2; }
+
+    T& operator()(long long i0, long long i1, long long i2) {
+        const std::size_t at = Index(i0, i1, i2);
+        Mark(static_cast<std::size_t>(i1));
+        return v_[at];
+    }
+    const T& operator()(long long i0, long long i1, long long i2) const { return v_[Index(i0, i1, i2)]; }
+    T& At(std::size_t i0, std::size_t i1, std::size_t i2) {
+        Mark(i1);
+        return v_[i2 + N2 * (i0 + N0 * i1)];
+    }
+    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const { return v_[i2 + N2 * (i0 + N0 * i1)]; }
+    void Fill(const T& value) {
+        v_.fill(value);
+        marks_.fill(value == T{} ? 0 : ~std::uint64_t{0});
+    }
+
+    bool Marked(std::size_t row) const { return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0; }
+
+    // Calls f(i1) for each marked row i1 from first to last, in order.
+    template <typename F>
+    void ForEachMarkedRow(std::size_t first, std::size_t last, F&& f) const {
+        for (std::size_t row = first; row <= last && row < N1; ++row)
+            if (Marked(row)) f(row);
+    }
+
+    friend bool operator==(const MarkedGrid3& a, const MarkedGrid3& b) { return a.v_ == b.v_; }
+
+    static std::size_t Index(long long i0, long long i1, long long i2) {
+        if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<unsigned long long>(i0) >= N0 ||
+            static_cast<unsigned long long>(i1) >= N1 || static_cast<unsigned long long>(i2) >= N2)
+            Raise(ErrorNumber::SubscriptOutOfRange);
+        return static_cast<std::size_t>(i2) +
+               N2 * (static_cast<std::size_t>(i0) + N0 * static_cast<std::size_t>(i1));
+    }
+
+private:
+    void Mark(std::size_t row) { marks_[row >> 6] |= std::uint64_t{1} << (row & 63); }
+
+    std::array<T, N0 * N1 * N2> v_{};
+    std::array<std::uint64_t, (N1 + 63) / 64> marks_{};
+};
+
+}  // namespace kv
