@@ -130,7 +130,7 @@ TableControls::TableControls(frmCrapTable& window, TablePictureWidget& picTable,
         if (refresh) refresh();
         SyncControls();
     };
-    view.selectKeyInText = [this] { txtEnterBet_GotFocus(); };
+    view.selectKeyInText = [this] { FocusKeyInBox(); };
     hooks().DrawRecorderState = [this] {
         DrawRecorderState(view_.pictures, spritePictures());
         SyncControls();
@@ -311,7 +311,9 @@ void TableControls::SyncControls() {
     if (keyIn && txtEnterBet->isHidden()) {
         txtEnterBet->show();
         txtEnterBet->raise();
-        if (window_.isActiveWindow()) txtEnterBet->setFocus();
+        // In a window that is not active this only names the widget that takes the
+        // keys once it is.
+        txtEnterBet->setFocus();
         txtEnterBet_GotFocus();
     } else if (!keyIn && !txtEnterBet->isHidden()) {
         const bool hadFocus = txtEnterBet->hasFocus();

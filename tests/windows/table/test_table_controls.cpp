@@ -107,6 +107,16 @@ TEST_F(TableControlsGame, TheKeyInBoxCommitsTheTypedAmountWithEnter) {
     EXPECT_EQ(g.BetAmount(1, 43).ToDouble(), box()->text().toDouble());
 }
 
+// F9 (Key-in bet amounts) puts the box up with the focus, so what is typed next goes into
+// it, not to the table's keys.
+TEST_F(TableControlsGame, KeyInModeFromTheKeyboardGivesTheBoxTheFocus) {
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(table->picTable(), &f9);
+    ASSERT_NE(gs().MainWindow.EnterBetVisible, 0);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(table->focusWidget(), box());
+}
+
 TEST_F(TableControlsGame, AnAmountTheRulesRefuseIsExplainedAndTheBoxStays) {
     GameState& g = gs();
     KeyInOn("43");
