@@ -7,15 +7,18 @@ namespace {
 
 using StatTable = decltype(GameState::BetDecidedStats);
 
-// The six updates of one table for one amount.
+// The six updates of one table for one amount. The sections of a column and bet lie
+// side by side, so the cell of section 0 locates them all.
 void Count(StatTable& t, int column, int bet, Money amount, std::int32_t roll) {
-    t(column, bet, 1) += Money::FromWhole(1);
-    t(column, bet, 2) += amount;
-    if (amount > t(column, bet, 3)) t(column, bet, 3) = amount;
-    Money& lowest = t(column, bet, 4);
+    static_assert(StatTable::dim2() == 7);
+    Money* cell = &t(column, bet, 0);
+    cell[1] += Money::FromWhole(1);
+    cell[2] += amount;
+    if (amount > cell[3]) cell[3] = amount;
+    Money& lowest = cell[4];
     if (amount > Money() && (lowest.IsZero() || lowest > amount)) lowest = amount;
-    t(column, bet, 5) = Money::FromWhole(roll);
-    t(column, bet, 6) = amount;
+    cell[5] = Money::FromWhole(roll);
+    cell[6] = amount;
 }
 
 }  // namespace
