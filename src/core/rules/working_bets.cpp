@@ -19,14 +19,22 @@ void RestoreBetWorking(int seat, int bet) {
 
 void ResetBetWorkingStates() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        for (int bet = 1; bet <= 93; ++bet) {
-            int& state = g.BetWorkingState(seat, bet);
-            if (g.Point > 0) {
+    // Bets 1 to 93 of seats 1 to 8 lie inside both tables.
+    static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
+    static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
+    if (g.Point > 0) {
+        for (std::size_t bet = 1; bet <= 93; ++bet) {
+            for (std::size_t seat = 1; seat <= 8; ++seat) {
+                int& state = g.BetWorkingState.At(seat, bet);
                 if (state == 0) state = 1;
-            } else if (state != 2 && state != -1) {
-                state = g.WorksOnComeOut(seat, bet);
             }
+        }
+        return;
+    }
+    for (std::size_t bet = 1; bet <= 93; ++bet) {
+        for (std::size_t seat = 1; seat <= 8; ++seat) {
+            int& state = g.BetWorkingState.At(seat, bet);
+            if (state != 2 && state != -1) state = g.WorksOnComeOut.At(seat, bet);
         }
     }
 }
