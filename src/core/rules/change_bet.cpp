@@ -17,6 +17,8 @@ namespace {
 constexpr char kCr = '\r';
 const std::string kPutTail = std::string("\r\r(Unless you check \"Allow Put Bets\" on the ") +
                              "Configuration screen.)";
+const std::string kComeOutTail = " bet unless the shooter is on a come-out roll.";
+const std::string kStartedTail = " bet after the shooter has started a hand.";
 
 // The largest check stack, 99,999,999,999,999.9999.
 constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
@@ -52,8 +54,6 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
     const bool moving = g.MovingComeBet != 0;
     const auto hold = [](std::string s, int help) { return Rule{Outcome::HoldToContract, std::move(s), help}; };
     const auto refuse = [](std::string s, int help) { return Rule{Outcome::Refused, std::move(s), help}; };
-    const std::string comeOut = " bet unless the shooter is on a come-out roll.";
-    const std::string started = " bet after the shooter has started a hand.";
     switch (bet) {
         case 43:
             if (pointOn && n < c)
@@ -96,17 +96,17 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
                 return hold("You may not make or increase a " + Name(bet) + " bet if the count is in progress.", 510);
             return {};
         case 88:
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + comeOut, 510);
+            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
             return {};
         case 89:
             if (pointOn && n < c)
                 return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + comeOut, 510);
+            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
             return {};
         case 91:
         case 92:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + started, 510);
+                return hold("You may not make or increase a " + Name(bet) + kStartedTail, 510);
             return {};
         case 93:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
