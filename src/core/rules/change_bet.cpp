@@ -39,9 +39,12 @@ bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
 
 // The change brought to a whole number of units, away from zero.
 Money RoundToUnits(Money change, Money unit) {
-    if (unit <= Money() || change.Raw() % unit.Raw() == 0) return change;
+    if (unit <= Money()) return change;
     const std::int64_t u = unit.Raw();
-    std::int64_t q = change.Raw() / u;  // toward zero
+    // A whole unit, the commonest, divides by a constant.
+    const bool whole = u == Money::kScale;
+    if ((whole ? change.Raw() % Money::kScale : change.Raw() % u) == 0) return change;
+    std::int64_t q = whole ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
     if (change > Money()) q += 1;
     else q -= 1;
     return unit * q;
