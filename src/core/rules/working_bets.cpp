@@ -1,5 +1,7 @@
 #include "rules/working_bets.h"
 
+#include <cstdint>
+
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
@@ -22,20 +24,19 @@ void ResetBetWorkingStates() {
     // Bets 1 to 93 of seats 1 to 8 lie inside both tables.
     static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
     static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
-    if (g.Point > 0) {
-        for (std::size_t bet = 1; bet <= 93; ++bet) {
-            for (std::size_t seat = 1; seat <= 8; ++seat) {
-                int& state = g.BetWorkingState.At(seat, bet);
-                if (state == 0) state = 1;
-            }
-        }
-        return;
-    }
+    // Each row of eight seats is read, worked out and written whole, so that the
+    // compiler can do a row at a time.
+    const bool pointOn = g.Point > 0;
     for (std::size_t bet = 1; bet <= 93; ++bet) {
-        for (std::size_t seat = 1; seat <= 8; ++seat) {
-            int& state = g.BetWorkingState.At(seat, bet);
-            if (state != 2 && state != -1) state = g.WorksOnComeOut.At(seat, bet);
+        std::int32_t* states = &g.BetWorkingState.At(1, bet);
+        const std::int32_t* comeOut = &g.WorksOnComeOut.At(1, bet);
+        std::int32_t row[8];
+        for (std::size_t i = 0; i < 8; ++i) {
+            const std::int32_t state = states[i];
+            if (pointOn) row[i] = state == 0 ? 1 : state;
+            else row[i] = state != 2 && state != -1 ? comeOut[i] : state;
         }
+        for (std::size_t i = 0; i < 8; ++i) states[i] = row[i];
     }
 }
 
