@@ -136,18 +136,18 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
 
 Rule ReductionRule(int bet, Money b, Money n, Money c) {
     const bool pointOn = gs().Point != 0;
-    std::string sentence;
     if (bet == 43) {
         if (!pointOn) return {};
-        sentence = "You may not decrease or remove a Pass Line bet while a point is established.";
-    } else if (IsComeOnNumber(bet)) {
-        sentence = "You may not decrease or remove a Come bet which is established on a point.";
-    } else if (bet == 89) {
-        sentence = "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
-    } else {
+    } else if (!IsComeOnNumber(bet) && bet != 89) {
         return {};
     }
-    if (b == c) return {Outcome::Refused, sentence, 250};
+    // The sentence is composed only for a refusal that shows it.
+    const auto sentence = [bet]() -> std::string {
+        if (bet == 43) return "You may not decrease or remove a Pass Line bet while a point is established.";
+        if (IsComeOnNumber(bet)) return "You may not decrease or remove a Come bet which is established on a point.";
+        return "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
+    };
+    if (b == c) return {Outcome::Refused, sentence(), 250};
     if (n < c) return {Outcome::HoldToContract, "", 0};
     return {};
 }
