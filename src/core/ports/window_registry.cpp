@@ -36,6 +36,7 @@ void WindowRegistry::ForEach(std::string_view name, const std::function<void(Ope
 
 void WindowRegistry::ForEachNamed(
     const std::function<void(std::string_view, OpenWindow&)>& fn) {
+    if (entries_.empty()) return;
     // A copy: a callback may open or close windows.
     const std::vector<std::weak_ptr<Entry>> snapshot = entries_;
     for (const std::weak_ptr<Entry>& weak : snapshot) {

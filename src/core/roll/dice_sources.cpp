@@ -19,9 +19,14 @@ namespace {
 
 bool IsDie(std::int32_t die) { return die >= 1 && die <= 6; }
 
+bool RollLinesWanted() {
+    const GameState& g = gs();
+    return g.RecordEvents != 0 && g.RecordRolls != 0;
+}
+
 void WriteRollLine(int die1, int die2, const std::string& source) {
     GameState& g = gs();
-    if (g.RecordEvents == 0 || g.RecordRolls == 0) return;
+    if (!RollLinesWanted()) return;
     g.EventsLogLine = RollLine(g.RollEventCounts(18, 0) + 1, die1, die2, source);
     WriteEventsLog(g.EventsLogLine);
 }
@@ -110,8 +115,8 @@ DiceSourceResult FromGenerator() {
     }
     g.Die1 = draw.dice.Die1;
     g.Die2 = draw.dice.Die2;
-    WriteRollLine(g.Die1, g.Die2,
-                  GeneratorSourceText(g.RngType, g.ProbMatrixActive != 0, g.ProbFileName));
+    if (RollLinesWanted())
+        WriteRollLine(g.Die1, g.Die2, GeneratorSourceText(g.RngType, g.ProbMatrixActive != 0, g.ProbFileName));
     return DiceSourceResult::Rolled;
 }
 

@@ -1,6 +1,8 @@
 #include "rules/bet_limits.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 
@@ -92,7 +94,11 @@ Money RoundUpToMultiple(Money amount, Money step) {
     return Floor(std::ceil(q)) * step;
 }
 
-void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
+namespace {
+
+// The odds multiple that applies to the odds bet; a bet outside the three classes keeps
+// the multiple left from before.
+void SelectOddsMultiple(int oddsBet) {
     GameState& g = gs();
     const int p = g.Point;
     const bool line = oddsBet == 44 || oddsBet == 47;
@@ -105,6 +111,51 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     } else if (oddsBet == 13 || oddsBet == 18 || oddsBet == 25 || oddsBet == 30 ||
                (line && (p == 4 || p == 10))) {
         g.OddsMultiple = g.OddsAllowed410;
+    }
+}
+
+// Everything the odds maximum is worked out from once the multiple is chosen: the
+// multiple, the amounts and payoff, the method and the settings it reads.
+struct OddsInputs {
+    Money multiple, flat, payA, payB, maxOddsBet;
+    std::array<Money, 6> chips{};  // 1 to 5
+    std::int32_t method = 0;
+    friend bool operator==(const OddsInputs&, const OddsInputs&) = default;
+};
+
+// The maxima worked out last, each kept with the inputs it came from: the same
+// inputs give the same maximum, so a kept one serves until an input differs.
+struct KeptOddsMaximum {
+    OddsInputs inputs;
+    Money maximum;
+    bool kept = false;
+};
+
+KeptOddsMaximum& KeptOddsSlot(const OddsInputs& in) {
+    static std::array<KeptOddsMaximum, 64> kept;
+    const auto mix = (static_cast<std::uint64_t>(in.flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
+                     (static_cast<std::uint64_t>(in.multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
+                     (static_cast<std::uint64_t>(in.payA.Raw()) + 31 * static_cast<std::uint64_t>(in.payB.Raw()));
+    return kept[(mix >> 58) & 63];
+}
+
+}  // namespace
+
+void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
+    GameState& g = gs();
+    SelectOddsMultiple(oddsBet);
+    OddsInputs in;
+    in.multiple = g.OddsMultiple;
+    in.flat = flat;
+    in.payA = payA;
+    in.payB = payB;
+    in.maxOddsBet = g.MaxOddsBet;
+    for (int k = 1; k <= 5; ++k) in.chips[static_cast<std::size_t>(k)] = g.ChipDenomination(k);
+    in.method = g.OddsCalcMethod;
+    KeptOddsMaximum& slot = KeptOddsSlot(in);
+    if (slot.kept && slot.inputs == in) {
+        g.MaxAllowedAmount = slot.maximum;
+        return;
     }
     const Money m = g.OddsMultiple;
     const Money unit = Unit();
@@ -161,6 +212,7 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     const Money cap = g.MaxOddsBet.FloorToUnit(unit);
     if (maximum > cap) maximum = cap;
     g.MaxAllowedAmount = maximum.FloorToUnit(unit);
+    slot = KeptOddsMaximum{in, g.MaxAllowedAmount, true};
 }
 
 Money MaxBetAllowed(int seat, int bet) {

@@ -17,6 +17,8 @@ namespace {
 constexpr char kCr = '\r';
 const std::string kPutTail = std::string("\r\r(Unless you check \"Allow Put Bets\" on the ") +
                              "Configuration screen.)";
+const std::string kComeOutTail = " bet unless the shooter is on a come-out roll.";
+const std::string kStartedTail = " bet after the shooter has started a hand.";
 
 // The largest check stack, 99,999,999,999,999.9999.
 constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
@@ -37,9 +39,12 @@ bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
 
 // The change brought to a whole number of units, away from zero.
 Money RoundToUnits(Money change, Money unit) {
-    if (unit <= Money() || change.Raw() % unit.Raw() == 0) return change;
+    if (unit <= Money()) return change;
     const std::int64_t u = unit.Raw();
-    std::int64_t q = change.Raw() / u;  // toward zero
+    // A whole unit, the commonest, divides by a constant.
+    const bool whole = u == Money::kScale;
+    if ((whole ? change.Raw() % Money::kScale : change.Raw() % u) == 0) return change;
+    std::int64_t q = whole ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
     if (change > Money()) q += 1;
     else q -= 1;
     return unit * q;
@@ -52,8 +57,6 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
     const bool moving = g.MovingComeBet != 0;
     const auto hold = [](std::string s, int help) { return Rule{Outcome::HoldToContract, std::move(s), help}; };
     const auto refuse = [](std::string s, int help) { return Rule{Outcome::Refused, std::move(s), help}; };
-    const std::string comeOut = " bet unless the shooter is on a come-out roll.";
-    const std::string started = " bet after the shooter has started a hand.";
     switch (bet) {
         case 43:
             if (pointOn && n < c)
@@ -96,17 +99,17 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
                 return hold("You may not make or increase a " + Name(bet) + " bet if the count is in progress.", 510);
             return {};
         case 88:
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + comeOut, 510);
+            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
             return {};
         case 89:
             if (pointOn && n < c)
                 return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + comeOut, 510);
+            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
             return {};
         case 91:
         case 92:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + started, 510);
+                return hold("You may not make or increase a " + Name(bet) + kStartedTail, 510);
             return {};
         case 93:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
@@ -133,18 +136,18 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
 
 Rule ReductionRule(int bet, Money b, Money n, Money c) {
     const bool pointOn = gs().Point != 0;
-    std::string sentence;
     if (bet == 43) {
         if (!pointOn) return {};
-        sentence = "You may not decrease or remove a Pass Line bet while a point is established.";
-    } else if (IsComeOnNumber(bet)) {
-        sentence = "You may not decrease or remove a Come bet which is established on a point.";
-    } else if (bet == 89) {
-        sentence = "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
-    } else {
+    } else if (!IsComeOnNumber(bet) && bet != 89) {
         return {};
     }
-    if (b == c) return {Outcome::Refused, sentence, 250};
+    // The sentence is composed only for a refusal that shows it.
+    const auto sentence = [bet]() -> std::string {
+        if (bet == 43) return "You may not decrease or remove a Pass Line bet while a point is established.";
+        if (IsComeOnNumber(bet)) return "You may not decrease or remove a Come bet which is established on a point.";
+        return "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
+    };
+    if (b == c) return {Outcome::Refused, sentence(), 250};
     if (n < c) return {Outcome::HoldToContract, "", 0};
     return {};
 }

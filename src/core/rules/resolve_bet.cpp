@@ -1,6 +1,8 @@
 #include "rules/resolve_bet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cctype>
 #include <string>
 
@@ -38,12 +40,58 @@ int FieldRow(int d1, int d2) {
     return kRows[a][b];
 }
 
+// A small store of the last results of a pure function of three amounts: the same
+// amounts give the same result, so a kept result serves until they differ.
+class KeptResults {
+public:
+    bool Find(Money a, Money b, Money c, Money& result) const {
+        const Entry& e = entries_[Slot(a, b, c)];
+        if (!e.kept || e.a != a || e.b != b || e.c != c) return false;
+        result = e.result;
+        return true;
+    }
+    void Keep(Money a, Money b, Money c, Money result) { entries_[Slot(a, b, c)] = {a, b, c, result, true}; }
+
+private:
+    struct Entry {
+        Money a, b, c, result;
+        bool kept = false;
+    };
+    static std::size_t Slot(Money a, Money b, Money c) {
+        const std::uint64_t mix = (static_cast<std::uint64_t>(a.Raw()) * 0x9E3779B97F4A7C15ULL) ^
+                                  (static_cast<std::uint64_t>(b.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
+                                  (static_cast<std::uint64_t>(c.Raw()) * 0x165667B19E3779F9ULL);
+        return static_cast<std::size_t>(mix >> 56);
+    }
+    std::array<Entry, 256> entries_{};
+};
+
+// Stake x won / per, the price of a payoff row.
+Money Price(Money stake, Money won, Money per) {
+    static KeptResults kept;
+    Money price;
+    if (kept.Find(stake, won, per, price)) return price;
+    price = Money::FromDouble((stake * won) / per);
+    kept.Keep(stake, won, per, price);
+    return price;
+}
+
 // Stake x WonAmount / StakeAmount of row 0; a row with no stake pays nothing.
 Money PriceRow0(Money stake) {
     const GameState& g = gs();
     const Money per = g.Payoffs(StakeAmount, 0);
     if (per.IsZero()) return Money();
-    return Money::FromDouble((stake * g.Payoffs(WonAmount, 0)) / per);
+    return Price(stake, g.Payoffs(WonAmount, 0), per);
+}
+
+// The payoff brought down to whole table units.
+Money RoundedPayoff(Money exact, Money unit) {
+    static KeptResults kept;
+    Money rounded;
+    if (kept.Find(exact, unit, Money(), rounded)) return rounded;
+    rounded = Money::FromDouble(exact / unit).Floor() * unit;
+    kept.Keep(exact, unit, Money(), rounded);
+    return rounded;
 }
 
 // A split bet: the part 1/parts of the stake priced at row 0, the rest lost.
@@ -209,7 +257,7 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
     }
     const Money unit = g.ChipDenomination(1);
     g.PayoffRounded = g.PayoffExact;
-    if (unit > Money()) g.PayoffRounded = Money::FromDouble(g.PayoffExact / unit).Floor() * unit;
+    if (unit > Money()) g.PayoffRounded = RoundedPayoff(g.PayoffExact, unit);
     return g.PayoffRounded;
 }
 

@@ -193,7 +193,12 @@ struct PressCandidates {
     Money minimum;
     std::array<std::int8_t, 6> state{};  // 0 not worked out, 1 a candidate, -1 none
     std::array<Money, 6> candidate{};
+    // The press unit last found from these candidates and the bet amount it was for.
+    bool pressKept = false;
+    Money pressAmount, press;
 };
+
+void WorkOutPressUnit(PressCandidates& stored, Money amount);
 
 PressCandidates& StoredPressCandidates(int bet, Money minimum) {
     static std::array<PressCandidates, 102> stored;  // bets 0 to 100, then every other
@@ -219,6 +224,24 @@ void FindPressUnit(int seat, int bet) {
     g.PressUnit = minimum;
     if (unit <= Money()) return;
     PressCandidates& stored = StoredPressCandidates(bet, minimum);
+    if (stored.pressKept && stored.pressAmount == amount) {
+        g.PressUnit = stored.press;
+        return;
+    }
+    WorkOutPressUnit(stored, amount);
+    stored.pressKept = true;
+    stored.pressAmount = amount;
+    stored.press = g.PressUnit;
+}
+
+namespace {
+
+// The largest candidate, from the biggest check down, that the amount is a whole
+// multiple of, else the last candidate; left in PressUnit.
+void WorkOutPressUnit(PressCandidates& stored, Money amount) {
+    GameState& g = gs();
+    const Money unit = g.ChipDenomination(1);
+    const Money minimum = stored.minimum;
     for (int k = 5; k >= 1; --k) {
         if (stored.state[k] == 0) {
             Money worked;
@@ -235,6 +258,8 @@ void FindPressUnit(int seat, int bet) {
         }
     }
 }
+
+}  // namespace
 
 void SettleWinningBet(int seat) {
     GameState& g = gs();

@@ -1,5 +1,7 @@
 #include "rules/working_bets.h"
 
+#include <cstdint>
+
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
@@ -19,15 +21,22 @@ void RestoreBetWorking(int seat, int bet) {
 
 void ResetBetWorkingStates() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        for (int bet = 1; bet <= 93; ++bet) {
-            int& state = g.BetWorkingState(seat, bet);
-            if (g.Point > 0) {
-                if (state == 0) state = 1;
-            } else if (state != 2 && state != -1) {
-                state = g.WorksOnComeOut(seat, bet);
-            }
+    // Bets 1 to 93 of seats 1 to 8 lie inside both tables.
+    static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
+    static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
+    // Each row of eight seats is read, worked out and written whole, so that the
+    // compiler can do a row at a time.
+    const bool pointOn = g.Point > 0;
+    for (std::size_t bet = 1; bet <= 93; ++bet) {
+        std::int32_t* states = &g.BetWorkingState.At(1, bet);
+        const std::int32_t* comeOut = &g.WorksOnComeOut.At(1, bet);
+        std::int32_t row[8];
+        for (std::size_t i = 0; i < 8; ++i) {
+            const std::int32_t state = states[i];
+            if (pointOn) row[i] = state == 0 ? 1 : state;
+            else row[i] = state != 2 && state != -1 ? comeOut[i] : state;
         }
+        for (std::size_t i = 0; i < 8; ++i) states[i] = row[i];
     }
 }
 

@@ -66,7 +66,7 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
 
 }  // namespace
 
-bool Money::TryFromDouble(double value, Money& out) noexcept {
+bool Money::TryFromDoubleCarefully(double value, Money& out) noexcept {
     std::int64_t raw = 0;
     if (!ScaleHalfEven(value, raw)) return false;
     out = Money(raw);

@@ -33,7 +33,21 @@ public:
         return out;
     }
     // Like FromDouble, but reports failure instead of raising.
-    static bool TryFromDouble(double value, Money& out) noexcept;
+    static bool TryFromDouble(double value, Money& out) noexcept {
+        // Most values lie well inside the range and not halfway between two
+        // ten-thousandths: adding and taking away 2^52 rounds them to a whole count.
+        // The rest (ties, large values, NaN, infinities) take the careful way.
+        constexpr double kTwoTo52 = 4503599627370496.0;
+        const double p = value * static_cast<double>(kScale);
+        double r = 0;
+        if (p >= 0 && p < kTwoTo52) r = (p + kTwoTo52) - kTwoTo52;
+        else if (p < 0 && p > -kTwoTo52) r = (p - kTwoTo52) + kTwoTo52;
+        else return TryFromDoubleCarefully(value, out);
+        const double t = p - r;
+        if (t == 0.5 || t == -0.5) return TryFromDoubleCarefully(value, out);
+        out = Money(static_cast<std::int64_t>(r));
+        return true;
+    }
 
     static constexpr Money Max() { return Money(INT64_MAX); }
     static constexpr Money Min() { return Money(INT64_MIN); }
@@ -46,13 +60,10 @@ public:
     // floor(this / unit) * unit, toward minus infinity; raises DivisionByZero for a
     // unit of 0.
     Money FloorToUnit(Money unit) const {
+        // A whole unit, the commonest, divides by a constant.
+        if (unit.raw_ == kScale) return FloorToPositiveUnit(kScale);
         if (unit.raw_ <= 0) return FloorToNonPositiveUnit(unit);
-        // 64 bits suffice for a positive unit; only a floor below the range overflows.
-        std::int64_t q = raw_ / unit.raw_;
-        if (raw_ % unit.raw_ < 0) --q;
-        std::int64_t result = 0;
-        if (__builtin_mul_overflow(q, unit.raw_, &result)) RaiseOverflow();
-        return Money(result);
+        return FloorToPositiveUnit(unit.raw_);
     }
     // floor toward minus infinity to a whole amount.
     Money Floor() const { return FloorToUnit(Money(kScale)); }
@@ -105,6 +116,15 @@ public:
 
 private:
     constexpr explicit Money(std::int64_t raw) : raw_(raw) {}
+    // 64 bits suffice for a positive unit; only a floor below the range overflows.
+    Money FloorToPositiveUnit(std::int64_t unit) const {
+        std::int64_t q = raw_ / unit;
+        if (raw_ % unit < 0) --q;
+        std::int64_t result = 0;
+        if (__builtin_mul_overflow(q, unit, &result)) RaiseOverflow();
+        return Money(result);
+    }
+    static bool TryFromDoubleCarefully(double value, Money& out) noexcept;
     // Out of line so that the inline checks stay small.
     [[noreturn]] static void RaiseOverflow();
     [[noreturn]] static void RaiseDivisionByZero();

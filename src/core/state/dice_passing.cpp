@@ -1,5 +1,7 @@
 #include "state/dice_passing.h"
 
+#include <type_traits>
+
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
@@ -129,20 +131,21 @@ void RollSessionStats() {
     bool named[9];
     for (int seat = 0; seat <= 8; ++seat) named[seat] = seat == 0 || !g.PlayerNames(seat).empty();
     // The bet statistics of the named seats. Bets without a mark hold nothing in any
-    // column, so only the marked bets are visited.
+    // column, so only the marked bets are visited; the sections of a column lie side by
+    // side, so each seat's six sections move as one block.
     static_assert(kColumns >= 18 && kWorkBets > 93);
     for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats}) {
+        using Table = std::remove_pointer_t<decltype(t)>;
+        static_assert(Table::dim2() == 7);
         t->ForEachMarkedRow(1, 93, [t, &named](std::size_t bet) {
-            const auto& table = *t;
-            for (std::size_t section = 1; section <= 6; ++section) {
-                // Most cells are zero in both periods: only read those.
-                std::int64_t any = 0;
-                for (std::size_t seat = 0; seat <= 17; ++seat) any |= table.At(seat, bet, section).Raw();
-                if (any == 0) continue;
-                for (std::size_t seat = 0; seat <= 8; ++seat) {
-                    if (!named[seat]) continue;
-                    t->At(seat + 9, bet, section) = table.At(seat, bet, section);
-                    t->At(seat, bet, section) = Money();
+            Money* row = t->Row(bet);
+            for (std::size_t seat = 0; seat <= 8; ++seat) {
+                if (!named[seat]) continue;
+                Money* now = row + Table::dim2() * seat;
+                Money* last = row + Table::dim2() * (seat + 9);
+                for (std::size_t section = 1; section <= 6; ++section) {
+                    last[section] = now[section];
+                    now[section] = Money();
                 }
             }
         });

@@ -122,6 +122,13 @@ public:
 
     bool Marked(std::size_t row) const { return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0; }
 
+    // The N0 * N2 elements of row i1 in layout order, (0, i1, 0) first; marks the row.
+    T* Row(std::size_t i1) {
+        if (i1 >= N1) Raise(ErrorNumber::SubscriptOutOfRange);
+        Mark(i1);
+        return v_.data() + N0 * N2 * i1;
+    }
+
     // Calls f(i1) for each marked row i1 from first to last, in order.
     template <typename F>
     void ForEachMarkedRow(std::size_t first, std::size_t last, F&& f) const {

@@ -157,7 +157,15 @@ void CountRoll() {
     }
     for (int seat = 0; seat <= 8; ++seat)
         for (const int c : {seat, seat + 18, seat + 36}) Add(g.PlayerRolls(c), 1);
-    for (int e = 0; e <= 90; ++e) Add(g.RollsSinceEvent(e), 1);
+    // One more roll since every event; the checked count only where one is full.
+    static_assert(decltype(g.RollsSinceEvent)::size() == 91);
+    bool full = false;
+    for (const std::int32_t since : g.RollsSinceEvent.v) full |= since == INT32_MAX;
+    if (full) {
+        for (int e = 0; e <= 90; ++e) Add(g.RollsSinceEvent(e), 1);
+    } else {
+        for (std::int32_t& since : g.RollsSinceEvent.v) ++since;
+    }
     const RollEventList& list = RollEventCodes(g.Die1, g.Die2);
     for (int i = 0; i < list.count; ++i) CountRollEvent(list.codes[static_cast<std::size_t>(i)]);
 }

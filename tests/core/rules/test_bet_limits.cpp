@@ -76,6 +76,39 @@ TEST_F(BetLimitsTest, LineOddsWithoutAPointKeepThePreviousMultiple) {
     EXPECT_EQ(MaxBetAllowed(1, 44), M(50));
 }
 
+// The same odds bet asked for again after one input changed at a time: each answer
+// follows the input, however often the same question was asked before.
+TEST_F(BetLimitsTest, RepeatedOddsMaximumFollowsEachChangedInput) {
+    GameState& g = gs();
+    SetPoint(6);
+    g.OddsCalcMethod = 1;
+    g.OddsAllowed68 = M(5);
+    g.BetAmount(1, 43) = M(10);
+    const auto ask = [] {
+        MaxBetAllowed(1, 44);
+        return MaxBetAllowed(1, 44);
+    };
+    EXPECT_EQ(ask(), M(50));
+    g.MaxOddsBet = M(30);
+    EXPECT_EQ(ask(), M(30)) << "the cap";
+    g.MaxOddsBet = M(3000);
+    g.OddsAllowed68 = M(2);
+    EXPECT_EQ(ask(), M(20)) << "the multiple";
+    g.BetAmount(1, 43) = M(12);
+    EXPECT_EQ(ask(), M(24)) << "the flat amount";
+    g.ChipDenomination(1) = M(5);
+    EXPECT_EQ(ask(), M(20)) << "the table unit";
+    g.ChipDenomination(1) = M(1);
+    SetPoint(5);
+    g.OddsAllowed59 = M(3);
+    g.BetAmount(1, 43) = M(5);
+    g.OddsCalcMethod = 2;
+    EXPECT_EQ(ask(), M(16)) << "the point and its payoff, minor push";
+    g.OddsCalcMethod = 1;
+    EXPECT_EQ(ask(), M(15)) << "the method";
+    EXPECT_EQ(g.OddsMultiple, M(3));
+}
+
 TEST_F(BetLimitsTest, DivisorsAtOrBelowZeroGiveZero) {
     GameState& g = gs();
     for (int bet : {59, 61}) g.Payoffs(WonAmount, bet) = M(1);  // r = 1: 1 / 2 - 0.5 = 0

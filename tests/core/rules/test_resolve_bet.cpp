@@ -102,6 +102,22 @@ TEST_F(Resolve, RoundingFloorsToTheTableUnit) {
     EXPECT_EQ(g.PayoffExact, M(-10.5));
 }
 
+// The same decision asked again after the table unit or the bet's payoff changed
+// follows the change, however often it was asked before.
+TEST_F(Resolve, RepeatedPayoffFollowsTheUnitAndThePayoff) {
+    GameState& g = gs();
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(12)), M(14)) << "Place 6 pays 7 to 6";
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(12)), M(14));
+    g.ChipDenomination(1) = M(5);
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(12)), M(10)) << "down to the table unit";
+    g.ChipDenomination(1) = M(1);
+    g.Payoffs(WonAmount, 33) = M(6);
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(12)), M(12)) << "the changed payoff";
+    g.Payoffs(StakeAmount, 33) = M(5);
+    EXPECT_EQ(ComputePayoff(1, 33, 1, M(12)), M(14));
+    EXPECT_EQ(g.PayoffExact, M(14.4));
+}
+
 TEST_F(Resolve, ARowWithoutAStakePaysNothing) {
     GameState& g = gs();
     g.Payoffs(StakeAmount, 33) = Money();
