@@ -55,6 +55,9 @@ void SetUpTable(bool eventsLog) {
     for (int seat = 1; seat <= 8; ++seat) {
         g.PlayerNames(seat) = "Player" + std::to_string(seat);
         kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
+        // Decided bets stay up by the seats' own rule: Same Bet.
+        g.HandleWinningBets(seat) = 2;
+        g.HandleLosingBets(seat) = 2;
     }
     g.PlayerCount = 8;
     g.Shooter = g.OriginalShooter = 1;
