@@ -275,14 +275,10 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
                     int options) {
     GameState& g = gs();
     if (g.HyperDriveActive != 0 || (g.NotifyFlags & notifyBit) == 0) return;
-    g.MsgText = text;
-    g.MsgTitle = title;
-    g.MsgHelpId = helpId;
-    g.MsgOptions = options;
     // These boxes have no input field; the request in InputAmount stays what the
     // caller asked for, as the bet routines read it again after showing them.
     const Money request = g.InputAmount;
-    ShowMessage(1);
+    ShowMessage(text, title, helpId, options);
     g.InputAmount = request;
 }
 

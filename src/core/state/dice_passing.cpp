@@ -20,11 +20,7 @@ bool NoRollInHand() { return gs().RollEventCounts(0, 0) == 0; }
 void Tell(const std::string& text, int options) {
     GameState& g = gs();
     if (g.HyperDriveActive != 0) return;
-    g.MsgText = text;
-    g.MsgTitle = "Pass the Dice";
-    g.MsgHelpId = 205;
-    g.MsgOptions = options;
-    ShowMessage(1);
+    ShowMessage(text, "Pass the Dice", 205, options);
 }
 
 void GiveTo(int seat) {

@@ -687,12 +687,7 @@ void WriteGame(RecordPass& io, GameState& g, bool defaultGame) {
 // ---- Reading -------------------------------------------------------------------
 
 void ShowOpenMessage(const std::string& text, const std::string& title, int options) {
-    GameState& g = gs();
-    g.MsgText = text;
-    g.MsgTitle = title;
-    g.MsgHelpId = 105;
-    g.MsgOptions = options;
-    ShowMessage(1);
+    ShowMessage(text, title, 105, options);
 }
 
 std::string UnableTitle() { return GameLangText(55); }

@@ -33,14 +33,7 @@ std::string Text(int number) { return GameLangText(number); }
 
 bool NoRollInHand() { return gs().RollEventCounts(0, 0) == 0; }
 
-void Ask(const std::string& text, int options) {
-    GameState& g = gs();
-    g.MsgText = text;
-    g.MsgTitle = Text(5);
-    g.MsgHelpId = 180;
-    g.MsgOptions = options;
-    ShowMessage(1);
-}
+void Ask(const std::string& text, int options) { ShowMessage(text, Text(5), 180, options); }
 
 // The name the user gives, checked; "" when cancelled.
 std::string AskName() {

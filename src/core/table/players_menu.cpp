@@ -39,12 +39,7 @@ int SelectedSeat() {
 }
 
 void Ask(const std::string& text, const std::string& title, int options) {
-    GameState& g = gs();
-    g.MsgText = text;
-    g.MsgTitle = title;
-    g.MsgHelpId = kHelpPlayers;
-    g.MsgOptions = options;
-    ShowMessage(1);
+    ShowMessage(text, title, kHelpPlayers, options);
 }
 
 void WriteLog(const std::string& line) {

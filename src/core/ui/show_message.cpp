@@ -7,6 +7,15 @@
 
 namespace kv {
 
+void ShowMessage(const std::string& text, const std::string& title, int helpId, int options) {
+    GameState& g = gs();
+    g.MsgText = text;
+    g.MsgTitle = title;
+    g.MsgHelpId = helpId;
+    g.MsgOptions = options;
+    ShowMessage(1);
+}
+
 void ShowMessage(int modal) {
     GameState& g = gs();
     MessageRequest request;

@@ -4,6 +4,8 @@
 // InputAmount2. A ticked Hide box switches its notice off in NotifyFlags.
 #pragma once
 
+#include <string>
+
 namespace kv {
 
 // Modal: 1 waits for the answer, 0 shows a notice without waiting (UnloadMessageBox,
@@ -12,5 +14,8 @@ namespace kv {
 // their amounts, the "Hide" box's notice bits; a box closed by a stop question keeps
 // the answer of that question in MsgResult.
 void ShowMessage(int modal);
+
+// Sets the message variables and shows the box, waiting for the answer (MsgResult).
+void ShowMessage(const std::string& text, const std::string& title, int helpId, int options);
 
 }  // namespace kv

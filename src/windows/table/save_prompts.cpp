@@ -27,12 +27,7 @@ constexpr int kCancel = 2, kYes = 6;
 constexpr int kAskOptions = 0x140E;  // Yes, No, Cancel, question icon, Yes the default
 
 void Ask(const std::string& text, const std::string& title, int helpId, int options) {
-    GameState& g = gs();
-    g.MsgText = text;
-    g.MsgTitle = title;
-    g.MsgHelpId = helpId;
-    g.MsgOptions = options;
-    ShowMessage(1);
+    ShowMessage(text, title, helpId, options);
 }
 
 // A save that failed: recorded under `where`, shown, and the command stops.
