@@ -32,13 +32,7 @@ bool stopping = false;
 // Each statement under one handler that records the failure and goes on.
 template <typename F>
 void Statement(F&& f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        RecordError(e, "sub ToggleAutoRoll");
-    } catch (const std::exception& e) {
-        RecordError(e, "sub ToggleAutoRoll");
-    }
+    GuardedStep("sub ToggleAutoRoll", std::forward<F>(f));
 }
 
 void StopHyperDrive() {

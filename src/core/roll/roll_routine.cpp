@@ -39,13 +39,7 @@ constexpr std::int64_t kPopupPollMs = 10;
 // with the next step.
 template <typename F>
 void Step(F&& f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        RecordError(e, kWhere);
-    } catch (const std::exception& e) {
-        RecordError(e, kWhere);
-    }
+    GuardedStep(kWhere, std::forward<F>(f));
 }
 
 enum class PassEnd { Rolled, Early, RoutineEnds, LimitStop };

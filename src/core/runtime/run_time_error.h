@@ -77,4 +77,19 @@ void RecordError(const std::exception& error, std::string_view where,
 
 [[noreturn]] void Raise(ErrorNumber number);
 
+// The error rule of the routines that go on after a failing statement: runs `step`,
+// records a failure under `where` and tells whether the step succeeded.
+template <typename F>
+bool GuardedStep(std::string_view where, F&& step) {
+    try {
+        step();
+        return true;
+    } catch (const RunTimeError& e) {
+        RecordError(e, where);
+    } catch (const std::exception& e) {
+        RecordError(e, where);
+    }
+    return false;
+}
+
 }  // namespace kv

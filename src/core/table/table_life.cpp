@@ -27,18 +27,6 @@ constexpr int kHyperDriveActiveText = 114;
 
 }  // namespace
 
-bool RunRecorded(std::string_view where, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const RunTimeError& e) {
-        RecordError(e, where);
-    } catch (const std::exception& e) {
-        RecordError(e, where);
-    }
-    return false;
-}
-
 std::string TableCaption(const std::string& gameFileName) {
     std::string path = gameFileName;
     const std::string name = FileNameFromPath(path);
@@ -99,26 +87,26 @@ void FinishNewCommand() {
     GameState& g = gs();
     constexpr std::string_view where = "Crap Table menu New";
     if (g.AutoBetActive(0) != 0) {
-        if (g.AutoBetsCompiled == 0) RunRecorded(where, [] { autobet::CompileALLAutobetsForGame(); });
+        if (g.AutoBetsCompiled == 0) GuardedStep(where, [] { autobet::CompileALLAutobetsForGame(); });
         if (g.AutoBetsCompiled != 0) {
             g.InitializingScripts = -1;
-            RunRecorded(where, [] { CallHook(rollServices().RunAutoBets); });
+            GuardedStep(where, [] { CallHook(rollServices().RunAutoBets); });
             g.InitializingScripts = 0;
-            RunRecorded(where, RefreshStatWindows);
+            GuardedStep(where, RefreshStatWindows);
         }
     }
     g.MainWindow.Caption = "Kestrova";
     g.GameFileName.clear();
     g.GameChanged = 0;
-    RunRecorded(where, PlayStickCallComingOut);
+    GuardedStep(where, PlayStickCallComingOut);
 }
 
 bool FinishExit() {
     constexpr std::string_view where = "Crap Table Unload";
     bool whole = SaveGameAtExit();
-    whole = RunRecorded(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
-    whole = RunRecorded(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
-    whole = RunRecorded(where, [] {
+    whole = GuardedStep(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
+    whole = GuardedStep(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
+    whole = GuardedStep(where, [] {
                 const std::filesystem::path copy = gs().ProgramFolder + kRollCopyFileName;
                 if (!FileExists(copy.string())) return;
                 CloseDiceRollFile();

@@ -3,7 +3,6 @@
 // the last steps of leaving the program.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +16,6 @@ std::string TableCaption(const std::string& gameFileName);
 // The caption of the minimised table window: "Kestrova " + "Hyper-Drive Active" (in the
 // game's language) while Hyper-Drive runs, else "Kestrova".
 std::string MinimisedTableCaption();
-
-// Runs one step of a sequence whose steps all run: a failure is recorded in
-// LastErrorText under `where` and false returned.
-bool RunRecorded(std::string_view where, const std::function<void()>& step);
 
 // The re-layout of the table window shows why continuous rolling stopped by itself
 // (StopReason) once: the end of a dice roll file is followed by the offer to rewind it.

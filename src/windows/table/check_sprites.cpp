@@ -23,13 +23,7 @@ constexpr ColorRef kWhite = RGB(255, 255, 255);
 // One statement under the error handler: a failure is recorded and the building goes on.
 template <typename F>
 void Try(F&& f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        RecordError(e, kWhere);
-    } catch (const std::exception& e) {
-        RecordError(e, kWhere);
-    }
+    GuardedStep(kWhere, std::forward<F>(f));
 }
 
 int Whole(double v) {

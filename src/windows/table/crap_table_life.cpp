@@ -12,6 +12,7 @@
 
 #include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
+#include "runtime/run_time_error.h"
 #include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -96,7 +97,7 @@ void frmCrapTable::changeEvent(QEvent* event) {
 void frmCrapTable::mnuOpen_Click() {
     if (!RunSavePrompts(this, true)) return;
     if (AskGameFile(this, "Open session file", 136, 105)) {
-        RunRecorded("Crap Table menu Open", [] { CallHook(hooks().EndPrintJob); });
+        GuardedStep("Crap Table menu Open", [] { CallHook(hooks().EndPrintJob); });
         if (OpenGame(gs().FileDialogPath)) Relayout();
     }
     if (gs().MainWindow.EnterBetVisible != 0) picTable_->setFocus();
@@ -124,9 +125,9 @@ bool frmCrapTable::QueryUnload(bool interactive) {
     exiting_ = true;
     bool go = true;
     if (interactive) {
-        RunRecorded(where, [&go] { go = StopBeforeClosingTable(); });
+        GuardedStep(where, [&go] { go = StopBeforeClosingTable(); });
         // The stopped roll loop winds down.
-        if (go) RunRecorded(where, [] { QCoreApplication::processEvents(); });
+        if (go) GuardedStep(where, [] { QCoreApplication::processEvents(); });
         if (go) go = RunSavePrompts(this, true, true);
     }
     if (go) FinishExit();

@@ -10,7 +10,7 @@
 #include "table/spot_codes.h"
 #include "table/table_shapes.h"
 #include "table/table_view.h"
-#include "table/view_step.h"
+#include "runtime/run_time_error.h"
 
 namespace kv {
 

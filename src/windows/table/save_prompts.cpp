@@ -187,7 +187,7 @@ void AskSaveGame(QWidget* parent) {
 bool RunSavePrompts(QWidget* parent, bool game, bool goOnAfterError) {
     GameState& g = gs();
     const auto ask = [&g, goOnAfterError](const std::function<void()>& prompt) {
-        if (!RunRecorded("Crap Table save prompt", prompt)) g.MsgResult = goOnAfterError ? 1 : kCancel;
+        if (!GuardedStep("Crap Table save prompt", prompt)) g.MsgResult = goOnAfterError ? 1 : kCancel;
         return g.MsgResult != kCancel;
     };
     for (int seat = 1; seat <= 8; ++seat) {

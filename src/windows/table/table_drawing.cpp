@@ -14,7 +14,6 @@
 #include "table/table_shapes.h"
 #include "table/table_textures.h"
 #include "table/table_view.h"
-#include "table/view_step.h"
 
 namespace kv {
 

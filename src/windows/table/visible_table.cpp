@@ -12,8 +12,8 @@
 #include "table/table_drawing.h"
 #include "table/table_shapes.h"
 #include "table/table_view.h"
-#include "table/view_step.h"
 #include "ui/lang_text.h"
+#include "runtime/run_time_error.h"
 
 namespace kv {
 
