@@ -32,58 +32,6 @@ int RotationStep(int mode) {
     return kSteps[mode & 3];
 }
 
-// The buttons' pictures: our own simple line drawings.
-QIcon MakeIcon(TableToolCommand command) {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 90), 2));
-    p.setBrush(QColor(40, 40, 90));
-    auto arrow = [&](double angle) {
-        p.save();
-        p.translate(10, 10);
-        p.rotate(angle);
-        p.drawLine(QPointF(-6, 0), QPointF(4, 0));
-        QPolygonF head({QPointF(7, 0), QPointF(2, -4), QPointF(2, 4)});
-        p.drawPolygon(head);
-        p.restore();
-    };
-    switch (command) {
-        case TableToolCommand::ZoomIn:
-        case TableToolCommand::ZoomOut:
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
-            p.drawLine(QPointF(12, 12), QPointF(17, 17));
-            p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
-            if (command == TableToolCommand::ZoomIn) p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
-            break;
-        case TableToolCommand::MoveUp: arrow(-90); break;
-        case TableToolCommand::MoveDown: arrow(90); break;
-        case TableToolCommand::MoveLeft: arrow(180); break;
-        case TableToolCommand::MoveRight: arrow(0); break;
-        case TableToolCommand::Center:
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(4, 6, 12, 8));
-            p.setBrush(QColor(40, 40, 90));
-            p.drawEllipse(QPointF(10, 10), 1.5, 1.5);
-            break;
-        case TableToolCommand::RotateCCW:
-        case TableToolCommand::RotateCW: {
-            const bool ccw = command == TableToolCommand::RotateCCW;
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(4, 4, 12, 12), ccw ? 90 * 16 : 0, 270 * 16);
-            p.setBrush(QColor(40, 40, 90));
-            const QPointF tip = ccw ? QPointF(10, 4) : QPointF(16, 10);
-            QPolygonF head = ccw ? QPolygonF({tip + QPointF(-4, 0), tip + QPointF(1, -4), tip + QPointF(1, 4)})
-                                 : QPolygonF({tip + QPointF(0, 4), tip + QPointF(-4, -1), tip + QPointF(4, -1)});
-            p.drawPolygon(head);
-            break;
-        }
-    }
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 void RunTableToolCommand(TableToolHost& host, TableToolCommand command, int mode) {
@@ -133,7 +81,7 @@ frmMove::frmMove(TableToolHost& host, QWidget* owner)
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(kNames[i]));
         b->setFixedSize(kButtonSize, kButtonSize);
-        b->setIcon(MakeIcon(command));
+        b->setIcon(QIcon(QPixmap::fromImage(MakeTableToolIcon(command, kButtonSize - 6))));
         b->setAutoRaise(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "table/table_view.h"
+#include "table/tool_icons.h"
 
 class QToolButton;
 
@@ -30,17 +31,6 @@ public:
     virtual void FocusTable() = 0;
 };
 
-enum class TableToolCommand {
-    ZoomIn,
-    MoveUp,
-    ZoomOut,
-    MoveLeft,
-    Center,
-    MoveRight,
-    RotateCCW,
-    MoveDown,
-    RotateCW,
-};
 
 // A button's command with the click's mode, by the tool window's rules: while the table
 // is stopped only the bankroll-limit message; else "&Auto-size/center" unchecked, the

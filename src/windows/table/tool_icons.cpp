@@ -88,20 +88,20 @@ private:
 
 }  // namespace
 
-QImage MakeTableToolIcon(TableToolIcon which, int size) {
+QImage MakeTableToolIcon(TableToolCommand which, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(kButtonFace);
     IconPainter icon(image, size);
     switch (which) {
-        case TableToolIcon::ZoomIn: icon.Magnifier(true); break;
-        case TableToolIcon::ZoomOut: icon.Magnifier(false); break;
-        case TableToolIcon::MoveUp: icon.Arrow(90); break;
-        case TableToolIcon::MoveDown: icon.Arrow(270); break;
-        case TableToolIcon::MoveLeft: icon.Arrow(180); break;
-        case TableToolIcon::MoveRight: icon.Arrow(0); break;
-        case TableToolIcon::Center: icon.Target(); break;
-        case TableToolIcon::RotateCCW: icon.Turn(true); break;
-        case TableToolIcon::RotateCW: icon.Turn(false); break;
+        case TableToolCommand::ZoomIn: icon.Magnifier(true); break;
+        case TableToolCommand::ZoomOut: icon.Magnifier(false); break;
+        case TableToolCommand::MoveUp: icon.Arrow(90); break;
+        case TableToolCommand::MoveDown: icon.Arrow(270); break;
+        case TableToolCommand::MoveLeft: icon.Arrow(180); break;
+        case TableToolCommand::MoveRight: icon.Arrow(0); break;
+        case TableToolCommand::Center: icon.Target(); break;
+        case TableToolCommand::RotateCCW: icon.Turn(true); break;
+        case TableToolCommand::RotateCW: icon.Turn(false); break;
     }
     return image;
 }

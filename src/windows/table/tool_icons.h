@@ -7,7 +7,8 @@
 
 namespace kv {
 
-enum class TableToolIcon {
+// The table tool window's nine buttons (its commands), in the order of its 3 x 3 grid.
+enum class TableToolCommand {
     ZoomIn,
     MoveUp,
     ZoomOut,
@@ -20,7 +21,7 @@ enum class TableToolIcon {
 };
 
 // The button's picture, `size` pixels square, on the tool window's background colour.
-QImage MakeTableToolIcon(TableToolIcon which, int size);
+QImage MakeTableToolIcon(TableToolCommand which, int size);
 
 // A die leaning on a check, on a transparent background.
 QImage MakeWindowIconImage(int size);

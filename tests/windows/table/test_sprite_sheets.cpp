@@ -102,8 +102,8 @@ namespace {
 
 TEST(ToolIcons, NineDistinctButtonsAndAWindowIcon) {
     std::vector<QImage> icons;
-    for (int i = 0; i <= static_cast<int>(TableToolIcon::RotateCW); ++i) {
-        icons.push_back(MakeTableToolIcon(static_cast<TableToolIcon>(i), 32));
+    for (int i = 0; i <= static_cast<int>(TableToolCommand::RotateCW); ++i) {
+        icons.push_back(MakeTableToolIcon(static_cast<TableToolCommand>(i), 32));
         EXPECT_EQ(icons.back().size(), QSize(32, 32));
         EXPECT_EQ(icons.back().pixelColor(0, 0), QColor(233, 230, 237));  // the button face
     }
@@ -119,7 +119,7 @@ TEST(ToolIcons, NineDistinctButtonsAndAWindowIcon) {
         sheet.fill(Qt::white);
         QPainter p(&sheet);
         for (int i = 0; i < 9; ++i) {
-            p.drawImage((i % 3) * 48, (i / 3) * 48, MakeTableToolIcon(static_cast<TableToolIcon>(i), 48));
+            p.drawImage((i % 3) * 48, (i / 3) * 48, MakeTableToolIcon(static_cast<TableToolCommand>(i), 48));
         }
         p.drawImage(0, 144, window);
         p.end();
