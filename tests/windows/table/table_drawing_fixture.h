@@ -65,6 +65,22 @@ public:
         const PixelPoint p = LayoutPixel(lx, ly);
         return pictures.build.GetPixel(p.x, p.y);
     }
+    // The pixel of the hit-test picture at a layout point.
+    ColorRef MapAt(double lx, double ly) const {
+        const PixelPoint p = LayoutPixel(lx, ly);
+        return pictures.hotspots.GetPixel(p.x, p.y);
+    }
+
+    // The full-size table, unturned, at (20, 30) in a 1300 x 600 picture, nothing drawn.
+    void FullSizeView() {
+        pictures.SetTableSize(1300, 600);
+        GameState& g = gs();
+        g.TableDrawWidth = 1248;
+        SetTableAngle(0);
+        SetTableScaleProducts();
+        g.TableOriginX = 20;
+        g.TableOriginY = 30;
+    }
 
     TablePictures pictures;
 };

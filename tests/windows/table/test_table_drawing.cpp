@@ -205,22 +205,13 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
 }
 
 TEST_F(TableDrawing, LayoutLinesModes) {
-    pictures.SetTableSize(1300, 600);
-    gs().TableDrawWidth = 1248;
-    SetTableAngle(0);
-    SetTableScaleProducts();
-    gs().TableOriginX = 20;
-    gs().TableOriginY = 30;
+    FullSizeView();
     const ColorRef white = RGB(255, 255, 255);
-    auto hit = [&](double lx, double ly) {
-        const PixelPoint p = LayoutPixel(lx, ly);
-        return pictures.hotspots.GetPixel(p.x, p.y);
-    };
     pictures.hotspots.Clear(0);
     DrawLayoutLines(pictures, kStrokeHitMap, white);
-    EXPECT_EQ(hit(400, 78), white);  // hit-zone line, map only
-    EXPECT_EQ(hit(550, 50), white);
-    EXPECT_EQ(hit(620, 466), kSpotPropSwitch);
+    EXPECT_EQ(MapAt(400, 78), white);  // hit-zone line, map only
+    EXPECT_EQ(MapAt(550, 50), white);
+    EXPECT_EQ(MapAt(620, 466), kSpotPropSwitch);
     pictures.build.Clear(0);
     DrawLayoutLines(pictures, kStrokeBuild, white);
     const PixelPoint zone = LayoutPixel(400, 78);
@@ -228,9 +219,9 @@ TEST_F(TableDrawing, LayoutLinesModes) {
     EXPECT_EQ(pictures.build.GetPixel(LayoutPixel(620, 466).x, LayoutPixel(620, 466).y), white);
     pictures.hotspots.Clear(0);
     DrawLayoutLines(pictures, kFillMask, RGB(9, 9, 9));
-    EXPECT_EQ(hit(300, 280), RGB(9, 9, 9));
-    EXPECT_EQ(hit(400, 160), RGB(9, 9, 9));  // filled, no number box rules
-    EXPECT_EQ(hit(620, 460), RGB(9, 9, 9));  // the tab filled with the brush
+    EXPECT_EQ(MapAt(300, 280), RGB(9, 9, 9));
+    EXPECT_EQ(MapAt(400, 160), RGB(9, 9, 9));  // filled, no number box rules
+    EXPECT_EQ(MapAt(620, 460), RGB(9, 9, 9));  // the tab filled with the brush
     pictures.hotspots.Clear(0);
     DrawLayoutLines(pictures, 4, white);
     DrawTableOutline(pictures, 3, white);
@@ -240,37 +231,28 @@ TEST_F(TableDrawing, LayoutLinesModes) {
 }
 
 TEST_F(TableDrawing, OutlineAndRailModes) {
-    pictures.SetTableSize(1300, 600);
-    gs().TableDrawWidth = 1248;
-    SetTableAngle(0);
-    SetTableScaleProducts();
-    gs().TableOriginX = 20;
-    gs().TableOriginY = 30;
+    FullSizeView();
     const ColorRef mark = RGB(7, 7, 7);
-    auto hit = [&](double lx, double ly) {
-        const PixelPoint p = LayoutPixel(lx, ly);
-        return pictures.hotspots.GetPixel(p.x, p.y);
-    };
     // The rail layer of the felt: cleared, the felt in ColorTable(0) whatever the colour.
     pictures.hotspots.Clear(mark);
     DrawTableRail(pictures, kRailFeltLayer, RGB(1, 2, 3));
-    EXPECT_EQ(hit(300, 300), Item(0));
-    EXPECT_EQ(hit(10, 300), 0u);  // cleared outside the felt
+    EXPECT_EQ(MapAt(300, 300), Item(0));
+    EXPECT_EQ(MapAt(10, 300), 0u);  // cleared outside the felt
     // The outline on the hit map clears first; the rail in mode 2 only blackens the felt.
     pictures.hotspots.Clear(mark);
     DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
     EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
-    EXPECT_EQ(hit(300, 300), kSpotRail);
-    EXPECT_EQ(hit(600, -20), kSpotRail);  // the raised edge behind the dealer
+    EXPECT_EQ(MapAt(300, 300), kSpotRail);
+    EXPECT_EQ(MapAt(600, -20), kSpotRail);  // the raised edge behind the dealer
     DrawTableRail(pictures, kRailHitMap, kSpotRail);
-    EXPECT_EQ(hit(300, 300), 0u);
-    EXPECT_EQ(hit(10, 300), kSpotRail);
-    EXPECT_EQ(hit(624, 10), 0u);  // the felt's bay in front of the dealer
+    EXPECT_EQ(MapAt(300, 300), 0u);
+    EXPECT_EQ(MapAt(10, 300), kSpotRail);
+    EXPECT_EQ(MapAt(624, 10), 0u);  // the felt's bay in front of the dealer
     // The grooves: black with rail-coloured edges in the map, never clearing the picture.
     DrawLayoutAreas(pictures, kGroovesHitMap);
-    EXPECT_EQ(hit(16, 300), 0u);
-    EXPECT_EQ(hit(29.5, 300), kSpotRail);
-    EXPECT_EQ(hit(300, 300), 0u);
+    EXPECT_EQ(MapAt(16, 300), 0u);
+    EXPECT_EQ(MapAt(29.5, 300), kSpotRail);
+    EXPECT_EQ(MapAt(300, 300), 0u);
     EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
 }
 
