@@ -36,14 +36,7 @@ void ChipShower() {
     }
 }
 
-void Tell(const std::string& text) {
-    GameState& g = gs();
-    g.MsgText = text;
-    g.MsgTitle = "Kestrova";
-    g.MsgHelpId = 130;
-    g.MsgOptions = 1;
-    ShowMessage(1);
-}
+void Tell(const std::string& text) { ShowMessage(text, "Kestrova", 130, 1); }
 
 }  // namespace
 

@@ -32,12 +32,8 @@ void WriteRollLine(int die1, int die2, const std::string& source) {
 }
 
 void DiceRollFileError(const std::string& secondSentence) {
-    GameState& g = gs();
-    g.MsgText = "A dice roll value has been found to be out of limits. \r\r" + secondSentence;
-    g.MsgTitle = "Dice Roll File Error";
-    g.MsgHelpId = 210;
-    g.MsgOptions = 513;
-    ShowMessage(1);
+    ShowMessage("A dice roll value has been found to be out of limits. \r\r" + secondSentence,
+                "Dice Roll File Error", 210, 513);
 }
 
 void StopContinuousRolling(const char* reason) {

@@ -155,11 +155,8 @@ void BeginningBankrolls(const Array1<Money, kSeats>& carried) {
                 break;
             case 1:
                 g.InputText = NumberText(g.BankrollInitAmount(seat));
-                g.MsgText = "Enter " + g.PlayerNames(seat) + "'s beginning bankroll:";
-                g.MsgTitle = "Beginning Bankroll";
-                g.MsgHelpId = 310;
-                g.MsgOptions = 0x61;
-                ShowMessage(1);
+                ShowMessage("Enter " + g.PlayerNames(seat) + "'s beginning bankroll:",
+                            "Beginning Bankroll", 310, 0x61);
                 g.BankrollInitAmount(seat) = g.InputAmount;
                 SetPlayerBankroll(seat, g.BankrollInitAmount(seat));
                 break;

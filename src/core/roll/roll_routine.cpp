@@ -55,11 +55,7 @@ void Refuse(const std::string& stopText, const std::string& message, const std::
     if (g.HyperDriveActive != 0) {
         g.StopReason = stopText;
     } else {
-        g.MsgText = message;
-        g.MsgTitle = title;
-        g.MsgHelpId = 130;
-        g.MsgOptions = 513;
-        ShowMessage(1);
+        ShowMessage(message, title, 130, 513);
     }
     if (g.AutoRollActive != 0) ToggleAutoRoll();
 }
@@ -304,14 +300,7 @@ bool AutoRollPause() {
     }
 }
 
-void StopMessage() {
-    GameState& g = gs();
-    g.MsgText = "Stopped by Auto-Stop";
-    g.MsgTitle = "Auto-Roll Stopped";
-    g.MsgHelpId = 540;
-    g.MsgOptions = 513;
-    ShowMessage(1);
-}
+void StopMessage() { ShowMessage("Stopped by Auto-Stop", "Auto-Roll Stopped", 540, 513); }
 
 void Exit(bool throughX1) {
     GameState& g = gs();

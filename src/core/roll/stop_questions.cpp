@@ -34,11 +34,7 @@ void AskStopContinuous(int textNumber, int titleNumber) {
     if (ownBoxOpen) {
         g.MsgResult = ports().Message().AskYesNo(text, title) == MsgAnswer::Yes ? kYes : 7;
     } else {
-        g.MsgText = text;
-        g.MsgTitle = title;
-        g.MsgHelpId = 540;
-        g.MsgOptions = kQuestionOptions;
-        ShowMessage(1);
+        ShowMessage(text, title, 540, kQuestionOptions);
     }
     if (g.MsgResult == kYes) ToggleAutoRoll();
 }
@@ -62,11 +58,8 @@ std::function<bool()>& MessageBoxOpen() {
 void AskStopAutoBet() {
     GameState& g = gs();
     const int bettor = g.AutoBettor >= 0 && g.AutoBettor <= 8 ? g.AutoBettor : 0;
-    g.MsgText = g.PlayerNames(bettor) + "'s script processing.\r\r" + Text(kAskStopAutoBetText);
-    g.MsgTitle = "Auto-Bet Active";
-    g.MsgHelpId = 640;
-    g.MsgOptions = kQuestionOptions;
-    ShowMessage(1);
+    ShowMessage(g.PlayerNames(bettor) + "'s script processing.\r\r" + Text(kAskStopAutoBetText),
+                "Auto-Bet Active", 640, kQuestionOptions);
     if (g.MsgResult != kYes) return;
     g.AutoBetsRunning = 0;
     if (g.AutoRollActive != 0) ToggleAutoRoll();
@@ -75,11 +68,7 @@ void AskStopAutoBet() {
 void ShowStopReason() {
     GameState& g = gs();
     if (g.StopReason.empty()) return;
-    g.MsgText = g.StopReason;
-    g.MsgTitle = "Hyper-Drive Stopped";
-    g.MsgHelpId = 540;
-    g.MsgOptions = 0x201;
-    ShowMessage(1);
+    ShowMessage(g.StopReason, "Hyper-Drive Stopped", 540, 0x201);
 }
 
 void TableWindowRestored() {
@@ -92,11 +81,7 @@ void TableWindowRestored() {
 bool AskStopAutoRollingFromTable() {
     GameState& g = gs();
     if (g.AutoRollActive == 0) return false;
-    g.MsgText = "Do you want to stop Auto-Rolling?";
-    g.MsgTitle = "Auto-Roll Active";
-    g.MsgHelpId = 540;
-    g.MsgOptions = kQuestionOptions;
-    ShowMessage(1);
+    ShowMessage("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, kQuestionOptions);
     if (g.MsgResult == kYes) ToggleAutoRoll();
     return true;
 }

@@ -46,11 +46,8 @@ void CallBetOnOff(int seat, int bet, int tool) {
     if (g.BetAmount(seat, bet).IsZero()) return;
     if (BetCannotBeCalled(bet)) {
         if (g.HyperDriveActive == 0 && (g.NotifyFlags & 1) != 0) {
-            g.MsgText = "You may not call the " + g.BetNames(bet) + " bet ON or OFF.";
-            g.MsgTitle = "Action not allowed";
-            g.MsgHelpId = 508;
-            g.MsgOptions = 66049;
-            ShowMessage(1);
+            ShowMessage("You may not call the " + g.BetNames(bet) + " bet ON or OFF.",
+                        "Action not allowed", 508, 66049);
         }
         return;
     }

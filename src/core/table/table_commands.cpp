@@ -201,11 +201,10 @@ void DisplayNextPropBets() {
 KeyInSwitch ToggleKeyInMode() {
     GameState& g = gs();
     if (g.PlayerCount <= 0) {
-        g.MsgText = "Unable to use this feature at this time because there are no players at the table.";
-        g.MsgTitle = "Key-in Bet Amounts";
-        g.MsgHelpId = 540;
-        g.MsgOptions = 0x201;  // OK, stop icon
-        ShowMessage(1);
+        // OK, stop icon
+        ShowMessage(
+            "Unable to use this feature at this time because there are no players at the table.",
+            "Key-in Bet Amounts", 540, 0x201);
         return KeyInSwitch::NoPlayers;
     }
     if (!CommitKeyIn()) return KeyInSwitch::Refused;

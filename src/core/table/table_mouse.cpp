@@ -286,11 +286,7 @@ void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, do
                 ComposeTable();
             }
             if (g.AutoRollActive != 0) {
-                g.MsgText = "Do you want to stop Auto-Rolling?";
-                g.MsgTitle = "Auto-Roll Active";
-                g.MsgHelpId = 540;
-                g.MsgOptions = 0x2406;
-                ShowMessage(1);
+                ShowMessage("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 0x2406);
                 if (g.MsgResult == 6) ToggleAutoRoll();
             } else if (g.RollInProgress == 0) {
                 RollDice();

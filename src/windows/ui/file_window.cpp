@@ -408,11 +408,7 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == dirDirectory->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         GameState& g = gs();
-        g.MsgText = LangText(g.Language, 132, {});
-        g.MsgTitle = LangText(g.Language, 131, {});
-        g.MsgHelpId = 540;
-        g.MsgOptions = 0x2406;
-        ShowMessage(1);
+        ShowMessage(LangText(g.Language, 132, {}), LangText(g.Language, 131, {}), 540, 0x2406);
         if (g.MsgResult == 6) SetFolder(Q(g.ProgramFolder));
         return true;
     }
