@@ -26,16 +26,13 @@ namespace {
 constexpr int kCancel = 2, kYes = 6;
 constexpr int kAskOptions = 0x140E;  // Yes, No, Cancel, question icon, Yes the default
 
-void Ask(const std::string& text, const std::string& title, int helpId, int options) {
-    ShowMessage(text, title, helpId, options);
-}
-
 // A save that failed: recorded under `where`, shown, and the command stops.
 void SaveFailed(const std::exception& e, const std::string& path, const std::string& title,
                 const char* where) {
     RecordError(e, where);
     GameState& g = gs();
-    Ask("The file could not be saved as " + path + ".\r\r" + LastErrorText(), title, 0, 0x201);
+    ShowMessage("The file could not be saved as " + path + ".\r\r" + LastErrorText(), title, 0,
+                0x201);
     g.MsgResult = kCancel;
 }
 
@@ -105,8 +102,9 @@ void AskSaveAutoBetScript(QWidget* parent, int seat) {
     if (seat < 1 || seat > 8) return;
     std::string& file = g.AutoBetFileName(seat);
     if ((file.empty() || FileExists(file)) && g.AutoBetModified(seat) == 0) return;
-    Ask(g.PlayerNames(seat) + "'s Auto-Bet script has not been saved.\r\rDo you want to save it now?",
-        "Save Auto-Bets?", 600, kAskOptions);
+    ShowMessage(g.PlayerNames(seat) +
+                    "'s Auto-Bet script has not been saved.\r\rDo you want to save it now?",
+                "Save Auto-Bets?", 600, kAskOptions);
     if (g.MsgResult != kYes) return;
     const std::string previous = file;
     if (file.empty()) {
@@ -135,7 +133,8 @@ void AskSaveProbabilities(QWidget* parent) {
     GameState& g = gs();
     g.MsgResult = 1;
     if (g.ProbChanged == 0) return;
-    Ask("Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
+    ShowMessage(
+        "Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
         "Do you want to save them now?",
         "Save Probabilities?", 600, kAskOptions);
     if (g.MsgResult != kYes) return;
@@ -174,7 +173,7 @@ void AskSaveGame(QWidget* parent) {
     GameState& g = gs();
     g.MsgResult = 1;
     if (g.GameChanged == 0) return;
-    Ask(GameLangText(141), GameLangText(139), 105, 0x400140E);  // and the text centred
+    ShowMessage(GameLangText(141), GameLangText(139), 105, 0x400140E);  // and the text centred
     if (g.MsgResult != kYes) return;
     constexpr const char* where = "Crap Table AskSaveGame";
     if (g.GameFileName.empty()) {
