@@ -36,6 +36,10 @@ void PlaceBets() {
         keep(34, 12);
         keep(49, 5);
         keep(53, 5);
+        // Same Bet keeps a lost come point up, so each come bet that moves onto a number
+        // would grow its stack for ever; the extra is taken down here.
+        for (int bet = 19; bet <= 24; ++bet)
+            if (g.BetAmount(seat, bet) > Money::FromWhole(10)) g.BetAmount(seat, bet) = Money::FromWhole(10);
     }
 }
 
