@@ -1,5 +1,7 @@
 #include "roll/bet_decisions.h"
 
+#include <utility>
+
 #include "roll/roll_services.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr int kLose = -1, kWin = 1, kLoseWithFlat = -2, kWinWithFlat = 2;
 
-bool Holds(int seat, int bet) { return gs().BetAmount(seat, bet) > Money(); }
+bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
 bool AnyoneHolds(int bet) {
     for (int seat = 1; seat <= 8; ++seat)
@@ -24,7 +26,7 @@ bool AnyoneHolds(int bet) {
 // One decision for the seat at a position. The bet engine does nothing for a seat
 // without an amount on the bet, so such a seat is passed over here.
 void ResolveAt(int position, int outcome, int bet) {
-    if (gs().BetAmount(SeatOfIndex(position), bet).IsZero()) return;
+    if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
     const auto& resolve = betEngine().ResolveBet;
     if (resolve) resolve(position, outcome, bet);
 }

@@ -339,7 +339,8 @@ void RollDice() {
     g.GameChanged = -1;
     g.StopReason.clear();
     g.RollInProgress = -1;
-    const double startTime = ports().Clock().SecondsSinceMidnight();
+    // Only the wait for a pop-up roll file reads the time the routine started.
+    const double startTime = g.PopupRollFileOn != 0 ? ports().Clock().SecondsSinceMidnight() : 0.0;
     for (;;) {
         PassEnd end = PassEnd::Early;
         if (!Refused()) {

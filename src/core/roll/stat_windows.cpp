@@ -11,6 +11,10 @@ namespace kv {
 
 void RefreshStatWindows() {
     WindowRegistry& windows = ports().Windows();
+    if (windows.Count() == 0) {
+        if (gs().HyperDriveActive == 0) CallHook(hooks().DrawStatusBoxes);
+        return;
+    }
     // The windows of the statistics kinds, then one walk in opening order over them.
     std::vector<const OpenWindow*> statWindows;
     for (const std::string_view name : kStatWindowNames)

@@ -1,6 +1,8 @@
 #include "rules/change_bet.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "ports/ports.h"
 #include "rules/auto_adjust.h"
@@ -176,20 +178,21 @@ void ShowLimitNotice(int bet, const std::string& text) {
     ShowBetMessage(kNotifyLimits, text, BetTitle(bet), 130, kLimitNoticeOptions);
 }
 
-void SetMsgText(const std::string& text) {
+// Hyper-Drive shows no notice, so the text is neither composed nor kept there.
+void SetMsgText(std::string_view text) {
     if (!HyperDrive()) gs().MsgText = text;
 }
 
 // Steps 12 and 13: the vig of a Buy or Lay bet follows its new amount.
 void UpdateVig(int seat, int bet) {
-    GameState& g = gs();
     const bool buy = bet >= 37 && bet <= 42;
     const bool lay = bet >= 1 && bet <= 6;
     if (!buy && !lay) return;
+    GameState& g = gs();
     Money& held = buy ? g.BuyBetVig(seat, bet - 36) : g.LayBetVig(seat, bet);
     const bool upFront = (buy ? g.BuyVigUpFront : g.LayVigUpFront) != 0;
     const Money old = held;
-    const Money amount = g.BetAmount(seat, bet);
+    const Money amount = std::as_const(g).BetAmount(seat, bet);
     Money now;
     if (buy) {
         ComputeBuyVig(bet, amount);
@@ -259,8 +262,9 @@ Money UpFrontVig(int bet, Money n) {
     GameState& g = gs();
     g.BuyVigAmount = Money();
     g.LayVigAmount = Money();
-    if (g.BuyVigUpFront != 0) ComputeBuyVig(bet, n);
-    if (g.LayVigUpFront != 0) ComputeLayVig(bet, n);
+    // Only a Buy bet has a buy vig and only a Lay bet a lay vig.
+    if (g.BuyVigUpFront != 0 && bet >= 37 && bet <= 42) ComputeBuyVig(bet, n);
+    if (g.LayVigUpFront != 0 && bet >= 1 && bet <= 6) ComputeLayVig(bet, n);
     return g.BuyVigAmount + g.LayVigAmount;
 }
 
@@ -300,8 +304,8 @@ void ChangeBet(int seat, int bet) {
     const Money request = std::clamp(g.InputAmount, -kStackLimit, kStackLimit);
     g.AcceptedChange = request;
     const Money unit = g.ChipDenomination(1);
-    const Money b = g.BetAmount(seat, bet);
-    const Money c = g.ContractBetAmount(seat, bet);
+    const Money b = std::as_const(g).BetAmount(seat, bet);
+    const Money c = std::as_const(g).ContractBetAmount(seat, bet);
     const Money r = b + request;
     Money& change = g.AcceptedChange;
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
@@ -265,13 +266,14 @@ void ResolveBet(int seatIndex, int outcome, int bet) {
     GameState& g = gs();
     const int seat = SeatOfIndex(seatIndex);
     if (seat == 0 || bet < 1 || bet > 93) return;
-    if (g.BetAmount(seat, bet).IsZero()) return;
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    if (reads.BetAmount(seat, bet).IsZero()) return;
     g.DecidedBet = bet;
     if (g.BetWorkingState(seat, bet) <= 0) {
         if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
         return;
     }
-    const Money amount = g.BetAmount(seat, bet);
+    const Money amount = reads.BetAmount(seat, bet);
     ComputePayoff(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
@@ -285,7 +287,8 @@ void ResolveBet(int seatIndex, int outcome, int bet) {
     std::int32_t& trend = g.BetTrend(seat, bet, 1);
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
-        if (g.HyperDriveActive == 0 && g.BetAmount(seat, bet) > Money() && g.HandleWinningBets(seat) == 0)
+        if (g.HyperDriveActive == 0 && reads.BetAmount(seat, bet) > Money() &&
+            g.HandleWinningBets(seat) == 0)
             FillWinnerRows(seat, bet);
         FindPressUnit(seat, bet);
         SettleWinningBet(seat);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
@@ -23,8 +24,8 @@ int Bet() { return gs().DecidedBet; }
 
 bool ValidSeat(int seat) { return seat >= 1 && seat <= 8 && Bet() >= 1 && Bet() <= 93; }
 
-Money Amount(int seat) { return gs().BetAmount(seat, Bet()); }
-Money AtRoll(int seat) { return gs().BetAmountAtRoll(seat, Bet()); }
+Money Amount(int seat) { return std::as_const(gs()).BetAmount(seat, Bet()); }
+Money AtRoll(int seat) { return std::as_const(gs()).BetAmountAtRoll(seat, Bet()); }
 
 void Change(int seat, Money change) {
     gs().InputAmount = change;
@@ -220,7 +221,9 @@ void FindPressUnit(int seat, int bet) {
     GameState& g = gs();
     const Money unit = g.ChipDenomination(1);
     const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
-    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200 ? g.BetAmount(seat, bet) : Money();
+    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
+                             ? std::as_const(g).BetAmount(seat, bet)
+                             : Money();
     g.PressUnit = minimum;
     if (unit <= Money()) return;
     PressCandidates& stored = StoredPressCandidates(bet, minimum);
@@ -304,7 +307,8 @@ void SettleReturnedBet(int seat) {
     const int base = BaseBetOf(bet);
     if (bet == 44 || bet == 47) {
         g.TakeBetDown = -1;  // no line odds stand without a point
-    } else if (base != bet && (g.BetAmount(seat, base).IsZero() || g.AllowPutBets == 0)) {
+    } else if (base != bet &&
+               (std::as_const(g).BetAmount(seat, base).IsZero() || g.AllowPutBets == 0)) {
         g.TakeBetDown = -1;
     }
     FindPressUnit(seat, bet);
