@@ -1,5 +1,5 @@
 // Rolls per second of the roll routine under Hyper-Drive conditions: eight seated
-// players, each with a Pass Line bet and its odds, a Come bet, Place 6 and 8, the Field
+// players, each with a Pass Line bet and its full odds, a Come bet, Place 6 and 8, the Field
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
 // with the events log off and on; the peak memory is reported beside the rate.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "rules/bet_limits.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -30,7 +31,9 @@ void PlaceBets() {
             if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
         };
         keep(43, 10);
-        if (g.Point != 0) keep(44, 20);
+        // Full odds: the most the table allows behind the line bet at this point.
+        if (g.Point != 0 && g.BetAmount(seat, 44).IsZero())
+            g.BetAmount(seat, 44) = kv::MaxBetAllowed(seat, 44);
         keep(45, 10);
         keep(33, 12);
         keep(34, 12);
