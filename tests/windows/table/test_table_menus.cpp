@@ -235,19 +235,20 @@ TEST_F(TableMenus, SavedViewsComeBackAndSwitchAutoSizeOff) {
 
 TEST_F(TableMenus, TheDisplaySwitchesFollowTheGame) {
     GameState& g = gs();
-    Choose("mnuDisplayBetAmounts");
-    EXPECT_NE(g.MainWindow.mnuDisplayBetAmounts, 0);
-    EXPECT_TRUE(Checked("mnuDisplayBetAmounts"));
-    Choose("mnuDisplayBetAmounts");
-    EXPECT_EQ(g.MainWindow.mnuDisplayBetAmounts, 0);
-    EXPECT_FALSE(Checked("mnuDisplayBetAmounts"));
-
-    Choose("mnuKeyInBetAmounts");
-    EXPECT_NE(g.MainWindow.EnterBetVisible, 0);
-    EXPECT_TRUE(Checked("mnuKeyInBetAmounts"));
-    Choose("mnuKeyInBetAmounts");
-    EXPECT_EQ(g.MainWindow.EnterBetVisible, 0);
-    EXPECT_FALSE(Checked("mnuKeyInBetAmounts"));
+    // Each switch turns on, then off again, in the game and in the menu's check mark.
+    const struct {
+        const char* menu;
+        Flag MainWindowState::*flag;
+    } switches[] = {{"mnuDisplayBetAmounts", &MainWindowState::mnuDisplayBetAmounts},
+                    {"mnuKeyInBetAmounts", &MainWindowState::EnterBetVisible}};
+    for (const auto& s : switches) {
+        Choose(s.menu);
+        EXPECT_NE(g.MainWindow.*s.flag, 0) << s.menu;
+        EXPECT_TRUE(Checked(s.menu)) << s.menu;
+        Choose(s.menu);
+        EXPECT_EQ(g.MainWindow.*s.flag, 0) << s.menu;
+        EXPECT_FALSE(Checked(s.menu)) << s.menu;
+    }
     // With nobody at the table key-in mode stays off.
     g.PlayerCount = 0;
     Choose("mnuKeyInBetAmounts");
