@@ -1,29 +1,64 @@
-# kv_add_test_dir(<dir> LABEL <label> LINK <targets...> [GUI])
-# Every test_*.cpp in <dir> becomes one test executable whose GoogleTest cases are
-# registered with CTest under <label>. GUI tests run on Qt's offscreen platform.
+# kv_add_test_dir(<dir> LABEL <label> LINK <targets...> [GUI] [FIXTURES <fixtures>])
+# The test_*.cpp files of <dir>, with its *_fixture.cpp and *_helpers.cpp, build as one
+# test program named after the folder (tests/core/roll: core_roll_tests), whose GoogleTest
+# cases are registered with CTest under <label> (ctest -L <label>). Each test file keeps
+# its own helpers and fixtures in an anonymous namespace, so the files of a folder link
+# together. The program's name is left in KV_TEST_TARGET for the caller.
+# The headers that the test files read (GoogleTest, the standard library, the game state,
+# Qt for GUI tests) are precompiled once for all the programs of a kind: see
+# tests/CMakeLists.txt. GUI tests run on Qt's offscreen platform.
+# FIXTURES names CTest fixtures that every test of the folder requires.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
+set(KV_TEST_PCH_HEADERS
+  <gtest/gtest.h>
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <deque> <filesystem>
+  <fstream> <functional> <limits> <map> <memory> <set> <sstream> <string> <utility> <vector>)
+
 function(kv_add_test_dir dir)
-  cmake_parse_arguments(T "GUI" "LABEL" "LINK" ${ARGN})
+  cmake_parse_arguments(T "GUI" "LABEL;FIXTURES" "LINK" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${dir}/test_*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
   file(GLOB _helpers CONFIGURE_DEPENDS "${dir}/*_fixture.cpp" "${dir}/*_helpers.cpp")
-  foreach(_src IN LISTS _sources)
-    get_filename_component(_name "${_src}" NAME_WE)
-    set(_target "${T_LABEL}_${_name}")
-    add_executable(${_target} ${_src} ${_helpers})
-    target_link_libraries(${_target} PRIVATE ${T_LINK} kv_warnings GTest::gtest GTest::gmock)
-    if(T_GUI)
-      target_link_libraries(${_target} PRIVATE kv_gui_test_main)
-      set(_env "QT_QPA_PLATFORM=offscreen")
-    else()
-      target_link_libraries(${_target} PRIVATE GTest::gtest_main)
-      set(_env "")
+  if(_helpers)
+    list(REMOVE_ITEM _helpers ${_sources})
+  endif()
+  file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/tests" "${dir}")
+  string(REPLACE "/" "_" _target "${_rel}_tests")
+  add_executable(${_target} ${_sources} ${_helpers})
+  target_link_libraries(${_target} PRIVATE ${T_LINK} kv_warnings GTest::gtest GTest::gmock)
+
+  # Moc runs only for a program whose test files declare Qt objects of their own.
+  set(_moc OFF)
+  foreach(_src IN LISTS _sources _helpers)
+    file(STRINGS "${_src}" _qobject REGEX "Q_OBJECT")
+    if(_qobject)
+      set(_moc ON)
     endif()
-    gtest_discover_tests(${_target}
-      TEST_PREFIX "${T_LABEL}."
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${_env}" TIMEOUT 600)
   endforeach()
+  set_target_properties(${_target} PROPERTIES AUTOMOC ${_moc})
+
+  if(T_GUI)
+    target_link_libraries(${_target} PRIVATE kv_gui_test_main)
+    target_precompile_headers(${_target} REUSE_FROM kv_gui_test_main)
+    set(_env "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${_target} PRIVATE GTest::gtest_main)
+    target_precompile_headers(${_target} REUSE_FROM kv_core_test_pch)
+    set(_env "")
+  endif()
+
+  set(_fixtures "")
+  if(T_FIXTURES)
+    set(_fixtures FIXTURES_REQUIRED "${T_FIXTURES}")
+  endif()
+  gtest_discover_tests(${_target}
+    TEST_PREFIX "${T_LABEL}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${_env}" TIMEOUT 600 ${_fixtures})
+  set(KV_TEST_TARGET ${_target} PARENT_SCOPE)
 endfunction()

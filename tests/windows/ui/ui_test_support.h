@@ -42,18 +42,20 @@ public:
 };
 
 // Runs `act` on the first modal window of type T once it is up (polling the event loop).
+// Only the pending timer holds the poll, so it is freed once it has acted or given up.
 template <class T>
 void WhenModalShows(std::function<void(T&)> act) {
     auto poll = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> self = poll;
     auto tries = std::make_shared<int>(0);
-    *poll = [act, poll, tries] {
+    *poll = [act, self, tries] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
             act(*w);
         } else if (++*tries < 400) {
-            QTimer::singleShot(5, *poll);
+            if (auto again = self.lock()) QTimer::singleShot(5, [again] { (*again)(); });
         }
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 inline void SendKey(QWidget* target, int key, const QString& text = {},
