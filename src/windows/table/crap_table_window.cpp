@@ -28,6 +28,7 @@
 #include "table/hit_map.h"
 #include "table/new_session_window.h"
 #include "table/path_window.h"
+#include "table/rotating_dice.h"
 #include "table/sprite_pictures.h"
 #include "table/status_box_layout.h"
 #include "table/table_drawing.h"
@@ -234,6 +235,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallCheckStackHooks();
     InstallContrastColourHooks();
     InstallSpriteSeams();
+    InstallRotatingDiceStrips();  // the start-up splash turns its die with them
     InstallRollEngine();
     view_->refreshTable = [this] { picTable_->update(); };
     InstallTableView(*view_);
@@ -285,6 +287,7 @@ frmCrapTable::~frmCrapTable() {
     rollServices().DrawShowerCheck = nullptr;
     betTableSeams() = BetTableSeams{};
     SetMenuCaptionsSeam() = nullptr;
+    RemoveRotatingDiceStrips();
     RemoveKeyboard();
 }
 

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -54,6 +56,26 @@ void WhenModalShows(std::function<void(T&)> act) {
         }
     };
     QTimer::singleShot(0, *poll);
+}
+
+// Lets the event loop run (timers fire) until `done` holds, for at most `ms` milliseconds.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The pixels of `image` that differ from `colour`.
+inline int PixelsOtherThan(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) != colour;
+    return n;
 }
 
 inline void SendKey(QWidget* target, int key, const QString& text = {},
