@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include <QPainter>
 #include <QString>
@@ -33,7 +34,7 @@ void SaveStripsForALook(const RotatingDicePictures& p) {
     sheet.save(QStringLiteral("%1/rotating_dice.png").arg(folder));
 }
 
-TEST(RotatingDiceStrips, EachFrameIsARedDieOnBlackUnderItsMask) {
+TEST(RotatingDiceSprites, EachFrameIsARedDieOnBlackUnderItsMask) {
     const RotatingDicePictures p = MakeRotatingDiceStrips();
     SaveStripsForALook(p);
     for (const Picture* strip : {&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask}) {
@@ -81,7 +82,7 @@ TEST(RotatingDiceStrips, EachFrameIsARedDieOnBlackUnderItsMask) {
     EXPECT_EQ(frames.size(), static_cast<std::size_t>(kRotatingDiceFrames));  // it turns
 }
 
-TEST(RotatingDiceStrips, FrameOfTheStripsOverTheWindowsBackground) {
+TEST(RotatingDiceSprites, FrameOfTheStripsOverTheWindowsBackground) {
     const RotatingDicePictures& p = rotatingDicePictures();
     const RotatingDiceStrips strips{&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask};
     const QImage frame = DiceFrameImage(strips, 5, 0xC0C0C0, false);

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "table/rotating_dice.h"
 #include "ui/about_window.h"
 #include "ui_test_support.h"
 
@@ -78,7 +77,7 @@ QImage DieArea(frmAbout& about) {
 }
 
 TEST_F(AboutWindow, TheDieTurnsLeftOfTheLogoFrameByFrame) {
-    InstallRotatingDiceStrips();  // as the table window does at start-up
+    const test::ScopedRotatingDice dice;
     const RotatingDiceStrips strips = TableDiceStrips();
     frmAbout about;
     about.show();
@@ -100,7 +99,6 @@ TEST_F(AboutWindow, TheDieTurnsLeftOfTheLogoFrameByFrame) {
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_NE(shown[1], shown[2]);
     EXPECT_NE(shown[0], shown[2]);
-    RemoveRotatingDiceStrips();
 }
 
 TEST_F(AboutWindow, CtrlAltEShowsTheLastError) {

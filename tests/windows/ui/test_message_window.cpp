@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "table/rotating_dice.h"
 #include "ui/message_box.h"
 #include "ui/show_message.h"
 #include "ui_test_support.h"
@@ -181,7 +180,7 @@ TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {
 // Three frames of the turning dice left of the text, over the box's background: red dice,
 // or blue ones on a reddish background.
 TEST_F(MessageWindow, TheDiceTurnWhileTheBoxWaits) {
-    InstallRotatingDiceStrips();  // as the table window does at start-up
+    const test::ScopedRotatingDice dice;
     const RotatingDiceStrips strips = TableDiceStrips();
     const struct {
         ColorRef background;
@@ -220,7 +219,6 @@ TEST_F(MessageWindow, TheDiceTurnWhileTheBoxWaits) {
         for (int k : seen)
             EXPECT_GT(test::PixelsOtherThan(frames[k], QColorFromColorRef(c.background)), 47 * 41 / 3);
     }
-    RemoveRotatingDiceStrips();
 }
 
 TEST_F(MessageWindow, F2OnAScriptPromptAsksToStopAutoRoll) {

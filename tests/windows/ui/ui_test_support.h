@@ -20,6 +20,7 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "table/rotating_dice.h"
 #include "ui/message_window.h"
 #include "ui/reload_open_forms.h"
 
@@ -57,6 +58,14 @@ void WhenModalShows(std::function<void(T&)> act) {
     };
     QTimer::singleShot(0, *poll);
 }
+
+// The table window's rotating-dice strips in place for one test, as after start-up.
+struct ScopedRotatingDice {
+    ScopedRotatingDice() { InstallRotatingDiceStrips(); }
+    ~ScopedRotatingDice() { RemoveRotatingDiceStrips(); }
+    ScopedRotatingDice(const ScopedRotatingDice&) = delete;
+    ScopedRotatingDice& operator=(const ScopedRotatingDice&) = delete;
+};
 
 // Lets the event loop run (timers fire) until `done` holds, for at most `ms` milliseconds.
 inline bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
