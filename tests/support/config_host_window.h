@@ -80,7 +80,7 @@ public:
         comps->Fill();
         bankroll->Fill();
         bets->Fill();
-        advantage->resize(width(), height() - 60);  // the page's size before the window shows
+        if (!isVisible()) advantage->resize(width(), height() - 60);  // its size before the window shows
         advantage->SetSizes();
         advantage->Fill();
         bets->ApplyColours();
