@@ -29,7 +29,10 @@ public:
         gs().ConfigureTab = tab;
         window->Load();
         window->show();
-        QApplication::processEvents();
+        window->activateWindow();
+        for (int i = 0; i < 50 && !window->isActiveWindow(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     static void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);
