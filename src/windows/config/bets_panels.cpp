@@ -129,11 +129,7 @@ WorkOnComeOutPanel::WorkOnComeOutPanel(QWidget* parent, int openHeight)
                               {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("S&elect All"),
                                QStringLiteral("De&fault")});
     PlaceTwips(list, 120, 840, 3135, 3600);
-    PlaceTwips(list->lst, 0, 0, 3135, 3096);
-    PlaceTwips(list->cmd[0], 0, 3204, 1455, 255);
-    PlaceTwips(list->cmd[1], 1680, 3204, 1440, 255);
-    PlaceTwips(list->cmd[2], 0, 3564, 1455, 255);
-    PlaceTwips(list->cmd[3], 1680, 3564, 1440, 255);
+    list->ArrangeTwips(3135, 3096, 3204, 1455, 1680, 255);
     list->lst->setProperty("tag", kWorkTag);
     for (QPushButton* b : list->cmd) b->setProperty("tag", kWorkTag);
     Adopt(list);

@@ -32,11 +32,7 @@ CompsPage::CompsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
                                      {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Select All"),
                                       QStringLiteral("Default")});
     PlaceTwips(lstCompBets, 120, 360, 3360, 4380);
-    PlaceTwips(lstCompBets->lst, 0, 0, 3360, 3600);
-    PlaceTwips(lstCompBets->cmd[0], 0, 3690, 1620, 300);
-    PlaceTwips(lstCompBets->cmd[1], 1740, 3690, 1620, 300);
-    PlaceTwips(lstCompBets->cmd[2], 0, 4050, 1620, 300);
-    PlaceTwips(lstCompBets->cmd[3], 1740, 4050, 1620, 300);
+    lstCompBets->ArrangeTwips(3360, 3600, 3690, 1620, 1740, 300);
 
     lblFigureComps = new QLabel(QStringLiteral("Figure comps based on:"), this);
     lblFigureComps->setFont(WindowFont(12, true));

@@ -167,6 +167,15 @@ void BetFlagListBox::Fill() {
     }
 }
 
+void BetFlagListBox::ArrangeTwips(int listWidth, int listHeight, int buttonTop, int buttonWidth, int rightLeft,
+                                  int buttonHeight) {
+    PlaceTwips(lst, 0, 0, listWidth, listHeight);
+    for (int i = 0; i < 4; ++i) {
+        PlaceTwips(cmd[static_cast<std::size_t>(i)], i % 2 == 0 ? 0 : rightLeft, buttonTop + 360 * (i / 2), buttonWidth,
+                   buttonHeight);
+    }
+}
+
 std::vector<int> BetFlagListBox::SelectedBets() const {
     std::vector<int> bets;
     for (int i = 0; i < lst->count(); ++i) {

@@ -84,6 +84,10 @@ public:
 
     // Builds the items from the flags.
     void Fill();
+    // Places the list at the top of the box and the four buttons in two rows under it,
+    // Yes and No, then Select All and Default (twips; rows 360 apart).
+    void ArrangeTwips(int listWidth, int listHeight, int buttonTop, int buttonWidth, int rightLeft,
+                      int buttonHeight);
     // The selected bets in list order.
     std::vector<int> SelectedBets() const;
 

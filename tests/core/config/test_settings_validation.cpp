@@ -20,6 +20,14 @@ public:
         snapshot.Take();
     }
     bool Validate(bool props = false) { return ValidateSettings(props, actions, snapshot); }
+    // A fresh game with one change, checked: false and one message expected.
+    bool FailsAfter(const std::function<void()>& change) {
+        SetUp();
+        shown.clear();
+        actions = RecordingActions{};
+        change();
+        return !Validate() && shown.size() == 1u;
+    }
     RecordingActions actions;
     WorkingSnapshot snapshot;
 };
@@ -72,11 +80,7 @@ TEST_F(SettingsValidationTest, FirstFailureShowsItsMessageTabAndControl) {
     };
     for (const ValidationCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        shown.clear();
-        c.change();
-        EXPECT_FALSE(Validate());
-        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_TRUE(FailsAfter(c.change));
         EXPECT_EQ(shown[0].text.rfind(c.text, 0), 0u) << shown[0].text;
         EXPECT_EQ(shown[0].title, "Error");
         EXPECT_EQ(shown[0].options, c.options);
@@ -84,7 +88,6 @@ TEST_F(SettingsValidationTest, FirstFailureShowsItsMessageTabAndControl) {
         EXPECT_EQ(gs().ConfigureTab, c.tab);
         ASSERT_EQ(actions.focus.size(), 1u);
         EXPECT_EQ(actions.focus[0], std::make_pair(std::string(c.control), c.index));
-        actions = RecordingActions{};
     }
 }
 
@@ -147,11 +150,7 @@ TEST_F(SettingsValidationTest, PayoffFailuresOpenTheirCell) {
     };
     for (const PayoffCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        shown.clear();
-        c.change();
-        EXPECT_FALSE(Validate());
-        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_TRUE(FailsAfter(c.change));
         EXPECT_EQ(shown[0].text, c.text);
         EXPECT_EQ(shown[0].options, 529);
         EXPECT_EQ(gs().ConfigureTab, kTabPayoffs);
@@ -159,7 +158,6 @@ TEST_F(SettingsValidationTest, PayoffFailuresOpenTheirCell) {
         EXPECT_EQ(actions.cells[0], c.cell);
         ASSERT_EQ(actions.focus.size(), 1u);
         EXPECT_EQ(actions.focus[0].first, "txtPayoffs");
-        actions = RecordingActions{};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -68,6 +69,17 @@ TEST_F(BetsPageTest, OddsBoxTakesTwoDecimalsAndNoSign) {
     box->selectAll();
     Type(box, "12345");  // at most four characters typed
     EXPECT_EQ(box->text(), "1234");
+}
+
+TEST_F(BetsPageTest, AmountBoxesTakeNoPaste) {
+    QLineEdit* box = page().txtMaxPlacardBet;
+    QApplication::clipboard()->setText(QStringLiteral("-12.345"));
+    box->setFocus();
+    box->selectAll();
+    Key(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    Key(box, Qt::Key_Insert, {}, Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), "1000");
+    EXPECT_FALSE(box->acceptDrops());
 }
 
 TEST_F(BetsPageTest, BigSixEightOffWithBetsAsksAndTakesThemDown) {
