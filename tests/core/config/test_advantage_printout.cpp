@@ -13,6 +13,7 @@
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "rules/advantage_printout.h"
+#include "runtime/date_text.h"
 
 namespace kv::test {
 namespace {
@@ -124,6 +125,21 @@ TEST_F(AdvantagePrintoutTest, FailureShowsMessage36AndLeavesNoHalfPage) {
     Reply(6);
     PrintAdvPayClick();  // the next printout starts clean
     EXPECT_EQ(device->DocumentsEnded(), 1);
+}
+
+TEST(ConfigurePrintHeadingTest, DateAndTimeOfTheHeading) {
+    LocalDateTime when;
+    when.year = 2026;
+    when.month = 12;
+    when.day = 7;
+    when.hour = 9;
+    when.minute = 5;
+    when.second = 3;
+    const std::string date = MediumDate(when);
+    EXPECT_EQ(date.substr(0, 3), "07-");
+    EXPECT_EQ(date.substr(date.size() - 3), "-26");
+    EXPECT_GE(date.size(), 9u);  // a month name of at least three letters
+    EXPECT_EQ(LongTime24(when), "09:05:03");
 }
 
 }  // namespace
