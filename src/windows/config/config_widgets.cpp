@@ -55,8 +55,10 @@ DropPanel::DropPanel(QWidget* parent, const QString& caption, const char* tag)
     PlaceTwips(arrow_, 3132, 0, 264, 690);
     arrow_->installEventFilter(this);
     resize(Px(3408), headerHeight_);
+    // Only a move of the focus inside the window closes it: a message box over the
+    // window (a refused vig change) leaves it open for the box the user was editing.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (IsOpen() && Inside(old) && !Inside(now)) Toggle();
+        if (IsOpen() && Inside(old) && now && now->window() == window() && !Inside(now)) Toggle();
     });
 }
 

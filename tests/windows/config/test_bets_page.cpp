@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,6 +176,28 @@ TEST_F(BetsPageTest, PanelsOpenAndCloseByMouseAndKeys) {
     EXPECT_TRUE(vig->IsOpen());
     EXPECT_TRUE(vig->hasFocus());
     page().cmbBetNeededToShoot->setFocus();  // the focus leaves the panel
+    QApplication::processEvents();
+    EXPECT_FALSE(vig->IsOpen());
+}
+
+TEST_F(BetsPageTest, VigPanelClosesOnTabOutButNotForAnotherWindow) {
+    VigPanel* vig = page().picVigorish;
+    Press(vig->Caption(), QPoint(5, 5));
+    ASSERT_TRUE(vig->IsOpen());
+    vig->buy.txtPct->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(vig->IsOpen());  // inside the panel
+    QWidget other;
+    auto* edit = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(vig->IsOpen());  // a box over the window leaves it open
+    window->activateWindow();
+    vig->buy.opt[1]->setFocus();
+    QApplication::processEvents();
+    Key(vig->buy.opt[1], Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_FALSE(vig->IsOpen());
 }
