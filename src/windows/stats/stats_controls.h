@@ -1,0 +1,87 @@
+// The controls the statistics windows share: the period list, the player list with its
+// caption, a picture with a sunken border, and the printout helper.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ports/print_device.h"
+
+class QLabel;
+class QListWidget;
+
+namespace kv {
+
+// The period list: white on blue, black on white while dropped down.
+class PeriodCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PeriodCombo(QWidget* parent);
+    void showPopup() override;
+    void hidePopup() override;
+
+private:
+    void Paint(bool dropped);
+};
+
+// Clears the list and adds the five periods in the current language, so that an item's
+// index is its period; an unknown language leaves the list empty.
+void FillHandRangeCombo(QComboBox& cmbHand);
+
+// The seated players as a list with extended selection, and the caption over it that
+// sums up the selection. The chosen seats are a bit set: bit 2^seat for seats 1 to 8.
+class PlayerList : public QObject {
+    Q_OBJECT
+public:
+    explicit PlayerList(QWidget* parent);
+    QLabel* lblPlayer;
+    QListWidget* lstPlayer;
+
+    // One item per seated player in seat order (item data = seat), selected by the bits.
+    void Fill(int bits);
+    int SelectedBits() const;
+    // The seats of the selected items, in list order.
+    std::vector<int> SelectedSeats() const;
+    // The caption, and the list hidden while nobody is seated.
+    void SetSelectedPlayersLabel();
+    // Exchanges the bits of two seats in a bit set.
+    static int SwapSeatBits(int bits, int a, int b);
+
+    // Runs when the user changes the selection (a mouse button or a key released in the
+    // list, a double click on the caption, which selects everybody).
+    std::function<void()> selectionChanged;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A picture box with the standard sunken border that shows a stored image in its inner
+// area.
+class StatsPicture : public QFrame {
+    Q_OBJECT
+public:
+    explicit StatsPicture(QWidget* parent, const char* name);
+    QImage image;
+    int InnerWidth() const { return contentsRect().width(); }
+    int InnerHeight() const { return contentsRect().height(); }
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A statistics page: sets the help topic, asks whether to print (nothing unless Yes),
+// shows the wait pointer while `print` draws on the printer object, and restores it.
+// A printer failure abandons the document and shows the error in the message box.
+// Returns true when the page went to the printer.
+bool PrintStatsPage(int helpTopic, const std::function<void(PrintDevice&)>& print);
+
+}  // namespace kv
