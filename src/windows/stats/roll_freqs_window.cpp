@@ -25,16 +25,6 @@ namespace {
 constexpr const char* kWhere = "Roll Freqs Form_Resize";
 constexpr int kListPositions = kRollEventCatalogueSize;
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-void Tint(QWidget* w, std::int32_t back, std::int32_t text) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, GameColour(back));
-    pal.setColor(QPalette::WindowText, GameColour(text));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QLabel* NewLabel(QWidget* parent, const char* name, bool right) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -52,11 +42,7 @@ const StatsWindow::Kind& frmRollFreqs::WindowKindOf() {
                            &GameState::RollFreqsFormWidth,
                            &GameState::RollFreqsFormHeight,
                            320,
-                           [](QWidget* owner) -> StatsWindow* {
-                               auto* window = new frmRollFreqs(owner);
-                               window->Form_Load();
-                               return window;
-                           }};
+                           CreateLoaded<frmRollFreqs>};
     return kind;
 }
 
@@ -109,15 +95,15 @@ void frmRollFreqs::SetCaptions() {
     const GameState& g = gs();
     const auto captions = RollFreqsCaptionsFor(g.Language);
     if (!captions) return;
-    setWindowTitle(Q(captions->window));
-    mnuPrint->setText(Q(captions->print));
-    mnuHelp->setText(Q(captions->help));
-    lblDisplayFreqs->setText(Q(captions->displayFreqs));
-    Label2->setText(Q(captions->sessionRolls));
-    Label3->setText(Q(captions->selectionRolls));
-    Label4->setText(Q(captions->sinceLast));
-    lblActual->setText(Q(captions->actual));
-    lblAvg->setText(Q(captions->average));
+    setWindowTitle(QText(captions->window));
+    mnuPrint->setText(QText(captions->print));
+    mnuHelp->setText(QText(captions->help));
+    lblDisplayFreqs->setText(QText(captions->displayFreqs));
+    Label2->setText(QText(captions->sessionRolls));
+    Label3->setText(QText(captions->selectionRolls));
+    Label4->setText(QText(captions->sinceLast));
+    lblActual->setText(QText(captions->actual));
+    lblAvg->setText(QText(captions->average));
     lblProbable->setText(QString::fromStdString(LangText(g.Language, 164, {})));
 }
 
@@ -141,7 +127,7 @@ void frmRollFreqs::Form_Load() {
         {
             const QSignalBlocker quiet(cmbFreqNum);
             cmbFreqNum->clear();
-            for (const RollEventEntry& entry : RollEventCatalogue()) cmbFreqNum->addItem(Q(entry.text), entry.code);
+            for (const RollEventEntry& entry : RollEventCatalogue()) cmbFreqNum->addItem(QText(entry.text), entry.code);
         }
         if (g.LastRollFreqsOutcome < 0 || g.LastRollFreqsOutcome >= kListPositions) g.LastRollFreqsOutcome = 0;
         cmbFreqNum->setCurrentIndex(-1);
@@ -276,44 +262,50 @@ void frmRollFreqs::ShowRollFreqs() {
 
     const int w = std::max(picRollFreqs->InnerWidth(), 1);
     const int h = std::max(picRollFreqs->InnerHeight(), 1);
-    QImage image(w, h, QImage::Format_RGB32);
     const QColor back = GameColour(g.ColorTable(47));
-    image.fill(back);
-    QPainter p(&image);
-    p.setFont(WindowFont(fontSize_, true));
-    const QFontMetrics fm(p.font());
+    const QFontMetrics& fm = StatsMetrics(fontSize_, true);
     const int textHeight = fm.height();
     const auto number = [](long long n) { return QString::fromStdString(PrintedNumber(n)); };
-    const auto draw = [&](int x, int y, const QString& text) {
-        p.drawText(QRect(x, y, fm.horizontalAdvance(text) + 1, textHeight), Qt::AlignLeft | Qt::AlignTop, text);
-    };
-    const QColor text = GameColour(g.Back2TextColor);
-    p.setPen(text);
-    for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 25; ++j) {
-            const int n = GapOfCell(i, j);
-            const int x = 3 + i * CellWidth;
-            const int y = j * CellHeight + (CellHeight - textHeight) / 2;
-            const QString label = number(n);
-            draw(x, y, label);
-            if (n == 200) draw(x + fm.horizontalAdvance(label) - 3, y, QStringLiteral("+"));
-        }
-        if (i < 7) {
-            p.drawLine((i + 1) * CellWidth, 0, (i + 1) * CellWidth, h);
-            p.drawLine((i + 1) * CellWidth - 1, 0, (i + 1) * CellWidth - 1, h);
+    // The gap numbers and column lines stay as they are until the size, the font or the
+    // colours change: they are drawn once and kept.
+    const GridKey key{w, h, CellWidth, CellHeight, fontSize_, g.ColorTable(47), g.Back2TextColor};
+    if (!(key == gridKey_) || grid_.isNull()) {
+        gridKey_ = key;
+        grid_ = QImage(w, h, QImage::Format_RGB32);
+        grid_.fill(back);
+        QPainter p(&grid_);
+        p.setFont(WindowFont(fontSize_, true));
+        p.setPen(GameColour(g.Back2TextColor));
+        for (int i = 0; i < 8; ++i) {
+            for (int j = 0; j < 25; ++j) {
+                const int n = GapOfCell(i, j);
+                const int x = 3 + i * CellWidth;
+                const int y = j * CellHeight + (CellHeight - textHeight) / 2;
+                const QString label = number(n);
+                DrawTextAt(p, fm, x, y, label);
+                if (n == 200) DrawTextAt(p, fm, x + fm.horizontalAdvance(label) - 3, y, QStringLiteral("+"));
+            }
+            if (i < 7) {
+                p.drawLine((i + 1) * CellWidth, 0, (i + 1) * CellWidth, h);
+                p.drawLine((i + 1) * CellWidth - 1, 0, (i + 1) * CellWidth - 1, h);
+            }
         }
     }
+    QImage image = grid_.copy();
+    QPainter p(&image);
+    p.setFont(WindowFont(fontSize_, true));
     p.setPen(GameColour(g.Back2HighlightColor));
+    const int offsets[3] = {fm.horizontalAdvance(QStringLiteral("000")), fm.horizontalAdvance(QStringLiteral("0000")),
+                            fm.horizontalAdvance(QStringLiteral("00000"))};
     for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 25; ++j) {
             const int n = GapOfCell(i, j);
             const std::int32_t count = code >= 0 && code <= 90 ? g.RollEventGaps(code, n) : 0;
             if (count <= 0) continue;
             const int y = j * CellHeight + (CellHeight - textHeight) / 2;
-            const QString offset = n < 100 ? QStringLiteral("000") : n < 200 ? QStringLiteral("0000") : QStringLiteral("00000");
-            const int x = 3 + i * CellWidth + fm.horizontalAdvance(offset);
+            const int x = 3 + i * CellWidth + offsets[n < 100 ? 0 : n < 200 ? 1 : 2];
             p.fillRect(QRect(QPoint(x, y), QPoint((i + 1) * CellWidth - 2, y + CellHeight - 1)), back);
-            draw(x, y, number(count));
+            DrawTextAt(p, fm, x, y, number(count));
         }
     }
     p.end();

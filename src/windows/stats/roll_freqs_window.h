@@ -3,6 +3,8 @@
 // occurrence and the grid of the gaps between its occurrences. Several at once.
 #pragma once
 
+#include <QImage>
+
 #include "stats/stats_window.h"
 
 class QAction;
@@ -61,6 +63,15 @@ private:
     void SetColours();
     std::vector<QLabel*> Labels() const;
     double fontSize_ = 9;
+    // The gap grid without its counts, and what it was drawn for.
+    struct GridKey {
+        int w = 0, h = 0, cellWidth = 0, cellHeight = 0;
+        double fontSize = 0;
+        std::int32_t back = 0, text = 0;
+        friend bool operator==(const GridKey&, const GridKey&) = default;
+    };
+    GridKey gridKey_;
+    QImage grid_;
 };
 
 }  // namespace kv

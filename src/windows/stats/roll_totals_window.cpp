@@ -29,16 +29,6 @@ namespace {
 constexpr const char* kResizeWhere = "Roll Totals Form_Resize";
 constexpr const char* kShowWhere = "ShowRollTotals";
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-void Tint(QWidget* w, std::int32_t back, std::int32_t text) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, GameColour(back));
-    pal.setColor(QPalette::WindowText, GameColour(text));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QLabel* Heading(QWidget* parent, const char* name, const char* caption, bool shown) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -49,15 +39,10 @@ QLabel* Heading(QWidget* parent, const char* name, const char* caption, bool sho
 }
 
 // Text with its top left corner at (x, y).
-void TextAt(QPainter& p, int x, int y, const QString& text) {
-    const QFontMetrics fm(p.font());
-    p.drawText(QRect(x, y, fm.horizontalAdvance(text) + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, text);
-}
+void TextAt(QPainter& p, int x, int y, const QString& text) { DrawTextAt(p, p.fontMetrics(), x, y, text); }
 
-int BlankHeight(double size, bool bold) { return QFontMetrics(WindowFont(size, bold)).height(); }
-int WidthOf(double size, bool bold, const QString& text) {
-    return QFontMetrics(WindowFont(size, bold)).horizontalAdvance(text);
-}
+int BlankHeight(double size, bool bold) { return StatsMetrics(size, bold).height(); }
+int WidthOf(double size, bool bold, const QString& text) { return StatsMetrics(size, bold).horizontalAdvance(text); }
 
 }  // namespace
 
@@ -74,11 +59,7 @@ const StatsWindow::Kind& frmRollTotals::WindowKindOf() {
                            &GameState::RollTotalsFormWidth,
                            &GameState::RollTotalsFormHeight,
                            315,
-                           [](QWidget* owner) -> StatsWindow* {
-                               auto* window = new frmRollTotals(owner);
-                               window->Form_Load();
-                               return window;
-                           }};
+                           CreateLoaded<frmRollTotals>};
     return kind;
 }
 
@@ -182,11 +163,11 @@ void frmRollTotals::SetRollTotalsCaptions() {
     FillHandRangeCombo(*cmbHand);
     const auto captions = RollTotalsCaptionsFor(gs().Language);
     if (!captions) return;
-    setWindowTitle(Q(captions->window));
-    mnuNew->setText(Q(captions->newWindow));
-    mnuDisplay->setTitle(Q(captions->display));
-    mnuPrint->setText(Q(captions->print));
-    mnuHelp->setText(Q(captions->help));
+    setWindowTitle(QText(captions->window));
+    mnuNew->setText(QText(captions->newWindow));
+    mnuDisplay->setTitle(QText(captions->display));
+    mnuPrint->setText(QText(captions->print));
+    mnuHelp->setText(QText(captions->help));
 }
 
 void frmRollTotals::Form_Load() {
@@ -375,9 +356,10 @@ void frmRollTotals::Form_Resize() {
     const bool chi = mnuChiSquare->isChecked();
     lblChi2->setVisible(chi);
     lblChi2Die1->setVisible(chi && RollTotalsDisplay == 3);
-    // Heading heights: three lines of their font, so the chi-square captions fit.
-    for (QLabel* label : {lblProbPct, lblProbRolls, lblActualPct, lblNumRolls, lblNumRollsSince, lblChi2, lblChi2Die1})
-        label->resize(label->width(), 3 * QFontMetrics(label->font()).height());
+    // Heading heights: two lines of their font, three for the chi-square captions.
+    for (QLabel* label : {lblProbPct, lblProbRolls, lblActualPct, lblNumRolls, lblNumRollsSince})
+        label->resize(label->width(), 2 * QFontMetrics(label->font()).height());
+    for (QLabel* label : {lblChi2, lblChi2Die1}) label->resize(label->width(), 3 * QFontMetrics(label->font()).height());
     for (QLabel* label : {lblHAxisPct, lblHAxisProb, lblHAxisActual}) label->adjustSize();
     picRollGraph->resize(GW, picRollGraph->height());
     picRollGraphDie1->resize(GW, picRollGraphDie1->height());
@@ -557,7 +539,7 @@ void frmRollTotals::DrawRollTotalsWindow() {
             within = i <= 6 ? i : i - 6;
         }
         const int top = static_cast<int>(T + (within - 0.5) * R - h2 / 2.0);
-        const QString label = Q(row.label);
+        const QString label = QText(row.label);
         TextAt(p, X - 8 - rowMetrics.horizontalAdvance(label), top, label);
         if (H > 21) TextAt(p, picRollData->x() + picRollData->width() + 8, top, label);
         const int slot = RollTotalsColourSlot(row.code);
@@ -584,6 +566,7 @@ void frmRollTotals::DrawRollTotalsWindow() {
     lblHAxisProb->move(c - lblHAxisProb->width(), lblHAxisPct->y() + lblHAxisPct->height() + 2);
     lblHAxisActual->move(c, lblHAxisProb->y());
     picTotalRolls->move(lblNumRolls->x() - (picTotalRolls->width() - lblNumRolls->width()) / 2, lblHAxisPct->y() + 3);
+    picTotalRolls->raise();
     // Colours that follow the graph background.
     ProbBarColor = ColorBrightness(RTBGColor) > 130 ? 0x585858 : 0xD2D2D2;
     Tint(lblHAxisProb, ProbBarColor, ContrastColor(ProbBarColor));
@@ -630,8 +613,10 @@ void frmRollTotals::ShowRollTotals() {
         const int iw = picTotalRolls->InnerWidth();
         const int ih = picTotalRolls->InnerHeight();
         const QString nines(total.size(), QLatin1Char('9'));
-        const double size = FitFontSize(13, 0.5, 4, [&](double s) {
-            return BlankHeight(s, false) < ih - 2 && WidthOf(s, false, nines) < iw - 2;
+        const double size = fits_({0, iw, ih, total.size()}, [&] {
+            return FitFontSize(13, 0.5, 4, [&](double s) {
+                return BlankHeight(s, false) < ih - 2 && WidthOf(s, false, nines) < iw - 2;
+            });
         });
         QImage box(std::max(iw, 1), std::max(ih, 1), QImage::Format_RGB32);
         box.fill(GameColour(RTBGColor));
@@ -646,22 +631,31 @@ void frmRollTotals::ShowRollTotals() {
         picTotalRolls->update();
     });
     // Fonts of the scale, the headings and the rows.
-    const double scaleSize = FitFontSize(13, 0.5, 4, [this](double s) {
-        return WidthOf(s, false, QStringLiteral("99.99")) < graphBuild_.width() / 4;
+    const double scaleSize = fits_({1, graphBuild_.width()}, [this] {
+        return FitFontSize(13, 0.5, 4, [this](double s) {
+            return WidthOf(s, false, QStringLiteral("99.99")) < graphBuild_.width() / 4;
+        });
     });
-    const double headingSize = FitFontSize(13, 0.5, 4, [this](double s) {
-        return WidthOf(s, true, QStringLiteral("% rolled ")) < lblActualPct->width();
+    const double headingSize = fits_({2, lblActualPct->width()}, [this] {
+        return FitFontSize(13, 0.5, 4, [this](double s) {
+            return WidthOf(s, true, QStringLiteral("% rolled ")) < lblActualPct->width();
+        });
     });
     if (headingSize != lblProbPct->font().pointSizeF())
         for (QLabel* label : {lblProbPct, lblProbRolls, lblActualPct, lblNumRolls, lblNumRollsSince, lblChi2, lblChi2Die1})
             label->setFont(WindowFont(headingSize, false));
     const bool probRollsShown = !lblProbRolls->isHidden();
     const QString decimalTotal = QString::fromStdString(FormatNumber(static_cast<double>(figures_.rolls), "#,0.00;-#,#;0"));
-    dataFontSize_ = FitFontSize(13, 0.5, 4, [&](double s) {
-        return BlankHeight(s, false) <= 2 * BarWidth + 8 && WidthOf(s, false, QStringLiteral("% rolled")) < lblActualPct->width() &&
-               WidthOf(s, false, total) <= lblNumRolls->width() - 6 &&
-               (!probRollsShown || WidthOf(s, false, decimalTotal) <= lblNumRolls->width() - 6);
-    });
+    dataFontSize_ = fits_({3, BarWidth, lblActualPct->width(), lblNumRolls->width(), total.size(),
+                           probRollsShown ? decimalTotal.size() : -1},
+                          [&] {
+                              return FitFontSize(13, 0.5, 4, [&](double s) {
+                                  return BlankHeight(s, false) <= 2 * BarWidth + 8 &&
+                                         WidthOf(s, false, QStringLiteral("% rolled")) < lblActualPct->width() &&
+                                         WidthOf(s, false, total) <= lblNumRolls->width() - 6 &&
+                                         (!probRollsShown || WidthOf(s, false, decimalTotal) <= lblNumRolls->width() - 6);
+                              });
+                          });
     // Scale labels, copied under the graph.
     GuardedStep(kShowWhere, [&] {
         QImage& surface = Surface()->image;
@@ -706,8 +700,8 @@ void frmRollTotals::ShowRollTotals() {
         graph.drawLine(0, y, gw, y);
         data.drawLine(0, y, dataBuild_.width(), y);
     }
-    data.setFont(WindowFont(dataFontSize_, false));
-    const QFontMetrics dm(data.font());
+    dataText_.SetFont(WindowFont(dataFontSize_, false));
+    const int textHeight = dataText_.Height();
     const bool probBars = (DisplayItems & kShowProbBars) != 0;
     const double scale = BarHighest > 0 ? BarHighest : 100;
     for (int i = 1; i <= n; ++i) {
@@ -723,15 +717,15 @@ void frmRollTotals::ShowRollTotals() {
             const int right = static_cast<int>(gw * row.probable / scale);
             graph.fillRect(QRect(QPoint(0, y0 + 4), QPoint(right, y0 + BarWidth + 3)), gridColour);
         }
-        const int ty = static_cast<int>(y0 + R / 2.0 - dm.height() / 2.0);
+        const int ty = static_cast<int>(y0 + R / 2.0 - textHeight / 2.0);
         const auto cell = [&](const QLabel* label, const std::string& text, const QColor& pen, bool first) {
             if (label->isHidden()) return;
             const QString t = QString::fromStdString(text);
-            const int tw = dm.horizontalAdvance(t);
+            const int tw = dataText_.Width(t);
             const int x = first ? label->width() / 2 - tw / 2
                                 : label->x() - picRollData->x() + label->width() / 2 - tw / 2;
             data.setPen(pen);
-            TextAt(data, x, ty, t);
+            dataText_.Draw(data, x, ty, t);
         };
         cell(lblProbPct, row.probPct, gridColour, true);
         cell(lblProbRolls, row.probRolls, gridColour, false);
@@ -753,8 +747,13 @@ void frmRollTotals::ShowRollTotals() {
         copy(picRollGraph, graphBuild_, 6 * R);
         copy(picRollData, dataBuild_, 6 * R);
     } else {
-        copy(picRollGraph, graphBuild_, 0);
-        copy(picRollData, dataBuild_, 0);
+        // The finished pictures change places with the shown ones in one step; the old
+        // ones become the next build pictures.
+        for (auto [pic, build] : {std::pair{picRollGraph, &graphBuild_}, std::pair{picRollData, &dataBuild_}}) {
+            if (pic->image.size() != build->size()) pic->image = QImage(build->size(), QImage::Format_RGB32);
+            std::swap(pic->image, *build);
+            pic->update();
+        }
     }
     lblChi2->setText(LinesOf(ChiSquareCaption("chisquare", figures_.main)));
     if (RollTotalsDisplay == 3) lblChi2Die1->setText(LinesOf(ChiSquareCaption("chi-square", figures_.die1)));

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "stats/roll_totals_figures.h"
+#include "stats/stats_controls.h"
 #include "stats/stats_window.h"
 #include "ui/color_palette.h"
 
@@ -18,9 +19,6 @@ class QMenu;
 
 namespace kv {
 
-class PeriodCombo;
-class PlayerList;
-class StatsPicture;
 
 class frmRollTotals : public StatsWindow, public PaletteWindow {
     Q_OBJECT
@@ -110,6 +108,8 @@ private:
     QImage graphBuild_, dataBuild_;
     double graphFontSize_ = 9, dataFontSize_ = 9;
     int selfHand_ = 2;
+    FitMemo fits_;
+    TextCache dataText_;
 };
 
 // The last deactivated window's bar scale, kept while the program runs.

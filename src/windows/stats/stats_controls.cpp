@@ -6,14 +6,28 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include <cmath>
+#include <map>
+
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "stats/stat_periods.h"
 #include "ui/message_box.h"
 #include "ui/show_message.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
+
+QString QText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void Tint(QWidget* control, std::int32_t back, std::int32_t text) {
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, GameColour(back));
+    pal.setColor(QPalette::WindowText, GameColour(text));
+    control->setPalette(pal);
+    control->setAutoFillBackground(true);
+}
 
 // ---- PeriodCombo
 
@@ -133,6 +147,58 @@ void StatsPicture::paintEvent(QPaintEvent* event) {
 void StatsPicture::mousePressEvent(QMouseEvent* event) {
     QFrame::mousePressEvent(event);
     emit clicked();
+}
+
+// ---- text
+
+const QFontMetrics& StatsMetrics(double points, bool bold) {
+    static std::map<std::pair<int, bool>, QFontMetrics> cache;
+    const std::pair<int, bool> key{static_cast<int>(std::lround(points * 10)), bold};
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, QFontMetrics(WindowFont(points, bold))).first;
+    return it->second;
+}
+
+void DrawTextAt(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& text) {
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+void TextCache::SetFont(const QFont& font) {
+    if (set_ && font == font_) return;
+    set_ = true;
+    font_ = font;
+    height_ = QFontMetrics(font).height();
+    texts_.clear();
+    widths_.clear();
+}
+
+int TextCache::Width(const QString& text) {
+    auto it = widths_.find(text);
+    if (it == widths_.end()) {
+        if (widths_.size() > 4096) widths_.clear();
+        it = widths_.insert(text, QFontMetrics(font_).horizontalAdvance(text));
+    }
+    return it.value();
+}
+
+void TextCache::Draw(QPainter& painter, int x, int y, const QString& text) {
+    auto it = texts_.find(text);
+    if (it == texts_.end()) {
+        if (texts_.size() > 4096) texts_.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), font_);
+        it = texts_.insert(text, prepared);
+    }
+    painter.setFont(font_);
+    painter.drawStaticText(x, y, it.value());
+}
+
+double FitMemo::operator()(std::vector<long long> key, const std::function<double()>& fit) {
+    auto it = sizes_.find(key);
+    if (it != sizes_.end()) return it->second;
+    if (sizes_.size() > 256) sizes_.clear();
+    return sizes_.emplace(std::move(key), fit()).first->second;
 }
 
 // ---- printing

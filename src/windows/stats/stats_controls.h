@@ -3,20 +3,32 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
+#include <QStaticText>
 #include <QImage>
 #include <QObject>
 
 #include <functional>
+#include <map>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ports/print_device.h"
 
 class QLabel;
+class QPainter;
 class QListWidget;
 
 namespace kv {
+
+// A text of the game as a Qt string.
+QString QText(std::string_view text);
+// Back and text colours of a control (game colours, 0x00BBGGRR).
+void Tint(QWidget* control, std::int32_t back, std::int32_t text);
 
 // The period list: white on blue, black on white while dropped down.
 class PeriodCombo : public QComboBox {
@@ -76,6 +88,43 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The metrics of the window font (Arial) at a size, kept once measured: the windows
+// try many sizes on every refresh.
+const QFontMetrics& StatsMetrics(double points, bool bold);
+// Draws a text with its top left corner at (x, y) in the painter's font, whose metrics
+// are given.
+void DrawTextAt(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& text);
+
+// Texts measured and drawn through a cache: the statistics windows draw the same short
+// figures again and again after every roll.
+class TextCache {
+public:
+    // The font of the texts; a new font empties the cache.
+    void SetFont(const QFont& font);
+    const QFont& Font() const { return font_; }
+    int Height() const { return height_; }
+    int Width(const QString& text);
+    // Draws the text with its top left corner at (x, y) in the painter's pen.
+    void Draw(QPainter& painter, int x, int y, const QString& text);
+
+private:
+    QFont font_;
+    int height_ = 0;
+    bool set_ = false;
+    QHash<QString, QStaticText> texts_;
+    QHash<QString, int> widths_;
+};
+
+// Font sizes fitted once per set of inputs: a refresh whose inputs did not change takes
+// the size found before.
+class FitMemo {
+public:
+    double operator()(std::vector<long long> key, const std::function<double()>& fit);
+
+private:
+    std::map<std::vector<long long>, double> sizes_;
 };
 
 // A statistics page: sets the help topic, asks whether to print (nothing unless Yes),

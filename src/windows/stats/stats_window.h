@@ -40,6 +40,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+class StatsWindow;
+// The usual way a kind creates its window: construct it, then run its first load.
+template <class W>
+StatsWindow* CreateLoaded(QWidget* owner) {
+    auto* window = new W(owner);
+    window->Form_Load();
+    return window;
+}
+
 class StatsWindow : public QMainWindow, public OpenWindow {
     Q_OBJECT
 public:
