@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "stats/roll_totals_window.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_windows_install.h"
+#include "ui/language.h"
 #include "ui/reload_open_forms.h"
 
 namespace kv {
@@ -221,6 +223,62 @@ TEST_F(RollStatsWindowsTest, ContentsFollowTheRollsAndTheChoices) {
     gs().RollTotalsSkew = 0;
     w->ToggleSkew();
     EXPECT_EQ(gs().RollTotalsSkew, 0);
+}
+
+TEST_F(RollStatsWindowsTest, TheSplitterFollowsTheMouseBetweenThePanes) {
+    auto* w = Open<frmRollTotals>(760, 540);
+    QWidget* surface = w->Surface();
+    const int gapX = w->picRollGraph->x() + w->picRollGraph->width() + 5;
+    const int y = w->picRollGraph->y() + 20;
+    const auto move = [surface](int x, int my, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, my), surface->mapToGlobal(QPointF(x, my)), Qt::NoButton,
+                          buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &event);
+    };
+    move(gapX, y, Qt::NoButton);
+    EXPECT_EQ(surface->cursor().shape(), Qt::SplitHCursor);
+    const double before = w->SplitFraction;
+    move(gapX + 60, y, Qt::LeftButton);
+    EXPECT_GT(w->SplitFraction, before);
+    move(w->picRollGraph->x() + 5, y, Qt::NoButton);
+    EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(RollStatsWindowsTest, RecolouringAndALanguageChange) {
+    auto* w = Open<frmRollTotals>(760, 540);
+    w->ApplyPaletteColours(4, {0xFFFFFF, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(w->RTBGColor, 0xFFFFFF);
+    EXPECT_EQ(w->ProbBarColor, 0x585858);
+    w->ApplyPaletteColours(3, {1, 2, 3, 4, 5, 6}, -1);
+    EXPECT_EQ(w->RowColours()[5], 6);  // the 7 takes slot 5
+    EXPECT_EQ(w->RowColours()[0], 1);
+    w->cmbHand->setCurrentIndex(4);
+    emit w->cmbHand->activated(4);
+    gs().Language = kItalian;
+    ReloadOpenForms();
+    EXPECT_EQ(w->windowTitle(), "Rotolo Totali");
+    EXPECT_EQ(w->cmbHand->currentText(), "Tutte le sessioni");
+    // Closing keeps the colours for the next window.
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gs().RollTotalsColors(5, 0), 6);
+    EXPECT_EQ(gs().LastRTBGColor, 0xFFFFFF);
+    EXPECT_EQ(gs().RollTotalsFormCount, 0);
+}
+
+TEST_F(RollStatsWindowsTest, HandPeriodsExplainTheCredit) {
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    GameState& g = gs();
+    g.Shooter = 2;
+    g.OriginalShooter = 1;
+    auto* w = Open<frmRollTotals>(760, 540);
+    w->cmbHand->setCurrentIndex(0);
+    emit w->cmbHand->activated(0);
+    EXPECT_TRUE(w->lblExplain->text().contains("credited to Ann"));
+    w->cmbHand->setCurrentIndex(2);
+    emit w->cmbHand->activated(2);
+    EXPECT_TRUE(w->lblExplain->text().contains("credited to Ann"));
 }
 
 TEST_F(RollStatsWindowsTest, PlayersFollowSeatsAndRemovals) {
