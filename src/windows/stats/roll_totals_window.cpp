@@ -141,6 +141,13 @@ void frmRollTotals::BuildMenus() {
     mnuActualPct = item("% &rolled", kShowActualPct);
     mnuNumRollsSinceLast = item("# rolls since &last", kShowRollsSince);
     mnuChiSquare = item("&Chi square", kShowChiSquare);
+    // The precision choices are kept hidden; choosing one only lays the window out again.
+    mnuDisplay->addSeparator()->setVisible(false);
+    QMenu* precision = mnuDisplay->addMenu(QStringLiteral("Pr&ecision"));
+    precision->setObjectName(QStringLiteral("mnuSetPrecision"));
+    for (const char* digits : {"&2", "&4", "&6"})
+        connect(precision->addAction(QString::fromLatin1(digits)), &QAction::triggered, this, [this] { Relayout(); });
+    precision->menuAction()->setVisible(false);
     mnuDisplay->addSeparator();
     mnuGraphBGColor = mnuDisplay->addAction(QStringLiteral("Graph &background color ..."));
     mnuGraphColor = mnuDisplay->addAction(QStringLiteral("&Graph bars color ..."));
