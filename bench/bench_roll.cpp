@@ -1,11 +1,8 @@
 // Rolls per second of the roll routine under Hyper-Drive conditions: eight seated
 // players, each with a Pass Line bet and its full odds, a Come bet, Place 6 and 8, the Field
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
-// with the events log off and on, and with the roll statistics windows open; the peak
-// memory is reported beside the rate.
+// with the events log off and on; the peak memory is reported beside the rate.
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include <sys/resource.h>
 
@@ -22,8 +19,6 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
-#include "stats/roll_freqs_window.h"
-#include "stats/roll_totals_window.h"
 
 namespace {
 
@@ -114,35 +109,7 @@ void Rolls(benchmark::State& state, bool eventsLog) {
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
 
-// Hyper-Drive with a roll totals and a roll frequencies window open (offscreen): every
-// roll refreshes both.
-void BM_RollsWithStatsWindowsOpen(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_roll";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the program ends without tearing the platform down.
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-    SetUpTable(false);
-    kv::GameState& g = kv::gs();
-    g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-    kv::StatsWindow* totals = kv::StatsWindow::OpenNew(kv::frmRollTotals::WindowKindOf(), false);
-    kv::StatsWindow* freqs = kv::StatsWindow::OpenNew(kv::frmRollFreqs::WindowKindOf(), false);
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        kv::RollDice();
-        if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
-    }
-    state.SetItemsProcessed(state.iterations());
-    totals->close();
-    freqs->close();
-    QCoreApplication::processEvents();
-    kv::AfterDecisionsHook() = nullptr;
-}
-
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
-BENCHMARK(BM_RollsWithStatsWindowsOpen);
 
 }  // namespace

@@ -269,7 +269,8 @@ void frmRollFreqs::ShowRollFreqs() {
     // The gap numbers and column lines stay as they are until the size, the font or the
     // colours change: they are drawn once and kept.
     const GridKey key{w, h, CellWidth, CellHeight, fontSize_, g.ColorTable(47), g.Back2TextColor};
-    if (!(key == gridKey_) || grid_.isNull()) {
+    const bool newGrid = !(key == gridKey_) || grid_.isNull();
+    if (newGrid) {
         gridKey_ = key;
         grid_ = QImage(w, h, QImage::Format_RGB32);
         grid_.fill(back);
@@ -291,7 +292,17 @@ void frmRollFreqs::ShowRollFreqs() {
             }
         }
     }
-    QImage image = grid_.copy();
+    // A full picture when the grid, the event or the highlight colour changed; otherwise
+    // only the cells whose counts changed since the last call are drawn again.
+    const bool full = newGrid || code != shownCode_ || g.Back2HighlightColor != shownHighlight_ ||
+                      picRollFreqs->image.size() != grid_.size();
+    if (full) {
+        picRollFreqs->image = grid_.copy();
+        shownCounts_.fill(0);
+        shownCode_ = code;
+        shownHighlight_ = g.Back2HighlightColor;
+    }
+    QImage& image = picRollFreqs->image;
     QPainter p(&image);
     p.setFont(WindowFont(fontSize_, true));
     p.setPen(GameColour(g.Back2HighlightColor));
@@ -301,15 +312,16 @@ void frmRollFreqs::ShowRollFreqs() {
         for (int j = 0; j < 25; ++j) {
             const int n = GapOfCell(i, j);
             const std::int32_t count = code >= 0 && code <= 90 ? g.RollEventGaps(code, n) : 0;
-            if (count <= 0) continue;
+            std::int32_t& shown = shownCounts_[static_cast<std::size_t>(n)];
+            if (count == shown || (count <= 0 && shown <= 0)) continue;
+            shown = count;
             const int y = j * CellHeight + (CellHeight - textHeight) / 2;
             const int x = 3 + i * CellWidth + offsets[n < 100 ? 0 : n < 200 ? 1 : 2];
             p.fillRect(QRect(QPoint(x, y), QPoint((i + 1) * CellWidth - 2, y + CellHeight - 1)), back);
-            DrawTextAt(p, fm, x, y, number(count));
+            if (count > 0) DrawTextAt(p, fm, x, y, number(count));
         }
     }
     p.end();
-    picRollFreqs->image = image;
     picRollFreqs->update();
 }
 

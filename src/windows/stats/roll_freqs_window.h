@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <array>
+#include <cstdint>
+
 #include "stats/stats_window.h"
 
 class QAction;
@@ -72,6 +75,10 @@ private:
     };
     GridKey gridKey_;
     QImage grid_;
+    // The counts the picture shows, by gap, for the event and highlight colour drawn.
+    std::array<std::int32_t, 201> shownCounts_{};
+    int shownCode_ = -1;
+    std::int32_t shownHighlight_ = -1;
 };
 
 }  // namespace kv
