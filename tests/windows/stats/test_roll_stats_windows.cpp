@@ -249,6 +249,11 @@ TEST_F(RollStatsWindowsTest, RecolouringAndALanguageChange) {
     w->ApplyPaletteColours(4, {0xFFFFFF, 0, 0, 0, 0, 0}, 0);
     EXPECT_EQ(w->RTBGColor, 0xFFFFFF);
     EXPECT_EQ(w->ProbBarColor, 0x585858);
+    // Brightness 130 still counts as dark (light grey bars); 131 as light.
+    w->ApplyPaletteColours(4, {0x828282, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(w->ProbBarColor, 0xD2D2D2);
+    w->ApplyPaletteColours(4, {0x838383, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(w->ProbBarColor, 0x585858);
     w->ApplyPaletteColours(3, {1, 2, 3, 4, 5, 6}, -1);
     EXPECT_EQ(w->RowColours()[5], 6);  // the 7 takes slot 5
     EXPECT_EQ(w->RowColours()[0], 1);
@@ -262,7 +267,7 @@ TEST_F(RollStatsWindowsTest, RecolouringAndALanguageChange) {
     w->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(gs().RollTotalsColors(5, 0), 6);
-    EXPECT_EQ(gs().LastRTBGColor, 0xFFFFFF);
+    EXPECT_EQ(gs().LastRTBGColor, 0x838383);
     EXPECT_EQ(gs().RollTotalsFormCount, 0);
 }
 
