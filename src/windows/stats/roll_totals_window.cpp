@@ -696,16 +696,17 @@ void frmRollTotals::ShowRollTotals() {
     data.setPen(gridColour);
     const int gw = graphBuild_.width();
     const double q = gw / 4.0;
-    for (int k = 1; k <= 3; ++k) graph.drawLine(static_cast<int>(q * k), 0, static_cast<int>(q * k), graphBuild_.height());
+    // Grid lines are one pixel wide and straight: filled as thin boxes.
+    for (int k = 1; k <= 3; ++k) graph.fillRect(static_cast<int>(q * k), 0, 1, graphBuild_.height(), gridColour);
     const auto columns = ColumnLabels();
     for (std::size_t i = 1; i < 6; ++i) {
         if (columns[i]->isHidden()) continue;
         const int lx = columns[i]->x() - picRollData->x() - 2;
-        data.drawLine(lx, 0, lx, dataBuild_.height());
+        data.fillRect(lx, 0, 1, dataBuild_.height(), gridColour);
     }
     for (int y = R - 1; y <= graphBuild_.height(); y += R) {
-        graph.drawLine(0, y, gw, y);
-        data.drawLine(0, y, dataBuild_.width(), y);
+        graph.fillRect(0, y, gw, 1, gridColour);
+        data.fillRect(0, y, dataBuild_.width(), 1, gridColour);
     }
     dataText_.SetFont(WindowFont(dataFontSize_, false));
     const int textHeight = dataText_.Height();
