@@ -16,6 +16,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
 #include "state/game_text.h"
+#include "stats/stats_windows_install.h"
 #include "ui/show_message.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -156,8 +157,8 @@ constexpr MenuEntry kMenus[] = {
     {"mnuHands", -1, "mnuStatistics", false},
     {"mnuBankroll", -1, "mnuStatistics", false},
     {"-", -1, "mnuStatistics", true},
-    {"mnuRollTotals", -1, "mnuStatistics", false},
-    {"mnuRollFreqs", -1, "mnuStatistics", false},
+    {"mnuRollTotals", -1, "mnuStatistics", true},
+    {"mnuRollFreqs", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuBetResults", -1, "mnuStatistics", false},
     {"mnuBetTrends", -1, "mnuStatistics", false},
@@ -250,6 +251,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     SetMenuCaptionsSeam() = [this](LanguageId language) { SetMenuCaptions(language); };
     InstallKeyboard();
     InstallLifeCycle();
+    InstallStatisticsWindows();
 
     tmrResize_.setSingleShot(true);
     tmrResize_.setInterval(200);
