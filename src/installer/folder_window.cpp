@@ -91,7 +91,7 @@ frmFile::frmFile(QWidget* parent) : QDialog(parent) {
                         QRect(8, 8, 137, 49));
     lblDefaultFolderEntered = PlainLabel(
         picInstructions,
-        QStringLiteral("The default folder ~/Kestrova may already be entered below but you may "
+        QStringLiteral("The default folder ~/\u2060Kestrova may already be entered below but you may "
                        "choose another or enter a new one if you like."),
         QRect(8, 72, 137, 97));
     for (QLabel* l : {Label7, lblDefaultFolderEntered}) {

@@ -31,8 +31,15 @@ ModalRobot::~ModalRobot() { EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join
 
 void ModalRobot::Poll() {
     QWidget* w = QApplication::activeModalWidget();
-    if (w == nullptr || !w->isVisible() || w->property("kvRobotSeen").toBool()) return;
-    w->setProperty("kvRobotSeen", true);
+    // A window is answered each time it comes to the top and stays there a moment
+    // (a window seen on top only while another replaces it is left alone).
+    if (w != candidate_) {
+        candidate_ = w;
+        since_.start();
+        return;
+    }
+    if (w == nullptr || !w->isVisible() || w == lastTop_ || since_.elapsed() < 30) return;
+    lastTop_ = w;
     seen << w->objectName() + ": " + w->windowTitle();
     QPointer<QWidget> window(w);
     if (steps_.empty()) {

@@ -2,7 +2,10 @@
 // temporary home with its XDG folders, and a reader of desktop entries.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -17,7 +20,7 @@ class QPushButton;
 
 namespace kvi_test {
 
-// Answers each modal window as it appears with the next step. A window that comes
+// Answers the modal window on top, each time another comes to the top, with the next step. A window that comes
 // when no step is left is recorded and closed, so a test never hangs.
 class ModalRobot : public QObject {
 public:
@@ -34,6 +37,9 @@ private:
     void Poll();
     QTimer timer_;
     std::deque<Step> steps_;
+    QPointer<QWidget> lastTop_;
+    QPointer<QWidget> candidate_;
+    QElapsedTimer since_;
 };
 
 // A key pressed and released on the widget (with modifiers).

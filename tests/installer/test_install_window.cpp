@@ -158,7 +158,9 @@ TEST_F(InstallWindowTest, CtrlAltEShowsTheLastErrorOnlyWhenThereIsOne) {
             QApplication::processEvents();
             EXPECT_TRUE(robot.Done());
         }
-        if (c.shown) EXPECT_EQ(text, "Boom");
+        if (c.shown) {
+            EXPECT_EQ(text, "Boom");
+        }
         EXPECT_TRUE(w.isVisible());
     }
 }

@@ -57,8 +57,9 @@ TEST_F(InstallerMessageTest, ShortMessageGetsTheLeastWidthPlusTheIconsShare) {
         const int centre = shown[0]->x() + shown[0]->width() / 2;
         EXPECT_NEAR(centre, box->width() / 2, 4) << std::hex << c.flags;
         EXPECT_EQ(box->picDisplay->isVisibleTo(box.get()), (c.flags & 0x700) != 0);
-        if (c.flags & 0x700)
+        if (c.flags & 0x700) {
             EXPECT_EQ(box->picDisplay->x() + box->picDisplay->width(), box->width() - 15);
+        }
     }
 }
 
@@ -104,8 +105,11 @@ TEST_F(InstallerMessageTest, IconFlagsShowOnlyTheFirstIcon) {
         auto box = Box("x", c.flags);
         EXPECT_EQ(box->picDisplay->size(), c.icon) << std::hex << c.flags;
         const QImage shown = box->picDisplay->pixmap().toImage();
-        if (c.flags & 0x100) EXPECT_EQ(shown, info) << std::hex << c.flags;
-        else if (c.flags & 0x200) EXPECT_EQ(shown, stop) << std::hex << c.flags;
+        if (c.flags & 0x100) {
+            EXPECT_EQ(shown, info) << std::hex << c.flags;
+        } else if (c.flags & 0x200) {
+            EXPECT_EQ(shown, stop) << std::hex << c.flags;
+        }
     }
 }
 
@@ -120,7 +124,9 @@ TEST_F(InstallerMessageTest, InputBoxesFollowTheirFlags) {
         const int labelBottom = box->lblMsg->y() + box->lblMsg->height();
         const int gap = c.first ? 13 : 0;
         EXPECT_EQ(box->cmdButton[0]->y(), labelBottom + gap + 25) << std::hex << c.flags;
-        if (c.first) EXPECT_EQ(box->txtInput[0]->y(), labelBottom);
+        if (c.first) {
+            EXPECT_EQ(box->txtInput[0]->y(), labelBottom);
+        }
     }
     // Two boxes stand on the first and second thirds of the window.
     auto two = Box("Two amounts?", 0xC1);
@@ -186,9 +192,10 @@ TEST_F(InstallerMessageTest, AmountTextsConvert) {
         Installer().LastErrorText.clear();
         EXPECT_EQ(kvi::CurrencyConversion(c.text), c.amount) << c.text;
         EXPECT_EQ(!Installer().LastErrorText.isEmpty(), c.error) << c.text;
-        if (c.error)
+        if (c.error) {
             EXPECT_TRUE(Installer().LastErrorText.endsWith(
                 "\r occurred, at: Currency conversion function"));
+        }
     }
 }
 
