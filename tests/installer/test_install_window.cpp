@@ -134,6 +134,26 @@ TEST_F(InstallWindowTest, DiceTurnThroughSixteenFrames) {
     EXPECT_TRUE(red);
 }
 
+TEST_F(InstallWindowTest, CopyBarFillsThePanelFromTheLeft) {
+    frmInstall w;
+    w.show();
+    QApplication::processEvents();
+    const QRgb cyan = qRgb(0, 255, 255);
+    w.ShowCopyProgress(0, 0);  // nothing to copy: no bar
+    EXPECT_NE(w.picWelcome->grab().toImage().pixel(2, 2), cyan);
+    w.ShowCopyProgress(1, 3);
+    QImage panel = w.picWelcome->grab().toImage();
+    const int third = w.picWelcome->width() / 3;
+    EXPECT_EQ(panel.pixel(third - 1, w.picWelcome->height() - 1), cyan);
+    EXPECT_NE(panel.pixel(third + 1, 2), cyan);
+    // The bar covers the panel's texts too.
+    EXPECT_EQ(panel.pixel(third - 1, w.Label5[0]->y() + w.Label5[0]->height() / 2), cyan);
+    w.ShowCopyProgress(3, 3);
+    panel = w.picWelcome->grab().toImage();
+    EXPECT_EQ(panel.pixel(w.picWelcome->width() - 1, 0), cyan);
+    w.grab().save(QDir::tempPath() + "/kvinstall-copy-bar.png");
+}
+
 TEST_F(InstallWindowTest, CtrlAltEShowsTheLastErrorOnlyWhenThereIsOne) {
     struct Case { Qt::KeyboardModifiers mods; const char* error; bool shown; };
     const Case cases[] = {{Qt::ControlModifier | Qt::AltModifier, "Boom", true},
