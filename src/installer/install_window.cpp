@@ -192,7 +192,8 @@ bool frmInstall::FormKeyDown(QKeyEvent& key) {
     const Qt::KeyboardModifiers mods =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        cmdInstall->click();
+        // The final screen hides Install: Escape has no button to press there.
+        if (cmdInstall->isVisibleTo(this)) cmdInstall->click();
         return true;
     }
     if (key.key() == Qt::Key_E && mods == (Qt::ControlModifier | Qt::AltModifier)) {

@@ -59,6 +59,21 @@ TEST_F(InstallWindowTest, KeysAndCloseBoxOfAQuestion) {
     }
 }
 
+TEST_F(InstallWindowTest, EscapeOnTheFinalScreenPressesNothing) {
+    frmInstall w;
+    w.cmdInstall->hide();
+    w.show();
+    QApplication::processEvents();
+    Installer().MsgResult = 0;
+    {
+        ModalRobot robot;  // a folder dialog opened here would be an unexpected window
+        kvi_test::PressKey(w.cmdExit, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Installer().MsgResult, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(InstallWindowTest, ActivationStartsTheDiceAt80AndPutsThePointerOnExit) {
     frmInstall w;
     w.show();
