@@ -1,11 +1,12 @@
-# kv_add_test_dir(<dir> LABEL <label> LINK <targets...> [GUI])
+# kv_add_test_dir(<dir> LABEL <label> LINK <targets...> [GUI] [FIXTURES <fixtures>])
 # Every test_*.cpp in <dir> becomes one test executable whose GoogleTest cases are
 # registered with CTest under <label>. GUI tests run on Qt's offscreen platform.
+# FIXTURES names CTest fixtures that every test of the folder requires.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(kv_add_test_dir dir)
-  cmake_parse_arguments(T "GUI" "LABEL" "LINK" ${ARGN})
+  cmake_parse_arguments(T "GUI" "LABEL;FIXTURES" "LINK" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${dir}/test_*.cpp")
   file(GLOB _helpers CONFIGURE_DEPENDS "${dir}/*_fixture.cpp" "${dir}/*_helpers.cpp")
   foreach(_src IN LISTS _sources)
@@ -20,10 +21,14 @@ function(kv_add_test_dir dir)
       target_link_libraries(${_target} PRIVATE GTest::gtest_main)
       set(_env "")
     endif()
+    set(_fixtures "")
+    if(T_FIXTURES)
+      set(_fixtures FIXTURES_REQUIRED "${T_FIXTURES}")
+    endif()
     gtest_discover_tests(${_target}
       TEST_PREFIX "${T_LABEL}."
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${_env}" TIMEOUT 600)
+      PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${_env}" TIMEOUT 600 ${_fixtures})
   endforeach()
 endfunction()
