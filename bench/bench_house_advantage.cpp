@@ -27,6 +27,22 @@ void AllBets(benchmark::State& state) {
 }
 BENCHMARK(AllBets)->Arg(0)->Arg(1)->ArgName("loaded");
 
+// The same right after an edit of a payoff, as the table is painted after a change on
+// another page: nothing is kept between calls, so the edit costs nothing extra.
+void AllBetsAfterEdit(benchmark::State& state) {
+    FreshDefaults(false);
+    kv::Money won = kv::gs().Payoffs(kv::WonAmount, 33);
+    for (auto _ : state) {
+        won = won == kv::Money::FromWhole(7) ? kv::Money::FromWhole(8) : kv::Money::FromWhole(7);
+        kv::gs().Payoffs(kv::WonAmount, 33) = won;
+        for (int bet = 1; bet <= 93; ++bet) {
+            const kv::BetFigures f = kv::FigureAdvantage(bet);
+            benchmark::DoNotOptimize(f);
+        }
+    }
+}
+BENCHMARK(AllBetsAfterEdit);
+
 void OneBet(benchmark::State& state) {
     FreshDefaults(false);
     const int bet = static_cast<int>(state.range(0));

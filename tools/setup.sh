@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
-  fonts-liberation2
+  fonts-liberation2 desktop-file-utils
   xvfb xdotool imagemagick x11-utils
 )
 

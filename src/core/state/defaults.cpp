@@ -36,13 +36,14 @@ void SetCheckDenominations() {
     g.ChipDenomination(5) = Whole(500);
 }
 
+int DefaultCompBet(int bet) {
+    const bool odds = (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
+    return odds ? 0 : -1;
+}
+
 void InitBetFlags() {
     GameState& g = gs();
-    for (int bet = 1; bet <= 93; ++bet) g.CompBets(bet) = -1;
-    for (int bet = 13; bet <= 18; ++bet) g.CompBets(bet) = 0;
-    for (int bet = 25; bet <= 30; ++bet) g.CompBets(bet) = 0;
-    g.CompBets(44) = 0;
-    g.CompBets(47) = 0;
+    for (int bet = 1; bet <= 93; ++bet) g.CompBets(bet) = DefaultCompBet(bet);
 }
 
 void SetDefaultsFirstRun() {

@@ -22,6 +22,8 @@ void SetDefaultWorking(int bet);
 void SetCheckDenominations();
 // CompBets of bets 1 to 93: every bet but the odds bets counts for comps.
 void InitBetFlags();
+// The default CompBets flag of one bet: 0 for the odds bets, -1 for every other.
+int DefaultCompBet(int bet);
 // The BetNames table.
 void SetBetNames();
 // The drawing ranks 1 to 1528 of the chip stacks.

@@ -117,13 +117,40 @@ const RollEventList& RollEventCodes(int die1, int die2) {
     return kLists[static_cast<std::size_t>(die1 * 7 + die2)];
 }
 
-void CountRollEvent(int eventCode) {
+namespace {
+
+// The periods a roll still counts in: the current hand, the current session and all
+// sessions (columns 0, 18 and 36 of the table, with the hand starter's beside them).
+// A period whose table roll count is full counts nothing more, as a whole: that count
+// bounds every other count of the period, and the gap and since counters go with the
+// session. The full period is recorded as an overflow; the others go on.
+struct OpenPeriods {
+    bool open[3] = {true, true, true};
+    bool Any() const { return open[0] || open[1] || open[2]; }
+};
+
+OpenPeriods PeriodsToCount() {
+    const GameState& g = gs();
+    OpenPeriods periods;
+    bool full = false;
+    for (int p = 0; p < 3; ++p) {
+        periods.open[p] = g.RollEventCounts(18 * p, 0) < INT32_MAX;
+        full |= !periods.open[p];
+    }
+    if (full) RecordError(RunTimeError(ErrorNumber::Overflow), "sub Roll Dice");
+    return periods;
+}
+
+void CountEventIn(int eventCode, const OpenPeriods& periods) {
     GameState& g = gs();
     if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
-    for (const int c : {0, 18, 36}) Add(g.RollEventCounts(c, eventCode), 1);
     const int s = g.OriginalShooter;
-    if (s > 0)
-        for (const int c : {s, s + 18, s + 36}) Add(g.RollEventCounts(c, eventCode), 1);
+    for (int p = 0; p < 3; ++p) {
+        if (!periods.open[p]) continue;
+        Add(g.RollEventCounts(18 * p, eventCode), 1);
+        if (s > 0 && s <= 8) Add(g.RollEventCounts(s + 18 * p, eventCode), 1);
+    }
+    if (!periods.open[1]) return;
     const std::int32_t gap = g.RollsSinceEvent(eventCode);
     if (gap >= 0 && gap < 200) {
         Add(g.RollEventGaps(eventCode, gap), 1);
@@ -134,40 +161,51 @@ void CountRollEvent(int eventCode) {
     g.RollsSinceEvent(eventCode) = 0;
 }
 
+}  // namespace
+
+void CountRollEvent(int eventCode) {
+    if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
+    CountEventIn(eventCode, PeriodsToCount());
+}
+
 void CountRoll() {
     GameState& g = gs();
-    const int s = g.OriginalShooter;
-    if (g.RollEventCounts(0, 0) == 0) {
+    const int s = g.OriginalShooter > 8 ? 0 : g.OriginalShooter;
+    const OpenPeriods periods = PeriodsToCount();
+    if (!periods.Any()) return;
+    if (g.RollEventCounts(0, 0) == 0 && periods.open[0]) {
         g.HandsPlayed(0) = 1;
-        Add(g.HandsPlayed(18), 1);
-        Add(g.HandsPlayed(36), 1);
-        if (s > 0) {
-            g.HandsPlayed(s) = 1;
-            Add(g.HandsPlayed(s + 18), 1);
-            Add(g.HandsPlayed(s + 36), 1);
+        if (s > 0) g.HandsPlayed(s) = 1;
+        for (int p = 1; p < 3; ++p) {
+            if (!periods.open[p]) continue;
+            Add(g.HandsPlayed(18 * p), 1);
+            if (s > 0) Add(g.HandsPlayed(s + 18 * p), 1);
         }
     }
-    for (const int c : {0, 18, 36}) Add(g.RollEventCounts(c, 0), 1);
-    RaiseMost(g.MostRollsInHand(18), g.RollEventCounts(0, 0));
-    RaiseMost(g.MostRollsInHand(36), g.RollEventCounts(0, 0));
-    if (s > 0) {
-        for (const int c : {s, s + 18, s + 36}) Add(g.RollEventCounts(c, 0), 1);
-        RaiseMost(g.MostRollsInHand(s + 18), g.RollEventCounts(s, 0));
-        RaiseMost(g.MostRollsInHand(s + 36), g.RollEventCounts(s, 0));
+    for (int p = 0; p < 3; ++p) {
+        if (!periods.open[p]) continue;
+        Add(g.RollEventCounts(18 * p, 0), 1);
+        if (s > 0) Add(g.RollEventCounts(s + 18 * p, 0), 1);
+        for (int seat = 0; seat <= 8; ++seat) Add(g.PlayerRolls(seat + 18 * p), 1);
+        if (p > 0) {
+            RaiseMost(g.MostRollsInHand(18 * p), g.RollEventCounts(0, 0));
+            if (s > 0) RaiseMost(g.MostRollsInHand(s + 18 * p), g.RollEventCounts(s, 0));
+        }
     }
-    for (int seat = 0; seat <= 8; ++seat)
-        for (const int c : {seat, seat + 18, seat + 36}) Add(g.PlayerRolls(c), 1);
-    // One more roll since every event; the checked count only where one is full.
-    static_assert(decltype(g.RollsSinceEvent)::size() == 91);
-    bool full = false;
-    for (const std::int32_t since : g.RollsSinceEvent.v) full |= since == INT32_MAX;
-    if (full) {
-        for (int e = 0; e <= 90; ++e) Add(g.RollsSinceEvent(e), 1);
-    } else {
-        for (std::int32_t& since : g.RollsSinceEvent.v) ++since;
+    // One more roll since every event (the session's counters); the checked count only
+    // where one is full.
+    if (periods.open[1]) {
+        static_assert(decltype(g.RollsSinceEvent)::size() == 91);
+        bool full = false;
+        for (const std::int32_t since : g.RollsSinceEvent.v) full |= since == INT32_MAX;
+        if (full) {
+            for (int e = 0; e <= 90; ++e) Add(g.RollsSinceEvent(e), 1);
+        } else {
+            for (std::int32_t& since : g.RollsSinceEvent.v) ++since;
+        }
     }
     const RollEventList& list = RollEventCodes(g.Die1, g.Die2);
-    for (int i = 0; i < list.count; ++i) CountRollEvent(list.codes[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < list.count; ++i) CountEventIn(list.codes[static_cast<std::size_t>(i)], periods);
 }
 
 void SettleLineOutcome() {

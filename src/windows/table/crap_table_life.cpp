@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "roll/roll_pad_window.h"
+#include "stats/stats_windows_install.h"
 #include "roll/stop_questions.h"
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
@@ -163,8 +164,9 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
         g.CrapTableFormWidth = place.width;
         g.CrapTableFormHeight = place.height;
     }
-    // Of the tool windows only the roll pad exists yet; the others reopen once they do.
+    // The tool windows and statistics windows built so far; the others reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
+    ReopenStatisticsWindows();
 }
 
 void frmCrapTable::UnloadOtherWindows() {

@@ -13,6 +13,7 @@
 
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
+#include "stats/stats_windows_install.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -226,6 +227,8 @@ void TableMenuCommands::Wire() {
             ShowRollPad(&window_);
         }
     });
+    On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
+    On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

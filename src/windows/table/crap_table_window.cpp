@@ -16,6 +16,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
 #include "state/game_text.h"
+#include "stats/stats_windows_install.h"
 #include "ui/show_message.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -28,6 +29,7 @@
 #include "table/hit_map.h"
 #include "table/new_session_window.h"
 #include "table/path_window.h"
+#include "table/rotating_dice.h"
 #include "table/sprite_pictures.h"
 #include "table/status_box_layout.h"
 #include "table/table_drawing.h"
@@ -155,8 +157,8 @@ constexpr MenuEntry kMenus[] = {
     {"mnuHands", -1, "mnuStatistics", false},
     {"mnuBankroll", -1, "mnuStatistics", false},
     {"-", -1, "mnuStatistics", true},
-    {"mnuRollTotals", -1, "mnuStatistics", false},
-    {"mnuRollFreqs", -1, "mnuStatistics", false},
+    {"mnuRollTotals", -1, "mnuStatistics", true},
+    {"mnuRollFreqs", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuBetResults", -1, "mnuStatistics", false},
     {"mnuBetTrends", -1, "mnuStatistics", false},
@@ -234,6 +236,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallCheckStackHooks();
     InstallContrastColourHooks();
     InstallSpriteSeams();
+    InstallRotatingDiceStrips();  // the start-up splash turns its die with them
     InstallRollEngine();
     view_->refreshTable = [this] { picTable_->update(); };
     InstallTableView(*view_);
@@ -248,6 +251,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     SetMenuCaptionsSeam() = [this](LanguageId language) { SetMenuCaptions(language); };
     InstallKeyboard();
     InstallLifeCycle();
+    InstallStatisticsWindows();
 
     tmrResize_.setSingleShot(true);
     tmrResize_.setInterval(200);
@@ -285,6 +289,7 @@ frmCrapTable::~frmCrapTable() {
     rollServices().DrawShowerCheck = nullptr;
     betTableSeams() = BetTableSeams{};
     SetMenuCaptionsSeam() = nullptr;
+    RemoveRotatingDiceStrips();
     RemoveKeyboard();
 }
 

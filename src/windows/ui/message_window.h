@@ -90,10 +90,10 @@ private:
     QPointer<frmMsg> notice_;
 };
 
-// ---- SEAM filled by the table window: its rotating-dice strips (16 frames of 47 by
-// 41 pixels side by side: the red dice, the blue dice and their mask). Until the table
-// window installs them, the message box keeps its still dice picture and the About box
-// draws no turning die.
+// The table window's rotating-dice strips (16 frames of 47 by 41 pixels side by side: the
+// red dice, the blue dice and their mask), which the table window installs when it is
+// created (table/rotating_dice.h). Without them the message box keeps its still dice
+// picture and the About box draws no turning die.
 struct RotatingDiceStrips {
     const Picture* dice = nullptr;
     const Picture* blueDice = nullptr;

@@ -166,6 +166,24 @@ TEST_F(TableControlsGame, KeysTheBoxDoesNotTypeGoToTheTableKeyboard) {
     AfterDecisionsHook() = nullptr;
 }
 
+// Letters typed into the box are the table's keys: "c" commits the half-typed amount and
+// then shows the next centre layout; a refused amount stops the key.
+TEST_F(TableControlsGame, CInTheKeyInBoxCommitsTheAmountThenTurnsTheCentreLayout) {
+    GameState& g = gs();
+    g.PropBetsLayout = 1;
+    KeyInOn("43");
+    TypeText(QStringLiteral("25"));
+    Type(Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(g.BetAmount(1, 43), 25_m);
+    EXPECT_EQ(g.PropBetsLayout, 2);
+    EXPECT_EQ(box()->text(), QStringLiteral("25"));
+    box()->selectAll();
+    TypeText(QStringLiteral("5000"));  // above the table's Pass Line maximum
+    Type(Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(g.PropBetsLayout, 2);
+}
+
 TEST_F(TableControlsGame, TheMouseOverTheKeyInBoxHoversAtItsCentre) {
     KeyInOn("43");
     MoveTo(PixelOf(996));

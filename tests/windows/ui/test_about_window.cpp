@@ -71,6 +71,36 @@ TEST_F(AboutWindow, ClicksOnTheDieChangeItsSpeed) {
     EXPECT_EQ(about.TimerAbout.interval(), 110);
 }
 
+// The die as the window shows it: 47 x 41 pixels left of the logo.
+QImage DieArea(frmAbout& about) {
+    return about.grab(QRect(25, about.imgKestrova->y() + 3, 47, 41)).toImage();
+}
+
+TEST_F(AboutWindow, TheDieTurnsLeftOfTheLogoFrameByFrame) {
+    const test::ScopedRotatingDice dice;
+    const RotatingDiceStrips strips = TableDiceStrips();
+    frmAbout about;
+    about.show();
+    const QColor grey(192, 192, 192);
+    std::vector<QImage> shown;
+    for (int i = 0; i < 3; ++i) {
+        const int next = about.Spin().frame;
+        ASSERT_TRUE(test::WaitUntil([&] { return about.Spin().frame != next; }));
+        const QImage die = DieArea(about);
+        // The frame just drawn, over the window's grey, and nothing else.
+        const QImage expected = DiceFrameImage(strips, next, 0xC0C0C0, false);
+        for (int y = 0; y < 41; ++y)
+            for (int x = 0; x < 47; ++x)
+                ASSERT_EQ(die.pixelColor(x, y), expected.pixelColor(x, y)) << next << ": " << x << "," << y;
+        EXPECT_GT(test::PixelsOtherThan(die, grey), 47 * 41 / 3) << next;
+        shown.push_back(die);
+    }
+    test::SaveScreenshot(about, "about_turning_die");
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_NE(shown[0], shown[2]);
+}
+
 TEST_F(AboutWindow, CtrlAltEShowsTheLastError) {
     frmAbout about;
     about.show();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -174,6 +175,50 @@ TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {
     EXPECT_FALSE(ConfirmPrint());
     EXPECT_EQ(ports().Printing().CurrentPrinter(), "Cellar");
     EXPECT_EQ(gs().InputAmount, Money::FromWhole(2));
+}
+
+// Three frames of the turning dice left of the text, over the box's background: red dice,
+// or blue ones on a reddish background.
+TEST_F(MessageWindow, TheDiceTurnWhileTheBoxWaits) {
+    const test::ScopedRotatingDice dice;
+    const RotatingDiceStrips strips = TableDiceStrips();
+    const struct {
+        ColorRef background;
+        bool blue;
+    } cases[] = {{RGB(221, 221, 221), false}, {RGB(200, 40, 40), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blue);
+        gs().ColorTable(47) = static_cast<std::int32_t>(c.background);
+        std::vector<QImage> frames;
+        for (int k = 0; k < 16; ++k)
+            frames.push_back(DiceFrameImage(strips, k, static_cast<std::int32_t>(c.background), c.blue)
+                                 .convertToFormat(QImage::Format_RGB32));
+        std::vector<int> seen;  // the frames shown, in turn
+        WhenModalShows<frmMsg>([&](frmMsg& box) {
+            // Left of the text, centred in the margin, 20 pixels down.
+            const QPoint place(static_cast<int>(std::nearbyint((box.lblMsg->x() - 47) / 2.0)), 20);
+            while (seen.size() < 3) {
+                int frame = -1;
+                const bool turned = test::WaitUntil([&] {
+                    const QImage die = box.grab(QRect(place, QSize(47, 41)))
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_RGB32);
+                    const auto at = std::find(frames.begin(), frames.end(), die);
+                    frame = at == frames.end() ? -1 : static_cast<int>(at - frames.begin());
+                    return frame >= 0 && (seen.empty() || frame != seen.back());
+                });
+                if (!turned) break;
+                seen.push_back(frame);
+            }
+            test::SaveScreenshot(box, c.blue ? "message_blue_dice" : "message_red_dice");
+            box.cmdButton[2]->click();
+        });
+        Ask("Roll again?", "Question", 0x2406);
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_NE(seen[0], seen[2]);
+        for (int k : seen)
+            EXPECT_GT(test::PixelsOtherThan(frames[k], QColorFromColorRef(c.background)), 47 * 41 / 3);
+    }
 }
 
 TEST_F(MessageWindow, F2OnAScriptPromptAsksToStopAutoRoll) {

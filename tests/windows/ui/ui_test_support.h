@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "table/rotating_dice.h"
 #include "ui/message_window.h"
 #include "ui/reload_open_forms.h"
 
@@ -56,6 +59,34 @@ void WhenModalShows(std::function<void(T&)> act) {
         }
     };
     QTimer::singleShot(0, [poll] { (*poll)(); });
+}
+
+// The table window's rotating-dice strips in place for one test, as after start-up.
+struct ScopedRotatingDice {
+    ScopedRotatingDice() { InstallRotatingDiceStrips(); }
+    ~ScopedRotatingDice() { RemoveRotatingDiceStrips(); }
+    ScopedRotatingDice(const ScopedRotatingDice&) = delete;
+    ScopedRotatingDice& operator=(const ScopedRotatingDice&) = delete;
+};
+
+// Lets the event loop run (timers fire) until `done` holds, for at most `ms` milliseconds.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The pixels of `image` that differ from `colour`.
+inline int PixelsOtherThan(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) != colour;
+    return n;
 }
 
 inline void SendKey(QWidget* target, int key, const QString& text = {},

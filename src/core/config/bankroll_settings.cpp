@@ -1,0 +1,88 @@
+#include "config/bankroll_settings.h"
+
+#include "config/configure_messages.h"
+#include "rules/advantage_table.h"
+#include "rules/atm.h"
+#include "runtime/number_format.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/lang_text.h"
+#include "ui/show_message.h"
+
+namespace kv {
+namespace {
+
+int ShownSeat() {
+    const int seat = gs().ConfigurePlayer;
+    return seat >= 1 && seat <= 8 && !gs().PlayerNames(seat).empty() ? seat : 0;
+}
+
+}  // namespace
+
+std::string BankrollLabelText(Money amount) { return FormatNumber(amount, "#,#.00##;-#,#.00##;0.00"); }
+
+std::int32_t SignColourOnBack2(double value) {
+    return AdvantageScreenColour(value > 0 ? ValueSign::Positive : value < 0 ? ValueSign::Negative : ValueSign::Zero);
+}
+
+BankrollFigures FiguresOfSeat(int seat) {
+    GameState& g = gs();
+    BankrollFigures f;
+    if (seat < 1 || seat > 8) return f;
+    f.invested = g.InvestedBankroll(seat);
+    f.current = g.Bankroll(seat);
+    f.net = f.current - f.invested;
+    f.investedText = BankrollLabelText(f.invested);
+    f.currentText = BankrollLabelText(f.current);
+    f.netText = BankrollLabelText(f.net);
+    const std::string won = LangText(g.Language, 35, {});
+    const std::string lost = LangText(g.Language, 36, {});
+    if (f.net > Money()) f.wonLostCaption = won + ":";
+    else if (f.net < Money()) f.wonLostCaption = lost + ":";
+    else f.wonLostCaption = won + "/" + lost + ":";
+    f.investedColour = SignColourOnBack2(f.invested.ToDouble());
+    f.currentColour = SignColourOnBack2(f.current.ToDouble());
+    f.netColour = SignColourOnBack2(f.net.ToDouble());
+    return f;
+}
+
+void ShowMissingPlayers() {
+    GameState& g = gs();
+    const std::string text = GetConfigureMessage(26);
+    ShowMessage(text, g.MsgTitle, 180, 1);
+}
+
+bool SetAllowNegativeBankroll(bool ticked) {
+    GameState& g = gs();
+    const int seat = ShownSeat();
+    if (seat == 0) {
+        if (ticked) ShowMissingPlayers();
+        return false;
+    }
+    if (ticked) {
+        g.AllowNegBankroll(seat) = -1;
+        return true;
+    }
+    int refusal = 0;
+    if (g.Bankroll(seat) < Money()) refusal = 27;
+    else if (g.Bankroll(seat) - g.TotalOnTable(seat) < Money()) refusal = 28;
+    if (refusal == 0) {
+        g.AllowNegBankroll(seat) = 0;
+        return false;
+    }
+    const std::string text = GetConfigureMessage(refusal);
+    ShowMessage(text, g.MsgTitle, 130, 513);
+    return true;
+}
+
+void AtmFromPage(int index) {
+    const int seat = ShownSeat();
+    if (seat == 0) {
+        ShowMissingPlayers();
+        return;
+    }
+    AtmTransaction(seat, index, gs().AtmAmount);
+    CallHook(hooks().DrawStatusBoxes);
+}
+
+}  // namespace kv

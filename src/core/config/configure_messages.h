@@ -1,0 +1,31 @@
+// The configuration window's own numbered messages, and the small texts its pages
+// share: plain numbers, the list of table-unit multiples, the Yes/No item texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/money.h"
+
+namespace kv {
+
+// Message `number` of the configuration window in the current language (English
+// until the window's languages are added; any language falls back to it). Messages 26,
+// 27, 28, 29, 30 and 37 also set MsgTitle; 14 to 17, 19, 23 and 30 insert MsgText; 27
+// and 28 insert the name of ConfigurePlayer. An unknown number gives "".
+std::string GetConfigureMessage(int number);
+
+// An amount with no thousands separators and only the decimals it needs: 5, 0.25.
+std::string PlainNumber(Money amount);
+
+// One, two and three times the table unit as plain numbers: "0.25,  0.5,  0.75 ...".
+std::string UnitMultipleList();
+
+// True when `amount` is a whole multiple of `unit` (exactly, on the stored amounts);
+// false for a unit of 0.
+bool IsWholeMultiple(Money amount, Money unit);
+
+// The text of a Yes/No list item: the bet's name, " - " and Yes or No.
+std::string YesNoItemText(int bet, bool yes);
+
+}  // namespace kv

@@ -1,0 +1,49 @@
+#include "config/configure_print.h"
+
+#include <exception>
+
+#include "config/configure_actions.h"
+#include "config/configure_messages.h"
+#include "ports/ports.h"
+#include "rules/advantage_printout.h"
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "ui/lang_text.h"
+#include "ui/message_box.h"
+#include "ui/show_message.h"
+
+namespace kv {
+
+std::function<void()>& PayoffTablesPrintout() {
+    static std::function<void()> printout;
+    return printout;
+}
+
+void PrintAdvPayClick() {
+    GameState& g = gs();
+    g.MsgHelpId = 130;
+    if (!ConfirmPrint()) return;
+    ScreenPort& screen = ports().Screen();
+    PrintDevice& printer = ports().Printing().Printer();
+    screen.SetMousePointer(MousePointer::Hourglass);
+    try {
+        if (g.ConfigureTab == kTabAdvantage) {
+            PrintAdvantageTable(printer);
+        } else if (PayoffTablesPrintout()) {
+            PayoffTablesPrintout()();
+        }
+        if (printer.DocumentOpen()) printer.EndDoc();
+        screen.SetMousePointer(MousePointer::Default);
+    } catch (const std::exception& e) {
+        RecordError(e, "frmConfigure mnuPrintAdvPay");
+        // A half-built page is never sent by a later printout.
+        try {
+            if (printer.DocumentOpen()) printer.KillDoc();
+        } catch (const std::exception&) {
+        }
+        screen.SetMousePointer(MousePointer::Default);
+        ShowMessage(GetConfigureMessage(36), LangText(g.Language, 37, {}), 210, 0x201);
+    }
+}
+
+}  // namespace kv

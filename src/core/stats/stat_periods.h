@@ -1,0 +1,30 @@
+// The statistics periods as the windows list them, and the player-selection caption.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/language.h"
+
+namespace kv {
+
+// StatPeriod: the index of an item in a window's period list.
+inline constexpr int kStatPeriods = 5;
+inline constexpr int kDefaultStatPeriod = 2;  // current session
+
+// The five period texts in the language, in period order; none for an unknown language
+// (the list then stays empty).
+std::optional<std::array<std::string_view, kStatPeriods>> HandRangeTexts(LanguageId language);
+
+// A remembered period that is not an index of a list of `count` items becomes the
+// current session.
+int CheckedStatPeriod(int period, int count);
+
+// The caption over a player list: "No players present" with nobody seated, else by the
+// number selected: "No players selected", "1 player selected", "All players selected",
+// "n players selected".
+std::string SelectedPlayersCaption(int playerCount, int selected);
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+#include "stats/stats_printout.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "ports/ports.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+
+namespace kv {
+
+std::uint32_t PrintPaletteColour(int index) {
+    static constexpr std::array<std::uint32_t, 16> kPalette = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    if (index < 0 || index > 15) return kPrintBlack;
+    return kPalette[static_cast<std::size_t>(index)];
+}
+
+std::string PrintDateTime(const LocalDateTime& now) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int month = now.month >= 1 && now.month <= 12 ? now.month : 1;
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d-%s-%04d, %02d:%02d:%02d", now.day, kMonths[month - 1],
+                  now.year, now.hour, now.minute, now.second);
+    return text;
+}
+
+PrintHeading CurrentPrintHeading() {
+    const GameState& g = gs();
+    return PrintHeading{PrintDateTime(ports().Clock().Now()), g.GameFileName, g.PrintPositiveColor};
+}
+
+void PrintCentred(PrintDevice& printer, std::string_view text, double centreX, PrintLineEnd end) {
+    printer.SetCurrentX(std::trunc(centreX - printer.TextWidth(text) / 2));
+    printer.Print(text, end);
+}
+
+void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading) {
+    if (printer.DocumentOpen()) printer.EndDoc();
+    printer.SetForeColor(kPrintBlack);
+    printer.SetFontName("Arial");
+    printer.SetFontBold(false);
+    printer.SetFontSize(15);
+    printer.PrintEmptyLine();
+    const double middle = printer.ScaleWidth() / 2;
+    PrintCentred(printer, title, middle);
+    printer.SetFontSize(9);
+    PrintCentred(printer, heading.dateTime, middle);
+    std::string path = heading.gameFile;
+    const std::string name = path.empty() ? std::string("untitled") : FileNameFromPath(path);
+    PrintCentred(printer, "Game file:  " + (name.empty() ? std::string("untitled") : name), middle);
+}
+
+std::string PrintedNumber(long long value) {
+    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+}
+
+}  // namespace kv

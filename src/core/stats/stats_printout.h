@@ -1,0 +1,45 @@
+// The common parts of the statistics printouts: the heading (title, date and time, game
+// file) and the 16-colour palette the figures print in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ports/clock_port.h"
+#include "ports/print_device.h"
+
+namespace kv {
+
+// Index 0 to 15 of the classic palette as 0x00BBGGRR; an index outside is black.
+std::uint32_t PrintPaletteColour(int index);
+inline constexpr int kPrintGrey = 8;
+inline constexpr std::uint32_t kPrintBlack = 0;
+inline constexpr std::uint32_t kPrintBlue = 0xFF0000;  // RGB(0, 0, 255)
+inline constexpr std::uint32_t kPrintWhite = 0xFFFFFF;
+
+// "17-Dec-2026, 16:05:09": the medium date form, ", " and the time of day.
+std::string PrintDateTime(const LocalDateTime& now);
+
+// What every statistics page prints at its head, and the colour of its figures.
+struct PrintHeading {
+    std::string dateTime;  // PrintDateTime of the moment of printing
+    std::string gameFile;  // GameFileName, empty for an unsaved game
+    int positiveColour = 9;  // PrintPositiveColor: 0 prints the figures black
+};
+// The heading of the game state now (clock port, game file, colour setting).
+PrintHeading CurrentPrintHeading();
+
+// Ends any document still open, sets Arial and prints an empty line, the title centred
+// in 15 points, then in 9 points the date line and "Game file:  " with the file's name
+// (or "untitled"), each centred. The font stays at 9 points.
+void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading);
+
+// Prints a text with its left edge at x (whole twips: (page width - text width) / 2 for
+// a centred one).
+void PrintCentred(PrintDevice& printer, std::string_view text, double centreX,
+                  PrintLineEnd end = PrintLineEnd::NewLine);
+// A number as the printer prints one: a blank before the digits and one after.
+std::string PrintedNumber(long long value);
+
+}  // namespace kv

@@ -1,0 +1,104 @@
+// The pieces the configuration pages share: places given in twips, the drop-down
+// panels of the Bets tab, and the Yes/No bet list with its four buttons.
+#pragma once
+
+#include <QFrame>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace kv {
+
+class BetFlagList;
+
+// Places a widget at a place given in twips (15 to the pixel).
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+// Moves a widget to a point given in twips, keeping its size hint.
+void MoveTwips(QWidget* widget, int left, int top);
+// The background and text colours of a widget.
+void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text);
+
+// A panel with a header (a caption and a drop-down arrow) that opens to show what lies
+// below the header and closes again: a click on the header, Space or Enter, Alt+Up or
+// Alt+Down; it closes when the focus moves to a control outside it. While it has the
+// focus it shows a dotted focus box.
+class DropPanel : public QFrame {
+public:
+    DropPanel(QWidget* parent, const QString& caption, const char* tag);
+
+    bool IsOpen() const;
+    // Opens or closes the panel.
+    void Toggle();
+    void Collapse() {
+        if (IsOpen()) Toggle();
+    }
+    // A press at y on the panel; the base toggles.
+    virtual void HeaderPress(int y);
+    // Runs after every toggle (the Bets tab repaints its borders).
+    void OnToggled(std::function<void()> handler) { onToggled_ = std::move(handler); }
+    // Runs when the panel gets the focus.
+    void OnFocusIn(std::function<void()> handler) { onFocusIn_ = std::move(handler); }
+    // Marks a control inside the panel with the panel's tag.
+    void Adopt(QWidget* control);
+    int HeaderHeight() const { return headerHeight_; }
+    QLabel* Caption() const { return caption_; }
+    const char* Tag() const { return tag_; }
+
+protected:
+    // The height of the open panel.
+    virtual int OpenHeight() const = 0;
+    // The controls below the header.
+    std::vector<QWidget*> body_;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Inside(const QWidget* widget) const;
+
+    QLabel* caption_;
+    QToolButton* arrow_;
+    const char* tag_;
+    int headerHeight_;
+    std::function<void()> onToggled_, onFocusIn_;
+};
+
+// A list of bets, each "name - Yes" or "name - No", with extended selection, and its
+// Yes, No, Select All and Default buttons; a double click flips the selected bets.
+class BetFlagListBox : public QWidget {
+public:
+    // `captions`: Yes, No, Select All, Default.
+    BetFlagListBox(QWidget* parent, BetFlagList& list, const std::array<QString, 4>& captions);
+
+    // Builds the items from the flags.
+    void Fill();
+    // Places the list at the top of the box and the four buttons in two rows under it,
+    // Yes and No, then Select All and Default (twips; rows 360 apart).
+    void ArrangeTwips(int listWidth, int listHeight, int buttonTop, int buttonWidth, int rightLeft,
+                      int buttonHeight);
+    // The selected bets in list order.
+    std::vector<int> SelectedBets() const;
+
+    QListWidget* lst = nullptr;
+    std::array<QPushButton*, 4> cmd{};  // Yes, No, Select All, Default
+
+private:
+    void Act(const std::function<void(const std::vector<int>&)>& action);
+    void Refresh();
+
+    BetFlagList& list_;
+};
+
+}  // namespace kv

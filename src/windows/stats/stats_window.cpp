@@ -1,0 +1,250 @@
+#include "stats/stats_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+#include "ports/ports.h"
+#include "ui/color_palette.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv {
+
+// ---- StatsSurface
+
+StatsSurface::StatsSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("surface"));
+    setMouseTracking(true);
+}
+
+void StatsSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!image.isNull()) painter.drawImage(0, 0, image);
+    if (paintOver) paintOver(painter);
+}
+
+void StatsSurface::resizeEvent(QResizeEvent*) { emit resized(); }
+
+void StatsSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()),
+                    event->buttons());
+}
+
+void StatsSurface::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+}
+
+// ---- StatsWindow
+
+StatsWindow::StatsWindow(const Kind& kind, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), kind_(kind), surface_(new StatsSurface(this)) {
+    setObjectName(QString::fromLatin1(kind.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCentralWidget(surface_);
+    hsb = new QScrollBar(Qt::Horizontal, surface_);
+    hsb->setObjectName(QStringLiteral("hsb"));
+    vsb = new QScrollBar(Qt::Vertical, surface_);
+    vsb->setObjectName(QStringLiteral("vsb"));
+    for (QScrollBar* bar : {hsb, vsb}) {
+        bar->setPageStep(20);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
+    }
+    hsb->setRange(0, 660);
+    vsb->setRange(0, 400);
+    connect(surface_, &StatsSurface::resized, this, [this] { Form_Resize(); });
+    registration_ = ports().Windows().Register(*this, kind.name);
+}
+
+StatsWindow::~StatsWindow() { registration_.Release(); }
+
+int StatsWindow::ClientWidth() const { return surface_->width(); }
+int StatsWindow::ClientHeight() const { return surface_->height(); }
+
+void StatsWindow::NumberAndPlace() {
+    GameState& g = gs();
+    std::int32_t& count = g.*kind_.count;
+    count = count < 1 ? 1 : count + 1;
+    std::vector<int> taken;
+    ports().Windows().ForEachOf<StatsWindow>(kind_.name, [this, &taken](StatsWindow& w) {
+        if (&w != this) taken.push_back(w.FormNum);
+    });
+    FormNum = count;
+    for (int n = 1; n < count; ++n) {
+        if (std::find(taken.begin(), taken.end(), n) == taken.end()) {
+            FormNum = n;
+            break;
+        }
+    }
+    if (count > 1) {
+        g.*kind_.left += 300;
+        g.*kind_.top += 300;
+    }
+    FormRect place{g.*kind_.left, g.*kind_.top, g.*kind_.width, g.*kind_.height};
+    PlaceFormOnScreen(*this, KeepOnScreen, this, place);
+    g.*kind_.left = place.left;
+    g.*kind_.top = place.top;
+    g.*kind_.width = place.width;
+    g.*kind_.height = place.height;
+}
+
+void StatsWindow::SetNumberedCaption(const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    if (FormNum > 1) text += QStringLiteral(" %1").arg(FormNum);
+    setWindowTitle(text);
+}
+
+void StatsWindow::Form_Deactivate() {
+    GameState& g = gs();
+    if (!isMinimized()) {
+        const FormRect now = FormGeometry(*this);
+        const FormRect saved{g.*kind_.left, g.*kind_.top, g.*kind_.width, g.*kind_.height};
+        if (!(now == saved)) g.GameChanged = -1;
+        g.*kind_.left = now.left;
+        g.*kind_.top = now.top;
+        g.*kind_.width = now.width;
+        g.*kind_.height = now.height;
+    }
+    SaveSettings();
+}
+
+void StatsWindow::NewCommand() {
+    Form_Deactivate();
+    OpenNew(kind_, ports().Input().KeyDown(Key::Control));
+}
+
+void StatsWindow::HelpCommand() { ports().Help().ShowTopic(kind_.helpTopic); }
+
+void StatsWindow::ShowWindow(StatsWindow* window, bool owned) {
+    if (window == nullptr) return;
+    QWidget* table = TableWindow();
+    if (owned && table != nullptr && table != window && window->parentWidget() != table) {
+        // Owned: a transient window of the table window, kept above it.
+        const bool wasVisible = window->isVisible();
+        window->setParent(table, window->windowFlags() | Qt::Window);
+        if (wasVisible) window->show();
+    }
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+StatsWindow* StatsWindow::OpenNew(const Kind& kind, bool owned) {
+    StatsWindow* window = kind.create(nullptr);
+    ShowWindow(window, owned);
+    return window;
+}
+
+void StatsWindow::MenuCommand(const Kind& kind) {
+    const InputPort& input = ports().Input();
+    const bool owned = input.KeyDown(Key::Control);
+    if (ports().Windows().Count(kind.name) == 0 || input.KeyDown(Key::Shift)) {
+        OpenNew(kind, owned);
+        return;
+    }
+    std::vector<StatsWindow*> open;
+    ports().Windows().ForEachOf<StatsWindow>(kind.name, [&open](StatsWindow& w) { open.push_back(&w); });
+    for (StatsWindow* w : open) ShowWindow(w, owned);
+}
+
+bool StatsWindow::SizingAllowed() {
+    if (isMinimized()) {
+        LayoutPending = true;
+        return false;
+    }
+    return isVisible();
+}
+
+void StatsWindow::FollowClientSize() {
+    if (LayoutPending || ports().Input().KeyDown(Key::Control)) return;
+    ViewWidth = ClientWidth() + hsb->value();
+    ViewHeight = ClientHeight() + vsb->value();
+}
+
+void StatsWindow::ArrangeScrollBars() {
+    const int w = ClientWidth();
+    const int h = ClientHeight();
+    const bool hShown = hsb->value() > 0 || w < ViewWidth;
+    const bool vShown = vsb->value() > 0 || h < ViewHeight;
+    const int hHeight = hsb->sizeHint().height();
+    const int vWidth = vsb->sizeHint().width();
+    hsb->setVisible(hShown);
+    vsb->setVisible(vShown);
+    const int vHeight = hShown ? h - hHeight : h;
+    vsb->setGeometry(w - vWidth, 0, vWidth, std::max(vHeight, 0));
+    hsb->setGeometry(0, h - hHeight, std::max(vShown ? w - vWidth : w, 0), hHeight);
+    hsb->raise();
+    vsb->raise();
+}
+
+StatsWindow::SavedView StatsWindow::RestoreView(SavedView saved) {
+    const auto size = [](int value, int client) { return value < 1 || value > 32767 ? client : value; };
+    saved.width = size(saved.width, ClientWidth());
+    saved.height = size(saved.height, ClientHeight());
+    const auto scroll = [](int value, const QScrollBar* bar) {
+        return value < bar->minimum() || value > bar->maximum() ? 0 : value;
+    };
+    saved.hScroll = scroll(saved.hScroll, hsb);
+    saved.vScroll = scroll(saved.vScroll, vsb);
+    ViewWidth = saved.width;
+    ViewHeight = saved.height;
+    hsb->setValue(saved.hScroll);
+    vsb->setValue(saved.vScroll);
+    return saved;
+}
+
+double StatsWindow::FitFontSize(double start, double step, double lowest,
+                                const std::function<bool(double)>& fits) {
+    for (double size = start; size >= lowest; size -= step)
+        if (fits(size)) return size;
+    return lowest;
+}
+
+void StatsWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (closing_) return;
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && FormNum > 0) {
+        Form_Deactivate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) LayoutPending = true;
+        else Form_Resize();
+    }
+}
+
+void StatsWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Form_Resize();
+}
+
+void StatsWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    Form_Deactivate();
+    GameState& g = gs();
+    std::int32_t& count = g.*kind_.count;
+    count = std::max(count - 1, 0);
+    registration_.Release();
+    const bool last = ports().Windows().Count(kind_.name) == 0;
+    if (last) {
+        count = 0;
+        LastWindowClosed();
+        if (QWidget* table = TableWindow()) table->activateWindow();
+    }
+    g.GameChanged = -1;
+    PaletteSeams& palette = paletteSeams();
+    if (palette.WorkForm != nullptr && dynamic_cast<QObject*>(palette.WorkForm) == this)
+        palette.WorkForm = nullptr;
+    event->accept();
+}
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+#include <string_view>
+
+#include "ports/ports.h"
+#include "roll/stat_windows.h"
+#include "state/hooks.h"
+#include "stats/roll_freqs_window.h"
+#include "stats/roll_totals_window.h"
+#include "stats/stats_windows_install.h"
+#include "ui/reload_open_forms.h"
+
+namespace kv {
+
+void InstallStatisticsWindows() {
+    RefreshStatWindowsSeam() = RefreshStatWindows;
+    GameHooks& h = hooks();
+    // The windows that explain which player a hand is credited to show it at once.
+    h.RedrawHandWindows = [] {
+        for (const std::string_view name : {"frmRollTotals", "frmSummary", "frmHands"})
+            ports().Windows().RefreshAll(name);
+    };
+    h.ExchangeSeatsInOpenWindows = [](int a, int b) {
+        ports().Windows().ForEachOf<StatsWindow>({}, [a, b](StatsWindow& w) { w.ExchangeSeats(a, b); });
+    };
+}
+
+void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
+void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
+
+void ReopenStatisticsWindows() {
+    const WindowsToReopen& open = gs().SavedOpenWindows;
+    if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
+    if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
+}
+
+}  // namespace kv

@@ -1,0 +1,14 @@
+// The statistics windows' part of the game: the table window's menu commands, the
+// refresh and reload of open windows, seat exchanges and the default game's windows.
+#pragma once
+
+namespace kv {
+
+void InstallStatisticsWindows();
+// The table window's menu commands.
+void RollTotalsMenuCommand();
+void RollFreqsMenuCommand();
+// Reopens one window of each kind that the default game recorded as open.
+void ReopenStatisticsWindows();
+
+}  // namespace kv

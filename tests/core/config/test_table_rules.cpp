@@ -1,0 +1,117 @@
+// Switching the optional bets: the question, the bets taken down, the Midway spots
+// following Big 6 & 8, the refusal while a 7 Point 7 bet works on a point.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config_fixture.h"
+
+#include "config/table_rules.h"
+#include "state/defaults.h"
+
+namespace kv::test {
+namespace {
+
+class TableRulesTest : public FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        for (int seat = 1; seat <= 8; ++seat) SeatPlayer(seat, "P" + std::to_string(seat), 1000);
+        hooks().DrawTable = [this] { ++tableDraws; };
+        hooks().SetSpot90Positions = [this] { ++spotMoves; };
+        hooks().DrawBetChips = [this](int seat, int bet) { stacks.emplace_back(seat, bet); };
+    }
+    int tableDraws = 0, spotMoves = 0;
+    std::vector<std::pair<int, int>> stacks;
+};
+
+TEST_F(TableRulesTest, BigSixEightOffTakesItsBetsDownAndMovesMidway) {
+    PutBet(3, 51, 10);
+    PutBet(5, 90, 5);
+    Reply(6);
+    EXPECT_FALSE(SwitchOptionalBet(OptionalBet::Big68, false));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Remove Bets");
+    EXPECT_EQ(shown[0].options, 1030);
+    EXPECT_EQ(shown[0].text.rfind("There are currently one or more special prop bets", 0), 0u);
+    EXPECT_EQ(gs().UseBig68, 0);
+    EXPECT_EQ(gs().BetAmount(3, 51), Money());
+    EXPECT_EQ(gs().BetAmount(5, 90), Cash(5));
+    EXPECT_EQ(spotMoves, 1);
+    EXPECT_NE(std::find(stacks.begin(), stacks.end(), std::make_pair(5, 90)), stacks.end());
+    EXPECT_GE(tableDraws, 1);
+}
+
+TEST_F(TableRulesTest, DecliningKeepsTheBoxAndTheBets) {
+    PutBet(3, 50, 10);
+    Reply(7);
+    EXPECT_TRUE(SwitchOptionalBet(OptionalBet::Big68, false));
+    EXPECT_EQ(gs().UseBig68, -1);
+    EXPECT_EQ(gs().BetAmount(3, 50), Cash(10));
+    EXPECT_EQ(tableDraws, 0);
+}
+
+TEST_F(TableRulesTest, FireOffWithoutBetsAsksNothing) {
+    EXPECT_FALSE(SwitchOptionalBet(OptionalBet::Fire, false));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(gs().UseFireBet, 0);
+    EXPECT_EQ(tableDraws, 1);
+    EXPECT_TRUE(SwitchOptionalBet(OptionalBet::Fire, true));
+    EXPECT_EQ(gs().UseFireBet, -1);
+}
+
+TEST_F(TableRulesTest, SpecialPropsOnTheComeOutAskAndTakeDown) {
+    PutBet(2, 89, 5);
+    PutBet(4, 84, 5);
+    gs().SmallTallRolled = 12;
+    gs().PropBetsLayout = 4;
+    Reply(6);
+    EXPECT_FALSE(SwitchOptionalBet(OptionalBet::SpecialProps, false));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Remove Bets");
+    EXPECT_EQ(gs().BetAmount(2, 89), Money());
+    EXPECT_EQ(gs().BetAmount(4, 84), Money());
+    EXPECT_EQ(gs().SmallTallRolled, 0);
+    EXPECT_EQ(gs().PropBetsLayout, 1);
+}
+
+TEST_F(TableRulesTest, SevenPointSevenOnAPointRefuses) {
+    gs().Point = 6;
+    PutBet(2, 89, 5);
+    PutBet(4, 84, 5);
+    EXPECT_TRUE(SwitchOptionalBet(OptionalBet::SpecialProps, false));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].options, 1);
+    EXPECT_EQ(shown[0].text,
+              "You can't uncheck special prop bets now because there are currently one or more wagers on "
+              "7 Point 7 which is a contract bet and can't be removed it until it resolves.");
+    EXPECT_EQ(gs().UseSpecialPropBets, -1);
+    EXPECT_EQ(gs().BetAmount(4, 84), Cash(5));
+}
+
+TEST_F(TableRulesTest, SpecialPropsOffWithNoBetsStillClears) {
+    gs().SmallTallRolled = 6;
+    gs().PropBetsLayout = 3;
+    EXPECT_FALSE(SwitchOptionalBet(OptionalBet::SpecialProps, false));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(gs().SmallTallRolled, 0);
+    EXPECT_EQ(gs().PropBetsLayout, 1);
+}
+
+TEST_F(TableRulesTest, RestoreDenominationsAsksFirst) {
+    gs().ChipDenomination(2) = Cash(7);
+    Reply(7);
+    EXPECT_FALSE(RestoreDefaultDenominations());
+    EXPECT_EQ(shown.back().options, 9222);
+    EXPECT_EQ(shown.back().title, "Restore Default Denominations");
+    EXPECT_EQ(gs().ChipDenomination(2), Cash(7));
+    Reply(6);
+    EXPECT_TRUE(RestoreDefaultDenominations());
+    EXPECT_EQ(gs().ChipDenomination(2), Cash(5));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,103 @@
+// Vig changes: a change a seat cannot afford is refused with message 31 and leaves
+// everything as it stood; TotalUpBets counts up-front vig only.
+#include <gtest/gtest.h>
+
+#include "config_fixture.h"
+
+#include "config/vig_settings.h"
+
+namespace kv::test {
+namespace {
+
+constexpr int kBuy4 = 37, kLay4 = 1;
+
+class VigSettingsTest : public FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        // Ann has a Buy 4 of 20 with 1 of vig and half a unit to spare.
+        SeatPlayer(1, "Ann", 21.5);
+        PutBet(1, kBuy4, 20);
+        gs().BuyBetVig(1, 1) = Cash(1);
+        TotalUpBets(1);
+    }
+    bool Refused() const { return !shown.empty() && shown.back().title == "Vigorish"; }
+};
+
+TEST_F(VigSettingsTest, TotalUpBetsCountsUpFrontVigOnly) {
+    EXPECT_EQ(gs().TotalOnTable(1), Cash(21));
+    gs().BuyVigUpFront = 0;
+    TotalUpBets(1);
+    EXPECT_EQ(gs().TotalOnTable(1), Cash(20));
+}
+
+TEST_F(VigSettingsTest, UnaffordableRateGoesBackToTheOldOne) {
+    EXPECT_FALSE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("10")));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(Refused());
+    EXPECT_EQ(shown[0].options, 513);
+    EXPECT_EQ(shown[0].helpId, 130);
+    EXPECT_EQ(shown[0].text.rfind("You're not allowed to change this setting", 0), 0u);
+    EXPECT_EQ(gs().BuyVigRate, Cash(0.05));
+    EXPECT_EQ(gs().BuyBetVig(1, 1), Cash(1));
+    EXPECT_EQ(gs().TotalOnTable(1), Cash(21));
+}
+
+// Typed digit by digit each keystroke is a change: 1 is taken, then 10 is refused.
+TEST_F(VigSettingsTest, TypedRateFallsBackToTheLastKeystroke) {
+    EXPECT_TRUE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("1")));
+    EXPECT_EQ(gs().BuyBetVig(1, 1), Cash(1));  // never below one unit
+    EXPECT_FALSE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("10")));
+    EXPECT_EQ(gs().BuyVigRate, Cash(0.01));
+}
+
+TEST_F(VigSettingsTest, AllowNegativeBankrollAccepts) {
+    gs().AllowNegBankroll(1) = -1;
+    EXPECT_TRUE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("10")));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(gs().BuyBetVig(1, 1), Cash(2));
+    EXPECT_EQ(gs().TotalOnTable(1), Cash(22));
+}
+
+TEST_F(VigSettingsTest, RoundingAndUpFrontChanges) {
+    gs().BuyBetVig(1, 1) = Cash(1);
+    EXPECT_TRUE(ChangeVigRounding(VigKind::Buy, 2));  // 5 % of 20 is whole: still 1
+    EXPECT_TRUE(ChangeVigUpFront(VigKind::Buy, false));  // never fails
+    EXPECT_EQ(gs().TotalOnTable(1), Cash(20));
+    gs().Bankroll(1) = Cash(20.5);
+    EXPECT_FALSE(ChangeVigUpFront(VigKind::Buy, true));
+    EXPECT_EQ(gs().BuyVigUpFront, 0);
+    EXPECT_EQ(gs().TotalOnTable(1), Cash(20));
+    EXPECT_TRUE(Refused());
+}
+
+// A Lay payoff edited since the vig was figured: the old rate would fail too, so a
+// restore that figured again would refuse its own restore. One message, old values.
+TEST_F(VigSettingsTest, RefusalRestoresWithoutFiguringAgain) {
+    SeatPlayer(2, "Bob", 42);
+    PutBet(2, kLay4, 40);
+    gs().LayBetVig(2, 1) = Cash(1);  // 5 % of the 20 a Lay 4 of 40 wins at 1 to 2
+    TotalUpBets(2);
+    gs().Payoffs(WonAmount, kLay4) = Cash(2);  // now 2 to 1: the lay would win 80
+    gs().Payoffs(StakeAmount, kLay4) = Cash(1);
+    EXPECT_FALSE(ChangeVigRate(VigKind::Lay, VigRateFromPercentText("6")));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(gs().LayVigRate, Cash(0.05));
+    EXPECT_EQ(gs().LayBetVig(2, 1), Cash(1));
+    EXPECT_EQ(gs().TotalOnTable(2), Cash(41));
+}
+
+TEST_F(VigSettingsTest, NoBetsAcceptEveryChange) {
+    PutBet(1, kBuy4, 0);
+    gs().BuyBetVig(1, 1) = Money();
+    gs().Bankroll(1) = Money();
+    EXPECT_TRUE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("100")));
+    EXPECT_TRUE(ChangeVigRate(VigKind::Lay, VigRateFromPercentText("2.5")));
+    EXPECT_EQ(gs().LayVigRate, Cash(0.025));
+    EXPECT_TRUE(ChangeVigRate(VigKind::Lay, VigRateFromPercentText("abc")));
+    EXPECT_EQ(gs().LayVigRate, Money());
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+#include "state/game_state.h"
+#include "state_fixture.h"
+#include "stats/roll_counting.h"
+
+namespace kv {
+namespace {
+
+class RollStatsCountsTest : public test::FreshGame {
+public:
+    static void Roll(int a, int b) {
+        GameState& g = gs();
+        g.Die1 = a;
+        g.Die2 = b;
+        g.DiceTotal = a + b;
+        CountRoll();
+    }
+};
+
+// Over seeded rolls credited to changing seats: in every column the totals, the die-1
+// faces and the die-2 faces each add up to the roll count, and each event's gaps add up
+// to its session count.
+TEST_F(RollStatsCountsTest, IdentitiesHoldOverSeededRolls) {
+    GameState& g = gs();
+    std::mt19937 dice(20261217);
+    std::uniform_int_distribution<int> face(1, 6), seat(0, 8);
+    for (int roll = 0; roll < 5000; ++roll) {
+        if (roll % 37 == 0) g.OriginalShooter = seat(dice);
+        Roll(face(dice), face(dice));
+    }
+    for (const int column : {0, 18, 36, 3, 21, 39}) {
+        std::int64_t totals = 0, die1 = 0, die2 = 0;
+        for (int e = 2; e <= 12; ++e) totals += g.RollEventCounts(column, e);
+        for (int e = 78; e <= 83; ++e) die1 += g.RollEventCounts(column, e);
+        for (int e = 84; e <= 89; ++e) die2 += g.RollEventCounts(column, e);
+        const std::int64_t rolls = g.RollEventCounts(column, 0);
+        EXPECT_EQ(totals, rolls) << column;
+        EXPECT_EQ(die1, rolls) << column;
+        EXPECT_EQ(die2, rolls) << column;
+    }
+    EXPECT_EQ(g.RollEventCounts(18, 0), 5000);
+    for (int e = 2; e <= 89; ++e) {
+        std::int64_t gaps = 0;
+        for (int slot = 1; slot <= 200; ++slot) gaps += g.RollEventGaps(e, slot);
+        EXPECT_EQ(gaps, g.RollEventCounts(18, e)) << e;
+    }
+}
+
+TEST_F(RollStatsCountsTest, LongGapGoesToTheLastSlotWithItsLength) {
+    GameState& g = gs();
+    for (int i = 0; i < 249; ++i) Roll(1, 2);
+    Roll(6, 6);
+    EXPECT_EQ(g.RollEventGaps(12, 200), 1);
+    EXPECT_EQ(g.RollEventGaps(12, 0), 250);
+    EXPECT_EQ(g.RollsSinceEvent(12), 0);
+    EXPECT_EQ(g.RollsSinceEvent(0), 250);
+}
+
+// A full session roll count stops the session (and the gaps and since counters that go
+// with it) as a whole; the hand and all sessions go on, and the overflow is recorded.
+TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
+    GameState& g = gs();
+    g.OriginalShooter = 2;
+    Roll(3, 4);
+    g.RollEventCounts(18, 0) = INT32_MAX;
+    const std::int32_t sessionSevens = g.RollEventCounts(18, 7);
+    const std::int32_t gaps = g.RollEventGaps(7, 1);
+    LastErrorText().clear();
+    Roll(3, 4);
+    EXPECT_EQ(g.RollEventCounts(18, 0), INT32_MAX);
+    EXPECT_EQ(g.RollEventCounts(18, 7), sessionSevens);
+    EXPECT_EQ(g.RollEventCounts(20, 7), 1);
+    EXPECT_EQ(g.RollEventGaps(7, 1), gaps);
+    EXPECT_EQ(g.RollEventCounts(0, 7), 2);
+    EXPECT_EQ(g.RollEventCounts(36, 7), 2);
+    EXPECT_EQ(g.RollEventCounts(2, 7), 2);
+    EXPECT_EQ(g.RollEventCounts(38, 7), 2);
+    EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv

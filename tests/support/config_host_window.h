@@ -1,0 +1,170 @@
+// A plain window that hosts the configuration pages for tests and trials: a tab strip,
+// the pages, the Options and Print menus, and the window-level operations the pages
+// call. Changing the tab and closing run the check of all settings first.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "config/advantage_page.h"
+#include "config/amount_edit.h"
+#include "config/bankroll_page.h"
+#include "config/bets_page.h"
+#include "config/bets_panels.h"
+#include "config/comps_page.h"
+#include "config/configure_host.h"
+#include "config/configure_print.h"
+#include "config/denomination_boxes.h"
+#include "config/settings_validation.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv::test {
+
+class ConfigHostWindow : public QWidget, public ConfigureHost {
+public:
+    ConfigHostWindow() {
+        setWindowTitle(QStringLiteral("Configure"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        menuBar = new QMenuBar(this);
+        layout->setMenuBar(menuBar);
+        mnuOptions = menuBar->addMenu(QStringLiteral("&Options"));
+        mnuOptionsAdvantage = menuBar->addMenu(QStringLiteral("&Options"));
+        mnuPrintAdvPay = menuBar->addAction(QStringLiteral("&Print"));
+        tabs = new QTabBar(this);
+        layout->addWidget(tabs);
+        stack = new QStackedWidget(this);
+        layout->addWidget(stack, 1);
+        checks = new DenominationBoxes(nullptr, *this);
+        comps = new CompsPage(nullptr, *this);
+        bankroll = new BankrollPage(nullptr, *this);
+        bets = new BetsPage(nullptr, *this);
+        advantage = new AdvantagePage(nullptr, *this);
+        AddPage(kTabChecksDice, QStringLiteral("Checks/Dice"), checks);
+        AddPage(kTabComps, QStringLiteral("Comps"), comps);
+        AddPage(kTabBankroll, QStringLiteral("Bankroll"), bankroll);
+        AddPage(kTabBets, QStringLiteral("Bets"), bets);
+        AddPage(kTabAdvantage, QStringLiteral("Advantage"), advantage);
+        mnuRestoreDefaultDenoms = mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
+        QObject::connect(mnuRestoreDefaultDenoms, &QAction::triggered, checks, [this] { checks->RestoreDefaults(); });
+        mnuOptionsAdvantage->addAction(advantage->mnuShowMiscData);
+        mnuOptionsAdvantage->addAction(advantage->mnuIncludeZeroOutcomes);
+        QObject::connect(mnuPrintAdvPay, &QAction::triggered, this, [] { PrintAdvPayClick(); });
+        QObject::connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabClicked(index); });
+        resize(9000 / 15 + 20, 5600 / 15 + 60);
+        hooks().ConfigureWindowActive = [] { return true; };
+    }
+    ~ConfigHostWindow() override { hooks().ConfigureWindowActive = nullptr; }
+
+    // The load: every page filled with SettingControls set, the snapshot taken, the
+    // colours and the current tab shown.
+    void Load() {
+        SetSettingControls(true);
+        if (gs().BaseFontSize <= 0) gs().BaseFontSize = 11;
+        snapshot.Take();
+        checks->Fill();
+        comps->Fill();
+        bankroll->Fill();
+        bets->Fill();
+        if (!isVisible()) advantage->resize(width(), height() - 60);  // its size before the window shows
+        advantage->SetSizes();
+        advantage->Fill();
+        bets->ApplyColours();
+        bankroll->ApplyColours();
+        SetSettingControls(false);
+        ShowTab();
+    }
+
+    // A click on a tab: the open panels close, the settings are checked, and only then
+    // does the tab change.
+    void TabClicked(int index) {
+        const int tab = tabs->tabData(index).toInt();
+        bets->picWorkOnComeout->Collapse();
+        bets->picVigorish->Collapse();
+        if (ValidateSettings(false, *this, snapshot)) gs().ConfigureTab = tab;
+        ShowTab();
+    }
+
+    bool SettingControls() const override { return settingControls; }
+    void SetSettingControls(bool on) override { settingControls = on; }
+    int PayoffRowHeight() const override {
+        return static_cast<int>(std::nearbyint(QFontMetricsF(WindowFont(BaseFontPoints(), false)).height() + 2));
+    }
+    double BaseFontPoints() const override { return gs().BaseFontSize > 0 ? gs().BaseFontSize : 11; }
+    void DrawSelectedChecks() override {
+        ++checkDraws;
+        CallHook(hooks().DrawTable);
+    }
+    void ShowTab() override {
+        const int tab = gs().ConfigureTab;
+        const auto page = pages.find(tab);
+        if (page != pages.end()) stack->setCurrentWidget(page->second);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabData(i).toInt() == tab) {
+                const QSignalBlocker quiet(tabs);
+                tabs->setCurrentIndex(i);
+            }
+        }
+        mnuOptions->menuAction()->setVisible(tab == kTabChecksDice);
+        mnuOptionsAdvantage->menuAction()->setVisible(tab == kTabAdvantage);
+        mnuPrintAdvPay->setVisible(tab == kTabPayoffs || tab == kTabAdvantage);
+        ++tabsShown;
+    }
+    void FocusControl(const std::string& name, int index) override {
+        QWidget* control = nullptr;
+        if (name == "txtDenomination" && index >= 0 && index < 5) control = checks->txtDenomination[static_cast<std::size_t>(index)];
+        else control = bets->Control(name);
+        focused = name + "(" + std::to_string(index) + ")";
+        if (control) control->setFocus(Qt::OtherFocusReason);
+    }
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuOptionsAdvantage = nullptr;
+    QAction* mnuRestoreDefaultDenoms = nullptr;
+    QAction* mnuPrintAdvPay = nullptr;
+    QTabBar* tabs = nullptr;
+    QStackedWidget* stack = nullptr;
+    DenominationBoxes* checks = nullptr;
+    CompsPage* comps = nullptr;
+    BankrollPage* bankroll = nullptr;
+    BetsPage* bets = nullptr;
+    AdvantagePage* advantage = nullptr;
+    WorkingSnapshot snapshot;
+    bool settingControls = false;
+    int checkDraws = 0, tabsShown = 0;
+    std::string focused;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!ValidateSettings(true, *this, snapshot)) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+
+private:
+    void AddPage(int tab, const QString& caption, QWidget* page) {
+        stack->addWidget(page);
+        pages[tab] = page;
+        tabs->setTabData(tabs->addTab(caption), tab);
+    }
+    std::map<int, QWidget*> pages;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,238 @@
+// The Bets tab driven as a user would: the optional bets, the amount boxes, the bar,
+// and the two drop-down panels.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "config_window_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class BetsPageTest : public ConfigWindowTest {
+public:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        for (int seat = 1; seat <= 8; ++seat) {
+            gs().PlayerNames(seat) = "P" + std::to_string(seat);
+            gs().Bankroll(seat) = Money::FromWhole(1000);
+        }
+        gs().PlayerCount = 8;
+        hooks().DrawTable = [this] { ++tableDraws; };
+        Open(kTabBets);
+        tableDraws = 0;
+    }
+    static void Put(int seat, int bet, int amount) {
+        gs().BetAmount(seat, bet) = Money::FromWhole(amount);
+        gs().TotalOnTable(seat) += Money::FromWhole(amount);
+    }
+    BetsPage& page() { return *window->bets; }
+    int tableDraws = 0;
+};
+
+TEST_F(BetsPageTest, FillShowsTheSettings) {
+    EXPECT_EQ(page().txtMinPlacardBet->text(), "1");
+    EXPECT_EQ(page().txtMaxPlacardBet->text(), "1000");
+    EXPECT_EQ(page().txtOddsAllowed68->text(), "5");
+    EXPECT_TRUE(page().optBarDont[1]->isChecked());
+    EXPECT_EQ(page().cmbBetNeededToShoot->currentIndex(), 1);
+    EXPECT_TRUE(page().chkUseFireBet->isChecked());
+    EXPECT_TRUE(page().txtMaxFireBet->isVisible());
+    EXPECT_EQ(page().picVigorish->lay.txtPct->text(), "5");
+    EXPECT_TRUE(page().picVigorish->buy.opt[0]->isChecked());
+}
+
+// A maximum bet longer than the typing limit, from a game file, is shown and kept whole.
+TEST_F(BetsPageTest, LongAmountFromAFileIsNotCut) {
+    gs().MaxPlacardBet = Money::FromWhole(12345678);
+    window->Load();
+    EXPECT_EQ(page().txtMaxPlacardBet->text(), "12345678");
+    EXPECT_EQ(gs().MaxPlacardBet, Money::FromWhole(12345678));
+}
+
+TEST_F(BetsPageTest, OddsBoxTakesTwoDecimalsAndNoSign) {
+    QLineEdit* box = page().txtOddsAllowed68;
+    box->setFocus();
+    box->selectAll();
+    Type(box, "-2.567");
+    EXPECT_EQ(box->text(), "2.56");
+    EXPECT_EQ(gs().OddsAllowed68, Money::FromDouble(2.56));
+    box->selectAll();
+    Type(box, "2.5");
+    EXPECT_EQ(gs().OddsAllowed68, Money::FromDouble(2.5));
+    box->selectAll();
+    Type(box, "12345");  // at most four characters typed
+    EXPECT_EQ(box->text(), "1234");
+}
+
+TEST_F(BetsPageTest, AmountBoxesTakeNoPaste) {
+    QLineEdit* box = page().txtMaxPlacardBet;
+    QApplication::clipboard()->setText(QStringLiteral("-12.345"));
+    box->setFocus();
+    box->selectAll();
+    Key(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    Key(box, Qt::Key_Insert, {}, Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), "1000");
+    EXPECT_FALSE(box->acceptDrops());
+}
+
+TEST_F(BetsPageTest, BigSixEightOffWithBetsAsksAndTakesThemDown) {
+    Put(3, 51, 10);
+    Put(5, 90, 5);
+    Reply(7);
+    page().chkUseBig68->click();
+    EXPECT_TRUE(page().chkUseBig68->isChecked());
+    EXPECT_EQ(gs().UseBig68, -1);
+    Reply(6);
+    page().chkUseBig68->click();
+    EXPECT_FALSE(page().chkUseBig68->isChecked());
+    EXPECT_EQ(gs().UseBig68, 0);
+    EXPECT_EQ(gs().BetAmount(3, 51), Money());
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Remove Bets");
+}
+
+TEST_F(BetsPageTest, FireOffHidesItsMaximum) {
+    page().chkUseFireBet->click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(page().txtMaxFireBet->isVisible());
+    EXPECT_FALSE(page().lblMaxFireBet->isVisible());
+    EXPECT_EQ(tableDraws, 1);
+    page().chkUseFireBet->click();
+    EXPECT_TRUE(page().txtMaxFireBet->isVisible());
+}
+
+TEST_F(BetsPageTest, SpecialPropsRefusedWhileSevenPointSevenWorks) {
+    gs().Point = 8;
+    Put(2, 89, 5);
+    page().chkUseSpecialPropBets->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Remove Bets");
+    EXPECT_TRUE(page().chkUseSpecialPropBets->isChecked());
+    EXPECT_EQ(gs().UseSpecialPropBets, -1);
+}
+
+TEST_F(BetsPageTest, BarTwoRedrawsTheTable) {
+    page().optBarDont[0]->click();
+    EXPECT_EQ(gs().BarNumber, 2);
+    EXPECT_EQ(tableDraws, 1);
+}
+
+TEST_F(BetsPageTest, VigRateTypedFallsBackAndPastedFallsBack) {
+    gs().Bankroll(1) = Money::FromDouble(21.5);
+    Put(1, 37, 20);
+    gs().BuyBetVig(1, 1) = Money::FromWhole(1);
+    gs().TotalOnTable(1) = Money::FromWhole(21);
+    AmountEdit* box = page().picVigorish->buy.txtPct;
+    page().picVigorish->Toggle();
+    box->setFocus();
+    box->selectAll();
+    Type(box, "10");
+    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(gs().BuyVigRate, Money::FromDouble(0.01));
+    box->setText("10");  // a whole change at once
+    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Vigorish");
+}
+
+TEST_F(BetsPageTest, UpFrontRefusalSelectsWinningBetsOnly) {
+    gs().Bankroll(1) = Money::FromDouble(20.5);
+    Put(1, 37, 20);
+    gs().BuyBetVig(1, 1) = Money::FromWhole(1);
+    page().picVigorish->buy.opt[1]->click();
+    EXPECT_EQ(gs().BuyVigUpFront, 0);
+    page().picVigorish->buy.opt[0]->click();
+    EXPECT_EQ(gs().BuyVigUpFront, 0);
+    EXPECT_TRUE(page().picVigorish->buy.opt[1]->isChecked());
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(BetsPageTest, PanelsOpenAndCloseByMouseAndKeys) {
+    DropPanel* working = page().picWorkOnComeout;
+    DropPanel* vig = page().picVigorish;
+    EXPECT_FALSE(working->IsOpen());
+    working->setFocus();
+    Key(working, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(working->IsOpen());
+    EXPECT_TRUE(page().picWorkOnComeout->list->lst->isVisible());
+    Press(working, QPoint(20, working->HeaderHeight() + 20));  // below the header: stays open
+    EXPECT_TRUE(working->IsOpen());
+    Key(working, Qt::Key_Up, {}, Qt::AltModifier);
+    EXPECT_FALSE(working->IsOpen());
+    Press(working, QPoint(20, 5));
+    EXPECT_TRUE(working->IsOpen());
+    vig->setFocus();  // the vig panel closes the working panel
+    QApplication::processEvents();
+    EXPECT_FALSE(working->IsOpen());
+    Press(vig->Caption(), QPoint(5, 5));
+    EXPECT_TRUE(vig->IsOpen());
+    EXPECT_TRUE(vig->hasFocus());
+    page().cmbBetNeededToShoot->setFocus();  // the focus leaves the panel
+    QApplication::processEvents();
+    EXPECT_FALSE(vig->IsOpen());
+}
+
+TEST_F(BetsPageTest, VigPanelClosesOnTabOutButNotForAnotherWindow) {
+    VigPanel* vig = page().picVigorish;
+    Press(vig->Caption(), QPoint(5, 5));
+    ASSERT_TRUE(vig->IsOpen());
+    vig->buy.txtPct->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(vig->IsOpen());  // inside the panel
+    QWidget other;
+    auto* edit = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(vig->IsOpen());  // a box over the window leaves it open
+    window->activateWindow();
+    vig->buy.opt[1]->setFocus();
+    QApplication::processEvents();
+    Key(vig->buy.opt[1], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(vig->IsOpen());
+}
+
+TEST_F(BetsPageTest, WorkingListButtonsActOnTheSelection) {
+    BetFlagListBox* box = page().picWorkOnComeout->list;
+    page().picWorkOnComeout->Toggle();
+    auto select = [box](std::initializer_list<int> bets) {
+        box->lst->clearSelection();
+        for (int i = 0; i < box->lst->count(); ++i) {
+            for (int bet : bets)
+                if (box->lst->item(i)->data(Qt::UserRole).toInt() == bet) box->lst->item(i)->setSelected(true);
+        }
+    };
+    auto text = [box](int bet) {
+        for (int i = 0; i < box->lst->count(); ++i)
+            if (box->lst->item(i)->data(Qt::UserRole).toInt() == bet) return box->lst->item(i)->text();
+        return QString();
+    };
+    select({33, 39});
+    box->cmd[0]->click();
+    EXPECT_EQ(text(33), "Place 6 - Yes");
+    EXPECT_EQ(text(39), "Buy 6 - Yes");
+    EXPECT_EQ(text(34), "Place 8 - No");
+    select({1, 25});
+    box->cmd[1]->click();
+    box->cmd[3]->click();  // Default
+    EXPECT_EQ(text(1), "Lay 4 - Yes");
+    EXPECT_EQ(text(25), "Come 4 Odds - No");
+    emit box->lst->itemDoubleClicked(box->lst->item(0));
+    EXPECT_EQ(text(1), "Lay 4 - No");
+    EXPECT_EQ(text(25), "Come 4 Odds - Yes");
+    box->cmd[2]->click();
+    EXPECT_EQ(static_cast<int>(box->SelectedBets().size()), box->lst->count());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,419 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
+#include "print_device_qt.h"
+#include "roll/stat_windows.h"
+#include "state/game_state.h"
+#include "state/players.h"
+#include "state_fixture.h"
+#include "stats/roll_freqs_window.h"
+#include "stats/roll_totals_window.h"
+#include "stats/stats_controls.h"
+#include "stats/stats_windows_install.h"
+#include "ui/language.h"
+#include "ui/reload_open_forms.h"
+
+namespace kv {
+namespace {
+
+// A printing port whose printer writes PDF files.
+class PdfPrintingPort : public PrintingPort {
+public:
+    PrintDevice& Printer() override { return device; }
+    QtPrintDevice device;
+};
+
+class RollStatsWindowsTest : public test::FreshGame {
+public:
+    RecordingInputPort* input = nullptr;
+    RecordingPrintingPort* printing = nullptr;
+
+    void SetUp() override {
+        FreshGame::SetUp();
+        auto in = std::make_unique<RecordingInputPort>();
+        input = in.get();
+        ports().SetInput(std::move(in));
+        auto pr = std::make_unique<RecordingPrintingPort>();
+        printing = pr.get();
+        ports().SetPrinting(std::move(pr));
+        GameState& g = gs();
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        InstallStatisticsWindows();
+        hooks().ReloadOpenForms = ReloadOpenForms;
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<StatsWindow*>(w) != nullptr) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ports().SetInput(nullptr);
+        ports().SetPrinting(nullptr);
+        RefreshStatWindowsSeam() = nullptr;
+        FreshGame::TearDown();
+    }
+
+    template <class W>
+    W* Open(int width = 0, int height = 0) {
+        auto* w = static_cast<W*>(StatsWindow::OpenNew(W::WindowKindOf(), false));
+        QCoreApplication::processEvents();
+        if (width > 0) Size(w, width, height);
+        return w;
+    }
+    // Sizes the window so that its inner area is width x height pixels.
+    static void Size(StatsWindow* w, int width, int height) {
+        const int extra = w->height() - w->ClientHeight();
+        w->resize(width, height + extra);
+        QCoreApplication::processEvents();
+    }
+    static void Seat(int seat, const char* name) {
+        GameState& g = gs();
+        ClearPlayer(seat);
+        g.PlayerNames(seat) = name;
+        g.PlayerCount += 1;
+    }
+    // A session of the table: every ordered pair `times` times.
+    static void Rolls(int times) {
+        GameState& g = gs();
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b)
+                for (int t = 0; t < times; ++t) {
+                    g.RollEventCounts(18, 0) += 1;
+                    g.RollEventCounts(18, 77 + a) += 1;
+                    g.RollEventCounts(18, 83 + b) += 1;
+                    g.RollEventCounts(18, a + b) += 1;
+                }
+    }
+    // Where pictures for looking at go: KV_STATS_PICTURES, else the test's folder.
+    QString PictureFolder() const {
+        const char* keep = std::getenv("KV_STATS_PICTURES");
+        const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep) : QString::fromStdString(folder.string());
+        QDir().mkpath(dir);
+        return dir;
+    }
+};
+
+TEST_F(RollStatsWindowsTest, InstancesTakeTheLowestFreeNumber) {
+    auto* first = Open<frmRollTotals>();
+    EXPECT_EQ(first->FormNum, 1);
+    EXPECT_EQ(first->windowTitle(), "Roll Totals");
+    input->Press(Key::Shift);
+    frmRollTotals::MenuCommand(frmRollTotals::WindowKindOf());
+    input->Release(Key::Shift);
+    EXPECT_EQ(ports().Windows().Count("frmRollTotals"), 2u);
+    frmRollTotals* second = nullptr;
+    ports().Windows().ForEachOf<frmRollTotals>("frmRollTotals", [&second](frmRollTotals& w) {
+        if (w.FormNum == 2) second = &w;
+    });
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->windowTitle(), "Roll Totals 2");
+    EXPECT_EQ(gs().RollTotalsFormCount, 2);
+    first->close();
+    QCoreApplication::processEvents();
+    auto* third = Open<frmRollTotals>();
+    EXPECT_EQ(third->FormNum, 1);
+    EXPECT_EQ(third->windowTitle(), "Roll Totals");
+    // Without Shift the menu brings the open windows forward and opens none.
+    frmRollTotals::MenuCommand(frmRollTotals::WindowKindOf());
+    EXPECT_EQ(ports().Windows().Count("frmRollTotals"), 2u);
+}
+
+TEST_F(RollStatsWindowsTest, NewCopiesTheChoicesOfItsWindow) {
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    auto* first = Open<frmRollTotals>(900, 600);
+    first->ChooseMode(2);
+    first->ToggleItem(kShowChiSquare);
+    first->players->lstPlayer->item(1)->setSelected(true);
+    first->RollTotalsPlayer = first->players->SelectedBits();
+    first->Colours[5] = 0x123456;
+    first->NewCommand();
+    frmRollTotals* second = nullptr;
+    ports().Windows().ForEachOf<frmRollTotals>("frmRollTotals", [&second](frmRollTotals& w) {
+        if (w.FormNum == 2) second = &w;
+    });
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->RollTotalsDisplay, 2);
+    EXPECT_EQ(second->DisplayItems, kDefaultDisplayItems | kShowChiSquare);
+    EXPECT_EQ(second->RollTotalsPlayer, 1 << 2);
+    EXPECT_EQ(second->Colours[5], 0x123456);
+    EXPECT_EQ(second->players->lblPlayer->text(), "1 player selected");
+}
+
+TEST_F(RollStatsWindowsTest, SavedSettingsAreCorrectedAtTheFirstLoad) {
+    GameState& g = gs();
+    g.LastRollTotalsSplit = std::nanf("");
+    g.LastRollTotalsViewWidth = 40000;
+    g.LastRollTotalsViewHeight = -3;
+    g.LastRollTotalsHand = 7;
+    g.LastRollTotalsDisplay = 5;
+    g.LastRollTotalsHScroll = 900;
+    auto* w = Open<frmRollTotals>();
+    EXPECT_FLOAT_EQ(static_cast<float>(w->SplitFraction), 0.36f);
+    EXPECT_LE(g.LastRollTotalsViewWidth, 32767);
+    EXPECT_GE(g.LastRollTotalsViewHeight, 1);
+    EXPECT_EQ(g.LastRollTotalsHScroll, 0);
+    EXPECT_EQ(w->cmbHand->currentText(), "Current session");
+    EXPECT_EQ(w->RollTotalsDisplay, 0);
+    EXPECT_EQ(g.LastRollTotalsDisplay, 5);
+}
+
+TEST_F(RollStatsWindowsTest, SizingRaisesTheDrawnAreaAndSplitsTheColumns) {
+    auto* w = Open<frmRollTotals>(200, 150);
+    const int minimum = w->cmbHand->width() + 4 * 20 + 75;
+    EXPECT_EQ(w->ViewWidth, minimum);
+    EXPECT_EQ(w->picRollGraph->width() + w->picRollData->width(), 0);
+    EXPECT_EQ(w->ViewHeight, 20 + 217);
+    EXPECT_EQ(w->BarWidth, 1);
+    EXPECT_FALSE(w->hsb->isHidden());
+    // A drag step over panes that are both 0 wide changes nothing.
+    const double split = w->SplitFraction;
+    w->SplitterDrag(300);
+    EXPECT_EQ(w->SplitFraction, split);
+
+    Size(w, 1200, 800);
+    w->SplitterDrag(-500);
+    EXPECT_DOUBLE_EQ(w->SplitFraction, 0.15);
+    w->SplitterDrag(5000);
+    EXPECT_DOUBLE_EQ(w->SplitFraction, 0.9);
+    // Every column on: C = 7.2.
+    w->ToggleItem(kShowProbRolls);
+    w->ToggleItem(kShowChiSquare);
+    const int inner = w->picRollData->InnerWidth();
+    EXPECT_EQ(w->lblProbPct->width(), static_cast<int>(std::floor(inner / 7.2)));
+    EXPECT_EQ(w->lblProbRolls->width(), static_cast<int>(std::floor(inner * 1.3 / 7.2)));
+    // With Ctrl held a resize keeps the drawn area.
+    const int viewWidth = w->ViewWidth;
+    input->Press(Key::Control);
+    Size(w, 700, 500);
+    input->Release(Key::Control);
+    EXPECT_EQ(w->ViewWidth, viewWidth);
+    EXPECT_FALSE(w->hsb->isHidden());
+}
+
+TEST_F(RollStatsWindowsTest, ContentsFollowTheRollsAndTheChoices) {
+    Rolls(2);
+    auto* w = Open<frmRollTotals>(1000, 700);
+    EXPECT_EQ(w->picTotalRolls->property("tag").toString(), "72");
+    Rolls(1);
+    RefreshStatWindows();
+    EXPECT_EQ(w->Figures().rolls, 108);
+    w->ToggleItem(kShowChiSquare);
+    EXPECT_EQ(w->lblChi2->text(), "chisquare\n0\np=100%");
+    w->ChooseMode(3);
+    EXPECT_FALSE(w->lblChi2Die1->isHidden());
+    EXPECT_FALSE(w->picRollGraphDie1->isHidden());
+    EXPECT_EQ(w->Figures().rows.size(), 12u);
+    w->ToggleItem(kShowChiSquare);
+    EXPECT_TRUE(w->lblChi2->isHidden());
+    EXPECT_TRUE(w->lblChi2Die1->isHidden());
+    // The probability legend does nothing while the loaded-dice table is off.
+    gs().RollTotalsSkew = 0;
+    w->ToggleSkew();
+    EXPECT_EQ(gs().RollTotalsSkew, 0);
+}
+
+TEST_F(RollStatsWindowsTest, TheSplitterFollowsTheMouseBetweenThePanes) {
+    auto* w = Open<frmRollTotals>(760, 540);
+    QWidget* surface = w->Surface();
+    const int gapX = w->picRollGraph->x() + w->picRollGraph->width() + 5;
+    const int y = w->picRollGraph->y() + 20;
+    const auto move = [surface](int x, int my, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, my), surface->mapToGlobal(QPointF(x, my)), Qt::NoButton,
+                          buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &event);
+    };
+    move(gapX, y, Qt::NoButton);
+    EXPECT_EQ(surface->cursor().shape(), Qt::SplitHCursor);
+    const double before = w->SplitFraction;
+    move(gapX + 60, y, Qt::LeftButton);
+    EXPECT_GT(w->SplitFraction, before);
+    move(w->picRollGraph->x() + 5, y, Qt::NoButton);
+    EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(RollStatsWindowsTest, RecolouringAndALanguageChange) {
+    auto* w = Open<frmRollTotals>(760, 540);
+    w->ApplyPaletteColours(4, {0xFFFFFF, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(w->RTBGColor, 0xFFFFFF);
+    EXPECT_EQ(w->ProbBarColor, 0x585858);
+    // Brightness 130 still counts as dark (light grey bars); 131 as light.
+    w->ApplyPaletteColours(4, {0x828282, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(w->ProbBarColor, 0xD2D2D2);
+    w->ApplyPaletteColours(4, {0x838383, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(w->ProbBarColor, 0x585858);
+    w->ApplyPaletteColours(3, {1, 2, 3, 4, 5, 6}, -1);
+    EXPECT_EQ(w->RowColours()[5], 6);  // the 7 takes slot 5
+    EXPECT_EQ(w->RowColours()[0], 1);
+    w->cmbHand->setCurrentIndex(4);
+    emit w->cmbHand->activated(4);
+    gs().Language = kItalian;
+    ReloadOpenForms();
+    EXPECT_EQ(w->windowTitle(), "Rotolo Totali");
+    EXPECT_EQ(w->cmbHand->currentText(), "Tutte le sessioni");
+    // Closing keeps the colours for the next window.
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gs().RollTotalsColors(5, 0), 6);
+    EXPECT_EQ(gs().LastRTBGColor, 0x838383);
+    EXPECT_EQ(gs().RollTotalsFormCount, 0);
+}
+
+TEST_F(RollStatsWindowsTest, HandPeriodsExplainTheCredit) {
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    GameState& g = gs();
+    g.Shooter = 2;
+    g.OriginalShooter = 1;
+    auto* w = Open<frmRollTotals>(760, 540);
+    w->cmbHand->setCurrentIndex(0);
+    emit w->cmbHand->activated(0);
+    EXPECT_TRUE(w->lblExplain->text().contains("credited to Ann"));
+    w->cmbHand->setCurrentIndex(2);
+    emit w->cmbHand->activated(2);
+    EXPECT_TRUE(w->lblExplain->text().contains("credited to Ann"));
+}
+
+TEST_F(RollStatsWindowsTest, PlayersFollowSeatsAndRemovals) {
+    Seat(1, "Ann");
+    Seat(3, "Cy");
+    gs().LastRollTotalsPlayer = (1 << 1) | (1 << 3);
+    auto* w = Open<frmRollTotals>(900, 600);
+    EXPECT_EQ(w->players->lblPlayer->text(), "All players selected");
+    hooks().ExchangeSeatsInOpenWindows(3, 5);
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
+    hooks().ExchangeSeatsInOpenWindows(3, 5);
+    RemovePlayer(3);
+    ReloadOpenForms();
+    EXPECT_EQ(w->RollTotalsPlayer, 1 << 1);
+    EXPECT_EQ(w->players->lstPlayer->count(), 1);
+    RemovePlayer(1);
+    ReloadOpenForms();
+    EXPECT_EQ(w->players->lblPlayer->text(), "No players present");
+    EXPECT_TRUE(w->players->lstPlayer->isHidden());
+}
+
+TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
+    GameState& g = gs();
+    g.LastRollFreqsOutcome = 88;
+    auto* w = Open<frmRollFreqs>(800, 600);
+    EXPECT_EQ(w->cmbFreqNum->currentText(), "Number 2 (1.1)");
+    EXPECT_EQ(w->cmbFreqNum->count(), 88);
+    EXPECT_EQ(w->CellWidth, 95);
+    EXPECT_TRUE(w->cmdProbable->isHidden());
+    EXPECT_EQ(w->lblIdealPercent->text(), "2.778");
+    Size(w, 300, 200);
+    EXPECT_EQ(w->CellWidth, 45);
+    EXPECT_EQ(w->ViewWidth, 400);
+    EXPECT_EQ(w->CellHeight, 8);
+    EXPECT_EQ(w->ViewHeight, 284);
+    EXPECT_FALSE(w->hsb->isHidden());
+    EXPECT_FALSE(w->vsb->isHidden());
+    input->Press(Key::Shift);
+    frmRollFreqs::MenuCommand(frmRollFreqs::WindowKindOf());
+    input->Release(Key::Shift);
+    frmRollFreqs* second = nullptr;
+    ports().Windows().ForEachOf<frmRollFreqs>("frmRollFreqs", [&second](frmRollFreqs& f) {
+        if (f.FormNum == 2) second = &f;
+    });
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->windowTitle(), "Roll Frequencies 2");
+}
+
+TEST_F(RollStatsWindowsTest, RollFrequenciesFollowTheEventAndTheSkew) {
+    GameState& g = gs();
+    Rolls(1);
+    g.RollEventGaps(7, 5) = 6;
+    g.ProbMatrixActive = -1;
+    g.LastDisplaySkewProbable = 0;
+    auto* w = Open<frmRollFreqs>(800, 600);
+    w->cmbFreqNum->setCurrentIndex(w->cmbFreqNum->findText("Any 7"));
+    EXPECT_EQ(w->lblTotalRollsAll->text(), "36");
+    EXPECT_EQ(w->lblTotalRolls->text(), "6");
+    EXPECT_EQ(w->lblActualPercent->text(), "16.667");
+    EXPECT_EQ(w->lblAverage->text(), "6.0");
+    EXPECT_FALSE(w->cmdProbable->isHidden());
+    EXPECT_EQ(w->cmdProbable->text(), "True % probable:");
+    w->cmdProbable->click();
+    EXPECT_EQ(w->cmdProbable->text(), "Skewed % probable:");
+    EXPECT_EQ(w->DisplaySkewProbable, -1);
+}
+
+TEST_F(RollStatsWindowsTest, PrintoutsGoToThePrinterOnlyOnYes) {
+    auto* totals = Open<frmRollTotals>(900, 600);
+    auto* freqs = Open<frmRollFreqs>(700, 500);
+    RecordingPrintDevice& device = printing->Device();
+    Reply(static_cast<int>(MsgAnswer::No));
+    totals->PrintCommand();
+    EXPECT_EQ(device.DocumentsEnded(), 0);
+    EXPECT_EQ(shown.back().helpId, 315);
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    totals->PrintCommand();
+    EXPECT_EQ(device.DocumentsEnded(), 1);
+    EXPECT_NE(device.FindText("No players present"), nullptr);
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    freqs->PrintCommand();
+    EXPECT_EQ(shown.back().helpId, 320);
+    EXPECT_EQ(device.DocumentsEnded(), 2);
+    EXPECT_NE(device.FindText("Kestrova Roll Frequencies"), nullptr);
+    // A printer that fails: the document is abandoned and the error shown.
+    device.FailNextDocument();
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    freqs->PrintCommand();
+    EXPECT_EQ(device.DocumentsEnded(), 2);
+    EXPECT_NE(shown.back().text.find("could not be printed"), std::string::npos);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The pictures to look at: both windows as they draw, and both printed pages as PDF.
+TEST_F(RollStatsWindowsTest, PicturesAndPdfPages) {
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    GameState& g = gs();
+    Rolls(3);
+    g.RollEventCounts(18, 7) += 9;
+    g.RollEventCounts(18, 0) += 9;
+    g.RollEventCounts(18, 80) += 9;
+    g.RollEventCounts(18, 87) += 9;
+    for (int gap = 1; gap <= 200; gap += 7) g.RollEventGaps(7, gap) = gap % 13 + 1;
+    g.LastRollTotalsPlayer = 1 << 1;
+    g.LastDisplayItems = 0x7F;
+    auto* totals = Open<frmRollTotals>(1600, 1000);
+    totals->ChooseMode(2);
+    EXPECT_EQ(totals->Figures().rows.size(), 36u);
+    const QString dir = PictureFolder();
+    EXPECT_TRUE(totals->grab().save(dir + "/roll_totals.png"));
+    auto* freqs = Open<frmRollFreqs>(800, 600);
+    freqs->cmbFreqNum->setCurrentIndex(freqs->cmbFreqNum->findText("Any 7"));
+    EXPECT_TRUE(freqs->grab().save(dir + "/roll_freqs.png"));
+
+    // Both pages through the windows' own Print commands, onto a PDF printer.
+    auto port = std::make_unique<PdfPrintingPort>();
+    QtPrintDevice& pdf = port->device;
+    pdf.SetPrinterName(QString());
+    pdf.SetPdfFolder(dir);
+    QStringList written;
+    pdf.OnPdfWritten([&written](const QString& file) { written << file; });
+    ports().SetPrinting(std::move(port));
+    printing = nullptr;
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    totals->PrintCommand();
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    freqs->PrintCommand();
+    EXPECT_EQ(written.size(), 2);
+}
+
+}  // namespace
+}  // namespace kv
