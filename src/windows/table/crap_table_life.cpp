@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "autoplay/auto_play_window.h"
 #include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
 #include "runtime/run_time_error.h"
@@ -163,8 +164,10 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
         g.CrapTableFormWidth = place.width;
         g.CrapTableFormHeight = place.height;
     }
-    // Of the tool windows only the roll pad exists yet; the others reopen once they do.
+    // Of the tool windows the roll pad and the Auto-Play window exist yet; the others
+    // reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
+    if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
 }
 
 void frmCrapTable::UnloadOtherWindows() {

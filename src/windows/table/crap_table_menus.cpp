@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "autoplay/auto_play_window.h"
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "runtime/text_convert.h"
@@ -225,6 +226,10 @@ void TableMenuCommands::Wire() {
         } else {
             ShowRollPad(&window_);
         }
+    });
+    On("mnuAutoPlay", [this] {
+        CommitKeyIn();
+        ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
