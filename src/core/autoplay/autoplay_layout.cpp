@@ -55,7 +55,11 @@ AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& c, const AutoPlayMetrics& 
     out.topMargin = top;
 
     // The player column.
-    out.lblPlayer = {left, top, m.textWidth(kPlayerColumnSample), lh + 8};
+    // The designed width, widened where a language's label text would not fit in it.
+    int playerWidth = m.textWidth(kPlayerColumnSample);
+    for (const std::string& label : c.playerLabels)
+        if (!label.empty()) playerWidth = std::max(playerWidth, m.textWidth("XXX" + label + "XX"));
+    out.lblPlayer = {left, top, playerWidth, lh + 8};
     out.lstPlayer = {left, playerListTop, out.lblPlayer.width, lh * m.playerEntries + 4};
 
     // The option panels: the losing panel decides their size.
@@ -85,6 +89,9 @@ AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& c, const AutoPlayMetrics& 
     int adjustWidth = 2 * left + m.textWidth(kBiasColumnSample);
     for (const LayoutBox& option : out.adjustOptions)
         adjustWidth = std::max(adjustWidth, option.right() + 10);
+    // Each working-list button is half the list wide.
+    for (const std::string& caption : {c.yes, c.no, c.selectAll, c.houseDefault})
+        adjustWidth = std::max(adjustWidth, 2 * left + 2 * (m.textWidth(caption) + m.buttonPadding) + 2 * m.panelBorder);
     LayoutBox& adjust = out.panels[kAdjustPanel];
     adjust = {lose.right() + left, lose.top, adjustWidth, height};
     const int adjustInnerWidth = PanelInnerWidth(adjust, m);

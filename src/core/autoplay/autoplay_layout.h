@@ -28,6 +28,7 @@ struct AutoPlayMetrics {
     int panelBorder = 2;                                 // each side of a panel
     int playerEntries = 0;
     bool firstLoad = true;                               // the working list ends 10 px above its buttons
+    int buttonPadding = 8;                               // a push button's caption margins, both sides
 };
 
 // The panels and their titles, in this order.
@@ -51,7 +52,9 @@ struct AutoPlayLayout {
 };
 
 // The layout for the captions. Every option panel is at least wide enough for every
-// option of the two option columns, so that no option reaches past its panel.
+// option of the two option columns, so that no option reaches past its panel, and the
+// right column for every caption of the working list's buttons; the player column for
+// every text of the player label.
 AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& captions, const AutoPlayMetrics& metrics);
 
 // A panel's inner width and height.

@@ -137,6 +137,8 @@ std::optional<AutoPlayCaptions> AutoPlayCaptionsFor(LanguageId language) {
     out.selectAll = c.selectAll;
     out.houseDefault = c.houseDefault;
     out.help = c.help;
+    out.playerLabels = {LangText(language, 100, {}), LangText(language, 101, {}), "1 " + LangText(language, 102, {}),
+                        "8 " + LangText(language, 103, {}), LangText(language, 104, {})};
     return out;
 }
 

@@ -19,6 +19,8 @@ struct AutoPlayCaptions {
     std::array<std::string, 3> adjustOptions;
     std::string yes, no, selectAll, houseDefault;
     std::string help;
+    // Every text the player label can show (no players, none, one, some, all chosen).
+    std::array<std::string, 5> playerLabels;
 };
 
 // The captions in `language`; none for a language outside 0 to 5. The Yes and No

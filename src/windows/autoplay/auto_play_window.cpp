@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -96,12 +97,48 @@ QRect AutoPlaySwitchBox::CaptionRect() const {
     return QRect(left, 0, std::max(width() - left, 0), height());
 }
 
+namespace {
+
+// The caption without its access-key marks ("&&" stays one "&"), and the place of the
+// underlined access key (-1 for none).
+QString WithoutMarks(const QString& caption, int& keyAt) {
+    QString shown;
+    keyAt = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&' && keyAt < 0) keyAt = static_cast<int>(shown.size());
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The caption broken into lines of the given width, one font height apart.
+void WrapCaption(QTextLayout& layout, int width, int lineHeight) {
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    for (int y = 0;; y += lineHeight) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+    }
+    layout.endLayout();
+}
+
+}  // namespace
+
 bool AutoPlaySwitchBox::CaptionFits() const {
     const QRect room = CaptionRect();
-    const QRect needed = fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap |
-                                                              Qt::TextShowMnemonic,
-                                                    text());
-    return room.contains(needed);
+    int keyAt = 0;
+    QTextLayout layout(WithoutMarks(text(), keyAt), font());
+    WrapCaption(layout, room.width(), fontMetrics().height());
+    for (int i = 0; i < layout.lineCount(); ++i)
+        if (layout.lineAt(i).naturalTextWidth() > room.width()) return false;
+    return layout.lineCount() * fontMetrics().height() <= room.height();
 }
 
 void AutoPlaySwitchBox::paintEvent(QPaintEvent*) {
@@ -114,13 +151,24 @@ void AutoPlaySwitchBox::paintEvent(QPaintEvent*) {
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect room = CaptionRect();
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    const int lineHeight = fontMetrics().height();
+    int keyAt = -1;
+    QTextLayout layout(WithoutMarks(text(), keyAt), font());
+    if (keyAt >= 0) {
+        QTextLayout::FormatRange key;
+        key.start = keyAt;
+        key.length = 1;
+        key.format.setFontUnderline(true);
+        layout.setFormats({key});
+    }
+    WrapCaption(layout, room.width(), lineHeight);
+    const int textHeight = layout.lineCount() * lineHeight;
+    const QPointF at(room.left(), room.top() + (room.height() - textHeight) / 2);
+    layout.draw(&painter, at);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap |
-                                                          Qt::TextShowMnemonic,
-                                                text());
+        focus.rect = QRect(at.toPoint(), QSize(static_cast<int>(layout.boundingRect().width()) + 1, textHeight));
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
