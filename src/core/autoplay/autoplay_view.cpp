@@ -89,11 +89,16 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
     }
 }
 
-std::string WorkingEntryText(int bet, bool yes) {
+WorkingEndings CurrentWorkingEndings() { return {" - " + GameLangText(34), " - " + GameLangText(33)}; }
+
+std::string WorkingEntryText(int bet, bool yes, const WorkingEndings& endings) {
     const GameState& g = gs();
-    const std::string name = bet >= 0 && bet < static_cast<int>(g.BetNames.size()) ? g.BetNames(bet) : std::string();
-    return name + " - " + GameLangText(yes ? 33 : 34);
+    const std::string& ending = endings[yes ? 1 : 0];
+    if (bet < 0 || bet >= static_cast<int>(g.BetNames.size())) return ending;
+    return g.BetNames(bet) + ending;
 }
+
+std::string WorkingEntryText(int bet, bool yes) { return WorkingEntryText(bet, yes, CurrentWorkingEndings()); }
 
 void ShowAutoPlayData() { ports().Windows().RefreshAll("frmAutoPlay"); }
 

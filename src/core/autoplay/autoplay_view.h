@@ -59,6 +59,10 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
 
 // A working-list entry: the bet's name, " - " and "Yes" or "No" in the language.
 std::string WorkingEntryText(int bet, bool yes);
+// The same with the two endings looked up once for a whole list: " - No", " - Yes".
+using WorkingEndings = std::array<std::string, 2>;
+WorkingEndings CurrentWorkingEndings();
+std::string WorkingEntryText(int bet, bool yes, const WorkingEndings& endings);
 
 // The whole refresh: the open Auto-Play window ("frmAutoPlay") shows the settings again.
 void ShowAutoPlayData();

@@ -689,13 +689,14 @@ void frmAutoPlay::ShowAutoPlayData() {
     GuardedStep("ShowAutoPlayData", [&] {
         const int count = std::min(lstWorkOnComeOut->count(), kAutoPlayWorkingBetCount);
         const std::span<const int> bets = AutoPlayWorkingBets();
+        const WorkingEndings endings = CurrentWorkingEndings();
         for (int i = 0; i < count; ++i) {
             QListWidgetItem* item = lstWorkOnComeOut->item(i);
             const int bet = item->data(Qt::UserRole).toInt();
             // The view follows the list's order; an entry of another bet reads its own flag.
             const bool yes = bet == bets[static_cast<std::size_t>(i)] ? view_.workingYes[static_cast<std::size_t>(i)]
                                                                        : WorkingFlag(view_.reference, bet) == 1;
-            const QString wanted = Q(WorkingEntryText(bet, yes));
+            const QString wanted = Q(WorkingEntryText(bet, yes, endings));
             if (item->text() != wanted) item->setText(wanted);
         }
         SetColour(lstWorkOnComeOut, QPalette::Text, view_.workingMixed ? g.NegativeColor : kBlack);
