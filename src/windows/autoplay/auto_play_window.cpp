@@ -85,6 +85,28 @@ protected:
     }
 };
 
+// Raises a window once another one has been shown (and then goes).
+class RaiseWhenShown : public QObject {
+public:
+    RaiseWhenShown(QWidget& shown, QWidget& raised) : QObject(&raised), shown_(&shown), raised_(&raised) {
+        shown.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == shown_ && event->type() == QEvent::Show) {
+            shown_->removeEventFilter(this);
+            QTimer::singleShot(0, raised_, [raised = raised_] {
+                if (raised) raised->raise();
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> shown_;
+    QPointer<QWidget> raised_;
+};
+
 }  // namespace
 
 // ---- The two-line check box.
@@ -192,6 +214,9 @@ frmAutoPlay* ShowAutoPlayWindow(QWidget* owner, bool owned) {
     window->show();
     window->raise();
     window->activateWindow();
+    // Reopened with the default game before the table window is shown, it comes to the
+    // front once the table is up.
+    if (owner != nullptr && !owner->isVisible()) new RaiseWhenShown(*owner, *window);
     return window;
 }
 
