@@ -406,6 +406,24 @@ TEST_F(AutoPlayWindowTest, ABiasAlreadyHeldLeavesTheGameUnchanged) {
     place->hidePopup();
 }
 
+TEST_F(AutoPlayWindowTest, CodesOutsideTheirRangesShowNothingAndAreNotWrittenBack) {
+    GameState& g = gs();
+    SeatPlayer(1, "Ann");
+    g.AutoPlayPlayers = 1 << 1;
+    g.PlaceBias(1) = 7;
+    g.HandleWinningBets(1) = 9;
+    g.SettleOperator(1, 9) = 5;
+    frmAutoPlay* w = Open();
+    EXPECT_EQ(w->cmbBias[1]->currentIndex(), -1);
+    EXPECT_EQ(g.PlaceBias(1), 7);
+    for (QRadioButton* o : w->optHandleWinningBets) EXPECT_FALSE(o->isChecked());
+    EXPECT_EQ(w->cmdMathOperator[0]->text(), QStringLiteral("+"));  // the caption stays
+    // The next press starts the operator again at "+".
+    Click(w->cmdMathOperator[0]);
+    EXPECT_EQ(g.SettleOperator(1, 9), 0);
+    EXPECT_TRUE(LastErrorText().empty());
+}
+
 TEST_F(AutoPlayWindowTest, SwitchesActAtOnceForEveryChosenPlayer) {
     GameState& g = gs();
     SeatPlayer(1, "Ann");
@@ -583,7 +601,7 @@ TEST_F(AutoPlayWindowTest, TheLayoutHoldsAtEveryFontSizeInEveryLanguage) {
                 const QFontMetrics fm(t->font());
                 EXPECT_LE(fm.horizontalAdvance(t->text().remove('&')), t->width()) << where << t->text().toStdString();
             }
-            if (language == 0 || language == 1) SaveScreenshot(*w, QStringLiteral("auto_play_%1pt_%2").arg(size).arg(language));
+            if (size == 13 || language <= 1) SaveScreenshot(*w, QStringLiteral("auto_play_%1pt_%2").arg(size).arg(language));
         }
     }
 }
