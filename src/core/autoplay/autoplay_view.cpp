@@ -72,21 +72,20 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
         out.index = code >= 0 && code < kBiasCodes ? code : -1;
         out.mixed = Differs(others, [&](int seat) { return AutoPlayBiasValue(seatOf(seat), bias); });
     }
+    // The working flags: the seats of one bet lie side by side, so each bet compares
+    // the later chosen seats with the reference in one pass over seats 1 to 8.
     const GameState& g = gs();
+    std::array<int, kSeats> later{};  // 1 for a later chosen seat
+    for (const int seat : others) later[static_cast<std::size_t>(seat)] = 1;
     const std::span<const int> bets = AutoPlayWorkingBets();
-    view.workingMixed = false;
+    int differs = 0;
     for (std::size_t i = 0; i < bets.size(); ++i) {
-        const auto bet = static_cast<std::size_t>(bets[i]);
-        const int mine = g.WorksOnComeOut.At(static_cast<std::size_t>(r), bet);
+        const std::int32_t* flags = &g.WorksOnComeOut.At(0, static_cast<std::size_t>(bets[i]));
+        const std::int32_t mine = flags[r];
         view.workingYes[i] = mine == 1;
-        if (view.workingMixed) continue;
-        for (const int seat : others) {
-            if (g.WorksOnComeOut.At(static_cast<std::size_t>(seat), bet) != mine) {
-                view.workingMixed = true;
-                break;
-            }
-        }
+        for (std::size_t seat = 1; seat < kSeats; ++seat) differs |= static_cast<int>(flags[seat] != mine) & later[seat];
     }
+    view.workingMixed = differs != 0;
 }
 
 WorkingEndings CurrentWorkingEndings() { return {" - " + GameLangText(34), " - " + GameLangText(33)}; }
