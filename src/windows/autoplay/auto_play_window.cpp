@@ -510,11 +510,19 @@ void frmAutoPlay::FillBiasBoxes() {
 void frmAutoPlay::FillWorkingList() {
     const GameState& g = gs();
     lstWorkOnComeOut->clear();
+    workingTexts_.clear();
     for (const int bet : AutoPlayWorkingBets()) {
-        auto* item = new QListWidgetItem(Q(g.BetNames(bet) + (g.WorksOnComeOut(0, bet) == 1 ? " - Yes" : " - No")));
+        workingTexts_.push_back(g.BetNames(bet) + (g.WorksOnComeOut(0, bet) == 1 ? " - Yes" : " - No"));
+        auto* item = new QListWidgetItem(Q(workingTexts_.back()));
         item->setData(Qt::UserRole, bet);
         lstWorkOnComeOut->addItem(item);
     }
+}
+
+void frmAutoPlay::SetWorkingText(int row, std::string text) {
+    if (row < 0 || row >= lstWorkOnComeOut->count() || row >= static_cast<int>(workingTexts_.size())) return;
+    lstWorkOnComeOut->item(row)->setText(Q(text));
+    workingTexts_[static_cast<std::size_t>(row)] = std::move(text);
 }
 
 void frmAutoPlay::FillPlayerList() {
@@ -712,17 +720,15 @@ void frmAutoPlay::ShowAutoPlayData() {
     }
     // 10. and 11. The working list.
     GuardedStep("ShowAutoPlayData", [&] {
-        const int count = std::min(lstWorkOnComeOut->count(), kAutoPlayWorkingBetCount);
+        // The list holds the working bets in their order (FillWorkingList); its texts are
+        // kept beside it, so that only an entry whose text changes is touched.
+        const int count = std::min(static_cast<int>(workingTexts_.size()), kAutoPlayWorkingBetCount);
         const std::span<const int> bets = AutoPlayWorkingBets();
         const WorkingEndings endings = CurrentWorkingEndings();
         for (int i = 0; i < count; ++i) {
-            QListWidgetItem* item = lstWorkOnComeOut->item(i);
-            const int bet = item->data(Qt::UserRole).toInt();
-            // The view follows the list's order; an entry of another bet reads its own flag.
-            const bool yes = bet == bets[static_cast<std::size_t>(i)] ? view_.workingYes[static_cast<std::size_t>(i)]
-                                                                       : WorkingFlag(view_.reference, bet) == 1;
-            const QString wanted = Q(WorkingEntryText(bet, yes, endings));
-            if (item->text() != wanted) item->setText(wanted);
+            const auto at = static_cast<std::size_t>(i);
+            std::string wanted = WorkingEntryText(bets[at], view_.workingYes[at], endings);
+            if (wanted != workingTexts_[at]) SetWorkingText(i, std::move(wanted));
         }
         SetColour(lstWorkOnComeOut, QPalette::Text, view_.workingMixed ? g.NegativeColor : kBlack);
     });
@@ -882,7 +888,7 @@ void frmAutoPlay::WorkingCommand(WorkingChange change) {
             const int bet = item->data(Qt::UserRole).toInt();
             const bool yes = change == WorkingChange::Yes ||
                              (change == WorkingChange::HouseDefault && WorkingFlag(0, bet) == 1);
-            item->setText(Q(WorkingEntryText(bet, yes)));
+            SetWorkingText(i, WorkingEntryText(bet, yes));
         }
     }
     SetWorkingFlags(seats, bets, change);
@@ -896,9 +902,8 @@ void frmAutoPlay::WorkingDoubleClick() {
     const std::vector<int> flags = FlipWorkingFlags(seats, bets, seats.empty() ? 0 : seats.front());
     std::size_t next = 0;
     for (int i = 0; i < lstWorkOnComeOut->count() && next < flags.size(); ++i) {
-        QListWidgetItem* item = lstWorkOnComeOut->item(i);
-        if (!item->isSelected()) continue;
-        item->setText(Q(WorkingEntryText(bets[next], flags[next] == 1)));
+        if (!lstWorkOnComeOut->item(i)->isSelected()) continue;
+        SetWorkingText(i, WorkingEntryText(bets[next], flags[next] == 1));
         ++next;
     }
     WorkingClosingSteps();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "autoplay/autoplay_layout.h"
@@ -137,6 +138,8 @@ private:
     void WorkingDoubleClick();
     void WorkingClosingSteps();
     std::vector<int> ChosenWorkingBets() const;
+    // Sets the text of a working-list entry and keeps it beside the list.
+    void SetWorkingText(int row, std::string text);
 
     // The refresh's steps.
     void ShowRow(int row, const AutoPlayView::Row& view);
@@ -145,6 +148,7 @@ private:
     QWidget* client_ = nullptr;
     AutoPlayLayout layout_;
     AutoPlayView view_;
+    std::vector<std::string> workingTexts_;  // the working list's texts, in its order
     std::array<int, 2> operatorTag_{};
     std::array<int, 2> unitsTag_{};
     bool loading_ = false;     // a load runs (it lets events run once)
