@@ -185,6 +185,31 @@ TEST_F(AutoPlayWindowTest, TheLabelDoubleClickChoosesEveryPlayer) {
     }
 }
 
+TEST_F(AutoPlayWindowTest, AClickOrAKeyInThePlayerListTakesTheSelectionOver) {
+    GameState& g = gs();
+    SeatPlayer(2, "Bob");
+    SeatPlayer(5, "Eve");
+    frmAutoPlay* w = Open();
+    QWidget* viewport = w->lstPlayer->viewport();
+    const QPoint at = w->lstPlayer->visualItemRect(w->lstPlayer->item(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.AutoPlayPlayers, 1 << 5);
+    EXPECT_EQ(w->lblPlayer->text(), QStringLiteral("1 player selected"));
+    EXPECT_TRUE(w->chkSwitch[0]->isEnabled());
+    // Ctrl+A and its key release choose both.
+    w->lstPlayer->setFocus();
+    SendKey(w->lstPlayer, Qt::Key_A, QString(), Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.AutoPlayPlayers, (1 << 2) | (1 << 5));
+    EXPECT_EQ(w->lblPlayer->text(), QStringLiteral("All players selected"));
+}
+
 TEST_F(AutoPlayWindowTest, NoPlayersPresentHidesTheList) {
     frmAutoPlay* w = Open();
     EXPECT_EQ(w->lblPlayer->text(), QStringLiteral("No players present"));
