@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -323,6 +324,8 @@ void frmAutoPlay::Build() {
         box->setObjectName(QStringLiteral("txtModifyAmount_%1").arg(row));
         box->setFrame(false);
         box->setTextMargins(1, 0, 1, 0);
+        // What the key filter lets through, for pasted text too: no sign, two decimals.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,14}(\\.\\d{0,2})?")), box));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, row] { AmountCommand(row); });
         txtModifyAmount[static_cast<std::size_t>(row - 9)] = box;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -351,6 +352,13 @@ TEST_F(AutoPlayWindowTest, TypingAnAmountStoresEachKeyForEveryChosenPlayer) {
     EXPECT_EQ(box->text(), QStringLiteral("25."));
     SendKey(box, Qt::Key_5, "5");
     EXPECT_EQ(g.SettleAmount(2, 12), Money::FromDouble(25.5));
+    // Pasted text passes the same filter: no sign, no third decimal.
+    for (const char* pasted : {"-5", "1.234", "7a"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        box->selectAll();
+        box->paste();
+        EXPECT_EQ(box->text(), QStringLiteral("25.5")) << pasted;
+    }
     // An emptied box stores 0 and stays empty while it is typed in.
     box->selectAll();
     SendKey(box, Qt::Key_Backspace);
