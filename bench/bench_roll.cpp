@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "autoplay/autoplay_view.h"
+#include "ports/ports.h"
+#include "ports/window_registry.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
@@ -109,7 +113,28 @@ void Rolls(benchmark::State& state, bool eventsLog) {
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
 
+// An open Auto-Play window with every player chosen, refreshed after each roll: its
+// headless part, the view of the chosen players' settings.
+class AutoPlayRefresh : public kv::OpenWindow {
+public:
+    void RefreshWindow() override {
+        kv::ComputeAutoPlayView(seats_, 0x1FE, view_);
+        benchmark::DoNotOptimize(view_);
+    }
+
+private:
+    std::vector<int> seats_{1, 2, 3, 4, 5, 6, 7, 8};
+    kv::AutoPlayView view_;
+};
+
+void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
+    AutoPlayRefresh window;
+    const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay");
+    Rolls(state, false);
+}
+
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
+BENCHMARK(BM_RollsEventsLogOffAutoPlayOpen);
 
 }  // namespace

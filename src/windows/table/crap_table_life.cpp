@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "autoplay/auto_play_window.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
 #include "roll/stop_questions.h"
@@ -166,6 +167,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     }
     // The tool windows and statistics windows built so far; the others reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
+    if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
     ReopenStatisticsWindows();
 }
 

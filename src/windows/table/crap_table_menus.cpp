@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "autoplay/auto_play_window.h"
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
@@ -229,6 +230,10 @@ void TableMenuCommands::Wire() {
     });
     On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
+    On("mnuAutoPlay", [this] {
+        CommitKeyIn();
+        ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

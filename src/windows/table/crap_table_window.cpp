@@ -131,7 +131,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuRollDice", -1, "mnuAction", true},
     {"mnuPassDice", -1, "mnuAction", true},
     {"mnuDiceRollFiles", -1, "mnuAction", false},
-    {"mnuAutoPlay", -1, "mnuAction", false},  // SEAM: the Auto-Play window (frmAutoPlay)
+    {"mnuAutoPlay", -1, "mnuAction", true},
     {"mnuAutoBet", -1, "mnuAction", false},
     {"-", -1, "mnuAction", true},
     {"mnuBuyPlaceBet", -1, "mnuAction", true},
