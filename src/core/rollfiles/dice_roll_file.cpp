@@ -22,7 +22,12 @@ std::int64_t& WritesLeft() {
 // recorded or played rolls makes no system call until the buffer fills.
 class OpenRollFile {
 public:
-    ~OpenRollFile() { Close(); }
+    ~OpenRollFile() {
+        try {
+            Close();
+        } catch (...) {
+        }
+    }
 
     void Close() {
         if (file_) {
