@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "roll/roll_pad_window.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "roll/stop_questions.h"
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
@@ -163,8 +164,10 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
         g.CrapTableFormWidth = place.width;
         g.CrapTableFormHeight = place.height;
     }
-    // Of the tool windows only the roll pad exists yet; the others reopen once they do.
+    // Of the tool windows the roll pad and the dice roll files exist yet; the others
+    // reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
+    if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
 }
 
 void frmCrapTable::UnloadOtherWindows() {

@@ -1,0 +1,140 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../../core/rollfiles/rollfiles_fixture.h"
+#include "rollfiles/dice_roll_files_window.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
+
+namespace kv::test {
+namespace {
+
+class DiceRollFilesWindowTest : public RollFilesGame {
+public:
+    void SetUp() override {
+        RollFilesGame::SetUp();
+        GameState& g = gs();
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        InstallDiceRollFilesWindow();
+    }
+    void TearDown() override {
+        HideDiceRollFiles();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RollFilesGame::TearDown();
+    }
+    frmDiceRollFiles* Open(const std::vector<std::uint8_t>& rolls, int w = 0, int h = 0) {
+        const std::string path = Path("rolls.rol");
+        WriteBytes(path, rolls);
+        gs().DiceRollFileName = path;
+        gs().RollFileNextRoll = 1;
+        frmDiceRollFiles* window = ShowDiceRollFiles(nullptr);
+        QCoreApplication::processEvents();  // the saved place is applied once shown
+        if (w > 0) window->resize(w, h);
+        QCoreApplication::processEvents();
+        window->Form_Resize();
+        return window;
+    }
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QCoreApplication::sendEvent(target, &press);
+    }
+    static void ClickList(frmDiceRollFiles* w, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), w->picDiceRolls->mapToGlobal(QPointF(x, y)),
+                          Qt::LeftButton, Qt::LeftButton, mods);
+        QCoreApplication::sendEvent(w->picDiceRolls, &press);
+    }
+    static void Save(QWidget* w, const char* name) {
+        if (const char* dir = std::getenv("KV_SCREENSHOTS")) w->grab().save(QString::fromLatin1(dir) + "/" + name);
+    }
+};
+
+TEST_F(DiceRollFilesWindowTest, BasicListShowsTheRollsAndClicksSelect) {
+    frmDiceRollFiles* w = Open(Rolls(40));
+    EXPECT_EQ(gs().DiceRollFilesFormOpen, -1);
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "40");
+    EXPECT_EQ(w->windowTitle(), "Dice Roll Files (rolls.rol)");
+    EXPECT_EQ(w->lblTitle[3]->text(), "Total");
+    const int h = static_cast<int>(w->ListGeometry().lineHeight);
+    // Click roll 5, Shift+click roll 10, Shift+click roll 15: the selection is 10 to 15.
+    ClickList(w, 10, 4 * h + 2);
+    ClickList(w, 10, 9 * h + 2, Qt::ShiftModifier);
+    ClickList(w, 10, 14 * h + 2, Qt::ShiftModifier);
+    EXPECT_EQ(gs().RollFileAnchor, 10);
+    EXPECT_EQ(gs().RollFileNextRoll, 15);
+    EXPECT_EQ(w->lblNumRollsSelected->text(), "6");
+    EXPECT_EQ(w->txtNextRollNum->text(), "15");
+    // The next roll's row: blue number cell, white die cells.
+    const QImage& list = w->ListPicture();
+    EXPECT_EQ(list.pixelColor(2, 14 * h + 1), QColor(0, 0, 255));
+    EXPECT_EQ(list.pixelColor(2, 20 * h + 1), QColor(0, 230, 255));
+    Save(w, "basic.png");
+    // Keys: Down moves the next roll and collapses the selection.
+    Key(w->picDiceRolls, Qt::Key_Down);
+    EXPECT_EQ(gs().RollFileNextRoll, 16);
+    EXPECT_EQ(gs().RollFileAnchor, 16);
+}
+
+TEST_F(DiceRollFilesWindowTest, MultiColumnHighlightsAndCountsColumns) {
+    frmDiceRollFiles* w = Open(Rolls(300), 1000, 500);
+    w->mnuMultiColumn->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_GT(gs().RollListColumns, 3);
+    EXPECT_TRUE(w->lblTitle[3]->text().startsWith(" (Die1.Die2) Total ("));
+    EXPECT_TRUE(w->lblTitle[3]->text().endsWith(" columns)"));
+    w->mnuPip[2][3]->trigger();  // (3, 4)
+    EXPECT_EQ(gs().RollHiLite(3, 4), -1);
+    EXPECT_EQ(gs().RollHiLite(4, 3), 0);
+    EXPECT_EQ(gs().RollHiLite(0, 0), -1);
+    Save(w, "multicolumn.png");
+    w->mnuClearAll->trigger();
+    EXPECT_EQ(gs().RollHiLite(0, 0), 0);
+    // Alt+Right hides the side panel.
+    Key(w, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_FALSE(w->frameRolls->isVisible());
+    EXPECT_EQ(gs().RollListDisplay & 16, 0);
+}
+
+TEST_F(DiceRollFilesWindowTest, RecorderKeysPadAndFontKeys) {
+    frmDiceRollFiles* w = Open({});
+    Key(w, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(shown.back().text, "There are no rolls to play.");
+    Key(w, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(gs().RecorderMode, 1);
+    w->cmdRollNumbers[11]->click();
+    EXPECT_EQ(FileBytes(), (std::vector<std::uint8_t>{200}));
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "1");
+    w->cmdRandomNum->click();
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "2");
+    const int size = gs().RollListFontSize;
+    Key(w, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(gs().RollListFontSize, size + 1);
+    Key(w, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);  // the keypad does nothing
+    EXPECT_EQ(gs().RollListFontSize, size + 1);
+    Key(w, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(gs().RollListFontSize, gs().BaseFontSize);
+    // The next-roll box takes digits only and clamps on Enter.
+    w->txtNextRollNum->setFocus();
+    w->txtNextRollNum->setText("7890");
+    Key(w->txtNextRollNum, Qt::Key_Return);
+    EXPECT_EQ(gs().RollFileNextRoll, 3);
+    // F8 closes the window; the file stays open.
+    Key(w, Qt::Key_F8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DiceRollFilesWindow(), nullptr);
+    EXPECT_EQ(gs().DiceRollFilesFormOpen, 0);
+    EXPECT_FALSE(gs().DiceRollFileName.empty());
+}
+
+}  // namespace
+}  // namespace kv::test
