@@ -4,6 +4,7 @@
 
 #include "rollfiles/dice_roll_files_text.h"
 #include "rollfiles_fixture.h"
+#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 
@@ -130,6 +131,21 @@ TEST_F(RecorderTest, ChoosingThePopupFile) {
     EXPECT_TRUE(ChoosePopupRollFile(g.DiceRollFileName));
     EXPECT_TRUE(g.DiceRollFileName.empty());
     EXPECT_FALSE(ChoosePopupRollFile(folder.string()));  // a folder is no pop-up file
+}
+
+TEST_F(RecorderTest, GameFileSettingsOutOfRangeTakeStartUpValues) {
+    GameState& g = gs();
+    g.RecorderMode = 7;
+    g.RollEntryMode = -3;
+    g.RollListAutoScroll = 9;
+    g.RollListFontSize = 100000;
+    std::string path = Path("odd.crp");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.RecorderMode, 0);
+    EXPECT_EQ(g.RollEntryMode, 1);
+    EXPECT_EQ(g.RollListAutoScroll, 2);
+    EXPECT_EQ(g.RollListFontSize, 0);
 }
 
 TEST(DiceRollFilesTexts, NumbersAndLanguages) {
