@@ -167,18 +167,27 @@ std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& 
     return rolls;
 }
 
-void ForEachRollOfRun(const RollRun& run,
-                      const std::function<void(std::int64_t index, std::uint8_t byte)>& each) {
+void ForEachChunkOfRun(const RollRun& run,
+                       const std::function<void(std::int64_t first, const std::uint8_t* bytes,
+                                                std::size_t count)>& chunk) {
     if (run.count <= 0) return;
     InFile in(run.path);
     if (std::fseek(in.f, static_cast<long>(run.offset), SEEK_SET) != 0) Raise(ErrorNumber::DeviceIoError);
-    Block& buffer = RollBlockBuffer();
+    // A buffer of its own: the callback may run a block move.
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(std::min(kRollBlockSize, run.count)));
     for (std::int64_t done = 0; done < run.count;) {
         const auto c = static_cast<std::size_t>(std::min(kRollBlockSize, run.count - done));
         if (std::fread(buffer.data(), 1, c, in.f) != c) Raise(ErrorNumber::InputPastEndOfFile);
-        for (std::size_t i = 0; i < c; ++i) each(done + static_cast<std::int64_t>(i), buffer[i]);
+        chunk(done, buffer.data(), c);
         done += static_cast<std::int64_t>(c);
     }
+}
+
+void ForEachRollOfRun(const RollRun& run,
+                      const std::function<void(std::int64_t index, std::uint8_t byte)>& each) {
+    ForEachChunkOfRun(run, [&each](std::int64_t first, const std::uint8_t* bytes, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) each(first + static_cast<std::int64_t>(i), bytes[i]);
+    });
 }
 
 }  // namespace kv

@@ -56,6 +56,11 @@ void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t remov
 // anew. Returns the number of rolls. Stops with a raise past kMaxDiceRolls rolls.
 std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& scratch);
 
+// Calls `chunk` for the bytes of `run` in order, at most kRollBlockSize at a time, with
+// the index (from 0 in the run) of the first.
+void ForEachChunkOfRun(const RollRun& run,
+                       const std::function<void(std::int64_t first, const std::uint8_t* bytes,
+                                                std::size_t count)>& chunk);
 // Calls `each` for the rolls of `run` in order, reading in chunks.
 void ForEachRollOfRun(const RollRun& run,
                       const std::function<void(std::int64_t index, std::uint8_t byte)>& each);

@@ -122,16 +122,21 @@ std::mt19937& PadRandom() {
 }
 
 void WriteRunAsText(const RollRange& range, bool renumber, const std::string& target) {
-    const std::string working = WorkingTemplate(gs().RollPrintTemplate);
+    const CompiledTemplate line(WorkingTemplate(gs().RollPrintTemplate));
     WholeFileWriter out(target);
-    std::string line;
-    ForEachRollOfRun({gs().DiceRollFileName, range.first - 1, range.Count()},
-                     [&](std::int64_t index, std::uint8_t byte) {
-                         const std::int64_t roll = renumber ? index + 1 : range.first + index;
-                         line = FillTemplate(working, roll, DiceRollByteDie1(byte), DiceRollByteDie2(byte));
-                         line += "\r\n";
-                         out.Write(line);
-                     });
+    std::string text;
+    text.reserve(1 << 20);
+    ForEachChunkOfRun({gs().DiceRollFileName, range.first - 1, range.Count()},
+                      [&](std::int64_t first, const std::uint8_t* bytes, std::size_t count) {
+                          for (std::size_t i = 0; i < count; ++i) {
+                              const std::int64_t index = first + static_cast<std::int64_t>(i);
+                              line.AppendLine(text, renumber ? index + 1 : range.first + index,
+                                              DiceRollByteDie1(bytes[i]), DiceRollByteDie2(bytes[i]));
+                              text += "\r\n";
+                          }
+                          out.Write(text);
+                          text.clear();
+                      });
     out.Commit();
 }
 

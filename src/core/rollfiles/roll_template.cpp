@@ -1,5 +1,7 @@
 #include "rollfiles/roll_template.h"
 
+#include <charconv>
+
 namespace kv {
 namespace {
 
@@ -67,6 +69,35 @@ void ForEachTemplatePiece(std::string_view working, std::int64_t roll, std::int3
         }
         piece(match->piece, std::to_string(value));
         at += match->text.size();
+    }
+}
+
+CompiledTemplate::CompiledTemplate(std::string_view working) {
+    ForEachTemplatePiece(working, 0, 0, 0, [this](TemplatePiece piece, std::string_view text) {
+        if (piece != TemplatePiece::Literal) {
+            parts_.push_back({piece, {}});
+        } else if (!parts_.empty() && parts_.back().piece == TemplatePiece::Literal) {
+            parts_.back().literal += text;
+        } else {
+            parts_.push_back({piece, std::string(text)});
+        }
+    });
+}
+
+void CompiledTemplate::AppendLine(std::string& out, std::int64_t roll, std::int32_t die1,
+                                  std::int32_t die2) const {
+    for (const Part& part : parts_) {
+        std::int64_t value = 0;
+        switch (part.piece) {
+            case TemplatePiece::Literal: out += part.literal; continue;
+            case TemplatePiece::RollNumber: value = roll; break;
+            case TemplatePiece::Die1: value = die1; break;
+            case TemplatePiece::Die2: value = die2; break;
+            case TemplatePiece::Total: value = die1 + die2; break;
+        }
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(digits, end);
     }
 }
 

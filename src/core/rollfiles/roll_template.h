@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -24,6 +25,21 @@ enum class TemplatePiece { RollNumber, Die1, Die2, Total, Literal };
 void ForEachTemplatePiece(std::string_view working, std::int64_t roll, std::int32_t die1,
                           std::int32_t die2,
                           const std::function<void(TemplatePiece, std::string_view)>& piece);
+// A working template taken apart once, to fill in many rolls quickly.
+class CompiledTemplate {
+public:
+    explicit CompiledTemplate(std::string_view working);
+    // Appends the line of one roll (without its line end) to `out`.
+    void AppendLine(std::string& out, std::int64_t roll, std::int32_t die1, std::int32_t die2) const;
+
+private:
+    struct Part {
+        TemplatePiece piece;
+        std::string literal;
+    };
+    std::vector<Part> parts_;
+};
+
 // The working template filled in for one roll.
 std::string FillTemplate(std::string_view working, std::int64_t roll, std::int32_t die1,
                          std::int32_t die2);
