@@ -68,7 +68,10 @@ void PageHeader(PrintDevice& p, std::int64_t page, std::int32_t fontSize, const 
     PrintCentred(p, "Roll file:  " + FileNameFromPath(path));
     p.PrintEmptyLine();
     p.SetFontSize(fontSize);
-    p.Box(l.left, p.CurrentY(), l.left + l.blockWidth, p.ScaleHeight() - p.TextHeight("2"));
+    // The frame leaves the print position at its far corner: the lines start at its top.
+    const double below = p.CurrentY();
+    p.Box(l.left, below, l.left + l.blockWidth, p.ScaleHeight() - p.TextHeight("2"));
+    p.SetCurrentY(below);
 }
 
 void PrintRollLine(PrintDevice& p, std::uint8_t byte, std::int64_t number, const std::string& working) {

@@ -95,6 +95,12 @@ TEST_F(RollPrintTest, ManyRollsRunIntoColumnsAndPages) {
     Reply(6);
     PrintDiceRolls(6);
     EXPECT_GE(Device().PagesOfLastDocument(), 2);
+    // The first page's lines run down from below the header, not along the bottom.
+    const auto firstPage = Device().TextsOnPage(1);
+    const auto lines = std::count_if(firstPage.begin(), firstPage.end(), [](const PrintOp* op) {
+        return op->text == "(" && op->y1 < 2000;
+    });
+    EXPECT_GT(lines, 0);
     bool pageTwo = false;
     for (const PrintOp* op : Device().TextsOnPage(2)) pageTwo = pageTwo || op->text == "2";
     EXPECT_TRUE(pageTwo);

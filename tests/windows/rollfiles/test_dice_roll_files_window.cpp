@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "../../core/rollfiles/rollfiles_fixture.h"
+#include "print_device_qt.h"
+#include "ports/ports.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
@@ -134,6 +137,28 @@ TEST_F(DiceRollFilesWindowTest, RecorderKeysPadAndFontKeys) {
     EXPECT_EQ(DiceRollFilesWindow(), nullptr);
     EXPECT_EQ(gs().DiceRollFilesFormOpen, 0);
     EXPECT_FALSE(gs().DiceRollFileName.empty());
+}
+
+TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
+    frmDiceRollFiles* w = Open(Rolls(500));
+    auto printing = std::make_unique<QtPrintingPort>(QString::fromStdString(folder.string()));
+    QtPrintingPort* port = printing.get();
+    port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+    ports().SetPrinting(std::move(printing));
+    gs().RollHiLite(2, 5) = -1;
+    gs().PrintPositiveColor = 9;
+    w->txtPrintFontSize->setText("8");
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    w->cmdPrint->click();
+    const QString pdf = port->Device().LastPdfFile();
+    EXPECT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(pdf.toStdString()));
+    EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
+    if (const char* dir = std::getenv("KV_SCREENSHOTS"))
+        std::filesystem::copy_file(pdf.toStdString(), std::string(dir) + "/rolls.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    ports().SetPrinting(nullptr);
 }
 
 }  // namespace
