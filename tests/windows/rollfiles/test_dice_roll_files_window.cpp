@@ -16,6 +16,7 @@
 #include "../../core/rollfiles/rollfiles_fixture.h"
 #include "print_device_qt.h"
 #include "ports/ports.h"
+#include "color.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
@@ -137,6 +138,56 @@ TEST_F(DiceRollFilesWindowTest, RecorderKeysPadAndFontKeys) {
     EXPECT_EQ(DiceRollFilesWindow(), nullptr);
     EXPECT_EQ(gs().DiceRollFilesFormOpen, 0);
     EXPECT_FALSE(gs().DiceRollFileName.empty());
+}
+
+TEST_F(DiceRollFilesWindowTest, EditMenuCutsAndPastesRollsButTextInABox) {
+    frmDiceRollFiles* w = Open(Rolls(30));
+    const auto before = Rolls(30);
+    w->picDiceRolls->setFocus();
+    Select(7, 3);
+    w->mnuEdit->aboutToShow();
+    EXPECT_TRUE(w->mnuCut->isEnabled());
+    EXPECT_FALSE(w->mnuPaste->isEnabled());  // no clipboard file yet
+    w->mnuCut->trigger();
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "25");
+    w->mnuEdit->aboutToShow();
+    EXPECT_TRUE(w->mnuPaste->isEnabled());
+    w->mnuPaste->trigger();
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(w->lblNumRollsSelected->text(), "5");
+    // With the focus in the format box the commands edit its text, not the rolls.
+    w->txtDiceRollOutputFormat->setFocus();
+    w->txtDiceRollOutputFormat->setCursorPosition(0);
+    w->mnuDelete->trigger();
+    EXPECT_EQ(gs().RollPrintTemplate, "oll# (Die1.Die2) Total");
+    EXPECT_EQ(FileBytes(), before);
+    // Emptying the box puts the default back.
+    w->txtDiceRollOutputFormat->setText("   ");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->txtDiceRollOutputFormat->text(), "Roll# (Die1.Die2) Total");
+}
+
+TEST_F(DiceRollFilesWindowTest, HiddenNextRollsAndHighlightColours) {
+    std::vector<std::uint8_t> rolls(12, DiceRollByte(1, 1));
+    rolls[1] = DiceRollByte(3, 4);
+    rolls[10] = DiceRollByte(3, 4);
+    frmDiceRollFiles* w = Open(rolls, 1000, 400);
+    w->mnuMultiColumn->trigger();
+    w->mnuPip[2][3]->trigger();
+    Select(6, 6);
+    w->mnuHideNextRolls->trigger();
+    const int columns = gs().RollListColumns;
+    const RollListGeometry geo = w->ListGeometry();
+    auto cellColour = [&](int roll) {
+        const int x = static_cast<int>(geo.numberWidth + geo.columnWidth * ((roll - 1) % columns) + 3);
+        const int y = static_cast<int>(geo.lineHeight * ((roll - 1) / columns) + 2);
+        return w->ListPicture().pixelColor(x, y);
+    };
+    EXPECT_EQ(cellColour(2), QColor::fromRgb(QColorFromColorRef(gs().RollTotalColors(0, 5)).rgb()));
+    EXPECT_EQ(cellColour(3), QColor(180, 180, 180));  // some pair is highlighted: grey
+    EXPECT_EQ(cellColour(6), QColor(255, 255, 255));  // the next roll
+    EXPECT_EQ(cellColour(11), QColor(180, 180, 180));  // hidden: no highlight
+    Save(w, "hidden.png");
 }
 
 TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
