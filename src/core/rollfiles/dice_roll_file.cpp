@@ -40,7 +40,8 @@ public:
         path_.clear();
     }
 
-    void Open(const std::string& path) {
+    // Opens the named file; a missing one is made only for a write (or a new file).
+    void Open(const std::string& path, bool create) {
         if (file_ && path_ == path) return;
         Close();
         if (path.empty()) Raise(ErrorNumber::BadFileName);
@@ -49,8 +50,8 @@ public:
         if (exists && !std::filesystem::is_regular_file(path, ec))
             Raise(ErrorNumber::PathFileAccessError);
         std::FILE* f = std::fopen(path.c_str(), "r+b");
-        if (!f && !exists) f = std::fopen(path.c_str(), "w+b");
-        if (!f) Raise(exists ? ErrorNumber::PermissionDenied : ErrorNumber::PathNotFound);
+        if (!f && !exists && create) f = std::fopen(path.c_str(), "w+b");
+        if (!f) Raise(exists ? ErrorNumber::PermissionDenied : create ? ErrorNumber::PathNotFound : ErrorNumber::FileNotFound);
         std::setvbuf(f, nullptr, _IOFBF, kStreamBuffer);
         if (std::fseek(f, 0, SEEK_END) != 0) {
             std::fclose(f);
@@ -130,9 +131,9 @@ OpenRollFile& Current() {
     return open;
 }
 
-OpenRollFile& Named() {
+OpenRollFile& Named(bool create = false) {
     OpenRollFile& open = Current();
-    open.Open(gs().DiceRollFileName);
+    open.Open(gs().DiceRollFileName, create);
     return open;
 }
 
@@ -179,7 +180,7 @@ std::optional<std::uint8_t> ReadDiceRollRecord(std::int32_t record) {
 
 std::int32_t WriteDiceRollRecord(std::int32_t record, std::uint8_t byte) {
     const std::int64_t offset = RecordOffset(record);
-    return static_cast<std::int32_t>(Named().Write(offset, byte) + 1);
+    return static_cast<std::int32_t>(Named(true).Write(offset, byte) + 1);
 }
 
 std::int64_t DiceRollFileLength() {
@@ -187,9 +188,14 @@ std::int64_t DiceRollFileLength() {
     return Named().Length();
 }
 
+std::int64_t OpenNewOrExistingDiceRollFile() {
+    if (gs().DiceRollFileName.empty()) Raise(ErrorNumber::BadFileName);
+    return Named(true).Length();
+}
+
 void UpdateDiceRollFile() {
-    if (gs().DiceRollFileName.empty()) return;
-    Named().Flush();
+    // Only an open file can have writes pending.
+    if (Current().IsOpen(gs().DiceRollFileName)) Current().Flush();
 }
 
 void CloseDiceRollFile() {

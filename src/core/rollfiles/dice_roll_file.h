@@ -36,6 +36,10 @@ std::optional<std::uint8_t> ReadDiceRollRecord(std::int32_t record);
 std::int32_t WriteDiceRollRecord(std::int32_t record, std::uint8_t byte);
 // The number of rolls of DiceRollFileName, pending writes included; 0 without a file.
 std::int64_t DiceRollFileLength();
+// Opens DiceRollFileName, making it empty when it does not exist; its number of rolls.
+// (The other calls never make a missing file: a file removed from under the program is
+// not brought back by reading it.)
+std::int64_t OpenNewOrExistingDiceRollFile();
 // Writes everything pending to disk (the file stays open). A failure raises.
 void UpdateDiceRollFile();
 // Writes what is pending and closes the file (a later call opens it again). A failed

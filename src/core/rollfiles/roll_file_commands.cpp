@@ -175,8 +175,9 @@ void LoadRollFileCounters() {
         try {
             SetTotalFromFile();
         } catch (const std::exception& e) {
+            // A file gone from under the program shows no rolls (it is not made anew).
             RecordError(e, "Form DiceRollFiles Load");
-            View().total = DiceRollFileLength();
+            View().total = 0;
         }
         const std::int64_t total = Total();
         if (g.RollFileNextRoll < 1) g.RollFileNextRoll = 1;
@@ -277,7 +278,7 @@ bool AcceptDiceRollFile(const std::string& path) {
     try {
         ReleaseRollFile();
         g.DiceRollFileName = path;
-        View().total = DiceRollFileLength();
+        View().total = OpenNewOrExistingDiceRollFile();
     } catch (const std::exception& e) {
         g.DiceRollFileName = previous;
         CloseDiceRollFile();

@@ -73,6 +73,18 @@ TEST_F(DiceRollFileTest, RecordsReplaceInsideAndAppendPastTheEndWithoutPadding) 
     EXPECT_THROW(WriteDiceRollRecord(0, b), RunTimeError);
 }
 
+TEST_F(DiceRollFileTest, AFileRemovedFromUnderTheProgramIsNotMadeAgainByReading) {
+    const std::string path = OpenRolls(Rolls(4));
+    CloseDiceRollFile();
+    std::filesystem::remove(path);
+    EXPECT_THROW(ReadDiceRollRecord(1), RunTimeError);
+    EXPECT_NO_THROW(UpdateDiceRollFile());
+    LoadRollFileCounters();
+    EXPECT_EQ(rollListView().total, 0);
+    EXPECT_EQ(gs().RollFileNextRoll, 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(DiceRollFileTest, AFailedRecordingWriteStopsTheRecorderAndSaysSo) {
     OpenRolls(Rolls(3));
     GameState& g = gs();
