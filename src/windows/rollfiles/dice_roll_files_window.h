@@ -136,6 +136,8 @@ private:
     bool resizing_ = false;
     bool loading_ = false;
     bool scrolling_ = false;
+    bool viewPending_ = false;    // a drawing of the view waits for the event loop
+    bool drawingPending_ = false;  // that drawing runs
     WindowRegistry::Registration registration_;
 };
 

@@ -190,6 +190,20 @@ TEST_F(DiceRollFilesWindowTest, HiddenNextRollsAndHighlightColours) {
     Save(w, "hidden.png");
 }
 
+TEST_F(DiceRollFilesWindowTest, UnderHyperDriveRollsAreCountedAndDrawnWhenEventsRun) {
+    frmDiceRollFiles* w = Open(Rolls(10));
+    gs().HyperDriveActive = -1;
+    for (int roll = 11; roll <= 13; ++roll) {  // three recorded rolls, each refreshing
+        gs().RollFileNextRoll = roll + 1;
+        w->RefreshWindow();
+    }
+    EXPECT_EQ(rollListView().total, 13);
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "10");  // not drawn yet
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "13");
+    gs().HyperDriveActive = 0;
+}
+
 TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
     frmDiceRollFiles* w = Open(Rolls(500));
     auto printing = std::make_unique<QtPrintingPort>(QString::fromStdString(folder.string()));
