@@ -1210,6 +1210,13 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
             return true;
         return WindowKey(key);
     }
+    if (event->type() == QEvent::Paint && watched == centralWidget()) {
+        // The list sits sunken in the window: a bevel two pixels deep around it.
+        QPainter painter(centralWidget());
+        DrawBevelFrame(painter, false, 2, picDiceRolls->x(), picDiceRolls->width(), picDiceRolls->y(),
+                       picDiceRolls->height());
+        return false;
+    }
     if (event->type() == QEvent::FocusOut && watched == txtNextRollNum)
         txtNextRollNum->setText(QString::number(gs().RollFileNextRoll));
     if (event->type() == QEvent::FocusIn && (watched == txtNextRollNum || watched == txtPrintFontSize))
