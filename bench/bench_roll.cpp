@@ -18,6 +18,7 @@
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "rollfiles/dice_roll_file.h"
 #include "rules/bet_limits.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
@@ -109,6 +110,39 @@ void Rolls(benchmark::State& state, bool eventsLog) {
     state.counters["peak_kb"] = static_cast<double>(PeakMemoryKb());
     kv::AfterDecisionsHook() = nullptr;
 }
+
+// The same rolls while the recorder writes each into a dice roll file (RECORD) or takes
+// each from one (PLAY, a file of valid rolls played again from roll 1 at its end).
+void RollsWithRollFile(benchmark::State& state, int mode) {
+    SetUpTable(false);
+    kv::GameState& g = kv::gs();
+    kv::CloseDiceRollFile();
+    g.DiceRollFileName = g.ProgramFolder + "bench.rol";
+    constexpr std::int32_t kPlayRolls = 1'000'000;
+    {
+        std::FILE* f = std::fopen(g.DiceRollFileName.c_str(), "wb");
+        for (std::int32_t i = 0; mode == 2 && i < kPlayRolls; ++i)
+            std::fputc(kv::DiceRollByte(i % 6 + 1, (i / 6) % 6 + 1), f);
+        std::fclose(f);
+    }
+    g.RecorderMode = mode;
+    g.RollFileNextRoll = 1;
+    for (auto _ : state) {
+        kv::RollDice();
+        if (g.RollFileNextRoll > kPlayRolls) g.RollFileNextRoll = 1;
+        if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+        if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (g.RecorderMode != mode) state.SkipWithError("the recorder stopped");
+    kv::CloseDiceRollFile();
+    kv::AfterDecisionsHook() = nullptr;
+}
+
+void BM_RollsRecording(benchmark::State& state) { RollsWithRollFile(state, 1); }
+void BM_RollsPlayingBack(benchmark::State& state) { RollsWithRollFile(state, 2); }
+BENCHMARK(BM_RollsRecording);
+BENCHMARK(BM_RollsPlayingBack);
 
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }

@@ -9,6 +9,7 @@
 #include "qt_ports.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_pad_window.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "rules/settle_bet_window.h"
 #include "state/hooks.h"
 #include "state/startup.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     kv::InstallSettleBetWindow(&table);
     kv::InstallRollEngine();
     kv::InstallRollPadWindow();
+    kv::InstallDiceRollFilesWindow();
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };

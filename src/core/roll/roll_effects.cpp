@@ -8,6 +8,10 @@
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
 #include "rollfiles/dice_roll_file.h"
+#include "roll/auto_roll.h"
+#include "runtime/run_time_error.h"
+#include "state/hooks.h"
+#include "ui/show_message.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 
@@ -66,9 +70,23 @@ void PlayStickClip(int clip) {
 void RecordRoll() {
     GameState& g = gs();
     if (g.RecorderMode != 1) return;
-    WriteDiceRollRecord(g.RollFileNextRoll, DiceRollByte(g.Die1, g.Die2));
-    g.RollFileLastRoll = g.RollFileNextRoll;
-    g.RollFileNextRoll += 1;
+    std::int32_t written = 0;
+    try {
+        written = WriteDiceRollRecord(g.RollFileNextRoll, DiceRollByte(g.Die1, g.Die2));
+    } catch (const RunTimeError& e) {
+        // Later rolls would fail unseen: the recorder stops and says why.
+        RecordError(e, "sub Roll Dice");
+        g.RecorderMode = 0;
+        if (g.AutoRollActive != 0) ToggleAutoRoll();
+        CallHook(hooks().DrawRecorderState);
+        ShowMessage("The roll could not be written to the dice roll file:\r\r" + g.DiceRollFileName +
+                        "\r\rRecording has stopped.",
+                    "Dice Roll File Error", 210, 0x201);
+        if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
+        return;
+    }
+    g.RollFileLastRoll = written;
+    g.RollFileNextRoll = written + 1;
     g.RollFileAnchor = g.RollFileNextRoll;
 }
 

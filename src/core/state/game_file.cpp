@@ -750,6 +750,12 @@ void CheckRecords424To426(GameState& g, std::int32_t enterBet) {
     if (InRange(g.StatusBoxLayout, 94, 98)) w.mnuStatusView(g.StatusBoxLayout - 94) = -1;
     if (!InRange(g.StatusBoxSizeIndex, 0, 3)) g.StatusBoxSizeIndex = 2;
     g.RollFileAnchor = g.RollFileNextRoll;
+    // Dice roll file settings out of range take their start-up values.
+    if (!InRange(g.RecorderMode, 0, 2)) g.RecorderMode = 0;
+    if (!InRange(g.RollEntryMode, 0, 1)) g.RollEntryMode = 1;
+    if (!InRange(g.RollListAutoScroll, 0, 3)) g.RollListAutoScroll = 2;
+    if (!InRange(g.RollListFontSize, 0, 200)) g.RollListFontSize = 0;
+    if (g.RollListColumns < 1) g.RollListColumns = 1;
     g.BankrollAutoPrint = 0;
     Require(InRange(g.BRHistoryPos, 0, kHistorySlots - 1));
     g.LastBRGraphAverageRolls = std::clamp(g.LastBRGraphAverageRolls, 0, kHistorySlots - 1);

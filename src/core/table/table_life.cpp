@@ -107,9 +107,10 @@ bool FinishExit() {
     whole = GuardedStep(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
     whole = GuardedStep(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
     whole = GuardedStep(where, [] {
+                UpdateDiceRollFile();  // a failed write is recorded, not lost silently
+                CloseDiceRollFile();
                 const std::filesystem::path copy = gs().ProgramFolder + kRollCopyFileName;
                 if (!FileExists(copy.string())) return;
-                CloseDiceRollFile();
                 std::filesystem::remove(copy);  // raises when it cannot be removed
             }) && whole;
     return whole;

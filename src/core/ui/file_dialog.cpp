@@ -170,12 +170,6 @@ void NotAvailable() {
          0x201);
 }
 
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RunTimeError(ErrorNumber::FileNotFound);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool IsSessionsLog(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RunTimeError(ErrorNumber::FileNotFound);
@@ -190,7 +184,7 @@ const std::string kBadRollFile =
     "roll file.";
 
 // One row of the operations table; returns the outcome.
-FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& closedRollFile) {
+FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     GameState& g = gs();
     FileDialogSeams& seams = fileDialogSeams();
     const auto accept = FileDialogOutcome::Accepted;
@@ -269,21 +263,15 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& c
         return accept;
     }
     if (op == "New/open dice roll file") {
-        if (!seams.OpenDiceRollFile || !seams.CreateDiceRollFile) {
+        if (!seams.OpenDiceRollFile) {
             NotAvailable();
             return refuse;
         }
         CheckMayBeNew(path);
-        CallHook(hooks().CloseDiceRollFile);
-        closedRollFile = true;
-        if (Exists(path)) {
-            if (!seams.OpenDiceRollFile(path)) {
-                g.DiceRollFileName.clear();  // the old file stays closed
-                Show(path + kCr + Dialog(6), Lang(55), 210, 0x201);
-                return refuse;
-            }
-        } else {
-            seams.CreateDiceRollFile(path);
+        // The open dice roll file stays open until the chosen one is accepted.
+        if (!seams.OpenDiceRollFile(path)) {
+            Show(path + kCr + Dialog(6), Lang(55), 210, 0x201);
+            return refuse;
         }
         return accept;
     }
@@ -299,8 +287,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& c
         }
         CheckMayBeNew(path);
         if (!MayOverwrite(path, Dialog(7), 210, 0x4002406)) return decline;
-        if (Exists(path)) RemoveFile(path);
-        seams.CopyRollsToFile(path);
+        seams.CopyRollsToFile(path);  // replaces the old file once the new one is whole
         return accept;
     }
     if (op == "Copy dice rolls to text file") {
@@ -322,7 +309,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& c
         return accept;
     }
     if (op == "Paste from dice roll file") {
-        if (!seams.IsDiceRollFile || !seams.InsertRolls) {
+        if (!seams.IsDiceRollFile || !seams.PasteRollsFromFile) {
             NotAvailable();
             return refuse;
         }
@@ -331,16 +318,16 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path, bool& c
             Show(path + kCr + kBadRollFile, Lang(55), 210, 0x201);
             return refuse;
         }
-        seams.InsertRolls(ReadAll(path));
+        seams.PasteRollsFromFile(path);
         return accept;
     }
     if (op == "Paste from ascii/text file") {
-        if (!seams.InsertRolls) {
+        if (!seams.PasteRollsFromTextFile) {
             NotAvailable();
             return refuse;
         }
         CheckFilename(path);
-        seams.InsertRolls(TextToRolls(ReadAll(path)));
+        seams.PasteRollsFromTextFile(path);
         return accept;
     }
     return accept;  // an operation of no row: the path as built
@@ -474,27 +461,12 @@ std::string* RememberedFolder(const std::string& kind) {
     return nullptr;
 }
 
-std::vector<std::uint8_t> TextToRolls(std::span<const std::uint8_t> text) {
-    std::vector<std::uint8_t> rolls;
-    int pending = 0;
-    for (std::uint8_t byte : text) {
-        if (byte < '1' || byte > '6') continue;
-        const int die = byte - '0';
-        if (pending == 0) {
-            pending = die;
-        } else {
-            rolls.push_back(static_cast<std::uint8_t>(pending * 4 + die * 32));
-            pending = 0;
-        }
-    }
-    return rolls;
-}
-
 void CheckFilename(const std::string& path) {
     if (path.empty()) throw RunTimeError(ErrorNumber::BadFileName);
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw RunTimeError(ErrorNumber::PathFileAccessError);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a pipe without a writer would hold the open for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
         return;
@@ -528,21 +500,13 @@ FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view na
     }
     g.FileDialogPath = BuildDialogPath(nameBox, folder, defaultExtension);
     FileDialogOutcome outcome = FileDialogOutcome::Refused;
-    bool closedRollFile = false;
-    // A roll-file row that fails after closing the dice roll file leaves it closed: it
-    // then no longer names the dice roll file, so recording cannot fail unseen.
-    auto letGoOfRollFile = [&] {
-        if (closedRollFile) g.DiceRollFileName.clear();
-    };
     try {
-        outcome = RunRow(operation, g.FileDialogPath, closedRollFile);
+        outcome = RunRow(operation, g.FileDialogPath);
     } catch (const RunTimeError& e) {
-        letGoOfRollFile();
         RecordError(e, "Form File Command OK");
         Show(Dialog(e.number() == ErrorNumber::FileNotFound ? 3 : 4), "Error", 0, 0x4000201);
         return FileDialogOutcome::Refused;
     } catch (const std::exception& e) {
-        letGoOfRollFile();
         RecordError(e, "Form File Command OK");
         Show(Dialog(4), "Error", 0, 0x4000201);
         return FileDialogOutcome::Refused;
@@ -560,6 +524,7 @@ bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName
     const std::string& kind = g.FileDialogKind;
     if (kind == "Roll file" && !g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
         CallHook(hooks().CloseDiceRollFile);
+        if (fileDialogSeams().CloseDiceRollFile) fileDialogSeams().CloseDiceRollFile();
         g.DiceRollFileName.clear();
     } else if (kind == "Auto-bet file" && g.AutoBetEditPlayer >= 0 &&
                g.AutoBetEditPlayer < kSeats && !g.AutoBetFileName(g.AutoBetEditPlayer).empty() &&

@@ -46,10 +46,6 @@ bool SamePath(const std::string& a, const std::string& b);
 // The remembered folder of a kind of file ("Session file", ...), or null for another kind.
 std::string* RememberedFolder(const std::string& kind);
 
-// The dice of a text: every "1" to "6" is a die, two dice make a roll (the first
-// times 4 plus the second times 32); every other byte is skipped and a last odd die
-// is dropped.
-std::vector<std::uint8_t> TextToRolls(std::span<const std::uint8_t> text);
 
 // The existence and access test of OK: raises FileNotFound for a missing file,
 // PathNotFound for a missing folder, and the matching error for other failures.
@@ -71,15 +67,18 @@ bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName
 // log and script editor windows (after the Delete key). Until a routine is installed,
 // its rows tell the user that the operation is not available yet.
 struct FileDialogSeams {
-    // The chosen file opened as the dice roll file and tested; false: not a roll file.
+    // Whether the chosen file may become the dice roll file (a new name, or a file that
+    // passes the test); the caller opens it once the dialog is closed.
     std::function<bool(const std::string& path)> OpenDiceRollFile;
-    // Creates (empty) and opens a new dice roll file.
-    std::function<void(const std::string& path)> CreateDiceRollFile;
     std::function<bool(const std::string& path)> IsDiceRollFile;
     std::function<void(const std::string& path)> CopyRollsToFile;
     std::function<void(const std::string& path)> CopyDiceRollsToTextFile;
-    // Inserts rolls (one byte each) at RollFileNextRoll.
-    std::function<void(const std::vector<std::uint8_t>& rolls)> InsertRolls;
+    // Insert the rolls of a dice roll file, or the face pairs of any text file, before
+    // RollFileNextRoll.
+    std::function<void(const std::string& path)> PasteRollsFromFile;
+    std::function<void(const std::string& path)> PasteRollsFromTextFile;
+    // The dice roll files window's Close (the open dice roll file was deleted).
+    std::function<void()> CloseDiceRollFile;
     // The sessions log window shows its new file and caption; the script editor its
     // caption "Auto-Bet".
     std::function<void(bool newFile)> UpdateSessionsLog;

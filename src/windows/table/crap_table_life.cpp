@@ -13,6 +13,7 @@
 #include "autoplay/auto_play_window.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "roll/stop_questions.h"
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
@@ -168,6 +169,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     // The tool windows and statistics windows built so far; the others reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
     if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
+    if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
     ReopenStatisticsWindows();
 }
 

@@ -15,6 +15,7 @@
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -220,6 +221,10 @@ void TableMenuCommands::Wire() {
     rollPadWindowCalls().CheckRollYourOwnNumbers = [this](bool checked) {
         Item("mnuRollYourOwnNumbers")->setChecked(checked);
     };
+    On("mnuDiceRollFiles", [this] {
+        if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized()) open->showNormal();
+        ShowDiceRollFiles(&window_);
+    });
     On("mnuRollYourOwnNumbers", [this] {
         Item("mnuRollYourOwnNumbers")->setChecked(RollPadWindow() != nullptr);  // the pad sets it
         if (RollPadWindow() != nullptr) {

@@ -130,7 +130,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuAction", -1, nullptr, true},
     {"mnuRollDice", -1, "mnuAction", true},
     {"mnuPassDice", -1, "mnuAction", true},
-    {"mnuDiceRollFiles", -1, "mnuAction", false},
+    {"mnuDiceRollFiles", -1, "mnuAction", true},
     {"mnuAutoPlay", -1, "mnuAction", true},
     {"mnuAutoBet", -1, "mnuAction", false},
     {"-", -1, "mnuAction", true},

@@ -45,22 +45,6 @@ TEST(FileDialogFilters, PatternAndDefaultExtension) {
     EXPECT_TRUE(MatchesPattern("README", "*.*"));
 }
 
-TEST(TextToRolls, PairsTheDiceAndSkipsEverythingElse) {
-    auto rolls = [](std::string_view text) {
-        return TextToRolls(std::span<const std::uint8_t>(
-            reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    };
-    auto roll = [](int a, int b) { return static_cast<std::uint8_t>(a * 4 + b * 32); };
-    const std::vector<std::uint8_t> twoRolls{roll(1, 2), roll(3, 4)};
-    EXPECT_EQ(rolls("1 2 3 4"), twoRolls);
-    EXPECT_EQ(rolls("12,34"), twoRolls);
-    EXPECT_EQ(rolls("1\r\nab 2x\n3\n\n4"), twoRolls);
-    EXPECT_EQ(rolls("1,7,2"), (std::vector<std::uint8_t>{roll(1, 2)}));
-    EXPECT_EQ(rolls("1 2 3"), (std::vector<std::uint8_t>{roll(1, 2)}));
-    EXPECT_TRUE(rolls("0 9 abc 8").empty());
-    EXPECT_EQ(rolls("66"), (std::vector<std::uint8_t>{roll(6, 6)}));
-}
-
 class FileDialogOk : public test::FreshGame {
 public:
     std::string Make(const std::string& name, const std::string& content = "x") {
@@ -139,12 +123,13 @@ TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
     }
 }
 
-TEST_F(FileDialogOk, PasteFromTextInsertsTheRolls) {
-    std::vector<std::uint8_t> inserted;
-    fileDialogSeams().InsertRolls = [&](const std::vector<std::uint8_t>& r) { inserted = r; };
+TEST_F(FileDialogOk, PasteFromTextPassesTheCheckedPath) {
+    std::string pasted;
+    fileDialogSeams().PasteRollsFromTextFile = [&](const std::string& path) { pasted = path; };
     Make("rolls.txt", "1 2\r\n3 4 5");
     EXPECT_EQ(Ok("Paste from ascii/text file", "rolls.txt", ".txt"), FileDialogOutcome::Accepted);
-    EXPECT_EQ(inserted, (std::vector<std::uint8_t>{1 * 4 + 2 * 32, 3 * 4 + 4 * 32}));
+    EXPECT_EQ(pasted, Path("rolls.txt"));
+    EXPECT_EQ(Ok("Paste from ascii/text file", "missing.txt", ".txt"), FileDialogOutcome::Refused);
     fileDialogSeams() = FileDialogSeams{};
 }
 
@@ -235,17 +220,16 @@ namespace {
 
 class RollFileRows : public test::FreshGame {};
 
-TEST_F(RollFileRows, ABadRollFileLeavesNoDiceRollFileNamed) {
+TEST_F(RollFileRows, ABadRollFileKeepsTheOpenDiceRollFile) {
     int closes = 0;
     hooks().CloseDiceRollFile = [&] { ++closes; };
     fileDialogSeams().OpenDiceRollFile = [](const std::string&) { return false; };
-    fileDialogSeams().CreateDiceRollFile = [](const std::string&) {};
     std::ofstream(Path("bad.rol")) << "not rolls";
     gs().DiceRollFileName = Path("old.rol");
     EXPECT_EQ(kv::FileDialogOk("New/open dice roll file", "bad", folder.string(), ".rol"),
               FileDialogOutcome::Refused);
-    EXPECT_EQ(closes, 1);
-    EXPECT_TRUE(gs().DiceRollFileName.empty());
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(gs().DiceRollFileName, Path("old.rol"));
     EXPECT_EQ(shown.back().text, Path("bad.rol") + "\r" + FileDialogText(0, 6));
     EXPECT_EQ(shown.back().title, "Unable to Open File");
     fileDialogSeams() = FileDialogSeams{};

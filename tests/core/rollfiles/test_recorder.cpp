@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "rollfiles/dice_roll_files_text.h"
+#include "rollfiles_fixture.h"
+#include "state/game_file.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+
+namespace kv {
+namespace {
+
+class RecorderTest : public test::RollFilesGame {};
+
+TEST_F(RecorderTest, KeysRefuseWithoutAFileOrWithoutRolls) {
+    GameState& g = gs();
+    EXPECT_TRUE(RecorderKey(0));  // OFF with no file: silent
+    EXPECT_TRUE(shown.empty());
+    for (int key : {1, 2}) {
+        EXPECT_FALSE(RecorderKey(key));
+        EXPECT_EQ(shown.back().text, "You need to open a file first.");
+        EXPECT_EQ(shown.back().title, "Dice Roll Files");
+    }
+    ASSERT_TRUE(AcceptDiceRollFile(Path("new.rol")));  // a new name: created empty
+    EXPECT_TRUE(std::filesystem::exists(Path("new.rol")));
+    EXPECT_EQ(g.RollFileNextRoll, 1);
+    EXPECT_EQ(g.RollFileAnchor, 0);
+    EXPECT_FALSE(RecorderKey(2));
+    EXPECT_EQ(shown.back().text, "There are no rolls to play.");
+    EXPECT_TRUE(RecorderKey(1));  // an empty file may be recorded into
+    EXPECT_EQ(g.RecorderMode, 1);
+}
+
+TEST_F(RecorderTest, RunningAutoRollOnlyAsksToStop) {
+    OpenRolls(Rolls(5));
+    GameState& g = gs();
+    g.AutoRollActive = -1;
+    Reply(6);
+    EXPECT_FALSE(RecorderKey(2));
+    EXPECT_EQ(shown.back().text, "Do you want to stop auto-rolling?");
+    EXPECT_EQ(g.RecorderMode, 0);
+}
+
+TEST_F(RecorderTest, PlayWithAPopupFileAsksToDropIt) {
+    OpenRolls(Rolls(5));
+    GameState& g = gs();
+    g.PopupRollFileName = Path("popup.txt");
+    g.PopupRollFileOn = -1;
+    Reply(7);
+    EXPECT_FALSE(RecorderKey(2));
+    EXPECT_EQ(g.PopupRollFileOn, -1);
+    Reply(6);
+    EXPECT_TRUE(RecorderKey(2));
+    EXPECT_EQ(g.PopupRollFileOn, 0);
+    EXPECT_TRUE(g.PopupRollFileName.empty());
+    EXPECT_EQ(g.RecorderMode, 2);
+}
+
+TEST_F(RecorderTest, TheRewindQuestionAnswers) {
+    struct Case {
+        int mode, answer, mode2, next;
+        const char* first;
+    } cases[] = {
+        {2, 6, 2, 1, "Playback stopped."}, {2, 7, 0, 9, "Playback stopped."},
+        {1, 2, 1, 9, "Recording stopped."}, {1, 6, 2, 1, "Recording stopped."},
+    };
+    for (const Case& c : cases) {
+        OpenRolls(Rolls(10));
+        GameState& g = gs();
+        g.RecorderMode = c.mode;
+        Select(9, 9);
+        int reloads = 0;
+        diceRollFilesWindow().Reload = [&] { ++reloads; };
+        Reply(c.answer);
+        StopRollFileActivity();
+        EXPECT_EQ(shown.back().text, std::string(c.first) + "\rRewind for playback?");
+        EXPECT_EQ(shown.back().title, "Dice Roll File");
+        EXPECT_EQ(g.RecorderMode, c.mode2) << c.mode << " " << c.answer;
+        EXPECT_EQ(g.RollFileNextRoll, c.next) << c.mode << " " << c.answer;
+        EXPECT_EQ(reloads, 1);
+    }
+}
+
+TEST_F(RecorderTest, NewOpenKeepsThePreviousFileUntilOneIsAccepted) {
+    const std::string old = OpenRolls(Rolls(8));
+    GameState& g = gs();
+    g.RecorderMode = 1;
+    Select(4, 4);
+    // The pop-up file's own path, answered No.
+    g.PopupRollFileName = Path("popup.rol");
+    g.PopupRollFileOn = -1;
+    Reply(7);
+    EXPECT_FALSE(AcceptDiceRollFile(Path("popup.rol")));
+    // A file that fails the acceptance test, and the work files of the program.
+    std::ofstream(Path("text.rol")) << "hello";
+    EXPECT_FALSE(AcceptDiceRollFile(Path("text.rol")));
+    EXPECT_EQ(shown.back().title, "Unable to Open File");
+    EXPECT_FALSE(MayOpenAsDiceRollFile(RollCopyFilePath()));
+    EXPECT_FALSE(MayOpenAsDiceRollFile(RollScratchFilePath()));
+    EXPECT_EQ(g.DiceRollFileName, old);
+    EXPECT_EQ(g.RecorderMode, 1);
+    EXPECT_EQ(g.RollFileNextRoll, 4);
+    // A good file is accepted: roll 1, recorder OFF.
+    WriteBytes(Path("other.rol"), Rolls(3));
+    EXPECT_TRUE(AcceptDiceRollFile(Path("other.rol")));
+    EXPECT_EQ(g.DiceRollFileName, Path("other.rol"));
+    EXPECT_EQ(g.RecorderMode, 0);
+    EXPECT_EQ(g.RollFileAnchor, 1);
+    EXPECT_EQ(rollListView().total, 3);
+    CloseDiceRollFileCommand();
+    EXPECT_TRUE(g.DiceRollFileName.empty());
+    EXPECT_EQ(g.RollFileNextRoll, 0);
+}
+
+TEST_F(RecorderTest, ChoosingThePopupFile) {
+    GameState& g = gs();
+    OpenRolls(Rolls(5));
+    g.RecorderMode = 2;
+    std::ofstream(Path("feed.txt")) << "12";
+    Reply(7);  // data would be lost: No keeps it
+    EXPECT_FALSE(ChoosePopupRollFile(Path("feed.txt")));
+    EXPECT_TRUE(std::filesystem::exists(Path("feed.txt")));
+    Reply(6);
+    EXPECT_TRUE(ChoosePopupRollFile(Path("feed.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("feed.txt")));
+    EXPECT_EQ(g.PopupRollFileOn, -1);
+    EXPECT_EQ(g.RecorderMode, 0);  // playback and a pop-up file exclude each other
+    // The open dice roll file as pop-up file: Yes closes it first.
+    Reply(6);
+    EXPECT_TRUE(ChoosePopupRollFile(g.DiceRollFileName));
+    EXPECT_TRUE(g.DiceRollFileName.empty());
+    EXPECT_FALSE(ChoosePopupRollFile(folder.string()));  // a folder is no pop-up file
+}
+
+TEST_F(RecorderTest, GameFileSettingsOutOfRangeTakeStartUpValues) {
+    GameState& g = gs();
+    g.RecorderMode = 7;
+    g.RollEntryMode = -3;
+    g.RollListAutoScroll = 9;
+    g.RollListFontSize = 100000;
+    std::string path = Path("odd.crp");
+    SaveGame(path);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.RecorderMode, 0);
+    EXPECT_EQ(g.RollEntryMode, 1);
+    EXPECT_EQ(g.RollListAutoScroll, 2);
+    EXPECT_EQ(g.RollListFontSize, 0);
+}
+
+TEST(DiceRollFilesTexts, NumbersAndLanguages) {
+    EXPECT_EQ(DiceRollFilesText(0, 0), "");
+    EXPECT_EQ(DiceRollFilesText(0, 26), "");
+    EXPECT_EQ(DiceRollFilesText(6, 12), "");
+    EXPECT_EQ(DiceRollFilesText(0, 8, "250"),
+              "Number of rolls to be printed: 250\r\rBased on the options you've selected, this "
+              "should result in ");
+    EXPECT_EQ(DiceRollFilesText(2, 11), "Sie müssen zuerst eine datei öffnen.");
+    EXPECT_EQ(DiceRollFilesText(1, 9), " página(s)");
+    for (int l = 0; l < 6; ++l)
+        for (int n = 1; n <= 25; ++n) EXPECT_FALSE(DiceRollFilesText(l, n).empty()) << l << " " << n;
+    EXPECT_EQ(DiceRollFilesCaption(2, "cmdAltKeys(0)"), "&AUS");
+    EXPECT_EQ(DiceRollFilesCaption(2, "cmdAltKeys(2)"), "&ABSPIELEN");
+    EXPECT_EQ(DiceRollFilesCaption(0, "mnuFontSize(2)"), "&Larger");
+}
+
+}  // namespace
+}  // namespace kv

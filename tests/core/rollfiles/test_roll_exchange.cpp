@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "rollfiles/roll_template.h"
+#include "rollfiles_fixture.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+class RollExchangeTest : public test::RollFilesGame {
+public:
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::uint8_t> PasteText(const std::string& text) {
+        OpenRolls({});
+        std::ofstream(Path("in.txt"), std::ios::binary) << text;
+        PasteRollsFromTextFile(Path("in.txt"));
+        return FileBytes();
+    }
+};
+
+TEST(RollTemplateRules, TokensInAnyCaseLiteralsLowerCased) {
+    struct Case {
+        const char* tpl;
+        std::int64_t roll;
+        int d1, d2;
+        const char* line;
+    } cases[] = {
+        {"Roll# (Die1.Die2) Total", 12, 3, 4, "12 (3.4) 7    "},
+        {"  Sum: Total  ", 1, 3, 4, "sum: 7    "},
+        {"DIE1-die2", 9, 6, 5, "6-5    "},
+        {"roll#roll#", 8, 1, 1, "88    "},
+        {"Totals", 1, 2, 2, "4s    "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FillTemplate(WorkingTemplate(c.tpl), c.roll, c.d1, c.d2), c.line) << c.tpl;
+    EXPECT_FALSE(TemplateUsable("Roll#"));
+    EXPECT_TRUE(TemplateUsable("Roll# Die1"));
+    EXPECT_TRUE(TemplateUsable("TOTAL"));
+    EXPECT_EQ(TemplateSampleLine(kDefaultRollTemplate), "9999999 (6.6) 99    ");
+}
+
+TEST_F(RollExchangeTest, TextExportFollowsTheTemplateAndTheRenumberAnswer) {
+    OpenRolls({DiceRollByte(1, 1), DiceRollByte(1, 2), DiceRollByte(3, 4), DiceRollByte(5, 6),
+               DiceRollByte(6, 6)});
+    Select(3, 5);
+    Reply(6);  // renumber
+    CopyDiceRollsToTextFile(Path("out.txt"));
+    EXPECT_EQ(shown.back().title, "Copy Dice Rolls To Text File");
+    EXPECT_EQ(ReadText(Path("out.txt")), "1 (3.4) 7    \r\n2 (5.6) 11    \r\n3 (6.6) 12    \r\n");
+    Reply(7);
+    CopyDiceRollsToTextFile(Path("out.txt"));  // replaces the old file
+    EXPECT_EQ(ReadText(Path("out.txt")), "3 (3.4) 7    \r\n4 (5.6) 11    \r\n5 (6.6) 12    \r\n");
+    // From roll 1 there is no question.
+    const std::size_t asked = shown.size();
+    Select(1, 2);
+    gs().RollPrintTemplate = "Sum: Total";
+    CopyDiceRollsToTextFile(Path("sum.txt"));
+    EXPECT_EQ(shown.size(), asked);
+    EXPECT_EQ(ReadText(Path("sum.txt")), "sum: 2    \r\nsum: 3    \r\n");
+}
+
+TEST_F(RollExchangeTest, TextImportPairsTheFacesOneToSix) {
+    using B = std::vector<std::uint8_t>;
+    EXPECT_EQ(PasteText("34 56 12"), (B{DiceRollByte(3, 4), DiceRollByte(5, 6), DiceRollByte(1, 2)}));
+    EXPECT_EQ(PasteText("3-4-5"), (B{DiceRollByte(3, 4)}));
+    EXPECT_EQ(PasteText("7890"), B{});
+    // A text written with the default template does not read back as the same rolls.
+    EXPECT_EQ(PasteText("1 (3.4) 7    \r\n2 (5.6) 11    \r\n"),
+              (B{DiceRollByte(1, 3), DiceRollByte(4, 2), DiceRollByte(5, 6), DiceRollByte(1, 1)}));
+    EXPECT_FALSE(std::filesystem::exists(RollScratchFilePath()));
+    // The imported rolls stand before the next roll and become the selection.
+    OpenRolls(Rolls(4));
+    Select(3, 3);
+    std::ofstream(Path("in.txt"), std::ios::binary) << "66 11";
+    PasteRollsFromTextFile(Path("in.txt"));
+    EXPECT_EQ(gs().RollFileNextRoll, 3);
+    EXPECT_EQ(gs().RollFileAnchor, 4);
+    EXPECT_EQ(FileBytes()[2], DiceRollByte(6, 6));
+}
+
+TEST_F(RollExchangeTest, ImportRefusesPipesAndLeavesNoScratchFile) {
+    OpenRolls(Rolls(3));
+    ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+    EXPECT_THROW(PasteRollsFromTextFile(Path("pipe.txt")), RunTimeError);
+    EXPECT_THROW(PasteRollsFromFile(Path("pipe.txt")), RunTimeError);
+    EXPECT_FALSE(std::filesystem::exists(RollScratchFilePath()));
+    EXPECT_EQ(FileBytes(), Rolls(3));
+}
+
+TEST_F(RollExchangeTest, CopyToARollFileWritesTheSelectionWhole) {
+    OpenRolls(Rolls(30));
+    Select(19, 10);
+    WriteBytes(Path("old.rol"), Rolls(100));
+    CopyRollsToFile(Path("old.rol"));
+    const auto all = Rolls(30);
+    EXPECT_EQ(ReadBytes(Path("old.rol")), std::vector<std::uint8_t>(all.begin() + 9, all.begin() + 19));
+    // The open file itself is never the target.
+    EXPECT_THROW(CopyRollsToFile(gs().DiceRollFileName), RunTimeError);
+    EXPECT_EQ(FileBytes(), all);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "rollfiles/roll_list.h"
+
+namespace kv {
+namespace {
+
+RollListView ViewOf(std::int64_t total, std::int64_t rows, std::int64_t columns, std::int64_t top = 1) {
+    RollListView v;
+    v.total = total;
+    v.rows = rows;
+    v.columns = columns;
+    v.top = top;
+    return v;
+}
+
+TEST(RollListModel, TheThumbStandsAtItsEndsOnlyForTheFirstAndTheEmptyRow) {
+    RollListView v = ViewOf(1000, 10, 1, 1);
+    ScrollChange(v, 0);
+    EXPECT_EQ(v.scrollPos, 1);
+    v.top = 2;
+    ScrollChange(v, v.previousPos);
+    EXPECT_EQ(v.scrollPos, 60);
+    v.top = 5;  // a position that rounds to 1 still moves off the top
+    RollListView big = ViewOf(10000000, 10, 1, 2);
+    ScrollChange(big, big.previousPos);
+    EXPECT_EQ(big.scrollPos, 2);
+    big.top = 10000000;  // the last roll: just short of the end
+    ScrollChange(big, big.previousPos);
+    EXPECT_EQ(big.scrollPos, 29999);
+    big.top = 10000001;
+    ScrollChange(big, big.previousPos);
+    EXPECT_EQ(big.scrollPos, 30000);
+    // Arrow and page clicks move by exactly a row or a page, however long the file.
+    big.top = 5000001;
+    ScrollChange(big, big.previousPos);
+    const std::int64_t p = big.scrollPos;
+    ScrollChange(big, p + 1);
+    EXPECT_EQ(big.top, 5000002);
+    ScrollChange(big, big.previousPos + 1000);
+    EXPECT_EQ(big.top, 5000011);
+    ScrollThumb(big, 30000);
+    EXPECT_EQ(big.top, 10000001);
+    ScrollThumb(big, 1);
+    EXPECT_EQ(big.top, 1);
+}
+
+TEST(RollListModel, AutoScrollKeepsTheNextRollInItsPlace) {
+    // Mid after a roll: 3 columns, a page of 12, next roll 20 gives 13.
+    RollListView v = ViewOf(100, 5, 3);
+    EXPECT_EQ(AutoScrollTop(v, 2, 20), 13);
+    EXPECT_EQ(AutoScrollTop(v, 1, 20), 20);
+    EXPECT_EQ(AutoScrollTop(v, 3, 20), 8);
+    EXPECT_EQ(AutoScrollTop(v, 0, 20), 1);
+    // Mid from the menu: 7 columns, 3 rows, next roll 20: 13, aligned down to 8.
+    RollListView w = ViewOf(100, 3, 7);
+    w.top = AutoScrollMenuTop(w, 2, 20);
+    ScrollChange(w, w.previousPos);
+    EXPECT_EQ(w.top, 8);
+    // One row: every mode but Off puts the next roll on top.
+    EXPECT_EQ(AutoScrollTop(ViewOf(100, 1, 4), 3, 9), 9);
+}
+
+TEST(RollListModel, SelectionCountNeverCountsTheEmptySlot) {
+    EXPECT_EQ(CountSelectedDiceRolls(15, 10, 20), 6);
+    EXPECT_EQ(CountSelectedDiceRolls(21, 21, 20), 0);
+    EXPECT_EQ(CountSelectedDiceRolls(21, 15, 20), 6);
+    EXPECT_EQ(CountSelectedDiceRolls(0, 0, 0), 0);
+    EXPECT_EQ(CountSelectedDiceRolls(1, 0, 0), 1);
+}
+
+TEST(RollListModel, KeysMoveTheNextRollAndScrollAtTheEdges) {
+    const RollListView v = ViewOf(20, 5, 1, 1);
+    struct Case {
+        RollListKey key;
+        std::int64_t from;
+        bool moved;
+        std::int64_t next, scroll;
+    } cases[] = {
+        {RollListKey::Right, 20, true, 21, 1},  {RollListKey::Right, 21, false, 0, 0},
+        {RollListKey::Left, 1, false, 0, 0},    {RollListKey::Up, 1, false, 0, 0},
+        {RollListKey::Down, 4, true, 5, 0},     {RollListKey::Down, 5, true, 6, 1},
+        {RollListKey::PageDown, 1, true, 5, 4}, {RollListKey::PageDown, 18, true, 21, 4},
+        {RollListKey::PageUp, 3, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const RollListMove m = MoveByKey(v, c.key, c.from);
+        EXPECT_EQ(m.moved, c.moved) << static_cast<int>(c.key) << " from " << c.from;
+        if (m.moved) {
+            EXPECT_EQ(m.next, c.next) << static_cast<int>(c.key) << " from " << c.from;
+            EXPECT_EQ(m.scroll, c.scroll) << static_cast<int>(c.key) << " from " << c.from;
+        }
+    }
+}
+
+TEST(RollListModel, ClicksFindTheirRoll) {
+    RollListView v = ViewOf(100, 5, 4, 21);
+    RollListGeometry g;
+    g.lineHeight = 10;
+    g.columnWidth = 50;
+    g.numberWidth = 60;
+    g.basic = false;
+    EXPECT_EQ(RollAtPoint(v, g, 30, 12), 25);   // the roll-number column: first of row 1
+    EXPECT_EQ(RollAtPoint(v, g, 500, 12), 28);  // right of the last column: last of the row
+    EXPECT_EQ(RollAtPoint(v, g, 60 + 120, 2), 23);
+    v.total = 22;
+    EXPECT_EQ(RollAtPoint(v, g, 500, 40), 23);  // past the end: total + 1
+    g.basic = true;
+    v = ViewOf(100, 5, 1, 7);
+    EXPECT_EQ(RollAtPoint(v, g, 200, 34), 10);
+}
+
+TEST(RollListModel, TheNextRollBoxClampsAndCentres) {
+    const RollListView v = ViewOf(7890, 11, 1, 1);
+    EXPECT_EQ(EnterNextRoll(v, 99999999999999).next, 7891);
+    EXPECT_EQ(EnterNextRoll(v, 0).next, 1);
+    const NextRollEntry e = EnterNextRoll(v, 500);
+    EXPECT_EQ(e.next, 500);
+    EXPECT_EQ(e.top, 495);
+    EXPECT_EQ(EnterNextRoll(v, 5).top, 1);
+}
+
+}  // namespace
+}  // namespace kv
