@@ -1,75 +1,112 @@
 #include "logs/events_log.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
-#include <filesystem>
-#include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "logs/events_log_index.h"
+#include "logs/log_files.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
+#include "ui/show_message.h"
 
 namespace kv {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
+constexpr std::int64_t kLongestMatchingTail = 1 << 20;
+
+// Opens the index for appending when its last record is the start of the log's last
+// line (or both are empty); otherwise leaves index closed.
+bool OpenMatchingIndex(const FileHandle& log, std::int64_t logSize, const std::string& indexPath,
+                       FileHandle& index) {
+    if (!IsRegularFile(indexPath)) return false;
+    index = OpenLogFile(indexPath, O_RDWR | O_APPEND);
+    const std::int64_t size = FileSize(index);
+    if (size % 4 != 0) return false;
+    if (size == 0) return logSize == 0;
+    unsigned char raw[4];
+    if (ReadAt(index, size - 4, raw, 4) != 4) return false;
+    const std::int64_t last = GetLittleInt32(raw);
+    if (last < 1 || last > logSize) return false;
+    const std::int64_t from = last > 1 ? last - 2 : 0;
+    const std::int64_t tail = logSize - from;
+    if (tail > kLongestMatchingTail) return false;
+    std::string bytes(static_cast<std::size_t>(tail), '\0');
+    if (ReadAt(log, from, bytes.data(), bytes.size()) != bytes.size()) return false;
+    if (last > 1) {
+        if (bytes.front() != '\n') return false;
+        bytes.erase(0, 1);
     }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File OpenForAppend(const std::string& path) {
-    if (path.empty()) Raise(ErrorNumber::BadFileName);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) Raise(ErrorNumber::PathFileAccessError);
-    File f(std::fopen(path.c_str(), "ab"));
-    if (!f) Raise(ErrorNumber::PathNotFound);
-    return f;
+    // Exactly one line after the last record: its only LF ends the log.
+    return !bytes.empty() && bytes.find('\n') == bytes.size() - 1;
 }
 
-std::int64_t FileLength(std::FILE* f) {
-    if (std::fseek(f, 0, SEEK_END) != 0) Raise(ErrorNumber::DeviceIoError);
-    const long length = std::ftell(f);
-    if (length < 0) Raise(ErrorNumber::DeviceIoError);
-    return length;
-}
-
-void WriteAll(std::FILE* f, const void* data, std::size_t size) {
-    if (size != 0 && std::fwrite(data, 1, size, f) != size) Raise(ErrorNumber::DiskFull);
+void SwitchRecordingOffWhenFull() {
+    GameState& g = gs();
+    g.RecordEvents = 0;
+    const std::string text =
+        "The events log has reached the largest size that its line index can hold (2 GB), "
+        "so recording has been switched off.\r\rStart a new log or open another one in the "
+        "Events Log window, then switch recording on again.";
+    if (g.HyperDriveActive != 0) {
+        if (g.StopReason.empty()) g.StopReason = text;
+    } else {
+        ShowMessage(text, "Events Log", 303, 0x201);
+    }
 }
 
 }  // namespace
 
-std::string EventsLogIndexPath() { return gs().ProgramFolder + "Events Log.ref"; }
+std::string EventsLogIndexPath() { return EventsLogIndexFor(gs().EventsLogFileName); }
 
 void WriteEventsLog(const std::string& line) {
     GameState& g = gs();
-    File index = OpenForAppend(EventsLogIndexPath());
-    File log = OpenForAppend(g.EventsLogFileName);
-    const std::int64_t indexLength = FileLength(index.get());
-    const std::int64_t start = FileLength(log.get()) + 1;
-    // The index holds 32-bit positions: a log past 2 GB cannot be indexed any further.
-    if (start > INT32_MAX || indexLength / 4 + 1 > INT32_MAX) Raise(ErrorNumber::Overflow);
-    const auto record = static_cast<std::int32_t>(indexLength / 4 + 1);
-    const auto position = static_cast<std::uint32_t>(start);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(position),
-                                    static_cast<unsigned char>(position >> 8),
-                                    static_cast<unsigned char>(position >> 16),
-                                    static_cast<unsigned char>(position >> 24)};
+    const std::string logPath = g.EventsLogFileName;
+    FileHandle log = OpenLogFile(logPath, O_RDWR | O_CREAT | O_APPEND);
+    const std::int64_t logSize = FileSize(log);
     std::string text;
-    text.reserve(line.size() + 2);
+    text.reserve(line.size() + 4);
+    // A last line left without its end by another program is ended first.
+    if (logSize > 0) {
+        unsigned char lastByte = 0;
+        if (ReadAt(log, logSize - 1, &lastByte, 1) == 1 && lastByte != '\n') text += "\r\n";
+    }
+    const std::int64_t start = logSize + 1 + static_cast<std::int64_t>(text.size());
+    if (start > INT32_MAX) {
+        log.Close();
+        SwitchRecordingOffWhenFull();
+        return;
+    }
     for (const char c : line) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x20 && u != 0x7F) text.push_back(c);
     }
     text += "\r\n";
-    WriteAll(index.get(), bytes, 4);
-    WriteAll(log.get(), text.data(), text.size());
-    if (g.NewRollsOnTop != 0 && Trim(line).rfind("Roll", 0) == 0) g.EventsLogTopLine = record;
-    if (std::fclose(index.release()) != 0 || std::fclose(log.release()) != 0)
-        Raise(ErrorNumber::DeviceIoError);
+
+    const std::string indexPath = EventsLogIndexFor(logPath);
+    FileHandle index;
+    if (!OpenMatchingIndex(log, logSize, indexPath, index)) {
+        index = FileHandle();
+        BuildEventsLogRef(logPath);
+        index = OpenLogFile(indexPath, O_RDWR | O_APPEND);
+    }
+    const std::int64_t record = FileSize(index) / 4 + 1;
+    unsigned char bytes[4];
+    PutLittleInt32(bytes, static_cast<std::int32_t>(start));
+    WriteAll(log, text.data(), text.size());
+    WriteAll(index, bytes, 4);
+    // The index takes the log's time, so that a reader finds the pair current.
+    struct stat st {};
+    if (::fstat(log.get(), &st) == 0) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+        ::futimens(index.get(), times);
+    }
+    log.Close();
+    index.Close();
+    if (g.NewRollsOnTop != 0 && Trim(line).rfind("Roll", 0) == 0)
+        g.EventsLogTopLine = static_cast<std::int32_t>(record);
 }
 
 void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
@@ -83,11 +120,8 @@ void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
 
 void ClearEventsLog() {
     GameState& g = gs();
-    std::error_code ec;
-    const std::filesystem::path index = EventsLogIndexPath();
-    if (std::filesystem::is_regular_file(index, ec)) std::filesystem::remove(index, ec);
-    if (!g.EventsLogFileName.empty() && std::filesystem::is_regular_file(g.EventsLogFileName, ec))
-        std::filesystem::remove(g.EventsLogFileName, ec);
+    RemoveRegularFile(EventsLogIndexPath());
+    RemoveRegularFile(g.EventsLogFileName);
     g.EventsLogTopLine = 1;
 }
 
