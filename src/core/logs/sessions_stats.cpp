@@ -18,6 +18,12 @@ constexpr int kLastColumn = kHistogramColumns - 1;
 constexpr std::int32_t kBlue = 0xFF0000;
 constexpr std::int32_t kGrey = 0x808080;
 
+// Half way between two amounts, half a ten-thousandth going to the even one.
+Money Midpoint(Money a, Money b) {
+    const double half = static_cast<double>(a.Raw()) / 2.0 + static_cast<double>(b.Raw()) / 2.0;
+    return Money::FromRaw(static_cast<std::int64_t>(std::nearbyint(half)));
+}
+
 using Row = std::array<Money, kHistogramColumns + 2>;
 struct Table {
     Row count{}, low{}, high{};
@@ -59,7 +65,7 @@ struct MedianScan {
                 }
                 return;
             }
-            median = Money::FromDouble((low[k].ToDouble() + h.ToDouble()) / 2.0);
+            median = Midpoint(low[k], h);
             found = true;
             between = true;
             return;
@@ -328,7 +334,7 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
         }
 
         // Figures.
-        const Money mid = ToMoney((low.ToDouble() + high.ToDouble()) / 2.0);
+        const Money mid = Midpoint(low, high);
         const Money advantage = handle.IsZero() ? Money() : ToMoney(100.0 * net.ToDouble() / handle.ToDouble());
         auto& c = out.current;
         c[0] = Figure(sum);

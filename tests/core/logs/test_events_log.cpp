@@ -15,20 +15,14 @@
 
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
+#include "log_test_files.h"
 #include "state_fixture.h"
 
 namespace kv {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spit(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using test::Slurp;
+using test::Spit;
 
 std::vector<std::int32_t> Records(const std::string& path) {
     const std::string bytes = Slurp(path);
