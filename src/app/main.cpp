@@ -8,6 +8,7 @@
 #include "ports/ports.h"
 #include "qt_ports.h"
 #include "roll/roll_engine.h"
+#include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
 #include "rules/settle_bet_window.h"
 #include "state/hooks.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     kv::InstallSettleBetWindow(&table);
     kv::InstallRollEngine();
     kv::InstallRollPadWindow();
+    kv::InstallLogWindows();
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };

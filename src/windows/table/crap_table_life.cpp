@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
 #include "runtime/run_time_error.h"
@@ -165,6 +166,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     }
     // Of the tool windows only the roll pad exists yet; the others reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
+    RestoreLogWindows(this);
 }
 
 void frmCrapTable::UnloadOtherWindows() {

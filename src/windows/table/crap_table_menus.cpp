@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "logs/log_windows.h"
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "runtime/text_convert.h"
@@ -218,6 +219,7 @@ void TableMenuCommands::Wire() {
     rollPadWindowCalls().CheckRollYourOwnNumbers = [this](bool checked) {
         Item("mnuRollYourOwnNumbers")->setChecked(checked);
     };
+    On("mnuEventsLog", [this] { OpenEventsLogWindow(&window_); });
     On("mnuRollYourOwnNumbers", [this] {
         Item("mnuRollYourOwnNumbers")->setChecked(RollPadWindow() != nullptr);  // the pad sets it
         if (RollPadWindow() != nullptr) {

@@ -149,7 +149,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuDisplayPropBets", -1, "mnuAction", true},
     {"mnuStatistics", -1, nullptr, true},
     {"mnuSessionsLog", -1, "mnuStatistics", false},
-    {"mnuEventsLog", -1, "mnuStatistics", false},
+    {"mnuEventsLog", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuSummary", -1, "mnuStatistics", false},
     {"mnuHands", -1, "mnuStatistics", false},

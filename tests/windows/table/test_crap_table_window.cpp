@@ -181,13 +181,13 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuSummary", "mnuEventsLog", "mnuDiceRollFiles", "mnuConfigure",
+    for (const char* item : {"mnuSummary", "mnuHands", "mnuDiceRollFiles", "mnuConfigure",
                              "mnuAutoPlay", "mnuAutoBet", "mnuHotKeys"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
-                             "mnuAboutCraps"}) {
+                             "mnuAboutCraps", "mnuEventsLog"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }

@@ -1,0 +1,17 @@
+#include "logs/log_windows.h"
+
+#include "logs/events_log_window.h"
+#include "state/game_state.h"
+
+namespace kv {
+
+void OpenEventsLogWindow(QWidget* owner) { ShowEventsLog(owner); }
+
+void RestoreLogWindows(QWidget* owner) {
+    const GameState& g = gs();
+    if (g.SavedOpenWindows.EventsLog != 0) ShowEventsLog(owner);
+}
+
+void InstallLogWindows() { InstallEventsLogWindow(); }
+
+}  // namespace kv
