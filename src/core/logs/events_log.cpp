@@ -15,32 +15,13 @@
 namespace kv {
 namespace {
 
-constexpr std::int64_t kLongestMatchingTail = 1 << 20;
-
 // Opens the index for appending when its last record is the start of the log's last
 // line (or both are empty); otherwise leaves index closed.
 bool OpenMatchingIndex(const FileHandle& log, std::int64_t logSize, const std::string& indexPath,
                        FileHandle& index) {
     if (!IsRegularFile(indexPath)) return false;
     index = OpenLogFile(indexPath, O_RDWR | O_APPEND);
-    const std::int64_t size = FileSize(index);
-    if (size % 4 != 0) return false;
-    if (size == 0) return logSize == 0;
-    unsigned char raw[4];
-    if (ReadAt(index, size - 4, raw, 4) != 4) return false;
-    const std::int64_t last = GetLittleInt32(raw);
-    if (last < 1 || last > logSize) return false;
-    const std::int64_t from = last > 1 ? last - 2 : 0;
-    const std::int64_t tail = logSize - from;
-    if (tail > kLongestMatchingTail) return false;
-    std::string bytes(static_cast<std::size_t>(tail), '\0');
-    if (ReadAt(log, from, bytes.data(), bytes.size()) != bytes.size()) return false;
-    if (last > 1) {
-        if (bytes.front() != '\n') return false;
-        bytes.erase(0, 1);
-    }
-    // Exactly one line after the last record: its only LF ends the log.
-    return !bytes.empty() && bytes.find('\n') == bytes.size() - 1;
+    return IndexEndMatchesLog(log, logSize, index);
 }
 
 void SwitchRecordingOffWhenFull() {

@@ -13,6 +13,7 @@ namespace kv {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
+constexpr std::int64_t kLongestLastLine = 1 << 20;
 
 void PutInt32(std::vector<unsigned char>& out, std::int64_t value) {
     unsigned char bytes[4];
@@ -141,11 +142,40 @@ void BuildEventsLogRef(const std::string& logPath) {
         logPath);
 }
 
+bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileHandle& index) {
+    const std::int64_t size = FileSize(index);
+    if (size % 4 != 0) return false;
+    if (size == 0) return logSize == 0;
+    unsigned char raw[4];
+    if (ReadAt(index, size - 4, raw, 4) != 4) return false;
+    const std::int64_t last = GetLittleInt32(raw);
+    if (last < 1 || last > logSize) return false;
+    const std::int64_t from = last > 1 ? last - 2 : 0;
+    const std::int64_t tail = logSize - from;
+    if (tail > kLongestLastLine) return false;
+    std::string bytes(static_cast<std::size_t>(tail), '\0');
+    if (ReadAt(log, from, bytes.data(), bytes.size()) != bytes.size()) return false;
+    if (last > 1) {
+        if (bytes.front() != '\n') return false;
+        bytes.erase(0, 1);
+    }
+    // Exactly one line after the last record: an LF, if any, ends the log.
+    const std::size_t lf = bytes.find('\n');
+    return !bytes.empty() && (lf == std::string::npos || lf == bytes.size() - 1);
+}
+
 bool EventsLogIndexCurrent(const std::string& logPath) {
     const std::string indexPath = EventsLogIndexFor(logPath);
     std::int64_t logTime = 0, indexTime = 0;
     if (!FileTimeSeconds(logPath, logTime) || !FileTimeSeconds(indexPath, indexTime)) return false;
-    return logTime == indexTime && RegularFileSize(indexPath) % 4 == 0;
+    if (logTime != indexTime) return false;
+    try {
+        FileHandle log = OpenLogFile(logPath, O_RDONLY);
+        FileHandle index = OpenLogFile(indexPath, O_RDONLY);
+        return IndexEndMatchesLog(log, FileSize(log), index);
+    } catch (const RunTimeError&) {
+        return false;
+    }
 }
 
 std::int32_t EventsLogLineCount(const std::string& logPath) {

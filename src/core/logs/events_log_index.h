@@ -24,8 +24,14 @@ std::string EventsLogIndexFor(const std::string& logPath);
 // Lines starting beyond 2^31 - 1 bytes are not indexed. Raises on a file error.
 void BuildEventsLogRef(const std::string& logPath);
 
-// True when the index of the log is current (see above).
+// True when the index of the log is current: the times agree and its last record
+// starts the log's last line (both empty, or the line from there holds no LF before
+// its end).
 bool EventsLogIndexCurrent(const std::string& logPath);
+
+class FileHandle;
+// The last-record test on open files.
+bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileHandle& index);
 
 // The number of lines of the log, rebuilding its index first when it is not current;
 // 0 when the log does not exist. Raises on a file error.

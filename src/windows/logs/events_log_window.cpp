@@ -34,11 +34,6 @@ namespace {
 
 constexpr int kHelpTopic = 303;
 
-QPointer<frmEventsLog>& OpenWindowPointer() {
-    static QPointer<frmEventsLog> window;
-    return window;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string Lang(int number) { return LangText(gs().Language, number, {}); }
@@ -172,9 +167,10 @@ QImage DrawEventsLogPage(const std::vector<std::string>& lines, const QFont& fon
     return page;
 }
 
-frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, Qt::Window) {
-    setObjectName("frmEventsLog");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmEventsLog::frmEventsLog(QWidget* owner)
+    : LogWindowBase(owner, "frmEventsLog",
+                    {&gs().EventsLogFormLeft, &gs().EventsLogFormTop, &gs().EventsLogFormWidth,
+                     &gs().EventsLogFormHeight, &gs().EventsLogFormOpen, true}) {
     resize(9408 / 15, 7368 / 15);
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -225,12 +221,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, Qt::Window) {
         connect(mnuFontSize[i], &QAction::triggered, this, [this, i] { mnuFontSize_Click(i); });
     }
     mnuOptions->addSeparator();
-    mnuFind = mnuOptions->addAction(QString());
-    mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuFindNext = mnuOptions->addAction(QString());
-    mnuFindNext->setShortcut(QKeySequence(Qt::Key_F3));
-    mnuFindPrevious = mnuOptions->addAction(QString());
-    mnuFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    AddFindItems(mnuOptions, mnuFind, mnuFindNext, mnuFindPrevious);
     mnuHelp = bar->addAction(QString());
 
     connect(cmdRecordEvents, &QPushButton::clicked, this, [this] { cmdRecordEvents_Click(); });
@@ -238,10 +229,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
     connect(mnuPrint, &QAction::triggered, this, [this] {
-        PrintEventsLogReport(logLineCount_, [](bool busy) {
-            if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-            else QApplication::restoreOverrideCursor();
-        });
+        PrintEventsLogReport(logLineCount_, WaitPointer);
     });
     connect(mnuRecordAll, &QAction::triggered, this, [this] {
         for (int i = 0; i < 8; ++i) {
@@ -286,16 +274,11 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     connect(vsbEventsLog, &QScrollBar::valueChanged, this, [this](int value) { VerticalScrolled(value); });
     connect(hsbEventslog, &QScrollBar::valueChanged, this, [this] { Redraw(); });
 
-    OpenWindowPointer() = this;
-    registration_ = ports().Windows().Register(*this, "frmEventsLog");
     Form_Load();
-    loaded_ = true;
+    Loaded();
 }
 
-frmEventsLog::~frmEventsLog() {
-    registration_.Release();
-    if (OpenWindowPointer() == this) OpenWindowPointer() = nullptr;
-}
+frmEventsLog::~frmEventsLog() = default;
 
 QFont frmEventsLog::LogFont() const {
     const GameState& g = gs();
@@ -352,19 +335,7 @@ void frmEventsLog::ShowCaption(bool fromLanguage) {
 void frmEventsLog::Form_Load() {
     GameState& g = gs();
     LoadCaptions();
-    if (g.EventsLogFormOpen != -1) {
-        FormRect place{g.EventsLogFormLeft, g.EventsLogFormTop, g.EventsLogFormWidth, g.EventsLogFormHeight};
-        if (place.width > 0 && place.height > 0) {
-            PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
-        } else {
-            PlaceFormOnScreen(*this, KeepOnScreen, nullptr);
-        }
-        const FormRect used = FormGeometry(*this);
-        g.EventsLogFormLeft = used.left;
-        g.EventsLogFormTop = used.top;
-        g.EventsLogFormWidth = used.width;
-        g.EventsLogFormHeight = used.height;
-    }
+    if (g.EventsLogFormOpen != -1) PlaceOnLoad();
     if (g.EventsLogItalic != -1) g.EventsLogItalic = 0;
     if (g.EventsLogBold != -1) g.EventsLogBold = 0;
     mnuFontItalic->setChecked(g.EventsLogItalic == -1);
@@ -384,7 +355,7 @@ void frmEventsLog::Form_Load() {
     picEventsLog->move(picEventsLog->x(), 2 * cmdRecordEvents->y() + buttonHeight);
     g.EventsLogFormOpen = -1;
     g.GameChanged = -1;
-    if (loaded_) Form_Resize();
+    if (IsLoaded()) Form_Resize();
 }
 
 void frmEventsLog::Form_Resize() {
@@ -460,14 +431,14 @@ void frmEventsLog::Find(int searchDirection) {
     GameState& g = gs();
     std::int32_t found = 0;
     const bool large = RegularFileSize(g.EventsLogFileName) > 1000000;
-    if (large) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (large) WaitPointer(true);
     try {
         found = FindInEventsLog(g.EventsLogFileName, logLineCount_, g.EventsLogTopLine, searchDirection,
                                 Utf8ToCp1252(logSearchText_));
     } catch (const RunTimeError& e) {
         RecordError(e, "frmEventsLog Find");
     }
-    if (large) QApplication::restoreOverrideCursor();
+    if (large) WaitPointer(false);
     if (found > 0) {
         g.EventsLogTopLine = found;
         Redraw();
@@ -551,38 +522,6 @@ void frmEventsLog::mnuOpen_Click() {
 
 void frmEventsLog::mnuSaveAs_Click() { SaveAs(); }
 
-void frmEventsLog::Form_Deactivate() {
-    if (isMinimized()) return;
-    GameState& g = gs();
-    const FormRect place = FormGeometry(*this);
-    if (place.top != g.EventsLogFormTop || place.left != g.EventsLogFormLeft ||
-        place.height != g.EventsLogFormHeight || place.width != g.EventsLogFormWidth)
-        g.GameChanged = -1;
-    g.EventsLogFormTop = place.top;
-    g.EventsLogFormLeft = place.left;
-    g.EventsLogFormHeight = place.height;
-    g.EventsLogFormWidth = place.width;
-}
-
-void frmEventsLog::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (loaded_) Form_Resize();
-}
-
-void frmEventsLog::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_) Form_Deactivate();
-}
-
-void frmEventsLog::closeEvent(QCloseEvent* event) {
-    Form_Deactivate();
-    GameState& g = gs();
-    g.EventsLogFormOpen = 0;
-    g.GameChanged = -1;
-    registration_.Release();
-    QMainWindow::closeEvent(event);
-}
-
 void frmEventsLog::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier && !(event->modifiers() & Qt::KeypadModifier)) {
         switch (event->key()) {
@@ -596,21 +535,9 @@ void frmEventsLog::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void frmEventsLog::paintEvent(QPaintEvent* event) {
-    QMainWindow::paintEvent(event);
-}
+frmEventsLog* EventsLogWindow() { return SingleInstance<frmEventsLog>().data(); }
 
-frmEventsLog* EventsLogWindow() { return OpenWindowPointer().data(); }
-
-frmEventsLog* ShowEventsLog(QWidget* owner) {
-    frmEventsLog* window = EventsLogWindow();
-    if (window == nullptr) window = new frmEventsLog(owner);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->Form_Resize();
-    return window;
-}
+frmEventsLog* ShowEventsLog(QWidget* owner) { return ShowSingleInstance<frmEventsLog>(owner); }
 
 void InstallEventsLogWindow() {
     GameHooks& h = hooks();

@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QImage>
-#include <QMainWindow>
 #include <QPointer>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ports/window_registry.h"
+#include "logs/log_window_base.h"
 
 class QAction;
 class QMenu;
@@ -24,14 +23,14 @@ namespace kv {
 QImage DrawEventsLogPage(const std::vector<std::string>& lines, const QFont& font, int width,
                          int height, int hOffset);
 
-class frmEventsLog : public QMainWindow, public OpenWindow {
+class frmEventsLog : public LogWindowBase {
     Q_OBJECT
 public:
     explicit frmEventsLog(QWidget* owner = nullptr);
     ~frmEventsLog() override;
 
     void Form_Load();
-    void Form_Resize();
+    void Form_Resize() override;
     // The redraw of the page (the window's Refresh).
     void Redraw();
     void Find(int searchDirection);
@@ -79,17 +78,12 @@ public:
     void mnuFind_Click();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void LoadCaptions();
     void ShowRecordState();
     void ShowCaption(bool fromLanguage);
-    void Form_Deactivate();
     void VerticalScrolled(int value);
     void ResetToFirstLine();
     bool SaveAs();
@@ -99,8 +93,6 @@ private:
     std::int32_t logLineHeight_ = 15;
     std::string logSearchText_;
     bool scrollBarBusy_ = false;
-    bool loaded_ = false;
-    WindowRegistry::Registration registration_;
 };
 
 frmEventsLog* EventsLogWindow();

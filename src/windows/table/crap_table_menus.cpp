@@ -219,6 +219,7 @@ void TableMenuCommands::Wire() {
     rollPadWindowCalls().CheckRollYourOwnNumbers = [this](bool checked) {
         Item("mnuRollYourOwnNumbers")->setChecked(checked);
     };
+    On("mnuSessionsLog", [this] { OpenSessionsLogWindow(&window_); });
     On("mnuEventsLog", [this] { OpenEventsLogWindow(&window_); });
     On("mnuRollYourOwnNumbers", [this] {
         Item("mnuRollYourOwnNumbers")->setChecked(RollPadWindow() != nullptr);  // the pad sets it

@@ -148,7 +148,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuRollYourOwnNumbers", -1, "mnuAction", true},
     {"mnuDisplayPropBets", -1, "mnuAction", true},
     {"mnuStatistics", -1, nullptr, true},
-    {"mnuSessionsLog", -1, "mnuStatistics", false},
+    {"mnuSessionsLog", -1, "mnuStatistics", true},
     {"mnuEventsLog", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuSummary", -1, "mnuStatistics", false},

@@ -200,6 +200,11 @@ TEST_F(EventsLogReadingTest, StaleIndexIsRebuiltOnRead) {
     std::filesystem::last_write_time(Index(), time);
     EXPECT_EQ(ReadEventsLogLines(Log(), 3, 2), (std::vector<std::string>{"line 3", "line 4"}));
     EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 9, 17, 25, 33}));
+    // A short index of the same time: its last record does not start the last line.
+    Spit(Index(), RecordBytesOf({1, 9}));
+    std::filesystem::last_write_time(Index(), std::filesystem::last_write_time(Log()));
+    EXPECT_FALSE(EventsLogIndexCurrent(Log()));
+    EXPECT_EQ(EventsLogLineCount(Log()), 5);
     // Deleted index: rebuilt once, then current.
     std::filesystem::remove(Index());
     EXPECT_EQ(EventsLogLineCount(Log()), 5);

@@ -13,25 +13,17 @@
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
 #include "logs/events_log_window.h"
-#include "state_fixture.h"
+#include "log_window_fixture.h"
 
 namespace kv {
 namespace {
 
-class EventsLogWindowTest : public test::FreshGame {
+class EventsLogWindowTest : public test::LogWindowGame<frmEventsLog> {
 protected:
     void SetUp() override {
-        FreshGame::SetUp();
-        GameState& g = gs();
-        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-        g.BaseFontSize = 9;
-        g.EventsLogFileName = Path("Events Log.txt");
+        LogWindowGame::SetUp();
+        gs().EventsLogFileName = Path("Events Log.txt");
         InstallEventsLogWindow();
-    }
-    void TearDown() override {
-        if (frmEventsLog* w = EventsLogWindow()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FreshGame::TearDown();
     }
     frmEventsLog* Open() {
         frmEventsLog* w = ShowEventsLog(nullptr);

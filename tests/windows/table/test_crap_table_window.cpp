@@ -187,7 +187,7 @@ TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
-                             "mnuAboutCraps", "mnuEventsLog"}) {
+                             "mnuAboutCraps", "mnuEventsLog", "mnuSessionsLog"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }
