@@ -1,6 +1,10 @@
 // The two logs at size: the index of a 1,000,000-line events log, a page read through
-// the index at any top line, and the sessions statistics over 100,000 sessions.
+// the index at any top line (and drawn), and the sessions statistics over 100,000
+// sessions.
 #include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +13,7 @@
 #include <string>
 
 #include "logs/events_log_index.h"
+#include "logs/events_log_window.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "state/defaults.h"
@@ -62,6 +67,24 @@ void BM_EventsLogPageAtAnyTopLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EventsLogPageAtAnyTopLine)->Unit(benchmark::kMicrosecond);
+
+// A page read through the index and drawn as the window shows it (offscreen).
+void BM_EventsLogPageDrawn(benchmark::State& state) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_logs";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    const std::string log = MakeEventsLog(1000000);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(9);
+    std::mt19937 random(9);
+    for (auto _ : state) {
+        const auto top = static_cast<std::int32_t>(1 + random() % 1000000);
+        benchmark::DoNotOptimize(kv::DrawEventsLogPage(kv::ReadEventsLogLines(log, top, 40), font, 900, 600, 0));
+    }
+}
+BENCHMARK(BM_EventsLogPageDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateSessionsLog100k(benchmark::State& state) {
     kv::ResetGameState();

@@ -69,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int64_t low = 1 + (size > 2 ? data[2] : 0) % n;
         const std::int64_t high = low + (size > 3 ? data[3] : 0) % (n - low + 1);
         try {
-            Check(kv::DeleteSessions(path, low, high));
+            // A file of another kind is refused and left as it was.
+            const bool foreign = kv::ClassifySessionsLog(path) == kv::SessionsLogKind::Foreign;
+            Check(kv::DeleteSessions(path, low, high) != foreign);
             std::vector<std::int64_t> expected(before.begin(), before.begin() + (low - 1));
             expected.insert(expected.end(), before.begin() + high, before.end());
-            Check(FirstFields(path) == expected);
+            Check(FirstFields(path) == (foreign ? before : expected));
         } catch (const kv::RunTimeError&) {
         }
     }

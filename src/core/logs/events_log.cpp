@@ -15,13 +15,33 @@
 namespace kv {
 namespace {
 
+// What the last write left: when the log and its index are still the files it wrote,
+// as long as it left them, the index is known to match and the log to end its last line.
+struct LastWrite {
+    std::string log;
+    FileFacts logFacts, indexFacts;
+};
+LastWrite& Memo() {
+    static LastWrite memo;
+    return memo;
+}
+
+bool SameFile(const FileFacts& a, const FileFacts& b) {
+    return a.size == b.size && a.device == b.device && a.inode == b.inode;
+}
+
 // Opens the index for appending when its last record is the start of the log's last
 // line (or both are empty); otherwise leaves index closed.
-bool OpenMatchingIndex(const FileHandle& log, std::int64_t logSize, const std::string& indexPath,
-                       FileHandle& index) {
-    if (!IsRegularFile(indexPath)) return false;
-    index = OpenLogFile(indexPath, O_RDWR | O_APPEND);
-    return IndexEndMatchesLog(log, logSize, index);
+bool OpenMatchingIndex(const FileHandle& log, const FileFacts& logFacts, const std::string& indexPath,
+                       FileHandle& index, FileFacts& indexFacts, bool known) {
+    try {
+        index = OpenLogFile(indexPath, O_RDWR | O_APPEND, indexFacts);
+    } catch (const RunTimeError&) {
+        index = FileHandle();
+        return false;  // missing, a link, or not a file: rebuilt
+    }
+    if (known && SameFile(indexFacts, Memo().indexFacts)) return true;
+    return IndexEndMatchesLog(log, logFacts.size, index);
 }
 
 void SwitchRecordingOffWhenFull() {
@@ -45,12 +65,14 @@ std::string EventsLogIndexPath() { return EventsLogIndexFor(gs().EventsLogFileNa
 void WriteEventsLog(const std::string& line) {
     GameState& g = gs();
     const std::string logPath = g.EventsLogFileName;
-    FileHandle log = OpenLogFile(logPath, O_RDWR | O_CREAT | O_APPEND);
-    const std::int64_t logSize = FileSize(log);
+    FileFacts logFacts;
+    FileHandle log = OpenLogFile(logPath, O_RDWR | O_CREAT | O_APPEND, logFacts);
+    const std::int64_t logSize = logFacts.size;
+    const bool known = Memo().log == logPath && SameFile(logFacts, Memo().logFacts);
     std::string text;
     text.reserve(line.size() + 4);
     // A last line left without its end by another program is ended first.
-    if (logSize > 0) {
+    if (logSize > 0 && !known) {
         unsigned char lastByte = 0;
         if (ReadAt(log, logSize - 1, &lastByte, 1) == 1 && lastByte != '\n') text += "\r\n";
     }
@@ -68,14 +90,16 @@ void WriteEventsLog(const std::string& line) {
 
     const std::string indexPath = EventsLogIndexFor(logPath);
     FileHandle index;
-    if (!OpenMatchingIndex(log, logSize, indexPath, index)) {
+    FileFacts indexFacts;
+    if (!OpenMatchingIndex(log, logFacts, indexPath, index, indexFacts, known)) {
         index = FileHandle();
         BuildEventsLogRef(logPath);
-        index = OpenLogFile(indexPath, O_RDWR | O_APPEND);
+        index = OpenLogFile(indexPath, O_RDWR | O_APPEND, indexFacts);
     }
-    const std::int64_t record = FileSize(index) / 4 + 1;
+    const std::int64_t record = indexFacts.size / 4 + 1;
     unsigned char bytes[4];
     PutLittleInt32(bytes, static_cast<std::int32_t>(start));
+    Memo().log.clear();
     WriteAll(log, text.data(), text.size());
     WriteAll(index, bytes, 4);
     // The index takes the log's time, so that a reader finds the pair current.
@@ -86,6 +110,9 @@ void WriteEventsLog(const std::string& line) {
     }
     log.Close();
     index.Close();
+    logFacts.size += static_cast<std::int64_t>(text.size());
+    indexFacts.size += 4;
+    Memo() = {logPath, logFacts, indexFacts};
     if (g.NewRollsOnTop != 0 && Trim(line).rfind("Roll", 0) == 0)
         g.EventsLogTopLine = static_cast<std::int32_t>(record);
 }
@@ -101,6 +128,7 @@ void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
 
 void ClearEventsLog() {
     GameState& g = gs();
+    Memo().log.clear();
     RemoveRegularFile(EventsLogIndexPath());
     RemoveRegularFile(g.EventsLogFileName);
     g.EventsLogTopLine = 1;

@@ -63,6 +63,11 @@ void FileHandle::Close() {
 }
 
 FileHandle OpenLogFile(const std::string& path, int flags) {
+    FileFacts facts;
+    return OpenLogFile(path, flags, facts);
+}
+
+FileHandle OpenLogFile(const std::string& path, int flags, FileFacts& facts) {
     if (path.empty()) Raise(ErrorNumber::BadFileName);
     const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -75,6 +80,9 @@ FileHandle OpenLogFile(const std::string& path, int flags) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) RaiseErrno(errno);
     if (!S_ISREG(st.st_mode)) Raise(ErrorNumber::PathFileAccessError);
+    facts.size = static_cast<std::int64_t>(st.st_size);
+    facts.device = static_cast<std::uint64_t>(st.st_dev);
+    facts.inode = static_cast<std::uint64_t>(st.st_ino);
     return file;
 }
 

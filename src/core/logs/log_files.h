@@ -33,6 +33,12 @@ private:
 // missing file (without O_CREAT) "File not found". Other failures raise the error
 // closest to errno.
 FileHandle OpenLogFile(const std::string& path, int flags);
+// The same, also giving the file's size and identity as opened.
+struct FileFacts {
+    std::int64_t size = 0;
+    std::uint64_t device = 0, inode = 0;
+};
+FileHandle OpenLogFile(const std::string& path, int flags, FileFacts& facts);
 
 // Length in bytes of an open file.
 std::int64_t FileSize(const FileHandle& file);
