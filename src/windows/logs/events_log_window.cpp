@@ -172,7 +172,7 @@ frmEventsLog::frmEventsLog(QWidget* owner)
                     {&gs().EventsLogFormLeft, &gs().EventsLogFormTop, &gs().EventsLogFormWidth,
                      &gs().EventsLogFormHeight, &gs().EventsLogFormOpen, true}) {
     resize(9408 / 15, 7368 / 15);
-    auto* central = new QWidget(this);
+    auto* central = new PictureView(this, background_);
     setCentralWidget(central);
     cmdRecordEvents = new QPushButton(central);
     cmdRecordEvents->setGeometry(4080 / 15, 240 / 15, 1575 / 15, 372 / 15);
@@ -377,6 +377,14 @@ void frmEventsLog::Form_Resize() {
                           cmdRecordEvents->y());
     const int fit = (height - barH) / logLineHeight_;
     vsbEventsLog->setPageStep(fit <= 2 ? 1 : fit - 1);
+    // The sunken frame round the log and the window's raised border.
+    background_ = QImage(area->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    background_.fill(GameColour(gs().ColorTable(46)));
+    QPainter painter(&background_);
+    DrawBevelFrame(painter, false, 2, left, width, top, height);
+    DrawFormBorder(painter, *area);
+    painter.end();
+    area->update();
     Redraw();
 }
 

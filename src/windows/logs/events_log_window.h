@@ -89,6 +89,7 @@ private:
     bool SaveAs();
 
     QImage page_;
+    QImage background_;
     std::int32_t logLineCount_ = 0;
     std::int32_t logLineHeight_ = 15;
     std::string logSearchText_;
