@@ -502,6 +502,9 @@ void frmEventsLog::ResetToFirstLine() {
 
 bool frmEventsLog::SaveAs() {
     if (!RunFileDialog(this, EventsLogFileRequest("Save events log as", "Save Events Log As"))) return false;
+    // The moved log gets its index beside it at once, so that a game saved now finds both.
+    const std::string moved = gs().EventsLogFileName;
+    if (IsRegularFile(moved)) GuardedStep("frmEventsLog Save As", [&moved] { BuildEventsLogRef(moved); });
     ShowCaption(false);
     gs().GameChanged = -1;
     return true;

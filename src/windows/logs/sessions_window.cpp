@@ -444,6 +444,12 @@ void frmSessions::ShowCaptionForSeat(int seat) {
     setWindowTitle(Q("Sessions Log (" + FileNameFromPath(path) + ")"));
 }
 
+void frmSessions::ShownLogChanged() {
+    ShowCaptionForSeat(gs().SessionsPlayer);
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
 void frmSessions::ChoosePlayer() {
     GameState& g = gs();
     g.SessionsPlayer = cmbPlayer->currentData().toInt();
@@ -1198,9 +1204,7 @@ void InstallSessionsWindow() {
         if (frmSessions* w = SessionsWindow()) w->UpdateSessionsLog(clearCounts);
     };
     fileDialogSeams().UpdateSessionsLog = [](bool) {
-        if (frmSessions* w = SessionsWindow()) {
-            w->Form_Load();
-        }
+        if (frmSessions* w = SessionsWindow()) w->ShownLogChanged();
     };
 }
 

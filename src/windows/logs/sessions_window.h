@@ -40,6 +40,8 @@ public:
     void ShowSessionsRawData();
 
     void RefreshWindow() override {}
+    // The shown player's log path changed elsewhere (the file dialog): caption and figures anew.
+    void ShownLogChanged();
     void ReloadWindow() override { Form_Load(); }
 
     // Controls, by their names.

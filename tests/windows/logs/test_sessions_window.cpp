@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "logs/sessions_window.h"
+#include "ui/file_dialog.h"
 #include "log_window_fixture.h"
 
 namespace kv {
@@ -170,6 +172,17 @@ TEST_F(SessionsWindowTest, DeleteSelectedAndAll) {
     w->mnuDeleteAll_Click();
     EXPECT_EQ(shown.back().title, "Delete All Sessions");
     EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), 0);
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
+}
+
+TEST_F(SessionsWindowTest, LogDeletedInTheFileDialogIsShownAnew) {
+    WriteLog("ann.slg", {1, 2, 3});
+    frmSessions* w = Open();
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("3"));
+    std::filesystem::remove(Path("ann.slg"));
+    gs().SessionsLogFileName(3) = Path("other.slg");
+    fileDialogSeams().UpdateSessionsLog(true);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sessions Log (other.slg)"));
     EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
 }
 
