@@ -1022,12 +1022,20 @@ void frmSessions::mnuDelete_Click() {
     ShowMessage("Enter the session number (or range of session numbers) that you'd like to delete:\r",
                 "Delete Sessions", kHelpTopic, 0xE9);
     if (g.MsgResult == 2) return;
-    auto entry = [](Money amount) {
-        const double v = std::clamp(amount.ToDouble(), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
+    // The entries as typed, clamped to 32 bits before they become session numbers, so that
+    // a huge number stays out of range instead of wrapping into it.
+    auto entry = [](const std::string& text) {
+        double v = 0;
+        try {
+            v = Val(text);
+        } catch (const RunTimeError&) {
+            v = text.find('-') != std::string::npos ? -1e300 : 1e300;
+        }
+        v = std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
         return static_cast<std::int64_t>(std::nearbyint(v));
     };
-    std::int64_t low = std::min(entry(g.InputAmount), entry(g.InputAmount2));
-    std::int64_t high = std::max(entry(g.InputAmount), entry(g.InputAmount2));
+    std::int64_t low = std::min(entry(g.InputText), entry(g.InputText2));
+    std::int64_t high = std::max(entry(g.InputText), entry(g.InputText2));
     if (low == 0) low = high;
     if (high == 0) high = low;
     const auto refuse = [] {

@@ -159,7 +159,7 @@ TEST_F(SessionsWindowTest, DeleteSelectedAndAll) {
     EXPECT_EQ(shown.back().text, "No sessions deleted.  Entry out of range.");
     EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), 7);
     // Entries far beyond 32 bits clamp and are refused, not wrapped into range.
-    replies.push_back({MsgAnswer::OK, "900000000000000", "3"});
+    replies.push_back({MsgAnswer::OK, "1000000000000000", "3"});
     w->mnuDelete_Click();
     EXPECT_EQ(shown.back().text, "No sessions deleted.  Entry out of range.");
     // 7 and 3 delete sessions 3 to 7.
