@@ -69,6 +69,7 @@ void LogWindowBase::closeEvent(QCloseEvent* event) {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
+    if (overlay_) overlay_(painter);
 }
 
 void AddFindItems(QMenu* menu, QAction*& find, QAction*& next, QAction*& previous) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 #include "ports/window_registry.h"
 #include "ui/window_helpers.h"
@@ -60,12 +61,15 @@ private:
 class PictureView : public QWidget {
 public:
     PictureView(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {}
+    // Drawn over the picture on every paint, not kept in it.
+    void SetOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const QImage& image_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 // The three Find items of a menu: Find (Ctrl+F), Find next (F3), Find previous (Shift+F3).

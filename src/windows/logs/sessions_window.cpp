@@ -143,6 +143,12 @@ frmSessions::~frmSessions() = default;
 void frmSessions::BuildControls() {
     auto* central = new PictureView(this, background_);
     setCentralWidget(central);
+    // The include boxes have no caption: a ring two pixels wide shows which has the focus.
+    central->SetOverlay([this](QPainter& painter) {
+        if (focusedInclude_ < 0) return;
+        const QRect box = chkInclude[focusedInclude_]->geometry();
+        painter.fillRect(box.adjusted(-2, -2, 2, 2), QtColour(gs().Back1TextColor));
+    });
     auto label = [central](Qt::Alignment align = Qt::AlignCenter) {
         auto* l = new QLabel(central);
         l->setAlignment(align);
@@ -160,6 +166,7 @@ void frmSessions::BuildControls() {
     for (auto& l : lblCurrent) l = label();
     for (int i = 0; i < 3; ++i) {
         chkInclude[i] = new QCheckBox(central);
+        chkInclude[i]->installEventFilter(this);
         connect(chkInclude[i], &QCheckBox::clicked, this, [this, i] { IncludeClicked(i); });
     }
     Frame1 = new QGroupBox(central);
@@ -866,6 +873,11 @@ void frmSessions::HistogramArrow(bool left, int shift) {
 
 bool frmSessions::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    for (int i = 0; i < 3; ++i) {
+        if (watched != chkInclude[i] || (type != QEvent::FocusIn && type != QEvent::FocusOut)) continue;
+        focusedInclude_ = type == QEvent::FocusIn ? i : -1;
+        centralWidget()->update();
+    }
     if ((watched == picHistogram || watched == picSliders) &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
         auto* mouse = static_cast<QMouseEvent*>(event);

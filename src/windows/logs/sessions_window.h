@@ -122,6 +122,7 @@ private:
     bool loading_ = false;
     bool scrollBusy_ = false;
     int activeSlider_ = 0;
+    int focusedInclude_ = -1;  // the include box with the focus frame, -1 none
     std::string searchText_;
     int h_ = 15;  // the height of a blank in the window font
 };
