@@ -13,6 +13,7 @@
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
 #include "logs/events_log_window.h"
+#include "ui/lang_text.h"
 #include "log_window_fixture.h"
 
 namespace kv {
@@ -142,6 +143,17 @@ TEST_F(EventsLogWindowTest, NewOnTheDefaultLogAsksAndNoDeletesIt) {
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(std::filesystem::exists(Path("Session12.txt")));
     EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
+}
+
+TEST_F(EventsLogWindowTest, ReloadInGermanAndAnotherLogsName) {
+    gs().EventsLogFileName = Path("Session12.txt");
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Events Log (Session12.txt)"));
+    gs().Language = 2;
+    w->ReloadWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ereignisprotokoll (Session12.txt)"));
+    EXPECT_EQ(w->cmdRecordEvents->text(), QString::fromStdString(LangText(2, 158, {})));
+    EXPECT_EQ(w->mnuFindNext->text(), QStringLiteral("Finde den nächsten"));
 }
 
 TEST_F(EventsLogWindowTest, RefreshAfterWritesPicksUpNewLines) {

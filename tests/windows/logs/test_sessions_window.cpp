@@ -186,6 +186,19 @@ TEST_F(SessionsWindowTest, LogDeletedInTheFileDialogIsShownAnew) {
     EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
 }
 
+TEST_F(SessionsWindowTest, ReloadInGermanKeepsThePlaceAndRelabels) {
+    frmSessions* w = Open();
+    const QPoint place = w->pos();
+    gs().Language = 2;
+    w->ReloadWindow();
+    EXPECT_EQ(w->optDisplay[0]->text(), QStringLiteral("Histogramm"));
+    EXPECT_EQ(w->Label1[3]->text(), QStringLiteral("Gesamt"));
+    EXPECT_EQ(w->lblVertAxis->text(), QStringLiteral("#\nS\ni\nt\nz\nu\nn\ng\ne\nn"));
+    EXPECT_EQ(w->cmbStat->itemText(0), QStringLiteral("# Rollen"));
+    EXPECT_EQ(w->cmbStat->itemText(12), QStringLiteral("CheckStack #0"));
+    EXPECT_EQ(w->pos(), place);
+}
+
 TEST_F(SessionsWindowTest, NobodySeated) {
     gs().PlayerNames(3).clear();
     gs().PlayerNames(6).clear();
