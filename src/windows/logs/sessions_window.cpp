@@ -460,6 +460,9 @@ void frmSessions::ShownLogChanged() {
 void frmSessions::ChoosePlayer() {
     GameState& g = gs();
     g.SessionsPlayer = cmbPlayer->currentData().toInt();
+    // A seated player without a log path gets the one the next session would give him.
+    if (g.SessionsPlayer >= 1 && g.SessionsPlayer <= 8 && g.SessionsLogFileName(g.SessionsPlayer).empty())
+        g.SessionsLogFileName(g.SessionsPlayer) = DefaultSessionsLogPath(g.SessionsPlayer);
     ShowCaptionForSeat(g.SessionsPlayer);
     if (!loading_) UpdateSessionsLog(true);
 }

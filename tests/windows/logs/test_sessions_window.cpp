@@ -199,6 +199,15 @@ TEST_F(SessionsWindowTest, ReloadInGermanKeepsThePlaceAndRelabels) {
     EXPECT_EQ(w->pos(), place);
 }
 
+TEST_F(SessionsWindowTest, APlayerWithoutALogPathGetsHisDefaultLog) {
+    gs().SessionsLogFileName(3).clear();
+    gs().SessionsPlayer = 3;
+    frmSessions* w = Open();
+    EXPECT_EQ(gs().SessionsLogFileName(3), Path("ann.slg"));
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(SessionsWindowTest, NobodySeated) {
     gs().PlayerNames(3).clear();
     gs().PlayerNames(6).clear();
