@@ -129,8 +129,12 @@ void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
 void ClearEventsLog() {
     GameState& g = gs();
     Memo().log.clear();
-    RemoveRegularFile(EventsLogIndexPath());
-    RemoveRegularFile(g.EventsLogFileName);
+    // The log's path may come from a game file: a file there is deleted only when it is
+    // an events log, the default one or one with its index beside it.
+    const std::string index = EventsLogIndexPath();
+    const bool isLog = g.EventsLogFileName == g.ProgramFolder + "Events Log.txt" || IsRegularFile(index);
+    RemoveRegularFile(index);
+    if (isLog) RemoveRegularFile(g.EventsLogFileName);
     g.EventsLogTopLine = 1;
 }
 

@@ -30,7 +30,8 @@ void WriteEventsLog(const std::string& line);
 void WriteEventsLogUnder(const std::string& heading, const std::string& line);
 
 // Deletes the events log and its index where they exist (a new session that clears the
-// log) and sets EventsLogTopLine to 1.
+// log) and sets EventsLogTopLine to 1. A file at a log path other than the default is
+// deleted only when its index lies beside it (it is an events log).
 void ClearEventsLog();
 
 // ---- SEAM (filled by the sessions log of the logs subsystem when it is built): what a

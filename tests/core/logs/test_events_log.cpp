@@ -169,6 +169,17 @@ TEST_F(EventsLogWriterTest, ClearingDeletesTheLogAndItsIndex) {
     EXPECT_EQ(gs().EventsLogTopLine, 1);
 }
 
+TEST_F(EventsLogWriterTest, ClearingKeepsAFileThatIsNotAnEventsLog) {
+    gs().EventsLogFileName = Path("notes.txt");
+    Spit(Path("notes.txt"), "my notes");
+    ClearEventsLog();
+    EXPECT_EQ(Slurp(Path("notes.txt")), "my notes");
+    WriteEventsLog("now a log");  // writing gives it its index
+    ClearEventsLog();
+    EXPECT_FALSE(std::filesystem::exists(Path("notes.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("notes.ref")));
+}
+
 TEST(EventsLogIndexPathTest, IndexLiesBesideItsLog) {
     EXPECT_EQ(EventsLogIndexFor("/p/Events Log.txt"), "/p/Events Log.ref");
     EXPECT_EQ(EventsLogIndexFor("/q/Session12.txt"), "/q/Session12.ref");
