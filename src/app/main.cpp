@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "logs/log_windows.h"
 #include "paths.h"
 #include "ports/ports.h"
 #include "qt_ports.h"
 #include "roll/roll_engine.h"
-#include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
 #include "rules/settle_bet_window.h"
 #include "state/hooks.h"

@@ -164,7 +164,8 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
         g.CrapTableFormWidth = place.width;
         g.CrapTableFormHeight = place.height;
     }
-    // Of the tool windows only the roll pad exists yet; the others reopen once they do.
+    // Of the tool windows the roll pad and the two logs exist yet; the others reopen once
+    // they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
     RestoreLogWindows(this);
 }
