@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "logs/log_windows.h"
 #include "paths.h"
 #include "ports/ports.h"
 #include "qt_ports.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     kv::InstallRollEngine();
     kv::InstallRollPadWindow();
     kv::InstallDiceRollFilesWindow();
+    kv::InstallLogWindows();
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };

@@ -1,8 +1,9 @@
 // The events log: the running text record of the game, and its line index.
 //
-// WriteEventsLog appends one line to the log (EventsLogFileName) and the line's start to
-// the index "Events Log.ref" in the program folder; both files are opened and closed for
-// each line. The log window and the rest of the log's commands build on these.
+// WriteEventsLog, the one writer of the log, appends one line to the log
+// (EventsLogFileName) and the line's start to the index beside it (events_log_index.h);
+// both files are opened and closed for each line, so the log on disk is whole after
+// every line. The log window and the rest of the log's commands build on these.
 #pragma once
 
 #include <string>
@@ -10,14 +11,18 @@
 
 namespace kv {
 
-// The index of the events log: always in the program folder, whatever the log's name.
+// The index of the current events log (EventsLogFileName).
 std::string EventsLogIndexPath();
 
 // Appends the line (its control characters dropped) and CR LF to the events log, and
 // the 1-based byte position where it starts as the next 4-byte record of the index.
-// With NewRollsOnTop set, a line that begins with "Roll" (blanks trimmed) makes its
-// record number the EventsLogTopLine. Callers test RecordEvents themselves. A file that
-// cannot be opened or written raises the run-time error.
+// An index that does not match its log (missing, a link, cut short, left from another
+// log) is rebuilt first; the index then takes the log's modification time. With
+// NewRollsOnTop set, a line that begins with "Roll" (blanks trimmed) makes its record
+// number the EventsLogTopLine. Callers test RecordEvents themselves. A line that would
+// start beyond 2^31 - 1 bytes is not written: recording is switched off and the user
+// told (in Hyper-Drive through the stop reason). A file that cannot be opened or
+// written raises the run-time error.
 void WriteEventsLog(const std::string& line);
 
 // Writes the heading first when it differs from EventsLogHeading (and keeps it there),
@@ -25,7 +30,8 @@ void WriteEventsLog(const std::string& line);
 void WriteEventsLogUnder(const std::string& heading, const std::string& line);
 
 // Deletes the events log and its index where they exist (a new session that clears the
-// log) and sets EventsLogTopLine to 1.
+// log) and sets EventsLogTopLine to 1. A file at a log path other than the default is
+// deleted only when its index lies beside it (it is an events log).
 void ClearEventsLog();
 
 // ---- SEAM (filled by the sessions log of the logs subsystem when it is built): what a

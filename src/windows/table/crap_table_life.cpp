@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autoplay/auto_play_window.h"
+#include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
 #include "rollfiles/dice_roll_files_window.h"
@@ -170,6 +171,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
     if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
     if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
+    RestoreLogWindows(this);
     ReopenStatisticsWindows();
 }
 

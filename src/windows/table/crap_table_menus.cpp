@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "autoplay/auto_play_window.h"
+#include "logs/log_windows.h"
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
@@ -225,6 +226,8 @@ void TableMenuCommands::Wire() {
         if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized()) open->showNormal();
         ShowDiceRollFiles(&window_);
     });
+    On("mnuSessionsLog", [this] { OpenSessionsLogWindow(&window_); });
+    On("mnuEventsLog", [this] { OpenEventsLogWindow(&window_); });
     On("mnuRollYourOwnNumbers", [this] {
         Item("mnuRollYourOwnNumbers")->setChecked(RollPadWindow() != nullptr);  // the pad sets it
         if (RollPadWindow() != nullptr) {

@@ -63,10 +63,10 @@ bool RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     g.MsgResult = 0;
     frmFile dialog(parent);
     dialog.Tag = QString::fromLatin1(request.operation);
-    dialog.setWindowTitle(text(request.caption));
+    dialog.setWindowTitle(request.caption != 0 ? text(request.caption) : QString::fromStdString(request.captionText));
     for (const auto& [number, pattern] : request.types)
-        dialog.cmbFileTypes->addItem(text(number) + QStringLiteral(" (") + QString::fromLatin1(pattern) +
-                                     QStringLiteral(")"));
+        dialog.cmbFileTypes->addItem((number != 0 ? text(number) : QString::fromStdString(request.typeText)) +
+                                     QStringLiteral(" (") + QString::fromLatin1(pattern) + QStringLiteral(")"));
     dialog.cmbFileTypes->setCurrentIndex(0);
     if (request.helpTopic != 0) dialog.SetHelpContext(request.helpTopic);
     dialog.exec();

@@ -23,6 +23,8 @@ struct FileDialogRequest {
     std::string name;
     const char* operation = "";
     int caption = 0;
+    std::string captionText;  // used when caption is 0
+    std::string typeText;     // the label of a type whose text number is 0
     std::vector<std::pair<int, const char*>> types;
     int helpTopic = 0;
 };

@@ -181,13 +181,14 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuSummary", "mnuEventsLog", "mnuConfigure",
-                             "mnuAutoBet", "mnuHotKeys"}) {
+    for (const char* item : {"mnuSummary", "mnuHands", "mnuConfigure", "mnuAutoBet",
+                             "mnuHotKeys"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
-                             "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles"}) {
+                             "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
+                             "mnuEventsLog", "mnuSessionsLog"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }

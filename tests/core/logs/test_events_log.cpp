@@ -1,0 +1,287 @@
+// The events log writer, its line index, the reading of pages through the index, the
+// search and the scroll mapping of the events log window.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "logs/events_log.h"
+#include "logs/events_log_index.h"
+#include "log_test_files.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::Slurp;
+using test::Spit;
+
+std::vector<std::int32_t> Records(const std::string& path) {
+    const std::string bytes = Slurp(path);
+    std::vector<std::int32_t> out;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        std::uint32_t v = 0;
+        for (int b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
+        out.push_back(static_cast<std::int32_t>(v));
+    }
+    return out;
+}
+
+std::string RecordBytesOf(std::vector<std::int32_t> values) {
+    std::string out;
+    for (const auto v : values)
+        for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF));
+    return out;
+}
+
+class EventsLogWriterTest : public test::FreshGame {
+protected:
+    void SetUp() override {
+        FreshGame::SetUp();
+        gs().EventsLogFileName = Path("Events Log.txt");
+    }
+    std::string Log() const { return Path("Events Log.txt"); }
+    std::string Index() const { return Path("Events Log.ref"); }
+};
+
+TEST_F(EventsLogWriterTest, FirstLineCreatesBothFiles) {
+    WriteEventsLog("hello");
+    EXPECT_EQ(Slurp(Log()), "hello\r\n");
+    EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(EventsLogIndexCurrent(Log()));
+}
+
+TEST_F(EventsLogWriterTest, RecordsHoldEachLineStart) {
+    for (const char* line : {"a", "bc", " Roll #1:  7 (3.4) from RNG #1"}) WriteEventsLog(line);
+    EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 4, 8}));
+    EXPECT_EQ(EventsLogLineCount(Log()), 3);
+    EXPECT_EQ(ReadEventsLogLines(Log(), 2, 5), (std::vector<std::string>{"bc", " Roll #1:  7 (3.4) from RNG #1"}));
+}
+
+TEST_F(EventsLogWriterTest, ControlCharactersAreDropped) {
+    WriteEventsLog("Bob\r\n\tjoined");
+    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\n");
+}
+
+TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
+    struct Case {
+        const char* line;
+        bool moves;
+    };
+    const Case cases[] = {{" Roll #3:  7 (3.4) from RNG #1", true}, {"    Rolling", true},
+                          {"roll call", false}, {"    Bankroll:", false}};
+    for (const Case& c : cases) {
+        gs().NewRollsOnTop = -1;
+        gs().EventsLogTopLine = 99;
+        WriteEventsLog(c.line);
+        const std::int32_t written = static_cast<std::int32_t>(Records(Index()).size());
+        EXPECT_EQ(gs().EventsLogTopLine, c.moves ? written : 99) << c.line;
+    }
+    gs().NewRollsOnTop = 0;
+    gs().EventsLogTopLine = 5;
+    WriteEventsLog(" Roll #4:  6 (3.3) from RNG #1");
+    EXPECT_EQ(gs().EventsLogTopLine, 5);
+}
+
+// An index that does not describe its log is rebuilt before the writer appends to it.
+TEST_F(EventsLogWriterTest, MismatchedIndexIsRebuiltBeforeAppending) {
+    struct Case {
+        const char* name;
+        std::string index;
+    };
+    const Case cases[] = {
+        {"missing", ""},
+        {"cut short", RecordBytesOf({1}).substr(0, 2)},
+        {"bad record", RecordBytesOf({1, 999})},
+        {"one behind", RecordBytesOf({1})},
+        {"from a longer log", RecordBytesOf({1, 4, 8, 12})},
+    };
+    for (const Case& c : cases) {
+        Spit(Log(), "one\r\ntwo\r\n");
+        std::filesystem::remove(Index());
+        if (!c.index.empty()) Spit(Index(), c.index);
+        WriteEventsLog("three");
+        EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 6, 11})) << c.name;
+        EXPECT_EQ(Slurp(Log()), "one\r\ntwo\r\nthree\r\n") << c.name;
+    }
+}
+
+TEST_F(EventsLogWriterTest, ALastLineWithoutItsEndIsEndedFirst) {
+    Spit(Log(), "one\r\ntwo");
+    WriteEventsLog("three");
+    EXPECT_EQ(Slurp(Log()), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 6, 11}));
+}
+
+TEST_F(EventsLogWriterTest, SymbolicLinkAtTheIndexIsReplacedNotWrittenThrough) {
+    const std::string victim = Path("victim.bin");
+    Spit(victim, "keep me");
+    std::filesystem::create_symlink(victim, Index());
+    WriteEventsLog("line");
+    EXPECT_EQ(Slurp(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(Index()));
+    EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(EventsLogWriterTest, SymbolicLinkAsTheLogIsRefused) {
+    const std::string victim = Path("victim.txt");
+    Spit(victim, "keep me");
+    std::filesystem::create_symlink(victim, Log());
+    EXPECT_THROW(WriteEventsLog("line"), RunTimeError);
+    EXPECT_EQ(Slurp(victim), "keep me");
+}
+
+TEST_F(EventsLogWriterTest, LogBeyondTwoGigabytesStopsRecordingOnce) {
+    {
+        std::ofstream touch(Log(), std::ios::binary);
+    }
+    ASSERT_EQ(::truncate(Log().c_str(), INT32_MAX), 0);  // sparse
+    gs().RecordEvents = -1;
+    WriteEventsLog("too far");
+    EXPECT_EQ(gs().RecordEvents, 0);
+    EXPECT_EQ(std::filesystem::file_size(Log()), static_cast<std::uintmax_t>(INT32_MAX));
+    EXPECT_FALSE(std::filesystem::exists(Index()));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Events Log");
+
+    shown.clear();
+    gs().HyperDriveActive = -1;
+    gs().RecordEvents = -1;
+    WriteEventsLog("too far");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_NE(gs().StopReason.find("switched off"), std::string::npos);
+}
+
+TEST_F(EventsLogWriterTest, ClearingDeletesTheLogAndItsIndex) {
+    WriteEventsLog("x");
+    gs().EventsLogTopLine = 7;
+    ClearEventsLog();
+    EXPECT_FALSE(std::filesystem::exists(Log()));
+    EXPECT_FALSE(std::filesystem::exists(Index()));
+    EXPECT_EQ(gs().EventsLogTopLine, 1);
+}
+
+TEST_F(EventsLogWriterTest, ClearingKeepsAFileThatIsNotAnEventsLog) {
+    gs().EventsLogFileName = Path("notes.txt");
+    Spit(Path("notes.txt"), "my notes");
+    ClearEventsLog();
+    EXPECT_EQ(Slurp(Path("notes.txt")), "my notes");
+    WriteEventsLog("now a log");  // writing gives it its index
+    ClearEventsLog();
+    EXPECT_FALSE(std::filesystem::exists(Path("notes.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("notes.ref")));
+}
+
+TEST(EventsLogIndexPathTest, IndexLiesBesideItsLog) {
+    EXPECT_EQ(EventsLogIndexFor("/p/Events Log.txt"), "/p/Events Log.ref");
+    EXPECT_EQ(EventsLogIndexFor("/q/Session12.txt"), "/q/Session12.ref");
+    EXPECT_EQ(EventsLogIndexFor("/q/notes"), "/q/notes.ref");
+    EXPECT_EQ(EventsLogIndexFor("/q/.hidden"), "/q/.hidden.ref");
+    EXPECT_EQ(EventsLogIndexFor("/q/a.d/log"), "/q/a.d/log.ref");
+    EXPECT_EQ(EventsLogIndexFor("/q/x.REF"), "/q/x.REF.ref");
+}
+
+class EventsLogReadingTest : public EventsLogWriterTest {};
+
+TEST_F(EventsLogReadingTest, RebuildLeavesTheLogAloneAndTakesItsTime) {
+    Spit(Log(), "a\nbb\r\n\r\nccc");
+    struct timespec old[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Log().c_str(), old, 0), 0);
+    BuildEventsLogRef(Log());
+    EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 3, 7, 9}));
+    EXPECT_EQ(Slurp(Log()), "a\nbb\r\n\r\nccc");
+    EXPECT_EQ(std::filesystem::last_write_time(Log()), std::filesystem::last_write_time(Index()));
+    EXPECT_TRUE(EventsLogIndexCurrent(Log()));
+    EXPECT_EQ(ReadEventsLogLines(Log(), 1, 10), (std::vector<std::string>{"a", "bb", "", "ccc"}));
+}
+
+TEST_F(EventsLogReadingTest, StaleIndexIsRebuiltOnRead) {
+    for (int i = 1; i <= 5; ++i) WriteEventsLog("line " + std::to_string(i));
+    // A stale index of the same time: records that do not start lines.
+    const auto time = std::filesystem::last_write_time(Log());
+    Spit(Index(), RecordBytesOf({1, 3, 5, 7, 9}));
+    std::filesystem::last_write_time(Index(), time);
+    EXPECT_EQ(ReadEventsLogLines(Log(), 3, 2), (std::vector<std::string>{"line 3", "line 4"}));
+    EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 9, 17, 25, 33}));
+    // A short index of the same time: its last record does not start the last line.
+    Spit(Index(), RecordBytesOf({1, 9}));
+    std::filesystem::last_write_time(Index(), std::filesystem::last_write_time(Log()));
+    EXPECT_FALSE(EventsLogIndexCurrent(Log()));
+    EXPECT_EQ(EventsLogLineCount(Log()), 5);
+    // Deleted index: rebuilt once, then current.
+    std::filesystem::remove(Index());
+    EXPECT_EQ(EventsLogLineCount(Log()), 5);
+    EXPECT_TRUE(EventsLogIndexCurrent(Log()));
+}
+
+TEST_F(EventsLogReadingTest, PagesFromAnyTopLine) {
+    for (int i = 1; i <= 100; ++i) WriteEventsLog("line " + std::to_string(i));
+    EXPECT_EQ(ReadEventsLogLines(Log(), 1, 2), (std::vector<std::string>{"line 1", "line 2"}));
+    EXPECT_EQ(ReadEventsLogLines(Log(), 100, 30), (std::vector<std::string>{"line 100"}));
+    EXPECT_TRUE(ReadEventsLogLines(Log(), 101, 30).empty());
+    EXPECT_TRUE(ReadEventsLogLines(Path("none.txt"), 1, 30).empty());
+}
+
+TEST_F(EventsLogReadingTest, LongLinesAreCut) {
+    WriteEventsLog(std::string(100000, 'x'));
+    WriteEventsLog("next");
+    const auto lines = ReadEventsLogLines(Log(), 1, 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), kMaxEventsLogLine);
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST_F(EventsLogReadingTest, FindWrapsAndTestsTheTopLineLast) {
+    for (const char* line : {" New session started", "    Miss (Seven-out)", "    Pass (natural)",
+                             "    Miss (seven-out)"})
+        WriteEventsLog(line);
+    EXPECT_EQ(FindInEventsLog(Log(), 4, 2, +1, "seven"), 4);
+    EXPECT_EQ(FindInEventsLog(Log(), 4, 4, +1, "seven"), 2);
+    EXPECT_EQ(FindInEventsLog(Log(), 4, 2, -1, "seven"), 4);
+    EXPECT_EQ(FindInEventsLog(Log(), 4, 1, +1, "new session"), 1);  // only the top line
+    EXPECT_EQ(FindInEventsLog(Log(), 4, 1, +1, "absent"), 0);
+    EXPECT_EQ(FindInEventsLog(Log(), 4, 1, +1, " pass"), 3);
+}
+
+TEST(EventsLogLineTest, KindsAndRollTotal) {
+    EXPECT_EQ(ClassifyEventsLogLine(" New session started 1/2/2026"), EventsLogLineKind::NewSession);
+    EXPECT_EQ(ClassifyEventsLogLine(" Roll #12:  7 (3.4) from RNG #1"), EventsLogLineKind::Roll);
+    EXPECT_EQ(ClassifyEventsLogLine("    Pass (natural)"), EventsLogLineKind::Plain);
+    std::size_t start = 0, length = 0;
+    ASSERT_TRUE(RollTotalSpan(" Roll #12:  7 (3.4) from RNG #1", start, length));
+    EXPECT_EQ(start, 12u);
+    EXPECT_EQ(length, 1u);
+    ASSERT_TRUE(RollTotalSpan(" Roll #5:  11", start, length));
+    EXPECT_EQ(length, 2u);
+    EXPECT_FALSE(RollTotalSpan(" Roll #5", start, length));
+}
+
+TEST(EventsLogScrollTest, MapsTopLinesToTheBar) {
+    EXPECT_EQ(EventsLogScrollValue(17, 30000), 17);
+    EXPECT_EQ(EventsLogTopAfterChange(18, 17, 17, 30000), 18);
+    // Above 30000 lines: first and last positions belong to the first and last lines.
+    EXPECT_EQ(EventsLogScrollValue(1, 30001), 1);
+    EXPECT_EQ(EventsLogScrollValue(2, 30001), 2);
+    EXPECT_EQ(EventsLogScrollValue(30001, 30001), 30000);
+    EXPECT_EQ(EventsLogScrollValue(30000, 30001), 29999);
+    // An arrow moves one line, a page LargeChange lines, whatever the size.
+    const std::int32_t n = 1000000, top = 500000;
+    const std::int32_t tag = EventsLogScrollValue(top, n);
+    EXPECT_EQ(EventsLogTopAfterChange(tag + 1, tag, top, n), top + 1);
+    EXPECT_EQ(EventsLogTopAfterChange(tag - 17, tag, top, n), top - 17);
+    EXPECT_EQ(EventsLogTopAfterChange(1, 30000, 5, n), 1);
+    EXPECT_EQ(EventsLogTopAfterDrag(1, n), 1);
+    EXPECT_EQ(EventsLogTopAfterDrag(15000, n), 500000);
+    EXPECT_EQ(EventsLogTopAfterDrag(30000, n), n);
+}
+
+}  // namespace
+}  // namespace kv

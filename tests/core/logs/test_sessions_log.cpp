@@ -1,0 +1,250 @@
+// The sessions log file: its bytes, AddSessionToLog, the readers' count rule and the
+// deletes of the sessions log window.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "logs/sessions_log.h"
+#include "log_test_files.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::Slurp;
+using test::Spit;
+
+// A hand-made log: the header with count, then one record per value (field 0 = value,
+// field 8 = value too), then extra whole records of 0x77.
+std::string HandMadeLog(std::int32_t count, const std::vector<std::int64_t>& values, int extra = 0) {
+    std::string bytes(256, '\0');
+    const std::string text = "Kestrova Sessions Log, Data Format 5.0";
+    std::memset(bytes.data(), ' ', 92);
+    std::memcpy(bytes.data(), text.data(), text.size());
+    for (int i = 0; i < 4; ++i) bytes[92 + i] = static_cast<char>((static_cast<std::uint32_t>(count) >> (8 * i)) & 0xFF);
+    bytes[200] = 'S';  // a spare byte that must survive
+    for (const std::int64_t v : values) {
+        std::string record(256, '\0');
+        const std::int64_t raw = v * 10000;
+        for (int f : {0, 8})
+            for (int i = 0; i < 8; ++i) record[8 * f + i] = static_cast<char>((static_cast<std::uint64_t>(raw) >> (8 * i)) & 0xFF);
+        bytes += record;
+    }
+    bytes += std::string(256 * static_cast<std::size_t>(extra), '\x77');
+    return bytes;
+}
+
+std::int32_t CountIn(const std::string& bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[92 + i])) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+std::vector<std::int64_t> FirstFields(const std::string& path) {
+    SessionsLogReader reader(path);
+    std::vector<std::int64_t> out;
+    reader.ForEach([&](std::int64_t, const CurrencyRecord& r) { out.push_back(r.Get(0).Raw() / 10000); });
+    return out;
+}
+
+class SessionsLogFileTest : public test::FreshGame {
+protected:
+    void SetUp() override {
+        FreshGame::SetUp();
+        GameState& g = gs();
+        g.PlayerNames(3) = "Ann";
+        g.RollEventCounts(18, 0) = 10;
+        g.PlayerRolls(Column(3, kCurrentSession)) = 10;
+    }
+    std::string AnnLog() const { return Path("ann.slg"); }
+};
+
+TEST_F(SessionsLogFileTest, FirstSessionMakesA512ByteLog) {
+    AddSessionToLog(3);
+    EXPECT_EQ(gs().SessionsLogFileName(3), AnnLog());
+    const std::string bytes = Slurp(AnnLog());
+    ASSERT_EQ(bytes.size(), 512u);
+    EXPECT_EQ(bytes.substr(0, 92), std::string("Kestrova Sessions Log, Data Format 5.0") + std::string(54, ' '));
+    EXPECT_EQ(CountIn(bytes), 1);
+    EXPECT_EQ(bytes.substr(96, 160), std::string(160, '\0'));
+    CurrencyRecord r;
+    std::memcpy(r.bytes.data(), bytes.data() + 256, 256);
+    EXPECT_EQ(r.Get(0), Money::FromWhole(10));
+    AddSessionToLog(3);
+    EXPECT_EQ(CountIn(Slurp(AnnLog())), 2);
+    EXPECT_EQ(Slurp(AnnLog()).size(), 768u);
+}
+
+TEST_F(SessionsLogFileTest, FieldsOfASession) {
+    GameState& g = gs();
+    const int c = Column(3, kCurrentSession);
+    g.BetDecidedStats(c, 4, 1) = Money::FromWhole(3);
+    g.BetDecidedStats(c, 93, 1) = Money::FromWhole(1);
+    g.BetWonStats(c, 4, 1) = Money::FromWhole(1);
+    g.BetLostStats(c, 93, 1) = Money::FromWhole(2);
+    g.BetDecidedStats(c, 4, 2) = Money::FromWhole(40);
+    g.BetWonStats(c, 4, 2) = Money::FromWhole(10);
+    g.BetLostStats(c, 4, 2) = Money::FromWhole(20);
+    g.BetDecidedStats(c, 94, 2) = Money::FromWhole(1000);  // beyond bet 93: not counted
+    g.InvestedBankroll(3) = Money::FromWhole(500);
+    g.Bankroll(3) = Money::FromWhole(490);
+    g.BetAmount(3, 119) = Money::FromWhole(7);
+    const CurrencyRecord r = SessionRecordOf(3);
+    const std::int64_t expected[] = {10, 4, 1, 2, -1, 40, 10, 20, -10, -25, 500, 490};
+    for (int f = 0; f < 12; ++f) EXPECT_EQ(r.Get(f), Money::FromWhole(expected[f])) << "field " << f;
+    EXPECT_EQ(r.Get(31), Money::FromWhole(7));
+    g.BetDecidedStats(c, 4, 2) = Money();
+    g.BetDecidedStats(c, 94, 2) = Money();
+    EXPECT_EQ(SessionRecordOf(3).Get(9), Money());
+}
+
+TEST_F(SessionsLogFileTest, NoRollAtTheTableWritesNothing) {
+    gs().RollEventCounts(18, 0) = 0;
+    AddSessionToLog(3);
+    EXPECT_TRUE(gs().SessionsLogFileName(3).empty());
+    EXPECT_FALSE(std::filesystem::exists(AnnLog()));
+}
+
+TEST_F(SessionsLogFileTest, ContinuesAHandMadeLogKeepingItsSpareBytes) {
+    Spit(AnnLog(), HandMadeLog(2, {5, 6}, 1));
+    gs().SessionsLogFileName(3) = AnnLog();
+    AddSessionToLog(3);
+    const std::string bytes = Slurp(AnnLog());
+    EXPECT_EQ(CountIn(bytes), 3);
+    EXPECT_EQ(bytes[200], 'S');
+    EXPECT_EQ(FirstFields(AnnLog()), (std::vector<std::int64_t>{5, 6, 10}));
+}
+
+// Another kind of file at a seat's path, or a log whose count cannot be right, is
+// reported and left as it was.
+TEST_F(SessionsLogFileTest, OtherFilesAreKept) {
+    const std::string cases[] = {"just some notes\n", HandMadeLog(5, {1, 2}), HandMadeLog(-1, {1})};
+    for (const std::string& bytes : cases) {
+        Spit(AnnLog(), bytes);
+        gs().SessionsLogFileName(3) = AnnLog();
+        shown.clear();
+        AddSessionToLog(3);
+        EXPECT_EQ(Slurp(AnnLog()), bytes);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "Sessions Log");
+    }
+    std::filesystem::remove(AnnLog());
+    std::filesystem::create_symlink(Path("elsewhere.slg"), AnnLog());
+    AddSessionToLog(3);
+    EXPECT_FALSE(std::filesystem::exists(Path("elsewhere.slg")));
+}
+
+TEST_F(SessionsLogFileTest, ReadersUseTheRecordsPresent) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::int64_t count;
+        bool corrected;
+    };
+    const Case cases[] = {
+        {"sound", HandMadeLog(2, {1, 2}, 3), 2, false},
+        {"count 2^31-1 in 512 bytes", HandMadeLog(INT32_MAX, {4}), 1, true},
+        {"negative", HandMadeLog(-5, {1, 2}), 2, true},
+        {"truncated", HandMadeLog(3, {1, 2}) + std::string(100, 'x'), 2, true},
+        {"short header", std::string(100, 'x'), 0, false},
+        {"empty", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        Spit(Path("x.slg"), c.bytes);
+        SessionsLogReader reader(Path("x.slg"));
+        EXPECT_EQ(reader.Count(), c.count) << c.name;
+        EXPECT_EQ(reader.CountCorrected(), c.corrected) << c.name;
+    }
+    SessionsLogReader missing(Path("none.slg"));
+    EXPECT_EQ(missing.Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Path("none.slg")));
+}
+
+TEST_F(SessionsLogFileTest, CorrectedCountIsToldOnce) {
+    Spit(Path("x.slg"), HandMadeLog(9, {1}));
+    for (int i = 0; i < 2; ++i) {
+        SessionsLogReader reader(Path("x.slg"));
+        TellCorrectedCountOnce(Path("x.slg"), reader);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("says it holds 9 sessions, but 1 are present"), std::string::npos);
+}
+
+TEST_F(SessionsLogFileTest, DeletingARangeMovesLaterSessionsDown) {
+    struct Case {
+        std::int64_t low, high;
+        std::vector<std::int64_t> left;
+    };
+    const Case cases[] = {
+        {5, 5, {1, 2, 3, 4, 6, 7, 8}},
+        {3, 7, {1, 2, 8}},
+        {8, 8, {1, 2, 3, 4, 5, 6, 7}},
+        {1, 8, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string before = HandMadeLog(8, {1, 2, 3, 4, 5, 6, 7, 8});
+        Spit(Path("d.slg"), before);
+        ASSERT_TRUE(DeleteSessions(Path("d.slg"), c.low, c.high));
+        const std::string after = Slurp(Path("d.slg"));
+        EXPECT_EQ(after.size(), before.size());  // not shortened
+        EXPECT_EQ(after[200], 'S');
+        EXPECT_EQ(FirstFields(Path("d.slg")), c.left);
+        // The records behind the new count are the old ones, as they were.
+        const std::size_t kept = 256 * (c.left.size() + 1);
+        const std::size_t stale = before.size() - 256 * static_cast<std::size_t>(c.high - c.low + 1);
+        EXPECT_EQ(after.substr(stale), before.substr(stale));
+        EXPECT_LE(kept, stale);
+    }
+}
+
+TEST_F(SessionsLogFileTest, RangesOutsideTheLogChangeNothing) {
+    const std::string before = HandMadeLog(3, {1, 2, 3});
+    Spit(Path("d.slg"), before);
+    for (const auto& [low, high] : std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 0}, {-1, 2}, {2, 4}, {3, 2}}) {
+        EXPECT_FALSE(DeleteSessions(Path("d.slg"), low, high));
+        EXPECT_EQ(Slurp(Path("d.slg")), before);
+    }
+}
+
+TEST_F(SessionsLogFileTest, AFailedWriteDuringADeleteLosesNothing) {
+    const std::string before = HandMadeLog(5, {1, 2, 3, 4, 5});
+    Spit(Path("d.slg"), before);
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(DeleteSessions(Path("d.slg"), 2, 2), RunTimeError);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(Slurp(Path("d.slg")), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+TEST_F(SessionsLogFileTest, EmptyLogAndRemovalOnlyForSessionsLogs) {
+    Spit(Path("d.slg"), HandMadeLog(2, {1, 2}));
+    ASSERT_TRUE(WriteEmptySessionsLog(Path("d.slg")));
+    const std::string bytes = Slurp(Path("d.slg"));
+    EXPECT_EQ(bytes.size(), 256u);
+    EXPECT_EQ(CountIn(bytes), 0);
+    EXPECT_TRUE(RemoveSessionsLog(Path("d.slg")));
+    EXPECT_FALSE(std::filesystem::exists(Path("d.slg")));
+    Spit(Path("notes.slg"), "my notes");
+    EXPECT_FALSE(RemoveSessionsLog(Path("notes.slg")));
+    EXPECT_FALSE(WriteEmptySessionsLog(Path("notes.slg")));
+    EXPECT_EQ(Slurp(Path("notes.slg")), "my notes");
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,173 @@
+// The events log window driven offscreen: pages, colours, scrolling, fonts, Find,
+// recording switches and New.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "logs/events_log.h"
+#include "logs/events_log_index.h"
+#include "logs/events_log_window.h"
+#include "ui/lang_text.h"
+#include "log_window_fixture.h"
+
+namespace kv {
+namespace {
+
+class EventsLogWindowTest : public test::LogWindowGame<frmEventsLog> {
+protected:
+    void SetUp() override {
+        LogWindowGame::SetUp();
+        gs().EventsLogFileName = Path("Events Log.txt");
+        InstallEventsLogWindow();
+    }
+    frmEventsLog* Open() {
+        frmEventsLog* w = ShowEventsLog(nullptr);
+        w->resize(640, 480);
+        QCoreApplication::processEvents();
+        w->Form_Resize();
+        return w;
+    }
+    static void WriteLines(int from, int to) {
+        for (int i = from; i <= to; ++i)
+            WriteEventsLog(i % 3 == 0 ? " Roll #" + std::to_string(i) + ":  7 (3.4) from RNG #1"
+                                      : "    line " + std::to_string(i));
+    }
+    static int CountColour(const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(EventsLogWindowTest, ShowsThePageFromTheTopLineWithRollTotalsBoxed) {
+    WriteLines(1, 200);
+    gs().EventsLogTopLine = 100;
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->LogLineCount(), 200);
+    EXPECT_EQ(w->vsbEventsLog->value(), 100);
+    const QImage& page = w->PagePicture();
+    EXPECT_GT(CountColour(page, qRgb(0, 255, 255)), 0);  // the box behind a total
+    EXPECT_GT(CountColour(page, qRgb(0, 0, 255)), 0);    // blue roll lines
+    w->grab().save("/tmp/kv_events_log_window.png");
+    EXPECT_EQ(gs().EventsLogFormOpen, -1);
+}
+
+TEST_F(EventsLogWindowTest, EmptyOrMissingLogShowsNothing) {
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->LogLineCount(), 0);
+    EXPECT_EQ(CountColour(w->PagePicture(), qRgb(255, 255, 255)),
+              w->PagePicture().width() * w->PagePicture().height());
+}
+
+TEST_F(EventsLogWindowTest, ArrowsMoveOneLineAboveThirtyThousandLines) {
+    {
+        std::string text;
+        for (int i = 1; i <= 30001; ++i) text += "line " + std::to_string(i) + "\r\n";
+        FILE* f = std::fopen(gs().EventsLogFileName.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    gs().EventsLogTopLine = 15000;
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->vsbEventsLog->maximum(), 30000);
+    w->vsbEventsLog->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(gs().EventsLogTopLine, 15001);
+    w->vsbEventsLog->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(gs().EventsLogTopLine, 15001 - w->vsbEventsLog->pageStep());
+}
+
+TEST_F(EventsLogWindowTest, FontKeysAndFind) {
+    WriteLines(1, 50);
+    frmEventsLog* w = Open();
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, "+");
+    QCoreApplication::sendEvent(w, &plus);
+    EXPECT_EQ(gs().EventsLogFontSize, 10);
+    EXPECT_TRUE(w->mnuFontSize[2]->isChecked());
+    QKeyEvent keypadPlus(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "+");
+    QCoreApplication::sendEvent(w, &keypadPlus);
+    EXPECT_EQ(gs().EventsLogFontSize, 10);
+    for (int i = 0; i < 20; ++i) w->mnuFontSize_Click(0);
+    EXPECT_EQ(gs().EventsLogFontSize, 2);
+    w->mnuFontSize_Click(1);
+    EXPECT_EQ(gs().EventsLogFontSize, 9);
+
+    gs().EventsLogTopLine = 1;
+    Reply(1, "ROLL #30:");
+    w->mnuFind_Click();
+    EXPECT_EQ(gs().EventsLogTopLine, 30);
+    Reply(1, "no such text");
+    w->mnuFind_Click();
+    EXPECT_EQ(gs().EventsLogTopLine, 30);
+    EXPECT_EQ(shown.back().text, "Text not found.");
+}
+
+TEST_F(EventsLogWindowTest, RecordingSwitchesAndClasses) {
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->cmdRecordEvents->text(), "In&active");
+    w->cmdRecordEvents->click();
+    EXPECT_EQ(gs().RecordEvents, -1);
+    EXPECT_EQ(w->cmdRecordEvents->text(), "&Active");
+    w->mnuRecordAll->trigger();
+    EXPECT_EQ(gs().RecordRolls, -1);
+    EXPECT_EQ(gs().RecordBankrollChanges, -1);
+    w->mnuDeselectAllEvents->trigger();
+    EXPECT_EQ(gs().RecordShooterChanges, 0);
+    EXPECT_EQ(gs().RecordEvents, -1);
+    w->mnuRecordClass[0]->trigger();
+    EXPECT_EQ(gs().RecordRolls, -1);
+    w->mnuKeepLatestRollOnTop->trigger();
+    EXPECT_EQ(gs().NewRollsOnTop, -1);
+}
+
+TEST_F(EventsLogWindowTest, NewOnTheDefaultLogAsksAndNoDeletesIt) {
+    WriteLines(1, 5);
+    frmEventsLog* w = Open();
+    Reply(7);  // No: do not rename it
+    w->mnuNew_Click();
+    EXPECT_EQ(shown.back().title, "Save Events Log?");
+    EXPECT_FALSE(std::filesystem::exists(Path("Events Log.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("Events Log.ref")));
+    EXPECT_EQ(gs().EventsLogTopLine, 1);
+    // Another log's name: no question, that file stays.
+    gs().EventsLogFileName = Path("Session12.txt");
+    WriteLines(1, 2);
+    shown.clear();
+    w->mnuNew_Click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(std::filesystem::exists(Path("Session12.txt")));
+    EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
+}
+
+TEST_F(EventsLogWindowTest, ReloadInGermanAndAnotherLogsName) {
+    gs().EventsLogFileName = Path("Session12.txt");
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Events Log (Session12.txt)"));
+    gs().Language = 2;
+    w->ReloadWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ereignisprotokoll (Session12.txt)"));
+    EXPECT_EQ(w->cmdRecordEvents->text(), QString::fromStdString(LangText(2, 158, {})));
+    EXPECT_EQ(w->mnuFindNext->text(), QStringLiteral("Finde den nächsten"));
+}
+
+TEST_F(EventsLogWindowTest, RefreshAfterWritesPicksUpNewLines) {
+    WriteLines(1, 3);
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->LogLineCount(), 3);
+    WriteLines(4, 9);
+    CallHook(hooks().RefreshEventsLog);
+    EXPECT_EQ(w->LogLineCount(), 9);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EventsLogWindow(), nullptr);
+    EXPECT_EQ(gs().EventsLogFormOpen, 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,222 @@
+// The sessions log window driven offscreen: loading, the statistics shown, both views,
+// the sliders, bounds, break-point, bar widths, deletes and Find.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "logs/sessions_log.h"
+#include "logs/sessions_stats.h"
+#include "logs/sessions_window.h"
+#include "ui/file_dialog.h"
+#include "log_window_fixture.h"
+
+namespace kv {
+namespace {
+
+class SessionsWindowTest : public test::LogWindowGame<frmSessions> {
+protected:
+    void SetUp() override {
+        LogWindowGame::SetUp();
+        GameState& g = gs();
+        g.SessionsInclude = 7;
+        sessionsView() = SessionsView{};
+        for (int seat : {3, 6}) {
+            g.PlayerNames(seat) = seat == 3 ? "Ann" : "Bob";
+            g.SessionsLogFileName(seat) = Path(seat == 3 ? "ann.slg" : "bob.slg");
+        }
+        g.PlayerCount = 2;
+        InstallSessionsWindow();
+    }
+    // Sessions of net results `nets`, field 0 the session's number.
+    void WriteLog(const std::string& name, const std::vector<std::int64_t>& nets) {
+        const RecordBytes header = SessionsLogHeader(static_cast<std::int32_t>(nets.size()));
+        std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
+        for (std::size_t i = 0; i < nets.size(); ++i) {
+            CurrencyRecord r;
+            r.Set(0, Money::FromWhole(static_cast<std::int64_t>(i) + 1));
+            r.Set(8, Money::FromWhole(nets[i]));
+            r.Set(5, Money::FromWhole(100));
+            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
+        }
+    }
+    frmSessions* Open() {
+        frmSessions* w = ShowSessionsLog(nullptr);
+        w->resize(900, 640);
+        QCoreApplication::processEvents();
+        w->Form_Resize();
+        return w;
+    }
+};
+
+TEST_F(SessionsWindowTest, LoadsTheChosenPlayerAndComputes) {
+    WriteLog("bob.slg", {10, -5, 0, 20, 30});
+    gs().SessionsPlayer = 6;
+    gs().SessionsStat = 8;
+    frmSessions* w = Open();
+    EXPECT_EQ(w->cmbPlayer->count(), 2);
+    EXPECT_EQ(w->cmbPlayer->currentIndex(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sessions Log (bob.slg)"));
+    EXPECT_EQ(w->cmbStat->count(), 32);
+    EXPECT_EQ(w->cmbStat->itemText(12), QStringLiteral("CheckStack #0"));
+    EXPECT_EQ(w->lblSessions[0]->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->lblCurrent[1]->text(), QStringLiteral("11"));
+    EXPECT_EQ(w->txtValueCount[0]->text(), QStringLiteral("-5"));
+    EXPECT_EQ(w->txtValueCount[1]->text(), QStringLiteral("30"));
+    EXPECT_EQ(gs().SessionsFormOpen, -1);
+    w->grab().save("/tmp/kv_sessions_histogram.png");
+}
+
+TEST_F(SessionsWindowTest, StoredSettingsAreChecked) {
+    gs().SessionsStat = 32;
+    gs().SessionsInclude = 12;
+    gs().SessionsPlayer = 5;  // an empty seat
+    frmSessions* w = Open();
+    EXPECT_EQ(gs().SessionsStat, 0);
+    EXPECT_EQ(gs().SessionsPlayer, 3);
+    EXPECT_FALSE(w->chkInclude[0]->isChecked());
+    EXPECT_TRUE(w->chkInclude[2]->isChecked());
+    EXPECT_TRUE(w->optDisplay[1]->isChecked());
+    EXPECT_TRUE(w->mnuGraphBarWidth[2]->isChecked());
+    EXPECT_EQ(sessionsView().SessionsBarWidth, 5);
+}
+
+TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
+    std::vector<std::int64_t> nets;
+    for (int i = 1; i <= 200; ++i) nets.push_back(i % 3 == 0 ? -i : i);
+    WriteLog("ann.slg", nets);
+    gs().SessionsStat = 8;
+    gs().SessionsInclude = 7 + 8;
+    frmSessions* w = Open();
+    EXPECT_TRUE(w->picRaw->isVisible());
+    EXPECT_EQ(sessionsView().SessionsTop, 1);
+    EXPECT_EQ(w->vsbRaw->value(), 1);
+    w->vsbRaw->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(sessionsView().SessionsTop, 2);
+    w->vsbRaw->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(sessionsView().SessionsTop, 2 + w->vsbRaw->pageStep());
+    w->grab().save("/tmp/kv_sessions_data.png");
+    // Find a value: the session becomes the first row.
+    Reply(1, "-99");
+    w->mnuFind_Click();
+    EXPECT_EQ(sessionsView().SessionsTop, 99);
+}
+
+TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
+    WriteLog("ann.slg", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    gs().SessionsStat = 8;
+    frmSessions* w = Open();
+    const int width = w->picHistogram->width();
+    // A left click at the very left puts the low slider on column 0; a right click far
+    // right, the high slider on 524.
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(-5, 5), QPointF(-5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w->picHistogram, &left);
+    EXPECT_EQ(sessionsView().SessionsSliders[0], 0.0f);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(width / 2.0, 5), QPointF(width / 2.0, 5), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->picHistogram, &right);
+    EXPECT_NEAR(sessionsView().SessionsSliders[1], 262.0f, 1.0f);
+    EXPECT_EQ(w->lblCurrent[15]->text(), QStringLiteral("6 sessions"));
+    // Typing a bound and Enter fills its partner.
+    w->txtValueCount[1]->setFocus();
+    w->txtValueCount[1]->setText(QStringLiteral("30"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(w->txtValueCount[1], &enter);
+    EXPECT_FALSE(w->txtSDCount[1]->text().isEmpty());
+    EXPECT_EQ(w->lblCurrent[15]->text(), QStringLiteral("4 sessions"));
+    // A break-even band of -10 to 10.
+    replies.push_back({MsgAnswer::OK, "10", "-10"});
+    w->mnuSetBreakPoint_Click();
+    EXPECT_EQ(w->Label1[0]->text(), QStringLiteral("> 10"));
+    EXPECT_EQ(w->Label1[1]->text(), QStringLiteral("-10 - 10"));
+    w->mnuGraphBarWidth_Click(4);
+    EXPECT_EQ(sessionsView().SessionsBarWidth, 105);
+    EXPECT_TRUE(w->mnuGraphBarWidth[4]->isChecked());
+    w->grab().save("/tmp/kv_sessions_sliders.png");
+}
+
+TEST_F(SessionsWindowTest, DeleteSelectedAndAll) {
+    WriteLog("ann.slg", {1, 2, 3, 4, 5, 6, 7});
+    frmSessions* w = Open();
+    // Out of range: refused, nothing changes.
+    replies.push_back({MsgAnswer::OK, "9", "0"});
+    w->mnuDelete_Click();
+    EXPECT_EQ(shown.back().text, "No sessions deleted.  Entry out of range.");
+    EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), 7);
+    // Entries far beyond 32 bits clamp and are refused, not wrapped into range.
+    replies.push_back({MsgAnswer::OK, "1000000000000000", "3"});
+    w->mnuDelete_Click();
+    EXPECT_EQ(shown.back().text, "No sessions deleted.  Entry out of range.");
+    // 7 and 3 delete sessions 3 to 7.
+    replies.push_back({MsgAnswer::OK, "7", "3"});
+    w->mnuDelete_Click();
+    EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), 2);
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("2"));
+    // Delete all asks first.
+    Reply(6);
+    w->mnuDeleteAll_Click();
+    EXPECT_EQ(shown.back().title, "Delete All Sessions");
+    EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), 0);
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
+}
+
+TEST_F(SessionsWindowTest, LogDeletedInTheFileDialogIsShownAnew) {
+    WriteLog("ann.slg", {1, 2, 3});
+    frmSessions* w = Open();
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("3"));
+    std::filesystem::remove(Path("ann.slg"));
+    gs().SessionsLogFileName(3) = Path("other.slg");
+    fileDialogSeams().UpdateSessionsLog(true);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sessions Log (other.slg)"));
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
+}
+
+TEST_F(SessionsWindowTest, ReloadInGermanKeepsThePlaceAndRelabels) {
+    frmSessions* w = Open();
+    const QPoint place = w->pos();
+    gs().Language = 2;
+    w->ReloadWindow();
+    EXPECT_EQ(w->optDisplay[0]->text(), QStringLiteral("Histogramm"));
+    EXPECT_EQ(w->Label1[3]->text(), QStringLiteral("Gesamt"));
+    EXPECT_EQ(w->lblVertAxis->text(), QStringLiteral("#\nS\ni\nt\nz\nu\nn\ng\ne\nn"));
+    EXPECT_EQ(w->cmbStat->itemText(0), QStringLiteral("# Rollen"));
+    EXPECT_EQ(w->cmbStat->itemText(12), QStringLiteral("CheckStack #0"));
+    EXPECT_EQ(w->pos(), place);
+}
+
+TEST_F(SessionsWindowTest, APlayerWithoutALogPathGetsHisDefaultLog) {
+    gs().SessionsLogFileName(3).clear();
+    gs().SessionsPlayer = 3;
+    frmSessions* w = Open();
+    EXPECT_EQ(gs().SessionsLogFileName(3), Path("ann.slg"));
+    EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(SessionsWindowTest, NobodySeated) {
+    gs().PlayerNames(3).clear();
+    gs().PlayerNames(6).clear();
+    gs().PlayerCount = 0;
+    frmSessions* w = Open();
+    EXPECT_EQ(gs().SessionsPlayer, 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sessions Log"));
+    EXPECT_TRUE(w->lblSessions[3]->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace kv
