@@ -236,6 +236,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallSpriteSeams();
     InstallRollEngine();
     view_->refreshTable = [this] { picTable_->update(); };
+    view_->hotKeyRunning = [] { return gs().HotKeyRunning != 0; };
     InstallTableView(*view_);
     hooks().AutoSizeTable = [this] {
         const GameState& g = gs();

@@ -1,0 +1,146 @@
+// The auto-bet interpreter: runs the merged program of the active scripts (or a hot key's
+// script) once, statement by statement, for the seats whose scripts it holds.
+//
+// The program, its string table and the statement work area are the compiler's
+// (AutoBetCompile()); the run keeps its own position, flags and error code here. Every
+// routine that can fail sets AutoBetRun().AutoBetErrorCode and returns; a fault (an index
+// outside its table, an overflow, a value that is not finite) is caught by the routine that
+// met it, which writes LastErrorText and sets code 10000. A failing statement is abandoned
+// and the run goes on with the next one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autobet/auto_bet_token.h"
+
+namespace kv::autobet {
+
+// Run-time error codes with a meaning of their own in the code.
+namespace RunError {
+inline constexpr std::int32_t InappropriatePlace = 12;
+inline constexpr std::int32_t StringError = 998;
+inline constexpr std::int32_t NoPlayer = 851;
+inline constexpr std::int32_t NotForOthers = 852;
+inline constexpr std::int32_t DivisionByZero = 9999;
+inline constexpr std::int32_t Unexpected = 10000;
+}  // namespace RunError
+
+// The state of the run: where it stands and what the statement being executed left.
+struct AutoBetRunState {
+    std::int32_t ProgramCounter = 0;
+    bool RestartRun = false;      // a new-session action asks the run to start over
+    bool Restarted = false;       // the run has started over once; later new sessions do nothing
+    double AutoBetStartTime = 0;  // steady clock, seconds
+    std::int32_t AutoBetErrorCode = 0;
+    bool InCondition = false;
+    bool ConditionsTrue = false;
+    bool StepPending = false;     // the Steps window waits for Next
+    std::size_t StringBytes = 0;  // bytes of text the run has added to the string table
+};
+AutoBetRunState& AutoBetRun();
+
+// Runs AutoBetProgram once from its first token to its last.
+void RunAutoBets();
+
+// The offer to run the scripts once after seat Player's script (1 to 8), or every script
+// (0), was activated.
+void InitializeAutoBets(std::int32_t Player);
+
+// Points the roll's, the New command's and the message box's calls at the interpreter.
+void InstallInterpreter();
+
+// ---- SEAMS of the script editor and the Steps window, which come later. Until they are
+// installed the editor is never open, so no step is shown and nothing waits.
+struct AutoBetStepSeams {
+    // The seat of the editor's selected player entry (its ItemData).
+    std::function<std::int32_t()> EditorShownSeat;
+    // Selects the first player entry of the seat (switches the editor to its script).
+    std::function<void(std::int32_t seat)> EditorSelectSeat;
+    // Restores a minimised editor, marks the selection (lines from 0, columns from 0),
+    // scrolls it into view, focuses the script area and shows the editor.
+    std::function<void(std::int32_t startX, std::int32_t startY, std::int32_t endX,
+                       std::int32_t endY)>
+        EditorMarkStatement;
+    // Ticks the editor's "Show steps during play" menu entry.
+    std::function<void()> CheckShowStepsMenu;
+    // Shows the Steps window (owned by the editor) with its caption and the step text.
+    std::function<void(const std::string& caption, const std::string& text)> ShowStepsWindow;
+    std::function<bool()> StepsWindowLoaded;
+    std::function<void()> UnloadStepsWindow;
+    // Sleeps the closing pause of a run (the default sleeps the thread).
+    std::function<void(std::int64_t milliseconds)> Pause;
+};
+AutoBetStepSeams& autoBetStepSeams();
+
+// The selection that marks a statement in the editor: lines from 1 (0 before the first
+// line), start column the characters before the mark, end column the last marked one.
+struct StatementMark {
+    std::int32_t StartX = 0, StartY = 0, EndX = 0, EndY = 0;
+    friend bool operator==(const StatementMark&, const StatementMark&) = default;
+};
+// Marks the statement whose end token is at programCounter, over the editor's lines
+// (element k is line k, lines 1 to lineCount). `previous` is the start kept when no
+// statement end lies before it.
+StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32_t programCounter,
+                            const std::vector<std::string>& lines, std::int32_t lineCount,
+                            StatementMark previous);
+
+// ---- Values and texts.
+std::string ValueToText(std::int32_t Kind, double Value);
+std::string RunTimeErrorText(std::int32_t Code);
+// The number a text begins with (blanks ignored, "." the decimal point), 0 for none.
+double TextNumber(const std::string& text);
+// The numeric value of a typed value: a number's value, a string's text read as a number,
+// any other kind's value field.
+double NumericValue(std::int32_t kind, double value);
+// A value rounded half to even to a 32-bit integer; raises Overflow outside the range.
+std::int32_t WholeNumber(double value);
+// Appends a text to the string table for this run and returns its index; raises "Out of
+// string space" past the run's bounds.
+std::int32_t AppendRunString(std::string text);
+
+// The seat a player word stands for: 10 the shooter, 11 the last shooter, 12 the
+// original shooter, 13 the selected player, 14 the running seat, 15 the house; any other
+// value is the seat itself.
+std::int64_t PlayerSeat(std::int32_t word);
+
+// ---- Operators (the statement work area is read by the list tests).
+std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                           double Value2);
+std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                            double Value2);
+std::int32_t CompareStrings(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                            double Value2);
+std::int32_t ComputeLogic(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                          double Value2);
+void ComputeArithmetic(std::int32_t& Kind1, double& Value1, std::int32_t Op, std::int32_t Kind2,
+                       double Value2);
+std::int32_t CompareToList(std::int32_t Op, std::int32_t LeftPos, std::int32_t ListPos);
+std::int32_t EvaluateList(std::int32_t ListPos);
+
+// ---- The statement work area (positions 1 to StatementTokenCount; any other position
+// reads as the empty token).
+AutoBetToken StatementToken(std::int32_t position);
+AutoBetToken& StatementTokenRef(std::int32_t position);
+// Deletes `count` tokens from `position` on, moving the rest down.
+void DeleteStatementTokens(std::int32_t position, std::int32_t count);
+
+// ---- The evaluation of one statement (brackets, passes, actions).
+void EvaluateStatement();
+void EvaluateTokens(std::int32_t s, std::int32_t& e);
+void PerformAction();
+
+// ---- Variables, functions, setting values and actions.
+std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position);
+std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
+void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace,
+                      std::int32_t& Position);
+void TakeAction();
+
+// The statement failed: shows it as a step in steps mode.
+void ReportStatementError();
+
+}  // namespace kv::autobet
