@@ -1,14 +1,21 @@
 // Rolls per second of the roll routine under Hyper-Drive conditions: eight seated
 // players, each with a Pass Line bet and its full odds, a Come bet, Place 6 and 8, the Field
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
-// with the events log off and on; the peak memory is reported beside the rate.
+// with the events log off and on; the peak memory is reported beside the rate. Then the
+// same table with every seat running a 50-line auto-bet script instead, with the time a
+// statement takes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "autobet/auto_bet_run.h"
+#include "autobet/compiler_game_link.h"
 
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
@@ -106,10 +113,49 @@ void Rolls(benchmark::State& state, bool eventsLog) {
     kv::AfterDecisionsHook() = nullptr;
 }
 
+// Every seat runs the same realistic script (branches on the point and the total, a list
+// test, a roll statistic, check-stack arithmetic, a subroutine, bets set when down).
+void ScriptedRolls(benchmark::State& state) {
+    SetUpTable(false);
+    kv::AfterDecisionsHook() = nullptr;
+    kv::GameState& g = kv::gs();
+    std::ifstream in(std::string(KV_TEST_FIXTURES) + "/autobet/seat_script.txt");
+    std::vector<std::string> lines{""};
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.ScriptLines(seat) = lines;
+        g.AutoBetActive(seat) = -1;
+        // Decided bets come down; the scripts set them again.
+        g.HandleWinningBets(seat) = 1;
+        g.HandleLosingBets(seat) = 1;
+        for (int bet = 1; bet <= 200; ++bet) g.BetAmount(seat, bet) = Money();
+        g.TotalOnTable(seat) = Money();
+    }
+    g.AutoBetActive(0) = -1;
+    kv::autobet::CompileALLAutobetsForGame();
+    if (g.AutoBetsCompiled == 0) {
+        state.SkipWithError("the script does not compile");
+        return;
+    }
+    kv::autobet::RunAutoBets();
+    const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
+    for (auto _ : state) {
+        kv::RollDice();
+        if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+        if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
+    }
+    state.SetItemsProcessed(state.iterations());
+    const double statements = static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - before);
+    state.counters["statements_per_roll"] = statements / static_cast<double>(state.iterations());
+    state.counters["statements_per_s"] = benchmark::Counter(statements, benchmark::Counter::kIsRate);
+    if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
+}
+
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
 
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
+BENCHMARK(ScriptedRolls)->Name("BM_RollsEightScriptedSeats");
 
 }  // namespace

@@ -233,6 +233,7 @@ Flow Runner::Statement() {
 
 Flow Runner::Execute() {
     run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
     const AutoBetToken first = StatementToken(1);
     try {
@@ -253,14 +254,17 @@ Flow Runner::Run() {
     if (size < 2) return Flow::End;
     for (;;) {
         st.StatementTokenCount = 0;
+        std::uint32_t kinds = 0;
         while (run_.ProgramCounter < size && !IsSeparator(program_[static_cast<std::size_t>(run_.ProgramCounter)].Kind)) {
             st.StatementTokenCount += 1;
             if (static_cast<std::size_t>(st.StatementTokenCount) >= st.StatementTokens.size())
                 st.StatementTokens.resize(st.StatementTokens.size() + 100);
-            st.StatementTokens[static_cast<std::size_t>(st.StatementTokenCount)] =
-                program_[static_cast<std::size_t>(run_.ProgramCounter)];
+            const AutoBetToken& token = program_[static_cast<std::size_t>(run_.ProgramCounter)];
+            kinds |= StatementKindBit(token.Kind);
+            st.StatementTokens[static_cast<std::size_t>(st.StatementTokenCount)] = token;
             run_.ProgramCounter += 1;
         }
+        run_.StatementKinds = kinds;
         if (st.StatementTokenCount > 0 && Execute() == Flow::End) return Flow::End;
         YieldToEvents(locals_);
         if (run_.ProgramCounter >= size - 1) return Flow::End;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_token.h"
 
 namespace kv::autobet {
@@ -39,6 +40,11 @@ struct AutoBetRunState {
     bool ConditionsTrue = false;
     bool StepPending = false;     // the Steps window waits for Next
     std::size_t StringBytes = 0;  // bytes of text the run has added to the string table
+    // The classes of tokens the statement holds (StatementKindBit), so that the evaluation
+    // passes over the operator classes it does not hold.
+    std::uint32_t StatementKinds = ~0u;
+    // Statements executed since the program started (for measurements).
+    std::uint64_t StatementsExecuted = 0;
 };
 AutoBetRunState& AutoBetRun();
 
@@ -97,7 +103,15 @@ double TextNumber(const std::string& text);
 // any other kind's value field.
 double NumericValue(std::int32_t kind, double value);
 // A value rounded half to even to a 32-bit integer; raises Overflow outside the range.
-std::int32_t WholeNumber(double value);
+std::int32_t WholeNumberSlow(double value);
+inline std::int32_t WholeNumber(double value) {
+    // Codes, seats and counts are whole already: no rounding to do.
+    if (value >= -2147483648.0 && value <= 2147483647.0) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
+    return WholeNumberSlow(value);
+}
 // Appends a text to the string table for this run and returns its index; raises "Out of
 // string space" past the run's bounds.
 std::int32_t AppendRunString(std::string text);
@@ -121,9 +135,75 @@ void ComputeArithmetic(std::int32_t& Kind1, double& Value1, std::int32_t Op, std
 std::int32_t CompareToList(std::int32_t Op, std::int32_t LeftPos, std::int32_t ListPos);
 std::int32_t EvaluateList(std::int32_t ListPos);
 
+// The class of a token kind for AutoBetRunState::StatementKinds.
+namespace StatementKind {
+inline constexpr std::uint32_t Function = 1u << 0;
+inline constexpr std::uint32_t Variable = 1u << 1;
+inline constexpr std::uint32_t Power = 1u << 2;
+inline constexpr std::uint32_t Minus = 1u << 3;
+inline constexpr std::uint32_t MultiplyDivide = 1u << 4;
+inline constexpr std::uint32_t IntegerDivide = 1u << 5;
+inline constexpr std::uint32_t Modulo = 1u << 6;
+inline constexpr std::uint32_t Plus = 1u << 7;
+inline constexpr std::uint32_t Concatenate = 1u << 8;
+inline constexpr std::uint32_t Relational = 1u << 9;
+inline constexpr std::uint32_t List = 1u << 10;
+inline constexpr std::uint32_t Not = 1u << 11;
+inline constexpr std::uint32_t And = 1u << 12;
+inline constexpr std::uint32_t Or = 1u << 13;
+inline constexpr std::uint32_t Xor = 1u << 14;
+inline constexpr std::uint32_t Bracket = 1u << 15;
+}  // namespace StatementKind
+constexpr std::uint32_t StatementKindOf(std::int32_t kind) {
+    namespace S = StatementKind;
+    switch (kind) {
+        case AutoBetTokenKind::Function:
+        case AutoBetTokenKind::FunctionTarget: return S::Function | S::Variable;  // a function may become a variable
+        case AutoBetTokenKind::Variable: return S::Variable;
+        case AutoBetTokenKind::List: return S::List | S::Relational;
+        case LogicCode::OpenBracket: return S::Bracket;
+        case LogicCode::Power: return S::Power;
+        case LogicCode::Minus: return S::Minus | S::Plus;
+        case LogicCode::Multiply:
+        case LogicCode::Divide: return S::MultiplyDivide;
+        case LogicCode::IntegerDivide: return S::IntegerDivide;
+        case LogicCode::Modulo: return S::Modulo;
+        case LogicCode::Plus: return S::Plus;
+        case LogicCode::Concatenate: return S::Concatenate;
+        case LogicCode::Not: return S::Not;
+        case LogicCode::And: return S::And;
+        case LogicCode::Or: return S::Or;
+        case LogicCode::Xor: return S::Xor;
+        default: return IsRelational(kind) ? S::Relational : 0u;
+    }
+}
+// The same by a table: kinds from -128 to 127 (every kind but a statement end).
+struct StatementKindTable {
+    std::uint32_t bits[256] = {};
+    constexpr StatementKindTable() {
+        for (int kind = -128; kind < 128; ++kind) bits[kind + 128] = StatementKindOf(kind);
+    }
+};
+inline constexpr StatementKindTable kStatementKindTable{};
+constexpr std::uint32_t StatementKindBit(std::int32_t kind) {
+    return kind >= -128 && kind < 128 ? kStatementKindTable.bits[kind + 128] : 0u;
+}
+
 // ---- The statement work area (positions 1 to StatementTokenCount; any other position
 // reads as the empty token).
-AutoBetToken StatementToken(std::int32_t position);
+namespace detail {
+// The compiler's state, looked up once: the statement work area is read on every step of
+// the evaluation.
+inline AutoBetCompileState& CompileState() {
+    static AutoBetCompileState& state = AutoBetCompile();
+    return state;
+}
+}  // namespace detail
+inline AutoBetToken StatementToken(std::int32_t position) {
+    const AutoBetCompileState& st = detail::CompileState();
+    if (position < 1 || position > st.StatementTokenCount) return AutoBetToken{};
+    return st.StatementTokens[static_cast<std::size_t>(position)];
+}
 AutoBetToken& StatementTokenRef(std::int32_t position);
 // Deletes `count` tokens from `position` on, moving the rest down.
 void DeleteStatementTokens(std::int32_t position, std::int32_t count);

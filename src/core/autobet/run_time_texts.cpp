@@ -114,7 +114,7 @@ constexpr ErrorTextRow kErrorTexts[] = {
 
 }  // namespace
 
-std::int32_t WholeNumber(double value) { return CLng(value); }
+std::int32_t WholeNumberSlow(double value) { return CLng(value); }
 
 double TextNumber(const std::string& text) { return Val(text); }
 

@@ -38,8 +38,6 @@ std::int32_t Bitwise(std::int32_t op, double a, double b) {
     }
 }
 
-const AutoBetToken kEmptyToken{};
-
 // Walks a list from its list token to its end token, giving each counted element to
 // `count`, which returns false to stop the walk.
 template <typename F>
@@ -65,20 +63,14 @@ void WalkList(std::int32_t listPos, F&& count) {
 
 }  // namespace
 
-AutoBetToken StatementToken(std::int32_t position) {
-    const AutoBetCompileState& st = AutoBetCompile();
-    if (position < 1 || position > st.StatementTokenCount) return kEmptyToken;
-    return st.StatementTokens[static_cast<std::size_t>(position)];
-}
-
 AutoBetToken& StatementTokenRef(std::int32_t position) {
-    AutoBetCompileState& st = AutoBetCompile();
+    AutoBetCompileState& st = detail::CompileState();
     if (position < 1 || position > st.StatementTokenCount) Raise(ErrorNumber::SubscriptOutOfRange);
     return st.StatementTokens[static_cast<std::size_t>(position)];
 }
 
 void DeleteStatementTokens(std::int32_t position, std::int32_t count) {
-    AutoBetCompileState& st = AutoBetCompile();
+    AutoBetCompileState& st = detail::CompileState();
     if (count <= 0 || position < 1 || position > st.StatementTokenCount) return;
     if (count > st.StatementTokenCount - position + 1) count = st.StatementTokenCount - position + 1;
     auto& tokens = st.StatementTokens;

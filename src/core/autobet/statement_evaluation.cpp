@@ -17,7 +17,7 @@ namespace {
 namespace K = AutoBetTokenKind;
 
 std::int32_t& ErrorCode() { return AutoBetRun().AutoBetErrorCode; }
-std::int32_t Count() { return AutoBetCompile().StatementTokenCount; }
+std::int32_t Count() { return detail::CompileState().StatementTokenCount; }
 
 bool IsValue(const AutoBetToken& t) { return IsValueKind(t.Kind); }
 
@@ -131,8 +131,11 @@ void Pass(std::int32_t s, std::int32_t& e, std::int32_t first, std::int32_t last
 
 void EvaluateTokens(std::int32_t s, std::int32_t& e) {
     std::int32_t& code = ErrorCode();
+    const std::uint32_t kinds = AutoBetRun().StatementKinds;
+    const auto holds = [kinds](std::uint32_t kind) { return (kinds & kind) != 0; };
+    namespace S = StatementKind;
     // 1. Functions.
-    Pass(s, e, 1, 2, [&](std::int32_t& p) {
+    if (holds(S::Function)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
         if (code != 0) return false;
         AutoBetToken& t = StatementTokenRef(p);
         if (t.Kind != K::Function && t.Kind != K::FunctionTarget) return false;
@@ -146,7 +149,7 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
     });
     if (code != 0) return;
     // 2. Variables.
-    Pass(s, e, 1, 1, [&](std::int32_t& p) {
+    if (holds(S::Variable)) Pass(s, e, 1, 1, [&](std::int32_t& p) {
         if (code != 0) return false;
         AutoBetToken& t = StatementTokenRef(p);
         if (t.Kind != K::Variable) return false;
@@ -158,13 +161,13 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
     });
     if (code != 0) return;
     // 3. Power.
-    Pass(s, e, 2, 2, [&](std::int32_t& p) {
+    if (holds(S::Power)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
         if (StatementToken(p).Kind != LogicCode::Power) return false;
         Arithmetic(p, e, LogicCode::Power);
         return true;
     });
     // 4. Negation.
-    Pass(s, e, 1, 2, [&](std::int32_t& p) {
+    if (holds(S::Minus)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
         if (StatementToken(p).Kind != LogicCode::Minus || IsValue(StatementToken(p - 1))) return false;
         AutoBetToken& t = StatementTokenRef(p);
         const AutoBetToken operand = StatementToken(p + 1);
@@ -184,16 +187,16 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
             return code == 0;
         });
     };
-    arithmeticPass(LogicCode::Multiply, LogicCode::Divide);
+    if (holds(S::MultiplyDivide)) arithmeticPass(LogicCode::Multiply, LogicCode::Divide);
     if (code != 0) return;
-    arithmeticPass(LogicCode::IntegerDivide, LogicCode::IntegerDivide);
+    if (holds(S::IntegerDivide)) arithmeticPass(LogicCode::IntegerDivide, LogicCode::IntegerDivide);
     if (code != 0) return;
-    arithmeticPass(LogicCode::Modulo, LogicCode::Modulo);
+    if (holds(S::Modulo)) arithmeticPass(LogicCode::Modulo, LogicCode::Modulo);
     if (code != 0) return;
-    arithmeticPass(LogicCode::Plus, LogicCode::Minus);
+    if (holds(S::Plus)) arithmeticPass(LogicCode::Plus, LogicCode::Minus);
     if (code != 0) return;
     // 9. Concatenation.
-    Pass(s, e, 2, 2, [&](std::int32_t& p) {
+    if (holds(S::Concatenate)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
         if (StatementToken(p).Kind != LogicCode::Concatenate) return false;
         Binary(p, e, [](AutoBetToken& left, const AutoBetToken& right) {
             std::string text = ValueToText(left.Kind, left.Value);
@@ -203,12 +206,12 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
         return true;
     });
     // 10. Comparison.
-    Pass(s, e, 2, 2, [&](std::int32_t& p) {
+    if (holds(S::Relational)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
         if (!IsRelational(StatementToken(p).Kind)) return false;
         return Compare(p, e);
     });
     // 11. Lists standing by themselves.
-    Pass(s, e, 1, 1, [&](std::int32_t& p) {
+    if (holds(S::List)) Pass(s, e, 1, 1, [&](std::int32_t& p) {
         if (StatementToken(p).Kind != K::List) return false;
         const std::int32_t z = ListEnd(p);
         if (z == 0 || HoldsTarget(p + 1, z)) return false;
@@ -219,7 +222,7 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
         return false;
     });
     // 12. NOT.
-    Pass(s, e, 1, 2, [&](std::int32_t& p) {
+    if (holds(S::Not)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
         if (StatementToken(p).Kind != LogicCode::Not) return false;
         const AutoBetToken operand = StatementToken(p + 1);
         StatementTokenRef(p) = {K::Number, static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not,
@@ -230,6 +233,7 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
     });
     // 13 to 15. AND, OR, XOR.
     for (const std::int32_t op : {LogicCode::And, LogicCode::Or, LogicCode::Xor}) {
+        if (!holds(StatementKindBit(op))) continue;
         Pass(s, e, 2, 2, [&](std::int32_t& p) {
             if (StatementToken(p).Kind != op) return false;
             Logic(p, e, op);
@@ -240,9 +244,9 @@ void EvaluateTokens(std::int32_t s, std::int32_t& e) {
 
 void EvaluateStatement() {
     std::int32_t& code = ErrorCode();
-    AutoBetCompileState& st = AutoBetCompile();
+    AutoBetCompileState& st = detail::CompileState();
     // Brackets, innermost first.
-    for (;;) {
+    while ((AutoBetRun().StatementKinds & StatementKind::Bracket) != 0) {
         std::int32_t o = 0, c = 0;
         for (std::int32_t p = 1; p <= st.StatementTokenCount; ++p) {
             const std::int32_t kind = st.StatementTokens[static_cast<std::size_t>(p)].Kind;
