@@ -99,6 +99,17 @@ TEST_F(RunControlTest, TwentyOneNestedGosubsComeBackInOrder) {
     EXPECT_GE(AutoBetCompile().GosubStack.size(), 41u);
 }
 
+TEST_F(RunControlTest, EndlessRecursionEndsTheRunOutOfMemory) {
+    Seat(2, "Bo");
+    Script(1, {"10 :", "gosub 10"});
+    Script(2, {"csn1 = \"ran\""});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::Unexpected);
+    EXPECT_NE(LastErrorText().find("Out of memory"), std::string::npos);
+    EXPECT_EQ(Name(1, 2), "");  // the run ended there
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+}
+
 TEST_F(RunControlTest, DoLoopWithExitDo) {
     Script(1, {"csn1 = 0 :", "do :", "csn1 = csn1 + 1 :", "if csn1 >= 5 then exitdo endif :", "loop"});
     ASSERT_TRUE(Run());
