@@ -267,6 +267,53 @@ TEST_F(RunControlTest, StepsAreShownOnlyWhileTheEditorShowsTheRunningSeat) {
     EXPECT_TRUE(steps.empty());
 }
 
+TEST_F(RunControlTest, StepTextsFollowTheBlocks) {
+    GameState& g = gs();
+    g.ShowAutoBetSteps = -1;
+    g.AutoBetFormOpen = -1;
+    g.AutoBetEditPlayer = 1;
+    std::vector<std::string> steps;
+    std::vector<std::string> captions;
+    autoBetStepSeams().EditorShownSeat = [] { return 1; };
+    autoBetStepSeams().ShowStepsWindow = [&](const std::string& caption, const std::string& text) {
+        captions.push_back(caption);
+        steps.push_back(text);
+        AutoBetRun().StepPending = false;
+    };
+    Script(1, {"if 1 = 0 then", "csn1 = 1", "else", "csn1 = 2", "endif"});
+    ASSERT_TRUE(Run());
+    const std::vector<std::string> expected = {
+        "Beginning of condition block.",
+        "Condition is false.",
+        "End of condition block and beginning of action block.\rConditions were false, so next action block will be skipped.",
+        "Beginning of last action block.",
+        "Action taken.",
+        "End of If/Then structure.",
+    };
+    EXPECT_EQ(steps, expected);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions[0], "Auto-Bet Steps (Ann)");
+    EXPECT_EQ(Name(1), "2");
+}
+
+TEST_F(RunControlTest, UnderHyperDriveSeatMarkersStillSwitchTheEditor) {
+    GameState& g = gs();
+    Seat(2, "Bo");
+    g.HyperDriveActive = -1;
+    g.ShowAutoBetSteps = -1;
+    g.AutoBetFormOpen = -1;
+    g.AutoBetEditPlayer = 1;
+    std::vector<int> switched;
+    int steps = 0;
+    autoBetStepSeams().EditorSelectSeat = [&](std::int32_t seat) { switched.push_back(seat); };
+    autoBetStepSeams().ShowStepsWindow = [&](const std::string&, const std::string&) { ++steps; };
+    Script(1, {"csn1 = 1"});
+    Script(2, {"csn1 = 2"});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(switched, std::vector<int>{2});
+    EXPECT_EQ(steps, 0);
+}
+
 TEST_F(RunControlTest, StepsModeLeavesAFailingConditionsBlockAlone) {
     GameState& g = gs();
     g.ShowAutoBetSteps = -1;
