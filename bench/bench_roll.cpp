@@ -115,7 +115,7 @@ void Rolls(benchmark::State& state, bool eventsLog) {
 
 // Every seat runs the same realistic script (branches on the point and the total, a list
 // test, a roll statistic, check-stack arithmetic, a subroutine, bets set when down).
-void ScriptedRolls(benchmark::State& state) {
+bool SetUpScriptedTable(benchmark::State& state) {
     SetUpTable(false);
     kv::AfterDecisionsHook() = nullptr;
     kv::GameState& g = kv::gs();
@@ -135,9 +135,23 @@ void ScriptedRolls(benchmark::State& state) {
     kv::autobet::CompileALLAutobetsForGame();
     if (g.AutoBetsCompiled == 0) {
         state.SkipWithError("the script does not compile");
-        return;
+        return false;
     }
     kv::autobet::RunAutoBets();
+    return true;
+}
+
+// The statements the interpreter ran since `before`, per iteration and per second.
+void CountStatements(benchmark::State& state, std::uint64_t before) {
+    const double statements = static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - before);
+    state.counters["statements_per_iteration"] = statements / static_cast<double>(state.iterations());
+    state.counters["ns_per_statement"] =
+        benchmark::Counter(statements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ScriptedRolls(benchmark::State& state) {
+    if (!SetUpScriptedTable(state)) return;
+    kv::GameState& g = kv::gs();
     const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
     for (auto _ : state) {
         kv::RollDice();
@@ -145,10 +159,23 @@ void ScriptedRolls(benchmark::State& state) {
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
     state.SetItemsProcessed(state.iterations());
-    const double statements = static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - before);
-    state.counters["statements_per_roll"] = statements / static_cast<double>(state.iterations());
-    state.counters["statements_per_s"] = benchmark::Counter(statements, benchmark::Counter::kIsRate);
+    CountStatements(state, before);
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
+}
+
+// The interpreter alone: the eight scripts run again and again without rolls between.
+void ScriptRunsAlone(benchmark::State& state) {
+    if (!SetUpScriptedTable(state)) return;
+    kv::GameState& g = kv::gs();
+    const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
+    for (auto _ : state) {
+        // The check-stack counters stay small.
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int stack = 101; stack <= 106; ++stack) g.BetAmount(seat, stack) = Money();
+        kv::autobet::RunAutoBets();
+    }
+    state.SetItemsProcessed(state.iterations());
+    CountStatements(state, before);
 }
 
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
@@ -157,5 +184,6 @@ void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
 BENCHMARK(ScriptedRolls)->Name("BM_RollsEightScriptedSeats");
+BENCHMARK(ScriptRunsAlone)->Name("BM_ScriptRunsEightSeatsNoRoll");
 
 }  // namespace

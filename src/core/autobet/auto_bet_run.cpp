@@ -253,17 +253,26 @@ Flow Runner::Run() {
     const auto size = static_cast<std::int32_t>(program_.size());
     if (size < 2) return Flow::End;
     for (;;) {
-        st.StatementTokenCount = 0;
+        // The statement's tokens into the work area, in locals so that nothing waits on
+        // memory written the step before.
         std::uint32_t kinds = 0;
-        while (run_.ProgramCounter < size && !IsSeparator(program_[static_cast<std::size_t>(run_.ProgramCounter)].Kind)) {
-            st.StatementTokenCount += 1;
-            if (static_cast<std::size_t>(st.StatementTokenCount) >= st.StatementTokens.size())
+        std::int32_t pc = run_.ProgramCounter;
+        std::int32_t count = 0;
+        const AutoBetToken* program = program_.data();
+        AutoBetToken* tokens = st.StatementTokens.data();
+        auto room = static_cast<std::int32_t>(st.StatementTokens.size());
+        while (pc < size && !IsSeparator(program[pc].Kind)) {
+            if (++count >= room) {
                 st.StatementTokens.resize(st.StatementTokens.size() + 100);
-            const AutoBetToken& token = program_[static_cast<std::size_t>(run_.ProgramCounter)];
-            kinds |= StatementKindBit(token.Kind);
-            st.StatementTokens[static_cast<std::size_t>(st.StatementTokenCount)] = token;
-            run_.ProgramCounter += 1;
+                tokens = st.StatementTokens.data();
+                room = static_cast<std::int32_t>(st.StatementTokens.size());
+            }
+            kinds |= StatementKindBit(program[pc].Kind);
+            tokens[count] = program[pc];
+            ++pc;
         }
+        run_.ProgramCounter = pc;
+        st.StatementTokenCount = count;
         run_.StatementKinds = kinds;
         if (st.StatementTokenCount > 0 && Execute() == Flow::End) return Flow::End;
         YieldToEvents(locals_);

@@ -204,9 +204,22 @@ inline AutoBetToken StatementToken(std::int32_t position) {
     if (position < 1 || position > st.StatementTokenCount) return AutoBetToken{};
     return st.StatementTokens[static_cast<std::size_t>(position)];
 }
-AutoBetToken& StatementTokenRef(std::int32_t position);
+// A token to write; a position outside the statement raises "Subscript out of range".
+[[noreturn]] void RaiseOutsideStatement();
+inline AutoBetToken& StatementTokenRef(std::int32_t position) {
+    AutoBetCompileState& st = detail::CompileState();
+    if (position < 1 || position > st.StatementTokenCount) RaiseOutsideStatement();
+    return st.StatementTokens[static_cast<std::size_t>(position)];
+}
 // Deletes `count` tokens from `position` on, moving the rest down.
-void DeleteStatementTokens(std::int32_t position, std::int32_t count);
+inline void DeleteStatementTokens(std::int32_t position, std::int32_t count) {
+    AutoBetCompileState& st = detail::CompileState();
+    if (count <= 0 || position < 1 || position > st.StatementTokenCount) return;
+    if (count > st.StatementTokenCount - position + 1) count = st.StatementTokenCount - position + 1;
+    AutoBetToken* tokens = st.StatementTokens.data();
+    for (std::int32_t p = position; p + count <= st.StatementTokenCount; ++p) tokens[p] = tokens[p + count];
+    st.StatementTokenCount -= count;
+}
 
 // ---- The evaluation of one statement (brackets, passes, actions).
 void EvaluateStatement();

@@ -63,21 +63,7 @@ void WalkList(std::int32_t listPos, F&& count) {
 
 }  // namespace
 
-AutoBetToken& StatementTokenRef(std::int32_t position) {
-    AutoBetCompileState& st = detail::CompileState();
-    if (position < 1 || position > st.StatementTokenCount) Raise(ErrorNumber::SubscriptOutOfRange);
-    return st.StatementTokens[static_cast<std::size_t>(position)];
-}
-
-void DeleteStatementTokens(std::int32_t position, std::int32_t count) {
-    AutoBetCompileState& st = detail::CompileState();
-    if (count <= 0 || position < 1 || position > st.StatementTokenCount) return;
-    if (count > st.StatementTokenCount - position + 1) count = st.StatementTokenCount - position + 1;
-    auto& tokens = st.StatementTokens;
-    for (std::int32_t p = position; p + count <= st.StatementTokenCount; ++p)
-        tokens[static_cast<std::size_t>(p)] = tokens[static_cast<std::size_t>(p + count)];
-    st.StatementTokenCount -= count;
-}
+void RaiseOutsideStatement() { Raise(ErrorNumber::SubscriptOutOfRange); }
 
 std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                             double Value2) {
