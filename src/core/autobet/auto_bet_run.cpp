@@ -450,10 +450,11 @@ void InstallInterpreter() {
     rollServices().RunAutoBets = [] { RunAutoBets(); };
     rollServices().CompileALLAutobets = [] { CompileALLAutobetsForGame(); };
     messageBoxSeams().AutoBettor = [] { return gs().AutoBettor; };
-    // Closing a message box cancels the closing pause of the run.
-    messageBoxSeams().SetAutoBetStartTime = [](double) {
-        AutoBetRun().AutoBetStartTime = SteadySeconds() - 0.6;
-    };
+    // Closing a message box cancels the closing pause of the run (on the steady clock,
+    // whatever time of day the box gives).
+    messageBoxSeams().SetAutoBetStartTime = [](double) { CancelClosingPause(); };
 }
+
+void CancelClosingPause() { AutoBetRun().AutoBetStartTime = SteadySeconds() - 0.6; }
 
 }  // namespace kv::autobet

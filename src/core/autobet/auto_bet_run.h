@@ -55,6 +55,10 @@ void RunAutoBets();
 // (0), was activated.
 void InitializeAutoBets(std::int32_t Player);
 
+// Moves the run's start time 0.6 seconds back, which cancels its closing pause (a message
+// box closed, or the Steps window unloaded, during the run).
+void CancelClosingPause();
+
 // Points the roll's, the New command's and the message box's calls at the interpreter.
 void InstallInterpreter();
 
