@@ -382,6 +382,7 @@ void RunAutoBets() {
     }
     // Strings the run added, and any entries past the program's own.
     if (st.AutoBetStrings.size() > strings) st.AutoBetStrings.resize(strings);
+    run.StatementKinds = ~0u;  // an evaluation outside a run passes over nothing
     if (g.HyperDriveActive != 0) {
         g.AutoBetsRunning = 0;
         return;
