@@ -144,6 +144,17 @@ TEST_F(RunExpressionsTest, ValueTexts) {
         EXPECT_EQ(ValueToText(r.kind, r.value), r.text) << r.value;
         EXPECT_EQ(AutoBetRun().AutoBetErrorCode, r.error ? RunError::StringError : 0) << r.value;
     }
+    // The date as month-day-year and the time on the 24-hour clock.
+    const std::string date = ValueToText(AutoBetTokenKind::String, -1);
+    const std::string time = ValueToText(AutoBetTokenKind::String, -2);
+    ASSERT_EQ(date.size(), 10u);
+    EXPECT_EQ(date[2], '-');
+    EXPECT_EQ(date[5], '-');
+    ASSERT_EQ(time.size(), 8u);
+    EXPECT_EQ(time[2], ':');
+    EXPECT_EQ(time[5], ':');
+    // A string index beyond the table is a fault, not a text.
+    EXPECT_THROW(ValueToText(AutoBetTokenKind::String, 9), RunTimeError);
 }
 
 TEST_F(RunExpressionsTest, RunTimeErrorTexts) {
