@@ -1,16 +1,21 @@
 // Rolls per second of the roll routine under Hyper-Drive conditions: eight seated
 // players, each with a Pass Line bet and its full odds, a Come bet, Place 6 and 8, the Field
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
-// with the events log off and on; the peak memory is reported beside the rate.
+// with the events log off and on; the peak memory is reported beside the rate. Then the
+// same table with every seat running a 50-line auto-bet script instead, with the time a
+// statement takes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "autobet/auto_bet_run.h"
+#include "autobet/compiler_game_link.h"
 #include "autoplay/autoplay_view.h"
 #include "ports/ports.h"
 #include "ports/window_registry.h"
@@ -111,6 +116,71 @@ void Rolls(benchmark::State& state, bool eventsLog) {
     kv::AfterDecisionsHook() = nullptr;
 }
 
+// Every seat runs the same realistic script (branches on the point and the total, a list
+// test, a roll statistic, check-stack arithmetic, a subroutine, bets set when down).
+bool SetUpScriptedTable(benchmark::State& state) {
+    SetUpTable(false);
+    kv::AfterDecisionsHook() = nullptr;
+    kv::GameState& g = kv::gs();
+    std::ifstream in(std::string(KV_TEST_FIXTURES) + "/autobet/seat_script.txt");
+    std::vector<std::string> lines{""};
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.ScriptLines(seat) = lines;
+        g.AutoBetActive(seat) = -1;
+        // Decided bets come down; the scripts set them again.
+        g.HandleWinningBets(seat) = 1;
+        g.HandleLosingBets(seat) = 1;
+        for (int bet = 1; bet <= 200; ++bet) g.BetAmount(seat, bet) = Money();
+        g.TotalOnTable(seat) = Money();
+    }
+    g.AutoBetActive(0) = -1;
+    kv::autobet::CompileALLAutobetsForGame();
+    if (g.AutoBetsCompiled == 0) {
+        state.SkipWithError("the script does not compile");
+        return false;
+    }
+    kv::autobet::RunAutoBets();
+    return true;
+}
+
+// The statements the interpreter ran since `before`, per iteration and per second.
+void CountStatements(benchmark::State& state, std::uint64_t before) {
+    const double statements = static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - before);
+    state.counters["statements_per_iteration"] = statements / static_cast<double>(state.iterations());
+    state.counters["ns_per_statement"] =
+        benchmark::Counter(statements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ScriptedRolls(benchmark::State& state) {
+    if (!SetUpScriptedTable(state)) return;
+    kv::GameState& g = kv::gs();
+    const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
+    for (auto _ : state) {
+        kv::RollDice();
+        if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+        if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
+    }
+    state.SetItemsProcessed(state.iterations());
+    CountStatements(state, before);
+    if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
+}
+
+// The interpreter alone: the eight scripts run again and again without rolls between.
+void ScriptRunsAlone(benchmark::State& state) {
+    if (!SetUpScriptedTable(state)) return;
+    kv::GameState& g = kv::gs();
+    const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
+    for (auto _ : state) {
+        // The check-stack counters stay small.
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int stack = 101; stack <= 106; ++stack) g.BetAmount(seat, stack) = Money();
+        kv::autobet::RunAutoBets();
+    }
+    state.SetItemsProcessed(state.iterations());
+    CountStatements(state, before);
+}
+
 // The same rolls while the recorder writes each into a dice roll file (RECORD) or takes
 // each from one (PLAY, a file of valid rolls played again from roll 1 at its end).
 void RollsWithRollFile(benchmark::State& state, int mode) {
@@ -170,5 +240,7 @@ void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
 BENCHMARK(BM_RollsEventsLogOffAutoPlayOpen);
+BENCHMARK(ScriptedRolls)->Name("BM_RollsEightScriptedSeats");
+BENCHMARK(ScriptRunsAlone)->Name("BM_ScriptRunsEightSeatsNoRoll");
 
 }  // namespace

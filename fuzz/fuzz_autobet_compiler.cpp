@@ -8,24 +8,14 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/script_line_spacing.h"
+#include "fuzz_script_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kv::autobet;
     if (size == 0 || size > 20000) return 0;
     const std::uint8_t flags = data[0];
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-
-    std::vector<std::string> lines(1);
-    std::string line;
-    for (char ch : text) {
-        if (ch == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    lines.push_back(line);
+    std::vector<std::string> lines =
+        kv::fuzz::ScriptLines(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
     std::vector<std::string> editorLines = lines;
     std::vector<std::int32_t> depths(lines.size(), -1);

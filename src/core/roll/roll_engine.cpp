@@ -2,6 +2,7 @@
 
 #include "logs/events_log.h"
 #include "roll/bankroll_limit.h"
+#include "autobet/auto_bet_run.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
@@ -27,6 +28,7 @@ void InstallRollEngine() {
     h.PlayStickCallComingOut = [] { PlayStickCallComingOut(); };
     InstallBetEngine();
     InstallStopQuestions();
+    autobet::InstallInterpreter();
 }
 
 }  // namespace kv

@@ -239,6 +239,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallRotatingDiceStrips();  // the start-up splash turns its die with them
     InstallRollEngine();
     view_->refreshTable = [this] { picTable_->update(); };
+    view_->hotKeyRunning = [] { return gs().HotKeyRunning != 0; };
     InstallTableView(*view_);
     hooks().AutoSizeTable = [this] {
         const GameState& g = gs();

@@ -1,0 +1,461 @@
+// The run of the compiled auto-bet program: the statement loop, the control statements,
+// the busy flag, the steps shown in the editor, the closing pause and the offer to run
+// freshly activated scripts once.
+#include "autobet/auto_bet_run.h"
+
+#include <chrono>
+#include <thread>
+
+#include "autobet/auto_bet_compiler.h"
+#include "autobet/compiler_game_link.h"
+#include "ports/ports.h"
+#include "roll/roll_services.h"
+#include "roll/stat_windows.h"
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/message_box.h"
+#include "ui/show_message.h"
+
+namespace kv::autobet {
+
+namespace {
+
+namespace K = AutoBetTokenKind;
+
+// A GOSUB deeper than this ends the run as out of memory.
+constexpr std::int32_t kMaxGosubDepth = 100'000;
+// The closing pause outside Hyper-Drive keeps "Auto-Betting" readable.
+constexpr double kMinimumRunSeconds = 0.3;
+// The run lets the event loop run at most this often (milliseconds), looking at the
+// clock once every kYieldCheckStatements statements.
+constexpr std::int64_t kYieldMilliseconds = 5;
+constexpr std::int32_t kYieldCheckStatements = 64;
+
+double SteadySeconds() { return static_cast<double>(ports().Clock().Milliseconds()) / 1000.0; }
+
+bool StepsShown() {
+    const GameState& g = gs();
+    return g.HyperDriveActive == 0 && g.ShowAutoBetSteps != 0;
+}
+
+// How a statement or step left the run.
+enum class Flow { Next, End };
+
+struct RunLocals {
+    std::int64_t lastYield = 0;
+    std::int32_t sinceYieldCheck = 0;
+};
+
+void YieldToEvents(RunLocals& locals) {
+    if (++locals.sinceYieldCheck < kYieldCheckStatements) return;
+    locals.sinceYieldCheck = 0;
+    ClockPort& clock = ports().Clock();
+    const std::int64_t now = clock.Milliseconds();
+    if (now - locals.lastYield < kYieldMilliseconds) return;
+    clock.DoEvents();
+    locals.lastYield = clock.Milliseconds();
+}
+
+// Shows the step text in the editor and the Steps window and waits for Next.
+Flow ShowStep(const std::string& text) {
+    GameState& g = gs();
+    AutoBetStepSeams& seams = autoBetStepSeams();
+    if (g.AutoBetFormOpen == 0) return Flow::Next;
+    const std::int32_t shown = seams.EditorShownSeat ? seams.EditorShownSeat() : 0;
+    if (shown != g.AutoBettor) return Flow::Next;
+    g.MsgText = text;
+    static StatementMark mark;
+    mark = MarkStatement(AutoBetCompile().AutoBetProgram, AutoBetRun().ProgramCounter, g.EditorLines,
+                         static_cast<std::int32_t>(g.EditorLines.size()) - 1, mark);
+    CallHook(seams.EditorMarkStatement, mark.StartX, mark.StartY, mark.EndX, mark.EndY);
+    const std::string caption =
+        g.AutoBettor > 0 && g.AutoBettor <= 8 ? "Auto-Bet Steps (" + g.PlayerNames(g.AutoBettor) + ")" : "Auto-Bet Steps";
+    AutoBetRunState& run = AutoBetRun();
+    run.StepPending = true;
+    CallHook(seams.ShowStepsWindow, caption, text);
+    CallHook(hooks().ShowTable);
+    ClockPort& clock = ports().Clock();
+    for (;;) {
+        clock.WaitEvents(10);
+        if (g.AutoBetsRunning == 0) return Flow::End;
+        if (!run.StepPending) return Flow::Next;
+    }
+}
+
+Flow Step(const char* text) {
+    if (!StepsShown()) return Flow::Next;
+    return ShowStep(text);
+}
+
+// The text of the step at the token a jump reached.
+const char* LandingText(std::int32_t kind) {
+    switch (kind) {
+        case LogicCode::Else: return "Beginning of last action block.";
+        case LogicCode::ElseIf: return "Beginning of condition block.";
+        case LogicCode::EndIf: return "End of If/Then structure.";
+        case K::Label: return "Label.";
+        default: return nullptr;
+    }
+}
+
+class Runner {
+public:
+    Flow Run();
+
+private:
+    Flow Execute();
+    Flow Control(const AutoBetToken& first);
+    Flow Jump(double target, const char* before, const char* after);
+    Flow Statement();
+
+    std::vector<AutoBetToken>& program_ = AutoBetCompile().AutoBetProgram;
+    AutoBetRunState& run_ = AutoBetRun();
+    RunLocals locals_;
+};
+
+Flow Runner::Jump(double target, const char* before, const char* after) {
+    if (before != nullptr && Step(before) == Flow::End) return Flow::End;
+    const auto upper = static_cast<double>(program_.size()) - 1;
+    if (!(target >= 1 && target <= upper)) return Flow::End;  // a jump outside the program
+    run_.ProgramCounter = static_cast<std::int32_t>(target);
+    if (after != nullptr) return Step(after);
+    return Flow::Next;
+}
+
+Flow Runner::Control(const AutoBetToken& first) {
+    GameState& g = gs();
+    AutoBetCompileState& st = AutoBetCompile();
+    switch (first.Kind) {
+        case LogicCode::If:
+            run_.InCondition = true;
+            run_.ConditionsTrue = false;
+            return Step("Beginning of condition block.");
+        case LogicCode::Then: {
+            run_.InCondition = false;
+            if (run_.ConditionsTrue)
+                return Step("End of condition block and beginning of action block.\r"
+                            "Conditions were true, so next action block will be performed.");
+            if (Step("End of condition block and beginning of action block.\r"
+                     "Conditions were false, so next action block will be skipped.") == Flow::End)
+                return Flow::End;
+            if (Jump(first.Value, nullptr, nullptr) == Flow::End) return Flow::End;
+            const std::int32_t landed = program_[static_cast<std::size_t>(run_.ProgramCounter)].Kind;
+            if (landed == LogicCode::ElseIf) run_.InCondition = true;
+            if (const char* text = LandingText(landed)) return Step(text);
+            return Flow::Next;
+        }
+        case LogicCode::Else:
+        case LogicCode::ElseIf:
+            return Jump(first.Value, "End of action block.", "End of If/Then structure.");
+        case LogicCode::EndIf: return Step("End of If/Then structure.");
+        case LogicCode::Goto:
+            return Jump(StatementToken(2).Value, "A jump will be made to the designated label.", "Label.");
+        case LogicCode::Gosub: {
+            std::vector<std::int32_t>& stack = st.GosubStack;
+            if (stack.empty()) stack.resize(21);
+            if (stack[0] >= kMaxGosubDepth) {
+                RecordError(RunTimeError(ErrorNumber::OutOfMemory), "Run auto-bet");
+                run_.AutoBetErrorCode = RunError::Unexpected;
+                ReportStatementError();
+                return Flow::End;
+            }
+            stack[0] += 1;
+            if (static_cast<std::size_t>(stack[0]) >= stack.size()) stack.resize(stack.size() + 20);
+            stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
+            return Jump(StatementToken(2).Value, "A jump will be made to the designated subroutine.", "Label.");
+        }
+        case LogicCode::Return: {
+            std::vector<std::int32_t>& stack = st.GosubStack;
+            if (stack.empty() || stack[0] <= 0) return Flow::Next;
+            if (Step("Return to place where subroutine was initiated.") == Flow::End) return Flow::End;
+            run_.ProgramCounter = stack[static_cast<std::size_t>(stack[0])];
+            stack[0] -= 1;
+            return Flow::Next;
+        }
+        case LogicCode::Do: return Step("Beginning of DO/LOOP structure.");
+        case LogicCode::Loop:
+            return Jump(first.Value,
+                        "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
+                        nullptr);
+        case LogicCode::ExitDo: return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
+        case K::Label: return Step("Label.");
+        default: {  // the seat marker
+            g.AutoBettor = WholeNumber(first.Value);
+            if (g.AutoBettor == 0) {
+                g.AutoBettor = g.SelectedPlayer;
+            } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 && g.AutoBettor != g.AutoBetEditPlayer) {
+                CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
+            }
+            return Flow::Next;
+        }
+    }
+}
+
+bool IsControl(std::int32_t kind) {
+    return (kind >= LogicCode::If && kind <= LogicCode::ExitDo) || kind == K::Label || kind == K::SeatMarker;
+}
+
+// A condition, action or assignment.
+Flow Runner::Statement() {
+    AutoBetRunState& run = run_;
+    EvaluateStatement();
+    if (run.AutoBetErrorCode != 0) {
+        ReportStatementError();
+        return gs().AutoBetsRunning != 0 ? Flow::Next : Flow::End;
+    }
+    if (run.InCondition) {
+        const AutoBetToken result = StatementToken(1);
+        bool isTrue = false;
+        if (result.Kind == K::Number) {
+            isTrue = result.Value != 0;
+        } else {
+            const std::string text = ValueToText(result.Kind, result.Value);
+            isTrue = text.find_first_not_of(' ') != std::string::npos;
+        }
+        if (isTrue) run.ConditionsTrue = true;
+        return Step(isTrue ? "Condition is true." : "Condition is false.");
+    }
+    PerformAction();
+    if (run.AutoBetErrorCode != 0) {
+        ReportStatementError();
+        return Flow::Next;
+    }
+    const bool restart = run.RestartRun;
+    if (Step(restart ? "The table has been reset and the script will now start over." : "Action taken.") == Flow::End)
+        return Flow::End;
+    if (restart) {
+        run.ProgramCounter = 0;
+        run.RestartRun = false;
+    }
+    return Flow::Next;
+}
+
+Flow Runner::Execute() {
+    run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
+    if (gs().AutoBetsRunning == 0) return Flow::End;
+    const AutoBetToken first = StatementToken(1);
+    try {
+        if (IsControl(first.Kind)) return Control(first);
+        return Statement();
+    } catch (const std::exception& e) {
+        RecordError(e, "Run auto-bet");
+        run_.AutoBetErrorCode = RunError::Unexpected;
+        ReportStatementError();
+        return Flow::Next;
+    }
+}
+
+Flow Runner::Run() {
+    AutoBetCompileState& st = AutoBetCompile();
+    run_.ProgramCounter = 1;
+    const auto size = static_cast<std::int32_t>(program_.size());
+    if (size < 2) return Flow::End;
+    for (;;) {
+        // The statement's tokens into the work area, in locals so that nothing waits on
+        // memory written the step before.
+        std::uint32_t kinds = 0;
+        std::int32_t pc = run_.ProgramCounter;
+        std::int32_t count = 0;
+        const AutoBetToken* program = program_.data();
+        AutoBetToken* tokens = st.StatementTokens.data();
+        auto room = static_cast<std::int32_t>(st.StatementTokens.size());
+        while (pc < size && !IsSeparator(program[pc].Kind)) {
+            if (++count >= room) {
+                st.StatementTokens.resize(st.StatementTokens.size() + 100);
+                tokens = st.StatementTokens.data();
+                room = static_cast<std::int32_t>(st.StatementTokens.size());
+            }
+            kinds |= StatementKindBit(program[pc].Kind);
+            tokens[count] = program[pc];
+            ++pc;
+        }
+        run_.ProgramCounter = pc;
+        st.StatementTokenCount = count;
+        run_.StatementKinds = kinds;
+        if (st.StatementTokenCount > 0 && Execute() == Flow::End) return Flow::End;
+        YieldToEvents(locals_);
+        if (run_.ProgramCounter >= size - 1) return Flow::End;
+        run_.ProgramCounter += 1;
+    }
+}
+
+}  // namespace
+
+AutoBetRunState& AutoBetRun() {
+    static AutoBetRunState state;
+    return state;
+}
+
+AutoBetStepSeams& autoBetStepSeams() {
+    static AutoBetStepSeams seams;
+    return seams;
+}
+
+void ReportStatementError() {
+    AutoBetRunState& run = AutoBetRun();
+    if (!StepsShown()) return;
+    // A failing condition leaves the block's result as it was, as outside steps mode.
+    const std::string text = std::string(run.InCondition ? "Unable to evaluate." : "No action taken.") + "\r" +
+                             RunTimeErrorText(run.AutoBetErrorCode);
+    ShowStep(text);
+}
+
+StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32_t programCounter,
+                            const std::vector<std::string>& lines, std::int32_t lineCount, StatementMark mark) {
+    const auto size = static_cast<std::int32_t>(program.size());
+    if (lineCount < 1 || lineCount >= static_cast<std::int32_t>(lines.size()) + 1)
+        lineCount = static_cast<std::int32_t>(lines.size()) - 1;
+    const auto line = [&](std::int32_t y) -> const std::string& {
+        static const std::string empty;
+        return y >= 1 && y <= lineCount ? lines[static_cast<std::size_t>(y)] : empty;
+    };
+    const auto length = [&](std::int32_t y) { return static_cast<std::int32_t>(line(y).size()); };
+    for (std::int32_t i = std::max(programCounter, 1); i < size; ++i) {
+        if (IsSeparator(program[static_cast<std::size_t>(i)].Kind)) {
+            mark.EndY = SeparatorLine(program[static_cast<std::size_t>(i)].Kind);
+            mark.EndX = static_cast<std::int32_t>(program[static_cast<std::size_t>(i)].Value);
+            break;
+        }
+    }
+    std::int32_t startIndex = 0;
+    for (std::int32_t i = std::min(programCounter - 1, size - 1); i >= 1; --i) {
+        if (IsSeparator(program[static_cast<std::size_t>(i)].Kind)) {
+            mark.StartY = SeparatorLine(program[static_cast<std::size_t>(i)].Kind);
+            mark.StartX = static_cast<std::int32_t>(program[static_cast<std::size_t>(i)].Value);
+            startIndex = i;
+            break;
+        }
+    }
+    // Keep the mark within the editor's lines.
+    mark.StartY = std::clamp(mark.StartY, 0, std::max(lineCount, 0));
+    mark.StartX = std::clamp(mark.StartX, 0, length(mark.StartY));
+    while (mark.StartX < length(mark.StartY) && line(mark.StartY)[static_cast<std::size_t>(mark.StartX)] == ' ')
+        mark.StartX += 1;
+    if (mark.EndY == 0) {
+        mark.EndY = mark.StartY;
+    } else if (mark.EndY > lineCount) {
+        mark.EndY = lineCount;
+        mark.EndX = length(mark.EndY);
+    }
+    mark.EndY = std::max(mark.EndY, 0);
+    mark.EndX = std::clamp(mark.EndX, 0, length(mark.EndY));
+    const std::int32_t firstKind =
+        startIndex + 1 < size ? program[static_cast<std::size_t>(startIndex + 1)].Kind : 0;
+    for (;;) {
+        if (mark.EndX == 0) {
+            if (mark.EndY <= mark.StartY) break;  // a line of blanks and colons: stop here
+            mark.EndY = (firstKind >= 1 && firstKind <= 19) ? mark.StartY : mark.EndY - 1;
+            mark.EndX = length(mark.EndY);
+            continue;
+        }
+        const char c = line(mark.EndY)[static_cast<std::size_t>(mark.EndX - 1)];
+        if (c != ' ' && c != ':') break;
+        mark.EndX -= 1;
+    }
+    return mark;
+}
+
+void RunAutoBets() {
+    GameState& g = gs();
+    AutoBetRunState& run = AutoBetRun();
+    AutoBetCompileState& st = AutoBetCompile();
+    if (g.AutoBetsRunning != 0) return;  // never inside a run
+    if (st.GosubStack.empty()) st.GosubStack.resize(21);
+    st.GosubStack[0] = 0;
+    g.AutoBetsRunning = -1;
+    if (g.HyperDriveActive == 0)
+        CallHook(rollServices().PrintTableMessage, std::string(g.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting"));
+    run.AutoBetStartTime = SteadySeconds();
+    g.MsgResult = 1;
+    const std::size_t strings = st.AutoBetStrings.size();
+    run.StringBytes = 0;
+    run.InCondition = false;
+    run.ConditionsTrue = false;
+    run.RestartRun = false;
+    run.Restarted = false;
+    try {
+        Runner().Run();
+    } catch (const std::exception& e) {
+        RecordError(e, "Run auto-bet");
+    }
+    // Strings the run added, and any entries past the program's own.
+    if (st.AutoBetStrings.size() > strings) st.AutoBetStrings.resize(strings);
+    run.StatementKinds = ~0u;  // an evaluation outside a run passes over nothing
+    if (g.HyperDriveActive != 0) {
+        g.AutoBetsRunning = 0;
+        return;
+    }
+    AutoBetStepSeams& seams = autoBetStepSeams();
+    if (g.ShowAutoBetSteps != 0) {
+        if (g.AutoBetsRunning != 0 && !g.EditorLines.empty()) {
+            // The editor's selection goes to the end of the script.
+            const auto last = static_cast<std::int32_t>(g.EditorLines.size()) - 1;
+            const auto x = static_cast<std::int32_t>(g.EditorLines.back().size());
+            CallHook(seams.EditorMarkStatement, x, last, x, last);
+        }
+        if (seams.StepsWindowLoaded && seams.StepsWindowLoaded()) CallHook(seams.UnloadStepsWindow);
+    }
+    const double waited = SteadySeconds() - run.AutoBetStartTime;
+    if (waited < kMinimumRunSeconds) {
+        const auto ms = static_cast<std::int64_t>((kMinimumRunSeconds - waited) * 1000.0 + 0.5);
+        if (seams.Pause) seams.Pause(ms);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    g.AutoBetsRunning = 0;
+    CallHook(hooks().ShowTable);
+}
+
+void InitializeAutoBets(std::int32_t Player) {
+    GameState& g = gs();
+    std::string text;
+    const std::string name = Player >= 1 && Player <= 8 ? g.PlayerNames(Player) : std::string();
+    if (Player >= 1 && Player <= 8)
+        text = name + "'s auto-bet script has been activated.\r\rYou have an opportunity now to run " + name +
+               "'s script for one cycle BEFORE ";
+    else
+        text = "All players' auto-bet scripts have been activated.\r\rYou have an opportunity now to run each "
+               "script for one cycle BEFORE ";
+    text += "the dice roll in order to check and set any initial conditions.  This is called initializing. \r\r"
+            "If you're not ready yet, then just recheck the active checkbox later or note that all players' "
+            "active auto-bets are automatically initialized whenever NEW is selected from the GAME menu.\r\r";
+    text += Player >= 1 && Player <= 8 ? "Would you like to initialize " + name + "'s auto-bet script now?"
+                                       : std::string("Would you like to initialize all auto-bet scripts now?");
+    ShowMessage(text, "Auto-Bet", 640,
+                static_cast<int>(MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes));
+    if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) {
+        const bool single = Player >= 1 && Player <= 8;
+        Array1<Flag, kSeats> saved = g.AutoBetActive;
+        if (single) {
+            for (int seat = 1; seat <= 8; ++seat) g.AutoBetActive(seat) = 0;
+            g.AutoBetActive(Player) = -1;
+        }
+        GuardedStep("Initialize auto-bets", [&g] {
+            CompileALLAutobetsForGame();
+            if (g.AutoBetsCompiled != 0) {
+                g.InitializingScripts = -1;
+                RunAutoBets();
+                g.InitializingScripts = 0;
+            }
+        });
+        g.InitializingScripts = 0;
+        if (single)
+            for (int seat = 1; seat <= 8; ++seat) g.AutoBetActive(seat) = saved(seat);
+        GuardedStep("Initialize auto-bets", [] { RefreshStatWindows(); });
+    }
+    ports().Clock().DoEvents();
+}
+
+void InstallInterpreter() {
+    rollServices().RunAutoBets = [] { RunAutoBets(); };
+    rollServices().CompileALLAutobets = [] { CompileALLAutobetsForGame(); };
+    messageBoxSeams().AutoBettor = [] { return gs().AutoBettor; };
+    // Closing a message box cancels the closing pause of the run (on the steady clock,
+    // whatever time of day the box gives).
+    messageBoxSeams().SetAutoBetStartTime = [](double) { CancelClosingPause(); };
+}
+
+void CancelClosingPause() { AutoBetRun().AutoBetStartTime = SteadySeconds() - 0.6; }
+
+}  // namespace kv::autobet

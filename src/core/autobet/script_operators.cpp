@@ -1,0 +1,153 @@
+// The operators of the auto-bet language on typed values, and the Any and All list tests
+// over the statement work area.
+#include <cmath>
+
+#include "autobet/auto_bet_compiler.h"
+#include "autobet/auto_bet_run.h"
+#include "runtime/run_time_error.h"
+
+namespace kv::autobet {
+
+namespace {
+
+constexpr std::int32_t kTrue = -1;
+constexpr std::int32_t kFalse = 0;
+
+std::int32_t Truth(bool b) { return b ? kTrue : kFalse; }
+
+template <typename T>
+std::int32_t Relate(const T& a, std::int32_t op, const T& b) {
+    switch (op) {
+        case LogicCode::Equal: return Truth(a == b);
+        case LogicCode::NotEqual: return Truth(a != b);
+        case LogicCode::Less: return Truth(a < b);
+        case LogicCode::Greater: return Truth(a > b);
+        case LogicCode::LessOrEqual: return Truth(a <= b);
+        case LogicCode::GreaterOrEqual: return Truth(a >= b);
+        default: return kFalse;
+    }
+}
+
+std::int32_t Bitwise(std::int32_t op, double a, double b) {
+    switch (op) {
+        case LogicCode::Not: return ~WholeNumber(b);
+        case LogicCode::And: return WholeNumber(a) & WholeNumber(b);
+        case LogicCode::Or: return WholeNumber(a) | WholeNumber(b);
+        case LogicCode::Xor: return WholeNumber(a) ^ WholeNumber(b);
+        default: return kFalse;
+    }
+}
+
+// Walks a list from its list token to its end token, giving each counted element to
+// `count`, which returns false to stop the walk.
+template <typename F>
+void WalkList(std::int32_t listPos, F&& count) {
+    const std::int32_t end = AutoBetCompile().StatementTokenCount;
+    std::int32_t qualifier = 0;
+    AutoBetToken operand;
+    for (std::int32_t p = listPos + 1; p <= end; ++p) {
+        const AutoBetToken t = StatementToken(p);
+        if (t.Kind == AutoBetTokenKind::Empty) return;
+        if (IsRelational(t.Kind)) {
+            qualifier = t.Kind;
+            operand = StatementToken(p + 1);
+            ++p;
+            continue;
+        }
+        if (!IsValueKind(t.Kind)) continue;
+        if (qualifier != 0 && CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
+            continue;
+        if (!count(t)) return;
+    }
+}
+
+}  // namespace
+
+void RaiseOutsideStatement() { Raise(ErrorNumber::SubscriptOutOfRange); }
+
+std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                            double Value2) {
+    if (!IsRelational(Op)) return kFalse;
+    return Relate(NumericValue(Kind1, Value1), Op, NumericValue(Kind2, Value2));
+}
+
+std::int32_t CompareStrings(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                            double Value2) {
+    if (!IsRelational(Op)) return kFalse;
+    return Relate(ValueToText(Kind1, Value1), Op, ValueToText(Kind2, Value2));
+}
+
+std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                           double Value2) {
+    if (Kind1 == AutoBetTokenKind::Number) {
+        const double b = NumericValue(Kind2, Value2);
+        if (IsRelational(Op)) return Relate(Value1, Op, b);
+        return Bitwise(Op, Value1, b);
+    }
+    return CompareStrings(Kind1, Value1, Op, Kind2, Value2);
+}
+
+std::int32_t ComputeLogic(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
+                          double Value2) {
+    return Bitwise(Op, NumericValue(Kind1, Value1), NumericValue(Kind2, Value2));
+}
+
+void ComputeArithmetic(std::int32_t& Kind1, double& Value1, std::int32_t Op, std::int32_t Kind2,
+                       double Value2) {
+    const double a = NumericValue(Kind1, Value1);
+    const double b = NumericValue(Kind2, Value2);
+    double result = a;
+    const auto divisionByZero = [&] { AutoBetRun().AutoBetErrorCode = RunError::DivisionByZero; };
+    switch (Op) {
+        case LogicCode::Power: result = std::pow(a, b); break;
+        case LogicCode::Multiply: result = a * b; break;
+        case LogicCode::Divide:
+            if (b == 0) divisionByZero();
+            else result = a / b;
+            break;
+        case LogicCode::IntegerDivide:
+        case LogicCode::Modulo: {
+            const std::int32_t divisor = WholeNumber(b);
+            if (divisor == 0) {
+                divisionByZero();
+                break;
+            }
+            const std::int64_t dividend = WholeNumber(a);
+            result = static_cast<double>(Op == LogicCode::IntegerDivide ? dividend / divisor
+                                                                        : dividend % divisor);
+            break;
+        }
+        case LogicCode::Plus: result = a + b; break;
+        case LogicCode::Minus: result = a - b; break;
+        default: break;
+    }
+    if (!std::isfinite(result)) Raise(ErrorNumber::Overflow);
+    Kind1 = AutoBetTokenKind::Number;
+    Value1 = result;
+}
+
+std::int32_t CompareToList(std::int32_t Op, std::int32_t LeftPos, std::int32_t ListPos) {
+    const bool all = StatementToken(ListPos).Value == 3;
+    std::int32_t result = all ? kTrue : kFalse;
+    const AutoBetToken left = StatementToken(LeftPos);
+    WalkList(ListPos, [&](const AutoBetToken& element) {
+        const std::int32_t r = CompareValues(left.Kind, left.Value, Op, element.Kind, element.Value);
+        result = all ? (result & r) : (result | r);
+        return all ? result != kFalse : result != kTrue;
+    });
+    return result;
+}
+
+std::int32_t EvaluateList(std::int32_t ListPos) {
+    const bool all = StatementToken(ListPos).Value == 3;
+    std::int32_t result = all ? kTrue : kFalse;
+    WalkList(ListPos, [&](const AutoBetToken& element) {
+        const std::int32_t r =
+            CompareValues(element.Kind, element.Value, LogicCode::NotEqual, element.Kind, 0);
+        result = all ? (result & r) : (result | r);
+        return all ? result != kFalse : result != kTrue;
+    });
+    return result;
+}
+
+}  // namespace kv::autobet

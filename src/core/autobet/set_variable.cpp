@@ -1,0 +1,296 @@
+// Setting a variable from a script: bets and check stacks through the bet rules, a
+// seat's Auto-Play options, check-stack names and bankroll, the dice roll file's
+// position and the table settings that scripts may change.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "autobet/auto_bet_run.h"
+#include "roll/game_seeding.h"
+#include "roll/roll_services.h"
+#include "rules/bet_operations.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/players.h"
+
+namespace kv::autobet {
+
+namespace {
+
+std::int32_t& ErrorCode() { return AutoBetRun().AutoBetErrorCode; }
+
+std::int32_t QualifierCount(double code) {
+    if (code <= 93) return 4;
+    if (code <= 999) return 1;
+    if (code <= 1999) return 2;
+    if (code <= 2999) return 3;
+    return 0;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The rest of an Auto-Play handling text after `skip` characters: leading blanks and a
+// leading "$" removed.
+std::string HandlingRest(const std::string& text, std::size_t skip) {
+    std::string rest = skip < text.size() ? text.substr(skip) : std::string();
+    rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    if (rest.starts_with('$')) rest.erase(0, 1);
+    return rest;
+}
+
+struct HandlingWords {
+    std::initializer_list<std::pair<const char*, int>> exact;
+    int modifiedOption;  // settle option of the modified same bet
+    int amountOption;    // settle option of the bet amount
+    int error;
+};
+
+const HandlingWords kWinning{{{"manual", 1},
+                              {"take bet and winnings", 2},
+                              {"same bet/take winnings", 3},
+                              {"same bet / take winnings", 3},
+                              {"same bet", 3},
+                              {"press 1 unit", 4},
+                              {"press double", 5},
+                              {"parlay", 6}},
+                             9, 11, 860};
+const HandlingWords kLosing{{{"manual", 1},
+                             {"no bet/take remainder (if any)", 2},
+                             {"no bet / take remainder (if any)", 2},
+                             {"no bet", 2},
+                             {"no bet/take remainder", 2},
+                             {"no bet / take remainder", 2},
+                             {"same bet", 3},
+                             {"bet remainder (if any)", 4},
+                             {"bet remainder", 4},
+                             {"same bet plus 1 unit", 5},
+                             {"double bet", 6}},
+                            10, 12, 861};
+
+// Auto-Play handling of winning (670) or losing (671) bets.
+void SetHandling(std::int64_t seat, std::int32_t kind, double value, const HandlingWords& words,
+                 Array1<std::int32_t, kSeats>& handling) {
+    GameState& g = gs();
+    double option = 0;
+    if (kind == AutoBetTokenKind::String) {
+        const std::string text = Lower(TrimBlanks(ValueToText(kind, value)));
+        bool found = false;
+        for (const auto& [word, number] : words.exact) {
+            if (text == word) {
+                option = number;
+                found = true;
+                break;
+            }
+        }
+        if (!found && text.starts_with("same bet")) {
+            option = 7;
+            static const std::pair<const char*, int> kOperators[] = {
+                {"same bet +", 0}, {"same bet -", 1}, {"same bet x", 2}, {"same bet *", 2}, {"same bet /", 3}};
+            int op = -1;
+            for (const auto& [prefix, number] : kOperators)
+                if (text.starts_with(prefix)) op = number;
+            if (op < 0) {
+                option = 0;
+            } else {
+                const std::string rest = HandlingRest(text, 10);
+                const auto dollar = rest.find('$');
+                const auto percent = rest.find('%');
+                g.SettleOperator(seat, words.modifiedOption) = op;
+                if (rest.empty() || (dollar != std::string::npos && dollar + 1 == rest.size()))
+                    g.SettleUnits(seat, words.modifiedOption) = Money();
+                else if (percent != std::string::npos && percent + 1 == rest.size())
+                    g.SettleUnits(seat, words.modifiedOption) = Money::FromWhole(1);
+                g.SettleAmount(seat, words.modifiedOption) = Money::FromDouble(Val(rest));
+            }
+            found = true;
+        }
+        if (!found && text.starts_with("bet")) {
+            option = 8;
+            g.SettleAmount(seat, words.amountOption) = Money::FromDouble(Val(HandlingRest(text, 3)));
+            found = true;
+        }
+        if (!found) option = Val(text);
+    } else {
+        option = NumericValue(kind, value);
+    }
+    if (option >= 1 && option <= 8) handling(seat) = WholeNumber(option - 1);
+    else ErrorCode() = words.error;
+}
+
+// Places the value on a bet or check stack through the bet rules.
+void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
+    GameState& g = gs();
+    if (replace) {
+        if (code >= 1 && code <= 93) g.TotalOnTable(seat) -= g.BetAmount(seat, code);
+        g.BetAmount(seat, code) = Money();
+    }
+    g.InputAmount = Money::FromDouble(amount);
+    const bool bet = code <= 99;
+    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX(seat, code) : 0, bet ? g.ChipSpotY(seat, code) : 0);
+}
+
+void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
+    GameState& g = gs();
+    std::int32_t& code = ErrorCode();
+    const std::int32_t qualifiers = QualifierCount(Code);
+    const std::int32_t seatWord = qualifiers > 0 ? WholeNumber(StatementToken(Position + 1).Value) : 0;
+    Position += qualifiers;
+    const std::int32_t variable = WholeNumber(Code);
+    std::int64_t seat = 0;
+    if (qualifiers > 0) {
+        seat = PlayerSeat(seatWord);
+        if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+        // A seat word that names nobody (no shooter, no selected player) is no seat.
+        if (seat == 0 || g.PlayerNames(seat).empty()) {
+            code = RunError::NoPlayer;
+            return;
+        }
+        if (seat != g.AutoBettor && g.AllowAct4Others(g.AutoBettor) == 0) {
+            code = RunError::NotForOthers;
+            return;
+        }
+    }
+    const auto number = [&]() { return NumericValue(Kind, Value); };
+    // The value as a number for bets and bankrolls: a text that cannot be read stops.
+    const auto strictNumber = [&](double& out) {
+        out = number();
+        return Kind == AutoBetTokenKind::Number || code == 0;
+    };
+    if (variable >= 1 && variable <= 199) {
+        double amount = 0;
+        if (!strictNumber(amount)) return;
+        SetBet(seat, variable, amount, Replace);
+        return;
+    }
+    switch (variable) {
+        case 670: SetHandling(seat, Kind, Value, kWinning, g.HandleWinningBets); return;
+        case 671: SetHandling(seat, Kind, Value, kLosing, g.HandleLosingBets); return;
+        case 700:
+        case 701:
+        case 702:
+        case 703: {
+            const Flag on = number() != 0 ? -1 : 0;
+            if (variable == 700) {
+                g.AutoTakeFullOdds(seat) = on;
+                if (on) TakeFullOdds(static_cast<int>(seat));
+            } else if (variable == 701) {
+                g.AutoLayFullOdds(seat) = on;
+                if (on) LayFullOdds(static_cast<int>(seat));
+            } else if (variable == 702) {
+                g.AutoDownPlaceBets(seat) = on;
+                if (!on) return;
+                static const int kPlaces[6] = {31, 32, 33, 34, 35, 36};
+                for (int i = 0; i < 6; ++i)
+                    if (g.BetAmount(seat, 19 + i) > Money()) RemoveBet(static_cast<int>(seat), kPlaces[i]);
+                if (g.BetAmount(seat, 43) > Money() && g.Point > 0)
+                    RemoveBet(static_cast<int>(seat), g.Point + 27 - g.Point / 7);
+            } else {
+                g.AutoPassDice(seat) = on;
+            }
+            return;
+        }
+        case 1300:
+        case 1301: {
+            if (g.RollEventCounts(18, 0) > 0) {
+                code = 870;
+                return;
+            }
+            double amount = 0;
+            if (!strictNumber(amount)) return;
+            const Money before = g.Bankroll(seat);
+            SetPlayerBankroll(static_cast<int>(seat), Money::FromDouble(amount));
+            g.LastRollBankroll(seat) = before;
+            return;
+        }
+        case 5006: {
+            if (g.DiceRollFileName.empty()) {
+                if (g.HyperDriveActive != -1 && g.ShowAutoBetSteps != 0) code = 1003;
+                return;
+            }
+            std::error_code ec;
+            const auto length = std::filesystem::file_size(g.DiceRollFileName, ec);
+            if (ec) throw RunTimeError(ErrorNumber::PathFileAccessError);
+            const double n = number();
+            std::int64_t roll = n < 1 ? 1 : WholeNumber(n);
+            if (roll > static_cast<std::int64_t>(length)) roll = static_cast<std::int64_t>(length) + 1;
+            if (roll > INT32_MAX) Raise(ErrorNumber::Overflow);
+            g.RollFileNextRoll = static_cast<std::int32_t>(roll);
+            g.RollFileAnchor = static_cast<std::int32_t>(roll);
+            if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
+            return;
+        }
+        case 5603: {
+            const double v = number();
+            if (v >= 0.0001 && v <= 36'000'000) g.RollsPerHour = Money::FromDouble(v);
+            else code = 900;
+            return;
+        }
+        case 5612:
+        case 5613:
+        case 5614:
+        case 5615:
+        case 5616:
+        case 5617: {
+            const double v = number();
+            if (!(v >= 0 && v <= 9999)) {
+                code = 914;
+                return;
+            }
+            Money& factor = (variable == 5612 || variable == 5617)   ? g.OddsAllowed410
+                            : (variable == 5613 || variable == 5616) ? g.OddsAllowed59
+                                                                     : g.OddsAllowed68;
+            factor = Money::FromDouble(v);
+            return;
+        }
+        case 5655: {
+            const double v = number();
+            g.InputAmount = Money::FromDouble(v);
+            if (g.InputAmount < Money::FromWhole(1)) {
+                code = 905;
+                return;
+            }
+            SeedGameGenerators(-1);
+            if (g.InputAmount.IsZero()) code = 905;
+            return;
+        }
+        case 5672: {
+            const std::int32_t result = SelectGameGenerator(WholeNumber(number()));
+            code = result == 0 ? 0 : result == -1 ? 910 : 911;
+            return;
+        }
+        case 5691: {
+            const double v = number();
+            if (v < 0) code = 912;
+            else g.CompRate = Money::FromDouble(v * 100);
+            return;
+        }
+        default:
+            if (variable >= 800 && variable <= 899) g.CheckStackNames(seat, variable - 800) = ValueToText(Kind, Value);
+            return;
+    }
+}
+
+}  // namespace
+
+void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
+    try {
+        SetVariable(Code, Kind, Value, Replace, Position);
+    } catch (const std::exception& e) {
+        RecordError(e, "Auto-bet TakeActionSetVar");
+        AutoBetRun().AutoBetErrorCode = RunError::Unexpected;
+    }
+}
+
+}  // namespace kv::autobet

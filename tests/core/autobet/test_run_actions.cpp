@@ -1,0 +1,271 @@
+// What scripts change: bets through the bet rules, seat settings and table settings with
+// their limits and permissions, and the actions (sessions, messages, files, ATM, swap,
+// dice roll file playback).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+
+#include "roll/random_generators.h"
+#include "run_test_support.h"
+
+namespace kv::autobet {
+namespace {
+
+class RunActionsTest : public test::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        Seat(1, "Ann");
+        Seat(2, "Bo");
+        gs().HyperDriveActive = -1;  // no messages from the bet rules, no pause
+    }
+    // Runs one statement of seat 1; the error code it left.
+    std::int32_t Do(const std::string& statement, int seat = 1) {
+        Script(seat, {statement});
+        for (int other = 1; other <= 8; ++other)
+            if (other != seat) gs().AutoBetActive(other) = 0;
+        if (!Run()) return -1;
+        return AutoBetRun().AutoBetErrorCode;
+    }
+    static std::string FileText(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    Money Bet(int seat, int bet) { return gs().BetAmount(seat, bet); }
+};
+
+TEST_F(RunActionsTest, BetsAreReplacedAddedAndRounded) {
+    EXPECT_EQ(Do("place6 = 12"), 0);
+    EXPECT_EQ(Bet(1, 33), Money::FromWhole(12));
+    EXPECT_EQ(Do("add 6 to place6"), 0);
+    EXPECT_EQ(Bet(1, 33), Money::FromWhole(18));
+    EXPECT_EQ(Do("place6 = 6"), 0);
+    EXPECT_EQ(Bet(1, 33), Money::FromWhole(6));
+    EXPECT_EQ(Do("cs1 = 17"), 0);
+    struct Case {
+        const char* statement;
+        double start, result;
+    };
+    for (const Case c : {Case{"round to the nearest 5 on cs1", 17, 15}, Case{"round down to the nearest 5 on cs1", 17, 15},
+                         Case{"round up to the nearest 5 on cs1", 17, 20}, Case{"round to the nearest 5 on cs1", 17.5, 20},
+                         Case{"round up to the nearest 5 on cs1", 15, 15}, Case{"round up to the nearest 0 on cs1", 17, 17}}) {
+        gs().BetAmount(1, 101) = Money::FromDouble(c.start);
+        EXPECT_EQ(Do(c.statement), 0) << c.statement;
+        EXPECT_EQ(Bet(1, 101), Money::FromDouble(c.result)) << c.statement << " " << c.start;
+    }
+    EXPECT_EQ(Do("clear cs1"), 0);
+    EXPECT_EQ(Bet(1, 101), Money());
+}
+
+TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
+    EXPECT_EQ(Do("place6 = 12"), 0);
+    EXPECT_EQ(Do("buy the place bet on place6"), 0);
+    EXPECT_EQ(Bet(1, 33), Money());
+    EXPECT_EQ(Bet(1, 39), Money::FromWhole(12));
+    // The compiler admits Place bets alone; a program that names the Field gets 12.
+    GameState& g = gs();
+    g.BetAmount(1, 49) = Money::FromWhole(5);
+    namespace K = AutoBetTokenKind;
+    AutoBetCompile().AutoBetProgram = {{},
+                                       {K::SeatMarker, 1},
+                                       {100, 0},
+                                       {K::Action, 450},
+                                       {K::VariableTarget, 49},
+                                       {K::Player, 1},
+                                       {K::Period, 3},
+                                       {K::WagerQualifier, 1},
+                                       {K::StatQualifier, 34},
+                                       {101, 20}};
+    RunAutoBets();
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::InappropriatePlace);
+    EXPECT_EQ(Bet(1, 49), Money::FromWhole(5));
+}
+
+TEST_F(RunActionsTest, SeatsAndPermissions) {
+    // Another seat needs the permission; an empty seat is reported first.
+    EXPECT_EQ(Do("player2 cs1 = 5"), RunError::NotForOthers);
+    EXPECT_EQ(Do("player5 cs1 = 5"), RunError::NoPlayer);
+    gs().AllowAct4Others(1) = -1;
+    EXPECT_EQ(Do("player2 cs1 = 5"), 0);
+    EXPECT_EQ(Bet(2, 101), Money::FromWhole(5));
+    // A player word that names nobody is no seat.
+    gs().Shooter = 0;
+    EXPECT_EQ(Do("shooter cs1 = 5"), RunError::NoPlayer);
+    EXPECT_EQ(Bet(0, 101), Money());
+}
+
+TEST_F(RunActionsTest, TableSettingsAndTheirLimits) {
+    struct Case {
+        const char* statement;
+        std::int32_t error;
+    };
+    const Case cases[] = {
+        {"rolls per hr = 0.0001", 0},  {"rolls per hr = 36000000", 0}, {"rolls per hr = 0", 900},
+        {"rolls per hr = 36000001", 900}, {"odds allowed factor6 = 3", 0}, {"odds allowed factor8 = 10000", 914},
+        {"seed = 0.5", 905},           {"rng = 9", 911},                {"comp rate = 0.3", 0},
+        {"comp rate = -1", 912},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Do(c.statement), c.error) << c.statement;
+    EXPECT_EQ(gs().OddsAllowed68, Money::FromWhole(3));
+    EXPECT_EQ(gs().CompRate, Money::FromWhole(30));
+    // A generator whose library is missing: 910, the old generator kept.
+    gs().RngType = 3;
+    ProgramGenerators().SetLibraryMissing(GeneratorLibrary::First, true);
+    EXPECT_EQ(Do("rng = 1"), 910);
+    EXPECT_EQ(gs().RngType, 3);
+    ProgramGenerators().SetLibraryMissing(GeneratorLibrary::First, false);
+    EXPECT_EQ(Do("seed = 1000000"), 905);
+    EXPECT_EQ(Do("seed = 999999"), 0);
+}
+
+TEST_F(RunActionsTest, AutoHandlingTexts) {
+    GameState& g = gs();
+    EXPECT_EQ(Do("autohandle winning bets = \"Same Bet + 5%\""), 0);
+    EXPECT_EQ(g.HandleWinningBets(1), 6);
+    EXPECT_EQ(g.SettleOperator(1, 9), 0);
+    EXPECT_EQ(g.SettleUnits(1, 9), Money::FromWhole(1));
+    EXPECT_EQ(g.SettleAmount(1, 9), Money::FromWhole(5));
+    EXPECT_EQ(Do("autohandle winning bets = \"same bet + 5$\""), 0);
+    EXPECT_EQ(g.SettleUnits(1, 9), Money());
+    g.SettleUnits(1, 9) = Money::FromWhole(1);
+    EXPECT_EQ(Do("autohandle winning bets = \"same bet + $5\""), 0);
+    EXPECT_EQ(g.SettleUnits(1, 9), Money::FromWhole(1));
+    EXPECT_EQ(Do("autohandle winning bets = \"same bet ^ 5\""), 860);
+    EXPECT_EQ(Do("autohandle losing bets = \"bet remainder\""), 0);
+    EXPECT_EQ(g.HandleLosingBets(1), 3);
+    EXPECT_EQ(Do("autohandle winning bets = 9"), 860);
+    EXPECT_EQ(Do("autohandle winning bets = 2.5"), 0);
+    EXPECT_EQ(g.HandleWinningBets(1), 2);
+    EXPECT_EQ(Do("autohandle winning bets = 3.5"), 0);
+    EXPECT_EQ(g.HandleWinningBets(1), 2);
+}
+
+TEST_F(RunActionsTest, BankrollOnlyBeforeTheFirstRoll) {
+    EXPECT_EQ(Do("bankroll = 500"), 0);
+    EXPECT_EQ(gs().Bankroll(1), Money::FromWhole(500));
+    gs().RollEventCounts(18, 0) = 1;
+    EXPECT_EQ(Do("bankroll = 700"), 870);
+    EXPECT_EQ(gs().Bankroll(1), Money::FromWhole(500));
+}
+
+TEST_F(RunActionsTest, PermissionsOfActions) {
+    GameState& g = gs();
+    g.AllowReset(1) = 0;
+    g.AllowActProb(1) = 0;
+    EXPECT_EQ(Do("start new session"), 853);
+    EXPECT_EQ(Do("deactivate probability file"), 854);
+    EXPECT_EQ(Do("deactivate dice roll file"), 856);
+    g.Shooter = 2;
+    EXPECT_EQ(Do("pass the dice"), 855);
+    EXPECT_EQ(Do("pass the dice", 2), 0);
+}
+
+TEST_F(RunActionsTest, MessagesFollowTheNotices) {
+    GameState& g = gs();
+    g.NotifyFlags = 8;  // auto-bet messages in normal play only
+    EXPECT_EQ(Do("show message \"hi\""), 990);
+    g.HyperDriveActive = 0;
+    shown.clear();
+    EXPECT_EQ(Do("show message \"hi\""), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "hi");
+    EXPECT_EQ(shown[0].title, "Auto-Bet (Ann)");
+    EXPECT_EQ(shown[0].options, 0x80001);
+    g.HyperDriveActive = -1;
+    Reply(7);
+    EXPECT_EQ(Do("yes/no question \"sure?\" : csn1 = answer"), 0);
+    EXPECT_EQ(g.CheckStackNames(1, 1), "7");
+}
+
+TEST_F(RunActionsTest, OutputFilesByteForByte) {
+    GameState& g = gs();
+    EXPECT_EQ(Do("output to file \"x\""), 1004);
+    std::ofstream(Path("out.txt")) << "old text";
+    EXPECT_EQ(Do("open/clear file for output \"out.txt\""), 0);
+    EXPECT_EQ(FileText(folder / "out.txt"), "");
+    EXPECT_EQ(Do("output to file \"a\" & 1.5"), 0);
+    EXPECT_EQ(Do("output to file \"b\" & cr"), 0);
+    EXPECT_EQ(FileText(folder / "out.txt"), "a1.5b\r\n");
+    EXPECT_EQ(Do("open/append file for output \"out.txt\""), 0);
+    EXPECT_EQ(Do("output to file 7"), 0);
+    EXPECT_EQ(FileText(folder / "out.txt"), "a1.5b\r\n7");
+    // A folder that does not exist, or a folder itself: 1006 and the name cleared.
+    EXPECT_EQ(Do("open/append file for output \"" + Path("none/out.txt") + "\""), 1006);
+    EXPECT_EQ(g.AutoBetOutputFileName(1), "");
+    std::filesystem::create_directory(folder / "dir");
+    EXPECT_EQ(Do("open/clear file for output \"dir\""), 1006);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "dir"));
+    // A FIFO is never opened (it would block).
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Do("open/append file for output \"pipe\""), 1006);
+}
+
+TEST_F(RunActionsTest, NegativeAtmAmountsAreTheOtherTransaction) {
+    GameState& g = gs();
+    EXPECT_EQ(Do("atm withdraw 100"), 0);
+    EXPECT_EQ(g.Bankroll(1), Money::FromWhole(1100));
+    EXPECT_EQ(Do("atm deposit -100"), 0);
+    EXPECT_EQ(g.Bankroll(1), Money::FromWhole(1200));
+    // A withdrawal of a negative amount is a deposit, held by the deposit's limit.
+    EXPECT_EQ(Do("atm withdraw -5000"), 0);
+    EXPECT_EQ(g.Bankroll(1), Money());
+}
+
+TEST_F(RunActionsTest, SwapExchangesValuesThroughTheRules) {
+    GameState& g = gs();
+    g.CheckStackNames(1, 1) = "one";
+    g.CheckStackNames(1, 2) = "two";
+    EXPECT_EQ(Do("swap csn1, csn2"), 0);
+    EXPECT_EQ(g.CheckStackNames(1, 1), "two");
+    EXPECT_EQ(g.CheckStackNames(1, 2), "one");
+    EXPECT_EQ(Do("place6 = 6 : place8 = 12"), 0);
+    EXPECT_EQ(Do("swap place6, place8"), 0);
+    EXPECT_EQ(Bet(1, 33), Money::FromWhole(12));
+    EXPECT_EQ(Bet(1, 34), Money::FromWhole(6));
+}
+
+TEST_F(RunActionsTest, PlaybackOfDiceRollFiles) {
+    GameState& g = gs();
+    const auto write = [&](const std::string& name, std::string bytes) {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    };
+    write("a.rol", std::string("\x04\x08\x0c", 3));
+    write("bad.rol", std::string("\x04\x05", 2));
+    EXPECT_EQ(Do("playback dice roll file"), 1003);
+    EXPECT_EQ(Do("playback dice roll file \"a.rol\" from roll 0"), 0);
+    EXPECT_EQ(g.DiceRollFileName, Path("a.rol"));
+    EXPECT_EQ(g.RollFileNextRoll, 1);
+    EXPECT_EQ(g.RecorderMode, 2);
+    EXPECT_EQ(Do("playback dice roll file from roll 9"), 0);
+    EXPECT_EQ(g.RollFileNextRoll, 4);
+    // Another file that fails leaves the open one, its position and the recorder.
+    for (const char* name : {"bad.rol", "missing.rol"}) {
+        EXPECT_NE(Do(std::string("playback dice roll file \"") + name + "\""), 0) << name;
+        EXPECT_EQ(g.DiceRollFileName, Path("a.rol"));
+        EXPECT_EQ(g.RollFileNextRoll, 4);
+        EXPECT_EQ(g.RecorderMode, 2);
+    }
+    EXPECT_EQ(Do("playback dice roll file \"bad.rol\""), 1007);
+    EXPECT_EQ(Do("playback dice roll file \"missing.rol\""), 1005);
+    EXPECT_EQ(Do("dice roll file next roll = 0"), 0);
+    EXPECT_EQ(g.RollFileNextRoll, 1);
+    EXPECT_EQ(Do("deactivate dice roll file"), 0);
+    EXPECT_EQ(g.RecorderMode, 0);
+}
+
+TEST_F(RunActionsTest, FilesInMemory) {
+    SetScriptFiles(MakeMemoryScriptFiles());
+    EXPECT_EQ(Do("open/clear file for output \"m.txt\""), 0);
+    EXPECT_EQ(Do("output to file \"xy\""), 0);
+    const auto bytes = scriptFiles().Read(ScriptPath("m.txt"), 100);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "xy");
+    EXPECT_FALSE(std::filesystem::exists(folder / "m.txt"));
+}
+
+}  // namespace
+}  // namespace kv::autobet

@@ -1,0 +1,193 @@
+// The values of script variables: codes and their modifiers, bet statistics, check
+// stacks and names, seat settings, roll events, points and the table state.
+#include <gtest/gtest.h>
+
+#include "autobet/auto_bet_compiler.h"
+#include "run_test_support.h"
+
+namespace kv::autobet {
+namespace {
+
+class RunVariablesTest : public test::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        Seat(1, "Ann");
+        Seat(3, "Cy");
+        gs().AutoBettor = 1;
+    }
+    // AssignVariable on a statement of the variable token and its modifiers.
+    std::int32_t Assign(std::int32_t code, std::initializer_list<AutoBetToken> modifiers, std::int32_t& kind,
+                        double& value) {
+        AutoBetCompileState& st = AutoBetCompile();
+        st.StatementTokens.assign(201, AutoBetToken{});
+        st.StatementTokens[1] = {AutoBetTokenKind::Variable, static_cast<double>(code)};
+        int i = 2;
+        for (const AutoBetToken& t : modifiers) st.StatementTokens[static_cast<std::size_t>(i++)] = t;
+        st.StatementTokenCount = i - 1;
+        AutoBetRun().AutoBetErrorCode = 0;
+        kind = AutoBetTokenKind::Variable;
+        value = code;
+        return AssignVariable(kind, value, 1);
+    }
+    double Read(std::int32_t code, std::initializer_list<AutoBetToken> modifiers = {}) {
+        std::int32_t kind = 0;
+        double value = 0;
+        Assign(code, modifiers, kind, value);
+        return value;
+    }
+    static AutoBetToken P(double v) { return {AutoBetTokenKind::Player, v}; }
+    static AutoBetToken H(double v) { return {AutoBetTokenKind::Period, v}; }
+    static AutoBetToken X(double v) { return {AutoBetTokenKind::WagerQualifier, v}; }
+    static AutoBetToken Y(double v) { return {AutoBetTokenKind::StatQualifier, v}; }
+};
+
+TEST_F(RunVariablesTest, UnknownCodesGiveZeroAndKeepTheirModifierCounts) {
+    struct Case {
+        std::int32_t code;
+        std::int32_t modifiers;
+    };
+    for (const Case c : {Case{3500, 0}, Case{250, 1}, Case{6000, 0}, Case{1999, 2}, Case{2999, 3}, Case{4999, 4}}) {
+        std::int32_t kind = 0;
+        double value = 7;
+        EXPECT_EQ(Assign(c.code, {P(1), H(3), X(1), Y(20)}, kind, value), c.modifiers) << c.code;
+        EXPECT_EQ(kind, AutoBetTokenKind::Number);
+        EXPECT_EQ(value, 0);
+        EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 0);
+    }
+}
+
+TEST_F(RunVariablesTest, CheckStacksAndTheirNames) {
+    GameState& g = gs();
+    g.BetAmount(3, 105) = Money::FromDouble(12.5);
+    EXPECT_EQ(Read(105, {P(3)}), 12.5);
+    std::int32_t kind = 0;
+    double value = 0;
+    EXPECT_EQ(Assign(805, {P(3)}, kind, value), 1);
+    EXPECT_EQ(kind, AutoBetTokenKind::String);
+    EXPECT_EQ(value, -3805);
+    // The house word reads seat 0's column.
+    g.BetAmount(0, 101) = Money::FromWhole(4);
+    EXPECT_EQ(Read(101, {P(15)}), 4);
+}
+
+TEST_F(RunVariablesTest, BetFiguresByQualifierAndStatistic) {
+    GameState& g = gs();
+    g.BetAmount(1, 34) = Money::FromWhole(12);
+    // "current $" (34) of place8 under the qualifiers that read it, and not under won.
+    for (double wager : {0.0, 1.0, 10.0}) EXPECT_EQ(Read(34, {P(1), H(3), X(wager), Y(34)}), 12) << wager;
+    EXPECT_EQ(Read(34, {P(1), H(3), X(2), Y(34)}), 0);
+    // "# rolls since last" of a bet never decided: 300, 301, 302.
+    struct Case {
+        double wager;
+        std::int32_t error;
+    };
+    for (const Case c : {Case{1, 300}, Case{2, 301}, Case{3, 302}}) {
+        Read(33, {P(1), H(3), X(c.wager), Y(27)});
+        EXPECT_EQ(AutoBetRun().AutoBetErrorCode, c.error);
+    }
+    // "vig" of a Place bet: 1000; of a Buy bet: its vig.
+    Read(33, {P(1), H(3), X(1), Y(40)});
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 1000);
+    g.BuyBetVig(1, 3) = Money::FromDouble(0.5);
+    EXPECT_EQ(Read(39, {P(1), H(3), X(1), Y(40)}), 0.5);
+    // A statistic below 0 is a fault.
+    Read(33, {P(1), H(3), X(1), Y(19)});
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::Unexpected);
+}
+
+TEST_F(RunVariablesTest, ABetDecidedOnTheLastRoll) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 7;
+    const int column = 1 + 9 * 2;
+    g.BetDecidedStats(column, 33, 5) = Money::FromWhole(7);
+    g.BetDecidedStats(column, 33, 6) = Money::FromWhole(6);
+    g.BetLostStats(column, 33, 5) = Money::FromWhole(7);
+    g.BetLostStats(column, 33, 6) = Money::FromWhole(6);
+    EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(28)}), 1);    // last roll #, decided
+    EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(28)}), -1);   // under net: lost
+    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(28)}), -100); // under net %
+    EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(29)}), -6);   // last roll $ under net
+    EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(27)}), 0);    // rolls since last
+    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(22)}), 0);    // net % without a decided amount
+}
+
+TEST_F(RunVariablesTest, SeatSettings) {
+    GameState& g = gs();
+    g.HandleWinningBets(1) = 0;
+    EXPECT_EQ(Read(670, {P(1)}), 1);
+    g.TotalOnTable(1) = Money::FromWhole(100);
+    EXPECT_EQ(Read(651, {P(1)}), 900);
+    g.AutoTakeFullOdds(1) = -1;
+    EXPECT_EQ(Read(700, {P(14)}), -1);
+}
+
+TEST_F(RunVariablesTest, RollEventsByTheirSets) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 36;
+    g.RollEventCounts(18, 47) = 3;
+    g.RollEventCounts(18, 43) = 2;
+    g.RollEventCounts(18, 44) = 1;
+    struct Case {
+        double set;
+        double value;
+        double count;
+        std::int32_t error;
+    };
+    const Case cases[] = {
+        {31, 3.4, 3, 0}, {31, 4.3, 3, 0}, {32, 3.4, 2, 0}, {32, 4.3, 1, 0}, {0, 3.4, 2, 0},
+        {32, 3.45, 0, 1009}, {33, 7, 0, 1010}, {30, 7.5, 0, 1001},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Read(4504, {P(0), H(3), X(c.set), Y(c.value)}), c.count) << c.set << " " << c.value;
+        EXPECT_EQ(AutoBetRun().AutoBetErrorCode, c.error) << c.set << " " << c.value;
+    }
+    // The chi-square of one event whose expected count is 0 divides by zero.
+    g.RollEventCounts(18, 0) = 0;
+    Read(4510, {P(0), H(3), X(30), Y(7)});
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::DivisionByZero);
+    // Before any roll: sum and degrees of freedom 0.
+    EXPECT_EQ(Read(4510, {P(0), H(3), X(30), Y(0)}), 0);
+    EXPECT_EQ(Read(4512, {P(0), H(3), X(30), Y(0)}), 0);
+    // Points: "established" 7 is no point.
+    Read(4606, {P(0), H(3), X(6), Y(7)});
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 1002);
+}
+
+TEST_F(RunVariablesTest, TableState) {
+    GameState& g = gs();
+    g.Die1 = 6;
+    g.Die2 = 5;
+    g.DiceTotal = 11;
+    EXPECT_DOUBLE_EQ(Read(5511), 6.5);
+    g.CompRate = Money::FromWhole(30);
+    EXPECT_DOUBLE_EQ(Read(5691), 0.3);
+    Read(5007);
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 1003);
+    g.RollEventCounts(18, 0) = 1;
+    g.PointBeforeRoll = 6;
+    g.DiceTotal = 7;
+    EXPECT_EQ(Read(5708), -1);
+    EXPECT_EQ(Read(5301), -1);
+    const double rnd = Read(5698);
+    EXPECT_GE(rnd, 0);
+    EXPECT_LT(rnd, 1);
+}
+
+TEST_F(RunVariablesTest, ComeOutFiguresBySelector) {
+    GameState& g = gs();
+    const int column = 0 + 9 * 2;
+    g.PointStats(column, 7, 1) = 3;
+    g.PointStats(column, 6, 1) = 1;
+    g.PointStats(column, 7, 2) = 3;
+    EXPECT_EQ(Read(2600, {P(0), H(3), X(14)}), 3);
+    EXPECT_EQ(Read(2600, {P(0), H(3), X(15)}), 1);
+    EXPECT_EQ(Read(2603, {P(0), H(3), X(0)}), 75);
+    Read(2600, {P(0), H(3), X(13)});
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::Unexpected);
+    g.HandsPlayed(column) = 0;
+    EXPECT_EQ(Read(1502, {P(0), H(3)}), 0);
+}
+
+}  // namespace
+}  // namespace kv::autobet
