@@ -258,8 +258,18 @@ std::string_view NamedPattern(std::string_view pattern) {
     return pattern;
 }
 
+// True when the magnitude shows no digit other than 0 in the section.
+bool RoundsToZero(DecimalNumber value, const Section& s) {
+    value.negative = false;
+    if (value.IsZero()) return true;
+    value.exponent += 2 * s.percent - 3 * s.scale;
+    RoundToPlaces(value, s.fracPlaces, RoundingRule::HalfAwayFromZero);
+    Normalize(value);
+    return value.IsZero();
+}
+
 std::string Format(const DecimalNumber& value, std::string_view pattern,
-                   const std::string& general) {
+                   const std::string& general, ZeroSection zero) {
     pattern = NamedPattern(pattern);
     if (pattern.empty() || pattern == "General Number") return GeneralNumber(general);
     const auto texts = SplitSections(pattern);
@@ -276,6 +286,10 @@ std::string Format(const DecimalNumber& value, std::string_view pattern,
     }
     if (chosen.empty()) return GeneralNumber(general);
     const Section section = ParseSection(chosen);
+    if (zero == ZeroSection::ByRoundedValue && !value.IsZero() && section.hasDigits &&
+        RoundsToZero(value, section)) {
+        return Format(DecimalNumber{}, pattern, "0", ZeroSection::ByValue);
+    }
     std::string out = minus ? "-" : "";
     if (!section.hasDigits) {
         // A section without placeholders shows its text alone.
@@ -290,13 +304,13 @@ std::string Format(const DecimalNumber& value, std::string_view pattern,
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view pattern) {
+std::string FormatNumber(double value, std::string_view pattern, ZeroSection zero) {
     if (!std::isfinite(value)) Raise(ErrorNumber::Overflow);
-    return Format(DecimalFromDouble(value, 15), pattern, NumberText(value));
+    return Format(DecimalFromDouble(value, 15), pattern, NumberText(value), zero);
 }
 
-std::string FormatNumber(Money value, std::string_view pattern) {
-    return Format(DecimalFromMoney(value), pattern, NumberText(value));
+std::string FormatNumber(Money value, std::string_view pattern, ZeroSection zero) {
+    return Format(DecimalFromMoney(value), pattern, NumberText(value), zero);
 }
 
 std::string FormatNumberWithCommas(Money amount) {
