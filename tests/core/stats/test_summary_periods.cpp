@@ -122,6 +122,26 @@ TEST_F(SummaryPeriodsTest, ASessionNotKeptLeavesOnlyTheNewBankrolls) {
     for (const int column : {10, 28}) EXPECT_EQ(g.Bankroll(column), Money()) << column;
 }
 
+TEST_F(SummaryPeriodsTest, ABankrollSumOutOfRangeStopsAtItsBoundAndTheRollGoesOn) {
+    GameState& g = gs();
+    g.BankrollSum(1) = Money::Max() - 1_m;
+    g.BankrollSum(2) = Money::Min() + 1_m;
+    g.Bankroll(2) = g.Bankroll(2 + 18) = g.Bankroll(2 + 36) = Money::FromWhole(-5);
+    PassLine(1, 10);
+    RollPad(3, 3);
+    EXPECT_EQ(g.BankrollSum(1), Money::Max());
+    EXPECT_EQ(g.BankrollSum(2), Money::Min());
+    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred at: sub Roll Dice");
+    EXPECT_EQ(g.LowBankroll(2), Money::FromWhole(-5)) << "the seat's low still follows";
+    LastErrorText().clear();
+    RollPad(4, 4);
+    RollPad(3, 4);
+    EXPECT_EQ(g.BankrollSum(1), Money::Max()) << "it stays at its bound";
+    EXPECT_EQ(LastErrorText(), "") << "recorded once";
+    EXPECT_EQ(g.RollEventCounts(9, 0), 3) << "the seven-out still ended the hand";
+    EXPECT_EQ(g.LowBankroll(1), Money::FromWhole(kBankroll - 10));
+}
+
 // ---- SumBetStatistics.
 
 class SummaryBetTotalsTest : public FreshGame {
