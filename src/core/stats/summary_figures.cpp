@@ -166,8 +166,10 @@ void ShowSummaryFigures(SummaryView& view, int period, std::int32_t playerBits) 
     std::int64_t compBets = 0, compRolls = 0;
     bool compsDone = false;
     Step([&] {
+        CompExpectedValues values;  // each bet figured once for all the seats
         for (const int s : seats)
-            ComputeComps(compValue, compAction, compBets, compRolls, theoreticalLoss, averageBet, s + P);
+            ComputeComps(compValue, compAction, compBets, compRolls, theoreticalLoss, averageBet, s + P,
+                         values);
         compsDone = true;
     });
     if (compsDone) {
