@@ -158,6 +158,7 @@ void PrintSummaryBody(PrintDevice& p, const SummaryPage& page, const StatPrintCo
     for (int k = 1; k <= 5; ++k) p.Line(L + k * U, Y4, L + k * U, Y4 + 3 * h, kBlack);
     p.Box(L, Y4, L + 6 * U, Y4 + 3 * h, kBlack);
     p.Line(L, Y4 + h, L + 6 * U, Y4 + h, kBlack);
+    p.SetForeColor(kBlack);
 }
 
 void PrintHandsBody(PrintDevice& p, const HandsPage& page, const StatPrintColours& colours) {
@@ -213,6 +214,7 @@ void PrintHandsBody(PrintDevice& p, const HandsPage& page, const StatPrintColour
     p.Box(kLeft, Yc, right, Yc + 15 * L, kBlack);
     for (int k = 1; k <= 3; ++k) p.Line(x(k), Yc, x(k), Yc + 15 * L, kBlack);
     for (const int n : {1, 12, 13}) p.Line(kLeft, Yc + n * L, right, Yc + n * L, kBlack);
+    p.SetForeColor(kBlack);
 }
 
 std::optional<std::string> PrintOnePage(PrintDevice& printer, std::string_view where,

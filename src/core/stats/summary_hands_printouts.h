@@ -56,7 +56,8 @@ struct HandsPage {
 };
 
 // The page body, from the line under the heading: two empty lines, then the blocks, in
-// 9-point Arial. The caller prints the heading first and ends the document after.
+// 9-point Arial, leaving the text colour black. The caller prints the heading first and
+// ends the document after.
 void PrintSummaryBody(PrintDevice& printer, const SummaryPage& page, const StatPrintColours& colours);
 void PrintHandsBody(PrintDevice& printer, const HandsPage& page, const StatPrintColours& colours);
 

@@ -67,6 +67,7 @@ public:
 
 TEST_F(SummaryPageTest, FiguresPrintInTheColourOfTheirSign) {
     PrintSummaryBody(printer, page, kColour);
+    EXPECT_EQ(printer.ForeColor(), kBlack) << "the page leaves black text";
     EXPECT_EQ(Text("-1,250").pen.color, kNegative);
     EXPECT_EQ(Text("2,000").pen.color, kPositive);
     EXPECT_EQ(Text("---").pen.color, kBlack);
@@ -211,6 +212,7 @@ TEST_F(HandsPageTest, TheComeOutTableStartsBelowTheLowerOfNamesAndStatistics) {
 
 TEST_F(HandsPageTest, ZeroAndNeverCellsPrintBlackAndPointRowsAreShaded) {
     PrintHandsBody(printer, page, kColour);
+    EXPECT_EQ(printer.ForeColor(), kBlack) << "the page leaves black text";
     EXPECT_EQ(printer.FindText("--")->pen.color, kBlack);
     EXPECT_EQ(printer.FindText("4.0")->pen.color, kPositive);
     EXPECT_EQ(printer.FindText("Points")->pen.color, kBlack);
