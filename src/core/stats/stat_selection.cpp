@@ -10,4 +10,10 @@ std::vector<int> ChosenSeats(std::int32_t playerBits) {
     return seats;
 }
 
+std::vector<std::string> ChosenPlayerNames(std::int32_t playerBits) {
+    std::vector<std::string> names;
+    for (const int seat : ChosenSeats(playerBits)) names.push_back(gs().PlayerNames(seat));
+    return names;
+}
+
 }  // namespace kv

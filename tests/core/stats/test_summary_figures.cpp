@@ -287,6 +287,10 @@ TEST_F(SummaryFiguresTest, AChosenSeatThatWasLeftCountsAsNotChosen) {
     EXPECT_EQ(v.bankroll[2].text, "100") << "the empty seat's zero is no low";
     EXPECT_EQ(v.bankroll[3].text, "36.36") << "400 / 11 over one seat, not two";
     EXPECT_EQ(v.players[0].text, "10");
+    EXPECT_EQ(ChosenPlayerNames(Bit(1) | Bit(2) | Bit(0)), std::vector<std::string>{"Ann"})
+        << "a printed page names no empty seat";
+    gs().PlayerNames(5) = "Eve";
+    EXPECT_EQ(ChosenPlayerNames(Bit(5) | Bit(1)), (std::vector<std::string>{"Ann", "Eve"}));
 }
 
 }  // namespace
