@@ -48,6 +48,8 @@ bool IsPointRow(int row) {
 }
 
 HandsView::HandsView() {
+    general.fill("0");
+    for (int row = 2; row <= kComeOutPointsRow; ++row) comeOut[static_cast<std::size_t>(row)].fill("0");
     comeOut[1] = {"Come-out rolls", "Passes", "Misses"};
     for (const int t : {2, 3, 12}) comeOut[t][kComeOutPasses] = "--";
     for (const int t : {7, 11}) comeOut[t][kComeOutMisses] = "--";

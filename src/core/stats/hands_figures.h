@@ -28,7 +28,7 @@ struct HandsView {
     // most and average come-out rolls, passes and misses.
     std::array<std::string, 10> general;
     // comeOut[row][column] for rows 1 to 15; row 1 holds the headings, and the passes of
-    // 2, 3 and 12 and the misses of 7 and 11 hold "--" for good.
+    // 2, 3 and 12 and the misses of 7 and 11 hold "--" for good. Figures start at "0".
     std::array<std::array<std::string, 3>, 16> comeOut;
     // The hand-credit explanation; written for the two hand periods only.
     std::string explain;

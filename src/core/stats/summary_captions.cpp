@@ -1,25 +1,35 @@
 #include "stats/summary_captions.h"
 
-namespace kv {
+#include "ui/lang_text.h"
 
-void SetSummaryCaptions(SummaryCaptions& c, int language) {
+namespace kv {
+namespace {
+
+// The three menus both windows have, by language.
+template <typename Captions>
+void SetMenus(Captions& c, int language) {
     struct Menus {
-        const char *title, *mnuNew, *mnuPrint, *mnuHelp;
+        const char *mnuNew, *mnuPrint, *mnuHelp;
     };
     static constexpr Menus kMenus[6] = {
-        {"Summary", "&New", "&Print", "&Help"},
-        {"Resumen", "&Nuevo", "&Imprimir", "&Ayuda"},
-        {"Zusammenfassung", "&Neu", "&Drucken", "&Hilfe"},
-        {"Résumé", "&Nouveau", "&Imprimer", "&Aide"},
-        {"Özet", "&Yeni", "&Baski", "&Yardim"},
-        {"Sommario", "&Nuovo", "&Stampare", "&Aiuto"},
+        {"&New", "&Print", "&Help"},       {"&Nuevo", "&Imprimir", "&Ayuda"},
+        {"&Neu", "&Drucken", "&Hilfe"},    {"&Nouveau", "&Imprimer", "&Aide"},
+        {"&Yeni", "&Baski", "&Yardim"},    {"&Nuovo", "&Stampare", "&Aiuto"},
     };
-    if (language < 0 || language > 5) return;
     const Menus& m = kMenus[language];
-    c.title = m.title;
     c.mnuNew = m.mnuNew;
     c.mnuPrint = m.mnuPrint;
     c.mnuHelp = m.mnuHelp;
+}
+
+}  // namespace
+
+void SetSummaryCaptions(SummaryCaptions& c, int language) {
+    static constexpr const char* kTitles[6] = {"Summary", "Resumen", "Zusammenfassung",
+                                               "Résumé",  "Özet",    "Sommario"};
+    if (language < 0 || language > 5) return;
+    c.title = kTitles[language];
+    SetMenus(c, language);
     if (language == 0) {
         c = SummaryCaptions{};
     } else if (language == 5) {
@@ -40,6 +50,35 @@ void SetCompBasisNames(SummaryCaptions& c, int compsBasis) {
     c.compNames[4] = compsBasis == 0 ? "* Theoretical vig $" : "Theoretical vig $";
     c.compNames[0] = compsBasis == 1 ? "* Total comp action $" : "Total comp action $";
     c.compNames[3] = compsBasis == 2 ? "* Avg action x time $" : "Avg action x time $";
+}
+
+}  // namespace kv
+
+namespace kv {
+
+void SetHandsCaptions(HandsCaptions& c, int language) {
+    struct Texts {
+        const char *title, *rolls, *most, *average;
+    };
+    static constexpr Texts kTexts[6] = {
+        {"Hands", "Total rolls", "Most rolls in a hand", "Avg rolls per hand"},
+        {"Manos", "Rollos totales", "La mayoría rollos en una mano", "Rollos promedio por mano"},
+        {"Hände", "Gesamtrollen", "Meisten rollen in einer hand", "Durchschnittliche rollen pro hand"},
+        {"Mains", "Total des rouleaux", "Most rolls in a hand", "Rouleaux moyens par main"},
+        {"Hazir Para", "Toplam rulo", "Bir eldeki çogu rulo", "El basina ortalama rulo"},
+        {"Mani", "Rotoli totali", "Most rolls in a hand", "Avg rolls per hand"},
+    };
+    if (language < 0 || language > 5) return;
+    const Texts& t = kTexts[language];
+    c.title = t.title;
+    SetMenus(c, language);
+    c.rows[1] = t.rolls;
+    c.rows[2] = t.most;
+    c.rows[3] = t.average;
+}
+
+std::string HandsFirstRowTitle(int language, int period) {
+    return LangText(static_cast<LanguageId>(language), period >= 2 ? 166 : 167, {});
 }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// The fixed texts of a summary window in the interface language.
+// The fixed texts of the summary and hands windows in the interface language.
 #pragma once
 
 #include <array>
@@ -30,5 +30,23 @@ void SetSummaryCaptions(SummaryCaptions& captions, int language);
 // The comp names 0, 3 and 4 in English, with "* " before the one that names the basis
 // comps are figured on (0 theoretical vig, 1 total comp action, 2 average action x time).
 void SetCompBasisNames(SummaryCaptions& captions, int compsBasis);
+
+struct HandsCaptions {
+    std::string title = "Hands";
+    std::string mnuNew = "&New", mnuPrint = "&Print", mnuHelp = "&Help";
+    // The names of the ten figures; the first follows the period (HandsFirstRowTitle).
+    std::array<std::string, 10> rows{"Total hands",           "Total rolls",
+                                     "Most rolls in a hand",  "Avg rolls per hand",
+                                     "Most c/o rolls in a hand", "Avg c/o rolls per hand",
+                                     "Most passes in a hand", "Avg passes per hand",
+                                     "Most misses in a hand", "Avg misses per hand"};
+};
+
+// The title, the menus and the names of figures 1 to 3 in the language (0 to 5); the
+// other names stay English. A language outside 0 to 5 changes nothing.
+void SetHandsCaptions(HandsCaptions& captions, int language);
+// The name of the first figure: "Total hands" for the sessions, "Total rolls" for the
+// hand periods, in the language.
+std::string HandsFirstRowTitle(int language, int period);
 
 }  // namespace kv

@@ -58,5 +58,23 @@ TEST(SummaryCaptionsTest, TurkishMenusAndAnUnknownLanguageChangesNothing) {
     EXPECT_EQ(c.title, "Özet");
 }
 
+TEST(HandsCaptionsTest, TitleMenusAndTheFirstThreeNamesByLanguage) {
+    HandsCaptions c;
+    SetHandsCaptions(c, kGerman);
+    EXPECT_EQ(c.title, "Hände");
+    EXPECT_EQ(c.mnuHelp, "&Hilfe");
+    EXPECT_EQ(c.rows[3], "Durchschnittliche rollen pro hand");
+    EXPECT_EQ(c.rows[4], "Most c/o rolls in a hand");
+    SetHandsCaptions(c, kItalian);
+    EXPECT_EQ(c.rows[1], "Rotoli totali");
+    EXPECT_EQ(c.rows[2], "Most rolls in a hand");
+    SetHandsCaptions(c, 6);
+    EXPECT_EQ(c.title, "Mani");
+    SetHandsCaptions(c, kEnglish);
+    EXPECT_EQ(c.rows[3], "Avg rolls per hand");
+    EXPECT_EQ(HandsFirstRowTitle(kEnglish, 2), "Total hands");
+    EXPECT_EQ(HandsFirstRowTitle(kEnglish, 1), "Total rolls");
+}
+
 }  // namespace
 }  // namespace kv

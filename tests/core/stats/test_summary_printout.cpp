@@ -156,7 +156,7 @@ public:
         f.general = {"3", "30", "12", "10", "4", "2.5", "3", "1", "2", "0"};
         for (int row = 2; row <= kComeOutPointsRow; ++row)
             for (int col = 0; col < 3; ++col)
-                if (f.comeOut[row][col].empty()) f.comeOut[row][col] = row == 6 ? "0" : std::to_string(row) + "." + std::to_string(col);
+                if (f.comeOut[row][col] != "--" && row != 6) f.comeOut[row][col] = std::to_string(row) + "." + std::to_string(col);
         page.playerCaption = "No players selected";
         page.period = "Current session";
     }
