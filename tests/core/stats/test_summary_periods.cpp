@@ -5,7 +5,9 @@
 #include "../roll/roll_fixture.h"
 #include "roll/new_session.h"
 #include "rules/bet_operations.h"
+#include "stats/hands_figures.h"
 #include "stats/sum_bet_statistics.h"
+#include "stats/summary_figures.h"
 
 namespace kv::test {
 namespace {
@@ -140,6 +142,43 @@ TEST_F(SummaryPeriodsTest, ABankrollSumOutOfRangeStopsAtItsBoundAndTheRollGoesOn
     EXPECT_EQ(LastErrorText(), "") << "recorded once";
     EXPECT_EQ(g.RollEventCounts(9, 0), 3) << "the seven-out still ended the hand";
     EXPECT_EQ(g.LowBankroll(1), Money::FromWhole(kBankroll - 10));
+}
+
+long long Count(std::string text) {
+    std::erase(text, ',');
+    return std::stoll(text);
+}
+
+TEST_F(SummaryPeriodsTest, TheFiguresOfASeededSessionAddUp) {
+    GameState& g = gs();
+    g.BetNeededToShoot = 0;
+    g.HyperDriveActive = -1;
+    for (int roll = 0; roll < 3000; ++roll) RollDice();
+    ASSERT_EQ(g.RollEventCounts(18, 0), 3000);
+    const std::int32_t both = (1 << 1) | (1 << 2);
+    for (int period = 0; period <= 4; ++period) {
+        SCOPED_TRACE(period);
+        HandsView table, players;
+        ShowHandsFigures(table, period, 0, false);
+        ShowHandsFigures(players, period, both, false);
+        for (int col = 0; col < 3; ++col) {
+            const auto& rows = table.comeOut;
+            EXPECT_EQ(Count(rows[kComeOutTotalRow][col]),
+                      Count(rows[kComeOutNaturalsRow][col]) + Count(rows[kComeOutPointsRow][col]));
+            long long sum = 0;
+            for (int t = 2; t <= 12; ++t)
+                if (rows[t][col] != "--") sum += Count(rows[t][col]);
+            EXPECT_EQ(sum, Count(rows[kComeOutTotalRow][col]));
+        }
+        // Every hand was started by one of the two players.
+        EXPECT_EQ(players.comeOut, table.comeOut);
+        EXPECT_EQ(players.general[1], table.general[1]);
+        SummaryView summary;
+        ShowSummaryFigures(summary, period, both);
+        EXPECT_EQ(summary.players[0].text, summary.table[0].text);
+        if (summary.table[0].text != "0") EXPECT_EQ(summary.percent, "100%");
+    }
+    EXPECT_EQ(LastErrorText(), "");
 }
 
 // ---- SumBetStatistics.
