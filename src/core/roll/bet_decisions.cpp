@@ -1,11 +1,13 @@
 #include "roll/bet_decisions.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "roll/roll_services.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
 #include "rules/working_bets.h"
+#include "runtime/run_time_error.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -332,7 +334,18 @@ void BankrollStatistics() {
     GameState& g = gs();
     for (int seat = 1; seat <= 8; ++seat) {
         const Money bankroll = g.Bankroll(seat);
-        g.BankrollSum(seat) += bankroll;
+        // A sum out of range stops at its bound (and stays there); the seat's highs and
+        // lows go on.
+        Money& sum = g.BankrollSum(seat);
+        std::int64_t raw = 0;
+        if (sum == Money::Max() || sum == Money::Min()) {
+            // stopped
+        } else if (__builtin_add_overflow(sum.Raw(), bankroll.Raw(), &raw)) {
+            sum = bankroll > Money() ? Money::Max() : Money::Min();
+            RecordError(RunTimeError(ErrorNumber::Overflow), "sub Roll Dice");
+        } else {
+            sum = Money::FromRaw(raw);
+        }
         for (const int c : {seat, seat + 18, seat + 36})
             if (bankroll > g.HighBankroll(c)) g.HighBankroll(c) = bankroll;
         for (const int c : {seat, seat + 18, seat + 36})

@@ -28,22 +28,36 @@ constexpr int kCompBasisActionAndTime = 2;
 
 }  // namespace
 
+double CompExpectedValues::PerDecision(int bet) {
+    const auto i = static_cast<std::size_t>(bet);
+    if (!known_[i]) {
+        double EVPerRoll = 0, RollsPerDecision = 0, SDPerRoll = 0, SDPerDecision = 0;
+        FigureAdvantage(bet, EVPerRoll, values_[i], RollsPerDecision, SDPerRoll, SDPerDecision);
+        known_[i] = true;
+    }
+    return values_[i];
+}
+
 void ComputeComps(double& CompValue, Money& Wagered, std::int64_t& Decisions, std::int64_t& Rolls,
                   double& TheoreticalResult, Money& AverageActionTime, int Column) {
+    CompExpectedValues values;
+    ComputeComps(CompValue, Wagered, Decisions, Rolls, TheoreticalResult, AverageActionTime, Column,
+                 values);
+}
+
+void ComputeComps(double& CompValue, Money& Wagered, std::int64_t& Decisions, std::int64_t& Rolls,
+                  double& TheoreticalResult, Money& AverageActionTime, int Column,
+                  CompExpectedValues& values) {
     GameState& g = gs();
     const TrueDiceScope scope(g.CompsUseTrueProbs != 0);
 
-    double EVPerRoll = 0;
-    double EVPerDecision = 0;
     for (int bet = 1; bet <= 93; ++bet) {
         const Money amount = g.BetDecidedStats(Column, bet, 2);
         if (g.CompBets(bet) == 0 || amount <= Money()) continue;
         Wagered += amount;
         const Money count = Money::FromWhole(Decisions) + g.BetDecidedStats(Column, bet, 1);
         Decisions = CLngLng(count.ToDouble());
-        double RollsPerDecision = 0, SDPerRoll = 0, SDPerDecision = 0;
-        FigureAdvantage(bet, EVPerRoll, EVPerDecision, RollsPerDecision, SDPerRoll, SDPerDecision);
-        TheoreticalResult += amount.ToDouble() * EVPerDecision;
+        TheoreticalResult += amount.ToDouble() * values.PerDecision(bet);
     }
     Rolls += g.PlayerRolls(Column);
 

@@ -1,6 +1,7 @@
 // What the casino gives back for a player's play: the comps of one statistics column.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "runtime/money.h"
@@ -19,5 +20,22 @@ namespace kv {
 // overflows.
 void ComputeComps(double& CompValue, Money& Wagered, std::int64_t& Decisions, std::int64_t& Rolls,
                   double& TheoreticalResult, Money& AverageActionTime, int Column);
+
+// The expected value per decision of each bet, figured the first time a bet is asked
+// for. A caller that adds several columns at once, with no setting changed between
+// them, passes one of these to every call so that each bet is figured once.
+class CompExpectedValues {
+public:
+    friend void ComputeComps(double&, Money&, std::int64_t&, std::int64_t&, double&, Money&, int,
+                             CompExpectedValues&);
+
+private:
+    double PerDecision(int bet);
+    std::array<double, 94> values_{};
+    std::array<bool, 94> known_{};
+};
+void ComputeComps(double& CompValue, Money& Wagered, std::int64_t& Decisions, std::int64_t& Rolls,
+                  double& TheoreticalResult, Money& AverageActionTime, int Column,
+                  CompExpectedValues& values);
 
 }  // namespace kv

@@ -69,6 +69,7 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
 
 Section ParseSection(std::string_view text) {
     Section s;
+    s.tokens.reserve(text.size());
     bool seenPoint = false;
     auto literal = [&s](std::string_view t) {
         if (!s.tokens.empty() && s.tokens.back().kind == Token::Kind::Literal) {
@@ -119,6 +120,7 @@ Section ParseSection(std::string_view text) {
     // those after the last whole-part placeholder each divide the value by 1000; a
     // comma with no placeholder on either side is plain text.
     std::vector<Token> tokens;
+    tokens.reserve(s.tokens.size());
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const Token& t = s.tokens[i];
         if (t.kind != Token::Kind::Comma) {
@@ -258,10 +260,27 @@ std::string_view NamedPattern(std::string_view pattern) {
     return pattern;
 }
 
-std::string Format(const DecimalNumber& value, std::string_view pattern,
-                   const std::string& general) {
+// True when the magnitude shows no digit other than 0 in the section.
+bool RoundsToZero(DecimalNumber value, const Section& s) {
+    value.negative = false;
+    if (value.IsZero()) return true;
+    value.exponent += 2 * s.percent - 3 * s.scale;
+    RoundToPlaces(value, s.fracPlaces, RoundingRule::HalfAwayFromZero);
+    Normalize(value);
+    return value.IsZero();
+}
+
+struct ZeroText {
+    std::string operator()() const { return "0"; }
+};
+
+// `general` gives the number's general form, asked for only where a pattern falls back
+// to it.
+template <typename General>
+std::string Format(const DecimalNumber& value, std::string_view pattern, const General& general,
+                   ZeroSection zero) {
     pattern = NamedPattern(pattern);
-    if (pattern.empty() || pattern == "General Number") return GeneralNumber(general);
+    if (pattern.empty() || pattern == "General Number") return GeneralNumber(general());
     const auto texts = SplitSections(pattern);
     std::string_view chosen = texts[0];
     bool minus = false;
@@ -274,8 +293,12 @@ std::string Format(const DecimalNumber& value, std::string_view pattern,
             minus = true;
         }
     }
-    if (chosen.empty()) return GeneralNumber(general);
+    if (chosen.empty()) return GeneralNumber(general());
     const Section section = ParseSection(chosen);
+    if (zero == ZeroSection::ByRoundedValue && !value.IsZero() && section.hasDigits &&
+        RoundsToZero(value, section)) {
+        return Format(DecimalNumber{}, pattern, ZeroText{}, ZeroSection::ByValue);
+    }
     std::string out = minus ? "-" : "";
     if (!section.hasDigits) {
         // A section without placeholders shows its text alone.
@@ -290,13 +313,13 @@ std::string Format(const DecimalNumber& value, std::string_view pattern,
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view pattern) {
+std::string FormatNumber(double value, std::string_view pattern, ZeroSection zero) {
     if (!std::isfinite(value)) Raise(ErrorNumber::Overflow);
-    return Format(DecimalFromDouble(value, 15), pattern, NumberText(value));
+    return Format(DecimalFromDouble(value, 15), pattern, [value] { return NumberText(value); }, zero);
 }
 
-std::string FormatNumber(Money value, std::string_view pattern) {
-    return Format(DecimalFromMoney(value), pattern, NumberText(value));
+std::string FormatNumber(Money value, std::string_view pattern, ZeroSection zero) {
+    return Format(DecimalFromMoney(value), pattern, [value] { return NumberText(value); }, zero);
 }
 
 std::string FormatNumberWithCommas(Money amount) {

@@ -9,8 +9,10 @@
 // "\x" are literal; commas after the last whole digit divide by 1000 each.
 //
 // Values are formatted from their decimal digits (a double to 15 significant digits,
-// Money exactly); the shown digits are rounded half away from zero. The section is
-// chosen by the value before rounding, so -0.001 in "0.00" shows "-0.00".
+// Money exactly); the shown digits are rounded half away from zero. By default the
+// section is chosen by the value before rounding, so -0.001 in "0.00" shows "-0.00";
+// with ZeroSection::ByRoundedValue a value that rounds to 0 in the section its sign
+// picks takes the zero section instead (0.00003 in "0.0###;-#;0" shows "0", not "0.0").
 // A NaN or infinite double raises Overflow.
 #pragma once
 
@@ -21,8 +23,12 @@
 
 namespace kv {
 
-std::string FormatNumber(double value, std::string_view pattern);
-std::string FormatNumber(Money value, std::string_view pattern);
+enum class ZeroSection { ByValue, ByRoundedValue };
+
+std::string FormatNumber(double value, std::string_view pattern,
+                         ZeroSection zero = ZeroSection::ByValue);
+std::string FormatNumber(Money value, std::string_view pattern,
+                         ZeroSection zero = ZeroSection::ByValue);
 
 // "#,#;-#,#;0" for whole amounts, else "#,#.00##;-#,#.00##;0.00". On error records
 // LastErrorText (" occurred at: Format number with Commas") and returns "".

@@ -144,6 +144,33 @@ TEST(FormatNumber, PatternsOfTheGame) {
     }
 }
 
+TEST(FormatNumber, ZeroSectionByTheRoundedValue) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* byValue;
+        const char* byRounded;
+    } cases[] = {
+        {0.0000333, "#,0.0###;-#,#;0", "0.0", "0"},
+        {0.00005, "#,0.0###;-#,#;0", "0.0001", "0.0001"},  // half away from zero
+        {-0.001, "0.00", "-0.00", "0.00"},                  // no zero section: the first
+        {-0.001, "0.00;-0.00;zero", "-0.00", "zero"},
+        {-0.4, "#,0.0###;-#,#;0", "-", "0"},                // decimals of the negative section
+        {0.004, "#,0.##;-#,0.##;0", "0.", "0"},
+        {0.00004, "#,0.0#%;-#,#%;0%", "0.0%", "0%"},        // the value times 100 first
+        {0.4, "#,#;-#,#;0", "", "0"},
+        {12.5, "#,0.0#;-#,0.0#;0", "12.5", "12.5"},
+        {0, "#,#;-#,#;0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.byValue) << c.value << " with " << c.pattern;
+        EXPECT_EQ(FormatNumber(c.value, c.pattern, ZeroSection::ByRoundedValue), c.byRounded)
+            << c.value << " with " << c.pattern;
+    }
+    EXPECT_EQ(FormatNumber(Money::FromRaw(1), "#,0.##;-#,0.##;0", ZeroSection::ByRoundedValue), "0");
+    EXPECT_EQ(FormatNumber(Money::FromRaw(-50), "#,0.##;-#,0.##;0", ZeroSection::ByRoundedValue), "-0.01");
+}
+
 TEST(FormatNumber, MoneyIsFormattedExactly) {
     EXPECT_EQ(FormatNumber(Money::FromRaw(12345), "0.000"), "1.235");  // half away from zero
     EXPECT_EQ(FormatNumber(Money::FromRaw(-12345), "0.000"), "-1.235");
