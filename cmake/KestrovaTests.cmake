@@ -29,6 +29,12 @@ function(kv_add_test_dir dir)
   file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/tests" "${dir}")
   string(REPLACE "/" "_" _target "${_rel}_tests")
   add_executable(${_target} ${_sources} ${_helpers})
+  # The shared fixtures hold the tests' pixel and table loops: in the Check build they are
+  # optimised like the libraries, so they do without the unoptimised precompiled headers.
+  if(_helpers)
+    set_source_files_properties(${_helpers} PROPERTIES
+      COMPILE_OPTIONS "$<$<CONFIG:Check>:-O1>" SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   target_link_libraries(${_target} PRIVATE ${T_LINK} kv_warnings GTest::gtest GTest::gmock)
 
   # Moc runs only for a program whose test files declare Qt objects of their own.
