@@ -161,9 +161,10 @@ TEST(Chi2PvalTest, KnownValuesAndMendedSeries) {
     EXPECT_NEAR(Chi2Pval(5, 5), 0.4159, 1e-4);
     EXPECT_NEAR(Chi2Pval(0.5, 1), 0.4795, 1e-4);
     EXPECT_EQ(Chi2Pval(1e-20, 4), 1.0);
-    // As written the series reaches NaN here and never ends.
+    // The series overflows at 1480 (it used to reach NaN and never end); at 1500 the
+    // density underflows. Both lie far out in the tail.
     EXPECT_EQ(Chi2Pval(1480, 10), 1e-18);
-    EXPECT_EQ(Chi2Pval(1500, 10), 0.001);
+    EXPECT_EQ(Chi2Pval(1500, 10), 1e-18);
 }
 
 }  // namespace
