@@ -26,6 +26,11 @@ echo "== Fuzzing (bounded)"
 tools/run_fuzz.sh build-fuzz/fuzz 60
 
 echo "== All tests"
+# Qt wants a private runtime folder; CI runs without a login session that would make one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-check && ctest --output-on-failure -j "$jobs" --no-tests=error
