@@ -229,6 +229,7 @@ void TableMenuCommands::Wire() {
     });
     On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
+    On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();
