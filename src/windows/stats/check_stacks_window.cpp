@@ -707,7 +707,11 @@ void frmCheckStacks::CutCommand() {
 
 void frmCheckStacks::PasteCommand() {
     if (CSPlayer == 0 || focusWidget() != txtCheckStack) return;
+    // The pasted text stays in a value cell as it stands, as typed text does, although
+    // what is no number stores 0.
+    if (!EditingName()) KeyTyped = true;
     txtCheckStack->insert(QApplication::clipboard()->text());
+    KeyTyped = false;
     if (!txtCheckStack->selectedText().trimmed().isEmpty()) SaveUndo(false);
 }
 
