@@ -31,6 +31,7 @@ struct CheckStackRow {
     std::string value;       // plain text of the value
     int sign = 0;            // -1, 0, 1: NegativeColor, black, blue
     std::string name;        // the name with its non-printing characters replaced
+    friend bool operator==(const CheckStackRow&, const CheckStackRow&) = default;
 };
 
 // The rows of the grid of `seat` (0: no player, numbers only) from stack `first` down,

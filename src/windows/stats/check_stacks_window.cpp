@@ -494,18 +494,31 @@ void frmCheckStacks::ShowCheckStacks() {
     const int first = FirstStack();
     const int width = std::max(buildRect.width(), 1);
     const int height = std::max(buildRect.height(), 1);
-    if (buildImage.size() != QSize(width, height)) buildImage = QImage(width, height, QImage::Format_RGB32);
-    buildImage.fill(Qt::white);
     const int h = std::max(LineHeight, 1);
     const int v = ValueLeft();
     const int m = NameLeft();
     const QColor negative = GameColour(g.NegativeColor);
-    int y = 0;
+    gridTexts_.SetFont(buildFont);
+    std::vector<CheckStackRow> rows = CheckStackRows(seat, CSPlayer, first, h, height, CSShowZero != 0);
+    // The grid is drawn whole when its frame changed; otherwise only the rows whose
+    // contents changed are drawn again, the same way, over the picture kept from before.
+    const GridFrame frame{width, height, h, v, m, lblNum->width(), seat, first, g.NegativeColor, buildFont.key()};
+    // The picture is finished before the visible grid paints it again, so the grid is
+    // replaced whole, without flicker.
+    QImage& buildImage = picCheckStacks->image;
+    const bool whole = !(frame == drawnFrame_) || buildImage.size() != QSize(width, height) ||
+                       drawnRows_.size() != rows.size();
+    if (buildImage.size() != QSize(width, height)) buildImage = QImage(width, height, QImage::Format_RGB32);
     {
         QPainter p(&buildImage);
-        p.setFont(buildFont);
-        const QFontMetrics fm(buildFont);
-        for (const CheckStackRow& row : CheckStackRows(seat, CSPlayer, first, h, height, CSShowZero != 0)) {
+        if (whole) buildImage.fill(Qt::white);
+        int y = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i, y += h) {
+            const CheckStackRow& row = rows[i];
+            if (!whole) {
+                if (row == drawnRows_[i]) continue;
+                p.fillRect(QRect(0, y, width, h), Qt::white);
+            }
             Span(p, v, y + h - 1, width, y + h - 1, kLightGrey);
             Span(p, v - 1, y, v - 1, y + h - 1, kDarkGrey);
             Span(p, v - 2, y + 1, v - 2, y + h - 2, kDarkGrey);
@@ -515,24 +528,31 @@ void frmCheckStacks::ShowCheckStacks() {
             if (v - 3 >= 1 && h >= 3) p.fillRect(QRect(QPoint(1, y + 1), QPoint(v - 3, y + h - 2)), kBlue);
             const QString number = QString::number(row.stack);
             p.setPen(row.rail ? kGreen : QColor(Qt::white));
-            DrawTextAt(p, fm, (lblNum->width() - fm.horizontalAdvance(number)) / 2 - 1, y, number);
+            gridTexts_.Draw(p, (lblNum->width() - gridTexts_.Width(number)) / 2 - 1, y, number);
             if (seat > 0) {
                 if (row.showValue) {
                     p.setPen(row.sign < 0 ? negative : row.sign > 0 ? kBlue : QColor(Qt::black));
-                    DrawTextAt(p, fm, v + 4, y, QString::fromStdString(row.value));
+                    gridTexts_.Draw(p, v + 4, y, QString::fromStdString(row.value));
                 }
-                p.setPen(Qt::black);
-                DrawTextAt(p, fm, m + 4, y, QString::fromStdString(row.name));
+                if (!row.name.empty()) {
+                    p.setPen(Qt::black);
+                    gridTexts_.Draw(p, m + 4, y, QString::fromStdString(row.name));
+                }
             }
-            y += h;
+            // The rule between the value and name columns, down to the bottom of the last row.
+            const bool last = i + 1 == rows.size();
+            Span(p, m - 1, y, m - 1, last ? y + h : y + h - 1, kDarkGrey);
         }
-        Span(p, m - 1, 0, m - 1, y, kDarkGrey);
+        if (rows.empty()) Span(p, m - 1, 0, m - 1, 0, kDarkGrey);
     }
+    drawnFrame_ = frame;
+    drawnRows_ = std::move(rows);
     txtCheckStack->move(txtCheckStack->x(), h * (EditStack() - first));
     LoadTxtCheckStack();
-    std::swap(picCheckStacks->image, buildImage);
     picCheckStacks->update();
 }
+
+void frmCheckStacks::ForgetDrawnGrid() { drawnRows_.clear(); }
 
 void frmCheckStacks::ShowAllCheckStacks() { ports().Windows().RefreshAll(kWindowName); }
 

@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "stats/check_stacks_editor.h"
+#include "stats/stats_controls.h"
 #include "stats/stats_window.h"
 
 class QAction;
@@ -66,6 +68,8 @@ public:
 
     // Draws the grid from the game state, puts the editor box on its row and reloads it.
     void ShowCheckStacks();
+    // The next ShowCheckStacks draws every row again.
+    void ForgetDrawnGrid();
     // Loads the edited cell into the editor box.
     void LoadTxtCheckStack();
     void SaveUndo(bool init);
@@ -111,10 +115,9 @@ public:
         *mnuDeleteAllValues, *mnuDeleteAllNames, *mnuDisplayZero, *mnuSetStacks, *mnuFontItalic, *mnuFontBold,
         *mnuPrint, *mnuHelp;
     std::array<QAction*, 3> mnuFontSize{};
-    // The hidden twin of the grid: its place in the window, its font and its picture.
+    // The grid's place in the window and its font.
     QRect buildRect;
     QFont buildFont;
-    QImage buildImage;
 
 protected:
     void SaveSettings() override;
@@ -137,6 +140,18 @@ private:
     static void ShowAllCheckStacks();
     int ValueLeft() const;
     int NameLeft() const;
+    // The grid's texts, measured and laid out once: every key redraws every window.
+    TextCache gridTexts_;
+    // What the grid picture shows: its frame and the rows drawn.
+    struct GridFrame {
+        int width = 0, height = 0, lineHeight = 0, valueLeft = 0, nameLeft = 0, numberWidth = 0, seat = -1,
+            first = -1;
+        std::int32_t negative = 0;
+        QString font;
+        friend bool operator==(const GridFrame&, const GridFrame&) = default;
+    };
+    GridFrame drawnFrame_;
+    std::vector<CheckStackRow> drawnRows_;
 };
 
 }  // namespace kv

@@ -312,6 +312,24 @@ TEST_F(CheckStacksWindowTest, TypingStoresValuesThroughTheAmountFilter) {
     EXPECT_EQ(g.GameChanged, 0) << "stack edits leave the game unchanged for the save prompt";
 }
 
+TEST_F(CheckStacksWindowTest, RedrawingChangedRowsGivesTheWholeGridsPicture) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    g.CheckStackNames(1, 8) = "long name of stack eight";
+    frmCheckStacks* w = Open();
+    Click(w, false, 3);
+    Type(w, "-45.5");
+    Key(w->txtCheckStack, Qt::Key_Right);
+    Type(w, "a name");
+    g.BetAmount(1, 108) = M(3);  // changed behind the window's back, as a script does
+    g.RailStacks(1, 1) = 105;
+    w->RefreshWindow();
+    const QImage rowsOnly = w->picCheckStacks->image.copy();
+    w->ForgetDrawnGrid();
+    w->ShowCheckStacks();
+    EXPECT_TRUE(rowsOnly == w->picCheckStacks->image);
+}
+
 TEST_F(CheckStacksWindowTest, TypingIntoACellScrolledAwayBringsItBack) {
     Seat(1, "Ann");
     frmCheckStacks* w = Open();
