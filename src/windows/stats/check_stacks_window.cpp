@@ -800,7 +800,9 @@ void frmCheckStacks::AcceptSetStacks() {
     for (std::size_t k = 0; k < 4; ++k) stacks[k] = static_cast<int>(Val(txtStackNum[k]->text().toStdString()));
     if (const int box = FirstEqualRailStack(stacks); box != 0) {
         ShowMessage("Each CheckStack entry should be a different number.", "Set Visible CheckStacks", 0, 1);
-        txtStackNum[static_cast<std::size_t>(box - 1)]->setFocus();
+        AmountEdit* later = txtStackNum[static_cast<std::size_t>(box - 1)];
+        later->setFocus();
+        later->selectAll();
         return;
     }
     SetVisibleCheckStacks(CSPlayer, stacks);
