@@ -166,6 +166,13 @@ TEST_F(CheckStacksWindowTest, SavedSettingsOutOfRangeAreCorrected) {
     EXPECT_FALSE(w->mnuFontSize[0]->isChecked());
     EXPECT_EQ(w->CSItalic, 0);
     EXPECT_FALSE(w->mnuFontItalic->isChecked());
+    // A stored size above what the grid takes stops at the largest one.
+    g.CheckStacksFontSize = 200;
+    frmCheckStacks* large = Open();
+    EXPECT_EQ(large->CSFontSize, kCheckStacksLargestFont);
+    EXPECT_TRUE(large->mnuFontSize[2]->isChecked());
+    large->close();
+    QCoreApplication::processEvents();
     // What the window shows is saved when it closes.
     w->cmbPlayer->setCurrentIndex(1);
     w->PlayerClick();
@@ -537,6 +544,37 @@ TEST_F(CheckStacksWindowTest, FontKeysAndCommands) {
     EXPECT_EQ(w->CSBold, -1);
     EXPECT_TRUE(w->buildFont.bold());
     EXPECT_TRUE(w->txtCheckStack->font().bold());
+}
+
+TEST_F(CheckStacksWindowTest, MenuKeysReachTheMenusBeforeTheEditorBox) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    Click(w, false, 0);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool menus;
+    } cases[] = {{Qt::Key_Z, Qt::ControlModifier, true},  {Qt::Key_U, Qt::ControlModifier, true},
+                 {Qt::Key_C, Qt::ControlModifier, true},  {Qt::Key_Delete, Qt::NoModifier, true},
+                 {Qt::Key_Delete, Qt::ShiftModifier, true}, {Qt::Key_Home, Qt::NoModifier, false},
+                 {Qt::Key_A, Qt::ControlModifier, false}};
+    for (const auto& c : cases) {
+        QKeyEvent override(QEvent::ShortcutOverride, c.key, c.mods);
+        override.setAccepted(false);
+        QApplication::sendEvent(w->txtCheckStack, &override);
+        if (c.menus) EXPECT_FALSE(override.isAccepted()) << c.key;
+    }
+    // The rail-stack boxes keep their own Del.
+    QKeyEvent del(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+    del.setAccepted(false);
+    QApplication::sendEvent(w->txtStackNum[0], &del);
+    EXPECT_TRUE(del.isAccepted());
+    // Each command carries its key.
+    EXPECT_EQ(w->mnuUndo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w->mnuRedo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(w->mnuDeleteAll->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_EQ(w->mnuSetStacks->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(w->mnuDisplayZero->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 }
 
 TEST_F(CheckStacksWindowTest, ATinyFontInATallWindowKeepsTheScrollBarAtZero) {
