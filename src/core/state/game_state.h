@@ -355,6 +355,7 @@ struct GameState {
     std::int32_t SessionsInclude = 0, SessionsStat = 0;
     Flag CheckStacksShowZero = 0, CheckStacksItalic = 0, CheckStacksBold = 0;
     std::int32_t CheckStacksScroll = 0, CheckStacksFontSize = 0;
+    std::int32_t CheckStacksEditStack = 0;  // the stack under the editor box; not in the game file
 
     // ---- Roll pad and dice roll files.
     std::int32_t RYONOptions = 0;

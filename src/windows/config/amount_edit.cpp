@@ -27,13 +27,15 @@ void AmountEdit::SetAmount(Money amount) { setText(QString::fromStdString(PlainN
 
 Money AmountEdit::Amount() const { return CurrencyConversion(text().toStdString()); }
 
-void AmountEdit::ColorBySign() {
-    const Money v = Amount();
+void ColorBySign(QLineEdit& box) {
+    const Money v = CurrencyConversion(box.text().toStdString());
     const std::int32_t colour = v < Money() ? gs().NegativeColor : v > Money() ? 0xFF0000 : 0;
-    QPalette p = palette();
+    QPalette p = box.palette();
     p.setColor(QPalette::Text, GameColour(colour));
-    setPalette(p);
+    box.setPalette(p);
 }
+
+void AmountEdit::ColorBySign() { kv::ColorBySign(*this); }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) ||

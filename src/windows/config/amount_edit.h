@@ -12,6 +12,10 @@
 
 namespace kv {
 
+// Colours a box's text by the sign of its amount (CurrencyConversion): NegativeColor
+// below 0, black at 0, blue above.
+void ColorBySign(QLineEdit& box);
+
 class AmountEdit : public QLineEdit {
 public:
     AmountEdit(QWidget* parent, int decimals, bool allowNegative, int typingLimit);

@@ -128,6 +128,30 @@ bool PlayerList::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// ---- one-seat player list
+
+int FillSeatCombo(QComboBox& combo, int seat) {
+    const GameState& g = gs();
+    const QSignalBlocker quiet(&combo);
+    combo.clear();
+    int chosen = 0;
+    if (g.PlayerCount >= 1) {
+        for (int s = 1; s <= 8; ++s) {
+            if (g.PlayerNames(s).empty()) continue;
+            if (s == seat) chosen = combo.count();
+            combo.addItem(QString::fromStdString(g.PlayerNames(s)), s);
+        }
+    }
+    if (combo.count() == 0) return 0;
+    combo.setCurrentIndex(chosen);
+    return ComboSeat(combo);
+}
+
+int ComboSeat(const QComboBox& combo) {
+    const QVariant data = combo.currentData();
+    return data.isValid() ? data.toInt() : 0;
+}
+
 // ---- StatsPicture
 
 StatsPicture::StatsPicture(QWidget* parent, const char* name) : QFrame(parent) {

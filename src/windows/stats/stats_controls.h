@@ -73,6 +73,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// The seated players as a drop-down list of one choice: seats 1 to 8 with a name, in
+// seat order, item data = seat (none while PlayerCount is 0). Filled without running its
+// change handler; the entry of `seat` is selected, else the first. Returns the selected
+// seat, 0 when the list is empty.
+int FillSeatCombo(QComboBox& combo, int seat);
+// The seat of the selected entry, 0 when none is selected.
+int ComboSeat(const QComboBox& combo);
+
 // A picture box with the standard sunken border that shows a stored image in its inner
 // area.
 class StatsPicture : public QFrame {

@@ -242,6 +242,7 @@ void TableMenuCommands::Wire() {
         CommitKeyIn();
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
+    On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

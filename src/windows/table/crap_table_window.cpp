@@ -163,7 +163,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuBetResults", -1, "mnuStatistics", false},
     {"mnuBetTrends", -1, "mnuStatistics", false},
     {"-", -1, "mnuStatistics", true},
-    {"mnuCheckStacks", -1, "mnuStatistics", false},
+    {"mnuCheckStacks", -1, "mnuStatistics", true},
     {"mnuHelp", -1, nullptr, true},
     {"mnuContents", -1, "mnuHelp", true},
     {"mnuAboutCraps", -1, "mnuHelp", true},

@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ports/recording_print_device.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state_fixture.h"
+#include "stats/check_stacks_editor.h"
+#include "stats/check_stacks_printout.h"
+
+namespace kv {
+namespace {
+
+Money M(double units) { return Money::FromDouble(units); }
+
+class CheckStacksEditorTest : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        GameState& g = gs();
+        g.PlayerNames(3) = "Cat";
+        g.PlayerCount = 1;
+    }
+};
+
+// ---- the grid's rows
+
+TEST_F(CheckStacksEditorTest, RowsShowValuesByTheZeroAndNameRules) {
+    GameState& g = gs();
+    g.BetAmount(3, 100 + 5) = M(-2.5);
+    g.BetAmount(3, 100 + 6) = M(12);
+    g.CheckStackNames(3, 7) = "rent";
+    g.CheckStackNames(3, 8) = "   ";
+    g.CheckStackNames(3, 9) = "caf\xC3\xA9\t";
+    struct Case {
+        int stack;
+        bool showZero;
+        bool shown;
+        const char* value;
+        int sign;
+    };
+    const Case cases[] = {
+        {5, false, true, "-2.5", -1}, {6, false, true, "12", 1},  {7, false, true, "0", 0},
+        {8, false, false, "0", 0},    {10, false, false, "0", 0}, {10, true, true, "0", 0},
+    };
+    for (const Case& c : cases) {
+        const auto rows = CheckStackRows(3, 3, c.stack, 10, 5, c.showZero);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].showValue, c.shown) << c.stack << " " << c.showZero;
+        EXPECT_EQ(rows[0].value, c.value) << c.stack;
+        EXPECT_EQ(rows[0].sign, c.sign) << c.stack;
+    }
+    // Characters outside the blank to "~" are shown as code 0, one for each character.
+    const auto rows = CheckStackRows(3, 3, 9, 10, 5, false);
+    EXPECT_EQ(rows[0].name, std::string("caf") + '\0' + '\0');
+}
+
+TEST_F(CheckStacksEditorTest, RowsStopAtStack99AndMarkTheRailStacksOfTheWindowsSeat) {
+    GameState& g = gs();
+    g.RailStacks(3, 2) = 100 + 95;
+    // First stack 90 on a grid tall enough for 20 rows: rows 90 to 99.
+    const auto rows = CheckStackRows(3, 3, 90, 10, 200, false);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.front().stack, 90);
+    EXPECT_EQ(rows.back().stack, 99);
+    for (const CheckStackRow& row : rows) EXPECT_EQ(row.rail, row.stack == 95) << row.stack;
+    // A partly visible last row is drawn too; the rail marks follow the window's seat.
+    const auto top = CheckStackRows(3, 3, 0, 10, 41, false);
+    ASSERT_EQ(top.size(), 5u);
+    EXPECT_TRUE(top[1].rail);
+    EXPECT_FALSE(top[2].rail) << "stack 2 left the rail for stack 95";
+    EXPECT_TRUE(top[3].rail && top[4].rail);
+    // No player: numbers only, all white.
+    const auto empty = CheckStackRows(0, 0, 0, 10, 30, true);
+    ASSERT_EQ(empty.size(), 3u);
+    for (const CheckStackRow& row : empty) {
+        EXPECT_FALSE(row.rail);
+        EXPECT_FALSE(row.showValue);
+        EXPECT_TRUE(row.name.empty());
+    }
+}
+
+// ---- scrolling
+
+TEST_F(CheckStacksEditorTest, ScrollRangeNeverGoesBelowZero) {
+    struct Case {
+        int height, line, rows, large, maximum;
+    };
+    const Case cases[] = {
+        {200, 10, 20, 19, 80},  // the usual grid
+        {15, 10, 1, 1, 99},     // a window lower than two rows
+        {25, 10, 2, 1, 98},
+        {3000, 4, 750, 749, 0},  // a tiny font in a tall window: everything fits
+        {1000, 10, 100, 99, 0},
+    };
+    for (const Case& c : cases) {
+        const CheckStacksScrollRange r = CheckStacksScrollFor(c.height, c.line);
+        EXPECT_EQ(r.rows, c.rows) << c.height;
+        EXPECT_EQ(r.largeChange, c.large) << c.height;
+        EXPECT_EQ(r.maximum, c.maximum) << c.height;
+    }
+}
+
+TEST_F(CheckStacksEditorTest, BringingAStackIntoViewStaysInTheScrollRange) {
+    struct Case {
+        int stack, first, large, maximum, expected;
+    };
+    const Case cases[] = {
+        {10, 20, 19, 80, 10},  // above the grid: it becomes the first
+        {25, 20, 19, 80, 20},  // in view: no scrolling
+        {39, 20, 19, 80, 20},  // the last whole row
+        {40, 20, 19, 80, 21},  // the partly visible row: one row down
+        {99, 0, 1, 98, 98},    // large step 1: the first would be 99, past the maximum
+        {99, 0, 749, 0, 0},    // everything fits
+        {50, 0, 999, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstStackToShow(c.stack, c.first, c.large, c.maximum), c.expected) << c.stack << " " << c.first;
+    // Typing into a cell scrolled away brings it back, except stack 0 scrolled out above.
+    EXPECT_EQ(FirstStackForTyping(10, 20, 19, 80), 10);
+    EXPECT_EQ(FirstStackForTyping(0, 20, 19, 80), 20);
+    EXPECT_EQ(FirstStackForTyping(60, 20, 19, 80), 41);
+    EXPECT_EQ(FirstStackForTyping(30, 20, 19, 80), 20);
+    EXPECT_EQ(FirstStackForTyping(99, 0, 1, 98), 98);
+}
+
+// ---- storing and deleting
+
+TEST_F(CheckStacksEditorTest, StoredValuesReadTheTextAsAnAmount) {
+    GameState& g = gs();
+    const struct {
+        const char* text;
+        Money value;
+    } cases[] = {{"125", M(125)}, {"-", Money()}, {"1.", M(1)}, {"-0.0001", M(-0.0001)}, {"abc", Money()},
+                 {"", Money()}};
+    for (const auto& c : cases) {
+        StoreCheckStackValue(3, 42, c.text);
+        EXPECT_EQ(g.BetAmount(3, 142), c.value) << c.text;
+    }
+    StoreCheckStackName(3, 42, "  spaced  ");
+    EXPECT_EQ(g.CheckStackNames(3, 42), "  spaced  ") << "names are kept untrimmed";
+    // Outside the seats and stacks nothing is written (and nothing raises).
+    StoreCheckStackValue(0, 42, "5");
+    StoreCheckStackValue(3, 100, "5");
+    StoreCheckStackName(9, 0, "x");
+    EXPECT_EQ(g.BetAmount(0, 142), Money());
+}
+
+TEST_F(CheckStacksEditorTest, DeleteAllClearsWhatItSaysAndRedrawsTheValues) {
+    GameState& g = gs();
+    std::vector<int> drawn;
+    hooks().DrawBetChips = [&drawn](int seat, int bet) {
+        EXPECT_EQ(seat, 3);
+        drawn.push_back(bet);
+    };
+    const auto fill = [&g] {
+        for (int n = 0; n < 100; ++n) {
+            g.BetAmount(3, 100 + n) = M(n + 1);
+            g.CheckStackNames(3, n) = "s" + std::to_string(n);
+        }
+    };
+    fill();
+    DeleteAllCheckStacks(3, CheckStacksDeleteKind::Names);
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(g.BetAmount(3, 150), M(51));
+    EXPECT_EQ(g.CheckStackNames(3, 50), "");
+    fill();
+    DeleteAllCheckStacks(3, CheckStacksDeleteKind::Values);
+    EXPECT_EQ(drawn.size(), 100u);
+    EXPECT_EQ(g.BetAmount(3, 150), Money());
+    EXPECT_EQ(g.CheckStackNames(3, 50), "s50");
+    fill();
+    DeleteAllCheckStacks(3, CheckStacksDeleteKind::All);
+    for (int n = 0; n < 100; ++n) {
+        EXPECT_EQ(g.BetAmount(3, 100 + n), Money());
+        EXPECT_EQ(g.CheckStackNames(3, n), "");
+    }
+    EXPECT_STREQ(DeleteQuestionOf(CheckStacksDeleteKind::Values).title, "Delete All Values");
+}
+
+// ---- the rail stacks
+
+TEST_F(CheckStacksEditorTest, EqualRailStacksNameTheLaterBoxOfTheFirstPair) {
+    const struct {
+        std::array<int, 4> stacks;
+        int box;
+    } cases[] = {{{5, 5, 7, 9}, 2}, {{3, 8, 8, 1}, 3}, {{0, 4, 6, 0}, 4}, {{1, 2, 3, 4}, 0},
+                 {{9, 7, 7, 9}, 4}, {{0, 0, 1, 2}, 2}};
+    for (const auto& c : cases) EXPECT_EQ(FirstEqualRailStack(c.stacks), c.box);
+}
+
+TEST_F(CheckStacksEditorTest, SettingTheRailStacksMovesTheChecksAndRenamesThePositions) {
+    GameState& g = gs();
+    // Checks of the old rail stack 2 and of a bet of the seat, and of seat 4's rail.
+    g.ChipListCount = 3;
+    g.ChipList(1) = {3, 102, 1, 0, 0};
+    g.ChipList(2) = {3, 6, 1, 0, 0};
+    g.ChipList(3) = {4, 102, 1, 0, 0};
+    std::vector<int> drawn, placed;
+    int tables = 0;
+    hooks().DrawBetChips = [&drawn](int, int bet) { drawn.push_back(bet); };
+    hooks().SetRailPositions = [&placed](int seat) { placed.push_back(seat); };
+    hooks().DrawTable = [&tables] { ++tables; };
+    SetVisibleCheckStacks(3, {10, 20, 30, 40});
+    EXPECT_EQ(g.ChipList(1).bet, 0) << "the old rail checks leave the table";
+    EXPECT_EQ(g.ChipList(2).bet, 6);
+    EXPECT_EQ(g.ChipList(3).bet, 102) << "another seat keeps its rail";
+    EXPECT_EQ(g.RailStacks(3, 1), 110);
+    EXPECT_EQ(g.RailStacks(3, 4), 140);
+    EXPECT_EQ(g.BetNames(101), "CheckStack # 10");
+    EXPECT_EQ(g.BetNames(104), "CheckStack # 40");
+    EXPECT_EQ(drawn, (std::vector<int>{110, 120, 130, 140}));
+    EXPECT_EQ(placed, std::vector<int>{3});
+    EXPECT_EQ(tables, 1);
+    // Stack 0 and the stacks already there: still renamed in the blank form.
+    SetVisibleCheckStacks(3, {0, 20, 30, 7});
+    EXPECT_EQ(g.BetNames(101), "CheckStack # 0");
+    EXPECT_EQ(g.BetNames(104), "CheckStack # 7");
+    EXPECT_EQ(tables, 2);
+}
+
+// ---- undo history
+
+TEST_F(CheckStacksEditorTest, UndoAndRedoWalkOneLineOfSnapshots) {
+    GameState& g = gs();
+    CheckStacksUndo undo;
+    EXPECT_EQ(undo.Pos(), 0);
+    undo.Save(0, true);
+    EXPECT_EQ(undo.Count(), 0) << "no player, no snapshot";
+    undo.Save(3, true);
+    for (const char* text : {"1", "12", "125"}) {
+        StoreCheckStackValue(3, 0, text);
+        undo.Save(3, false);
+    }
+    EXPECT_EQ(undo.Count(), 4);
+    EXPECT_FALSE(undo.CanRedo());
+    for (const double expected : {12.0, 1.0, 0.0}) {
+        ASSERT_TRUE(undo.Undo(3));
+        EXPECT_EQ(g.BetAmount(3, 100), M(expected));
+    }
+    EXPECT_FALSE(undo.Undo(3));
+    for (const double expected : {1.0, 12.0, 125.0}) {
+        ASSERT_TRUE(undo.Redo(3));
+        EXPECT_EQ(g.BetAmount(3, 100), M(expected));
+    }
+    EXPECT_FALSE(undo.Redo(3));
+    // An edit after Undo drops the snapshots beyond the position.
+    undo.Undo(3);
+    undo.Undo(3);
+    StoreCheckStackName(3, 1, "new");
+    undo.Save(3, false);
+    EXPECT_EQ(undo.Count(), 3);
+    EXPECT_FALSE(undo.CanRedo());
+    undo.Undo(3);
+    EXPECT_EQ(g.CheckStackNames(3, 1), "");
+    EXPECT_EQ(g.BetAmount(3, 100), M(1));
+    // A new player starts anew.
+    undo.Save(3, true);
+    EXPECT_EQ(undo.Count(), 1);
+    EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(CheckStacksEditorTest, UndoKeepsTheNewestThousandSnapshots) {
+    GameState& g = gs();
+    CheckStacksUndo undo;
+    undo.Save(3, true);
+    for (int i = 1; i <= kCheckStacksUndoLimit + 500; ++i) {
+        g.BetAmount(3, 100) = M(i);
+        undo.Save(3, false);
+    }
+    EXPECT_EQ(undo.Count(), kCheckStacksUndoLimit);
+    EXPECT_EQ(undo.Pos(), kCheckStacksUndoLimit);
+    int steps = 0;
+    while (undo.Undo(3)) ++steps;
+    EXPECT_EQ(steps, kCheckStacksUndoLimit - 1);
+    EXPECT_EQ(g.BetAmount(3, 100), M(501)) << "the oldest 501 snapshots were dropped";
+    while (undo.Redo(3)) {
+    }
+    EXPECT_EQ(g.BetAmount(3, 100), M(1500));
+}
+
+// ---- printing
+
+class CheckStacksPrintoutTest : public CheckStacksEditorTest {
+public:
+    RecordingPrintDevice printer;
+    const PrintHeading heading{"17-Dec-2026, 16:05:09", "", 9};
+
+    const PrintOp* Text(const std::string& text) const { return printer.FindText(text); }
+    int Count(PrintOp::Kind kind) const {
+        return static_cast<int>(std::count_if(printer.Ops().begin(), printer.Ops().end(),
+                                              [kind](const PrintOp& op) { return op.kind == kind; }));
+    }
+};
+
+TEST_F(CheckStacksPrintoutTest, RangeIsClampedAndRoundedToWholeStacks) {
+    const struct {
+        double first, last;
+        int a, b;
+    } cases[] = {{0, 99, 0, 99}, {-5, 150, 0, 99}, {2.5, 3.5, 2, 4}, {40, 10, 40, 10}, {-1e12, 1e12, 0, 99}};
+    for (const auto& c : cases) {
+        const auto [a, b] = CheckStacksPrintRange(M(c.first), M(c.last));
+        EXPECT_EQ(a, c.a) << c.first;
+        EXPECT_EQ(b, c.b) << c.last;
+    }
+    // The extremes of the amount range convert without overflow.
+    const Money huge = Money::FromRaw(INT64_MAX);
+    const Money tiny = Money::FromRaw(INT64_MIN);
+    EXPECT_EQ(CheckStacksPrintRange(tiny, huge), std::make_pair(0, 99));
+}
+
+TEST_F(CheckStacksPrintoutTest, RowsPrintNumbersValuesAndNamesInTheirColours) {
+    GameState& g = gs();
+    g.BetAmount(3, 100 + 2) = M(25);
+    g.BetAmount(3, 100 + 5) = M(-7.25);
+    g.CheckStackNames(3, 5) = "owed";
+    g.CheckStackNames(3, 6) = "named";
+    printer.Print("left open");  // a document still open ends first
+    CheckStacksPrintJob job{3, 0, 99, false, 12, 9};
+    PrintCheckStacks(printer, job, heading);
+    EXPECT_EQ(printer.DocumentsEnded(), 2);
+    ASSERT_NE(Text("Kestrova CheckStacks"), nullptr);
+    ASSERT_NE(Text("Game file:  untitled"), nullptr);
+    ASSERT_NE(Text("Player:  Cat"), nullptr);
+    const PrintOp* value = Text(" 25 ");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->pen.color, PrintPaletteColour(9));
+    const PrintOp* negative = Text("-7.25 ");
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(negative->pen.color, PrintPaletteColour(12));
+    EXPECT_EQ(Text(" 0 "), nullptr) << "zero values print only with Display zero values";
+    ASSERT_NE(Text("named"), nullptr);
+    // Numbers 1 to 4 in the positive colour, others black.
+    for (const std::string n : {"0", "1", "4", "5", "99"}) {
+        const PrintOp* op = Text(n);
+        ASSERT_NE(op, nullptr) << n;
+        const bool coloured = n == "1" || n == "4";
+        EXPECT_EQ(op->pen.color, coloured ? PrintPaletteColour(9) : 0u) << n;
+    }
+    // With colour printing off everything is black, and zero values print when asked.
+    printer.ClearOps();
+    job = CheckStacksPrintJob{3, 0, 9, true, 0, 0};
+    PrintCheckStacks(printer, job, heading);
+    for (const PrintOp& op : printer.Ops())
+        if (op.kind == PrintOp::Kind::Text) EXPECT_EQ(op.pen.color, 0u) << op.text;
+    EXPECT_NE(Text(" 0 "), nullptr);
+}
+
+TEST_F(CheckStacksPrintoutTest, AFirstStackAboveTheLastPrintsAnEmptyTable) {
+    CheckStacksPrintJob job{3, 40, 10, false, 12, 9};
+    PrintCheckStacks(printer, job, heading);
+    EXPECT_EQ(Text("40"), nullptr);
+    EXPECT_EQ(Text("10"), nullptr);
+    ASSERT_EQ(Count(PrintOp::Kind::Box), 1);
+    for (const PrintOp& op : printer.Ops())
+        if (op.kind == PrintOp::Kind::Box) EXPECT_EQ(op.y1, op.y2) << "a table of no height";
+}
+
+TEST_F(CheckStacksPrintoutTest, RowsPastThePageGoOnANewPageWithTheirOutlines) {
+    // A short page: the 100 rows cannot fit on one.
+    printer.SetGeometry(PageGeometry{12240, 15840, 11520, 6000});
+    CheckStacksPrintJob job{3, 0, 99, true, 12, 9};
+    PrintCheckStacks(printer, job, heading);
+    EXPECT_GT(printer.PagesOfLastDocument(), 1);
+    EXPECT_EQ(Count(PrintOp::Kind::Box), printer.PagesOfLastDocument()) << "each page's part has its outline";
+    for (const PrintOp& op : printer.Ops()) {
+        if (op.kind == PrintOp::Kind::Text || op.kind == PrintOp::Kind::Line || op.kind == PrintOp::Kind::Box)
+            EXPECT_LE(std::max(op.y1, op.y2), 6000.0) << op.text;
+    }
+    // Every stack is printed exactly once.
+    for (int n = 0; n < 100; ++n) EXPECT_NE(Text(std::to_string(n)), nullptr) << n;
+}
+
+// ---- no money appears or vanishes
+
+TEST_F(CheckStacksEditorTest, NoCommandTouchesBankrollsBetsOrTableTotals) {
+    GameState& g = gs();
+    for (int seat = 0; seat < 9; ++seat) {
+        g.TotalOnTable(seat) = M(10 * seat + 1);
+        for (int c = 0; c <= 4; ++c) g.Bankroll(seat + 9 * c) = M(100 + seat + c);
+        for (int bet = 1; bet <= 93; ++bet) g.BetAmount(seat, bet) = M(bet);
+    }
+    const auto bankrolls = g.Bankroll;
+    const auto totals = g.TotalOnTable;
+    std::vector<Money> bets;
+    for (int seat = 0; seat < 9; ++seat)
+        for (int bet = 0; bet < 100; ++bet) bets.push_back(g.BetAmount(seat, bet));
+    bets.push_back(g.BetAmount(3, 200));
+    CheckStacksUndo undo;
+    undo.Save(3, true);
+    StoreCheckStackValue(3, 0, "500");
+    undo.Save(3, false);
+    StoreCheckStackName(3, 0, "x");
+    DeleteAllCheckStacks(3, CheckStacksDeleteKind::All);
+    undo.Save(3, false);
+    undo.Undo(3);
+    undo.Redo(3);
+    SetVisibleCheckStacks(3, {9, 8, 7, 6});
+    CheckStacksPrintJob job{3, 0, 99, true, 12, 9};
+    RecordingPrintDevice printer;
+    PrintCheckStacks(printer, job, PrintHeading{});
+    EXPECT_TRUE(g.Bankroll == bankrolls);
+    EXPECT_TRUE(g.TotalOnTable == totals);
+    std::vector<Money> after;
+    for (int seat = 0; seat < 9; ++seat)
+        for (int bet = 0; bet < 100; ++bet) after.push_back(g.BetAmount(seat, bet));
+    after.push_back(g.BetAmount(3, 200));
+    EXPECT_EQ(after, bets);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,733 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "config/amount_edit.h"
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
+#include "ports/recording_print_device.h"
+#include "print_device_qt.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/players.h"
+#include "state_fixture.h"
+#include "stats/check_stacks_window.h"
+#include "stats/stats_windows_install.h"
+#include "ui/reload_open_forms.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv {
+namespace {
+
+Money M(double units) { return Money::FromDouble(units); }
+
+class CheckStacksPdfPort : public PrintingPort {
+public:
+    PrintDevice& Printer() override { return device; }
+    QtPrintDevice device;
+};
+
+class CheckStacksWindowTest : public test::FreshGame {
+public:
+    RecordingInputPort* input = nullptr;
+    RecordingPrintingPort* printing = nullptr;
+    std::vector<int> drawnChips;
+    int tablesShown = 0;
+
+    void SetUp() override {
+        FreshGame::SetUp();
+        auto in = std::make_unique<RecordingInputPort>();
+        input = in.get();
+        ports().SetInput(std::move(in));
+        auto pr = std::make_unique<RecordingPrintingPort>();
+        printing = pr.get();
+        ports().SetPrinting(std::move(pr));
+        GameState& g = gs();
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        InstallStatisticsWindows();
+        hooks().ReloadOpenForms = ReloadOpenForms;
+        hooks().DrawBetChips = [this](int, int bet) { drawnChips.push_back(bet); };
+        hooks().ShowTable = [this] { ++tablesShown; };
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<StatsWindow*>(w) != nullptr) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ports().SetInput(nullptr);
+        ports().SetPrinting(nullptr);
+        FreshGame::TearDown();
+    }
+
+    static void Seat(int seat, const char* name) {
+        GameState& g = gs();
+        ClearPlayer(seat);
+        g.PlayerNames(seat) = name;
+        g.PlayerCount += 1;
+    }
+    static frmCheckStacks* Open(int width = 640, int height = 420) {
+        auto* w = static_cast<frmCheckStacks*>(StatsWindow::OpenNew(frmCheckStacks::WindowKindOf(), false));
+        QCoreApplication::processEvents();
+        w->resize(width, height + (w->height() - w->ClientHeight()));
+        QCoreApplication::processEvents();
+        return w;
+    }
+    static frmCheckStacks* Numbered(int number) {
+        frmCheckStacks* found = nullptr;
+        ports().Windows().ForEachOf<frmCheckStacks>("frmCheckStacks", [&](frmCheckStacks& w) {
+            if (w.FormNum == number) found = &w;
+        });
+        return found;
+    }
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(target, &release);
+    }
+    static void Type(frmCheckStacks* w, const QString& text) {
+        for (const QChar c : text) Key(w->txtCheckStack, c.unicode(), Qt::NoModifier, QString(c));
+    }
+    // Clicks the cell of the visible row (0 for the first shown) in a column.
+    static void Click(frmCheckStacks* w, bool name, int row) {
+        const int x = name ? w->lblName->x() - w->picCheckStacks->x() + 20 : w->lblValue->x() - w->picCheckStacks->x() + 5;
+        w->ChooseCell(x, row * w->LineHeight + w->LineHeight / 2);
+    }
+    QString PictureFolder() const {
+        const char* keep = std::getenv("KV_STATS_PICTURES");
+        const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep) : QString::fromStdString(folder.string());
+        QDir().mkpath(dir);
+        return dir;
+    }
+};
+
+TEST_F(CheckStacksWindowTest, NoPlayerMeansAnEmptyListAndNoEditor) {
+    frmCheckStacks* w = Open();
+    EXPECT_EQ(w->cmbPlayer->count(), 0);
+    EXPECT_EQ(w->CSPlayer, 0);
+    EXPECT_TRUE(w->txtCheckStack->isHidden());
+    EXPECT_FALSE(w->mnuCut->isEnabled());
+    EXPECT_EQ(w->Undo.Count(), 0);
+    // The grid shows numbers in white on blue and nothing else; a click does nothing.
+    const QImage& image = w->picCheckStacks->image;
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(0, 0, 255));
+    w->ChooseCell(300, 5);
+    EXPECT_EQ(w->EditStack(), 0);
+    w->DeleteAllCommand(CheckStacksDeleteKind::All);
+    EXPECT_TRUE(shown.empty()) << "no question without a player";
+}
+
+TEST_F(CheckStacksWindowTest, InstancesAreNumberedAndCascade) {
+    GameState& g = gs();
+    frmCheckStacks* one = Open();
+    EXPECT_EQ(one->windowTitle(), "CheckStacks");
+    one->NewCommand();
+    QCoreApplication::processEvents();
+    frmCheckStacks* two = Numbered(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->windowTitle(), "CheckStacks 2");
+    two->NewCommand();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Numbered(3), nullptr);
+    two->close();
+    QCoreApplication::processEvents();
+    frmCheckStacks* again = Open();
+    EXPECT_EQ(again->FormNum, 2);
+    EXPECT_EQ(again->windowTitle(), "CheckStacks 2");
+    EXPECT_EQ(g.CheckStacksFormCount, 3);
+}
+
+TEST_F(CheckStacksWindowTest, SavedSettingsOutOfRangeAreCorrected) {
+    GameState& g = gs();
+    Seat(2, "Bea");
+    Seat(6, "Fay");
+    g.LastCSPlayer = 4;  // an empty seat: the first listed one
+    g.CheckStacksScroll = 150;
+    g.CheckStacksFontSize = 0;
+    g.CheckStacksItalic = 5;
+    frmCheckStacks* w = Open();
+    EXPECT_EQ(w->CSPlayer, 2);
+    EXPECT_EQ(w->cmbPlayer->currentText(), "Bea");
+    EXPECT_EQ(w->FirstStack(), 0);
+    EXPECT_EQ(w->CSFontSize, g.BaseFontSize);
+    EXPECT_TRUE(w->mnuFontSize[1]->isChecked());
+    EXPECT_FALSE(w->mnuFontSize[0]->isChecked());
+    EXPECT_EQ(w->CSItalic, 0);
+    EXPECT_FALSE(w->mnuFontItalic->isChecked());
+    // A stored size above what the grid takes stops at the largest one.
+    g.CheckStacksFontSize = 200;
+    frmCheckStacks* large = Open();
+    EXPECT_EQ(large->CSFontSize, kCheckStacksLargestFont);
+    EXPECT_TRUE(large->mnuFontSize[2]->isChecked());
+    large->close();
+    QCoreApplication::processEvents();
+    // What the window shows is saved when it closes.
+    w->cmbPlayer->setCurrentIndex(1);
+    w->PlayerClick();
+    w->vsbCheckStacks->setValue(30);
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.LastCSPlayer, 6);
+    EXPECT_EQ(g.CheckStacksScroll, 30);
+    EXPECT_EQ(g.CheckStacksFormCount, 0);
+}
+
+TEST_F(CheckStacksWindowTest, ANarrowWindowHidesTheValueHeading) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open(640, 400);
+    EXPECT_TRUE(w->lblValue->isVisible());
+    EXPECT_TRUE(w->lblName->isVisible());
+    const int wide = w->lblValue->width();
+    // Slightly narrower than the full value column: it shrinks to the room there is.
+    const int frame = w->width() - w->ClientWidth();
+    const int m = w->picCheckStacks->x();
+    const int bar = w->vsbCheckStacks->width();
+    w->resize(w->lblValue->x() + wide - 30 + m + bar + frame, w->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lblValue->width(), wide - 30);
+    EXPECT_TRUE(w->lblValue->isVisible());
+    w->resize(w->lblValue->x() + 60, w->height());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->lblValue->isVisible());
+}
+
+TEST_F(CheckStacksWindowTest, CaptionsFollowTheLanguage) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    const struct {
+        int language;
+        const char* newItem;
+        const char* setStacks;
+        const char* panelRow;
+    } cases[] = {
+        {0, "&New", "&Set visible checkstacks", "Set 1st checkstack # to"},
+        {4, "&Yeni", "&Görünür çek yiginlari ayarla", "Set 1st checkstack # to"},
+        {5, "&Nuovo", "&Set visible checkstacks", "Impostare il primo stack # su"},
+    };
+    for (const auto& c : cases) {
+        g.Language = c.language;
+        ReloadOpenForms();
+        EXPECT_EQ(w->mnuNew->text(), QString::fromUtf8(c.newItem));
+        EXPECT_EQ(w->mnuSetStacks->text(), QString::fromUtf8(c.setStacks));
+        EXPECT_EQ(w->lblSetCheckstacks[1]->text(), QString::fromUtf8(c.panelRow));
+        EXPECT_TRUE(w->mnuFontSize[0]->text().endsWith("\tCtrl -"));
+    }
+    // An unknown language changes no caption.
+    g.Language = 9;
+    ReloadOpenForms();
+    EXPECT_EQ(w->mnuNew->text(), "&Nuovo");
+}
+
+TEST_F(CheckStacksWindowTest, ClicksChooseTheCellAndBringItIntoView) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open(640, 420);
+    const int rows = w->picCheckStacks->height() / w->LineHeight;
+    ASSERT_GT(rows, 4);
+    // The number column edits the value cell of its row.
+    w->ChooseCell(3, 2 * w->LineHeight + 1);
+    EXPECT_EQ(w->EditStack(), 2);
+    EXPECT_FALSE(w->EditingName());
+    Click(w, true, 3);
+    EXPECT_EQ(w->EditStack(), 3);
+    EXPECT_TRUE(w->EditingName());
+    // The partly visible bottom row scrolls the grid by one row.
+    w->ChooseCell(10, rows * w->LineHeight + 1);
+    EXPECT_EQ(w->EditStack(), rows);
+    EXPECT_EQ(w->FirstStack(), 1);
+    EXPECT_EQ(w->txtCheckStack->y(), (rows - 1) * w->LineHeight);
+    // Below stack 99: stack 99.
+    w->vsbCheckStacks->setValue(w->vsbCheckStacks->maximum());
+    w->ChooseCell(10, 5000);
+    EXPECT_EQ(w->EditStack(), 99);
+}
+
+TEST_F(CheckStacksWindowTest, KeysMoveTheEditorBetweenCells) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open(640, 420);
+    const int large = w->vsbCheckStacks->pageStep();
+    Click(w, false, 0);
+    QLineEdit* box = w->txtCheckStack;
+    Key(box, Qt::Key_Up);
+    EXPECT_EQ(w->EditStack(), 0) << "Up on stack 0 does nothing";
+    Key(box, Qt::Key_Left);
+    EXPECT_FALSE(w->EditingName()) << "Left in a value cell does nothing";
+    Key(box, Qt::Key_Right);
+    EXPECT_TRUE(w->EditingName());
+    Key(box, Qt::Key_Right);
+    EXPECT_TRUE(w->EditingName());
+    Key(box, Qt::Key_Left);
+    EXPECT_FALSE(w->EditingName());
+    Key(box, Qt::Key_Down);
+    EXPECT_EQ(w->EditStack(), 1);
+    Key(box, Qt::Key_PageDown);
+    EXPECT_EQ(w->EditStack(), 1 + large);
+    Key(box, Qt::Key_PageUp);
+    Key(box, Qt::Key_PageUp);
+    EXPECT_EQ(w->EditStack(), 0);
+    // Down past the last whole row scrolls by one.
+    const int rows = w->picCheckStacks->height() / w->LineHeight;
+    for (int i = 0; i < rows + 3; ++i) Key(box, Qt::Key_Down);
+    EXPECT_EQ(w->EditStack(), rows + 3);
+    EXPECT_GT(w->FirstStack(), 0);
+    EXPECT_GE(w->txtCheckStack->y(), 0);
+    EXPECT_LT(w->txtCheckStack->y() + w->LineHeight, w->picCheckStacks->height() + w->LineHeight);
+    // Page Down near the end stops at 99.
+    w->vsbCheckStacks->setValue(w->vsbCheckStacks->maximum());
+    Click(w, false, 95 - w->FirstStack());
+    Key(box, Qt::Key_PageDown);
+    EXPECT_EQ(w->EditStack(), 99);
+    Key(box, Qt::Key_Down);
+    EXPECT_EQ(w->EditStack(), 99) << "Down on stack 99 does nothing";
+}
+
+TEST_F(CheckStacksWindowTest, TypingStoresValuesThroughTheAmountFilter) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    g.GameChanged = 0;
+    Click(w, false, 4);
+    Type(w, "-");
+    EXPECT_EQ(g.BetAmount(1, 104), Money());
+    EXPECT_EQ(w->txtCheckStack->text(), "-") << "the typed text stays until the box is reloaded";
+    Type(w, "x2.50");  // letters do not pass
+    EXPECT_EQ(w->txtCheckStack->text(), "-2.50");
+    EXPECT_EQ(g.BetAmount(1, 104), M(-2.5));
+    EXPECT_FALSE(drawnChips.empty());
+    EXPECT_GT(tablesShown, 0);
+    // The grid shows the value in the negative colour.
+    Click(w, false, 5);
+    EXPECT_EQ(w->txtCheckStack->text(), "");
+    Key(w->txtCheckStack, Qt::Key_Up);
+    EXPECT_EQ(w->txtCheckStack->text(), "-2.5");
+    // Names take any character.
+    Key(w->txtCheckStack, Qt::Key_Right);
+    Type(w, "Rent #1");
+    EXPECT_EQ(g.CheckStackNames(1, 4), "Rent #1");
+    EXPECT_EQ(g.GameChanged, 0) << "stack edits leave the game unchanged for the save prompt";
+}
+
+TEST_F(CheckStacksWindowTest, RedrawingChangedRowsGivesTheWholeGridsPicture) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    g.CheckStackNames(1, 8) = "long name of stack eight";
+    frmCheckStacks* w = Open();
+    Click(w, false, 3);
+    Type(w, "-45.5");
+    Key(w->txtCheckStack, Qt::Key_Right);
+    Type(w, "a name");
+    g.BetAmount(1, 108) = M(3);  // changed behind the window's back, as a script does
+    g.RailStacks(1, 1) = 105;
+    w->RefreshWindow();
+    const QImage rowsOnly = w->picCheckStacks->image.copy();
+    w->ForgetDrawnGrid();
+    w->ShowCheckStacks();
+    EXPECT_TRUE(rowsOnly == w->picCheckStacks->image);
+}
+
+TEST_F(CheckStacksWindowTest, TypingIntoACellScrolledAwayBringsItBack) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    Click(w, false, 10);
+    w->vsbCheckStacks->setValue(20);
+    EXPECT_LT(w->txtCheckStack->y(), 0) << "the editor box went out of sight with its row";
+    Type(w, "7");
+    EXPECT_EQ(w->FirstStack(), 10);
+    EXPECT_EQ(w->txtCheckStack->y(), 0);
+    EXPECT_EQ(gs().BetAmount(1, 110), M(7));
+}
+
+TEST_F(CheckStacksWindowTest, UndoAndRedoFollowTheTypedKeys) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    Click(w, false, 0);
+    Type(w, "125");
+    EXPECT_EQ(w->Undo.Count(), 4);
+    EXPECT_TRUE(w->mnuUndo->isEnabled());
+    for (const double v : {12.0, 1.0, 0.0}) {
+        w->mnuUndo->trigger();
+        EXPECT_EQ(g.BetAmount(1, 100), M(v));
+    }
+    EXPECT_EQ(w->txtCheckStack->text(), "");
+    for (const double v : {1.0, 12.0, 125.0}) {
+        w->mnuRedo->trigger();
+        EXPECT_EQ(g.BetAmount(1, 100), M(v));
+    }
+    EXPECT_EQ(w->txtCheckStack->text(), "125");
+    // Del takes two equal snapshots: the change's and the command's.
+    w->txtCheckStack->setCursorPosition(0);
+    w->mnuDelete->trigger();
+    EXPECT_EQ(g.BetAmount(1, 100), M(25));
+    w->mnuUndo->trigger();
+    EXPECT_EQ(g.BetAmount(1, 100), M(25));
+    w->mnuUndo->trigger();
+    EXPECT_EQ(g.BetAmount(1, 100), M(125));
+    // Del at the end removes nothing but still snapshots.
+    const int count = w->Undo.Pos();
+    w->txtCheckStack->setCursorPosition(3);
+    w->mnuDelete->trigger();
+    EXPECT_EQ(w->Undo.Pos(), count + 1);
+    // Another player empties the history.
+    Seat(5, "Eve");
+    ReloadOpenForms();
+    EXPECT_FALSE(w->mnuUndo->isEnabled());
+    EXPECT_FALSE(w->mnuRedo->isEnabled());
+}
+
+TEST_F(CheckStacksWindowTest, ClipboardCommandsWorkOnTheEditorsSelection) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    Click(w, true, 2);
+    Type(w, "Savings");
+    QLineEdit* box = w->txtCheckStack;
+    box->setSelection(0, 4);
+    const int before = w->Undo.Pos();
+    w->mnuCut->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Savi");
+    EXPECT_EQ(box->text(), "ngs") << "the rest stays in the box";
+    EXPECT_EQ(g.CheckStackNames(1, 2), "") << "the cell is cleared in the data";
+    EXPECT_EQ(w->Undo.Pos(), before + 2);
+    // Paste into a value cell: text that is no number stores 0.
+    Click(w, false, 3);
+    w->mnuPaste->trigger();
+    EXPECT_EQ(box->text(), "Savi");
+    EXPECT_EQ(g.BetAmount(1, 103), Money());
+    box->selectAll();
+    box->insert("42");
+    box->selectAll();
+    w->mnuCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "42");
+    Click(w, false, 6);
+    w->mnuPaste->trigger();
+    EXPECT_EQ(g.BetAmount(1, 106), M(42));
+    // Cut with nothing selected changes nothing and takes a snapshot.
+    box->deselect();
+    const int pos = w->Undo.Pos();
+    w->mnuCut->trigger();
+    EXPECT_EQ(g.BetAmount(1, 106), M(42));
+    EXPECT_EQ(w->Undo.Pos(), pos + 1);
+    // Only while the editor box is the active control.
+    w->cmbPlayer->setFocus();
+    w->mnuCut->trigger();
+    EXPECT_EQ(w->Undo.Pos(), pos + 1);
+}
+
+TEST_F(CheckStacksWindowTest, DeleteAllAsksFirst) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    g.BetAmount(1, 150) = M(9);
+    g.CheckStackNames(1, 50) = "kept";
+    frmCheckStacks* w = Open();
+    const int pos = w->Undo.Pos();
+    Reply(static_cast<int>(MsgAnswer::No));
+    w->mnuDeleteAll->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Delete All");
+    EXPECT_EQ(shown[0].text, "Are you sure you want to delete ALL the CheckStack values and names for Ann?");
+    EXPECT_EQ(shown[0].options, 0x2406);
+    EXPECT_EQ(shown[0].helpId, 105);
+    EXPECT_EQ(g.BetAmount(1, 150), M(9));
+    EXPECT_EQ(w->Undo.Pos(), pos);
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->mnuDeleteAllValues->trigger();
+    EXPECT_EQ(g.BetAmount(1, 150), Money());
+    EXPECT_EQ(g.CheckStackNames(1, 50), "kept");
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->mnuDeleteAll->trigger();
+    EXPECT_EQ(g.CheckStackNames(1, 50), "");
+    w->mnuUndo->trigger();
+    EXPECT_EQ(g.CheckStackNames(1, 50), "kept") << "undone in one step";
+}
+
+TEST_F(CheckStacksWindowTest, TwoWindowsOnOneSeatShareTheDataNotTheHistory) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    frmCheckStacks* one = Open();
+    one->NewCommand();
+    QCoreApplication::processEvents();
+    frmCheckStacks* two = Numbered(2);
+    ASSERT_NE(two, nullptr);
+    two->resize(one->size());
+    QCoreApplication::processEvents();
+    Click(one, false, 0);
+    Type(one, "5");
+    Click(two, false, 0);
+    EXPECT_EQ(two->txtCheckStack->text(), "5") << "an edit redraws every window";
+    two->txtCheckStack->setCursorPosition(1);
+    Type(two, "0");
+    EXPECT_EQ(g.BetAmount(1, 100), M(50));
+    EXPECT_EQ(one->Undo.Count(), 2);
+    one->mnuUndo->trigger();
+    EXPECT_EQ(g.BetAmount(1, 100), Money()) << "undo in one window overwrites the other's edit";
+    EXPECT_EQ(two->txtCheckStack->text(), "");
+}
+
+TEST_F(CheckStacksWindowTest, SetVisibleCheckstacksRefusesEqualNumbers) {
+    GameState& g = gs();
+    Seat(3, "Cat");
+    frmCheckStacks* w = Open();
+    w->OpenSetStacks();
+    EXPECT_TRUE(w->picSetStacks->isVisible());
+    EXPECT_EQ(w->txtStackNum[0]->text(), "1");
+    const struct {
+        const char* numbers[4];
+        int focusBox;
+    } refused[] = {{{"5", "5", "7", "9"}, 1}, {{"3", "8", "8", "1"}, 2}, {{"", "", "7", "9"}, 1}};
+    for (const auto& r : refused) {
+        shown.clear();
+        for (int k = 0; k < 4; ++k) w->txtStackNum[static_cast<std::size_t>(k)]->setText(r.numbers[k]);
+        w->cmdOK->click();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Each CheckStack entry should be a different number.");
+        EXPECT_EQ(shown[0].title, "Set Visible CheckStacks");
+        EXPECT_EQ(w->focusWidget(), w->txtStackNum[static_cast<std::size_t>(r.focusBox)]);
+        EXPECT_TRUE(w->picSetStacks->isVisible());
+        EXPECT_EQ(g.RailStacks(3, 1), 101);
+    }
+    // The boxes take two digits only.
+    w->txtStackNum[0]->setText("");
+    w->txtStackNum[0]->setFocus();
+    for (const char* c : {"1", "-", "a", "2", "3"}) Key(w->txtStackNum[0], c[0], Qt::NoModifier, c);
+    EXPECT_EQ(w->txtStackNum[0]->text(), "12");
+    for (int k = 1; k < 4; ++k) w->txtStackNum[static_cast<std::size_t>(k)]->setText(QString::number(20 + k));
+    w->cmdOK->click();
+    EXPECT_FALSE(w->picSetStacks->isVisible());
+    EXPECT_EQ(g.RailStacks(3, 1), 112);
+    EXPECT_EQ(g.BetNames(101), "CheckStack # 12");
+    // Cancel changes nothing; opening again shows the stored stacks.
+    w->OpenSetStacks();
+    w->txtStackNum[0]->setText("77");
+    w->cmdCancel->click();
+    EXPECT_EQ(g.RailStacks(3, 1), 112);
+    w->OpenSetStacks();
+    EXPECT_EQ(w->txtStackNum[0]->text(), "12");
+}
+
+TEST_F(CheckStacksWindowTest, FontKeysAndCommands) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    const int base = g.BaseFontSize;
+    const int line = w->LineHeight;
+    Click(w, false, 0);
+    Key(w->txtCheckStack, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(w->CSFontSize, base - 1);
+    EXPECT_TRUE(w->mnuFontSize[0]->isChecked());
+    EXPECT_LE(w->LineHeight, line);
+    Key(w->txtCheckStack, Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(w->txtCheckStack, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(w->CSFontSize, base - 1) << "with Shift, or on the keypad, nothing happens";
+    for (int i = 0; i < 20; ++i) Key(w->cmbPlayer, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(w->CSFontSize, 2);
+    Key(w->txtCheckStack, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(w->CSFontSize, base);
+    EXPECT_TRUE(w->mnuFontSize[1]->isChecked());
+    for (int i = 0; i < 80; ++i) w->mnuFontSize[2]->trigger();
+    EXPECT_EQ(w->CSFontSize, kCheckStacksLargestFont);
+    EXPECT_TRUE(w->mnuFontSize[2]->isChecked());
+    EXPECT_GE(w->vsbCheckStacks->maximum(), 0);
+    w->mnuFontBold->trigger();
+    EXPECT_EQ(w->CSBold, -1);
+    EXPECT_TRUE(w->buildFont.bold());
+    EXPECT_TRUE(w->txtCheckStack->font().bold());
+}
+
+TEST_F(CheckStacksWindowTest, MenuKeysReachTheMenusBeforeTheEditorBox) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    Click(w, false, 0);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool menus;
+    } cases[] = {{Qt::Key_Z, Qt::ControlModifier, true},  {Qt::Key_U, Qt::ControlModifier, true},
+                 {Qt::Key_C, Qt::ControlModifier, true},  {Qt::Key_Delete, Qt::NoModifier, true},
+                 {Qt::Key_Delete, Qt::ShiftModifier, true}, {Qt::Key_Home, Qt::NoModifier, false},
+                 {Qt::Key_A, Qt::ControlModifier, false}};
+    for (const auto& c : cases) {
+        QKeyEvent override(QEvent::ShortcutOverride, c.key, c.mods);
+        override.setAccepted(false);
+        QApplication::sendEvent(w->txtCheckStack, &override);
+        if (c.menus) EXPECT_FALSE(override.isAccepted()) << c.key;
+    }
+    // The rail-stack boxes keep their own Del.
+    QKeyEvent del(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+    del.setAccepted(false);
+    QApplication::sendEvent(w->txtStackNum[0], &del);
+    EXPECT_TRUE(del.isAccepted());
+    // Each command carries its key.
+    EXPECT_EQ(w->mnuUndo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w->mnuRedo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(w->mnuDeleteAll->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_EQ(w->mnuSetStacks->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(w->mnuDisplayZero->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+}
+
+TEST_F(CheckStacksWindowTest, ATinyFontInATallWindowKeepsTheScrollBarAtZero) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open(640, 1400);
+    for (int i = 0; i < 20; ++i) w->FontSizeCommand(0);
+    EXPECT_EQ(w->CSFontSize, 2);
+    EXPECT_EQ(w->vsbCheckStacks->maximum(), 0);
+    EXPECT_EQ(w->FirstStack(), 0);
+    w->ChooseCell(10, 99 * w->LineHeight + 1);
+    EXPECT_EQ(w->EditStack(), 99);
+    EXPECT_EQ(w->FirstStack(), 0);
+    Key(w->txtCheckStack, Qt::Key_PageUp);
+    EXPECT_EQ(w->EditStack(), 0);
+    EXPECT_EQ(w->FirstStack(), 0);
+    EXPECT_EQ(w->txtCheckStack->y(), 0);
+}
+
+TEST_F(CheckStacksWindowTest, DisplayZeroValuesShowsTheZeros) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    Click(w, false, 7);
+    EXPECT_EQ(w->txtCheckStack->text(), "");
+    w->mnuDisplayZero->trigger();
+    EXPECT_EQ(w->CSShowZero, -1);
+    EXPECT_EQ(w->txtCheckStack->text(), "0");
+    w->mnuDisplayZero->trigger();
+    EXPECT_EQ(w->txtCheckStack->text(), "");
+}
+
+TEST_F(CheckStacksWindowTest, APlayerMoveKeepsTheWindowOnItsPlayer) {
+    GameState& g = gs();
+    Seat(2, "Bea");
+    Seat(6, "Fay");
+    g.LastCSPlayer = 6;
+    frmCheckStacks* w = Open();
+    ASSERT_EQ(w->CSPlayer, 6);
+    g.CheckStackNames(6, 0) = "Fay's";
+    ASSERT_EQ(MovePlayer(6, 4), -1);
+    EXPECT_EQ(w->CSPlayer, 4);
+    EXPECT_EQ(w->cmbPlayer->currentText(), "Fay");
+    Click(w, true, 0);
+    EXPECT_EQ(w->txtCheckStack->text(), "Fay's");
+}
+
+TEST_F(CheckStacksWindowTest, NoWindowCommandChangesTheMoney) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    g.Bankroll(1 + 36) = M(300);
+    g.TotalOnTable(1) = M(40);
+    g.BetAmount(1, 6) = M(40);
+    g.BetAmount(1, 100) = M(3);
+    frmCheckStacks* w = Open();
+    Click(w, false, 0);
+    Type(w, "77");
+    Key(w->txtCheckStack, Qt::Key_Right);
+    Type(w, "n");
+    w->txtCheckStack->selectAll();
+    w->mnuCut->trigger();
+    Key(w->txtCheckStack, Qt::Key_Left);
+    w->mnuPaste->trigger();
+    w->mnuDelete->trigger();
+    w->mnuUndo->trigger();
+    w->mnuRedo->trigger();
+    for (const CheckStacksDeleteKind kind :
+         {CheckStacksDeleteKind::All, CheckStacksDeleteKind::Values, CheckStacksDeleteKind::Names}) {
+        Reply(static_cast<int>(MsgAnswer::Yes));
+        w->DeleteAllCommand(kind);
+    }
+    w->OpenSetStacks();
+    w->txtStackNum[0]->setText("30");
+    w->AcceptSetStacks();
+    Reply(static_cast<int>(MsgAnswer::OK), "0");
+    w->PrintCommand();
+    EXPECT_EQ(g.Bankroll(1 + 36), M(300));
+    EXPECT_EQ(g.TotalOnTable(1), M(40));
+    EXPECT_EQ(g.BetAmount(1, 6), M(40));
+    for (int bet = 1; bet <= 93; ++bet)
+        if (bet != 6) EXPECT_EQ(g.BetAmount(1, bet), Money()) << bet;
+}
+
+TEST_F(CheckStacksWindowTest, PrintAsksForTheRangeThenPrints) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    g.BetAmount(1, 101) = M(5);
+    frmCheckStacks* w = Open();
+    RecordingPrintDevice& device = printing->Device();
+    Reply(static_cast<int>(MsgAnswer::Cancel));
+    w->PrintCommand();
+    EXPECT_EQ(shown.back().title, "Print Range");
+    EXPECT_EQ(shown.back().options, 0xE9);
+    EXPECT_EQ(shown.back().text, "Enter the beginning and ending checkstacks\rthat you'd like to print\r");
+    EXPECT_TRUE(device.Ops().empty());
+    // A range of -5 to 150 prints all the stacks; No to the print question prints nothing.
+    MessageReply range;
+    range.result = MsgAnswer::OK;
+    range.input1 = "-5";
+    range.input2 = "150";
+    replies.push_back(range);
+    Reply(static_cast<int>(MsgAnswer::No));
+    w->PrintCommand();
+    EXPECT_TRUE(device.Ops().empty());
+    replies.push_back(range);
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->PrintCommand();
+    EXPECT_EQ(device.DocumentsEnded(), 1);
+    EXPECT_NE(device.FindText("Game file:  untitled"), nullptr);
+    EXPECT_NE(device.FindText("Player:  Ann"), nullptr);
+    EXPECT_NE(device.FindText("0"), nullptr);
+    EXPECT_NE(device.FindText("99"), nullptr);
+    EXPECT_NE(device.FindText(" 5 "), nullptr);
+}
+
+TEST_F(CheckStacksWindowTest, GridPictureAndPdf) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    for (int n = 0; n < 100; ++n) {
+        g.BetAmount(1, 100 + n) = M((n % 7 - 3) * 12.5);
+        if (n % 3 == 0) g.CheckStackNames(1, n) = "Stack named " + std::to_string(n);
+    }
+    g.RailStacks(1, 3) = 110;
+    frmCheckStacks* w = Open(640, 420);
+    Click(w, true, 4);
+    const QImage grid = w->picCheckStacks->image;
+    ASSERT_FALSE(grid.isNull());
+    // Stack 0's number cell is a blue key, the value cell white; the rail's numbers green.
+    const int v = w->lblValue->x() - w->picCheckStacks->x();
+    EXPECT_EQ(grid.pixelColor(v / 2, w->LineHeight / 2 + 1).blue(), 255);
+    EXPECT_EQ(grid.pixelColor(v + 2, 1), QColor(Qt::white));
+    bool green = false;
+    for (int x = 1; x < v - 2; ++x)
+        for (int y = 10 * w->LineHeight; y < 11 * w->LineHeight; ++y)
+            green = green || grid.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_TRUE(green) << "stack 10 stands at the rail";
+    const QString dir = PictureFolder();
+    EXPECT_TRUE(w->grab().save(dir + "/check_stacks_window.png"));
+    auto port = std::make_unique<CheckStacksPdfPort>();
+    QtPrintDevice& pdf = port->device;
+    pdf.SetPrinterName(QString());
+    pdf.SetPdfFolder(dir);
+    QStringList written;
+    pdf.OnPdfWritten([&written](const QString& file) { written << file; });
+    ports().SetPrinting(std::move(port));
+    MessageReply range;
+    range.result = MsgAnswer::OK;
+    range.input1 = "0";
+    range.input2 = "99";
+    replies.push_back(range);
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->PrintCommand();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(QFile::exists(written[0]));
+}
+
+}  // namespace
+}  // namespace kv
