@@ -14,12 +14,19 @@
 
 namespace kv {
 
-std::function<void()>& PayoffTablesPrintout() {
-    static std::function<void()> printout;
+std::function<void(PrintDevice&)>& PayoffTablesPrintout() {
+    static std::function<void(PrintDevice&)> printout;
     return printout;
 }
 
 void PrintAdvPayClick() {
+    RunConfigurePrint("frmConfigure mnuPrintAdvPay", [](PrintDevice& printer) {
+        if (gs().ConfigureTab == kTabAdvantage) PrintAdvantageTable(printer);
+        else if (PayoffTablesPrintout()) PayoffTablesPrintout()(printer);
+    });
+}
+
+void RunConfigurePrint(const char* where, const std::function<void(PrintDevice&)>& page) {
     GameState& g = gs();
     g.MsgHelpId = 130;
     if (!ConfirmPrint()) return;
@@ -27,15 +34,11 @@ void PrintAdvPayClick() {
     PrintDevice& printer = ports().Printing().Printer();
     screen.SetMousePointer(MousePointer::Hourglass);
     try {
-        if (g.ConfigureTab == kTabAdvantage) {
-            PrintAdvantageTable(printer);
-        } else if (PayoffTablesPrintout()) {
-            PayoffTablesPrintout()();
-        }
+        page(printer);
         if (printer.DocumentOpen()) printer.EndDoc();
         screen.SetMousePointer(MousePointer::Default);
     } catch (const std::exception& e) {
-        RecordError(e, "frmConfigure mnuPrintAdvPay");
+        RecordError(e, where);
         // A half-built page is never sent by a later printout.
         try {
             if (printer.DocumentOpen()) printer.KillDoc();

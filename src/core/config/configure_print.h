@@ -8,9 +8,16 @@
 
 namespace kv {
 
-// SEAM: the payoff tables' printout, installed by the Payoffs page; until then the
-// command prints the advantage table only and does nothing on another tab.
-std::function<void()>& PayoffTablesPrintout();
+class PrintDevice;
+
+// The payoff tables' printout, installed by the Payoffs page: what the command prints
+// on a tab other than the advantage table's.
+std::function<void(PrintDevice&)>& PayoffTablesPrintout();
+
+// The command's frame around one page: the confirmation (help topic 130), the hourglass,
+// the page, the end of the document; a failure is recorded under `where`, the
+// half-built page thrown away and message 36 shown.
+void RunConfigurePrint(const char* where, const std::function<void(PrintDevice&)>& page);
 
 // The Click of mnuPrintAdvPay.
 void PrintAdvPayClick();

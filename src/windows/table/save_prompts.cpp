@@ -38,15 +38,6 @@ void SaveFailed(const std::exception& e, const std::string& path, const std::str
 
 std::string NamePart(std::string path) { return FileNameFromPath(path); }
 
-// The probability file is the start-up default: the last 11 characters, trimmed and
-// lower-cased, read "default.prb".
-bool IsDefaultProbabilityFile(const std::string& path) {
-    std::string tail = Trim(path.size() > 11 ? path.substr(path.size() - 11) : path);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return tail == "default.prb";
-}
-
 }  // namespace
 
 std::function<void(const std::string&)>& AutoBetEditorCaptionSeam() {
