@@ -4,6 +4,7 @@
 
 #include "config/configure_actions.h"
 #include "config/configure_messages.h"
+#include "config/table_printouts.h"
 #include "ports/ports.h"
 #include "rules/advantage_printout.h"
 #include "runtime/run_time_error.h"
@@ -14,15 +15,10 @@
 
 namespace kv {
 
-std::function<void(PrintDevice&)>& PayoffTablesPrintout() {
-    static std::function<void(PrintDevice&)> printout;
-    return printout;
-}
-
 void PrintAdvPayClick() {
     RunConfigurePrint("frmConfigure mnuPrintAdvPay", [](PrintDevice& printer) {
         if (gs().ConfigureTab == kTabAdvantage) PrintAdvantageTable(printer);
-        else if (PayoffTablesPrintout()) PayoffTablesPrintout()(printer);
+        else PrintPayoffTables(printer);
     });
 }
 

@@ -1,7 +1,7 @@
 // The configuration window's Print command: asks first (with the choice of printer),
 // shows the hourglass while the page is built, prints the table of the page in view
-// and sends it to the printer. A failure throws the half-built page away, puts the
-// pointer back and shows the window's message 36.
+// (the advantage table, else the payoff tables) and sends it to the printer. A failure
+// throws the half-built page away, puts the pointer back and shows message 36.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,6 @@
 namespace kv {
 
 class PrintDevice;
-
-// The payoff tables' printout, installed by the Payoffs page: what the command prints
-// on a tab other than the advantage table's.
-std::function<void(PrintDevice&)>& PayoffTablesPrintout();
 
 // The command's frame around one page: the confirmation (help topic 130), the hourglass,
 // the page, the end of the document; a failure is recorded under `where`, the

@@ -134,15 +134,8 @@ TEST_F(TablePrintoutsTest, ProbabilityColumnsAndModeLine) {
 
 TEST_F(TablePrintoutsTest, PrintCommandRunsThePayoffBranchOffTheAdvantageTab) {
     gs().ConfigureTab = kTabPayoffs;
-    int printed = 0;
-    PayoffTablesPrintout() = [&printed](PrintDevice& p) {
-        ++printed;
-        PrintPayoffTables(p);
-    };
     Reply(6);
     PrintAdvPayClick();
-    PayoffTablesPrintout() = nullptr;
-    EXPECT_EQ(printed, 1);
     EXPECT_EQ(device->DocumentsEnded(), 1);
     EXPECT_NE(device->FindText("Kestrova Payoffs"), nullptr);
     // No: nothing printed.
