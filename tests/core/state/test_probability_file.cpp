@@ -51,6 +51,13 @@ TEST_F(ProbabilityFileTest, RoundTripsEveryCell) {
     EXPECT_EQ(g.ProbChanged, 0);
 }
 
+TEST_F(ProbabilityFileTest, DefaultNameInAnyCaseAndFolder) {
+    EXPECT_TRUE(IsDefaultProbabilityFile("/some/folder/MyDefault.PRB"));
+    EXPECT_TRUE(IsDefaultProbabilityFile("default.prb"));
+    EXPECT_FALSE(IsDefaultProbabilityFile("/some/folder/loaded.prb"));
+    EXPECT_FALSE(IsDefaultProbabilityFile(""));
+}
+
 TEST_F(ProbabilityFileTest, NegativeWeightIsRefusedAndChangesNothing) {
     GameState& g = gs();
     SetFairProbabilities();
