@@ -98,11 +98,13 @@ void PayoffsPage::SetSizes() {
     RowHeight = std::max(4, host_.PayoffRowHeight());
     const int h = RowHeight;
     auto& c = PayoffColumnEdges;
+    // The values are written bold: their columns are measured so.
+    const QFontMetricsF boldMetrics(WindowFont(host_.BaseFontPoints(), true));
     c[1] = Width(metrics, " Don't Pass/Come (c.o.) ");
-    c[2] = c[1] + Width(metrics, " -99,999 ");
-    c[3] = c[2] + Width(metrics, "for ");
+    c[2] = c[1] + Width(boldMetrics, " -99,999 ");
+    c[3] = c[2] + Width(boldMetrics, "for ");
     const int barWidth = vsbPayoffs->sizeHint().width();
-    const int gridWidth = c[3] + Width(metrics, " -99,999 ") + barWidth + 1;
+    const int gridWidth = c[3] + Width(boldMetrics, " -99,999 ") + barWidth + 1;
     const int gridHeight = 21 * h + 1;
     const int fieldWidth = gridWidth - barWidth;
     const int gap = std::max(0, (width() - gridWidth - fieldWidth) / 3);
