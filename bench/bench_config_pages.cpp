@@ -1,5 +1,7 @@
 // The Advantage tab painted offscreen (every visible row figured afresh, as a drag of
-// its scroll bar repaints) and the advantage printout drawn on a recording printer.
+// its scroll bar repaints) and the advantage printout drawn on a recording printer; the
+// rebalancing of one probability entry by kind of cell, an entry on the Probability
+// tab with its grid redrawn, and one scroll step of the bet payoff grid.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +14,10 @@
 
 #include "config/advantage_page.h"
 #include "config/configure_host.h"
+#include "config/payoffs_page.h"
+#include "config/probability_page.h"
+#include "config/probability_table.h"
+#include "state/probability_file.h"
 #include "ports/recording_print_device.h"
 #include "rules/advantage_printout.h"
 #include "state/defaults.h"
@@ -84,5 +90,64 @@ void PrintAdvantageTable(benchmark::State& state) {
     }
 }
 BENCHMARK(PrintAdvantageTable)->Unit(benchmark::kMillisecond);
+
+// One entry on a fair table: 0 a total, 1 a die face in percentage dice, 2 a die face
+// in free form (a total locked), 3 a combination under a locked total and face.
+void RebalanceEntry(benchmark::State& state) {
+    FreshGame();
+    kv::ProbabilityMatrix fair = kv::gs().ProbMatrix;
+    kv::UnlockAllProbabilityCells(fair);
+    const int kind = static_cast<int>(state.range(0));
+    if (kind >= 2) fair.Flags(6, 1) = kv::kCellLocked;
+    if (kind == 3) fair.Flags(12, 2) = kv::kCellLocked;
+    const int column = kind == 0 ? 1 : kind == 3 ? 2 : 4;
+    const int row = kind == 0 ? 6 : kind == 3 ? 6 : 12;
+    for (auto _ : state) {
+        kv::ProbabilityMatrix m = fair;
+        benchmark::DoNotOptimize(kv::RebalanceProbabilityCell(m, column, row, 15000, true, 0, 36));
+        benchmark::DoNotOptimize(m.v.v.data());
+    }
+}
+BENCHMARK(RebalanceEntry)->DenseRange(0, 3)->ArgName("branch")->Unit(benchmark::kMicrosecond);
+
+// An entry typed on the Probability tab and committed: the table rebalanced, every cell
+// drawn again and the editor reloaded.
+void ProbabilityEntryWithRedraw(benchmark::State& state) {
+    App();
+    FreshGame();
+    BenchHost host;
+    kv::ProbabilityPage page(nullptr, host);
+    page.resize(600, 500);
+    page.Fill();
+    page.SetSizes();
+    page.PressCell(1, 6);
+    bool high = false;
+    for (auto _ : state) {
+        high = !high;
+        page.txtPercent->setText(high ? QStringLiteral("20") : QStringLiteral("15"));
+        page.CommitEntry();
+        benchmark::DoNotOptimize(page.image.bits());
+    }
+}
+BENCHMARK(ProbabilityEntryWithRedraw)->Unit(benchmark::kMillisecond);
+
+// One step of the bet payoff grid's scroll bar: the editor follows its row and the 21
+// visible rows are drawn again.
+void PayoffGridScrollStep(benchmark::State& state) {
+    App();
+    FreshGame();
+    BenchHost host;
+    kv::PayoffsPage page(nullptr, host);
+    page.resize(600, 500);
+    page.SetSizes();
+    page.Fill();
+    int value = 1;
+    for (auto _ : state) {
+        value = value >= 102 ? 1 : value + 1;
+        page.vsbPayoffs->setValue(value);
+        benchmark::DoNotOptimize(page.picBetPayoffs->image.bits());
+    }
+}
+BENCHMARK(PayoffGridScrollStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "config/comps_page.h"
 #include "config/configure_host.h"
 #include "config/configure_print.h"
+#include "config/payoffs_page.h"
+#include "config/probability_page.h"
 #include "config/denomination_boxes.h"
 #include "config/settings_validation.h"
 #include "state/game_state.h"
@@ -44,6 +46,11 @@ public:
         layout->setMenuBar(menuBar);
         mnuOptions = menuBar->addMenu(QStringLiteral("&Options"));
         mnuOptionsAdvantage = menuBar->addMenu(QStringLiteral("&Options"));
+        payoffs = new PayoffsPage(nullptr, *this);
+        probability = new ProbabilityPage(nullptr, *this);
+        mnuFile = menuBar->addMenu(probability->mnuFile);
+        menuBar->addMenu(payoffs->mnuOptionsPayoffs);
+        mnuProbabilityOptions = menuBar->addMenu(probability->mnuOptions);
         mnuPrintAdvPay = menuBar->addAction(QStringLiteral("&Print"));
         tabs = new QTabBar(this);
         layout->addWidget(tabs);
@@ -58,6 +65,8 @@ public:
         AddPage(kTabComps, QStringLiteral("Comps"), comps);
         AddPage(kTabBankroll, QStringLiteral("Bankroll"), bankroll);
         AddPage(kTabBets, QStringLiteral("Bets"), bets);
+        AddPage(kTabPayoffs, QStringLiteral("Payoffs"), payoffs);
+        AddPage(kTabProbability, QStringLiteral("Probability"), probability);
         AddPage(kTabAdvantage, QStringLiteral("Advantage"), advantage);
         mnuRestoreDefaultDenoms = mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
         QObject::connect(mnuRestoreDefaultDenoms, &QAction::triggered, checks, [this] { checks->RestoreDefaults(); });
@@ -65,7 +74,7 @@ public:
         mnuOptionsAdvantage->addAction(advantage->mnuIncludeZeroOutcomes);
         QObject::connect(mnuPrintAdvPay, &QAction::triggered, this, [] { PrintAdvPayClick(); });
         QObject::connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabClicked(index); });
-        resize(9000 / 15 + 20, 5600 / 15 + 60);
+        resize(9000 / 15 + 20, 5600 / 15 + 170);
         hooks().ConfigureWindowActive = [] { return true; };
     }
     ~ConfigHostWindow() override { hooks().ConfigureWindowActive = nullptr; }
@@ -85,6 +94,14 @@ public:
         advantage->Fill();
         bets->ApplyColours();
         bankroll->ApplyColours();
+        if (!isVisible()) {
+            payoffs->resize(width(), height() - 60);
+            probability->resize(width(), height() - 60);
+        }
+        payoffs->SetSizes();
+        payoffs->Fill();
+        probability->Fill();
+        probability->SetSizes();
         SetSettingControls(false);
         ShowTab();
     }
@@ -122,17 +139,32 @@ public:
         mnuOptions->menuAction()->setVisible(tab == kTabChecksDice);
         mnuOptionsAdvantage->menuAction()->setVisible(tab == kTabAdvantage);
         mnuPrintAdvPay->setVisible(tab == kTabPayoffs || tab == kTabAdvantage);
+        payoffs->mnuOptionsPayoffs->menuAction()->setVisible(tab == kTabPayoffs);
+        mnuFile->setVisible(tab == kTabProbability);
+        mnuProbabilityOptions->setVisible(tab == kTabProbability);
+        if (tab == kTabPayoffs) {
+            payoffs->DrawBetPayoffs();
+            payoffs->DrawFieldPayoffs();
+        }
         ++tabsShown;
     }
     void FocusControl(const std::string& name, int index) override {
         QWidget* control = nullptr;
         if (name == "txtDenomination" && index >= 0 && index < 5) control = checks->txtDenomination[static_cast<std::size_t>(index)];
+        else if (name == "txtPayoffs") control = payoffs->txtPayoffs;
         else control = bets->Control(name);
         focused = name + "(" + std::to_string(index) + ")";
         if (control) control->setFocus(Qt::OtherFocusReason);
     }
 
+    void CommitPayoffEntry() override { payoffs->CommitEntry(); }
+    void SelectPayoffCell(bool fieldGrid, int scroll, int row) override { payoffs->SelectCell(fieldGrid, scroll, row); }
+
     QMenuBar* menuBar = nullptr;
+    QAction* mnuFile = nullptr;
+    QAction* mnuProbabilityOptions = nullptr;
+    PayoffsPage* payoffs = nullptr;
+    ProbabilityPage* probability = nullptr;
     QMenu* mnuOptions = nullptr;
     QMenu* mnuOptionsAdvantage = nullptr;
     QAction* mnuRestoreDefaultDenoms = nullptr;

@@ -96,12 +96,18 @@ std::string GetConfigureMessage(int number) {
                    " -- Make a withdrawal from the ATM\r"
                    " -- Reduce the amount on current bets\r"
                    " -- Check \"Allow negative bankroll\"";
+        case 33:
+            return titled("Save Probabilities?",
+                          "These probabilities have not been saved.\r\rDo you want to save them now?");
         case 34: return "untitled";
         case 35: return "Open Probability File";
         case 36: return "An error has occurred which prevents printing.";
         case 37:
             return titled("Restore Default Denominations",
                           "Do you want to restore all checks to their original Kestrova values?");
+        case 38:
+            return titled("Restore Default Payoffs",
+                          "Do you want to restore all payoffs to their original Kestrova values?");
         case 157: return "Active";
         case 158: return "Inactive";
         default: return {};

@@ -11,7 +11,7 @@ namespace kv {
 
 // Message `number` of the configuration window in the current language (English
 // until the window's languages are added; any language falls back to it). Messages 26,
-// 27, 28, 29, 30 and 37 also set MsgTitle; 14 to 17, 19, 23 and 30 insert MsgText; 27
+// 27, 28, 29, 30, 33, 37 and 38 also set MsgTitle; 14 to 17, 19, 23 and 30 insert MsgText; 27
 // and 28 insert the name of ConfigurePlayer. An unknown number gives "".
 std::string GetConfigureMessage(int number);
 

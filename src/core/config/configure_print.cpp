@@ -4,6 +4,7 @@
 
 #include "config/configure_actions.h"
 #include "config/configure_messages.h"
+#include "config/table_printouts.h"
 #include "ports/ports.h"
 #include "rules/advantage_printout.h"
 #include "runtime/run_time_error.h"
@@ -14,12 +15,14 @@
 
 namespace kv {
 
-std::function<void()>& PayoffTablesPrintout() {
-    static std::function<void()> printout;
-    return printout;
+void PrintAdvPayClick() {
+    RunConfigurePrint("frmConfigure mnuPrintAdvPay", [](PrintDevice& printer) {
+        if (gs().ConfigureTab == kTabAdvantage) PrintAdvantageTable(printer);
+        else PrintPayoffTables(printer);
+    });
 }
 
-void PrintAdvPayClick() {
+void RunConfigurePrint(const char* where, const std::function<void(PrintDevice&)>& page) {
     GameState& g = gs();
     g.MsgHelpId = 130;
     if (!ConfirmPrint()) return;
@@ -27,15 +30,11 @@ void PrintAdvPayClick() {
     PrintDevice& printer = ports().Printing().Printer();
     screen.SetMousePointer(MousePointer::Hourglass);
     try {
-        if (g.ConfigureTab == kTabAdvantage) {
-            PrintAdvantageTable(printer);
-        } else if (PayoffTablesPrintout()) {
-            PayoffTablesPrintout()();
-        }
+        page(printer);
         if (printer.DocumentOpen()) printer.EndDoc();
         screen.SetMousePointer(MousePointer::Default);
     } catch (const std::exception& e) {
-        RecordError(e, "frmConfigure mnuPrintAdvPay");
+        RecordError(e, where);
         // A half-built page is never sent by a later printout.
         try {
             if (printer.DocumentOpen()) printer.KillDoc();

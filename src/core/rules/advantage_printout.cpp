@@ -18,13 +18,6 @@ constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBandBlue = 0xFF0000;  // RGB(0, 0, 255)
 
-// Prints a line centred across the printable width.
-void PrintCentred(PrintDevice& p, const std::string& text) {
-    const double w = std::nearbyint(p.ScaleWidth() - p.TextWidth(text));
-    p.SetCurrentX(std::trunc(w / 2));
-    p.Print(text);
-}
-
 std::uint32_t SignPrintColour(ValueSign sign, bool colour) {
     const GameState& g = gs();
     if (!colour) return kBlack;
@@ -38,10 +31,13 @@ std::uint32_t SignPrintColour(ValueSign sign, bool colour) {
 
 }  // namespace
 
-std::uint32_t PrintColour(int paletteIndex) { return static_cast<std::uint32_t>(StandardPaletteColour(paletteIndex)); }
+void PrintCentred(PrintDevice& p, const std::string& text) {
+    const double w = std::nearbyint(p.ScaleWidth() - p.TextWidth(text));
+    p.SetCurrentX(std::trunc(w / 2));
+    p.Print(text);
+}
 
-void PrintConfigureHeading(PrintDevice& p, const std::string& title) {
-    GameState& g = gs();
+void PrintTitleAndDate(PrintDevice& p, const std::string& title) {
     if (p.DocumentOpen()) p.EndDoc();
     p.SetFontName("Arial");
     p.SetFontSize(15);
@@ -50,6 +46,13 @@ void PrintConfigureHeading(PrintDevice& p, const std::string& title) {
     p.SetFontSize(9);
     const LocalDateTime now = ports().Clock().Now();
     PrintCentred(p, MediumDate(now) + ", " + LongTime24(now));
+}
+
+std::uint32_t PrintColour(int paletteIndex) { return static_cast<std::uint32_t>(StandardPaletteColour(paletteIndex)); }
+
+void PrintConfigureHeading(PrintDevice& p, const std::string& title) {
+    GameState& g = gs();
+    PrintTitleAndDate(p, title);
     std::string gameFile = g.GameFileName;
     const std::string name = FileNameFromPath(gameFile);
     PrintCentred(p, "Game file:  " + (name.empty() ? std::string("untitled") : name));

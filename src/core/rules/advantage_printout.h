@@ -9,6 +9,13 @@
 
 namespace kv {
 
+// Prints a line centred across the printable width, with a line end.
+void PrintCentred(PrintDevice& printer, const std::string& text);
+
+// Ends any open document, sets the font to Arial and prints the centred title at 15
+// points (after an empty line) and the date and time at 9 points.
+void PrintTitleAndDate(PrintDevice& printer, const std::string& title);
+
 // Ends any open document and prints the centred heading: the title at 15 points, the
 // date and time, the game file's name and an empty line at 9 points.
 void PrintConfigureHeading(PrintDevice& printer, const std::string& title);

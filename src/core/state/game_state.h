@@ -186,6 +186,7 @@ struct GameState {
     std::int32_t CountZeroOutcomes = 0, ShowMiscData = 0, AdvantageScroll = 0, PayoffsScroll = 0;
     std::int32_t ConfigureTab = 0;
     std::int32_t PayoffEditRow = 0;
+    std::int32_t PayoffEditColumn = 0;  // the payoff editor's column, 1 to 6; not saved
 
     // ---- Payoff tables.
     PayoffTable<101> Payoffs;

@@ -1,6 +1,10 @@
 #include "state/probability_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+
+#include "runtime/text_convert.h"
 
 #include "state/game_text.h"
 #include "state/records.h"
@@ -108,6 +112,15 @@ int LoadProbabilityBytes(std::vector<unsigned char> bytes, const std::string& pa
         if (tellRefusal) TellRefused(path);
         return 0;
     }
+    // A negative weight is no probability: such a table would break the draw.
+    for (int row = 1; row <= 13; ++row) {
+        for (int column = 1; column <= 7; ++column) {
+            if (read.Weight(row, column) < 0) {
+                if (tellRefusal) TellRefused(path);
+                return 0;
+            }
+        }
+    }
     GameState& g = gs();
     g.ProbMatrix = read;
     g.ProbFileName = path;
@@ -119,6 +132,13 @@ int LoadProbabilityFile(const std::string& path, bool tellRefusal) {
     const std::string full = ProbabilityFilePath(path);
     if (!FileExists(full)) Raise(ErrorNumber::FileNotFound);
     return LoadProbabilityBytes(ReadFileBytes(full, 5 * kRecordSize), full, tellRefusal);
+}
+
+bool IsDefaultProbabilityFile(const std::string& path) {
+    std::string tail = Trim(path.size() > 11 ? path.substr(path.size() - 11) : path);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == "default.prb";
 }
 
 void SaveProbabilityFile(const std::string& path, bool onlyOverProbabilityFile) {

@@ -31,6 +31,9 @@ int LoadProbabilityBytes(std::vector<unsigned char> bytes, const std::string& pa
 // case ProbFileName and ProbChanged keep their values. With onlyOverProbabilityFile
 // an existing file that is not a probability file is never replaced.
 void SaveProbabilityFile(const std::string& path, bool onlyOverProbabilityFile = false);
+// True when the path's last 11 characters, trimmed and lower-cased, read "default.prb":
+// the start-up default, which is never saved over without asking for a name.
+bool IsDefaultProbabilityFile(const std::string& path);
 // True when the file exists and carries the probability file header.
 bool IsProbabilityFile(const std::string& path);
 // The file's bytes for the matrix.

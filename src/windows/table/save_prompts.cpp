@@ -38,15 +38,6 @@ void SaveFailed(const std::exception& e, const std::string& path, const std::str
 
 std::string NamePart(std::string path) { return FileNameFromPath(path); }
 
-// The probability file is the start-up default: the last 11 characters, trimmed and
-// lower-cased, read "default.prb".
-bool IsDefaultProbabilityFile(const std::string& path) {
-    std::string tail = Trim(path.size() > 11 ? path.substr(path.size() - 11) : path);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return tail == "default.prb";
-}
-
 }  // namespace
 
 std::function<void(const std::string&)>& AutoBetEditorCaptionSeam() {
@@ -63,7 +54,8 @@ bool RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     g.MsgResult = 0;
     frmFile dialog(parent);
     dialog.Tag = QString::fromLatin1(request.operation);
-    dialog.setWindowTitle(request.caption != 0 ? text(request.caption) : QString::fromStdString(request.captionText));
+    dialog.setWindowTitle(request.captionText.empty() ? text(request.caption)
+                                                       : QString::fromStdString(request.captionText));
     for (const auto& [number, pattern] : request.types)
         dialog.cmbFileTypes->addItem((number != 0 ? text(number) : QString::fromStdString(request.typeText)) +
                                      QStringLiteral(" (") + QString::fromLatin1(pattern) + QStringLiteral(")"));
@@ -129,34 +121,49 @@ void AskSaveAutoBetScript(QWidget* parent, int seat) {
         AutoBetEditorCaptionSeam()("Auto-Bet (" + NamePart(file) + ")");
 }
 
-void AskSaveProbabilities(QWidget* parent) {
+bool SaveProbabilitiesAs(QWidget* parent) {
+    // The dialog writes the file itself on OK.
+    FileDialogRequest request;
+    request.kind = "Prob file";
+    request.name = NamePart(gs().ProbFileName);
+    request.operation = "Save probability file as";
+    request.caption = 148;
+    request.types = {{149, "*.prb"}, {138, "*.*"}};
+    if (!RunFileDialog(parent, request)) return false;
+    gs().ProbChanged = 0;
+    return true;
+}
+
+bool SaveProbabilities(QWidget* parent, const char* where) {
+    GameState& g = gs();
+    if (g.ProbFileName.empty() || IsDefaultProbabilityFile(g.ProbFileName)) return SaveProbabilitiesAs(parent);
+    const std::string path = g.ProbFileName;
+    try {
+        // The file name may come from a game file: only a probability file is replaced.
+        SaveProbabilityFile(path, true);
+    } catch (const std::exception& e) {
+        SaveFailed(e, path, "Save Probabilities?", where);
+        return false;
+    }
+    g.ProbChanged = 0;
+    g.MsgResult = 1;
+    return true;
+}
+
+void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where) {
     GameState& g = gs();
     g.MsgResult = 1;
     if (g.ProbChanged == 0) return;
-    ShowMessage(
-        "Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
-        "Do you want to save them now?",
-        "Save Probabilities?", 600, kAskOptions);
+    ShowMessage(text, title, 600, kAskOptions);
     if (g.MsgResult != kYes) return;
-    if (!g.ProbFileName.empty() && !IsDefaultProbabilityFile(g.ProbFileName)) {
-        const std::string path = g.ProbFileName;
-        try {
-            // The file name may come from a game file: only a probability file is replaced.
-            SaveProbabilityFile(path, true);
-        } catch (const std::exception& e) {
-            SaveFailed(e, path, "Save Probabilities?", "Crap Table AskSaveProbabilities");
-            return;
-        }
-    } else {
-        // The dialog writes the file itself on OK.
-        FileDialogRequest request;
-        request.kind = "Prob file";
-        request.operation = "Save probability file as";
-        request.caption = 148;
-        request.types = {{149, "*.prb"}, {138, "*.*"}};
-        if (!RunFileDialog(parent, request)) return;
-    }
-    g.ProbChanged = 0;
+    SaveProbabilities(parent, where);
+}
+
+void AskSaveProbabilities(QWidget* parent) {
+    AskSaveProbabilities(parent,
+                         "Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
+                         "Do you want to save them now?",
+                         "Save Probabilities?", "Crap Table AskSaveProbabilities");
 }
 
 bool SaveGameAs(QWidget* parent, const char* where) {

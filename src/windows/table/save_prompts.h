@@ -23,7 +23,7 @@ struct FileDialogRequest {
     std::string name;
     const char* operation = "";
     int caption = 0;
-    std::string captionText;  // used when caption is 0
+    std::string captionText;  // a caption of the caller's own, in place of `caption`
     std::string typeText;     // the label of a type whose text number is 0
     std::vector<std::pair<int, const char*>> types;
     int helpTopic = 0;
@@ -46,6 +46,15 @@ bool SaveGameAs(QWidget* parent, const char* where);
 // changes or its file name names no existing file.
 void AskSaveAutoBetScript(QWidget* parent, int seat);
 void AskSaveProbabilities(QWidget* parent);
+// The same prompt with the caller's text and title; Yes saves as SaveProbabilities does.
+void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where);
+
+// Saves the probabilities to their file, which is replaced only when it is a probability
+// file; untitled or "default.prb" goes through the Save As dialog instead. A failed write
+// is recorded under `where` and told (MsgResult 2). True when saved.
+bool SaveProbabilities(QWidget* parent, const char* where);
+// The probability Save As dialog, which writes the file on OK. True when saved.
+bool SaveProbabilitiesAs(QWidget* parent);
 void AskSaveGame(QWidget* parent);
 
 // The prompts in their fixed order: the scripts of seats 1 to 8, the probabilities and,

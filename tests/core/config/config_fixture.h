@@ -2,6 +2,7 @@
 // of what the rules ask of the window.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "state_fixture.h"
 
 #include "config/configure_actions.h"
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -58,6 +61,27 @@ public:
     std::vector<Cell> cells;
     bool rollRateChanged = false, rollRateValid = true;
     int rollRateChecks = 0, commits = 0;
+};
+
+// A fresh game printing to a recording printer, with a recording screen for the pointer.
+class RecordingPrinterGame : public FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        auto printing = std::make_unique<RecordingPrintingPort>();
+        device = &printing->Device();
+        ports().SetPrinting(std::move(printing));
+        auto recordingScreen = std::make_unique<RecordingScreenPort>();
+        screen = recordingScreen.get();
+        ports().SetScreen(std::move(recordingScreen));
+    }
+    void TearDown() override {
+        ports().SetPrinting(nullptr);
+        ports().SetScreen(nullptr);
+        FreshGame::TearDown();
+    }
+    RecordingPrintDevice* device = nullptr;
+    RecordingScreenPort* screen = nullptr;
 };
 
 }  // namespace kv::test

@@ -18,22 +18,11 @@
 namespace kv::test {
 namespace {
 
-class AdvantagePrintoutTest : public FreshGame {
+class AdvantagePrintoutTest : public RecordingPrinterGame {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
-        auto printing = std::make_unique<RecordingPrintingPort>();
-        device = &printing->Device();
-        ports().SetPrinting(std::move(printing));
-        auto screen = std::make_unique<RecordingScreenPort>();
-        this->screen = screen.get();
-        ports().SetScreen(std::move(screen));
+        RecordingPrinterGame::SetUp();
         gs().ConfigureTab = kTabAdvantage;
-    }
-    void TearDown() override {
-        ports().SetPrinting(nullptr);
-        ports().SetScreen(nullptr);
-        FreshGame::TearDown();
     }
     // Texts printed at 6 points (the rows).
     std::vector<const PrintOp*> RowTexts() const {
@@ -42,8 +31,6 @@ public:
             if (op.kind == PrintOp::Kind::Text && op.font.size == 6 && !op.text.empty()) rows.push_back(&op);
         return rows;
     }
-    RecordingPrintDevice* device = nullptr;
-    RecordingScreenPort* screen = nullptr;
 };
 
 TEST_F(AdvantagePrintoutTest, OnePageWithEveryRowAndTenColumns) {

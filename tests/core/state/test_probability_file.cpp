@@ -33,6 +33,10 @@ TEST_F(ProbabilityFileTest, FairMatrix) {
 TEST_F(ProbabilityFileTest, RoundTripsEveryCell) {
     GameState& g = gs();
     for (int i = 0; i < 224; ++i) g.ProbMatrix.v[i] = i * 1001 - 50000;
+    // Weights of the cells are never negative (a file holding one is refused).
+    for (int row = 1; row <= 13; ++row)
+        for (int column = 1; column <= 7; ++column)
+            g.ProbMatrix.Weight(row, column) = std::abs(g.ProbMatrix.Weight(row, column));
     const ProbabilityMatrix saved = g.ProbMatrix;
     g.ProbChanged = -1;
     SaveProbabilityFile(Path("t.prb"));
@@ -45,6 +49,27 @@ TEST_F(ProbabilityFileTest, RoundTripsEveryCell) {
     EXPECT_TRUE(g.ProbMatrix == saved);
     EXPECT_EQ(g.ProbFileName, Path("t.prb"));
     EXPECT_EQ(g.ProbChanged, 0);
+}
+
+TEST_F(ProbabilityFileTest, DefaultNameInAnyCaseAndFolder) {
+    EXPECT_TRUE(IsDefaultProbabilityFile("/some/folder/MyDefault.PRB"));
+    EXPECT_TRUE(IsDefaultProbabilityFile("default.prb"));
+    EXPECT_FALSE(IsDefaultProbabilityFile("/some/folder/loaded.prb"));
+    EXPECT_FALSE(IsDefaultProbabilityFile(""));
+}
+
+TEST_F(ProbabilityFileTest, NegativeWeightIsRefusedAndChangesNothing) {
+    GameState& g = gs();
+    SetFairProbabilities();
+    g.ProbMatrix.Weight(6, 3) = -5;
+    SaveProbabilityFile(Path("bad.prb"));
+    SetFairProbabilities();
+    const ProbabilityMatrix before = g.ProbMatrix;
+    g.ProbFileName = "kept.prb";
+    EXPECT_EQ(LoadProbabilityFile(Path("bad.prb")), 0);
+    EXPECT_TRUE(g.ProbMatrix == before);
+    EXPECT_EQ(g.ProbFileName, "kept.prb");
+    ASSERT_EQ(shown.size(), 1u);
 }
 
 TEST_F(ProbabilityFileTest, FileOrderIsFlagsThenWeightsColumnByColumn) {

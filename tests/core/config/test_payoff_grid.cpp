@@ -1,0 +1,244 @@
+// The payoff grids' rows, where each row's payoff lives, the editor's store rules with
+// the linked line rows, and the Field presets against the figures of the bets they
+// stand in for.
+#include <gtest/gtest.h>
+
+#include "config_fixture.h"
+
+#include "config/payoff_grid.h"
+#include "rules/house_advantage.h"
+#include "rules/payoffs.h"
+
+namespace kv::test {
+namespace {
+
+class PayoffGridTest : public FreshGame {};
+
+Money W(double v) { return Money::FromDouble(v); }
+
+TEST_F(PayoffGridTest, RowTableLabelsBetsAndSubRows) {
+    const auto rows = BuildPayoffGridRows();
+    ASSERT_EQ(rows.size(), 123u);
+    struct Expect {
+        int row;
+        const char* label;
+        int bet, subRow;
+    };
+    const Expect table[] = {
+        {1, "Lay 4", 1, 0},
+        {7, "DP/DC 4", 7, 0},
+        {18, "DP/DC 10 Odds", 18, 0},
+        {21, "Pass/Come 6", 21, 0},
+        {30, "Pass/Come 10 Odds", 30, 0},
+        {43, "Passline/Come (c.o.)", 43, 0},
+        {44, "Don't Pass/Come (c.o.)", 46, 0},
+        {45, "Big 6", 50, 0},
+        {56, "Craps", 61, 0},
+        {57, "Over 7", 65, 0},
+        {80, "Point 7", 88, 0},
+        {81, "7 Point 7", 89, 0},
+        {82, "      Comeout 7", 89, 1},
+        {87, "      7", 90, 3},
+        {91, "      0 points", 91, 1},
+        {92, "      1 point", 91, 2},
+        {100, "      9 points", 91, 10},
+        {101, "      10+ points", 91, 11},
+        {102, "Ride The Line", 92, 0},
+        {104, "      1 pass", 92, 2},
+        {114, "      11+ passes", 92, 12},
+        {115, "Fire", 93, 0},
+        {116, "      0 points", 93, 1},
+        {122, "      6 points", 93, 7},
+    };
+    for (const Expect& e : table) {
+        SCOPED_TRACE(e.row);
+        EXPECT_EQ(rows[e.row].Label, e.label);
+        EXPECT_EQ(rows[e.row].Bet, e.bet);
+        EXPECT_EQ(rows[e.row].SubRow, e.subRow);
+    }
+    int titles = 0;
+    for (int r = 1; r <= 122; ++r) titles += IsTitleRow(rows[r]) ? 1 : 0;
+    EXPECT_EQ(titles, 5);
+    EXPECT_EQ(FieldGridLabel(1), "2     (1.1)");
+    EXPECT_EQ(FieldGridLabel(18), "10   (4.6) (6.4)");
+    EXPECT_EQ(FieldPrintLabel(1), "2    (1.1)");
+    EXPECT_EQ(FieldPrintLabel(21), "12   (6.6)");
+}
+
+TEST_F(PayoffGridTest, LinesOfTheSpecialBetsAndFireRowZero) {
+    GameState& g = gs();
+    const auto rows = BuildPayoffGridRows();
+    EXPECT_FALSE(BetGridLine(rows[115]));
+    // Fire's "0 points" line is the table's row 0, "6 points" row 6.
+    EXPECT_EQ(BetGridLine(rows[116]).line, &g.FirePayoffs(0, 0));
+    EXPECT_EQ(BetGridLine(rows[122]).line, &g.FirePayoffs(0, 6));
+    EXPECT_EQ(BetGridLine(rows[101]).line, &g.SharpShooterPayoffs(0, 11));
+    EXPECT_EQ(BetGridLine(rows[44]).partner, &g.Payoffs(0, 48));
+    EXPECT_EQ(BetGridLine(rows[45]).partner, nullptr);
+    EXPECT_EQ(PayoffCellText(BetGridLine(rows[122]), kAmountCell), "999");
+}
+
+TEST_F(PayoffGridTest, FifteenForOneShowsFifteen) {
+    GameState& g = gs();
+    g.Payoffs(WonAmount, 67) = W(14);
+    g.Payoffs(ToForm, 67) = W(0);
+    g.Payoffs(StakeAmount, 67) = W(1);
+    const PayoffLine line = BetGridLine(BuildPayoffGridRows()[59]);
+    EXPECT_EQ(PayoffCellText(line, kAmountCell), "15");
+    EXPECT_EQ(PayoffCellText(line, kWordCell), "for");
+    EXPECT_EQ(PayoffCellText(line, kStakeCell), "1");
+}
+
+// The worked sequence on one row, kept equal on the linked Come line.
+TEST_F(PayoffGridTest, WorkedSequenceOnTheLinkedPassLineRow) {
+    GameState& g = gs();
+    const PayoffLine line = BetGridLine(BuildPayoffGridRows()[43]);
+    line.line[1] = W(7);
+    line.line[3] = W(6);
+    auto expect = [&](double won, double factor, double stake, const char* shown) {
+        for (int bet : {43, 45}) {
+            EXPECT_EQ(g.Payoffs(WonAmount, bet), W(won)) << bet;
+            EXPECT_EQ(g.Payoffs(ToForm, bet), W(factor)) << bet;
+            EXPECT_EQ(g.Payoffs(StakeAmount, bet), W(stake)) << bet;
+        }
+        EXPECT_EQ(PayoffCellText(line, kAmountCell), shown);
+    };
+    EXPECT_TRUE(PayoffWordKey(line, 'f'));
+    expect(1, 0, 6, "7");
+    EXPECT_TRUE(CommitPayoffCell(line, kStakeCell, "5"));
+    expect(2, 0, 5, "7");
+    EXPECT_TRUE(CommitPayoffCell(line, kAmountCell, "9"));
+    expect(4, 0, 5, "9");
+    EXPECT_TRUE(PayoffWordKey(line, ' '));
+    expect(9, -1, 5, "9");
+    EXPECT_FALSE(PayoffWordKey(line, 't'));
+    EXPECT_FALSE(PayoffWordKey(line, 'T'));
+    expect(9, -1, 5, "9");
+    EXPECT_TRUE(PayoffWordKey(line, 'F'));
+    EXPECT_FALSE(PayoffWordKey(line, 'f'));
+    EXPECT_FALSE(PayoffWordKey(line, 8));  // Backspace
+    expect(4, 0, 5, "9");
+}
+
+TEST_F(PayoffGridTest, StakeRulesAndEmptyAmounts) {
+    const PayoffLine line = FieldGridLine(10);  // -1 to 1
+    for (const char* bad : {"0", "", "abc"}) EXPECT_FALSE(CommitPayoffCell(line, kStakeCell, bad)) << bad;
+    EXPECT_EQ(line.Stake(), W(1));
+    // 7 to 6 with a stake of 5: 7 to 5.
+    line.line[1] = W(7);
+    line.line[3] = W(6);
+    EXPECT_TRUE(CommitPayoffCell(line, kStakeCell, "5"));
+    EXPECT_EQ(line.Won(), W(7));
+    // 9 for 5 with a stake of 6: 9 for 6, won 3.
+    line.line[1] = W(4);
+    line.line[2] = W(0);
+    line.line[3] = W(5);
+    EXPECT_TRUE(CommitPayoffCell(line, kStakeCell, "6"));
+    EXPECT_EQ(line.Won(), W(3));
+    EXPECT_EQ(PayoffCellText(line, kAmountCell), "9");
+    // An empty first number on a "for" row is minus the stake: 0 for 6.
+    EXPECT_TRUE(CommitPayoffCell(line, kAmountCell, ""));
+    EXPECT_EQ(line.Won(), W(-6));
+    EXPECT_EQ(PayoffCellText(line, kAmountCell), "0");
+}
+
+TEST_F(PayoffGridTest, UnchangedTextKeepsALongerStoredValue) {
+    const PayoffLine line = FieldGridLine(1);
+    line.line[1] = W(123456);
+    EXPECT_TRUE(CommitPayoffCell(line, kAmountCell, PayoffCellText(line, kAmountCell)));
+    EXPECT_EQ(line.Won(), W(123456));
+    line.line[1] = W(1.2345);
+    EXPECT_TRUE(CommitPayoffCell(line, kAmountCell, "1.2345"));
+    EXPECT_EQ(line.Won(), W(1.2345));
+    // A factor of 1 from a file shows "to": "t" keeps it, space makes it "for".
+    line.line[2] = W(1);
+    EXPECT_FALSE(PayoffWordKey(line, 't'));
+    EXPECT_TRUE(PayoffWordKey(line, ' '));
+    EXPECT_EQ(line.Factor(), W(0));
+}
+
+TEST_F(PayoffGridTest, KeyRulesByCell) {
+    struct Case {
+        int cell;
+        bool field;
+        int bet;
+        int decimals;
+        bool minus;
+    };
+    const Case cases[] = {{kAmountCell, false, 31, 2, false}, {kAmountCell, false, 90, 2, false},
+                          {kAmountCell, false, 91, 2, true},  {kAmountCell, false, 93, 2, true},
+                          {kAmountCell, true, 49, 2, true},   {kStakeCell, false, 93, 0, false},
+                          {kStakeCell, true, 49, 0, false}};
+    for (const Case& c : cases) {
+        const PayoffKeyRule r = PayoffNumberRule(c.cell, c.field, c.bet);
+        EXPECT_EQ(r.decimals, c.decimals) << c.bet;
+        EXPECT_EQ(r.allowNegative, c.minus) << c.bet;
+    }
+}
+
+// What each preset shows, by Field row: the shown first number, "to"/"for" and stake.
+TEST_F(PayoffGridTest, PresetValues) {
+    struct Shown {
+        int row;
+        double amount;
+        bool to;
+        double stake;
+    };
+    struct Preset {
+        int index;
+        std::vector<Shown> rows;
+    };
+    const Preset presets[] = {
+        {0, {{1, 2, true, 1}, {2, 1, true, 1}, {10, -1, true, 1}, {21, 2, true, 1}}},
+        {1, {{1, -1, true, 1}, {3, -1, true, 3}, {7, -1, true, 11}, {11, 1, true, 1}, {20, 1, true, 1}}},
+        {2, {{2, 1, true, 1}, {21, 0, true, 1}, {12, -1, true, 1}, {16, 1, true, 5}}},
+        {3, {{9, 7, true, 6}, {11, -1, true, 1}, {1, 0, true, 1}}},
+        {4, {{10, 4, true, 5}, {15, -5, true, 5}, {1, 0, true, 1}}},
+        {5, {{18, 39, true, 21}, {12, -1, true, 1}}},
+        {6, {{4, -1, true, 1}, {11, 19, true, 40}}},
+        {7, {{15, 9, true, 1}, {13, -1, true, 1}, {11, -1, true, 1}, {9, 0, true, 1}}},
+        {8, {{1, 31, false, 4}, {20, 16, false, 4}, {10, -1, true, 1}}},
+        {9, {{21, 31, false, 5}, {2, 16, false, 5}, {11, 5, false, 5}, {5, -1, true, 1}}},
+        {10, {{3, 15, true, 1}, {4, -1, true, 1}}},
+        {11, {{9, 2, true, 1}, {15, 2, true, 1}, {7, 1, true, 1}, {12, 1, true, 1}, {6, -1, true, 1}}},
+        {12, {{1, -5, true, 7}, {2, -1, true, 2}, {11, 1, true, 1}, {17, -1, true, 5}}},
+    };
+    for (const Preset& p : presets) {
+        ApplyFieldPreset(p.index);
+        for (const Shown& s : p.rows) {
+            SCOPED_TRACE(std::to_string(p.index) + " row " + std::to_string(s.row));
+            const PayoffLine line = FieldGridLine(s.row);
+            EXPECT_EQ(line.Shown(), W(s.amount));
+            EXPECT_EQ(line.IsTo(), s.to);
+            EXPECT_EQ(line.Stake(), W(s.stake));
+        }
+    }
+    // The first preset gives the default Field lines back.
+    ApplyFieldPreset(0);
+    const auto field = gs().FieldPayoffs;
+    RestoreDefaultPayoffs();
+    EXPECT_EQ(gs().FieldPayoffs, field);
+}
+
+// The Field set by a preset is worth, roll by roll, what the named bet is worth.
+TEST_F(PayoffGridTest, PresetFieldMatchesTheBetsFigure) {
+    GameState& g = gs();
+    g.CountZeroOutcomes = -1;
+    g.LayVigUpFront = 0;  // vig on wins
+    struct Case {
+        int preset, bet;
+        bool perDecision;
+    };
+    const Case cases[] = {{1, 43, true}, {2, 46, true}, {3, 33, false}, {5, 42, false}, {6, 1, false},
+                          {7, 54, false}, {8, 63, false}, {9, 64, false}, {10, 67, false}, {11, 90, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        ApplyFieldPreset(c.preset);
+        const BetFigures field = FigureAdvantage(49);
+        const BetFigures bet = FigureAdvantage(c.bet);
+        EXPECT_NEAR(field.EVPerRoll, c.perDecision ? bet.EVPerDecision : bet.EVPerRoll, 1.01e-6);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,300 @@
+// The loaded-dice table's cells, display modes and arrow moves, the rebalancing of an
+// entry in each branch with the refusals, and a seeded walk that keeps the table sound.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "config_fixture.h"
+
+#include "config/probability_table.h"
+#include "state/probability_file.h"
+
+namespace kv::test {
+namespace {
+
+class ProbabilityTableTest : public FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        UnlockAllProbabilityCells(gs().ProbMatrix);
+        SetFairProbabilities();
+        DiceMode(gs().ProbMatrix) = 0;
+        gs().ProbDisplayMode = 0;
+        gs().ProbRollsOutOf = 36;
+    }
+    ProbabilityMatrix& M() { return gs().ProbMatrix; }
+    std::int32_t W(int column, int row) { return M().Weight(row, column); }
+    // Enters a percentage (display mode 0) as the editor does.
+    ProbEntryResult Enter(int column, int row, double percent) {
+        return SetProbabilityCell(column, row, percent * 1000, false, gs().ProbRollsOutOf);
+    }
+    long long CombinationSum() {
+        long long s = 0;
+        for (int r = 1; r <= 11; ++r)
+            for (int c = 2; c <= 1 + CombinationCount(r); ++c) s += W(c, r);
+        return s;
+    }
+};
+
+TEST_F(ProbabilityTableTest, CellTextsInTheFourModes) {
+    struct Case {
+        int mode;
+        double n;
+        int column, row;
+        const char* text;
+        int colour;
+    };
+    const Case cases[] = {
+        {0, 36, 1, 6, "16.667", 9},  {0, 36, 3, 6, "2.778", 9},   {0, 36, 4, 12, "16.667", 9},
+        {1, 36, 1, 6, "+0.000", 0},  {1, 36, 2, 1, "+0.000", 0},   {2, 36, 1, 6, "6.000", 9},
+        {2, 36, 2, 1, "1.000", 9},   {2, 1000, 2, 12, "166.670", 9}, {3, 1000, 2, 1, "+0.002", 9},
+        {2, 100000, 1, 6, "16,667.000", 9},
+    };
+    for (const Case& c : cases) {
+        const ProbCellView v = ProbabilityCellText(M(), c.column, c.row, c.mode, c.n);
+        EXPECT_EQ(v.text, c.text) << c.mode << " " << c.column << "," << c.row;
+        EXPECT_EQ(v.textColor, c.colour) << c.text;
+        EXPECT_EQ(v.backColor, 15);
+    }
+    M().Flags(6, 1) = kCellLocked;
+    M().Weight(6, 1) = 10000;
+    const ProbCellView low = ProbabilityCellText(M(), 1, 6, 1, 36);
+    EXPECT_EQ(low.text, "-6.667");
+    EXPECT_EQ(low.textColor, 12);
+    EXPECT_EQ(low.backColor, 14);
+    EXPECT_DOUBLE_EQ(ProbabilityEntryValue("1,666.700"), 1666.7);
+}
+
+TEST_F(ProbabilityTableTest, CellsAndArrowWraps) {
+    EXPECT_FALSE(ProbCellExists(3, 1));
+    EXPECT_FALSE(ProbCellExists(1, 12));
+    EXPECT_FALSE(ProbCellExists(0, 0));
+    EXPECT_TRUE(ProbCellExists(7, 6));
+    struct Move {
+        ProbCell from;
+        int key;
+        ProbCell to;
+    };
+    const Move moves[] = {
+        {{1, 6}, 37, {7, 6}},   {{2, 1}, 39, {1, 1}},   {{5, 12}, 40, {5, 13}}, {{5, 13}, 40, {5, 4}},
+        {{1, 1}, 38, {1, 11}},  {{1, 11}, 40, {1, 1}},  {{4, 3}, 38, {4, 13}},  {{4, 9}, 40, {4, 12}},
+        {{2, 12}, 37, {7, 12}}, {{7, 13}, 39, {2, 13}}, {{3, 12}, 38, {3, 10}}, {{3, 13}, 38, {3, 12}},
+    };
+    for (const Move& m : moves) {
+        const ProbCell t = ProbArrowTarget(m.from.column, m.from.row, m.key);
+        EXPECT_EQ(t, m.to) << m.from.column << "," << m.from.row << " key " << m.key;
+    }
+    EXPECT_EQ(CombinationDie1(2, 7), 2);
+    EXPECT_EQ(CombinationDie2(2, 7), 6);
+}
+
+TEST_F(ProbabilityTableTest, TotalSevenSetToTwenty) {
+    EXPECT_EQ(Enter(1, 6, 20), ProbEntryResult::Taken);
+    EXPECT_EQ(W(1, 6), 20000);
+    EXPECT_EQ(M().Flags(6, 1), kCellLocked);
+    for (int c = 2; c <= 7; ++c) EXPECT_EQ(W(c, 6), 3333);
+    EXPECT_EQ(W(2, 1), 2667);
+    EXPECT_EQ(W(1, 1), 2667);
+    EXPECT_EQ(W(1, 5), 13335);
+    for (int c = 2; c <= 7; ++c) EXPECT_EQ(W(c, 12), 16668);
+    EXPECT_EQ(CombinationSum(), 100008);
+    EXPECT_EQ(DiceMode(M()), -1);
+    EXPECT_NE(gs().ProbChanged, 0);
+
+    // Then combination 1.6 set to 5: the locked total stays.
+    EXPECT_EQ(Enter(2, 6, 5), ProbEntryResult::Taken);
+    for (int c = 3; c <= 7; ++c) EXPECT_EQ(W(c, 6), 3000);
+    EXPECT_EQ(W(2, 1), 2667);
+    EXPECT_EQ(W(1, 6), 20000);
+}
+
+TEST_F(ProbabilityTableTest, DieFaceInPercentageDice) {
+    EXPECT_EQ(Enter(7, 12, 25), ProbEntryResult::Taken);
+    EXPECT_EQ(W(7, 12), 25000);
+    for (int c = 2; c <= 6; ++c) EXPECT_EQ(W(c, 12), 15000);
+    EXPECT_EQ(W(2, 11), 4167);  // 6.6
+    EXPECT_EQ(W(2, 1), 2500);   // 1.1
+    EXPECT_EQ(W(1, 6), 16667);
+    EXPECT_EQ(DiceMode(M()), 0);
+}
+
+TEST_F(ProbabilityTableTest, CombinationAndTotalBounds) {
+    EXPECT_EQ(Enter(2, 1, 5), ProbEntryResult::Taken);
+    EXPECT_EQ(W(3, 6), 2714);
+    EXPECT_EQ(CombinationSum(), 99990);
+    EXPECT_EQ(W(1, 1), 5000);
+    EXPECT_EQ(W(2, 12), 18570);
+
+    SetUp();
+    EXPECT_EQ(Enter(1, 6, 150), ProbEntryResult::Taken);
+    EXPECT_EQ(W(1, 6), 100000);
+    EXPECT_EQ(W(4, 6), 16667);
+    EXPECT_EQ(W(2, 1), 0);
+}
+
+TEST_F(ProbabilityTableTest, RefusalsLockTheCellAndKeepItsValue) {
+    M().Flags(1, 2) = kCellLocked;  // 1.1
+    gs().ProbChanged = 0;
+    EXPECT_EQ(Enter(1, 1, 10), ProbEntryResult::Refused);
+    EXPECT_EQ(W(1, 1), 2778);
+    EXPECT_EQ(M().Flags(1, 1), kCellLocked);
+    EXPECT_EQ(DiceMode(M()), -1);
+    EXPECT_EQ(gs().ProbChanged, 0);
+
+    SetUp();
+    M().Flags(1, 1) = kCellLocked;
+    EXPECT_EQ(Enter(2, 1, 10), ProbEntryResult::Refused);
+    EXPECT_EQ(W(2, 1), 2778);
+
+    SetUp();
+    for (int c = 2; c <= 7; ++c) M().Flags(12, c) = kCellLocked;
+    EXPECT_EQ(Enter(3, 12, 10), ProbEntryResult::Refused);
+    EXPECT_EQ(W(3, 12), 16667);
+}
+
+TEST_F(ProbabilityTableTest, DisplayModeConversions) {
+    gs().ProbDisplayMode = 1;
+    EXPECT_EQ(Enter(1, 6, 0), ProbEntryResult::Taken);
+    EXPECT_EQ(W(1, 6), 16667);
+    SetUp();
+    gs().ProbDisplayMode = 1;
+    Enter(1, 6, -3);
+    EXPECT_EQ(W(1, 6), 13667);
+    SetUp();
+    gs().ProbDisplayMode = 2;
+    Enter(1, 6, 6);
+    EXPECT_EQ(W(1, 6), 16667);
+    // Rolls-out-of at 0: refused before anything changes.
+    SetUp();
+    gs().ProbDisplayMode = 3;
+    const ProbabilityMatrix before = M();
+    EXPECT_EQ(SetProbabilityCell(1, 6, 5000, false, 0), ProbEntryResult::Unchanged);
+    EXPECT_EQ(M(), before);
+    EXPECT_EQ(SetProbabilityCell(0, 0, 5000, false, 36), ProbEntryResult::Unchanged);
+    EXPECT_EQ(M(), before);
+}
+
+// The mended cases of a combination whose other cells are all fixed.
+TEST_F(ProbabilityTableTest, CombinationWithNothingLeftToShare) {
+    // The other 35 locked, nothing else: the cell takes what keeps the sum.
+    for (int r = 1; r <= 11; ++r)
+        for (int c = 2; c <= 1 + CombinationCount(r); ++c) M().Flags(r, c) = kCellLocked;
+    M().Flags(11, 2) = 0;
+    EXPECT_EQ(Enter(2, 11, 50), ProbEntryResult::Taken);
+    EXPECT_EQ(W(2, 11), 100000 - 35 * 2778);
+    EXPECT_EQ(CombinationSum(), 100000);
+
+    // Total 7, die-1 face 1 and every combination outside both locked: 1.6 set to 0 would
+    // break both sums, so it is refused.
+    SetUp();
+    M().Flags(6, 1) = kCellLocked;
+    M().Flags(12, 2) = kCellLocked;
+    for (int r = 1; r <= 11; ++r)
+        for (int c = 2; c <= 1 + CombinationCount(r); ++c)
+            if (r != 6 && CombinationDie1(c, r) != 1) M().Flags(r, c) = kCellLocked;
+    const ProbabilityMatrix before = M();
+    EXPECT_EQ(Enter(2, 6, 0), ProbEntryResult::Refused);
+    EXPECT_EQ(W(2, 6), before.Weight(6, 2));
+    EXPECT_EQ(CombinationSum(), 100008);
+}
+
+TEST_F(ProbabilityTableTest, NegativeSharesCountAsZero) {
+    // Free-form rounding leaves four die-1 faces above a quarter; with them locked,
+    // setting face 6 in percentage dice would give face 5 a negative share.
+    for (int c = 2; c <= 5; ++c) {
+        M().Weight(12, c) = 25001;
+        M().Flags(12, c) = kCellLocked;
+    }
+    EXPECT_EQ(Enter(7, 12, 10), ProbEntryResult::Taken);
+    EXPECT_EQ(W(6, 12), 0);
+    for (int r = 1; r <= 11; ++r)
+        for (int c = 2; c <= 1 + CombinationCount(r); ++c) EXPECT_GE(W(c, r), 0);
+}
+
+TEST_F(ProbabilityTableTest, AxisWeights) {
+    const std::pair<double, int> cases[] = {{0, 16667}, {10, 15000}, {12.5, 14583}, {25, 12500}, {33.33, 11112},
+                                            {50, 8333}, {75, 4167},  {99.99, 2},    {100, 0}};
+    for (const auto& [se, w] : cases) EXPECT_EQ(AxisFaceWeight(se), w) << se;
+    M().Flags(6, 1) = kCellLocked;
+    DiceMode(M()) = -1;
+    ApplyShooterAxes(50, 0, 50, 0);
+    EXPECT_EQ(W(2, 12), 8333);
+    EXPECT_EQ(W(7, 12), 8333);
+    EXPECT_EQ(W(3, 12), 20834);
+    EXPECT_EQ(W(2, 1), 694);
+    EXPECT_EQ(W(3, 2), 1736);
+    EXPECT_EQ(W(3, 3), 4341);
+    EXPECT_EQ(W(1, 6), 18752);
+    EXPECT_EQ(DiceMode(M()), 0);
+    int locked = 0;
+    for (int r = 1; r <= 13; ++r)
+        for (int c = 1; c <= 7; ++c) locked += M().Flags(r, c) != 0 ? 1 : 0;
+    EXPECT_EQ(locked, 4);
+}
+
+// Random entries, locks and unlocks: every weight stays in range, the combinations add
+// up to about 100000, and locked totals and free-form faces are the sums of their
+// combinations.
+TEST_F(ProbabilityTableTest, SeededWalkKeepsTheTableSound) {
+    for (unsigned seed : {20261217u, 1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
+        SetUp();
+        std::mt19937 rng(seed);
+        std::vector<ProbCell> cells;
+        for (int r = 1; r <= 13; ++r)
+            for (int c = 1; c <= 7; ++c)
+                if (ProbCellExists(c, r)) cells.push_back({c, r});
+        for (int step = 0; step < 4000; ++step) {
+            const ProbCell cell = cells[rng() % cells.size()];
+            const int action = static_cast<int>(rng() % 10);
+            if (action == 0) {
+                M().Flags(cell.row, cell.column) ^= kCellLocked;
+            } else if (action == 1 && rng() % 8 == 0) {
+                UnlockAllProbabilityCells(M());
+            } else {
+                gs().ProbDisplayMode = static_cast<int>(rng() % 4);
+                const double typed = std::uniform_real_distribution<double>(-20, 60)(rng);
+                const ProbabilityMatrix before = M();
+                SetProbabilityCell(cell.column, cell.row, typed * 1000, false, 36);
+                if (std::llabs(CombinationSum() - 100000) > 50) {
+                    ADD_FAILURE() << "step " << step << " cell " << cell.column << "," << cell.row << " mode "
+                                  << gs().ProbDisplayMode << " typed " << typed << " dice " << before.Flags(0, 0);
+                    for (int r = 1; r <= 13; ++r) {
+                        std::string line;
+                        for (int c = 0; c <= 7; ++c)
+                            line += std::to_string(before.Flags(r, c)) + ":" + std::to_string(before.Weight(r, c)) + " ";
+                        ADD_FAILURE() << line;
+                    }
+                    return;
+                }
+            }
+            SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step));
+            for (const ProbCell& c : cells) {
+                ASSERT_GE(W(c.column, c.row), 0);
+                ASSERT_LE(W(c.column, c.row), 100000);
+            }
+            ASSERT_LE(std::llabs(CombinationSum() - 100000), 50);
+            for (int r = 1; r <= 11; ++r) {
+                if (!M().Flags(r, 1)) continue;
+                long long s = 0;
+                for (int c = 2; c <= 1 + CombinationCount(r); ++c) s += W(c, r);
+                ASSERT_LE(std::llabs(s - W(1, r)), 18) << "total row " << r;
+            }
+            if (DiceMode(M()) != 0) {
+                for (int face = 1; face <= 6; ++face) {
+                    long long s1 = 0, s2 = 0;
+                    for (int r = 1; r <= 11; ++r)
+                        for (int c = 2; c <= 1 + CombinationCount(r); ++c) {
+                            if (CombinationDie1(c, r) == face) s1 += W(c, r);
+                            if (CombinationDie2(c, r) == face) s2 += W(c, r);
+                        }
+                    ASSERT_LE(std::llabs(s1 - W(face + 1, 12)), 18) << "die 1 face " << face;
+                    ASSERT_LE(std::llabs(s2 - W(face + 1, 13)), 18) << "die 2 face " << face;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

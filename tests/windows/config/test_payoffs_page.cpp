@@ -1,0 +1,217 @@
+// The Payoffs tab driven offscreen: the two grids at both ends of the scroll bar, clicks
+// on cells, edges and title rows, typing into the editor, the linked line rows, the
+// arrow and page keys, the presets and defaults from the menu, the settings check
+// opening the failing cell, and pictures of the page to look at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QScrollBar>
+
+#include "config_window_fixture.h"
+#include "config/payoff_grid.h"
+#include "rules/payoffs.h"
+
+namespace kv::test {
+namespace {
+
+class PayoffsPageTest : public ConfigWindowTest {
+public:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        Open(kTabPayoffs);
+    }
+    PayoffsPage& page() { return *window->payoffs; }
+    // A press on the page at the cell of `column` in visible row `row`.
+    void Click(int column, int row) {
+        page().MouseDownAt(page().PayoffColumnLeft[static_cast<std::size_t>(column)] + 2,
+                           page().picBetPayoffs->y() + (row - 1) * page().RowHeight + 2);
+    }
+    void Scroll(int value) { page().vsbPayoffs->setValue(value); }
+    QLineEdit* editor() { return page().txtPayoffs; }
+    QString Text() { return editor()->text(); }
+    void Enter() { Key(editor(), Qt::Key_Return, QStringLiteral("\r")); }
+    // The colour of the bet grid's amount cell in visible row `row`.
+    QRgb AmountCellColour(int row) {
+        const QImage& image = page().picBetPayoffs->image;
+        return image.pixel(page().PayoffColumnEdges[1] + 2, (row - 1) * page().RowHeight + 1) & 0xFFFFFF;
+    }
+    void Save(const char* name) {
+        const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(PayoffsPageTest, ViewsAtBothEndsOfTheScrollBar) {
+    EXPECT_EQ(page().vsbPayoffs->minimum(), 1);
+    EXPECT_EQ(page().vsbPayoffs->maximum(), 102);
+    Scroll(1);
+    EXPECT_EQ(AmountCellColour(1), 0xFFFFFFu);  // Lay 4: a white value cell
+    Save("payoffs_scroll1.png");
+    Scroll(102);
+    EXPECT_EQ(gs().PayoffsScroll, 102);
+    EXPECT_EQ(AmountCellColour(1), 0x0000FFu);   // Ride The Line's title band
+    EXPECT_EQ(AmountCellColour(14), 0x0000FFu);  // Fire's title band
+    EXPECT_EQ(AmountCellColour(21), 0xFFFFFFu);  // "6 points"
+    Save("payoffs_scroll102.png");
+}
+
+TEST_F(PayoffsPageTest, ClicksChooseCellsEdgesAndTitlesDoNot) {
+    Scroll(1);
+    // A click on the label cell chooses the row's amount cell.
+    page().MouseDownAt(page().picBetPayoffs->x() + 10, page().picBetPayoffs->y() + 2 * page().RowHeight + 3);
+    EXPECT_EQ(gs().PayoffEditColumn, 1);
+    EXPECT_EQ(gs().PayoffEditRow, 3);
+    EXPECT_EQ(page().TagRow(), 3);
+    EXPECT_EQ(Text(), QStringLiteral("5"));  // Lay 6 pays 5 to 6
+    EXPECT_TRUE(editor()->isVisible());
+    // An edge, the gap between the grids and below the last row choose nothing.
+    page().MouseDownAt(page().picBetPayoffs->x() + page().PayoffColumnEdges[2], page().picBetPayoffs->y() + 3);
+    page().MouseDownAt(page().picFieldPayoffs->x() - 1, page().picBetPayoffs->y() + 3);
+    page().MouseDownAt(page().PayoffColumnLeft[1] + 2, page().picBetPayoffs->y() + page().picBetPayoffs->height() + 1);
+    EXPECT_EQ(gs().PayoffEditRow, 3);
+    // A title row leaves the editor where it was.
+    Scroll(81);
+    Click(1, 1);
+    EXPECT_EQ(page().TagRow(), 3);
+    Click(3, 2);
+    EXPECT_EQ(page().TagRow(), 82);
+    EXPECT_EQ(Text(), QStringLiteral("1"));
+}
+
+TEST_F(PayoffsPageTest, TypingStoresOnEnterWithTheKeyRules) {
+    Scroll(1);
+    Click(1, 21);  // Pass/Come 6: 1 to 1
+    Type(editor(), QStringLiteral("-12.345"));
+    EXPECT_EQ(Text(), QStringLiteral("12.34"));  // no minus, two decimals
+    Type(editor(), QStringLiteral("9"));
+    EXPECT_EQ(Text(), QStringLiteral("12.34"));  // no sixth character
+    Enter();
+    EXPECT_EQ(gs().Payoffs(WonAmount, 21), Money::FromDouble(12.34));
+    EXPECT_TRUE(editor()->isVisible());
+    // The stake takes no point and no zero.
+    Click(3, 21);
+    Type(editor(), QStringLiteral("0.5"));
+    EXPECT_EQ(Text(), QStringLiteral("05"));
+    editor()->setText(QStringLiteral("0"));
+    Enter();
+    EXPECT_EQ(Text(), QStringLiteral("1"));
+    EXPECT_EQ(gs().Payoffs(StakeAmount, 21), Money::FromWhole(1));
+    // Field rows take a minus sign.
+    Click(4, 10);
+    Type(editor(), QStringLiteral("-2"));
+    Click(4, 11);  // moving commits
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 10), Money::FromWhole(-2));
+}
+
+TEST_F(PayoffsPageTest, LinkedLineRowsAndTheWordCell) {
+    SCOPED_TRACE("Passline/Come (c.o.)");
+    Scroll(30);
+    Click(2, 14);  // row 43
+    ASSERT_EQ(page().TagRow(), 43);
+    Key(editor(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(Text(), QStringLiteral("for"));
+    for (int bet : {43, 45}) {
+        EXPECT_EQ(gs().Payoffs(ToForm, bet), Money()) << bet;
+        EXPECT_EQ(gs().Payoffs(WonAmount, bet), Money()) << bet;  // 1 for 1
+    }
+    Key(editor(), Qt::Key_Backspace);
+    Key(editor(), Qt::Key_F, QStringLiteral("f"));
+    EXPECT_EQ(Text(), QStringLiteral("for"));
+    Key(editor(), Qt::Key_T, QStringLiteral("T"));
+    EXPECT_EQ(gs().Payoffs(WonAmount, 45), Money::FromWhole(1));
+    Click(3, 15);  // Don't Pass/Come stake
+    Type(editor(), QStringLiteral("3"));
+    Enter();
+    EXPECT_EQ(gs().Payoffs(StakeAmount, 48), Money::FromWhole(3));
+}
+
+TEST_F(PayoffsPageTest, ArrowAndPageKeys) {
+    Scroll(75);
+    Click(1, 8);  // row 82, the first line of 7 Point 7
+    ASSERT_EQ(page().TagRow(), 82);
+    Key(editor(), Qt::Key_Up);
+    EXPECT_EQ(page().TagRow(), 80);  // over the title row
+    Key(editor(), Qt::Key_Down);
+    EXPECT_EQ(page().TagRow(), 82);
+    Key(editor(), Qt::Key_Left);
+    EXPECT_EQ(gs().PayoffEditColumn, 1);
+    Key(editor(), Qt::Key_Right);
+    Key(editor(), Qt::Key_Right);
+    Key(editor(), Qt::Key_Right);
+    EXPECT_EQ(gs().PayoffEditColumn, 4);
+    EXPECT_EQ(page().TagRow(), 8);  // the Field row at the same height
+    Key(editor(), Qt::Key_PageDown);
+    EXPECT_EQ(page().TagRow(), 21);
+    Key(editor(), Qt::Key_Down);
+    EXPECT_EQ(page().TagRow(), 21);
+    Key(editor(), Qt::Key_Left);
+    EXPECT_EQ(gs().PayoffEditColumn, 3);
+    EXPECT_EQ(page().TagRow(), 95);
+    Key(editor(), Qt::Key_PageDown);
+    EXPECT_EQ(page().TagRow(), 114);  // 115 is a title row: the line above it
+    Key(editor(), Qt::Key_PageDown);
+    EXPECT_EQ(page().TagRow(), 122);
+    EXPECT_EQ(page().vsbPayoffs->value(), 102);
+    Key(editor(), Qt::Key_Down);
+    EXPECT_EQ(page().TagRow(), 122);
+    Key(editor(), Qt::Key_PageUp);
+    EXPECT_EQ(page().TagRow(), 103);  // 102 is a title row: the line below it
+    Scroll(10);
+    EXPECT_FALSE(editor()->isVisible());  // its row is out of view
+    Scroll(100);
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(gs().PayoffEditRow, 4);
+    Key(editor(), Qt::Key_PageUp);
+    Key(editor(), Qt::Key_PageUp);
+    Key(editor(), Qt::Key_PageUp);
+    Key(editor(), Qt::Key_PageUp);
+    Key(editor(), Qt::Key_PageUp);
+    Key(editor(), Qt::Key_PageUp);
+    EXPECT_EQ(page().TagRow(), 1);
+    Key(editor(), Qt::Key_Up);
+    EXPECT_EQ(page().TagRow(), 1);
+}
+
+TEST_F(PayoffsPageTest, PresetsAndDefaultsFromTheMenu) {
+    Click(4, 1);
+    page().mnuSetSuperField[8]->trigger();  // Horn
+    EXPECT_EQ(Text(), QStringLiteral("31"));
+    Click(5, 1);
+    EXPECT_EQ(Text(), QStringLiteral("for"));
+    Save("payoffs_horn.png");
+    const auto field = gs().FieldPayoffs;
+    Reply(7);  // No
+    page().mnuRestoreDefaultPayoffs->trigger();
+    EXPECT_EQ(gs().FieldPayoffs, field);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Restore Default Payoffs");
+    EXPECT_EQ(shown.back().helpId, 138);
+    Reply(6);
+    page().mnuRestoreDefaultPayoffs->trigger();
+    EXPECT_EQ(Text(), QStringLiteral("to"));
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 1), Money::FromWhole(2));
+}
+
+TEST_F(PayoffsPageTest, SettingsCheckCommitsAndOpensTheFailingCell) {
+    Scroll(1);
+    Click(4, 12);  // Field 7 (3.4)
+    Type(editor(), QStringLiteral("-5"));
+    // Leaving the tab commits the typed loss, finds it beyond the stake and opens the cell.
+    window->TabClicked(0);
+    EXPECT_EQ(gs().ConfigureTab, kTabPayoffs);
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 12), Money::FromWhole(-5));
+    EXPECT_EQ(gs().PayoffEditColumn, 4);
+    EXPECT_EQ(page().TagRow(), 12);
+    // A bet grid row off screen is scrolled into view.
+    gs().FieldPayoffs(WonAmount, 12) = Money::FromWhole(-1);
+    gs().MidwayPayoffs(WonAmount, 3) = Money();
+    window->TabClicked(0);
+    EXPECT_EQ(page().TagRow(), 87);
+    EXPECT_EQ(gs().PayoffEditColumn, 1);
+    EXPECT_TRUE(editor()->isVisible());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,197 @@
+// The Probability tab driven offscreen: no editor until a cell is chosen, entries that
+// rebalance the table, locks by "L" and the right button, wrapping arrows, the display
+// modes, the Active button, the axis panels, the File commands' prompts and files, and
+// the printout on a recording printer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "config_window_fixture.h"
+#include "config/amount_edit.h"
+#include "config/probability_table.h"
+#include "ports/recording_ports.h"
+#include "state/records.h"
+#include "state/probability_file.h"
+
+namespace kv::test {
+namespace {
+
+class ProbabilityPageTest : public ConfigWindowTest {
+public:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        gs().ProbRollsOutOf = 36;
+        Open(kTabProbability);
+    }
+    ProbabilityPage& page() { return *window->probability; }
+    QLineEdit* editor() { return page().txtPercent; }
+    std::int32_t W(int column, int row) { return gs().ProbMatrix.Weight(row, column); }
+    void Enter() { Key(editor(), Qt::Key_Return, QStringLiteral("\r")); }
+    void Save(const char* name) {
+        const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(ProbabilityPageTest, EntriesRebalanceAndShowTheDiceMode) {
+    ProbEditColumn(gs().ProbMatrix) = 0;
+    ProbEditRow(gs().ProbMatrix) = 0;
+    window.reset();
+    window = std::make_unique<ConfigHostWindow>();
+    Open(kTabProbability);
+    EXPECT_FALSE(editor()->isVisible());  // no cell chosen yet
+    Key(editor(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(ProbEditColumn(gs().ProbMatrix), 0);
+    Save("probability_fresh.png");
+    page().PressCell(1, 6);
+    ASSERT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->text(), QStringLiteral("16.667"));
+    editor()->selectAll();
+    Type(editor(), QStringLiteral("20"));
+    EXPECT_EQ(editor()->text(), QStringLiteral("20"));
+    Enter();
+    EXPECT_EQ(W(1, 6), 20000);
+    EXPECT_EQ(W(2, 1), 2667);
+    EXPECT_EQ(page().lblPercentageDice->text(), QStringLiteral("Free Form Dice"));
+    EXPECT_NE(gs().ProbChanged, 0);
+    // A typed entry is committed before an arrow moves on.
+    page().PressCell(2, 1);
+    editor()->selectAll();
+    Type(editor(), QStringLiteral("5"));
+    Key(editor(), Qt::Key_Left);
+    EXPECT_EQ(W(2, 1), 5000);
+    EXPECT_EQ(ProbEditColumn(gs().ProbMatrix), 1);
+    EXPECT_EQ(ProbEditRow(gs().ProbMatrix), 1);
+    Save("probability_free_form.png");
+}
+
+TEST_F(ProbabilityPageTest, LocksRefuseTypingAndUnlockAll) {
+    page().PressCell(3, 6, 2);  // right button: selected and locked
+    EXPECT_EQ(gs().ProbMatrix.Flags(6, 3), kCellLocked);
+    Type(editor(), QStringLiteral("9"));
+    EXPECT_EQ(editor()->text(), QStringLiteral("2.778"));
+    Key(editor(), Qt::Key_L, QStringLiteral("l"));
+    EXPECT_EQ(gs().ProbMatrix.Flags(6, 3), 0);
+    Key(editor(), Qt::Key_L, QStringLiteral("L"));
+    page().cmdUnLock->click();
+    EXPECT_EQ(gs().ProbMatrix.Flags(6, 3), 0);
+    EXPECT_EQ(gs().ProbChanged, 0);
+}
+
+TEST_F(ProbabilityPageTest, ArrowsWrap) {
+    page().PressCell(5, 12);
+    Key(editor(), Qt::Key_Down);
+    EXPECT_EQ(ProbEditRow(gs().ProbMatrix), 13);
+    Key(editor(), Qt::Key_Down);
+    EXPECT_EQ(ProbEditRow(gs().ProbMatrix), 4);
+    EXPECT_EQ(ProbEditColumn(gs().ProbMatrix), 5);
+    page().PressCell(1, 6);
+    Key(editor(), Qt::Key_Left);
+    EXPECT_EQ(ProbEditColumn(gs().ProbMatrix), 7);
+}
+
+TEST_F(ProbabilityPageTest, DisplayModesAndRollsOutOf) {
+    page().PressCell(1, 6);
+    page().optProbability[2]->click();
+    EXPECT_EQ(gs().ProbDisplayMode, 2);
+    EXPECT_EQ(editor()->text(), QStringLiteral("6.000"));
+    page().txtRollsOutOf->setText(QStringLiteral("1000"));
+    page().RollsOutOfEnter();
+    page().PressCell(2, 12);
+    EXPECT_EQ(editor()->text(), QStringLiteral("166.670"));
+    // Mode 2 with the box at 0: the entry is refused before anything changes.
+    page().txtRollsOutOf->setText(QStringLiteral("0"));
+    const ProbabilityMatrix before = gs().ProbMatrix;
+    editor()->setText(QStringLiteral("3"));
+    Enter();
+    EXPECT_EQ(gs().ProbMatrix, before);
+}
+
+TEST_F(ProbabilityPageTest, ActiveButtonAndAxes) {
+    const Flag active = gs().ProbMatrixActive;
+    page().cmdProbabilityActive->click();
+    EXPECT_NE(gs().ProbMatrixActive, active);
+    EXPECT_EQ(page().cmdProbabilityActive->text(),
+              gs().ProbMatrixActive ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+    page().mnuAxes->trigger();
+    EXPECT_TRUE(page().picAxis->isVisible());
+    EXPECT_FALSE(page().cmdUnLock->isEnabled());
+    page().txtDie1SE->setText(QStringLiteral("33.33"));
+    page().txtDie2SE->setText(QStringLiteral("150"));
+    page().optDie2Axis[2]->setChecked(true);
+    Save("probability_axes.png");
+    page().cmdAxisOK->click();
+    EXPECT_FALSE(page().picAxis->isVisible());
+    EXPECT_EQ(W(2, 12), 11112);
+    EXPECT_EQ(W(7, 12), 11112);
+    EXPECT_EQ(page().txtDie2SE->text(), QStringLiteral("100"));
+    EXPECT_EQ(W(4, 13), 0);
+    EXPECT_EQ(W(5, 13), 0);
+    EXPECT_EQ(page().lblPercentageDice->text(), QStringLiteral("Percentage Dice"));
+}
+
+TEST_F(ProbabilityPageTest, FileCommands) {
+    GameState& g = gs();
+    page().PressCell(1, 6);
+    editor()->setText(QStringLiteral("20"));
+    Enter();
+    // New: Cancel in the prompt changes nothing; No resets without saving.
+    Reply(2);
+    page().mnuNew->trigger();
+    EXPECT_EQ(W(1, 6), 20000);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Save Probabilities?");
+    EXPECT_EQ(shown.back().text, "These probabilities have not been saved.\r\rDo you want to save them now?");
+    Reply(7);
+    page().mnuNew->trigger();
+    EXPECT_EQ(W(1, 6), 16667);
+    EXPECT_EQ(g.ProbMatrix.Flags(6, 1), 0);
+    EXPECT_EQ(page().lblPrbFileName->text(), QStringLiteral("untitled"));
+    EXPECT_EQ(g.ProbChanged, 0);
+    EXPECT_EQ(ProbEditRow(g.ProbMatrix), 6);  // the selection stays
+    // Save with a titled table writes it without a dialog; the bytes read back equal.
+    editor()->setText(QStringLiteral("25"));
+    Enter();
+    g.ProbFileName = Path("loaded.prb");
+    page().mnuSave->trigger();
+    EXPECT_EQ(g.ProbChanged, 0);
+    EXPECT_EQ(page().lblPrbFileName->text(), QStringLiteral("loaded.prb"));
+    const auto bytes = ReadFileBytes(Path("loaded.prb"));
+    EXPECT_EQ(bytes, ProbabilityFileBytes(g.ProbMatrix));
+    ASSERT_EQ(LoadProbabilityFile(Path("loaded.prb")), -1);
+    SaveProbabilityFile(Path("again.prb"));
+    EXPECT_EQ(ReadFileBytes(Path("again.prb")), bytes);
+    // A file of another kind under the name is never written over: the failure is told
+    // and the table stays unsaved.
+    WriteFileReplacing(Path("notes.txt"), {'h', 'i'});
+    g.ProbFileName = Path("notes.txt");
+    g.ProbChanged = -1;
+    const std::size_t before = shown.size();
+    page().mnuSave->trigger();
+    EXPECT_NE(g.ProbChanged, 0);
+    EXPECT_EQ(ReadFileBytes(Path("notes.txt")).size(), 2u);
+    EXPECT_EQ(shown.size(), before + 1);
+}
+
+TEST_F(ProbabilityPageTest, PrintsTheTableInTheCurrentMode) {
+    auto printing = std::make_unique<RecordingPrintingPort>();
+    RecordingPrintDevice* device = &printing->Device();
+    ports().SetPrinting(std::move(printing));
+    ports().SetScreen(std::make_unique<RecordingScreenPort>());
+    page().optProbability[2]->click();
+    Reply(6);
+    page().mnuPrint->trigger();
+    EXPECT_EQ(device->DocumentsEnded(), 1);
+    EXPECT_NE(device->FindText("Shown as number of rolls out of 36"), nullptr);
+    EXPECT_NE(device->FindText("Percentage Dice"), nullptr);
+    ports().SetPrinting(nullptr);
+    ports().SetScreen(nullptr);
+}
+
+}  // namespace
+}  // namespace kv::test
