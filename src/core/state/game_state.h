@@ -452,6 +452,7 @@ struct GameState {
     std::int32_t DrawnDieFace = 0;
     std::int32_t EventsLogTopLine = 0;
     std::int32_t LastAutoPrintRoll = 0;
+    std::int32_t GraphsOnPage = 0;  // bankroll graph blocks on the open printer page
     std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
     std::int32_t AutoBettor = 0;    // the seat whose script is being run
 

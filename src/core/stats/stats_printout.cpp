@@ -39,8 +39,14 @@ void PrintCentred(PrintDevice& printer, std::string_view text, double centreX, P
     printer.Print(text, end);
 }
 
-void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading) {
+void EndOpenDocument(PrintDevice& printer) {
     if (printer.DocumentOpen()) printer.EndDoc();
+    // A page of bankroll graph blocks went out with it: the next block starts a page.
+    gs().GraphsOnPage = 0;
+}
+
+void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading) {
+    EndOpenDocument(printer);
     printer.SetForeColor(kPrintBlack);
     printer.SetFontName("Arial");
     printer.SetFontBold(false);

@@ -30,6 +30,11 @@ struct PrintHeading {
 // The heading of the game state now (clock port, game file, colour setting).
 PrintHeading CurrentPrintHeading();
 
+// Ends the document the printer may still hold open (the bankroll graph's blocks keep
+// one open until their page is full), so that the next printout is a document of its
+// own; the next graph block then begins a new page.
+void EndOpenDocument(PrintDevice& printer);
+
 // Ends any document still open, sets Arial and prints an empty line, the title centred
 // in 15 points, then in 9 points the date line and "Game file:  " with the file's name
 // (or "untitled"), each centred. The font stays at 9 points.

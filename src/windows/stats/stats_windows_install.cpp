@@ -3,6 +3,7 @@
 #include "ports/ports.h"
 #include "roll/stat_windows.h"
 #include "state/hooks.h"
+#include "stats/bet_results_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
@@ -25,11 +26,13 @@ void InstallStatisticsWindows() {
 
 void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
 void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
+void BetResultsMenuCommand() { StatsWindow::MenuCommand(frmBetResults::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
+    if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
 }
 
 }  // namespace kv

@@ -229,6 +229,7 @@ void TableMenuCommands::Wire() {
     });
     On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
+    On("mnuBetResults", [] { BetResultsMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

@@ -160,7 +160,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuRollTotals", -1, "mnuStatistics", true},
     {"mnuRollFreqs", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
-    {"mnuBetResults", -1, "mnuStatistics", false},
+    {"mnuBetResults", -1, "mnuStatistics", true},
     {"mnuBetTrends", -1, "mnuStatistics", false},
     {"-", -1, "mnuStatistics", true},
     {"mnuCheckStacks", -1, "mnuStatistics", false},
