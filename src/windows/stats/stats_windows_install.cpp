@@ -3,6 +3,8 @@
 #include "ports/ports.h"
 #include "roll/stat_windows.h"
 #include "state/hooks.h"
+#include "stats/bankroll_printout.h"
+#include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
@@ -19,6 +21,10 @@ void InstallStatisticsWindows() {
         for (const std::string_view name : {"frmRollTotals", "frmSummary", "frmHands"})
             ports().Windows().RefreshAll(name);
     };
+    h.EndPrintJob = EndPrintJob;
+    h.ResetBankrollGraphs = [] {
+        ports().Windows().ForEachOf<frmBankroll>("frmBankroll", [](frmBankroll& w) { w.ResetBankrollGraph(true); });
+    };
     h.ExchangeSeatsInOpenWindows = [](int a, int b) {
         ports().Windows().ForEachOf<StatsWindow>({}, [a, b](StatsWindow& w) { w.ExchangeSeats(a, b); });
     };
@@ -26,12 +32,14 @@ void InstallStatisticsWindows() {
 
 void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
 void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
+void BankrollMenuCommand() { StatsWindow::MenuCommand(frmBankroll::WindowKindOf()); }
 void BetResultsMenuCommand() { StatsWindow::MenuCommand(frmBetResults::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
+    if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
     if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
 }
 

@@ -230,6 +230,7 @@ void TableMenuCommands::Wire() {
     On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });
+    On("mnuBankroll", [] { BankrollMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

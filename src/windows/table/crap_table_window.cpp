@@ -155,7 +155,7 @@ constexpr MenuEntry kMenus[] = {
     {"-", -1, "mnuStatistics", true},
     {"mnuSummary", -1, "mnuStatistics", false},
     {"mnuHands", -1, "mnuStatistics", false},
-    {"mnuBankroll", -1, "mnuStatistics", false},
+    {"mnuBankroll", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuRollTotals", -1, "mnuStatistics", true},
     {"mnuRollFreqs", -1, "mnuStatistics", true},
