@@ -3,6 +3,7 @@
 // when it fails.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,7 @@ struct BetTrendsPage {
     int positiveColour = 9, negativeColour = 12;  // PrintPositiveColor, PrintNegativeColor
 };
 void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page, const PrintHeading& heading);
+// A run as the window shows it: " 12", "-1,234", and a single blank for 0.
+std::string BetTrendText(std::int32_t run);
 
 }  // namespace kv

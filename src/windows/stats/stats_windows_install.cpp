@@ -6,6 +6,7 @@
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
+#include "stats/bet_trends_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
@@ -33,6 +34,7 @@ void InstallStatisticsWindows() {
 void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
 void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
 void BankrollMenuCommand() { StatsWindow::MenuCommand(frmBankroll::WindowKindOf()); }
+void BetTrendsMenuCommand() { StatsWindow::MenuCommand(frmBetTrends::WindowKindOf()); }
 void BetResultsMenuCommand() { StatsWindow::MenuCommand(frmBetResults::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
@@ -40,6 +42,7 @@ void ReopenStatisticsWindows() {
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
     if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
+    if (open.BetTrends != 0) StatsWindow::OpenNew(frmBetTrends::WindowKindOf(), false);
     if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
 }
 

@@ -10,6 +10,7 @@ void RollTotalsMenuCommand();
 void RollFreqsMenuCommand();
 void BetResultsMenuCommand();
 void BankrollMenuCommand();
+void BetTrendsMenuCommand();
 // Reopens one window of each kind that the default game recorded as open.
 void ReopenStatisticsWindows();
 

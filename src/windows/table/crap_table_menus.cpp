@@ -231,6 +231,7 @@ void TableMenuCommands::Wire() {
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });
     On("mnuBankroll", [] { BankrollMenuCommand(); });
+    On("mnuBetTrends", [] { BetTrendsMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

@@ -161,7 +161,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuRollFreqs", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuBetResults", -1, "mnuStatistics", true},
-    {"mnuBetTrends", -1, "mnuStatistics", false},
+    {"mnuBetTrends", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuCheckStacks", -1, "mnuStatistics", false},
     {"mnuHelp", -1, nullptr, true},
