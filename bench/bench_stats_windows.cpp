@@ -24,6 +24,7 @@
 #include "stats/bankroll_graph_drawing.h"
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
+#include "stats/bet_trends_window.h"
 #include "stats/roll_counting.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
@@ -126,6 +127,7 @@ void BM_HyperDriveWithRollStatsWindows(benchmark::State& state) {
 }
 void BM_HyperDriveWithBankrollGraph(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBankroll::WindowKindOf()}); }
 void BM_HyperDriveWithBetResults(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBetResults::WindowKindOf()}); }
+void BM_HyperDriveWithBetTrends(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBetTrends::WindowKindOf()}); }
 
 // A 10,000-roll session of seat 1 in the ring, with its averages.
 kv::BankrollGraph GraphSession(int plot) {
@@ -236,6 +238,7 @@ BENCHMARK(BM_HyperDriveWithRollStatsWindows);
 BENCHMARK(BM_RefreshRollFreqs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveWithBankrollGraph);
 BENCHMARK(BM_HyperDriveWithBetResults);
+BENCHMARK(BM_HyperDriveWithBetTrends);
 BENCHMARK(BM_DrawBRGraph)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageSegment)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollRollUpdate)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "stats/bankroll_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +147,10 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     lblRollsDif = NewLabel(s, "lblRollsDif", "", Qt::AlignCenter);
     lblBankrollDif = NewLabel(s, "lblBankrollDif", "", Qt::AlignCenter);
     for (QLabel* l : {picRolls1, picRolls2, lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif}) l->setFrameShape(QFrame::Box);
+    for (QLabel* l : {picRolls1, picRolls2}) {
+        l->setFocusPolicy(Qt::ClickFocus);
+        l->installEventFilter(this);
+    }
     BuildMenus();
 
     connect(cmbPlayer, &QComboBox::activated, this, [this] {
@@ -950,6 +955,25 @@ void frmBankroll::closeEvent(QCloseEvent* event) {
 }
 
 bool frmBankroll::eventFilter(QObject* watched, QEvent* event) {
+    // The roll pickers: arrows move a line one roll, a click puts it under the pointer.
+    if (watched == picRolls1 || watched == picRolls2) {
+        QScrollBar* bar = watched == picRolls1 ? hsbRefRolls1 : hsbRefRolls2;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Left && bar->value() > 1) bar->setValue(bar->value() - 1);
+            else if (key == Qt::Key_Right && bar->value() < kGraphPage - 1) bar->setValue(bar->value() + 1);
+            return key == Qt::Key_Left || key == Qt::Key_Right;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* label = static_cast<QLabel*>(watched);
+            const double x = static_cast<QMouseEvent*>(event)->position().x();
+            const double inner = std::max(label->contentsRect().width(), 1);
+            const double at = (x + 1) * kGraphPage / inner;
+            const int position = watched == picRolls1 ? static_cast<int>(std::floor(at)) : static_cast<int>(std::nearbyint(at));
+            bar->setValue(std::min(position, kGraphPage - 1));
+            return true;
+        }
+    }
     if (watched == cmdScale && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         ScaleClick(mouse->position().x() > cmdScale->width() / 2.0);

@@ -171,10 +171,10 @@ void frmBetTrends::DrawRows(QImage& image) {
     const int barLeft = vsbBetTrends->x();
     const int C = static_cast<int>(std::nearbyint(W + (W - vsbBetTrends->width()) / 2.0));
     const int R = RowHeight();
-    const QFont plain = picBetTrends->font();
-    QFont bold = plain;
+    QFont bold = picBetTrends->font();
     bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
+    names_.SetFont(picBetTrends->font());
+    runs_.SetFont(bold);
     const QColor back2 = GameColour(g.ColorTable(47));
     p.setPen(Qt::black);
     p.drawLine(W, 0, W, image.height());
@@ -185,16 +185,14 @@ void frmBetTrends::DrawRows(QImage& image) {
         const int top = (g_ - 1) * R;
         p.fillRect(QRect(QPoint(W + 1, top), QPoint(barLeft - 1, g_ * R - 1)), back2);
         p.fillRect(QRect(QPoint(0, top), QPoint(W - 1, g_ * R - 1)), QColor(0, 0, 255));
-        p.setFont(plain);
         p.setPen(Qt::white);
-        p.drawText(0, top + QFontMetrics(plain).ascent(), QStringLiteral(" ") + QString::fromStdString(g.BetNames(b)));
+        names_.Draw(p, 0, top, QStringLiteral(" ") + QString::fromStdString(g.BetNames(b)));
         const std::int32_t run = seat >= 1 && seat <= 8 ? g.BetTrend(seat, b, 1) : 0;
         const std::int32_t colour =
             g.Back2Brightness >= 170 ? (run < 0 ? g.NegativeColor : kBlue) : g.Back2TextColor;
         const QString text = QText(BetTrendText(run));
-        p.setFont(bold);
         p.setPen(GameColour(colour));
-        p.drawText(C - boldMetrics.horizontalAdvance(text) / 2, top + boldMetrics.ascent(), text);
+        runs_.Draw(p, C - runs_.Width(text) / 2, top, text);
         p.setPen(Qt::black);
         p.drawLine(0, g_ * R - 1, W + 1, g_ * R - 1);
         p.setPen(GameColour(g.Back2TextColor));

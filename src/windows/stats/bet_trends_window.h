@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "stats/stats_controls.h"
 #include "stats/stats_window.h"
 
 class QAction;
@@ -58,6 +59,7 @@ protected:
 private:
     void SetCaptions();
     void DrawRows(QImage& image);
+    TextCache names_, runs_;  // the bet names and the runs, measured and drawn once
 };
 
 }  // namespace kv

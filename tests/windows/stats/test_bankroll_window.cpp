@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -174,6 +175,42 @@ TEST_F(BankrollGraphWindowTest, PrintNowAsksWhetherToFinishThePage) {
     Reply(static_cast<int>(MsgAnswer::Yes));
     w->PrintNowCommand();
     EXPECT_EQ(pdfsWritten.size(), 1);
+}
+
+TEST_F(BankrollGraphWindowTest, ReferenceLinesFollowPickersAndTheMouse) {
+    gs().LastBRGraphRefLines = -1;
+    auto* w = Open<frmBankroll>(1000, 640);
+    for (int r = 1; r <= 300; ++r) Roll(Walk(r));
+    const auto key = [](QWidget* target, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    w->hsbRefRolls1->setValue(524);
+    key(w->picRolls1, Qt::Key_Right);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 524);
+    w->hsbRefRolls1->setValue(1);
+    key(w->picRolls1, Qt::Key_Left);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 1);
+    const QPointF right(w->picRolls2->contentsRect().right(), 2);
+    QMouseEvent click(QEvent::MouseButtonPress, right, right, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->picRolls2, &click);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 524);
+    // Ctrl with the left button where line 1 stands: it reads the average, unmoved.
+    w->hsbRefRolls1->setValue(100);
+    input->Press(Key::Control);
+    w->GraphMouse(0, static_cast<int>(std::lround(100 * w->Graph.PixelsPerRoll)), Qt::LeftButton);
+    input->Release(Key::Control);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 100);
+    EXPECT_TRUE(w->Graph.RefUsesAverage1);
+    // Shift brings line 2 to the same roll reading the other quantity.
+    input->Press(Key::Shift);
+    w->GraphMouse(1, static_cast<int>(std::lround(200 * w->Graph.PixelsPerRoll)), Qt::LeftButton);
+    input->Release(Key::Shift);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 200);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 200);
+    EXPECT_FALSE(w->Graph.RefUsesAverage1);
+    EXPECT_TRUE(w->Graph.RefUsesAverage2);
+    EXPECT_EQ(w->lblRollsDif->text(), "0");
 }
 
 }  // namespace
