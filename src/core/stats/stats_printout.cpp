@@ -24,8 +24,8 @@ std::string PrintDateTime(const LocalDateTime& now) {
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int month = now.month >= 1 && now.month <= 12 ? now.month : 1;
     char text[64];
-    std::snprintf(text, sizeof text, "%02d-%s-%04d, %02d:%02d:%02d", now.day, kMonths[month - 1],
-                  now.year, now.hour, now.minute, now.second);
+    std::snprintf(text, sizeof text, "%02d-%s-%02d, %02d:%02d:%02d", now.day, kMonths[month - 1],
+                  ((now.year % 100) + 100) % 100, now.hour, now.minute, now.second);
     return text;
 }
 

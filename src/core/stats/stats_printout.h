@@ -18,7 +18,8 @@ inline constexpr std::uint32_t kPrintBlack = 0;
 inline constexpr std::uint32_t kPrintBlue = 0xFF0000;  // RGB(0, 0, 255)
 inline constexpr std::uint32_t kPrintWhite = 0xFFFFFF;
 
-// "17-Dec-2026, 16:05:09": the medium date form, ", " and the time of day.
+// "17-Dec-26, 16:05:09": the medium date form (day, month, two-digit year), ", " and
+// the time of day.
 std::string PrintDateTime(const LocalDateTime& now);
 
 // What every statistics page prints at its head, and the colour of its figures.

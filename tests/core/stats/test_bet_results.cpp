@@ -210,6 +210,17 @@ TEST_F(BetResultsFiguresTest, AnOverflowingSumIsRaisedForTheCallerToRecord) {
     EXPECT_THROW(Figures(2, {1, 2}, {49}), RunTimeError);
 }
 
+TEST_F(BetResultsFiguresTest, PrintedDateIsTheMediumDateForm) {
+    LocalDateTime now;
+    now.year = 2026;
+    now.month = 12;
+    now.day = 7;
+    now.hour = 9;
+    now.minute = 5;
+    now.second = 3;
+    EXPECT_EQ(PrintDateTime(now), "07-Dec-26, 09:05:03");
+}
+
 TEST_F(BetResultsFiguresTest, BetListCaptions) {
     EXPECT_EQ(SelectedBetsCaption(0, 93), "No bets selected");
     EXPECT_EQ(SelectedBetsCaption(1, 93), "1 bet selected");
