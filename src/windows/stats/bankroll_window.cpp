@@ -1,5 +1,6 @@
 #include "stats/bankroll_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -647,6 +648,7 @@ void frmBankroll::ShowData() {
     lblNumRolls->setText(QText(d.rolls));
     lblRollsPerHr->setText(QText(d.rollsPerHour));
     lblSimHrs->setText(QText(d.simHours));
+    lblSimHrs->setFont(WindowFont(d.smallHours ? g.BaseFontSize - 1 : fontSize_, true));
     lblHighBankroll->setText(QText(d.high));
     lblCurrentBankroll->setText(QText(d.current));
     lblLowBankroll->setText(QText(d.low));
@@ -947,6 +949,13 @@ void frmBankroll::PrintGraph(bool asDisplayed) {
     printing_ = false;
     setAttribute(Qt::WA_DeleteOnClose, true);
     if (closedWhilePrinting_) deleteLater();
+}
+
+void frmBankroll::changeEvent(QEvent* event) {
+    StatsWindow::changeEvent(event);
+    // Activated with no mouse button held: the pointer moves onto the start button.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QApplication::mouseButtons() == Qt::NoButton)
+        SnapMouseTo(cmdHyperDriveActive);
 }
 
 void frmBankroll::closeEvent(QCloseEvent* event) {

@@ -123,6 +123,7 @@ protected:
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
