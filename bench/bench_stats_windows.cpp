@@ -1,7 +1,9 @@
 // Refreshing the statistics windows after a roll, headless (offscreen): a roll totals
 // window of 1600 by 1000 pixels showing the 36 combinations with every column, and a
-// roll frequencies window, over a session of seeded rolls; and Hyper-Drive's rolls per
-// second with and without both windows open.
+// roll frequencies window, over a session of seeded rolls; the bankroll graph drawn at
+// 1600 by 1000 (a full page, a Page-mode segment, a Scroll-mode roll, the averages), the
+// bet results figures of 8 players on 93 bets; and Hyper-Drive's rolls per second with
+// no window and with each kind of window open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +20,11 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "stats/bankroll_graph.h"
+#include "stats/bankroll_graph_drawing.h"
+#include "stats/bankroll_window.h"
+#include "stats/bet_results_window.h"
+#include "stats/bet_trends_window.h"
 #include "stats/roll_counting.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
@@ -85,7 +92,7 @@ void BM_RefreshRollFreqs(benchmark::State& state) {
 
 // Hyper-Drive rolls of eight seated players without bets, with no statistics window and
 // with a roll totals and a roll frequencies window open: every roll refreshes both.
-void HyperDriveRolls(benchmark::State& state, bool windowsOpen) {
+void HyperDriveRolls(benchmark::State& state, std::vector<const kv::StatsWindow::Kind*> kinds) {
     App();
     kv::ResetGameState();
     kv::hooks() = kv::GameHooks{};
@@ -102,24 +109,140 @@ void HyperDriveRolls(benchmark::State& state, bool windowsOpen) {
     g.RngType = 1;
     kv::ApplySeed(kv::ProgramGenerators(), 1, 20240601, g.LcgSeed);
     g.HyperDriveActive = -1;
+    g.LastBetResultsPlayer = 0x1FE;
+    g.LastBetResultsBets = std::string(93, 'S');
+    g.LastBankrollPlayer = 1;
     std::vector<kv::StatsWindow*> open;
-    if (windowsOpen) {
-        open.push_back(kv::StatsWindow::OpenNew(kv::frmRollTotals::WindowKindOf(), false));
-        open.push_back(kv::StatsWindow::OpenNew(kv::frmRollFreqs::WindowKindOf(), false));
-        QCoreApplication::processEvents();
-    }
+    for (const kv::StatsWindow::Kind* kind : kinds) open.push_back(kv::StatsWindow::OpenNew(*kind, false));
+    QCoreApplication::processEvents();
     for (auto _ : state) kv::RollDice();
     state.SetItemsProcessed(state.iterations());
     for (kv::StatsWindow* w : open) w->close();
     QCoreApplication::processEvents();
 }
 
-void BM_HyperDriveNoWindows(benchmark::State& state) { HyperDriveRolls(state, false); }
-void BM_HyperDriveWithRollStatsWindows(benchmark::State& state) { HyperDriveRolls(state, true); }
+void BM_HyperDriveNoWindows(benchmark::State& state) { HyperDriveRolls(state, {}); }
+void BM_HyperDriveWithRollStatsWindows(benchmark::State& state) {
+    HyperDriveRolls(state, {&kv::frmRollTotals::WindowKindOf(), &kv::frmRollFreqs::WindowKindOf()});
+}
+void BM_HyperDriveWithBankrollGraph(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBankroll::WindowKindOf()}); }
+void BM_HyperDriveWithBetResults(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBetResults::WindowKindOf()}); }
+void BM_HyperDriveWithBetTrends(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBetTrends::WindowKindOf()}); }
+
+// A 10,000-roll session of seat 1 in the ring, with its averages.
+kv::BankrollGraph GraphSession(int plot) {
+    kv::ResetGameState();
+    kv::hooks() = kv::GameHooks{};
+    kv::SetDefaults();
+    kv::GameState& g = kv::gs();
+    std::mt19937 walk(11);
+    std::uniform_int_distribution<int> step(-30, 30);
+    double bankroll = 5000;
+    g.BankrollSum(1) = kv::Money::FromWhole(5000);
+    for (int r = 1; r <= 10000; ++r) {
+        bankroll += step(walk);
+        g.BRHistoryPos = g.BRHistoryPos == kv::kGraphRing ? 1 : g.BRHistoryPos + 1;
+        g.BRHistory(1, g.BRHistoryPos) = kv::Money::FromDouble(bankroll);
+        g.BankrollSum(1) += kv::Money::FromDouble(bankroll);
+    }
+    g.Bankroll(1) = kv::Money::FromDouble(bankroll);
+    g.InvestedBankroll(1) = kv::Money::FromWhole(5000);
+    g.RollEventCounts(18, 0) = 10000;
+    g.PlayerRolls(1 + 18) = 10000;
+    kv::BankrollGraph b;
+    b.GraphPlayer = 1;
+    b.PlotType = plot;
+    b.ShowRefLines = true;
+    b.PixelsPerRoll = 1600 / 525.0;
+    b.PixelsPerUnit = 1000 / 300.0;
+    b.LoadAverages();
+    b.AdjustScaleAndTop(true);
+    return b;
+}
+
+void BM_DrawBRGraph(benchmark::State& state) {
+    App();
+    kv::BankrollGraph b = GraphSession(0);
+    b.GraphStyle = static_cast<int>(state.range(0));
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    const kv::GraphColours colours;
+    for (auto _ : state) {
+        kv::DrawGraphPicture(image, b, colours);
+        kv::DrawReferenceLine(image, b, 1, colours.ref1);
+        kv::DrawReferenceLine(image, b, 2, colours.ref2);
+    }
+}
+
+void BM_PageSegment(benchmark::State& state) {
+    App();
+    kv::BankrollGraph b = GraphSession(0);
+    b.SetDisplayPtr();
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    const kv::GraphColours colours;
+    int lastStripe = kv::DrawGraphPicture(image, b, colours);
+    for (auto _ : state) {
+        int stripe = lastStripe - 4;
+        kv::DrawGraphSegment(image, b, colours, stripe);
+    }
+}
+
+// A roll in Scroll mode: the high and low of the span, the reset and the whole picture.
+void BM_ScrollRollUpdate(benchmark::State& state) {
+    App();
+    kv::BankrollGraph b = GraphSession(1);
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    const kv::GraphColours colours;
+    for (auto _ : state) {
+        kv::gs().BRAverageHistory(1, kv::gs().BRHistoryPos) = kv::BankrollMovingAverage(1, kv::gs().BRHistoryPos, 120);
+        b.FigureNewGraphHiLow();
+        b.AdjustScaleAndTop(false);
+        kv::DrawGraphPicture(image, b, colours);
+        kv::DrawReferenceLine(image, b, 1, colours.ref1);
+        kv::DrawReferenceLine(image, b, 2, colours.ref2);
+    }
+}
+
+void BM_LoadAverages525(benchmark::State& state) {
+    kv::BankrollGraph b = GraphSession(0);
+    b.AverageRolls = 525;
+    for (auto _ : state) benchmark::DoNotOptimize(b.LoadAverages());
+}
+
+void BM_ShowBetResults8x93(benchmark::State& state) {
+    App();
+    Session();
+    kv::GameState& g = kv::gs();
+    std::mt19937 amounts(3);
+    std::uniform_int_distribution<int> amount(1, 500);
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.PlayerNames(seat) = "Player" + std::to_string(seat);
+        for (int bet = 1; bet <= 93; ++bet)
+            for (int k = 1; k <= 6; ++k) {
+                g.BetDecidedStats(seat + 18, bet, k) = kv::Money::FromWhole(amount(amounts));
+                g.BetWonStats(seat + 18, bet, k) = kv::Money::FromWhole(amount(amounts));
+                g.BetLostStats(seat + 18, bet, k) = kv::Money::FromWhole(amount(amounts));
+            }
+    }
+    g.PlayerCount = 8;
+    g.LastBetResultsPlayer = 0x1FE;
+    g.LastBetResultsBets = std::string(93, 'S');
+    auto* w = Open<kv::frmBetResults>(1600, 1000);
+    for (auto _ : state) w->ShowBetResults();
+    w->close();
+    QCoreApplication::processEvents();
+}
 
 BENCHMARK(BM_RefreshRollTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveNoWindows);
 BENCHMARK(BM_HyperDriveWithRollStatsWindows);
 BENCHMARK(BM_RefreshRollFreqs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HyperDriveWithBankrollGraph);
+BENCHMARK(BM_HyperDriveWithBetResults);
+BENCHMARK(BM_HyperDriveWithBetTrends);
+BENCHMARK(BM_DrawBRGraph)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageSegment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollRollUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAverages525)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowBetResults8x93)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

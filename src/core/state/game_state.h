@@ -454,6 +454,10 @@ struct GameState {
     std::int32_t DrawnDieFace = 0;
     std::int32_t EventsLogTopLine = 0;
     std::int32_t LastAutoPrintRoll = 0;
+    std::int32_t GraphsOnPage = 0;  // bankroll graph blocks on the open printer page
+    // The content size and scroll offsets of the bankroll graph window used last (kept for
+    // the run of the program, not in the game file).
+    std::int32_t BankrollViewWidth = 0, BankrollViewHeight = 0, BankrollHScroll = 0, BankrollVScroll = 0;
     std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
     std::int32_t AutoBettor = 0;    // the seat whose script is being run
 

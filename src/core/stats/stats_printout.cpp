@@ -24,8 +24,8 @@ std::string PrintDateTime(const LocalDateTime& now) {
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int month = now.month >= 1 && now.month <= 12 ? now.month : 1;
     char text[64];
-    std::snprintf(text, sizeof text, "%02d-%s-%04d, %02d:%02d:%02d", now.day, kMonths[month - 1],
-                  now.year, now.hour, now.minute, now.second);
+    std::snprintf(text, sizeof text, "%02d-%s-%02d, %02d:%02d:%02d", now.day, kMonths[month - 1],
+                  ((now.year % 100) + 100) % 100, now.hour, now.minute, now.second);
     return text;
 }
 
@@ -39,8 +39,14 @@ void PrintCentred(PrintDevice& printer, std::string_view text, double centreX, P
     printer.Print(text, end);
 }
 
-void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading) {
+void EndOpenDocument(PrintDevice& printer) {
     if (printer.DocumentOpen()) printer.EndDoc();
+    // A page of bankroll graph blocks went out with it: the next block starts a page.
+    gs().GraphsOnPage = 0;
+}
+
+void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading) {
+    EndOpenDocument(printer);
     printer.SetForeColor(kPrintBlack);
     printer.SetFontName("Arial");
     printer.SetFontBold(false);

@@ -18,7 +18,8 @@ inline constexpr std::uint32_t kPrintBlack = 0;
 inline constexpr std::uint32_t kPrintBlue = 0xFF0000;  // RGB(0, 0, 255)
 inline constexpr std::uint32_t kPrintWhite = 0xFFFFFF;
 
-// "17-Dec-2026, 16:05:09": the medium date form, ", " and the time of day.
+// "17-Dec-26, 16:05:09": the medium date form (day, month, two-digit year), ", " and
+// the time of day.
 std::string PrintDateTime(const LocalDateTime& now);
 
 // What every statistics page prints at its head, and the colour of its figures.
@@ -29,6 +30,11 @@ struct PrintHeading {
 };
 // The heading of the game state now (clock port, game file, colour setting).
 PrintHeading CurrentPrintHeading();
+
+// Ends the document the printer may still hold open (the bankroll graph's blocks keep
+// one open until their page is full), so that the next printout is a document of its
+// own; the next graph block then begins a new page.
+void EndOpenDocument(PrintDevice& printer);
 
 // Ends any document still open, sets Arial and prints an empty line, the title centred
 // in 15 points, then in 9 points the date line and "Game file:  " with the file's name

@@ -4,6 +4,10 @@
 #include "roll/stat_windows.h"
 #include "state/hooks.h"
 #include "stats/check_stacks_window.h"
+#include "stats/bankroll_printout.h"
+#include "stats/bankroll_window.h"
+#include "stats/bet_results_window.h"
+#include "stats/bet_trends_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
@@ -19,6 +23,10 @@ void InstallStatisticsWindows() {
         for (const std::string_view name : {"frmRollTotals", "frmSummary", "frmHands"})
             ports().Windows().RefreshAll(name);
     };
+    h.EndPrintJob = EndPrintJob;
+    h.ResetBankrollGraphs = [] {
+        ports().Windows().ForEachOf<frmBankroll>("frmBankroll", [](frmBankroll& w) { w.ResetBankrollGraph(true); });
+    };
     h.ExchangeSeatsInOpenWindows = [](int a, int b) {
         ports().Windows().ForEachOf<StatsWindow>({}, [a, b](StatsWindow& w) { w.ExchangeSeats(a, b); });
     };
@@ -27,12 +35,18 @@ void InstallStatisticsWindows() {
 void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
 void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
 void CheckStacksMenuCommand() { StatsWindow::MenuCommand(frmCheckStacks::WindowKindOf()); }
+void BankrollMenuCommand() { StatsWindow::MenuCommand(frmBankroll::WindowKindOf()); }
+void BetTrendsMenuCommand() { StatsWindow::MenuCommand(frmBetTrends::WindowKindOf()); }
+void BetResultsMenuCommand() { StatsWindow::MenuCommand(frmBetResults::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
     if (open.CheckStacks != 0) StatsWindow::OpenNew(frmCheckStacks::WindowKindOf(), false);
+    if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
+    if (open.BetTrends != 0) StatsWindow::OpenNew(frmBetTrends::WindowKindOf(), false);
+    if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
 }
 
 }  // namespace kv

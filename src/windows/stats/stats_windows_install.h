@@ -9,6 +9,9 @@ void InstallStatisticsWindows();
 void RollTotalsMenuCommand();
 void RollFreqsMenuCommand();
 void CheckStacksMenuCommand();
+void BetResultsMenuCommand();
+void BankrollMenuCommand();
+void BetTrendsMenuCommand();
 // Reopens one window of each kind that the default game recorded as open.
 void ReopenStatisticsWindows();
 

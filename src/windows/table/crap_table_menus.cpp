@@ -243,6 +243,9 @@ void TableMenuCommands::Wire() {
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
+    On("mnuBetResults", [] { BetResultsMenuCommand(); });
+    On("mnuBankroll", [] { BankrollMenuCommand(); });
+    On("mnuBetTrends", [] { BetTrendsMenuCommand(); });
     On("mnuTableMove", [this] {
         Item("mnuTableMove")->setChecked(move_ != nullptr);  // the window sets it
         TableMoveClick();

@@ -1,0 +1,311 @@
+#include "stats/bankroll_graph.h"
+
+#include <cmath>
+
+#include "runtime/number_format.h"
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+
+namespace kv {
+namespace {
+
+constexpr std::int64_t kUnit = Money::kScale;  // raw count of one unit
+
+std::int64_t SessionRolls() { return gs().RollEventCounts(18, 0); }
+
+// 10^n units as a raw amount, n from -2 to 5.
+std::int64_t PowerRaw(int n) {
+    std::int64_t raw = 1;
+    for (int i = 0; i < n + 4; ++i) raw *= 10;
+    return raw;
+}
+
+// Moves `top` by whole grid steps so that it lies above `value` (value < top); the
+// number of steps by division, so that a far value costs no more than a near one.
+Money RaiseAbove(Money top, Money value, Money step) {
+    if (value < top) return top;
+    const __int128 k = (static_cast<__int128>(value.Raw()) - top.Raw()) / step.Raw() + 1;
+    const __int128 raw = top.Raw() + k * step.Raw();
+    if (raw > INT64_MAX) Raise(ErrorNumber::Overflow);
+    return Money::FromRaw(static_cast<std::int64_t>(raw));
+}
+// Moves `top` down by whole grid steps until `value` lies above the bottom edge, six
+// steps below the top.
+Money LowerBelow(Money top, Money value, Money step) {
+    const __int128 bottom = static_cast<__int128>(top.Raw()) - 6 * static_cast<__int128>(step.Raw());
+    if (value.Raw() > bottom) return top;
+    const __int128 k = (bottom - value.Raw()) / step.Raw() + 1;
+    const __int128 raw = top.Raw() - k * step.Raw();
+    if (raw < INT64_MIN) Raise(ErrorNumber::Overflow);
+    return Money::FromRaw(static_cast<std::int64_t>(raw));
+}
+
+}  // namespace
+
+Money BankrollMovingAverage(int player, int ringIndex, int rolls) {
+    const GameState& g = gs();
+    if (rolls > kGraphPage) rolls = kGraphPage;
+    if (rolls > 0 && ringIndex > 0 && ringIndex <= kGraphRing) {
+        const bool wraps = SessionRolls() >= kGraphPage + 1;
+        Money sum;
+        int count = 0;
+        int slot = ringIndex;
+        while (count < rolls) {
+            sum += g.BRHistory(player, slot);
+            ++count;
+            if (--slot < 1) {
+                if (!wraps) break;
+                slot = kGraphRing;
+            }
+        }
+        return Money::FromDouble(static_cast<double>(sum.Raw()) / count / kUnit);
+    }
+    const std::int32_t seen = g.PlayerRolls(player + 18);
+    if (seen != 0) return Money::FromDouble(g.BankrollSum(player).ToDouble() / (static_cast<double>(seen) + 1));
+    return g.BankrollSum(player);
+}
+
+Money ScaleStepUp(Money scale) {
+    const std::int64_t s = scale.Raw();
+    for (int n = 4; n >= -2; --n) {
+        const std::int64_t p = PowerRaw(n);
+        if (s == 4 * p) return Money::FromRaw(10 * p);
+        if (s == 2 * p) return Money::FromRaw(4 * p);
+        if (s == p) return Money::FromRaw(2 * p);
+    }
+    return scale;
+}
+
+Money ScaleStepDown(Money scale) {
+    const std::int64_t s = scale.Raw();
+    for (int n = -2; n <= 5; ++n) {
+        const std::int64_t p = PowerRaw(n);
+        if (s == 4 * p) return Money::FromRaw(2 * p);
+        if (n > -2 && s == 2 * p) return Money::FromRaw(p);
+        if (n > -2 && s == p) return Money::FromRaw(4 * p / 10);
+    }
+    return scale;
+}
+
+bool ScaleOnSeries(Money scale) {
+    for (Money s = Money::FromRaw(200); s.Raw() <= PowerRaw(5); s = ScaleStepUp(s)) {
+        if (s == scale) return true;
+        if (s.Raw() == PowerRaw(5)) break;
+    }
+    return false;
+}
+
+Money CentredTop(Money high, Money low, Money scale) {
+    const Money mid = Money::FromDouble((high.ToDouble() + low.ToDouble()) * 0.5);
+    const Money step = scale * 50;
+    const double steps = std::floor(std::fabs(mid.ToDouble()) / step.ToDouble() + 0.5);
+    if (!(steps < 9.0e15)) Raise(ErrorNumber::Overflow);
+    const std::int64_t g = static_cast<std::int64_t>(steps) * (mid < Money() ? -1 : 1) + 3;
+    return step * g;
+}
+
+int BankrollGraph::FirstSlot() const {
+    const int pos = gs().BRHistoryPos;
+    if (PlotType == 0) return pos <= kGraphPage ? 1 : kGraphPage + 1;
+    if (pos > kGraphPage - 1) return pos - (kGraphPage - 1);
+    return SessionRolls() >= kGraphPage + 1 ? pos + kGraphPage + 1 : 1;
+}
+
+int BankrollGraph::SlotAtPageX(int x) const {
+    const int pos = gs().BRHistoryPos;
+    if (PlotType == 0) return pos > kGraphPage ? x + kGraphPage + 1 : x + 1;
+    if (SessionRolls() > kGraphPage) {
+        int slot = pos - (kGraphPage - 1) + x;
+        if (slot < 1) slot += kGraphRing;
+        return slot;
+    }
+    return x + 1;
+}
+
+int BankrollGraph::RollsOnPage() const {
+    const int pos = gs().BRHistoryPos;
+    if (PlotType == 0) return pos > kGraphPage ? pos - kGraphPage : pos;
+    return SessionRolls() > kGraphPage ? kGraphPage : pos;
+}
+
+double BankrollGraph::Row(Money value) const {
+    return std::nearbyint((GraphTop.ToDouble() - value.ToDouble()) * PixelsPerDollar + 0.5);
+}
+
+double BankrollGraph::Column(int i) const { return std::floor(i * PixelsPerRoll); }
+
+Money BankrollGraph::Reference(int slot) const {
+    const GameState& g = gs();
+    return ShowAverage ? g.BRAverageHistory(GraphPlayer, slot) : g.InvestedBankroll(GraphPlayer);
+}
+
+void BankrollGraph::SetDisplayPtr() {
+    const int pos = gs().BRHistoryPos;
+    DisplayPtr = pos - 1;
+    if (SessionRolls() >= kGraphPage + 1 && pos > kGraphPage) DisplayPtr = pos - (kGraphPage + 1);
+}
+
+void BankrollGraph::FigureNewGraphHiLow() {
+    const GameState& g = gs();
+    GraphHigh = GraphLow = g.Bankroll(GraphPlayer);
+    const int pos = g.BRHistoryPos;
+    if (pos <= 0) return;
+    const auto widen = [this, &g](int slot) {
+        const Money v = g.BRHistory(GraphPlayer, slot);
+        if (v > GraphHigh) GraphHigh = v;
+        if (v < GraphLow) GraphLow = v;
+    };
+    if (PlotType == 0) {
+        for (int slot = pos > kGraphPage ? kGraphPage + 1 : 1; slot <= pos; ++slot) widen(slot);
+        return;
+    }
+    const std::int64_t shown = std::min<std::int64_t>(SessionRolls(), kGraphPage);
+    int slot = pos;
+    for (std::int64_t i = 0; i < shown; ++i) {
+        widen(slot);
+        if (--slot < 1) slot = kGraphRing;
+    }
+}
+
+void BankrollGraph::CheckScale() {
+    if (!ScaleOnSeries(GraphScale)) GraphScale = Money::FromWhole(1);
+    if (!ScaleOnSeries(BaseScale)) BaseScale = Money::FromWhole(1);
+}
+
+void BankrollGraph::AdjustScaleAndTop(bool centerGraph) {
+    const GameState& g = gs();
+    CheckScale();
+    if (AdjustType == 3) GraphScale = BaseScale;
+    if (centerGraph) {
+        SetDisplayPtr();
+        GraphTop = CentredTop(GraphHigh, GraphLow, GraphScale);
+    }
+    const Money bankroll = g.Bankroll(GraphPlayer);
+    if (AdjustType == 1) {
+        GraphTop = RaiseAbove(GraphTop, bankroll, GraphScale * 50);
+        GraphTop = LowerBelow(GraphTop, bankroll, GraphScale * 50);
+    } else if (AdjustType == 2 || AdjustType == 3) {
+        // The range must fit into 250 of the 300 units; past the largest scale it is
+        // centred and clipped.
+        const double range = GraphHigh.ToDouble() - GraphLow.ToDouble();
+        while (range > 250 * GraphScale.ToDouble() && GraphScale.Raw() < PowerRaw(5)) GraphScale = ScaleStepUp(GraphScale);
+        GraphTop = CentredTop(GraphHigh, GraphLow, GraphScale);
+        GraphTop = RaiseAbove(GraphTop, GraphHigh, GraphScale * 50);
+        GraphTop = LowerBelow(GraphTop, GraphLow, GraphScale * 50);
+    }
+    LoadGraphLabels();
+    PixelsPerDollar = PixelsPerUnit / GraphScale.ToDouble();
+}
+
+void BankrollGraph::Recentre() {
+    GraphTop = CentredTop(GraphHigh, GraphLow, GraphScale);
+    const Money bankroll = gs().Bankroll(GraphPlayer);
+    GraphTop = RaiseAbove(GraphTop, bankroll, GraphScale * 50);
+    GraphTop = LowerBelow(GraphTop, bankroll, GraphScale * 50);
+    BaseScale = GraphScale;
+    LoadGraphLabels();
+    PixelsPerDollar = PixelsPerUnit / GraphScale.ToDouble();
+}
+
+void BankrollGraph::IncreaseGraphScale() {
+    CheckScale();
+    GraphScale = ScaleStepUp(GraphScale);
+    Recentre();
+}
+
+void BankrollGraph::DecreaseGraphScale() {
+    CheckScale();
+    GraphScale = ScaleStepDown(GraphScale);
+    Recentre();
+}
+
+std::string BankrollGraph::LoadAverages() {
+    GameState& g = gs();
+    const int p = GraphPlayer;
+    const int n = AverageRolls;
+    std::string caption;
+    if (n != 0) {
+        caption = std::to_string(n) + " roll avg";
+        for (int s = 1; s <= kGraphRing; ++s) g.BRAverageHistory(p, s) = BankrollMovingAverage(p, s, n);
+    } else {
+        caption = "All rolls avg";
+        Money sum = g.BankrollSum(p);
+        std::int64_t count = static_cast<std::int64_t>(g.PlayerRolls(p + 18)) + 1;
+        for (int s = g.BRHistoryPos; s >= 1; --s) {
+            // A player seated during the session has fewer rolls than the ring: the slots
+            // before the seating hold the starting bankroll.
+            if (count <= 0) {
+                g.BRAverageHistory(p, s) = g.BeginningBankroll(p + 18);
+                continue;
+            }
+            g.BRAverageHistory(p, s) = Money::FromDouble(sum.ToDouble() / static_cast<double>(count));
+            sum -= g.BRHistory(p, s);
+            --count;
+        }
+    }
+    FigureNewGraphHiLow();
+    return caption;
+}
+
+void BankrollGraph::LoadGraphLabels() {
+    const std::int64_t n = SessionRolls();
+    if (PlotType == 1) {
+        FirstRollOnPage = static_cast<int>(n < kGraphPage ? 1 : n - (kGraphPage - 1));
+    } else {
+        std::int64_t p = (n + kGraphPage - 1) / kGraphPage;
+        if (p < 1) p = 1;
+        FirstRollOnPage = static_cast<int>(kGraphPage * p - (kGraphPage - 1));
+    }
+}
+
+Money BankrollGraph::GetRefY(int refX, bool getAvg) const {
+    const GameState& g = gs();
+    int slot = refX + (g.BRHistoryPos > kGraphPage ? kGraphPage : 0);
+    if (slot < 0 || slot > kGraphRing) slot = 0;
+    if (getAvg) return ShowAverage ? g.BRAverageHistory(GraphPlayer, slot) : g.InvestedBankroll(GraphPlayer);
+    return g.BRHistory(GraphPlayer, slot);
+}
+
+bool BankrollGraph::ReferenceValue(int position, bool usesAverage, Money& value) const {
+    if (position + 1 > RollsOnPage()) return false;
+    const int slot = SlotAtPageX(position);
+    value = usesAverage ? Reference(slot) : gs().BRHistory(GraphPlayer, slot);
+    return true;
+}
+
+BankrollData ShowBankrollData(int plyr) {
+    const GameState& g = gs();
+    BankrollData d;
+    const std::int64_t n = SessionRolls();
+    const double hours = g.RollsPerHour > Money() ? static_cast<double>(n) / g.RollsPerHour.ToDouble() : 0;
+    d.rolls = FormatNumber(static_cast<double>(n), "#,#;0;0");
+    d.rollsPerHour = FormatNumber(g.RollsPerHour, g.RollsPerHour.IsWhole() ? "#,#;-#,#;0" : "#,#.0###;-#,#;0");
+    if (hours == std::floor(hours)) {
+        d.simHours = FormatNumber(hours, "#,#;-#,#;0");
+    } else {
+        const char* pattern = hours > 999 ? "#,#.0;-#,#;0"
+                              : hours > 99 ? "#,#.0#;-#,#;0"
+                              : hours > 9  ? "#,#.0##;-#,#;0"
+                                           : "#,0.0###;-#,#;0";
+        d.simHours = FormatNumber(hours, pattern);
+        if (d.simHours == "0") d.simHours = "< 0.0001";
+    }
+    d.smallHours = hours > 9999999999.0;
+    const Money high = g.HighBankroll(plyr + 18), low = g.LowBankroll(plyr + 18), now = g.Bankroll(plyr);
+    const bool whole = g.ChipDenomination(1).IsWhole() && high.IsWhole() && low.IsWhole() && now.IsWhole();
+    const char* money = whole ? "#,#;-#,#;0" : "#,#.00;-#,#.00;0.00";
+    d.high = FormatNumber(high, money);
+    d.current = FormatNumber(now, money);
+    d.low = FormatNumber(low, money);
+    return d;
+}
+
+std::string GraphNumber(Money value) { return FormatNumber(value, "#,#;-#,#;0"); }
+std::string GraphNumber(long long value) { return FormatNumber(static_cast<double>(value), "#,#;-#,#;0"); }
+
+std::string ReferenceValueText(Money value) {
+    if (std::fabs(value.ToDouble()) <= 1000) return FormatRounded(value.ToDouble(), 2);
+    return GraphNumber(value);
+}
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+// The numbers behind a bankroll graph window: which ring slots it shows, how an amount
+// becomes a pixel row, how the scale and the top follow the bankroll under the four
+// adjustment modes, the high and low of the slots shown, the moving average, the
+// reference values and the figures beside the graph. No drawing here: the window draws
+// with these numbers and its printout prints them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/money.h"
+
+namespace kv {
+
+inline constexpr int kGraphPage = 525;   // rolls a page
+inline constexpr int kGraphRing = 1050;  // slots of the ring
+
+// The moving average of a seat's bankroll over `rolls` slots ending at `ringIndex`;
+// with rolls 0 (or no slot) the average of every roll of the session.
+Money BankrollMovingAverage(int player, int ringIndex, int rolls);
+
+// One step along the series 0.02, 0.04, 0.1, 0.2, 0.4, 1, 2, 4, 10 ... 100,000; a value
+// at an end or off the series stays.
+Money ScaleStepUp(Money scale);
+Money ScaleStepDown(Money scale);
+// Whether a scale lies on the series between 0.02 and 100,000.
+bool ScaleOnSeries(Money scale);
+// The top that puts the middle of high and low on the nearest grid line (halves away
+// from zero), three grid steps below the top.
+Money CentredTop(Money high, Money low, Money scale);
+
+// The graph state of one window.
+struct BankrollGraph {
+    int GraphPlayer = 0;
+    int PlotType = 0;       // 0 Page, 1 Scroll
+    int AdjustType = 3;     // 0 Manual, 1 Auto-shift, 2 expanding, 3 snap-back
+    int GraphStyle = 1;     // 0 Plain, 1 Striped, 2 Solid
+    int PlotThickness = 2;  // 1, 2, 3 or 5
+    bool ShowGridLines = true;
+    bool ShowRefLines = false;
+    bool ShowAverage = true;
+    int AverageRolls = 120;
+    Money GraphScale = Money::FromRaw(10000);
+    Money BaseScale = Money::FromRaw(10000);
+    Money GraphTop = Money::FromRaw(1500000);
+    int RefRolls1 = 174, RefRolls2 = 349;
+    bool RefUsesAverage1 = false, RefUsesAverage2 = false;
+    Money GraphHigh, GraphLow;
+    Money RefValue1, RefValue2;
+    double PixelsPerRoll = 1;
+    double PixelsPerUnit = 1;
+    double PixelsPerDollar = 1;
+    int DisplayPtr = 0;
+    int FirstRollOnPage = 1;
+
+    // The first slot shown (0 while nothing has been rolled).
+    int FirstSlot() const;
+    // The slot under page index x (0 to 524).
+    int SlotAtPageX(int x) const;
+    // Rolls on the page, for the reference lines.
+    int RollsOnPage() const;
+    // The pixel row of an amount, as a double (never cast out of range).
+    double Row(Money value) const;
+    // The pixel column of page index i.
+    double Column(int i) const;
+    // The reference of a slot: the moving average while shown, else the money the player
+    // brought to the table.
+    Money Reference(int slot) const;
+
+    void SetDisplayPtr();
+    void FigureNewGraphHiLow();
+    // Scale and top by the adjustment mode (centred when asked), FirstRollOnPage and the
+    // pixels per amount.
+    void AdjustScaleAndTop(bool centerGraph);
+    // The scale steps of the "- Scale +" button: one step, then recentred, and the new
+    // scale made the base.
+    void IncreaseGraphScale();
+    void DecreaseGraphScale();
+    // Fills the average column of the seat; returns the caption of the average label.
+    std::string LoadAverages();
+    void LoadGraphLabels();
+    // The value read at a reference line at page index `position` (GetRefY).
+    Money GetRefY(int refX, bool getAvg) const;
+    // The reference value of a line at page index `position`; false when that roll has
+    // not been made yet.
+    bool ReferenceValue(int position, bool usesAverage, Money& value) const;
+    // A scale off the series (a damaged game file) becomes 1.
+    void CheckScale();
+
+private:
+    void Recentre();
+};
+
+// The six figures beside the graph for a seat.
+struct BankrollData {
+    std::string rolls, rollsPerHour, simHours, high, current, low;
+    bool smallHours = false;  // the hours label one point smaller
+};
+BankrollData ShowBankrollData(int plyr);
+
+// The text of a scale label and of a roll number: "#,#;-#,#;0".
+std::string GraphNumber(Money value);
+std::string GraphNumber(long long value);
+// A reference value: FormatRounded to 2 decimals up to 1,000, else whole.
+std::string ReferenceValueText(Money value);
+
+}  // namespace kv

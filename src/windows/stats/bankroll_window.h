@@ -1,0 +1,147 @@
+// frmBankroll: one seat's bankroll roll by roll over 525-roll pages, with its scale and
+// shift buttons, the Hyper-Drive button and throttle shared with the roll pad, two
+// reference lines, a moving average and block printing. Several at once.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "roll/stat_windows.h"
+#include "roll/stop_questions.h"
+#include "stats/bankroll_graph.h"
+#include "stats/bankroll_graph_drawing.h"
+#include "stats/stats_window.h"
+#include "ui/color_palette.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace kv {
+
+// The graph picture: shows its image and hands the mouse to the window.
+class GraphPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphPicture(QWidget* parent);
+    QImage image;
+signals:
+    void mouse(int kind, int x, Qt::MouseButtons buttons);  // 0 down, 1 move, 2 up
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class frmBankroll : public StatsWindow,
+                    public BankrollGraphWindow,
+                    public ContinuousRollControls,
+                    public PaletteWindow {
+    Q_OBJECT
+public:
+    static const Kind& WindowKindOf();
+
+    explicit frmBankroll(QWidget* owner = nullptr);
+
+    GraphColours Colours;
+    bool AutoPrint = false;  // BRGraphAutoPrint
+    BankrollGraph Graph;
+    static constexpr int Margin = 20;
+
+    void Form_Load();
+    void RefreshWindow() override { ShowBankrollGraph(); }
+    void ReloadWindow() override { Form_Load(); }
+    void ExchangeSeats(int a, int b) override;
+
+    // BankrollGraphWindow.
+    bool BRGraphAutoPrint() const override { return AutoPrint; }
+    void PrintGraph(bool asDisplayed) override;
+    // ContinuousRollControls.
+    void SetStartButtonCaption(const std::string& caption) override;
+    void SetThrottleValue(int value) override;
+    // PaletteWindow (target 5).
+    std::array<std::int32_t, 6> PaletteColours(int target) const override;
+    void ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& slots, int slot) override;
+
+    void ResetBankrollGraph(bool centerGraph);
+    void DrawBRGraph();
+    void ShowBankrollGraph();
+    void ApplyGraphColors();
+    void LoadAverages();
+    void FigureNewGraphHiLow() { Graph.FigureNewGraphHiLow(); }
+
+    // Commands.
+    void ChoosePlotType(int index);
+    void ChooseAdjustType(int index);
+    void ChooseStyle(int index);
+    void ChooseThickness(int index);
+    void ToggleGridLines();
+    void ToggleRefLines();
+    void ToggleAverage();
+    void SetAverageCommand();
+    void ColourPreset(int index);
+    void AutoPrintCommand();
+    void PrintNowCommand();
+    void ToggleLoggedMessages();
+    void ScaleClick(bool up);
+    void ShiftGraph(bool up, bool byPicture);
+    void RefScrollChanged(int line);
+    void GraphMouse(int kind, int x, Qt::MouseButtons buttons);
+    void ThrottleChanged(int value);
+
+    QComboBox* cmbPlayer;
+    QPushButton *cmdScale, *cmdHyperDriveActive, *picUpScaleUp, *picDownScaleUp;
+    QScrollBar *hsbThrottle, *hsbRefRolls1, *hsbRefRolls2;
+    QLabel *lblSlow, *lblFast, *lblAutoPrint, *lblMovingAverage, *lblVertAxis, *lblHAxis, *lblRollsLeft, *lblRollsRight;
+    std::array<QLabel*, 7> lblScale{};
+    QWidget *picRolls, *picBankroll;
+    QLabel *Label1, *Label2, *Label3, *lblNumRolls, *lblRollsPerHr, *lblSimHrs;
+    QLabel *lblHigh, *lblCurrent, *lblLow, *lblHighBankroll, *lblCurrentBankroll, *lblLowBankroll;
+    QLabel *picRolls1, *picRolls2, *lblRefBR1, *lblRefBR2, *lblRollsDif, *lblBankrollDif;
+    GraphPicture* picBankrollGraph;
+    QImage picBankrollGraphBuild;
+    QAction *mnuNew, *mnuAutoPrint, *mnuPrintNow, *mnuHelp;
+    QMenu *mnuPrint, *mnuOptions;
+    std::array<QAction*, 2> mnuGraphPlotType{};
+    std::array<QAction*, 6> mnuPlotThickness{};
+    std::array<QAction*, 4> mnuGraphAdjustType{};
+    std::array<QAction*, 3> mnuGraphStyle{};
+    std::array<QAction*, 11> mnuSetColor{};
+    QAction *mnuDisplayGridLines, *mnuDisplayRefLines, *mnuDisplayAverage, *mnuSetAverage, *mnuSetTimeDelay,
+        *mnuSetAutoStop, *mnuShowLoggedMessages;
+
+protected:
+    void SaveSettings() override;
+    void Form_Resize() override;
+    void Scrolled() override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void SetCaptions();
+    void ArrangeControls();
+    void CheckMenus();
+    void ShowData();
+    void SetScaleLabels();
+    void ShowReferenceControls();
+    void PaintConnectors(QPainter& painter);
+    double fontSize_ = 9;
+    int lastStripeX_ = -1;
+    bool loading_ = true;  // FormLoading
+    bool refSyncing_ = false;
+    bool printing_ = false;
+    bool closedWhilePrinting_ = false;
+};
+
+}  // namespace kv

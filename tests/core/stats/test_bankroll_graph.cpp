@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "state/game_state.h"
+#include "state_fixture.h"
+#include "stats/bankroll_graph.h"
+
+namespace kv {
+namespace {
+
+Money W(double v) { return Money::FromDouble(v); }
+
+class BankrollGraphModelTest : public test::FreshGame {
+public:
+    // A session of `rolls` rolls for seat 1 whose bankroll after roll r is value(r).
+    template <class F>
+    static void Session(int rolls, F value) {
+        GameState& g = gs();
+        g.BankrollSum(1) = W(100);
+        for (int r = 1; r <= rolls; ++r) {
+            g.BRHistoryPos = g.BRHistoryPos == kGraphRing ? 1 : g.BRHistoryPos + 1;
+            g.BRHistory(1, g.BRHistoryPos) = W(value(r));
+            g.BankrollSum(1) += W(value(r));
+            g.Bankroll(1) = W(value(r));
+        }
+        g.RollEventCounts(18, 0) = rolls;
+        g.PlayerRolls(1 + 18) = rolls;
+    }
+    static BankrollGraph Graph(int plot = 0, int adjust = 3) {
+        BankrollGraph b;
+        b.GraphPlayer = 1;
+        b.PlotType = plot;
+        b.AdjustType = adjust;
+        b.PixelsPerUnit = 3;
+        return b;
+    }
+};
+
+TEST_F(BankrollGraphModelTest, ScaleStepsAlongTheSeries) {
+    struct Step {
+        double from, up, down;
+    };
+    const Step steps[] = {{40000, 100000, 20000}, {100000, 100000, 40000}, {0.04, 0.1, 0.02},
+                          {0.02, 0.04, 0.02},     {1, 2, 0.4},               {10, 20, 4},
+                          {0.01, 0.02, 0.01},     {3, 3, 3}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(ScaleStepUp(W(s.from)), W(s.up)) << s.from;
+        EXPECT_EQ(ScaleStepDown(W(s.from)), W(s.down)) << s.from;
+    }
+    EXPECT_TRUE(ScaleOnSeries(W(0.02)));
+    EXPECT_TRUE(ScaleOnSeries(W(100000)));
+    EXPECT_FALSE(ScaleOnSeries(W(3)));
+    EXPECT_FALSE(ScaleOnSeries(W(0.01)));
+}
+
+TEST_F(BankrollGraphModelTest, CentringSnapsTheMiddleToAGridLine) {
+    EXPECT_EQ(CentredTop(W(1000), W(990), W(1)), W(1150));
+    EXPECT_EQ(CentredTop(W(-75), W(-75), W(1)), W(50));
+    EXPECT_EQ(CentredTop(W(300), W(0), W(2)), W(500));
+}
+
+TEST_F(BankrollGraphModelTest, ResetsByAdjustmentMode) {
+    GameState& g = gs();
+    // Mode 2: the range 300 steps the scale once to 2; the top 500, the bottom -100.
+    BankrollGraph b = Graph(0, 2);
+    b.GraphHigh = W(300);
+    b.GraphLow = W(0);
+    g.Bankroll(1) = W(150);
+    b.AdjustScaleAndTop(true);
+    EXPECT_EQ(b.GraphScale, W(2));
+    EXPECT_EQ(b.GraphTop, W(500));
+    // Mode 3 starts again from its base scale.
+    b.AdjustType = 3;
+    b.BaseScale = W(1);
+    b.GraphHigh = W(120);
+    b.GraphLow = W(100);
+    b.AdjustScaleAndTop(false);
+    EXPECT_EQ(b.GraphScale, W(1));
+    // Mode 1 with the bankroll exactly at the top: the top rises one grid step.
+    b = Graph(0, 1);
+    b.GraphTop = W(150);
+    g.Bankroll(1) = W(150);
+    b.AdjustScaleAndTop(false);
+    EXPECT_EQ(b.GraphTop, W(200));
+    // Mode 0 keeps scale and top.
+    b = Graph(0, 0);
+    b.GraphTop = W(150);
+    g.Bankroll(1) = W(100000);
+    b.AdjustScaleAndTop(false);
+    EXPECT_EQ(b.GraphTop, W(150));
+}
+
+TEST_F(BankrollGraphModelTest, AFarRangeIsCentredAndClippedAtTheLargestScale) {
+    // 10,000,000 off at 0.02 moves by division, not by ten million passes.
+    GameState& g = gs();
+    BankrollGraph b = Graph(0, 1);
+    b.GraphScale = b.BaseScale = W(0.02);
+    b.GraphTop = W(3);
+    g.Bankroll(1) = W(10000000);
+    b.AdjustScaleAndTop(false);
+    EXPECT_GT(b.GraphTop, g.Bankroll(1));
+    EXPECT_LE(b.GraphTop - W(1), g.Bankroll(1));
+    // A range of 30,000,000 passes 250 x 100,000: the scale stops there.
+    b = Graph(0, 2);
+    b.GraphHigh = W(30000000);
+    b.GraphLow = W(0);
+    g.Bankroll(1) = W(30000000);
+    const auto start = std::chrono::steady_clock::now();
+    b.AdjustScaleAndTop(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(b.GraphScale, W(100000));
+    EXPECT_GT(b.GraphLow, b.GraphTop - W(30000000));
+    // A scale from a damaged file becomes 1.
+    b = Graph(0, 0);
+    b.GraphScale = W(3);
+    b.AdjustScaleAndTop(false);
+    EXPECT_EQ(b.GraphScale, W(1));
+}
+
+TEST_F(BankrollGraphModelTest, ScaleButtonStepsRecentreAndSetTheBase) {
+    GameState& g = gs();
+    BankrollGraph b = Graph();
+    b.GraphScale = W(0.4);
+    b.GraphHigh = W(1000);
+    b.GraphLow = W(400);
+    g.Bankroll(1) = W(700);
+    b.IncreaseGraphScale();
+    EXPECT_EQ(b.GraphScale, W(1));
+    EXPECT_EQ(b.GraphTop, W(850));
+    EXPECT_EQ(b.BaseScale, W(1));
+    b.GraphScale = W(1);
+    b.GraphHigh = b.GraphLow = W(-75);
+    g.Bankroll(1) = W(-75);
+    b.DecreaseGraphScale();
+    EXPECT_EQ(b.GraphScale, W(0.4));
+}
+
+TEST_F(BankrollGraphModelTest, MovingAverageWalksBackAndWrapsOnlyAfterAFullRing) {
+    Session(50, [](int r) { return r; });
+    EXPECT_EQ(BankrollMovingAverage(1, 50, 120), W(25.5));  // the 50 slots that exist
+    EXPECT_EQ(BankrollMovingAverage(1, 50, 600), W(25.5));
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 120), W((100 + 1275) / 51.0));
+    ResetGameState();
+    SetDefaults();
+    gs().BankrollSum(1) = W(200);
+    EXPECT_EQ(BankrollMovingAverage(1, 0, 10), W(200));  // no roll yet: the starting bankroll
+    ResetGameState();
+    SetDefaults();
+    Session(1100, [](int r) { return r; });
+    // At slot 20 (roll 1,070): slots 20..1 and 1050..951, rolls 1,070..951.
+    EXPECT_EQ(gs().BRHistoryPos, 50);
+    EXPECT_EQ(BankrollMovingAverage(1, 20, 120), W((1070 + 951) / 2.0));
+}
+
+TEST_F(BankrollGraphModelTest, SlotsShownAndLabelsByPlotType) {
+    Session(600, [](int r) { return 100 + r % 7; });
+    BankrollGraph page = Graph(0), scroll = Graph(1);
+    EXPECT_EQ(page.FirstSlot(), 526);
+    EXPECT_EQ(scroll.FirstSlot(), 76);
+    scroll.LoadGraphLabels();
+    EXPECT_EQ(scroll.FirstRollOnPage, 76);
+    page.LoadGraphLabels();
+    EXPECT_EQ(page.FirstRollOnPage, 526);
+    page.SetDisplayPtr();
+    EXPECT_EQ(page.DisplayPtr, 74);
+    EXPECT_EQ(page.RollsOnPage(), 75);
+    scroll.FigureNewGraphHiLow();
+    EXPECT_EQ(scroll.GraphHigh, W(106));
+    EXPECT_EQ(scroll.GraphLow, W(100));
+    ResetGameState();
+    SetDefaults();
+    Session(1100, [](int r) { return r; });
+    scroll = Graph(1);
+    EXPECT_EQ(scroll.FirstSlot(), 576);
+    scroll.SetDisplayPtr();
+    EXPECT_EQ(scroll.DisplayPtr, 49);
+    scroll.FigureNewGraphHiLow();
+    EXPECT_EQ(scroll.GraphHigh, W(1100));
+    EXPECT_EQ(scroll.GraphLow, W(576));
+    struct Labels {
+        int rolls, plot, first;
+    };
+    for (const Labels l : {Labels{525, 0, 1}, Labels{526, 0, 526}, Labels{0, 0, 1}, Labels{600, 1, 76}}) {
+        gs().RollEventCounts(18, 0) = l.rolls;
+        BankrollGraph b = Graph(l.plot);
+        b.LoadGraphLabels();
+        EXPECT_EQ(b.FirstRollOnPage, l.first) << l.rolls;
+    }
+}
+
+TEST_F(BankrollGraphModelTest, AllRollsAverageOfALateSeatNeverDividesByZero) {
+    Session(40, [](int r) { return 100 + r; });
+    GameState& g = gs();
+    g.PlayerRolls(1 + 18) = 10;  // seated at roll 31
+    g.BankrollSum(1) = W(100);
+    for (int s = 31; s <= 40; ++s) g.BankrollSum(1) += g.BRHistory(1, s);
+    g.BeginningBankroll(1 + 18) = W(100);
+    BankrollGraph b = Graph();
+    b.AverageRolls = 0;
+    EXPECT_EQ(b.LoadAverages(), "All rolls avg");
+    EXPECT_EQ(g.BRAverageHistory(1, 40), BankrollMovingAverage(1, 40, 0));
+    EXPECT_EQ(g.BRAverageHistory(1, 30), W(100));
+    EXPECT_EQ(g.BRAverageHistory(1, 1), W(100));
+    b.AverageRolls = 120;
+    EXPECT_EQ(b.LoadAverages(), "120 roll avg");
+}
+
+TEST_F(BankrollGraphModelTest, ReferenceValuesAndTheirTexts) {
+    Session(100, [](int r) { return r; });
+    BankrollGraph b = Graph();
+    Money v;
+    EXPECT_FALSE(b.ReferenceValue(100, false, v));  // roll 101 not made
+    EXPECT_TRUE(b.ReferenceValue(99, false, v));
+    EXPECT_EQ(v, W(100));
+    b.ShowAverage = false;
+    gs().InvestedBankroll(1) = W(500);
+    EXPECT_TRUE(b.ReferenceValue(10, true, v));
+    EXPECT_EQ(v, W(500));
+    EXPECT_EQ(ReferenceValueText(W(999.5)), "999.5");
+    EXPECT_EQ(ReferenceValueText(W(2345.25)), "2,345");
+}
+
+TEST_F(BankrollGraphModelTest, FiguresBesideTheGraph) {
+    GameState& g = gs();
+    struct Hours {
+        int rolls;
+        double perHour;
+        const char* text;
+    };
+    for (const Hours h : {Hours{60, 120, "0.5"}, Hours{1, 120, "0.0083"}, Hours{240, 120, "2"}, Hours{50, 0, "0"}}) {
+        g.RollEventCounts(18, 0) = h.rolls;
+        g.RollsPerHour = W(h.perHour);
+        EXPECT_EQ(ShowBankrollData(1).simHours, h.text) << h.rolls;
+    }
+    g.ChipDenomination(1) = W(0.5);
+    g.Bankroll(1) = W(100);
+    EXPECT_EQ(ShowBankrollData(1).current, "100.00");
+    g.ChipDenomination(1) = W(1);
+    EXPECT_EQ(ShowBankrollData(1).current, "100");
+}
+
+}  // namespace
+}  // namespace kv

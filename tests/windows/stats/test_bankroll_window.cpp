@@ -1,0 +1,217 @@
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stats/bankroll_printout.h"
+#include "stats/bankroll_window.h"
+#include "stats_window_fixture.h"
+
+namespace kv {
+namespace {
+
+class BankrollGraphWindowTest : public test::StatsWindowFixture {
+public:
+    void SetUp() override {
+        StatsWindowFixture::SetUp();
+        Seat(1, "Ann");
+        GameState& g = gs();
+        g.Bankroll(1) = Money::FromWhole(1000);
+        g.InvestedBankroll(1) = Money::FromWhole(1000);
+        g.BankrollSum(1) = Money::FromWhole(1000);
+        g.BeginningBankroll(1 + 18) = Money::FromWhole(1000);
+        g.HighBankroll(1 + 18) = g.LowBankroll(1 + 18) = Money::FromWhole(1000);
+        g.LastBankrollPlayer = 1;
+    }
+    // One roll as the roll routine leaves it for the graph: the ring, the counts, the
+    // sums; then the refresh of the open windows, and the automatic printing of a filled
+    // span.
+    static void Roll(double bankroll) {
+        GameState& g = gs();
+        const Money b = Money::FromDouble(bankroll);
+        g.Bankroll(1) = b;
+        g.BRHistoryPos = g.BRHistoryPos == kGraphRing ? 1 : g.BRHistoryPos + 1;
+        g.BRHistory(1, g.BRHistoryPos) = b;
+        g.RollEventCounts(18, 0) += 1;
+        g.PlayerRolls(1 + 18) += 1;
+        g.BankrollSum(1) += b;
+        if (b > g.HighBankroll(1 + 18)) g.HighBankroll(1 + 18) = b;
+        if (b < g.LowBankroll(1 + 18)) g.LowBankroll(1 + 18) = b;
+        RefreshStatWindows();
+        if (g.BRHistoryPos == 525 || g.BRHistoryPos == 1050) AutoPrintBankrollGraphs();
+    }
+    static double Walk(int r) { return 1000 + 300 * std::sin(r / 40.0) + (r % 17) * 4 - r * 0.2; }
+};
+
+TEST_F(BankrollGraphWindowTest, NobodySeatedShowsNoPlayer) {
+    gs().PlayerNames(1).clear();
+    gs().PlayerCount = 0;
+    auto* w = Open<frmBankroll>(800, 560);
+    EXPECT_EQ(w->cmbPlayer->count(), 0);
+    EXPECT_EQ(w->Graph.GraphPlayer, 0);
+    EXPECT_EQ(w->windowTitle(), "Bankroll");
+}
+
+TEST_F(BankrollGraphWindowTest, DamagedRememberedValuesTakeDefaults) {
+    GameState& g = gs();
+    g.LastBRGraphThickness = 4;
+    g.LastBRGraphRefRolls1 = 600;
+    g.LastBRGraphRefRolls2 = -1;
+    g.BankrollPlotType = 7;
+    g.LastBRGraphAdjustType = 9;
+    g.LastBRGraphStyle = -2;
+    g.LastBRGraphScale = Money::FromWhole(3);
+    auto* w = Open<frmBankroll>(800, 560);
+    EXPECT_EQ(w->Graph.PlotThickness, 1);
+    EXPECT_EQ(g.LastBRGraphThickness, 1);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 174);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 349);
+    EXPECT_EQ(w->Graph.PlotType, 0);
+    EXPECT_EQ(w->Graph.AdjustType, 3);
+    EXPECT_EQ(w->Graph.GraphStyle, 1);
+    EXPECT_EQ(w->Graph.GraphScale, Money::FromWhole(1));
+    // The Hyper-Drive button at the slow end reads Auto-Roll.
+    g.RollThrottle = 12;
+    w->Form_Load();
+    EXPECT_EQ(w->cmdHyperDriveActive->text(), "Start &Auto-Roll");
+}
+
+TEST_F(BankrollGraphWindowTest, ScaleButtonMiddleStepsDown) {
+    auto* w = Open<frmBankroll>(800, 560);
+    const Money before = w->Graph.GraphScale;
+    const QPointF middle(w->cmdScale->width() / 2.0, 3);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->cmdScale, &release);
+    EXPECT_EQ(w->Graph.GraphScale, ScaleStepDown(before));
+    const QPointF right(w->cmdScale->width() - 2.0, 3);
+    QMouseEvent up(QEvent::MouseButtonRelease, right, right, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->cmdScale, &up);
+    EXPECT_EQ(w->Graph.GraphScale, before);
+    EXPECT_EQ(w->Graph.BaseScale, before);
+}
+
+TEST_F(BankrollGraphWindowTest, FollowsRollsInEveryStyleAndPictures) {
+    gs().LastBRGraphRefLines = -1;
+    auto* w = Open<frmBankroll>(1000, 640);
+    for (int r = 1; r <= 400; ++r) Roll(Walk(r));
+    EXPECT_EQ(w->lblNumRolls->text(), "400");
+    EXPECT_EQ(w->Graph.FirstRollOnPage, 1);
+    EXPECT_FALSE(w->lblRefBR1->text().isEmpty());  // roll 175 has been made
+    const QString dir = PictureFolder();
+    for (int style = 0; style < 3; ++style) {
+        w->ChooseStyle(style);
+        EXPECT_TRUE(w->grab().save(dir + QStringLiteral("/bankroll_style%1.png").arg(style)));
+    }
+    // Past two pages: the ring wraps; Scroll shows the 525 rolls ending at the latest.
+    for (int r = 401; r <= 1200; ++r) Roll(Walk(r));
+    EXPECT_EQ(gs().BRHistoryPos, 150);
+    w->ChoosePlotType(1);
+    EXPECT_EQ(w->Graph.FirstRollOnPage, 676);
+    EXPECT_EQ(w->lblRollsLeft->text(), "676");
+    EXPECT_TRUE(w->grab().save(dir + "/bankroll_scroll_wrapped.png"));
+    w->ChoosePlotType(0);
+    EXPECT_EQ(w->Graph.FirstRollOnPage, 1051);
+}
+
+TEST_F(BankrollGraphWindowTest, AutoPrintFillsPagesAndTheExitPrintsTheRest) {
+    GameState& g = gs();
+    g.GraphsPerPage = 3;
+    g.BankrollAutoPrint = -1;
+    auto* w = Open<frmBankroll>(800, 560);
+    ASSERT_TRUE(w->BRGraphAutoPrint());
+    RecordingPrintDevice& device = printing->Device();
+    for (int r = 1; r <= 1700; ++r) Roll(Walk(r));
+    // Blocks after rolls 525, 1,050 and 1,575: the third sends the page.
+    EXPECT_EQ(device.DocumentsEnded(), 1);
+    EXPECT_EQ(g.GraphsOnPage, 0);
+    EXPECT_EQ(g.LastAutoPrintRoll, 1575);
+    int titles = 0;
+    for (const std::string& t : device.Texts()) titles += t == "Kestrova Bankroll" ? 1 : 0;
+    EXPECT_EQ(titles, 1);
+    EndPrintJob();
+    EXPECT_EQ(device.DocumentsEnded(), 2);
+    EXPECT_EQ(g.LastAutoPrintRoll, 1700);
+    EXPECT_NE(device.FindText("1,576"), nullptr);
+    EXPECT_NE(device.FindText("2,100"), nullptr);
+    titles = 0;
+    for (const std::string& t : device.Texts()) titles += t == "Kestrova Bankroll" ? 1 : 0;
+    EXPECT_EQ(titles, 2);
+    // Nothing rolled since: the exit only ends the page.
+    EndPrintJob();
+    EXPECT_EQ(device.DocumentsEnded(), 2);
+}
+
+TEST_F(BankrollGraphWindowTest, PrintNowAsksWhetherToFinishThePage) {
+    GameState& g = gs();
+    g.GraphsPerPage = 3;
+    auto* w = Open<frmBankroll>(800, 560);
+    for (int r = 1; r <= 60; ++r) Roll(Walk(r));
+    Reply(static_cast<int>(MsgAnswer::Yes));  // print
+    Reply(static_cast<int>(MsgAnswer::No));   // keep the page open
+    w->PrintNowCommand();
+    EXPECT_EQ(g.GraphsOnPage, 1);
+    bool asked = false;
+    for (const auto& m : shown)
+        asked = asked || m.text.find("3 graphs will fit on a page.\rSo far you've sent 1 to the current page.") == 0;
+    EXPECT_TRUE(asked);
+    EXPECT_NE(printing->Device().FindText("60 rolls @ 120 rolls/hr = .5 sim hrs"), nullptr);
+    // RollsPerHour 0 (a damaged file) prints 0 hours.
+    g.RollsPerHour = Money();
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    Reply(static_cast<int>(MsgAnswer::Yes));  // finish now
+    w->PrintNowCommand();
+    EXPECT_NE(printing->Device().FindText("60 rolls @ 0 rolls/hr = 0 sim hrs"), nullptr);
+    EXPECT_EQ(g.GraphsOnPage, 0);
+    EXPECT_EQ(printing->Device().DocumentsEnded(), 1);
+    // A block to PDF, for looking at.
+    PrintToPdf();
+    g.RollsPerHour = Money::FromWhole(120);
+    g.GraphsPerPage = 1;
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->PrintNowCommand();
+    EXPECT_EQ(pdfsWritten.size(), 1);
+}
+
+TEST_F(BankrollGraphWindowTest, ReferenceLinesFollowPickersAndTheMouse) {
+    gs().LastBRGraphRefLines = -1;
+    auto* w = Open<frmBankroll>(1000, 640);
+    for (int r = 1; r <= 300; ++r) Roll(Walk(r));
+    const auto key = [](QWidget* target, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    w->hsbRefRolls1->setValue(524);
+    key(w->picRolls1, Qt::Key_Right);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 524);
+    w->hsbRefRolls1->setValue(1);
+    key(w->picRolls1, Qt::Key_Left);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 1);
+    const QPointF right(w->picRolls2->contentsRect().right(), 2);
+    QMouseEvent click(QEvent::MouseButtonPress, right, right, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->picRolls2, &click);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 524);
+    // Ctrl with the left button where line 1 stands: it reads the average, unmoved.
+    w->hsbRefRolls1->setValue(100);
+    input->Press(Key::Control);
+    w->GraphMouse(0, static_cast<int>(std::lround(100 * w->Graph.PixelsPerRoll)), Qt::LeftButton);
+    input->Release(Key::Control);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 100);
+    EXPECT_TRUE(w->Graph.RefUsesAverage1);
+    // Shift brings line 2 to the same roll reading the other quantity.
+    input->Press(Key::Shift);
+    w->GraphMouse(1, static_cast<int>(std::lround(200 * w->Graph.PixelsPerRoll)), Qt::LeftButton);
+    input->Release(Key::Shift);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 200);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 200);
+    EXPECT_FALSE(w->Graph.RefUsesAverage1);
+    EXPECT_TRUE(w->Graph.RefUsesAverage2);
+    EXPECT_EQ(w->lblRollsDif->text(), "0");
+}
+
+}  // namespace
+}  // namespace kv
