@@ -13,7 +13,7 @@
 #include "rules/roll_event_probability.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "stats/bankroll_average.h"
+#include "stats/bankroll_graph.h"
 #include "stats/chi_square.h"
 
 namespace kv::autobet {

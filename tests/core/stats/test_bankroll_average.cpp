@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
-#include "stats/bankroll_average.h"
+#include "stats/bankroll_graph.h"
 
 namespace kv {
 namespace {
