@@ -21,6 +21,13 @@ namespace kv {
 
 QString QText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+QLabel* StatsLabel(QWidget* parent, const char* name, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(alignment);
+    return label;
+}
+
 void Tint(QWidget* control, std::int32_t back, std::int32_t text) {
     QPalette pal = control->palette();
     pal.setColor(QPalette::Window, GameColour(back));

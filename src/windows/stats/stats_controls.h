@@ -27,6 +27,8 @@ namespace kv {
 
 // A text of the game as a Qt string.
 QString QText(std::string_view text);
+// A label of a statistics window, named and aligned.
+QLabel* StatsLabel(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Back and text colours of a control (game colours, 0x00BBGGRR).
 void Tint(QWidget* control, std::int32_t back, std::int32_t text);
 

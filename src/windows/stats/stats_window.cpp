@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -160,6 +161,16 @@ bool StatsWindow::SizingAllowed() {
         return false;
     }
     return isVisible();
+}
+
+StatsWindow::StandardMenus StatsWindow::AddStandardMenus(const std::function<void()>& print) {
+    QMenuBar* bar = menuBar();
+    const StandardMenus menus{bar->addAction(QStringLiteral("&New")), bar->addAction(QStringLiteral("&Print")),
+                              bar->addAction(QStringLiteral("&Help"))};
+    connect(menus.newWindow, &QAction::triggered, this, [this] { NewCommand(); });
+    connect(menus.print, &QAction::triggered, this, print);
+    connect(menus.help, &QAction::triggered, this, [this] { HelpCommand(); });
+    return menus;
 }
 
 void StatsWindow::FollowClientSize() {

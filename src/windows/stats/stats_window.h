@@ -16,6 +16,7 @@
 #include "ports/window_registry.h"
 #include "state/game_state.h"
 
+class QAction;
 class QScrollBar;
 
 namespace kv {
@@ -101,6 +102,13 @@ public:
 
 protected:
     StatsWindow(const Kind& kind, QWidget* owner);
+
+    // The menu bar's "&New", "&Print" and "&Help" items, New and Help wired to the base's
+    // commands and Print to `print`.
+    struct StandardMenus {
+        QAction *newWindow, *print, *help;
+    };
+    StandardMenus AddStandardMenus(const std::function<void()>& print);
 
     // The first load: count, FormNum, cascade and place on the screen.
     void NumberAndPlace();

@@ -6,6 +6,7 @@
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
+#include "stats/summary_window.h"
 #include "ui/reload_open_forms.h"
 
 namespace kv {
@@ -25,11 +26,13 @@ void InstallStatisticsWindows() {
 
 void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
 void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
+void SummaryMenuCommand() { StatsWindow::MenuCommand(frmSummary::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
+    if (open.Summary != 0) StatsWindow::OpenNew(frmSummary::WindowKindOf(), false);
 }
 
 }  // namespace kv

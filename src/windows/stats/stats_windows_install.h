@@ -8,6 +8,7 @@ void InstallStatisticsWindows();
 // The table window's menu commands.
 void RollTotalsMenuCommand();
 void RollFreqsMenuCommand();
+void SummaryMenuCommand();
 // Reopens one window of each kind that the default game recorded as open.
 void ReopenStatisticsWindows();
 

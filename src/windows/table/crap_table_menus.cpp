@@ -238,6 +238,7 @@ void TableMenuCommands::Wire() {
     });
     On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
+    On("mnuSummary", [] { SummaryMenuCommand(); });
     On("mnuAutoPlay", [this] {
         CommitKeyIn();
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);

@@ -153,7 +153,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuSessionsLog", -1, "mnuStatistics", true},
     {"mnuEventsLog", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
-    {"mnuSummary", -1, "mnuStatistics", false},
+    {"mnuSummary", -1, "mnuStatistics", true},
     {"mnuHands", -1, "mnuStatistics", false},
     {"mnuBankroll", -1, "mnuStatistics", false},
     {"-", -1, "mnuStatistics", true},

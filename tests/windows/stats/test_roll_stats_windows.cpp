@@ -20,6 +20,7 @@
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "stats_window_fixture.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_controls.h"
@@ -30,60 +31,8 @@
 namespace kv {
 namespace {
 
-// A printing port whose printer writes PDF files.
-class PdfPrintingPort : public PrintingPort {
+class RollStatsWindowsTest : public test::StatsWindowFixture {
 public:
-    PrintDevice& Printer() override { return device; }
-    QtPrintDevice device;
-};
-
-class RollStatsWindowsTest : public test::FreshGame {
-public:
-    RecordingInputPort* input = nullptr;
-    RecordingPrintingPort* printing = nullptr;
-
-    void SetUp() override {
-        FreshGame::SetUp();
-        auto in = std::make_unique<RecordingInputPort>();
-        input = in.get();
-        ports().SetInput(std::move(in));
-        auto pr = std::make_unique<RecordingPrintingPort>();
-        printing = pr.get();
-        ports().SetPrinting(std::move(pr));
-        GameState& g = gs();
-        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-        InstallStatisticsWindows();
-        hooks().ReloadOpenForms = ReloadOpenForms;
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<StatsWindow*>(w) != nullptr) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ports().SetInput(nullptr);
-        ports().SetPrinting(nullptr);
-        RefreshStatWindowsSeam() = nullptr;
-        FreshGame::TearDown();
-    }
-
-    template <class W>
-    W* Open(int width = 0, int height = 0) {
-        auto* w = static_cast<W*>(StatsWindow::OpenNew(W::WindowKindOf(), false));
-        QCoreApplication::processEvents();
-        if (width > 0) Size(w, width, height);
-        return w;
-    }
-    // Sizes the window so that its inner area is width x height pixels.
-    static void Size(StatsWindow* w, int width, int height) {
-        const int extra = w->height() - w->ClientHeight();
-        w->resize(width, height + extra);
-        QCoreApplication::processEvents();
-    }
-    static void Seat(int seat, const char* name) {
-        GameState& g = gs();
-        ClearPlayer(seat);
-        g.PlayerNames(seat) = name;
-        g.PlayerCount += 1;
-    }
     // A session of the table: every ordered pair `times` times.
     static void Rolls(int times) {
         GameState& g = gs();
@@ -95,13 +44,6 @@ public:
                     g.RollEventCounts(18, 83 + b) += 1;
                     g.RollEventCounts(18, a + b) += 1;
                 }
-    }
-    // Where pictures for looking at go: KV_STATS_PICTURES, else the test's folder.
-    QString PictureFolder() const {
-        const char* keep = std::getenv("KV_STATS_PICTURES");
-        const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep) : QString::fromStdString(folder.string());
-        QDir().mkpath(dir);
-        return dir;
     }
 };
 
@@ -400,18 +342,12 @@ TEST_F(RollStatsWindowsTest, PicturesAndPdfPages) {
     EXPECT_TRUE(freqs->grab().save(dir + "/roll_freqs.png"));
 
     // Both pages through the windows' own Print commands, onto a PDF printer.
-    auto port = std::make_unique<PdfPrintingPort>();
-    QtPrintDevice& pdf = port->device;
-    pdf.SetPrinterName(QString());
-    pdf.SetPdfFolder(dir);
-    QStringList written;
-    pdf.OnPdfWritten([&written](const QString& file) { written << file; });
-    ports().SetPrinting(std::move(port));
-    printing = nullptr;
-    Reply(static_cast<int>(MsgAnswer::Yes));
-    totals->PrintCommand();
-    Reply(static_cast<int>(MsgAnswer::Yes));
-    freqs->PrintCommand();
+    const QStringList written = PrintToPdf(dir, [&] {
+        Reply(static_cast<int>(MsgAnswer::Yes));
+        totals->PrintCommand();
+        Reply(static_cast<int>(MsgAnswer::Yes));
+        freqs->PrintCommand();
+    });
     EXPECT_EQ(written.size(), 2);
 }
 

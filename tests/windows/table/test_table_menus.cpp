@@ -89,6 +89,7 @@ TEST_F(TableMenus, TheActionMenuListsItsCommandsInOrder) {
     // Windows still to come stay disabled; help contents works.
     EXPECT_TRUE(table->menuItem("mnuAutoPlay")->isEnabled());
     EXPECT_FALSE(table->menuItem("mnuBankroll")->isEnabled());
+    EXPECT_TRUE(table->menuItem("mnuSummary")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuContents")->isEnabled());
 }
 
