@@ -24,8 +24,10 @@ StatGridPainter::~StatGridPainter() {
     picture_.update();
 }
 
-void StatGridPainter::Band(int x1, int y1, int x2, int y2) {
-    painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), QColor(0, 0, 255));
+void StatGridPainter::Band(int x1, int y1, int x2, int y2) { Fill(x1, y1, x2, y2, 0xFF0000); }
+
+void StatGridPainter::Fill(int x1, int y1, int x2, int y2, std::int32_t colour) {
+    painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), GameColour(colour));
 }
 
 void StatGridPainter::VLine(int x) {

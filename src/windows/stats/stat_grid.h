@@ -21,6 +21,8 @@ public:
 
     // A blue band, both corners inclusive.
     void Band(int x1, int y1, int x2, int y2);
+    // A box in a game colour, both corners inclusive.
+    void Fill(int x1, int y1, int x2, int y2, std::int32_t colour);
     void VLine(int x);
     void HLine(int y);
     // A text centred in the cell from `left`, `width` wide, of row `row` (rows `cellHeight`

@@ -75,6 +75,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// The engraved rule between two controls on one line: white, light and dark grey lines
+// from the right edge of `left` to just before `right`, at the middle of `left`.
+void DrawEngravedRule(QPainter& painter, const QWidget& left, const QWidget& right);
+
 // A picture box with the standard sunken border that shows a stored image in its inner
 // area.
 class StatsPicture : public QFrame {

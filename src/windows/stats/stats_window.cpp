@@ -211,6 +211,15 @@ StatsWindow::SavedView StatsWindow::RestoreView(SavedView saved) {
     return saved;
 }
 
+void StatsWindow::RestoreSavedView(std::int32_t& width, std::int32_t& height, std::int32_t& hScroll,
+                                   std::int32_t& vScroll) {
+    const SavedView view = RestoreView({width, height, hScroll, vScroll});
+    width = view.width;
+    height = view.height;
+    hScroll = view.hScroll;
+    vScroll = view.vScroll;
+}
+
 double StatsWindow::FitFontSize(double start, double step, double lowest,
                                 const std::function<bool(double)>& fits) {
     for (double size = start; size >= lowest; size -= step)

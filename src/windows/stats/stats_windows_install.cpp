@@ -3,6 +3,7 @@
 #include "ports/ports.h"
 #include "roll/stat_windows.h"
 #include "state/hooks.h"
+#include "stats/hands_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
@@ -27,12 +28,14 @@ void InstallStatisticsWindows() {
 void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
 void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
 void SummaryMenuCommand() { StatsWindow::MenuCommand(frmSummary::WindowKindOf()); }
+void HandsMenuCommand() { StatsWindow::MenuCommand(frmHands::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
     if (open.Summary != 0) StatsWindow::OpenNew(frmSummary::WindowKindOf(), false);
+    if (open.Hands != 0) StatsWindow::OpenNew(frmHands::WindowKindOf(), false);
 }
 
 }  // namespace kv

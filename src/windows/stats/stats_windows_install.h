@@ -9,6 +9,7 @@ void InstallStatisticsWindows();
 void RollTotalsMenuCommand();
 void RollFreqsMenuCommand();
 void SummaryMenuCommand();
+void HandsMenuCommand();
 // Reopens one window of each kind that the default game recorded as open.
 void ReopenStatisticsWindows();
 

@@ -94,12 +94,7 @@ void frmSummary::Form_Load() {
         g.SummaryHandChoice = CheckedStatPeriod(g.SummaryHandChoice, kStatPeriods);
         handChoice_ = g.SummaryHandChoice;
         SummaryPlayer = g.LastSummaryPlayer;
-        const SavedView view = RestoreView(
-            {g.SummaryViewWidth, g.SummaryViewHeight, g.SummaryHScroll, g.SummaryVScroll});
-        g.SummaryViewWidth = view.width;
-        g.SummaryViewHeight = view.height;
-        g.SummaryHScroll = view.hScroll;
-        g.SummaryVScroll = view.vScroll;
+        RestoreSavedView(g.SummaryViewWidth, g.SummaryViewHeight, g.SummaryHScroll, g.SummaryVScroll);
         g.GameChanged = -1;
     }
     // The list shows the seated players; a chosen seat that is empty now drops out.
@@ -219,16 +214,7 @@ void frmSummary::ArrangeControls() {
 
 void frmSummary::PaintRule(QPainter& painter) {
     DrawFormBorder(painter, *Surface());
-    const QLabel* lblPlayer = players->lblPlayer;
-    const int y = lblPlayer->y() + static_cast<int>(std::lround(lblPlayer->height() / 2.0));
-    const int x1 = lblPlayer->x() + lblPlayer->width();
-    const int x2 = cmbHand->x() - 1;
-    painter.setPen(Qt::white);
-    painter.drawLine(x1, y + 1, x2, y + 1);
-    painter.setPen(QColor(192, 192, 192));
-    painter.drawLine(x1, y, x2, y);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(x1, y - 1, x2, y - 1);
+    DrawEngravedRule(painter, *players->lblPlayer, *cmbHand);
 }
 
 void frmSummary::ShowSummary() {

@@ -154,7 +154,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuEventsLog", -1, "mnuStatistics", true},
     {"-", -1, "mnuStatistics", true},
     {"mnuSummary", -1, "mnuStatistics", true},
-    {"mnuHands", -1, "mnuStatistics", false},
+    {"mnuHands", -1, "mnuStatistics", true},
     {"mnuBankroll", -1, "mnuStatistics", false},
     {"-", -1, "mnuStatistics", true},
     {"mnuRollTotals", -1, "mnuStatistics", true},

@@ -203,32 +203,10 @@ TEST_F(SummaryWindowTest, PrintsThePageTheWindowShows) {
     Bankrolls(1, 2000, 750);
     gs().LastSummaryPlayer = 1 << 1;
     auto* w = Open(800, 600);
-    RecordingPrintDevice& device = printing->Device();
-    Reply(static_cast<int>(MsgAnswer::No));
-    w->PrintCommand();
-    EXPECT_EQ(device.DocumentsEnded(), 0);
-    EXPECT_EQ(shown.back().helpId, 305);
-    Reply(static_cast<int>(MsgAnswer::Yes));
-    w->PrintCommand();
-    EXPECT_EQ(device.DocumentsEnded(), 1);
-    EXPECT_NE(device.FindText("Kestrova Summary"), nullptr);
-    EXPECT_NE(device.FindText("Ann"), nullptr);
-    EXPECT_NE(device.FindText("2,000"), nullptr);
-    device.FailNextDocument();
-    Reply(static_cast<int>(MsgAnswer::Yes));
-    w->PrintCommand();
-    EXPECT_EQ(device.DocumentsEnded(), 1);
-    EXPECT_NE(shown.back().text.find("could not be printed"), std::string::npos);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    CheckPrintCommand([w] { w->PrintCommand(); }, 305, "Kestrova Summary", "Ann");
+    EXPECT_NE(printing->Device().FindText("2,000"), nullptr);
     EXPECT_TRUE(w->isVisible());
-    // The window and its page to look at.
-    const QString dir = PictureFolder();
-    EXPECT_TRUE(w->grab().save(dir + "/summary.png"));
-    const QStringList written = PrintToPdf(dir, [w, this] {
-        Reply(static_cast<int>(MsgAnswer::Yes));
-        w->PrintCommand();
-    });
-    EXPECT_EQ(written.size(), 1);
+    EXPECT_EQ(SavePictureAndPdf(w, "summary", [w] { w->PrintCommand(); }), 1);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(TableMenus, TheActionMenuListsItsCommandsInOrder) {
     EXPECT_TRUE(table->menuItem("mnuAutoPlay")->isEnabled());
     EXPECT_FALSE(table->menuItem("mnuBankroll")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuSummary")->isEnabled());
+    EXPECT_TRUE(table->menuItem("mnuHands")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuContents")->isEnabled());
 }
 
