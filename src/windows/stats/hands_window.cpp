@@ -68,6 +68,11 @@ frmHands::frmHands(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     cmdUnits->setObjectName(QStringLiteral("cmdUnits"));
     cmdUnits->setFlat(true);
     Tint(cmdUnits, kBlue, kWhite);
+    // The button face: white on the blue of the heading cell it lies on.
+    QPalette face = cmdUnits->palette();
+    face.setColor(QPalette::Button, GameColour(kBlue));
+    face.setColor(QPalette::ButtonText, GameColour(kWhite));
+    cmdUnits->setPalette(face);
     const StandardMenus menus = AddStandardMenus([this] { PrintCommand(); });
     mnuNew = menus.newWindow;
     mnuPrint = menus.print;
