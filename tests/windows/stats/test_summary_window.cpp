@@ -211,3 +211,26 @@ TEST_F(SummaryWindowTest, PrintsThePageTheWindowShows) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// A saved view from a corrupt or foreign game file gives way to the window's inside.
+TEST_F(SummaryWindowTest, AnUnusableSavedViewTakesTheWindowSize) {
+    GameState& g = gs();
+    g.SummaryViewWidth = 40000;
+    g.SummaryViewHeight = 0;
+    g.SummaryHScroll = -5;
+    g.SummaryVScroll = 9999;
+    auto* w = Open();
+    EXPECT_EQ(w->ViewWidth, w->ClientWidth());
+    EXPECT_EQ(w->ViewHeight, w->ClientHeight());
+    EXPECT_EQ(w->hsb->value(), 0);
+    EXPECT_EQ(w->vsb->value(), 0);
+    EXPECT_FALSE(w->hsb->isVisible());
+    EXPECT_GE(g.SummaryViewWidth, 1);
+    EXPECT_LE(g.SummaryViewWidth, 32767);
+}
+
+}  // namespace
+}  // namespace kv
