@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "ports/ports.h"
@@ -95,6 +97,51 @@ public:
         const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep) : QString::fromStdString(folder.string());
         QDir().mkpath(dir);
         return dir;
+    }
+    // A window's Print command: nothing on No (the help topic set), one page titled
+    // `title` naming `name` on Yes, and a failing printer's document abandoned with the
+    // error shown and the pointer restored.
+    void CheckPrintCommand(const std::function<void()>& print, int helpTopic, const char* title, const char* name) {
+        RecordingPrintDevice& device = printing->Device();
+        const int ended = device.DocumentsEnded();
+        Reply(static_cast<int>(MsgAnswer::No));
+        print();
+        EXPECT_EQ(device.DocumentsEnded(), ended);
+        EXPECT_EQ(shown.back().helpId, helpTopic);
+        Reply(static_cast<int>(MsgAnswer::Yes));
+        print();
+        EXPECT_EQ(device.DocumentsEnded(), ended + 1);
+        EXPECT_NE(device.FindText(title), nullptr);
+        EXPECT_NE(device.FindText(name), nullptr);
+        device.FailNextDocument();
+        Reply(static_cast<int>(MsgAnswer::Yes));
+        print();
+        EXPECT_EQ(device.DocumentsEnded(), ended + 1);
+        EXPECT_NE(shown.back().text.find("could not be printed"), std::string::npos);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    // The window as a picture and its page as a PDF file, to look at: `name`.png beside
+    // the PDF in PictureFolder. Gives the count of PDF files written.
+    int SavePictureAndPdf(QWidget* window, const char* name, const std::function<void()>& print) {
+        const QString dir = PictureFolder();
+        EXPECT_TRUE(window->grab().save(dir + "/" + QString::fromLatin1(name) + ".png"));
+        return static_cast<int>(PrintToPdf(dir, [&print, this] {
+                                    Reply(static_cast<int>(MsgAnswer::Yes));
+                                    print();
+                                }).size());
+    }
+    // Prints a page to a PDF file in `dir` through `print`; gives the files written.
+    QStringList PrintToPdf(const QString& dir, const std::function<void()>& print) {
+        auto port = std::make_unique<PdfPrintingPort>();
+        QtPrintDevice& pdf = port->device;
+        pdf.SetPrinterName(QString());
+        pdf.SetPdfFolder(dir);
+        QStringList written;
+        pdf.OnPdfWritten([&written](const QString& file) { written << file; });
+        ports().SetPrinting(std::move(port));
+        printing = nullptr;
+        print();
+        return written;
     }
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "stats/stats_printout.h"
 
 namespace kv {
 namespace {
@@ -66,6 +68,12 @@ double NamesBox(PrintDevice& p, const std::vector<std::string>& names, double x1
 }
 
 }  // namespace
+
+StatPrintColours CurrentStatPrintColours() {
+    const GameState& g = gs();
+    return {g.PrintPositiveColor != 0, PrintPaletteColour(g.PrintPositiveColor),
+            PrintPaletteColour(g.PrintNegativeColor)};
+}
 
 double LeadingNumber(std::string_view text) {
     std::size_t i = 0;

@@ -26,6 +26,8 @@ struct StatPrintColours {
     std::uint32_t positive = 0xFF0000;  // blue
     std::uint32_t negative = 0x0000FF;  // red
 };
+// The colours of the game state now.
+StatPrintColours CurrentStatPrintColours();
 
 // The number a figure's text begins with (blanks skipped, an optional sign, digits and
 // one decimal point; anything else ends it), 0 when it begins with none: "1,234" is 1,

@@ -26,10 +26,7 @@ constexpr const char* kWhere = "Roll Freqs Form_Resize";
 constexpr int kListPositions = kRollEventCatalogueSize;
 
 QLabel* NewLabel(QWidget* parent, const char* name, bool right) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    if (right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+    return right ? StatsLabel(parent, name, Qt::AlignRight | Qt::AlignVCenter) : StatsLabel(parent, name);
 }
 
 }  // namespace
@@ -70,12 +67,10 @@ frmRollFreqs::frmRollFreqs(QWidget* owner) : StatsWindow(WindowKindOf(), owner) 
     picRollFreqs = new StatsPicture(s, "picRollFreqs");
     picRollFreqs->setFrameStyle(QFrame::Box | QFrame::Plain);
     picRollFreqs->setLineWidth(1);
-    mnuNew = menuBar()->addAction(QStringLiteral("&New"));
-    mnuPrint = menuBar()->addAction(QStringLiteral("&Print"));
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"));
-    connect(mnuNew, &QAction::triggered, this, [this] { NewCommand(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { PrintCommand(); });
-    connect(mnuHelp, &QAction::triggered, this, [this] { HelpCommand(); });
+    const StandardMenus menus = AddStandardMenus([this] { PrintCommand(); });
+    mnuNew = menus.newWindow;
+    mnuPrint = menus.print;
+    mnuHelp = menus.help;
     connect(cmbFreqNum, &QComboBox::currentIndexChanged, this, [this] {
         ShowIdealPercent();
         ShowRollFreqs();

@@ -195,12 +195,8 @@ void frmRollTotals::Form_Load() {
         for (std::size_t slot = 0; slot < 6; ++slot) Colours[slot] = g.RollTotalsColors(static_cast<int>(slot), 0);
         g.LastRollTotalsHand = CheckedStatPeriodFor(g.LastRollTotalsHand);
         selfHand_ = g.LastRollTotalsHand;
-        const SavedView view = RestoreView({g.LastRollTotalsViewWidth, g.LastRollTotalsViewHeight,
-                                            g.LastRollTotalsHScroll, g.LastRollTotalsVScroll});
-        g.LastRollTotalsViewWidth = view.width;
-        g.LastRollTotalsViewHeight = view.height;
-        g.LastRollTotalsHScroll = view.hScroll;
-        g.LastRollTotalsVScroll = view.vScroll;
+        RestoreSavedView(g.LastRollTotalsViewWidth, g.LastRollTotalsViewHeight, g.LastRollTotalsHScroll,
+                         g.LastRollTotalsVScroll);
         RollTotalsPlayer = g.LastRollTotalsPlayer;
         RollTotalsDisplay = g.LastRollTotalsDisplay >= 0 && g.LastRollTotalsDisplay <= 3 ? g.LastRollTotalsDisplay : 0;
         DisplayItems = g.LastDisplayItems;

@@ -21,6 +21,25 @@ namespace kv {
 
 QString QText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+void DrawEngravedRule(QPainter& painter, const QWidget& left, const QWidget& right) {
+    const int y = left.y() + static_cast<int>(std::lround(left.height() / 2.0));
+    const int x1 = left.x() + left.width();
+    const int x2 = right.x() - 1;
+    painter.setPen(Qt::white);
+    painter.drawLine(x1, y + 1, x2, y + 1);
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(x1, y, x2, y);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(x1, y - 1, x2, y - 1);
+}
+
+QLabel* StatsLabel(QWidget* parent, const char* name, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(alignment);
+    return label;
+}
+
 void Tint(QWidget* control, std::int32_t back, std::int32_t text) {
     QPalette pal = control->palette();
     pal.setColor(QPalette::Window, GameColour(back));

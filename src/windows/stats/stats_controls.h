@@ -27,6 +27,8 @@ namespace kv {
 
 // A text of the game as a Qt string.
 QString QText(std::string_view text);
+// A label of a statistics window, named and aligned.
+QLabel* StatsLabel(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Back and text colours of a control (game colours, 0x00BBGGRR).
 void Tint(QWidget* control, std::int32_t back, std::int32_t text);
 
@@ -80,6 +82,9 @@ protected:
 int FillSeatCombo(QComboBox& combo, int seat);
 // The seat of the selected entry, 0 when none is selected.
 int ComboSeat(const QComboBox& combo);
+// The engraved rule between two controls on one line: white, light and dark grey lines
+// from the right edge of `left` to just before `right`, at the middle of `left`.
+void DrawEngravedRule(QPainter& painter, const QWidget& left, const QWidget& right);
 
 // A picture box with the standard sunken border that shows a stored image in its inner
 // area.

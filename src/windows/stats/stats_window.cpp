@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -162,6 +163,16 @@ bool StatsWindow::SizingAllowed() {
     return isVisible();
 }
 
+StatsWindow::StandardMenus StatsWindow::AddStandardMenus(const std::function<void()>& print) {
+    QMenuBar* bar = menuBar();
+    const StandardMenus menus{bar->addAction(QStringLiteral("&New")), bar->addAction(QStringLiteral("&Print")),
+                              bar->addAction(QStringLiteral("&Help"))};
+    connect(menus.newWindow, &QAction::triggered, this, [this] { NewCommand(); });
+    connect(menus.print, &QAction::triggered, this, print);
+    connect(menus.help, &QAction::triggered, this, [this] { HelpCommand(); });
+    return menus;
+}
+
 void StatsWindow::FollowClientSize() {
     if (LayoutPending || ports().Input().KeyDown(Key::Control)) return;
     ViewWidth = ClientWidth() + hsb->value();
@@ -198,6 +209,15 @@ StatsWindow::SavedView StatsWindow::RestoreView(SavedView saved) {
     hsb->setValue(saved.hScroll);
     vsb->setValue(saved.vScroll);
     return saved;
+}
+
+void StatsWindow::RestoreSavedView(std::int32_t& width, std::int32_t& height, std::int32_t& hScroll,
+                                   std::int32_t& vScroll) {
+    const SavedView view = RestoreView({width, height, hScroll, vScroll});
+    width = view.width;
+    height = view.height;
+    hScroll = view.hScroll;
+    vScroll = view.vScroll;
 }
 
 double StatsWindow::FitFontSize(double start, double step, double lowest,

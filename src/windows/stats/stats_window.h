@@ -16,6 +16,7 @@
 #include "ports/window_registry.h"
 #include "state/game_state.h"
 
+class QAction;
 class QScrollBar;
 
 namespace kv {
@@ -102,6 +103,13 @@ public:
 protected:
     StatsWindow(const Kind& kind, QWidget* owner);
 
+    // The menu bar's "&New", "&Print" and "&Help" items, New and Help wired to the base's
+    // commands and Print to `print`.
+    struct StandardMenus {
+        QAction *newWindow, *print, *help;
+    };
+    StandardMenus AddStandardMenus(const std::function<void()>& print);
+
     // The first load: count, FormNum, cascade and place on the screen.
     void NumberAndPlace();
     // The caption, with " FormNum" after it from the second window on.
@@ -130,6 +138,8 @@ protected:
         int width, height, hScroll, vScroll;
     };
     SavedView RestoreView(SavedView saved);
+    // RestoreView of a kind's saved view, which takes the corrected values.
+    void RestoreSavedView(std::int32_t& width, std::int32_t& height, std::int32_t& hScroll, std::int32_t& vScroll);
 
     // The largest size from `start` down by `step` to `lowest` at which fits(size) holds;
     // `lowest` when none does.

@@ -8,9 +8,11 @@
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
 #include "stats/bet_trends_window.h"
+#include "stats/hands_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
+#include "stats/summary_window.h"
 #include "ui/reload_open_forms.h"
 
 namespace kv {
@@ -38,6 +40,8 @@ void CheckStacksMenuCommand() { StatsWindow::MenuCommand(frmCheckStacks::WindowK
 void BankrollMenuCommand() { StatsWindow::MenuCommand(frmBankroll::WindowKindOf()); }
 void BetTrendsMenuCommand() { StatsWindow::MenuCommand(frmBetTrends::WindowKindOf()); }
 void BetResultsMenuCommand() { StatsWindow::MenuCommand(frmBetResults::WindowKindOf()); }
+void SummaryMenuCommand() { StatsWindow::MenuCommand(frmSummary::WindowKindOf()); }
+void HandsMenuCommand() { StatsWindow::MenuCommand(frmHands::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
@@ -47,6 +51,8 @@ void ReopenStatisticsWindows() {
     if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
     if (open.BetTrends != 0) StatsWindow::OpenNew(frmBetTrends::WindowKindOf(), false);
     if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
+    if (open.Summary != 0) StatsWindow::OpenNew(frmSummary::WindowKindOf(), false);
+    if (open.Hands != 0) StatsWindow::OpenNew(frmHands::WindowKindOf(), false);
 }
 
 }  // namespace kv

@@ -12,6 +12,8 @@ void CheckStacksMenuCommand();
 void BetResultsMenuCommand();
 void BankrollMenuCommand();
 void BetTrendsMenuCommand();
+void SummaryMenuCommand();
+void HandsMenuCommand();
 // Reopens one window of each kind that the default game recorded as open.
 void ReopenStatisticsWindows();
 

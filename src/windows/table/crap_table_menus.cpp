@@ -238,6 +238,8 @@ void TableMenuCommands::Wire() {
     });
     On("mnuRollTotals", [] { RollTotalsMenuCommand(); });
     On("mnuRollFreqs", [] { RollFreqsMenuCommand(); });
+    On("mnuSummary", [] { SummaryMenuCommand(); });
+    On("mnuHands", [] { HandsMenuCommand(); });
     On("mnuAutoPlay", [this] {
         CommitKeyIn();
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);

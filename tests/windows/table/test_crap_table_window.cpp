@@ -181,14 +181,14 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuSummary", "mnuHands", "mnuConfigure", "mnuAutoBet",
+    for (const char* item : {"mnuConfigure", "mnuAutoBet",
                              "mnuHotKeys"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
                              "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
-                             "mnuEventsLog", "mnuSessionsLog"}) {
+                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }

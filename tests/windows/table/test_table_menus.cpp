@@ -89,6 +89,8 @@ TEST_F(TableMenus, TheActionMenuListsItsCommandsInOrder) {
     // Windows still to come stay disabled; help contents works.
     EXPECT_TRUE(table->menuItem("mnuAutoPlay")->isEnabled());
     EXPECT_FALSE(table->menuItem("mnuAutoBet")->isEnabled());
+    EXPECT_TRUE(table->menuItem("mnuSummary")->isEnabled());
+    EXPECT_TRUE(table->menuItem("mnuHands")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuContents")->isEnabled());
 }
 
