@@ -4,6 +4,7 @@
 
 #include "autobet/hot_key_file.h"
 #include "autobet/script_file.h"
+#include "roll/roll_engine.h"
 #include "roll/roll_services.h"
 #include "runtime/run_time_error.h"
 #include "script_file_support.h"
@@ -148,6 +149,19 @@ TEST_F(HotKeyFileTest, KeyRunsTheFirstRowWithItsLetter) {
     EXPECT_EQ(gs().HotKeyRunning, 0);
     EXPECT_FALSE(RunHotKey('C'));
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The start-up and exit hooks read and write "HotKeys.dta" in the program folder.
+TEST_F(HotKeyFileTest, HooksUseTheProgramFolderFile) {
+    InstallRollEngine();
+    ASSERT_TRUE(hooks().LoadHotKeys && hooks().SaveHotKeys && hooks().OpenAutoBets);
+    SetTable({{"H", "h.bet", "Hedge"}});
+    hooks().SaveHotKeys();
+    EXPECT_EQ(path, Path("HotKeys.dta"));
+    SetTable({});
+    hooks().LoadHotKeys();
+    ASSERT_EQ(gs().HotKeyCount, 1);
+    EXPECT_EQ(gs().HotKeys[1][1], "H");
 }
 
 }  // namespace
