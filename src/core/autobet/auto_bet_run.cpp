@@ -2,6 +2,7 @@
 // the busy flag, the steps shown in the editor, the closing pause and the offer to run
 // freshly activated scripts once.
 #include "autobet/auto_bet_run.h"
+#include "autobet/script_file.h"
 
 #include <chrono>
 #include <thread>
@@ -448,6 +449,7 @@ void InitializeAutoBets(std::int32_t Player) {
 }
 
 void InstallInterpreter() {
+    InstallScriptFiles();
     rollServices().RunAutoBets = [] { RunAutoBets(); };
     rollServices().CompileALLAutobets = [] { CompileALLAutobetsForGame(); };
     messageBoxSeams().AutoBettor = [] { return gs().AutoBettor; };

@@ -1,5 +1,6 @@
 #include "autobet/script_store.h"
 
+#include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -7,40 +8,63 @@
 
 namespace kv {
 
-void ClearAutoBetScript(int seat) {
+void ResetScriptView(int slot) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
-    g.ScriptLines(seat).clear();
-    g.ScriptLineDepth(seat).clear();
-    g.ScriptLineBand(seat).clear();
-    g.AutoBetFileName(seat).clear();
-    g.AutoBetOutputFileName(seat).clear();
-    g.AutoBetModified(seat) = 0;
-    g.ScriptTopLine(seat) = 1;
-    g.ScriptLeftCol(seat) = 0;
-    g.ScriptSelStartX(seat) = 0;
-    g.ScriptSelEndX(seat) = 0;
-    g.ScriptSelStartY(seat) = 1;
-    g.ScriptSelEndY(seat) = 1;
-    if (seat == g.AutoBetEditPlayer) {
-        g.EditorLines.assign(1, "");
-        g.EditorLineDepth.assign(1, 0);
-        g.EditorLineBand.assign(1, 0);
-        CallHook(hooks().ClearAutoBetEditor, seat);
+    g.ScriptTopLine(slot) = 1;
+    g.ScriptLeftCol(slot) = 0;
+    g.ScriptSelStartX(slot) = 0;
+    g.ScriptSelEndX(slot) = 0;
+    g.ScriptSelStartY(slot) = 1;
+    g.ScriptSelEndY(slot) = 1;
+}
+
+void ClearAutoBetScript(int slot) {
+    GameState& g = gs();
+    if (slot < 0 || slot > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (slot >= 1) {
+        g.ScriptLines(slot).assign(1, "");
+        g.ScriptLineDepth(slot).assign(1, 0);
+        g.ScriptLineBand(slot).assign(1, 0);
     }
+    g.AutoBetFileName(slot).clear();
+    g.AutoBetModified(slot) = 0;
+    g.AutoBetOutputFileName(slot).clear();
+    ResetScriptView(slot);
+    if (slot != g.AutoBetEditPlayer) return;
+    g.EditorLines.assign(2, "");
+    g.EditorLineDepth.assign(2, 0);
+    g.EditorLineBand.assign(2, 0);
+    g.EditorLineCount = 1;
+    if (g.AutoBetFormOpen != 0) CallHook(hooks().ClearAutoBetEditor, slot);
+}
+
+std::vector<unsigned char> EncodeScriptFile(const std::vector<std::string>& lines) {
+    std::vector<unsigned char> bytes;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (!FitsCp1252(lines[k]))
+            throw RunTimeError(ErrorNumber::ApplicationDefined,
+                               "Line " + std::to_string(k) +
+                                   " of the script holds a character that cannot be saved in an "
+                                   "Auto-Bet file. Nothing was saved.");
+        const std::string text = Utf8ToCp1252(lines[k]);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.push_back('\r');
+        bytes.push_back('\n');
+    }
+    return bytes;
 }
 
 void SaveAutoBetFile(int seat) {
     if (seat < 1 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
-    const GameState& g = gs();
+    GameState& g = gs();
     if (g.AutoBetFileName(seat).empty()) Raise(ErrorNumber::BadFileNameOrNumber);
-    std::vector<unsigned char> bytes;
-    for (const std::string& line : g.ScriptLines(seat)) {
-        bytes.insert(bytes.end(), line.begin(), line.end());
-        bytes.push_back('\r');
-        bytes.push_back('\n');
+    // The editor's working copy is the newer one while it shows the seat.
+    if (g.AutoBetFormOpen != 0 && seat == g.AutoBetEditPlayer && !g.EditorLines.empty()) {
+        g.ScriptLines(seat) = g.EditorLines;
+        g.ScriptLineDepth(seat).resize(g.EditorLines.size(), 0);
+        g.ScriptLineBand(seat).resize(g.EditorLines.size(), 0);
     }
-    WriteFileReplacing(g.AutoBetFileName(seat), bytes);
+    WriteFileReplacing(g.AutoBetFileName(seat), EncodeScriptFile(g.ScriptLines(seat)));
 }
 
 }  // namespace kv

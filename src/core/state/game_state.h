@@ -316,6 +316,7 @@ struct GameState {
         ScriptSelStartY, ScriptSelEndY;
     std::vector<std::string> EditorLines;
     std::vector<std::int32_t> EditorLineDepth, EditorLineBand;
+    std::int32_t EditorLineCount = 1;  // lines of the editor's buffers (0 after an empty file)
     Flag AutoBetsRunning = 0, AutoBetsCompiled = 0;
     Flag InitializingScripts = 0;  // -1 during an initialisation run of the scripts
     // The hot-key table, rows 1 to HotKeyCount (row 0 unused): column 1 the key letter,

@@ -171,7 +171,9 @@ bool RunHotKey(int keyCode) {
     }
     if (row == 0) return false;
 
-    const std::string path = g.HotKeys[static_cast<std::size_t>(row)][2];
+    // Paths read from the hot-key file keep the blanks that pad their field.
+    std::string path = g.HotKeys[static_cast<std::size_t>(row)][2];
+    path.erase(path.find_last_not_of(' ') + 1);
     const std::int32_t editPlayer = g.AutoBetEditPlayer;
     g.HotKeyRunning = -1;
     try {
@@ -185,7 +187,8 @@ bool RunHotKey(int keyCode) {
         } else {
             if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().StoreEditorScript);
             if (!hooks().OpenAutoBets(0, path)) {
-                HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" + path);
+                HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" + path +
+                              "\r\r" + LastErrorText());
             } else if (autobet::CompileHotKeyScriptForGame()) {
                 g.AutoBetEditPlayer = 0;
                 g.InitializingScripts = -1;

@@ -117,7 +117,7 @@ TEST_F(NewSessionOk, ScriptsKeptOrClearedOnEverySeat) {
     StartChosenNewSession(clear, Recorder());
     for (int seat = 0; seat <= 8; ++seat) EXPECT_EQ(g.AutoBetActive(seat), 0) << seat;
     for (int seat : {2, 5}) {
-        EXPECT_TRUE(g.ScriptLines(seat).empty()) << seat;
+        EXPECT_EQ(g.ScriptLines(seat), std::vector<std::string>{""}) << seat;  // no lines
         EXPECT_TRUE(g.AutoBetFileName(seat).empty()) << seat;
     }
     EXPECT_EQ(calls.size(), 2u);

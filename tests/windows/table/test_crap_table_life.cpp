@@ -47,7 +47,7 @@ public:
     void UnsavedScript(int seat, const std::string& name, const std::string& file) {
         GameState& g = gs();
         g.PlayerNames(seat) = name;
-        g.ScriptLines(seat) = {"Bet 5 on Pass Line", "Roll"};
+        g.ScriptLines(seat) = {"", "Bet 5 on Pass Line", "Roll"};
         g.AutoBetFileName(seat) = file;
         g.AutoBetModified(seat) = -1;
     }

@@ -1,0 +1,62 @@
+// Feeds arbitrary bytes to the auto-bet file reader, replacing a seat's script or
+// inserting at a caret taken from the input. A refused file changes nothing; an accepted
+// one gives the lines of the text with no element but 0 left over.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "autobet/script_file.h"
+#include "state/game_state.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+const std::string& FilePath() {
+    static const std::string path = "/tmp/kv_fuzz_script_" + std::to_string(::getpid()) + ".bet";
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    kv::ResetGameState();
+    kv::GameState& g = kv::gs();
+    const bool insert = (data[0] & 1) != 0;
+    kv::ScriptCaret caret{static_cast<int>(data[1]) - 8, static_cast<int>(data[2]) - 8};
+    const std::string bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
+    std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << bytes;
+
+    const std::vector<std::string> before{"", "Roll", "abcdefgh", ""};
+    g.ScriptLines(2) = before;
+    g.AutoBetFileName(2) = "kept.bet";
+    g.AutoBetEditPlayer = 2;
+    g.EditorLines = before;
+    const bool read = kv::OpenAutoBets(2, FilePath(), insert ? &caret : nullptr);
+    if (!read) {
+        Check(g.ScriptLines(2) == before && g.EditorLines == before);
+        Check(g.AutoBetFileName(2) == "kept.bet");
+        Check(kv::IsOldAutoBetFile(bytes));
+        return 0;
+    }
+    const std::vector<std::string>& lines = g.ScriptLines(2);
+    Check(!lines.empty() && lines[0].empty());
+    Check(g.ScriptLineDepth(2).size() == lines.size() && g.ScriptLineBand(2).size() == lines.size());
+    Check(g.EditorLines == lines && g.EditorLineCount == static_cast<int>(lines.size()) - 1);
+    const std::vector<std::string> file = kv::DecodeScriptFile(bytes);
+    if (!insert) {
+        Check(lines.size() == file.size() + 1 && g.AutoBetFileName(2) == FilePath());
+    } else {
+        Check(caret.line >= 1 && caret.line < static_cast<int>(lines.size()));
+        Check(lines.size() == before.size() + (file.empty() ? 0 : file.size() - 1));
+        Check(g.AutoBetFileName(2) == "kept.bet");
+    }
+    return 0;
+}

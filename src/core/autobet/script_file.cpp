@@ -1,0 +1,180 @@
+#include "autobet/script_file.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "autobet/hot_key_file.h"
+#include "autobet/script_store.h"
+#include "runtime/cp1252.h"
+#include "runtime/run_time_error.h"
+#include "runtime/utf8.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/records.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kWhere = "OpenAutoBets";
+
+// True when the text is well-formed UTF-8 with at least one non-ASCII character.
+bool IsUtf8WithNonAscii(std::string_view bytes) {
+    bool nonAscii = false;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(bytes, pos, cp);
+        if (length == 0) return false;
+        nonAscii = true;
+        pos += length;
+    }
+    return nonAscii;
+}
+
+// The number of bytes taken by the first `count` characters of a UTF-8 text.
+std::size_t CharsToBytes(std::string_view text, int count) {
+    std::size_t pos = 0;
+    for (int n = 0; n < count && pos < text.size(); ++n) {
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(text, pos, cp);
+        pos += length == 0 ? 1 : length;
+    }
+    return pos;
+}
+
+int CharCount(std::string_view text) {
+    int count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(text, pos, cp);
+        pos += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
+// The file's lines, or a raised error when it cannot be read or converted.
+std::vector<std::string> ReadScriptFileLines(const std::string& path) {
+    const std::vector<unsigned char> data = ReadFileBytes(path, kMaxScriptFileBytes + 1);
+    if (data.size() > kMaxScriptFileBytes)
+        throw RunTimeError(ErrorNumber::ApplicationDefined,
+                           "The file is too large to be an Auto-Bet file");
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    if (IsOldAutoBetFile(bytes)) {
+        // The conversion of the old record format to script lines is not built yet.
+        throw RunTimeError(ErrorNumber::ApplicationDefined,
+                           "Auto-Bet files in the old record format are not supported yet");
+    }
+    return DecodeScriptFile(bytes);
+}
+
+}  // namespace
+
+std::vector<std::string> DecodeScriptFile(std::string_view bytes) {
+    const bool utf8 = IsUtf8WithNonAscii(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    auto take = [&](std::size_t end) {
+        const std::string_view raw = bytes.substr(start, end - start);
+        lines.push_back(utf8 ? std::string(raw) : Cp1252ToUtf8(raw));
+    };
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const char c = bytes[pos];
+        if (c == '\r' || c == '\n') {
+            take(pos);
+            pos += (c == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
+            start = pos;
+        } else {
+            ++pos;
+        }
+    }
+    if (start < bytes.size()) take(bytes.size());
+    return lines;
+}
+
+bool IsOldAutoBetFile(std::string_view bytes) {
+    static constexpr std::string_view kHeaders[] = {
+        "Kestrova AutoBets, Data Format 3.9",
+        "Kestrova AutoBets, Data Format 5.0",
+        "Morrowgate AutoBets, Data Format 5.0",
+    };
+    return std::any_of(std::begin(kHeaders), std::end(kHeaders),
+                       [&](std::string_view h) { return bytes.substr(0, h.size()) == h; });
+}
+
+bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt) {
+    GameState& g = gs();
+    if (slot < 0 || slot > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return false;
+
+    std::vector<std::string> lines;
+    ScriptCaret caret;
+    try {
+        const std::vector<std::string> file = ReadScriptFileLines(path);
+        if (insertAt == nullptr) {
+            lines.reserve(file.size() + 1);
+            lines.emplace_back();
+            lines.insert(lines.end(), file.begin(), file.end());
+        } else {
+            lines = g.ScriptLines(slot);
+            if (lines.empty()) lines.emplace_back();
+            if (lines.size() < 2) lines.emplace_back();  // the editor shows one empty line
+            const int count = static_cast<int>(lines.size()) - 1;
+            const int y = std::clamp(insertAt->line, 1, count);
+            const std::string whole = lines[static_cast<std::size_t>(y)];
+            const int x = std::clamp(insertAt->column, 0, CharCount(whole));
+            caret = {y, x};
+            if (!file.empty()) {
+                const std::size_t cut = CharsToBytes(whole, x);
+                const std::string head = whole.substr(0, cut);
+                const std::string tail = whole.substr(cut);
+                std::vector<std::string> inserted(file.begin(), file.end());
+                inserted.front() = head + inserted.front();
+                caret = {y + static_cast<int>(inserted.size()) - 1, CharCount(inserted.back())};
+                inserted.back() += tail;
+                lines.erase(lines.begin() + y);
+                lines.insert(lines.begin() + y, inserted.begin(), inserted.end());
+            }
+        }
+    } catch (const RunTimeError& e) {
+        RecordError(e, kWhere);
+        return false;
+    } catch (const std::exception& e) {
+        RecordError(e, kWhere);
+        return false;
+    }
+
+    // Store the script: nothing above has changed the game's state.
+    const std::size_t size = lines.size();
+    g.ScriptLines(slot) = std::move(lines);
+    g.ScriptLineDepth(slot).assign(size, 0);
+    g.ScriptLineBand(slot).assign(size, 0);
+    if (slot >= 1) {
+        ResetScriptView(slot);
+        g.AutoBetOutputFileName(slot).clear();
+        g.AutoBetModified(slot) = 0;
+    }
+    if (slot == g.AutoBetEditPlayer) {
+        g.EditorLines = g.ScriptLines(slot);
+        g.EditorLineDepth.assign(size, 0);
+        g.EditorLineBand.assign(size, 0);
+        g.EditorLineCount = static_cast<std::int32_t>(size) - 1;
+    }
+    if (insertAt == nullptr && g.HotKeyRunning != -1) g.AutoBetFileName(slot) = path;
+    if (insertAt != nullptr) *insertAt = caret;
+    return true;
+}
+
+void InstallScriptFiles() {
+    GameHooks& h = hooks();
+    h.OpenAutoBets = [](int slot, const std::string& path) { return OpenAutoBets(slot, path); };
+    h.LoadHotKeys = [] { LoadHotKeys(HotKeyFilePath()); };
+    h.SaveHotKeys = [] { SaveHotKeys(HotKeyFilePath()); };
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+// Reading auto-bet script files into the script store.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+// The largest script file read (a path from a game file or a hot key is outside input).
+inline constexpr std::size_t kMaxScriptFileBytes = 16u * 1024u * 1024u;
+
+// A caret in a script: `line` from 1, `column` the characters before it on its line.
+struct ScriptCaret {
+    int line = 1;
+    int column = 0;
+};
+
+// The lines of a script file's text (no element 0). A text that is valid UTF-8 holding
+// non-ASCII bytes is read as UTF-8, any other as Windows-1252; CR LF, LF and CR each
+// end a line, and a last line without an end counts. An empty text has no lines.
+std::vector<std::string> DecodeScriptFile(std::string_view bytes);
+
+// True when the bytes start with one of the headers of the old record format.
+bool IsOldAutoBetFile(std::string_view bytes);
+
+// Reads the file at `path` into slot `slot` (0 the hot-key slot, 1 to 8 the seats).
+// With `insertAt` null the file replaces the script and, unless a hot key runs, its path
+// becomes the slot's file name. With `insertAt` the file's lines are inserted at that
+// caret of the slot's script, and on success `insertAt` moves just after the inserted
+// text. True when the file was read and stored. False when there is no regular file at
+// `path` (nothing recorded), or when it cannot be read (LastErrorText says why); the
+// store is then left exactly as it was.
+bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt = nullptr);
+
+// Fills the script-file and hot-key hooks.
+void InstallScriptFiles();
+
+}  // namespace kv
