@@ -23,6 +23,7 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "stats_window_fixture.h"
 #include "stats/check_stacks_window.h"
 #include "stats/stats_windows_install.h"
 #include "ui/reload_open_forms.h"
@@ -33,55 +34,19 @@ namespace {
 
 Money M(double units) { return Money::FromDouble(units); }
 
-class CheckStacksPdfPort : public PrintingPort {
+class CheckStacksWindowTest : public test::StatsWindowFixture {
 public:
-    PrintDevice& Printer() override { return device; }
-    QtPrintDevice device;
-};
-
-class CheckStacksWindowTest : public test::FreshGame {
-public:
-    RecordingInputPort* input = nullptr;
-    RecordingPrintingPort* printing = nullptr;
     std::vector<int> drawnChips;
     int tablesShown = 0;
 
     void SetUp() override {
-        FreshGame::SetUp();
-        auto in = std::make_unique<RecordingInputPort>();
-        input = in.get();
-        ports().SetInput(std::move(in));
-        auto pr = std::make_unique<RecordingPrintingPort>();
-        printing = pr.get();
-        ports().SetPrinting(std::move(pr));
-        GameState& g = gs();
-        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-        InstallStatisticsWindows();
-        hooks().ReloadOpenForms = ReloadOpenForms;
+        StatsWindowFixture::SetUp();
         hooks().DrawBetChips = [this](int, int bet) { drawnChips.push_back(bet); };
         hooks().ShowTable = [this] { ++tablesShown; };
     }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<StatsWindow*>(w) != nullptr) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ports().SetInput(nullptr);
-        ports().SetPrinting(nullptr);
-        FreshGame::TearDown();
-    }
 
-    static void Seat(int seat, const char* name) {
-        GameState& g = gs();
-        ClearPlayer(seat);
-        g.PlayerNames(seat) = name;
-        g.PlayerCount += 1;
-    }
-    static frmCheckStacks* Open(int width = 640, int height = 420) {
-        auto* w = static_cast<frmCheckStacks*>(StatsWindow::OpenNew(frmCheckStacks::WindowKindOf(), false));
-        QCoreApplication::processEvents();
-        w->resize(width, height + (w->height() - w->ClientHeight()));
-        QCoreApplication::processEvents();
-        return w;
+    frmCheckStacks* Open(int width = 640, int height = 420) {
+        return StatsWindowFixture::Open<frmCheckStacks>(width, height);
     }
     static frmCheckStacks* Numbered(int number) {
         frmCheckStacks* found = nullptr;
@@ -103,12 +68,6 @@ public:
     static void Click(frmCheckStacks* w, bool name, int row) {
         const int x = name ? w->lblName->x() - w->picCheckStacks->x() + 20 : w->lblValue->x() - w->picCheckStacks->x() + 5;
         w->ChooseCell(x, row * w->LineHeight + w->LineHeight / 2);
-    }
-    QString PictureFolder() const {
-        const char* keep = std::getenv("KV_STATS_PICTURES");
-        const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep) : QString::fromStdString(folder.string());
-        QDir().mkpath(dir);
-        return dir;
     }
 };
 
@@ -711,20 +670,15 @@ TEST_F(CheckStacksWindowTest, GridPictureAndPdf) {
     EXPECT_TRUE(green) << "stack 10 stands at the rail";
     const QString dir = PictureFolder();
     EXPECT_TRUE(w->grab().save(dir + "/check_stacks_window.png"));
-    auto port = std::make_unique<CheckStacksPdfPort>();
-    QtPrintDevice& pdf = port->device;
-    pdf.SetPrinterName(QString());
-    pdf.SetPdfFolder(dir);
-    QStringList written;
-    pdf.OnPdfWritten([&written](const QString& file) { written << file; });
-    ports().SetPrinting(std::move(port));
     MessageReply range;
     range.result = MsgAnswer::OK;
     range.input1 = "0";
     range.input2 = "99";
-    replies.push_back(range);
-    Reply(static_cast<int>(MsgAnswer::Yes));
-    w->PrintCommand();
+    const QStringList written = PrintToPdf(dir, [&] {
+        replies.push_back(range);
+        Reply(static_cast<int>(MsgAnswer::Yes));
+        w->PrintCommand();
+    });
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(QFile::exists(written[0]));
 }
