@@ -1,8 +1,8 @@
 // Rolls per second of the roll routine under Hyper-Drive conditions: eight seated
 // players, each with a Pass Line bet and its full odds, a Come bet, Place 6 and 8, the Field
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
-// with the events log off and on; the peak memory is reported beside the rate. Then the
-// same table with every seat running a 50-line auto-bet script instead, with the time a
+// with the events log off and on (roll by roll, and in one run as Hyper-Drive keeps it);
+// the peak memory is reported beside the rate. Then the same table with every seat running a 50-line auto-bet script instead, with the time a
 // statement takes.
 #include <benchmark/benchmark.h>
 
@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "autobet/auto_bet_run.h"
 #include "autobet/compiler_game_link.h"
 #include "autoplay/autoplay_view.h"
+#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "ports/window_registry.h"
 #include "roll/random_generators.h"
@@ -100,9 +102,14 @@ long PeakMemoryKb() {
     return usage.ru_maxrss;
 }
 
-void Rolls(benchmark::State& state, bool eventsLog) {
+// With `oneRun` the rolls run as Hyper-Drive runs them, inside one call of the roll
+// routine (the events log then stays open with its lines gathered); without, each roll
+// is a call of its own, as a roll by F2 is.
+void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false) {
     SetUpTable(eventsLog);
     kv::GameState& g = kv::gs();
+    std::optional<kv::EventsLogRunScope> run;
+    if (oneRun) run.emplace();
     for (auto _ : state) {
         kv::RollDice();
         // A long run stays within the session's roll limit, and the seats' bankrolls
@@ -113,6 +120,7 @@ void Rolls(benchmark::State& state, bool eventsLog) {
     state.SetItemsProcessed(state.iterations());
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
     state.counters["peak_kb"] = static_cast<double>(PeakMemoryKb());
+    run.reset();
     kv::AfterDecisionsHook() = nullptr;
 }
 
@@ -216,6 +224,7 @@ BENCHMARK(BM_RollsPlayingBack);
 
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
+void BM_RollsEventsLogOnOneRun(benchmark::State& state) { Rolls(state, true, true); }
 
 // An open Auto-Play window with every player chosen, refreshed after each roll: its
 // headless part, the view of the chosen players' settings.
@@ -239,6 +248,7 @@ void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
 
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
+BENCHMARK(BM_RollsEventsLogOnOneRun);
 BENCHMARK(BM_RollsEventsLogOffAutoPlayOpen);
 BENCHMARK(ScriptedRolls)->Name("BM_RollsEightScriptedSeats");
 BENCHMARK(ScriptRunsAlone)->Name("BM_ScriptRunsEightSeatsNoRoll");

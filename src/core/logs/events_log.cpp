@@ -58,63 +58,197 @@ void SwitchRecordingOffWhenFull() {
     }
 }
 
-}  // namespace
+// The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
+// and its index stay open and the lines gather here; they reach the files whenever
+// anything else may look at them (FlushEventsLog). Outside a run every line goes
+// straight to the files.
+struct RunBuffer {
+    int depth = 0;                // nested EventsLogRunScope objects
+    bool enabled = true;          // a test switch: off writes line by line always
+    bool open = false;            // files held open, pending text below
+    std::string logPath;
+    FileHandle log, index;
+    FileFacts logFacts, indexFacts;  // sizes including the pending bytes
+    std::string text, records;       // pending log bytes and index records
+};
+RunBuffer& Run() {
+    static RunBuffer run;
+    return run;
+}
 
-std::string EventsLogIndexPath() { return EventsLogIndexFor(gs().EventsLogFileName); }
+constexpr std::size_t kFlushAt = 256 * 1024;
 
-void WriteEventsLog(const std::string& line) {
-    GameState& g = gs();
-    const std::string logPath = g.EventsLogFileName;
-    FileFacts logFacts;
-    FileHandle log = OpenLogFile(logPath, O_RDWR | O_CREAT | O_APPEND, logFacts);
-    const std::int64_t logSize = logFacts.size;
-    const bool known = Memo().log == logPath && SameFile(logFacts, Memo().logFacts);
-    std::string text;
-    text.reserve(line.size() + 4);
-    // A last line left without its end by another program is ended first.
-    if (logSize > 0 && !known) {
+// Opens the log for appending; `prefix` receives the line end owed by a log that
+// another program left without one. False, with the log closed and recording switched
+// off, when the next line would start beyond what the index can hold.
+bool OpenLogForLine(const std::string& logPath, FileHandle& log, FileFacts& logFacts, bool& known,
+                    std::string& prefix) {
+    log = OpenLogFile(logPath, O_RDWR | O_CREAT | O_APPEND, logFacts);
+    known = Memo().log == logPath && SameFile(logFacts, Memo().logFacts);
+    if (logFacts.size > 0 && !known) {
         unsigned char lastByte = 0;
-        if (ReadAt(log, logSize - 1, &lastByte, 1) == 1 && lastByte != '\n') text += "\r\n";
+        if (ReadAt(log, logFacts.size - 1, &lastByte, 1) == 1 && lastByte != '\n') prefix += "\r\n";
     }
-    const std::int64_t start = logSize + 1 + static_cast<std::int64_t>(text.size());
-    if (start > INT32_MAX) {
+    if (logFacts.size + 1 + static_cast<std::int64_t>(prefix.size()) > INT32_MAX) {
         log.Close();
         SwitchRecordingOffWhenFull();
-        return;
+        return false;
     }
-    for (const char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7F) text.push_back(c);
-    }
-    text += "\r\n";
+    return true;
+}
 
+// Opens the index of the open log when it matches the log, else builds it anew first.
+void OpenIndexForLog(const std::string& logPath, const FileHandle& log, const FileFacts& logFacts,
+                     bool known, FileHandle& index, FileFacts& indexFacts) {
     const std::string indexPath = EventsLogIndexFor(logPath);
-    FileHandle index;
-    FileFacts indexFacts;
     if (!OpenMatchingIndex(log, logFacts, indexPath, index, indexFacts, known)) {
         index = FileHandle();
         BuildEventsLogRef(logPath);
         index = OpenLogFile(indexPath, O_RDWR | O_APPEND, indexFacts);
     }
-    const std::int64_t record = indexFacts.size / 4 + 1;
-    unsigned char bytes[4];
-    PutLittleInt32(bytes, static_cast<std::int32_t>(start));
+}
+
+// Writes pending bytes to the pair and gives the index the log's time.
+void WritePair(const FileHandle& log, const FileHandle& index, const std::string& text,
+               const void* records, std::size_t recordBytes) {
     Memo().log.clear();
     WriteAll(log, text.data(), text.size());
-    WriteAll(index, bytes, 4);
+    WriteAll(index, records, recordBytes);
     // The index takes the log's time, so that a reader finds the pair current.
     struct stat st {};
     if (::fstat(log.get(), &st) == 0) {
         const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
         ::futimens(index.get(), times);
     }
+}
+
+// The line as written: control characters dropped, CR LF after it.
+void AppendLineText(std::string& text, const std::string& line) {
+    for (const char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) text.push_back(c);
+    }
+    text += "\r\n";
+}
+
+void NoteTopLine(const std::string& line, std::int64_t record) {
+    GameState& g = gs();
+    if (g.NewRollsOnTop != 0 && Trim(line).rfind("Roll", 0) == 0)
+        g.EventsLogTopLine = static_cast<std::int32_t>(record);
+}
+
+void WriteLineNow(const std::string& line) {
+    const std::string logPath = gs().EventsLogFileName;
+    FileHandle log, index;
+    FileFacts logFacts, indexFacts;
+    bool known = false;
+    std::string text;
+    text.reserve(line.size() + 4);
+    if (!OpenLogForLine(logPath, log, logFacts, known, text)) return;
+    const std::int64_t start = logFacts.size + 1 + static_cast<std::int64_t>(text.size());
+    AppendLineText(text, line);
+    OpenIndexForLog(logPath, log, logFacts, known, index, indexFacts);
+    const std::int64_t record = indexFacts.size / 4 + 1;
+    unsigned char bytes[4];
+    PutLittleInt32(bytes, static_cast<std::int32_t>(start));
+    WritePair(log, index, text, bytes, 4);
     log.Close();
     index.Close();
     logFacts.size += static_cast<std::int64_t>(text.size());
     indexFacts.size += 4;
     Memo() = {logPath, logFacts, indexFacts};
-    if (g.NewRollsOnTop != 0 && Trim(line).rfind("Roll", 0) == 0)
-        g.EventsLogTopLine = static_cast<std::int32_t>(record);
+    NoteTopLine(line, record);
+}
+
+// Writes the pending bytes; with `close` the files are closed and the pair's facts
+// remembered as the line writer leaves them. A failure drops the buffer (the next write
+// checks the pair afresh) and raises.
+void FlushRun(bool close) {
+    RunBuffer& run = Run();
+    if (!run.open) return;
+    try {
+        if (!run.text.empty()) WritePair(run.log, run.index, run.text, run.records.data(), run.records.size());
+        run.text.clear();
+        run.records.clear();
+        if (close) {
+            run.open = false;
+            run.log.Close();
+            run.index.Close();
+            Memo() = {run.logPath, run.logFacts, run.indexFacts};
+        }
+    } catch (...) {
+        run.open = false;
+        run.text.clear();
+        run.records.clear();
+        run.log = FileHandle();
+        run.index = FileHandle();
+        Memo().log.clear();
+        throw;
+    }
+}
+
+void WriteLineBuffered(const std::string& line) {
+    RunBuffer& run = Run();
+    const std::string& logPath = gs().EventsLogFileName;
+    if (run.open && run.logPath != logPath) FlushRun(true);
+    std::string prefix;
+    if (!run.open) {
+        bool known = false;
+        if (!OpenLogForLine(logPath, run.log, run.logFacts, known, prefix)) return;
+        OpenIndexForLog(logPath, run.log, run.logFacts, known, run.index, run.indexFacts);
+        run.logPath = logPath;
+        run.open = true;
+    }
+    const std::int64_t start = run.logFacts.size + 1 + static_cast<std::int64_t>(prefix.size());
+    if (start > INT32_MAX) {
+        FlushRun(true);
+        SwitchRecordingOffWhenFull();
+        return;
+    }
+    const std::size_t before = run.text.size();
+    run.text += prefix;
+    AppendLineText(run.text, line);
+    unsigned char bytes[4];
+    PutLittleInt32(bytes, static_cast<std::int32_t>(start));
+    run.records.append(reinterpret_cast<const char*>(bytes), 4);
+    run.logFacts.size += static_cast<std::int64_t>(run.text.size() - before);
+    run.indexFacts.size += 4;
+    NoteTopLine(line, run.indexFacts.size / 4);
+    if (run.text.size() >= kFlushAt) FlushRun(false);
+}
+
+}  // namespace
+
+std::string EventsLogIndexPath() { return EventsLogIndexFor(gs().EventsLogFileName); }
+
+void WriteEventsLog(const std::string& line) {
+    const RunBuffer& run = Run();
+    if (run.depth > 0 && run.enabled) {
+        WriteLineBuffered(line);
+    } else {
+        WriteLineNow(line);
+    }
+}
+
+void FlushEventsLog() { FlushRun(true); }
+
+EventsLogRunScope::EventsLogRunScope() { ++Run().depth; }
+
+EventsLogRunScope::~EventsLogRunScope() {
+    RunBuffer& run = Run();
+    if (--run.depth > 0) return;
+    try {
+        FlushRun(true);
+    } catch (const RunTimeError& error) {
+        RecordError(error, "sub WriteEventsLog");
+    } catch (const std::exception& error) {
+        RecordError(error, "sub WriteEventsLog");
+    }
+}
+
+void SetEventsLogRunBuffering(bool on) {
+    FlushRun(true);
+    Run().enabled = on;
 }
 
 void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
@@ -128,6 +262,7 @@ void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
 
 void ClearEventsLog() {
     GameState& g = gs();
+    FlushEventsLog();
     Memo().log.clear();
     // The log's path may come from a game file: a file there is deleted only when it is
     // an events log, the default one or one with its index beside it.

@@ -2,8 +2,12 @@
 //
 // WriteEventsLog, the one writer of the log, appends one line to the log
 // (EventsLogFileName) and the line's start to the index beside it (events_log_index.h);
-// both files are opened and closed for each line, so the log on disk is whole after
-// every line. The log window and the rest of the log's commands build on these.
+// outside a roll both files are opened and closed for each line, so the log on disk is
+// whole after every line. While a roll runs (an EventsLogRunScope is alive: Auto-Roll
+// and Hyper-Drive stay inside one) the pair stays open and the lines gather in memory;
+// FlushEventsLog brings the files up to date, and every reader, every wait for the user
+// and the end of the run call it, so what anyone reads is what the line-by-line writer
+// would have left. The log window and the rest of the log's commands build on these.
 #pragma once
 
 #include <string>
@@ -24,6 +28,24 @@ std::string EventsLogIndexPath();
 // told (in Hyper-Drive through the stop reason). A file that cannot be opened or
 // written raises the run-time error.
 void WriteEventsLog(const std::string& line);
+
+// Writes the lines gathered during a run to the log and its index and closes them.
+// Raises the run-time error of a failed write (the gathered lines are then dropped and
+// the next write checks the index against the log afresh).
+void FlushEventsLog();
+
+// Lines written while one of these lives are gathered; the last one to go flushes them
+// (a failure then is recorded in LastErrorText, not raised).
+class EventsLogRunScope {
+public:
+    EventsLogRunScope();
+    ~EventsLogRunScope();
+    EventsLogRunScope(const EventsLogRunScope&) = delete;
+    EventsLogRunScope& operator=(const EventsLogRunScope&) = delete;
+};
+
+// Tests: off makes every line go straight to the files, also inside a run.
+void SetEventsLogRunBuffering(bool on);
 
 // Writes the heading first when it differs from EventsLogHeading (and keeps it there),
 // then the line: each section is headed once.

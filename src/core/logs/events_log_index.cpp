@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 
+#include "logs/events_log.h"
 #include "logs/log_files.h"
 #include "runtime/run_time_error.h"
 
@@ -165,6 +166,7 @@ bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileH
 }
 
 bool EventsLogIndexCurrent(const std::string& logPath) {
+    FlushEventsLog();  // lines gathered during a run first
     const std::string indexPath = EventsLogIndexFor(logPath);
     std::int64_t logTime = 0, indexTime = 0;
     if (!FileTimeSeconds(logPath, logTime) || !FileTimeSeconds(indexPath, indexTime)) return false;
@@ -179,6 +181,7 @@ bool EventsLogIndexCurrent(const std::string& logPath) {
 }
 
 std::int32_t EventsLogLineCount(const std::string& logPath) {
+    FlushEventsLog();  // lines gathered during a run first
     if (!IsRegularFile(logPath)) return 0;
     if (!EventsLogIndexCurrent(logPath)) BuildEventsLogRef(logPath);
     const std::int64_t size = RegularFileSize(EventsLogIndexFor(logPath));
@@ -187,6 +190,7 @@ std::int32_t EventsLogLineCount(const std::string& logPath) {
 
 std::vector<std::string> ReadEventsLogLines(const std::string& logPath, std::int32_t firstLine,
                                             std::int32_t maxLines) {
+    FlushEventsLog();  // lines gathered during a run first
     std::vector<std::string> lines;
     if (!IsRegularFile(logPath) || maxLines <= 0 || firstLine < 1) return lines;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -221,6 +225,7 @@ std::vector<std::string> ReadEventsLogLines(const std::string& logPath, std::int
 
 std::int32_t FindInEventsLog(const std::string& logPath, std::int32_t lineCount,
                              std::int32_t topLine, int direction, const std::string& textLower) {
+    FlushEventsLog();  // lines gathered during a run first
     if (lineCount <= 0 || !IsRegularFile(logPath)) return 0;
     if (!EventsLogIndexCurrent(logPath)) BuildEventsLogRef(logPath);
     FileHandle log = OpenLogFile(logPath, O_RDONLY);

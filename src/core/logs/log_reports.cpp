@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "logs/events_log.h"
 #include "logs/events_log_index.h"
 #include "logs/log_files.h"
 #include "logs/sessions_controls.h"
@@ -147,6 +148,7 @@ std::string ReportFileName(const std::string& path) {
 
 void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bool)>& busy) {
     GameState& g = gs();
+    FlushEventsLog();
     const std::string path = g.EventsLogFileName;
     if (!IsRegularFile(path) || logLineCount <= 0) {
         Tell("There are no logged events to print.", "Print Events Log", 303, 0x201);

@@ -339,6 +339,8 @@ void RollDice() {
     g.GameChanged = -1;
     g.StopReason.clear();
     g.RollInProgress = -1;
+    // The events log stays open while the dice roll, and is flushed when they stop.
+    const EventsLogRunScope eventsLogRun;
     // Only the wait for a pop-up roll file reads the time the routine started.
     const double startTime = g.PopupRollFileOn != 0 ? ports().Clock().SecondsSinceMidnight() : 0.0;
     for (;;) {

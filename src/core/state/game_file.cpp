@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "autobet/script_store.h"
+#include "logs/events_log.h"
 #include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
 #include "rules/payoffs.h"
@@ -979,6 +980,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
         }
     }
 
+    FlushEventsLog();
     CallHook(hooks().CloseEventsLog);
     if (g.EventsLogFileName.empty()) {
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "autobet/compiler_game_link.h"
+#include "logs/events_log.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
@@ -103,7 +104,8 @@ void FinishNewCommand() {
 
 bool FinishExit() {
     constexpr std::string_view where = "Crap Table Unload";
-    bool whole = SaveGameAtExit();
+    bool whole = GuardedStep(where, FlushEventsLog);
+    whole = SaveGameAtExit() && whole;
     whole = GuardedStep(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
     whole = GuardedStep(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
     whole = GuardedStep(where, [] {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "logs/events_log.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -240,12 +241,14 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     }
     if (op == "Open events log") {
         CheckFilename(path);
+        FlushEventsLog();
         g.EventsLogFileName = path;
         return accept;
     }
     if (op == "Save events log as") {
         CheckMayBeNew(path);
         if (!MayOverwrite(path, "Save Events Log As", 105)) return decline;
+        FlushEventsLog();
         CallHook(hooks().CloseEventsLog);
         if (Exists(path) && !SamePath(path, g.EventsLogFileName)) RemoveFile(path);
         MoveOrCopy(g.EventsLogFileName, path, true);

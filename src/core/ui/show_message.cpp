@@ -1,6 +1,8 @@
 #include "ui/show_message.h"
 
+#include "logs/events_log.h"
 #include "ports/ports.h"
+#include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "ui/message_box.h"
@@ -18,6 +20,8 @@ void ShowMessage(const std::string& text, const std::string& title, int helpId, 
 
 void ShowMessage(int modal) {
     GameState& g = gs();
+    // The program waits for the user here: the events log on disk is brought up to date.
+    GuardedStep("sub ShowMessage", FlushEventsLog);
     MessageRequest request;
     request.text = g.MsgText;
     request.title = g.MsgTitle;

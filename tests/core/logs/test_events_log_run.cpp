@@ -1,0 +1,177 @@
+// The events log during continuous rolling: the pair stays open and the lines gather in
+// memory, and what reaches the disk (log and index, byte for byte) is what the writer
+// that opens the files for every line leaves; every reader sees all lines written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "log_test_files.h"
+#include "logs/events_log.h"
+#include "logs/events_log_index.h"
+#include "roll/auto_roll.h"
+#include "roll/random_generators.h"
+#include "roll/roll_engine.h"
+#include "roll/roll_routine.h"
+#include "roll/roll_services.h"
+#include "state/game_state.h"
+#include "state/players.h"
+#include "state_fixture.h"
+#include "ui/show_message.h"
+
+namespace kv {
+namespace {
+
+using test::Slurp;
+
+// Eight seats keep a line bet with odds, a come bet, place bets, the Field and a hardway
+// up, with every recording option on.
+void KeepBetsUp() {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        const auto keep = [&](int bet, int amount) {
+            if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
+        };
+        keep(43, 10);
+        if (g.Point != 0) keep(44, 20);
+        keep(45, 10);
+        keep(33, 12);
+        keep(34, 12);
+        keep(49, 5);
+        keep(53, 5);
+    }
+}
+
+class EventsLogRunTest : public test::FreshGame {
+protected:
+    void SetUp() override {
+        FreshGame::SetUp();
+        rollServices() = RollServices{};
+        InstallRollEngine();
+    }
+    void TearDown() override {
+        AfterDecisionsHook() = nullptr;
+        SetEventsLogRunBuffering(true);
+        FreshGame::TearDown();
+    }
+
+    // A seeded table writing to log `name`; the same seed gives the same rolls.
+    void SetUpTable(const std::string& name) {
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        g.ProgramFolder = folder.string() + "/";
+        g.EventsLogFileName = Path(name);
+        for (int seat = 1; seat <= 8; ++seat) {
+            g.PlayerNames(seat) = "Player" + std::to_string(seat);
+            SetPlayerBankroll(seat, Money::FromWhole(100000));
+            g.HandleWinningBets(seat) = 2;
+            g.HandleLosingBets(seat) = 2;
+        }
+        g.PlayerCount = 8;
+        g.Shooter = g.OriginalShooter = 1;
+        g.RngType = 1;
+        ApplySeed(ProgramGenerators(), 1, 20261217, g.LcgSeed);
+        g.RecordEvents = g.NewRollsOnTop = -1;
+        g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
+            g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = -1;
+        AfterDecisionsHook() = KeepBetsUp;
+        KeepBetsUp();
+    }
+
+    // Hyper-Drive until Auto-Stop ends it after `rolls` rolls.
+    void HyperDrive(int rolls) {
+        GameState& g = gs();
+        g.RollThrottle = 0;
+        g.AutoStopRolls = Money::FromWhole(rolls);
+        ToggleAutoRoll();
+        ASSERT_EQ(g.AutoRollActive, 0);
+        ASSERT_EQ(g.RollEventCounts(18, 0), rolls);
+    }
+
+    std::string LogOf(const std::string& name) { return Slurp(Path(name + ".txt")); }
+    std::string IndexOf(const std::string& name) { return Slurp(Path(name + ".ref")); }
+};
+
+TEST_F(EventsLogRunTest, HyperDriveLeavesTheBytesOfTheLineByLineWriter) {
+    SetEventsLogRunBuffering(false);
+    SetUpTable("lines.txt");
+    HyperDrive(1500);
+    const std::int32_t topLine = gs().EventsLogTopLine;
+
+    SetEventsLogRunBuffering(true);
+    SetUpTable("run.txt");
+    HyperDrive(1500);
+
+    const std::string log = LogOf("lines");
+    ASSERT_GT(log.size(), 600'000u);  // several flushes of the gathered lines
+    EXPECT_TRUE(log == LogOf("run"));
+    EXPECT_TRUE(IndexOf("lines") == IndexOf("run"));
+    EXPECT_EQ(gs().EventsLogTopLine, topLine);
+    EXPECT_TRUE(EventsLogIndexCurrent(Path("run.txt")));
+}
+
+TEST_F(EventsLogRunTest, ReadersAndWaitsSeeEveryLineMidRun) {
+    SetUpTable("run.txt");
+    const std::string log = Path("run.txt");
+    std::vector<std::string> seen;
+    std::int32_t countMidRun = 0;
+    AfterDecisionsHook() = [&] {
+        KeepBetsUp();
+        if (gs().RollEventCounts(18, 0) == 40) {
+            countMidRun = EventsLogLineCount(log);
+            seen = ReadEventsLogLines(log, countMidRun, 1);
+        }
+        if (gs().RollEventCounts(18, 0) == 60) {
+            ShowMessage("a notice", "Notice", 0, 0);
+            // The message box is where the user may look at the file: it is whole.
+            const std::string bytes = Slurp(log);
+            ASSERT_FALSE(bytes.empty());
+            EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+            EXPECT_EQ(static_cast<std::int64_t>(Slurp(Path("run.ref")).size()) / 4,
+                      static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+        }
+    };
+    HyperDrive(100);
+    ASSERT_GT(countMidRun, 40);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].empty());
+    // The line read mid-run is the one at that place in the finished log.
+    EXPECT_EQ(ReadEventsLogLines(log, countMidRun, 1), seen);
+}
+
+TEST_F(EventsLogRunTest, ARunEndedByAnErrorStillWritesItsLines) {
+    SetUpTable("run.txt");
+    try {
+        const EventsLogRunScope run;
+        WriteEventsLog("first");
+        WriteEventsLog("second");
+        EXPECT_EQ(Slurp(Path("run.txt")), "");  // gathered, not yet written
+        throw std::runtime_error("a later step failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Slurp(Path("run.txt")), "first\r\nsecond\r\n");
+    EXPECT_EQ(EventsLogLineCount(Path("run.txt")), 2);
+}
+
+TEST_F(EventsLogRunTest, ClearingOrSwitchingTheLogMidRunKeepsEachLineInItsFile) {
+    SetUpTable("a.txt");
+    {
+        const EventsLogRunScope run;
+        WriteEventsLog("old");
+        ClearEventsLog();  // a new session that clears the log
+        WriteEventsLog("new");
+        gs().EventsLogFileName = Path("b.txt");
+        WriteEventsLog("other");
+    }
+    EXPECT_EQ(Slurp(Path("a.txt")), "new\r\n");
+    EXPECT_EQ(Slurp(Path("b.txt")), "other\r\n");
+    EXPECT_TRUE(EventsLogIndexCurrent(Path("a.txt")));
+    EXPECT_TRUE(EventsLogIndexCurrent(Path("b.txt")));
+}
+
+}  // namespace
+}  // namespace kv
