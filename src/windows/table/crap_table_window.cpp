@@ -81,7 +81,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuSaveAs", -1, "mnuGame", true},
     {"mnuShowPath", -1, "mnuGame", true},
     {"-", -1, "mnuGame", true},
-    {"mnuHotKeys", -1, "mnuGame", false},
+    {"mnuHotKeys", -1, "mnuGame", true},
     {"mnuTablePosition", -1, "mnuGame", true},
     {"mnuAutoSize", -1, "mnuTablePosition", true},
     {"mnuTableMove", -1, "mnuTablePosition", true},

@@ -181,14 +181,14 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuConfigure", "mnuAutoBet",
-                             "mnuHotKeys"}) {
+    for (const char* item : {"mnuConfigure", "mnuAutoBet"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
                              "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
-                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands"}) {
+                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands",
+                             "mnuHotKeys"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }
