@@ -40,7 +40,7 @@ public:
     void RemoveHKFocusBox();
 
     // Controls, by their names.
-    HotKeyGridWidget* picHotKeys = nullptr;
+    QWidget* picHotKeys = nullptr;  // the grid surface (a HotKeyGridWidget)
     QScrollBar* vsbHotKeys = nullptr;
     std::array<QLabel*, 3> lblTitle{};
     QComboBox* cmbKey = nullptr;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -115,16 +116,21 @@ void frmSteps::Form_Load() {
     const int innerW = 55 * fm.horizontalAdvance(QStringLiteral("H"));
     const int innerH = statusH + 20;
     setFixedSize(innerW, innerH);
-    // The bottom edge meets the top of the editor's script area, at its left.
-    if (parts_.scriptArea) {
-        const QPoint area = parts_.scriptArea->mapToGlobal(QPoint(0, 0));
-        const int frameH = std::max(frameGeometry().height() - height(), 0);
-        const int frameW = std::max((frameGeometry().width() - width()) / 2, 0);
-        move(area.x() + frameW, area.y() - innerH - frameH);
-    }
-    PlaceFormOnScreen(*this, KeepOnScreen, parts_.editor.data());
+    PlaceOverScriptArea();
     Form_Resize();
     LockEditor(true);
+}
+
+void frmSteps::PlaceOverScriptArea() {
+    // The bottom edge meets the top of the editor's script area, at its left. The frame is
+    // known once the window is on the screen: the place is set again then.
+    if (!parts_.scriptArea) return;
+    const QPoint area = parts_.scriptArea->mapToGlobal(QPoint(0, 0));
+    const QRect outer = frameGeometry();
+    const int tx = std::max(ports().Screen().TwipsPerPixelX(), 1), ty = std::max(ports().Screen().TwipsPerPixelY(), 1);
+    FormRect place{static_cast<float>(area.x() * tx), static_cast<float>((area.y() - outer.height()) * ty),
+                   static_cast<float>(outer.width() * tx), static_cast<float>(outer.height() * ty)};
+    PlaceFormOnScreen(*this, KeepOnScreen, parts_.editor.data(), place);
 }
 
 void frmSteps::Form_Resize() {
@@ -156,8 +162,10 @@ void frmSteps::LockEditor(bool locked) {
 void frmSteps::ShowStep(const QString& caption, const QString& text) {
     setWindowTitle(caption);
     lblStatus->setText(text);
+    const bool first = !isVisible();
     show();
     raise();
+    if (first) QTimer::singleShot(0, this, [this] { PlaceOverScriptArea(); });
 }
 
 void frmSteps::cmdNextAutoBet_Click() { autobet::AutoBetRun().StepPending = false; }

@@ -63,6 +63,7 @@ private:
     void Form_Load();
     void SetStepsCaptions();
     void Form_Resize();
+    void PlaceOverScriptArea();
     void LockEditor(bool locked);
 
     StepsEditorParts parts_;
