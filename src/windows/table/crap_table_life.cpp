@@ -172,7 +172,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
     if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
     if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
-    if (g.SavedOpenWindows.HotKeys != 0) ShowHotKeys(nullptr);
+    if (g.SavedOpenWindows.HotKeys != 0) ShowHotKeys(this);
     RestoreLogWindows(this);
     ReopenStatisticsWindows();
 }
