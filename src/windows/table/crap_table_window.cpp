@@ -299,7 +299,8 @@ void frmCrapTable::InstallRollServices() {
     TablePictures& p = *tablePictures_;
     r.PrintTableMessage = [this, &p](const std::string& text) {
         PrintTableMessage(p, text);
-        picTable_->update();
+        // Shown at once: a short run ends in a pause that lets no paint through.
+        picTable_->repaint();
     };
     r.PositionBetEntryBox = [this] { PositionBetEntryBox(*view_); };
     r.ShowDiceFrame = [this, &p](const DiceThrowFrame& frame) {
