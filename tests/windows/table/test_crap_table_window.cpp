@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/ui_test_support.h"
+#include "autobet/hot_keys_window.h"
 #include "roll/random_generators.h"
 #include "roll/roll_routine.h"
 #include "roll/seed_random_generators.h"
@@ -178,6 +179,19 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
     EXPECT_FALSE(table->menuItem("mnuRollDice")->text().isEmpty());
     SetMenuCaptionsSeam()(kEnglish);
     EXPECT_EQ(table->menuItem("mnuGame")->text(), QStringLiteral("&Game"));
+}
+
+TEST_F(TableWindowGame, HotKeysOpensTheHotKeysWindowOnce) {
+    table->menuItem("mnuHotKeys")->trigger();
+    frmHotKeys* window = HotKeysWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(gs().HotKeysFormOpen, -1);
+    table->menuItem("mnuHotKeys")->trigger();
+    EXPECT_EQ(HotKeysWindow(), window);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(HotKeysWindow(), nullptr);
+    EXPECT_EQ(gs().HotKeysFormOpen, 0);
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
