@@ -71,8 +71,12 @@ void Tell(const std::string& text, const std::string& title, int help, int optio
     ShowMessage(text, title, help, options);
 }
 
-// Runs a printout: a failure abandons the document, restores the pointer and is
-// recorded under `where`, then told with `failureText` (when not empty).
+const std::string kNoSessions = "There are no sessions selected for printing.";
+const std::string kPageTooSmall =
+    "The printer's page is too small for this report.\r\rChoose another paper size or printer.";
+
+}  // namespace
+
 void RunPrintout(const char* where, const std::function<void(bool)>& busy, const std::string& failureText,
                  const std::function<void(PrintDevice&)>& body) {
     PrintDevice& p = ports().Printing().Printer();
@@ -93,12 +97,6 @@ void RunPrintout(const char* where, const std::function<void(bool)>& busy, const
         if (!failureText.empty()) Tell(failureText, "Error", 210, 0x201);
     }
 }
-
-const std::string kNoSessions = "There are no sessions selected for printing.";
-const std::string kPageTooSmall =
-    "The printer's page is too small for this report.\r\rChoose another paper size or printer.";
-
-}  // namespace
 
 std::string MediumDateTimeText(const LocalDateTime& now) {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -24,6 +24,12 @@ double CentredX(const PrintDevice& p, std::string_view text);
 void PrintReportHeader(PrintDevice& p, std::string_view title, int pageNumber,
                        std::string_view fileLine, const LocalDateTime& now);
 
+// Runs a printout on the printer object: a document still open is ended first; a failure
+// abandons the document, restores the pointer and is recorded under `where`, then told
+// with `failureText` (when not empty). `busy(true)` shows the wait pointer.
+void RunPrintout(const char* where, const std::function<void(bool)>& busy, const std::string& failureText,
+                 const std::function<void(PrintDevice&)>& body);
+
 // The file's name after its last separator, or "untitled" for no path.
 std::string ReportFileName(const std::string& path);
 

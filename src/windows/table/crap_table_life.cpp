@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "autobet/hot_keys_window.h"
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
@@ -171,6 +172,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
     if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
     if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
+    if (g.SavedOpenWindows.HotKeys != 0) ShowHotKeys(this);
     RestoreLogWindows(this);
     ReopenStatisticsWindows();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "autobet/hot_keys_window.h"
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "ports/ports.h"
@@ -225,6 +226,10 @@ void TableMenuCommands::Wire() {
     On("mnuDiceRollFiles", [this] {
         if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized()) open->showNormal();
         ShowDiceRollFiles(&window_);
+    });
+    On("mnuHotKeys", [this] {
+        const bool owned = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+        ShowHotKeys(owned ? &window_ : nullptr);
     });
     On("mnuSessionsLog", [this] { OpenSessionsLogWindow(&window_); });
     On("mnuEventsLog", [this] { OpenEventsLogWindow(&window_); });

@@ -81,7 +81,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuSaveAs", -1, "mnuGame", true},
     {"mnuShowPath", -1, "mnuGame", true},
     {"-", -1, "mnuGame", true},
-    {"mnuHotKeys", -1, "mnuGame", false},
+    {"mnuHotKeys", -1, "mnuGame", true},
     {"mnuTablePosition", -1, "mnuGame", true},
     {"mnuAutoSize", -1, "mnuTablePosition", true},
     {"mnuTableMove", -1, "mnuTablePosition", true},
@@ -299,7 +299,8 @@ void frmCrapTable::InstallRollServices() {
     TablePictures& p = *tablePictures_;
     r.PrintTableMessage = [this, &p](const std::string& text) {
         PrintTableMessage(p, text);
-        picTable_->update();
+        // Shown at once: a short run ends in a pause that lets no paint through.
+        picTable_->repaint();
     };
     r.PositionBetEntryBox = [this] { PositionBetEntryBox(*view_); };
     r.ShowDiceFrame = [this, &p](const DiceThrowFrame& frame) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/ui_test_support.h"
+#include "autobet/hot_keys_window.h"
 #include "roll/random_generators.h"
 #include "roll/roll_routine.h"
 #include "roll/seed_random_generators.h"
@@ -180,15 +181,28 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
     EXPECT_EQ(table->menuItem("mnuGame")->text(), QStringLiteral("&Game"));
 }
 
+TEST_F(TableWindowGame, HotKeysOpensTheHotKeysWindowOnce) {
+    table->menuItem("mnuHotKeys")->trigger();
+    frmHotKeys* window = HotKeysWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(gs().HotKeysFormOpen, -1);
+    table->menuItem("mnuHotKeys")->trigger();
+    EXPECT_EQ(HotKeysWindow(), window);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(HotKeysWindow(), nullptr);
+    EXPECT_EQ(gs().HotKeysFormOpen, 0);
+}
+
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuConfigure", "mnuAutoBet",
-                             "mnuHotKeys"}) {
+    for (const char* item : {"mnuConfigure", "mnuAutoBet"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
                              "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
-                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands"}) {
+                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands",
+                             "mnuHotKeys"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }
