@@ -253,16 +253,16 @@ bool MergeLists(std::string& prev, std::string& line, std::string_view word) {
     return true;
 }
 
-// A backward pass over the pairs (line i - 1, line i) for i from `last` down to `stop`.
+// A backward pass over the pairs (line i - 1, line i) for i from `last` down to 2, so
+// that it also looks at the lines above the converted ones.
 // `step` returns true when line i is to be removed; removed lines leave the array (and
 // `count`) at the end of the pass, which gives the same result as removing them at once,
 // since the pass never looks at a line after i again.
 template <typename Step>
-void BackwardPairs(Lines& lines, std::size_t last, std::size_t stop, std::size_t& count,
-                   Step step) {
+void BackwardPairs(Lines& lines, std::size_t last, std::size_t& count, Step step) {
     std::vector<bool> removed;
     std::size_t removedCount = 0;
-    for (std::size_t i = last; i >= stop && i >= 2; --i) {
+    for (std::size_t i = last; i >= 2; --i) {
         if (!step(lines[i - 1], lines[i])) continue;
         if (removed.empty()) removed.assign(lines.size(), false);
         removed[i] = true;
@@ -340,15 +340,15 @@ void RewriteOldScriptLines(Lines& lines, std::size_t first, std::size_t& count) 
     forward(PassRound, false);
 
     // Runs of message, question and input lines; these look above the converted lines.
-    BackwardPairs(lines, last(), 2, count, JoinInputPrompt);
-    BackwardPairs(lines, last(), 2, count, [](std::string& p, std::string& l) {
+    BackwardPairs(lines, last(), count, JoinInputPrompt);
+    BackwardPairs(lines, last(), count, [](std::string& p, std::string& l) {
         return JoinRepeated(p, l, "show message");
     });
-    BackwardPairs(lines, last(), 2, count, [](std::string& p, std::string& l) {
+    BackwardPairs(lines, last(), count, [](std::string& p, std::string& l) {
         return JoinRepeated(p, l, "yes/no question");
     });
     for (std::string_view word : {"Highest(", "Lowest(", "Average("})
-        BackwardPairs(lines, last(), 2, count,
+        BackwardPairs(lines, last(), count,
                       [word](std::string& p, std::string& l) { return MergeLists(p, l, word); });
 
     // Separators left before a "then", an operator and block statements.
