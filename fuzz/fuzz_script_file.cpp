@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the auto-bet file reader, replacing a seat's script or
-// inserting at a caret taken from the input. A refused file changes nothing; an accepted
-// one gives the lines of the text with no element but 0 left over.
+// inserting at a caret taken from the input, as text or (behind an old header) as old
+// records to convert. A refused file changes nothing; an accepted one gives the lines of
+// the text with no element but 0 left over, or at most two lines per old record.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/old_script_file.h"
 #include "autobet/script_file.h"
 #include "state/game_state.h"
 
@@ -50,6 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!lines.empty() && lines[0].empty());
     Check(g.ScriptLineDepth(2).size() == lines.size() && g.ScriptLineBand(2).size() == lines.size());
     Check(g.EditorLines == lines && g.EditorLineCount == static_cast<int>(lines.size()) - 1);
+    if (kv::IsOldAutoBetFile(bytes)) {
+        // A condition record gives its line and the " EndIf" that closes it.
+        const std::size_t most = 2 * kv::autobet::ReadOldAutoBetRecords(bytes).size();
+        if (!insert) {
+            Check(lines.size() <= most + 1 && g.AutoBetFileName(2) == FilePath());
+        } else {
+            Check(caret.line >= 1 && caret.line < static_cast<int>(lines.size()));
+            Check(lines.size() <= before.size() + most && g.AutoBetFileName(2) == "kept.bet");
+        }
+        return 0;
+    }
     const std::vector<std::string> file = kv::DecodeScriptFile(bytes);
     if (!insert) {
         Check(lines.size() == file.size() + 1 && g.AutoBetFileName(2) == FilePath());

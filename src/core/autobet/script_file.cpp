@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "autobet/hot_key_file.h"
+#include "autobet/old_script_file.h"
 #include "autobet/script_store.h"
 #include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
@@ -56,19 +57,34 @@ int CharCount(std::string_view text) {
     return count;
 }
 
-// The file's lines, or a raised error when it cannot be read or converted.
-std::vector<std::string> ReadScriptFileLines(const std::string& path) {
+// The lines a file yields, or a raised error when it cannot be read or converted. The
+// lines of an old record file have had their phrases replaced; the rest of their
+// conversion needs the script they go into.
+struct FileLines {
+    std::vector<std::string> lines;
+    bool old = false;
+};
+
+FileLines ReadScriptFileLines(const std::string& path) {
     const std::vector<unsigned char> data = ReadFileBytes(path, kMaxScriptFileBytes + 1);
     if (data.size() > kMaxScriptFileBytes)
         throw RunTimeError(ErrorNumber::ApplicationDefined,
                            "The file is too large to be an Auto-Bet file");
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-    if (IsOldAutoBetFile(bytes)) {
-        // The conversion of the old record format to script lines is not built yet.
-        throw RunTimeError(ErrorNumber::ApplicationDefined,
-                           "Auto-Bet files in the old record format are not supported yet");
-    }
-    return DecodeScriptFile(bytes);
+    if (IsOldAutoBetFile(bytes))
+        return {autobet::ConvertOldAutoBetRecords(autobet::ReadOldAutoBetRecords(bytes)), true};
+    return {DecodeScriptFile(bytes), false};
+}
+
+// The rest of an old file's conversion, once its lines stand at `first` of the new
+// script: the line rewriting (which may merge lines, and looks at the lines above), then
+// the obsolete commands commented out. Returns the number of converted lines left.
+std::size_t FinishOldConversion(std::vector<std::string>& lines, std::size_t first,
+                                std::size_t count) {
+    autobet::RewriteOldScriptLines(lines, first, count);
+    for (std::size_t i = first; i < first + count; ++i)
+        autobet::ApplyObsoleteCommandPairs(lines[i]);
+    return count;
 }
 
 }  // namespace
@@ -115,30 +131,40 @@ bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt) {
     std::vector<std::string> lines;
     ScriptCaret caret;
     try {
-        const std::vector<std::string> file = ReadScriptFileLines(path);
+        const FileLines file = ReadScriptFileLines(path);
+        std::size_t count = file.lines.size();
         if (insertAt == nullptr) {
-            lines.reserve(file.size() + 1);
+            lines.reserve(count + 1);
             lines.emplace_back();
-            lines.insert(lines.end(), file.begin(), file.end());
+            lines.insert(lines.end(), file.lines.begin(), file.lines.end());
+            if (file.old) FinishOldConversion(lines, 1, count);
         } else {
             lines = g.ScriptLines(slot);
             if (lines.empty()) lines.emplace_back();
             if (lines.size() < 2) lines.emplace_back();  // the editor shows one empty line
-            const int count = static_cast<int>(lines.size()) - 1;
-            const int y = std::clamp(insertAt->line, 1, count);
+            const int lineCount = static_cast<int>(lines.size()) - 1;
+            const int y = std::clamp(insertAt->line, 1, lineCount);
             const std::string whole = lines[static_cast<std::size_t>(y)];
             const int x = std::clamp(insertAt->column, 0, CharCount(whole));
             caret = {y, x};
-            if (!file.empty()) {
+            if (count > 0) {
+                // The file's lines take the caret line's place; its text before the caret
+                // goes before the first of them, its rest after the last.
                 const std::size_t cut = CharsToBytes(whole, x);
-                const std::string head = whole.substr(0, cut);
-                const std::string tail = whole.substr(cut);
-                std::vector<std::string> inserted(file.begin(), file.end());
-                inserted.front() = head + inserted.front();
-                caret = {y + static_cast<int>(inserted.size()) - 1, CharCount(inserted.back())};
-                inserted.back() += tail;
+                const auto first = static_cast<std::size_t>(y);
                 lines.erase(lines.begin() + y);
-                lines.insert(lines.begin() + y, inserted.begin(), inserted.end());
+                lines.insert(lines.begin() + y, file.lines.begin(), file.lines.end());
+                if (file.old) count = FinishOldConversion(lines, first, count);
+                if (count == 0) {
+                    // Every converted line was merged into the line above the caret: the
+                    // caret line stays as it was, with the caret.
+                    lines.insert(lines.begin() + y, whole);
+                } else {
+                    const std::size_t last = first + count - 1;
+                    lines[first].insert(0, whole.substr(0, cut));
+                    caret = {static_cast<int>(last), CharCount(lines[last])};
+                    lines[last] += whole.substr(cut);
+                }
             }
         }
     } catch (const RunTimeError& e) {

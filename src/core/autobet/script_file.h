@@ -26,6 +26,9 @@ std::vector<std::string> DecodeScriptFile(std::string_view bytes);
 bool IsOldAutoBetFile(std::string_view bytes);
 
 // Reads the file at `path` into slot `slot` (0 the hot-key slot, 1 to 8 the seats).
+// A file that starts with a header of the old record format is converted to lines of
+// the current script language (a conversion that fails fails the read); any other file
+// is read as text.
 // With `insertAt` null the file replaces the script and, unless a hot key runs, its path
 // becomes the slot's file name. With `insertAt` the file's lines are inserted at that
 // caret of the slot's script, and on success `insertAt` moves just after the inserted

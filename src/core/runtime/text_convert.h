@@ -61,5 +61,7 @@ int NumericKeyPress(const AmountBox& box, int keyAscii, int decimals, bool allow
 
 // The run time's Trim: spaces (not tabs) removed at both ends.
 std::string Trim(std::string_view text);
+// The run time's RTrim: spaces removed at the end.
+std::string TrimRight(std::string_view text);
 
 }  // namespace kv

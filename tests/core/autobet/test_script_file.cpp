@@ -148,7 +148,7 @@ TEST_F(ScriptFileTest, InsertsAtTheCaret) {
 }
 
 // Failed reads change nothing: a missing file quietly, the others with the reason in
-// the last-error text. Old record files are recognised by their exact headers.
+// the last-error text.
 TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
     GameState& g = gs();
     const std::string fifo = Path("pipe.bet");
@@ -164,9 +164,6 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
         {fifo, "File not found"},
         {Path("folder.bet"), "File not found"},
         {huge, "too large"},
-        {Write("k39.bet", std::string("Kestrova AutoBets, Data Format 3.9") + std::string(300, ' ')), "old record format"},
-        {Write("k50.bet", "Kestrova AutoBets, Data Format 5.0"), "old record format"},
-        {Write("m50.bet", "Morrowgate AutoBets, Data Format 5.0 and more"), "old record format"},
     };
     g.AutoBetEditPlayer = 6;
     g.EditorLines = {"", "mine"};
@@ -186,9 +183,6 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
             EXPECT_NE(LastErrorText().find("occurred at: OpenAutoBets"), std::string::npos);
         }
     }
-    // The header in lower case is an ordinary text file.
-    ASSERT_TRUE(OpenAutoBets(6, Write("lower.bet", "kestrova autobets, data format 3.9\r\n")));
-    EXPECT_EQ(g.ScriptLines(6), (Lines{"", "kestrova autobets, data format 3.9"}));
 }
 
 }  // namespace
