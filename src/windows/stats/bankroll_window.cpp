@@ -107,7 +107,7 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     hsbThrottle->setObjectName(QStringLiteral("hsbThrottle"));
     hsbThrottle->setRange(0, 12);
     hsbThrottle->setPageStep(2);
-    hsbThrottle->setInvertedAppearance(true);  // slow (12) at the left
+    ReverseScrollBar(hsbThrottle);  // slow (12) at the left
     lblSlow = NewLabel(s, "lblSlow", "slow");
     lblFast = NewLabel(s, "lblFast", "fast", Qt::AlignRight | Qt::AlignVCenter);
     lblAutoPrint = NewLabel(s, "lblAutoPrint", "Auto-Print", Qt::AlignCenter);

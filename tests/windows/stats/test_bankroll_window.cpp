@@ -269,6 +269,32 @@ TEST_F(BankrollGraphWindowTest, GermanKeepsTheTextsItDoesNotSet) {
     EXPECT_EQ(fresh->windowTitle(), "Bankroll 2");
 }
 
+// The throttle drawn with "slow" (12) at the left: its arrows and the clicks beside
+// its handle move it the way they point.
+TEST_F(BankrollGraphWindowTest, ThrottleClicksMoveTheWayTheyPoint) {
+    GameState& g = gs();
+    g.RollThrottle = 0;
+    auto* w = Open<frmBankroll>(800, 560);
+    QScrollBar* t = w->hsbThrottle;
+    const auto click = [t](int x) {
+        const QPointF at(x, t->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, t->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(t, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, t->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(t, &release);
+    };
+    click(3);  // the left arrow
+    EXPECT_EQ(g.RollThrottle, 1);
+    EXPECT_EQ(t->value(), 1);
+    click(t->width() / 4);  // left of the handle
+    EXPECT_EQ(g.RollThrottle, 3);
+    click(t->width() - 3);  // the right arrow
+    EXPECT_EQ(g.RollThrottle, 2);
+    for (int i = 0; i < 10; ++i) click(3);
+    EXPECT_EQ(g.RollThrottle, 12);
+    EXPECT_EQ(w->cmdHyperDriveActive->text(), "Start &Auto-Roll");
+}
+
 // The shift buttons: the pressed picture from the press to the release; a release on the
 // picture keeps the view the user chose, a release elsewhere on the box (or Space or
 // Enter let go) lets auto-shift bring the current bankroll back into the view.
