@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <cmath>
@@ -113,7 +112,6 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     lblAutoPrint = NewLabel(s, "lblAutoPrint", "Auto-Print", Qt::AlignCenter);
     lblMovingAverage = NewLabel(s, "lblMovingAverage", "", Qt::AlignCenter);
     lblVertAxis = NewLabel(s, "lblVertAxis", "", Qt::AlignCenter);
-    lblVertAxis->setWordWrap(true);
     lblHAxis = NewLabel(s, "lblHAxis", "Rolls", Qt::AlignCenter);
     lblRollsLeft = NewLabel(s, "lblRollsLeft", "1");
     lblRollsRight = NewLabel(s, "lblRollsRight", "525", Qt::AlignRight | Qt::AlignVCenter);
@@ -283,7 +281,10 @@ void frmBankroll::SetCaptions(bool design) {
             continue;
         }
         QString caption = QString::fromStdString(*text);
-        if (name == QLatin1String("lblVertAxis")) caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // The vertical caption stands one letter a line, whether its text breaks the lines or
+        // spaces the letters.
+        if (name == QLatin1String("lblVertAxis"))
+            caption.replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QLatin1Char(' '), QLatin1Char('\n'));
         if (auto* menu = findChild<QMenu*>(name)) menu->setTitle(caption);
         else if (auto* action = findChild<QAction*>(name)) action->setText(caption);
         else if (auto* label = findChild<QLabel*>(name)) label->setText(caption);
@@ -503,13 +504,7 @@ void frmBankroll::Form_Resize() {
         for (QLabel* l : {picRolls1, picRolls2}) l->resize(numWidth, t);
         for (QScrollBar* b : {hsbRefRolls1, hsbRefRolls2}) b->resize(numWidth + 40, t);
         for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) b->SetPictureSize(t + 4);
-        // The vertical caption: one letter (or word) a line.
-        const QFontMetrics axis(lblVertAxis->font());
-        int axisWidth = 1;
-        for (const QString& word : lblVertAxis->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            axisWidth = std::max(axisWidth, axis.horizontalAdvance(word));
-        axisWidth += 2 * lblVertAxis->margin() + 2;
-        lblVertAxis->resize(axisWidth, lblVertAxis->heightForWidth(axisWidth));
+        lblVertAxis->adjustSize();
         lblHAxis->adjustSize();
         lblSlow->resize(492 / 15, 252 / 15);
         lblFast->resize(492 / 15, 252 / 15);

@@ -229,10 +229,10 @@ TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
         {1, "Financiar", "&Opciones", "&Impresión automática", "&Diagrama de gráfico", "&Página", "Cambio &automático",
          "Rollos totales", "F\ni\nn"},
         {2, "Bankroll", "&Optionen", "&Auto-Druck", "Diagrama de gráfico", "&Página", "Auto-&shift ", "Total rolls:",
-         "B a n"},
+         "B\na\nn"},
         {3, "Bankroll", "&Options", "&Impression automatique", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:",
-         "B a n"},
-        {4, "Eller", "&Seçenekleri", "&Otomatik baski", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:", "B a n"},
+         "B\na\nn"},
+        {4, "Eller", "&Seçenekleri", "&Otomatik baski", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:", "B\na\nn"},
         {5, "Bankroll", "&Opzioni", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift", "Total rolls", "B\nA\nN"},
     };
     for (const BankrollCaptionCase& c : kCases) {
