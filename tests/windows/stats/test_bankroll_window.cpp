@@ -249,6 +249,7 @@ TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
         EXPECT_TRUE(w->lblVertAxis->text().startsWith(QString::fromUtf8(c.vertAxisStart)));
         // The custom colours item reads the same in every language.
         EXPECT_EQ(w->mnuSetColor[10]->text(), "C&ustom colors ...");
+        EXPECT_TRUE(w->grab().save(PictureFolder() + QStringLiteral("/bankroll_language%1.png").arg(c.language)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
