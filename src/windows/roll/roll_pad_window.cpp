@@ -22,6 +22,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -106,7 +107,7 @@ frmRYON::frmRYON(QWidget* owner)
     hsbThrottle = new QScrollBar(Qt::Horizontal, this);
     hsbThrottle->setObjectName("hsbThrottle");
     hsbThrottle->setRange(0, 12);
-    hsbThrottle->setInvertedAppearance(true);  // 12 at the left end, 0 at the right
+    ReverseScrollBar(hsbThrottle);  // 12 at the left end, 0 at the right
     hsbThrottle->setPageStep(4);
     hsbThrottle->setSingleStep(1);
     hsbThrottle->setValue(0);

@@ -1,5 +1,6 @@
 #include "stats/bankroll_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,10 +14,12 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <optional>
 
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "runtime/run_time_error.h"
+#include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/stats_controls.h"
 #include "ui/lang_text.h"
@@ -95,22 +98,20 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     cmdScale = new QPushButton(QStringLiteral("- Scale +"), s);
     cmdScale->setObjectName(QStringLiteral("cmdScale"));
     cmdScale->installEventFilter(this);
-    picUpScaleUp = new QPushButton(QStringLiteral("\u25B2"), s);
-    picUpScaleUp->setObjectName(QStringLiteral("picUpScaleUp"));
-    picDownScaleUp = new QPushButton(QStringLiteral("\u25BC"), s);
-    picDownScaleUp->setObjectName(QStringLiteral("picDownScaleUp"));
+    picUpScaleUp = new ShiftButton(true, "picUpScaleUp", "imgUpScaleUp", "imgUpScaleDown", s);
+    picDownScaleUp = new ShiftButton(false, "picDownScaleUp", "imgDownScaleUp", "imgDownScaleDown", s);
     cmdHyperDriveActive = new QPushButton(s);
     cmdHyperDriveActive->setObjectName(QStringLiteral("cmdHyperDriveActive"));
     hsbThrottle = new QScrollBar(Qt::Horizontal, s);
     hsbThrottle->setObjectName(QStringLiteral("hsbThrottle"));
     hsbThrottle->setRange(0, 12);
     hsbThrottle->setPageStep(2);
-    hsbThrottle->setInvertedAppearance(true);  // slow (12) at the left
+    ReverseScrollBar(hsbThrottle);  // slow (12) at the left
     lblSlow = NewLabel(s, "lblSlow", "slow");
     lblFast = NewLabel(s, "lblFast", "fast", Qt::AlignRight | Qt::AlignVCenter);
     lblAutoPrint = NewLabel(s, "lblAutoPrint", "Auto-Print", Qt::AlignCenter);
     lblMovingAverage = NewLabel(s, "lblMovingAverage", "", Qt::AlignCenter);
-    lblVertAxis = NewLabel(s, "lblVertAxis", "B\nA\nN\nK\nR\nO\nL\nL", Qt::AlignCenter);
+    lblVertAxis = NewLabel(s, "lblVertAxis", "", Qt::AlignCenter);
     lblHAxis = NewLabel(s, "lblHAxis", "Rolls", Qt::AlignCenter);
     lblRollsLeft = NewLabel(s, "lblRollsLeft", "1");
     lblRollsRight = NewLabel(s, "lblRollsRight", "525", Qt::AlignRight | Qt::AlignVCenter);
@@ -160,8 +161,8 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
         LoadAverages();
         ResetBankrollGraph(true);
     });
-    connect(picUpScaleUp, &QPushButton::clicked, this, [this] { ShiftGraph(true, false); });
-    connect(picDownScaleUp, &QPushButton::clicked, this, [this] { ShiftGraph(false, false); });
+    connect(picUpScaleUp, &ShiftButton::released, this, [this](bool onPicture) { ShiftGraph(true, onPicture); });
+    connect(picDownScaleUp, &ShiftButton::released, this, [this](bool onPicture) { ShiftGraph(false, onPicture); });
     connect(cmdHyperDriveActive, &QPushButton::clicked, this, [] { ToggleAutoRoll(); });
     connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) { ThrottleChanged(v); });
     connect(hsbRefRolls1, &QScrollBar::valueChanged, this, [this] { RefScrollChanged(1); });
@@ -173,6 +174,7 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
         if (g.AutoRollActive != 0) g.AutoRollTimeStamp = ports().Clock().Milliseconds();
     });
     Surface()->paintOver = [this](QPainter& painter) { PaintConnectors(painter); };
+    SetCaptions(true);
     resize(760, 560);
 }
 
@@ -184,12 +186,17 @@ void frmBankroll::BuildMenus() {
     mnuAutoPrint->setCheckable(true);
     mnuPrintNow = mnuPrint->addAction(QStringLiteral("&Print now"));
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    mnuNew->setObjectName(QStringLiteral("mnuNew"));
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuAutoPrint->setObjectName(QStringLiteral("mnuAutoPrint"));
+    mnuPrintNow->setObjectName(QStringLiteral("mnuPrintNow"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     const auto checkable = [](QMenu* menu, const char* text) {
         QAction* a = menu->addAction(QString::fromUtf8(text));
         a->setCheckable(true);
         return a;
     };
-    QMenu* plots = mnuOptions->addMenu(QStringLiteral("&Graph plot"));
+    QMenu* plots = mnuGraphPlots = mnuOptions->addMenu(QStringLiteral("&Graph plot"));
     plots->setObjectName(QStringLiteral("mnuGraphPlots"));
     mnuGraphPlotType = {checkable(plots, "&Page"), checkable(plots, "&Scroll")};
     plots->addSeparator();
@@ -197,13 +204,16 @@ void frmBankroll::BuildMenus() {
     mnuPlotThickness[2] = checkable(plots, "&Medium");
     mnuPlotThickness[3] = checkable(plots, "&Wide");
     mnuPlotThickness[5] = checkable(plots, "&Extra wide");
-    QMenu* adjust = mnuOptions->addMenu(QStringLiteral("G&raph adjustments"));
+    QMenu* adjust = mnuGraphAdjustments = mnuOptions->addMenu(QStringLiteral("G&raph adjustments"));
+    adjust->setObjectName(QStringLiteral("mnuGraphAdjustments"));
     mnuGraphAdjustType = {checkable(adjust, "&Manual"), checkable(adjust, "Auto-&shift"),
                           checkable(adjust, "Auto-shift with &expanding scale"),
                           checkable(adjust, "Auto-shift with s&nap-back scale")};
-    QMenu* style = mnuOptions->addMenu(QStringLiteral("Graph &style"));
+    QMenu* style = mnuSetGraphStyle = mnuOptions->addMenu(QStringLiteral("Graph &style"));
+    style->setObjectName(QStringLiteral("mnuSetGraphStyle"));
     mnuGraphStyle = {checkable(style, "&Plain"), checkable(style, "&Striped"), checkable(style, "S&olid")};
-    QMenu* colour = mnuOptions->addMenu(QStringLiteral("Graph &color"));
+    QMenu* colour = mnuSetGraphColor = mnuOptions->addMenu(QStringLiteral("Graph &color"));
+    colour->setObjectName(QStringLiteral("mnuSetGraphColor"));
     static constexpr const char* kColours[] = {"&Black", "&Cyan",  "&White", "&Red",  "&Green",            "&Yellow",
                                                "Bl&ue",  "Gr&ay", "&Tan",   "Br&own", "C&ustom colors ..."};
     for (int i = 0; i < 11; ++i) {
@@ -218,6 +228,20 @@ void frmBankroll::BuildMenus() {
     mnuSetAutoStop = mnuOptions->addAction(QStringLiteral("Set &auto-stop ..."));
     mnuShowLoggedMessages = checkable(mnuOptions, "Show a&uto-bet messages");
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
+    const auto name = [](QAction* a, const QString& n) { a->setObjectName(n); };
+    for (int i = 0; i < 2; ++i) name(mnuGraphPlotType[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphPlotType%1").arg(i));
+    for (int i : {1, 2, 3, 5}) name(mnuPlotThickness[static_cast<std::size_t>(i)], QStringLiteral("mnuPlotThickness%1").arg(i));
+    for (int i = 0; i < 4; ++i) name(mnuGraphAdjustType[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphAdjustType%1").arg(i));
+    for (int i = 0; i < 3; ++i) name(mnuGraphStyle[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphStyle%1").arg(i));
+    for (int i = 0; i < 11; ++i) name(mnuSetColor[static_cast<std::size_t>(i)], QStringLiteral("mnuSetColor%1").arg(i));
+    name(mnuDisplayGridLines, QStringLiteral("mnuDisplayGridLines"));
+    name(mnuDisplayRefLines, QStringLiteral("mnuDisplayRefLines"));
+    name(mnuDisplayAverage, QStringLiteral("mnuDisplayAverage"));
+    name(mnuSetAverage, QStringLiteral("mnuSetAverage"));
+    name(mnuSetTimeDelay, QStringLiteral("mnuSetTimeDelay"));
+    name(mnuSetAutoStop, QStringLiteral("mnuSetAutoStop"));
+    name(mnuShowLoggedMessages, QStringLiteral("mnuShowLoggedMessages"));
+    name(mnuHelp, QStringLiteral("mnuHelp"));
 
     connect(mnuNew, &QAction::triggered, this, [this] { NewCommand(); });
     connect(mnuHelp, &QAction::triggered, this, [this] { HelpCommand(); });
@@ -246,51 +270,25 @@ void frmBankroll::BuildMenus() {
     connect(mnuShowLoggedMessages, &QAction::triggered, this, [this] { ToggleLoggedMessages(); });
 }
 
-void frmBankroll::SetCaptions() {
-    const LanguageId lang = gs().Language;
-    static constexpr const char* kNew[] = {"&New", "&Nuevo", "&Neu", "&Nouveau", "&Yeni", "&Nuovo"};
-    static constexpr const char* kPrint[] = {"&Print", "&Imprimir", "&Imprimir", "&Imprimir", "&Imprimir", "&Stampare"};
-    static constexpr const char* kHelp[] = {"&Help", "&Ayuda", "&Hilfe", "&Aide", "&Yardim", "&Help"};
-    static constexpr const char* kOptions[] = {"&Options", "&Opciones", "&Optionen", "&Options", "&Seçenekleri", "&Opzioni"};
-    if (lang < 0 || lang > 5) return;
-    const auto i = static_cast<std::size_t>(lang);
-    mnuNew->setText(QString::fromUtf8(kNew[i]));
-    mnuPrint->setTitle(QString::fromUtf8(kPrint[i]));
-    mnuHelp->setText(QString::fromUtf8(kHelp[i]));
-    mnuOptions->setTitle(QString::fromUtf8(kOptions[i]));
-    if (lang == 1) {
-        mnuAutoPrint->setText(QStringLiteral("&Impresión automática"));
-        mnuPrintNow->setText(QStringLiteral("I&mprimir ahora"));
-        cmdScale->setText(QStringLiteral("- Escala +"));
-        lblHAxis->setText(QStringLiteral("Rollos"));
-        lblVertAxis->setText(QStringLiteral("F\ni\nn\na\nn\nc\ni\na\nr"));
-        Label1->setText(QStringLiteral("Rollos totales"));
-        Label2->setText(QStringLiteral("Rollos / hr"));
-        lblHigh->setText(QStringLiteral("Alto"));
-        lblCurrent->setText(QStringLiteral("Corriente"));
-        lblLow->setText(QStringLiteral("Bajo"));
-        lblSlow->setText(QStringLiteral("lento"));
-        lblFast->setText(QStringLiteral("rápido"));
-        lblAutoPrint->setText(QStringLiteral("Impresión automática"));
-    } else if (lang == 0 || lang == 5) {
-        mnuAutoPrint->setText(QStringLiteral("&Auto-print"));
-        mnuPrintNow->setText(QStringLiteral("&Print now"));
-        cmdScale->setText(QStringLiteral("- Scale +"));
-        lblHAxis->setText(QStringLiteral("Rolls"));
-        lblVertAxis->setText(QStringLiteral("B\nA\nN\nK\nR\nO\nL\nL"));
-        Label1->setText(QStringLiteral("Total rolls"));
-        Label2->setText(QStringLiteral("Rolls / hr"));
-        lblHigh->setText(QStringLiteral("High"));
-        lblCurrent->setText(QStringLiteral("Current"));
-        lblLow->setText(QStringLiteral("Low"));
-        lblSlow->setText(QStringLiteral("slow"));
-        lblFast->setText(QStringLiteral("fast"));
-        lblAutoPrint->setText(QStringLiteral("Auto-print"));
-    } else {
-        static constexpr const char* kAuto[] = {"", "", "&Auto-Druck", "&Impression automatique", "&Otomatik baski"};
-        static constexpr const char* kNow[] = {"", "", "&Jetzt drucken", "I&mprimez maintenant", "&Simdi yazdir"};
-        mnuAutoPrint->setText(QString::fromUtf8(kAuto[i]));
-        mnuPrintNow->setText(QString::fromUtf8(kNow[i]));
+void frmBankroll::SetCaptions(bool design) {
+    const int lang = gs().Language;
+    for (const BankrollCaptionRow& row : BankrollCaptionRows()) {
+        const std::optional<std::string> text = design ? std::optional<std::string>(row.design) : BankrollCaption(row, lang);
+        if (!text) continue;
+        const QString name = QString::fromLatin1(row.control);
+        if (name == QLatin1String("title")) {
+            title_ = *text;
+            continue;
+        }
+        QString caption = QString::fromStdString(*text);
+        // The vertical caption stands one letter a line, whether its text breaks the lines or
+        // spaces the letters.
+        if (name == QLatin1String("lblVertAxis"))
+            caption.replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QLatin1Char(' '), QLatin1Char('\n'));
+        if (auto* menu = findChild<QMenu*>(name)) menu->setTitle(caption);
+        else if (auto* action = findChild<QAction*>(name)) action->setText(caption);
+        else if (auto* label = findChild<QLabel*>(name)) label->setText(caption);
+        else if (auto* button = findChild<QAbstractButton*>(name)) button->setText(caption);
     }
 }
 
@@ -365,11 +363,16 @@ void frmBankroll::Form_Load() {
     Tint(Surface(), back1, g.Back1TextColor);
     for (QLabel* l : {lblSlow, lblFast, lblVertAxis, lblHAxis, lblRollsLeft, lblRollsRight}) Tint(l, back1, g.Back1TextColor);
     for (QLabel* l : lblScale) Tint(l, back1, g.Back1TextColor);
+    for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) {
+        b->backColour = back1;
+        b->focusColour = g.Back1TextColor;
+        b->update();
+    }
     Tint(lblMovingAverage, back1, g.Back1HighlightColor);
     Tint(lblAutoPrint, back1, g.Back1HighlightColor);
     for (QWidget* w : {picRolls, picBankroll}) Tint(w, back2, g.Back2TextColor);
     for (QLabel* l : {Label1, Label2, Label3, lblHigh, lblCurrent, lblLow}) Tint(l, back2, g.Back2TextColor);
-    SetNumberedCaption(g.Language == 1 ? "Financiar" : g.Language == 4 ? "Eller" : "Bankroll");
+    SetNumberedCaption(title_);
     Form_Resize();
 }
 
@@ -500,7 +503,7 @@ void frmBankroll::Form_Resize() {
         for (QLabel* l : {lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif}) l->resize(scaleWidth + 4, t + 4);
         for (QLabel* l : {picRolls1, picRolls2}) l->resize(numWidth, t);
         for (QScrollBar* b : {hsbRefRolls1, hsbRefRolls2}) b->resize(numWidth + 40, t);
-        for (QPushButton* b : {picUpScaleUp, picDownScaleUp}) b->resize(t + 8, t + 8);
+        for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) b->SetPictureSize(t + 4);
         lblVertAxis->adjustSize();
         lblHAxis->adjustSize();
         lblSlow->resize(492 / 15, 252 / 15);

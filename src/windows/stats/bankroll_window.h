@@ -14,6 +14,7 @@
 #include "roll/stop_questions.h"
 #include "stats/bankroll_graph.h"
 #include "stats/bankroll_graph_drawing.h"
+#include "stats/shift_button.h"
 #include "stats/stats_window.h"
 #include "ui/color_palette.h"
 
@@ -99,7 +100,8 @@ public:
     void ThrottleChanged(int value);
 
     QComboBox* cmbPlayer;
-    QPushButton *cmdScale, *cmdHyperDriveActive, *picUpScaleUp, *picDownScaleUp;
+    QPushButton *cmdScale, *cmdHyperDriveActive;
+    ShiftButton *picUpScaleUp, *picDownScaleUp;
     QScrollBar *hsbThrottle, *hsbRefRolls1, *hsbRefRolls2;
     QLabel *lblSlow, *lblFast, *lblAutoPrint, *lblMovingAverage, *lblVertAxis, *lblHAxis, *lblRollsLeft, *lblRollsRight;
     std::array<QLabel*, 7> lblScale{};
@@ -110,7 +112,7 @@ public:
     GraphPicture* picBankrollGraph;
     QImage picBankrollGraphBuild;
     QAction *mnuNew, *mnuAutoPrint, *mnuPrintNow, *mnuHelp;
-    QMenu *mnuPrint, *mnuOptions;
+    QMenu *mnuPrint, *mnuOptions, *mnuGraphPlots, *mnuGraphAdjustments, *mnuSetGraphStyle, *mnuSetGraphColor;
     std::array<QAction*, 2> mnuGraphPlotType{};
     std::array<QAction*, 6> mnuPlotThickness{};
     std::array<QAction*, 4> mnuGraphAdjustType{};
@@ -129,7 +131,7 @@ protected:
 
 private:
     void BuildMenus();
-    void SetCaptions();
+    void SetCaptions(bool design = false);
     void ArrangeControls();
     void CheckMenus();
     void ShowData();
@@ -137,6 +139,7 @@ private:
     void ShowReferenceControls();
     void PaintConnectors(QPainter& painter);
     double fontSize_ = 9;
+    std::string title_ = "Bankroll";
     int lastStripeX_ = -1;
     bool loading_ = true;  // FormLoading
     bool refSyncing_ = false;

@@ -64,7 +64,9 @@ frmBetResults::frmBetResults(QWidget* owner) : StatsWindow(WindowKindOf(), owner
     lstBets->setObjectName(QStringLiteral("lstBets"));
     lstBets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstBets->installEventFilter(this);
-    lstBets->viewport()->installEventFilter(this);
+    // After the list has taken the click or key (a click on a selected item narrows the
+    // selection only when the button is let go).
+    connect(lstBets, &QListWidget::itemSelectionChanged, this, [this] { BetsChanged(); });
     picTendered = new StatsPicture(s, "picTendered");
     picResolve = new StatsPicture(s, "picResolve");
     for (StatsPicture* pic : {picTendered, picResolve}) pic->setFrameStyle(QFrame::NoFrame);
@@ -159,19 +161,14 @@ void frmBetResults::BetsChanged() {
 
 bool frmBetResults::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool inBets = watched == lstBets || watched == lstBets->viewport();
-    if (inBets && type == QEvent::KeyPress) {
+    if (watched == lstBets && type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
             lstBets->selectAll();
-            BetsChanged();
             return true;
         }
-    } else if (inBets && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
-        BetsChanged();
     } else if (watched == lblBets && type == QEvent::MouseButtonDblClick) {
         lstBets->selectAll();
-        BetsChanged();
     }
     return StatsWindow::eventFilter(watched, event);
 }

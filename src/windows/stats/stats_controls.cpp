@@ -89,13 +89,17 @@ PlayerList::PlayerList(QWidget* parent) : QObject(parent), lblPlayer(new QLabel(
     lblPlayer->setText(QStringLiteral("No players selected"));
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
     lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstPlayer->installEventFilter(this);
-    lstPlayer->viewport()->installEventFilter(this);
+    // A click on an item already selected among others narrows the selection only when
+    // the button is let go: the list's own signal comes after that.
+    connect(lstPlayer, &QListWidget::itemSelectionChanged, this, [this] {
+        if (selectionChanged) selectionChanged();
+    });
     lblPlayer->installEventFilter(this);
 }
 
 void PlayerList::Fill(int bits) {
     const GameState& g = gs();
+    const QSignalBlocker quiet(lstPlayer);
     lstPlayer->clear();
     for (int seat = 1; seat <= 8; ++seat) {
         if (g.PlayerNames(seat).empty()) continue;
@@ -136,14 +140,7 @@ int PlayerList::SwapSeatBits(int bits, int a, int b) {
 }
 
 bool PlayerList::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const bool inList = watched == lstPlayer || watched == lstPlayer->viewport();
-    if (inList && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
-        if (selectionChanged) selectionChanged();
-    } else if (watched == lblPlayer && type == QEvent::MouseButtonDblClick) {
-        lstPlayer->selectAll();
-        if (selectionChanged) selectionChanged();
-    }
+    if (watched == lblPlayer && event->type() == QEvent::MouseButtonDblClick) lstPlayer->selectAll();
     return QObject::eventFilter(watched, event);
 }
 

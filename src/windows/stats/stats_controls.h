@@ -67,8 +67,8 @@ public:
     // Exchanges the bits of two seats in a bit set.
     static int SwapSeatBits(int bits, int a, int b);
 
-    // Runs when the user changes the selection (a mouse button or a key released in the
-    // list, a double click on the caption, which selects everybody).
+    // Runs when the user changes the selection (a click or a key in the list, a double
+    // click on the caption, which selects everybody), once the list holds the new one.
     std::function<void()> selectionChanged;
 
 protected:

@@ -1,7 +1,10 @@
 #include "window_helpers_qt.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -118,6 +121,23 @@ void SnapMouseTo(QWidget* control) {
             const QPoint centre = control->mapToGlobal(control->rect().center());
             ports().Input().SetCursorPos({centre.x(), centre.y()});
         });
+    });
+}
+
+void ReverseScrollBar(QScrollBar* bar) {
+    bar->setInvertedAppearance(true);
+    // The steps come as the bar's ordinary ones (the left arrow subtracting): turned round
+    // before the value takes them.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        int step = 0;
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: step = -bar->singleStep(); break;
+            case QAbstractSlider::SliderSingleStepSub: step = bar->singleStep(); break;
+            case QAbstractSlider::SliderPageStepAdd: step = -bar->pageStep(); break;
+            case QAbstractSlider::SliderPageStepSub: step = bar->pageStep(); break;
+            default: return;
+        }
+        bar->setSliderPosition(std::clamp(bar->value() + step, bar->minimum(), bar->maximum()));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ui/window_helpers.h"
 
 class QPainter;
+class QScrollBar;
 class QWidget;
 
 namespace kv {
@@ -35,6 +36,11 @@ void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int wid
 // Moves the mouse pointer onto the middle of a control once its window has settled on
 // the screen (when SnapMouse is on).
 void SnapMouseTo(QWidget* control);
+
+// Makes a scroll bar its maximum at the left end (the speed throttles: slow at the
+// left): drawn so, and its arrows, the clicks beside its handle and the arrow keys move
+// the handle the way they point rather than toward the other end.
+void ReverseScrollBar(QScrollBar* bar);
 
 // The table window when it is open, else null.
 QWidget* TableWindow();

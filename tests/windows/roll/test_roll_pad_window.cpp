@@ -142,6 +142,10 @@ TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
     // The throttle moved while idle: Hyper-Drive next, nothing starts.
     pad->hsbThrottle->setValue(5);
     EXPECT_EQ(g.RollThrottle, 5);
+    // Its left arrow (toward "slow") raises it, as drawn.
+    pad->hsbThrottle->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(g.RollThrottle, 6);
+    pad->hsbThrottle->setValue(5);
     EXPECT_EQ(g.HyperDriveActive, 0);
     EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Start &Hyper-Drive");
     // The start button runs Hyper-Drive; a click on the grid during it only asks. The

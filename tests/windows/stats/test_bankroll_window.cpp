@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -10,6 +12,7 @@
 
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
+#include "ui/window_helpers_qt.h"
 #include "stats_window_fixture.h"
 
 namespace kv {
@@ -211,6 +214,187 @@ TEST_F(BankrollGraphWindowTest, ReferenceLinesFollowPickersAndTheMouse) {
     EXPECT_FALSE(w->Graph.RefUsesAverage1);
     EXPECT_TRUE(w->Graph.RefUsesAverage2);
     EXPECT_EQ(w->lblRollsDif->text(), "0");
+}
+
+// The caption table in each language: a language that sets no text for a row keeps the
+// design text in a fresh window.
+struct BankrollCaptionCase {
+    int language;
+    const char *title, *options, *autoPrint, *graphPlots, *page, *adjustShift, *label1, *vertAxisStart;
+};
+
+TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
+    static const BankrollCaptionCase kCases[] = {
+        {0, "Bankroll", "&Options", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift", "Total rolls", "B\nA\nN"},
+        {1, "Financiar", "&Opciones", "&Impresión automática", "&Diagrama de gráfico", "&Página", "Cambio &automático",
+         "Rollos totales", "F\ni\nn"},
+        {2, "Bankroll", "&Optionen", "&Auto-Druck", "Diagrama de gráfico", "&Página", "Auto-&shift ", "Total rolls:",
+         "B\na\nn"},
+        {3, "Bankroll", "&Options", "&Impression automatique", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:",
+         "B\na\nn"},
+        {4, "Eller", "&Seçenekleri", "&Otomatik baski", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:", "B\na\nn"},
+        {5, "Bankroll", "&Opzioni", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift", "Total rolls", "B\nA\nN"},
+    };
+    for (const BankrollCaptionCase& c : kCases) {
+        SCOPED_TRACE(c.language);
+        gs().Language = c.language;
+        auto* w = Open<frmBankroll>(800, 560);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w->mnuOptions->title(), QString::fromUtf8(c.options));
+        EXPECT_EQ(w->mnuAutoPrint->text(), QString::fromUtf8(c.autoPrint));
+        EXPECT_EQ(w->mnuGraphPlots->title(), QString::fromUtf8(c.graphPlots));
+        EXPECT_EQ(w->mnuGraphPlotType[0]->text(), QString::fromUtf8(c.page));
+        EXPECT_EQ(w->mnuGraphAdjustType[1]->text(), QString::fromUtf8(c.adjustShift));
+        EXPECT_EQ(w->Label1->text(), QString::fromUtf8(c.label1));
+        EXPECT_TRUE(w->lblVertAxis->text().startsWith(QString::fromUtf8(c.vertAxisStart)));
+        // The custom colours item reads the same in every language.
+        EXPECT_EQ(w->mnuSetColor[10]->text(), "C&ustom colors ...");
+        EXPECT_TRUE(w->grab().save(PictureFolder() + QStringLiteral("/bankroll_language%1.png").arg(c.language)));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(BankrollGraphWindowTest, GermanKeepsTheTextsItDoesNotSet) {
+    gs().Language = 1;
+    auto* spanish = Open<frmBankroll>(800, 560);
+    gs().Language = 2;
+    spanish->Form_Load();
+    EXPECT_EQ(spanish->mnuGraphAdjustments->title(), QString::fromUtf8("&Ajustes de gráficos"));
+    EXPECT_EQ(spanish->lblHigh->text(), "Alto");
+    EXPECT_EQ(spanish->mnuHelp->text(), "&Hilfe");
+    auto* fresh = Open<frmBankroll>(800, 560);
+    EXPECT_EQ(fresh->mnuGraphAdjustments->title(), "Graph &adjustments");
+    EXPECT_EQ(fresh->lblHigh->text(), "High:");
+    EXPECT_EQ(fresh->mnuPrintNow->text(), "&Jetzt drucken");
+    EXPECT_EQ(fresh->windowTitle(), "Bankroll 2");
+}
+
+// The throttle drawn with "slow" (12) at the left: its arrows and the clicks beside
+// its handle move it the way they point.
+TEST_F(BankrollGraphWindowTest, ThrottleClicksMoveTheWayTheyPoint) {
+    GameState& g = gs();
+    g.RollThrottle = 0;
+    auto* w = Open<frmBankroll>(800, 560);
+    QScrollBar* t = w->hsbThrottle;
+    const auto click = [t](int x) {
+        const QPointF at(x, t->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, t->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(t, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, t->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(t, &release);
+    };
+    click(3);  // the left arrow
+    EXPECT_EQ(g.RollThrottle, 1);
+    EXPECT_EQ(t->value(), 1);
+    click(t->width() / 4);  // left of the handle
+    EXPECT_EQ(g.RollThrottle, 3);
+    click(t->width() - 3);  // the right arrow
+    EXPECT_EQ(g.RollThrottle, 2);
+    for (int i = 0; i < 10; ++i) click(3);
+    EXPECT_EQ(g.RollThrottle, 12);
+    EXPECT_EQ(w->cmdHyperDriveActive->text(), "Start &Auto-Roll");
+}
+
+// The shift buttons: the pressed picture from the press to the release; a release on the
+// picture keeps the view the user chose, a release elsewhere on the box (or Space or
+// Enter let go) lets auto-shift bring the current bankroll back into the view.
+class BankrollShiftButtonTest : public BankrollGraphWindowTest {
+public:
+    frmBankroll* w = nullptr;
+    void SetUp() override {
+        BankrollGraphWindowTest::SetUp();
+        gs().LastBRGraphAdjustType = 1;  // auto-shift
+        w = Open<frmBankroll>(900, 600);
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        for (int r = 1; r <= 40; ++r) Roll(Walk(r));
+    }
+    Money Step() const { return w->Graph.GraphScale * 50; }
+    static void Mouse(QWidget* target, QEvent::Type type, QPointF at) {
+        QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+    }
+    static void Key(QWidget* target, QEvent::Type type, int key, bool repeat = false) {
+        QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(target, &e);
+    }
+};
+
+TEST_F(BankrollShiftButtonTest, ReleaseOnThePictureKeepsTheView) {
+    ShiftButton* up = w->picUpScaleUp;
+    const Money top = w->Graph.GraphTop;
+    const QString label0 = w->lblScale[0]->text();
+    Mouse(up->raised, QEvent::MouseButtonPress, QPointF(3, 3));
+    EXPECT_TRUE(up->pressed->isVisible());
+    EXPECT_EQ(up->pressed->geometry(), up->raised->geometry());
+    EXPECT_TRUE(up->hasFocus());
+    Mouse(up->raised, QEvent::MouseButtonRelease, QPointF(3, 3));
+    EXPECT_FALSE(up->pressed->isVisible());
+    // Auto-shift does not act: the view stays one interval up.
+    EXPECT_EQ(w->Graph.GraphTop, top + Step());
+    EXPECT_NE(w->lblScale[0]->text(), label0);
+    ShiftButton* down = w->picDownScaleUp;
+    Mouse(down->raised, QEvent::MouseButtonPress, QPointF(3, 3));
+    Mouse(down->raised, QEvent::MouseButtonRelease, QPointF(3, 3));
+    Mouse(down->raised, QEvent::MouseButtonPress, QPointF(3, 3));
+    Mouse(down->raised, QEvent::MouseButtonRelease, QPointF(3, 3));
+    EXPECT_EQ(w->Graph.GraphTop, top - Step());
+    EXPECT_TRUE(down->hasFocus());
+    EXPECT_FALSE(up->hasFocus());
+}
+
+TEST_F(BankrollShiftButtonTest, ReleaseOnTheBoxOrByKeyReadjusts) {
+    ShiftButton* up = w->picUpScaleUp;
+    // Far enough up that the current bankroll leaves the view: auto-shift brings it back.
+    const Money top = w->Graph.GraphTop;
+    for (int i = 0; i < 8; ++i) {
+        Mouse(up->raised, QEvent::MouseButtonPress, QPointF(3, 3));
+        Mouse(up->raised, QEvent::MouseButtonRelease, QPointF(3, 3));
+    }
+    ASSERT_EQ(w->Graph.GraphTop, top + Step() * 8);
+    Mouse(up, QEvent::MouseButtonPress, QPointF(0, 0));  // the box's edge, outside the picture
+    EXPECT_TRUE(up->pressed->isVisible());
+    Mouse(up, QEvent::MouseButtonRelease, QPointF(0, 0));
+    EXPECT_FALSE(up->pressed->isVisible());
+    const Money now = gs().Bankroll(1);
+    EXPECT_LT(w->Graph.GraphTop - Step() * 6, now);
+    EXPECT_GT(w->Graph.GraphTop, now);
+    EXPECT_LT(w->Graph.GraphTop, top + Step() * 8);
+
+    // Space and Enter press and release while the box has the focus; other keys do nothing.
+    w->ChooseAdjustType(0);  // manual: every shift stays
+    const Money manualTop = w->Graph.GraphTop;
+    up->setFocus();
+    for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        Key(up, QEvent::KeyPress, key);
+        EXPECT_TRUE(up->pressed->isVisible());
+        Key(up, QEvent::KeyRelease, key, true);  // held: the auto-repeat does not shift
+        Key(up, QEvent::KeyPress, key, true);
+        Key(up, QEvent::KeyRelease, key);
+        EXPECT_FALSE(up->pressed->isVisible());
+    }
+    EXPECT_EQ(w->Graph.GraphTop, manualTop + Step() * 3);
+    Key(up, QEvent::KeyPress, Qt::Key_A);
+    Key(up, QEvent::KeyRelease, Qt::Key_A);
+    EXPECT_FALSE(up->pressed->isVisible());
+    EXPECT_EQ(w->Graph.GraphTop, manualTop + Step() * 3);
+}
+
+TEST_F(BankrollShiftButtonTest, FocusColoursTheBox) {
+    const GameState& g = gs();
+    ShiftButton* down = w->picDownScaleUp;
+    down->setFocus();
+    ASSERT_TRUE(down->hasFocus());
+    EXPECT_EQ(down->grab().toImage().pixelColor(0, 0), GameColour(g.Back1TextColor));
+    w->cmdScale->setFocus();
+    EXPECT_EQ(down->grab().toImage().pixelColor(0, 0), GameColour(g.ColorTable(46)));
+    Mouse(down->raised, QEvent::MouseButtonPress, QPointF(3, 3));
+    EXPECT_TRUE(down->grab().save(PictureFolder() + "/bankroll_shift_pressed.png"));
+    Mouse(down->raised, QEvent::MouseButtonRelease, QPointF(3, 3));
+    EXPECT_TRUE(down->grab().save(PictureFolder() + "/bankroll_shift_raised.png"));
 }
 
 }  // namespace

@@ -64,6 +64,38 @@ TEST_F(BetResultsWindowTest, PlayerAndBetCaptions) {
     EXPECT_EQ(w->lblBets->text(), "All bets selected");
 }
 
+// With everything selected, a click on one item narrows the choice to it only when the
+// button is let go: the captions, the figures and the remembered choice follow the list
+// as it stands after the click.
+TEST_F(BetResultsWindowTest, ClickNarrowingTheSelectionCounts) {
+    Seat(1, "Ann");
+    Seat(2, "Cy");
+    Decided(2, 5, 10, 10, 3);
+    auto* w = Open<frmBetResults>(640, 520);
+    w->show();
+    const auto click = [](QListWidget* list, int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &release);
+    };
+    DoubleClick(w->players->lblPlayer);
+    DoubleClick(w->lblBets);
+    ASSERT_EQ(w->players->lblPlayer->text(), "All players selected");
+    ASSERT_EQ(w->lblBets->text(), "All bets selected");
+    click(w->players->lstPlayer, 1);
+    EXPECT_EQ(w->players->lblPlayer->text(), "1 player selected");
+    EXPECT_EQ(w->BetResultsPlayer, 1 << 2);
+    click(w->lstBets, 4);
+    EXPECT_EQ(w->lblBets->text(), "1 bet selected");
+    EXPECT_EQ(w->BetResultsBets(), std::string(4, '0') + "S" + std::string(88, '0'));
+    click(w->lstBets, 0);
+    EXPECT_EQ(w->BetResultsBets(), "S" + std::string(92, '0'));
+}
+
 TEST_F(BetResultsWindowTest, RememberedChoicesOutOfRangeTakeDefaults) {
     GameState& g = gs();
     g.LastBetResultsHand = 7;
