@@ -24,14 +24,6 @@ Money FieldStakeBasis() {
     return basis;
 }
 
-std::int32_t NotifyFlagsFromBoxes(const std::array<bool, 5>& checked) {
-    std::int32_t flags = 0;
-    for (std::size_t i = 0; i < checked.size(); ++i) {
-        if (checked[i]) flags |= 1 << i;
-    }
-    return flags;
-}
-
 void CarryOverConfiguration(std::int32_t notifyFlags) {
     GameState& g = gs();
     constexpr const char* kWhere = "Form Configure Form_Unload";

@@ -4,7 +4,6 @@
 // voice, the table picture, a new compilation of the scripts and the changed-game mark.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "runtime/money.h"
@@ -14,9 +13,6 @@ namespace kv {
 // The stake basis the Field's winning rows share: their common stake, 1 when they
 // differ, 0 when no Field row wins anything.
 Money FieldStakeBasis();
-
-// The notice flags from the five Notices boxes (bit i for box i).
-std::int32_t NotifyFlagsFromBoxes(const std::array<bool, 5>& checked);
 
 // The carry-over, step by step; each step runs guarded, so a failing one is recorded
 // in the last-error text and the next still runs (the scripts are always compiled

@@ -7,9 +7,13 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <string_view>
+#include <utility>
+
 #include "config/amount_edit.h"
 #include "config/bets_panels.h"
 #include "config/configure_host.h"
+#include "config/page_metrics.h"
 #include "config/table_rules.h"
 #include "ui/window_helpers_qt.h"
 
@@ -17,6 +21,17 @@ namespace kv {
 namespace {
 
 int Px(int twips) { return (twips + 7) / 15; }
+
+// The labels of the limit and odds boxes by their design captions.
+void NameLimitLabel(QLabel* label, const char* caption) {
+    constexpr std::pair<const char*, const char*> kNames[] = {
+        {"Minimum bet", "lblMinBet"},     {"Maximum bet", "lblMaxBet"},         {"Min prop bet", "lblMinPropBet"},
+        {"Max prop bet payoff", "lblMaxPropBet"}, {"Max odds bet", "lblMaxOddsBet"}, {"4 and 10", "lbl4and10"},
+        {"5 and 9", "lbl5and9"},          {"6 and 8", "lbl6and8"}};
+    for (const auto& [text, name] : kNames) {
+        if (std::string_view(text) == caption) NameControl(label, name);
+    }
+}
 
 // The box of an optional bet, by the order of the switches.
 constexpr OptionalBet kOptional[4] = {OptionalBet::Big68, OptionalBet::Midway, OptionalBet::SpecialProps,
@@ -39,17 +54,21 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     txtMaxPropBetPayoff = LimitBox("Max prop bet payoff", 1086, 2280, 1056, 900, 324, 7, &GameState::MaxPropBetPayoff);
     txtMaxOddsBet = LimitBox("Max odds bet", 1398, 2280, 1368, 900, 324, 7, &GameState::MaxOddsBet);
     auto* odds = new QLabel(QStringLiteral("Odds allowed:"), picMinMax);
+    NameControl(odds, "lblOddsAllowed");
     MoveTwips(odds, 240, 1740);
     limitLabels_.push_back(odds);
     txtOddsAllowed410 = LimitBox("4 and 10", 1920, 2385, 1890, 525, 330, 4, &GameState::OddsAllowed410);
     txtOddsAllowed59 = LimitBox("5 and 9", 2235, 2385, 2205, 525, 330, 4, &GameState::OddsAllowed59);
     txtOddsAllowed68 = LimitBox("6 and 8", 2550, 2385, 2520, 525, 330, 4, &GameState::OddsAllowed68);
+    const char* const xNames[3] = {"Label4", "Label23", "Label24"};
     for (int top : {1920, 2235, 2550}) {
         auto* x = new QLabel(QStringLiteral("X"), picMinMax);
+        NameControl(x, xNames[(top - 1920) / 315]);
         MoveTwips(x, 2960, top);
         limitLabels_.push_back(x);
     }
     auto* method = new QLabel(QStringLiteral("Odds calculation method:"), picMinMax);
+    NameControl(method, "lblOddsCalcMethod");
     MoveTwips(method, 240, 2940);
     limitLabels_.push_back(method);
     cmbOddsCalcMethod = new QComboBox(picMinMax);
@@ -114,6 +133,7 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
 AmountEdit* BetsPage::LimitBox(const char* caption, int labelTop, int left, int top, int width, int height,
                                int limit, Money GameState::*setting) {
     auto* label = new QLabel(QString::fromUtf8(caption), picMinMax);
+    NameLimitLabel(label, caption);
     MoveTwips(label, limit == 4 ? 1200 : 240, labelTop);
     limitLabels_.push_back(label);
     auto* box = new AmountEdit(picMinMax, 2, false, limit);

@@ -16,7 +16,13 @@
 #include <cmath>
 
 #include "config/advantage_page.h"
+#include "config/amount_edit.h"
 #include "config/bankroll_page.h"
+#include "config/checks_dice_page.h"
+#include "config/colors_page.h"
+#include "config/misc_page.h"
+#include "config/page_metrics.h"
+#include "config/sound_page.h"
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
 #include "config/comps_page.h"
@@ -100,9 +106,16 @@ frmConfigure::frmConfigure(QWidget* parent) : QDialog(parent) {
     bankroll = new BankrollPage(surface_, *this);
     bets = new BetsPage(surface_, *this);
     advantage = new AdvantagePage(surface_, *this);
-    CreateAppearancePages();
-    panels_ = {PagePanel(kTabChecksDice), PagePanel(kTabColors), comps, PagePanel(kTabSound), PagePanel(kTabMisc),
-               bankroll, bets, payoffs, probability, advantage};
+    checksDice = new ChecksDicePage(surface_, *this);
+    colors = new ColorsPage(surface_, *this);
+    sound = new SoundPage(surface_, *this);
+    misc = new MiscPage(surface_, *this);
+    colors->OnWindowColoursChanged([this] {
+        SetColors();
+        surface_->update();
+    });
+    misc->OnFontSizeChanged([this] { SetSizes(); });
+    panels_ = {checksDice, colors, comps, sound, misc, bankroll, bets, payoffs, probability, advantage};
     for (int tab = 0; tab < 10; ++tab) {
         panels_[static_cast<std::size_t>(tab)]->setObjectName(QString::fromLatin1(kPanelNames[tab]));
         panels_[static_cast<std::size_t>(tab)]->hide();
@@ -149,12 +162,13 @@ void frmConfigure::BuildMenus() {
     mnuOptions->addAction(probability->mnuAxes);
     mnuRestoreDefaultDenoms = mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
     mnuRestoreDefaultDenoms->setObjectName(QStringLiteral("mnuRestoreDefaultDenoms"));
-    connect(mnuRestoreDefaultDenoms, &QAction::triggered, this, [this] { RestoreDefaultDenominations(); });
+    connect(mnuRestoreDefaultDenoms, &QAction::triggered, this, [this] { checksDice->RestoreDefaultDenominations(); });
     QMenu* advantageMenu = menuBar_->addMenu(QStringLiteral("&Options"));
     advantageMenu->setObjectName(QStringLiteral("mnuOptionsAdvantage"));
     advantageMenu->addAction(advantage->mnuIncludeZeroOutcomes);
     advantageMenu->addAction(advantage->mnuShowMiscData);
-    AddColorsMenu();
+    colors->mnuOptionsColors->setObjectName(QStringLiteral("mnuOptionsColors"));
+    menuBar_->addMenu(colors->mnuOptionsColors);
     mnuHelp = menuBar_->addAction(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     connect(mnuHelp, &QAction::triggered, this, [] { ports().Help().ShowTopic(130); });
@@ -197,7 +211,8 @@ void frmConfigure::ShowTab() {
         QWidget* panel = panels_[static_cast<std::size_t>(i)];
         if (panel->isVisibleTo(this) != (i == tab)) panel->setVisible(i == tab);
     }
-    PageShown(tab);
+    if (tab == kTabChecksDice) checksDice->DrawSelectedDice();
+    if (tab == kTabColors) colors->Shown();
     if (tab == kTabPayoffs) {
         payoffs->update();
         payoffs->DrawBetPayoffs();
@@ -390,20 +405,9 @@ bool frmConfigure::event(QEvent* event) {
 
 // ---- Closing
 
-std::array<bool, 5> frmConfigure::NoticeBoxes() const {
-    std::array<bool, 5> boxes{};
-    for (int i = 0; i < 5; ++i) {
-        const auto* box = findChild<QCheckBox*>(QStringLiteral("chkNotify(%1)").arg(i));
-        // Without the Misc page's boxes the notices stay as they are.
-        boxes[static_cast<std::size_t>(i)] =
-            box != nullptr ? box->checkState() == Qt::Checked : (gs().NotifyFlags & (1 << i)) != 0;
-    }
-    return boxes;
-}
-
 bool frmConfigure::RunClosing() {
     if (!ValidateSettings(true, *this, SavedWorksOnComeOut)) return false;
-    CarryOverConfiguration(NotifyFlagsFromBoxes(NoticeBoxes()));
+    CarryOverConfiguration(misc->NoticeFlagsShown());
     return true;
 }
 
@@ -424,9 +428,19 @@ void frmConfigure::reject() {
 
 // ---- What the pages ask of the window
 
+void frmConfigure::DrawSelectedChecks() { checksDice->DrawSelectedChecks(); }
+
+bool frmConfigure::RollRateChanged() { return checksDice->RollRateChanged(); }
+
+bool frmConfigure::ValidateRollRate() { return checksDice->ApplyRollRate(); }
+
 void frmConfigure::FocusControl(const std::string& name, int index) {
     QWidget* control = nullptr;
-    if (index >= 0) control = findChild<QWidget*>(QString::fromStdString(name + "(" + std::to_string(index) + ")"));
+    if (name == "txtRollsPerHour") control = checksDice->txtRollsPerHour;
+    else if (name == "txtDenomination" && index >= 0 && index < 5)
+        control = checksDice->txtDenomination[static_cast<std::size_t>(index)];
+    else if (name == "txtPayoffs") control = payoffs->txtPayoffs;
+    if (control == nullptr && index >= 0) control = findChild<QWidget*>(QString::fromStdString(name + "(" + std::to_string(index) + ")"));
     if (control == nullptr) control = findChild<QWidget*>(QString::fromStdString(name));
     if (control == nullptr) control = bets->Control(name);
     if (control != nullptr) control->setFocus(Qt::OtherFocusReason);

@@ -121,7 +121,6 @@ private:
     // Draws the strip and the page frame (the surface's paint).
     void PaintStrip(QPainter& painter);
     int AltTabOfKey(const QKeyEvent& key) const;
-    std::array<bool, 5> NoticeBoxes() const;
 
     ConfigureSurface* surface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "config/configure_window.h"
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "ports/ports.h"
@@ -245,6 +246,10 @@ void TableMenuCommands::Wire() {
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
+    On("mnuConfigure", [this] {
+        CommitKeyIn();
+        frmConfigure::ShowConfigure(&window_);
+    });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });
     On("mnuBankroll", [] { BankrollMenuCommand(); });
     On("mnuBetTrends", [] { BetTrendsMenuCommand(); });

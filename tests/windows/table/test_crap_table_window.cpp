@@ -181,14 +181,13 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuConfigure", "mnuAutoBet",
-                             "mnuHotKeys"}) {
+    for (const char* item : {"mnuAutoBet", "mnuHotKeys"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
                              "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
-                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands"}) {
+                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands", "mnuConfigure"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }
