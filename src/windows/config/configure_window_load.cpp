@@ -146,7 +146,7 @@ void frmConfigure::NameControls() {
     NameControl(bets->txtOddsAllowed59, "txtOddsAllowed59");
     NameControl(bets->txtOddsAllowed68, "txtOddsAllowed68");
     const char* const workingButtons[4] = {"cmdWorkingYes", "cmdWorkingNo", "cmdWorkingSelectAll", "cmdWorkingDefault"};
-    if (auto* list = bets->picWorkOnComeout->findChild<BetFlagListBox*>()) {
+    if (BetFlagListBox* list = bets->picWorkOnComeout->list) {
         NameControl(list->lst, "lstWorkOnComeOut");
         for (std::size_t i = 0; i < 4; ++i) NameControl(list->cmd[i], workingButtons[i]);
     }
