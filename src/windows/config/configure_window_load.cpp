@@ -342,7 +342,14 @@ void frmConfigure::SetSizes() {
     GuardedStep(kWhere, [&] { payoffs->SetSizes(); });
     GuardedStep(kWhere, [&] { probability->SetSizes(); });
     GuardedStep(kWhere, [&] { colors->SetSizes(m); });
-    GuardedStep(kWhere, [&] { ScaleDesign(bets, scale, points); });
+    GuardedStep(kWhere, [&] {
+        ScaleDesign(bets, scale, points);
+        // The Fire maximum stands at the right of its switch, whatever the caption's length.
+        QWidget* fire = bets->chkUseFireBet;
+        bets->lblMaxFireBet->move(fire->x() + fire->width() + 5, fire->y() + (fire->height() - bets->lblMaxFireBet->height()) / 2);
+        bets->txtMaxFireBet->move(bets->lblMaxFireBet->x() + bets->lblMaxFireBet->width() + 5,
+                                  bets->lblMaxFireBet->y() + (bets->lblMaxFireBet->height() - bets->txtMaxFireBet->height()) / 2);
+    });
     GuardedStep(kWhere, [&] { ScaleDesign(bankroll, scale, points); });
     GuardedStep(kWhere, [&] { ScaleDesign(comps, scale, points); });
     GuardedStep(kWhere, [&] { sound->SetSizes(m); });
