@@ -44,7 +44,7 @@ AdvantagePage::AdvantagePage(QWidget* parent, ConfigureHost& host) : QWidget(par
         gs().CountZeroOutcomes = on ? -1 : 0;
         update();
     });
-    ShowMiscDataClicked(false);
+    ShowTitles(false);
 }
 
 void AdvantagePage::SetSizes() {
@@ -92,7 +92,8 @@ void AdvantagePage::Fill() {
     mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0);
     {
         const QSignalBlocker quiet(mnuShowMiscData);
-        mnuShowMiscData->setChecked(g.ShowMiscData == 0);
+        // Checked for anything but -1; the click below inverts it and stores the mark.
+        mnuShowMiscData->setChecked(g.ShowMiscData != -1);
     }
     mnuShowMiscData->trigger();  // toggles back to the stored mode with its titles
     update();
@@ -100,6 +101,10 @@ void AdvantagePage::Fill() {
 
 void AdvantagePage::ShowMiscDataClicked(bool checked) {
     gs().ShowMiscData = checked ? -1 : 0;
+    ShowTitles(checked);
+}
+
+void AdvantagePage::ShowTitles(bool checked) {
     const auto& titles = AdvantageTitles(checked);
     for (std::size_t i = 0; i < 5; ++i) lblAdvTitle[i + 1]->setText(QString::fromUtf8(titles[i]));
     lblAdvTitle[6]->setVisible(!checked);

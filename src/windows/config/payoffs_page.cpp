@@ -145,7 +145,6 @@ void PayoffsPage::Fill() {
     const SettingControlsScope quiet(host_);
     PayoffGridRows = BuildPayoffGridRows();
     if (g.PayoffsScroll >= 1 && g.PayoffsScroll <= kPayoffScrollMaximum) vsbPayoffs->setValue(g.PayoffsScroll);
-    g.PayoffsScroll = vsbPayoffs->value();
     if (g.PayoffEditColumn < 1 || g.PayoffEditColumn > 6) g.PayoffEditColumn = 1;
     if (g.PayoffEditColumn <= 3) {
         const int max = kPayoffScrollMaximum;

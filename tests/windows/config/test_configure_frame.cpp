@@ -20,6 +20,8 @@
 #include <memory>
 
 #include "config/advantage_page.h"
+#include "config/bankroll_page.h"
+#include "config/cell_editor.h"
 #include "config/amount_edit.h"
 #include "config/bets_page.h"
 #include "config/checks_dice_page.h"
@@ -176,6 +178,99 @@ TEST_F(ConfigureFrameTest, OpeningFillsThePagesFromTheGame) {
     EXPECT_EQ(window->checksDice->txtDenomination[4]->text(), "500");
     EXPECT_FALSE(window->IgnoreEvents);
     EXPECT_EQ(window->windowTitle(), "Configure");
+}
+
+// Settings the opening corrects or shows as their controls can, by page.
+struct OpeningCase {
+    const char* name;
+    std::function<void(GameState&)> set;
+    std::function<void(frmConfigure&, GameState&)> check;
+};
+
+const OpeningCase kOpeningCases[] = {
+    {"odds method out of range", [](GameState& g) { g.OddsCalcMethod = 6; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bets->cmbOddsCalcMethod->currentIndex(), 0);
+         EXPECT_EQ(g.OddsCalcMethod, 0);
+     }},
+    {"lay vig rounding 3 is shown normal and kept", [](GameState& g) { g.RoundLayVig = 3; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("cmbRoundLayVig"))->currentIndex(), 0);
+         EXPECT_EQ(g.RoundLayVig, 3);
+     }},
+    {"lay vig on winners", [](GameState& g) { g.LayVigUpFront = 0; },
+     [](frmConfigure& w, GameState&) {
+         EXPECT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("optLayVig(1)"))->isChecked());
+     }},
+    {"bar 7 keeps bar 12", [](GameState& g) { g.BarNumber = 7; },
+     [](frmConfigure& w, GameState&) { EXPECT_TRUE(w.bets->optBarDont[1]->isChecked()); }},
+    {"fire bet off hides its maximum", [](GameState& g) { g.UseFireBet = 0; },
+     [](frmConfigure& w, GameState&) {
+         EXPECT_FALSE(w.bets->txtMaxFireBet->isVisibleTo(w.bets));
+         EXPECT_FALSE(w.bets->lblMaxFireBet->isVisibleTo(w.bets));
+     }},
+    {"payoff column 7 becomes 1", [](GameState& g) { g.PayoffEditColumn = 7; },
+     [](frmConfigure&, GameState& g) { EXPECT_EQ(g.PayoffEditColumn, 1); }},
+    {"payoff column 0 becomes 1", [](GameState& g) { g.PayoffEditColumn = 0; },
+     [](frmConfigure&, GameState& g) { EXPECT_EQ(g.PayoffEditColumn, 1); }},
+    {"payoff scroll 0 shows row 1 and keeps 0", [](GameState& g) { g.PayoffsScroll = 0; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.payoffs->vsbPayoffs->value(), 1);
+         EXPECT_EQ(g.PayoffsScroll, 0);
+     }},
+    {"editor on the 7 Point 7 heading moves to its first row",
+     [](GameState& g) {
+         g.PayoffsScroll = 81;
+         g.PayoffEditColumn = 1;
+         g.PayoffEditRow = 1;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(g.PayoffEditRow, 2);
+         EXPECT_EQ(w.payoffs->txtPayoffs->Tag, "82");
+     }},
+    {"misc data 5 becomes 0", [](GameState& g) { g.ShowMiscData = 5; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(g.ShowMiscData, 0);
+         EXPECT_FALSE(w.advantage->mnuShowMiscData->isChecked());
+     }},
+    {"misc data -1 stays", [](GameState& g) { g.ShowMiscData = -1; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(g.ShowMiscData, -1);
+         EXPECT_TRUE(w.advantage->mnuShowMiscData->isChecked());
+     }},
+    {"no seated player", [](GameState& g) { g.ConfigurePlayer = 4; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bankroll->cmbPlayer->count(), 0);
+         EXPECT_EQ(g.ConfigurePlayer, 0);
+     }},
+    {"an empty seat chooses the lowest seated player",
+     [](GameState& g) {
+         g.PlayerNames(3) = "Cy";
+         g.PlayerNames(6) = "Di";
+         g.ConfigurePlayer = 5;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bankroll->cmbPlayer->currentText(), "Cy");
+         EXPECT_EQ(g.ConfigurePlayer, 3);
+     }},
+    {"limits shown as plain numbers", [](GameState& g) { g.MaxOddsBet = Money::FromDouble(2.5); },
+     [](frmConfigure& w, GameState&) { EXPECT_EQ(w.bets->txtMaxOddsBet->text(), "2.5"); }},
+};
+
+TEST_F(ConfigureFrameTest, OpeningShowsAndCorrectsTheSettings) {
+    for (const OpeningCase& c : kOpeningCases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        c.set(g);
+        g.ConfigureTab = kTabBets;
+        window = std::make_unique<frmConfigure>();
+        window->Load();
+        c.check(*window, g);
+        EXPECT_FALSE(window->IgnoreEvents);
+    }
 }
 
 // A bad value by page: how it is made, the page it shows and the message.
