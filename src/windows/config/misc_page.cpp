@@ -49,6 +49,14 @@ void SetInfoTipTimer(bool on) {
     if (!on) timer.stop();
 }
 
+// Bright blue, red and magenta of the 16-colour palette, or black for all three.
+void SetPrintColours(bool on) {
+    GameState& g = gs();
+    g.PrintPositiveColor = on ? 9 : 0;
+    g.PrintNegativeColor = on ? 12 : 0;
+    g.PrintHighlightColor = on ? 13 : 0;
+}
+
 }  // namespace
 
 
@@ -132,12 +140,7 @@ MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     NameControl(lblLastSeed, "lblLastSeed");
     chkColorPrint = new QCheckBox(QStringLiteral("Color printer"), this);
     NameControl(chkColorPrint, "chkColorPrint");
-    connect(chkColorPrint, &QCheckBox::toggled, this, [](bool on) {
-        GameState& g = gs();
-        g.PrintPositiveColor = on ? 9 : 0;
-        g.PrintNegativeColor = on ? 12 : 0;
-        g.PrintHighlightColor = on ? 13 : 0;
-    });
+    connect(chkColorPrint, &QCheckBox::toggled, this, [](bool on) { SetPrintColours(on); });
     chkSnapMouse = new QCheckBox(QStringLiteral("Snap mouse-pointer"), this);
     NameControl(chkSnapMouse, "chkSnapMouse");
     connect(chkSnapMouse, &QCheckBox::toggled, this, [](bool on) { gs().SnapMouse = on ? -1 : 0; });
@@ -168,7 +171,7 @@ void MiscPage::Fill() {
     if (g.PrintPositiveColor > 0) {
         const QSignalBlocker quiet(chkColorPrint);
         chkColorPrint->setChecked(true);
-        emit chkColorPrint->toggled(true);
+        SetPrintColours(true);
     }
     chkSnapMouse->setChecked(g.SnapMouse != 0);
 }
