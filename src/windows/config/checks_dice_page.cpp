@@ -206,13 +206,17 @@ void ChecksDicePage::Fill() {
 }
 
 void ChecksDicePage::DrawSelectedChecks() {
+    DrawCheckSample();
+    CallHook(hooks().DrawTable);
+}
+
+void ChecksDicePage::DrawCheckSample() {
     Picture& sample = picChecksSelected->Sample();
     sample.Clear(RGB(255, 255, 255));
     samples_->Build(kCheckRadius);
     const int y = Round(picChecksSelected->height() / 2.0 - 1);
     for (int k = 1; k <= 5; ++k) samples_->DrawCheck(sample, CheckSampleX(k), y, k);
     picChecksSelected->update();
-    CallHook(hooks().DrawTable);
 }
 
 void ChecksDicePage::DrawSelectedDice() {
@@ -338,6 +342,9 @@ void ChecksDicePage::SetSizes(const PageMetrics& m) {
     for (QWidget* w : {static_cast<QWidget*>(lblDiceAction), static_cast<QWidget*>(lblSimRollRate)}) w->raise();
     picChecksSelected->list->raise();
     picDiceSelected->list->raise();
+    // The closed boxes' drawings start afresh at their new size.
+    DrawCheckSample();
+    DrawSelectedDice();
     update();
 }
 

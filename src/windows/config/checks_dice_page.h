@@ -69,6 +69,8 @@ protected:
 private:
     // The centre x of check sample k (1 to 5) over its denomination box.
     int CheckSampleX(int k) const;
+    // The check samples alone, the table left as it is.
+    void DrawCheckSample();
     void CentsClicked(bool on);
     void AutoArrangeClicked(bool on);
 

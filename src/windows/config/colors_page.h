@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "config/colors_page_math.h"
+#include "picture.h"
+
 class QAction;
 class QButtonGroup;
 class QGroupBox;
@@ -56,12 +59,30 @@ public:
     QMenu* mnuOptionsColors = nullptr;
     std::array<QAction*, 8> mnuSetTable{};
 
+    // The page's own rendering of its samples (what a click on a die sample reads).
+    const Picture& Surface() const { return surface_; }
+    // The option geometry the samples stand by.
+    ColorOptionBoxes OptionBoxes() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A slider's change (at rest, or at the end of a drag) or scroll (during a drag).
+    void SliderMoved(int bar, bool change);
+    // After a colour was taken: the table, the windows for window items, the page.
+    void ColourTaken(bool reloadWindows);
+    void ReloadWindows();
+    // Texture strip visibility and the die options (disabled for the fixed dice), then paint.
+    void RefreshPage();
+    void RenderSamples();
+    void PaintTextureStrip(QPainter& painter);
+    void ShowTextureOfSelection();
+    void SpotlightClicked(int level);
+
     ConfigureHost& host_;
     std::unique_ptr<SamplePictures> samples_;
     QButtonGroup* items_ = nullptr;
@@ -70,6 +91,7 @@ private:
     bool loadingSliders_ = false;
     std::array<int, 3> lastHandled_{};
     std::function<void()> onWindowColours_;
+    Picture surface_;
 };
 
 }  // namespace kv

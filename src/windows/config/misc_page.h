@@ -54,8 +54,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The generator of list entry `index`: made the one in use, or refused with a message
+    // and the list put back on the generator in use.
+    void ChooseGenerator(int index);
+    // "Seed RNG now".
+    void SeedNow();
+
     ConfigureHost& host_;
     QButtonGroup* fontSize_ = nullptr;
     QButtonGroup* seed_ = nullptr;

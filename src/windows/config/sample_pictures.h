@@ -27,6 +27,7 @@ public:
 private:
     TablePictures pictures_;
     SpritePictures sprites_;
+    int radius_ = 14;
 };
 
 }  // namespace kv

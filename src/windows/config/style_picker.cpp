@@ -115,6 +115,7 @@ void StylePicker::Place(int left, int top, int width, int height, int arrowWidth
     setGeometry(left, top, width, height);
     arrow->setGeometry(left + width, top, arrowWidth, height);
     list->setGeometry(left, top + height - 1, width, listHeight);
+    if (sample_.Width() != width || sample_.Height() != height) sample_ = Picture(std::max(1, width), std::max(1, height));
 }
 
 void StylePicker::resizeEvent(QResizeEvent*) {

@@ -1,0 +1,50 @@
+// The Checks/Dice, Colors, Sound and Misc tabs rendered to pictures at the small and
+// large font sizes (kept in the temporary folder to be looked at), with the checks that
+// hold at every size: every control inside its page.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "config_window_fixture.h"
+#include "table/table_colours.h"
+
+namespace kv::test {
+namespace {
+
+class PagesPicturesTest : public ConfigWindowTest,
+                          public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
+    const auto [tab, points] = GetParam();
+    SetTableBlueJeans();
+    gs().ColorTable(46) = Rgb(122, 182, 255);
+    gs().ColorTable(47) = Rgb(221, 221, 221);
+    gs().BaseFontSize = points;
+    gs().DiceStyle = 3;
+    gs().CheckStyle = 4;
+    gs().RollsPerHour = Money::FromWhole(120);
+    window->resize(static_cast<int>(9672 / 15.0 * points / 9.0), static_cast<int>(points * 2.1 * 25 + 120));
+    Open(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(LastErrorText(), "");
+    QWidget* page = window->stack->currentWidget();
+    for (QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(page) || control->objectName().isEmpty()) continue;
+        const QRect r = control->geometry();
+        EXPECT_TRUE(page->rect().contains(r)) << control->objectName().toStdString() << " at "
+                                              << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                                              << " outside " << page->width() << "x" << page->height();
+    }
+    const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page%1_%2pt.png").arg(tab).arg(points)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagesPicturesTest,
+                         ::testing::Combine(::testing::Values(kTabChecksDice, kTabColors, kTabSound, kTabMisc,
+                                                              kTabComps),
+                                            ::testing::Values(9, 13)));
+
+}  // namespace
+}  // namespace kv::test
