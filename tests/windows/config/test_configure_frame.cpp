@@ -14,6 +14,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QScrollBar>
 
 #include <functional>
@@ -176,6 +180,7 @@ TEST_F(ConfigureFrameTest, OpeningFillsThePagesFromTheGame) {
     EXPECT_EQ(window->bets->txtMinPlacardBet->text(), "10");
     EXPECT_FALSE(window->bets->txtMaxFireBet->isVisibleTo(window->bets));
     EXPECT_EQ(window->checksDice->txtDenomination[4]->text(), "500");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(window->misc->chkNotify[static_cast<std::size_t>(i)]->isChecked(), i < 4);
     EXPECT_FALSE(window->IgnoreEvents);
     EXPECT_EQ(window->windowTitle(), "Configure");
 }
@@ -363,8 +368,27 @@ TEST_F(ConfigureFrameTest, AGoodCloseCarriesTheSettingsOver) {
     EXPECT_EQ(g.AutoBetsCompiled, 0);
 }
 
+// The width a control needs to show its caption: the text, and the box or circle with
+// its spacing before it, or a button's edges around it.
+int CaptionNeeds(const QWidget& control, QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const int textWidth = QFontMetrics(control.font()).horizontalAdvance(text);
+    const QStyle* style = control.style();
+    if (qobject_cast<const QCheckBox*>(&control) != nullptr)
+        return textWidth + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
+    if (qobject_cast<const QRadioButton*>(&control) != nullptr)
+        return textWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+    if (qobject_cast<const QPushButton*>(&control) != nullptr) return textWidth + 4;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->wordWrap() ? 0 : textWidth + (label->width() - label->contentsRect().width());
+    }
+    return textWidth;
+}
+
 // The pages whose layout follows the font size and the captions.
-constexpr int kLaidOutTabs[] = {kTabComps, kTabBankroll, kTabBets, kTabPayoffs, kTabProbability, kTabAdvantage};
+constexpr int kLaidOutTabs[] = {kTabChecksDice, kTabColors, kTabComps, kTabSound, kTabMisc, kTabBankroll, kTabBets, kTabPayoffs, kTabProbability, kTabAdvantage};
 
 // Every control with a caption fits its caption and stays on its page; the tab names
 // fit their tabs.
@@ -387,7 +411,7 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
             EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
                                                 << " language " << language << " at " << points;
             if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
-            EXPECT_GE(control->width(), control->sizeHint().width())
+            EXPECT_LE(CaptionNeeds(*control, text), control->width())
                 << control->objectName().toStdString() << " language " << language << " at " << points;
         }
     }
@@ -420,6 +444,16 @@ TEST_F(ConfigureFrameTest, TheGridsShowTwentyOneRowsAtEverySize) {
         EXPECT_EQ(window->Surface()->height(), window->FrameTop + 10 + 25 * rows);
         window.reset();
     }
+}
+
+TEST_F(ConfigureFrameTest, LargeFromTheMiscPageLaysTheWindowOutAgain) {
+    Open(kTabMisc);
+    const int width = window->Surface()->width();
+    window->misc->optFontSize[2]->click();
+    EXPECT_EQ(gs().BaseFontSize, 13);
+    EXPECT_GT(window->Surface()->width(), width);
+    EXPECT_TRUE(window->Panel(kTabMisc)->isVisible());
+    EXPECT_EQ(window->payoffs->picBetPayoffs->height(), 21 * window->RowHeight + 1);
 }
 
 }  // namespace
