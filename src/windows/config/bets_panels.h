@@ -66,7 +66,7 @@ public:
     BetFlagListBox* list = nullptr;
 
 protected:
-    int OpenHeight() const override { return openHeight_; }
+    int OpenHeight() const override { return static_cast<int>(openHeight_ * Scale() + 0.5); }
 
 private:
     WorkingOnComeOutList flags_;

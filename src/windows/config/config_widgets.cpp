@@ -1,5 +1,7 @@
 #include "config/config_widgets.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -74,6 +76,13 @@ void DropPanel::Adopt(QWidget* control) {
 }
 
 bool DropPanel::IsOpen() const { return height() > headerHeight_; }
+
+void DropPanel::SetScale(double scale) {
+    Collapse();
+    scale_ = scale > 0 ? scale : 1.0;
+    headerHeight_ = static_cast<int>(std::nearbyint(Px(kHeaderTwips) * scale_));
+    resize(width(), headerHeight_);
+}
 
 void DropPanel::Toggle() {
     const bool open = !IsOpen();

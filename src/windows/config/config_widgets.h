@@ -49,6 +49,10 @@ public:
     // Marks a control inside the panel with the panel's tag.
     void Adopt(QWidget* control);
     int HeaderHeight() const { return headerHeight_; }
+    // The size of the layout: the header and the open panel grow by `scale` from their
+    // design heights. Closes the panel.
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
     QLabel* Caption() const { return caption_; }
     const char* Tag() const { return tag_; }
 
@@ -72,6 +76,7 @@ private:
     QToolButton* arrow_;
     const char* tag_;
     int headerHeight_;
+    double scale_ = 1.0;
     std::function<void()> onToggled_, onFocusIn_;
 };
 

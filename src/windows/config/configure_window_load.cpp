@@ -97,6 +97,10 @@ void ScaleDesign(QWidget* page, double scale, double points) {
             place.setWidth(std::max(place.width(), hint.width()));
             place.setHeight(std::max(place.height(), hint.height()));
         }
+        if (auto* panel = dynamic_cast<DropPanel*>(child)) {
+            panel->SetScale(scale);
+            place.setHeight(panel->HeaderHeight());
+        }
         child->setGeometry(place);
     }
 }

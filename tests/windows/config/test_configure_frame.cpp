@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QToolButton>
 #include <QScrollBar>
 
 #include <functional>
@@ -28,6 +29,7 @@
 #include "config/cell_editor.h"
 #include "config/amount_edit.h"
 #include "config/bets_page.h"
+#include "config/bets_panels.h"
 #include "config/checks_dice_page.h"
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
@@ -442,6 +444,29 @@ TEST_F(ConfigureFrameTest, TheGridsShowTwentyOneRowsAtEverySize) {
         EXPECT_EQ(window->advantage->vsbAdvantage->height(), 21 * rows - 1) << points;
         // The window grows with the font: 25 text rows under the tabs.
         EXPECT_EQ(window->Surface()->height(), window->FrameTop + 10 + 25 * rows);
+        window.reset();
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        Open(kTabBets, kSpanish, points);
+        for (DropPanel* panel : {static_cast<DropPanel*>(window->bets->picVigorish),
+                                 static_cast<DropPanel*>(window->bets->picWorkOnComeout)}) {
+            EXPECT_GE(panel->height(), panel->Caption()->height());
+            panel->Toggle();
+            ASSERT_TRUE(panel->IsOpen());
+            EXPECT_TRUE(window->bets->rect().contains(panel->geometry())) << points;
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(panel) || control->parentWidget() != panel) continue;
+                if (qobject_cast<QToolButton*>(control) != nullptr) continue;  // the header's arrow
+                // The vig boxes lie one pixel over the panel's edge, as designed.
+                EXPECT_TRUE(panel->rect().adjusted(-1, -1, 1, 1).contains(control->geometry()))
+                    << control->objectName().toStdString() << " at " << points;
+            }
+            SaveShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
+            panel->Toggle();
+        }
         window.reset();
     }
 }
