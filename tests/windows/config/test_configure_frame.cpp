@@ -35,6 +35,7 @@
 #include "config/configure_window.h"
 #include "config/misc_page.h"
 #include "config/payoffs_page.h"
+#include "ports/recording_ports.h"
 #include "state_fixture.h"
 #include "ui/language.h"
 #include "ui/window_helpers_qt.h"
@@ -469,6 +470,19 @@ TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
         }
         window.reset();
     }
+}
+
+TEST_F(ConfigureFrameTest, HelpOpensTopic130OnEveryPage) {
+    auto help = std::make_unique<RecordingHelpPort>();
+    RecordingHelpPort& topics = *help;
+    ports().SetHelp(std::move(help));
+    Open(kTabAdvantage);
+    window->mnuHelp->trigger();
+    window->AltKeyClick(kTabSound);
+    window->mnuHelp->trigger();
+    EXPECT_EQ(topics.Topics(), (std::vector<std::int32_t>{130, 130}));
+    EXPECT_TRUE(window->isVisible());
+    ports().SetHelp(nullptr);
 }
 
 TEST_F(ConfigureFrameTest, LargeFromTheMiscPageLaysTheWindowOutAgain) {
