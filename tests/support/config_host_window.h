@@ -32,6 +32,7 @@
 #include "config/probability_page.h"
 #include "config/denomination_boxes.h"
 #include "config/misc_page.h"
+#include "config/page_metrics.h"
 #include "config/sound_page.h"
 #include "config/settings_validation.h"
 #include "state/game_state.h"
@@ -85,6 +86,7 @@ public:
         mnuOptionsAdvantage->addAction(advantage->mnuShowMiscData);
         mnuOptionsAdvantage->addAction(advantage->mnuIncludeZeroOutcomes);
         QObject::connect(mnuPrintAdvPay, &QAction::triggered, this, [] { PrintAdvPayClick(); });
+        misc->OnFontSizeChanged([this] { RelayoutPages(); });
         QObject::connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabClicked(index); });
         resize(9000 / 15 + 20, 5600 / 15 + 170);
         hooks().ConfigureWindowActive = [] { return true; };
@@ -97,6 +99,8 @@ public:
         SetSettingControls(true);
         if (gs().BaseFontSize <= 0) gs().BaseFontSize = 11;
         snapshot.Take();
+        layout()->activate();  // the pages at their size before the window shows
+        RelayoutPages();
         checksDice->Fill();
         sound->Fill();
         misc->Fill();
@@ -119,6 +123,16 @@ public:
         colors->Fill();
         SetSettingControls(false);
         ShowTab();
+    }
+
+    // The pages laid out again at the base font size.
+    void RelayoutPages() {
+        const PageMetrics m = PageMetricsFor(BaseFontPoints(), stack->width());
+        checksDice->SetSizes(m);
+        colors->SetSizes(m);
+        comps->SetSizes(m);
+        sound->SetSizes(m);
+        misc->SetSizes(m);
     }
 
     // A click on a tab: the open panels close, the settings are checked, and only then

@@ -21,6 +21,9 @@
 #include "config/style_picker.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "table/check_sprites.h"
+#include "table/crap_table_window.h"
+#include "table/sprite_pictures.h"
 #include "ui/lang_text.h"
 #include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
@@ -71,12 +74,6 @@ protected:
 private:
     bool& pending_;
 };
-
-// Message `number` of the window; the English text when the window has none yet.
-std::string Message(ConfigureHost& host, int number, const std::string& english) {
-    std::string text = host.ConfigureMessage(number);
-    return text.empty() ? english : text;
-}
 
 }  // namespace
 
@@ -229,6 +226,9 @@ void ChecksDicePage::DrawSelectedDice() {
     samples_->DrawDie(sample, Round(sw / 2 - 37), Round(sh / 2 - 16), 3, style);
     samples_->DrawDie(sample, Round(sw / 2 + 5), Round(sh / 2 - 16), 4, style);
     picDiceSelected->update();
+    // The table's dice sprites take the new look; the table shows it when next drawn.
+    auto* table = qobject_cast<frmCrapTable*>(TableWindow());
+    if (table && gs().ChipRadius > 0) DrawChecksNDice(table->tablePictures(), spritePictures());
 }
 
 void ChecksDicePage::CentsClicked(bool on) {
@@ -275,11 +275,11 @@ bool ChecksDicePage::ApplyRollRate() {
     }
     std::string text;
     if (result.check == RollRateCheck::NotPositive) {
-        text = Message(host_, 24, "The simulated roll rate must be greater than zero.");
+        text = PageMessage(host_, 24, "The simulated roll rate must be greater than zero.");
     } else {
         const RollRateUnit& limits = RollRateUnits()[static_cast<std::size_t>(unit < 0 ? 0 : unit)];
         g.MsgText = cmbRollsPerTime->itemText(unit < 0 ? 0 : unit).toStdString();
-        text = Message(host_, 25, "The maximum simulated " + g.MsgText + " rate is ") + limits.limitText;
+        text = PageMessage(host_, 25, "The maximum simulated " + g.MsgText + " rate is ") + limits.limitText;
     }
     ShowMessage(text, LangText(g.Language, 37, {}), kHelpTopic, kOkHelpStop);
     host_.FocusControl("txtRollsPerHour", 0);

@@ -32,14 +32,6 @@ const char* const kInfoTips[5] = {"Don't show any info", "Show amounts only", "S
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// Message `number` of the window; the English text when the window has none yet.
-std::string Message(ConfigureHost& host, int number, const std::string& english, const char* title) {
-    std::string text = host.ConfigureMessage(number);
-    if (!text.empty()) return text;
-    gs().MsgTitle = title;
-    return english;
-}
-
 // The table window's info-tip timer runs for every choice but "Don't show any info".
 void SetInfoTipTimer(bool on) {
     auto* table = qobject_cast<frmCrapTable*>(TableWindow());
@@ -188,7 +180,7 @@ void MiscPage::ChooseGenerator(int index) {
         cmbRNG->setCurrentIndex(g.RngType >= 1 && g.RngType <= cmbRNG->count() ? g.RngType - 1 : 0);
     }
     g.MsgText = std::to_string(kind);
-    const std::string text = Message(host_, 42, "Unfortunately, RNG #" + g.MsgText + " is currently unavailable.",
+    const std::string text = PageMessage(host_, 42, "Unfortunately, RNG #" + g.MsgText + " is currently unavailable.",
                                      "Random Number Generator");
     ShowMessage(text, g.MsgTitle, 131, 0x201);
     choosingGenerator_ = false;
@@ -199,7 +191,7 @@ void MiscPage::SeedNow() {
     if (!SeedGameGenerators(0)) return;
     lblLastSeed->setText(QString::number(g.LastSeed));
     const std::string text =
-        Message(host_, 40, "RNG #" + std::to_string(g.RngType) + " has now been seeded.", "Random Number Generator");
+        PageMessage(host_, 40, "RNG #" + std::to_string(g.RngType) + " has now been seeded.", "Random Number Generator");
     ShowMessage(text, g.MsgTitle, 130, 0x1);
 }
 

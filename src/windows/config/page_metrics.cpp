@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "config/configure_host.h"
+#include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -32,6 +34,13 @@ double CaptionWidth(const QWidget* control, const QString& caption, const char* 
 void NameControl(QWidget* control, const char* name, int index) {
     if (index < 0) control->setObjectName(QLatin1String(name));
     else control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+}
+
+std::string PageMessage(ConfigureHost& host, int number, const std::string& english, const char* title) {
+    std::string text = host.ConfigureMessage(number);
+    if (!text.empty()) return text;
+    if (title) gs().MsgTitle = title;
+    return english;
 }
 
 }  // namespace kv

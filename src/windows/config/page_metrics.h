@@ -6,9 +6,13 @@
 #include <QFont>
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 namespace kv {
+
+class ConfigureHost;
 
 struct PageMetrics {
     double fontPoints = 11;  // the base font size
@@ -29,5 +33,9 @@ double CaptionWidth(const QWidget* control, const QString& caption, const char* 
 // Names a control for the window's caption and colour tables: "name", or "name(i)" for
 // element i of a control array.
 void NameControl(QWidget* control, const char* name, int index = -1);
+
+// Message `number` of the window in its language; the English text (and title, when
+// given) where the window has no text for it.
+std::string PageMessage(ConfigureHost& host, int number, const std::string& english, const char* title = nullptr);
 
 }  // namespace kv

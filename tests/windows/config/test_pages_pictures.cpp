@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRadioButton>
 
+#include <map>
+#include <string>
+
+#include "config/misc_page.h"
 #include "config_window_fixture.h"
 #include "table/table_colours.h"
 
@@ -45,6 +50,39 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagesPicturesTest,
                          ::testing::Combine(::testing::Values(kTabChecksDice, kTabColors, kTabSound, kTabMisc,
                                                               kTabComps),
                                             ::testing::Values(9, 13)));
+
+class PagesRelayoutTest : public ConfigWindowTest {
+protected:
+    // Every named control of the five pages with its place.
+    std::map<std::string, QRect> Places() {
+        std::map<std::string, QRect> places;
+        for (QWidget* page : std::initializer_list<QWidget*>{window->checksDice, window->colors, window->comps,
+                                                             window->sound, window->misc}) {
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                if (!control->objectName().isEmpty()) places[control->objectName().toStdString()] = control->geometry();
+            }
+        }
+        return places;
+    }
+};
+
+TEST_F(PagesRelayoutTest, ChoosingLargeLaysThePagesOutAsOpeningAtLarge) {
+    gs().BaseFontSize = 13;
+    Open(kTabMisc);
+    const auto atLarge = Places();
+    window->misc->optFontSize[0]->click();
+    EXPECT_EQ(gs().BaseFontSize, 9);
+    ASSERT_NE(Places(), atLarge);
+    window->misc->optFontSize[2]->click();
+    EXPECT_EQ(gs().BaseFontSize, 13);
+    const auto after = Places();
+    for (const auto& [name, place] : atLarge) {
+        const QRect now = after.at(name);
+        EXPECT_EQ(now, place) << name << ": " << now.x() << "," << now.y() << " " << now.width() << "x" << now.height()
+                              << " against " << place.x() << "," << place.y() << " " << place.width() << "x"
+                              << place.height();
+    }
+}
 
 }  // namespace
 }  // namespace kv::test
