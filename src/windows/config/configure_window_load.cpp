@@ -355,7 +355,7 @@ void frmConfigure::SetSizes() {
                                   bets->lblMaxFireBet->y() + (bets->lblMaxFireBet->height() - bets->txtMaxFireBet->height()) / 2);
     });
     GuardedStep(kWhere, [&] { ScaleDesign(bankroll, scale, points); });
-    GuardedStep(kWhere, [&] { ScaleDesign(comps, scale, points); });
+    GuardedStep(kWhere, [&] { comps->SetSizes(m); });
     GuardedStep(kWhere, [&] { sound->SetSizes(m); });
     GuardedStep(kWhere, [&] { misc->SetSizes(m); });
     GuardedStep(kWhere, [&] { advantage->SetSizes(); });
