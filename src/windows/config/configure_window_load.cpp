@@ -180,6 +180,7 @@ void frmConfigure::NameControls() {
     NameControl(bankroll->txtAddSub, "txtAddSub");
     for (int i = 0; i < 2; ++i) NameControl(bankroll->cmdAddSub[static_cast<std::size_t>(i)], "cmdAddSub", i);
     NameControl(bankroll->chkAllowNegBankroll, "chkAllowNegBankroll");
+    NameControl(bankroll->Line1, "Line1");
     NameControl(bankroll->lblForEvery, "lblForEvery");
     NameControl(bankroll->picBankrollNew, "picBankrollNew");
     for (int i = 0; i < 3; ++i)
@@ -354,7 +355,7 @@ void frmConfigure::SetSizes() {
         bets->txtMaxFireBet->move(bets->lblMaxFireBet->x() + bets->lblMaxFireBet->width() + 5,
                                   bets->lblMaxFireBet->y() + (bets->lblMaxFireBet->height() - bets->txtMaxFireBet->height()) / 2);
     });
-    GuardedStep(kWhere, [&] { ScaleDesign(bankroll, scale, points); });
+    GuardedStep(kWhere, [&] { bankroll->SetSizes(m); });
     GuardedStep(kWhere, [&] { comps->SetSizes(m); });
     GuardedStep(kWhere, [&] { sound->SetSizes(m); });
     GuardedStep(kWhere, [&] { misc->SetSizes(m); });
