@@ -20,9 +20,11 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "config/advantage_page.h"
 #include "config/bankroll_page.h"
@@ -470,6 +472,28 @@ TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
         }
         window.reset();
     }
+}
+
+TEST_F(ConfigureFrameTest, TheConfigureCommandOpensAFreshModalWindowAndReloadsTheOthers) {
+    int reloads = 0;
+    hooks().SetContrastColors = [&reloads] { ++reloads; };
+    std::vector<frmConfigure*> opened;
+    for (int run = 0; run < 2; ++run) {
+        QTimer::singleShot(0, [&opened] {
+            frmConfigure* open = frmConfigure::Open();
+            ASSERT_NE(open, nullptr);
+            EXPECT_TRUE(open->isModal());
+            EXPECT_TRUE(hooks().ConfigureWindowActive && hooks().ConfigureWindowActive());
+            opened.push_back(open);
+            open->close();
+        });
+        frmConfigure::ShowConfigure(nullptr);
+        EXPECT_EQ(frmConfigure::Open(), nullptr);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(gs().GameChanged, -1);
+    EXPECT_FALSE(hooks().ConfigureWindowActive && hooks().ConfigureWindowActive());
 }
 
 TEST_F(ConfigureFrameTest, HelpOpensTopic130OnEveryPage) {
