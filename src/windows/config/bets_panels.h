@@ -64,9 +64,11 @@ public:
     void HeaderPress(int y) override;
 
     BetFlagListBox* list = nullptr;
+    // The height of the open panel, set by the layout.
+    void SetOpenHeight(int height) { openHeight_ = height; }
 
 protected:
-    int OpenHeight() const override { return static_cast<int>(openHeight_ * Scale() + 0.5); }
+    int OpenHeight() const override { return openHeight_; }
 
 private:
     WorkingOnComeOutList flags_;

@@ -1,7 +1,5 @@
 #include "config/config_widgets.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -77,12 +75,6 @@ void DropPanel::Adopt(QWidget* control) {
 
 bool DropPanel::IsOpen() const { return height() > headerHeight_; }
 
-void DropPanel::SetScale(double scale) {
-    Collapse();
-    scale_ = scale > 0 ? scale : 1.0;
-    headerHeight_ = static_cast<int>(std::nearbyint(Px(kHeaderTwips) * scale_));
-    resize(width(), headerHeight_);
-}
 
 void DropPanel::Toggle() {
     const bool open = !IsOpen();

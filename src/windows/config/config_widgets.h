@@ -49,11 +49,8 @@ public:
     // Marks a control inside the panel with the panel's tag.
     void Adopt(QWidget* control);
     int HeaderHeight() const { return headerHeight_; }
-    // The size of the layout: the header and the open panel grow by `scale` from their
-    // design heights. Closes the panel.
-    void SetScale(double scale);
-    double Scale() const { return scale_; }
     QLabel* Caption() const { return caption_; }
+    QToolButton* Arrow() const { return arrow_; }
     const char* Tag() const { return tag_; }
 
 protected:
@@ -76,7 +73,6 @@ private:
     QToolButton* arrow_;
     const char* tag_;
     int headerHeight_;
-    double scale_ = 1.0;
     std::function<void()> onToggled_, onFocusIn_;
 };
 

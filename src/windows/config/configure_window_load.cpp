@@ -72,39 +72,6 @@ void SetCaption(QWidget* widget, const QString& text) {
     else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
 }
 
-// The design geometry of every control of a page, kept on the control the first time.
-QRect DesignGeometry(QWidget* widget) {
-    const QVariant kept = widget->property("kvDesignGeometry");
-    if (kept.isValid()) return kept.toRect();
-    widget->setProperty("kvDesignGeometry", widget->geometry());
-    return widget->geometry();
-}
-
-// Lays out a page designed in pixels at 9 points for the font size: every place and
-// size grows with the scale, every text takes the size, and a control that shows a
-// caption is at least as wide as its caption needs.
-void ScaleDesign(QWidget* page, double scale, double points) {
-    for (QWidget* child : page->findChildren<QWidget*>()) {
-        if (child->isWindow() || child->parentWidget() == nullptr) continue;
-        const QRect design = DesignGeometry(child);
-        QFont font = WindowFont(points, child->font().bold());
-        font.setItalic(child->font().italic());
-        child->setFont(font);
-        QRect place(Round(design.x() * scale), Round(design.y() * scale), Round(design.width() * scale),
-                    Round(design.height() * scale));
-        if (qobject_cast<QLabel*>(child) != nullptr || qobject_cast<QAbstractButton*>(child) != nullptr) {
-            const QSize hint = child->sizeHint();
-            place.setWidth(std::max(place.width(), hint.width()));
-            place.setHeight(std::max(place.height(), hint.height()));
-        }
-        if (auto* panel = dynamic_cast<DropPanel*>(child)) {
-            panel->SetScale(scale);
-            place.setHeight(panel->HeaderHeight());
-        }
-        child->setGeometry(place);
-    }
-}
-
 }  // namespace
 
 void frmConfigure::NameControls() {
@@ -323,7 +290,7 @@ void frmConfigure::SetSizes() {
     const double points = g.BaseFontSize;
     const double at9 = QFontMetricsF(WindowFont(9, true)).horizontalAdvance(QStringLiteral("String Width"));
     const double atBase = QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral("String Width"));
-    const double scale = at9 > 0 ? atBase / at9 : 1.0;
+    const double scale = at9 > 0 ? atBase / at9 : 1.0;  // SizeScale
     const QFontMetricsF metrics(WindowFont(points, true));
     RowHeight = Round(metrics.height() + 2);
     TabHeight = Round(metrics.height() + 8);
@@ -347,14 +314,7 @@ void frmConfigure::SetSizes() {
     GuardedStep(kWhere, [&] { payoffs->SetSizes(); });
     GuardedStep(kWhere, [&] { probability->SetSizes(); });
     GuardedStep(kWhere, [&] { colors->SetSizes(m); });
-    GuardedStep(kWhere, [&] {
-        ScaleDesign(bets, scale, points);
-        // The Fire maximum stands at the right of its switch, whatever the caption's length.
-        QWidget* fire = bets->chkUseFireBet;
-        bets->lblMaxFireBet->move(fire->x() + fire->width() + 5, fire->y() + (fire->height() - bets->lblMaxFireBet->height()) / 2);
-        bets->txtMaxFireBet->move(bets->lblMaxFireBet->x() + bets->lblMaxFireBet->width() + 5,
-                                  bets->lblMaxFireBet->y() + (bets->lblMaxFireBet->height() - bets->txtMaxFireBet->height()) / 2);
-    });
+    GuardedStep(kWhere, [&] { bets->SetSizes(m); });
     GuardedStep(kWhere, [&] { bankroll->SetSizes(m); });
     GuardedStep(kWhere, [&] { comps->SetSizes(m); });
     GuardedStep(kWhere, [&] { sound->SetSizes(m); });
