@@ -10,7 +10,9 @@
 #include <map>
 #include <string>
 
+#include "config/checks_dice_page.h"
 #include "config/misc_page.h"
+#include "config/style_picker.h"
 #include "config_window_fixture.h"
 #include "table/table_colours.h"
 
@@ -44,6 +46,13 @@ TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
     const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
     QDir().mkpath(folder);
     EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page%1_%2pt.png").arg(tab).arg(points)));
+    if (tab == kTabChecksDice) {
+        // Both lists open, each over the controls under it.
+        window->checksDice->picChecksSelected->Toggle();
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page0_checklist_%1pt.png").arg(points)));
+        window->checksDice->picDiceSelected->Toggle();
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page0_dicelist_%1pt.png").arg(points)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagesPicturesTest,
