@@ -95,3 +95,40 @@ TEST_F(PagesRelayoutTest, ChoosingLargeLaysThePagesOutAsOpeningAtLarge) {
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+class PagesStoredValuesTest : public ConfigWindowTest {};
+
+// Values a game file does not check: the pages open, show what they can and keep
+// the settings they do not correct.
+TEST_F(PagesStoredValuesTest, OutOfRangeSettingsOpenEveryPage) {
+    GameState& g = gs();
+    g.CheckStyle = 0;
+    g.DiceStyle = 9;
+    g.DiceAction = 5;
+    g.Spotlight = 7;
+    g.InfoTips = 9;
+    g.RollsPerHour = Money::FromWhole(-3);
+    g.StickPersonVoice = -4;
+    g.DiceSoundFiles = {"many", "a.dce"};
+    g.DiceSound = 99;
+    for (int tab : {kTabChecksDice, kTabColors, kTabSound, kTabMisc}) {
+        gs().ConfigureTab = tab;
+        window->ShowTab();
+    }
+    Open(kTabColors);
+    window->colors->mnuSetTable[3]->trigger();
+    EXPECT_EQ(g.DiceAction, 5);
+    EXPECT_EQ(g.InfoTips, 9);
+    EXPECT_EQ(g.DiceSound, 0);
+    EXPECT_EQ(g.StickPersonVoice, 0);
+    EXPECT_EQ(g.RollsPerHour, Money::FromWhole(-3));
+    EXPECT_EQ(window->checksDice->txtRollsPerHour->text(), "");
+    EXPECT_EQ(window->misc->cmbInfoTips->currentIndex(), -1);
+    for (QRadioButton* option : window->checksDice->optDiceAction) EXPECT_FALSE(option->isChecked());
+}
+
+}  // namespace
+}  // namespace kv::test
