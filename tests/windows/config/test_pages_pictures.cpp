@@ -11,6 +11,8 @@
 #include <string>
 
 #include "config/checks_dice_page.h"
+#include "config/colors_page.h"
+#include "config/comps_page.h"
 #include "config/misc_page.h"
 #include "config/style_picker.h"
 #include "config_window_fixture.h"
@@ -42,6 +44,18 @@ TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
         EXPECT_TRUE(page->rect().contains(r)) << control->objectName().toStdString() << " at "
                                               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
                                               << " outside " << page->width() << "x" << page->height();
+    }
+    if (tab == kTabColors) {
+        // The texture strip ends level with the last row of colour items.
+        const QRect strip = window->colors->picTextures->geometry();
+        const QRect last = window->colors->optTableColors[45]->geometry();
+        EXPECT_EQ(strip.y() + strip.height(), last.y() + last.height());
+    }
+    if (tab == kTabComps) {
+        // The right-hand controls keep their design heights; the list its measured width.
+        EXPECT_EQ(window->comps->lblFigureComps->y(), 88);
+        EXPECT_EQ(window->comps->chkCompsUseTrueProbs->y(), 232);
+        EXPECT_EQ(window->comps->txtCompRate->y(), 264);
     }
     const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
     QDir().mkpath(folder);
