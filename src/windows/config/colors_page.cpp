@@ -365,6 +365,15 @@ void ColorsPage::mousePressEvent(QMouseEvent* event) {
     ColourTaken(selected_ == 46 || selected_ == 47);
 }
 
+void ColorsPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The samples stand on the page's background: a new background draws them again.
+    if (event->type() == QEvent::PaletteChange) {
+        RenderSamples();
+        update();
+    }
+}
+
 void ColorsPage::resizeEvent(QResizeEvent*) {
     SetSizes(PageMetricsFor(host_.BaseFontPoints(), width()));
 }

@@ -10,7 +10,11 @@
 #include <map>
 #include <string>
 
+#include "config/checks_dice_page.h"
+#include "config/colors_page.h"
+#include "config/comps_page.h"
 #include "config/misc_page.h"
+#include "config/style_picker.h"
 #include "config_window_fixture.h"
 #include "table/table_colours.h"
 
@@ -41,9 +45,28 @@ TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
                                               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
                                               << " outside " << page->width() << "x" << page->height();
     }
+    if (tab == kTabColors) {
+        // The texture strip ends level with the last row of colour items.
+        const QRect strip = window->colors->picTextures->geometry();
+        const QRect last = window->colors->optTableColors[45]->geometry();
+        EXPECT_EQ(strip.y() + strip.height(), last.y() + last.height());
+    }
+    if (tab == kTabComps) {
+        // The right-hand controls keep their design heights; the list its measured width.
+        EXPECT_EQ(window->comps->lblFigureComps->y(), 88);
+        EXPECT_EQ(window->comps->chkCompsUseTrueProbs->y(), 232);
+        EXPECT_EQ(window->comps->txtCompRate->y(), 264);
+    }
     const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
     QDir().mkpath(folder);
     EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page%1_%2pt.png").arg(tab).arg(points)));
+    if (tab == kTabChecksDice) {
+        // Both lists open, each over the controls under it.
+        window->checksDice->picChecksSelected->Toggle();
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page0_checklist_%1pt.png").arg(points)));
+        window->checksDice->picDiceSelected->Toggle();
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page0_dicelist_%1pt.png").arg(points)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagesPicturesTest,
@@ -82,6 +105,43 @@ TEST_F(PagesRelayoutTest, ChoosingLargeLaysThePagesOutAsOpeningAtLarge) {
                               << " against " << place.x() << "," << place.y() << " " << place.width() << "x"
                               << place.height();
     }
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+class PagesStoredValuesTest : public ConfigWindowTest {};
+
+// Values a game file does not check: the pages open, show what they can and keep
+// the settings they do not correct.
+TEST_F(PagesStoredValuesTest, OutOfRangeSettingsOpenEveryPage) {
+    GameState& g = gs();
+    g.CheckStyle = 0;
+    g.DiceStyle = 9;
+    g.DiceAction = 5;
+    g.Spotlight = 7;
+    g.InfoTips = 9;
+    g.RollsPerHour = Money::FromWhole(-3);
+    g.StickPersonVoice = -4;
+    g.DiceSoundFiles = {"many", "a.dce"};
+    g.DiceSound = 99;
+    for (int tab : {kTabChecksDice, kTabColors, kTabSound, kTabMisc}) {
+        gs().ConfigureTab = tab;
+        window->ShowTab();
+    }
+    Open(kTabColors);
+    window->colors->mnuSetTable[3]->trigger();
+    EXPECT_EQ(g.DiceAction, 5);
+    EXPECT_EQ(g.InfoTips, 9);
+    EXPECT_EQ(g.DiceSound, 0);
+    EXPECT_EQ(g.StickPersonVoice, 0);
+    EXPECT_EQ(g.RollsPerHour, Money::FromWhole(-3));
+    EXPECT_EQ(window->checksDice->txtRollsPerHour->text(), "");
+    EXPECT_EQ(window->misc->cmbInfoTips->currentIndex(), -1);
+    for (QRadioButton* option : window->checksDice->optDiceAction) EXPECT_FALSE(option->isChecked());
 }
 
 }  // namespace
