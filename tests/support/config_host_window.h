@@ -23,12 +23,17 @@
 #include "config/bankroll_page.h"
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
+#include "config/checks_dice_page.h"
+#include "config/colors_page.h"
 #include "config/comps_page.h"
 #include "config/configure_host.h"
 #include "config/configure_print.h"
 #include "config/payoffs_page.h"
 #include "config/probability_page.h"
 #include "config/denomination_boxes.h"
+#include "config/misc_page.h"
+#include "config/page_metrics.h"
+#include "config/sound_page.h"
 #include "config/settings_validation.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -56,13 +61,20 @@ public:
         layout->addWidget(tabs);
         stack = new QStackedWidget(this);
         layout->addWidget(stack, 1);
-        checks = new DenominationBoxes(nullptr, *this);
+        checksDice = new ChecksDicePage(nullptr, *this);
+        checks = checksDice->denominations;
+        colors = new ColorsPage(nullptr, *this);
+        sound = new SoundPage(nullptr, *this);
+        misc = new MiscPage(nullptr, *this);
         comps = new CompsPage(nullptr, *this);
         bankroll = new BankrollPage(nullptr, *this);
         bets = new BetsPage(nullptr, *this);
         advantage = new AdvantagePage(nullptr, *this);
-        AddPage(kTabChecksDice, QStringLiteral("Checks/Dice"), checks);
+        AddPage(kTabChecksDice, QStringLiteral("Checks/Dice"), checksDice);
+        AddPage(kTabColors, QStringLiteral("Colors"), colors);
         AddPage(kTabComps, QStringLiteral("Comps"), comps);
+        AddPage(kTabSound, QStringLiteral("Sound"), sound);
+        AddPage(kTabMisc, QStringLiteral("Misc"), misc);
         AddPage(kTabBankroll, QStringLiteral("Bankroll"), bankroll);
         AddPage(kTabBets, QStringLiteral("Bets"), bets);
         AddPage(kTabPayoffs, QStringLiteral("Payoffs"), payoffs);
@@ -70,9 +82,11 @@ public:
         AddPage(kTabAdvantage, QStringLiteral("Advantage"), advantage);
         mnuRestoreDefaultDenoms = mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
         QObject::connect(mnuRestoreDefaultDenoms, &QAction::triggered, checks, [this] { checks->RestoreDefaults(); });
+        menuBar->addMenu(colors->mnuOptionsColors);
         mnuOptionsAdvantage->addAction(advantage->mnuShowMiscData);
         mnuOptionsAdvantage->addAction(advantage->mnuIncludeZeroOutcomes);
         QObject::connect(mnuPrintAdvPay, &QAction::triggered, this, [] { PrintAdvPayClick(); });
+        misc->OnFontSizeChanged([this] { RelayoutPages(); });
         QObject::connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabClicked(index); });
         resize(9000 / 15 + 20, 5600 / 15 + 170);
         hooks().ConfigureWindowActive = [] { return true; };
@@ -85,7 +99,11 @@ public:
         SetSettingControls(true);
         if (gs().BaseFontSize <= 0) gs().BaseFontSize = 11;
         snapshot.Take();
-        checks->Fill();
+        layout()->activate();  // the pages at their size before the window shows
+        RelayoutPages();
+        checksDice->Fill();
+        sound->Fill();
+        misc->Fill();
         comps->Fill();
         bankroll->Fill();
         bets->Fill();
@@ -102,8 +120,19 @@ public:
         payoffs->Fill();
         probability->Fill();
         probability->SetSizes();
+        colors->Fill();
         SetSettingControls(false);
         ShowTab();
+    }
+
+    // The pages laid out again at the base font size.
+    void RelayoutPages() {
+        const PageMetrics m = PageMetricsFor(BaseFontPoints(), stack->width());
+        checksDice->SetSizes(m);
+        colors->SetSizes(m);
+        comps->SetSizes(m);
+        sound->SetSizes(m);
+        misc->SetSizes(m);
     }
 
     // A click on a tab: the open panels close, the settings are checked, and only then
@@ -124,8 +153,10 @@ public:
     double BaseFontPoints() const override { return gs().BaseFontSize > 0 ? gs().BaseFontSize : 11; }
     void DrawSelectedChecks() override {
         ++checkDraws;
-        CallHook(hooks().DrawTable);
+        checksDice->DrawSelectedChecks();
     }
+    bool RollRateChanged() override { return checksDice->RollRateChanged(); }
+    bool ValidateRollRate() override { return checksDice->ApplyRollRate(); }
     void ShowTab() override {
         const int tab = gs().ConfigureTab;
         const auto page = pages.find(tab);
@@ -138,6 +169,9 @@ public:
         }
         mnuOptions->menuAction()->setVisible(tab == kTabChecksDice);
         mnuOptionsAdvantage->menuAction()->setVisible(tab == kTabAdvantage);
+        colors->mnuOptionsColors->menuAction()->setVisible(tab == kTabColors);
+        if (tab == kTabChecksDice) checksDice->DrawSelectedDice();
+        if (tab == kTabColors) colors->Shown();
         mnuPrintAdvPay->setVisible(tab == kTabPayoffs || tab == kTabAdvantage);
         payoffs->mnuOptionsPayoffs->menuAction()->setVisible(tab == kTabPayoffs);
         mnuFile->setVisible(tab == kTabProbability);
@@ -150,7 +184,8 @@ public:
     }
     void FocusControl(const std::string& name, int index) override {
         QWidget* control = nullptr;
-        if (name == "txtDenomination" && index >= 0 && index < 5) control = checks->txtDenomination[static_cast<std::size_t>(index)];
+        if (name == "txtRollsPerHour") control = checksDice->txtRollsPerHour;
+        else if (name == "txtDenomination" && index >= 0 && index < 5) control = checks->txtDenomination[static_cast<std::size_t>(index)];
         else if (name == "txtPayoffs") control = payoffs->txtPayoffs;
         else control = bets->Control(name);
         focused = name + "(" + std::to_string(index) + ")";
@@ -172,6 +207,10 @@ public:
     QTabBar* tabs = nullptr;
     QStackedWidget* stack = nullptr;
     DenominationBoxes* checks = nullptr;
+    ChecksDicePage* checksDice = nullptr;
+    ColorsPage* colors = nullptr;
+    SoundPage* sound = nullptr;
+    MiscPage* misc = nullptr;
     CompsPage* comps = nullptr;
     BankrollPage* bankroll = nullptr;
     BetsPage* bets = nullptr;

@@ -5,10 +5,14 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "ui/lang_text.h"
+#include "ui/language.h"
+#include "config/configure_messages_lang.h"
 
 namespace kv {
 
-std::string GetConfigureMessage(int number) {
+namespace {
+
+std::string EnglishMessage(int number) {
     GameState& g = gs();
     const std::string& inserted = g.MsgText;
     auto titled = [&g](const char* title, std::string text) {
@@ -88,6 +92,8 @@ std::string GetConfigureMessage(int number) {
                           "You can't uncheck special prop bets now because there are currently "
                           "one or more wagers on " + inserted +
                               " which is a contract bet and can't be removed it until it resolves.");
+        case 24: return "The simulated roll rate must be greater than zero.";
+        case 25: return "The maximum simulated " + inserted + " rate is ";
         case 31:
             return "You're not allowed to change this setting at this time because one or more "
                    "players doesn't have enough bankroll remaining to pay the added up-front vig "
@@ -108,8 +114,32 @@ std::string GetConfigureMessage(int number) {
         case 38:
             return titled("Restore Default Payoffs",
                           "Do you want to restore all payoffs to their original Kestrova values?");
+        case 40:
+            return titled("Random Number Generator", "RNG #" + std::to_string(g.RngType) + " has now been seeded.");
+        case 42:
+            return titled("Random Number Generator", "Unfortunately, RNG #" + inserted + " is currently unavailable.");
         case 157: return "Active";
         case 158: return "Inactive";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::string GetConfigureMessage(int number) {
+    switch (gs().Language) {
+        case kEnglish: return EnglishMessage(number);
+        case kSpanish: return SpanishConfigureMessage(number);
+        case kGerman: return GermanConfigureMessage(number);
+        case kFrench: return FrenchConfigureMessage(number);
+        case kTurkish: return TurkishConfigureMessage(number);
+        case kItalian: {
+            // Italian keeps the English texts of these.
+            for (const int english : {16, 18, 19, 20, 23, 27, 28}) {
+                if (number == english) return EnglishMessage(number);
+            }
+            return ItalianConfigureMessage(number);
+        }
         default: return {};
     }
 }

@@ -9,10 +9,10 @@
 
 namespace kv {
 
-// Message `number` of the configuration window in the current language (English
-// until the window's languages are added; any language falls back to it). Messages 26,
-// 27, 28, 29, 30, 33, 37 and 38 also set MsgTitle; 14 to 17, 19, 23 and 30 insert MsgText; 27
-// and 28 insert the name of ConfigurePlayer. An unknown number gives "".
+// Message `number` of the configuration window in the current language. Messages 26
+// to 30, 33, 37, 38, 40 and 42 also set MsgTitle; 14 to 17, 19, 23, 25, 30 and 42 insert
+// MsgText; 27 and 28 insert the name of ConfigurePlayer, 40 the generator in use. An
+// unknown number, or a language outside the six, gives "" and leaves MsgTitle alone.
 std::string GetConfigureMessage(int number);
 
 // An amount with no thousands separators and only the decimals it needs: 5, 0.25.

@@ -6,6 +6,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/players.h"
 #include "ui/show_message.h"
 
 namespace kv {
@@ -91,10 +92,7 @@ void AtmTransaction(int seat, int deposit, Money amount) {
     g.Bankroll(seat + 18) = now;
     g.Bankroll(seat + 36) = now;
     if (g.RollEventCounts(18, 0) == 0) {
-        for (int column : {seat, seat + 18, seat + 36}) {
-            g.HighBankroll(column) = now;
-            g.LowBankroll(column) = now;
-        }
+        MarkBankroll(seat);
     } else if (g.BRHistoryPos >= 0 && g.BRHistoryPos < kHistorySlots) {
         g.BRHistory(seat, g.BRHistoryPos) = now;
     }

@@ -146,6 +146,24 @@ std::string NameRefusal(const std::string& name, int seat) {
     return word == kReservedWord ? g.MsgText : std::string();
 }
 
+void MarkBankroll(int seat) {
+    if (seat < 1 || seat > 8) return;
+    GameState& g = gs();
+    const Money now = g.Bankroll(seat);
+    const bool newSession = g.RollEventCounts(18, 0) == 0;
+    const bool newGame = g.RollEventCounts(36, 0) == 0;
+    for (const int column : {seat, seat + 18, seat + 36}) {
+        const bool restart = column == seat + 36 ? newGame : newSession;
+        if (restart) {
+            g.HighBankroll(column) = now;
+            g.LowBankroll(column) = now;
+            continue;
+        }
+        if (now > g.HighBankroll(column)) g.HighBankroll(column) = now;
+        if (now < g.LowBankroll(column)) g.LowBankroll(column) = now;
+    }
+}
+
 void SetPlayerBankroll(int seat, Money amount) {
     GameState& g = gs();
     if (!ValidSeat(seat)) Raise(ErrorNumber::SubscriptOutOfRange);

@@ -15,6 +15,11 @@ int SeatNewPlayer(int seat);
 void ClearPlayer(int seat);
 // Starts the seat's bankroll and its trackers at the amount.
 void SetPlayerBankroll(int seat, Money amount);
+// Brings the seat's high and low bankroll marks of the current hand, the current session
+// and all sessions to its current bankroll. Before the first roll of a session the hand
+// and session marks start again at the bankroll; the all-sessions marks start again
+// only before the game's first roll, and otherwise stretch to take it in.
+void MarkBankroll(int seat);
 // Exchanges everything that belongs to the two seats; -1.
 int MovePlayer(int fromSeat, int toSeat);
 // The remove (cash out) command after the user confirmed: clears the seat, empties

@@ -88,11 +88,28 @@ std::array<std::string, 6> ColorPalette::SlotCaptions() const {
     return {" 2, 12", " 3, 11", " 4, 10", " 5, 9", " 6, 8", " 7"};
 }
 
-std::string ColorPalette::RgbLabel(LanguageId language) const {
-    return LangText(language, 152, {}) + " " + std::to_string(bars_[0]) + "    " +
-           LangText(language, 153, {}) + " " + std::to_string(bars_[1]) + "    " +
-           LangText(language, 154, {}) + " " + std::to_string(bars_[2]);
+std::string RgbBarsLabel(LanguageId language, const std::array<int, 3>& bars, int gap) {
+    const std::string blanks(static_cast<std::size_t>(gap), ' ');
+    return LangText(language, 152, {}) + " " + std::to_string(bars[0]) + blanks + LangText(language, 153, {}) + " " +
+           std::to_string(bars[1]) + blanks + LangText(language, 154, {}) + " " + std::to_string(bars[2]);
 }
+
+std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>& lastHandled, int bar, int value,
+                              bool ctrl) {
+    if (bar < 0 || bar > 2) return bars;
+    value = std::clamp(value, 0, 255);
+    const int step = value - lastHandled[static_cast<std::size_t>(bar)];
+    bars[static_cast<std::size_t>(bar)] = value;
+    if (ctrl) {
+        for (int k = 1; k <= 2; ++k) {
+            int& other = bars[static_cast<std::size_t>((bar + k) % 3)];
+            other = std::clamp(other + step, 0, 255);
+        }
+    }
+    return bars;
+}
+
+std::string ColorPalette::RgbLabel(LanguageId language) const { return RgbBarsLabel(language, bars_, 4); }
 
 void ColorPalette::ShowSlotColour() {
     const std::int32_t c = slots_[selected_ == kSetAll ? 0 : static_cast<std::size_t>(selected_)];
@@ -119,15 +136,7 @@ void ColorPalette::Store(std::int32_t colour) {
 bool ColorPalette::BarChanged(int bar, int value, bool ctrl) {
     if (settingBars_ || bar < 0 || bar > 2) return false;
     settingBars_ = true;
-    value = std::clamp(value, 0, 255);
-    const int step = value - previous_[static_cast<std::size_t>(bar)];
-    bars_[static_cast<std::size_t>(bar)] = value;
-    if (ctrl) {
-        for (int k = 1; k <= 2; ++k) {
-            int& other = bars_[static_cast<std::size_t>((bar + k) % 3)];
-            other = std::clamp(other + step, 0, 255);
-        }
-    }
+    bars_ = LinkedBars(bars_, previous_, bar, value, ctrl);
     previous_ = bars_;
     Store(Rgb(bars_[0], bars_[1], bars_[2]));
     Apply();

@@ -20,6 +20,14 @@ std::int32_t PaletteGridColour(int column, int row);
 // The colour of the picture's pixel (x, y), 0 <= x < 169, 0 <= y < 190.
 std::int32_t PalettePixel(int x, int y);
 
+// The three bars' label: "Red 12", "Green 34" and "Blue 56" in the language, `gap`
+// blanks between them.
+std::string RgbBarsLabel(LanguageId language, const std::array<int, 3>& bars, int gap);
+// A bar moved to `value` (0 to 255): with Ctrl the other two follow by the step from
+// the bar's last handled value, each stopping at 0 and 255.
+std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>& lastHandled, int bar, int value,
+                              bool ctrl);
+
 struct PaletteCaptions {
     std::string setAll, defaults, ok;
 };

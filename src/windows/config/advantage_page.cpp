@@ -44,27 +44,33 @@ AdvantagePage::AdvantagePage(QWidget* parent, ConfigureHost& host) : QWidget(par
         gs().CountZeroOutcomes = on ? -1 : 0;
         update();
     });
-    ShowMiscDataClicked(false);
+    ShowTitles(false);
 }
 
 void AdvantagePage::SetSizes() {
-    const QFont font = WindowFont(host_.BaseFontPoints(), false);
+    const double points = host_.BaseFontPoints();
+    const QFont font = WindowFont(points, false);
     setFont(font);
-    for (QLabel* title : lblAdvTitle) title->setFont(WindowFont(host_.BaseFontPoints(), true));
-    const int rh = host_.PayoffRowHeight();
-    const QFontMetrics metrics(font);
-    const int labelWidth = rh + 6 + metrics.horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "));
+    for (QLabel* title : lblAdvTitle) title->setFont(WindowFont(points, false));
+    const int rh = std::max(1, host_.PayoffRowHeight());
+    const QFontMetricsF metrics(font);
+    // The "Bet" column is as wide as the payoff grid's first column.
+    const int labelWidth = static_cast<int>(std::nearbyint(
+        QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "))));
     const int barWidth = vsbAdvantage->sizeHint().width();
-    const int columnWidth = std::max(20, (width() - 2 * kMargin - labelWidth - barWidth) / 5);
-    const int top = kMargin + rh + 6;
-    lblAdvTitle[0]->setGeometry(kMargin, kMargin, labelWidth, rh + 4);
+    const int barHeight = 21 * rh - 1;
+    const int top = static_cast<int>((height() - barHeight) / 2.0);
+    const int columnWidth = std::max(20, (width() - labelWidth - barWidth - 2 * rh) / 5);
+    const int titleTop = static_cast<int>(top - metrics.height() - 6);
+    lblAdvTitle[0]->setGeometry(rh, titleTop, labelWidth, rh);
     for (int i = 1; i <= 5; ++i)
-        lblAdvTitle[static_cast<std::size_t>(i)]->setGeometry(kMargin + labelWidth + (i - 1) * columnWidth, kMargin,
-                                                              columnWidth, rh + 4);
-    const int barLeft = kMargin + labelWidth + 5 * columnWidth;
-    const int noteHeight = rh + 8;
-    vsbAdvantage->setGeometry(barLeft, top, barWidth, std::max(rh, height() - top - kMargin - noteHeight));
-    lblAdvTitle[6]->setGeometry(kMargin + labelWidth, top + vsbAdvantage->height() + 6, 5 * columnWidth, rh);
+        lblAdvTitle[static_cast<std::size_t>(i)]->setGeometry(rh + labelWidth + (i - 1) * columnWidth, titleTop,
+                                                              columnWidth, rh);
+    vsbAdvantage->setGeometry(rh + labelWidth + 5 * columnWidth, top, barWidth, barHeight);
+    QLabel* note = lblAdvTitle[6];
+    const int noteWidth = std::min(width(), note->sizeHint().width());
+    note->setGeometry(lblAdvTitle[3]->x() + (lblAdvTitle[3]->width() - noteWidth) / 2, top + barHeight + 6, noteWidth,
+                      rh);
     FitRows();
 }
 
@@ -86,7 +92,8 @@ void AdvantagePage::Fill() {
     mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0);
     {
         const QSignalBlocker quiet(mnuShowMiscData);
-        mnuShowMiscData->setChecked(g.ShowMiscData == 0);
+        // Checked for anything but -1; the click below inverts it and stores the mark.
+        mnuShowMiscData->setChecked(g.ShowMiscData != -1);
     }
     mnuShowMiscData->trigger();  // toggles back to the stored mode with its titles
     update();
@@ -94,6 +101,10 @@ void AdvantagePage::Fill() {
 
 void AdvantagePage::ShowMiscDataClicked(bool checked) {
     gs().ShowMiscData = checked ? -1 : 0;
+    ShowTitles(checked);
+}
+
+void AdvantagePage::ShowTitles(bool checked) {
     const auto& titles = AdvantageTitles(checked);
     for (std::size_t i = 0; i < 5; ++i) lblAdvTitle[i + 1]->setText(QString::fromUtf8(titles[i]));
     lblAdvTitle[6]->setVisible(!checked);

@@ -40,6 +40,8 @@ private:
     // its large change one less, its maximum so that the last row is bet 93.
     void FitRows();
     void ShowMiscDataClicked(bool checked);
+    // The column titles of either mode (the footnote only with the advantage figures).
+    void ShowTitles(bool miscData);
 
     ConfigureHost& host_;
 };

@@ -9,15 +9,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "config/amount_edit.h"
 #include "config/bankroll_settings.h"
 #include "config/config_widgets.h"
 #include "config/configure_host.h"
+#include "config/page_metrics.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
+
+int Px(int twips) { return (twips + 7) / 15; }
 
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
@@ -43,9 +50,9 @@ BankrollPage::BankrollPage(QWidget* parent, ConfigureHost& host) : QWidget(paren
     lblInvestedBankroll = Label(picBankrollStatus, QString(), 1968, 240, 1404, Qt::AlignRight);
     lblWonLost = Label(picBankrollStatus, QStringLiteral("Won/Lost:"), 120, 600, 1776, Qt::AlignRight);
     lblNet = Label(picBankrollStatus, QString(), 1968, 600, 1404, Qt::AlignRight);
-    auto* line = new QFrame(picBankrollStatus);
-    line->setFrameShape(QFrame::HLine);
-    PlaceTwips(line, 1920, 945, 1560, 30);
+    Line1 = new QFrame(picBankrollStatus);
+    Line1->setFrameShape(QFrame::HLine);
+    PlaceTwips(Line1, 1920, 945, 1560, 30);
     lblCurrentBR = Label(picBankrollStatus, QStringLiteral("Current bankroll:"), 120, 1080, 1776, Qt::AlignRight);
     lblCurrentBankroll = Label(picBankrollStatus, QString(), 1968, 1080, 1404, Qt::AlignRight);
 
@@ -174,6 +181,64 @@ void BankrollPage::AllowNegativeToggled(bool on) {
     if (shown == on) return;
     SettingControlsScope scope(host_);
     chkAllowNegBankroll->setChecked(shown);
+}
+
+void BankrollPage::SetSizes(const PageMetrics& metrics) {
+    const int rh = metrics.rowHeight, th = metrics.tabHeight;
+    const QFont font = WindowFont(metrics.fontPoints, true);
+    setFont(font);
+    for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
+    const int m = Px(120);
+    auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
+    for (QRadioButton* option : optBankrollInitType) option->resize(tw(option->text() + QStringLiteral("XXX")), rh);
+    // The status box grows with its widest caption.
+    int w = 0;
+    for (QLabel* label : {lblAmountInv, lblWonLost, lblCurrentBR}) w = std::max(w, label->sizeHint().width());
+    const int statusWidth = 3 * m + 2 * w;
+    const int atmWidth = 2 * m + tw(QStringLiteral("WithdrawXXX"));
+    const int newWidth = atmWidth + statusWidth + 2 * th;
+    const int left = (width() - newWidth) / 2;
+    cmbPlayer->setGeometry(left, th, tw(QStringLiteral("XXNo players selectedXX")), cmbPlayer->sizeHint().height());
+    const int boxesTop = cmbPlayer->y() + cmbPlayer->height() + th;
+    // The ATM box.
+    lblATM->setGeometry(0, Px(36), atmWidth, rh);
+    txtAddSub->setGeometry(m, Px(360), atmWidth - 2 * m, th);
+    cmdAddSub[0]->setGeometry(m, txtAddSub->y() + th + m, txtAddSub->width(), th);
+    cmdAddSub[1]->setGeometry(m, cmdAddSub[0]->y() + th, txtAddSub->width(), th);
+    const int boxHeight = cmdAddSub[1]->y() + th + m + 2;
+    picATM->setGeometry(left + newWidth - atmWidth, boxesTop, atmWidth, boxHeight);
+    picBankrollStatus->setGeometry(left, boxesTop, statusWidth, boxHeight);
+    // The status box: captions ending at the middle, amounts at the right.
+    const int mid = statusWidth / 2;
+    auto caption = [mid](QLabel* label, int top, int height) {
+        label->setGeometry(mid - label->sizeHint().width(), top, label->sizeHint().width(), height);
+    };
+    caption(lblAmountInv, rh, rh);
+    caption(lblWonLost, (boxHeight - rh) / 2, rh);
+    caption(lblCurrentBR, boxHeight - 2 * rh, rh);
+    const int valueWidth = std::max(0, mid - 3 * m);
+    for (auto [value, level] : {std::pair{lblInvestedBankroll, lblAmountInv}, std::pair{lblNet, lblWonLost},
+                                std::pair{lblCurrentBankroll, lblCurrentBR}})
+        value->setGeometry(statusWidth - valueWidth - 2 * m, level->y(), valueWidth, rh);
+    const int lineY = lblCurrentBR->y() - (lblCurrentBR->y() - (lblWonLost->y() + rh)) / 2;
+    Line1->setGeometry(mid + m, lineY - 1, statusWidth - m - (mid + m), 3);
+    // The negative bankroll switch in line with the options of the box below.
+    const int optionLeft = Px(240);
+    chkAllowNegBankroll->setGeometry(left + optionLeft + 1, boxesTop + boxHeight + th,
+                                     tw(chkAllowNegBankroll->text() + QStringLiteral("XXX")), Px(255));
+    const int newTop = chkAllowNegBankroll->y() + chkAllowNegBankroll->height() + rh + th;
+    lblForEvery->setGeometry(left, newTop - static_cast<int>(TextHeight(font, QStringLiteral(" "))) - 6, newWidth, rh);
+    int top = rh;
+    for (QRadioButton* option : optBankrollInitType) {
+        option->move(optionLeft, top);
+        top += static_cast<int>(1.2 * th);
+    }
+    QRadioButton* last = optBankrollInitType[2];
+    picBankrollNew->setGeometry(left, newTop, newWidth, last->y() + last->height() + rh);
+    QRadioButton* first = optBankrollInitType[0];
+    txtBankrollInitAmount->setGeometry(first->x() + first->width(), first->y() + (first->height() - rh) / 2,
+                                       txtAddSub->width(), rh);
+    update();
 }
 
 void BankrollPage::paintEvent(QPaintEvent* event) {

@@ -19,6 +19,7 @@ namespace kv {
 
 class AmountEdit;
 class ConfigureHost;
+struct PageMetrics;
 
 class BankrollPage : public QWidget {
 public:
@@ -28,6 +29,10 @@ public:
     void Fill();
     // Its share of the colour routine (the three figures' colours).
     void ApplyColours();
+    // The layout for the base font size: the player list, the status and ATM boxes side
+    // by side, the negative-bankroll switch and the box of the new session's bankroll,
+    // centred on the page.
+    void SetSizes(const PageMetrics& metrics);
 
     QComboBox* cmbPlayer = nullptr;
     QFrame* picBankrollStatus = nullptr;
@@ -41,6 +46,7 @@ public:
     QLabel* lblATM = nullptr;
     AmountEdit* txtAddSub = nullptr;
     std::array<QPushButton*, 2> cmdAddSub{};  // Withdraw, Deposit
+    QFrame* Line1 = nullptr;
     QCheckBox* chkAllowNegBankroll = nullptr;
     QLabel* lblForEvery = nullptr;
     QFrame* picBankrollNew = nullptr;

@@ -4,12 +4,22 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "config/amount_edit.h"
 #include "config/bets_panels.h"
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
+#include "config/page_metrics.h"
 #include "config/table_rules.h"
 #include "ui/window_helpers_qt.h"
 
@@ -17,6 +27,17 @@ namespace kv {
 namespace {
 
 int Px(int twips) { return (twips + 7) / 15; }
+
+// The labels of the limit and odds boxes by their design captions.
+void NameLimitLabel(QLabel* label, const char* caption) {
+    constexpr std::pair<const char*, const char*> kNames[] = {
+        {"Minimum bet", "lblMinBet"},     {"Maximum bet", "lblMaxBet"},         {"Min prop bet", "lblMinPropBet"},
+        {"Max prop bet payoff", "lblMaxPropBet"}, {"Max odds bet", "lblMaxOddsBet"}, {"4 and 10", "lbl4and10"},
+        {"5 and 9", "lbl5and9"},          {"6 and 8", "lbl6and8"}};
+    for (const auto& [text, name] : kNames) {
+        if (std::string_view(text) == caption) NameControl(label, name);
+    }
+}
 
 // The box of an optional bet, by the order of the switches.
 constexpr OptionalBet kOptional[4] = {OptionalBet::Big68, OptionalBet::Midway, OptionalBet::SpecialProps,
@@ -39,17 +60,21 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     txtMaxPropBetPayoff = LimitBox("Max prop bet payoff", 1086, 2280, 1056, 900, 324, 7, &GameState::MaxPropBetPayoff);
     txtMaxOddsBet = LimitBox("Max odds bet", 1398, 2280, 1368, 900, 324, 7, &GameState::MaxOddsBet);
     auto* odds = new QLabel(QStringLiteral("Odds allowed:"), picMinMax);
+    NameControl(odds, "lblOddsAllowed");
     MoveTwips(odds, 240, 1740);
     limitLabels_.push_back(odds);
     txtOddsAllowed410 = LimitBox("4 and 10", 1920, 2385, 1890, 525, 330, 4, &GameState::OddsAllowed410);
     txtOddsAllowed59 = LimitBox("5 and 9", 2235, 2385, 2205, 525, 330, 4, &GameState::OddsAllowed59);
     txtOddsAllowed68 = LimitBox("6 and 8", 2550, 2385, 2520, 525, 330, 4, &GameState::OddsAllowed68);
+    const char* const xNames[3] = {"Label4", "Label23", "Label24"};
     for (int top : {1920, 2235, 2550}) {
         auto* x = new QLabel(QStringLiteral("X"), picMinMax);
+        NameControl(x, xNames[(top - 1920) / 315]);
         MoveTwips(x, 2960, top);
         limitLabels_.push_back(x);
     }
     auto* method = new QLabel(QStringLiteral("Odds calculation method:"), picMinMax);
+    NameControl(method, "lblOddsCalcMethod");
     MoveTwips(method, 240, 2940);
     limitLabels_.push_back(method);
     cmbOddsCalcMethod = new QComboBox(picMinMax);
@@ -114,6 +139,7 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
 AmountEdit* BetsPage::LimitBox(const char* caption, int labelTop, int left, int top, int width, int height,
                                int limit, Money GameState::*setting) {
     auto* label = new QLabel(QString::fromUtf8(caption), picMinMax);
+    NameLimitLabel(label, caption);
     MoveTwips(label, limit == 4 ? 1200 : 240, labelTop);
     limitLabels_.push_back(label);
     auto* box = new AmountEdit(picMinMax, 2, false, limit);
@@ -183,6 +209,138 @@ void BetsPage::ApplyColours() {
         SetWidgetColours(w, g.ColorTable(47), g.Back2TextColor);
     for (QLabel* label : limitLabels_) SetWidgetColours(label, g.ColorTable(47), g.Back2TextColor);
     picVigorish->ApplyColours();
+}
+
+void BetsPage::SetSizes(const PageMetrics& metrics) {
+    const int rh = metrics.rowHeight, th = metrics.tabHeight;
+    const QFont font = WindowFont(metrics.fontPoints, true);
+    setFont(font);
+    for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
+    auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
+    const int spaceHeight = static_cast<int>(TextHeight(font, QStringLiteral(" ")));
+    auto named = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    const int m = Px(240);
+    // The limits box and the widths that follow from it.
+    const int boxWidth = tw(QStringLiteral("Max prop bet payoff") + QStringLiteral("999999999")) + 3 * m;
+    const int dropWidth = boxWidth + 4 * m;
+    const int arrowWidth = Px(264);
+    int top = m;
+    const std::pair<AmountEdit*, const char*> limits[] = {{txtMinPlacardBet, "lblMinBet"},
+                                                          {txtMaxPlacardBet, "lblMaxBet"},
+                                                          {txtMinPlacardPropBet, "lblMinPropBet"},
+                                                          {txtMaxPropBetPayoff, "lblMaxPropBet"},
+                                                          {txtMaxOddsBet, "lblMaxOddsBet"}};
+    const int limitWidth = tw(QStringLiteral("999999999"));
+    for (const auto& [box, labelName] : limits) {
+        box->setGeometry(boxWidth - limitWidth - m, top, limitWidth, rh);
+        if (QLabel* label = named(labelName)) label->setGeometry(m, top, tw(label->text()) + 5, rh);
+        top += rh - 1;
+    }
+    const std::pair<AmountEdit*, std::pair<const char*, const char*>> odds[] = {
+        {txtOddsAllowed410, {"Label4", "lbl4and10"}},
+        {txtOddsAllowed59, {"Label23", "lbl5and9"}},
+        {txtOddsAllowed68, {"Label24", "lbl6and8"}}};
+    top = txtMaxOddsBet->y() + rh + rh;
+    const int oddsWidth = tw(QStringLiteral("99999"));
+    for (const auto& [box, labels] : odds) {
+        QLabel* x = named(labels.first);
+        QLabel* caption = named(labels.second);
+        const QSize xSize = x->sizeHint();
+        x->setGeometry(boxWidth - xSize.width() - m, top + (rh - xSize.height()) / 2, xSize.width(), xSize.height());
+        box->setGeometry(x->x() - oddsWidth - 10, top, oddsWidth, rh);
+        caption->setGeometry(0, x->y(), caption->sizeHint().width(), xSize.height());
+        top += rh - 1;
+    }
+    // The three captions share the Left of the first.
+    const int captionLeft = txtOddsAllowed410->x() - named("lbl4and10")->width() - 20;
+    for (const auto& entry : odds) named(entry.second.second)->move(captionLeft, named(entry.second.second)->y());
+    if (QLabel* allowed = named("lblOddsAllowed")) {
+        const QSize hint = allowed->sizeHint();
+        QLabel* middle = named("Label23");
+        allowed->setGeometry(m, middle->y() + (middle->height() - hint.height()) / 2, hint.width(), hint.height());
+    }
+    cmbOddsCalcMethod->setGeometry(m, txtOddsAllowed68->y() + rh + 2 * rh, boxWidth - 2 * m,
+                                   cmbOddsCalcMethod->sizeHint().height());
+    if (QLabel* method = named("lblOddsCalcMethod"))
+        method->setGeometry(m, cmbOddsCalcMethod->y() - spaceHeight - 5, boxWidth - 2 * m, rh);
+    const int boxHeight = cmbOddsCalcMethod->y() + cmbOddsCalcMethod->height() + m;
+    const int barHeight = Px(540);
+    // Down the left column, and the two columns across the page.
+    const int boxTop = static_cast<int>(std::nearbyint((height() - boxHeight - barHeight - 2 * rh) / 2.0));
+    const int gap = (width() - boxWidth - dropWidth) / 3;
+    picMinMax->setGeometry(gap, boxTop, boxWidth, boxHeight);
+    picBar212->setGeometry(gap, boxTop + boxHeight + 2 * rh, boxWidth, barHeight);
+    lblLimitsTitle->setGeometry(gap, boxTop - spaceHeight - 5, boxWidth, rh);
+    lblDontBar->setGeometry(gap, picBar212->y() - spaceHeight - 5, boxWidth, rh);
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton* option = optBarDont[static_cast<std::size_t>(i)];
+        option->setGeometry(i == 0 ? m : m + boxWidth / 2, Px(120), tw(option->text() + QStringLiteral("XXX")), rh);
+    }
+    const int right = gap + boxWidth + gap;
+    for (DropPanel* panel : {static_cast<DropPanel*>(picWorkOnComeout), static_cast<DropPanel*>(picVigorish)}) {
+        panel->Collapse();
+        panel->Caption()->setGeometry(0, Px(210), dropWidth - arrowWidth, rh);
+        panel->Arrow()->setGeometry(dropWidth - arrowWidth + 1, -1, arrowWidth, Px(708));
+    }
+    // The right column starts level with the limits box, or higher where it would run
+    // past the bottom of the page.
+    const int comboHeight = cmbBetNeededToShoot->sizeHint().height();
+    const int columnHeight = 2 * picWorkOnComeout->HeaderHeight() + 2 * rh + comboHeight + 12 * rh;
+    const int rightTop = std::max(0, std::min(boxTop, height() - columnHeight - Px(120)));
+    picWorkOnComeout->setGeometry(right, rightTop, dropWidth, picWorkOnComeout->HeaderHeight());
+    picVigorish->setGeometry(right, rightTop + picWorkOnComeout->HeaderHeight() + rh, dropWidth,
+                             picVigorish->HeaderHeight());
+    // The shooter's list and the optional bets below the panels.
+    cmbBetNeededToShoot->setGeometry(right, picVigorish->y() + picVigorish->HeaderHeight() + rh, dropWidth,
+                                     comboHeight);
+    QWidget* above = cmbBetNeededToShoot;
+    for (QCheckBox* box : {chkAllowPutBets, chkReturnAbandonedBets, chkUseBig68, chkUseMidwayBet,
+                           chkUseSpecialPropBets, chkUseFireBet}) {
+        box->setGeometry(right, above->y() + above->height() + rh, tw(box->text() + QStringLiteral("XXX")), rh);
+        above = box;
+    }
+    lblMaxFireBet->setGeometry(chkUseFireBet->x() + chkUseFireBet->width(), chkUseFireBet->y(),
+                               std::max(Px(732), tw(lblMaxFireBet->text()) + 5), rh);
+    txtMaxFireBet->setGeometry(lblMaxFireBet->x() + lblMaxFireBet->width() + 5, lblMaxFireBet->y(), Px(900), rh);
+    const int level = txtMaxFireBet->y() + txtMaxFireBet->height();
+    // Inside the working panel: the list and its buttons end a margin above that level.
+    BetFlagListBox* list = picWorkOnComeout->list;
+    const int inner = Px(120), listTop = Px(840);
+    const int listWidth = dropWidth - 2 * inner;
+    const int bottom = level - picWorkOnComeout->y();
+    const int selectAllTop = bottom - th - inner;
+    const int yesTop = selectAllTop - th;
+    const int half = listWidth / 2;
+    list->setGeometry(inner, listTop, listWidth, std::max(0, selectAllTop + th - listTop));
+    list->lst->setGeometry(0, 0, listWidth, std::max(rh, yesTop - listTop - inner));
+    for (int i = 0; i < 4; ++i) {
+        const int column = i % 2;
+        list->cmd[static_cast<std::size_t>(i)]->setGeometry(column * half, (i < 2 ? yesTop : selectAllTop) - listTop,
+                                                            half, th);
+    }
+    picWorkOnComeout->SetOpenHeight(bottom);
+    // The vig panels share the height down to the same level.
+    const int vigTop = Px(684);
+    const int sideHeight = (level - picVigorish->y() - vigTop) / 2;
+    for (VigPanel::Side* side : {&picVigorish->lay, &picVigorish->buy}) {
+        QFrame* pic = side->pic;
+        pic->setGeometry(-1, side == &picVigorish->lay ? vigTop : vigTop + sideHeight - 1, dropWidth, sideHeight);
+        side->title->setGeometry(Px(120), Px(120), tw(side->title->text()), rh);
+        const int pctLeft = Px(240);
+        side->txtPct->setGeometry(pctLeft, side->title->y() + rh + side->title->x(), tw(QStringLiteral("9999")), rh);
+        const QSize pct = side->lblPct->sizeHint();
+        side->lblPct->setGeometry(side->txtPct->x() + side->txtPct->width() + 5,
+                                  side->txtPct->y() + (rh - pct.height()) / 2, pct.width(), pct.height());
+        const int roundWidth = static_cast<int>(0.7 * dropWidth);
+        side->cmbRound->setGeometry(dropWidth - roundWidth - pctLeft, side->txtPct->y(), roundWidth,
+                                    side->cmbRound->sizeHint().height());
+        int optionTop = side->txtPct->y() + rh + static_cast<int>(0.7 * rh);
+        for (QRadioButton* option : side->opt) {
+            option->setGeometry(pctLeft, optionTop, tw(option->text() + QStringLiteral("XXX")), rh);
+            optionTop += th;
+        }
+    }
+    update();
 }
 
 QWidget* BetsPage::Control(const std::string& name) {

@@ -21,6 +21,7 @@ namespace kv {
 
 class AmountEdit;
 class ConfigureHost;
+struct PageMetrics;
 class VigPanel;
 class WorkOnComeOutPanel;
 
@@ -32,6 +33,9 @@ public:
     void Fill();
     // Its share of the colour routine: the second background on the boxes and panels.
     void ApplyColours();
+    // The layout for the base font size: the limits and Don't bar boxes at the left,
+    // the two drop panels, the shooter's list and the optional bets at the right.
+    void SetSizes(const PageMetrics& metrics);
     // The control a check names ("txtMinPlacardBet", ...), or null.
     QWidget* Control(const std::string& name);
 

@@ -64,6 +64,8 @@ public:
     void HeaderPress(int y) override;
 
     BetFlagListBox* list = nullptr;
+    // The height of the open panel, set by the layout.
+    void SetOpenHeight(int height) { openHeight_ = height; }
 
 protected:
     int OpenHeight() const override { return openHeight_; }

@@ -1,5 +1,6 @@
 #include "config/comps_page.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -9,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 #include "config/amount_edit.h"
 #include "config/config_widgets.h"
 #include "config/configure_host.h"
+#include "config/page_metrics.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
 
@@ -73,6 +77,54 @@ void CompsPage::Fill() {
     if (basis >= 0 && basis <= 2) optBaseComps[static_cast<std::size_t>(basis)]->setChecked(true);
     chkCompsUseTrueProbs->setChecked(g.CompsUseTrueProbs != 0);
 }
+
+void CompsPage::SetSizes(const PageMetrics& m) {
+    const QFont font = WindowFont(m.fontPoints, true);
+    setFont(font);
+    for (QWidget* w : std::initializer_list<QWidget*>{picCompList, lblComps, lstCompBets, lstCompBets->lst, lstCompBets->cmd[0],
+                                                      lstCompBets->cmd[1], lstCompBets->cmd[2], lstCompBets->cmd[3],
+                                                      lblFigureComps, chkCompsUseTrueProbs, lblCompRate, txtCompRate, lblPct})
+        w->setFont(font);
+    for (QRadioButton* option : optBaseComps) option->setFont(font);
+    auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    auto captionWidth = [&](QAbstractButton* b, const char* suffix) { return round(CaptionWidth(b, b->text(), suffix)); };
+    // The list of bets and its four buttons; the list's width is that of a fixed text.
+    constexpr int kInset = 8;  // the list's left edge in its box (120 twips)
+    const int listWidth = round(TextWidth(font, QStringLiteral("Don't Come 10 Odds - YesXXXX")));
+    const int boxWidth = 2 * kInset + listWidth + 2;
+    const int boxHeight = height() - 2 * m.tabHeight;
+    const int chkWidth = captionWidth(chkCompsUseTrueProbs, "XXX");
+    const int gap = std::max(0, (width() - boxWidth - chkWidth - 2 * m.tabHeight) / 2);
+    picCompList->setGeometry(gap, m.tabHeight, boxWidth, boxHeight);
+    lblComps->setGeometry(0, kInset, boxWidth, m.tabHeight);
+    lstCompBets->setGeometry(0, 0, boxWidth, boxHeight);
+    const int lowerTop = boxHeight - m.tabHeight - kInset;
+    const int buttonWidth = listWidth / 2;
+    const int listTop = kInset + m.tabHeight;
+    lstCompBets->cmd[2]->setGeometry(kInset, lowerTop, buttonWidth, m.tabHeight);
+    lstCompBets->cmd[3]->setGeometry(kInset + buttonWidth, lowerTop, buttonWidth, m.tabHeight);
+    lstCompBets->cmd[0]->setGeometry(kInset, lowerTop - m.tabHeight, buttonWidth, m.tabHeight);
+    lstCompBets->cmd[1]->setGeometry(kInset + buttonWidth, lowerTop - m.tabHeight, buttonWidth, m.tabHeight);
+    lstCompBets->lst->setGeometry(kInset, listTop, listWidth, std::max(0, lowerTop - m.tabHeight - listTop - kInset));
+    // The basis, the dice switch and the rate at their design heights.
+    const int right = gap + boxWidth + 2 * m.tabHeight;
+    lblFigureComps->setGeometry(right, 88, round(TextWidth(font, lblFigureComps->text() + QStringLiteral("XX"))),
+                                m.rowHeight);
+    const int optionTops[3] = {120, 144, 168};
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* option = optBaseComps[static_cast<std::size_t>(i)];
+        option->setGeometry(right + m.tabHeight, optionTops[i], captionWidth(option, "XXXX"), m.rowHeight);
+    }
+    chkCompsUseTrueProbs->setGeometry(right, 232, chkWidth, m.rowHeight);
+    lblCompRate->adjustSize();
+    lblCompRate->move(right, 267);
+    txtCompRate->setGeometry(right + lblCompRate->width() + 4, 264, 48, m.rowHeight);
+    lblPct->adjustSize();
+    lblPct->move(txtCompRate->x() + txtCompRate->width() + 5, 267);
+    update();
+}
+
+void CompsPage::resizeEvent(QResizeEvent*) { SetSizes(PageMetricsFor(host_.BaseFontPoints(), width())); }
 
 void CompsPage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);

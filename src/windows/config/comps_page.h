@@ -19,6 +19,7 @@ namespace kv {
 class AmountEdit;
 class BetFlagListBox;
 class ConfigureHost;
+struct PageMetrics;
 
 class CompsPage : public QWidget {
 public:
@@ -26,6 +27,8 @@ public:
 
     // Its share of the window's load: the rate, the list, the basis and the dice switch.
     void Fill();
+    // The layout for the base font size and the page's size.
+    void SetSizes(const PageMetrics& metrics);
 
     QFrame* picCompList = nullptr;
     QLabel* lblComps = nullptr;
@@ -39,6 +42,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ConfigureHost& host_;

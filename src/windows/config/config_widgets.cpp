@@ -75,6 +75,7 @@ void DropPanel::Adopt(QWidget* control) {
 
 bool DropPanel::IsOpen() const { return height() > headerHeight_; }
 
+
 void DropPanel::Toggle() {
     const bool open = !IsOpen();
     resize(width(), open ? OpenHeight() : headerHeight_);

@@ -50,6 +50,7 @@ public:
     void Adopt(QWidget* control);
     int HeaderHeight() const { return headerHeight_; }
     QLabel* Caption() const { return caption_; }
+    QToolButton* Arrow() const { return arrow_; }
     const char* Tag() const { return tag_; }
 
 protected:

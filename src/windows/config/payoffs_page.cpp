@@ -124,12 +124,13 @@ void PayoffsPage::SetSizes() {
     const int labelTop = top - h - 3;
     for (QLabel* label : {lblBet, lblBetPayoff, lblField, lblFieldPayoff}) {
         label->setFont(bold);
-        label->resize(c[2], h);
+        label->setAlignment(Qt::AlignCenter);
     }
-    lblBet->move(picBetPayoffs->x() + 6, labelTop);
-    lblBetPayoff->move(picBetPayoffs->x() + c[1] + 6, labelTop);
-    lblField->move(picFieldPayoffs->x() + 6, labelTop);
-    lblFieldPayoff->move(picFieldPayoffs->x() + c[1] + 6, labelTop);
+    // The headings over their columns: the bet names, then the payoff columns.
+    lblBet->setGeometry(picBetPayoffs->x(), labelTop, c[1], h);
+    lblBetPayoff->setGeometry(picBetPayoffs->x() + c[1], labelTop, gridWidth - c[1] - barWidth, h);
+    lblField->setGeometry(picFieldPayoffs->x(), labelTop, c[1], h);
+    lblFieldPayoff->setGeometry(picFieldPayoffs->x() + c[1], labelTop, fieldWidth - c[1], h);
     picBetPayoffs->image = QImage(gridWidth, gridHeight, QImage::Format_RGB32);
     picBetPayoffs->image.fill(Qt::white);
     picFieldPayoffs->image = QImage(fieldWidth, gridHeight, QImage::Format_RGB32);
@@ -144,7 +145,6 @@ void PayoffsPage::Fill() {
     const SettingControlsScope quiet(host_);
     PayoffGridRows = BuildPayoffGridRows();
     if (g.PayoffsScroll >= 1 && g.PayoffsScroll <= kPayoffScrollMaximum) vsbPayoffs->setValue(g.PayoffsScroll);
-    g.PayoffsScroll = vsbPayoffs->value();
     if (g.PayoffEditColumn < 1 || g.PayoffEditColumn > 6) g.PayoffEditColumn = 1;
     if (g.PayoffEditColumn <= 3) {
         const int max = kPayoffScrollMaximum;

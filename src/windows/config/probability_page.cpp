@@ -16,6 +16,7 @@
 #include "config/configure_host.h"
 #include "config/configure_messages.h"
 #include "config/configure_print.h"
+#include "config/page_metrics.h"
 #include "config/probability_table.h"
 #include "config/table_printouts.h"
 #include "rules/advantage_table.h"
@@ -115,9 +116,12 @@ QWidget* ProbabilityPage::AxisPanel(const QString& die, AmountEdit*& box, std::a
     QPalette cyan = panel->palette();
     cyan.setColor(QPalette::Window, kCyan);
     panel->setPalette(cyan);
+    const bool first = die.endsWith(QLatin1Char('1'));
     auto* title = new QLabel(die, panel);
+    NameControl(title, first ? "lblDie1" : "lblDie2");
     title->move(8, 4);
     auto* se = new QLabel(QStringLiteral("Shooter's effectiveness:"), panel);
+    NameControl(se, first ? "lblSE1" : "lblSE2");
     se->move(8, 24);
     box = new AmountEdit(panel, 2, false, 6);
     box->setText(QStringLiteral("0"));
@@ -125,6 +129,7 @@ QWidget* ProbabilityPage::AxisPanel(const QString& die, AmountEdit*& box, std::a
     AmountEdit* edit = box;
     box->OnChange([edit] { edit->ColorBySign(); });
     auto* percent = new QLabel(QStringLiteral("%"), panel);
+    NameControl(percent, first ? "Label42" : "Label45");
     percent->move(72, 46);
     const char* const names[3] = {"About the 1-6 axis", "About the 2-5 axis", "About the 3-4 axis"};
     for (std::size_t i = 0; i < 3; ++i) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "autobet/hot_keys_window.h"
+#include "config/configure_window.h"
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "ports/ports.h"
@@ -250,6 +251,10 @@ void TableMenuCommands::Wire() {
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
+    On("mnuConfigure", [this] {
+        CommitKeyIn();
+        frmConfigure::ShowConfigure(&window_);
+    });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });
     On("mnuBankroll", [] { BankrollMenuCommand(); });
     On("mnuBetTrends", [] { BetTrendsMenuCommand(); });

@@ -107,7 +107,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuRestoreView", 7, "mnuRestoreTableView", true},
     {"mnuRestoreView", 8, "mnuRestoreTableView", true},
     {"mnuRestoreView", 9, "mnuRestoreTableView", true},
-    {"mnuConfigure", -1, "mnuGame", false},
+    {"mnuConfigure", -1, "mnuGame", true},
     {"-", -1, "mnuGame", true},
     {"mnuExit", -1, "mnuGame", true},
     {"mnuPlayers", -1, nullptr, true},

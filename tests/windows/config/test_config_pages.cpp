@@ -119,7 +119,7 @@ TEST_F(ChecksAndTabsTest, EmptiedCheckStopsTheTabChangeAndFocusesTheBox) {
     EXPECT_EQ(gs().ChipDenomination(3), Money::FromWhole(30));
     EXPECT_GT(window->checkDraws, draws);
     boxes.txtDenomination[2]->clear();
-    window->TabClicked(3);  // Bets
+    window->TabClicked(kTabBets);
     EXPECT_EQ(gs().ConfigureTab, kTabChecksDice);
     EXPECT_EQ(window->focused, "txtDenomination(2)");
     ASSERT_EQ(shown.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(ChecksAndTabsTest, EmptiedCheckStopsTheTabChangeAndFocusesTheBox) {
     Reply(6);
     window->mnuRestoreDefaultDenoms->trigger();
     EXPECT_EQ(boxes.txtDenomination[2]->text(), "25");
-    window->TabClicked(3);
+    window->TabClicked(kTabBets);
     EXPECT_EQ(gs().ConfigureTab, kTabBets);
     EXPECT_FALSE(window->mnuOptions->menuAction()->isVisible());
 }
@@ -136,7 +136,7 @@ TEST_F(ChecksAndTabsTest, EmptiedCheckStopsTheTabChangeAndFocusesTheBox) {
 TEST_F(ChecksAndTabsTest, BadMinimumGoesToTheBetsTabAndClosingIsCancelled) {
     Open(kTabComps);
     gs().MinPlacardBet = Money::FromDouble(0.5);
-    window->TabClicked(4);  // Advantage
+    window->TabClicked(kTabAdvantage);
     EXPECT_EQ(gs().ConfigureTab, kTabBets);
     EXPECT_EQ(window->stack->currentWidget(), window->bets);
     EXPECT_EQ(window->focused, "txtMinPlacardBet(0)");

@@ -199,7 +199,7 @@ TEST_F(PayoffsPageTest, SettingsCheckCommitsAndOpensTheFailingCell) {
     Click(4, 12);  // Field 7 (3.4)
     Type(editor(), QStringLiteral("-5"));
     // Leaving the tab commits the typed loss, finds it beyond the stake and opens the cell.
-    window->TabClicked(0);
+    window->TabClicked(kTabChecksDice);
     EXPECT_EQ(gs().ConfigureTab, kTabPayoffs);
     EXPECT_EQ(gs().FieldPayoffs(WonAmount, 12), Money::FromWhole(-5));
     EXPECT_EQ(gs().PayoffEditColumn, 4);
@@ -207,7 +207,7 @@ TEST_F(PayoffsPageTest, SettingsCheckCommitsAndOpensTheFailingCell) {
     // A bet grid row off screen is scrolled into view.
     gs().FieldPayoffs(WonAmount, 12) = Money::FromWhole(-1);
     gs().MidwayPayoffs(WonAmount, 3) = Money();
-    window->TabClicked(0);
+    window->TabClicked(kTabChecksDice);
     EXPECT_EQ(page().TagRow(), 87);
     EXPECT_EQ(gs().PayoffEditColumn, 1);
     EXPECT_TRUE(editor()->isVisible());

@@ -195,14 +195,14 @@ TEST_F(TableWindowGame, HotKeysOpensTheHotKeysWindowOnce) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuConfigure", "mnuAutoBet"}) {
+    for (const char* item : {"mnuAutoBet"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
                              "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
                              "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands",
-                             "mnuHotKeys"}) {
+                             "mnuHotKeys", "mnuConfigure"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }

@@ -1,0 +1,52 @@
+#include "config/configure_closing.h"
+
+#include <algorithm>
+
+#include "rules/bet_limits.h"
+#include "runtime/money.h"
+#include "runtime/run_time_error.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/players.h"
+#include "state/startup.h"
+
+namespace kv {
+
+Money FieldStakeBasis() {
+    const GameState& g = gs();
+    Money basis;
+    for (int row = 1; row <= 21; ++row) {
+        if (g.FieldPayoffs(WonAmount, row).IsZero()) continue;
+        const Money stake = g.FieldPayoffs(StakeAmount, row);
+        if (basis.IsZero()) basis = stake;
+        if (basis != stake) return Money::FromWhole(1);
+    }
+    return basis;
+}
+
+void CarryOverConfiguration(std::int32_t notifyFlags) {
+    GameState& g = gs();
+    constexpr const char* kWhere = "Form Configure Form_Unload";
+    GuardedStep(kWhere, [] {
+        for (int seat = 1; seat <= 8; ++seat) MarkBankroll(seat);
+    });
+    GuardedStep(kWhere, [&g] { g.Payoffs(StakeAmount, 49) = FieldStakeBasis(); });
+    GuardedStep(kWhere, [] { ComputeBetUnits(); });
+    GuardedStep(kWhere, [&g] {
+        for (int seat = 1; seat <= 8; ++seat) {
+            for (int bet = 1; bet <= 93; ++bet) {
+                if (g.BetAmount(seat, bet) > Money()) CallHook(hooks().DrawBetChips, seat, bet);
+            }
+            for (int row = 100; row <= 199; ++row) {
+                if (!g.BetAmount(seat, row).IsZero()) CallHook(hooks().DrawBetChips, seat, row);
+            }
+        }
+    });
+    GuardedStep(kWhere, [&g, notifyFlags] { g.NotifyFlags = notifyFlags; });
+    GuardedStep(kWhere, [] { SetStickCallSounds(); });
+    GuardedStep(kWhere, [] { CallHook(hooks().DrawTable); });
+    g.AutoBetsCompiled = 0;
+    g.GameChanged = -1;
+}
+
+}  // namespace kv

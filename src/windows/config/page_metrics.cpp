@@ -1,0 +1,46 @@
+#include "config/page_metrics.h"
+
+#include <QFontMetricsF>
+#include <QWidget>
+
+#include <cmath>
+
+#include "config/configure_host.h"
+#include "state/game_state.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv {
+
+PageMetrics PageMetricsFor(double fontPoints, int pageWidth) {
+    PageMetrics m;
+    m.fontPoints = fontPoints > 0 ? fontPoints : 9;
+    const double th = TextHeight(WindowFont(m.fontPoints, true), QStringLiteral(" "));
+    m.rowHeight = static_cast<int>(std::nearbyint(th + 2));
+    m.tabHeight = static_cast<int>(std::nearbyint(th + 8));
+    m.tabWidth = (pageWidth + 9) / 5;
+    return m;
+}
+
+double TextWidth(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+double TextHeight(const QFont& font, const QString& /*text*/) { return QFontMetricsF(font).height(); }
+
+double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix) {
+    return TextWidth(control->font(), caption + QLatin1String(suffix));
+}
+
+void NameControl(QWidget* control, const char* name, int index) {
+    if (index < 0) control->setObjectName(QLatin1String(name));
+    else control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+}
+
+std::string PageMessage(ConfigureHost& host, int number, const std::string& english, const char* title) {
+    std::string text = host.ConfigureMessage(number);
+    if (!text.empty()) return text;
+    if (title) gs().MsgTitle = title;
+    return english;
+}
+
+}  // namespace kv

@@ -1,0 +1,195 @@
+#include "config/sound_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/configure_host.h"
+#include "config/page_metrics.h"
+#include "config/sound_choices.h"
+#include "ports/ports.h"
+#include "roll/random_generators.h"
+#include "state/game_state.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv {
+namespace {
+
+constexpr int kVolumeWidth = 17;  // 255 twips
+
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void FillList(QComboBox* list, const std::vector<std::string>& items, int& choice) {
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+        list->setCurrentIndex(-1);
+    }
+    // Selecting runs the list's handler, which stores an index it had to correct.
+    list->setCurrentIndex(SoundListSelection(choice, list->count()));
+}
+
+// Plays a file of the program folder from the start, stopping what plays.
+void PlayTest(const std::string& file) {
+    GameState& g = gs();
+    g.SoundFileName = g.ProgramFolder + file;
+    SoundPort& sound = ports().Sound();
+    sound.StopAll();
+    sound.PlayAsync(g.SoundFileName);
+}
+
+}  // namespace
+
+SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host_(host) {
+    NameControl(this, "picSound");
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        NameControl(b, name);
+        return b;
+    };
+    cmdTestStickPerson = button("cmdTestStickPerson", "StickPerson");
+    cmdTestDice = button("cmdTestDice", "Dice");
+    cmdTestChecks = button("cmdTestChecks", "Checks");
+    cmdTestWin = button("cmdTestWin", "Win");
+    auto list = [this](const char* name, std::int32_t GameState::*setting) {
+        auto* c = new QComboBox(this);
+        NameControl(c, name);
+        connect(c, &QComboBox::currentIndexChanged, this, [setting](int index) {
+            if (index >= 0) gs().*setting = index;
+        });
+        return c;
+    };
+    cmbStickPerson = list("cmbStickPerson", &GameState::StickPersonVoice);
+    cmbDiceSound = list("cmbDiceSound", &GameState::DiceSound);
+    cmbCheckSound = list("cmbCheckSound", &GameState::CheckSound);
+    cmbWinSound = list("cmbWinSound", &GameState::WinSound);
+    chkAutoBetSounds = new QCheckBox(QStringLiteral("Disable auto-bet sounds"), this);
+    NameControl(chkAutoBetSounds, "chkAutoBetSounds");
+    chkDisableAllSound = new QCheckBox(QStringLiteral("Disable all game sounds"), this);
+    NameControl(chkDisableAllSound, "chkDisableAllSound");
+    connect(chkAutoBetSounds, &QCheckBox::toggled, this, [](bool on) { gs().DisableAutoBetSounds = on ? -1 : 0; });
+    connect(chkDisableAllSound, &QCheckBox::toggled, this, [this](bool on) {
+        gs().DisableAllSound = on ? -1 : 0;
+        for (QWidget* w : {static_cast<QWidget*>(cmbStickPerson), static_cast<QWidget*>(cmbDiceSound),
+                           static_cast<QWidget*>(cmbCheckSound), static_cast<QWidget*>(cmbWinSound),
+                           static_cast<QWidget*>(chkAutoBetSounds), static_cast<QWidget*>(cmdTestChecks),
+                           static_cast<QWidget*>(cmdTestDice), static_cast<QWidget*>(cmdTestStickPerson),
+                           static_cast<QWidget*>(cmdTestWin)})
+            w->setEnabled(!on);
+    });
+    const auto effects = [] { return ProgramGenerators().Streams().Stream(RandomStream::Effects).Next(); };
+    auto test = [this, effects](QPushButton* b, std::vector<std::string> GameState::*files, std::int32_t GameState::*choice) {
+        connect(b, &QPushButton::clicked, this, [files, choice, effects] {
+            const GameState& g = gs();
+            if (const auto file = ListedSoundFile(g.*files, g.*choice, effects)) PlayTest(*file);
+        });
+    };
+    test(cmdTestDice, &GameState::DiceSoundFiles, &GameState::DiceSound);
+    test(cmdTestChecks, &GameState::CheckSoundFiles, &GameState::CheckSound);
+    test(cmdTestWin, &GameState::WinSoundFiles, &GameState::WinSound);
+    connect(cmdTestStickPerson, &QPushButton::clicked, this, [] {
+        const GameState& g = gs();
+        if (const auto file = StickPersonTestFile(g.StickPersonVoices, g.StickPersonVoice)) PlayTest(*file);
+    });
+
+    vsbVolume = new QSlider(Qt::Vertical, this);
+    NameControl(vsbVolume, "vsbVolume");
+    vsbVolume->setRange(0, 255);  // loudest at the top
+    vsbVolume->setSingleStep(10);
+    vsbVolume->setPageStep(50);
+    vsbVolume->setTracking(false);  // a dragged thumb takes effect when let go
+    connect(vsbVolume, &QSlider::valueChanged, this, [](int v) { ports().Sound().SetVolume(v * 257); });
+    lblVolume = new QLabel(QStringLiteral("V\nO\nL\nU\nM\nE"), this);
+    lblVolume->setAlignment(Qt::AlignCenter);
+    NameControl(lblVolume, "lblVolume");
+    lblMax = new QLabel(QStringLiteral("max"), this);
+    NameControl(lblMax, "lblMax");
+    lblMin = new QLabel(QStringLiteral("min"), this);
+    NameControl(lblMin, "lblMin");
+    for (QLabel* small : {lblMax, lblMin}) small->setFont(WindowFont(7.8, true));
+    SetSizes(PageMetricsFor(host_.BaseFontPoints(), 600));
+}
+
+void SoundPage::Fill() {
+    GameState& g = gs();
+    // The program's own level; opening shows it and writes nothing.
+    {
+        const QSignalBlocker quiet(vsbVolume);
+        const std::optional<int> level = ports().Sound().Volume();
+        vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
+    }
+    chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
+    chkDisableAllSound->setChecked(g.DisableAllSound != 0);
+    emit chkDisableAllSound->toggled(chkDisableAllSound->isChecked());
+    FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice);
+    FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound);
+    FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound);
+    FillList(cmbWinSound, SoundListItems(g.WinSoundFiles, false), g.WinSound);
+}
+
+void SoundPage::SetSizes(const PageMetrics& m) {
+    const QFont font = WindowFont(m.fontPoints, true);
+    setFont(font);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTestStickPerson), static_cast<QWidget*>(cmdTestDice),
+                       static_cast<QWidget*>(cmdTestChecks), static_cast<QWidget*>(cmdTestWin),
+                       static_cast<QWidget*>(chkAutoBetSounds), static_cast<QWidget*>(chkDisableAllSound),
+                       static_cast<QWidget*>(cmbStickPerson), static_cast<QWidget*>(cmbDiceSound),
+                       static_cast<QWidget*>(cmbCheckSound), static_cast<QWidget*>(cmbWinSound),
+                       static_cast<QWidget*>(lblVolume)})
+        w->setFont(font);
+    const double buttonWidth = CaptionWidth(cmdTestStickPerson, cmdTestStickPerson->text(), "XXXX");
+    int w = Round(2 * buttonWidth);
+    for (QCheckBox* box : {chkAutoBetSounds, chkDisableAllSound})
+        w = std::max(w, Round(CaptionWidth(box, box->text(), "XXX")));
+    const int half = w / 2;
+    const int block = 3 * kVolumeWidth + w;
+    const int left = (width() - block) / 2;
+    const int buttonHeight = cmbStickPerson->sizeHint().height();
+    const int top = static_cast<int>(std::floor(height() / 2 - 4.5 * buttonHeight));
+    QPushButton* buttons[4] = {cmdTestStickPerson, cmdTestDice, cmdTestChecks, cmdTestWin};
+    QComboBox* lists[4] = {cmbStickPerson, cmbDiceSound, cmbCheckSound, cmbWinSound};
+    for (int i = 0; i < 4; ++i) {
+        const int y = top + Round(1.5 * buttonHeight * i);
+        buttons[i]->setGeometry(left, y, half, buttonHeight);
+        lists[i]->setGeometry(left + half, y, w - half, buttonHeight);
+    }
+    chkAutoBetSounds->setGeometry(left, cmdTestWin->y() + 2 * buttonHeight, w, buttonHeight);
+    chkDisableAllSound->setGeometry(left, chkAutoBetSounds->y() + buttonHeight, w, buttonHeight);
+    const int volumeLeft = left + block;
+    const int volumeBottom = chkDisableAllSound->y() + chkDisableAllSound->height();
+    vsbVolume->setGeometry(volumeLeft, top, kVolumeWidth, volumeBottom - top);
+    const int th = Round(TextHeight(font, QStringLiteral(" ")));
+    const int labelHeight = std::min(vsbVolume->height(), 6 * th);
+    lblVolume->setGeometry(volumeLeft - Round(1.3 * kVolumeWidth) - Round(TextWidth(font, QStringLiteral("W"))),
+                           top + (vsbVolume->height() - labelHeight) / 2, Round(TextWidth(font, QStringLiteral("W"))),
+                           labelHeight);
+    for (QLabel* l : {lblMax, lblMin}) l->adjustSize();
+    lblMax->move(volumeLeft - lblMax->width() - 4, top);
+    lblMin->move(volumeLeft - lblMin->width() - 4, volumeBottom - lblMin->height());
+    update();
+}
+
+void SoundPage::resizeEvent(QResizeEvent*) { SetSizes(PageMetricsFor(host_.BaseFontPoints(), width())); }
+
+void SoundPage::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    const int a = cmdTestStickPerson->x() - 30;
+    const int b = cmdTestStickPerson->y() - 30;
+    const int c = vsbVolume->x() + vsbVolume->width() + 30;
+    const int d = chkDisableAllSound->y() + chkDisableAllSound->height() + 30;
+    DrawBevelBox(painter, false, 2, a, c - a + 1, b, d - b + 1);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(a, b), QPoint(c, d)));
+    painter.fillRect(QRect(QPoint(a + 1, b + 1), QPoint(c - 1, d - 1)), GameColour(gs().ColorTable(47)));
+}
+
+}  // namespace kv

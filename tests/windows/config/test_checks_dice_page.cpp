@@ -1,0 +1,230 @@
+// The Checks/Dice tab offscreen: the style pickers by mouse and keys, the samples, the
+// cent and auto-arrange switches, the dice action, and the roll rate with its checks.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "config/checks_dice_page.h"
+#include "config/style_picker.h"
+#include "config_window_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class ChecksDicePageTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        hooks().DrawTable = [this] { ++tableDraws; };
+        hooks().ShowTable = [this] { ++tableShows; };
+        hooks().DrawBetChips = [this](int seat, int bet) { restacked.emplace_back(seat, bet); };
+        gs().RollsPerHour = Money::FromWhole(120);
+        gs().CheckStyle = 2;
+        gs().DiceStyle = 2;
+    }
+    ChecksDicePage& Page() { return *window->checksDice; }
+    QImage Sample(StylePicker* picker) { return picker->Sample().Image().copy(); }
+    // A press and release at height y of an open list.
+    void ChooseAt(StylePicker* picker, int y) {
+        Press(picker->list, QPoint(20, y));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, y), picker->list->mapToGlobal(QPointF(20, y)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picker->list, &release);
+    }
+
+    int tableDraws = 0, tableShows = 0;
+    std::vector<std::pair<int, int>> restacked;
+};
+
+TEST_F(ChecksDicePageTest, OpeningShowsTheSettingsWithoutRestackingOrSwitchHandlers) {
+    gs().UseCentsSymbol = 0;
+    gs().AutoArrangeChips = -1;
+    gs().DiceAction = 2;
+    Open(kTabChecksDice);
+    EXPECT_FALSE(Page().chkUseCentsSymbol->isChecked());
+    EXPECT_TRUE(Page().chkAutoArrangeChips->isChecked());
+    EXPECT_TRUE(Page().optDiceAction[2]->isChecked());
+    EXPECT_TRUE(restacked.empty());
+    EXPECT_EQ(tableShows, 0);
+    EXPECT_EQ(Page().cmbRollsPerTime->currentIndex(), 0);
+    EXPECT_EQ(Page().txtRollsPerHour->text(), "120");
+    EXPECT_FALSE(Page().RollRateChanged());
+}
+
+TEST_F(ChecksDicePageTest, UpAndDownWrapRoundTheLooks) {
+    gs().CheckStyle = 1;
+    gs().DiceStyle = 5;
+    Open(kTabChecksDice);
+    Key(Page().picChecksSelected, Qt::Key_Up);
+    EXPECT_EQ(gs().CheckStyle, 7);
+    Key(Page().picChecksSelected, Qt::Key_Down);
+    EXPECT_EQ(gs().CheckStyle, 1);
+    const int draws = tableDraws;
+    const QImage before = Sample(Page().picDiceSelected);
+    Key(Page().picDiceSelected, Qt::Key_Down);
+    EXPECT_EQ(gs().DiceStyle, 1);
+    EXPECT_NE(Sample(Page().picDiceSelected), before) << "the dice sample changes at once";
+    EXPECT_EQ(tableDraws, draws) << "the table's dice wait for its next drawing";
+    Key(Page().picDiceSelected, Qt::Key_Up);
+    EXPECT_EQ(gs().DiceStyle, 5);
+}
+
+TEST_F(ChecksDicePageTest, TheCheckListChoosesByRowAndClosesOnRelease) {
+    Open(kTabChecksDice);
+    StylePicker* picker = Page().picChecksSelected;
+    Press(picker, QPoint(5, 5));
+    ASSERT_TRUE(picker->list->isVisible());
+    ChooseAt(picker, picker->list->height() - 1);  // below the seventh row
+    EXPECT_EQ(gs().CheckStyle, 7);
+    EXPECT_FALSE(picker->list->isVisible());
+    Press(picker, QPoint(5, 5));
+    ChooseAt(picker, 1);  // the margin above the first row
+    EXPECT_EQ(gs().CheckStyle, 1);
+    const int gap = picker->list->RowGap();
+    Press(picker, QPoint(5, 5));
+    ChooseAt(picker, gap / 2 + 2 * (gap + 28) + 3);  // the third row
+    EXPECT_EQ(gs().CheckStyle, 3);
+}
+
+TEST_F(ChecksDicePageTest, OpeningAndClosingTheListChangesNothing) {
+    gs().ChipRadius = 21;
+    gs().DieSize = 30;
+    gs().CheckStyle = 4;
+    Open(kTabChecksDice);
+    StylePicker* picker = Page().picChecksSelected;
+    const QImage sample = Sample(picker);
+    Press(picker, QPoint(5, 5));
+    ASSERT_TRUE(picker->list->isVisible());
+    Press(picker, QPoint(5, 5));  // a press on the closed box closes the list
+    EXPECT_FALSE(picker->list->isVisible());
+    EXPECT_EQ(gs().CheckStyle, 4);
+    EXPECT_EQ(gs().ChipRadius, 21);
+    EXPECT_EQ(gs().DieSize, 30);
+    EXPECT_EQ(Sample(picker), sample);
+    // Space opens and closes it too; Enter in the open list closes it.
+    Key(picker, Qt::Key_Space);
+    EXPECT_TRUE(picker->list->isVisible());
+    Key(picker->list, Qt::Key_Return);
+    EXPECT_FALSE(picker->list->isVisible());
+    EXPECT_EQ(gs().CheckStyle, 4);
+}
+
+TEST_F(ChecksDicePageTest, AStyleOutOfRangeBecomesTheFirstWhenItsListOpens) {
+    gs().CheckStyle = 9;
+    gs().DiceStyle = 0;
+    Open(kTabChecksDice);
+    Press(Page().picChecksSelected, QPoint(5, 5));
+    EXPECT_EQ(gs().CheckStyle, 1);
+    Press(Page().picDiceSelected->arrow, QPoint(3, 3));
+    EXPECT_TRUE(Page().picDiceSelected->list->isVisible());
+    EXPECT_EQ(gs().DiceStyle, 1);
+}
+
+TEST_F(ChecksDicePageTest, TheCentOptionRedrawsTheSampleAndTheTable) {
+    gs().ChipDenomination(1) = Money::FromDouble(0.25);
+    gs().UseCentsSymbol = -1;
+    Open(kTabChecksDice);
+    const QImage withCents = Sample(Page().picChecksSelected);
+    const int draws = tableDraws;
+    Page().chkUseCentsSymbol->click();
+    EXPECT_EQ(gs().UseCentsSymbol, 0);
+    EXPECT_EQ(tableDraws, draws + 1);
+    EXPECT_NE(Sample(Page().picChecksSelected), withCents);
+}
+
+TEST_F(ChecksDicePageTest, AutoArrangeRestacksTheTableBetsOnlyWhenSet) {
+    gs().AutoArrangeChips = -1;
+    Open(kTabChecksDice);
+    Page().chkAutoArrangeChips->click();
+    EXPECT_EQ(gs().AutoArrangeChips, 0);
+    EXPECT_TRUE(restacked.empty());
+    EXPECT_EQ(tableShows, 1);
+    Page().chkAutoArrangeChips->click();
+    EXPECT_EQ(gs().AutoArrangeChips, -1);
+    ASSERT_EQ(restacked.size(), 8u * 93u);
+    EXPECT_EQ(restacked.front(), std::make_pair(1, 1));
+    EXPECT_EQ(restacked[93], std::make_pair(2, 1));
+    EXPECT_EQ(restacked.back(), std::make_pair(8, 93));
+    EXPECT_EQ(tableShows, 2);
+}
+
+TEST_F(ChecksDicePageTest, DiceActionIsStoredAtOnce) {
+    Open(kTabChecksDice);
+    Page().optDiceAction[1]->click();
+    EXPECT_EQ(gs().DiceAction, 1);
+}
+
+TEST_F(ChecksDicePageTest, TheRateShowsInEachUnit) {
+    Open(kTabChecksDice);
+    const char* shown[6] = {"120", "2", "0.0333", "0.0083", "0.5", "30"};
+    for (int unit = 0; unit < 6; ++unit) {
+        Page().cmbRollsPerTime->setCurrentIndex(unit);
+        EXPECT_EQ(Page().txtRollsPerHour->text(), shown[unit]) << unit;
+    }
+}
+
+TEST_F(ChecksDicePageTest, ATypedRateWaitsForTheCheckAndIsStoredThen) {
+    Open(kTabChecksDice);
+    Page().cmbRollsPerTime->setCurrentIndex(2);  // Roll / sec
+    QLineEdit* box = Page().txtRollsPerHour;
+    box->selectAll();
+    Type(box, QStringLiteral("10000"));
+    EXPECT_TRUE(Page().RollRateChanged());
+    EXPECT_EQ(gs().RollsPerHour, Money::FromWhole(120)) << "typing stores nothing";
+    window->TabClicked(kTabColors);
+    EXPECT_EQ(gs().RollsPerHour, Money::FromWhole(36000000));
+    EXPECT_EQ(gs().ConfigureTab, kTabColors);
+    EXPECT_FALSE(Page().RollRateChanged());
+}
+
+TEST_F(ChecksDicePageTest, RefusedRatesKeepTheTabWithTheirMessageAndFocus) {
+    Open(kTabChecksDice);
+    Page().cmbRollsPerTime->setCurrentIndex(2);
+    QLineEdit* box = Page().txtRollsPerHour;
+    box->selectAll();
+    Type(box, QStringLiteral("10000.0001"));
+    window->TabClicked(kTabMisc);
+    EXPECT_EQ(gs().ConfigureTab, kTabChecksDice);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "The maximum simulated Roll / sec rate is 10,000.");
+    EXPECT_EQ(shown[0].helpId, 130);
+    EXPECT_EQ(shown[0].options, 0x211);
+    EXPECT_EQ(window->focused, "txtRollsPerHour(0)");
+    EXPECT_EQ(gs().RollsPerHour, Money::FromWhole(120));
+    box->selectAll();
+    Key(box, Qt::Key_Backspace);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "The simulated roll rate must be greater than zero.");
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ChecksDicePageTest, AStoredRateOfZeroShowsEmptyAndIsAskedFor) {
+    gs().RollsPerHour = Money();
+    gs().ConfigureTab = kTabMisc;
+    Open(kTabMisc);
+    EXPECT_EQ(Page().txtRollsPerHour->text(), "");
+    EXPECT_TRUE(Page().RollRateChanged());
+    window->TabClicked(kTabColors);
+    EXPECT_EQ(gs().ConfigureTab, kTabChecksDice) << "the rate's own tab comes up";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "The simulated roll rate must be greater than zero.");
+    EXPECT_EQ(gs().RollsPerHour, Money());
+}
+
+TEST_F(ChecksDicePageTest, AKeyOnTheBelowLimitTextEmptiesTheBoxFirst) {
+    gs().RollsPerHour = Money::FromDouble(0.0001);
+    Open(kTabChecksDice);
+    Page().cmbRollsPerTime->setCurrentIndex(2);
+    QLineEdit* box = Page().txtRollsPerHour;
+    EXPECT_EQ(box->text(), "<.0001");
+    box->setCursorPosition(box->text().size());
+    Type(box, QStringLiteral("3"));
+    EXPECT_EQ(box->text(), "3");
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,226 @@
+// The Colors tab driven offscreen: the Ctrl-linked sliders and their one table draw at
+// the end of a drag, the palette, the samples, the texture strip, the spotlight and the
+// eight looks of its menu.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "config/colors_page.h"
+#include "config/colors_page_math.h"
+#include "config/table_presets.h"
+#include "config_window_fixture.h"
+#include "ports/recording_ports.h"
+#include "state/defaults.h"
+#include "table/table_colours.h"
+#include "ui/color_palette.h"
+
+namespace kv::test {
+namespace {
+
+class ColorsPageTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        auto input = std::make_unique<RecordingInputPort>();
+        keys = input.get();
+        ports().SetInput(std::move(input));
+        hooks().DrawTable = [this] { ++tableDraws; };
+        SetTableBlueJeans();
+        Open(kTabColors);
+        page = window->colors;
+        tableDraws = 0;
+    }
+    void TearDown() override {
+        ports().SetInput(nullptr);
+        ConfigWindowTest::TearDown();
+    }
+    // Drags slider k's thumb through the positions and lets it go.
+    void Drag(int k, std::initializer_list<int> positions) {
+        QScrollBar* bar = page->hsbColor[static_cast<std::size_t>(k)];
+        bar->setSliderDown(true);
+        for (int p : positions) bar->setSliderPosition(p);
+        bar->setSliderDown(false);
+    }
+    std::array<int, 3> Sliders() const {
+        return {page->hsbColor[0]->value(), page->hsbColor[1]->value(), page->hsbColor[2]->value()};
+    }
+    QPoint Centre(const QWidget* w) const { return w->geometry().center(); }
+
+    RecordingInputPort* keys = nullptr;
+    ColorsPage* page = nullptr;
+    int tableDraws = 0;
+};
+
+TEST_F(ColorsPageTest, OpeningSelectsFeltInsideAndDrawsNoTable) {
+    EXPECT_EQ(page->SelectedColorItem(), 48);
+    EXPECT_TRUE(page->optTableColors[48]->isChecked());
+    const std::int32_t felt = gs().ColorTable(48);
+    EXPECT_EQ(Sliders(), (std::array<int, 3>{felt & 0xFF, (felt >> 8) & 0xFF, (felt >> 16) & 0xFF}));
+    EXPECT_EQ(page->lblRGB->text(), QStringLiteral("Red 0   Green 56   Blue 128"));
+    EXPECT_TRUE(page->optSpotlight[static_cast<std::size_t>(gs().Spotlight)]->isChecked());
+    // Selecting another item loads the sliders without writing a colour or drawing.
+    page->optTableColors[13]->click();
+    EXPECT_EQ(tableDraws, 0);
+    EXPECT_EQ(gs().ColorTable(48), felt);
+}
+
+TEST_F(ColorsPageTest, ACtrlDragMovesAllThreeAndDrawsTheTableOnceAtRelease) {
+    gs().ColorTable(13) = Rgb(240, 100, 10);
+    page->optTableColors[13]->click();
+    keys->Press(Key::Control);
+    QScrollBar* green = page->hsbColor[1];
+    green->setSliderDown(true);
+    for (int p = 101; p <= 130; ++p) green->setSliderPosition(p);
+    EXPECT_EQ(tableDraws, 0) << "no table while the thumb is dragged";
+    EXPECT_EQ(gs().ColorTable(13), Rgb(255, 130, 40)) << "the page follows the thumb";
+    green->setSliderDown(false);
+    EXPECT_EQ(tableDraws, 1);
+    EXPECT_EQ(Sliders(), (std::array<int, 3>{255, 130, 40}));
+    EXPECT_EQ(gs().ColorTable(13), Rgb(255, 130, 40));
+    EXPECT_EQ(page->lblRGB->text(), QStringLiteral("Red 255   Green 130   Blue 40"));
+}
+
+TEST_F(ColorsPageTest, ACtrlDragUpAndBackLosesWhatAChannelStoppedAtTheTop) {
+    gs().ColorTable(13) = Rgb(240, 100, 10);
+    page->optTableColors[13]->click();
+    keys->Press(Key::Control);
+    Drag(1, {110, 120, 130});
+    Drag(1, {120, 110, 100});
+    EXPECT_EQ(Sliders(), (std::array<int, 3>{225, 100, 10}));
+    EXPECT_EQ(tableDraws, 2);
+}
+
+TEST_F(ColorsPageTest, AStepWithoutCtrlMovesOneChannelAndDrawsAtOnce) {
+    gs().ColorTable(14) = Rgb(240, 100, 10);
+    page->optTableColors[14]->click();
+    page->hsbColor[2]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(gs().ColorTable(14), Rgb(240, 100, 20));
+    EXPECT_EQ(tableDraws, 1);
+}
+
+TEST_F(ColorsPageTest, AWindowBackgroundReloadsTheWindowsOnlyAtRelease) {
+    int reloads = 0, recolours = 0;
+    hooks().ReloadOpenForms = [&] { ++reloads; };
+    page->OnWindowColoursChanged([&] { ++recolours; });
+    page->optTableColors[46]->click();
+    QScrollBar* red = page->hsbColor[0];
+    red->setSliderDown(true);
+    red->setSliderPosition(10);
+    red->setSliderPosition(20);
+    EXPECT_EQ(reloads, 0);
+    red->setSliderDown(false);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(recolours, 1);
+    EXPECT_EQ(gs().ColorTable(46) & 0xFF, 20);
+}
+
+TEST_F(ColorsPageTest, ThePaletteGivesTheColourUnderThePointer) {
+    page->optTableColors[20]->click();
+    QWidget* box = page->picColorpal;
+    const QPoint at(box->width() / 3, box->height() / 4);
+    Press(box, at);
+    EXPECT_EQ(gs().ColorTable(20), *PaletteColourAt(at.x(), at.y(), box->width(), box->height()));
+    EXPECT_EQ(tableDraws, 1);
+    EXPECT_EQ(page->hsbColor[0]->value(), gs().ColorTable(20) & 0xFF);
+}
+
+TEST_F(ColorsPageTest, ASampleGivesItsColourToTheSelectedItem) {
+    page->optTableColors[20]->click();
+    const QRadioButton* passline = page->optTableColors[13];
+    Press(page, QPoint(passline->x() - 15, passline->y() + passline->height() / 2));
+    EXPECT_EQ(gs().ColorTable(20), gs().ColorTable(13));
+    EXPECT_EQ(tableDraws, 1);
+    // A click between samples changes nothing and draws nothing.
+    const std::int32_t before = gs().ColorTable(20);
+    Press(page, QPoint(page->picColorpal->x() - 3, page->height() - 3));
+    EXPECT_EQ(gs().ColorTable(20), before);
+    EXPECT_EQ(tableDraws, 1);
+}
+
+TEST_F(ColorsPageTest, DieSamplesGiveTheColourThePageShowsThere) {
+    gs().DiceStyle = 2;
+    page->Shown();
+    page->optTableColors[30]->click();
+    const ColorOptionBoxes boxes = page->OptionBoxes();
+    const SamplePoint hard = DieSampleCorner(boxes, 9);
+    // The frame of the hardway die is black, its body the hardway colour, a pip its pip colour.
+    Press(page, QPoint(hard.x, hard.y + 10));
+    EXPECT_EQ(gs().ColorTable(30), 0);
+    Press(page, QPoint(hard.x + 16, hard.y + 4));
+    EXPECT_EQ(gs().ColorTable(30), gs().ColorTable(9));
+    Press(page, QPoint(hard.x + 16, hard.y + 16));
+    EXPECT_EQ(gs().ColorTable(30), gs().ColorTable(10));
+    // Die 1: whatever the page's own drawing shows at the point.
+    const SamplePoint die1 = DieSampleCorner(boxes, 5);
+    for (QPoint at : {QPoint(die1.x + 16, die1.y + 16), QPoint(die1.x + 5, die1.y + 16)}) {
+        const ColorRef shown = page->Surface().GetPixel(at.x(), at.y());
+        Press(page, at);
+        EXPECT_EQ(gs().ColorTable(30), static_cast<std::int32_t>(shown));
+    }
+}
+
+TEST_F(ColorsPageTest, TheTextureStripPreviewsAndAClickAppliesTheTile) {
+    page->optTableColors[2]->click();  // Rail (int)
+    EXPECT_TRUE(page->picTextures->isVisible());
+    const int before = gs().Textures(2);
+    page->hsbTextures->setValue(9);
+    EXPECT_EQ(gs().Textures(2), before) << "moving the bar only previews";
+    EXPECT_EQ(tableDraws, 0);
+    Press(page->picTextures, QPoint(5, 5));
+    EXPECT_EQ(gs().Textures(2), 9);
+    EXPECT_EQ(gs().Textures(3), 9);
+    EXPECT_EQ(tableDraws, 1);
+    page->optTableColors[1]->click();  // Lines: no texture
+    EXPECT_FALSE(page->picTextures->isVisible());
+    page->optTableColors[48]->click();
+    EXPECT_TRUE(page->picTextures->isVisible());
+    EXPECT_EQ(page->hsbTextures->value(), gs().Textures(0));
+}
+
+TEST_F(ColorsPageTest, FixedPictureDiceDisableTheirColourItems) {
+    gs().DiceStyle = 2;
+    page->Shown();
+    page->optTableColors[6]->click();
+    EXPECT_EQ(page->SelectedColorItem(), 6);
+    gs().DiceStyle = 1;
+    page->Shown();
+    for (int i = 5; i <= 8; ++i) EXPECT_FALSE(page->optTableColors[static_cast<std::size_t>(i)]->isEnabled()) << i;
+    EXPECT_EQ(page->SelectedColorItem(), 0);
+}
+
+TEST_F(ColorsPageTest, TheSpotlightDrawsTheTableUnlessTheWindowSetsIt) {
+    page->optSpotlight[3]->click();
+    EXPECT_EQ(gs().Spotlight, 3);
+    EXPECT_EQ(tableDraws, 1);
+}
+
+TEST_F(ColorsPageTest, EveryLookDrawsTheTableOnceAndLeavesTheWindowColours) {
+    page->optTableColors[2]->click();
+    GameState& g = gs();
+    g.ColorTable(46) = Rgb(1, 2, 3);
+    g.ColorTable(47) = Rgb(4, 5, 6);
+    for (int preset = 0; preset < 8; ++preset) {
+        SCOPED_TRACE(preset);
+        tableDraws = 0;
+        page->mnuSetTable[static_cast<std::size_t>(preset)]->trigger();
+        EXPECT_EQ(tableDraws, 1);
+        EXPECT_EQ(g.ColorTable(46), Rgb(1, 2, 3));
+        EXPECT_EQ(g.ColorTable(47), Rgb(4, 5, 6));
+        EXPECT_TRUE(page->optSpotlight[static_cast<std::size_t>(g.Spotlight)]->isChecked());
+        EXPECT_EQ(page->hsbTextures->value(), g.Textures(2));
+        EXPECT_EQ(page->hsbColor[0]->value(), g.ColorTable(2) & 0xFF);
+        EXPECT_EQ(page->hsbColor[1]->value(), (g.ColorTable(2) >> 8) & 0xFF);
+    }
+    // Blue jeans gives the start-up look again.
+    std::array<std::int32_t, 49> startUp{};
+    SetTableBlueJeans();
+    for (int i = 0; i <= 48; ++i) startUp[static_cast<std::size_t>(i)] = g.ColorTable(i);
+    page->mnuSetTable[0]->trigger();
+    page->mnuSetTable[kPresetBlueJeans]->trigger();
+    for (int i = 0; i <= 48; ++i) EXPECT_EQ(g.ColorTable(i), startUp[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(g.Spotlight, 1);
+}
+
+}  // namespace
+}  // namespace kv::test

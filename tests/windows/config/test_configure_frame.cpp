@@ -1,0 +1,523 @@
+// The configuration window itself: its tabs by mouse and Alt letter, its opening, its
+// closing by every way out, its captions in six languages at the three font sizes and
+// the grids' rows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QToolButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "config/advantage_page.h"
+#include "config/bankroll_page.h"
+#include "config/cell_editor.h"
+#include "config/amount_edit.h"
+#include "config/bets_page.h"
+#include "config/bets_panels.h"
+#include "config/checks_dice_page.h"
+#include "config/configure_tabs.h"
+#include "config/configure_window.h"
+#include "config/misc_page.h"
+#include "config/payoffs_page.h"
+#include "ports/recording_ports.h"
+#include "state_fixture.h"
+#include "ui/language.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv {
+namespace {
+
+class ConfigureFrameTest : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        hooks().DrawTable = [this] { ++tableDraws; };
+    }
+    void TearDown() override {
+        window.reset();
+        FreshGame::TearDown();
+    }
+    void Open(int tab, int language = kEnglish, int points = 9) {
+        GameState& g = gs();
+        g.ConfigureTab = tab;
+        g.Language = language;
+        g.BaseFontSize = points;
+        window = std::make_unique<frmConfigure>();
+        window->Load();
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+        tableDraws = 0;
+    }
+    // Clicks the drawing surface at a point.
+    void Click(QPoint at) {
+        QWidget* surface = window->Surface();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &press);
+    }
+    // The centre of the tab in the back row (row 0) or the front row (row 1), column k.
+    QPoint TabCentre(int row, int k) const {
+        const int left = row == 0 ? 19 : 11;
+        return {left + k * window->TabWidth + window->TabWidth / 2, 10 + row * window->TabHeight + window->TabHeight / 2};
+    }
+    // Alt with a letter, as the keyboard sends it to the control with the focus.
+    void Alt(const QString& letter) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        const int key = letter.toUpper().at(0).unicode();
+        QKeyEvent over(QEvent::ShortcutOverride, key, Qt::AltModifier, letter);
+        QApplication::sendEvent(target, &over);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, letter);
+        QApplication::sendEvent(target, &press);
+    }
+    void SaveShot(const QString& name) {
+        const QByteArray folder = qgetenv("KV_CONFIGURE_SHOTS");
+        if (folder.isEmpty()) return;
+        QApplication::processEvents();
+        window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<frmConfigure> window;
+    int tableDraws = 0;
+};
+
+TEST_F(ConfigureFrameTest, TabsByMouseSwapTheRows) {
+    Open(kTabComps);
+    EXPECT_TRUE(window->Panel(kTabComps)->isVisible());
+    Click(TabCentre(0, 2));  // the back row holds 5 to 9 while the current tab is 2
+    EXPECT_EQ(gs().ConfigureTab, 7);
+    EXPECT_TRUE(window->Panel(7)->isVisible());
+    EXPECT_FALSE(window->Panel(kTabComps)->isVisible());
+    Click(TabCentre(1, 4));  // the front row now holds 5 to 9
+    EXPECT_EQ(gs().ConfigureTab, 9);
+    Click(TabCentre(0, 1));
+    EXPECT_EQ(gs().ConfigureTab, 1);
+    const int draws = window->stripDraws;
+    Click(QPoint(3, 3));  // the surround: no page change
+    EXPECT_EQ(gs().ConfigureTab, 1);
+    EXPECT_EQ(window->stripDraws, draws);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ConfigureFrameTest, StoredTabOutsideTheTenOpensTheFirstPage) {
+    Open(14);
+    EXPECT_EQ(gs().ConfigureTab, 0);
+    EXPECT_TRUE(window->Panel(0)->isVisible());
+}
+
+TEST_F(ConfigureFrameTest, EachPageShowsItsMenus) {
+    auto visible = [this](const char* name) {
+        for (QAction* action : window->MenuBar()->actions()) {
+            const QString object = action->menu() ? action->menu()->objectName() : action->objectName();
+            if (object == QLatin1String(name)) return action->isVisible();
+        }
+        ADD_FAILURE() << name;
+        return false;
+    };
+    Open(kTabChecksDice);
+    EXPECT_TRUE(visible("mnuOptions"));
+    EXPECT_TRUE(window->mnuRestoreDefaultDenoms->isVisible());
+    EXPECT_FALSE(visible("mnuFile"));
+    EXPECT_TRUE(visible("mnuHelp"));
+    window->AltKeyClick(kTabProbability);
+    EXPECT_TRUE(visible("mnuFile"));
+    EXPECT_TRUE(visible("mnuOptions"));
+    EXPECT_FALSE(window->mnuRestoreDefaultDenoms->isVisible());
+    window->AltKeyClick(kTabAdvantage);
+    EXPECT_TRUE(visible("mnuOptionsAdvantage"));
+    EXPECT_TRUE(visible("mnuPrintAdvPay"));
+    EXPECT_FALSE(visible("mnuOptions"));
+    window->AltKeyClick(kTabColors);
+    EXPECT_TRUE(visible("mnuOptionsColors"));
+    EXPECT_FALSE(visible("mnuPrintAdvPay"));
+    window->AltKeyClick(kTabPayoffs);
+    EXPECT_TRUE(visible("mnuOptionsPayoffs"));
+}
+
+TEST_F(ConfigureFrameTest, AltLettersSelectTabsInEveryLanguage) {
+    for (int language = 0; language < 6; ++language) {
+        Open(kTabComps, language);
+        for (int tab : {9, 0, 6, 4, 8, 1, 5, 3, 7, 2}) {
+            Alt(window->AltLetter(tab));
+            EXPECT_EQ(gs().ConfigureTab, tab) << "language " << language << " tab " << tab;
+        }
+        window->close();
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheTabWinsOverAMenuWithTheSameLetter) {
+    int prints = 0;
+    Open(kTabAdvantage);
+    QObject::connect(window->mnuPrintAdvPay, &QAction::triggered, [&prints] { ++prints; });
+    Alt(QStringLiteral("p"));
+    EXPECT_EQ(gs().ConfigureTab, kTabPayoffs);
+    EXPECT_EQ(prints, 0);
+}
+
+TEST_F(ConfigureFrameTest, OpeningFillsThePagesFromTheGame) {
+    GameState& g = gs();
+    g.MinPlacardBet = Money::FromWhole(10);
+    g.NotifyFlags = 15;
+    g.UseFireBet = 0;
+    g.BaseFontSize = 0;
+    g.ConfigureTab = kTabMisc;
+    window = std::make_unique<frmConfigure>();
+    window->Load();
+    EXPECT_EQ(g.BaseFontSize, 9);  // a size of 0 is repaired
+    EXPECT_EQ(window->bets->txtMinPlacardBet->text(), "10");
+    EXPECT_FALSE(window->bets->txtMaxFireBet->isVisibleTo(window->bets));
+    EXPECT_EQ(window->checksDice->txtDenomination[4]->text(), "500");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(window->misc->chkNotify[static_cast<std::size_t>(i)]->isChecked(), i < 4);
+    EXPECT_FALSE(window->IgnoreEvents);
+    EXPECT_EQ(window->windowTitle(), "Configure");
+}
+
+// Settings the opening corrects or shows as their controls can, by page.
+struct OpeningCase {
+    const char* name;
+    std::function<void(GameState&)> set;
+    std::function<void(frmConfigure&, GameState&)> check;
+};
+
+const OpeningCase kOpeningCases[] = {
+    {"odds method out of range", [](GameState& g) { g.OddsCalcMethod = 6; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bets->cmbOddsCalcMethod->currentIndex(), 0);
+         EXPECT_EQ(g.OddsCalcMethod, 0);
+     }},
+    {"lay vig rounding 3 is shown normal and kept", [](GameState& g) { g.RoundLayVig = 3; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("cmbRoundLayVig"))->currentIndex(), 0);
+         EXPECT_EQ(g.RoundLayVig, 3);
+     }},
+    {"lay vig on winners", [](GameState& g) { g.LayVigUpFront = 0; },
+     [](frmConfigure& w, GameState&) {
+         EXPECT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("optLayVig(1)"))->isChecked());
+     }},
+    {"bar 7 keeps bar 12", [](GameState& g) { g.BarNumber = 7; },
+     [](frmConfigure& w, GameState&) { EXPECT_TRUE(w.bets->optBarDont[1]->isChecked()); }},
+    {"fire bet off hides its maximum", [](GameState& g) { g.UseFireBet = 0; },
+     [](frmConfigure& w, GameState&) {
+         EXPECT_FALSE(w.bets->txtMaxFireBet->isVisibleTo(w.bets));
+         EXPECT_FALSE(w.bets->lblMaxFireBet->isVisibleTo(w.bets));
+     }},
+    {"payoff column 7 becomes 1", [](GameState& g) { g.PayoffEditColumn = 7; },
+     [](frmConfigure&, GameState& g) { EXPECT_EQ(g.PayoffEditColumn, 1); }},
+    {"payoff column 0 becomes 1", [](GameState& g) { g.PayoffEditColumn = 0; },
+     [](frmConfigure&, GameState& g) { EXPECT_EQ(g.PayoffEditColumn, 1); }},
+    {"payoff scroll 0 shows row 1 and keeps 0", [](GameState& g) { g.PayoffsScroll = 0; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.payoffs->vsbPayoffs->value(), 1);
+         EXPECT_EQ(g.PayoffsScroll, 0);
+     }},
+    {"editor on the 7 Point 7 heading moves to its first row",
+     [](GameState& g) {
+         g.PayoffsScroll = 81;
+         g.PayoffEditColumn = 1;
+         g.PayoffEditRow = 1;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(g.PayoffEditRow, 2);
+         EXPECT_EQ(w.payoffs->txtPayoffs->Tag, "82");
+     }},
+    {"misc data 5 becomes 0", [](GameState& g) { g.ShowMiscData = 5; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(g.ShowMiscData, 0);
+         EXPECT_FALSE(w.advantage->mnuShowMiscData->isChecked());
+     }},
+    {"misc data -1 stays", [](GameState& g) { g.ShowMiscData = -1; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(g.ShowMiscData, -1);
+         EXPECT_TRUE(w.advantage->mnuShowMiscData->isChecked());
+     }},
+    {"no seated player", [](GameState& g) { g.ConfigurePlayer = 4; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bankroll->cmbPlayer->count(), 0);
+         EXPECT_EQ(g.ConfigurePlayer, 0);
+     }},
+    {"an empty seat chooses the lowest seated player",
+     [](GameState& g) {
+         g.PlayerNames(3) = "Cy";
+         g.PlayerNames(6) = "Di";
+         g.ConfigurePlayer = 5;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bankroll->cmbPlayer->currentText(), "Cy");
+         EXPECT_EQ(g.ConfigurePlayer, 3);
+     }},
+    {"limits shown as plain numbers", [](GameState& g) { g.MaxOddsBet = Money::FromDouble(2.5); },
+     [](frmConfigure& w, GameState&) { EXPECT_EQ(w.bets->txtMaxOddsBet->text(), "2.5"); }},
+};
+
+TEST_F(ConfigureFrameTest, OpeningShowsAndCorrectsTheSettings) {
+    for (const OpeningCase& c : kOpeningCases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        c.set(g);
+        g.ConfigureTab = kTabBets;
+        window = std::make_unique<frmConfigure>();
+        window->Load();
+        c.check(*window, g);
+        EXPECT_FALSE(window->IgnoreEvents);
+    }
+}
+
+// A bad value by page: how it is made, the page it shows and the message.
+struct BadValue {
+    const char* name;
+    std::function<void(frmConfigure&)> spoil;
+    int tab;
+    const char* message;
+};
+
+const BadValue kBadValues[] = {
+    {"denomination", [](frmConfigure& w) { w.checksDice->txtDenomination[1]->setText(QStringLiteral("0")); },
+     kTabChecksDice, "Check values must be greater than zero."},
+    {"minimum bet", [](frmConfigure&) { gs().MinPlacardBet = Money::FromDouble(0.5); }, kTabBets,
+     "The minimum bet cannot be less than the smallest check denomination of "},
+    {"payoff", [](frmConfigure&) { gs().Payoffs(WonAmount, 31) = Money(); }, kTabPayoffs, "The payoff on "},
+    {"prop bet", [](frmConfigure&) { gs().MaxPropBetPayoff = Money::FromWhole(1); }, kTabPayoffs,
+     "Based on the selected payoffs, the maximum "},
+    {"roll rate",
+     [](frmConfigure& w) {
+         w.checksDice->txtRollsPerHour->setFocus();
+         w.checksDice->txtRollsPerHour->selectAll();
+         QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+         QApplication::sendEvent(w.checksDice->txtRollsPerHour, &zero);
+     },
+     kTabChecksDice, "The simulated roll rate must be greater than zero."},
+};
+
+TEST_F(ConfigureFrameTest, ABadValueKeepsTheWindowOpenByCloseAndByEsc) {
+    for (const BadValue& bad : kBadValues) {
+        for (const bool byEsc : {false, true}) {
+            SCOPED_TRACE(std::string(bad.name) + (byEsc ? " by Esc" : " by close"));
+            window.reset();
+            ResetGameState();
+            SetDefaults();
+            shown.clear();
+            Open(kTabComps);
+            GameState& g = gs();
+            bad.spoil(*window);
+            g.GameChanged = 0;
+            g.NotifyFlags = 7;
+            g.HighBankroll(1) = Money::FromWhole(77);
+            const int draws = tableDraws;
+            if (byEsc) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &esc);
+            } else {
+                window->close();
+            }
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(g.ConfigureTab, bad.tab);
+            EXPECT_TRUE(window->Panel(bad.tab)->isVisible());
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back().text.rfind(bad.message, 0), 0u) << shown.back().text;
+            EXPECT_EQ(tableDraws, draws);
+            EXPECT_EQ(g.GameChanged, 0);
+            EXPECT_EQ(g.NotifyFlags, 7);
+            EXPECT_EQ(g.HighBankroll(1), Money::FromWhole(77));
+            window.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, ABadDenominationKeepsItsFocus) {
+    Open(kTabBets);
+    window->checksDice->txtDenomination[2]->setText(QStringLiteral("0"));
+    window->close();
+    EXPECT_EQ(gs().ConfigureTab, kTabChecksDice);
+    EXPECT_EQ(QApplication::focusWidget(), window->checksDice->txtDenomination[2]);
+}
+
+TEST_F(ConfigureFrameTest, AGoodCloseCarriesTheSettingsOver) {
+    GameState& g = gs();
+    g.PlayerNames(1) = "Ann";
+    g.Bankroll(1) = Money::FromWhole(300);
+    for (int row = 1; row <= 21; ++row) {
+        if (!g.FieldPayoffs(WonAmount, row).IsZero()) g.FieldPayoffs(StakeAmount, row) = Money::FromWhole(2);
+    }
+    Open(kTabMisc);
+    for (int i = 0; i < 5; ++i) window->misc->chkNotify[static_cast<std::size_t>(i)]->setChecked(i > 0);
+    g.GameChanged = 0;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(g.Payoffs(StakeAmount, 49), Money::FromWhole(2));
+    EXPECT_EQ(g.HighBankroll(1), Money::FromWhole(300));
+    EXPECT_EQ(g.LowBankroll(37), Money::FromWhole(300));
+    EXPECT_EQ(g.NotifyFlags, 2 + 4 + 8 + 16);
+    EXPECT_EQ(tableDraws, 1);
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_EQ(g.AutoBetsCompiled, 0);
+}
+
+// The width a control needs to show its caption: the text, and the box or circle with
+// its spacing before it, or a button's edges around it.
+int CaptionNeeds(const QWidget& control, QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const int textWidth = QFontMetrics(control.font()).horizontalAdvance(text);
+    const QStyle* style = control.style();
+    if (qobject_cast<const QCheckBox*>(&control) != nullptr)
+        return textWidth + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
+    if (qobject_cast<const QRadioButton*>(&control) != nullptr)
+        return textWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+    if (qobject_cast<const QPushButton*>(&control) != nullptr) return textWidth + 4;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->wordWrap() ? 0 : textWidth + (label->width() - label->contentsRect().width());
+    }
+    return textWidth;
+}
+
+// The pages whose layout follows the font size and the captions.
+constexpr int kLaidOutTabs[] = {kTabChecksDice, kTabColors, kTabComps, kTabSound, kTabMisc, kTabBankroll, kTabBets, kTabPayoffs, kTabProbability, kTabAdvantage};
+
+// Every control with a caption fits its caption and stays on its page; the tab names
+// fit their tabs.
+void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
+    const QFontMetricsF bold(WindowFont(points, true));
+    for (int tab = 0; tab < 10; ++tab) {
+        const QString name = QString::fromUtf8(ConfigureTabCaption(language, tab).name);
+        EXPECT_LE(bold.horizontalAdvance(name) + 4, window.TabWidth - 10)
+            << "tab " << tab << " language " << language << " at " << points;
+    }
+    for (int tab : kLaidOutTabs) {
+        QWidget* page = window.Panel(tab);
+        const QRect inside = page->rect();
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || control->objectName().isEmpty()) continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+            const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
+                                                << " language " << language << " at " << points;
+            if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+            EXPECT_LE(CaptionNeeds(*control, text), control->width())
+                << control->objectName().toStdString() << " language " << language << " at " << points;
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        for (int language = 0; language < 6; ++language) {
+            Open(kTabChecksDice, language, points);
+            ExpectCaptionsFit(*window, language, points);
+            if (points != 11 && (language == kEnglish || language == kGerman || language == kSpanish)) {
+                for (int tab = 0; tab < 10; ++tab) {
+                    window->AltKeyClick(tab);
+                    SaveShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
+                }
+            }
+            window.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheGridsShowTwentyOneRowsAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        Open(kTabPayoffs, kEnglish, points);
+        const int rows = window->RowHeight;
+        EXPECT_EQ(window->payoffs->picBetPayoffs->height(), 21 * rows + 1) << points;
+        EXPECT_EQ(window->payoffs->picFieldPayoffs->height(), 21 * rows + 1) << points;
+        EXPECT_EQ(window->advantage->vsbAdvantage->height(), 21 * rows - 1) << points;
+        // The window grows with the font: 25 text rows under the tabs.
+        EXPECT_EQ(window->Surface()->height(), window->FrameTop + 10 + 25 * rows);
+        window.reset();
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        Open(kTabBets, kSpanish, points);
+        for (DropPanel* panel : {static_cast<DropPanel*>(window->bets->picVigorish),
+                                 static_cast<DropPanel*>(window->bets->picWorkOnComeout)}) {
+            EXPECT_GE(panel->height(), panel->Caption()->height());
+            panel->Toggle();
+            ASSERT_TRUE(panel->IsOpen());
+            EXPECT_TRUE(window->bets->rect().contains(panel->geometry())) << points;
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(panel) || control->parentWidget() != panel) continue;
+                if (qobject_cast<QToolButton*>(control) != nullptr) continue;  // the header's arrow
+                // The vig boxes lie one pixel over the panel's edge, as designed.
+                EXPECT_TRUE(panel->rect().adjusted(-1, -1, 1, 1).contains(control->geometry()))
+                    << control->objectName().toStdString() << " at " << points;
+            }
+            SaveShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
+            panel->Toggle();
+        }
+        window.reset();
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheConfigureCommandOpensAFreshModalWindowAndReloadsTheOthers) {
+    int reloads = 0;
+    hooks().SetContrastColors = [&reloads] { ++reloads; };
+    std::vector<frmConfigure*> opened;
+    for (int run = 0; run < 2; ++run) {
+        QTimer::singleShot(0, [&opened] {
+            frmConfigure* open = frmConfigure::Open();
+            ASSERT_NE(open, nullptr);
+            EXPECT_TRUE(open->isModal());
+            EXPECT_TRUE(hooks().ConfigureWindowActive && hooks().ConfigureWindowActive());
+            opened.push_back(open);
+            open->close();
+        });
+        frmConfigure::ShowConfigure(nullptr);
+        EXPECT_EQ(frmConfigure::Open(), nullptr);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(gs().GameChanged, -1);
+    EXPECT_FALSE(hooks().ConfigureWindowActive && hooks().ConfigureWindowActive());
+}
+
+TEST_F(ConfigureFrameTest, HelpOpensTopic130OnEveryPage) {
+    auto help = std::make_unique<RecordingHelpPort>();
+    RecordingHelpPort& topics = *help;
+    ports().SetHelp(std::move(help));
+    Open(kTabAdvantage);
+    window->mnuHelp->trigger();
+    window->AltKeyClick(kTabSound);
+    window->mnuHelp->trigger();
+    EXPECT_EQ(topics.Topics(), (std::vector<std::int32_t>{130, 130}));
+    EXPECT_TRUE(window->isVisible());
+    ports().SetHelp(nullptr);
+}
+
+TEST_F(ConfigureFrameTest, LargeFromTheMiscPageLaysTheWindowOutAgain) {
+    Open(kTabMisc);
+    const int width = window->Surface()->width();
+    window->misc->optFontSize[2]->click();
+    EXPECT_EQ(gs().BaseFontSize, 13);
+    EXPECT_GT(window->Surface()->width(), width);
+    EXPECT_TRUE(window->Panel(kTabMisc)->isVisible());
+    EXPECT_EQ(window->payoffs->picBetPayoffs->height(), 21 * window->RowHeight + 1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,139 @@
+// The Sound tab offscreen: the lists from the start-up lists, the test buttons through
+// the sound port, the switches, and the program's own volume.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+
+#include "config/sound_page.h"
+#include "config_window_fixture.h"
+#include "ports/recording_ports.h"
+#include "roll/random_generators.h"
+
+namespace kv::test {
+namespace {
+
+// A uniform source that gives one number and counts its calls.
+class FixedSource : public UniformSource {
+public:
+    FixedSource(double value, int& calls) : value_(value), calls_(calls) {}
+    double Next() override {
+        ++calls_;
+        return value_;
+    }
+
+private:
+    double value_;
+    int& calls_;
+};
+
+class SoundPageTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        auto port = std::make_unique<RecordingSoundPort>();
+        sound = port.get();
+        sound->SetVolume(0x80FF);
+        ports().SetSound(std::move(port));
+        GameState& g = gs();
+        g.DiceSoundFiles = {"2", "soft.dce", "hard.dce"};
+        g.CheckSoundFiles = {"1", "clack.chp"};
+        g.WinSoundFiles = {"0"};
+        g.StickPersonVoices = {"2", "Ann", "Bob"};
+    }
+    void TearDown() override {
+        ProgramGenerators().Streams().Restore(RandomStream::Effects);
+        ports().SetSound(nullptr);
+        ConfigWindowTest::TearDown();
+    }
+    std::vector<std::string> Played() const {
+        std::vector<std::string> paths;
+        for (const auto& e : sound->Events())
+            if (e.kind == RecordingSoundPort::Event::Kind::Async) paths.push_back(e.path);
+        return paths;
+    }
+    RecordingSoundPort* sound = nullptr;
+};
+
+TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndWritesNoVolume) {
+    GameState& g = gs();
+    g.DiceSound = 3;       // random, kept
+    g.CheckSound = 2;      // one file: no random entry
+    g.WinSound = 1;        // no files
+    g.StickPersonVoice = 3;
+    Open(kTabSound);
+    SoundPage& page = *window->sound;
+    EXPECT_EQ(page.cmbDiceSound->count(), 4);
+    EXPECT_EQ(page.cmbDiceSound->itemText(3), "< random >");
+    EXPECT_EQ(page.cmbDiceSound->currentIndex(), 3);
+    EXPECT_EQ(page.cmbCheckSound->count(), 2);
+    EXPECT_EQ(g.CheckSound, 0);
+    EXPECT_EQ(g.WinSound, 0);
+    EXPECT_EQ(page.cmbStickPerson->itemText(2), "Bob");
+    EXPECT_EQ(g.StickPersonVoice, 0);
+    EXPECT_EQ(page.vsbVolume->value(), 0x80);
+    EXPECT_EQ(sound->Volume(), 0x80FF) << "opening writes nothing";
+    EXPECT_TRUE(page.vsbVolume->isEnabled());
+}
+
+TEST_F(SoundPageTest, TheVolumeIsTheProgramsOwnLevel) {
+    Open(kTabSound);
+    QSlider* volume = window->sound->vsbVolume;
+    volume->setValue(255);
+    EXPECT_EQ(sound->Volume(), 0xFFFF);
+    volume->setValue(0);
+    EXPECT_EQ(sound->Volume(), 0);
+    volume->setValue(100);
+    EXPECT_EQ(sound->Volume(), 100 * 257);
+}
+
+TEST_F(SoundPageTest, TestButtonsPlayTheChosenFileFromTheStart) {
+    gs().DiceSound = 2;
+    gs().StickPersonVoice = 1;
+    Open(kTabSound);
+    SoundPage& page = *window->sound;
+    page.cmdTestDice->click();
+    page.cmdTestStickPerson->click();
+    page.cmdTestWin->click();  // no files: silence
+    const std::string folder = gs().ProgramFolder;
+    EXPECT_EQ(Played(), (std::vector<std::string>{folder + "hard.dce", folder + "Ann13.stk"}));
+    ASSERT_GE(sound->Events().size(), 2u);
+    EXPECT_EQ(sound->Events()[0].kind, RecordingSoundPort::Event::Kind::Stop);
+    page.cmbStickPerson->setCurrentIndex(0);
+    page.cmdTestStickPerson->click();
+    EXPECT_EQ(Played().size(), 2u);
+}
+
+TEST_F(SoundPageTest, RandomDrawsFromTheEffectsStreamAndABadIndexPlaysNothing) {
+    int effects = 0;
+    ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<FixedSource>(0.75, effects));
+    gs().DiceSound = 3;
+    Open(kTabSound);
+    window->sound->cmdTestDice->click();
+    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(Played(), (std::vector<std::string>{gs().ProgramFolder + "hard.dce"}));
+    gs().DiceSound = 7;  // set behind the list's back: beyond it
+    window->sound->cmdTestDice->click();
+    EXPECT_EQ(Played().size(), 1u);
+}
+
+TEST_F(SoundPageTest, DisablingAllSoundGreysTheListsAndButtonsButNotTheVolume) {
+    Open(kTabSound);
+    SoundPage& page = *window->sound;
+    page.chkDisableAllSound->click();
+    EXPECT_EQ(gs().DisableAllSound, -1);
+    for (QWidget* w : std::initializer_list<QWidget*>{page.cmbStickPerson, page.cmbDiceSound, page.cmbCheckSound,
+                                                      page.cmbWinSound, page.chkAutoBetSounds, page.cmdTestChecks,
+                                                      page.cmdTestDice, page.cmdTestStickPerson, page.cmdTestWin})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(page.vsbVolume->isEnabled());
+    page.chkDisableAllSound->click();
+    EXPECT_TRUE(page.cmdTestWin->isEnabled());
+    page.chkAutoBetSounds->click();
+    EXPECT_EQ(gs().DisableAutoBetSounds, -1);
+}
+
+}  // namespace
+}  // namespace kv::test
