@@ -103,11 +103,14 @@ void EditorModel::ClampSelection(bool keepCaretColumn) {
     auto line = [n](std::int32_t& y) { y = std::clamp(y, 1, n); };
     line(sel_.SelStartY);
     line(sel_.SelEndY);
-    sel_.SelStartX = std::clamp(sel_.SelStartX, 0, LineLength(sel_.SelStartY));
-    if (keepCaretColumn)
+    if (keepCaretColumn) {
+        // Columns past the end stay: the keys cut them where they use them.
+        sel_.SelStartX = std::max(sel_.SelStartX, 0);
         sel_.SelEndX = std::max(sel_.SelEndX, 0);
-    else
+    } else {
+        sel_.SelStartX = std::clamp(sel_.SelStartX, 0, LineLength(sel_.SelStartY));
         sel_.SelEndX = std::clamp(sel_.SelEndX, 0, LineLength(sel_.SelEndY));
+    }
 }
 
 void EditorModel::MarkChanged() {
@@ -521,10 +524,12 @@ void EditorModel::DeleteSelectionFor(bool inner) {
 void EditorModel::Delete() {
     GameState& g = gs();
     const bool ok = GuardedStep("MnuDelete", [&] {
+        // A selection between two columns past the end of a line removes nothing.
+        const bool empty = sel_.Empty();
         ClampSelection();
         const auto [first, last] = Ordered(sel_);
         std::string& line = Lines()[std::size_t(first.Line)];
-        if (sel_.Empty()) {
+        if (empty) {
             const std::int32_t len = CharLength(line);
             if (line.empty()) {
                 if (first.Line < Count()) RemoveLines(first.Line, first.Line);
