@@ -34,7 +34,14 @@ public:
     }
     std::string PendingPhrase() const override { return phrase; }
     void ShowEditMenuPopup() override { ++popups; }
-    void StoreEditorScript() override { ++stores; }
+    // The window's store-back: the working copy into the shown seat's script.
+    void StoreEditorScript() override {
+        ++stores;
+        GameState& g = gs();
+        g.ScriptLines(g.AutoBetEditPlayer) = g.EditorLines;
+        g.ScriptLineDepth(g.AutoBetEditPlayer) = g.EditorLineDepth;
+        g.ScriptLineBand(g.AutoBetEditPlayer) = g.EditorLineBand;
+    }
     std::string EditorText(int number) const override {
         switch (number) {
             case 1: return "empty script";
