@@ -164,6 +164,18 @@ TEST_F(EditorFindTest, FindTextFromTheSelection) {
     EXPECT_EQ(text, "");
 }
 
+// Columns count characters: a line with accented letters from a script file.
+TEST_F(EditorFindTest, ColumnsCountCharactersNotBytes) {
+    Load({"\xC3\xA9t\xC3\xA9 ab \xC3\x89T\xC3\x89"});
+    Caret(1, 0);
+    EXPECT_TRUE(model.FindNext("ab", down));
+    EXPECT_EQ(model.Sel(), Match(1, 4, 2));
+    EXPECT_TRUE(model.FindNext("\xC3\xA9t\xC3\xA9", down));  // case folds the accented capitals
+    EXPECT_EQ(model.Sel(), Match(1, 7, 3));
+    EXPECT_EQ(model.ReplaceAll("\xC3\xA9", "e", down, findList, replaceList), 4);
+    EXPECT_EQ(Text(), (Lines{"ete ab eTe"}));
+}
+
 TEST(EditorFindHistoryTest, AddStoreAndRestore) {
     std::vector<std::string> list{"b", "a"};
     ed::AddToHistory(list, "a");  // not moved

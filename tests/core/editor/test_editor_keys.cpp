@@ -28,6 +28,21 @@ TEST_F(EditorKeysTest, VirtualColumnOverAShortLine) {
     EXPECT_EQ(CaretPos(), (TextPos{2, 3}));
 }
 
+// Columns count characters: keys, typing and Delete step over an accented letter whole.
+TEST_F(EditorKeysTest, ColumnsCountCharacters) {
+    Load({"a\xC3\xA9" "b"});
+    Caret(1, 3);
+    model.KeyDown(ed::kKeyLeft, 0);
+    model.KeyPress('x');
+    EXPECT_EQ(Text()[0], "a\xC3\xA9xb");
+    model.KeyDown(ed::kKeyLeft, 0);
+    model.KeyDown(ed::kKeyBack, 0);
+    EXPECT_EQ(Text()[0], "axb");
+    EXPECT_EQ(CaretPos(), (TextPos{1, 1}));
+    model.KeyDown(ed::kKeyEnd, 0);
+    EXPECT_EQ(CaretPos(), (TextPos{1, 3}));
+}
+
 TEST_F(EditorKeysTest, RightAtLineEndsAndPastThem) {
     Load({"abcdef", "ab"});
     struct Case {
