@@ -57,6 +57,23 @@ TEST_F(EditorCheckTest, AFaultIsSelectedAndNamed) {
     EXPECT_EQ(model.History().Count(), 2);
 }
 
+// A check that fails on its way is told as a fault of line 1, not as a passing script.
+TEST_F(EditorCheckTest, ACheckThatFailsIsNotReportedAsPassing) {
+    struct ThrowingHost : test::RecordingEditorHost {
+        void StoreEditorScript() override { Raise(ErrorNumber::OutOfMemory); }
+    } throwing;
+    throwing.model = &model;
+    ed::EditorModel checking(throwing);
+    Load({"Roll", "Roll"});
+    gs().AutoBetsCompiled = -1;
+    checking.CheckScript();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].options, 513);
+    EXPECT_NE(shown[0].text.find("occurred at: cmdCheckScript"), std::string::npos);
+    EXPECT_EQ(checking.Sel(), (ed::EditorSelection{0, 1, 4, 1}));
+    EXPECT_EQ(gs().AutoBetsCompiled, -1);
+}
+
 TEST_F(EditorCheckTest, WhileScriptsRunTheRunIsStoppedFirst) {
     Load({"Roll"});
     gs().AutoBetsRunning = -1;
