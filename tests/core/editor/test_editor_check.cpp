@@ -101,6 +101,7 @@ TEST_F(EditorCheckTest, SpanTrimming) {
         {"never above the start", {"a", "' c", ""}, {0, 2, 0, 3}, {0, 2, 3, 2}},
         {"trailing colons", {"10 : Roll : :"}, {0, 1, 13, 1}, {0, 1, 9, 1}},
         {"end above code lines", {"Roll", "Roll", "", ""}, {0, 1, 0, 4}, {0, 1, 4, 2}},
+        {"columns past the end", {"Roll  ", "x"}, {40, 1, 2147483647, 1}, {6, 1, 6, 1}},
     };
     for (const Case& c : cases) {
         Load(c.lines);

@@ -167,6 +167,7 @@ TEST_F(EditorKeysTest, TabOnAScriptWithoutLinesCreatesLineOne) {
     GameState& g = gs();
     g.EditorLines.assign(1, "");
     g.EditorLineCount = 0;
+    Caret(5, 2);  // a selection left from a longer script
     model.KeyDown(ed::kKeyTab, 3);
     EXPECT_EQ(g.EditorLineCount, 1);
     EXPECT_EQ(Text(), (std::vector<std::string>{"   "}));
@@ -250,6 +251,33 @@ TEST_F(EditorKeysTest, DragMovesTheCaretOnly) {
     EXPECT_EQ(model.Sel(), (ed::EditorSelection{1, 2, 3, 1}));
     model.MouseDrag(ed::kRightButton, 2, 0);  // not the left button alone
     EXPECT_EQ(model.Sel(), (ed::EditorSelection{1, 2, 3, 1}));
+}
+
+TEST(EditorPointTest, PixelsToLineAndColumn) {
+    struct Case {
+        double x, y;
+        ed::TextPos at;
+    };
+    // Character width 8, line height 16, line 5 and column 2 at the top left.
+    for (const Case c : {Case{0, 0, {5, 2}}, Case{15.4, 15.6, {6, 3}}, Case{7.5, 0, {5, 3}},
+                         Case{-30, -1, {5, 0}}, Case{-30, -20, {4, 0}}, Case{100, 340, {26, 14}}}) {
+        EXPECT_EQ(ed::PointToPosition(c.x, c.y, 8, 16, 5, 2), c.at) << c.x << "," << c.y;
+    }
+}
+
+// Dragging outside the area scrolls one line or column per move, within the ranges.
+TEST(EditorPointTest, DragAutoScroll) {
+    struct Case {
+        double x, y;
+        ed::ScrollValues now, after;
+    };
+    for (const Case c : {Case{-1, 10, {5, 3}, {5, 2}}, Case{-1, -1, {1, 0}, {1, 0}},
+                         Case{201, 301, {5, 3}, {6, 4}}, Case{201, 301, {9, 7}, {9, 7}},
+                         Case{100, -5, {2, 0}, {1, 0}}, Case{100, 100, {4, 4}, {4, 4}}}) {
+        const ed::ScrollValues got = ed::DragAutoScroll(c.x, c.y, 200, 300, c.now, 9, 7);
+        EXPECT_EQ(got.Line, c.after.Line) << c.x << "," << c.y;
+        EXPECT_EQ(got.Column, c.after.Column) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(EditorKeysTest, DoubleClickSelectsARunOfLettersAndDigits) {

@@ -158,6 +158,9 @@ EditorSelection NarrowFault(std::int32_t startLine, std::int32_t endLine, std::i
         if (c != ' ' && c != ':') break;
         --s.SelEndX;
     }
+    // A column the compiler gave past a line's end stands at that end.
+    s.SelStartX = std::min(s.SelStartX, len(s.SelStartY));
+    s.SelEndX = std::min(s.SelEndX, len(s.SelEndY));
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "autobet/editor/editor_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "autobet/script_line_spacing.h"
 #include "roll/auto_roll.h"
@@ -432,6 +433,22 @@ void EditorModel::DoubleClick() {
         sel_.SelStartX = start;
     }
     host_.DisplayAllLoggedLines();
+}
+
+TextPos PointToPosition(double x, double y, std::int32_t charWidth, std::int32_t lineHeight,
+                        std::int32_t firstLine, std::int32_t firstColumn) {
+    const auto whole = [](double v) { return std::int32_t(std::nearbyint(v)); };
+    const std::int32_t col = whole(x) / std::max(1, charWidth) + firstColumn;
+    return {whole(y) / std::max(1, lineHeight) + firstLine, std::max(0, col)};
+}
+
+ScrollValues DragAutoScroll(double x, double y, std::int32_t areaWidth, std::int32_t areaHeight,
+                            ScrollValues now, std::int32_t vsbMax, std::int32_t hsbMax) {
+    if (x < 0 && now.Column > 0) --now.Column;
+    else if (x > areaWidth && now.Column < hsbMax) ++now.Column;
+    if (y < 0 && now.Line >= 2) --now.Line;
+    else if (y > areaHeight && now.Line < vsbMax) ++now.Line;
+    return now;
 }
 
 // ---- The Edit menu.
