@@ -113,7 +113,8 @@ public:
     // The window's stored copy of its view state back into the seat's store.
     virtual void StoreEditorScript() {}
 
-    // The editor's own texts (1 to 13) in the current language.
+    // The editor's own texts (1 to 13) in the current language; the window supplies
+    // them (the default is an empty text).
     virtual std::string EditorText(int number) const;
 };
 
@@ -224,7 +225,8 @@ public:
     void SetClipboard(ClipboardPort* clipboard) { clipboard_ = clipboard; }
 
     // ---- The script area's events. KeyDown returns the key code left for the control
-    // (0 when the key was dropped by a refusal).
+    // (0 when the key was dropped by a refusal: the window then sends no KeyPress for it).
+    // Keys that are menu shortcuts (Del, Ctrl+Z, ...) go to the menu commands, not here.
     int KeyDown(int keyCode, int shift);
     void KeyPress(int charCode);
     void KeyUp(int keyCode, int shift);
