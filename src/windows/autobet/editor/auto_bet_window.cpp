@@ -288,9 +288,6 @@ void frmAutoBet::BuildMenus() {
     ConnectEditCommands();
     connect(mnuCopyTo, &QAction::triggered, this, [this] { mnuCopyTo_Click(); });
     connect(mnuPasteFrom, &QAction::triggered, this, [this] { mnuPasteFrom_Click(); });
-    connect(mnuFind, &QAction::triggered, this, [this] { mnuFind_Click(); });
-    connect(mnuFindNext, &QAction::triggered, this, [this] { mnuFindNext_Click(); });
-    connect(mnuFindPrevious, &QAction::triggered, this, [this] { mnuFindPrevious_Click(); });
 
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName("mnuOptions");
@@ -881,10 +878,11 @@ bool frmAutoBet::WindowKey(int key, Qt::KeyboardModifiers modifiers, bool keypad
 }
 
 bool frmAutoBet::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+    // The window previews a key once, where it arrives first: at the control that has the
+    // focus. The key then goes on to that control; only F4, which closes the window, stops.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() && watched != this &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // The key goes on to the control; only F4, which closes the window, stops here.
         if (WindowKey(key->key(), key->modifiers(), (key->modifiers() & Qt::KeypadModifier) != 0) &&
             key->key() == Qt::Key_F4)
             return true;
@@ -893,9 +891,12 @@ bool frmAutoBet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAutoBet::keyPressEvent(QKeyEvent* event) {
-    // Keys of the window itself (no control has the focus).
-    if (!WindowKey(event->key(), event->modifiers(), (event->modifiers() & Qt::KeypadModifier) != 0))
-        QMainWindow::keyPressEvent(event);
+    // Keys of the window itself, when no control of it has the focus (the filter saw the
+    // others).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == this || focus->window() != this)
+        WindowKey(event->key(), event->modifiers(), (event->modifiers() & Qt::KeypadModifier) != 0);
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmAutoBet::changeEvent(QEvent* event) {
