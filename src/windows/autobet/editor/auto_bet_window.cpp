@@ -805,7 +805,7 @@ void frmAutoBet::ScrollinView() {
     const std::int32_t wholeColumns =
         static_cast<std::int32_t>(std::nearbyint(picLoggedBets->width() - vsbScript->width() - 10.0)) /
         std::max<std::int32_t>(1, static_cast<std::int32_t>(std::nearbyint(m.charWidth)));
-    const editor::ScrollValues v = editor::ScrollinViewValues(
+    const editor::ViewScroll v = editor::ScrollinViewValues(
         CurrentSelection(), {vsbScript->value(), hsbScript->value()}, vsbScript->pageStep(), wholeColumns,
         {vsbScript->minimum(), vsbScript->maximum()}, {hsbScript->minimum(), hsbScript->maximum()});
     vsbScript->setValue(v.top);

@@ -16,6 +16,7 @@
 #include "autobet/editor/editor_layout.h"
 #include "autobet/editor/editor_model.h"
 #include "autobet/editor/editor_seats.h"
+#include "autobet/editor/system_clipboard.h"
 #include "ports/window_registry.h"
 
 class QAction;
@@ -34,16 +35,8 @@ namespace kv {
 class ScriptArea;
 class frmFindReplace;
 
-// The system clipboard for the editor: plain text, and Rich Text Format as "text/rtf".
-class EditorClipboard : public editor::ClipboardPort {
-public:
-    std::string PlainText() const override;
-    std::string RichText() const override;
-    void SetPlainText(const std::string& text) override;
-};
-
 class frmAutoBet : public QMainWindow, public OpenWindow, public editor::EditorHost {
-    EditorClipboard clipboard_;
+    SystemClipboard clipboard_;
 
 public:
     explicit frmAutoBet(QWidget* owner = nullptr);
