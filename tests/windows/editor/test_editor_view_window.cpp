@@ -27,6 +27,7 @@
 #include "ui/file_dialog.h"
 #include "ui/lang_text.h"
 #include "ui/reload_open_forms.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv::test {
 namespace {
@@ -282,10 +283,10 @@ bool RowHas(const QImage& image, int top, int height, QColor colour, int fromX =
 }
 
 TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsTyped) {
-    Seat(1, "Ann", {"if x = 1 then", "' a note", ": 10 : x = 2", "endif", ""});
+    Seat(1, "Ann", {"if x = 1 then", "' a note", ": 10 : x = 2", "endif", "", "x = \"if then\""});
     frmAutoBet* w = Open();
     w->picLoggedBets->setFocus();
-    Key(w->picLoggedBets, Qt::Key_End, Qt::ControlModifier);  // the caret on the empty last line
+    w->SetSelection({0, 5, 0, 5});  // the caret on the empty fifth line
     Type(w, "if a then");
     const int lh = w->LineHeight();
     QImage shown = w->picLoggedBets->Shown();
@@ -295,6 +296,9 @@ TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsType
     EXPECT_TRUE(RowHas(shown, 2 * lh, lh, QColor(0, 255, 0)));  // the label's box
     EXPECT_FALSE(RowHas(shown, 2 * lh, lh, QColor(0, 0, 255), 12));
 
+    // A keyword inside quotes stays black.
+    EXPECT_FALSE(RowHas(shown, 5 * lh, lh, QColor(0, 0, 255)));
+    EXPECT_EQ(gs().EditorLines[6], "x = \"if then\"");
     // The line being typed: as typed, black, not tidied.
     EXPECT_EQ(gs().EditorLines[5], "if a then");
     // (the caret's blue column stands after the text)
@@ -395,6 +399,93 @@ TEST_F(EditorViewWindowTest, RendersForReview) {
     w->DisplayAllLoggedLines();
     QCoreApplication::processEvents();
     w->grab().save(QString::fromUtf8(folder) + "/editor_window.png");
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(EditorViewWindowTest, ClosingDuringAStepByStepRunAsksFirst) {
+    Seat(1, "Ann", {"x = 1"});
+    frmAutoBet* w = Open();
+    GameState& g = gs();
+    g.AutoBetsRunning = -1;
+    g.ShowAutoBetSteps = -1;
+    gs().EditorLines[1] = "x = 9";
+    Reply(kNoAnswer);
+    w->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AutoBetWindow(), w);
+    EXPECT_EQ(g.AutoBetFormOpen, -1);
+    EXPECT_EQ(g.ScriptLines(1)[1], "x = 1");  // nothing stored
+    EXPECT_EQ(shown.back().text, "Do you want to stop auto-betting?");
+    Reply(kYesAnswer);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AutoBetWindow(), nullptr);
+    EXPECT_EQ(g.AutoBetsRunning, 0);
+    EXPECT_EQ(g.ScriptLines(1)[1], "x = 9");
+}
+
+TEST_F(EditorViewWindowTest, TheActiveButtonAsksBeforeSwitchingInsideARun) {
+    Seat(2, "Bea", {"x = 1"});
+    frmAutoBet* w = Open();
+    gs().AutoBetsRunning = -1;
+    Reply(kNoAnswer);
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(2), 0);
+    EXPECT_EQ(gs().AutoBetsRunning, -1);
+    EXPECT_EQ(shown.back().title, "Auto-Bet Active");
+}
+
+TEST_F(EditorViewWindowTest, EditShortcutsFollowTheMenuRule) {
+    Seat(1, "Ann", {"abc"});
+    frmAutoBet* w = Open();
+    // Nothing selected: Cut and Delete have nothing to remove through the shortcut either.
+    w->SetSelection({1, 1, 1, 1});
+    EXPECT_FALSE(w->model.MenuState().Cut);
+    w->mnuCut->trigger();
+    EXPECT_EQ(gs().EditorLines[1], "abc");
+    w->SetSelection({0, 1, 2, 1});
+    w->mnuCut->trigger();
+    EXPECT_EQ(gs().EditorLines[1], "c");
+    w->mnuUndo->trigger();
+    EXPECT_EQ(gs().EditorLines[1], "abc");
+}
+
+TEST_F(EditorViewWindowTest, LineNumbersRunDownToTheLastHalfVisibleRow) {
+    Seat(1, "Ann", {"x = 1"});
+    gs().ShowScriptLineNumbers = -1;
+    frmAutoBet* w = Open();
+    const QImage client = w->Client()->grab().toImage();
+    const QRect area = w->picLoggedBets->geometry();
+    const QColor back = client.pixelColor(5, area.y() + 2);
+    // Digits stand in the strip left of the area on rows far below the script's one line.
+    const int row = 10 * w->LineHeight();
+    bool digits = false;
+    for (int y = area.y() + row; y < area.y() + row + w->LineHeight(); ++y)
+        for (int x = 2; x < area.x() - 3; ++x)
+            if (client.pixelColor(x, y) != back) digits = true;
+    EXPECT_TRUE(digits);
+}
+
+TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
+    Seat(1, "Ann", {"x = 1"});
+    GameState& g = gs();
+    frmAutoBet* w = Open();
+    // The first opening fits the width to the row of syntax buttons.
+    int buttons = 2 * w->cmdSyntax[0]->x();
+    for (QPushButton* b : w->cmdSyntax) buttons += b->width();
+    EXPECT_NEAR(g.AutoBetFormWidth, static_cast<float>(buttons * 15), 15 * 40);
+    g.GameChanged = 0;
+    w->move(40, 30);
+    w->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, -1);
+    const FormRect place = FormGeometry(*w);
+    EXPECT_EQ(g.AutoBetFormLeft, place.left);
+    EXPECT_EQ(g.AutoBetFormTop, place.top);
 }
 
 }  // namespace

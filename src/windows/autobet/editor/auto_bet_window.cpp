@@ -546,7 +546,7 @@ void frmAutoBet::PlaceOnFirstLoad() {
         g.AutoBetFormLeft = place.left;
         g.AutoBetFormTop = place.top;
         const FormRect outer = FormGeometry(*this);
-        const float border = std::nearbyint(outer.width - static_cast<float>(twipsX * client_->width()));
+        const float border = std::nearbyint(outer.width - static_cast<float>(twipsX * width()));
         int buttons = 2 * cmdSyntax[0]->x();
         for (QPushButton* b : cmdSyntax) buttons += b->width();
         g.AutoBetFormWidth = static_cast<float>(buttons * twipsX) + border;
