@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -333,6 +334,13 @@ TEST_F(EditorViewWindowTest, BandsAndTheOnePixelCaret) {
     EXPECT_EQ(caret.on.pixelColor(0, 2), QColor(0, 0, 255));
     EXPECT_NE(caret.off.pixelColor(0, 2), QColor(0, 0, 255));
     EXPECT_NE(shown.pixelColor(caret.caretX + 1, 2), QColor(0, 0, 255));
+    // The blink copies the saved columns: off, then on again, every tick.
+    ASSERT_EQ(w->picLoggedBets->blinkTag, QStringLiteral("0"));
+    w->picLoggedBets->Blink();
+    EXPECT_NE(w->picLoggedBets->Shown().pixelColor(caret.caretX, 2), QColor(0, 0, 255));
+    w->picLoggedBets->Blink();
+    EXPECT_EQ(w->picLoggedBets->Shown().pixelColor(caret.caretX, 2), QColor(0, 0, 255));
+    EXPECT_EQ(w->tmrCursor->interval(), 500);
     // Highlight off: plain white rows.
     w->mnuHighlight->trigger();
     EXPECT_EQ(w->picLoggedBets->Shown().pixelColor(right, lh + 1), QColor(255, 255, 255));
