@@ -482,11 +482,14 @@ TEST_F(EditorViewWindowTest, LineNumbersRunDownToTheLastHalfVisibleRow) {
 TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
     Seat(1, "Ann", {"x = 1"});
     GameState& g = gs();
-    frmAutoBet* w = Open();
-    // The first opening fits the width to the row of syntax buttons.
+    frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
+    QCoreApplication::processEvents();
+    // The first opening fits the width to the row of syntax buttons, and the window takes it.
     int buttons = 2 * w->cmdSyntax[0]->x();
     for (QPushButton* b : w->cmdSyntax) buttons += b->width();
     EXPECT_NEAR(g.AutoBetFormWidth, static_cast<float>(buttons * 15), 15 * 40);
+    EXPECT_EQ(FormGeometry(*w).width, g.AutoBetFormWidth);
+    EXPECT_EQ(w->Layout().ButtonRows(), 1);
     g.GameChanged = 0;
     w->move(40, 30);
     w->Form_Deactivate();

@@ -541,15 +541,18 @@ void frmAutoBet::PlaceOnFirstLoad() {
     GameState& g = gs();
     const int twipsX = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : kDesignTwipsPerPixel;
     if (!(g.AutoBetFormWidth > 0) || !(g.AutoBetFormHeight > 0)) {
-        FormRect place{g.AutoBetFormLeft, g.AutoBetFormTop, g.AutoBetFormWidth, g.AutoBetFormHeight};
-        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
-        g.AutoBetFormLeft = place.left;
-        g.AutoBetFormTop = place.top;
+        // Never placed: the top left corner of the work area (the placement below keeps it
+        // there), as wide as the row of syntax buttons, at the design height.
+        g.AutoBetFormLeft = 0;
+        g.AutoBetFormTop = 0;
         const FormRect outer = FormGeometry(*this);
-        const float border = std::nearbyint(outer.width - static_cast<float>(twipsX * width()));
+        // The frame's width (none before the window has a frame of its own).
+        const float border = std::max(0.0f, std::nearbyint(outer.width - static_cast<float>(twipsX * width())));
         int buttons = 2 * cmdSyntax[0]->x();
         for (QPushButton* b : cmdSyntax) buttons += b->width();
         g.AutoBetFormWidth = static_cast<float>(buttons * twipsX) + border;
+        // The frame is known only once the window is shown: the inner width is fitted then.
+        fitInnerWidth_ = buttons;
         g.AutoBetFormHeight = outer.height;
     }
     FormRect place{g.AutoBetFormLeft, g.AutoBetFormTop, g.AutoBetFormWidth, g.AutoBetFormHeight};
@@ -897,6 +900,17 @@ void frmAutoBet::keyPressEvent(QKeyEvent* event) {
     if (focus == nullptr || focus == this || focus->window() != this)
         WindowKey(event->key(), event->modifiers(), (event->modifiers() & Qt::KeypadModifier) != 0);
     QMainWindow::keyPressEvent(event);
+}
+
+void frmAutoBet::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (fitInnerWidth_ <= 0) return;
+    QTimer::singleShot(0, this, [this] {
+        if (fitInnerWidth_ <= 0 || closed_) return;
+        resize(fitInnerWidth_, height());
+        fitInnerWidth_ = 0;
+        gs().AutoBetFormWidth = FormGeometry(*this).width;
+    });
 }
 
 void frmAutoBet::changeEvent(QEvent* event) {

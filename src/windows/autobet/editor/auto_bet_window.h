@@ -231,6 +231,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -260,6 +261,7 @@ private:
     bool closed_ = false;
     bool fillingSeats_ = false;
     bool inScrollinView_ = false;
+    int fitInnerWidth_ = 0;  // the inner width a first opening fits to the syntax buttons
     WindowRegistry::Registration registration_;
     friend class ScriptArea;
 };
