@@ -35,6 +35,9 @@ namespace kv {
 class ScriptArea;
 class frmFindReplace;
 
+// The editor's clipboard (plain text, and Rich Text Format as "text/rtf").
+using EditorClipboard = SystemClipboard;
+
 class frmAutoBet : public QMainWindow, public OpenWindow, public editor::EditorHost {
     SystemClipboard clipboard_;
 
