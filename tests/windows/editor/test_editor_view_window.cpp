@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -497,6 +498,37 @@ TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
     const FormRect place = FormGeometry(*w);
     EXPECT_EQ(g.AutoBetFormLeft, place.left);
     EXPECT_EQ(g.AutoBetFormTop, place.top);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
+    Seat(1, "Ann", {"x = 1"});
+    gs().AutoBetFileName(1) = "/tmp/scripts/press.bet";
+    frmAutoBet* w = Open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet (press.bet)"));
+    // The file dialog deleted the shown seat's file.
+    CallHook(fileDialogSeams().AutoBetFileDeleted);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    auto help = std::make_unique<RecordingHelpPort>();
+    RecordingHelpPort* topics = help.get();
+    ports().SetHelp(std::move(help));
+    w->mnuHelp->trigger();
+    ASSERT_EQ(topics->Topics().size(), 1u);
+    EXPECT_EQ(topics->Topics()[0], 220);
+    ports().SetHelp(nullptr);
+    // A reload of a minimised window leaves it minimised.
+    w->showMinimized();
+    QCoreApplication::processEvents();
+    if (!w->isMinimized()) GTEST_SKIP() << "this platform does not minimise";
+    CallHook(hooks().ReloadOpenForms);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_EQ(gs().AutoBetFormOpen, -1);
 }
 
 }  // namespace
