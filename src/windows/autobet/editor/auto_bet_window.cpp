@@ -24,11 +24,9 @@
 #include "autobet/editor/script_area.h"
 #include "autobet/editor/script_area_view.h"
 #include "ports/ports.h"
-#include "roll/auto_roll.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "ui/lang_text.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -38,9 +36,6 @@ constexpr const char* kWindowName = "frmAutoBet";
 constexpr const char* kLoadPlace = "Form Auto-Bet Form_load";
 constexpr const char* kClickPlace = "AutoBet cmbPlayer_click";
 constexpr int kHelpTopic = 220;
-constexpr int kStopHelp = 640;
-constexpr int kStopOptions = 0x2406;  // Yes, No, question icon, No the default
-constexpr int kYes = 6;
 constexpr std::int32_t kActiveGreen = 0x00FF00;
 constexpr std::int32_t kInactiveGrey = 0xEBEBEB;
 constexpr int kDesignTwipsPerPixel = 15;
@@ -472,7 +467,6 @@ void frmAutoBet::FillSeatList() {
 }
 
 void frmAutoBet::SelectSeatOrNone(int entry) {
-    GameState& g = gs();
     const bool any = cmbPlayer->count() > 0;
     cmdAutobetsActive->setEnabled(any);
     cmdCheckScript->setEnabled(any);
@@ -491,7 +485,6 @@ void frmAutoBet::SelectSeatOrNone(int entry) {
     hsbScript->setValue(0);
     SetSelection({0, 1, 0, 1});
     SetScriptCaption(Lang(156));
-    (void)g;
 }
 
 void frmAutoBet::ApplyFontsAndSizes() {
@@ -620,22 +613,12 @@ void frmAutoBet::SetCmdAutobetsActive() {
 
 // ---- Activation.
 
-bool frmAutoBet::StopAutoBettingFirst(const std::string& text) {
-    GameState& g = gs();
-    if (g.AutoBetsRunning == 0) return true;
-    ShowMessage(text, Lang(121), kStopHelp, kStopOptions);
-    if (g.MsgResult != kYes) return false;
-    g.AutoBetsRunning = 0;
-    if (g.AutoRollActive != 0) ToggleAutoRoll();
-    return true;
-}
-
 void frmAutoBet::cmdAutobetsActive_Click() {
     GameState& g = gs();
     const std::int32_t seat = g.AutoBetEditPlayer;
     if (seat < 1 || seat > 8) return;
     // Switching on may run the scripts: not inside a run.
-    if (!StopAutoBettingFirst(Lang(145))) return;
+    if (!model.AskStopWhileRunning(Lang(145))) return;
     const bool active = editor::ToggleSeatActive(seat);
     SetCmdAutobetsActive();
     if (active && g.AutoBetFormOpen == -1) autobet::InitializeAutoBets(seat);
@@ -644,7 +627,7 @@ void frmAutoBet::cmdAutobetsActive_Click() {
 
 void frmAutoBet::mnuActivateAllScripts_Click() {
     GameState& g = gs();
-    if (!StopAutoBettingFirst(EditorText(6))) return;
+    if (!model.AskStopWhileRunning(EditorText(6))) return;
     const bool any = editor::SetSeatsActive(ListedSeats(), true);
     SetCmdAutobetsActive();
     if (any) autobet::InitializeAutoBets(0);
@@ -652,7 +635,7 @@ void frmAutoBet::mnuActivateAllScripts_Click() {
 }
 
 void frmAutoBet::mnuDeactivateAllScripts_Click() {
-    if (!StopAutoBettingFirst(EditorText(6))) return;
+    if (!model.AskStopWhileRunning(EditorText(6))) return;
     editor::SetSeatsActive(ListedSeats(), false);
     SetCmdAutobetsActive();
 }
@@ -933,14 +916,9 @@ void frmAutoBet::Form_Deactivate() {
 void frmAutoBet::closeEvent(QCloseEvent* event) {
     GameState& g = gs();
     // Form_QueryUnload: a run shown step by step asks first.
-    if (g.AutoBetsRunning == -1 && g.ShowAutoBetSteps == -1) {
-        ShowMessage(Lang(145), Lang(121), kStopHelp, kStopOptions);
-        if (g.MsgResult != kYes) {
-            event->ignore();
-            return;
-        }
-        g.AutoBetsRunning = 0;
-        if (g.AutoRollActive != 0) ToggleAutoRoll();
+    if (g.AutoBetsRunning == -1 && g.ShowAutoBetSteps == -1 && !model.AskStopWhileRunning(Lang(145))) {
+        event->ignore();
+        return;
     }
     // Form_Unload.
     if (frmFindReplace* find = FindReplaceWindow()) find->close();

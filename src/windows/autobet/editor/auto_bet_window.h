@@ -252,8 +252,6 @@ private:
     void SelectSeatOrNone(int entry);
     void ReadLayout();
     void ApplyLayout();
-    // Asks to stop a running script with `text`; true when the command may go on.
-    bool StopAutoBettingFirst(const std::string& text);
     // Form_KeyDown: true when the key was a window key.
     bool WindowKey(int key, Qt::KeyboardModifiers modifiers, bool keypad);
 
