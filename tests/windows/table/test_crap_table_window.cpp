@@ -194,13 +194,9 @@ TEST_F(TableWindowGame, HotKeysOpensTheHotKeysWindowOnce) {
     EXPECT_EQ(gs().HotKeysFormOpen, 0);
 }
 
-TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuAutoBet"}) {
-        ASSERT_NE(table->menuItem(item), nullptr) << item;
-        EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
-    }
+TEST_F(TableWindowGame, ItemsOfEveryWindowAreEnabled) {
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
-                             "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
+                             "mnuAboutCraps", "mnuAutoPlay", "mnuAutoBet", "mnuDiceRollFiles",
                              "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands",
                              "mnuHotKeys", "mnuConfigure"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
