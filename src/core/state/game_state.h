@@ -328,6 +328,7 @@ struct GameState {
          HighlightScript = 0, ScriptFontItalic = 0, ScriptFontBold = 0;
     std::int32_t ScriptFontSize = 0;
     std::int32_t FindDirection = 0;
+    Flag MatchCase = 0;  // the find and replace dialog's Match case, for the run of the program
 
     // ---- Statistics windows' view state.
     std::int32_t SummaryHandChoice = 0, HandsHandChoice = 0, LastRollTotalsHand = 0,
