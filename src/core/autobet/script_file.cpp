@@ -62,13 +62,7 @@ std::vector<std::string> ReadScriptFileLines(const std::string& path) {
     if (data.size() > kMaxScriptFileBytes)
         throw RunTimeError(ErrorNumber::ApplicationDefined,
                            "The file is too large to be an Auto-Bet file");
-    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-    if (IsOldAutoBetFile(bytes)) {
-        // The conversion of the old record format to script lines is not built yet.
-        throw RunTimeError(ErrorNumber::ApplicationDefined,
-                           "Auto-Bet files in the old record format are not supported yet");
-    }
-    return DecodeScriptFile(bytes);
+    return ScriptFileLines(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace
@@ -94,6 +88,35 @@ std::vector<std::string> DecodeScriptFile(std::string_view bytes) {
     }
     if (start < bytes.size()) take(bytes.size());
     return lines;
+}
+
+std::vector<std::string> ScriptFileLines(std::string_view bytes) {
+    if (IsOldAutoBetFile(bytes)) {
+        // The conversion of the old record format to script lines is not built yet.
+        throw RunTimeError(ErrorNumber::ApplicationDefined,
+                           "Auto-Bet files in the old record format are not supported yet");
+    }
+    return DecodeScriptFile(bytes);
+}
+
+void InsertScriptLines(std::vector<std::string>& lines, const std::vector<std::string>& file,
+                       ScriptCaret& caret) {
+    if (lines.empty()) lines.emplace_back();
+    if (lines.size() < 2) lines.emplace_back();  // the editor shows one empty line
+    const int count = static_cast<int>(lines.size()) - 1;
+    const int y = std::clamp(caret.line, 1, count);
+    const std::string whole = lines[static_cast<std::size_t>(y)];
+    const int x = std::clamp(caret.column, 0, CharCount(whole));
+    caret = {y, x};
+    if (file.empty()) return;
+    const std::size_t cut = CharsToBytes(whole, x);
+    const std::string tail = whole.substr(cut);
+    std::vector<std::string> inserted(file.begin(), file.end());
+    inserted.front() = whole.substr(0, cut) + inserted.front();
+    caret = {y + static_cast<int>(inserted.size()) - 1, CharCount(inserted.back())};
+    inserted.back() += tail;
+    lines.erase(lines.begin() + y);
+    lines.insert(lines.begin() + y, inserted.begin(), inserted.end());
 }
 
 bool IsOldAutoBetFile(std::string_view bytes) {
@@ -122,24 +145,8 @@ bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt) {
             lines.insert(lines.end(), file.begin(), file.end());
         } else {
             lines = g.ScriptLines(slot);
-            if (lines.empty()) lines.emplace_back();
-            if (lines.size() < 2) lines.emplace_back();  // the editor shows one empty line
-            const int count = static_cast<int>(lines.size()) - 1;
-            const int y = std::clamp(insertAt->line, 1, count);
-            const std::string whole = lines[static_cast<std::size_t>(y)];
-            const int x = std::clamp(insertAt->column, 0, CharCount(whole));
-            caret = {y, x};
-            if (!file.empty()) {
-                const std::size_t cut = CharsToBytes(whole, x);
-                const std::string head = whole.substr(0, cut);
-                const std::string tail = whole.substr(cut);
-                std::vector<std::string> inserted(file.begin(), file.end());
-                inserted.front() = head + inserted.front();
-                caret = {y + static_cast<int>(inserted.size()) - 1, CharCount(inserted.back())};
-                inserted.back() += tail;
-                lines.erase(lines.begin() + y);
-                lines.insert(lines.begin() + y, inserted.begin(), inserted.end());
-            }
+            caret = *insertAt;
+            InsertScriptLines(lines, file, caret);
         }
     } catch (const RunTimeError& e) {
         RecordError(e, kWhere);

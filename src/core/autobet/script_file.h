@@ -22,6 +22,18 @@ struct ScriptCaret {
 // end a line, and a last line without an end counts. An empty text has no lines.
 std::vector<std::string> DecodeScriptFile(std::string_view bytes);
 
+// The lines of a script file's bytes as OpenAutoBets reads them. Raises for a file of
+// the old record format, which is not read yet.
+std::vector<std::string> ScriptFileLines(std::string_view bytes);
+
+// Inserts a file's lines into a script's lines (element 0 is no line) at the caret: the
+// first file line joins the text before the caret, further lines follow as lines of
+// their own, and the text after the caret joins the end of the last one. The caret is
+// brought inside the script first and moves just after the inserted text. A file of
+// no lines inserts nothing.
+void InsertScriptLines(std::vector<std::string>& lines, const std::vector<std::string>& file,
+                       ScriptCaret& caret);
+
 // True when the bytes start with one of the headers of the old record format.
 bool IsOldAutoBetFile(std::string_view bytes);
 
