@@ -52,7 +52,7 @@ public:
         area = new QWidget(form.get());
         area->setGeometry(10, 10, 700, 380);
         area->setFocusPolicy(Qt::StrongFocus);
-        panel = new SyntaxListsPanel(form.get(), area);
+        panel = new SyntaxListsPanel(form.get(), area, SyntaxListsPanel::MakeControls(form.get()));
         panel->clipboard = &clipboard;
         panel->insertAt = [this](QPoint at) { inserted.push_back(at); };
         int x = 10;
@@ -169,6 +169,11 @@ TEST_F(SyntaxListsPanelTest, PressingAButtonArmsItsPhraseAndReleasingOverTheScri
     // The editor's copy stays what was armed, whatever the clipboard holds later.
     clipboard.text = "something else";
     EXPECT_EQ(panel->PendingText(), "Bet X on Y ");
+    // The button's click (mouse or keyboard) leaves the label box focused, still armed.
+    panel->ButtonClick(SyntaxList::Action);
+    EXPECT_TRUE(action.pic->hasFocus());
+    EXPECT_TRUE(panel->PhrasePending());
+    EXPECT_EQ(LabelBack(SyntaxList::Action), QColor(128, 0, 0));
 }
 
 TEST_F(SyntaxListsPanelTest, TheWindowsMouseDownCancelsThePhraseAndDroppingAListDoesToo) {

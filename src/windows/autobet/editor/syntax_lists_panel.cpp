@@ -33,42 +33,54 @@ enum Part { kButton, kLabelBox, kLabel, kList, kListView };
 
 }  // namespace
 
-SyntaxListsPanel::SyntaxListsPanel(QWidget* form, QWidget* scriptArea)
-    : QObject(form), form_(form), scriptArea_(scriptArea) {
+SyntaxListsPanel::ControlSet SyntaxListsPanel::MakeControls(QWidget* form) {
+    ControlSet set{};
     for (SyntaxList list : editor::kAllSyntaxLists) {
-        Controls& c = Of(list);
+        Controls& c = set[static_cast<std::size_t>(list)];
         const QString word = QString::fromLatin1(kNames[static_cast<std::size_t>(list)].word);
         c.cmd = new QPushButton(QString::fromLatin1(kNames[static_cast<std::size_t>(list)].caption), form);
         c.cmd->setObjectName(QStringLiteral("cmd") + word);
-        c.cmd->setFocusPolicy(Qt::StrongFocus);
         c.pic = new QFrame(form);
         c.pic->setObjectName(QStringLiteral("pic") + word);
         c.pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // A click drops or closes the list itself; it takes the focus only from the
-        // keyboard, so that a click first sees the list as it was.
-        c.pic->setFocusPolicy(Qt::TabFocus);
         c.lbl = new QLabel(c.pic);
         c.lbl->setObjectName(QStringLiteral("lbl") + word);
-        c.lbl->setAutoFillBackground(true);
-        c.lbl->setTextFormat(Qt::PlainText);
         auto* fill = new QVBoxLayout(c.pic);
         fill->setContentsMargins(2, 2, 2, 2);
         fill->addWidget(c.lbl);
         c.list = new QListWidget(form);
         c.list->setObjectName(QStringLiteral("list") + word);
+    }
+    return set;
+}
+
+SyntaxListsPanel::SyntaxListsPanel(QWidget* form, QWidget* scriptArea, const ControlSet& controls)
+    : QObject(form), form_(form), scriptArea_(scriptArea), controls_(controls) {
+    for (SyntaxList list : editor::kAllSyntaxLists) {
+        Controls& c = Of(list);
+        c.cmd->setFocusPolicy(Qt::StrongFocus);
+        // A click drops or closes the list itself; the label box takes the focus only
+        // from the keyboard, so that a click first sees the list as it was.
+        c.pic->setFocusPolicy(Qt::TabFocus);
+        c.lbl->setAutoFillBackground(true);
+        c.lbl->setTextFormat(Qt::PlainText);
         c.list->setSelectionMode(QAbstractItemView::SingleSelection);
-        c.list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255,255,0); color: black; }"));
+        QPalette yellow = c.list->palette();
+        yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+        yellow.setColor(QPalette::Text, QColor(0, 0, 0));
+        c.list->setPalette(yellow);
         c.list->hide();
         for (QObject* o : {static_cast<QObject*>(c.cmd), static_cast<QObject*>(c.pic), static_cast<QObject*>(c.lbl),
                            static_cast<QObject*>(c.list), static_cast<QObject*>(c.list->viewport())})
             o->installEventFilter(this);
-        connect(c.cmd, &QPushButton::clicked, this, [this, list] {
-            Controls& controls = Of(list);
-            if (controls.pic->isVisible()) controls.pic->setFocus(Qt::OtherFocusReason);
-            Arm(list);
-        });
         Colour(list, LabelState::Rest);
     }
+}
+
+void SyntaxListsPanel::ButtonClick(SyntaxList list) {
+    Controls& c = Of(list);
+    if (c.pic->isVisible()) c.pic->setFocus(Qt::OtherFocusReason);
+    Arm(list);
 }
 
 void SyntaxListsPanel::Fill() {
@@ -213,10 +225,14 @@ bool SyntaxListsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (!Find(watched, list, part)) return false;
     Controls& c = Of(list);
     const QEvent::Type type = event->type();
-    // A character key, as a key press reports it (not Tab, which moves the focus).
+    // A character key, as a key press reports it (not Tab, which moves the focus, nor
+    // the window's Ctrl and Alt keys).
     auto keyText = [event] {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? QString() : key->text();
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+            return QString();
+        return key->text();
     };
     switch (part) {
         case kButton:

@@ -33,9 +33,15 @@ public:
         QListWidget* list = nullptr;  // hidden until dropped
     };
 
+    using ControlSet = std::array<Controls, editor::kSyntaxListCount>;
+
     // `form` is the editor window's surface the controls live on; `scriptArea` the
-    // script area, whose pointer follows the pending state.
-    SyntaxListsPanel(QWidget* form, QWidget* scriptArea);
+    // script area, whose pointer follows the pending state. The controls are the
+    // window's own, in list order; the panel gives them their behaviour.
+    SyntaxListsPanel(QWidget* form, QWidget* scriptArea, const ControlSet& controls);
+    // Controls for a window that has none of its own: each list's button (with its
+    // design caption), label box with its label, and hidden list, on `form`.
+    static ControlSet MakeControls(QWidget* form);
 
     Controls& Of(editor::SyntaxList list) { return controls_[static_cast<std::size_t>(list)]; }
     const Controls& Of(editor::SyntaxList list) const { return controls_[static_cast<std::size_t>(list)]; }
@@ -60,6 +66,9 @@ public:
 
     // Drops the list down, or closes it when it is down.
     void DropOrClose(editor::SyntaxList list);
+    // A click on the list's button (mouse or keyboard): the focus to its label box, then
+    // the phrase armed.
+    void ButtonClick(editor::SyntaxList list);
     // Takes the list's selected row as its choice (not a separator or heading).
     void Choose(editor::SyntaxList list);
     // Arms the list's phrase.
@@ -82,7 +91,7 @@ private:
 
     QWidget* form_;
     QWidget* scriptArea_;
-    std::array<Controls, editor::kSyntaxListCount> controls_{};
+    ControlSet controls_{};
     editor::PendingPhrase phrase_;
 };
 
