@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "autobet/editor/auto_bet_window.h"
 #include "logs/log_windows.h"
 #include "paths.h"
 #include "ports/ports.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     kv::InstallRollPadWindow();
     kv::InstallDiceRollFilesWindow();
     kv::InstallLogWindows();
+    kv::InstallAutoBetEditor();
 
     kv::GameHooks& hooks = kv::hooks();
     hooks.ShowMainWindow = [&table] { table.show(); };

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "autobet/editor/auto_bet_window.h"
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
@@ -170,6 +171,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     // The tool windows and statistics windows built so far; the others reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
     if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
+    if (g.SavedOpenWindows.AutoBet != 0) ShowAutoBetWindow(this, false);
     if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
     RestoreLogWindows(this);
     ReopenStatisticsWindows();

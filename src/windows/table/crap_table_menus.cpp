@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "autobet/editor/auto_bet_window.h"
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "ports/ports.h"
@@ -243,6 +244,10 @@ void TableMenuCommands::Wire() {
     On("mnuAutoPlay", [this] {
         CommitKeyIn();
         ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
+    On("mnuAutoBet", [this] {
+        if (!CommitKeyIn()) return;
+        ShowAutoBetWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });

@@ -132,7 +132,7 @@ constexpr MenuEntry kMenus[] = {
     {"mnuPassDice", -1, "mnuAction", true},
     {"mnuDiceRollFiles", -1, "mnuAction", true},
     {"mnuAutoPlay", -1, "mnuAction", true},
-    {"mnuAutoBet", -1, "mnuAction", false},
+    {"mnuAutoBet", -1, "mnuAction", true},
     {"-", -1, "mnuAction", true},
     {"mnuBuyPlaceBet", -1, "mnuAction", true},
     {"-", -1, "mnuAction", true},

@@ -181,13 +181,13 @@ TEST_F(TableWindowGame, MenusCarryTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(TableWindowGame, ItemsWhoseWindowsAreMissingAreDisabled) {
-    for (const char* item : {"mnuConfigure", "mnuAutoBet",
+    for (const char* item : {"mnuConfigure",
                              "mnuHotKeys"}) {
         ASSERT_NE(table->menuItem(item), nullptr) << item;
         EXPECT_FALSE(table->menuItem(item)->isEnabled()) << item;
     }
     for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
-                             "mnuAboutCraps", "mnuAutoPlay", "mnuDiceRollFiles",
+                             "mnuAboutCraps", "mnuAutoPlay", "mnuAutoBet", "mnuDiceRollFiles",
                              "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }

@@ -88,7 +88,7 @@ TEST_F(TableMenus, TheActionMenuListsItsCommandsInOrder) {
     EXPECT_EQ(table->menuItem("mnuRestoreView", 7)->text(), QStringLiteral("View &7\tCtrl+7"));
     // Windows still to come stay disabled; help contents works.
     EXPECT_TRUE(table->menuItem("mnuAutoPlay")->isEnabled());
-    EXPECT_FALSE(table->menuItem("mnuAutoBet")->isEnabled());
+    EXPECT_TRUE(table->menuItem("mnuAutoBet")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuSummary")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuHands")->isEnabled());
     EXPECT_TRUE(table->menuItem("mnuContents")->isEnabled());

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "autobet/editor/editor_seats.h"
+#include "state_fixture.h"
+
+namespace kv::editor {
+namespace {
+
+class EditorViewSeatsTest : public test::FreshGame {};
+
+TEST_F(EditorViewSeatsTest, EachSeatKeepsItsScriptAndView) {
+    GameState& g = gs();
+    g.ScriptLines(2) = {"", "x = 1", "y = 2"};
+    g.ScriptLineDepth(2) = {0, 0, 0};
+    g.ScriptLineBand(2) = {0, 1, 1};
+    g.ScriptTopLine(2) = 2;
+    g.ScriptSelEndX(2) = 3;
+    const EditorView view = LoadSeatIntoEditor(2);
+    EXPECT_EQ(g.AutoBetEditPlayer, 2);
+    EXPECT_EQ(g.EditorLineCount, 2);
+    EXPECT_EQ(g.EditorLines[2], "y = 2");
+    EXPECT_EQ(view.topLine, 2);
+    EXPECT_EQ(view.selection.SelEndX, 3);
+
+    g.EditorLines[1] = "x = 5";
+    StoreEditorScript({1, 4, {1, 2, 1, 2}});
+    EXPECT_EQ(g.ScriptLines(2)[1], "x = 5");
+    EXPECT_EQ(g.ScriptLeftCol(2), 4);
+    EXPECT_EQ(g.ScriptSelStartY(2), 2);
+    // Editing never reaches the store before the next store-back.
+    g.EditorLines[1] = "x = 6";
+    EXPECT_EQ(g.ScriptLines(2)[1], "x = 5");
+}
+
+TEST_F(EditorViewSeatsTest, AnEmptyScriptShowsOneEmptyLine) {
+    GameState& g = gs();
+    g.ScriptLines(3).assign(1, "");
+    LoadSeatIntoEditor(3);
+    EXPECT_EQ(g.EditorLineCount, 1);
+    ASSERT_EQ(g.EditorLines.size(), 2u);
+    EXPECT_EQ(g.EditorLineDepth.size(), 2u);
+    EXPECT_EQ(g.EditorLineBand.size(), 2u);
+}
+
+TEST_F(EditorViewSeatsTest, NoSeatStoresOnlyTheViewOfIndexZero) {
+    GameState& g = gs();
+    ClearEditorForNoSeat();
+    g.ScriptLines(1) = {"", "keep"};
+    StoreEditorScript({3, 0, {0, 1, 0, 1}});
+    EXPECT_EQ(g.ScriptTopLine(0), 3);
+    EXPECT_EQ(g.ScriptLines(1)[1], "keep");
+}
+
+TEST_F(EditorViewSeatsTest, ToggleTwiceLeavesActivationAsItWas) {
+    GameState& g = gs();
+    g.AutoBetActive(4) = 0;
+    EXPECT_TRUE(ToggleSeatActive(4));
+    EXPECT_EQ(g.AutoBetActive(0), -1);
+    g.GameChanged = 0;
+    EXPECT_FALSE(ToggleSeatActive(4));
+    EXPECT_EQ(g.AutoBetActive(4), 0);
+    EXPECT_EQ(g.AutoBetActive(0), 0);
+    EXPECT_EQ(g.GameChanged, -1);
+}
+
+TEST_F(EditorViewSeatsTest, ActivateAndDeactivateAllTouchOnlyListedSeats) {
+    GameState& g = gs();
+    g.AutoBetsCompiled = -1;
+    EXPECT_TRUE(SetSeatsActive({1, 3}, true));
+    EXPECT_EQ(g.AutoBetActive(1), -1);
+    EXPECT_EQ(g.AutoBetActive(2), 0);
+    EXPECT_EQ(g.AutoBetsCompiled, 0);
+    EXPECT_FALSE(SetSeatsActive({1, 3}, false));
+    EXPECT_EQ(g.AutoBetActive(3), 0);
+    EXPECT_EQ(g.AutoBetActive(0), 0);
+}
+
+struct FontCase {
+    std::int32_t stored, corrected;
+};
+
+TEST_F(EditorViewSeatsTest, StoredFontSettingsAreCorrected) {
+    GameState& g = gs();
+    g.BaseFontSize = 11;
+    for (const FontCase c : {FontCase{0, 11}, FontCase{-3, 11}, FontCase{1001, 11}, FontCase{1000, 1000}, FontCase{2, 2}}) {
+        g.ScriptFontSize = c.stored;
+        CorrectScriptFontSettings();
+        EXPECT_EQ(g.ScriptFontSize, c.corrected) << c.stored;
+    }
+    g.ScriptFontBold = 5;
+    g.ScriptFontItalic = -1;
+    CorrectScriptFontSettings();
+    EXPECT_EQ(g.ScriptFontBold, 0);
+    EXPECT_EQ(g.ScriptFontItalic, -1);
+}
+
+TEST_F(EditorViewSeatsTest, FontSizeSteps) {
+    GameState& g = gs();
+    g.BaseFontSize = 11;
+    g.ScriptFontSize = 11;
+    StepScriptFontSize(2);
+    EXPECT_EQ(StepScriptFontSize(2), 13);
+    EXPECT_EQ(FontSizeCheck(), 2);
+    EXPECT_EQ(StepScriptFontSize(1), 11);
+    EXPECT_EQ(FontSizeCheck(), 1);
+    g.ScriptFontSize = 2;
+    EXPECT_EQ(StepScriptFontSize(0), 2);
+    EXPECT_EQ(FontSizeCheck(), 0);
+    EXPECT_EQ(StepScriptFontSize(3), 2);
+}
+
+TEST_F(EditorViewSeatsTest, LoggedMessageNotices) {
+    GameState& g = gs();
+    g.NotifyFlags = 31;
+    SetLoggedMessagesNotice(8, false);
+    EXPECT_EQ(g.NotifyFlags, 23);
+    SetLoggedMessagesNotice(8, true);
+    EXPECT_EQ(g.NotifyFlags, 31);
+    SetLoggedMessagesNotice(16, false);
+    EXPECT_EQ(g.NotifyFlags, 15);
+}
+
+}  // namespace
+}  // namespace kv::editor
