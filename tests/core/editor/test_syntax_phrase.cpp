@@ -25,13 +25,13 @@ TEST(SyntaxPhraseTest, ArmingKeepsItsOwnCopyOfTheInsertionText) {
     PhraseClipboard clipboard;
     editor::PendingPhrase phrase;
     EXPECT_FALSE(phrase.Pending());
-    phrase.Arm(editor::SyntaxList::Logic, "If/Then/EndIf", &clipboard);
+    phrase.Arm(editor::SyntaxList::kLogic, "If/Then/EndIf", &clipboard);
     EXPECT_TRUE(phrase.Pending());
     EXPECT_EQ(clipboard.text, "If\r\n \r\nThen\r\n \r\nEndIf\r\n");
     clipboard.text = "copied elsewhere since";
     EXPECT_EQ(phrase.Text(), "If\r\n \r\nThen\r\n \r\nEndIf\r\n");
-    phrase.Arm(editor::SyntaxList::Modifiers, "autobettor ", nullptr);
-    EXPECT_EQ(phrase.List(), editor::SyntaxList::Modifiers);
+    phrase.Arm(editor::SyntaxList::kModifiers, "autobettor ", nullptr);
+    EXPECT_EQ(phrase.List(), editor::SyntaxList::kModifiers);
     EXPECT_EQ(phrase.Text(), "autobettor ");
     phrase.End();
     EXPECT_FALSE(phrase.Pending());

@@ -95,28 +95,28 @@ TEST_F(SyntaxListsPanelTest, FilledListsShowRowZeroInEachLabel) {
         int rows;
         const char* label;
     };
-    for (const Case& c : {Case{SyntaxList::Logic, 19, "If "}, Case{SyntaxList::Variables, 240, "Initializing script "},
-                          Case{SyntaxList::Modifiers, 74, "playerX "}, Case{SyntaxList::Functions, 30, "Highest( ) "},
-                          Case{SyntaxList::Action, 46, "Bet X on Y "}}) {
+    for (const Case& c : {Case{SyntaxList::kLogic, 19, "If "}, Case{SyntaxList::kVariables, 240, "Initializing script "},
+                          Case{SyntaxList::kModifiers, 74, "playerX "}, Case{SyntaxList::kFunctions, 30, "Highest( ) "},
+                          Case{SyntaxList::kAction, 46, "Bet X on Y "}}) {
         EXPECT_EQ(panel->Of(c.list).list->count(), c.rows);
         EXPECT_EQ(panel->Of(c.list).lbl->text().toStdString(), c.label);
         EXPECT_FALSE(panel->Of(c.list).list->isVisible());
         EXPECT_EQ(LabelBack(c.list), QColor(255, 255, 255));
     }
-    EXPECT_EQ(panel->Of(SyntaxList::Functions).cmd->text(), "F&unctions");
+    EXPECT_EQ(panel->Of(SyntaxList::kFunctions).cmd->text(), "F&unctions");
 }
 
 TEST_F(SyntaxListsPanelTest, PressingALabelDropsItsListAboveAndPressingAgainClosesIt) {
-    auto& logic = panel->Of(SyntaxList::Logic);
+    auto& logic = panel->Of(SyntaxList::kLogic);
     Press(logic.lbl, {5, 5});
     ASSERT_TRUE(logic.list->isVisible());
     const int row = QFontMetrics(logic.pic->font()).height();
     EXPECT_EQ(logic.list->height(), 19 * row + 2);
     EXPECT_EQ(logic.list->geometry().bottom(), 450);  // one pixel into the label box
     EXPECT_EQ(logic.list->x(), logic.cmd->x());
-    EXPECT_EQ(LabelBack(SyntaxList::Logic), QColor(0, 0, 128));
+    EXPECT_EQ(LabelBack(SyntaxList::kLogic), QColor(0, 0, 128));
     // The long list reaches the top of the window and scrolls.
-    auto& variables = panel->Of(SyntaxList::Variables);
+    auto& variables = panel->Of(SyntaxList::kVariables);
     Press(variables.pic, {5, 5});
     EXPECT_FALSE(logic.list->isVisible());
     ASSERT_TRUE(variables.list->isVisible());
@@ -127,13 +127,13 @@ TEST_F(SyntaxListsPanelTest, PressingALabelDropsItsListAboveAndPressingAgainClos
 }
 
 TEST_F(SyntaxListsPanelTest, ChoosingTakesPhrasesButNotSeparatorsOrHeadings) {
-    auto& modifiers = panel->Of(SyntaxList::Modifiers);
+    auto& modifiers = panel->Of(SyntaxList::kModifiers);
     Press(modifiers.lbl, {5, 5});
-    PickRow(SyntaxList::Modifiers, 8);   // a separator
-    PickRow(SyntaxList::Modifiers, 15);  // a heading
+    PickRow(SyntaxList::kModifiers, 8);   // a separator
+    PickRow(SyntaxList::kModifiers, 15);  // a heading
     EXPECT_TRUE(modifiers.list->isVisible());
     EXPECT_EQ(modifiers.lbl->text(), "playerX ");
-    PickRow(SyntaxList::Modifiers, 3);
+    PickRow(SyntaxList::kModifiers, 3);
     EXPECT_EQ(modifiers.lbl->text(), "autobettor ");
     EXPECT_FALSE(modifiers.list->isVisible());
     // Space in an open list chooses too; other keys only move.
@@ -146,12 +146,12 @@ TEST_F(SyntaxListsPanelTest, ChoosingTakesPhrasesButNotSeparatorsOrHeadings) {
 }
 
 TEST_F(SyntaxListsPanelTest, PressingAButtonArmsItsPhraseAndReleasingOverTheScriptAreaInsertsThere) {
-    auto& action = panel->Of(SyntaxList::Action);
+    auto& action = panel->Of(SyntaxList::kAction);
     Press(action.cmd, {10, 10});
     EXPECT_TRUE(panel->PhrasePending());
     EXPECT_EQ(panel->PendingText(), "Bet X on Y ");
     EXPECT_EQ(clipboard.text, "Bet X on Y ");
-    EXPECT_EQ(LabelBack(SyntaxList::Action), QColor(128, 0, 0));
+    EXPECT_EQ(LabelBack(SyntaxList::kAction), QColor(128, 0, 0));
     EXPECT_EQ(form->cursor().shape(), Qt::UpArrowCursor);
     EXPECT_EQ(area->cursor().shape(), Qt::UpArrowCursor);
     // Released on the button: the phrase waits for a click.
@@ -170,24 +170,24 @@ TEST_F(SyntaxListsPanelTest, PressingAButtonArmsItsPhraseAndReleasingOverTheScri
     clipboard.text = "something else";
     EXPECT_EQ(panel->PendingText(), "Bet X on Y ");
     // The button's click (mouse or keyboard) leaves the label box focused, still armed.
-    panel->ButtonClick(SyntaxList::Action);
+    panel->ButtonClick(SyntaxList::kAction);
     EXPECT_TRUE(action.pic->hasFocus());
     EXPECT_TRUE(panel->PhrasePending());
-    EXPECT_EQ(LabelBack(SyntaxList::Action), QColor(128, 0, 0));
+    EXPECT_EQ(LabelBack(SyntaxList::kAction), QColor(128, 0, 0));
 }
 
 TEST_F(SyntaxListsPanelTest, TheWindowsMouseDownCancelsThePhraseAndDroppingAListDoesToo) {
-    panel->Of(SyntaxList::Logic).list->setCurrentRow(5);
-    panel->Choose(SyntaxList::Logic);
-    panel->Arm(SyntaxList::Logic);
+    panel->Of(SyntaxList::kLogic).list->setCurrentRow(5);
+    panel->Choose(SyntaxList::kLogic);
+    panel->Arm(SyntaxList::kLogic);
     EXPECT_EQ(panel->PendingText(), "If\r\n \r\nThen\r\n \r\nEndIf\r\n");
     panel->Form_MouseDown();
     EXPECT_FALSE(panel->PhrasePending());
-    EXPECT_EQ(LabelBack(SyntaxList::Logic), QColor(255, 255, 255));
+    EXPECT_EQ(LabelBack(SyntaxList::kLogic), QColor(255, 255, 255));
     EXPECT_EQ(area->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
-    panel->Arm(SyntaxList::Logic);
-    Press(panel->Of(SyntaxList::Functions).lbl, {5, 5});
+    panel->Arm(SyntaxList::kLogic);
+    Press(panel->Of(SyntaxList::kFunctions).lbl, {5, 5});
     EXPECT_FALSE(panel->PhrasePending());
 }
 

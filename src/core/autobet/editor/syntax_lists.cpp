@@ -45,7 +45,7 @@ private:
 };
 
 std::vector<std::string> LogicRows() {
-    return RowBuilder(SyntaxList::Logic)
+    return RowBuilder(SyntaxList::kLogic)
         .Add({"If ", "Then ", "Else ", "ElseIf ", "EndIf ", "If/Then/EndIf", "If/Then/Else/EndIf",
               kSep, "And ", "Or ", "Xor ", "Not ", kSep, "Do ", "Loop ", "ExitDo ", "GoTo ",
               "GoSub ", "Return "})
@@ -54,7 +54,7 @@ std::vector<std::string> LogicRows() {
 
 std::vector<std::string> VariablesRows() {
     const GameState& g = gs();
-    RowBuilder b(SyntaxList::Variables);
+    RowBuilder b(SyntaxList::kVariables);
     b.Add({"Initializing script ", "Beginning new session ", "Beginning new hand ", "New shooter",
            kSep,
            "Dice total ", "Dice combo ", "Die1 ", "Die2 ", "Die( ) ", "Next roll is a comeout roll ",
@@ -118,7 +118,7 @@ std::vector<std::string> VariablesRows() {
 }
 
 std::vector<std::string> ModifiersRows() {
-    return RowBuilder(SyntaxList::Modifiers)
+    return RowBuilder(SyntaxList::kModifiers)
         .Add({"playerX ", "player( ) ", "player name( ) ", "autobettor <def> ", "bettor ",
               "shooter ", "last shooter ", "original shooter ",
               kSep,
@@ -148,7 +148,7 @@ std::vector<std::string> ModifiersRows() {
 }
 
 std::vector<std::string> FunctionsRows() {
-    return RowBuilder(SyntaxList::Functions)
+    return RowBuilder(SyntaxList::kFunctions)
         .Add({"Highest( ) ", "Lowest( ) ", "Average( ) ", "Sum( ) ", "Count( ) ", "StdDev( ) ",
               "Round(#,#,#) ", "Pvalue(#,#) ", "Abs(#) ", "Int(#) ", "Sqr(#) ", "Asc(s) ",
               "Val(s) ", "Len(s) ", "Instr(#,ss,sf) ", "Input( ) ",
@@ -160,7 +160,7 @@ std::vector<std::string> FunctionsRows() {
 }
 
 std::vector<std::string> ActionRows() {
-    return RowBuilder(SyntaxList::Action)
+    return RowBuilder(SyntaxList::kAction)
         .Add({"Bet X on Y ", "Add X to Y ", "Subtract X from Y ", "Multiply by X on Y ",
               "Divide by X on Y ", "Name CheckStackX as Y", "Clear X ", "Remove X ",
               "Take down X ", "Swap X,Y ", "Round up to the nearest X on Y ",
@@ -193,13 +193,13 @@ std::vector<std::string> ActionRows() {
 
 std::string SyntaxSeparator(SyntaxList list) {
     switch (list) {
-        case SyntaxList::Variables:
-        case SyntaxList::Action:
+        case SyntaxList::kVariables:
+        case SyntaxList::kAction:
             return std::string(61, '-');
-        case SyntaxList::Modifiers:
+        case SyntaxList::kModifiers:
             return std::string(46, '-');
-        case SyntaxList::Logic:
-        case SyntaxList::Functions:
+        case SyntaxList::kLogic:
+        case SyntaxList::kFunctions:
             break;
     }
     return std::string(47, '-');
@@ -207,22 +207,22 @@ std::string SyntaxSeparator(SyntaxList list) {
 
 std::vector<std::string> SyntaxListRows(SyntaxList list) {
     switch (list) {
-        case SyntaxList::Logic: return LogicRows();
-        case SyntaxList::Variables: return VariablesRows();
-        case SyntaxList::Modifiers: return ModifiersRows();
-        case SyntaxList::Functions: return FunctionsRows();
-        case SyntaxList::Action: return ActionRows();
+        case SyntaxList::kLogic: return LogicRows();
+        case SyntaxList::kVariables: return VariablesRows();
+        case SyntaxList::kModifiers: return ModifiersRows();
+        case SyntaxList::kFunctions: return FunctionsRows();
+        case SyntaxList::kAction: return ActionRows();
     }
     return {};
 }
 
 bool IsChoosableRow(SyntaxList list, std::string_view row) {
     if (row.substr(0, 3) == "---") return false;
-    return !(list == SyntaxList::Modifiers && row.substr(0, 3) == "   ");
+    return !(list == SyntaxList::kModifiers && row.substr(0, 3) == "   ");
 }
 
 std::string ChosenPhrase(SyntaxList list, std::string_view row) {
-    if (list == SyntaxList::Modifiers) {
+    if (list == SyntaxList::kModifiers) {
         const std::size_t mark = row.find('<');
         if (mark != std::string_view::npos) return std::string(row.substr(0, mark));
     }

@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "autobet/editor/editor_layout.h"
+
 namespace kv::editor {
 
-// In the order of the window's lists from left to right.
-enum class SyntaxList { Logic = 0, Variables = 1, Modifiers = 2, Functions = 3, Action = 4 };
-inline constexpr int kSyntaxListCount = 5;
-inline constexpr std::array<SyntaxList, kSyntaxListCount> kAllSyntaxLists = {
-    SyntaxList::Logic, SyntaxList::Variables, SyntaxList::Modifiers, SyntaxList::Functions,
-    SyntaxList::Action};
+// The lists (SyntaxList, in the order of the window's lists from left to right).
+inline constexpr std::array<SyntaxList, kSyntaxLists> kAllSyntaxLists = {kLogic, kVariables, kModifiers,
+                                                                         kFunctions, kAction};
 
 // The rows of a list, row 0 first. Rows built from bet names take BetNames of the game
 // state as it is now (the names of bets 56 to 61 and the hop bets 67 to 83).

@@ -26,7 +26,7 @@ public:
 
 private:
     bool pending_ = false;
-    SyntaxList list_ = SyntaxList::Logic;
+    SyntaxList list_ = SyntaxList::kLogic;
     std::string text_;
 };
 

@@ -21,7 +21,7 @@ struct ListNames {
     const char* word;     // Logic, Variables, ...
     const char* caption;  // the button's design caption
 };
-constexpr std::array<ListNames, editor::kSyntaxListCount> kNames = {{
+constexpr std::array<ListNames, editor::kSyntaxLists> kNames = {{
     {"Logic", "&Logic"},
     {"Variables", "&Variables"},
     {"Modifiers", "&Modifiers"},
@@ -85,8 +85,8 @@ void SyntaxListsPanel::ButtonClick(SyntaxList list) {
 
 void SyntaxListsPanel::Fill() {
     // Logic, Variables, Actions, Modifiers, Functions: each list's rows, row 0 chosen.
-    for (SyntaxList list : {SyntaxList::Logic, SyntaxList::Variables, SyntaxList::Action, SyntaxList::Modifiers,
-                            SyntaxList::Functions}) {
+    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kVariables, SyntaxList::kAction, SyntaxList::kModifiers,
+                            SyntaxList::kFunctions}) {
         Controls& c = Of(list);
         c.list->clear();
         for (const std::string& row : editor::SyntaxListRows(list)) c.list->addItem(QString::fromStdString(row));
@@ -107,8 +107,8 @@ void SyntaxListsPanel::Colour(SyntaxList list, LabelState state) {
 }
 
 void SyntaxListsPanel::ResetSyntaxLabelColors() {
-    for (SyntaxList list : {SyntaxList::Logic, SyntaxList::Functions, SyntaxList::Variables, SyntaxList::Modifiers,
-                            SyntaxList::Action})
+    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kFunctions, SyntaxList::kVariables, SyntaxList::kModifiers,
+                            SyntaxList::kAction})
         Colour(list, LabelState::Rest);
 }
 
@@ -149,8 +149,8 @@ void SyntaxListsPanel::SetListHeight(SyntaxList list) {
 }
 
 void SyntaxListsPanel::SetAllListHeights() {
-    for (SyntaxList list : {SyntaxList::Logic, SyntaxList::Functions, SyntaxList::Variables, SyntaxList::Action,
-                            SyntaxList::Modifiers})
+    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kFunctions, SyntaxList::kVariables, SyntaxList::kAction,
+                            SyntaxList::kModifiers})
         SetListHeight(list);
 }
 
@@ -220,7 +220,7 @@ bool SyntaxListsPanel::Find(QObject* watched, SyntaxList& list, int& part) const
 }
 
 bool SyntaxListsPanel::eventFilter(QObject* watched, QEvent* event) {
-    SyntaxList list = SyntaxList::Logic;
+    SyntaxList list = SyntaxList::kLogic;
     int part = 0;
     if (!Find(watched, list, part)) return false;
     Controls& c = Of(list);
@@ -241,11 +241,11 @@ bool SyntaxListsPanel::eventFilter(QObject* watched, QEvent* event) {
             } else if (type == QEvent::MouseButtonRelease) {
                 const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
                 if (!c.cmd->rect().contains(at)) ButtonReleased(list, at);
-            } else if (list == SyntaxList::Modifiers && type == QEvent::KeyPress && !keyText().isEmpty() &&
+            } else if (list == SyntaxList::kModifiers && type == QEvent::KeyPress && !keyText().isEmpty() &&
                        keyText() != QStringLiteral(" ") && keyText() != QStringLiteral("\r")) {
                 DropOrClose(list);
                 return true;
-            } else if (list == SyntaxList::Modifiers && type == QEvent::FocusOut) {
+            } else if (list == SyntaxList::kModifiers && type == QEvent::FocusOut) {
                 Colour(list, LabelState::Rest);
             }
             return false;

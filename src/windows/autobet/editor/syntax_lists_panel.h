@@ -33,7 +33,7 @@ public:
         QListWidget* list = nullptr;  // hidden until dropped
     };
 
-    using ControlSet = std::array<Controls, editor::kSyntaxListCount>;
+    using ControlSet = std::array<Controls, editor::kSyntaxLists>;
 
     // `form` is the editor window's surface the controls live on; `scriptArea` the
     // script area, whose pointer follows the pending state. The controls are the
