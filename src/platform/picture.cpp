@@ -4,6 +4,7 @@
 #include "picture_raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -242,8 +243,12 @@ void Picture::FillRect(int left, int top, int right, int bottom, ColorRef color)
         return;
     }
     const std::uint32_t rgb = RgbFromColorRef(color);
-    for (int y = y0; y < y1; ++y) {
-        std::fill(Row(y) + x0, Row(y) + x1, rgb);
+    // The first row pixel by pixel, the others copied from it.
+    std::uint32_t* first = Row(y0) + x0;
+    std::fill(first, first + (x1 - x0), rgb);
+    const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
+    for (int y = y0 + 1; y < y1; ++y) {
+        std::memcpy(Row(y) + x0, first, bytes);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "table/table_keyboard.h"
 #include "ui/lang_text.h"
 #include "ui/show_message.h"
 
@@ -40,6 +41,8 @@ CompilerContext GameCompilerContext() {
         game.MsgTitle = message.MsgTitle;
         ShowMessage(1);
     };
+    // The open editor's working copy is the newer one: it goes back to its seat first.
+    context.StoreEditorScript = [] { CallHook(autoBetEditorCalls().StoreEditorScript); };
     context.Editor.AutoBetFormOpen = g.AutoBetFormOpen != 0;
     context.Editor.AutoBetEditPlayer = g.AutoBetEditPlayer;
     context.Editor.AutoIndent = g.AutoIndent != 0;

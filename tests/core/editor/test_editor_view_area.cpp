@@ -88,12 +88,12 @@ TEST(EditorViewScroll, HorizontalRangeFromTheLongestLine) {
 }
 
 TEST(EditorViewScroll, PageOfOneGoesToTheAnchorThenAboveTheCaret) {
-    const ScrollValues v = ScrollinViewValues({0, 10, 0, 14}, {1, 0}, 1, 50, {1, 100}, {0, 0});
+    const ViewScroll v = ScrollinViewValues({0, 10, 0, 14}, {1, 0}, 1, 50, {1, 100}, {0, 0});
     EXPECT_EQ(v.top, 13);
 }
 
 TEST(EditorViewScroll, CaretRightOfTheViewStandsKColumnsIn) {
-    const ScrollValues v = ScrollinViewValues({70, 1, 70, 1}, {1, 0}, 10, 65, {1, 1}, {0, 200});
+    const ViewScroll v = ScrollinViewValues({70, 1, 70, 1}, {1, 0}, 10, 65, {1, 1}, {0, 200});
     EXPECT_EQ(v.left, 5);
     // The scroll bars hold their ranges: no value past the horizontal maximum.
     EXPECT_EQ(ScrollinViewValues({900, 1, 900, 1}, {1, 0}, 10, 65, {1, 1}, {0, 200}).left, 200);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "autobet/compiler_game_link.h"
 #include "autobet/editor/editor_seats.h"
+#include "table/table_keyboard.h"
 #include "state_fixture.h"
 
 namespace kv::editor {
@@ -118,6 +120,39 @@ TEST_F(EditorViewSeatsTest, LoggedMessageNotices) {
     EXPECT_EQ(g.NotifyFlags, 31);
     SetLoggedMessagesNotice(16, false);
     EXPECT_EQ(g.NotifyFlags, 15);
+}
+
+}  // namespace
+}  // namespace kv::editor
+
+namespace kv::editor {
+namespace {
+
+class EditorViewCompileTest : public test::FreshGame {
+public:
+    void TearDown() override {
+        autoBetEditorCalls() = AutoBetEditorCalls{};
+        test::FreshGame::TearDown();
+    }
+};
+
+TEST_F(EditorViewCompileTest, TheRollsCompilationTakesTheOpenEditorsLinesFirst) {
+    GameState& g = gs();
+    g.PlayerNames(1) = "Ann";
+    g.ScriptLines(1) = {"", "bogus words here"};
+    g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
+    g.AutoBetFormOpen = -1;
+    g.AutoBetEditPlayer = 1;
+    g.EditorLines = {"", "cs1 = 1"};
+    int stored = 0;
+    autoBetEditorCalls().StoreEditorScript = [&] {
+        ++stored;
+        StoreEditorScript({1, 0, {0, 1, 0, 1}});
+    };
+    autobet::CompileALLAutobetsForGame();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(g.ScriptLines(1)[1], "cs1 = 1");
+    EXPECT_EQ(g.AutoBetsCompiled, -1);
 }
 
 }  // namespace

@@ -59,10 +59,17 @@ void EditorModel::CheckScript() {
         return;
     }
     std::int32_t startLine = 0, endLine = 0, startCol = 0, endCol = 0;
-    GuardedStep("cmdCheckScript", [&] {
-        host_.StoreEditorScript();
-        autobet::CompileAutobetsForGame(g.AutoBetEditPlayer, startLine, endLine, startCol, endCol);
-    });
+    if (!GuardedStep("cmdCheckScript", [&] {
+            host_.StoreEditorScript();
+            autobet::CompileAutobetsForGame(g.AutoBetEditPlayer, startLine, endLine, startCol,
+                                            endCol);
+        })) {
+        // A check that failed to run is not a script that passed: it is told as a fault
+        // of line 1 with the error's text.
+        startLine = 1;
+        endLine = endCol = startCol = 0;
+        g.MsgText = LastErrorText();
+    }
     EnsureLine();
     if (startLine == 0) {
         host_.SetHsbScriptMax();
@@ -151,6 +158,9 @@ EditorSelection NarrowFault(std::int32_t startLine, std::int32_t endLine, std::i
         if (c != ' ' && c != ':') break;
         --s.SelEndX;
     }
+    // A column the compiler gave past a line's end stands at that end.
+    s.SelStartX = std::min(s.SelStartX, len(s.SelStartY));
+    s.SelEndX = std::min(s.SelEndX, len(s.SelEndY));
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "autobet/editor/editor_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "autobet/script_line_spacing.h"
 #include "roll/auto_roll.h"
@@ -103,11 +104,14 @@ void EditorModel::ClampSelection(bool keepCaretColumn) {
     auto line = [n](std::int32_t& y) { y = std::clamp(y, 1, n); };
     line(sel_.SelStartY);
     line(sel_.SelEndY);
-    sel_.SelStartX = std::clamp(sel_.SelStartX, 0, LineLength(sel_.SelStartY));
-    if (keepCaretColumn)
+    if (keepCaretColumn) {
+        // Columns past the end stay: the keys cut them where they use them.
+        sel_.SelStartX = std::max(sel_.SelStartX, 0);
         sel_.SelEndX = std::max(sel_.SelEndX, 0);
-    else
+    } else {
+        sel_.SelStartX = std::clamp(sel_.SelStartX, 0, LineLength(sel_.SelStartY));
         sel_.SelEndX = std::clamp(sel_.SelEndX, 0, LineLength(sel_.SelEndY));
+    }
 }
 
 void EditorModel::MarkChanged() {
@@ -431,6 +435,22 @@ void EditorModel::DoubleClick() {
     host_.DisplayAllLoggedLines();
 }
 
+TextPos PointToPosition(double x, double y, std::int32_t charWidth, std::int32_t lineHeight,
+                        std::int32_t firstLine, std::int32_t firstColumn) {
+    const auto whole = [](double v) { return std::int32_t(std::nearbyint(v)); };
+    const std::int32_t col = whole(x) / std::max(1, charWidth) + firstColumn;
+    return {whole(y) / std::max(1, lineHeight) + firstLine, std::max(0, col)};
+}
+
+ScrollValues DragAutoScroll(double x, double y, std::int32_t areaWidth, std::int32_t areaHeight,
+                            ScrollValues now, std::int32_t vsbMax, std::int32_t hsbMax) {
+    if (x < 0 && now.Column > 0) --now.Column;
+    else if (x > areaWidth && now.Column < hsbMax) ++now.Column;
+    if (y < 0 && now.Line >= 2) --now.Line;
+    else if (y > areaHeight && now.Line < vsbMax) ++now.Line;
+    return now;
+}
+
 // ---- The Edit menu.
 
 EditMenuState EditorModel::MenuState() const {
@@ -521,10 +541,12 @@ void EditorModel::DeleteSelectionFor(bool inner) {
 void EditorModel::Delete() {
     GameState& g = gs();
     const bool ok = GuardedStep("MnuDelete", [&] {
+        // A selection between two columns past the end of a line removes nothing.
+        const bool empty = sel_.Empty();
         ClampSelection();
         const auto [first, last] = Ordered(sel_);
         std::string& line = Lines()[std::size_t(first.Line)];
-        if (sel_.Empty()) {
+        if (empty) {
             const std::int32_t len = CharLength(line);
             if (line.empty()) {
                 if (first.Line < Count()) RemoveLines(first.Line, first.Line);

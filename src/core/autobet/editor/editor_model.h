@@ -113,7 +113,8 @@ public:
     // The window's stored copy of its view state back into the seat's store.
     virtual void StoreEditorScript() {}
 
-    // The editor's own texts (1 to 13) in the current language.
+    // The editor's own texts (1 to 13) in the current language; the window supplies
+    // them (the default is an empty text).
     virtual std::string EditorText(int number) const;
 };
 
@@ -224,7 +225,8 @@ public:
     void SetClipboard(ClipboardPort* clipboard) { clipboard_ = clipboard; }
 
     // ---- The script area's events. KeyDown returns the key code left for the control
-    // (0 when the key was dropped by a refusal).
+    // (0 when the key was dropped by a refusal: the window then sends no KeyPress for it).
+    // Keys that are menu shortcuts (Del, Ctrl+Z, ...) go to the menu commands, not here.
     int KeyDown(int keyCode, int shift);
     void KeyPress(int charCode);
     void KeyUp(int keyCode, int shift);
@@ -310,6 +312,22 @@ private:
     UndoHistory undo_;
     bool innerDelete_ = false;
 };
+
+// A point of the script area (pixels from its top left corner) as the line and column the
+// mouse handling takes: each coordinate taken to a whole pixel (halves to even), divided
+// by the character width or the line height (cut toward zero), plus the first visible
+// column or line. The column is at least 0; the line may lie outside the text.
+TextPos PointToPosition(double x, double y, std::int32_t charWidth, std::int32_t lineHeight,
+                        std::int32_t firstLine, std::int32_t firstColumn);
+
+// One step of a drag's auto-scroll: the first visible line and column after a mouse move
+// at (x, y) over an area of the given size (scroll bars included).
+struct ScrollValues {
+    std::int32_t Line = 1;    // vsbScript's value
+    std::int32_t Column = 0;  // hsbScript's value
+};
+ScrollValues DragAutoScroll(double x, double y, std::int32_t areaWidth, std::int32_t areaHeight,
+                            ScrollValues now, std::int32_t vsbMax, std::int32_t hsbMax);
 
 // Check Script's selection of a fault: the compiler's span (lines from 1, columns from 0)
 // narrowed to the code it covers, on the editor's lines.

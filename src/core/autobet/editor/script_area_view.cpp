@@ -188,9 +188,9 @@ std::int32_t ScrollRange::Clamp(std::int64_t value) const {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, minimum, std::max(minimum, maximum)));
 }
 
-ScrollValues ScrollinViewValues(const EditorSelection& sel, ScrollValues now, std::int32_t page,
+ViewScroll ScrollinViewValues(const EditorSelection& sel, ViewScroll now, std::int32_t page,
                                 std::int32_t wholeColumns, ScrollRange vertical, ScrollRange horizontal) {
-    ScrollValues v{vertical.Clamp(now.top), horizontal.Clamp(now.left)};
+    ViewScroll v{vertical.Clamp(now.top), horizontal.Clamp(now.left)};
     if (sel.SelStartY < v.top || page == 1) v.top = vertical.Clamp(sel.SelStartY);
     if (static_cast<std::int64_t>(v.top) + page < sel.SelEndY)
         v.top = vertical.Clamp(static_cast<std::int64_t>(sel.SelEndY) - page);

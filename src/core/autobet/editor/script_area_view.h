@@ -82,11 +82,11 @@ struct ScrollRange {
 // The first visible line and column that bring the selection into view, the caret's end
 // winning: `page` is the vertical page size, `wholeColumns` the columns that fit. Values
 // are held in their ranges at each step, as a scroll bar holds them.
-struct ScrollValues {
+struct ViewScroll {
     std::int32_t top = 1;
     std::int32_t left = 0;
 };
-ScrollValues ScrollinViewValues(const EditorSelection& sel, ScrollValues now, std::int32_t page,
+ViewScroll ScrollinViewValues(const EditorSelection& sel, ViewScroll now, std::int32_t page,
                                 std::int32_t wholeColumns, ScrollRange vertical, ScrollRange horizontal);
 
 }  // namespace kv::editor

@@ -288,9 +288,6 @@ void frmAutoBet::BuildMenus() {
     ConnectEditCommands();
     connect(mnuCopyTo, &QAction::triggered, this, [this] { mnuCopyTo_Click(); });
     connect(mnuPasteFrom, &QAction::triggered, this, [this] { mnuPasteFrom_Click(); });
-    connect(mnuFind, &QAction::triggered, this, [this] { mnuFind_Click(); });
-    connect(mnuFindNext, &QAction::triggered, this, [this] { mnuFindNext_Click(); });
-    connect(mnuFindPrevious, &QAction::triggered, this, [this] { mnuFindPrevious_Click(); });
 
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName("mnuOptions");
@@ -544,15 +541,18 @@ void frmAutoBet::PlaceOnFirstLoad() {
     GameState& g = gs();
     const int twipsX = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : kDesignTwipsPerPixel;
     if (!(g.AutoBetFormWidth > 0) || !(g.AutoBetFormHeight > 0)) {
-        FormRect place{g.AutoBetFormLeft, g.AutoBetFormTop, g.AutoBetFormWidth, g.AutoBetFormHeight};
-        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
-        g.AutoBetFormLeft = place.left;
-        g.AutoBetFormTop = place.top;
+        // Never placed: the top left corner of the work area (the placement below keeps it
+        // there), as wide as the row of syntax buttons, at the design height.
+        g.AutoBetFormLeft = 0;
+        g.AutoBetFormTop = 0;
         const FormRect outer = FormGeometry(*this);
-        const float border = std::nearbyint(outer.width - static_cast<float>(twipsX * client_->width()));
+        // The frame's width (none before the window has a frame of its own).
+        const float border = std::max(0.0f, std::nearbyint(outer.width - static_cast<float>(twipsX * width())));
         int buttons = 2 * cmdSyntax[0]->x();
         for (QPushButton* b : cmdSyntax) buttons += b->width();
         g.AutoBetFormWidth = static_cast<float>(buttons * twipsX) + border;
+        // The frame is known only once the window is shown: the inner width is fitted then.
+        fitInnerWidth_ = buttons;
         g.AutoBetFormHeight = outer.height;
     }
     FormRect place{g.AutoBetFormLeft, g.AutoBetFormTop, g.AutoBetFormWidth, g.AutoBetFormHeight};
@@ -808,7 +808,7 @@ void frmAutoBet::ScrollinView() {
     const std::int32_t wholeColumns =
         static_cast<std::int32_t>(std::nearbyint(picLoggedBets->width() - vsbScript->width() - 10.0)) /
         std::max<std::int32_t>(1, static_cast<std::int32_t>(std::nearbyint(m.charWidth)));
-    const editor::ScrollValues v = editor::ScrollinViewValues(
+    const editor::ViewScroll v = editor::ScrollinViewValues(
         CurrentSelection(), {vsbScript->value(), hsbScript->value()}, vsbScript->pageStep(), wholeColumns,
         {vsbScript->minimum(), vsbScript->maximum()}, {hsbScript->minimum(), hsbScript->maximum()});
     vsbScript->setValue(v.top);
@@ -881,10 +881,11 @@ bool frmAutoBet::WindowKey(int key, Qt::KeyboardModifiers modifiers, bool keypad
 }
 
 bool frmAutoBet::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+    // The window previews a key once, where it arrives first: at the control that has the
+    // focus. The key then goes on to that control; only F4, which closes the window, stops.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() && watched != this &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // The key goes on to the control; only F4, which closes the window, stops here.
         if (WindowKey(key->key(), key->modifiers(), (key->modifiers() & Qt::KeypadModifier) != 0) &&
             key->key() == Qt::Key_F4)
             return true;
@@ -893,9 +894,23 @@ bool frmAutoBet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAutoBet::keyPressEvent(QKeyEvent* event) {
-    // Keys of the window itself (no control has the focus).
-    if (!WindowKey(event->key(), event->modifiers(), (event->modifiers() & Qt::KeypadModifier) != 0))
-        QMainWindow::keyPressEvent(event);
+    // Keys of the window itself, when no control of it has the focus (the filter saw the
+    // others).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == this || focus->window() != this)
+        WindowKey(event->key(), event->modifiers(), (event->modifiers() & Qt::KeypadModifier) != 0);
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmAutoBet::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (fitInnerWidth_ <= 0) return;
+    QTimer::singleShot(0, this, [this] {
+        if (fitInnerWidth_ <= 0 || closed_) return;
+        resize(fitInnerWidth_, height());
+        fitInnerWidth_ = 0;
+        gs().AutoBetFormWidth = FormGeometry(*this).width;
+    });
 }
 
 void frmAutoBet::changeEvent(QEvent* event) {

@@ -16,6 +16,7 @@
 #include "autobet/editor/editor_layout.h"
 #include "autobet/editor/editor_model.h"
 #include "autobet/editor/editor_seats.h"
+#include "autobet/editor/system_clipboard.h"
 #include "ports/window_registry.h"
 
 class QAction;
@@ -34,16 +35,11 @@ namespace kv {
 class ScriptArea;
 class frmFindReplace;
 
-// The system clipboard for the editor: plain text, and Rich Text Format as "text/rtf".
-class EditorClipboard : public editor::ClipboardPort {
-public:
-    std::string PlainText() const override;
-    std::string RichText() const override;
-    void SetPlainText(const std::string& text) override;
-};
+// The editor's clipboard (plain text, and Rich Text Format as "text/rtf").
+using EditorClipboard = SystemClipboard;
 
 class frmAutoBet : public QMainWindow, public OpenWindow, public editor::EditorHost {
-    EditorClipboard clipboard_;
+    SystemClipboard clipboard_;
 
 public:
     explicit frmAutoBet(QWidget* owner = nullptr);
@@ -238,6 +234,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -267,6 +264,7 @@ private:
     bool closed_ = false;
     bool fillingSeats_ = false;
     bool inScrollinView_ = false;
+    int fitInnerWidth_ = 0;  // the inner width a first opening fits to the syntax buttons
     WindowRegistry::Registration registration_;
     friend class ScriptArea;
 };

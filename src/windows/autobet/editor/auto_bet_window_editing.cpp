@@ -1,12 +1,9 @@
 // The editor window's script area events, Edit menu and find commands, handed to the
 // editing model.
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -23,25 +20,6 @@ namespace {
 std::int32_t Whole(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
 }  // namespace
-
-// ---- The clipboard.
-
-std::string EditorClipboard::PlainText() const {
-    return QGuiApplication::clipboard()->text().toStdString();
-}
-
-std::string EditorClipboard::RichText() const {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr) return {};
-    for (const char* type : {"text/rtf", "application/rtf"}) {
-        if (data->hasFormat(QLatin1String(type))) return data->data(QLatin1String(type)).toStdString();
-    }
-    return {};
-}
-
-void EditorClipboard::SetPlainText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
 
 // ---- What the model asks of the window.
 
@@ -121,29 +99,22 @@ void frmAutoBet::picLoggedBets_KeyPress(int& keyAscii) { model.KeyPress(keyAscii
 void frmAutoBet::picLoggedBets_KeyUp(int keyCode, int shift) { model.KeyUp(keyCode, shift); }
 
 void frmAutoBet::picLoggedBets_MouseDown(int button, int shift, double x, double y) {
-    const std::int32_t w = std::max(1, Whole(picLoggedBets->Metrics().charWidth));
-    const std::int32_t lh = std::max(1, lineHeight_);
-    const std::int32_t col = std::max(0, Whole(x) / w + hsbScript->value());
-    const std::int32_t line = Whole(y) / lh + vsbScript->value();
-    model.MouseDown(button, shift, line, col);
+    const editor::TextPos at = editor::PointToPosition(x, y, std::max(1, Whole(picLoggedBets->Metrics().charWidth)),
+                                                       std::max(1, lineHeight_), vsbScript->value(), hsbScript->value());
+    model.MouseDown(button, shift, at.Line, at.Col);
 }
 
 void frmAutoBet::picLoggedBets_MouseMove(int button, int, double x, double y) {
-    if (button != 1 || PhrasePending()) return;
+    if (button != editor::kLeftButton || PhrasePending()) return;
     // One scroll step for each move outside the area (its scroll bars included).
-    if (x < 0 && hsbScript->value() > 0)
-        hsbScript->setValue(hsbScript->value() - 1);
-    else if (x > picLoggedBets->width() && hsbScript->value() < hsbScript->maximum())
-        hsbScript->setValue(hsbScript->value() + 1);
-    if (y < 0 && vsbScript->value() >= 2)
-        vsbScript->setValue(vsbScript->value() - 1);
-    else if (y > picLoggedBets->height() && vsbScript->value() < vsbScript->maximum())
-        vsbScript->setValue(vsbScript->value() + 1);
-    const std::int32_t w = std::max(1, Whole(picLoggedBets->Metrics().charWidth));
-    const std::int32_t lh = std::max(1, lineHeight_);
-    const std::int32_t col = std::max(0, Whole(x) / w + hsbScript->value());
-    const std::int32_t line = Whole(y) / lh + vsbScript->value();
-    model.MouseDrag(button, line, col);
+    const editor::ScrollValues scroll =
+        editor::DragAutoScroll(x, y, picLoggedBets->width(), picLoggedBets->height(),
+                               {vsbScript->value(), hsbScript->value()}, vsbScript->maximum(), hsbScript->maximum());
+    hsbScript->setValue(scroll.Column);
+    vsbScript->setValue(scroll.Line);
+    const editor::TextPos at = editor::PointToPosition(x, y, std::max(1, Whole(picLoggedBets->Metrics().charWidth)),
+                                                       std::max(1, lineHeight_), vsbScript->value(), hsbScript->value());
+    model.MouseDrag(button, at.Line, at.Col);
 }
 
 void frmAutoBet::picLoggedBets_DblClick() { model.DoubleClick(); }

@@ -63,8 +63,15 @@ void DrawRow(Picture& p, const ScriptMetrics& m, const ScriptFrameInput& in, std
     while (static_cast<std::size_t>(blanks) < line.size() && line[static_cast<std::size_t>(blanks)] == ' ') ++blanks;
     const std::int32_t w3 = Whole(3 * s);
     const std::int32_t wi = Whole(blanks * s);
-    for (const editor::BandBox& b : editor::RowBackground(band, depth, in.highlight, in.autoIndent, w3, wi, h))
-        Box(p, b.left, top, rightEnd, bottom, b.colour);
+    // Each box reaches to the row's end and the later ones cover the earlier: a pixel shows
+    // the last box that starts at or left of it, so each is filled only up to the next.
+    const std::vector<editor::BandBox> boxes =
+        editor::RowBackground(band, depth, in.highlight, in.autoIndent, w3, wi, h);
+    std::int64_t limit = static_cast<std::int64_t>(rightEnd) + 1;
+    for (auto b = boxes.rbegin(); b != boxes.rend(); ++b) {
+        if (b->left < limit) Box(p, b->left, top, limit - 1, bottom, b->colour);
+        limit = std::min<std::int64_t>(limit, b->left);
+    }
     // 2. The text: the caret's line as typed, any other tidied and coloured.
     p.SetBkMode(TRANSPARENT);
     if (lineNo == in.selection.SelEndY) {

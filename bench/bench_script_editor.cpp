@@ -1,0 +1,99 @@
+// The script editor's model on a 5,000-line script: one typed character with all its
+// handling (insertion, the changed flags and the undo step; target under 5 ms), and the
+// undo history's memory after 10,000 keys.
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "autobet/editor/editor_model.h"
+#include "state/defaults.h"
+#include "state/game_state.h"
+
+namespace {
+
+namespace ed = kv::editor;
+
+void LoadScript(int lineCount) {
+    static const char* const kBlock[] = {
+        "' one round of the strategy",
+        "If bankroll > 500 And point is established Then",
+        "   Bet 10 on place6, place8 :",
+        "   cs1 = cs1 + 1 : cs2 = highest(cs1, cs3, > 0) :",
+        "ElseIf # rolls 7 last hand >= 3 Then",
+        "   Bet 5 on inside place bets :",
+        "Else",
+        "   show message \"no bet\" & str$(cs4) :",
+        "EndIf",
+        "Do",
+        "   cs5 = cs5 + passline wins current session :",
+        "   If cs5 > 100 Then",
+        "      ExitDo",
+        "   EndIf",
+        "Loop",
+    };
+    kv::GameState& g = kv::gs();
+    g.EditorLines.assign(1, "");
+    for (int k = 0; k < lineCount; ++k)
+        g.EditorLines.emplace_back(kBlock[std::size_t(k) % std::size(kBlock)]);
+    g.EditorLineCount = lineCount;
+    // Depths and bands as a check leaves them, so the first key clears them.
+    g.EditorLineDepth.assign(std::size_t(lineCount) + 1, 1);
+    g.EditorLineBand.assign(std::size_t(lineCount) + 1, 2);
+}
+
+struct Editor {
+    Editor() {
+        kv::ResetGameState();
+        kv::SetDefaults();
+        kv::gs().PlayerNames(1) = "Ann";
+        kv::gs().AutoBetEditPlayer = 1;
+        kv::gs().AutoBetFormOpen = -1;
+        LoadScript(5000);
+        model.Sel() = ed::EditorSelection{10, 2500, 10, 2500};
+        model.SaveUndo(true);
+    }
+    ed::EditorHost host;
+    ed::EditorModel model{host};
+};
+
+// One key: a letter typed in the middle of the script, or Enter now and then.
+void TypeKey(ed::EditorModel& model, int k) {
+    if (k % 40 == 39) model.KeyDown(ed::kKeyReturn, 0);
+    else model.KeyPress('a' + k % 26);
+}
+
+void BM_TypedCharacter(benchmark::State& state) {
+    Editor editor;
+    int k = 0;
+    for (auto _ : state) TypeKey(editor.model, k++);
+    state.counters["undo_MB"] = double(editor.model.History().MemoryBytes()) / 1e6;
+}
+BENCHMARK(BM_TypedCharacter)->Unit(benchmark::kMillisecond);
+
+void BM_UndoMemoryAfter10000Keys(benchmark::State& state) {
+    for (auto _ : state) {
+        Editor editor;
+        for (int k = 0; k < 10000; ++k) TypeKey(editor.model, k);
+        state.counters["undo_MB"] = double(editor.model.History().MemoryBytes()) / 1e6;
+        state.counters["undo_steps"] = editor.model.History().Count();
+        // What one full copy of the script per key would hold.
+        std::size_t script = 0;
+        for (const std::string& line : kv::gs().EditorLines) script += sizeof(std::string) + line.size();
+        state.counters["full_copies_MB"] = double(script) * 10000 / 1e6;
+    }
+}
+BENCHMARK(BM_UndoMemoryAfter10000Keys)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UndoAndRedo(benchmark::State& state) {
+    Editor editor;
+    for (int k = 0; k < 200; ++k) TypeKey(editor.model, k);
+    for (auto _ : state) {
+        editor.model.Undo();
+        editor.model.Redo();
+    }
+}
+BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMillisecond);
+
+}  // namespace

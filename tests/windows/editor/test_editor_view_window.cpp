@@ -1,0 +1,535 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autobet/auto_bet_run.h"
+#include "autobet/editor/auto_bet_window.h"
+#include "autobet/editor/find_replace_window.h"
+#include "autobet/editor/script_area.h"
+#include "autobet/editor/script_area_view.h"
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/players.h"
+#include "state_fixture.h"
+#include "table/save_prompts.h"
+#include "table/table_keyboard.h"
+#include "ui/file_dialog.h"
+#include "ui/lang_text.h"
+#include "ui/reload_open_forms.h"
+#include "ui/window_helpers_qt.h"
+
+namespace kv::test {
+namespace {
+
+constexpr int kYesAnswer = 6, kNoAnswer = 7;
+
+// The editor window over a fresh game with players seated at chosen seats.
+class EditorViewWindowTest : public FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        InstallUiHooks();
+        InstallAutoBetEditor();
+        GameState& g = gs();
+        g.BaseFontSize = 11;
+        g.ScriptFontSize = 11;
+        g.HighlightScript = -1;
+        g.AutoIndent = -1;
+        g.ShowSyntaxLists = -1;
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+    }
+    void TearDown() override {
+        if (frmAutoBet* w = AutoBetWindow()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        autobet::autoBetStepSeams() = autobet::AutoBetStepSeams{};
+        autoBetEditorCalls() = AutoBetEditorCalls{};
+        AutoBetEditorCaptionSeam() = nullptr;
+        fileDialogSeams().AutoBetFileDeleted = nullptr;
+        FreshGame::TearDown();
+    }
+    static void Seat(int seat, const std::string& name, std::vector<std::string> lines) {
+        GameState& g = gs();
+        g.PlayerNames(seat) = name;
+        lines.insert(lines.begin(), "");
+        g.ScriptLines(seat) = lines;
+        g.ScriptLineDepth(seat).assign(lines.size(), 0);
+        g.ScriptLineBand(seat).assign(lines.size(), 0);
+        ResetScriptViewOf(seat);
+    }
+    static void ResetScriptViewOf(int seat) {
+        GameState& g = gs();
+        g.ScriptTopLine(seat) = 1;
+        g.ScriptSelStartY(seat) = g.ScriptSelEndY(seat) = 1;
+        g.ScriptSelStartX(seat) = g.ScriptSelEndX(seat) = 0;
+    }
+    frmAutoBet* Open() {
+        frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
+        w->resize(900, 520);
+        QCoreApplication::processEvents();
+        return w;
+    }
+    static void Choose(frmAutoBet* w, int entry) {
+        w->cmbPlayer->setCurrentIndex(entry);
+        emit w->cmbPlayer->activated(entry);
+    }
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(target, &release);
+    }
+    static void Type(frmAutoBet* w, const std::string& text) {
+        for (char c : text) Key(w->picLoggedBets, 0, Qt::NoModifier, QString(QChar(c)));
+    }
+};
+
+TEST_F(EditorViewWindowTest, NobodySeatedShowsOneEmptyLineAndDisablesTheSeatCommands) {
+    frmAutoBet* w = Open();
+    EXPECT_EQ(w->cmbPlayer->count(), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    EXPECT_FALSE(w->cmdAutobetsActive->isEnabled());
+    EXPECT_FALSE(w->cmdCheckScript->isEnabled());
+    EXPECT_FALSE(w->mnuActivateAllScripts->isEnabled());
+    EXPECT_FALSE(w->mnuDeactivateAllScripts->isEnabled());
+    EXPECT_EQ(gs().AutoBetFormOpen, -1);
+    EXPECT_EQ(gs().EditorLineCount, 1);
+    // A key in the script area is refused with the no-seat message.
+    Key(w->picLoggedBets, Qt::Key_Shift);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "No players are available to use a script.\r\rPlease enter a player on the game table.");
+}
+
+TEST_F(EditorViewWindowTest, EachSeatKeepsItsTextAndSelectionAcrossASwitch) {
+    Seat(2, "Ann", {"x = 1", "y = 2"});
+    Seat(5, "Bob", {"z = 3"});
+    frmAutoBet* w = Open();
+    ASSERT_EQ(w->cmbPlayer->count(), 2);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 2);
+    w->picLoggedBets->setFocus();
+    Key(w->picLoggedBets, Qt::Key_Down);
+    Key(w->picLoggedBets, Qt::Key_End);
+    EXPECT_EQ(w->SelEndY, 2);
+    EXPECT_EQ(w->SelEndX, 5);
+    Choose(w, 1);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 5);
+    EXPECT_EQ(gs().EditorLines[1], "z = 3");
+    EXPECT_EQ(w->SelEndY, 1);
+    EXPECT_EQ(gs().ScriptSelEndY(2), 2);  // Ann's view went back to her store
+    Choose(w, 0);
+    EXPECT_EQ(gs().EditorLines[2], "y = 2");
+    EXPECT_EQ(w->SelEndY, 2);
+    EXPECT_EQ(w->SelEndX, 5);
+}
+
+TEST_F(EditorViewWindowTest, CashOutMoveAndReload) {
+    Seat(2, "Ann", {"x = 1"});
+    Seat(5, "Bob", {"z = 3"});
+    frmAutoBet* w = Open();
+    // Bob moves: the editor follows him to his new seat.
+    Choose(w, 1);
+    MovePlayer(5, 7);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 7);
+    EXPECT_EQ(w->cmbPlayer->currentData().toInt(), 7);
+    EXPECT_EQ(gs().EditorLines[1], "z = 3");
+    // A reload in Turkish keeps the seat, the text and the selection.
+    w->SetSelection({1, 1, 3, 1});
+    gs().Language = 4;
+    CallHook(hooks().ReloadOpenForms);
+    EXPECT_EQ(w->mnuFile->title(), QStringLiteral("Dosya"));
+    EXPECT_EQ(gs().AutoBetEditPlayer, 7);
+    EXPECT_EQ(w->SelEndX, 3);
+    EXPECT_EQ(w->windowTitle().toStdString(), LangText(kTurkish, 156, {}));
+    gs().Language = 0;
+    // Bob cashes out: the editor shows Ann, Bob's store takes the emptied copy.
+    RemovePlayer(7);
+    CallHook(hooks().ReloadOpenForms);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 2);
+    EXPECT_EQ(gs().EditorLines[1], "x = 1");
+    EXPECT_EQ(gs().ScriptLines(7).size(), 2u);
+    EXPECT_EQ(gs().ScriptLines(7)[1], "");
+    // The last player cashes out: the no-seat state, without a question.
+    const std::size_t before = shown.size();
+    RemovePlayer(2);
+    CallHook(hooks().ReloadOpenForms);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 0);
+    EXPECT_EQ(w->cmbPlayer->count(), 0);
+    EXPECT_FALSE(w->cmdCheckScript->isEnabled());
+    EXPECT_EQ(shown.size(), before);
+}
+
+TEST_F(EditorViewWindowTest, ActiveButtonTurnsGreenAndOffersTheInitialisation) {
+    Seat(3, "Cy", {"x = 1"});
+    frmAutoBet* w = Open();
+    gs().GameChanged = 0;
+    gs().AutoBetsCompiled = -1;
+    Reply(kNoAnswer);  // not now
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(3), -1);
+    EXPECT_EQ(gs().AutoBetActive(0), -1);
+    EXPECT_EQ(w->cmdAutobetsActive->text(), QStringLiteral("&Active"));
+    EXPECT_EQ(w->cmdAutobetsActive->property("kvBack").value<QColor>(), QColor(0, 255, 0));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().helpId, 640);
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(3), 0);
+    EXPECT_EQ(w->cmdAutobetsActive->text(), QStringLiteral("In&active"));
+    EXPECT_EQ(w->cmdAutobetsActive->property("kvBack").value<QColor>(), QColor(235, 235, 235));
+    EXPECT_EQ(gs().GameChanged, -1);
+    EXPECT_EQ(gs().AutoBetsCompiled, 0);
+}
+
+TEST_F(EditorViewWindowTest, ActivateAllWhileScriptsRunAsksFirst) {
+    Seat(1, "Ann", {"x = 1"});
+    Seat(4, "Dee", {"y = 1"});
+    frmAutoBet* w = Open();
+    gs().AutoBetsRunning = -1;
+    Reply(kNoAnswer);
+    w->mnuActivateAllScripts->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You can't activate or deactivate scripts while auto-betting is processing.\r\r"
+                             "Do you want to stop auto-betting?");
+    EXPECT_EQ(shown[0].options, 0x2406);
+    EXPECT_EQ(gs().AutoBetActive(1), 0);
+    EXPECT_EQ(gs().AutoBetsRunning, -1);
+    Reply(kYesAnswer);
+    Reply(kNoAnswer);  // the initialisation offer
+    w->mnuActivateAllScripts->trigger();
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+    EXPECT_EQ(gs().AutoBetActive(1), -1);
+    EXPECT_EQ(gs().AutoBetActive(4), -1);
+    EXPECT_EQ(w->cmdAutobetsActive->text(), QStringLiteral("&Active"));
+    w->mnuDeactivateAllScripts->trigger();
+    EXPECT_EQ(gs().AutoBetActive(0), 0);
+    EXPECT_EQ(gs().AutoBetActive(4), 0);
+}
+
+TEST_F(EditorViewWindowTest, CtrlKeysSizeTheFontAndF4Closes) {
+    Seat(1, "Ann", {"x = 1"});
+    frmAutoBet* w = Open();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::int32_t size;
+    };
+    for (const Case& c : {Case{Qt::Key_Minus, Qt::ControlModifier, 10},
+                          Case{Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, 10},
+                          Case{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 10},
+                          Case{Qt::Key_Equal, Qt::ControlModifier, 11}, Case{Qt::Key_Equal, Qt::ControlModifier, 12},
+                          Case{Qt::Key_0, Qt::ControlModifier, 11}, Case{Qt::Key_0, Qt::AltModifier | Qt::ControlModifier, 11}}) {
+        w->cmbPlayer->setFocus();
+        Key(w->cmbPlayer, c.key, c.mods);
+        EXPECT_EQ(gs().ScriptFontSize, c.size) << c.key << " " << c.mods;
+    }
+    EXPECT_TRUE(w->mnuFontSize[1]->isChecked());
+    gs().EditorLines[1] = "x = 2";
+    w->picLoggedBets->setFocus();
+    Key(w->picLoggedBets, Qt::Key_F4, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AutoBetWindow(), nullptr);
+    EXPECT_EQ(gs().AutoBetFormOpen, 0);
+    EXPECT_EQ(gs().ScriptLines(1)[1], "x = 2");  // stored back on closing
+    EXPECT_GT(gs().AutoBetFormWidth, 0);
+    EXPECT_GT(gs().AutoBetFormHeight, 0);
+}
+
+TEST_F(EditorViewWindowTest, OptionCommandsSetTheirSettings) {
+    Seat(1, "Ann", {"x = 1"});
+    GameState& g = gs();
+    g.NotifyFlags = 31;
+    frmAutoBet* w = Open();
+    struct Case {
+        QAction* item;
+        std::int32_t* setting;
+        bool marksGame;
+    };
+    for (const Case& c : {Case{w->mnuAutoIndent, &g.AutoIndent, true}, Case{w->mnuHighlight, &g.HighlightScript, true},
+                          Case{w->mnuShowLineNumbers, &g.ShowScriptLineNumbers, true},
+                          Case{w->mnuShowSteps, &g.ShowAutoBetSteps, true},
+                          Case{w->mnuShowSyntaxLists, &g.ShowSyntaxLists, false},
+                          Case{w->mnuFontBold, &g.ScriptFontBold, true}, Case{w->mnuFontItalic, &g.ScriptFontItalic, true}}) {
+        const std::int32_t before = *c.setting;
+        g.GameChanged = 0;
+        c.item->trigger();
+        EXPECT_EQ(*c.setting, before == 0 ? -1 : 0) << c.item->objectName().toStdString();
+        EXPECT_EQ(g.GameChanged, c.marksGame ? -1 : 0) << c.item->objectName().toStdString();
+        EXPECT_EQ(c.item->isChecked(), *c.setting != 0);
+    }
+    w->mnuShowLoggedMessagesNormal->trigger();
+    EXPECT_EQ(g.NotifyFlags, 23);
+    w->mnuShowLoggedMessagesHyper->trigger();
+    EXPECT_EQ(g.NotifyFlags, 7);
+    // Hidden syntax lists give their room to the script area.
+    EXPECT_FALSE(w->cmdSyntax[0]->isVisible());
+}
+
+// The colours of a drawn row: whether any pixel of the row has the colour.
+bool RowHas(const QImage& image, int top, int height, QColor colour, int fromX = 0, int toX = -1) {
+    if (toX < 0) toX = image.width();
+    for (int y = top; y < top + height && y < image.height(); ++y)
+        for (int x = std::max(fromX, 0); x < toX && x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsTyped) {
+    Seat(1, "Ann", {"if x = 1 then", "' a note", ": 10 : x = 2", "endif", "", "x = \"if then\""});
+    frmAutoBet* w = Open();
+    w->picLoggedBets->setFocus();
+    w->SetSelection({0, 5, 0, 5});  // the caret on the empty fifth line
+    Type(w, "if a then");
+    const int lh = w->LineHeight();
+    QImage shown = w->picLoggedBets->Shown();
+    EXPECT_EQ(gs().EditorLines[1], "If x = 1 Then");
+    EXPECT_TRUE(RowHas(shown, 0, lh, QColor(0, 0, 255)));       // If, Then
+    EXPECT_TRUE(RowHas(shown, lh, lh, QColor(0, 128, 0)));      // the comment
+    EXPECT_TRUE(RowHas(shown, 2 * lh, lh, QColor(0, 255, 0)));  // the label's box
+    EXPECT_FALSE(RowHas(shown, 2 * lh, lh, QColor(0, 0, 255), 12));
+
+    // A keyword inside quotes stays black.
+    EXPECT_FALSE(RowHas(shown, 5 * lh, lh, QColor(0, 0, 255)));
+    EXPECT_EQ(gs().EditorLines[6], "x = \"if then\"");
+    // The line being typed: as typed, black, not tidied.
+    EXPECT_EQ(gs().EditorLines[5], "if a then");
+    // (the caret's blue column stands after the text)
+    EXPECT_FALSE(RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12, w->picLoggedBets->Caret().caretX));
+    // Once the caret leaves it, it is stored tidied and drawn blue.
+    Key(w->picLoggedBets, Qt::Key_Up);
+    shown = w->picLoggedBets->Shown();
+    EXPECT_EQ(gs().EditorLines[5], "If a Then");
+    EXPECT_TRUE(RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12));
+}
+
+TEST_F(EditorViewWindowTest, BandsAndTheOnePixelCaret) {
+    Seat(1, "Ann", {"x = 1", "If a Then", "y = 1", "EndIf"});
+    GameState& g = gs();
+    g.ScriptLineDepth(1) = {0, 0, 1, 1, 1};
+    g.ScriptLineBand(1) = {0, 0, 0, 0, 0};
+    frmAutoBet* w = Open();
+    w->ColorArrangeLines();
+    EXPECT_EQ(std::vector<std::int32_t>(g.EditorLineBand.begin() + 1, g.EditorLineBand.end()),
+              (std::vector<std::int32_t>{1, 2, 2, 2}));
+    w->picLoggedBets->setFocus();
+    w->DisplayAllLoggedLines();
+    const int lh = w->LineHeight();
+    const QImage shown = w->picLoggedBets->Shown();
+    const int right = w->picLoggedBets->width() - 30;
+    EXPECT_EQ(shown.pixelColor(right, 1), QColor(255, 255, 255));        // band 1, level 0
+    EXPECT_EQ(shown.pixelColor(right, lh + 1), QColor(128, 255, 255));   // band 2, level 0
+    EXPECT_EQ(shown.pixelColor(right, 2 * lh + 1), QColor(128, 255, 255));
+    // The caret at line 1, column 0: one blue pixel column when shown, none when hidden.
+    const CaretColumns& caret = w->picLoggedBets->Caret();
+    EXPECT_EQ(caret.caretY, 0);
+    EXPECT_EQ(caret.on.pixelColor(0, 2), QColor(0, 0, 255));
+    EXPECT_NE(caret.off.pixelColor(0, 2), QColor(0, 0, 255));
+    EXPECT_NE(shown.pixelColor(caret.caretX + 1, 2), QColor(0, 0, 255));
+    // The blink copies the saved columns: off, then on again, every tick.
+    ASSERT_EQ(w->picLoggedBets->blinkTag, QStringLiteral("0"));
+    w->picLoggedBets->Blink();
+    EXPECT_NE(w->picLoggedBets->Shown().pixelColor(caret.caretX, 2), QColor(0, 0, 255));
+    w->picLoggedBets->Blink();
+    EXPECT_EQ(w->picLoggedBets->Shown().pixelColor(caret.caretX, 2), QColor(0, 0, 255));
+    EXPECT_EQ(w->tmrCursor->interval(), 500);
+    // Highlight off: plain white rows.
+    w->mnuHighlight->trigger();
+    EXPECT_EQ(w->picLoggedBets->Shown().pixelColor(right, lh + 1), QColor(255, 255, 255));
+}
+
+TEST_F(EditorViewWindowTest, FindNextWrapsAndTheHistoryOutlivesTheDialog) {
+    Seat(1, "Ann", {"a = 1", "b = 2", "a = 3"});
+    frmAutoBet* w = Open();
+    w->SetSelection({0, 2, 0, 2});
+    w->mnuFind_Click();
+    frmFindReplace* dialog = FindReplaceWindow();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetFindText("a =");
+    dialog->cmdFindNext->click();
+    EXPECT_EQ(w->SelStartY, 3);
+    EXPECT_EQ(w->SelEndX, 3);
+    EXPECT_EQ(dialog->FindText(), "a =");
+    w->mnuFindNext_Click();  // wraps to line 1
+    EXPECT_EQ(w->SelStartY, 1);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindReplaceWindow(), nullptr);
+    ASSERT_FALSE(editor::findHistories().lstFind.empty());
+    EXPECT_EQ(editor::findHistories().lstFind.back(), "a =");
+    // F3 after closing loads the dialog hidden and searches its stored text.
+    w->SetSelection({5, 3, 5, 3});
+    EXPECT_EQ(w->mnuFindNext->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(w->model.MenuState().FindNext);
+    w->mnuFindNext->trigger();
+    ASSERT_NE(FindReplaceWindow(), nullptr);
+    EXPECT_EQ(FindReplaceWindow()->FindText(), "a =");
+    EXPECT_EQ(w->SelStartY, 1);
+    ASSERT_NE(FindReplaceWindow(), nullptr);
+    EXPECT_FALSE(FindReplaceWindow()->isVisible());
+}
+
+TEST_F(EditorViewWindowTest, LayoutFollowsTheWindowSize) {
+    Seat(1, "Ann", {"x = 1"});
+    frmAutoBet* w = Open();
+    w->resize(60, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picLoggedBets->width(), w->vsbScript->width());
+    w->resize(900, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picLoggedBets->height(), w->hsbScript->height() + w->LineHeight() + 2);
+    EXPECT_EQ(w->vsbScript->pageStep(), 1);
+}
+
+TEST_F(EditorViewWindowTest, RendersForReview) {
+    const char* folder = std::getenv("KV_EDITOR_RENDERS");
+    if (folder == nullptr) GTEST_SKIP() << "set KV_EDITOR_RENDERS to a folder to get the renders";
+    QDir().mkpath(QString::fromUtf8(folder));
+    Seat(1, "Ann", {"' Press after a seven-out", "x = 1", "If cs1 = 5 Then", "   bet 5 on field",
+                    "   If x > 2 Then", "      : 10 : x = x + 1", "   EndIf", "EndIf", "Do", "   GoSub : \"more\" :",
+                    "Loop", "if lower then"});
+    Seat(4, "Bob", {});
+    GameState& g = gs();
+    g.ScriptLineDepth(1) = {0, 0, 0, 1, 1, 2, 2, 2, 1, 1, 1, 1, 0};
+    g.ShowScriptLineNumbers = -1;
+    frmAutoBet* w = Open();
+    w->ColorArrangeLines();
+    w->picLoggedBets->setFocus();
+    w->SetSelection({3, 4, 12, 4});
+    w->DisplayAllLoggedLines();
+    QCoreApplication::processEvents();
+    w->grab().save(QString::fromUtf8(folder) + "/editor_window.png");
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(EditorViewWindowTest, ClosingDuringAStepByStepRunAsksFirst) {
+    Seat(1, "Ann", {"x = 1"});
+    frmAutoBet* w = Open();
+    GameState& g = gs();
+    g.AutoBetsRunning = -1;
+    g.ShowAutoBetSteps = -1;
+    gs().EditorLines[1] = "x = 9";
+    Reply(kNoAnswer);
+    w->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AutoBetWindow(), w);
+    EXPECT_EQ(g.AutoBetFormOpen, -1);
+    EXPECT_EQ(g.ScriptLines(1)[1], "x = 1");  // nothing stored
+    EXPECT_EQ(shown.back().text, "Do you want to stop auto-betting?");
+    Reply(kYesAnswer);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AutoBetWindow(), nullptr);
+    EXPECT_EQ(g.AutoBetsRunning, 0);
+    EXPECT_EQ(g.ScriptLines(1)[1], "x = 9");
+}
+
+TEST_F(EditorViewWindowTest, TheActiveButtonAsksBeforeSwitchingInsideARun) {
+    Seat(2, "Bea", {"x = 1"});
+    frmAutoBet* w = Open();
+    gs().AutoBetsRunning = -1;
+    Reply(kNoAnswer);
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(2), 0);
+    EXPECT_EQ(gs().AutoBetsRunning, -1);
+    EXPECT_EQ(shown.back().title, "Auto-Bet Active");
+}
+
+TEST_F(EditorViewWindowTest, EditShortcutsFollowTheMenuRule) {
+    Seat(1, "Ann", {"abc"});
+    frmAutoBet* w = Open();
+    // Nothing selected: Cut and Delete have nothing to remove through the shortcut either.
+    w->SetSelection({1, 1, 1, 1});
+    EXPECT_FALSE(w->model.MenuState().Cut);
+    w->mnuCut->trigger();
+    EXPECT_EQ(gs().EditorLines[1], "abc");
+    w->SetSelection({0, 1, 2, 1});
+    w->mnuCut->trigger();
+    EXPECT_EQ(gs().EditorLines[1], "c");
+    w->mnuUndo->trigger();
+    EXPECT_EQ(gs().EditorLines[1], "abc");
+}
+
+TEST_F(EditorViewWindowTest, LineNumbersRunDownToTheLastHalfVisibleRow) {
+    Seat(1, "Ann", {"x = 1"});
+    gs().ShowScriptLineNumbers = -1;
+    frmAutoBet* w = Open();
+    const QImage client = w->Client()->grab().toImage();
+    const QRect area = w->picLoggedBets->geometry();
+    const QColor back = client.pixelColor(5, area.y() + 2);
+    // Digits stand in the strip left of the area on rows far below the script's one line.
+    const int row = 10 * w->LineHeight();
+    bool digits = false;
+    for (int y = area.y() + row; y < area.y() + row + w->LineHeight(); ++y)
+        for (int x = 2; x < area.x() - 3; ++x)
+            if (client.pixelColor(x, y) != back) digits = true;
+    EXPECT_TRUE(digits);
+}
+
+TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
+    Seat(1, "Ann", {"x = 1"});
+    GameState& g = gs();
+    frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
+    QCoreApplication::processEvents();
+    // The first opening fits the width to the row of syntax buttons, and the window takes it.
+    int buttons = 2 * w->cmdSyntax[0]->x();
+    for (QPushButton* b : w->cmdSyntax) buttons += b->width();
+    EXPECT_NEAR(g.AutoBetFormWidth, static_cast<float>(buttons * 15), 15 * 40);
+    EXPECT_EQ(FormGeometry(*w).width, g.AutoBetFormWidth);
+    EXPECT_EQ(w->Layout().ButtonRows(), 1);
+    g.GameChanged = 0;
+    w->move(40, 30);
+    w->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, -1);
+    const FormRect place = FormGeometry(*w);
+    EXPECT_EQ(g.AutoBetFormLeft, place.left);
+    EXPECT_EQ(g.AutoBetFormTop, place.top);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
+    Seat(1, "Ann", {"x = 1"});
+    gs().AutoBetFileName(1) = "/tmp/scripts/press.bet";
+    frmAutoBet* w = Open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet (press.bet)"));
+    // The file dialog deleted the shown seat's file.
+    CallHook(fileDialogSeams().AutoBetFileDeleted);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    auto help = std::make_unique<RecordingHelpPort>();
+    RecordingHelpPort* topics = help.get();
+    ports().SetHelp(std::move(help));
+    w->mnuHelp->trigger();
+    ASSERT_EQ(topics->Topics().size(), 1u);
+    EXPECT_EQ(topics->Topics()[0], 220);
+    ports().SetHelp(nullptr);
+    // A reload of a minimised window leaves it minimised.
+    w->showMinimized();
+    QCoreApplication::processEvents();
+    if (!w->isMinimized()) GTEST_SKIP() << "this platform does not minimise";
+    CallHook(hooks().ReloadOpenForms);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_EQ(gs().AutoBetFormOpen, -1);
+}
+
+}  // namespace
+}  // namespace kv::test
