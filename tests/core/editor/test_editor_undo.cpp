@@ -65,6 +65,8 @@ TEST_F(EditorUndoTest, UndoBringsBackDepthsAndBandsAndLineCount) {
     EXPECT_EQ(g.EditorLineDepth, (std::vector<std::int32_t>{0, 1, 1, 1}));
     EXPECT_EQ(g.EditorLineBand, (std::vector<std::int32_t>{0, 2, 2, 2}));
     EXPECT_EQ(host.vsbMax, 3);
+    // The caret stood on the removed line: it comes back to the end of the last one.
+    EXPECT_EQ(model.Sel(), (ed::EditorSelection{5, 3, 5, 3}));
     model.Redo();
     model.Redo();
     EXPECT_EQ(Text(), (std::vector<std::string>{"If a Then", "Roll", "EndIf", "x"}));

@@ -114,6 +114,18 @@ void EditorModel::ClampSelection(bool keepCaretColumn) {
     }
 }
 
+// After a restored text with fewer lines: an end on a line that is gone goes to the end of
+// the last line; the selection is otherwise left as it was.
+void EditorModel::KeepSelectionOnLines() {
+    const std::int32_t n = std::max(1, Count());
+    EnsureLine();
+    for (auto [y, x] : {std::pair{&sel_.SelStartY, &sel_.SelStartX},
+                        std::pair{&sel_.SelEndY, &sel_.SelEndX}}) {
+        if (*y > n) *y = n, *x = LineLength(n);
+        if (*y < 1) *y = 1, *x = 0;
+    }
+}
+
 void EditorModel::MarkChanged() {
     GameState& g = gs();
     g.AutoBetsCompiled = 0;
@@ -493,6 +505,7 @@ void EditorModel::Undo() {
     GameState& g = gs();
     if (!undo_.Undo(g.EditorLines, g.EditorLineDepth, g.EditorLineBand)) return;
     g.EditorLineCount = std::int32_t(g.EditorLines.size()) - 1;
+    KeepSelectionOnLines();
     host_.SetVsbMax(std::max(1, g.EditorLineCount));
     host_.SetHsbScriptMax();
     host_.DisplayAllLoggedLines();
@@ -503,6 +516,7 @@ void EditorModel::Redo() {
     GameState& g = gs();
     if (!undo_.Redo(g.EditorLines, g.EditorLineDepth, g.EditorLineBand)) return;
     g.EditorLineCount = std::int32_t(g.EditorLines.size()) - 1;
+    KeepSelectionOnLines();
     host_.SetVsbMax(std::max(1, g.EditorLineCount));
     host_.SetHsbScriptMax();
     host_.DisplayAllLoggedLines();

@@ -296,6 +296,7 @@ public:
 
 private:
     bool Guards(bool isKey);
+    void KeepSelectionOnLines();
     bool RefuseNoSeat();
     void MoveCaretKey(int keyCode, int shift);
     void Backspace(int shift);
