@@ -1,5 +1,6 @@
 #include "autobet/editor/syntax_lists_panel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -65,7 +66,9 @@ SyntaxListsPanel::SyntaxListsPanel(QWidget* form, QWidget* scriptArea, const Con
         c.lbl->setAutoFillBackground(true);
         c.lbl->setTextFormat(Qt::PlainText);
         c.list->setSelectionMode(QAbstractItemView::SingleSelection);
-        QPalette yellow = c.list->palette();
+        c.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long separators are cut
+        // Yellow rows in black; the scroll bar keeps the standard colours.
+        QPalette yellow = QApplication::palette(c.list);
         yellow.setColor(QPalette::Base, QColor(255, 255, 0));
         yellow.setColor(QPalette::Text, QColor(0, 0, 0));
         c.list->setPalette(yellow);
