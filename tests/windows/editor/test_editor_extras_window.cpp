@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../ui/ui_test_support.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/permissions_window.h"
@@ -130,6 +132,28 @@ TEST_F(EditorExtrasWindowTest, FileMenuItemsFollowTheSeatAndSaveAsGoesThroughThe
     EXPECT_EQ(w->windowTitle(), "Auto-Bet (mine.bet)");
     EXPECT_EQ(gs().AutoBetModified(2), 0);
     EXPECT_EQ(gs().AutoBetFileFolder, folder.string() + "/");
+}
+
+TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuIsOneUndoStep) {
+    GameState& g = gs();
+    g.EditorLines[1] = "Bet 5 on Field";
+    w->SaveUndo(true);
+    w->SetSelection({4, 1, 5, 1});  // "5"
+    w->mnuEdit_Click();
+    EXPECT_TRUE(w->mnuCopyTo->isEnabled());
+    ASSERT_TRUE(w->mnuPasteFrom->isEnabled());
+    {
+        std::ofstream(Path("amount.bet"), std::ios::binary) << "10";
+    }
+    WhenModalShows<frmFile>([](frmFile& dialog) {
+        dialog.txtFileName->setText(QStringLiteral("amount.bet"));
+        dialog.cmdOK->click();
+    });
+    w->mnuPasteFrom->trigger();
+    EXPECT_EQ(Lines()[0], "Bet 10 on Field");
+    EXPECT_EQ(w->CurrentSelection(), (editor::EditorSelection{6, 1, 6, 1}));
+    w->mnuUndo_Click();
+    EXPECT_EQ(Lines()[0], "Bet 5 on Field");
 }
 
 TEST_F(EditorExtrasWindowTest, PermissionsOpenModallyOverTheEditorAndChangeNothingByOpening) {
