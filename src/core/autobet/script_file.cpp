@@ -57,23 +57,12 @@ int CharCount(std::string_view text) {
     return count;
 }
 
-// The lines a file yields, or a raised error when it cannot be read or converted. The
-// lines of an old record file have had their phrases replaced; the rest of their
-// conversion needs the script they go into.
-struct FileLines {
-    std::vector<std::string> lines;
-    bool old = false;
-};
-
-FileLines ReadScriptFileLines(const std::string& path) {
+ScriptFileText ReadScriptFileLines(const std::string& path) {
     const std::vector<unsigned char> data = ReadFileBytes(path, kMaxScriptFileBytes + 1);
     if (data.size() > kMaxScriptFileBytes)
         throw RunTimeError(ErrorNumber::ApplicationDefined,
                            "The file is too large to be an Auto-Bet file");
-    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-    if (IsOldAutoBetFile(bytes))
-        return {autobet::ConvertOldAutoBetRecords(autobet::ReadOldAutoBetRecords(bytes)), true};
-    return {DecodeScriptFile(bytes), false};
+    return ScriptFileLines(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 // The rest of an old file's conversion, once its lines stand at `first` of the new
@@ -112,6 +101,46 @@ std::vector<std::string> DecodeScriptFile(std::string_view bytes) {
     return lines;
 }
 
+ScriptFileText ScriptFileLines(std::string_view bytes) {
+    if (IsOldAutoBetFile(bytes))
+        return {autobet::ConvertOldAutoBetRecords(autobet::ReadOldAutoBetRecords(bytes)), true};
+    return {DecodeScriptFile(bytes), false};
+}
+
+void InsertScriptLines(std::vector<std::string>& script, const ScriptFileText& file, ScriptCaret& caret) {
+    // Built on a copy: an old file's conversion can fail, which must change nothing.
+    std::vector<std::string> lines = script;
+    if (lines.empty()) lines.emplace_back();
+    if (lines.size() < 2) lines.emplace_back();  // the editor shows one empty line
+    const int lineCount = static_cast<int>(lines.size()) - 1;
+    const int y = std::clamp(caret.line, 1, lineCount);
+    const std::string whole = lines[static_cast<std::size_t>(y)];
+    const int x = std::clamp(caret.column, 0, CharCount(whole));
+    ScriptCaret moved{y, x};
+    std::size_t count = file.lines.size();
+    if (count > 0) {
+        // The file's lines take the caret line's place; its text before the caret goes
+        // before the first of them, its rest after the last.
+        const std::size_t cut = CharsToBytes(whole, x);
+        const auto first = static_cast<std::size_t>(y);
+        lines.erase(lines.begin() + y);
+        lines.insert(lines.begin() + y, file.lines.begin(), file.lines.end());
+        if (file.old) count = FinishOldConversion(lines, first, count);
+        if (count == 0) {
+            // Every converted line was merged into the line above the caret: the caret
+            // line stays as it was, with the caret.
+            lines.insert(lines.begin() + y, whole);
+        } else {
+            const std::size_t last = first + count - 1;
+            lines[first].insert(0, whole.substr(0, cut));
+            moved = {static_cast<int>(last), CharCount(lines[last])};
+            lines[last] += whole.substr(cut);
+        }
+    }
+    script = std::move(lines);
+    caret = moved;
+}
+
 bool IsOldAutoBetFile(std::string_view bytes) {
     static constexpr std::string_view kHeaders[] = {
         "Kestrova AutoBets, Data Format 3.9",
@@ -131,41 +160,17 @@ bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt) {
     std::vector<std::string> lines;
     ScriptCaret caret;
     try {
-        const FileLines file = ReadScriptFileLines(path);
-        std::size_t count = file.lines.size();
+        const ScriptFileText file = ReadScriptFileLines(path);
         if (insertAt == nullptr) {
+            const std::size_t count = file.lines.size();
             lines.reserve(count + 1);
             lines.emplace_back();
             lines.insert(lines.end(), file.lines.begin(), file.lines.end());
             if (file.old) FinishOldConversion(lines, 1, count);
         } else {
             lines = g.ScriptLines(slot);
-            if (lines.empty()) lines.emplace_back();
-            if (lines.size() < 2) lines.emplace_back();  // the editor shows one empty line
-            const int lineCount = static_cast<int>(lines.size()) - 1;
-            const int y = std::clamp(insertAt->line, 1, lineCount);
-            const std::string whole = lines[static_cast<std::size_t>(y)];
-            const int x = std::clamp(insertAt->column, 0, CharCount(whole));
-            caret = {y, x};
-            if (count > 0) {
-                // The file's lines take the caret line's place; its text before the caret
-                // goes before the first of them, its rest after the last.
-                const std::size_t cut = CharsToBytes(whole, x);
-                const auto first = static_cast<std::size_t>(y);
-                lines.erase(lines.begin() + y);
-                lines.insert(lines.begin() + y, file.lines.begin(), file.lines.end());
-                if (file.old) count = FinishOldConversion(lines, first, count);
-                if (count == 0) {
-                    // Every converted line was merged into the line above the caret: the
-                    // caret line stays as it was, with the caret.
-                    lines.insert(lines.begin() + y, whole);
-                } else {
-                    const std::size_t last = first + count - 1;
-                    lines[first].insert(0, whole.substr(0, cut));
-                    caret = {static_cast<int>(last), CharCount(lines[last])};
-                    lines[last] += whole.substr(cut);
-                }
-            }
+            caret = *insertAt;
+            InsertScriptLines(lines, file, caret);
         }
     } catch (const RunTimeError& e) {
         RecordError(e, kWhere);

@@ -22,6 +22,24 @@ struct ScriptCaret {
 // end a line, and a last line without an end counts. An empty text has no lines.
 std::vector<std::string> DecodeScriptFile(std::string_view bytes);
 
+// The lines of a script file's bytes as OpenAutoBets reads them. The lines of a file of
+// the old record format have had their phrases replaced; the rest of their conversion
+// needs the script they go into, and happens as they are placed there. Raises when the
+// file cannot be converted.
+struct ScriptFileText {
+    std::vector<std::string> lines;
+    bool old = false;
+};
+ScriptFileText ScriptFileLines(std::string_view bytes);
+
+// Inserts a file's lines into a script's lines (element 0 is no line) at the caret: the
+// first file line joins the text before the caret, further lines follow as lines of
+// their own, and the text after the caret joins the end of the last one. The caret is
+// brought inside the script first and moves just after the inserted text. A file of
+// no lines inserts nothing. An old file's conversion is finished in place (it may merge
+// its lines into those above); when it fails, this raises and nothing changes.
+void InsertScriptLines(std::vector<std::string>& lines, const ScriptFileText& file, ScriptCaret& caret);
+
 // True when the bytes start with one of the headers of the old record format.
 bool IsOldAutoBetFile(std::string_view bytes);
 
