@@ -124,8 +124,6 @@ void CompsPage::SetSizes(const PageMetrics& m) {
     update();
 }
 
-void CompsPage::resizeEvent(QResizeEvent*) { SetSizes(PageMetricsFor(host_.BaseFontPoints(), width())); }
-
 void CompsPage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
