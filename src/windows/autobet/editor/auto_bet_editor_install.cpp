@@ -1,6 +1,7 @@
 // Points the script store, the table's hot keys, the interpreter's step display, the save
 // prompts and the file dialog at the open editor window.
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/script_area.h"
+#include "autobet/steps_window.h"
 #include "autobet/script_store.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -56,9 +58,27 @@ void MarkStatement(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std:
     w.show();
 }
 
+// What the Steps window stands on: the open editor, its script area and the controls
+// locked while a step waits.
+StepsEditorParts StepsParts() {
+    StepsEditorParts parts;
+    frmAutoBet* w = AutoBetWindow();
+    if (w == nullptr) return parts;
+    parts.editor = w;
+    parts.scriptArea = w->picLoggedBets;
+    parts.lockedControls = {w->cmbPlayer, w->cmdAutobetsActive, w->cmdCheckScript};
+    for (const char* name : {"cmdLogic", "cmdVariables", "cmdModifiers", "cmdFunctions", "cmdAction"})
+        if (auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name))) parts.lockedControls.emplace_back(button);
+    parts.uncheckShowSteps = [editor = QPointer<frmAutoBet>(w)] {
+        if (editor) editor->mnuShowSteps->setChecked(false);
+    };
+    return parts;
+}
+
 }  // namespace
 
 void InstallAutoBetEditor() {
+    InstallStepsWindow(StepsParts);
     hooks().ClearAutoBetEditor = [](int seat) {
         if (frmAutoBet* w = AutoBetWindow()) ScriptCleared(*w, seat);
     };

@@ -1,0 +1,106 @@
+// Steps mode with the real script editor open: each step waits in the Steps window on the
+// editor's script area, with the editor's seat list and command buttons locked.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../core/autobet/run_test_support.h"
+#include "autobet/auto_bet_run.h"
+#include "autobet/editor/auto_bet_window.h"
+#include "autobet/editor/script_area.h"
+#include "autobet/steps_window.h"
+#include "clock_qt.h"
+#include "ports/ports.h"
+#include "table/save_prompts.h"
+#include "table/table_keyboard.h"
+#include "ui/file_dialog.h"
+#include "ui/reload_open_forms.h"
+
+namespace kv {
+namespace {
+
+class EditorStepsTest : public autobet::test::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        ports().SetClock(std::make_unique<QtClockPort>());
+        InstallUiHooks();
+        InstallAutoBetEditor();
+        GameState& g = gs();
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        g.BaseFontSize = g.ScriptFontSize = 11;
+        g.ShowSyntaxLists = -1;
+        Seat(1, "Ann");
+    }
+    void TearDown() override {
+        if (frmSteps* s = StepsWindow()) s->Unload();
+        if (frmAutoBet* w = AutoBetWindow()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        autobet::autoBetStepSeams() = autobet::AutoBetStepSeams{};
+        autoBetEditorCalls() = AutoBetEditorCalls{};
+        AutoBetEditorCaptionSeam() = nullptr;
+        fileDialogSeams().AutoBetFileDeleted = nullptr;
+        ports().SetClock(nullptr);
+        RunFixture::TearDown();
+    }
+};
+
+TEST_F(EditorStepsTest, EachStepWaitsOnTheEditorWithItsControlsLocked) {
+    Script(1, {"csn1 = 1 :", "csn2 = 2"});
+    frmAutoBet* editor = ShowAutoBetWindow(nullptr, false);
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    // Away from the screen's top, where the strip would be kept on the screen instead.
+    editor->setGeometry(200, 300, 900, 520);
+    QCoreApplication::processEvents();
+    editor->mnuShowSteps->setChecked(true);
+    editor->mnuShowSteps_Click();
+    ASSERT_NE(gs().ShowAutoBetSteps, 0);
+
+    struct Step {
+        bool onScriptArea, playerLocked, listButtonLocked;
+    };
+    std::vector<Step> steps;
+    auto* logic = editor->findChild<QPushButton*>(QStringLiteral("cmdLogic"));
+    ASSERT_NE(logic, nullptr);
+    QTimer timer;
+    timer.setInterval(5);
+    bool handling = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        frmSteps* s = StepsWindow();
+        if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending || handling) return;
+        handling = true;
+        // The strip's lower edge meets the script area's top, at its left.
+        const QPoint area = editor->picLoggedBets->mapToGlobal(QPoint(0, 0));
+        const bool onArea = s->frameGeometry().bottom() + 1 == area.y() && s->x() == area.x();
+        steps.push_back({onArea, !editor->cmbPlayer->isEnabled(),
+                         !logic->isEnabled()});
+        s->cmdNextAutoBet->click();
+        handling = false;
+    });
+    timer.start();
+    ASSERT_TRUE(Run());
+    timer.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(steps.size(), 2u);
+    for (const Step& step : steps) {
+        EXPECT_TRUE(step.onScriptArea);
+        EXPECT_TRUE(step.playerLocked);
+        EXPECT_TRUE(step.listButtonLocked);
+    }
+    EXPECT_EQ(gs().CheckStackNames(1, 2), "2");
+    EXPECT_EQ(StepsWindow(), nullptr);
+    EXPECT_TRUE(editor->cmbPlayer->isEnabled());
+    EXPECT_TRUE(logic->isEnabled());
+}
+
+}  // namespace
+}  // namespace kv
