@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autobet/editor/editor_model.h"
@@ -16,6 +17,23 @@
 
 namespace kv::test {
 namespace {
+
+// A file of the old record format (256-byte records: 128 bytes of text filled with blanks,
+// the kind as a 16-bit integer) whose lines cannot be converted: the rewriting of its
+// lines finds no ")" to join a "Highest(" at.
+std::string UnconvertibleOldFile() {
+    std::string bytes = "Morrowgate AutoBets, Data Format 5.0";
+    bytes.resize(256, ' ');
+    for (const auto& [kind, text] : {std::pair{0, "Highest(x"}, std::pair{99, "Highest(y) Highest(x"}}) {
+        std::string record = text;
+        record.resize(128, ' ');
+        record += static_cast<char>(kind);
+        record += '\0';
+        record.resize(256, ' ');
+        bytes += record;
+    }
+    return bytes;
+}
 
 using editor::EditorSelection;
 
@@ -293,7 +311,7 @@ TEST_F(ScriptFileCommandsTest, PasteFromFileThatFailsChangesNothingNotEvenTheSel
     std::filesystem::create_directories(Path("a-folder.bet"));
     window.answers = {Path("a-folder.bet")};  // cannot be read
     EXPECT_FALSE(commands.PasteFromFile());
-    WriteWholeFile(Path("old.bet"), "Kestrova AutoBets, Data Format 5.0 and more");
+    WriteWholeFile(Path("old.bet"), UnconvertibleOldFile());
     window.answers = {Path("old.bet")};
     EXPECT_FALSE(commands.PasteFromFile());
     WriteWholeFile(Path("big.bet"), std::string(editor::kMaxPasteBytes + 1, 'a'));
@@ -335,7 +353,7 @@ TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
     EXPECT_FALSE(model.History().CanUndo());
     EXPECT_EQ(host.focused, 1);
 
-    WriteWholeFile(Path("old.bet"), "Kestrova AutoBets, Data Format 3.9");
+    WriteWholeFile(Path("old.bet"), UnconvertibleOldFile());
     window.answers = {Path("old.bet")};
     commands.Open();
     ASSERT_EQ(shown.size(), 1u);
