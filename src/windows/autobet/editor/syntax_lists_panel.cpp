@@ -73,8 +73,11 @@ SyntaxListsPanel::SyntaxListsPanel(QWidget* form, QWidget* scriptArea, const Con
         yellow.setColor(QPalette::Text, QColor(0, 0, 0));
         c.list->setPalette(yellow);
         c.list->hide();
+        // The viewport is kept: the filter still sees its events while the list is being
+        // destroyed, when the list can no longer be asked for it.
+        listViewports_[static_cast<std::size_t>(list)] = c.list->viewport();
         for (QObject* o : {static_cast<QObject*>(c.cmd), static_cast<QObject*>(c.pic), static_cast<QObject*>(c.lbl),
-                           static_cast<QObject*>(c.list), static_cast<QObject*>(c.list->viewport())})
+                           static_cast<QObject*>(c.list), listViewports_[static_cast<std::size_t>(list)]})
             o->installEventFilter(this);
         Colour(list, LabelState::Rest);
     }
@@ -215,7 +218,7 @@ bool SyntaxListsPanel::Find(QObject* watched, SyntaxList& list, int& part) const
         else if (watched == c.pic) part = kLabelBox;
         else if (watched == c.lbl) part = kLabel;
         else if (watched == c.list) part = kList;
-        else if (watched == c.list->viewport()) part = kListView;
+        else if (watched == listViewports_[static_cast<std::size_t>(l)]) part = kListView;
         else continue;
         return true;
     }

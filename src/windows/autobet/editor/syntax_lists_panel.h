@@ -92,6 +92,7 @@ private:
     QWidget* form_;
     QWidget* scriptArea_;
     ControlSet controls_{};
+    std::array<QObject*, editor::kSyntaxLists> listViewports_{};
     editor::PendingPhrase phrase_;
 };
 
