@@ -503,18 +503,16 @@ void EditorModel::SaveUndo(bool init) {
 
 void EditorModel::Undo() {
     GameState& g = gs();
-    if (!undo_.Undo(g.EditorLines, g.EditorLineDepth, g.EditorLineBand)) return;
-    g.EditorLineCount = std::int32_t(g.EditorLines.size()) - 1;
-    KeepSelectionOnLines();
-    host_.SetVsbMax(std::max(1, g.EditorLineCount));
-    host_.SetHsbScriptMax();
-    host_.DisplayAllLoggedLines();
-    MarkChanged();
+    if (undo_.Undo(g.EditorLines, g.EditorLineDepth, g.EditorLineBand)) ShowHistoryStep();
 }
 
 void EditorModel::Redo() {
     GameState& g = gs();
-    if (!undo_.Redo(g.EditorLines, g.EditorLineDepth, g.EditorLineBand)) return;
+    if (undo_.Redo(g.EditorLines, g.EditorLineDepth, g.EditorLineBand)) ShowHistoryStep();
+}
+
+void EditorModel::ShowHistoryStep() {
+    GameState& g = gs();
     g.EditorLineCount = std::int32_t(g.EditorLines.size()) - 1;
     KeepSelectionOnLines();
     host_.SetVsbMax(std::max(1, g.EditorLineCount));

@@ -297,6 +297,8 @@ public:
 private:
     bool Guards(bool isKey);
     void KeepSelectionOnLines();
+    // The script as an undo or redo step left it: counts, selection, scroll ranges, redraw.
+    void ShowHistoryStep();
     bool RefuseNoSeat();
     void MoveCaretKey(int keyCode, int shift);
     void Backspace(int shift);
