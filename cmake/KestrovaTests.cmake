@@ -33,8 +33,13 @@ function(kv_add_test_dir dir)
   # optimised like the libraries, so they do without the unoptimised precompiled headers.
   if(_helpers)
     set_source_files_properties(${_helpers} PROPERTIES
-      COMPILE_OPTIONS "$<$<CONFIG:Check>:-O1>" SKIP_PRECOMPILE_HEADERS ON)
+      COMPILE_OPTIONS "$<$<CONFIG:Check>:-O1>" SKIP_PRECOMPILE_HEADERS ON
+      SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
+  # The test files of a folder compile together, a few to a translation unit: most of each
+  # file's cost is the test framework's and the headers' code, which is then built once per
+  # batch. File-local names are therefore unique within a folder.
+  set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   target_link_libraries(${_target} PRIVATE ${T_LINK} kv_warnings GTest::gtest GTest::gmock)
 
   # Moc runs only for a program whose test files declare Qt objects of their own.

@@ -1,6 +1,7 @@
 // Lines, shapes, arcs, curves and paths of Picture.
 #include "picture.h"
 #include "picture_test_util.h"
+#include "test_colors.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@ namespace {
 using test::CountColor;
 using test::InkBounds;
 
-constexpr ColorRef kWhite = RGB(255, 255, 255);
-constexpr ColorRef kRed = RGB(255, 0, 0);
-constexpr ColorRef kBlue = RGB(0, 0, 255);
+using test::kWhite;
+using test::kRed;
+using test::kBlue;
 
 TEST(PictureLine, LineToLeavesOutTheLastPixel) {
     Picture pic(12, 12, 0);

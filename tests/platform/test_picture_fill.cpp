@@ -1,6 +1,7 @@
 // Flood fills of Picture.
 #include "picture.h"
 #include "picture_test_util.h"
+#include "test_colors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,10 @@ namespace {
 
 using test::CountColor;
 
-constexpr ColorRef kWhite = RGB(255, 255, 255);
-constexpr ColorRef kRed = RGB(255, 0, 0);
-constexpr ColorRef kGreen = RGB(0, 255, 0);
-constexpr ColorRef kBlue = RGB(0, 0, 255);
+using test::kWhite;
+using test::kRed;
+using test::kGreen;
+using test::kBlue;
 
 TEST(PictureFill, DoesNotLeakThroughADiagonalLine) {
     for (const FloodFillType type : {FLOODFILLSURFACE, FLOODFILLBORDER}) {

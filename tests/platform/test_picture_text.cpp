@@ -1,6 +1,7 @@
 // Fonts and text of Picture.
 #include "picture.h"
 #include "picture_test_util.h"
+#include "test_colors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 using test::InkBounds;
 
-constexpr ColorRef kWhite = RGB(255, 255, 255);
+using test::kWhite;
 
 GdiFont Arial(int height, int escapement = 0) {
     return CreateFontA(height, escapement, FW_NORMAL, false, false, false, QStringLiteral("Arial"));

@@ -19,6 +19,9 @@
 
 namespace kv::test {
 
+// An amount of money written as a number of units.
+inline Money M(double units) { return Money::FromDouble(units); }
+
 // A message box as the tests see it.
 struct ShownMessage {
     std::string text, title;

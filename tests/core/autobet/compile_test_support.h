@@ -45,6 +45,9 @@ struct Table {
     }
 };
 
+// The token list of the last compile.
+inline const std::vector<AutoBetToken>& Tokens() { return AutoBetCompile().CompileTokens; }
+
 // Resets the work lists and runs the translation pass alone.
 inline CompileSpan TranslateOnly(const Table& table, int slot) {
     AutoBetCompileState& st = AutoBetCompile();

@@ -7,7 +7,7 @@ namespace {
 
 using test::Table;
 
-const std::vector<AutoBetToken>& Tokens() { return AutoBetCompile().CompileTokens; }
+using test::Tokens;
 
 CompileSpan Link(Table& table, std::initializer_list<std::string> lines, int slot = 1) {
     table.Script(slot, lines);

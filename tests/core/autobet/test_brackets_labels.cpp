@@ -8,7 +8,7 @@ namespace {
 using test::Table;
 using test::Through;
 
-const std::vector<AutoBetToken>& Tokens() { return AutoBetCompile().CompileTokens; }
+using test::Tokens;
 const std::string& Message() { return AutoBetCompile().Message.MsgText; }
 
 TEST(BracketsListsLabels, Errors) {

@@ -10,7 +10,7 @@
 namespace kv::autobet {
 namespace {
 
-class GameLinkTest : public test::FreshGame {
+class GameLinkTest : public kv::test::FreshGame {
 protected:
     void SetUp() override {
         FreshGame::SetUp();

@@ -11,7 +11,7 @@ using test::Table;
 using test::TokensText;
 using test::TranslateOnly;
 
-const std::vector<AutoBetToken>& Tokens() { return AutoBetCompile().CompileTokens; }
+using test::Tokens;
 
 TEST(Vocabulary, HasTheFixedRowsInOrder) {
     const auto& rows = FixedVocabulary();

@@ -60,6 +60,4 @@ public:
     std::string LastText() const { return shown.empty() ? std::string() : shown.back().text; }
 };
 
-inline Money M(double v) { return Money::FromDouble(v); }
-
 }  // namespace kv::test

@@ -9,7 +9,7 @@ namespace {
 using test::FreshGame;
 using DefaultsTest = FreshGame;
 
-Money M(long long whole) { return Money::FromWhole(whole); }
+using test::M;
 
 TEST_F(DefaultsTest, TableRulesAndChecks) {
     const GameState& g = gs();

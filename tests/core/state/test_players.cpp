@@ -18,7 +18,7 @@ protected:
     void FillSeat(int seat, int base);
 };
 
-Money M(double v) { return Money::FromDouble(v); }
+using test::M;
 
 TEST_F(PlayersTest, SeatingTrimsTheNameAndStartsTheBankroll) {
     GameState& g = gs();

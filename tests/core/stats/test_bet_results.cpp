@@ -18,7 +18,7 @@ constexpr std::int32_t kLightText = 0x000000;
 constexpr std::int32_t kDarkText = 0xFFFFFF;
 constexpr std::int32_t kBlueColour = 0xFF0000;
 
-Money M(double v) { return Money::FromDouble(v); }
+using test::M;
 
 class BetResultsFiguresTest : public test::FreshGame {
 public:

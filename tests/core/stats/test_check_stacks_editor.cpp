@@ -15,7 +15,7 @@
 namespace kv {
 namespace {
 
-Money M(double units) { return Money::FromDouble(units); }
+using test::M;
 
 class CheckStacksEditorTest : public test::FreshGame {
 public:

@@ -18,6 +18,7 @@
 #include "table/table_spotlight.h"
 #include "table/visible_table.h"
 #include "table_drawing_fixture.h"
+#include "test_colors.h"
 
 namespace kv {
 namespace {
@@ -48,7 +49,7 @@ void DrawLammersOf(TablePictures& pictures, int hiddenSeat) {
     seams = SpriteSeams{};
 }
 
-constexpr ColorRef kWhite = RGB(255, 255, 255);
+using test::kWhite;
 
 class Sprites : public test::TableDrawing {
 public:

@@ -13,11 +13,12 @@
 #include "table/rotating_dice.h"
 #include "table_window_fixture.h"
 #include "ui/message_window.h"
+#include "test_colors.h"
 
 namespace kv {
 namespace {
 
-constexpr ColorRef kWhite = RGB(255, 255, 255);
+using test::kWhite;
 
 // Saves the three strips, four times enlarged, one under another, for a look.
 void SaveStripsForALook(const RotatingDicePictures& p) {

@@ -9,11 +9,12 @@
 
 #include "table/sprite_sheets.h"
 #include "table/table_textures.h"
+#include "test_colors.h"
 
 namespace kv {
 namespace {
 
-constexpr ColorRef kWhite = RGB(255, 255, 255);
+using test::kWhite;
 
 TEST(SpriteSheets, DiceSheetCellsMasksAndStencils) {
     const Picture sheet = MakeDiceSheet();
