@@ -30,14 +30,14 @@ std::map<std::int64_t, long long> HitMapTest::CodeCounts(long long& illegal) con
     const QImage& image = pictures.hotspots.Image();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb last = 0x12345678u;
-        std::int64_t code = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            if (row[x] != last) {
-                last = row[x];
-                code = SpotFromColour(ColorRefFromRgb(row[x]));
-            }
-            ++counts[code];
+        // Counted by runs of one colour: a map lookup per pixel costs most of a big map's test.
+        int x = 0;
+        while (x < image.width()) {
+            const QRgb colour = row[x];
+            int end = x + 1;
+            while (end < image.width() && row[end] == colour) ++end;
+            counts[SpotFromColour(ColorRefFromRgb(colour))] += end - x;
+            x = end;
         }
     }
     for (const auto& [code, n] : counts) {
