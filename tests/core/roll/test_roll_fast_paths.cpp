@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +75,8 @@ const std::vector<FastPathKeptBet>& FastPathPlan(int seat) {
 // Everything one play of the game leaves.
 struct FastPathOutcome {
     std::vector<unsigned char> gameFile;
-    std::map<std::string, std::string> files;  // every file of the program folder
+    std::filesystem::path folder;  // the program folder, kept under another name
+    std::map<std::string, std::uintmax_t> fileSizes;
     std::vector<std::uint64_t> rollDigests;     // after the decisions of each roll
     std::string lastError;
     std::vector<std::string> messages;  // text and title of each message shown
@@ -93,11 +93,19 @@ struct FastPathOutcome {
     decltype(GameState::BetTrend) trends;
 };
 
-std::string FastPathSlurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// Whether two files hold the same bytes, read a block at a time (the events log of a
+// long game is large).
+bool FastPathSameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    std::vector<char> bx(1 << 16), by(1 << 16);
+    while (x && y) {
+        x.read(bx.data(), static_cast<std::streamsize>(bx.size()));
+        y.read(by.data(), static_cast<std::streamsize>(by.size()));
+        if (x.gcount() != y.gcount() ||
+            !std::equal(bx.begin(), bx.begin() + x.gcount(), by.begin()))
+            return false;
+    }
+    return !x && !y;
 }
 
 template <typename Table>
@@ -147,7 +155,7 @@ public:
 
     // Plays the whole game with the shortcuts on or off, in a program folder of its own
     // at the same path each time (the game file keeps paths).
-    FastPathOutcome Play(bool fastPaths) {
+    FastPathOutcome Play(bool fastPaths, const std::string& keepAs) {
         SetRollFastPaths(fastPaths);
         recorders.clock.Advance(-recorders.clock.Milliseconds());
         shown.clear();
@@ -249,8 +257,10 @@ public:
         out.history = g.BRHistory;
         out.averageHistory = g.BRAverageHistory;
         out.trends = g.BetTrend;
-        for (const auto& entry : std::filesystem::directory_iterator(programFolder))
-            out.files[entry.path().filename().string()] = FastPathSlurp(entry.path());
+        out.folder = folder / keepAs;
+        std::filesystem::rename(programFolder, out.folder);
+        for (const auto& entry : std::filesystem::directory_iterator(out.folder))
+            out.fileSizes[entry.path().filename().string()] = entry.file_size();
         return out;
     }
 
@@ -382,8 +392,8 @@ private:
 };
 
 TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
-    const FastPathOutcome fast = Play(true);
-    const FastPathOutcome plain = Play(false);
+    const FastPathOutcome fast = Play(true, "fast");
+    const FastPathOutcome plain = Play(false, "plain");
 
     // The first roll where the two differ, for a readable failure.
     ASSERT_EQ(fast.rollDigests.size(), plain.rollDigests.size());
@@ -391,13 +401,13 @@ TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
         ASSERT_EQ(fast.rollDigests[i], plain.rollDigests[i]) << "first difference after roll " << i + 1;
 
     EXPECT_TRUE(fast.gameFile == plain.gameFile);
-    ASSERT_EQ(fast.files.size(), plain.files.size());
-    for (const auto& [name, bytes] : fast.files) {
-        ASSERT_EQ(plain.files.count(name), 1u) << name;
-        EXPECT_TRUE(bytes == plain.files.at(name)) << name << " differs";
-    }
-    EXPECT_GT(fast.files.at("Events Log.txt").size(), 1'000'000u);
-    EXPECT_TRUE(fast.files.count("Events Log.ref") == 1);
+    EXPECT_TRUE(fast.fileSizes == plain.fileSizes);
+    for (const auto& [name, size] : fast.fileSizes)
+        EXPECT_TRUE(FastPathSameBytes(fast.folder / name, plain.folder / name)) << name << " differs";
+    ASSERT_EQ(fast.fileSizes.count("Events Log.txt"), 1u);
+    EXPECT_GT(fast.fileSizes.at("Events Log.txt"), 1'000'000u);
+    EXPECT_EQ(fast.fileSizes.count("Events Log.ref"), 1u);
+    EXPECT_EQ(fast.fileSizes.count("player8.slg"), 1u);  // the session closed midway
     EXPECT_EQ(fast.lastError, plain.lastError);
     EXPECT_FALSE(fast.messages.empty());
     EXPECT_TRUE(fast.messages == plain.messages);
