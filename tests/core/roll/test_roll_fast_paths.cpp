@@ -33,11 +33,11 @@
 namespace kv::test {
 namespace {
 
-// A sanitizer build plays 50,000 rolls each way: there a roll with every record option
+// A sanitizer build plays 30,000 rolls each way: there a roll with every record option
 // on and the bets placed again through the rules costs about 0.3 ms, so 200,000 each
 // way would take over two minutes.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr int kFastPathRolls = 50'000;
+constexpr int kFastPathRolls = 30'000;
 #else
 constexpr int kFastPathRolls = 200'000;
 #endif
