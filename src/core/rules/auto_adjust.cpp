@@ -63,6 +63,11 @@ Candidates Around(Money total, Money step, Money bet) {
 
 }  // namespace
 
+bool FitsPayoffUnit(int bet, Money total) {
+    const Money unit = gs().Payoffs(MinimumUnit, UnitBet(bet));
+    return unit <= Money() || IsWhole(total / unit);
+}
+
 void AutoAdjustBetForOdds(int seat, int bet) {
     GameState& g = gs();
     const bool quiet = g.HyperDriveActive != 0;
@@ -72,12 +77,12 @@ void AutoAdjustBetForOdds(int seat, int bet) {
     if (total <= Money()) return;
     int mode = g.AutoAdjustBetAmounts(seat);
 
+    // Neither the unit nor the total changes in the loop.
+    if (FitsPayoffUnit(bet, total)) return;
     Money chosen;
     for (;;) {
         const Money unit = g.Payoffs(MinimumUnit, UnitBet(bet));
-        if (unit <= Money()) return;
         if (IsOddsBet(bet) && total == g.MaxAllowedAmount) mode = 1;
-        if (IsWhole(total / unit)) return;
         Candidates c = Around(total, unit, amount);
 
         if (mode == 2) {

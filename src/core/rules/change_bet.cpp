@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ports/ports.h"
+#include "roll/roll_fast_paths.h"
 #include "rules/auto_adjust.h"
 #include "rules/bet_limits.h"
 #include "rules/working_bets.h"
@@ -268,6 +269,41 @@ Money UpFrontVig(int bet, Money n) {
     return g.BuyVigAmount + g.LayVigAmount;
 }
 
+// A bet put back at the amount it has (a zero request, as Same Bet makes) under
+// Hyper-Drive, where nothing is shown or refreshed. The routine below then leaves the
+// bet, the table and the bankroll as they are whenever:
+// - the bet has no vig (no Buy or Lay bet), stands above 0 (so its working state is not
+//   reset) and not below its contract amount (the contract rule holds it there);
+// - it is within the table's minimum and maximum, and within the seat's bankroll (no
+//   negative bankroll: what is on the table is covered);
+// - with automatic adjusting, it already pays in whole units.
+// What the routine writes on its way is written here the same: AcceptedChange 0 (set
+// by the caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, and
+// the up-front vig amounts cleared by the bankroll check. Returns false, having written
+// nothing the routine does not write first, when the routine must run.
+bool PutBackUnchanged(int seat, int bet) {
+    GameState& g = gs();
+    if (!RollFastPathsOn() || g.HyperDriveActive == 0 || !g.InputAmount.IsZero()) return false;
+    if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money b = reads.BetAmount(seat, bet);
+    if (!(b > Money()) || b < reads.ContractBetAmount(seat, bet)) return false;
+    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (b < minimum) return false;
+    const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
+    if (bankrollChecked && g.TotalOnTable(seat) > g.Bankroll(seat)) return false;
+    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(bet, b)) return false;
+    // The maximum last, as working it out writes: the routine writes the same before it
+    // reads it, so running it after a refusal here changes nothing.
+    g.MinAllowedAmount = minimum;
+    if (b > MaxBetAllowed(seat, bet)) return false;
+    if (bankrollChecked) {
+        g.BuyVigAmount = Money();
+        g.LayVigAmount = Money();
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string BetTitle(int bet) {
@@ -298,6 +334,7 @@ void ChangeBet(int seat, int bet) {
         ChangeCheckStack(seat, bet);
         return;
     }
+    if (PutBackUnchanged(seat, bet)) return;
 
     // A request beyond any bet's reach is held at the check-stack limit, so that the
     // sums below cannot overflow; every limit of a bet lies far inside it.
