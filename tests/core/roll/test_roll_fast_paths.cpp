@@ -33,14 +33,8 @@
 namespace kv::test {
 namespace {
 
-// A sanitizer build plays 30,000 rolls each way: there a roll with every record option
-// on and the bets placed again through the rules costs about 0.3 ms, so 200,000 each
-// way would take over two minutes.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr int kFastPathRolls = 30'000;
-#else
+// The game's length (also under the sanitizers, where it takes about two minutes).
 constexpr int kFastPathRolls = 200'000;
-#endif
 // Every this many rolls two are played outside Hyper-Drive, where messages show.
 constexpr int kFastPathShownTerm = 1'000;
 // Settings change every this many rolls; the seats' handling rules every kFastPathRuleTerm.
