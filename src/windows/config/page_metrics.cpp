@@ -25,6 +25,10 @@ double TextWidth(const QFont& font, const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
+int RoundedTextWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::nearbyint(TextWidth(font, text)));
+}
+
 double TextHeight(const QFont& font, const QString& /*text*/) { return QFontMetricsF(font).height(); }
 
 double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix) {

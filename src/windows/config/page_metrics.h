@@ -27,6 +27,8 @@ PageMetrics PageMetricsFor(double fontPoints, int pageWidth);
 // The width and height in pixels of a text in a font (TW and TH).
 double TextWidth(const QFont& font, const QString& text);
 double TextHeight(const QFont& font, const QString& text);
+// TW rounded to whole pixels, halves to even.
+int RoundedTextWidth(const QFont& font, const QString& text);
 // TW of a control's caption with a measuring suffix ("XXX") in the control's font.
 double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix);
 

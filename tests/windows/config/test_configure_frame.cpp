@@ -36,6 +36,7 @@
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
 #include "config/misc_page.h"
+#include "caption_fit.h"
 #include "config/payoffs_page.h"
 #include "ports/recording_ports.h"
 #include "state_fixture.h"
@@ -373,25 +374,6 @@ TEST_F(ConfigureFrameTest, AGoodCloseCarriesTheSettingsOver) {
     EXPECT_EQ(g.AutoBetsCompiled, 0);
 }
 
-// The width a control needs to show its caption: the text, and the box or circle with
-// its spacing before it, or a button's edges around it.
-int CaptionNeeds(const QWidget& control, QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    const int textWidth = QFontMetrics(control.font()).horizontalAdvance(text);
-    const QStyle* style = control.style();
-    if (qobject_cast<const QCheckBox*>(&control) != nullptr)
-        return textWidth + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
-               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
-    if (qobject_cast<const QRadioButton*>(&control) != nullptr)
-        return textWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
-               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
-    if (qobject_cast<const QPushButton*>(&control) != nullptr) return textWidth + 4;
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return label->wordWrap() ? 0 : textWidth + (label->width() - label->contentsRect().width());
-    }
-    return textWidth;
-}
-
 // The pages whose layout follows the font size and the captions.
 constexpr int kLaidOutTabs[] = {kTabChecksDice, kTabColors, kTabComps, kTabSound, kTabMisc, kTabBankroll, kTabBets, kTabPayoffs, kTabProbability, kTabAdvantage};
 
@@ -416,7 +398,7 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
             EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
                                                 << " language " << language << " at " << points;
             if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
-            EXPECT_LE(CaptionNeeds(*control, text), control->width())
+            EXPECT_LE(test::CaptionNeeds(*control, text), control->width())
                 << control->objectName().toStdString() << " language " << language << " at " << points;
         }
     }
