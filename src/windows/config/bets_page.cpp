@@ -196,6 +196,9 @@ void BetsPage::Fill() {
     lblMaxFireBet->setVisible(g.UseFireBet == -1);
     txtMaxFireBet->setVisible(g.UseFireBet == -1);
     picVigorish->Fill();
+    // The line under the header: 2 pixels above the bottom of the closed panel.
+    QLine& line = picWorkOnComeout->LineWOCO;
+    line.setLine(line.x1(), picWorkOnComeout->HeaderHeight() - 2, line.x2(), picWorkOnComeout->HeaderHeight() - 2);
     picWorkOnComeout->Fill();
 }
 
@@ -253,9 +256,16 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     const int captionLeft = txtOddsAllowed410->x() - named("lbl4and10")->width() - 20;
     for (const auto& entry : odds) named(entry.second.second)->move(captionLeft, named(entry.second.second)->y());
     if (QLabel* allowed = named("lblOddsAllowed")) {
-        const QSize hint = allowed->sizeHint();
+        // A caption on one line that would reach the odds captions at its right wraps
+        // within the room left of them.
+        allowed->setWordWrap(false);
+        const QSize natural = allowed->sizeHint();
+        const int room = std::max(1, captionLeft - m - 5);
+        allowed->setWordWrap(natural.width() > room);
+        const int width = std::min(natural.width(), room);
+        const int height = allowed->wordWrap() ? allowed->heightForWidth(width) : natural.height();
         QLabel* middle = named("Label23");
-        allowed->setGeometry(m, middle->y() + (middle->height() - hint.height()) / 2, hint.width(), hint.height());
+        allowed->setGeometry(m, middle->y() + (middle->height() - height) / 2, width, height);
     }
     cmbOddsCalcMethod->setGeometry(m, txtOddsAllowed68->y() + rh + 2 * rh, boxWidth - 2 * m,
                                    cmbOddsCalcMethod->sizeHint().height());
@@ -317,6 +327,7 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
                                                             half, th);
     }
     picWorkOnComeout->SetOpenHeight(bottom);
+    picWorkOnComeout->LineWOCO.setP2(QPoint(dropWidth, picWorkOnComeout->LineWOCO.y2()));
     // The vig panels share the height down to the same level.
     const int vigTop = TwipsToPx(684);
     const int sideHeight = (level - picVigorish->y() - vigTop) / 2;
