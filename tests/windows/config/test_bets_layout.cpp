@@ -12,34 +12,20 @@
 #include <string>
 
 #include "caption_fit.h"
+#include "configure_at_size_fixture.h"
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
-#include "state_fixture.h"
 #include "ui/language.h"
 
 namespace kv {
 namespace {
 
-class BetsLayoutTest : public test::FreshGame {
+class BetsLayoutTest : public test::ConfigureAtSizeTest {
 public:
-    void TearDown() override {
-        window.reset();
-        FreshGame::TearDown();
-    }
-    void OpenBetsAt(int points, int language = kEnglish) {
-        GameState& g = gs();
-        g.ConfigureTab = kTabBets;
-        g.Language = language;
-        g.BaseFontSize = points;
-        window = std::make_unique<frmConfigure>();
-        window->Load();
-        window->show();
-        QApplication::processEvents();
-    }
+    void OpenBetsAt(int points, int language = kEnglish) { OpenTabAt(kTabBets, points, language); }
     BetsPage& page() { return *window->bets; }
-    std::unique_ptr<frmConfigure> window;
 };
 
 // How many pixels of row y of a panel's picture, left of its arrow, have the colour.

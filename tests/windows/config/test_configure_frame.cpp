@@ -37,6 +37,7 @@
 #include "config/configure_window.h"
 #include "config/misc_page.h"
 #include "caption_fit.h"
+#include "configure_at_size_fixture.h"
 #include "config/payoffs_page.h"
 #include "ports/recording_ports.h"
 #include "state_fixture.h"
@@ -46,24 +47,14 @@
 namespace kv {
 namespace {
 
-class ConfigureFrameTest : public test::FreshGame {
+class ConfigureFrameTest : public test::ConfigureAtSizeTest {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
+        ConfigureAtSizeTest::SetUp();
         hooks().DrawTable = [this] { ++tableDraws; };
     }
-    void TearDown() override {
-        window.reset();
-        FreshGame::TearDown();
-    }
     void Open(int tab, int language = kEnglish, int points = 9) {
-        GameState& g = gs();
-        g.ConfigureTab = tab;
-        g.Language = language;
-        g.BaseFontSize = points;
-        window = std::make_unique<frmConfigure>();
-        window->Load();
-        window->show();
+        OpenTabAt(tab, points, language);
         window->activateWindow();
         QApplication::processEvents();
         tableDraws = 0;
@@ -89,14 +80,6 @@ public:
         QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, letter);
         QApplication::sendEvent(target, &press);
     }
-    void SaveShot(const QString& name) {
-        const QByteArray folder = qgetenv("KV_CONFIGURE_SHOTS");
-        if (folder.isEmpty()) return;
-        QApplication::processEvents();
-        window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
-    }
-
-    std::unique_ptr<frmConfigure> window;
     int tableDraws = 0;
 };
 
@@ -412,7 +395,7 @@ TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
             if (points != 11 && (language == kEnglish || language == kGerman || language == kSpanish)) {
                 for (int tab = 0; tab < 10; ++tab) {
                     window->AltKeyClick(tab);
-                    SaveShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
+                    SaveWindowShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
                 }
             }
             window.reset();
@@ -449,7 +432,7 @@ TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
                 EXPECT_TRUE(panel->rect().adjusted(-1, -1, 1, 1).contains(control->geometry()))
                     << control->objectName().toStdString() << " at " << points;
             }
-            SaveShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
+            SaveWindowShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
             panel->Toggle();
         }
         window.reset();

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "caption_fit.h"
+#include "configure_at_size_fixture.h"
 #include "config/amount_edit.h"
 #include "config/cell_editor.h"
 #include "config/configure_tabs.h"
@@ -24,36 +24,15 @@
 #include "config/misc_page.h"
 #include "config/probability_page.h"
 #include "config/probability_table.h"
-#include "state_fixture.h"
 #include "ui/language.h"
 
 namespace kv {
 namespace {
 
-class ProbabilityLayoutTest : public test::FreshGame {
+class ProbabilityLayoutTest : public test::ConfigureAtSizeTest {
 public:
-    void TearDown() override {
-        window.reset();
-        FreshGame::TearDown();
-    }
-    void OpenProbabilityAt(int points, int language = kEnglish) {
-        GameState& g = gs();
-        g.ConfigureTab = kTabProbability;
-        g.Language = language;
-        g.BaseFontSize = points;
-        window = std::make_unique<frmConfigure>();
-        window->Load();
-        window->show();
-        QApplication::processEvents();
-    }
+    void OpenProbabilityAt(int points, int language = kEnglish) { OpenTabAt(kTabProbability, points, language); }
     ProbabilityPage& page() { return *window->probability; }
-    void SaveProbabilityShot(const QString& name) {
-        const QByteArray folder = qgetenv("KV_CONFIGURE_SHOTS");
-        if (folder.isEmpty()) return;
-        QApplication::processEvents();
-        window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
-    }
-    std::unique_ptr<frmConfigure> window;
 };
 
 QString CaptionOf(const QWidget* control) {
@@ -128,7 +107,7 @@ TEST_F(ProbabilityLayoutTest, NoControlIsCutOrOverAnotherAtAnySize) {
             EXPECT_EQ(p.picAxisDie1->geometry().intersected(p.picAxis->geometry()).width(), 1) << where;
             EXPECT_EQ(p.picAxis->geometry().intersected(p.picAxisDie2->geometry()).width(), 1) << where;
             if (language == kEnglish && points != 11)
-                SaveProbabilityShot(QStringLiteral("configure_probability_axes_%1pt").arg(points));
+                SaveWindowShot(QStringLiteral("configure_probability_axes_%1pt").arg(points));
             p.mnuAxes->trigger();
             window.reset();
         }
