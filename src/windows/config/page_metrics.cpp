@@ -1,6 +1,9 @@
 #include "config/page_metrics.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetricsF>
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -33,6 +36,18 @@ double TextHeight(const QFont& font, const QString& /*text*/) { return QFontMetr
 
 double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix) {
     return TextWidth(control->font(), caption + QLatin1String(suffix));
+}
+
+int ShownCaptionWidth(const QWidget* button) {
+    const QStyle* style = button->style();
+    const auto* caption = qobject_cast<const QAbstractButton*>(button);
+    const int indicator =
+        qobject_cast<const QCheckBox*>(button) != nullptr
+            ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                  style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+            : style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                  style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    return (caption ? RoundedTextWidth(button->font(), caption->text()) : 0) + indicator;
 }
 
 void NameControl(QWidget* control, const char* name, int index) {

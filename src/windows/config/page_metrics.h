@@ -32,6 +32,10 @@ int RoundedTextWidth(const QFont& font, const QString& text);
 // TW of a control's caption with a measuring suffix ("XXX") in the control's font.
 double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix);
 
+// The width an option button or check box shows from its left edge: its circle or
+// box, the spacing, and its caption in its own font, as the style draws them.
+int ShownCaptionWidth(const QWidget* button);
+
 // Names a control for the window's caption and colour tables: "name", or "name(i)" for
 // element i of a control array.
 void NameControl(QWidget* control, const char* name, int index = -1);

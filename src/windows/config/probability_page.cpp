@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -195,10 +194,7 @@ void ProbabilityPage::SetSizes(const PageMetrics& m) {
     // spacing take more than that room, the options move left to keep the caption
     // half a letter clear of the box.
     const double halfLetter = tw(QStringLiteral("X")) / 2.0;
-    const QStyle* style = optProbability[2]->style();
-    const int captionNeeds = tw(optProbability[2]->text()) +
-                             style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, optProbability[2]) +
-                             style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, optProbability[2]);
+    const int captionNeeds = ShownCaptionWidth(optProbability[2]);
     const int optionLeft = static_cast<int>(
         txtRollsOutOf->x() - std::max(optProbability[2]->width() - halfLetter, captionNeeds + halfLetter));
     int optionTop = cmdUnLock->y() + cmdUnLock->height() - ProbCellHeight + 6;
