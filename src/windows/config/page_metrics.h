@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QComboBox;
 class QWidget;
 
 namespace kv {
@@ -35,6 +36,9 @@ double CaptionWidth(const QWidget* control, const QString& caption, const char* 
 // The width an option button or check box shows from its left edge: its circle or
 // box, the spacing, and its caption in its own font, as the style draws them.
 int ShownCaptionWidth(const QWidget* button);
+
+// The width a drop-down list needs to show its widest item whole, in its font and style.
+int ListWidthForItems(const QComboBox* list);
 
 // Names a control for the window's caption and colour tables: "name", or "name(i)" for
 // element i of a control array.

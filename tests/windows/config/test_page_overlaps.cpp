@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QRadioButton>
 
 #include <string>
 #include <vector>
 
 #include "caption_fit.h"
+#include "config/checks_dice_page.h"
 #include "config/colors_page.h"
 #include "config/configure_tabs.h"
 #include "config/misc_page.h"
@@ -55,6 +60,28 @@ TEST_F(PageOverlapsTest, ColorsAndMiscCaptionsStandClearInEveryLanguage) {
                     << control->objectName().toStdString() << " past the generator box, " << where;
             }
             EXPECT_FALSE(misc.picRNG->geometry().intersects(misc.picNotices->geometry())) << where;
+            window.reset();
+        }
+    }
+}
+
+// The roll-rate list shows each of its items whole in every language.
+TEST_F(PageOverlapsTest, TheRollRateListHoldsItsItemsInEveryLanguage) {
+    for (int points : {9, 13}) {
+        for (int language = 0; language < 6; ++language) {
+            OpenTabAt(kTabChecksDice, points, language);
+            QComboBox* list = window->checksDice->cmbRollsPerTime;
+            const QFontMetrics metrics(list->font());
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            for (int i = 0; i < list->count(); ++i) {
+                const QSize text(metrics.horizontalAdvance(list->itemText(i)), metrics.height());
+                EXPECT_LE(list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width(),
+                          list->width())
+                    << list->itemText(i).toStdString() << " at " << points;
+            }
+            EXPECT_EQ(window->checksDice->txtRollsPerHour->width(), list->width());
+            EXPECT_TRUE(window->Panel(kTabChecksDice)->rect().contains(list->geometry()));
             window.reset();
         }
     }
