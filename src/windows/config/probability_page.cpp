@@ -239,6 +239,9 @@ void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
     const int die2Left = picAxis->x() + picAxis->width() - 1;
     picAxisDie2->setGeometry(die2Left, ProbGridTop, 7 * ProbCellWidth - die2Left + die1Left + 13, height);
     const int seTop = TwipsToPx(1128);
+    // The effectiveness boxes keep their design width where the largest entry, "100.00",
+    // fits it, and grow where the font is too large for that.
+    const int seBoxWidth = std::max(TwipsToPx(735), tw(QStringLiteral("100.00")) + 8);
     int seLeft = 0;  // die 2's line starts where die 1's does
     for (QWidget* panel : {picAxisDie1, picAxisDie2}) {
         const bool first = panel == picAxisDie1;
@@ -251,9 +254,9 @@ void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
         AmountEdit* box = first ? txtDie1SE : txtDie2SE;
         se->adjustSize();
         percent->resize(TwipsToPx(255), percent->sizeHint().height());
-        if (first) seLeft = (panel->width() - (TwipsToPx(735) + se->width() + percent->width() + 15)) / 2;
+        if (first) seLeft = (panel->width() - (seBoxWidth + se->width() + percent->width() + 15)) / 2;
         se->move(seLeft, seTop);
-        box->setGeometry(se->x() + se->width() + 10, TwipsToPx(1080), TwipsToPx(735), m.rowHeight);
+        box->setGeometry(se->x() + se->width() + 10, TwipsToPx(1080), seBoxWidth, m.rowHeight);
         percent->move(box->x() + box->width() + 5, TwipsToPx(1125));
         const std::array<QRadioButton*, 3>& axes = first ? optDie1Axis : optDie2Axis;
         // A text's height, up to the whole pixel so that no descender is cut.

@@ -103,6 +103,12 @@ TEST_F(ProbabilityLayoutTest, NoControlIsCutOrOverAnotherAtAnySize) {
                 EXPECT_TRUE(p.rect().contains(panel->geometry())) << where;
                 ExpectProbabilityControlsClear(panel, where + " in " + panel->objectName().toStdString());
             }
+            // The effectiveness boxes show their largest entry whole.
+            for (AmountEdit* box : {p.txtDie1SE, p.txtDie2SE}) {
+                box->setText(QStringLiteral("100.00"));
+                EXPECT_GE(box->contentsRect().width() - 4, QFontMetrics(box->font()).horizontalAdvance(box->text()))
+                    << where;
+            }
             // Side by side, sharing their edge lines.
             EXPECT_EQ(p.picAxisDie1->geometry().intersected(p.picAxis->geometry()).width(), 1) << where;
             EXPECT_EQ(p.picAxis->geometry().intersected(p.picAxisDie2->geometry()).width(), 1) << where;
