@@ -14,6 +14,7 @@
 
 #include "config/advantage_page.h"
 #include "config/configure_host.h"
+#include "config/page_metrics.h"
 #include "config/payoffs_page.h"
 #include "config/probability_page.h"
 #include "config/probability_table.h"
@@ -119,7 +120,7 @@ void ProbabilityEntryWithRedraw(benchmark::State& state) {
     kv::ProbabilityPage page(nullptr, host);
     page.resize(600, 500);
     page.Fill();
-    page.SetSizes();
+    page.SetSizes(kv::PageMetricsFor(host.BaseFontPoints(), page.width()));
     page.PressCell(1, 6);
     bool high = false;
     for (auto _ : state) {

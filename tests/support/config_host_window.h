@@ -119,7 +119,7 @@ public:
         payoffs->SetSizes();
         payoffs->Fill();
         probability->Fill();
-        probability->SetSizes();
+        probability->SetSizes(PageMetricsFor(BaseFontPoints(), probability->width()));
         colors->Fill();
         SetSettingControls(false);
         ShowTab();

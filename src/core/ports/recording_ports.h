@@ -60,6 +60,8 @@ public:
     void StopAll() override { events_.push_back({Event::Kind::Stop, {}}); }
     std::optional<int> Volume() const override { return volume_; }
     void SetVolume(int level) override { volume_ = level; }
+    // As a machine without a sound device: no level to read.
+    void RemoveDevice() { volume_.reset(); }
 
     const std::vector<Event>& Events() const { return events_; }
 

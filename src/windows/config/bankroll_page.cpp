@@ -24,8 +24,6 @@
 namespace kv {
 namespace {
 
-int Px(int twips) { return (twips + 7) / 15; }
-
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -188,7 +186,7 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     const QFont font = WindowFont(metrics.fontPoints, true);
     setFont(font);
     for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
-    const int m = Px(120);
+    const int m = TwipsToPx(120);
     auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
     for (QRadioButton* option : optBankrollInitType) option->resize(tw(option->text() + QStringLiteral("XXX")), rh);
     // The status box grows with its widest caption.
@@ -201,8 +199,8 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     cmbPlayer->setGeometry(left, th, tw(QStringLiteral("XXNo players selectedXX")), cmbPlayer->sizeHint().height());
     const int boxesTop = cmbPlayer->y() + cmbPlayer->height() + th;
     // The ATM box.
-    lblATM->setGeometry(0, Px(36), atmWidth, rh);
-    txtAddSub->setGeometry(m, Px(360), atmWidth - 2 * m, th);
+    lblATM->setGeometry(0, TwipsToPx(36), atmWidth, rh);
+    txtAddSub->setGeometry(m, TwipsToPx(360), atmWidth - 2 * m, th);
     cmdAddSub[0]->setGeometry(m, txtAddSub->y() + th + m, txtAddSub->width(), th);
     cmdAddSub[1]->setGeometry(m, cmdAddSub[0]->y() + th, txtAddSub->width(), th);
     const int boxHeight = cmdAddSub[1]->y() + th + m + 2;
@@ -223,9 +221,9 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     const int lineY = lblCurrentBR->y() - (lblCurrentBR->y() - (lblWonLost->y() + rh)) / 2;
     Line1->setGeometry(mid + m, lineY - 1, statusWidth - m - (mid + m), 3);
     // The negative bankroll switch in line with the options of the box below.
-    const int optionLeft = Px(240);
+    const int optionLeft = TwipsToPx(240);
     chkAllowNegBankroll->setGeometry(left + optionLeft + 1, boxesTop + boxHeight + th,
-                                     tw(chkAllowNegBankroll->text() + QStringLiteral("XXX")), Px(255));
+                                     tw(chkAllowNegBankroll->text() + QStringLiteral("XXX")), TwipsToPx(255));
     const int newTop = chkAllowNegBankroll->y() + chkAllowNegBankroll->height() + rh + th;
     lblForEvery->setGeometry(left, newTop - static_cast<int>(TextHeight(font, QStringLiteral(" "))) - 6, newWidth, rh);
     int top = rh;

@@ -26,8 +26,6 @@
 namespace kv {
 namespace {
 
-int Px(int twips) { return (twips + 7) / 15; }
-
 // The labels of the limit and odds boxes by their design captions.
 void NameLimitLabel(QLabel* label, const char* caption) {
     constexpr std::pair<const char*, const char*> kNames[] = {
@@ -128,7 +126,7 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     picVigorish = new VigPanel(this, host_);
     PlaceTwips(picVigorish, 4800, 1332, 3408, 708);
     picVigorish->resize(picVigorish->width(), picVigorish->HeaderHeight());
-    picWorkOnComeout = new WorkOnComeOutPanel(this, Px(4824 + 330) - Px(360));
+    picWorkOnComeout = new WorkOnComeOutPanel(this, TwipsToPx(4824 + 330) - TwipsToPx(360));
     PlaceTwips(picWorkOnComeout, 4800, 360, 3408, 708);
     picWorkOnComeout->resize(picWorkOnComeout->width(), picWorkOnComeout->HeaderHeight());
     picVigorish->OnFocusIn([this] { picWorkOnComeout->Collapse(); });
@@ -198,6 +196,9 @@ void BetsPage::Fill() {
     lblMaxFireBet->setVisible(g.UseFireBet == -1);
     txtMaxFireBet->setVisible(g.UseFireBet == -1);
     picVigorish->Fill();
+    // The line under the header: 2 pixels above the bottom of the closed panel.
+    QLine& line = picWorkOnComeout->LineWOCO;
+    line.setLine(line.x1(), picWorkOnComeout->HeaderHeight() - 2, line.x2(), picWorkOnComeout->HeaderHeight() - 2);
     picWorkOnComeout->Fill();
 }
 
@@ -219,11 +220,11 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
     const int spaceHeight = static_cast<int>(TextHeight(font, QStringLiteral(" ")));
     auto named = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
-    const int m = Px(240);
+    const int m = TwipsToPx(240);
     // The limits box and the widths that follow from it.
     const int boxWidth = tw(QStringLiteral("Max prop bet payoff") + QStringLiteral("999999999")) + 3 * m;
     const int dropWidth = boxWidth + 4 * m;
-    const int arrowWidth = Px(264);
+    const int arrowWidth = TwipsToPx(264);
     int top = m;
     const std::pair<AmountEdit*, const char*> limits[] = {{txtMinPlacardBet, "lblMinBet"},
                                                           {txtMaxPlacardBet, "lblMaxBet"},
@@ -255,16 +256,23 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     const int captionLeft = txtOddsAllowed410->x() - named("lbl4and10")->width() - 20;
     for (const auto& entry : odds) named(entry.second.second)->move(captionLeft, named(entry.second.second)->y());
     if (QLabel* allowed = named("lblOddsAllowed")) {
-        const QSize hint = allowed->sizeHint();
+        // A caption on one line that would reach the odds captions at its right wraps
+        // within the room left of them.
+        allowed->setWordWrap(false);
+        const QSize natural = allowed->sizeHint();
+        const int room = std::max(1, captionLeft - m - 5);
+        allowed->setWordWrap(natural.width() > room);
+        const int width = std::min(natural.width(), room);
+        const int height = allowed->wordWrap() ? allowed->heightForWidth(width) : natural.height();
         QLabel* middle = named("Label23");
-        allowed->setGeometry(m, middle->y() + (middle->height() - hint.height()) / 2, hint.width(), hint.height());
+        allowed->setGeometry(m, middle->y() + (middle->height() - height) / 2, width, height);
     }
     cmbOddsCalcMethod->setGeometry(m, txtOddsAllowed68->y() + rh + 2 * rh, boxWidth - 2 * m,
                                    cmbOddsCalcMethod->sizeHint().height());
     if (QLabel* method = named("lblOddsCalcMethod"))
         method->setGeometry(m, cmbOddsCalcMethod->y() - spaceHeight - 5, boxWidth - 2 * m, rh);
     const int boxHeight = cmbOddsCalcMethod->y() + cmbOddsCalcMethod->height() + m;
-    const int barHeight = Px(540);
+    const int barHeight = TwipsToPx(540);
     // Down the left column, and the two columns across the page.
     const int boxTop = static_cast<int>(std::nearbyint((height() - boxHeight - barHeight - 2 * rh) / 2.0));
     const int gap = (width() - boxWidth - dropWidth) / 3;
@@ -274,19 +282,19 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     lblDontBar->setGeometry(gap, picBar212->y() - spaceHeight - 5, boxWidth, rh);
     for (int i = 0; i < 2; ++i) {
         QRadioButton* option = optBarDont[static_cast<std::size_t>(i)];
-        option->setGeometry(i == 0 ? m : m + boxWidth / 2, Px(120), tw(option->text() + QStringLiteral("XXX")), rh);
+        option->setGeometry(i == 0 ? m : m + boxWidth / 2, TwipsToPx(120), tw(option->text() + QStringLiteral("XXX")), rh);
     }
     const int right = gap + boxWidth + gap;
     for (DropPanel* panel : {static_cast<DropPanel*>(picWorkOnComeout), static_cast<DropPanel*>(picVigorish)}) {
         panel->Collapse();
-        panel->Caption()->setGeometry(0, Px(210), dropWidth - arrowWidth, rh);
-        panel->Arrow()->setGeometry(dropWidth - arrowWidth + 1, -1, arrowWidth, Px(708));
+        panel->Caption()->setGeometry(0, TwipsToPx(210), dropWidth - arrowWidth, rh);
+        panel->Arrow()->setGeometry(dropWidth - arrowWidth + 1, -1, arrowWidth, TwipsToPx(708));
     }
     // The right column starts level with the limits box, or higher where it would run
     // past the bottom of the page.
     const int comboHeight = cmbBetNeededToShoot->sizeHint().height();
     const int columnHeight = 2 * picWorkOnComeout->HeaderHeight() + 2 * rh + comboHeight + 12 * rh;
-    const int rightTop = std::max(0, std::min(boxTop, height() - columnHeight - Px(120)));
+    const int rightTop = std::max(0, std::min(boxTop, height() - columnHeight - TwipsToPx(120)));
     picWorkOnComeout->setGeometry(right, rightTop, dropWidth, picWorkOnComeout->HeaderHeight());
     picVigorish->setGeometry(right, rightTop + picWorkOnComeout->HeaderHeight() + rh, dropWidth,
                              picVigorish->HeaderHeight());
@@ -300,12 +308,12 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
         above = box;
     }
     lblMaxFireBet->setGeometry(chkUseFireBet->x() + chkUseFireBet->width(), chkUseFireBet->y(),
-                               std::max(Px(732), tw(lblMaxFireBet->text()) + 5), rh);
-    txtMaxFireBet->setGeometry(lblMaxFireBet->x() + lblMaxFireBet->width() + 5, lblMaxFireBet->y(), Px(900), rh);
+                               std::max(TwipsToPx(732), tw(lblMaxFireBet->text()) + 5), rh);
+    txtMaxFireBet->setGeometry(lblMaxFireBet->x() + lblMaxFireBet->width() + 5, lblMaxFireBet->y(), TwipsToPx(900), rh);
     const int level = txtMaxFireBet->y() + txtMaxFireBet->height();
     // Inside the working panel: the list and its buttons end a margin above that level.
     BetFlagListBox* list = picWorkOnComeout->list;
-    const int inner = Px(120), listTop = Px(840);
+    const int inner = TwipsToPx(120), listTop = TwipsToPx(840);
     const int listWidth = dropWidth - 2 * inner;
     const int bottom = level - picWorkOnComeout->y();
     const int selectAllTop = bottom - th - inner;
@@ -319,14 +327,15 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
                                                             half, th);
     }
     picWorkOnComeout->SetOpenHeight(bottom);
+    picWorkOnComeout->LineWOCO.setP2(QPoint(dropWidth, picWorkOnComeout->LineWOCO.y2()));
     // The vig panels share the height down to the same level.
-    const int vigTop = Px(684);
+    const int vigTop = TwipsToPx(684);
     const int sideHeight = (level - picVigorish->y() - vigTop) / 2;
     for (VigPanel::Side* side : {&picVigorish->lay, &picVigorish->buy}) {
         QFrame* pic = side->pic;
         pic->setGeometry(-1, side == &picVigorish->lay ? vigTop : vigTop + sideHeight - 1, dropWidth, sideHeight);
-        side->title->setGeometry(Px(120), Px(120), tw(side->title->text()), rh);
-        const int pctLeft = Px(240);
+        side->title->setGeometry(TwipsToPx(120), TwipsToPx(120), tw(side->title->text()), rh);
+        const int pctLeft = TwipsToPx(240);
         side->txtPct->setGeometry(pctLeft, side->title->y() + rh + side->title->x(), tw(QStringLiteral("9999")), rh);
         const QSize pct = side->lblPct->sizeHint();
         side->lblPct->setGeometry(side->txtPct->x() + side->txtPct->width() + 5,

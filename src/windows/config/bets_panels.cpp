@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -133,6 +134,15 @@ WorkOnComeOutPanel::WorkOnComeOutPanel(QWidget* parent, int openHeight)
     list->lst->setProperty("tag", kWorkTag);
     for (QPushButton* b : list->cmd) b->setProperty("tag", kWorkTag);
     Adopt(list);
+    LineWOCO = QLine(0, HeaderHeight() - 2, width(), HeaderHeight() - 2);
+}
+
+void WorkOnComeOutPanel::paintEvent(QPaintEvent* event) {
+    DropPanel::paintEvent(event);
+    if (LineWOCO.isNull()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawLine(LineWOCO);
 }
 
 void WorkOnComeOutPanel::HeaderPress(int y) {

@@ -2,6 +2,8 @@
 // the house standard of the bets that work on the come-out roll.
 #pragma once
 
+#include <QLine>
+
 #include <array>
 
 #include "config/bet_flag_lists.h"
@@ -66,9 +68,14 @@ public:
     BetFlagListBox* list = nullptr;
     // The height of the open panel, set by the layout.
     void SetOpenHeight(int height) { openHeight_ = height; }
+    // The line under the header, across the panel, in its window-text colour: the
+    // window's load puts it 2 pixels above the closed panel's bottom, the layout sets
+    // its right end.
+    QLine LineWOCO;
 
 protected:
     int OpenHeight() const override { return openHeight_; }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     WorkingOnComeOutList flags_;

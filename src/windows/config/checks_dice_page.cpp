@@ -320,7 +320,9 @@ void ChecksDicePage::SetSizes(const PageMetrics& m) {
     lblSimRollRate->setGeometry(diceLeft + 10, optionsBottom + m.tabHeight + 14,
                                 Round(TextWidth(font, lblSimRollRate->text())), m.tabHeight);
     cmbRollsPerTime->setFont(font);
-    const int listWidth = diceWidth + kArrowWidth - 40;
+    // The dice column's width less a margin, or wider where an item of the current
+    // language needs it (the box under the list follows).
+    const int listWidth = std::max(diceWidth + kArrowWidth - 40, ListWidthForItems(cmbRollsPerTime));
     cmbRollsPerTime->setGeometry(lblSimRollRate->x() + 10, lblSimRollRate->y() + m.tabHeight + 5, listWidth,
                                  cmbRollsPerTime->sizeHint().height());
     txtRollsPerHour->setFont(font);
@@ -369,7 +371,9 @@ void ChecksDicePage::paintEvent(QPaintEvent* event) {
     }
     // The etched frames of the dice action and the roll rate, broken by their captions.
     const int left = dice.left();
-    const int right = picDiceSelected->arrow->x() + picDiceSelected->arrow->width();
+    const int columnRight = picDiceSelected->arrow->x() + picDiceSelected->arrow->width();
+    // Both frames keep their margin right of a roll-rate list wider than the column.
+    const int right = std::max(columnRight, cmbRollsPerTime->x() + cmbRollsPerTime->width() + 20);
     auto etched = [&](const QLabel* caption, int bottom, int whiteExtra, int blackExtra) {
         const int top = caption->y() + caption->height() / 2;
         painter.setPen(Qt::white);

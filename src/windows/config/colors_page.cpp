@@ -416,7 +416,15 @@ void ColorsPage::SetSizes(const PageMetrics& m) {
         const int needed = Round(CaptionWidth(option, option->text(), "XXXX") + 25);
         frameWidth = std::max(frameWidth, needed);
     }
-    frameSpotlight->setGeometry(2 * gap + c, top0, frameWidth, static_cast<int>(5.5 * p));
+    // The frame stands at the second column's edge, or further right where a caption of
+    // the first column's upper items (felt, lines, rails, floor) would reach under it.
+    int frameLeft = 2 * gap + c;
+    for (int item : {48, 0, 1, 2, 3, 4}) {
+        const QRadioButton* option = optTableColors[static_cast<std::size_t>(item)];
+        frameLeft = std::max(frameLeft, option->x() + ShownCaptionWidth(option) + gap);
+    }
+    frameLeft = std::min(frameLeft, std::max(2 * gap + c, col3 - 25 - gap - frameWidth));
+    frameSpotlight->setGeometry(frameLeft, top0, frameWidth, static_cast<int>(5.5 * p));
     const int firstTop = static_cast<int>(std::floor(1.1 * m.rowHeight));
     for (int i = 0; i < 4; ++i) optSpotlight[static_cast<std::size_t>(i)]->move(25, firstTop + p * i);
     // The palette, its label, the sliders and the texture strip on the right.

@@ -16,19 +16,19 @@
 namespace kv {
 namespace {
 
-int Px(int twips) { return (twips + 7) / 15; }
-
 constexpr int kHeaderTwips = 708;
 
 }  // namespace
 
+int TwipsToPx(int twips) { return (twips + 7) / 15; }
+
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    widget->setGeometry(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
 }
 
 void MoveTwips(QWidget* widget, int left, int top) {
     widget->adjustSize();
-    widget->move(Px(left), Px(top));
+    widget->move(TwipsToPx(left), TwipsToPx(top));
 }
 
 void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
@@ -41,7 +41,7 @@ void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
 }
 
 DropPanel::DropPanel(QWidget* parent, const QString& caption, const char* tag)
-    : QFrame(parent), tag_(tag), headerHeight_(Px(kHeaderTwips)) {
+    : QFrame(parent), tag_(tag), headerHeight_(TwipsToPx(kHeaderTwips)) {
     setProperty("tag", tag);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
@@ -54,7 +54,7 @@ DropPanel::DropPanel(QWidget* parent, const QString& caption, const char* tag)
     arrow_->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(arrow_, 3132, 0, 264, 690);
     arrow_->installEventFilter(this);
-    resize(Px(3408), headerHeight_);
+    resize(TwipsToPx(3408), headerHeight_);
     // Only a move of the focus inside the window closes it: a message box over the
     // window (a refused vig change) leaves it open for the box the user was editing.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

@@ -19,6 +19,8 @@ namespace kv {
 
 class BetFlagList;
 
+// A length given in twips in pixels (15 to the pixel, to the nearest).
+int TwipsToPx(int twips);
 // Places a widget at a place given in twips (15 to the pixel).
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 // Moves a widget to a point given in twips, keeping its size hint.

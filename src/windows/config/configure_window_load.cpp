@@ -312,7 +312,7 @@ void frmConfigure::SetSizes() {
     const PageMetrics m = PageMetricsFor(points, page.width());
     GuardedStep(kWhere, [&] { checksDice->SetSizes(m); });
     GuardedStep(kWhere, [&] { payoffs->SetSizes(); });
-    GuardedStep(kWhere, [&] { probability->SetSizes(); });
+    GuardedStep(kWhere, [&] { probability->SetSizes(m); });
     GuardedStep(kWhere, [&] { colors->SetSizes(m); });
     GuardedStep(kWhere, [&] { bets->SetSizes(m); });
     GuardedStep(kWhere, [&] { bankroll->SetSizes(m); });

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QComboBox;
 class QWidget;
 
 namespace kv {
@@ -27,8 +28,17 @@ PageMetrics PageMetricsFor(double fontPoints, int pageWidth);
 // The width and height in pixels of a text in a font (TW and TH).
 double TextWidth(const QFont& font, const QString& text);
 double TextHeight(const QFont& font, const QString& text);
+// TW rounded to whole pixels, halves to even.
+int RoundedTextWidth(const QFont& font, const QString& text);
 // TW of a control's caption with a measuring suffix ("XXX") in the control's font.
 double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix);
+
+// The width an option button or check box shows from its left edge: its circle or
+// box, the spacing, and its caption in its own font, as the style draws them.
+int ShownCaptionWidth(const QWidget* button);
+
+// The width a drop-down list needs to show its widest item whole, in its font and style.
+int ListWidthForItems(const QComboBox* list);
 
 // Names a control for the window's caption and colour tables: "name", or "name(i)" for
 // element i of a control array.

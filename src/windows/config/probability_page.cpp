@@ -16,6 +16,7 @@
 #include "config/configure_host.h"
 #include "config/configure_messages.h"
 #include "config/configure_print.h"
+#include "config/config_widgets.h"
 #include "config/page_metrics.h"
 #include "config/probability_table.h"
 #include "config/table_printouts.h"
@@ -119,7 +120,7 @@ QWidget* ProbabilityPage::AxisPanel(const QString& die, AmountEdit*& box, std::a
     const bool first = die.endsWith(QLatin1Char('1'));
     auto* title = new QLabel(die, panel);
     NameControl(title, first ? "lblDie1" : "lblDie2");
-    title->move(8, 4);
+    title->setAlignment(Qt::AlignCenter);
     auto* se = new QLabel(QStringLiteral("Shooter's effectiveness:"), panel);
     NameControl(se, first ? "lblSE1" : "lblSE2");
     se->move(8, 24);
@@ -145,43 +146,76 @@ QWidget* ProbabilityPage::AxisPanel(const QString& die, AmountEdit*& box, std::a
 int ProbabilityPage::GridLeft() const { return cmdUnLock->x(); }
 
 int ProbabilityPage::RowTop(int row) const {
-    if (row <= 11) return ProbTotalsTop + (ProbCellHeight + 2) * (row - 1);
-    return ProbDiceTop + (ProbCellHeight + 2) * (row - 12);
+    if (row <= 11) return ProbGridTop + (ProbCellHeight + 2) * (row - 1);
+    return ProbDieRowsTop + (ProbCellHeight + 2) * (row - 12);
 }
 
-void ProbabilityPage::SetSizes() {
-    const double points = host_.BaseFontPoints();
-    const QFont font = WindowFont(points, false);
-    const QFontMetricsF metrics(font);
-    const int tabHeight = static_cast<int>(std::nearbyint(metrics.height() + 8));
-    ProbTotalsTop = static_cast<int>(1.5 * tabHeight) + 8;
-    ProbLabelWidth = static_cast<int>(std::nearbyint(metrics.horizontalAdvance(QStringLiteral(" 12 "))));
-    const int left = 8;
-    ProbCellWidth = std::max(ProbLabelWidth + 20, (width() - 2 * left - 12) / 7);
-    ProbCellHeight = static_cast<int>(std::nearbyint(metrics.height()));
-    lblPrbFileName->setGeometry(left, 4, width() - 2 * left, ProbTotalsTop - 8);
-    const int gridBottom = RowTop(11) + ProbCellHeight + 6;
-    const int buttonHeight = ProbCellHeight + 8;
-    cmdUnLock->setGeometry(left, gridBottom, ProbCellWidth * 2, buttonHeight);
-    cmdProbabilityActive->setGeometry(left + ProbCellWidth * 2 + 8, gridBottom, ProbCellWidth, buttonHeight);
-    lblPercentageDice->setGeometry(left + ProbCellWidth * 3 + 16, gridBottom, ProbCellWidth * 3, buttonHeight);
-    ProbDiceTop = cmdUnLock->y() + cmdUnLock->height() + ProbCellHeight;
-    const int optionsTop = RowTop(13) + ProbCellHeight + 10;
-    for (int i = 0; i < 4; ++i) {
-        QRadioButton* o = optProbability[static_cast<std::size_t>(i)];
-        o->adjustSize();
-        o->move(left + (i % 2) * (width() / 2), optionsTop + (i / 2) * (o->height() + 2));
-    }
-    txtRollsOutOf->setGeometry(optProbability[3]->x() + optProbability[3]->width() + 4, optProbability[3]->y(), 70,
-                               optProbability[3]->height());
-    txtPercent->setFont(WindowFont(points, false));
+void ProbabilityPage::SetSizes(const PageMetrics& m) {
+    const double points = m.fontPoints;
+    // The page draws its grid in bold three points above the base size; its controls are
+    // in the window's font at the base size.
+    const QFont big = WindowFont(points + 3, true);
+    const QFont font = WindowFont(points, true);
+    setFont(big);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPrbFileName, txtPercent, txtRollsOutOf, cmdProbabilityActive,
+                                                      cmdUnLock, cmdAxisOK, cmdAxisCancel, txtDie1SE, txtDie2SE})
+        w->setFont(font);
+    QFont italic = font;
+    italic.setItalic(true);
+    lblPercentageDice->setFont(italic);
+    for (QRadioButton* option : optProbability) option->setFont(font);
+    for (const auto* options : {&optDie1Axis, &optDie2Axis})
+        for (QRadioButton* option : *options) option->setFont(font);
+    for (const char* name : {"lblSE1", "lblSE2", "Label42", "Label45"})
+        if (auto* label = findChild<QLabel*>(QLatin1String(name))) label->setFont(font);
+    auto tw = [&font](const QString& text) { return RoundedTextWidth(font, text); };
+    const double th = TextHeight(font, QStringLiteral(" "));
+    const int left = TwipsToPx(132);  // the file name's margin and the grid's left edge
+
+    // The grid.
+    ProbGridTop = static_cast<int>(1.5 * m.tabHeight);
+    ProbLabelWidth = RoundedTextWidth(big, QStringLiteral(" 12 "));
+    ProbCellWidth = (width() - 2 * left - 12) / 7;
+    ProbCellHeight = static_cast<int>(std::nearbyint(TextHeight(big, QStringLiteral(" "))));
+    const int buttonHeight = static_cast<int>(std::nearbyint(th + 10));
+    cmdProbabilityActive->setGeometry(left + 6 * ProbCellWidth + 12, ProbGridTop, ProbCellWidth + 1, buttonHeight);
     txtPercent->resize(ProbCellWidth - ProbLabelWidth - 4, ProbCellHeight - 3);
-    const int panelTop = ProbTotalsTop;
-    picAxisDie1->move(left, panelTop);
-    picAxis->setGeometry((width() - 100) / 2, panelTop + 20, 100, 80);
-    cmdAxisCancel->setGeometry(10, 8, 80, 26);
-    cmdAxisOK->setGeometry(10, 44, 80, 26);
-    picAxisDie2->move(width() - left - picAxisDie2->width(), panelTop);
+    cmdUnLock->setGeometry(left, ProbGridTop + 12 * ProbCellHeight + 20, tw(cmdUnLock->text() + QStringLiteral("XX")),
+                           buttonHeight);
+    const int boxWidth = ProbCellWidth - ProbLabelWidth + 1;
+    txtRollsOutOf->setGeometry(left + 7 * ProbCellWidth - boxWidth + 13, txtRollsOutOf->y(), boxWidth, m.rowHeight);
+
+    // The display options stand at the right, option 2 running up to the box, the last
+    // one ending just under the Unlock button's bottom.
+    for (QRadioButton* option : optProbability)
+        option->resize(tw(option->text() + QStringLiteral("XXX")), ProbCellHeight);
+    // Option 2 ends half a letter into the box: its measuring letters leave room for the
+    // circle, and the caption stops short of the box. Where the style's circle and its
+    // spacing take more than that room, the options move left to keep the caption
+    // half a letter clear of the box.
+    const double halfLetter = tw(QStringLiteral("X")) / 2.0;
+    const int captionNeeds = ShownCaptionWidth(optProbability[2]);
+    const int optionLeft = static_cast<int>(
+        txtRollsOutOf->x() - std::max(optProbability[2]->width() - halfLetter, captionNeeds + halfLetter));
+    int optionTop = cmdUnLock->y() + cmdUnLock->height() - ProbCellHeight + 6;
+    for (int i = 3; i >= 0; --i) {
+        QRadioButton* option = optProbability[static_cast<std::size_t>(i)];
+        // The measuring letters may reach past the page's edge: the page cuts them off.
+        option->setGeometry(optionLeft, optionTop, std::min(option->width(), width() - optionLeft), ProbCellHeight);
+        optionTop -= ProbCellHeight;
+    }
+    txtRollsOutOf->move(txtRollsOutOf->x(), optProbability[2]->y() + (ProbCellHeight - m.rowHeight) / 2);
+    lblPercentageDice->adjustSize();
+    lblPercentageDice->move(static_cast<int>((optionLeft - cmdUnLock->x() + cmdUnLock->width() -
+                                              lblPercentageDice->width() + 30) / 2.0),
+                            static_cast<int>(cmdUnLock->y() + (cmdUnLock->height() - lblPercentageDice->height()) / 2.0));
+    ProbDieRowsTop = cmdUnLock->y() + cmdUnLock->height() + ProbCellHeight;
+    // The file name over the grid, across the page.
+    lblPrbFileName->setGeometry(left, std::max(0, (ProbGridTop - m.rowHeight) / 2), width() - 2 * left, m.rowHeight);
+    SetFileNameCaption(lblPrbFileName->text().toStdString());
+
+    LayOutAxisPanels(m);
+
     image = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     image.fill(palette().color(QPalette::Window));
     DrawProbabilityHeadings();
@@ -189,6 +223,52 @@ void ProbabilityPage::SetSizes() {
     GameState& g = gs();
     const int c = ProbEditColumn(g.ProbMatrix), r = ProbEditRow(g.ProbMatrix);
     if (ProbCellExists(c, r)) PressCell(c, r);
+}
+
+void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
+    const QFont font = WindowFont(m.fontPoints, true);
+    auto tw = [&font](const QString& text) { return RoundedTextWidth(font, text); };
+    const int height = ProbDieRowsTop - ProbGridTop - ProbCellHeight;
+    const int buttonWidth = tw(cmdAxisOK->text() + QStringLiteral("XX"));
+    cmdAxisOK->setGeometry(TwipsToPx(120), TwipsToPx(2100), buttonWidth, m.tabHeight);
+    cmdAxisCancel->setGeometry(TwipsToPx(120), TwipsToPx(1560), buttonWidth, m.tabHeight);
+    const int axisWidth = 2 * cmdAxisOK->x() + buttonWidth;
+    picAxis->setGeometry((width() - axisWidth) / 2, ProbGridTop, axisWidth, height);
+    const int die1Left = TwipsToPx(132);
+    picAxisDie1->setGeometry(die1Left, ProbGridTop, picAxis->x() - die1Left + 1, height);
+    const int die2Left = picAxis->x() + picAxis->width() - 1;
+    picAxisDie2->setGeometry(die2Left, ProbGridTop, 7 * ProbCellWidth - die2Left + die1Left + 13, height);
+    const int seTop = TwipsToPx(1128);
+    // The effectiveness boxes keep their design width where the largest entry, "100.00",
+    // fits it, and grow where the font is too large for that.
+    const int seBoxWidth = std::max(TwipsToPx(735), tw(QStringLiteral("100.00")) + 8);
+    int seLeft = 0;  // die 2's line starts where die 1's does
+    for (QWidget* panel : {picAxisDie1, picAxisDie2}) {
+        const bool first = panel == picAxisDie1;
+        auto* title = panel->findChild<QLabel*>(QLatin1String(first ? "lblDie1" : "lblDie2"));
+        title->setFont(WindowFont(m.fontPoints + 3, true));
+        title->setGeometry(0, TwipsToPx(120), panel->width(), TwipsToPx(372));
+        // The effectiveness line, centred: caption, box and the percent sign.
+        auto* se = panel->findChild<QLabel*>(QLatin1String(first ? "lblSE1" : "lblSE2"));
+        auto* percent = panel->findChild<QLabel*>(QLatin1String(first ? "Label42" : "Label45"));
+        AmountEdit* box = first ? txtDie1SE : txtDie2SE;
+        se->adjustSize();
+        percent->resize(TwipsToPx(255), percent->sizeHint().height());
+        if (first) seLeft = (panel->width() - (seBoxWidth + se->width() + percent->width() + 15)) / 2;
+        se->move(seLeft, seTop);
+        box->setGeometry(se->x() + se->width() + 10, TwipsToPx(1080), seBoxWidth, m.rowHeight);
+        percent->move(box->x() + box->width() + 5, TwipsToPx(1125));
+        const std::array<QRadioButton*, 3>& axes = first ? optDie1Axis : optDie2Axis;
+        // A text's height, up to the whole pixel so that no descender is cut.
+        const int optionHeight = static_cast<int>(std::ceil(TextHeight(font, QStringLiteral(" "))));
+        const int optionWidth = tw(axes[0]->text() + QStringLiteral("XXX"));
+        const int optionLeft = (panel->width() - optionWidth) / 2;
+        int top = seTop + 2 * m.tabHeight;
+        for (QRadioButton* option : axes) {
+            option->setGeometry(optionLeft, top, tw(option->text() + QStringLiteral("XXX")), optionHeight);
+            top += static_cast<int>(1.5 * m.tabHeight);
+        }
+    }
 }
 
 void ProbabilityPage::Fill() {
@@ -207,6 +287,7 @@ void ProbabilityPage::Fill() {
 void ProbabilityPage::ShowDiceMode() {
     lblPercentageDice->setText(
         QString::fromStdString(GetConfigureMessage(DiceMode(gs().ProbMatrix) != 0 ? 2 : 1)));
+    lblPercentageDice->adjustSize();  // sized by its caption, from its left edge
 }
 
 void ProbabilityPage::SetFileNameCaption(const std::string& path) {
@@ -215,7 +296,7 @@ void ProbabilityPage::SetFileNameCaption(const std::string& path) {
     if (name.empty()) name = path;
     lblPrbFileName->setText(QString::fromStdString(name));
     // The largest size from the base font down to 6 at which the name fits.
-    for (int size = static_cast<int>(host_.BaseFontPoints()) + 1; size >= 6; --size) {
+    for (int size = static_cast<int>(host_.BaseFontPoints()); size >= 6; --size) {
         const QFont font = WindowFont(size, true);
         lblPrbFileName->setFont(font);
         if (QFontMetricsF(font).horizontalAdvance(lblPrbFileName->text()) <= lblPrbFileName->width()) break;
@@ -237,7 +318,7 @@ void ProbabilityPage::DrawProbabilityHeadings() {
         p.drawText(r.adjusted(0, dy, 0, 0), Qt::AlignHCenter | Qt::AlignTop, text);
         (void)h;
     };
-    const QFont big = WindowFont(points + 3, false), small = WindowFont(points, false);
+    const QFont big = WindowFont(points + 3, true), small = WindowFont(points, true);
     for (int row = 1; row <= 13; ++row) {
         const int top = RowTop(row);
         if (row <= 11) {
@@ -272,7 +353,7 @@ void ProbabilityPage::DrawProbabilityCell(int column, int row) {
     const int left = CellLeft(column) + ProbLabelWidth + 1, top = RowTop(row) + 1;
     const QRect box(left, top, ProbCellWidth - ProbLabelWidth - 2, ProbCellHeight - 2);
     p.fillRect(box, Palette16(view.backColor));
-    const QFont font = WindowFont(host_.BaseFontPoints(), false);
+    const QFont font = WindowFont(host_.BaseFontPoints(), true);
     p.setFont(font);
     QString text = QString::fromStdString(view.text);
     const QFontMetricsF metrics(font);
@@ -498,11 +579,6 @@ void ProbabilityPage::paintEvent(QPaintEvent*) {
 void ProbabilityPage::mousePressEvent(QMouseEvent* event) {
     const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::LeftButton ? 1 : 0;
     SelectProbabilityCell(button, event->position().x(), event->position().y());
-}
-
-void ProbabilityPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    SetSizes();
 }
 
 }  // namespace kv

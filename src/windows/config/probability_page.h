@@ -23,14 +23,15 @@ namespace kv {
 
 class AmountEdit;
 class ConfigureHost;
+struct PageMetrics;
 
 class ProbabilityPage : public QWidget {
 public:
     ProbabilityPage(QWidget* parent, ConfigureHost& host);
 
-    // The layout: cell sizes, the controls, then the headings, the cells and the
-    // selected cell again.
-    void SetSizes();
+    // The layout for the base font size: the grid's geometry, the controls, the axis
+    // panels, then the headings, the cells and the selected cell again.
+    void SetSizes(const PageMetrics& metrics);
     // The window's load: the file name, the dice mode, N, the Active button, the mode.
     void Fill();
     void DrawProbabilityHeadings();
@@ -65,7 +66,7 @@ public:
     void ShowDiceMode();
 
     // Geometry of the grid, pixels.
-    int ProbCellHeight = 14, ProbCellWidth = 60, ProbLabelWidth = 20, ProbTotalsTop = 30, ProbDiceTop = 300;
+    int ProbCellHeight = 14, ProbCellWidth = 60, ProbLabelWidth = 20, ProbGridTop = 30, ProbDieRowsTop = 300;
     int GridLeft() const;
     int CellLeft(int column) const { return GridLeft() + (ProbCellWidth + 2) * (column - 1); }
     int RowTop(int row) const;
@@ -91,9 +92,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOutAxisPanels(const PageMetrics& metrics);
     QWidget* AxisPanel(const QString& die, AmountEdit*& box, std::array<QRadioButton*, 3>& axes);
     bool Selected() const;
     bool dontDraw_ = false;

@@ -124,6 +124,8 @@ void SoundPage::Fill() {
         const QSignalBlocker quiet(vsbVolume);
         const std::optional<int> level = ports().Sound().Volume();
         vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
+        // Without a sound device there is no level to set: the slider stays disabled.
+        vsbVolume->setEnabled(level.has_value());
     }
     chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
     chkDisableAllSound->setChecked(g.DisableAllSound != 0);

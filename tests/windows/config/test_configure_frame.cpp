@@ -36,6 +36,8 @@
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
 #include "config/misc_page.h"
+#include "caption_fit.h"
+#include "configure_at_size_fixture.h"
 #include "config/payoffs_page.h"
 #include "ports/recording_ports.h"
 #include "state_fixture.h"
@@ -45,24 +47,14 @@
 namespace kv {
 namespace {
 
-class ConfigureFrameTest : public test::FreshGame {
+class ConfigureFrameTest : public test::ConfigureAtSizeTest {
 public:
     void SetUp() override {
-        FreshGame::SetUp();
+        ConfigureAtSizeTest::SetUp();
         hooks().DrawTable = [this] { ++tableDraws; };
     }
-    void TearDown() override {
-        window.reset();
-        FreshGame::TearDown();
-    }
     void Open(int tab, int language = kEnglish, int points = 9) {
-        GameState& g = gs();
-        g.ConfigureTab = tab;
-        g.Language = language;
-        g.BaseFontSize = points;
-        window = std::make_unique<frmConfigure>();
-        window->Load();
-        window->show();
+        OpenTabAt(tab, points, language);
         window->activateWindow();
         QApplication::processEvents();
         tableDraws = 0;
@@ -88,14 +80,6 @@ public:
         QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, letter);
         QApplication::sendEvent(target, &press);
     }
-    void SaveShot(const QString& name) {
-        const QByteArray folder = qgetenv("KV_CONFIGURE_SHOTS");
-        if (folder.isEmpty()) return;
-        QApplication::processEvents();
-        window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
-    }
-
-    std::unique_ptr<frmConfigure> window;
     int tableDraws = 0;
 };
 
@@ -373,25 +357,6 @@ TEST_F(ConfigureFrameTest, AGoodCloseCarriesTheSettingsOver) {
     EXPECT_EQ(g.AutoBetsCompiled, 0);
 }
 
-// The width a control needs to show its caption: the text, and the box or circle with
-// its spacing before it, or a button's edges around it.
-int CaptionNeeds(const QWidget& control, QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    const int textWidth = QFontMetrics(control.font()).horizontalAdvance(text);
-    const QStyle* style = control.style();
-    if (qobject_cast<const QCheckBox*>(&control) != nullptr)
-        return textWidth + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
-               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
-    if (qobject_cast<const QRadioButton*>(&control) != nullptr)
-        return textWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
-               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
-    if (qobject_cast<const QPushButton*>(&control) != nullptr) return textWidth + 4;
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return label->wordWrap() ? 0 : textWidth + (label->width() - label->contentsRect().width());
-    }
-    return textWidth;
-}
-
 // The pages whose layout follows the font size and the captions.
 constexpr int kLaidOutTabs[] = {kTabChecksDice, kTabColors, kTabComps, kTabSound, kTabMisc, kTabBankroll, kTabBets, kTabPayoffs, kTabProbability, kTabAdvantage};
 
@@ -416,7 +381,7 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
             EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
                                                 << " language " << language << " at " << points;
             if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
-            EXPECT_LE(CaptionNeeds(*control, text), control->width())
+            EXPECT_LE(test::CaptionNeeds(*control, text), control->width())
                 << control->objectName().toStdString() << " language " << language << " at " << points;
         }
     }
@@ -430,7 +395,7 @@ TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
             if (points != 11 && (language == kEnglish || language == kGerman || language == kSpanish)) {
                 for (int tab = 0; tab < 10; ++tab) {
                     window->AltKeyClick(tab);
-                    SaveShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
+                    SaveWindowShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
                 }
             }
             window.reset();
@@ -467,7 +432,7 @@ TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
                 EXPECT_TRUE(panel->rect().adjusted(-1, -1, 1, 1).contains(control->geometry()))
                     << control->objectName().toStdString() << " at " << points;
             }
-            SaveShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
+            SaveWindowShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
             panel->Toggle();
         }
         window.reset();

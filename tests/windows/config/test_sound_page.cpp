@@ -89,6 +89,19 @@ TEST_F(SoundPageTest, TheVolumeIsTheProgramsOwnLevel) {
     EXPECT_EQ(sound->Volume(), 100 * 257);
 }
 
+TEST_F(SoundPageTest, WithoutASoundDeviceTheVolumeIsDisabled) {
+    sound->RemoveDevice();
+    Open(kTabSound);
+    SoundPage& page = *window->sound;
+    EXPECT_FALSE(page.vsbVolume->isEnabled());
+    EXPECT_FALSE(sound->Volume().has_value()) << "opening writes nothing";
+    // The sound switch leaves it so; the rest of the page works.
+    page.chkDisableAllSound->click();
+    page.chkDisableAllSound->click();
+    EXPECT_FALSE(page.vsbVolume->isEnabled());
+    EXPECT_TRUE(page.cmdTestDice->isEnabled());
+}
+
 TEST_F(SoundPageTest, TestButtonsPlayTheChosenFileFromTheStart) {
     gs().DiceSound = 2;
     gs().StickPersonVoice = 1;
