@@ -232,6 +232,15 @@ void PerformAction();
 
 // ---- Variables, functions, setting values and actions.
 std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position);
+// The values of the four tokens after a variable, which its modifiers are read from.
+struct VariableModifiers {
+    double Values[4] = {};
+};
+// The number of modifier tokens a variable of a whole-number code uses at run time.
+std::int32_t VariableModifierCount(std::int32_t code);
+// The same with the modifiers given: the value of variable code Value into Kind and Value;
+// returns the number of modifier tokens the variable uses.
+std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers);
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
 void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace,
                       std::int32_t& Position);
