@@ -5,6 +5,7 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/statement_passes.h"
+#include "state/game_state.h"
 
 namespace kv::autobet {
 
@@ -23,7 +24,10 @@ class PlanRecorder {
 public:
     PlanRecorder(StatementPlans& plans, std::uint32_t kinds) : plans_(plans), kinds_(kinds) {}
 
-    void Add(const AutoBetToken& token) { positions_.push_back(NewSlot(token)); }
+    void Add(const AutoBetToken& token) {
+        positions_.push_back(NewSlot(token));
+        firstResult_ = static_cast<std::int32_t>(plans_.slots_.size());
+    }
     const std::vector<std::int32_t>& Positions() const { return positions_; }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(positions_.size()) - 1; }
@@ -42,14 +46,17 @@ public:
 
     std::int32_t Function(std::int32_t) { throw NotReplayed{}; }
     std::int32_t Variable(std::int32_t p) {
-        const double code = Token(p).Value;
-        if (!(code >= -2147483648.0 && code <= 2147483647.0) ||
-            static_cast<double>(static_cast<std::int32_t>(code)) != code)
-            throw NotReplayed{};
-        const auto first = static_cast<std::int32_t>(plans_.links_.size());
-        for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
-        Record({StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4}, p);
-        return VariableModifierCount(static_cast<std::int32_t>(code));
+        const double value = Token(p).Value;
+        if (!IsWhole(value)) throw NotReplayed{};
+        const auto code = static_cast<std::int32_t>(value);
+        if (const std::int32_t seat = SeatBetOf(code, p); seat != 0) {
+            Record({StatementPlans::Op::SeatBet, code, 0, seat}, p);
+        } else {
+            const auto first = static_cast<std::int32_t>(plans_.links_.size());
+            for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
+            Record({StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4}, p);
+        }
+        return VariableModifierCount(code);
     }
     void Arithmetic(std::int32_t p, std::int32_t op) { Binary(StatementPlans::Op::Arithmetic, p, op); }
     void Negate(std::int32_t p) {
@@ -80,6 +87,30 @@ public:
     void GroupDone() { plans_.steps_.push_back({StatementPlans::Op::GroupDone}); }
 
 private:
+    static bool IsWhole(double value) {
+        return value >= -2147483648.0 && value <= 2147483647.0 &&
+               static_cast<double>(static_cast<std::int32_t>(value)) == value;
+    }
+    // The literal whole number at position p, when it is one.
+    bool LiteralWhole(std::int32_t p, std::int32_t& whole) const {
+        if (p < 1 || p > Count() || positions_[static_cast<std::size_t>(p)] >= firstResult_) return false;
+        const double value = Token(p).Value;
+        if (!IsWhole(value)) return false;
+        whole = static_cast<std::int32_t>(value);
+        return true;
+    }
+    // The seat (1 to 8) when the variable at p is the amount of a bet (codes 1 to 93, with
+    // a decided or no wager and the amount statistic) or of a check stack (100 to 199) of a
+    // seat named by number; 0 for any other variable.
+    std::int32_t SeatBetOf(std::int32_t code, std::int32_t p) const {
+        std::int32_t seat = 0, period = 0, wager = 0, statistic = 0;
+        if (!LiteralWhole(p + 1, seat) || seat < 1 || seat > 8) return 0;
+        if (code >= 100 && code <= 199) return seat;
+        if (code < 1 || code > 93) return 0;
+        if (!LiteralWhole(p + 2, period) || !LiteralWhole(p + 3, wager) || !LiteralWhole(p + 4, statistic)) return 0;
+        const bool decided = wager == 0 || wager == 1 || wager == 10;
+        return decided && statistic == 20 + 14 ? seat : 0;
+    }
     std::int32_t NewSlot(const AutoBetToken& token) {
         plans_.slots_.push_back(token);
         return static_cast<std::int32_t>(plans_.slots_.size()) - 1;
@@ -122,6 +153,7 @@ private:
     std::uint32_t kinds_;
     std::vector<std::int32_t> positions_{-1};
     std::int32_t empty_ = -1;
+    std::int32_t firstResult_ = 0;  // slots from here on are written by steps
 };
 
 StatementPlans& RunPlans() {
@@ -186,6 +218,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
 
 bool StatementPlans::Evaluate(const StatementPlan& plan) {
     std::int32_t& code = AutoBetRun().AutoBetErrorCode;
+    const GameState& g = gs();
     AutoBetToken* slot = slots_.data();
     const std::int32_t* link = links_.data();
     // Any (-1 when one element is true) or All (-1 when every one is), decided as soon as
@@ -213,6 +246,9 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 if (code != 0) return false;
                 break;
             }
+            case Op::SeatBet:
+                slot[s.Result] = {K::Number, g.BetAmount(s.Left, s.Code).ToDouble()};
+                break;
             case Op::Arithmetic:
             case Op::Negate: {
                 AutoBetToken left = slot[s.Left];

@@ -58,7 +58,9 @@ public:
 
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
-        Variable, Arithmetic, Negate, Concatenate, Relate, RelateToList, List, Not, Logic, GroupDone
+        Variable,  // any variable, looked up by its code and modifiers
+        SeatBet,   // the amount of bet or check stack Code of seat Left
+        Arithmetic, Negate, Concatenate, Relate, RelateToList, List, Not, Logic, GroupDone
     };
     struct Step {
         Op What = Op::GroupDone;
