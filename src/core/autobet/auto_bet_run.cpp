@@ -61,7 +61,7 @@ void YieldToEvents(RunLocals& locals) {
 }
 
 // Shows the step text in the editor and the Steps window and waits for Next.
-Flow ShowStep(const std::string& text) {
+[[gnu::noinline]] Flow ShowStep(const std::string& text) {
     GameState& g = gs();
     AutoBetStepSeams& seams = autoBetStepSeams();
     if (g.AutoBetFormOpen == 0) return Flow::Next;
@@ -86,8 +86,8 @@ Flow ShowStep(const std::string& text) {
     }
 }
 
-Flow Step(const char* text) {
-    if (!StepsShown()) return Flow::Next;
+inline Flow Step(const char* text) {
+    if (!StepsShown()) [[likely]] return Flow::Next;
     return ShowStep(text);
 }
 
@@ -304,9 +304,17 @@ Flow Runner::Run() {
     // The plans replay each statement's evaluation; with the shortcuts off every
     // statement walks its tokens.
     const bool planned = RollFastPathsOn();
+    const AutoBetCompileState& st = detail::CompileState();
+    std::uint64_t writes = st.ProgramWrites;
+    if (planned) plans_.Prepare(program_);
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         if (planned && pc >= 1 && pc < static_cast<std::int32_t>(program_.size())) {
+            // A compile during the run (in a step that let events in) wrote the program.
+            if (st.ProgramWrites != writes) {
+                writes = st.ProgramWrites;
+                plans_.Prepare(program_);
+            }
             const StatementPlan& plan = plans_.At(program_, pc);
             run_.ProgramCounter = plan.End;
             run_.StatementKinds = plan.Kinds;

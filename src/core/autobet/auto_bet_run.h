@@ -126,6 +126,29 @@ std::int32_t AppendRunString(std::string text);
 std::int64_t PlayerSeat(std::int32_t word);
 
 // ---- Operators (the statement work area is read by the list tests).
+// Two values related by a relational operator: -1 true, 0 false (any other operator).
+template <typename T>
+std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
+    switch (op) {
+        case LogicCode::Equal: return a == b ? -1 : 0;
+        case LogicCode::NotEqual: return a != b ? -1 : 0;
+        case LogicCode::Less: return a < b ? -1 : 0;
+        case LogicCode::Greater: return a > b ? -1 : 0;
+        case LogicCode::LessOrEqual: return a <= b ? -1 : 0;
+        case LogicCode::GreaterOrEqual: return a >= b ? -1 : 0;
+        default: return 0;
+    }
+}
+// NOT (of b), AND, OR and XOR of two numbers as whole numbers; 0 for any other operator.
+inline std::int32_t BitwiseNumbers(std::int32_t op, double a, double b) {
+    switch (op) {
+        case LogicCode::Not: return ~WholeNumber(b);
+        case LogicCode::And: return WholeNumber(a) & WholeNumber(b);
+        case LogicCode::Or: return WholeNumber(a) | WholeNumber(b);
+        case LogicCode::Xor: return WholeNumber(a) ^ WholeNumber(b);
+        default: return 0;
+    }
+}
 std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                            double Value2);
 std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,

@@ -1,6 +1,8 @@
 #include "autobet/statement_plan.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
@@ -15,6 +17,19 @@ namespace K = AutoBetTokenKind;
 
 // A statement the plans do not replay.
 struct NotReplayed {};
+
+// The sum, difference or product of two numbers (a minus sign counts as 0 on the left),
+// as the full routine computes it; not a number for any other operation.
+double SimpleArithmetic(const AutoBetToken& left, std::int32_t op, const AutoBetToken& right) {
+    if (right.Kind != K::Number) return std::numeric_limits<double>::quiet_NaN();
+    const double a = left.Kind == K::String ? std::numeric_limits<double>::quiet_NaN() : left.Value;
+    switch (op) {
+        case LogicCode::Plus: return a + right.Value;
+        case LogicCode::Minus: return a - right.Value;
+        case LogicCode::Multiply: return a * right.Value;
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
 
 }  // namespace
 
@@ -190,7 +205,6 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
         plan.Kinds |= StatementKindBit(program[static_cast<std::size_t>(plan.End)].Kind);
         ++plan.End;
     }
-    if (!Unchanged(program, begin, plan.End)) Prepare(program);
     if (plan.End > begin && IsControlKind(program[static_cast<std::size_t>(begin)].Kind)) {
         plan.How = StatementPlan::Way::Control;
     } else if (plan.End > begin) {
@@ -254,6 +268,12 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 AutoBetToken left = slot[s.Left];
                 if (s.What == Op::Negate) left.Value = 0;
                 const AutoBetToken right = slot[s.Right];
+                // Sums, differences and products of numbers that stay finite need no more;
+                // anything else takes the full routine (which raises an overflow).
+                if (const double sum = SimpleArithmetic(left, s.Code, right); std::isfinite(sum)) {
+                    slot[s.Result] = {K::Number, sum};
+                    break;
+                }
                 ComputeArithmetic(left.Kind, left.Value, s.Code, right.Kind, right.Value);
                 slot[s.Result] = left;
                 if (code != 0) return false;
@@ -268,8 +288,10 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
             }
             case Op::Relate: {
                 const AutoBetToken left = slot[s.Left], right = slot[s.Right];
-                slot[s.Result] = {K::Number, static_cast<double>(
-                                                 CompareValues(left.Kind, left.Value, s.Code, right.Kind, right.Value))};
+                const std::int32_t truth = left.Kind == K::Number && right.Kind == K::Number
+                                               ? RelateValues(left.Value, s.Code, right.Value)
+                                               : CompareValues(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                slot[s.Result] = {K::Number, static_cast<double>(truth)};
                 break;
             }
             case Op::RelateToList: {
@@ -292,8 +314,10 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
             }
             case Op::Logic: {
                 const AutoBetToken left = slot[s.Left], right = slot[s.Right];
-                slot[s.Result] = {K::Number,
-                                  static_cast<double>(ComputeLogic(left.Kind, left.Value, s.Code, right.Kind, right.Value))};
+                const std::int32_t bits = left.Kind == K::Number && right.Kind == K::Number
+                                              ? BitwiseNumbers(s.Code, left.Value, right.Value)
+                                              : ComputeLogic(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                slot[s.Result] = {K::Number, static_cast<double>(bits)};
                 break;
             }
             case Op::GroupDone:

@@ -6,14 +6,12 @@
 // the same order, stopping where the walk stops on an error) and leaves the same reduced
 // statement in the work area for the action that follows. A statement that holds what a
 // plan does not replay (a function, a list with a condition in it, a list on the left of a
-// comparison) keeps the token walk. The plans are kept for one program: a statement's
-// tokens are compared with those its plan was built from whenever it runs, and the plans
-// start afresh when the program changed.
+// comparison) keeps the token walk. The plans are kept for one program: the run compares
+// the program with the one they were built for when it starts (and again when a compile
+// wrote the program meanwhile), and the plans start afresh when it changed.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "autobet/auto_bet_token.h"
@@ -38,17 +36,12 @@ class StatementPlans {
 public:
     // Keeps the plans when `program` is the one they were built for, and drops them when not.
     void Prepare(const std::vector<AutoBetToken>& program);
-    // The plan of the statement that begins at `begin` (1 to the program's size - 1), built
-    // on first use. The statement's tokens are compared with those it was built from each
-    // time: a program written in place starts the plans afresh.
+    // The plan of the statement that begins at `begin` (1 to the program's size - 1) of the
+    // prepared program, built on first use.
     const StatementPlan& At(const std::vector<AutoBetToken>& program, std::int32_t begin) {
         if (index_.size() != program.size()) Prepare(program);
         const std::int32_t number = index_[static_cast<std::size_t>(begin)];
-        if (number >= 0) {
-            const StatementPlan& plan = plans_[static_cast<std::size_t>(number)];
-            if (Unchanged(program, plan.Begin, plan.End)) return plan;
-            Prepare(program);
-        }
+        if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
     }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
@@ -75,13 +68,6 @@ public:
 private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
-    // The tokens from `begin` to `end` (its separator, when the program has it) are those the
-    // plans were built from.
-    bool Unchanged(const std::vector<AutoBetToken>& program, std::int32_t begin, std::int32_t end) const {
-        const auto last = std::min(end, static_cast<std::int32_t>(program.size()) - 1);
-        return std::memcmp(program.data() + begin, program_.data() + begin,
-                           static_cast<std::size_t>(last - begin + 1) * sizeof(AutoBetToken)) == 0;
-    }
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;
