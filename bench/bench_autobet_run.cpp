@@ -118,23 +118,36 @@ bool SetUpStrategyTable(benchmark::State& state) {
     return true;
 }
 
+// One iteration, and what keeps a long run going: the session within its roll limit and
+// the seats within the bankroll limits.
+template <typename Body>
+void StrategyStep(Body& body) {
+    body();
+    kv::GameState& g = kv::gs();
+    if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+    if (g.RollEventCounts(18, 0) % 100'000 == 0)
+        for (int seat = 1; seat <= 8; ++seat)
+            if (g.Bankroll(seat) < kStrategyBankroll) kv::SetPlayerBankroll(seat, kStrategyBankroll);
+}
+
+// The measured iterations alone, in a function of their own so that a profiler can count
+// inside it only (callgrind --toggle-collect='*StrategyMeasuredLoop*').
+template <typename Body>
+[[gnu::noinline]] void StrategyMeasuredLoop(benchmark::State& state, Body& body) {
+    for (auto _ : state) StrategyStep(body);
+}
+
 // Rolls (or runs of the scripts alone) per second, with statements and allocations per
-// iteration.
+// iteration, after a warm-up in which the statement plans are built.
 template <typename Body>
 void MeasureStrategy(benchmark::State& state, bool plans, Body&& body) {
     kv::SetRollFastPaths(plans);
     if (!SetUpStrategyTable(state)) return;
     kv::GameState& g = kv::gs();
+    for (int i = 0; i < 200; ++i) StrategyStep(body);
     const std::uint64_t statements = kv::autobet::AutoBetRun().StatementsExecuted;
     const std::uint64_t allocations = g_allocations;
-    for (auto _ : state) {
-        body();
-        // The long run stays within the session's roll limit and the bankroll limits.
-        if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
-        if (g.RollEventCounts(18, 0) % 100'000 == 0)
-            for (int seat = 1; seat <= 8; ++seat)
-                if (g.Bankroll(seat) < kStrategyBankroll) kv::SetPlayerBankroll(seat, kStrategyBankroll);
-    }
+    StrategyMeasuredLoop(state, body);
     const auto iterations = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
     state.counters["allocations_per_iteration"] = static_cast<double>(g_allocations - allocations) / iterations;
@@ -154,6 +167,8 @@ void BM_StrategyRunsNoRoll(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StrategyRolls);
+// A fixed count of rolls, for a profiler's count of instructions per roll.
+BENCHMARK(BM_StrategyRolls)->Name("BM_StrategyRollsCounted")->Iterations(1000);
 BENCHMARK(BM_StrategyRollsTokenWalk);
 BENCHMARK(BM_StrategyRunsNoRoll);
 
