@@ -81,6 +81,8 @@ struct AutoBetCompileState {
     std::vector<std::int32_t> GosubStack = std::vector<std::int32_t>(21);
     // True while AutoBetProgram is the current compilation of the active scripts.
     bool AutoBetsCompiled = false;
+    // Counts the compiles that wrote AutoBetProgram.
+    std::uint64_t ProgramWrites = 0;
     // The script line the translation pass is working on.
     std::int32_t CompileLine = 0;
     CompileMessage Message;

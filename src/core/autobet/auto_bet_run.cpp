@@ -9,7 +9,9 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/compiler_game_link.h"
+#include "autobet/statement_plan.h"
 #include "ports/ports.h"
+#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "roll/stat_windows.h"
 #include "runtime/run_time_error.h"
@@ -59,7 +61,7 @@ void YieldToEvents(RunLocals& locals) {
 }
 
 // Shows the step text in the editor and the Steps window and waits for Next.
-Flow ShowStep(const std::string& text) {
+[[gnu::noinline]] Flow ShowStep(const std::string& text) {
     GameState& g = gs();
     AutoBetStepSeams& seams = autoBetStepSeams();
     if (g.AutoBetFormOpen == 0) return Flow::Next;
@@ -84,8 +86,8 @@ Flow ShowStep(const std::string& text) {
     }
 }
 
-Flow Step(const char* text) {
-    if (!StepsShown()) return Flow::Next;
+inline Flow Step(const char* text) {
+    if (!StepsShown()) [[likely]] return Flow::Next;
     return ShowStep(text);
 }
 
@@ -105,13 +107,17 @@ public:
     Flow Run();
 
 private:
-    Flow Execute();
+    Flow Execute(const StatementPlan* plan = nullptr);
     Flow Control(const AutoBetToken& first);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
+    Flow Evaluated();
+    bool CopyStatement(std::int32_t pc);
+    void Place(const StatementPlan& plan);
 
     std::vector<AutoBetToken>& program_ = AutoBetCompile().AutoBetProgram;
     AutoBetRunState& run_ = AutoBetRun();
+    StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
 };
 
@@ -126,7 +132,7 @@ Flow Runner::Jump(double target, const char* before, const char* after) {
 
 Flow Runner::Control(const AutoBetToken& first) {
     GameState& g = gs();
-    AutoBetCompileState& st = AutoBetCompile();
+    AutoBetCompileState& st = detail::CompileState();
     switch (first.Kind) {
         case LogicCode::If:
             run_.InCondition = true;
@@ -193,14 +199,15 @@ Flow Runner::Control(const AutoBetToken& first) {
     }
 }
 
-bool IsControl(std::int32_t kind) {
-    return (kind >= LogicCode::If && kind <= LogicCode::ExitDo) || kind == K::Label || kind == K::SeatMarker;
-}
-
 // A condition, action or assignment.
 Flow Runner::Statement() {
-    AutoBetRunState& run = run_;
     EvaluateStatement();
+    return Evaluated();
+}
+
+// The evaluated statement in the work area: a condition's result, or the action taken.
+Flow Runner::Evaluated() {
+    AutoBetRunState& run = run_;
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return gs().AutoBetsRunning != 0 ? Flow::Next : Flow::End;
@@ -232,13 +239,18 @@ Flow Runner::Statement() {
     return Flow::Next;
 }
 
-Flow Runner::Execute() {
+// The statement in the work area, or the one whose plan replays its evaluation.
+Flow Runner::Execute(const StatementPlan* plan) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
-    const AutoBetToken first = StatementToken(1);
     try {
-        if (IsControl(first.Kind)) return Control(first);
+        if (plan != nullptr) {
+            plans_.Evaluate(*plan);
+            return Evaluated();
+        }
+        const AutoBetToken first = StatementToken(1);
+        if (IsControlKind(first.Kind)) return Control(first);
         return Statement();
     } catch (const std::exception& e) {
         RecordError(e, "Run auto-bet");
@@ -248,34 +260,75 @@ Flow Runner::Execute() {
     }
 }
 
+// The tokens of a planned statement into the work area.
+void Runner::Place(const StatementPlan& plan) {
+    AutoBetCompileState& st = detail::CompileState();
+    const std::int32_t count = plan.End - plan.Begin;
+    if (static_cast<std::int32_t>(st.StatementTokens.size()) <= count)
+        st.StatementTokens.resize(static_cast<std::size_t>(count) + 100);
+    std::copy(program_.begin() + plan.Begin, program_.begin() + plan.End, st.StatementTokens.begin() + 1);
+    st.StatementTokenCount = count;
+}
+
+// The tokens of the statement that begins at pc into the work area (ProgramCounter then
+// at its end); false when it holds none.
+bool Runner::CopyStatement(std::int32_t pc) {
+    AutoBetCompileState& st = detail::CompileState();
+    const auto size = static_cast<std::int32_t>(program_.size());
+    // In locals, so that nothing waits on memory written the step before.
+    std::uint32_t kinds = 0;
+    std::int32_t count = 0;
+    const AutoBetToken* program = program_.data();
+    AutoBetToken* tokens = st.StatementTokens.data();
+    auto room = static_cast<std::int32_t>(st.StatementTokens.size());
+    while (pc < size && !IsSeparator(program[pc].Kind)) {
+        if (++count >= room) {
+            st.StatementTokens.resize(st.StatementTokens.size() + 100);
+            tokens = st.StatementTokens.data();
+            room = static_cast<std::int32_t>(st.StatementTokens.size());
+        }
+        kinds |= StatementKindBit(program[pc].Kind);
+        tokens[count] = program[pc];
+        ++pc;
+    }
+    run_.ProgramCounter = pc;
+    st.StatementTokenCount = count;
+    run_.StatementKinds = kinds;
+    return count > 0;
+}
+
 Flow Runner::Run() {
-    AutoBetCompileState& st = AutoBetCompile();
     run_.ProgramCounter = 1;
     const auto size = static_cast<std::int32_t>(program_.size());
     if (size < 2) return Flow::End;
+    // The plans replay each statement's evaluation; with the shortcuts off every
+    // statement walks its tokens.
+    const bool planned = RollFastPathsOn();
+    const AutoBetCompileState& st = detail::CompileState();
+    std::uint64_t writes = st.ProgramWrites;
+    if (planned) plans_.Prepare(program_);
     for (;;) {
-        // The statement's tokens into the work area, in locals so that nothing waits on
-        // memory written the step before.
-        std::uint32_t kinds = 0;
-        std::int32_t pc = run_.ProgramCounter;
-        std::int32_t count = 0;
-        const AutoBetToken* program = program_.data();
-        AutoBetToken* tokens = st.StatementTokens.data();
-        auto room = static_cast<std::int32_t>(st.StatementTokens.size());
-        while (pc < size && !IsSeparator(program[pc].Kind)) {
-            if (++count >= room) {
-                st.StatementTokens.resize(st.StatementTokens.size() + 100);
-                tokens = st.StatementTokens.data();
-                room = static_cast<std::int32_t>(st.StatementTokens.size());
+        const std::int32_t pc = run_.ProgramCounter;
+        if (planned && pc >= 1 && pc < static_cast<std::int32_t>(program_.size())) {
+            // A compile during the run (in a step that let events in) wrote the program.
+            if (st.ProgramWrites != writes) {
+                writes = st.ProgramWrites;
+                plans_.Prepare(program_);
             }
-            kinds |= StatementKindBit(program[pc].Kind);
-            tokens[count] = program[pc];
-            ++pc;
+            const StatementPlan& plan = plans_.At(program_, pc);
+            run_.ProgramCounter = plan.End;
+            run_.StatementKinds = plan.Kinds;
+            if (plan.How == StatementPlan::Way::Steps) {
+                if (Execute(&plan) == Flow::End) return Flow::End;
+            } else if (plan.End > pc) {
+                Place(plan);
+                if (Execute() == Flow::End) return Flow::End;
+            } else {
+                detail::CompileState().StatementTokenCount = 0;
+            }
+        } else if (CopyStatement(pc) && Execute() == Flow::End) {
+            return Flow::End;
         }
-        run_.ProgramCounter = pc;
-        st.StatementTokenCount = count;
-        run_.StatementKinds = kinds;
-        if (st.StatementTokenCount > 0 && Execute() == Flow::End) return Flow::End;
         YieldToEvents(locals_);
         if (run_.ProgramCounter >= size - 1) return Flow::End;
         run_.ProgramCounter += 1;

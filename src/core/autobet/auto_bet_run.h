@@ -126,6 +126,29 @@ std::int32_t AppendRunString(std::string text);
 std::int64_t PlayerSeat(std::int32_t word);
 
 // ---- Operators (the statement work area is read by the list tests).
+// Two values related by a relational operator: -1 true, 0 false (any other operator).
+template <typename T>
+std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
+    switch (op) {
+        case LogicCode::Equal: return a == b ? -1 : 0;
+        case LogicCode::NotEqual: return a != b ? -1 : 0;
+        case LogicCode::Less: return a < b ? -1 : 0;
+        case LogicCode::Greater: return a > b ? -1 : 0;
+        case LogicCode::LessOrEqual: return a <= b ? -1 : 0;
+        case LogicCode::GreaterOrEqual: return a >= b ? -1 : 0;
+        default: return 0;
+    }
+}
+// NOT (of b), AND, OR and XOR of two numbers as whole numbers; 0 for any other operator.
+inline std::int32_t BitwiseNumbers(std::int32_t op, double a, double b) {
+    switch (op) {
+        case LogicCode::Not: return ~WholeNumber(b);
+        case LogicCode::And: return WholeNumber(a) & WholeNumber(b);
+        case LogicCode::Or: return WholeNumber(a) | WholeNumber(b);
+        case LogicCode::Xor: return WholeNumber(a) ^ WholeNumber(b);
+        default: return 0;
+    }
+}
 std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                            double Value2);
 std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
@@ -232,6 +255,15 @@ void PerformAction();
 
 // ---- Variables, functions, setting values and actions.
 std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position);
+// The values of the four tokens after a variable, which its modifiers are read from.
+struct VariableModifiers {
+    double Values[4] = {};
+};
+// The number of modifier tokens a variable of a whole-number code uses at run time.
+std::int32_t VariableModifierCount(std::int32_t code);
+// The same with the modifiers given: the value of variable code Value into Kind and Value;
+// returns the number of modifier tokens the variable uses.
+std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers);
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
 void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace,
                       std::int32_t& Position);

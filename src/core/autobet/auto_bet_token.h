@@ -110,6 +110,13 @@ constexpr bool IsRelational(std::int32_t kind) {
     return kind >= LogicCode::Equal && kind <= LogicCode::GreaterOrEqual;
 }
 
+// A statement that steers the run (a block, a jump, a loop, a label, a seat marker)
+// rather than computing something.
+constexpr bool IsControlKind(std::int32_t kind) {
+    return (kind >= LogicCode::If && kind <= LogicCode::ExitDo) || kind == AutoBetTokenKind::Label ||
+           kind == AutoBetTokenKind::SeatMarker;
+}
+
 // The number of modifier tokens (player, period, wager and statistic qualifier) that
 // follow an organised variable of the given code.
 constexpr int ModifierCount(double code) {

@@ -84,6 +84,7 @@ void CompileALLAutobets(const CompilerContext& context) {
     st.AutoBetsCompiled = false;
     try {
         if (context.Editor.AutoBetFormOpen && context.StoreEditorScript) context.StoreEditorScript();
+        st.ProgramWrites += 1;
         st.AutoBetProgram.assign(1, AutoBetToken{});
         st.AutoBetStrings.assign(1, AutoBetStringEntry{});
         for (std::int32_t seat = 1; seat <= 8; ++seat) {
@@ -137,6 +138,7 @@ bool CompileHotKeyScript(const CompilerContext& context) {
         return false;
     }
     st.AutoBetsCompiled = true;
+    st.ProgramWrites += 1;
     st.AutoBetProgram = st.CompileTokens;
     st.AutoBetStrings = st.CompileStrings;
     return true;

@@ -13,31 +13,6 @@ namespace {
 constexpr std::int32_t kTrue = -1;
 constexpr std::int32_t kFalse = 0;
 
-std::int32_t Truth(bool b) { return b ? kTrue : kFalse; }
-
-template <typename T>
-std::int32_t Relate(const T& a, std::int32_t op, const T& b) {
-    switch (op) {
-        case LogicCode::Equal: return Truth(a == b);
-        case LogicCode::NotEqual: return Truth(a != b);
-        case LogicCode::Less: return Truth(a < b);
-        case LogicCode::Greater: return Truth(a > b);
-        case LogicCode::LessOrEqual: return Truth(a <= b);
-        case LogicCode::GreaterOrEqual: return Truth(a >= b);
-        default: return kFalse;
-    }
-}
-
-std::int32_t Bitwise(std::int32_t op, double a, double b) {
-    switch (op) {
-        case LogicCode::Not: return ~WholeNumber(b);
-        case LogicCode::And: return WholeNumber(a) & WholeNumber(b);
-        case LogicCode::Or: return WholeNumber(a) | WholeNumber(b);
-        case LogicCode::Xor: return WholeNumber(a) ^ WholeNumber(b);
-        default: return kFalse;
-    }
-}
-
 // Walks a list from its list token to its end token, giving each counted element to
 // `count`, which returns false to stop the walk.
 template <typename F>
@@ -68,28 +43,28 @@ void RaiseOutsideStatement() { Raise(ErrorNumber::SubscriptOutOfRange); }
 std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                             double Value2) {
     if (!IsRelational(Op)) return kFalse;
-    return Relate(NumericValue(Kind1, Value1), Op, NumericValue(Kind2, Value2));
+    return RelateValues(NumericValue(Kind1, Value1), Op, NumericValue(Kind2, Value2));
 }
 
 std::int32_t CompareStrings(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                             double Value2) {
     if (!IsRelational(Op)) return kFalse;
-    return Relate(ValueToText(Kind1, Value1), Op, ValueToText(Kind2, Value2));
+    return RelateValues(ValueToText(Kind1, Value1), Op, ValueToText(Kind2, Value2));
 }
 
 std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                            double Value2) {
     if (Kind1 == AutoBetTokenKind::Number) {
         const double b = NumericValue(Kind2, Value2);
-        if (IsRelational(Op)) return Relate(Value1, Op, b);
-        return Bitwise(Op, Value1, b);
+        if (IsRelational(Op)) return RelateValues(Value1, Op, b);
+        return BitwiseNumbers(Op, Value1, b);
     }
     return CompareStrings(Kind1, Value1, Op, Kind2, Value2);
 }
 
 std::int32_t ComputeLogic(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                           double Value2) {
-    return Bitwise(Op, NumericValue(Kind1, Value1), NumericValue(Kind2, Value2));
+    return BitwiseNumbers(Op, NumericValue(Kind1, Value1), NumericValue(Kind2, Value2));
 }
 
 void ComputeArithmetic(std::int32_t& Kind1, double& Value1, std::int32_t Op, std::int32_t Kind2,

@@ -41,8 +41,8 @@ std::int64_t PlayerSeat(std::int32_t word) {
 
 namespace {
 
-std::int32_t Modifier(std::int32_t position, std::int32_t i, double offset = 0) {
-    return WholeNumber(StatementToken(position + i).Value - offset);
+std::int32_t Modifier(const VariableModifiers& modifiers, std::int32_t i, double offset = 0) {
+    return WholeNumber(modifiers.Values[i - 1] - offset);
 }
 
 // The table's roll count in the period's current-hand-like column.
@@ -454,7 +454,10 @@ double SeatSetting(std::int32_t code, std::int64_t seat) {
     }
 }
 
-std::int32_t ModifierCountOf(std::int32_t code) {
+
+}  // namespace
+
+std::int32_t VariableModifierCount(std::int32_t code) {
     if (code <= 93) return 4;
     if (code <= 999) return 1;
     if (code <= 1999) return 2;
@@ -464,20 +467,24 @@ std::int32_t ModifierCountOf(std::int32_t code) {
     return 0;
 }
 
-}  // namespace
-
 std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position) {
+    VariableModifiers modifiers;
+    for (std::int32_t i = 0; i < 4; ++i) modifiers.Values[i] = StatementToken(Position + 1 + i).Value;
+    return AssignVariableWith(Kind, Value, modifiers);
+}
+
+std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers) {
     Kind = AutoBetTokenKind::Number;
     std::int32_t count = 0;
     try {
         const std::int32_t code = WholeNumber(Value);
         Value = 0;
-        count = ModifierCountOf(code);
+        count = VariableModifierCount(code);
         if (code <= 93) {
-            const std::int64_t seat = PlayerSeat(Modifier(Position, 1));
-            Value = BetFigure(code, seat, Modifier(Position, 2), Modifier(Position, 3), Modifier(Position, 4, 20));
+            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 1));
+            Value = BetFigure(code, seat, Modifier(modifiers, 2), Modifier(modifiers, 3), Modifier(modifiers, 4, 20));
         } else if (code <= 999) {
-            const std::int64_t seat = PlayerSeat(Modifier(Position, 1));
+            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 1));
             if (code >= 100 && code <= 199) {
                 Value = gs().BetAmount(seat, code).ToDouble();
             } else if (code >= 800 && code <= 899) {
@@ -488,21 +495,21 @@ std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Posi
                 Value = SeatSetting(code, seat);
             }
         } else if (code == 1304) {
-            const std::int32_t rolls = Modifier(Position, 1);
-            const std::int64_t seat = PlayerSeat(Modifier(Position, 2));
+            const std::int32_t rolls = Modifier(modifiers, 1);
+            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 2));
             if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
             Value = BankrollMovingAverage(static_cast<int>(seat), gs().BRHistoryPos, rolls).ToDouble();
         } else if (code <= 2999 || (code >= 4000 && code <= 4999)) {
-            const std::int64_t seat = PlayerSeat(Modifier(Position, 1));
-            const std::int64_t column = seat + 9LL * (static_cast<std::int64_t>(Modifier(Position, 2)) - 1);
+            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 1));
+            const std::int64_t column = seat + 9LL * (static_cast<std::int64_t>(Modifier(modifiers, 2)) - 1);
             if (code <= 1999) {
                 Value = PlayerFigure(code, column);
             } else if (code <= 2999) {
-                Value = ComeOutFigure(code, column, Modifier(Position, 3));
+                Value = ComeOutFigure(code, column, Modifier(modifiers, 3));
             } else if (code == 4606 || code == 4607) {
-                Value = PointFigure(code, column, Modifier(Position, 3), StatementToken(Position + 4).Value);
+                Value = PointFigure(code, column, Modifier(modifiers, 3), modifiers.Values[3]);
             } else if (code >= 4501 && code <= 4512) {
-                Value = RollEventFigure(code, column, Modifier(Position, 3), StatementToken(Position + 4).Value);
+                Value = RollEventFigure(code, column, Modifier(modifiers, 3), modifiers.Values[3]);
             }
         } else if (code >= 5000) {
             Value = TableFigure(code);

@@ -5,6 +5,7 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
+#include "autobet/statement_passes.h"
 #include "rules/bet_operations.h"
 #include "rules/working_bets.h"
 #include "runtime/money.h"
@@ -21,249 +22,105 @@ std::int32_t Count() { return detail::CompileState().StatementTokenCount; }
 
 bool IsValue(const AutoBetToken& t) { return IsValueKind(t.Kind); }
 
-// A binary operator at p: the result replaces the left operand, the operator and the right
-// operand are deleted.
-template <typename F>
-void Binary(std::int32_t p, std::int32_t& e, F&& apply) {
-    AutoBetToken& left = StatementTokenRef(p - 1);
-    const AutoBetToken right = StatementToken(p + 1);
-    apply(left, right);
-    DeleteStatementTokens(p, 2);
-    e -= 2;
-}
-
-void Arithmetic(std::int32_t p, std::int32_t& e, std::int32_t op) {
-    Binary(p, e, [op](AutoBetToken& left, const AutoBetToken& right) {
-        ComputeArithmetic(left.Kind, left.Value, op, right.Kind, right.Value);
-    });
-}
-
-void Logic(std::int32_t p, std::int32_t& e, std::int32_t op) {
-    Binary(p, e, [op](AutoBetToken& left, const AutoBetToken& right) {
-        left.Value = ComputeLogic(left.Kind, left.Value, op, right.Kind, right.Value);
-        left.Kind = K::Number;
-    });
-}
-
-// The first token of kind Empty after position p (the end of a list), or 0.
-std::int32_t ListEnd(std::int32_t p) {
-    for (std::int32_t z = p + 1; z <= Count(); ++z)
-        if (StatementToken(z).Kind == K::Empty) return z;
-    return 0;
-}
-
-bool HoldsTarget(std::int32_t from, std::int32_t to) {
-    for (std::int32_t i = from; i <= to; ++i)
-        if (StatementToken(i).Kind == K::VariableTarget) return true;
-    return false;
-}
-
-// Pass 10 at p; true when the pass stays at p (which a list on the left moves back).
-bool Compare(std::int32_t& p, std::int32_t& e) {
-    const std::int32_t op = StatementToken(p).Kind;
-    const std::int32_t l = p - 1, r = p + 1;
-    const AutoBetToken left = StatementToken(l);
-    const AutoBetToken right = StatementToken(r);
-    if (IsValue(left)) {
-        if (IsValue(right)) {
-            StatementTokenRef(l) = {K::Number, static_cast<double>(CompareValues(left.Kind, left.Value, op,
-                                                                                 right.Kind, right.Value))};
-            DeleteStatementTokens(p, 2);
-            e -= 2;
-            return true;
-        }
-        if (right.Kind == K::List) {
-            const std::int32_t z = ListEnd(r);
-            if (z == 0) return false;
-            StatementTokenRef(l) = {K::Number, static_cast<double>(CompareToList(op, l, r))};
-            DeleteStatementTokens(l + 1, z - l);
-            e -= z - l;
-            return true;
-        }
-        return false;
-    }
-    if (left.Kind != K::Empty || l < 1) return false;
-    std::int32_t b = l - 1;
-    while (b >= 1 && StatementToken(b).Kind != K::List) --b;
-    if (b < 1 || HoldsTarget(b, l)) return false;
-    const bool all = StatementToken(b).Value == 3;
-    std::int32_t result = all ? -1 : 0;
-    std::int32_t qualifier = 0;
-    AutoBetToken operand;
-    for (std::int32_t i = b + 1; i < l; ++i) {
-        const AutoBetToken t = StatementToken(i);
-        if (IsRelational(t.Kind)) {
-            qualifier = t.Kind;
-            operand = StatementToken(++i);
-            continue;
-        }
-        if (!IsValue(t)) continue;
-        if (qualifier != 0 && CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
-            continue;
-        const std::int32_t c = right.Kind == K::List ? CompareToList(op, i, r)
-                                                     : CompareValues(t.Kind, t.Value, op, right.Kind, right.Value);
-        result = all ? (result & c) : (result | c);
-        if (all ? result == 0 : result == -1) break;
-    }
-    std::int32_t z = r;
-    if (right.Kind == K::List) {
-        z = ListEnd(r);
-        if (z == 0) z = r;
-    }
-    StatementTokenRef(b) = {K::Number, static_cast<double>(result)};
-    DeleteStatementTokens(b + 1, z - b);
-    e -= z - b;
-    p = b + 1;
-    return true;
-}
-
-// Runs one pass: `reduce` at each p from s + first to e - last returns whether it
-// reduced something and the pass stays at p.
-template <typename F>
-void Pass(std::int32_t s, std::int32_t& e, std::int32_t first, std::int32_t last, F&& reduce) {
-    std::int32_t p = s + first;
-    while (p <= e - last) {
-        if (!reduce(p)) ++p;
-    }
-}
-
-}  // namespace
-
-void EvaluateTokens(std::int32_t s, std::int32_t& e) {
-    std::int32_t& code = ErrorCode();
-    const std::uint32_t kinds = AutoBetRun().StatementKinds;
-    const auto holds = [kinds](std::uint32_t kind) { return (kinds & kind) != 0; };
-    namespace S = StatementKind;
-    // 1. Functions.
-    if (holds(S::Function)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
-        if (code != 0) return false;
+// The statement work area of the run: each step computes its value in place.
+class RunWork {
+public:
+    std::int32_t Count() const { return autobet::Count(); }
+    AutoBetToken Token(std::int32_t p) const { return StatementToken(p); }
+    void Delete(std::int32_t p, std::int32_t n) { DeleteStatementTokens(p, n); }
+    bool Failed() const { return code_ != 0; }
+    std::uint32_t Kinds() const { return AutoBetRun().StatementKinds; }
+    std::int32_t Function(std::int32_t p) {
         AutoBetToken& t = StatementTokenRef(p);
-        if (t.Kind != K::Function && t.Kind != K::FunctionTarget) return false;
         std::int32_t at = p;
-        const std::int32_t n = AssignFunction(t.Kind, t.Value, at);
-        if (code != 0) return false;
-        const std::int32_t before = Count();
-        DeleteStatementTokens(p + 1, n);
-        e -= before - Count();
-        return false;
-    });
-    if (code != 0) return;
-    // 2. Variables.
-    if (holds(S::Variable)) Pass(s, e, 1, 1, [&](std::int32_t& p) {
-        if (code != 0) return false;
+        return AssignFunction(t.Kind, t.Value, at);
+    }
+    std::int32_t Variable(std::int32_t p) {
         AutoBetToken& t = StatementTokenRef(p);
-        if (t.Kind != K::Variable) return false;
-        const std::int32_t before = Count();
-        const std::int32_t n = AssignVariable(t.Kind, t.Value, p);
-        DeleteStatementTokens(p + 1, n);
-        e -= before - Count();
-        return false;
-    });
-    if (code != 0) return;
-    // 3. Power.
-    if (holds(S::Power)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
-        if (StatementToken(p).Kind != LogicCode::Power) return false;
-        Arithmetic(p, e, LogicCode::Power);
-        return true;
-    });
-    // 4. Negation.
-    if (holds(S::Minus)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
-        if (StatementToken(p).Kind != LogicCode::Minus || IsValue(StatementToken(p - 1))) return false;
+        return AssignVariable(t.Kind, t.Value, p);
+    }
+    void Arithmetic(std::int32_t p, std::int32_t op) {
+        AutoBetToken& left = StatementTokenRef(p - 1);
+        const AutoBetToken right = StatementToken(p + 1);
+        ComputeArithmetic(left.Kind, left.Value, op, right.Kind, right.Value);
+    }
+    void Negate(std::int32_t p) {
         AutoBetToken& t = StatementTokenRef(p);
         const AutoBetToken operand = StatementToken(p + 1);
         t.Value = 0;
         ComputeArithmetic(t.Kind, t.Value, LogicCode::Minus, operand.Kind, operand.Value);
-        DeleteStatementTokens(p + 1, 1);
-        e -= 1;
-        return false;
-    });
-    // 5 to 8. Multiplication and division, integer division, modulo, addition and subtraction.
-    const auto arithmeticPass = [&](std::int32_t op1, std::int32_t op2) {
-        Pass(s, e, 2, 2, [&](std::int32_t& p) {
-            if (code != 0) return false;
-            const std::int32_t op = StatementToken(p).Kind;
-            if (op != op1 && op != op2) return false;
-            Arithmetic(p, e, op);
-            return code == 0;
-        });
-    };
-    if (holds(S::MultiplyDivide)) arithmeticPass(LogicCode::Multiply, LogicCode::Divide);
-    if (code != 0) return;
-    if (holds(S::IntegerDivide)) arithmeticPass(LogicCode::IntegerDivide, LogicCode::IntegerDivide);
-    if (code != 0) return;
-    if (holds(S::Modulo)) arithmeticPass(LogicCode::Modulo, LogicCode::Modulo);
-    if (code != 0) return;
-    if (holds(S::Plus)) arithmeticPass(LogicCode::Plus, LogicCode::Minus);
-    if (code != 0) return;
-    // 9. Concatenation.
-    if (holds(S::Concatenate)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
-        if (StatementToken(p).Kind != LogicCode::Concatenate) return false;
-        Binary(p, e, [](AutoBetToken& left, const AutoBetToken& right) {
-            std::string text = ValueToText(left.Kind, left.Value);
-            text += ValueToText(right.Kind, right.Value);
-            left = {K::String, static_cast<double>(AppendRunString(std::move(text)))};
-        });
-        return true;
-    });
-    // 10. Comparison.
-    if (holds(S::Relational)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
-        if (!IsRelational(StatementToken(p).Kind)) return false;
-        return Compare(p, e);
-    });
-    // 11. Lists standing by themselves.
-    if (holds(S::List)) Pass(s, e, 1, 1, [&](std::int32_t& p) {
-        if (StatementToken(p).Kind != K::List) return false;
-        const std::int32_t z = ListEnd(p);
-        if (z == 0 || HoldsTarget(p + 1, z)) return false;
+    }
+    void Concatenate(std::int32_t p) {
+        AutoBetToken& left = StatementTokenRef(p - 1);
+        const AutoBetToken right = StatementToken(p + 1);
+        std::string text = ValueToText(left.Kind, left.Value);
+        text += ValueToText(right.Kind, right.Value);
+        left = {K::String, static_cast<double>(AppendRunString(std::move(text)))};
+    }
+    void Relate(std::int32_t l, std::int32_t op, std::int32_t r) {
+        const AutoBetToken left = StatementToken(l);
+        const AutoBetToken right = StatementToken(r);
+        StatementTokenRef(l) = {K::Number, static_cast<double>(CompareValues(left.Kind, left.Value, op, right.Kind,
+                                                                             right.Value))};
+    }
+    void RelateToList(std::int32_t op, std::int32_t l, std::int32_t r) {
+        StatementTokenRef(l) = {K::Number, static_cast<double>(CompareToList(op, l, r))};
+    }
+    void ListRelates(std::int32_t b, std::int32_t l, std::int32_t op, std::int32_t r) {
+        const AutoBetToken right = StatementToken(r);
+        const bool all = StatementToken(b).Value == 3;
+        std::int32_t result = all ? -1 : 0;
+        std::int32_t qualifier = 0;
+        AutoBetToken operand;
+        for (std::int32_t i = b + 1; i < l; ++i) {
+            const AutoBetToken t = StatementToken(i);
+            if (IsRelational(t.Kind)) {
+                qualifier = t.Kind;
+                operand = StatementToken(++i);
+                continue;
+            }
+            if (!IsValue(t)) continue;
+            if (qualifier != 0 && CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
+                continue;
+            const std::int32_t c = right.Kind == K::List
+                                       ? CompareToList(op, i, r)
+                                       : CompareValues(t.Kind, t.Value, op, right.Kind, right.Value);
+            result = all ? (result & c) : (result | c);
+            if (all ? result == 0 : result == -1) break;
+        }
+        StatementTokenRef(b) = {K::Number, static_cast<double>(result)};
+    }
+    void List(std::int32_t p) {
         const std::int32_t result = EvaluateList(p);
         StatementTokenRef(p) = {K::Number, static_cast<double>(result)};
-        DeleteStatementTokens(p + 1, z - p);
-        e -= z - p;
-        return false;
-    });
-    // 12. NOT.
-    if (holds(S::Not)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
-        if (StatementToken(p).Kind != LogicCode::Not) return false;
+    }
+    void Not(std::int32_t p) {
         const AutoBetToken operand = StatementToken(p + 1);
         StatementTokenRef(p) = {K::Number, static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not,
                                                                              operand.Kind, operand.Value))};
-        DeleteStatementTokens(p + 1, 1);
-        e -= 1;
-        return true;
-    });
-    // 13 to 15. AND, OR, XOR.
-    for (const std::int32_t op : {LogicCode::And, LogicCode::Or, LogicCode::Xor}) {
-        if (!holds(StatementKindBit(op))) continue;
-        Pass(s, e, 2, 2, [&](std::int32_t& p) {
-            if (StatementToken(p).Kind != op) return false;
-            Logic(p, e, op);
-            return true;
-        });
     }
+    void Logic(std::int32_t p, std::int32_t op) {
+        AutoBetToken& left = StatementTokenRef(p - 1);
+        const AutoBetToken right = StatementToken(p + 1);
+        left.Value = ComputeLogic(left.Kind, left.Value, op, right.Kind, right.Value);
+        left.Kind = K::Number;
+    }
+    void GroupDone() {}
+
+private:
+    const std::int32_t& code_ = ErrorCode();
+};
+
+}  // namespace
+
+void EvaluateTokens(std::int32_t s, std::int32_t& e) {
+    RunWork work;
+    passes::ReduceTokens(work, s, e);
 }
 
 void EvaluateStatement() {
-    std::int32_t& code = ErrorCode();
-    AutoBetCompileState& st = detail::CompileState();
-    // Brackets, innermost first.
-    while ((AutoBetRun().StatementKinds & StatementKind::Bracket) != 0) {
-        std::int32_t o = 0, c = 0;
-        for (std::int32_t p = 1; p <= st.StatementTokenCount; ++p) {
-            const std::int32_t kind = st.StatementTokens[static_cast<std::size_t>(p)].Kind;
-            if (kind == LogicCode::OpenBracket) o = p;
-            if (kind == LogicCode::CloseBracket) {
-                c = p;
-                break;
-            }
-        }
-        if (c == 0 || o == 0 || c < o) break;
-        EvaluateTokens(o, c);
-        if (code != 0) return;
-        DeleteStatementTokens(c, 1);
-        DeleteStatementTokens(o, 1);
-    }
-    std::int32_t e = st.StatementTokenCount + 1;
-    EvaluateTokens(0, e);
+    RunWork work;
+    passes::ReduceStatement(work);
 }
 
 namespace {

@@ -1,0 +1,338 @@
+#include "autobet/statement_plan.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "autobet/auto_bet_compiler.h"
+#include "autobet/auto_bet_run.h"
+#include "autobet/statement_passes.h"
+#include "state/game_state.h"
+
+namespace kv::autobet {
+
+namespace {
+
+namespace K = AutoBetTokenKind;
+
+// A statement the plans do not replay.
+struct NotReplayed {};
+
+// The sum, difference or product of two numbers (a minus sign counts as 0 on the left),
+// as the full routine computes it; not a number for any other operation.
+double SimpleArithmetic(const AutoBetToken& left, std::int32_t op, const AutoBetToken& right) {
+    if (right.Kind != K::Number) return std::numeric_limits<double>::quiet_NaN();
+    const double a = left.Kind == K::String ? std::numeric_limits<double>::quiet_NaN() : left.Value;
+    switch (op) {
+        case LogicCode::Plus: return a + right.Value;
+        case LogicCode::Minus: return a - right.Value;
+        case LogicCode::Multiply: return a * right.Value;
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+}  // namespace
+
+// The work area the walk reduces while a plan is built: each position holds the slot of
+// its token; a step writes a fresh slot, so a literal's slot is never written.
+class PlanRecorder {
+public:
+    PlanRecorder(StatementPlans& plans, std::uint32_t kinds) : plans_(plans), kinds_(kinds) {}
+
+    void Add(const AutoBetToken& token) {
+        positions_.push_back(NewSlot(token));
+        firstResult_ = static_cast<std::int32_t>(plans_.slots_.size());
+    }
+    const std::vector<std::int32_t>& Positions() const { return positions_; }
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(positions_.size()) - 1; }
+    AutoBetToken Token(std::int32_t p) const {
+        if (p < 1 || p > Count()) return AutoBetToken{};
+        return plans_.slots_[static_cast<std::size_t>(positions_[static_cast<std::size_t>(p)])];
+    }
+    void Delete(std::int32_t p, std::int32_t n) {
+        const std::int32_t count = Count();
+        if (n <= 0 || p < 1 || p > count) return;
+        if (n > count - p + 1) n = count - p + 1;
+        positions_.erase(positions_.begin() + p, positions_.begin() + p + n);
+    }
+    bool Failed() const { return false; }
+    std::uint32_t Kinds() const { return kinds_; }
+
+    std::int32_t Function(std::int32_t) { throw NotReplayed{}; }
+    std::int32_t Variable(std::int32_t p) {
+        const double value = Token(p).Value;
+        if (!IsWhole(value)) throw NotReplayed{};
+        const auto code = static_cast<std::int32_t>(value);
+        if (const std::int32_t seat = SeatBetOf(code, p); seat != 0) {
+            Record({StatementPlans::Op::SeatBet, code, 0, seat}, p);
+        } else {
+            const auto first = static_cast<std::int32_t>(plans_.links_.size());
+            for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
+            Record({StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4}, p);
+        }
+        return VariableModifierCount(code);
+    }
+    void Arithmetic(std::int32_t p, std::int32_t op) { Binary(StatementPlans::Op::Arithmetic, p, op); }
+    void Negate(std::int32_t p) {
+        Inside(p);
+        Record({StatementPlans::Op::Negate, LogicCode::Minus, 0, Slot(p), Slot(p + 1)}, p);
+    }
+    void Concatenate(std::int32_t p) { Binary(StatementPlans::Op::Concatenate, p, LogicCode::Concatenate); }
+    void Relate(std::int32_t l, std::int32_t op, std::int32_t r) {
+        Inside(l);
+        Record({StatementPlans::Op::Relate, op, 0, Slot(l), Slot(r)}, l);
+    }
+    void RelateToList(std::int32_t op, std::int32_t l, std::int32_t r) {
+        Inside(l);
+        const auto [first, count] = Elements(r);
+        Record({StatementPlans::Op::RelateToList, op, 0, Slot(l), Slot(r), first, count}, l);
+    }
+    void ListRelates(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { throw NotReplayed{}; }
+    void List(std::int32_t p) {
+        Inside(p);
+        const auto [first, count] = Elements(p);
+        Record({StatementPlans::Op::List, 0, 0, 0, Slot(p), first, count}, p);
+    }
+    void Not(std::int32_t p) {
+        Inside(p);
+        Record({StatementPlans::Op::Not, LogicCode::Not, 0, 0, Slot(p + 1)}, p);
+    }
+    void Logic(std::int32_t p, std::int32_t op) { Binary(StatementPlans::Op::Logic, p, op); }
+    void GroupDone() { plans_.steps_.push_back({StatementPlans::Op::GroupDone}); }
+
+private:
+    static bool IsWhole(double value) {
+        return value >= -2147483648.0 && value <= 2147483647.0 &&
+               static_cast<double>(static_cast<std::int32_t>(value)) == value;
+    }
+    // The literal whole number at position p, when it is one.
+    bool LiteralWhole(std::int32_t p, std::int32_t& whole) const {
+        if (p < 1 || p > Count() || positions_[static_cast<std::size_t>(p)] >= firstResult_) return false;
+        const double value = Token(p).Value;
+        if (!IsWhole(value)) return false;
+        whole = static_cast<std::int32_t>(value);
+        return true;
+    }
+    // The seat (1 to 8) when the variable at p is the amount of a bet (codes 1 to 93, with
+    // a decided or no wager and the amount statistic) or of a check stack (100 to 199) of a
+    // seat named by number; 0 for any other variable.
+    std::int32_t SeatBetOf(std::int32_t code, std::int32_t p) const {
+        std::int32_t seat = 0, period = 0, wager = 0, statistic = 0;
+        if (!LiteralWhole(p + 1, seat) || seat < 1 || seat > 8) return 0;
+        if (code >= 100 && code <= 199) return seat;
+        if (code < 1 || code > 93) return 0;
+        if (!LiteralWhole(p + 2, period) || !LiteralWhole(p + 3, wager) || !LiteralWhole(p + 4, statistic)) return 0;
+        const bool decided = wager == 0 || wager == 1 || wager == 10;
+        return decided && statistic == 20 + 14 ? seat : 0;
+    }
+    std::int32_t NewSlot(const AutoBetToken& token) {
+        plans_.slots_.push_back(token);
+        return static_cast<std::int32_t>(plans_.slots_.size()) - 1;
+    }
+    // The slot of position p; a position outside the statement reads as an empty token.
+    std::int32_t Slot(std::int32_t p) {
+        if (p >= 1 && p <= Count()) return positions_[static_cast<std::size_t>(p)];
+        if (empty_ < 0) empty_ = NewSlot(AutoBetToken{});
+        return empty_;
+    }
+    // A position a step writes to (the walk writes only inside the statement).
+    void Inside(std::int32_t p) const {
+        if (p < 1 || p > Count()) throw NotReplayed{};
+    }
+    // The step writes a value into a fresh slot, which position p then holds. Every step
+    // leaves a number or a text there; which of the two is known when the step runs.
+    void Record(StatementPlans::Step step, std::int32_t p) {
+        step.Result = NewSlot(AutoBetToken{K::Number, 0});
+        plans_.steps_.push_back(step);
+        positions_[static_cast<std::size_t>(p)] = step.Result;
+    }
+    void Binary(StatementPlans::Op what, std::int32_t p, std::int32_t op) {
+        Inside(p - 1);
+        Record({what, op, 0, Slot(p - 1), Slot(p + 1)}, p - 1);
+    }
+    // The values of the list at position `list`, up to its end; a condition inside the
+    // list is not replayed.
+    std::pair<std::int32_t, std::int32_t> Elements(std::int32_t list) {
+        const auto first = static_cast<std::int32_t>(plans_.links_.size());
+        for (std::int32_t p = list + 1; p <= Count(); ++p) {
+            const std::int32_t kind = Token(p).Kind;
+            if (kind == K::Empty) break;
+            if (IsRelational(kind)) throw NotReplayed{};
+            if (IsValueKind(kind)) plans_.links_.push_back(Slot(p));
+        }
+        return {first, static_cast<std::int32_t>(plans_.links_.size()) - first};
+    }
+
+    StatementPlans& plans_;
+    std::uint32_t kinds_;
+    std::vector<std::int32_t> positions_{-1};
+    std::int32_t empty_ = -1;
+    std::int32_t firstResult_ = 0;  // slots from here on are written by steps
+};
+
+StatementPlans& RunPlans() {
+    static StatementPlans plans;
+    return plans;
+}
+
+void StatementPlans::Clear() {
+    index_.clear();
+    plans_.clear();
+    steps_.clear();
+    slots_.clear();
+    links_.clear();
+    program_.clear();
+}
+
+void StatementPlans::Prepare(const std::vector<AutoBetToken>& program) {
+    // The tokens are compared byte for byte (a copy keeps its padding too): equal bytes are
+    // equal tokens, and tokens that differ only where no value lies just cost a new start.
+    if (program.size() == program_.size() &&
+        std::memcmp(program.data(), program_.data(), program.size() * sizeof(AutoBetToken)) == 0)
+        return;
+    Clear();
+    program_ = program;
+    index_.assign(program.size(), -1);
+}
+
+const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& program, std::int32_t begin) {
+    const auto size = static_cast<std::int32_t>(program.size());
+    StatementPlan plan;
+    plan.Begin = begin;
+    plan.End = begin;
+    while (plan.End < size && !IsSeparator(program[static_cast<std::size_t>(plan.End)].Kind)) {
+        plan.Kinds |= StatementKindBit(program[static_cast<std::size_t>(plan.End)].Kind);
+        ++plan.End;
+    }
+    if (plan.End > begin && IsControlKind(program[static_cast<std::size_t>(begin)].Kind)) {
+        plan.How = StatementPlan::Way::Control;
+    } else if (plan.End > begin) {
+        const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
+        try {
+            PlanRecorder recorder(*this, plan.Kinds);
+            for (std::int32_t i = begin; i < plan.End; ++i) recorder.Add(program[static_cast<std::size_t>(i)]);
+            passes::ReduceStatement(recorder);
+            plan.FirstStep = static_cast<std::int32_t>(steps);
+            plan.StepCount = static_cast<std::int32_t>(steps_.size() - steps);
+            plan.FirstResult = static_cast<std::int32_t>(links_.size());
+            plan.ResultCount = recorder.Count();
+            links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
+            plan.How = StatementPlan::Way::Steps;
+        } catch (const NotReplayed&) {
+            steps_.resize(steps);
+            slots_.resize(slots);
+            links_.resize(links);
+        }
+    }
+    index_[static_cast<std::size_t>(begin)] = static_cast<std::int32_t>(plans_.size());
+    plans_.push_back(plan);
+    return plans_.back();
+}
+
+bool StatementPlans::Evaluate(const StatementPlan& plan) {
+    std::int32_t& code = AutoBetRun().AutoBetErrorCode;
+    const GameState& g = gs();
+    AutoBetToken* slot = slots_.data();
+    const std::int32_t* link = links_.data();
+    // Any (-1 when one element is true) or All (-1 when every one is), decided as soon as
+    // an element settles it.
+    const auto overList = [&](const Step& s, auto&& element) {
+        const bool all = slot[s.Right].Value == 3;
+        std::int32_t result = all ? -1 : 0;
+        for (std::int32_t i = 0; i < s.Count; ++i) {
+            const std::int32_t r = element(slot[link[s.First + i]]);
+            result = all ? (result & r) : (result | r);
+            if (all ? result == 0 : result == -1) break;
+        }
+        return AutoBetToken{K::Number, static_cast<double>(result)};
+    };
+    const Step* step = steps_.data() + plan.FirstStep;
+    for (const Step* end = step + plan.StepCount; step != end; ++step) {
+        const Step& s = *step;
+        switch (s.What) {
+            case Op::Variable: {
+                AutoBetToken v = slot[s.Left];
+                VariableModifiers modifiers;
+                for (std::int32_t i = 0; i < 4; ++i) modifiers.Values[i] = slot[link[s.First + i]].Value;
+                AssignVariableWith(v.Kind, v.Value, modifiers);
+                slot[s.Result] = v;
+                if (code != 0) return false;
+                break;
+            }
+            case Op::SeatBet:
+                slot[s.Result] = {K::Number, g.BetAmount(s.Left, s.Code).ToDouble()};
+                break;
+            case Op::Arithmetic:
+            case Op::Negate: {
+                AutoBetToken left = slot[s.Left];
+                if (s.What == Op::Negate) left.Value = 0;
+                const AutoBetToken right = slot[s.Right];
+                // Sums, differences and products of numbers that stay finite need no more;
+                // anything else takes the full routine (which raises an overflow).
+                if (const double sum = SimpleArithmetic(left, s.Code, right); std::isfinite(sum)) {
+                    slot[s.Result] = {K::Number, sum};
+                    break;
+                }
+                ComputeArithmetic(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                slot[s.Result] = left;
+                if (code != 0) return false;
+                break;
+            }
+            case Op::Concatenate: {
+                const AutoBetToken left = slot[s.Left], right = slot[s.Right];
+                std::string text = ValueToText(left.Kind, left.Value);
+                text += ValueToText(right.Kind, right.Value);
+                slot[s.Result] = {K::String, static_cast<double>(AppendRunString(std::move(text)))};
+                break;
+            }
+            case Op::Relate: {
+                const AutoBetToken left = slot[s.Left], right = slot[s.Right];
+                const std::int32_t truth = left.Kind == K::Number && right.Kind == K::Number
+                                               ? RelateValues(left.Value, s.Code, right.Value)
+                                               : CompareValues(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                slot[s.Result] = {K::Number, static_cast<double>(truth)};
+                break;
+            }
+            case Op::RelateToList: {
+                const AutoBetToken left = slot[s.Left];
+                slot[s.Result] = overList(s, [&](const AutoBetToken& e) {
+                    return CompareValues(left.Kind, left.Value, s.Code, e.Kind, e.Value);
+                });
+                break;
+            }
+            case Op::List:
+                slot[s.Result] = overList(s, [](const AutoBetToken& e) {
+                    return CompareValues(e.Kind, e.Value, LogicCode::NotEqual, e.Kind, 0);
+                });
+                break;
+            case Op::Not: {
+                const AutoBetToken operand = slot[s.Right];
+                slot[s.Result] = {K::Number, static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not,
+                                                                               operand.Kind, operand.Value))};
+                break;
+            }
+            case Op::Logic: {
+                const AutoBetToken left = slot[s.Left], right = slot[s.Right];
+                const std::int32_t bits = left.Kind == K::Number && right.Kind == K::Number
+                                              ? BitwiseNumbers(s.Code, left.Value, right.Value)
+                                              : ComputeLogic(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                slot[s.Result] = {K::Number, static_cast<double>(bits)};
+                break;
+            }
+            case Op::GroupDone:
+                if (code != 0) return false;
+                break;
+        }
+    }
+    // The reduced statement into the work area, for the action or the condition's test.
+    AutoBetCompileState& st = detail::CompileState();
+    if (st.StatementTokens.size() <= static_cast<std::size_t>(plan.ResultCount))
+        st.StatementTokens.resize(static_cast<std::size_t>(plan.ResultCount) + 100);
+    AutoBetToken* tokens = st.StatementTokens.data();
+    for (std::int32_t i = 0; i < plan.ResultCount; ++i) tokens[i + 1] = slot[link[plan.FirstResult + i]];
+    st.StatementTokenCount = plan.ResultCount;
+    return true;
+}
+
+}  // namespace kv::autobet

@@ -1,0 +1,83 @@
+// Statement plans: each statement of the program walked once, its reduction kept as a
+// short list of steps over numbered slots, so that the run after each roll computes the
+// statement's values without copying, scanning and shifting its tokens again.
+//
+// A plan replays exactly what the token walk does (the same routines on the same values in
+// the same order, stopping where the walk stops on an error) and leaves the same reduced
+// statement in the work area for the action that follows. A statement that holds what a
+// plan does not replay (a function, a list with a condition in it, a list on the left of a
+// comparison) keeps the token walk. The plans are kept for one program: the run compares
+// the program with the one they were built for when it starts (and again when a compile
+// wrote the program meanwhile), and the plans start afresh when it changed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "autobet/auto_bet_token.h"
+
+namespace kv::autobet {
+
+struct StatementPlan {
+    enum class Way : std::uint8_t {
+        Tokens,   // copy the tokens into the work area and walk them
+        Control,  // copy the tokens into the work area for the control statement
+        Steps,    // replay the recorded steps
+    };
+    std::int32_t Begin = 0;  // the statement's first token
+    std::int32_t End = 0;    // the separator that ends it, or the program's size
+    std::uint32_t Kinds = 0;  // StatementKindBit of every token
+    Way How = Way::Tokens;
+    std::int32_t FirstStep = 0, StepCount = 0;
+    std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
+};
+
+class StatementPlans {
+public:
+    // Keeps the plans when `program` is the one they were built for, and drops them when not.
+    void Prepare(const std::vector<AutoBetToken>& program);
+    // The plan of the statement that begins at `begin` (1 to the program's size - 1) of the
+    // prepared program, built on first use.
+    const StatementPlan& At(const std::vector<AutoBetToken>& program, std::int32_t begin) {
+        if (index_.size() != program.size()) Prepare(program);
+        const std::int32_t number = index_[static_cast<std::size_t>(begin)];
+        if (number >= 0) return plans_[static_cast<std::size_t>(number)];
+        return Build(program, begin);
+    }
+    // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
+    // step failed and left its code in AutoBetRun().AutoBetErrorCode.
+    bool Evaluate(const StatementPlan& plan);
+    void Clear();
+
+    // What a step does; the slots it reads and writes are in `Step`.
+    enum class Op : std::uint8_t {
+        Variable,  // any variable, looked up by its code and modifiers
+        SeatBet,   // the amount of bet or check stack Code of seat Left
+        Arithmetic, Negate, Concatenate, Relate, RelateToList, List, Not, Logic, GroupDone
+    };
+    struct Step {
+        Op What = Op::GroupDone;
+        std::int32_t Code = 0;    // the operator
+        std::int32_t Result = 0;  // slot written
+        std::int32_t Left = 0;    // slot read (a variable's own token; the list token)
+        std::int32_t Right = 0;   // slot read
+        std::int32_t First = 0;   // list elements or a variable's four modifiers, in links_
+        std::int32_t Count = 0;
+    };
+
+private:
+    friend class PlanRecorder;
+    const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
+
+    std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
+    std::vector<StatementPlan> plans_;
+    std::vector<Step> steps_;
+    std::vector<AutoBetToken> slots_;   // literal tokens, and the values the steps compute
+    std::vector<std::int32_t> links_;   // slot numbers: results and step operands
+    std::vector<AutoBetToken> program_;  // the program the plans were built for
+};
+
+// The plans of the interpreter's program.
+StatementPlans& RunPlans();
+
+}  // namespace kv::autobet

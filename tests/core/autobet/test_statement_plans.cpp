@@ -1,0 +1,189 @@
+// The statement plans replay what the token walk does: the same values, texts, error codes
+// and error texts, statement by statement and over a long seeded game of eight scripted
+// seats, compared with the same run with the shortcuts turned off.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "autobet/statement_plan.h"
+#include "roll/random_generators.h"
+#include "roll/roll_fast_paths.h"
+#include "roll/roll_routine.h"
+#include "run_test_support.h"
+#include "runtime/run_time_error.h"
+#include "state/game_file.h"
+
+namespace kv::autobet {
+namespace {
+
+// Turns the shortcuts back on whatever a test does.
+struct PlansSwitch {
+    explicit PlansSwitch(bool on) { SetRollFastPaths(on); }
+    ~PlansSwitch() { SetRollFastPaths(true); }
+};
+
+// Every operator class, brackets, unary minus, texts, lists alone and compared, a list on
+// the left and a function (both left to the token walk), division by zero, an overflow.
+const std::vector<std::string> kPlanCoverageScript = {
+    "",
+    "csn2 = \"roll \" & dice total :",
+    "if csn2 = \"roll 7\" or csn2 = \"roll 11\" then",
+    "   cs10 = cs10 + 1 :",
+    "endif",
+    "cs11 = cs11 + 1 / cs12 :",
+    "cs13 = -(cs1 + 2) * -3 + 2 ^ 3 ^ 2 - -cs10 :",
+    "cs14 = (cs1 mod 7) \\ 2 + (5 xor cs10) :",
+    "if not (point = 6) and all(cs1 > 0, cs10 >= 0) then",
+    "   cs15 = cs15 + 1 :",
+    "endif",
+    "if any(cs1, cs10) = 3 then",
+    "   cs16 = cs16 + 1 :",
+    "endif",
+    "if dice total = all(7, 11) or any(cs13, 0) then",
+    "   cs17 = cs17 + 1 :",
+    "endif",
+    "csn3 = csn2 & \"/\" & csn3 :",
+    "cs18 = (1 / cs12) + 1 :",
+    "cs19 = 10 ^ (cs1 + 400) :",
+    "cs20 = # rolls(7) + cs20 :",
+    "if (cs1 > 2 and (cs10 < 3 or cs11 = 0)) xor cs14 > 4 then",
+    "   cs21 = cs21 + 2 * (cs1 - cs10) :",
+    "endif",
+    "cs1 = cs1 + 1",
+};
+
+std::vector<std::string> PlanFixtureScript(const std::string& name) {
+    std::ifstream in(std::string(KV_TEST_FIXTURES) + "/autobet/" + name);
+    std::vector<std::string> lines{""};
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What a seeded game leaves: the saved game, the last error text, the statements run.
+struct PlannedGameOutcome {
+    std::vector<unsigned char> gameFile;
+    std::string lastError;
+    std::uint64_t statements = 0;
+    std::vector<std::string> stackNames;
+    friend bool operator==(const PlannedGameOutcome&, const PlannedGameOutcome&) = default;
+};
+
+class StatementPlansTest : public test::RunFixture {
+protected:
+    // Eight seats taking turns: the strategy (the first shooter), the coverage script and
+    // the long-standing seat script.
+    PlannedGameOutcome PlaySeeded(bool plans, int rolls) {
+        const PlansSwitch planSwitch(plans);
+        ResetGameState();
+        SetDefaults();
+        AutoBetCompile() = AutoBetCompileState{};
+        AutoBetRun() = AutoBetRunState{};
+        LastErrorText().clear();
+        GameState& g = gs();
+        g.ProgramFolder = folder.string() + "/";
+        const std::vector<std::string> scripts[] = {PlanFixtureScript("strategy_script.txt"), kPlanCoverageScript,
+                                                    PlanFixtureScript("seat_script.txt")};
+        for (int seat = 1; seat <= 8; ++seat) {
+            Seat(seat, "Plan" + std::to_string(seat), 500'000);
+            g.HandleWinningBets(seat) = seat % 3;
+            g.HandleLosingBets(seat) = seat % 2;
+            g.AllowAct4Others(seat) = -1;
+            g.ScriptLines(seat) = scripts[(seat + 2) % 3];
+            g.AutoBetActive(seat) = -1;
+        }
+        g.AutoBetActive(0) = -1;
+        // The coverage seats make no line bet, and shoot all the same.
+        g.BetNeededToShoot = 0;
+        g.RngType = 1;
+        ApplySeed(ProgramGenerators(), 1, 4242, g.LcgSeed);
+        g.HyperDriveActive = -1;
+        CompileALLAutobetsForGame();
+        EXPECT_NE(g.AutoBetsCompiled, 0) << g.MsgText;
+        RunAutoBets();
+        for (int roll = 0; roll < rolls && g.StoppedByPlayer == 0; ++roll) RollDice();
+        PlannedGameOutcome outcome{GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}};
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int stack = 1; stack <= 3; ++stack) outcome.stackNames.push_back(g.CheckStackNames(seat, stack));
+        return outcome;
+    }
+
+    // An expression's text and the run's error code.
+    std::pair<std::string, std::int32_t> EvalWith(bool plans, const std::string& expression) {
+        const PlansSwitch planSwitch(plans);
+        LastErrorText().clear();
+        const std::string text = Eval(expression);
+        return {text + " | " + LastErrorText(), AutoBetRun().AutoBetErrorCode};
+    }
+};
+
+TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
+    Seat(1, "Ann");
+    gs().Point = 6;
+    gs().DiceTotal = 8;
+    gs().BetAmount(1, 101) = Money::FromWhole(3);
+    gs().CheckStackNames(1, 2) = "twelve";
+    const char* const kExpressions[] = {
+        "1 + 2 * 3 - 4 / 8",
+        "2 ^ 3 ^ 2",
+        "-2 ^ 2 + -cs1 * -3",
+        "17 \\ 5 + 17 mod 5 * 2",
+        "(1 + (2 * (3 - cs1))) * 4",
+        "cs1 = 3 and point > 4 or dice total < 2",
+        "not (cs1 = 3) xor 6",
+        "5 > 3 > 0",
+        "\"a\" & cs1 & csn2 & \"b\"",
+        "csn2 = \"twelve\"",
+        "dice total = any(2, 8, 12)",
+        "point = all(6, 6) and any(0, 0, cs1)",
+        "any(cs1, 4) = 3",
+        "1 / 0 + 5",
+        "1 / 0 * 10 ^ 300 * 10 ^ 300",
+        "(7 mod (cs1 - 3)) + 1",
+        "10 ^ 400",
+        "# rolls(7) + 1",
+        "place6 + passline * 2",
+    };
+    for (const char* expression : kExpressions) {
+        const auto walked = EvalWith(false, expression);
+        const auto planned = EvalWith(true, expression);
+        EXPECT_EQ(planned, walked) << expression;
+    }
+    // The plans did replay what they could: a plain sum is planned, a function is not.
+    Eval("1 + cs1");
+    const auto& program = AutoBetCompile().AutoBetProgram;
+    EXPECT_EQ(RunPlans().At(program, 3).How, StatementPlan::Way::Steps);
+    Eval("# rolls(7)");
+    EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
+}
+
+TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
+    Seat(1, "Ann");
+    gs().HyperDriveActive = -1;
+    Eval("cs1 + 1");
+    std::vector<AutoBetToken>& program = AutoBetCompile().AutoBetProgram;
+    // The same statement with another number, in the same place.
+    for (AutoBetToken& token : program)
+        if (token.Kind == AutoBetTokenKind::Number && token.Value == 1) token.Value = 40;
+    RunAutoBets();
+    EXPECT_EQ(gs().CheckStackNames(1, 1), "40");
+}
+
+TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff) {
+    constexpr int kPlannedGameRolls = 3000;
+    const PlannedGameOutcome planned = PlaySeeded(true, kPlannedGameRolls);
+    ASSERT_EQ(gs().StoppedByPlayer, 0);
+    EXPECT_EQ(gs().RollEventCounts(36, 0), kPlannedGameRolls) << gs().StopReason;
+    const PlannedGameOutcome walked = PlaySeeded(false, kPlannedGameRolls);
+    EXPECT_EQ(planned.statements, walked.statements);
+    EXPECT_EQ(planned.lastError, walked.lastError);
+    EXPECT_EQ(planned.stackNames, walked.stackNames);
+    EXPECT_TRUE(planned.gameFile == walked.gameFile);
+    // The scripts did their work: the coverage seats counted and failed as they should.
+    EXPECT_GT(gs().BetAmount(2, 101), Money());
+    EXPECT_NE(planned.lastError.find("Run auto-bet"), std::string::npos) << planned.lastError;
+}
+
+}  // namespace
+}  // namespace kv::autobet
