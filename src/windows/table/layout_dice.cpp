@@ -11,11 +11,11 @@
 
 namespace kv {
 
-DieGeometry LayoutDieGeometry(int q, bool outlined) {
+LayoutDieSquare LayoutDieGeometry(int q, bool outlined) {
     // Outlined dice have a one-pixel edge, so everything sits one pixel further in.
     const bool small = q <= 8;
     const int edge = outlined ? 1 : 0;
-    DieGeometry d;
+    LayoutDieSquare d;
     d.side = 3 * q + (small ? 4 : 8) + 2 * edge;
     const int first = 1 + edge + (small ? 0 : 1);
     const int step = small ? 1 : 2;
@@ -143,7 +143,7 @@ public:
 private:
     TablePictures& pictures_;
     int q_;
-    DieGeometry geometry_;
+    LayoutDieSquare geometry_;
     bool outlined_;
     ColorRef body_;
     ColorRef pips_;

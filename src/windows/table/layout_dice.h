@@ -16,11 +16,11 @@ void DrawLayoutDice(TablePictures& pictures);
 void RotateDiceBitmap(TablePictures& pictures, int& offsetX, int& offsetY, int side);
 
 // The side and pip slot starts of a die of quotient q.
-struct DieGeometry {
+struct LayoutDieSquare {
     int side = 0;
     int slot[3] = {0, 0, 0};
     int pixel[3] = {0, 0, 0};  // one-pixel pip positions, for q up to 1
 };
-DieGeometry LayoutDieGeometry(int q, bool outlined);
+LayoutDieSquare LayoutDieGeometry(int q, bool outlined);
 
 }  // namespace kv

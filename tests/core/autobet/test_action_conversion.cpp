@@ -8,14 +8,14 @@ namespace {
 using test::Table;
 using test::Through;
 
-struct Case {
+struct ConversionCase {
     const char* line;
     std::string result;  // the statement's tokens, or the error text
 };
 
-void ExpectConverted(const std::vector<Case>& cases) {
+void ExpectConverted(const std::vector<ConversionCase>& cases) {
     Table table;
-    for (const Case& c : cases) {
+    for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.line);
         const CompileSpan span = Through(table, 1, c.line, 5);
         if (span.StartLine > 0) {

@@ -8,13 +8,13 @@ namespace {
 
 using test::Table;
 
-struct Case {
+struct SyntaxCase {
     std::vector<std::string> lines;
     std::string message;  // "" = compiles
 };
 
-void ExpectCases(const std::vector<Case>& cases, Table& table) {
-    for (const Case& c : cases) {
+void ExpectCases(const std::vector<SyntaxCase>& cases, Table& table) {
+    for (const SyntaxCase& c : cases) {
         SCOPED_TRACE(c.lines.front());
         auto& s = table.scripts[1];
         s.assign(1, "");

@@ -10,13 +10,13 @@ using test::Through;
 
 const std::string kE1 = "Ambiguous variable references";
 
-struct Case {
+struct OrganizeCase {
     const char* line;
     std::string result;  // the statement's tokens, or the error text
 };
 
-void ExpectOrganized(Table& table, int slot, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void ExpectOrganized(Table& table, int slot, const std::vector<OrganizeCase>& cases) {
+    for (const OrganizeCase& c : cases) {
         SCOPED_TRACE(c.line);
         const CompileSpan span = Through(table, slot, c.line, 3);
         if (span.StartLine > 0) EXPECT_EQ(AutoBetCompile().Message.MsgText, c.result);

@@ -354,7 +354,7 @@ TEST_F(Switches, ThrottleSwitchesARunningRollBetweenAutoRollAndHyperDrive) {
 }
 
 // A bankroll graph window as the switches see it: a start button and a throttle.
-class GraphWindow : public OpenWindow, public ContinuousRollControls {
+class AutoRollGraphWindow : public OpenWindow, public ContinuousRollControls {
 public:
     void SetStartButtonCaption(const std::string& c) override { caption = c; }
     void SetThrottleValue(int v) override { throttle = v; }
@@ -364,7 +364,7 @@ public:
 
 TEST_F(Switches, EveryOpenBankrollGraphFollowsTheThrottleAndTheCaptions) {
     GameState& g = gs();
-    GraphWindow first, second;
+    AutoRollGraphWindow first, second;
     auto r1 = ports().Windows().Register(first, kBankrollWindowName);
     auto r2 = ports().Windows().Register(second, kBankrollWindowName);
     g.BankrollFormCount = 2;

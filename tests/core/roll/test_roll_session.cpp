@@ -151,9 +151,9 @@ TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
               "\"Game\" menu to reset the table.");
 }
 
-class GraphWindow : public BankrollGraphWindow {
+class SessionGraphWindow : public BankrollGraphWindow {
 public:
-    explicit GraphWindow(bool autoPrint) : autoPrint_(autoPrint) {}
+    explicit SessionGraphWindow(bool autoPrint) : autoPrint_(autoPrint) {}
     void RefreshWindow() override { ++refreshes; }
     bool BRGraphAutoPrint() const override { return autoPrint_; }
     void PrintGraph(bool asDisplayed) override {
@@ -170,7 +170,7 @@ private:
 TEST_F(Session, BankrollHistoryRingAndAutomaticPrinting) {
     Seat(1, "Ann", 100);
     GameState& g = gs();
-    GraphWindow printing(true), quiet(false);
+    SessionGraphWindow printing(true), quiet(false);
     auto r1 = ports().Windows().Register(printing, "frmBankroll");
     auto r2 = ports().Windows().Register(quiet, "frmBankroll");
     EXPECT_EQ(g.BRHistoryPos, 0);

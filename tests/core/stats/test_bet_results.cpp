@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 constexpr std::int32_t kLightText = 0x000000;
-constexpr std::int32_t kDarkText = 0xFFFFFF;
+constexpr std::int32_t kResultsDarkText = 0xFFFFFF;
 constexpr std::int32_t kBlueColour = 0xFF0000;
 
 using test::M;
@@ -196,10 +196,10 @@ TEST_F(BetResultsFiguresTest, ColoursFollowSignAndBackground) {
     EXPECT_EQ(f.resolved[1][kBRNet].colour, g.NegativeColor);
     EXPECT_EQ(f.resolved[1][kBRNetPct].colour, g.NegativeColor);
     g.Back2Brightness = 169;
-    g.Back2TextColor = kDarkText;
+    g.Back2TextColor = kResultsDarkText;
     f = Figures(2, {1}, {49});
     for (const auto& row : f.resolved)
-        for (const BetResultsCell& cell : row) EXPECT_EQ(cell.colour, kDarkText);
+        for (const BetResultsCell& cell : row) EXPECT_EQ(cell.colour, kResultsDarkText);
 }
 
 TEST_F(BetResultsFiguresTest, AnOverflowingSumIsRaisedForTheCallerToRecord) {
@@ -230,7 +230,7 @@ TEST_F(BetResultsFiguresTest, BetListCaptions) {
 
 // ---- The printout
 
-const PrintHeading kHeading{"17-Dec-26, 16:05:09", "", 9};
+const PrintHeading kResultsHeading{"17-Dec-26, 16:05:09", "", 9};
 
 class BetResultsPrintoutTest : public BetResultsFiguresTest {
 public:
@@ -255,7 +255,7 @@ TEST_F(BetResultsPrintoutTest, OnePageWithBothTablesAndFigureColours) {
     Decide(1 + 18, 49, -10, 10, 4);
     Decide(1 + 18, 43, 10, 10, 2);
     gs().BetAmount(1, 43) = M(10);
-    PrintBetResultsPage(printer, Page({"Pass Line", "Field"}), kHeading);
+    PrintBetResultsPage(printer, Page({"Pass Line", "Field"}), kResultsHeading);
     EXPECT_EQ(printer.DocumentsEnded(), 1);
     ASSERT_NE(Text("Kestrova Bet Results"), nullptr);
     EXPECT_EQ(Text("Game file:  untitled") != nullptr, true);
@@ -292,7 +292,7 @@ TEST_F(BetResultsPrintoutTest, WithoutColourPrintingEverythingIsBlackAndNoBands)
 TEST_F(BetResultsPrintoutTest, BetNamesFlowWithCommasAndWrapAtTheMargin) {
     std::vector<std::string> many;
     for (int i = 0; i < 40; ++i) many.push_back("Hop " + std::to_string(10 + i));
-    PrintBetResultsPage(printer, Page(many), kHeading);
+    PrintBetResultsPage(printer, Page(many), kResultsHeading);
     const std::vector<std::string> texts = printer.Texts();
     int commas = 0;
     for (const std::string& t : texts) commas += t == "," ? 1 : 0;
@@ -313,7 +313,7 @@ TEST_F(BetResultsPrintoutTest, BetNamesFlowWithCommasAndWrapAtTheMargin) {
 }
 
 TEST_F(BetResultsPrintoutTest, ASingleBetStandsCentredWithoutAComma) {
-    PrintBetResultsPage(printer, Page({"Field"}), kHeading);
+    PrintBetResultsPage(printer, Page({"Field"}), kResultsHeading);
     const PrintOp* name = Text("Field ");
     ASSERT_NE(name, nullptr);
     const double w = std::nearbyint((printer.ScaleWidth() - 200) / 6);
@@ -324,7 +324,7 @@ TEST_F(BetResultsPrintoutTest, ASingleBetStandsCentredWithoutAComma) {
 TEST_F(BetResultsPrintoutTest, AnOpenDocumentIsEndedFirstAndTheGraphPageStartsAgain) {
     gs().GraphsOnPage = 2;
     printer.Print("a graph block");
-    PrintBetResultsPage(printer, Page({"Field"}), kHeading);
+    PrintBetResultsPage(printer, Page({"Field"}), kResultsHeading);
     EXPECT_EQ(printer.DocumentsEnded(), 2);
     EXPECT_EQ(gs().GraphsOnPage, 0);
 }

@@ -9,8 +9,8 @@
 namespace kv::test {
 namespace {
 
-constexpr int kSession = 2;
-constexpr std::int32_t Bit(int seat) { return 1 << seat; }
+constexpr int kHandsSession = 2;
+constexpr std::int32_t HandsBit(int seat) { return 1 << seat; }
 
 class HandsFiguresTest : public FreshGame {
 public:
@@ -32,7 +32,7 @@ public:
         g.RollEventCounts(column, 0) = rolls;
         g.MostRollsInHand(column) = most;
     }
-    static HandsView Show(std::int32_t players, bool percent = false, int period = kSession) {
+    static HandsView Show(std::int32_t players, bool percent = false, int period = kHandsSession) {
         HandsView view;
         ShowHandsFigures(view, period, players, percent);
         return view;
@@ -42,7 +42,7 @@ public:
 TEST_F(HandsFiguresTest, MostIsTheLargestAndAveragesDivideTheSums) {
     Hands(1 + 18, 2, 20, 12);
     Hands(2 + 18, 2, 4, 9);
-    const HandsView v = Show(Bit(1) | Bit(2));
+    const HandsView v = Show(HandsBit(1) | HandsBit(2));
     EXPECT_EQ(v.general[0], "4");
     EXPECT_EQ(v.general[1], "24");
     EXPECT_EQ(v.general[2], "12") << "not 21";
@@ -66,9 +66,9 @@ TEST_F(HandsFiguresTest, NobodyChosenShowsTheTableAndHandPeriodsShowRolls) {
     Hands(1 + 18, 1, 5, 5);
     EXPECT_EQ(Show(0).general[0], "3");
     EXPECT_EQ(Show(0).general[2], "15");
-    EXPECT_EQ(Show(Bit(1)).general[0], "1");
+    EXPECT_EQ(Show(HandsBit(1)).general[0], "1");
     EXPECT_EQ(Show(0, false, 1).general[0], "8") << "the last hand's rolls";
-    EXPECT_EQ(Show(Bit(2)).general[1], "0") << "a chosen seat that started no hand";
+    EXPECT_EQ(Show(HandsBit(2)).general[1], "0") << "a chosen seat that started no hand";
 }
 
 TEST_F(HandsFiguresTest, ComeOutTableInCountsAndPercentages) {
@@ -122,7 +122,7 @@ TEST_F(HandsFiguresTest, WhenEveryChosenPlayerLeftTheTableShows) {
     Hands(18, 3, 30, 15);
     Hands(1 + 18, 1, 5, 5);
     gs().PlayerNames(1).clear();
-    EXPECT_EQ(Show(Bit(1)).general[1], "30");
+    EXPECT_EQ(Show(HandsBit(1)).general[1], "30");
 }
 
 TEST_F(HandsFiguresTest, HandPeriodsWriteTheHandCreditText) {
@@ -131,7 +131,7 @@ TEST_F(HandsFiguresTest, HandPeriodsWriteTheHandCreditText) {
     g.LastShooter = 0;
     HandsView v;
     v.explain = "kept";
-    ShowHandsFigures(v, kSession, 0, false);
+    ShowHandsFigures(v, kHandsSession, 0, false);
     EXPECT_EQ(v.explain, "kept");
     ShowHandsFigures(v, 1, 0, false);
     EXPECT_EQ(v.explain, "The last hand was shot by a player who is no longer at the table.");

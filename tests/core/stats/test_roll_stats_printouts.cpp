@@ -11,7 +11,7 @@
 namespace kv {
 namespace {
 
-const PrintHeading kHeading{"17-Dec-2026, 16:05:09", "", 9};
+const PrintHeading kRollStatsHeading{"17-Dec-2026, 16:05:09", "", 9};
 
 class RollStatsPrintoutsTest : public test::FreshGame {
 public:
@@ -51,7 +51,7 @@ TEST_F(RollStatsPrintoutsTest, RollFrequenciesPage) {
     page.rightCaption = {"Actual % rolled:", "Skewed % probable:", "Average # of rolls:"};
     page.rightFigure = {"16.667", "16.667", "6.0"};
     page.code = 7;
-    PrintRollFreqsPage(printer, page, kHeading);
+    PrintRollFreqsPage(printer, page, kRollStatsHeading);
     EXPECT_EQ(printer.DocumentsEnded(), 1);
     ASSERT_NE(printer.FindText("Kestrova Roll Frequencies"), nullptr);
     EXPECT_EQ(printer.FindText("Kestrova Roll Frequencies")->font.size, 15);
@@ -80,7 +80,7 @@ TEST_F(RollStatsPrintoutsTest, RollFrequenciesPage) {
 
 TEST_F(RollStatsPrintoutsTest, GameFileNameAndBlackAndWhite) {
     RollFreqsPage page;
-    PrintHeading heading = kHeading;
+    PrintHeading heading = kRollStatsHeading;
     heading.gameFile = "C:\\games\\friday.crp";
     heading.positiveColour = 0;
     page.rightFigure = {"1", "2", "3"};
@@ -91,7 +91,7 @@ TEST_F(RollStatsPrintoutsTest, GameFileNameAndBlackAndWhite) {
 
 TEST_F(RollStatsPrintoutsTest, RollTotalsWithNobodyAndNoRolls) {
     const RollTotalsPage page = TotalsPage(0, {true, false, true, true, true, true});
-    PrintRollTotalsPage(printer, page, kHeading);
+    PrintRollTotalsPage(printer, page, kRollStatsHeading);
     EXPECT_EQ(printer.DocumentsEnded(), 1);
     EXPECT_NE(printer.FindText("Kestrova Roll Totals"), nullptr);
     EXPECT_NE(printer.FindText("No players present"), nullptr);
@@ -113,13 +113,13 @@ TEST_F(RollStatsPrintoutsTest, BarAreaNarrowsWithTheColumns) {
         return widest;
     };
     RollTotalsPage page = TotalsPage(0, {true, true, true, true, true, true});
-    PrintRollTotalsPage(printer, page, kHeading);
+    PrintRollTotalsPage(printer, page, kRollStatsHeading);
     // 100 % of the rolls on a scale of 100: the whole bar area.
     EXPECT_EQ(widestBar(), 2200);
     EXPECT_NE(printer.FindText(">100"), nullptr);
     printer.ClearOps();
     page.shown = {true, false, true, true, false, false};
-    PrintRollTotalsPage(printer, page, kHeading);
+    PrintRollTotalsPage(printer, page, kRollStatsHeading);
     EXPECT_EQ(widestBar(), 3360);
 }
 
@@ -130,7 +130,7 @@ TEST_F(RollStatsPrintoutsTest, DiceFacesPrintTheDieOneBlockFirst) {
     page.playerCaption = "1 player selected";
     page.playerNames = {"Ann"};
     page.barHighest = 0;  // a scale not above 0 prints as 100
-    PrintRollTotalsPage(printer, page, kHeading);
+    PrintRollTotalsPage(printer, page, kRollStatsHeading);
     EXPECT_EQ(TextsNamed("chi-square").size(), 2u);
     EXPECT_NE(printer.FindText("Ann"), nullptr);
     EXPECT_NE(printer.FindText("100"), nullptr);

@@ -12,9 +12,9 @@ namespace kv::test {
 namespace {
 
 constexpr Colour kHighlight = 0xFF0000;  // blue
-constexpr Colour kDarkText = 0xFFFFFF;
-constexpr int kSession = 2;
-constexpr std::int32_t Bit(int seat) { return 1 << seat; }
+constexpr Colour kSummaryDarkText = 0xFFFFFF;
+constexpr int kSummarySession = 2;
+constexpr std::int32_t SummaryBit(int seat) { return 1 << seat; }
 
 class SummaryFiguresTest : public FreshGame {
 public:
@@ -57,7 +57,7 @@ public:
         g.BetLostStats(c, bet, 1) = lostCount;
         g.BetLostStats(c, bet, 2) = lost;
     }
-    SummaryView Show(std::int32_t players, int period = kSession) {
+    SummaryView Show(std::int32_t players, int period = kSummarySession) {
         SummaryView view;
         ShowSummaryFigures(view, period, players);
         return view;
@@ -68,7 +68,7 @@ public:
 TEST_F(SummaryFiguresTest, NoPlayerChosen) {
     Rolls(400, 0, 0);
     gs().HandsPlayed(18) = 7;
-    for (const int period : {kSession, 4}) {
+    for (const int period : {kSummarySession, 4}) {
         const SummaryView v = Show(0, period);
         EXPECT_EQ(v.players[0].text, "0");
         EXPECT_EQ(v.players[1].text, "120");
@@ -76,7 +76,7 @@ TEST_F(SummaryFiguresTest, NoPlayerChosen) {
         EXPECT_EQ(v.players[3].text, "0");
         EXPECT_EQ(v.percent, "0%");
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(v.bankroll[row].text, row == 3 && period != kSession ? "---" : "0") << row;
+            EXPECT_EQ(v.bankroll[row].text, row == 3 && period != kSummarySession ? "---" : "0") << row;
         for (const int row : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(v.comps[row].text, "0") << row;
         EXPECT_EQ(v.comps[5].text, "30");
         for (const auto& row : v.resolved)
@@ -90,16 +90,16 @@ TEST_F(SummaryFiguresTest, NoPlayerChosen) {
 }
 
 TEST_F(SummaryFiguresTest, TwoSeatsSumBeginningAndCurrentAndTakeTheExtremes) {
-    Bankrolls(1, kSession, 300, 500, 100, 450);
-    Bankrolls(2, kSession, 700, 800, 300, 600);
-    const SummaryView v = Show(Bit(1) | Bit(2));
+    Bankrolls(1, kSummarySession, 300, 500, 100, 450);
+    Bankrolls(2, kSummarySession, 700, 800, 300, 600);
+    const SummaryView v = Show(SummaryBit(1) | SummaryBit(2));
     EXPECT_EQ(v.bankroll[0].text, "1,000");
     EXPECT_EQ(v.bankroll[1].text, "800");
     EXPECT_EQ(v.bankroll[2].text, "100");
     EXPECT_EQ(v.bankroll[4].text, "1,050");
     EXPECT_EQ(v.bankroll[1].colour, kHighlight);
     EXPECT_EQ(v.bankrollRow4Name, "Current bankroll");
-    const SummaryView one = Show(Bit(2));
+    const SummaryView one = Show(SummaryBit(2));
     EXPECT_EQ(one.bankroll[2].text, "300");
     EXPECT_EQ(one.bankroll[0].text, "700");
 }
@@ -111,11 +111,11 @@ TEST_F(SummaryFiguresTest, AverageBankrollIsTheMeanOfTheSeatsSessionAverages) {
     g.PlayerRolls(19) = 3;
     g.BankrollSum(2) = 1001_m;
     g.PlayerRolls(20) = 2;
-    EXPECT_EQ(Show(Bit(1)).bankroll[3].text, "250");
-    EXPECT_EQ(Show(Bit(2)).bankroll[3].text, "333.67");
-    EXPECT_EQ(Show(Bit(1) | Bit(2)).bankroll[3].text, "291.83");  // 583.6667 / 2
+    EXPECT_EQ(Show(SummaryBit(1)).bankroll[3].text, "250");
+    EXPECT_EQ(Show(SummaryBit(2)).bankroll[3].text, "333.67");
+    EXPECT_EQ(Show(SummaryBit(1) | SummaryBit(2)).bankroll[3].text, "291.83");  // 583.6667 / 2
     for (const int period : {0, 1, 3, 4}) {
-        const SummaryView v = Show(Bit(1), period);
+        const SummaryView v = Show(SummaryBit(1), period);
         EXPECT_EQ(v.bankroll[3].text, "---") << period;
         EXPECT_EQ(v.bankroll[3].colour, 0) << period;
         EXPECT_EQ(v.bankrollRow4Name, period == 1 || period == 3 ? "Ending bankroll" : "Current bankroll");
@@ -129,7 +129,7 @@ TEST_F(SummaryFiguresTest, ShareOfRolls) {
     } cases[] = {{3, 400, "0.75%"}, {1, 3, "33.3%"}, {400, 400, "100%"}, {0, 400, "0%"}, {4, 400, "1.0%"}};
     for (const auto& c : cases) {
         Rolls(c.table, 1, c.seat);
-        EXPECT_EQ(Show(Bit(1)).percent, c.text) << c.seat << " of " << c.table;
+        EXPECT_EQ(Show(SummaryBit(1)).percent, c.text) << c.seat << " of " << c.table;
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(SummaryFiguresTest, RollsPerHourAndSimulatedHours) {
     for (const auto& c : cases) {
         gs().RollsPerHour = c.rate;
         Rolls(c.rolls, 1, c.rolls);
-        const SummaryView v = Show(Bit(1));
+        const SummaryView v = Show(SummaryBit(1));
         EXPECT_EQ(v.table[1].text, c.rateText);
         EXPECT_EQ(v.players[1].text, c.rateText);
         EXPECT_EQ(v.table[2].text, c.hours) << c.rolls;
@@ -160,7 +160,7 @@ TEST_F(SummaryFiguresTest, ResolvedCountsAmountsAndNetPercentages) {
     // Seat 1: 3 bets decided, 2 won, 1 lost; amounts 30 wagered, 10 won, 20 lost.
     Decided(1, 43, 2_m, 20_m, 10_m, 0_m, 2_m, 0_m);
     Decided(1, 4, 1_m, 10_m, 0_m, 20_m, 0_m, 1_m);
-    const SummaryView v = Show(Bit(1));
+    const SummaryView v = Show(SummaryBit(1));
     const auto& counts = v.resolved[0];
     const auto& amounts = v.resolved[1];
     EXPECT_EQ(counts[kWagers].text, "3");
@@ -180,7 +180,7 @@ TEST_F(SummaryFiguresTest, ResolvedCountsAmountsAndNetPercentages) {
 
 TEST_F(SummaryFiguresTest, ResolvedAmountsWithAFraction) {
     Decided(1, 43, 1_m, 10_m, 7.5_m, 0_m, 1_m, 0_m);
-    const SummaryView v = Show(Bit(1));
+    const SummaryView v = Show(SummaryBit(1));
     EXPECT_EQ(v.resolved[1][kWagers].text, "10");
     EXPECT_EQ(v.resolved[1][kWins].text, "7.5");
     EXPECT_EQ(v.resolved[1][kNetPercent].text, "75");
@@ -199,7 +199,7 @@ TEST_F(SummaryFiguresTest, CompFigures) {
     for (const auto& c : cases) {
         g.CompRate = c.rate;
         Decided(1, 43, Money::FromWhole(c.bets), 25_m, 0_m, 0_m, 0_m, 0_m);
-        const SummaryView v = Show(Bit(1));
+        const SummaryView v = Show(SummaryBit(1));
         EXPECT_EQ(v.comps[0].text, "25");
         EXPECT_EQ(v.comps[1].text, std::to_string(c.bets));
         EXPECT_EQ(v.comps[2].text, c.average);
@@ -213,23 +213,23 @@ TEST_F(SummaryFiguresTest, CompFigures) {
 TEST_F(SummaryFiguresTest, ADarkBackgroundDrawsEveryFigureInItsTextColour) {
     GameState& g = gs();
     g.Back2Brightness = 100;
-    g.Back2TextColor = kDarkText;
+    g.Back2TextColor = kSummaryDarkText;
     Decided(1, 4, 1_m, 10_m, 0_m, 20_m, 0_m, 1_m);
     Bankrolls(1, 3, 100, 100, -50, -50);
-    for (const int period : {kSession, 3}) {
-        const SummaryView v = Show(Bit(1), period);
+    for (const int period : {kSummarySession, 3}) {
+        const SummaryView v = Show(SummaryBit(1), period);
         for (const auto* cells : {&v.table, &v.players})
-            for (const StatCell& c : *cells) EXPECT_EQ(c.colour, kDarkText);
-        for (const StatCell& c : v.bankroll) EXPECT_EQ(c.colour, kDarkText) << c.text;
-        for (const StatCell& c : v.comps) EXPECT_EQ(c.colour, kDarkText) << c.text;
+            for (const StatCell& c : *cells) EXPECT_EQ(c.colour, kSummaryDarkText);
+        for (const StatCell& c : v.bankroll) EXPECT_EQ(c.colour, kSummaryDarkText) << c.text;
+        for (const StatCell& c : v.comps) EXPECT_EQ(c.colour, kSummaryDarkText) << c.text;
         for (const auto& row : v.resolved)
-            for (const StatCell& c : row) EXPECT_EQ(c.colour, kDarkText) << c.text;
+            for (const StatCell& c : row) EXPECT_EQ(c.colour, kSummaryDarkText) << c.text;
     }
 }
 
 TEST_F(SummaryFiguresTest, NegativeBankrollsShowInTheNegativeColour) {
-    Bankrolls(1, kSession, 100, 100, -1250, -1250.5);
-    const SummaryView v = Show(Bit(1));
+    Bankrolls(1, kSummarySession, 100, 100, -1250, -1250.5);
+    const SummaryView v = Show(SummaryBit(1));
     EXPECT_EQ(v.bankroll[2].text, "-1,250");
     EXPECT_EQ(v.bankroll[2].colour, negative);
     EXPECT_EQ(v.bankroll[0].colour, kHighlight);
@@ -241,9 +241,9 @@ TEST_F(SummaryFiguresTest, TheHandPeriodsExplainTheHandCredit) {
     g.OriginalShooter = 1;
     SummaryView v;
     v.explain = "kept";
-    ShowSummaryFigures(v, kSession, Bit(1));
+    ShowSummaryFigures(v, kSummarySession, SummaryBit(1));
     EXPECT_EQ(v.explain, "kept");
-    ShowSummaryFigures(v, 0, Bit(1));
+    ShowSummaryFigures(v, 0, SummaryBit(1));
     EXPECT_NE(v.explain.find("credited to Ann who started the hand."), std::string::npos);
 }
 
@@ -251,11 +251,11 @@ TEST_F(SummaryFiguresTest, TheHandPeriodsExplainTheHandCredit) {
 
 TEST_F(SummaryFiguresTest, ABankrollSumAtItsBoundFailsOnlyTheAverage) {
     GameState& g = gs();
-    Bankrolls(1, kSession, 100, 200, 50, 150);
+    Bankrolls(1, kSummarySession, 100, 200, 50, 150);
     g.BankrollSum(1) = Money::Max();
     SummaryView v;
     v.bankroll[3].text = "earlier";
-    ShowSummaryFigures(v, kSession, Bit(1));
+    ShowSummaryFigures(v, kSummarySession, SummaryBit(1));
     EXPECT_EQ(v.bankroll[3].text, "earlier");
     EXPECT_EQ(v.bankroll[4].text, "150");
     EXPECT_NE(LastErrorText().find("occurred at: Show Summary"), std::string::npos);
@@ -267,7 +267,7 @@ TEST_F(SummaryFiguresTest, AZeroRollRateOrTableRollsFailTheirFiguresOnly) {
     Rolls(0, 1, 5);  // the seat counts rolls the table never had
     SummaryView v;
     v.table[2].text = v.players[2].text = v.percent = "kept";
-    ShowSummaryFigures(v, kSession, Bit(1));
+    ShowSummaryFigures(v, kSummarySession, SummaryBit(1));
     EXPECT_EQ(v.table[2].text, "kept");
     EXPECT_EQ(v.players[2].text, "kept");
     EXPECT_EQ(v.percent, "kept");
@@ -277,20 +277,20 @@ TEST_F(SummaryFiguresTest, AZeroRollRateOrTableRollsFailTheirFiguresOnly) {
 
 TEST_F(SummaryFiguresTest, AChosenSeatThatWasLeftCountsAsNotChosen) {
     GameState& g = gs();
-    Bankrolls(1, kSession, 100, 900, 100, 500);
+    Bankrolls(1, kSummarySession, 100, 900, 100, 500);
     g.BankrollSum(1) = 400_m;
     g.PlayerRolls(19) = 10;
     Rolls(10, 1, 10);
     g.PlayerNames(2).clear();  // Bob left; the window still has his bit
     g.BankrollSum(2) = Money();
-    const SummaryView v = Show(Bit(1) | Bit(2));
+    const SummaryView v = Show(SummaryBit(1) | SummaryBit(2));
     EXPECT_EQ(v.bankroll[2].text, "100") << "the empty seat's zero is no low";
     EXPECT_EQ(v.bankroll[3].text, "36.36") << "400 / 11 over one seat, not two";
     EXPECT_EQ(v.players[0].text, "10");
-    EXPECT_EQ(ChosenPlayerNames(Bit(1) | Bit(2) | Bit(0)), std::vector<std::string>{"Ann"})
+    EXPECT_EQ(ChosenPlayerNames(SummaryBit(1) | SummaryBit(2) | SummaryBit(0)), std::vector<std::string>{"Ann"})
         << "a printed page names no empty seat";
     gs().PlayerNames(5) = "Eve";
-    EXPECT_EQ(ChosenPlayerNames(Bit(5) | Bit(1)), (std::vector<std::string>{"Ann", "Eve"}));
+    EXPECT_EQ(ChosenPlayerNames(SummaryBit(5) | SummaryBit(1)), (std::vector<std::string>{"Ann", "Eve"}));
 }
 
 }  // namespace

@@ -336,10 +336,10 @@ TEST_F(TableDrawing, BarDiceAndTheirTurn) {
     EXPECT_EQ(pictures.build.GetPixel(x + 3, y + 3), 0u);
     EXPECT_EQ(pictures.build.GetPixel(x + 11, y + 7), 0u);
 
-    const DieGeometry bar = LayoutDieGeometry(12, true);
+    const LayoutDieSquare bar = LayoutDieGeometry(12, true);
     EXPECT_EQ(bar.side, 46);
     EXPECT_EQ(bar.slot[2], 31);
-    const DieGeometry hard = LayoutDieGeometry(17, false);
+    const LayoutDieSquare hard = LayoutDieGeometry(17, false);
     EXPECT_EQ(hard.side, 59);
     EXPECT_EQ(hard.slot[1], 21);
 
