@@ -3,12 +3,16 @@
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
 // with the events log off and on (roll by roll, and in one run as Hyper-Drive keeps it);
 // the peak memory is reported beside the rate. Then the same table with every seat running a 50-line auto-bet script instead, with the time a
-// statement takes.
+// statement takes. Every run counts the heap allocations the rolls make (this program
+// replaces the global operator new and delete to count them).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -31,6 +35,99 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+
+// ---- Counting allocator: every operator new of this program passes here. The rolls of a
+// benchmark run between ArmAllocationCount() and DisarmAllocationCount(); allocations
+// while armed call KvArmedAllocation(), where a debugger can stop to see who allocates
+// (gdb: break KvArmedAllocation).
+namespace {
+
+std::atomic<std::uint64_t> g_allocCalls{0};
+std::atomic<std::uint64_t> g_allocBytes{0};
+std::atomic<bool> g_allocArmed{false};
+
+}  // namespace
+
+extern "C" __attribute__((noinline)) void KvArmedAllocation(std::size_t bytes) {
+    asm volatile("" : : "r"(bytes) : "memory");
+}
+
+namespace {
+
+void* CountedAllocation(std::size_t bytes, std::size_t alignment, bool nothrow) {
+    g_allocCalls.fetch_add(1, std::memory_order_relaxed);
+    g_allocBytes.fetch_add(bytes, std::memory_order_relaxed);
+    if (g_allocArmed.load(std::memory_order_relaxed)) KvArmedAllocation(bytes);
+    if (bytes == 0) bytes = 1;
+    void* p = nullptr;
+    if (alignment <= alignof(std::max_align_t)) {
+        p = std::malloc(bytes);
+    } else if (posix_memalign(&p, alignment, bytes) != 0) {
+        p = nullptr;
+    }
+    if (p == nullptr && !nothrow) throw std::bad_alloc();
+    return p;
+}
+
+struct AllocationCount {
+    std::uint64_t calls = 0;
+    std::uint64_t bytes = 0;
+};
+
+AllocationCount AllocationsSoFar() {
+    return {g_allocCalls.load(std::memory_order_relaxed), g_allocBytes.load(std::memory_order_relaxed)};
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return CountedAllocation(n, 0, false); }
+void* operator new[](std::size_t n) { return CountedAllocation(n, 0, false); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocation(n, 0, true); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocation(n, 0, true); }
+void* operator new(std::size_t n, std::align_val_t a) { return CountedAllocation(n, static_cast<std::size_t>(a), false); }
+void* operator new[](std::size_t n, std::align_val_t a) { return CountedAllocation(n, static_cast<std::size_t>(a), false); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return CountedAllocation(n, static_cast<std::size_t>(a), true);
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return CountedAllocation(n, static_cast<std::size_t>(a), true);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+// Counts the allocations made while it lives and reports them per iteration.
+class AllocationCounter {
+public:
+    AllocationCounter() : start_(AllocationsSoFar()) { g_allocArmed.store(true, std::memory_order_relaxed); }
+    ~AllocationCounter() { g_allocArmed.store(false, std::memory_order_relaxed); }
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    void Report(benchmark::State& state) {
+        g_allocArmed.store(false, std::memory_order_relaxed);
+        const AllocationCount now = AllocationsSoFar();
+        const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+        state.counters["allocs_per_roll"] = static_cast<double>(now.calls - start_.calls) / n;
+        state.counters["alloc_bytes_per_roll"] = static_cast<double>(now.bytes - start_.bytes) / n;
+    }
+
+private:
+    AllocationCount start_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -110,6 +207,7 @@ void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false) {
     kv::GameState& g = kv::gs();
     std::optional<kv::EventsLogRunScope> run;
     if (oneRun) run.emplace();
+    AllocationCounter allocations;
     for (auto _ : state) {
         kv::RollDice();
         // A long run stays within the session's roll limit, and the seats' bankrolls
@@ -117,6 +215,7 @@ void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false) {
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations());
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
     state.counters["peak_kb"] = static_cast<double>(PeakMemoryKb());
@@ -164,11 +263,13 @@ void ScriptedRolls(benchmark::State& state) {
     if (!SetUpScriptedTable(state)) return;
     kv::GameState& g = kv::gs();
     const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
+    AllocationCounter allocations;
     for (auto _ : state) {
         kv::RollDice();
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations());
     CountStatements(state, before);
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
@@ -205,12 +306,14 @@ void RollsWithRollFile(benchmark::State& state, int mode) {
     }
     g.RecorderMode = mode;
     g.RollFileNextRoll = 1;
+    AllocationCounter allocations;
     for (auto _ : state) {
         kv::RollDice();
         if (g.RollFileNextRoll > kPlayRolls) g.RollFileNextRoll = 1;
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations());
     if (g.RecorderMode != mode) state.SkipWithError("the recorder stopped");
     kv::CloseDiceRollFile();

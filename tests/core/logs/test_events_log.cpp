@@ -77,7 +77,8 @@ TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
         bool moves;
     };
     const Case cases[] = {{" Roll #3:  7 (3.4) from RNG #1", true}, {"    Rolling", true},
-                          {"roll call", false}, {"    Bankroll:", false}};
+                          {"roll call", false}, {"    Bankroll:", false}, {"Roll", true},
+                          {"   ", false},         {"\tRoll #2", false},     {"Rol  ", false}};
     for (const Case& c : cases) {
         gs().NewRollsOnTop = -1;
         gs().EventsLogTopLine = 99;
