@@ -4,7 +4,8 @@
 // with the events log off and on (roll by roll, and in one run as Hyper-Drive keeps it);
 // the peak memory is reported beside the rate. Then the same table with every seat running a 50-line auto-bet script instead, with the time a
 // statement takes. Every run counts the heap allocations the rolls make (this program
-// replaces the global operator new and delete to count them).
+// replaces the global operator new and delete to count them). With KV_BENCH_MEMORY_FLAT
+// set, a long run of 10^8 rolls reports the resident memory along the way.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -348,6 +349,57 @@ void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
     const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay");
     Rolls(state, false);
 }
+
+// The resident memory of this process (VmRSS of /proc/self/status), in kB; -1 unknown.
+long ResidentMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// A long run (10^8 rolls unless KV_BENCH_MEMORY_FLAT_ROLLS gives another count), events
+// log off: the resident memory at the start, after 10^6 rolls and at the end, with the
+// allocations after the first 10^6 rolls. Not in the default run: it is registered only
+// when KV_BENCH_MEMORY_FLAT is set.
+void MemoryFlatOverALongRun(benchmark::State& state) {
+    const std::int64_t rolls = state.range(0);
+    constexpr std::int64_t kEarlyRolls = 1'000'000;
+    SetUpTable(false);
+    kv::GameState& g = kv::gs();
+    for (auto _ : state) {
+        state.counters["rss_start_kb"] = static_cast<double>(ResidentMemoryKb());
+        AllocationCount early = AllocationsSoFar();
+        for (std::int64_t roll = 1; roll <= rolls; ++roll) {
+            kv::RollDice();
+            if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+            if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
+            if (roll == kEarlyRolls) {
+                state.counters["rss_1M_rolls_kb"] = static_cast<double>(ResidentMemoryKb());
+                early = AllocationsSoFar();
+            }
+        }
+        state.counters["rss_end_kb"] = static_cast<double>(ResidentMemoryKb());
+        const AllocationCount end = AllocationsSoFar();
+        state.counters["allocs_after_1M_rolls"] = static_cast<double>(end.calls - early.calls);
+        state.counters["alloc_bytes_after_1M_rolls"] = static_cast<double>(end.bytes - early.bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * rolls);
+    if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
+    kv::AfterDecisionsHook() = nullptr;
+}
+
+[[maybe_unused]] const bool kMemoryFlatRegistered = [] {
+    if (std::getenv("KV_BENCH_MEMORY_FLAT") == nullptr) return false;
+    const char* count = std::getenv("KV_BENCH_MEMORY_FLAT_ROLLS");
+    const long long asked = count != nullptr ? std::atoll(count) : 0;
+    benchmark::RegisterBenchmark("BM_MemoryFlatOverALongRun", MemoryFlatOverALongRun)
+        ->Arg(asked > 0 ? asked : 100'000'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+    return true;
+}();
 
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);

@@ -142,10 +142,15 @@ void WritePair(const FileHandle& log, const FileHandle& index, const std::string
 
 // The line as written: control characters dropped, CR LF after it.
 void AppendLineText(std::string& text, std::string_view line) {
-    for (const char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7F) text.push_back(c);
+    // The runs between control characters, each appended whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto u = static_cast<unsigned char>(line[i]);
+        if (u >= 0x20 && u != 0x7F) continue;
+        text.append(line.substr(run, i - run));
+        run = i + 1;
     }
+    text.append(line.substr(run));
     text += "\r\n";
 }
 

@@ -68,7 +68,9 @@ TEST_F(EventsLogWriterTest, RecordsHoldEachLineStart) {
 
 TEST_F(EventsLogWriterTest, ControlCharactersAreDropped) {
     WriteEventsLog("Bob\r\n\tjoined");
-    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\n");
+    WriteEventsLog(std::string("\x01" "Ann\x7F" " left\x1F", 11));
+    WriteEventsLog(std::string("\0\t", 2));
+    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\nAnn left\r\n\r\n");
 }
 
 TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
