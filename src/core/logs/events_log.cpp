@@ -1,6 +1,7 @@
 #include "logs/events_log.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -141,10 +142,25 @@ void WritePair(const FileHandle& log, const FileHandle& index, const std::string
 }
 
 // The line as written: control characters dropped, CR LF after it.
+// True when one of the 8 bytes is a control character (below 0x20, or 0x7F).
+bool HasControlByte(std::uint64_t bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    const std::uint64_t below = (bytes - kOnes * 0x20) & ~bytes & kHighs;
+    const std::uint64_t del = bytes ^ (kOnes * 0x7F);
+    return (below | ((del - kOnes) & ~del & kHighs)) != 0;
+}
+
 void AppendLineText(std::string& text, std::string_view line) {
+    // Most lines hold no control character: 8 bytes are tested at a time up to the
+    // first that may hold one.
+    std::size_t clean = 0;
+    for (std::uint64_t bytes = 0; clean + 8 <= line.size(); clean += 8) {
+        std::memcpy(&bytes, line.data() + clean, 8);
+        if (HasControlByte(bytes)) break;
+    }
     // The runs between control characters, each appended whole.
     std::size_t run = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t i = clean; i < line.size(); ++i) {
         const auto u = static_cast<unsigned char>(line[i]);
         if (u >= 0x20 && u != 0x7F) continue;
         text.append(line.substr(run, i - run));

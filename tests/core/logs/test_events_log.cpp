@@ -70,7 +70,13 @@ TEST_F(EventsLogWriterTest, ControlCharactersAreDropped) {
     WriteEventsLog("Bob\r\n\tjoined");
     WriteEventsLog(std::string("\x01" "Ann\x7F" " left\x1F", 11));
     WriteEventsLog(std::string("\0\t", 2));
-    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\nAnn left\r\n\r\n");
+    // Long lines, with letters beyond ASCII kept, a control character past the first
+    // eight bytes and none at all.
+    WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line\x7F, then\tmore");
+    WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!");
+    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\nAnn left\r\n\r\n"
+                            "      Ren\xC3\xA9" "e won $12.5 on Pass Line, thenmore\r\n"
+                            "      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!\r\n");
 }
 
 TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
