@@ -1,5 +1,6 @@
 #include "roll/change_log.h"
 
+#include <array>
 #include <string>
 
 #include "logs/events_log.h"
@@ -85,11 +86,20 @@ void BetsSection() {
     const int total = g.DiceTotal;
     const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
     const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
+    // The bets that can give a line: a row unmarked in both tables holds no bet now and
+    // held none at the roll, for every seat.
+    std::array<int, 93> bets{};
+    std::size_t betCount = 0;
+    for (int bet = 1; bet <= 93; ++bet) {
+        const auto row = static_cast<std::size_t>(bet);
+        if (bet == dontComeNumber || g.BetAmount.Marked(row) || g.BetAmountAtRoll.Marked(row)) bets[betCount++] = bet;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.PlayerNames(seat);
         const Money comeThen = g.BetAmountAtRoll(seat, 45);
         const Money dontComeThen = g.BetAmountAtRoll(seat, 48);
-        for (int bet = 1; bet <= 93; ++bet) {
+        for (std::size_t listed = 0; listed < betCount; ++listed) {
+            const int bet = bets[listed];
             const Money now = g.BetAmount(seat, bet);
             const Money then = g.BetAmountAtRoll(seat, bet);
             // Cheap test first: most cells hold no bet now and held none then.
