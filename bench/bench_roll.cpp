@@ -23,6 +23,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/compiler_game_link.h"
 #include "autoplay/autoplay_view.h"
+#include "betting_table.h"
 #include "logs/events_log.h"
 #include "ports/ports.h"
 #include "ports/window_registry.h"
@@ -134,27 +135,7 @@ namespace {
 
 using kv::Money;
 
-void PlaceBets() {
-    kv::GameState& g = kv::gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        const auto keep = [&](int bet, int amount) {
-            if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
-        };
-        keep(43, 10);
-        // Full odds: the most the table allows behind the line bet at this point.
-        if (g.Point != 0 && g.BetAmount(seat, 44).IsZero())
-            g.BetAmount(seat, 44) = kv::MaxBetAllowed(seat, 44);
-        keep(45, 10);
-        keep(33, 12);
-        keep(34, 12);
-        keep(49, 5);
-        keep(53, 5);
-        // Same Bet keeps a lost come point up, so each come bet that moves onto a number
-        // would grow its stack for ever; the extra is taken down here.
-        for (int bet = 19; bet <= 24; ++bet)
-            if (g.BetAmount(seat, bet) > Money::FromWhole(10)) g.BetAmount(seat, bet) = Money::FromWhole(10);
-    }
-}
+void PlaceBets() { kv::test::KeepTableBetsUp(); }
 
 void SetUpTable(bool eventsLog) {
     kv::ResetGameState();

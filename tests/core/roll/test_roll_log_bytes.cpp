@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "betting_table.h"
 #include "roll/roll_engine.h"
 #include "roll_fixture.h"
-#include "rules/bet_limits.h"
 
 namespace kv::test {
 namespace {
@@ -25,25 +25,10 @@ std::uint64_t LogBytesFingerprint(const std::string& path, std::uint64_t hash) {
     return hash;
 }
 
-// Every seat keeps a Pass Line with full odds, a Come bet, Place 6 and 8, the Field, a
-// hardway and a check stack up, and each seat handles decided bets by its own rule.
+// The betting table, with a check stack that grows by a quarter each roll.
 void KeepLogBytesBetsUp() {
-    GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        const auto keep = [&](int bet, int amount) {
-            if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
-        };
-        keep(43, 10);
-        if (g.Point != 0 && g.BetAmount(seat, 44).IsZero()) g.BetAmount(seat, 44) = MaxBetAllowed(seat, 44);
-        keep(45, 10);
-        keep(33, 12);
-        keep(34, 12);
-        keep(49, 5);
-        keep(53, 5);
-        for (int bet = 19; bet <= 24; ++bet)
-            if (g.BetAmount(seat, bet) > Money::FromWhole(10)) g.BetAmount(seat, bet) = Money::FromWhole(10);
-        g.BetAmount(seat, 100 + seat) += Money::FromRaw(2500);
-    }
+    KeepTableBetsUp();
+    for (int seat = 1; seat <= 8; ++seat) gs().BetAmount(seat, 100 + seat) += Money::FromRaw(2500);
 }
 
 class RollLogBytesTest : public RollGame {};
