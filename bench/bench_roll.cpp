@@ -358,8 +358,10 @@ void MemoryFlatOverALongRun(benchmark::State& state) {
             if (roll == kEarlyRolls) {
                 state.counters["rss_1M_rolls_kb"] = static_cast<double>(ResidentMemoryKb());
                 early = AllocationsSoFar();
+                g_allocArmed.store(true, std::memory_order_relaxed);  // later ones reach KvArmedAllocation
             }
         }
+        g_allocArmed.store(false, std::memory_order_relaxed);
         state.counters["rss_end_kb"] = static_cast<double>(ResidentMemoryKb());
         const AllocationCount end = AllocationsSoFar();
         state.counters["allocs_after_1M_rolls"] = static_cast<double>(end.calls - early.calls);
