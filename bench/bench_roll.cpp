@@ -362,8 +362,9 @@ void MemoryFlatOverALongRun(benchmark::State& state) {
             }
         }
         g_allocArmed.store(false, std::memory_order_relaxed);
-        state.counters["rss_end_kb"] = static_cast<double>(ResidentMemoryKb());
+        // Counted before reading the memory figure, whose file reading allocates.
         const AllocationCount end = AllocationsSoFar();
+        state.counters["rss_end_kb"] = static_cast<double>(ResidentMemoryKb());
         state.counters["allocs_after_1M_rolls"] = static_cast<double>(end.calls - early.calls);
         state.counters["alloc_bytes_after_1M_rolls"] = static_cast<double>(end.bytes - early.bytes);
     }
