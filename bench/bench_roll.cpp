@@ -3,12 +3,17 @@
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
 // with the events log off and on (roll by roll, and in one run as Hyper-Drive keeps it);
 // the peak memory is reported beside the rate. Then the same table with every seat running a 50-line auto-bet script instead, with the time a
-// statement takes.
+// statement takes. Every run counts the heap allocations the rolls make (this program
+// replaces the global operator new and delete to count them). With KV_BENCH_MEMORY_FLAT
+// set, a long run of 10^8 rolls reports the resident memory along the way.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,6 +23,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/compiler_game_link.h"
 #include "autoplay/autoplay_view.h"
+#include "betting_table.h"
 #include "logs/events_log.h"
 #include "ports/ports.h"
 #include "ports/window_registry.h"
@@ -32,31 +38,104 @@
 #include "state/hooks.h"
 #include "state/players.h"
 
+// ---- Counting allocator: every operator new of this program passes here. The rolls of a
+// benchmark run between ArmAllocationCount() and DisarmAllocationCount(); allocations
+// while armed call KvArmedAllocation(), where a debugger can stop to see who allocates
+// (gdb: break KvArmedAllocation).
+namespace {
+
+std::atomic<std::uint64_t> g_allocCalls{0};
+std::atomic<std::uint64_t> g_allocBytes{0};
+std::atomic<bool> g_allocArmed{false};
+
+}  // namespace
+
+extern "C" __attribute__((noinline)) void KvArmedAllocation(std::size_t bytes) {
+    asm volatile("" : : "r"(bytes) : "memory");
+}
+
+namespace {
+
+void* CountedAllocation(std::size_t bytes, std::size_t alignment, bool nothrow) {
+    g_allocCalls.fetch_add(1, std::memory_order_relaxed);
+    g_allocBytes.fetch_add(bytes, std::memory_order_relaxed);
+    if (g_allocArmed.load(std::memory_order_relaxed)) KvArmedAllocation(bytes);
+    if (bytes == 0) bytes = 1;
+    void* p = nullptr;
+    if (alignment <= alignof(std::max_align_t)) {
+        p = std::malloc(bytes);
+    } else if (posix_memalign(&p, alignment, bytes) != 0) {
+        p = nullptr;
+    }
+    if (p == nullptr && !nothrow) throw std::bad_alloc();
+    return p;
+}
+
+struct AllocationCount {
+    std::uint64_t calls = 0;
+    std::uint64_t bytes = 0;
+};
+
+AllocationCount AllocationsSoFar() {
+    return {g_allocCalls.load(std::memory_order_relaxed), g_allocBytes.load(std::memory_order_relaxed)};
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return CountedAllocation(n, 0, false); }
+void* operator new[](std::size_t n) { return CountedAllocation(n, 0, false); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocation(n, 0, true); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocation(n, 0, true); }
+void* operator new(std::size_t n, std::align_val_t a) { return CountedAllocation(n, static_cast<std::size_t>(a), false); }
+void* operator new[](std::size_t n, std::align_val_t a) { return CountedAllocation(n, static_cast<std::size_t>(a), false); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return CountedAllocation(n, static_cast<std::size_t>(a), true);
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return CountedAllocation(n, static_cast<std::size_t>(a), true);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+// Counts the allocations made while it lives and reports them per iteration.
+class AllocationCounter {
+public:
+    AllocationCounter() : start_(AllocationsSoFar()) { g_allocArmed.store(true, std::memory_order_relaxed); }
+    ~AllocationCounter() { g_allocArmed.store(false, std::memory_order_relaxed); }
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    void Report(benchmark::State& state) {
+        g_allocArmed.store(false, std::memory_order_relaxed);
+        const AllocationCount now = AllocationsSoFar();
+        const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+        state.counters["allocs_per_roll"] = static_cast<double>(now.calls - start_.calls) / n;
+        state.counters["alloc_bytes_per_roll"] = static_cast<double>(now.bytes - start_.bytes) / n;
+    }
+
+private:
+    AllocationCount start_;
+};
+
+}  // namespace
+
 namespace {
 
 using kv::Money;
 
-void PlaceBets() {
-    kv::GameState& g = kv::gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        const auto keep = [&](int bet, int amount) {
-            if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
-        };
-        keep(43, 10);
-        // Full odds: the most the table allows behind the line bet at this point.
-        if (g.Point != 0 && g.BetAmount(seat, 44).IsZero())
-            g.BetAmount(seat, 44) = kv::MaxBetAllowed(seat, 44);
-        keep(45, 10);
-        keep(33, 12);
-        keep(34, 12);
-        keep(49, 5);
-        keep(53, 5);
-        // Same Bet keeps a lost come point up, so each come bet that moves onto a number
-        // would grow its stack for ever; the extra is taken down here.
-        for (int bet = 19; bet <= 24; ++bet)
-            if (g.BetAmount(seat, bet) > Money::FromWhole(10)) g.BetAmount(seat, bet) = Money::FromWhole(10);
-    }
-}
+void PlaceBets() { kv::test::KeepTableBetsUp(); }
 
 void SetUpTable(bool eventsLog) {
     kv::ResetGameState();
@@ -110,6 +189,7 @@ void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false) {
     kv::GameState& g = kv::gs();
     std::optional<kv::EventsLogRunScope> run;
     if (oneRun) run.emplace();
+    AllocationCounter allocations;
     for (auto _ : state) {
         kv::RollDice();
         // A long run stays within the session's roll limit, and the seats' bankrolls
@@ -117,6 +197,7 @@ void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false) {
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations());
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
     state.counters["peak_kb"] = static_cast<double>(PeakMemoryKb());
@@ -164,11 +245,13 @@ void ScriptedRolls(benchmark::State& state) {
     if (!SetUpScriptedTable(state)) return;
     kv::GameState& g = kv::gs();
     const std::uint64_t before = kv::autobet::AutoBetRun().StatementsExecuted;
+    AllocationCounter allocations;
     for (auto _ : state) {
         kv::RollDice();
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations());
     CountStatements(state, before);
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
@@ -205,12 +288,14 @@ void RollsWithRollFile(benchmark::State& state, int mode) {
     }
     g.RecorderMode = mode;
     g.RollFileNextRoll = 1;
+    AllocationCounter allocations;
     for (auto _ : state) {
         kv::RollDice();
         if (g.RollFileNextRoll > kPlayRolls) g.RollFileNextRoll = 1;
         if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
         if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
     }
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations());
     if (g.RecorderMode != mode) state.SkipWithError("the recorder stopped");
     kv::CloseDiceRollFile();
@@ -245,6 +330,60 @@ void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
     const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay");
     Rolls(state, false);
 }
+
+// The resident memory of this process (VmRSS of /proc/self/status), in kB; -1 unknown.
+long ResidentMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// A long run (10^8 rolls unless KV_BENCH_MEMORY_FLAT_ROLLS gives another count), events
+// log off: the resident memory at the start, after 10^6 rolls and at the end, with the
+// allocations after the first 10^6 rolls. Not in the default run: it is registered only
+// when KV_BENCH_MEMORY_FLAT is set.
+void MemoryFlatOverALongRun(benchmark::State& state) {
+    const std::int64_t rolls = state.range(0);
+    constexpr std::int64_t kEarlyRolls = 1'000'000;
+    SetUpTable(false);
+    kv::GameState& g = kv::gs();
+    for (auto _ : state) {
+        state.counters["rss_start_kb"] = static_cast<double>(ResidentMemoryKb());
+        AllocationCount early = AllocationsSoFar();
+        for (std::int64_t roll = 1; roll <= rolls; ++roll) {
+            kv::RollDice();
+            if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
+            if (g.RollEventCounts(18, 0) % 100'000 == 0) TopUpBankrolls();
+            if (roll == kEarlyRolls) {
+                state.counters["rss_1M_rolls_kb"] = static_cast<double>(ResidentMemoryKb());
+                early = AllocationsSoFar();
+                g_allocArmed.store(true, std::memory_order_relaxed);  // later ones reach KvArmedAllocation
+            }
+        }
+        g_allocArmed.store(false, std::memory_order_relaxed);
+        // Counted before reading the memory figure, whose file reading allocates.
+        const AllocationCount end = AllocationsSoFar();
+        state.counters["rss_end_kb"] = static_cast<double>(ResidentMemoryKb());
+        state.counters["allocs_after_1M_rolls"] = static_cast<double>(end.calls - early.calls);
+        state.counters["alloc_bytes_after_1M_rolls"] = static_cast<double>(end.bytes - early.bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * rolls);
+    if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
+    kv::AfterDecisionsHook() = nullptr;
+}
+
+[[maybe_unused]] const bool kMemoryFlatRegistered = [] {
+    if (std::getenv("KV_BENCH_MEMORY_FLAT") == nullptr) return false;
+    const char* count = std::getenv("KV_BENCH_MEMORY_FLAT_ROLLS");
+    const long long asked = count != nullptr ? std::atoll(count) : 0;
+    benchmark::RegisterBenchmark("BM_MemoryFlatOverALongRun", MemoryFlatOverALongRun)
+        ->Arg(asked > 0 ? asked : 100'000'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+    return true;
+}();
 
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);

@@ -1,6 +1,7 @@
 #include "logs/events_log.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,24 @@ struct LastWrite {
 LastWrite& Memo() {
     static LastWrite memo;
     return memo;
+}
+
+// Field by field, so that the kept path keeps its capacity.
+void Remember(const std::string& log, const FileFacts& logFacts, const FileFacts& indexFacts) {
+    LastWrite& memo = Memo();
+    memo.log = log;
+    memo.logFacts = logFacts;
+    memo.indexFacts = indexFacts;
+}
+
+// The index path of a log, worked out again only for another log.
+const std::string& IndexPathFor(const std::string& logPath) {
+    static std::string log, index;
+    if (index.empty() || log != logPath) {
+        index = EventsLogIndexFor(logPath);
+        log = logPath;
+    }
+    return index;
 }
 
 bool SameFile(const FileFacts& a, const FileFacts& b) {
@@ -100,7 +119,7 @@ bool OpenLogForLine(const std::string& logPath, FileHandle& log, FileFacts& logF
 // Opens the index of the open log when it matches the log, else builds it anew first.
 void OpenIndexForLog(const std::string& logPath, const FileHandle& log, const FileFacts& logFacts,
                      bool known, FileHandle& index, FileFacts& indexFacts) {
-    const std::string indexPath = EventsLogIndexFor(logPath);
+    const std::string& indexPath = IndexPathFor(logPath);
     if (!OpenMatchingIndex(log, logFacts, indexPath, index, indexFacts, known)) {
         index = FileHandle();
         BuildEventsLogRef(logPath);
@@ -123,21 +142,46 @@ void WritePair(const FileHandle& log, const FileHandle& index, const std::string
 }
 
 // The line as written: control characters dropped, CR LF after it.
-void AppendLineText(std::string& text, const std::string& line) {
-    for (const char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7F) text.push_back(c);
+// True when one of the 8 bytes is a control character (below 0x20, or 0x7F).
+bool HasControlByte(std::uint64_t bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    const std::uint64_t below = (bytes - kOnes * 0x20) & ~bytes & kHighs;
+    const std::uint64_t del = bytes ^ (kOnes * 0x7F);
+    return (below | ((del - kOnes) & ~del & kHighs)) != 0;
+}
+
+void AppendLineText(std::string& text, std::string_view line) {
+    // Most lines hold no control character: 8 bytes are tested at a time up to the
+    // first that may hold one.
+    std::size_t clean = 0;
+    for (std::uint64_t bytes = 0; clean + 8 <= line.size(); clean += 8) {
+        std::memcpy(&bytes, line.data() + clean, 8);
+        if (HasControlByte(bytes)) break;
     }
+    // The runs between control characters, each appended whole.
+    std::size_t run = 0;
+    for (std::size_t i = clean; i < line.size(); ++i) {
+        const auto u = static_cast<unsigned char>(line[i]);
+        if (u >= 0x20 && u != 0x7F) continue;
+        text.append(line.substr(run, i - run));
+        run = i + 1;
+    }
+    text.append(line.substr(run));
     text += "\r\n";
 }
 
-void NoteTopLine(const std::string& line, std::int64_t record) {
-    GameState& g = gs();
-    if (g.NewRollsOnTop != 0 && Trim(line).rfind("Roll", 0) == 0)
-        g.EventsLogTopLine = static_cast<std::int32_t>(record);
+// A line that begins with "Roll" after its leading blanks.
+bool IsRollLine(std::string_view line) {
+    const auto first = line.find_first_not_of(' ');
+    return first != std::string_view::npos && line.substr(first).starts_with("Roll");
 }
 
-void WriteLineNow(const std::string& line) {
+void NoteTopLine(std::string_view line, std::int64_t record) {
+    GameState& g = gs();
+    if (g.NewRollsOnTop != 0 && IsRollLine(line)) g.EventsLogTopLine = static_cast<std::int32_t>(record);
+}
+
+void WriteLineNow(std::string_view line) {
     const std::string logPath = gs().EventsLogFileName;
     FileHandle log, index;
     FileFacts logFacts, indexFacts;
@@ -156,7 +200,7 @@ void WriteLineNow(const std::string& line) {
     index.Close();
     logFacts.size += static_cast<std::int64_t>(text.size());
     indexFacts.size += 4;
-    Memo() = {logPath, logFacts, indexFacts};
+    Remember(logPath, logFacts, indexFacts);
     NoteTopLine(line, record);
 }
 
@@ -174,7 +218,7 @@ void FlushRun(bool close) {
             run.open = false;
             run.log.Close();
             run.index.Close();
-            Memo() = {run.logPath, run.logFacts, run.indexFacts};
+            Remember(run.logPath, run.logFacts, run.indexFacts);
         }
     } catch (...) {
         run.open = false;
@@ -187,7 +231,7 @@ void FlushRun(bool close) {
     }
 }
 
-void WriteLineBuffered(const std::string& line) {
+void WriteLineBuffered(std::string_view line) {
     RunBuffer& run = Run();
     const std::string& logPath = gs().EventsLogFileName;
     if (run.open && run.logPath != logPath) FlushRun(true);
@@ -221,7 +265,7 @@ void WriteLineBuffered(const std::string& line) {
 
 std::string EventsLogIndexPath() { return EventsLogIndexFor(gs().EventsLogFileName); }
 
-void WriteEventsLog(const std::string& line) {
+void WriteEventsLog(std::string_view line) {
     const RunBuffer& run = Run();
     if (run.depth > 0 && run.enabled) {
         WriteLineBuffered(line);
@@ -251,7 +295,7 @@ void SetEventsLogRunBuffering(bool on) {
     Run().enabled = on;
 }
 
-void WriteEventsLogUnder(const std::string& heading, const std::string& line) {
+void WriteEventsLogUnder(std::string_view heading, std::string_view line) {
     GameState& g = gs();
     if (g.EventsLogHeading != heading) {
         WriteEventsLog(heading);

@@ -27,7 +27,7 @@ std::string EventsLogIndexPath();
 // start beyond 2^31 - 1 bytes is not written: recording is switched off and the user
 // told (in Hyper-Drive through the stop reason). A file that cannot be opened or
 // written raises the run-time error.
-void WriteEventsLog(const std::string& line);
+void WriteEventsLog(std::string_view line);
 
 // Writes the lines gathered during a run to the log and its index and closes them.
 // Raises the run-time error of a failed write (the gathered lines are then dropped and
@@ -49,7 +49,7 @@ void SetEventsLogRunBuffering(bool on);
 
 // Writes the heading first when it differs from EventsLogHeading (and keeps it there),
 // then the line: each section is headed once.
-void WriteEventsLogUnder(const std::string& heading, const std::string& line);
+void WriteEventsLogUnder(std::string_view heading, std::string_view line);
 
 // Deletes the events log and its index where they exist (a new session that clears the
 // log) and sets EventsLogTopLine to 1. A file at a log path other than the default is

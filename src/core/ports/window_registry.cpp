@@ -37,9 +37,19 @@ void WindowRegistry::ForEach(std::string_view name, const std::function<void(Ope
 void WindowRegistry::ForEachNamed(
     const std::function<void(std::string_view, OpenWindow&)>& fn) {
     if (entries_.empty()) return;
-    // A copy: a callback may open or close windows.
-    const std::vector<std::weak_ptr<Entry>> snapshot = entries_;
-    for (const std::weak_ptr<Entry>& weak : snapshot) {
+    // A copy: a callback may open or close windows. It is made in the list kept from the
+    // last walk, which is given back when this walk ends, so walking after each roll
+    // allocates nothing; a walk inside a walk finds none kept and makes its own.
+    struct Snapshot {
+        std::vector<std::weak_ptr<Entry>>& spare;
+        std::vector<std::weak_ptr<Entry>> list = std::move(spare);
+        ~Snapshot() {
+            list.clear();
+            spare = std::move(list);
+        }
+    } snapshot{spare_};
+    snapshot.list.assign(entries_.begin(), entries_.end());
+    for (const std::weak_ptr<Entry>& weak : snapshot.list) {
         const std::shared_ptr<Entry> entry = weak.lock();
         if (!entry || entry->window == nullptr) continue;
         fn(entry->name, *entry->window);

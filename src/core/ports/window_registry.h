@@ -79,6 +79,7 @@ public:
 
 private:
     std::vector<std::weak_ptr<Entry>> entries_;
+    std::vector<std::weak_ptr<Entry>> spare_;  // the copy a walk makes, kept for the next
 };
 
 }  // namespace kv

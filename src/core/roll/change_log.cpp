@@ -1,8 +1,10 @@
 #include "roll/change_log.h"
 
+#include <array>
 #include <string>
 
 #include "logs/events_log.h"
+#include "runtime/compose_text.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 
@@ -15,13 +17,19 @@ bool PointNumber(int total) {
 
 std::string Amount(Money m) { return NumberText(m); }
 
+// The lines of one section, each composed from its parts in a string kept from line to
+// line (and roll to roll).
 class Section {
 public:
     explicit Section(const char* heading) : heading_(heading) { gs().EventsLogHeading.clear(); }
-    void Line(const std::string& line) { WriteEventsLogUnder(heading_, line); }
+    template <typename... Parts>
+    void Line(const Parts&... parts) {
+        static std::string line;
+        WriteEventsLogUnder(heading_, ComposeInto(line, parts...));
+    }
 
 private:
-    std::string heading_;
+    const char* heading_;
 };
 
 void AutoBetsSection() {
@@ -32,11 +40,11 @@ void AutoBetsSection() {
         const std::string& name = g.PlayerNames(seat);
         if (g.AutoBetActive(seat) != 0) {
             if (!g.AutoBetFileName(seat).empty())
-                section.Line("      " + name + " activated script (" + g.AutoBetFileName(seat) + ")");
+                section.Line("      ", name, " activated script (", g.AutoBetFileName(seat), ")");
             else
-                section.Line("      " + name + " activated untitled script");
+                section.Line("      ", name, " activated untitled script");
         } else {
-            section.Line("      " + name + " deactivated script");
+            section.Line("      ", name, " deactivated script");
         }
     }
 }
@@ -49,11 +57,9 @@ void BankrollSection() {
         const Money then = g.LastRollBankroll(seat);
         const std::string& name = g.PlayerNames(seat);
         if (now > then)
-            section.Line("      " + name + " increased to $" + Amount(now) + " ($" +
-                         Amount(now - then) + " ATM withdrawal)");
+            section.Line("      ", name, " increased to $", Amount(now), " ($", Amount(now - then), " ATM withdrawal)");
         else if (now < then)
-            section.Line("      " + name + " decreased to $" + Amount(now) + " ($" +
-                         Amount(then - now) + " ATM deposit)");
+            section.Line("      ", name, " decreased to $", Amount(now), " ($", Amount(then - now), " ATM deposit)");
     }
 }
 
@@ -64,11 +70,11 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
     const int state = g.BetWorkingState(seat, bet);
     if (!newBet && state == g.BetWorkingAfterRoll(seat, bet)) return;
     if (state == -1)
-        section.Line("      " + name + " called OFF " + b + " bet");
+        section.Line("      ", name, " called OFF ", b, " bet");
     else if (state == 2)
-        section.Line("      " + name + " called ON " + b + " bet");
+        section.Line("      ", name, " called ON ", b, " bet");
     else if (!newBet)
-        section.Line("      " + name + " called " + b + " bet working normally again");
+        section.Line("      ", name, " called ", b, " bet working normally again");
 }
 
 // Reads through a const state: walking every bet must not mark every row of the bet
@@ -80,11 +86,20 @@ void BetsSection() {
     const int total = g.DiceTotal;
     const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
     const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
+    // The bets that can give a line: a row unmarked in both tables holds no bet now and
+    // held none at the roll, for every seat.
+    std::array<int, 93> bets{};
+    std::size_t betCount = 0;
+    for (int bet = 1; bet <= 93; ++bet) {
+        const auto row = static_cast<std::size_t>(bet);
+        if (bet == dontComeNumber || g.BetAmount.Marked(row) || g.BetAmountAtRoll.Marked(row)) bets[betCount++] = bet;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.PlayerNames(seat);
         const Money comeThen = g.BetAmountAtRoll(seat, 45);
         const Money dontComeThen = g.BetAmountAtRoll(seat, 48);
-        for (int bet = 1; bet <= 93; ++bet) {
+        for (std::size_t listed = 0; listed < betCount; ++listed) {
+            const int bet = bets[listed];
             const Money now = g.BetAmount(seat, bet);
             const Money then = g.BetAmountAtRoll(seat, bet);
             // Cheap test first: most cells hold no bet now and held none then.
@@ -95,27 +110,27 @@ void BetsSection() {
                 if (lost) continue;
                 if ((bet == 45 || bet == 48) && then > Money()) continue;
                 if (then > Money()) {
-                    section.Line("      " + name + " removed $" + Amount(then) + " bet on " + b);
+                    section.Line("      ", name, " removed $", Amount(then), " bet on ", b);
                 } else if (bet == dontComeNumber && dontComeThen > Money()) {
-                    section.Line("      " + name + " removed $" + Amount(dontComeThen) + " bet on " + b);
+                    section.Line("      ", name, " removed $", Amount(dontComeThen), " bet on ", b);
                 }
                 continue;
             }
             bool newBet = false;
             if ((bet == 45 || bet == 48) && then > Money()) {
-                section.Line("      " + name + " bet $" + Amount(now) + " on " + b);
+                section.Line("      ", name, " bet $", Amount(now), " on ", b);
             } else if (bet == dontComeNumber && dontComeThen > Money()) {
                 if (now < dontComeThen)
-                    section.Line("      " + name + " decreased " + b + " to $" + Amount(now));
+                    section.Line("      ", name, " decreased ", b, " to $", Amount(now));
             } else if (bet == comeNumber && comeThen > Money()) {
                 if (now > comeThen)
-                    section.Line("      " + name + " increased " + b + " to $" + Amount(now));
+                    section.Line("      ", name, " increased ", b, " to $", Amount(now));
             } else if (then.IsZero() || lost) {
-                section.Line("      " + name + " bet $" + Amount(now) + " on " + b);
+                section.Line("      ", name, " bet $", Amount(now), " on ", b);
             } else if (now > then) {
-                section.Line("      " + name + " increased " + b + " to $" + Amount(now));
+                section.Line("      ", name, " increased ", b, " to $", Amount(now));
             } else if (now < then) {
-                section.Line("      " + name + " decreased " + b + " to $" + Amount(now));
+                section.Line("      ", name, " decreased ", b, " to $", Amount(now));
             }
             newBet = then.IsZero();
             if (now > Money()) OnOffLines(section, seat, bet, newBet);
@@ -131,11 +146,11 @@ void CheckStacksSection() {
         for (int row = 100; row <= 199; ++row) {
             const Money now = g.BetAmount(seat, row);
             const Money then = g.BetAmountAtRoll(seat, row);
-            const std::string k = std::to_string(row - 100);
+            const int k = row - 100;
             if (now > then)
-                section.Line("      " + name + " increased CheckStack" + k + " to " + Amount(now));
+                section.Line("      ", name, " increased CheckStack", k, " to ", Amount(now));
             else if (now < then)
-                section.Line("      " + name + " decreased CheckStack" + k + " to " + Amount(now));
+                section.Line("      ", name, " decreased CheckStack", k, " to ", Amount(now));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "roll/roll_services.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rollfiles/popup_roll_file.h"
+#include "runtime/compose_text.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -24,10 +25,15 @@ bool RollLinesWanted() {
     return g.RecordEvents != 0 && g.RecordRolls != 0;
 }
 
-void WriteRollLine(int die1, int die2, const std::string& source) {
+// A roll line in the words of RollLine, composed in EventsLogLine itself.
+void ComposeRollLine(std::string& out, int rollNumber, int die1, int die2, std::string_view source) {
+    ComposeInto(out, " Roll #", rollNumber, ":  ", die1 + die2, " (", die1, '.', die2, ')', source);
+}
+
+void WriteRollLine(int die1, int die2, std::string_view source) {
     GameState& g = gs();
     if (!RollLinesWanted()) return;
-    g.EventsLogLine = RollLine(g.RollEventCounts(18, 0) + 1, die1, die2, source);
+    ComposeRollLine(g.EventsLogLine, g.RollEventCounts(18, 0) + 1, die1, die2, source);
     WriteEventsLog(g.EventsLogLine);
 }
 
@@ -90,6 +96,29 @@ DiceSourceResult FromPlayback() {
     return DiceSourceResult::Rolled;
 }
 
+// The generator's words of the roll line, worked out again only when the generator or
+// the probability matrix changes.
+const std::string& GeneratorSource() {
+    struct Kept {
+        bool valid = false;
+        std::int32_t rngType = 0;
+        bool matrix = false;
+        std::string matrixFile, text;
+    };
+    static Kept kept;
+    const GameState& g = gs();
+    const bool matrix = g.ProbMatrixActive != 0;
+    if (!kept.valid || kept.rngType != g.RngType || kept.matrix != matrix ||
+        (matrix && kept.matrixFile != g.ProbFileName)) {
+        kept.text = GeneratorSourceText(g.RngType, matrix, g.ProbFileName);
+        kept.rngType = g.RngType;
+        kept.matrix = matrix;
+        kept.matrixFile = matrix ? g.ProbFileName : std::string();
+        kept.valid = true;
+    }
+    return kept.text;
+}
+
 DiceSourceResult FromGenerator() {
     GameState& g = gs();
     RandomGenerators& generators = ProgramGenerators();
@@ -111,16 +140,16 @@ DiceSourceResult FromGenerator() {
     }
     g.Die1 = draw.dice.Die1;
     g.Die2 = draw.dice.Die2;
-    if (RollLinesWanted())
-        WriteRollLine(g.Die1, g.Die2, GeneratorSourceText(g.RngType, g.ProbMatrixActive != 0, g.ProbFileName));
+    if (RollLinesWanted()) WriteRollLine(g.Die1, g.Die2, GeneratorSource());
     return DiceSourceResult::Rolled;
 }
 
 }  // namespace
 
 std::string RollLine(int rollNumber, int die1, int die2, const std::string& source) {
-    return " Roll #" + std::to_string(rollNumber) + ":  " + std::to_string(die1 + die2) + " (" +
-           std::to_string(die1) + "." + std::to_string(die2) + ")" + source;
+    std::string line;
+    ComposeRollLine(line, rollNumber, die1, die2, source);
+    return line;
 }
 
 DiceSourceResult TakeDice() {

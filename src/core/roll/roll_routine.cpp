@@ -19,6 +19,7 @@
 #include "roll/roll_services.h"
 #include "roll/stat_windows.h"
 #include "rollfiles/popup_roll_file.h"
+#include "runtime/compose_text.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -179,9 +180,11 @@ void RolledCopies() {
     g.PointBeforeRoll = g.Point;
 }
 
+// Each line is composed in a string kept from roll to roll.
 void BankrollAndShooterLines() {
     GameState& g = gs();
     if (g.RecordEvents == 0) return;
+    static std::string line;
     if (g.RecordBankrollChanges != 0) {
         g.EventsLogHeading.clear();
         for (int seat = 1; seat <= 8; ++seat) {
@@ -189,21 +192,23 @@ void BankrollAndShooterLines() {
             const Money start = g.RollStartBankroll(seat);
             const std::string& name = g.PlayerNames(seat);
             if (now > start)
-                WriteEventsLogUnder("    Bankroll:", "      " + name + " increased to $" + NumberText(now) +
-                                                        " ($" + NumberText(now - start) + " gain)");
+                WriteEventsLogUnder("    Bankroll:", ComposeInto(line, "      ", name, " increased to $", NumberText(now),
+                                                                 " ($", NumberText(now - start), " gain)"));
             else if (now < start)
-                WriteEventsLogUnder("    Bankroll:", "      " + name + " decreased to $" + NumberText(now) +
-                                                        " ($" + NumberText(start - now) + " loss)");
+                WriteEventsLogUnder("    Bankroll:", ComposeInto(line, "      ", name, " decreased to $", NumberText(now),
+                                                                 " ($", NumberText(start - now), " loss)"));
         }
     }
     if (g.RecordShooterChanges != 0 && g.DiceTotal == 7 && g.PointBeforeRoll > 0) {
-        const auto name = [&g](int seat) { return seat >= 0 && seat <= 8 ? g.PlayerNames(seat) : std::string(); };
+        const auto name = [&g](int seat) -> std::string_view {
+            return seat >= 0 && seat <= 8 ? std::string_view(g.PlayerNames(seat)) : std::string_view();
+        };
         if (g.Shooter != g.LastShooter)
-            WriteEventsLog("----New shooter (" + name(g.Shooter) + ") coming out----------");
+            WriteEventsLog(ComposeInto(line, "----New shooter (", name(g.Shooter), ") coming out----------"));
         else if (g.Shooter == 0)
             WriteEventsLog("----New hand, come-out roll----------");
         else
-            WriteEventsLog("----Same shooter (" + name(g.Shooter) + ") coming out----------");
+            WriteEventsLog(ComposeInto(line, "----Same shooter (", name(g.Shooter), ") coming out----------"));
     }
 }
 

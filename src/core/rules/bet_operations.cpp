@@ -7,6 +7,7 @@
 #include "rules/atm.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
+#include "runtime/compose_text.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -180,8 +181,8 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
         }
     }
     if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
-        g.EventsLogLine = "    " + g.PlayerNames(seat) + "'s " + g.BetNames(fromBet) + " bet moved to " +
-                          g.BetNames(toBet);
+        ComposeInto(g.EventsLogLine, "    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ",
+                    g.BetNames(toBet));
         CallHook(hooks().WriteEventsLog, g.EventsLogLine);
     }
 }

@@ -11,6 +11,7 @@
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
+#include "runtime/compose_text.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
@@ -195,11 +196,7 @@ void FillWinnerRows(int seat, int bet) {
     }
 }
 
-void WriteLog(const std::string& line) {
-    gs().EventsLogLine = line;
-    CallHook(hooks().WriteEventsLog, line);
-}
-
+// The line is composed in EventsLogLine itself, which keeps its capacity from line to line.
 void LogDecision(int seat, int bet) {
     GameState& g = gs();
     const bool won = g.RecordBetsWon != 0, lost = g.RecordBetsLost != 0;
@@ -208,10 +205,11 @@ void LogDecision(int seat, int bet) {
         g.EventsLogHeading = won && lost ? "    Wins/losses:" : won ? "    Wins:" : "    Losses:";
         CallHook(hooks().WriteEventsLog, g.EventsLogHeading);
     }
-    if (g.PayoffRounded > Money() && won)
-        WriteLog("      " + g.PlayerNames(seat) + " won $" + NumberText(g.PayoffRounded) + " on " + g.BetNames(bet));
-    else if (g.PayoffRounded < Money() && lost)
-        WriteLog("      " + g.PlayerNames(seat) + " lost $" + NumberText(-g.PayoffRounded) + " on " + g.BetNames(bet));
+    const bool winLine = g.PayoffRounded > Money() && won;
+    if (!winLine && !(g.PayoffRounded < Money() && lost)) return;
+    ComposeInto(g.EventsLogLine, "      ", g.PlayerNames(seat), winLine ? " won $" : " lost $",
+                NumberText(winLine ? g.PayoffRounded : -g.PayoffRounded), " on ", g.BetNames(bet));
+    CallHook(hooks().WriteEventsLog, g.EventsLogLine);
 }
 
 bool MustComeDown(int seat, int bet) {

@@ -68,7 +68,15 @@ TEST_F(EventsLogWriterTest, RecordsHoldEachLineStart) {
 
 TEST_F(EventsLogWriterTest, ControlCharactersAreDropped) {
     WriteEventsLog("Bob\r\n\tjoined");
-    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\n");
+    WriteEventsLog(std::string("\x01" "Ann\x7F" " left\x1F", 11));
+    WriteEventsLog(std::string("\0\t", 2));
+    // Long lines, with letters beyond ASCII kept, a control character past the first
+    // eight bytes and none at all.
+    WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line\x7F, then\tmore");
+    WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!");
+    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\nAnn left\r\n\r\n"
+                            "      Ren\xC3\xA9" "e won $12.5 on Pass Line, thenmore\r\n"
+                            "      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!\r\n");
 }
 
 TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
@@ -77,7 +85,8 @@ TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
         bool moves;
     };
     const Case cases[] = {{" Roll #3:  7 (3.4) from RNG #1", true}, {"    Rolling", true},
-                          {"roll call", false}, {"    Bankroll:", false}};
+                          {"roll call", false}, {"    Bankroll:", false}, {"Roll", true},
+                          {"   ", false},         {"\tRoll #2", false},     {"Rol  ", false}};
     for (const Case& c : cases) {
         gs().NewRollsOnTop = -1;
         gs().EventsLogTopLine = 99;

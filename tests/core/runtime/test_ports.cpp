@@ -268,6 +268,29 @@ TEST(WindowRegistryTest, AWindowClosedDuringAWalkIsNeverTouched) {
     EXPECT_EQ(registry.Count(), 1u);
 }
 
+// A refresh that walks the windows again (and opens one) while the outer walk goes on:
+// each walk sees the windows open when it began, and later walks see them all.
+TEST(WindowRegistryTest, AWalkInsideAWalkSeesTheWindowsOpenWhenItBegan) {
+    WindowRegistry registry;
+    std::vector<std::string> log;
+    NamedWindow a(log, "A"), b(log, "B"), late(log, "late");
+    a.registration = registry.Register(a, "frmHands");
+    b.registration = registry.Register(b, "frmSummary");
+    registry.ForEach({}, [&](OpenWindow& w) {
+        w.RefreshWindow();
+        if (&w != &a) return;
+        registry.ForEach({}, [&](OpenWindow& inner) {
+            inner.ReloadWindow();
+            if (&inner == &a) late.registration = registry.Register(late, "frmHands");
+        });
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"refresh A", "reload A", "reload B", "refresh B"}));
+    log.clear();
+    registry.RefreshAll("frmHands");
+    registry.RefreshAll("frmHands");
+    EXPECT_EQ(log, (std::vector<std::string>{"refresh A", "refresh late", "refresh A", "refresh late"}));
+}
+
 TEST(WindowRegistryTest, ForEachOfPicksTheWindowsOfAType) {
     struct Special : NamedWindow {
         using NamedWindow::NamedWindow;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,21 @@ TEST(NumberText, FifteenDigitsNoLeadingZeroAndTheBlankOfStr) {
     EXPECT_EQ(Str(Money::FromRaw(-5000)), "-.5");
     EXPECT_EQ(NumberText(Money::Min()), "-922337203685477.5808");
     EXPECT_EQ(NumberText(Money::FromWhole(1000)), "1000");
+}
+
+// An amount's text: no "0" before the point, no zeros after its last digit, every
+// place of the ten-thousandths kept where it counts.
+TEST(NumberText, AmountsPlainWithTheirPlaces) {
+    struct Case {
+        std::int64_t raw;
+        const char* text;
+    } cases[] = {
+        {0, "0"},           {1, ".0001"},          {10, ".001"},           {5000, ".5"},
+        {-5000, "-.5"},     {10000, "1"},          {-10000, "-1"},         {10010, "1.001"},
+        {12500, "1.25"},    {100000000, "10000"},  {123456789, "12345.6789"}, {-1, "-.0001"},
+        {1000000000000, "100000000"},              {INT64_MAX, "922337203685477.5807"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText(Money::FromRaw(c.raw)), c.text) << c.raw;
 }
 
 TEST(CurrencyConversion, TextToAmount) {
