@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "betting_table.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/compiler_game_link.h"
 #include "roll/random_generators.h"
@@ -85,12 +86,7 @@ const Money kStrategyBankroll = Money::FromWhole(1'000'000);
 
 // Eight seats with the strategy, compiled and run once to place the first bets.
 bool SetUpStrategyTable(benchmark::State& state) {
-    kv::ResetGameState();
-    kv::hooks() = kv::GameHooks{};
-    kv::rollServices() = kv::RollServices{};
-    kv::SetDefaults();
-    kv::InstallRollEngine();
-    kv::GameState& g = kv::gs();
+    kv::GameState& g = kv::test::FreshEngineGame();
     const std::vector<std::string> strategy = StrategyLines();
     for (int seat = 1; seat <= 8; ++seat) {
         g.PlayerNames(seat) = "Seat" + std::to_string(seat);

@@ -138,12 +138,7 @@ using kv::Money;
 void PlaceBets() { kv::test::KeepTableBetsUp(); }
 
 void SetUpTable(bool eventsLog) {
-    kv::ResetGameState();
-    kv::hooks() = kv::GameHooks{};
-    kv::rollServices() = kv::RollServices{};
-    kv::SetDefaults();
-    kv::InstallRollEngine();
-    kv::GameState& g = kv::gs();
+    kv::GameState& g = kv::test::FreshEngineGame();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_bench_roll";
     std::filesystem::create_directories(folder);
     g.ProgramFolder = folder.string() + "/";

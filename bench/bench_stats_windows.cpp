@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "betting_table.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
@@ -94,12 +95,7 @@ void BM_RefreshRollFreqs(benchmark::State& state) {
 // with a roll totals and a roll frequencies window open: every roll refreshes both.
 void HyperDriveRolls(benchmark::State& state, std::vector<const kv::StatsWindow::Kind*> kinds) {
     App();
-    kv::ResetGameState();
-    kv::hooks() = kv::GameHooks{};
-    kv::rollServices() = kv::RollServices{};
-    kv::SetDefaults();
-    kv::InstallRollEngine();
-    kv::GameState& g = kv::gs();
+    kv::GameState& g = kv::test::FreshEngineGame();
     g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
     for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = "Player" + std::to_string(seat);
     g.PlayerCount = 8;

@@ -3,10 +3,25 @@
 // set again after each roll's decisions (AfterDecisionsHook).
 #pragma once
 
+#include "roll/roll_engine.h"
+#include "roll/roll_services.h"
 #include "rules/bet_limits.h"
+#include "state/defaults.h"
 #include "state/game_state.h"
+#include "state/hooks.h"
 
 namespace kv::test {
+
+// A fresh game with the table's defaults and the roll engine, and none of the program's
+// hooks or services: where the roll benchmarks and long seeded games start.
+inline GameState& FreshEngineGame() {
+    ResetGameState();
+    hooks() = GameHooks{};
+    rollServices() = RollServices{};
+    SetDefaults();
+    InstallRollEngine();
+    return gs();
+}
 
 inline void KeepTableBetsUp() {
     GameState& g = gs();
