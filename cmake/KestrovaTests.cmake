@@ -1,14 +1,13 @@
 # kv_add_test_dir(<dir> LABEL <label> LINK <targets...> [GUI] [FIXTURES <fixtures>])
 # The test_*.cpp files of <dir>, with its *_fixture.cpp and *_helpers.cpp, build as one
 # test program named after the folder (tests/core/roll: core_roll_tests), whose GoogleTest
-# cases are registered with CTest under <label> (ctest -L <label>). Each test file keeps
-# its own helpers and fixtures in an anonymous namespace, so the files of a folder link
-# together. The program's name is left in KV_TEST_TARGET for the caller.
+# suites are registered with CTest under <label> (ctest -L <label>), a test per suite. Each
+# test file keeps its own helpers and fixtures in an anonymous namespace, so the files of a
+# folder link together. The program's name is left in KV_TEST_TARGET for the caller.
 # The headers that the test files read (GoogleTest, the standard library, the game state,
 # Qt for GUI tests) are precompiled once for all the programs of a kind: see
 # tests/CMakeLists.txt. GUI tests run on Qt's offscreen platform.
 # FIXTURES names CTest fixtures that every test of the folder requires.
-include(GoogleTest)
 find_package(GTest REQUIRED)
 
 set(KV_TEST_PCH_HEADERS
@@ -66,14 +65,18 @@ function(kv_add_test_dir dir)
     set(_env "")
   endif()
 
-  set(_fixtures "")
-  if(T_FIXTURES)
-    set(_fixtures FIXTURES_REQUIRED "${T_FIXTURES}")
-  endif()
-  gtest_discover_tests(${_target}
-    TEST_PREFIX "${T_LABEL}."
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${_env}" TIMEOUT 600 ${_fixtures})
+  # One CTest test per suite: a suite's cases share one process, which spares each case
+  # the start-up of a sanitized program (most of a GUI case's time).
+  set(_include "${CMAKE_CURRENT_BINARY_DIR}/${_target}_include.cmake")
+  file(GENERATE OUTPUT "${_include}" CONTENT
+"set(KV_TEST_PROGRAM [==[$<TARGET_FILE:${_target}>]==])
+set(KV_TEST_LABEL [==[${T_LABEL}]==])
+set(KV_TEST_ENV [==[${_env}]==])
+set(KV_TEST_FIXTURES [==[${T_FIXTURES}]==])
+set(KV_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${_target}_suites.cmake]==])
+set(KV_CMAKE [==[${CMAKE_COMMAND}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/KestrovaSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
   set(KV_TEST_TARGET ${_target} PARENT_SCOPE)
 endfunction()
