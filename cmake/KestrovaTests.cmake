@@ -15,7 +15,7 @@ set(KV_TEST_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <deque> <filesystem>
   <fstream> <functional> <limits> <map> <memory> <set> <sstream> <string> <utility> <vector>)
 
-set(KV_TEST_UNITY_BATCH 6 CACHE STRING "Test files per translation unit (0: a whole folder)")
+set(KV_TEST_UNITY_BATCH 0 CACHE STRING "Test files per translation unit (0: a whole folder)")
 
 function(kv_add_test_dir dir)
   cmake_parse_arguments(T "GUI" "LABEL;FIXTURES" "LINK" ${ARGN})
@@ -37,10 +37,9 @@ function(kv_add_test_dir dir)
       COMPILE_OPTIONS "$<$<CONFIG:Check>:-O1>" SKIP_PRECOMPILE_HEADERS ON
       SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  # The test files of a folder compile together, a few to a translation unit: most of each
-  # file's cost is the test framework's and the headers' code, which is then built once per
-  # batch. File-local names are therefore unique within a folder (configure with
-  # -DKV_TEST_UNITY_BATCH=0 to build each folder as one unit and see every clash at once).
+  # The test files of a folder compile together, as one translation unit by default: most
+  # of each file's cost is the test framework's and the headers' code, which is then built
+  # once. File-local names are therefore unique within a folder.
   set_target_properties(${_target} PROPERTIES
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KV_TEST_UNITY_BATCH})
   target_link_libraries(${_target} PRIVATE ${T_LINK} kv_warnings GTest::gtest GTest::gmock)
