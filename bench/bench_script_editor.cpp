@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autobet/editor/editor_model.h"
+#include "editor_script.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 
@@ -16,28 +17,8 @@ namespace {
 namespace ed = kv::editor;
 
 void LoadScript(int lineCount) {
-    static const char* const kBlock[] = {
-        "' one round of the strategy",
-        "If bankroll > 500 And point is established Then",
-        "   Bet 10 on place6, place8 :",
-        "   cs1 = cs1 + 1 : cs2 = highest(cs1, cs3, > 0) :",
-        "ElseIf # rolls 7 last hand >= 3 Then",
-        "   Bet 5 on inside place bets :",
-        "Else",
-        "   show message \"no bet\" & str$(cs4) :",
-        "EndIf",
-        "Do",
-        "   cs5 = cs5 + passline wins current session :",
-        "   If cs5 > 100 Then",
-        "      ExitDo",
-        "   EndIf",
-        "Loop",
-    };
+    kv::test::LoadEditorScript(lineCount);
     kv::GameState& g = kv::gs();
-    g.EditorLines.assign(1, "");
-    for (int k = 0; k < lineCount; ++k)
-        g.EditorLines.emplace_back(kBlock[std::size_t(k) % std::size(kBlock)]);
-    g.EditorLineCount = lineCount;
     // Depths and bands as a check leaves them, so the first key clears them.
     g.EditorLineDepth.assign(std::size_t(lineCount) + 1, 1);
     g.EditorLineBand.assign(std::size_t(lineCount) + 1, 2);

@@ -14,6 +14,7 @@
 #include "autobet/editor/script_area.h"
 #include "autobet/editor/script_area_view.h"
 #include "autobet/editor/script_frame.h"
+#include "editor_script.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 
@@ -30,32 +31,11 @@ QApplication& App() {
 
 // A script of repeated blocks, with the depths a check leaves and their bands.
 void LoadScript(int lineCount) {
-    static const char* const kBlock[] = {
-        "' one round of the strategy",
-        "If bankroll > 500 And point is established Then",
-        "   Bet 10 on place6, place8 :",
-        "   cs1 = cs1 + 1 : cs2 = highest(cs1, cs3, > 0) :",
-        "ElseIf # rolls 7 last hand >= 3 Then",
-        "   Bet 5 on inside place bets :",
-        "Else",
-        "   show message \"no bet\" & str$(cs4) :",
-        "EndIf",
-        "Do",
-        "   cs5 = cs5 + passline wins current session :",
-        "   If cs5 > 100 Then",
-        "      ExitDo",
-        "   EndIf",
-        "Loop",
-    };
-    static const int kDepth[] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 1};
+    kv::test::LoadEditorScript(lineCount);
     kv::GameState& g = kv::gs();
-    g.EditorLines.assign(1, "");
     g.EditorLineDepth.assign(1, 0);
-    for (int k = 0; k < lineCount; ++k) {
-        g.EditorLines.emplace_back(kBlock[std::size_t(k) % std::size(kBlock)]);
-        g.EditorLineDepth.push_back(kDepth[std::size_t(k) % std::size(kDepth)]);
-    }
-    g.EditorLineCount = lineCount;
+    const auto& depths = kv::test::kEditorScriptDepth;
+    for (int k = 0; k < lineCount; ++k) g.EditorLineDepth.push_back(depths[std::size_t(k) % std::size(depths)]);
     g.EditorLineBand.assign(std::size_t(lineCount) + 1, 0);
     kv::editor::ColorArrangeLines(g.EditorLines, g.EditorLineDepth, g.EditorLineBand, lineCount);
 }
