@@ -27,9 +27,10 @@ bool AnyoneHolds(int bet) {
 
 // One decision for the seat at a position. The bet engine does nothing for a seat
 // without an amount on the bet, so such a seat is passed over here.
-void ResolveAt(int position, int outcome, int bet) {
+using ResolveCall = decltype(BetEngineCalls::ResolveBet);
+
+void ResolveAt(const ResolveCall& resolve, int position, int outcome, int bet) {
     if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
-    const auto& resolve = betEngine().ResolveBet;
     if (resolve) resolve(position, outcome, bet);
 }
 
@@ -37,6 +38,8 @@ void ResolveAt(int position, int outcome, int bet) {
 bool RowEmpty(int bet) {
     const GameState& g = gs();
     if (bet < 1 || bet > 93) return false;  // left to the bounds checks of ResolveAt
+    // A row never written since the table was last cleared holds nothing.
+    if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return true;
     const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
     for (int seat = 0; seat < 8; ++seat)
         if (!row[seat].IsZero()) return false;
@@ -45,14 +48,16 @@ bool RowEmpty(int bet) {
 
 void Decide(int bet, int outcome) {
     if (RowEmpty(bet)) return;
-    for (int i = 1; i <= 8; ++i) ResolveAt(i, outcome, bet);
+    const ResolveCall& resolve = betEngine().ResolveBet;
+    for (int i = 1; i <= 8; ++i) ResolveAt(resolve, i, outcome, bet);
 }
 
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
+    const ResolveCall& resolve = betEngine().ResolveBet;
     for (int i = 1; i <= 8; ++i) {
-        ResolveAt(i, outcome1, bet1);
-        ResolveAt(i, outcome2, bet2);
+        ResolveAt(resolve, i, outcome1, bet1);
+        ResolveAt(resolve, i, outcome2, bet2);
     }
 }
 

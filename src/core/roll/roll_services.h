@@ -51,7 +51,11 @@ struct RollServices {
     std::function<void()> ReloadDiceRollFilesWindow;
 };
 
-RollServices& rollServices();
+// Inline: the roll reaches these once per decision, so a use costs a load, not a call.
+inline RollServices& rollServices() {
+    static RollServices services;
+    return services;
+}
 
 // The bet engine (bets, payoffs and settlement) as the roll calls it: the roll decides
 // which bet wins or loses on which roll, in which order; these calls carry out one
@@ -68,6 +72,9 @@ struct BetEngineCalls {
     // Takes the whole bet down.
     std::function<void(int seat, int bet)> RemoveBet;
 };
-BetEngineCalls& betEngine();
+inline BetEngineCalls& betEngine() {
+    static BetEngineCalls calls;
+    return calls;
+}
 
 }  // namespace kv

@@ -226,11 +226,6 @@ bool MustComeDown(int seat, int bet) {
 
 }  // namespace
 
-int SeatOfIndex(int seatIndex) {
-    static constexpr int kSeats[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-    return seatIndex >= 1 && seatIndex <= 8 ? kSeats[seatIndex] : 0;
-}
-
 Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
     GameState& g = gs();
     if (outcome >= 1) {

@@ -8,7 +8,10 @@ namespace kv {
 
 // The seat settled at position 1 to 8 of the settling order 1, 8, 2, 7, 3, 6, 4, 5;
 // 0 for a position outside 1 to 8.
-int SeatOfIndex(int seatIndex);
+constexpr int SeatOfIndex(int seatIndex) {
+    if (seatIndex < 1 || seatIndex > 8) return 0;
+    return (seatIndex & 1) != 0 ? (seatIndex + 1) / 2 : 9 - seatIndex / 2;
+}
 
 // Prices a decision: sets row 0 of Payoffs, PayoffExact and PayoffRounded and returns
 // PayoffRounded. Outcome 1 or 2 won, -1 or -2 lost (the Field's row always decides).
