@@ -1,6 +1,7 @@
 #include "rules/working_bets.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -19,24 +20,41 @@ void RestoreBetWorking(int seat, int bet) {
     g.BetWorkingState(seat, bet) = g.Point > 0 ? 1 : g.WorksOnComeOut(seat, bet);
 }
 
+namespace {
+
+// Four working states side by side, worked on as one value (SSE2 on x86-64).
+using StateLanes = std::int32_t __attribute__((vector_size(16)));
+
+StateLanes LoadStates(const std::int32_t* at) {
+    StateLanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+
+void StoreStates(std::int32_t* at, StateLanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
+
+// With the point on, a bet that is off (0) works; otherwise a bet called on (2) or
+// off (-1) keeps its call and every other takes the seat's come-out setting.
+StateLanes ResetLanes(StateLanes state, StateLanes comeOut, bool pointOn) {
+    if (pointOn) return state - (state == 0);  // a true comparison is -1 in its lane
+    const StateLanes called = (state == 2) | (state == -1);
+    return (state & called) | (comeOut & ~called);
+}
+
+}  // namespace
+
 void ResetBetWorkingStates() {
     GameState& g = gs();
     // Bets 1 to 93 of seats 1 to 8 lie inside both tables.
     static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
     static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
-    // Each row of eight seats is read, worked out and written whole, so that the
-    // compiler can do a row at a time.
     const bool pointOn = g.Point > 0;
+    // The eight seats of a bet are two runs of four lanes.
     for (std::size_t bet = 1; bet <= 93; ++bet) {
         std::int32_t* states = &g.BetWorkingState.At(1, bet);
         const std::int32_t* comeOut = &g.WorksOnComeOut.At(1, bet);
-        std::int32_t row[8];
-        for (std::size_t i = 0; i < 8; ++i) {
-            const std::int32_t state = states[i];
-            if (pointOn) row[i] = state == 0 ? 1 : state;
-            else row[i] = state != 2 && state != -1 ? comeOut[i] : state;
-        }
-        for (std::size_t i = 0; i < 8; ++i) states[i] = row[i];
+        for (std::size_t half = 0; half < 8; half += 4)
+            StoreStates(states + half, ResetLanes(LoadStates(states + half), LoadStates(comeOut + half), pointOn));
     }
 }
 
