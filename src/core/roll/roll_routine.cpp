@@ -167,7 +167,7 @@ void StartOfRollCopies() {
     for (std::size_t bet = 1; bet <= 93; ++bet) {
         const std::size_t layer0 = kSeats * bet + 1;
         const std::size_t layer1 = kSeats * (bet + kWorkBets) + 1;
-        for (std::size_t seat = 0; seat < 8; ++seat) trend[layer0 + seat] = trend[layer1 + seat];
+        std::memcpy(trend + layer0, trend + layer1, 8 * sizeof(*trend));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "state/grid.h"
 
@@ -67,6 +69,13 @@ public:
                 rows &= rows - 1;
                 const T* source = from.values().data() + N0 * row + firstColumn;
                 T* target = v_.data() + N0 * row + firstColumn;
+                if constexpr (std::is_trivially_copyable_v<T>) {
+                    // The seats 1 to 8 of the roll's copies: one fixed-size block.
+                    if (columns == 8) {
+                        std::memcpy(target, source, 8 * sizeof(T));
+                        continue;
+                    }
+                }
                 for (std::size_t c = 0; c < columns; ++c) target[c] = source[c];
             }
         }
