@@ -20,15 +20,19 @@
 namespace kv {
 namespace {
 
-// A column of the working row 0 of Payoffs.
-Money& Payoffs0(int column) { return gs().Payoffs(column, 0); }
+// Columns 1 to 3 (WonAmount, ToForm, StakeAmount) of the working row 0 of Payoffs,
+// which lie side by side.
+static_assert(ToForm == WonAmount + 1 && StakeAmount == WonAmount + 2);
+Money* Row0() { return &gs().Payoffs.At(WonAmount, 0); }
 
 // Copies columns 1 to 3 of a row into the working row 0 of Payoffs.
 template <typename Table>
 void UseRow(const Table& t, int row) {
-    Payoffs0(WonAmount) = t(WonAmount, row);
-    Payoffs0(ToForm) = t(ToForm, row);
-    Payoffs0(StakeAmount) = t(StakeAmount, row);
+    const Money* from = &t(WonAmount, row);  // checks the row
+    Money* to = Row0();
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
 }
 
 // The rows of the Field table in the order of the dice combinations (a, b) with a <= b.
@@ -80,10 +84,10 @@ Money Price(Money stake, Money won, Money per) {
 
 // Stake x WonAmount / StakeAmount of row 0; a row with no stake pays nothing.
 Money PriceRow0(Money stake) {
-    const GameState& g = gs();
-    const Money per = g.Payoffs(StakeAmount, 0);
+    const Money* row = Row0();
+    const Money per = row[StakeAmount - WonAmount];
     if (per.IsZero()) return Money();
-    return Price(stake, g.Payoffs(WonAmount, 0), per);
+    return Price(stake, row[0], per);
 }
 
 // The payoff brought down to whole table units.
@@ -231,9 +235,10 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
     if (outcome >= 1) {
         UseRow(g.Payoffs, bet);
     } else {
-        Payoffs0(WonAmount) = Money::FromWhole(-1);
-        Payoffs0(ToForm) = g.Payoffs(ToForm, bet);
-        Payoffs0(StakeAmount) = Money::FromWhole(1);
+        Money* row = Row0();
+        row[0] = Money::FromWhole(-1);
+        row[ToForm - WonAmount] = g.Payoffs(ToForm, bet);
+        row[StakeAmount - WonAmount] = Money::FromWhole(1);
     }
     g.PayoffExact = PriceRow0(stake);
     if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0)) g.PayoffExact -= g.LayBetVig(seat, bet);
