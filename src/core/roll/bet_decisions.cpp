@@ -26,10 +26,12 @@ bool AnyoneHolds(int bet) {
 }
 
 // One decision for the seat at a position. The bet engine does nothing for a seat
-// without an amount on the bet, so such a seat is passed over here.
+// without an amount on the bet, so such a seat is passed over here. Inline, as the
+// decisions of a row run it eight times in a row.
 using ResolveCall = decltype(BetEngineCalls::ResolveBet);
 
-void ResolveAt(const ResolveCall& resolve, int position, int outcome, int bet) {
+inline __attribute__((always_inline)) void ResolveAt(const ResolveCall& resolve, int position, int outcome,
+                                                     int bet) {
     if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
     if (resolve) resolve(position, outcome, bet);
 }
