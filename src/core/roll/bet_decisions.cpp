@@ -20,6 +20,8 @@ constexpr int kLose = -1, kWin = 1, kLoseWithFlat = -2, kWinWithFlat = 2;
 bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
 bool AnyoneHolds(int bet) {
+    // A row never written since the table was last cleared holds nothing.
+    if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet))) return false;
     for (int seat = 1; seat <= 8; ++seat)
         if (Holds(seat, bet)) return true;
     return false;
@@ -37,7 +39,7 @@ inline __attribute__((always_inline)) void ResolveAt(const ResolveCall& resolve,
 }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
-bool RowEmpty(int bet) {
+inline __attribute__((always_inline)) bool RowEmpty(int bet) {
     const GameState& g = gs();
     if (bet < 1 || bet > 93) return false;  // left to the bounds checks of ResolveAt
     // A row never written since the table was last cleared holds nothing.
@@ -48,10 +50,14 @@ bool RowEmpty(int bet) {
     return true;
 }
 
-void Decide(int bet, int outcome) {
-    if (RowEmpty(bet)) return;
+__attribute__((noinline)) void DecideRow(int bet, int outcome) {
     const ResolveCall& resolve = betEngine().ResolveBet;
     for (int i = 1; i <= 8; ++i) ResolveAt(resolve, i, outcome, bet);
+}
+
+// Most rows of a roll hold nothing: their test is made where the decision is asked for.
+inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
+    if (!RowEmpty(bet)) DecideRow(bet, outcome);
 }
 
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
