@@ -264,29 +264,33 @@ void ResolveBet(int seatIndex, int outcome, int bet) {
     GameState& g = gs();
     const int seat = SeatOfIndex(seatIndex);
     if (seat == 0 || bet < 1 || bet > 93) return;
+    // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and seat + 36
+    // inside the bankroll columns), so the reads and writes are unchecked.
+    static_assert(kColumns > 8 + 36);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    if (reads.BetAmount(seat, bet).IsZero()) return;
+    const std::size_t s = static_cast<std::size_t>(seat), b = static_cast<std::size_t>(bet);
+    const Money amount = reads.BetAmount.At(s, b);
+    if (amount.IsZero()) return;
     g.DecidedBet = bet;
-    if (g.BetWorkingState(seat, bet) <= 0) {
+    if (g.BetWorkingState.At(s, b) <= 0) {
         if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
         return;
     }
-    const Money amount = reads.BetAmount(seat, bet);
     ComputePayoff(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
-    if (bet >= 19 && bet <= 24) g.ComeBetMoved(seat, bet - 18) = Money();
+    if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
     LogDecision(seat, bet);
-    g.Bankroll(seat) += g.PayoffRounded;
-    g.Bankroll(seat + 18) = g.Bankroll(seat);
-    g.Bankroll(seat + 36) = g.Bankroll(seat);
-    g.ContractBetAmount(seat, bet) = Money();
+    Money& bankroll = g.Bankroll.v[s];
+    bankroll += g.PayoffRounded;
+    g.Bankroll.v[s + 18] = bankroll;
+    g.Bankroll.v[s + 36] = bankroll;
+    g.ContractBetAmount.At(s, b) = Money();
     if (MustComeDown(seat, bet)) g.TakeBetDown = -1;
-    std::int32_t& trend = g.BetTrend(seat, bet, 1);
+    std::int32_t& trend = g.BetTrend.At(s, b, 1);
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
-        if (g.HyperDriveActive == 0 && reads.BetAmount(seat, bet) > Money() &&
-            g.HandleWinningBets(seat) == 0)
+        if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
             FillWinnerRows(seat, bet);
         FindPressUnit(seat, bet);
         SettleWinningBet(seat);

@@ -8,9 +8,9 @@ namespace kv {
 
 // The seat settled at position 1 to 8 of the settling order 1, 8, 2, 7, 3, 6, 4, 5;
 // 0 for a position outside 1 to 8.
+inline constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 constexpr int SeatOfIndex(int seatIndex) {
-    if (seatIndex < 1 || seatIndex > 8) return 0;
-    return (seatIndex & 1) != 0 ? (seatIndex + 1) / 2 : 9 - seatIndex / 2;
+    return static_cast<unsigned>(seatIndex) <= 8u ? kSettlingOrder[seatIndex] : 0;
 }
 
 // Prices a decision: sets row 0 of Payoffs, PayoffExact and PayoffRounded and returns
