@@ -27,7 +27,7 @@ Money* Row0() { return &gs().Payoffs.At(WonAmount, 0); }
 
 // Copies columns 1 to 3 of a row into the working row 0 of Payoffs.
 template <typename Table>
-void UseRow(const Table& t, int row) {
+inline __attribute__((always_inline)) void UseRow(const Table& t, int row) {
     const Money* from = &t(WonAmount, row);  // checks the row
     Money* to = Row0();
     to[0] = from[0];
@@ -83,7 +83,7 @@ Money Price(Money stake, Money won, Money per) {
 }
 
 // Stake x WonAmount / StakeAmount of row 0; a row with no stake pays nothing.
-Money PriceRow0(Money stake) {
+inline __attribute__((always_inline)) Money PriceRow0(Money stake) {
     const Money* row = Row0();
     const Money per = row[StakeAmount - WonAmount];
     if (per.IsZero()) return Money();
