@@ -22,7 +22,10 @@ bool HyperDrive() { return gs().HyperDriveActive != 0; }
 
 int Bet() { return gs().DecidedBet; }
 
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 8 && Bet() >= 1 && Bet() <= 93; }
+bool ValidSeat(int seat) {
+    const int bet = Bet();
+    return static_cast<unsigned>(seat) - 1u < 8u && static_cast<unsigned>(bet) - 1u < 93u;
+}
 
 Money Amount(int seat) { return std::as_const(gs()).BetAmount(seat, Bet()); }
 Money AtRoll(int seat) { return std::as_const(gs()).BetAmountAtRoll(seat, Bet()); }
@@ -150,7 +153,7 @@ void FillReturnedRows(int seat) {
 // 0 is handled by the caller. Rules 2 to 7 only take the bet down when it may not
 // stay up.
 enum class Column { Win, Loss, Returned };
-void Dispatch(int seat, int rule, Column column) {
+inline __attribute__((always_inline)) void Dispatch(int seat, int rule, Column column) {
     if (rule < 1 || rule > 7) return;
     if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
     switch (rule) {
