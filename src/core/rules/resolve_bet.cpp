@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "roll/roll_fast_paths.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"
@@ -142,6 +143,33 @@ bool UseWinningRow(int bet, int outcome) {
     }
 }
 
+// A decision priced from its bet's own row and nothing else: not a Lay or Buy bet (vig),
+// not the Field (its own table) and no win of a bet priced from another row.
+bool PlainPayoff(int bet, int outcome) {
+    if (IsLayBet(bet) || IsBuyBet(bet) || bet == 49) return false;
+    if (outcome < 1) return true;
+    switch (bet) {
+        case 43: case 44: case 46: case 47: case 62: case 63: case 64:
+        case 89: case 90: case 91: case 92: case 93:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The last plain decision of a bet, won and lost apart: what it was priced from and
+// the amounts it gave.
+struct KeptPayoff {
+    Money stake, won, per, unit, exact, rounded;
+    bool kept = false;
+};
+
+// Bets 0 to 100 (the rows of the payoff table), lost then won.
+KeptPayoff& KeptPayoffOf(int bet, int outcome) {
+    static std::array<KeptPayoff, 2 * 101> kept;
+    return kept[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)];
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -240,6 +268,20 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
         row[ToForm - WonAmount] = g.Payoffs(ToForm, bet);
         row[StakeAmount - WonAmount] = Money::FromWhole(1);
     }
+    // A plain decision, priced from row 0 alone, gives what it gave last time from the
+    // same stake, row and table unit.
+    KeptPayoff* kept = nullptr;
+    const Money unit = g.ChipDenomination(1);
+    if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
+        const Money* row = Row0();
+        kept = &KeptPayoffOf(bet, outcome);
+        if (kept->kept && kept->stake == stake && kept->won == row[0] &&
+            kept->per == row[StakeAmount - WonAmount] && kept->unit == unit) {
+            g.PayoffExact = kept->exact;
+            g.PayoffRounded = kept->rounded;
+            return g.PayoffRounded;
+        }
+    }
     g.PayoffExact = PriceRow0(stake);
     if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0)) g.PayoffExact -= g.LayBetVig(seat, bet);
     if (IsBuyBet(bet) && (g.PayoffExact > Money() || g.BuyVigUpFront != 0))
@@ -254,9 +296,12 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
         UseRow(g.FieldPayoffs, FieldRow(g.Die1, g.Die2));
         g.PayoffExact = PriceRow0(stake);
     }
-    const Money unit = g.ChipDenomination(1);
     g.PayoffRounded = g.PayoffExact;
     if (unit > Money()) g.PayoffRounded = RoundedPayoff(g.PayoffExact, unit);
+    if (kept != nullptr) {
+        const Money* row = Row0();
+        *kept = {stake, row[0], row[StakeAmount - WonAmount], unit, g.PayoffExact, g.PayoffRounded, true};
+    }
     return g.PayoffRounded;
 }
 
