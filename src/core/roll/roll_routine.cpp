@@ -143,6 +143,7 @@ void CopySeatRows(To& to, const From& from, int first, int last) {
         Raise(ErrorNumber::SubscriptOutOfRange);
     const auto* source = from.v.data();
     auto* target = to.v.data();
+#pragma GCC unroll 4
     for (int bet = first; bet <= last; ++bet) {
         const std::size_t at = static_cast<std::size_t>(bet) * kSeats + 1;
         std::memcpy(target + at, source + at, 8 * sizeof(*target));
@@ -164,6 +165,7 @@ void StartOfRollCopies() {
     // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8.
     static_assert(decltype(g.BetTrend)::size() == kSeats * kWorkBets * 2);
     std::int32_t* trend = g.BetTrend.v.data();
+#pragma GCC unroll 3
     for (std::size_t bet = 1; bet <= 93; ++bet) {
         const std::size_t layer0 = kSeats * bet + 1;
         const std::size_t layer1 = kSeats * (bet + kWorkBets) + 1;
