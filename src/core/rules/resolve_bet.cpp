@@ -144,7 +144,7 @@ bool UseWinningRow(int bet, int outcome) {
 }
 
 // A decision priced from its bet's own row and nothing else: not a Lay or Buy bet (vig),
-// not the Field (its own table) and no win of a bet priced from another row.
+// not the Field (its own table, kept apart) and no win of a bet priced from another row.
 bool PlainPayoff(int bet, int outcome) {
     if (IsLayBet(bet) || IsBuyBet(bet) || bet == 49) return false;
     if (outcome < 1) return true;
@@ -157,10 +157,11 @@ bool PlainPayoff(int bet, int outcome) {
     }
 }
 
-// The last plain decision of a bet, won and lost apart: what it was priced from and
-// the amounts it gave.
+// The last plain decision of a bet, won and lost apart: what it was priced from (for
+// the Field also the row of its table) and the amounts it gave. Filled in only once the
+// pricing has gone through.
 struct KeptPayoff {
-    Money stake, won, per, unit, exact, rounded;
+    Money stake, won, per, unit, fieldWon, fieldPer, exact, rounded;
     bool kept = false;
 };
 
@@ -168,6 +169,12 @@ struct KeptPayoff {
 KeptPayoff& KeptPayoffOf(int bet, int outcome) {
     static std::array<KeptPayoff, 2 * 101> kept;
     return kept[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)];
+}
+
+// The Field by the row of its table (0 to 21), lost then won.
+KeptPayoff& KeptFieldPayoffOf(int fieldRow, int outcome) {
+    static std::array<KeptPayoff, 2 * 22> kept;
+    return kept[static_cast<std::size_t>(fieldRow) + (outcome >= 1 ? 22 : 0)];
 }
 
 std::string Lower(std::string s) {
@@ -269,17 +276,40 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
         row[StakeAmount - WonAmount] = Money::FromWhole(1);
     }
     // A plain decision, priced from row 0 alone, gives what it gave last time from the
-    // same stake, row and table unit.
+    // same stake, row and table unit; so does the Field, priced from row 0 and then from
+    // the row of its own table that the dice pick, with the same rows.
     KeptPayoff* kept = nullptr;
     const Money unit = g.ChipDenomination(1);
-    if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
-        const Money* row = Row0();
+    int fieldRow = -1;
+    const Money* fieldPrice = nullptr;
+    if (bet == 49) {
+        if (RollFastPathsOn()) {
+            fieldRow = FieldRow(g.Die1, g.Die2);
+            fieldPrice = &g.FieldPayoffs(WonAmount, fieldRow);
+            kept = &KeptFieldPayoffOf(fieldRow, outcome);
+        }
+    } else if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
         kept = &KeptPayoffOf(bet, outcome);
+    }
+    if (kept != nullptr) {
+        const Money* row = Row0();
         if (kept->kept && kept->stake == stake && kept->won == row[0] &&
-            kept->per == row[StakeAmount - WonAmount] && kept->unit == unit) {
+            kept->per == row[StakeAmount - WonAmount] && kept->unit == unit &&
+            (fieldPrice == nullptr ||
+             (kept->fieldWon == fieldPrice[0] && kept->fieldPer == fieldPrice[StakeAmount - WonAmount]))) {
+            if (fieldPrice != nullptr) UseRow(g.FieldPayoffs, fieldRow);
             g.PayoffExact = kept->exact;
             g.PayoffRounded = kept->rounded;
             return g.PayoffRounded;
+        }
+        kept->kept = false;
+        kept->stake = stake;
+        kept->won = row[0];
+        kept->per = row[StakeAmount - WonAmount];
+        kept->unit = unit;
+        if (fieldPrice != nullptr) {
+            kept->fieldWon = fieldPrice[0];
+            kept->fieldPer = fieldPrice[StakeAmount - WonAmount];
         }
     }
     g.PayoffExact = PriceRow0(stake);
@@ -299,8 +329,9 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
     g.PayoffRounded = g.PayoffExact;
     if (unit > Money()) g.PayoffRounded = RoundedPayoff(g.PayoffExact, unit);
     if (kept != nullptr) {
-        const Money* row = Row0();
-        *kept = {stake, row[0], row[StakeAmount - WonAmount], unit, g.PayoffExact, g.PayoffRounded, true};
+        kept->exact = g.PayoffExact;
+        kept->rounded = g.PayoffRounded;
+        kept->kept = true;
     }
     return g.PayoffRounded;
 }
