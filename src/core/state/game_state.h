@@ -494,15 +494,20 @@ struct GameState {
 };
 
 namespace detail {
-// Inline so that the many calls of gs() on the roll's path cost a load, not a call.
-inline std::unique_ptr<GameState>& GameStateHolder() {
-    static std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    return state;
-}
+// The game state in use, made on first use. A plain pointer set before any code runs
+// (constant initialisation), so that the many calls of gs() on the roll's path cost a
+// load and a test, with no guard of a function's static.
+inline GameState* currentGameState = nullptr;
+// Makes the first game state (out of line: once per program).
+GameState* MakeFirstGameState();
 }  // namespace detail
 
 // The one game state of the program.
-inline GameState& gs() { return *detail::GameStateHolder(); }
+inline GameState& gs() {
+    GameState* state = detail::currentGameState;
+    if (__builtin_expect(state == nullptr, 0)) state = detail::MakeFirstGameState();
+    return *state;
+}
 // Replaces the game state with a fresh one (every value zero or empty); tests start
 // from ResetGameState() followed by SetDefaults().
 void ResetGameState();
