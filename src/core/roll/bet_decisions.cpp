@@ -173,6 +173,7 @@ void OneRollBets() {
         {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
     for (const auto& hop : kHops) {
+        if (RowEmpty(hop[0])) continue;  // the common case: nobody bets the hop
         const bool shows = (g.Die1 == hop[1] && g.Die2 == hop[2]) || (g.Die1 == hop[2] && g.Die2 == hop[1]);
         if (!shows) Decide(hop[0], kLose);
     }
@@ -359,10 +360,14 @@ void BankrollStatistics() {
         } else {
             sum = Money::FromRaw(raw);
         }
+        // The seat's columns of the three periods lie inside the tables.
+        static_assert(kColumns > 8 + 36);
+        Money* high = g.HighBankroll.v.data();
+        Money* low = g.LowBankroll.v.data();
         for (const int c : {seat, seat + 18, seat + 36})
-            if (bankroll > g.HighBankroll(c)) g.HighBankroll(c) = bankroll;
+            if (bankroll > high[c]) high[c] = bankroll;
         for (const int c : {seat, seat + 18, seat + 36})
-            if (bankroll < g.LowBankroll(c)) g.LowBankroll(c) = bankroll;
+            if (bankroll < low[c]) low[c] = bankroll;
     }
 }
 
