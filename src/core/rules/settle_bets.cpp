@@ -105,7 +105,7 @@ void FillBetRow(int seat) {
     s.rows[0].amount = DollarText(Amount(seat));
 }
 
-void FillLoserRows(int seat) {
+__attribute__((noinline)) void FillLoserRows(int seat) {
     GameState& g = gs();
     SettleBetDialogState& s = settleBetDialog();
     const int bet = Bet();
@@ -267,6 +267,24 @@ void WorkOutPressUnit(PressCandidates& stored, Money amount) {
 
 }  // namespace
 
+namespace {
+
+// The settle-bet window for a bet handled by hand; out of line, so that the settling
+// of a roll's bets does not carry its strings.
+__attribute__((noinline)) void AskForWinningBet(int seat) {
+    FillSettleModifiers(seat, 5, 6);
+    SetCaptions({GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53), GameLangText(54)});
+    ArrangeSettleBetDialog(seat);
+}
+
+__attribute__((noinline)) void AskForLosingBet(int seat) {
+    FillSettleModifiers(seat, 7, 8);
+    SetCaptions({"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet"});
+    ArrangeSettleBetDialog(seat);
+}
+
+}  // namespace
+
 void SettleWinningBet(int seat) {
     GameState& g = gs();
     if (!ValidSeat(seat)) return;
@@ -276,10 +294,7 @@ void SettleWinningBet(int seat) {
     g.PayoffRounded += ReleaseVig(seat);
     const int rule = EffectiveRule(g.HandleWinningBets(seat));
     if (rule == 0) {
-        FillSettleModifiers(seat, 5, 6);
-        SetCaptions({GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53),
-                     GameLangText(54)});
-        ArrangeSettleBetDialog(seat);
+        AskForWinningBet(seat);
         return;
     }
     Dispatch(seat, rule, Column::Win);
@@ -294,9 +309,7 @@ void SettleLosingBet(int seat) {
     FindPressUnit(seat, Bet());
     const int rule = EffectiveRule(g.HandleLosingBets(seat));
     if (rule == 0) {
-        FillSettleModifiers(seat, 7, 8);
-        SetCaptions({"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet"});
-        ArrangeSettleBetDialog(seat);
+        AskForLosingBet(seat);
         return;
     }
     Dispatch(seat, rule, Column::Loss);
