@@ -4,33 +4,30 @@
 #include <utility>
 
 namespace kv {
-namespace {
-
-// Owns the game state that currentGameState points to.
-std::unique_ptr<GameState>& GameStateHolder() {
-    static std::unique_ptr<GameState> state;
-    return state;
-}
-
-}  // namespace
 
 namespace detail {
-
-GameState* MakeFirstGameState() {
-    if (currentGameState == nullptr) {
-        GameStateHolder() = std::make_unique<GameState>();
-        currentGameState = GameStateHolder().get();
-    }
-    return currentGameState;
-}
-
+GameState* currentGameState = nullptr;
 }  // namespace detail
+
+namespace {
+
+// Owns the game state in use; the first one is made here.
+struct GameStateOwner {
+    std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    GameStateOwner() { detail::currentGameState = state.get(); }
+};
+
+// Constructed before the program's other static objects (101 is the earliest priority
+// a program may give), so any of them may already call gs(); destroyed after them.
+__attribute__((init_priority(101))) GameStateOwner owner;
+
+}  // namespace
 
 void ResetGameState() {
     // The old state stays in use until the new one is whole.
     auto fresh = std::make_unique<GameState>();
     detail::currentGameState = fresh.get();
-    GameStateHolder() = std::move(fresh);
+    owner.state = std::move(fresh);
 }
 
 }  // namespace kv

@@ -494,20 +494,13 @@ struct GameState {
 };
 
 namespace detail {
-// The game state in use, made on first use. A plain pointer set before any code runs
-// (constant initialisation), so that the many calls of gs() on the roll's path cost a
-// load and a test, with no guard of a function's static.
-inline GameState* currentGameState = nullptr;
-// Makes the first game state (out of line: once per program).
-GameState* MakeFirstGameState();
+// The game state in use. The first one is made before any other static object of the
+// program is constructed (game_state.cpp), so a call of gs() costs one load.
+extern GameState* currentGameState;
 }  // namespace detail
 
 // The one game state of the program.
-inline GameState& gs() {
-    GameState* state = detail::currentGameState;
-    if (__builtin_expect(state == nullptr, 0)) state = detail::MakeFirstGameState();
-    return *state;
-}
+inline GameState& gs() { return *detail::currentGameState; }
 // Replaces the game state with a fresh one (every value zero or empty); tests start
 // from ResetGameState() followed by SetDefaults().
 void ResetGameState();
