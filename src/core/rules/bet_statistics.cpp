@@ -7,15 +7,20 @@ namespace {
 
 using StatTable = decltype(GameState::BetDecidedStats);
 
+// One seat's cells of a bet row: the column of the seat in each period lies this many
+// cells after the one before (seat, seat + 18, seat + 36).
+constexpr std::size_t kPeriodStride = StatTable::dim2() * 18;
+static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 && Column(0, kAllSessions) == 36);
+
 // The six updates of one table for one amount, given the cell of section 0 of the
 // column and bet: the sections lie side by side after it.
-void Count(Money* cell, Money amount, std::int32_t roll) {
-    cell[1] += Money::FromWhole(1);
+inline void Count(Money* cell, Money amount, Money roll) {
+    cell[1] += Money::FromRaw(Money::kScale);
     cell[2] += amount;
     if (amount > cell[3]) cell[3] = amount;
-    Money& lowest = cell[4];
-    if (amount > Money() && (lowest.IsZero() || lowest > amount)) lowest = amount;
-    cell[5] = Money::FromWhole(roll);
+    const Money lowest = cell[4];
+    if (amount > Money() && (lowest.IsZero() || lowest > amount)) cell[4] = amount;
+    cell[5] = roll;
     cell[6] = amount;
 }
 
@@ -27,29 +32,21 @@ void AccumulateBetResults(int seat, int bet, Money amount, Money payoff) {
     Money wagered = amount;
     if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) wagered += g.LayBetVig(seat, bet);
     if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) wagered += g.BuyBetVig(seat, bet - 36);
-    // The six cells are located first and fetched together: they are seldom in the
-    // nearest cache, and one wait serves them all.
-    static_assert(StatTable::dim2() == 7);
-    constexpr int kPeriods[3] = {kCurrentHand, kCurrentSession, kAllSessions};
-    StatTable& results = payoff > Money() ? g.BetWonStats : g.BetLostStats;
-    Money* decided[3];
-    Money* result[3];
-    for (int i = 0; i < 3; ++i) {
-        const int column = Column(seat, kPeriods[i]);
-        decided[i] = &g.BetDecidedStats(column, bet, 0);
-        result[i] = &results(column, bet, 0);
-        for (Money* cell : {decided[i], result[i]}) {
-            __builtin_prefetch(cell + 1, 1);
-            __builtin_prefetch(cell + 6, 1);
-        }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const int period = kPeriods[i];
-        const int column = Column(seat, period);
-        const std::int32_t roll = g.RollEventCounts(period == kAllSessions ? 36 : 18, 0);
-        Count(decided[i], wagered, roll);
-        Count(result[i], payoff > Money() ? payoff : -payoff, roll);
-        if (bet >= 19 && bet <= 24) g.ComeBetMovedTotal(column, bet - 18) += g.ComeBetMoved(seat, bet - 18);
+    // The roll a decision is recorded at: the session's roll count in the hand and session
+    // columns, the all-sessions count in its own. A whole count times the scale fits.
+    const Money sessionRoll = Money::FromRaw(std::int64_t{g.RollEventCounts.At(18, 0)} * Money::kScale);
+    const Money allRoll = Money::FromRaw(std::int64_t{g.RollEventCounts.At(36, 0)} * Money::kScale);
+    const bool won = payoff > Money();
+    Money* decided = g.BetDecidedStats.Row(static_cast<std::size_t>(bet)) + StatTable::dim2() * static_cast<std::size_t>(seat);
+    Money* result = (won ? g.BetWonStats : g.BetLostStats).Row(static_cast<std::size_t>(bet)) +
+                    StatTable::dim2() * static_cast<std::size_t>(seat);
+    const bool moved = bet >= 19 && bet <= 24;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Money roll = i == 2 ? allRoll : sessionRoll;
+        Count(decided + kPeriodStride * i, wagered, roll);
+        Count(result + kPeriodStride * i, won ? payoff : -payoff, roll);
+        if (moved) g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat) + 18 * i, static_cast<std::size_t>(bet - 18)) +=
+            g.ComeBetMoved.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet - 18));
     }
 }
 
