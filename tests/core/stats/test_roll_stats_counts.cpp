@@ -4,6 +4,7 @@
 #include <random>
 
 #include "state/game_state.h"
+#include "runtime/run_time_error.h"
 #include "state_fixture.h"
 #include "stats/roll_counting.h"
 
@@ -80,6 +81,24 @@ TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
     EXPECT_EQ(g.RollEventCounts(2, 7), 2);
     EXPECT_EQ(g.RollEventCounts(38, 7), 2);
     EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+}
+
+// A full since counter raises Overflow where it stands: the counters before it have
+// moved on, it and the ones after it have not, whichever block of the counters it is in.
+TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
+    for (const int full : {0, 3, 4, 50, 87, 88, 90}) {
+        GameState& g = gs();
+        for (int e = 0; e <= 90; ++e) g.RollsSinceEvent(e) = 1000 + e;
+        g.RollsSinceEvent(full) = INT32_MAX;
+        g.Die1 = 3;
+        g.Die2 = 4;
+        g.DiceTotal = 7;
+        EXPECT_THROW(CountRoll(), RunTimeError) << full;
+        for (int e = 0; e <= 90; ++e) {
+            const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
+            ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e;
+        }
+    }
 }
 
 }  // namespace
