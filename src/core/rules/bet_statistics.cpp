@@ -37,17 +37,27 @@ void AccumulateBetResults(int seat, int bet, Money amount, Money payoff) {
     const Money sessionRoll = Money::FromRaw(std::int64_t{g.RollEventCounts.At(18, 0)} * Money::kScale);
     const Money allRoll = Money::FromRaw(std::int64_t{g.RollEventCounts.At(36, 0)} * Money::kScale);
     const bool won = payoff > Money();
-    Money* decided = g.BetDecidedStats.Row(static_cast<std::size_t>(bet)) + StatTable::dim2() * static_cast<std::size_t>(seat);
-    Money* result = (won ? g.BetWonStats : g.BetLostStats).Row(static_cast<std::size_t>(bet)) +
-                    StatTable::dim2() * static_cast<std::size_t>(seat);
-    const bool moved = bet >= 19 && bet <= 24;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Money roll = i == 2 ? allRoll : sessionRoll;
-        Count(decided + kPeriodStride * i, wagered, roll);
-        Count(result + kPeriodStride * i, won ? payoff : -payoff, roll);
-        if (moved) g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat) + 18 * i, static_cast<std::size_t>(bet - 18)) +=
-            g.ComeBetMoved.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet - 18));
+    const auto row = static_cast<std::size_t>(bet);
+    const std::size_t at = StatTable::dim2() * static_cast<std::size_t>(seat);
+    Money* const decided = g.BetDecidedStats.Row(row) + at;
+    Money* const result = (won ? g.BetWonStats : g.BetLostStats).Row(row) + at;
+    if (!won && payoff == Money::Min()) {
+        // The loss has no positive amount: it overflows once the first column is counted.
+        Count(decided, wagered, sessionRoll);
+        (void)-payoff;
     }
+    const Money paid = won ? payoff : -payoff;
+    Money* const movedTotal = bet >= 19 && bet <= 24 ? &g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat), row - 18) : nullptr;
+    const Money moved = movedTotal != nullptr ? g.ComeBetMoved.At(static_cast<std::size_t>(seat), row - 18) : Money();
+    // The hand, session and all-sessions columns in turn, written out.
+    const auto period = [&](std::size_t i, Money roll) {
+        Count(decided + kPeriodStride * i, wagered, roll);
+        Count(result + kPeriodStride * i, paid, roll);
+        if (movedTotal != nullptr) movedTotal[18 * i] += moved;
+    };
+    period(0, sessionRoll);
+    period(1, sessionRoll);
+    period(2, allRoll);
 }
 
 }  // namespace kv
