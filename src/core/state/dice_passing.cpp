@@ -169,12 +169,15 @@ void RollSessionStats() {
         using Table = std::remove_pointer_t<decltype(t)>;
         static_assert(Table::dim2() == 7);
         t->ForEachMarkedRow(1, 93, [t, &named](std::size_t bet) {
-            Money* row = t->Row(bet);
-            for (std::size_t seat = 0; seat <= 8; ++seat) {
-                if (!named.seat[seat]) continue;
-                Money* now = row + Table::dim2() * seat + 1;
-                MoveAndEmpty<Money, 6>(now, now + Table::dim2() * 9);
+            Money* row = t->Row(bet) + 1;  // section 1 of seat 0
+            if (named.all) {
+#pragma GCC unroll 9
+                for (std::size_t seat = 0; seat <= 8; ++seat)
+                    MoveAndEmpty<Money, 6>(row + Table::dim2() * seat, row + Table::dim2() * (seat + 9));
+                return;
             }
+            for (std::size_t seat = 0; seat <= 8; ++seat)
+                if (named.seat[seat]) MoveAndEmpty<Money, 6>(row + Table::dim2() * seat, row + Table::dim2() * (seat + 9));
         });
     }
     for (std::size_t k = 1; k <= 6; ++k) MoveToLastHand(&g.ComeBetMovedTotal.At(0, k), named);
