@@ -155,7 +155,8 @@ void RollSessionStats() {
     GameState& g = gs();
     static_assert(decltype(g.RollEventCounts)::dim0() >= 18 && decltype(g.RollEventCounts)::dim1() == kRollEvents);
     const MovingSeats everyone;
-    for (std::size_t event = 0; event < kRollEvents; ++event) MoveToLastHand(&g.RollEventCounts.At(0, event), everyone);
+    for (std::size_t event = 0; event < kRollEvents; ++event)
+        MoveToLastHand(&g.RollEventCounts.At(0, event), everyone);
     MovingSeats named;
     for (int seat = 0; seat <= 8; ++seat) {
         named.seat[seat] = seat == 0 || !g.PlayerNames(seat).empty();
@@ -170,19 +171,21 @@ void RollSessionStats() {
         static_assert(Table::dim2() == 7);
         t->ForEachMarkedRow(1, 93, [t, &named](std::size_t bet) {
             Money* row = t->Row(bet) + 1;  // section 1 of seat 0
+            constexpr std::size_t kWidth = Table::dim2();
             if (named.all) {
 #pragma GCC unroll 9
                 for (std::size_t seat = 0; seat <= 8; ++seat)
-                    MoveAndEmpty<Money, 6>(row + Table::dim2() * seat, row + Table::dim2() * (seat + 9));
+                    MoveAndEmpty<Money, 6>(row + kWidth * seat, row + kWidth * (seat + 9));
                 return;
             }
             for (std::size_t seat = 0; seat <= 8; ++seat)
-                if (named.seat[seat]) MoveAndEmpty<Money, 6>(row + Table::dim2() * seat, row + Table::dim2() * (seat + 9));
+                if (named.seat[seat]) MoveAndEmpty<Money, 6>(row + kWidth * seat, row + kWidth * (seat + 9));
         });
     }
     for (std::size_t k = 1; k <= 6; ++k) MoveToLastHand(&g.ComeBetMovedTotal.At(0, k), named);
     for (std::size_t total = 2; total <= 12; ++total)
-        for (std::size_t kind = 1; kind <= 3; ++kind) MoveToLastHand(&g.PointStats.At(0, total, kind), named);
+        for (std::size_t kind = 1; kind <= 3; ++kind)
+            MoveToLastHand(&g.PointStats.At(0, total, kind), named);
     MoveToLastHand(g.PlayerRolls.v.data(), named);
     MoveToLastHand(g.HandsPlayed.v.data(), named);
     for (int seat = 0; seat <= 8; ++seat) {

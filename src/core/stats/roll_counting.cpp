@@ -160,7 +160,8 @@ struct EventColumns {
         for (std::size_t p = 0; p < 3; ++p) {
             if (!periods.open[p]) continue;
             column[static_cast<std::size_t>(count++)] = 18 * p;
-            if (s > 0 && s <= 8) column[static_cast<std::size_t>(count++)] = static_cast<std::size_t>(s) + 18 * p;
+            if (s > 0 && s <= 8)
+                column[static_cast<std::size_t>(count++)] = static_cast<std::size_t>(s) + 18 * p;
         }
         gaps = periods.open[1];
     }
@@ -182,7 +183,8 @@ struct EventColumns {
         Increment(counts[36]);
         Increment(counts[36 + s]);
     } else {
-        for (int i = 0; i < count; ++i) Increment(counts[columns.column[static_cast<std::size_t>(i)]]);
+        for (int i = 0; i < count; ++i)
+            Increment(counts[columns.column[static_cast<std::size_t>(i)]]);
     }
     if (!columns.gaps) return;
     std::int32_t& since = g.RollsSinceEvent.v[event];
@@ -221,7 +223,8 @@ void AdvanceSinceCounters() {
     }
     for (std::size_t back = 0; back < e; ++back)
         since[back] = static_cast<std::int32_t>(static_cast<std::uint32_t>(since[back]) - 1);
-    for (int event = 0; event < static_cast<int>(kCounters); ++event) Add(g.RollsSinceEvent(event), 1);
+    for (int event = 0; event < static_cast<int>(kCounters); ++event)
+        Add(g.RollsSinceEvent(event), 1);
 }
 
 }  // namespace
