@@ -198,33 +198,31 @@ struct EventColumns {
     since = 0;
 }
 
-// One more roll since every event. Four counters at a time; where one of them was
-// already full, the counters are put back and counted one by one, which raises the
-// overflow at the full one as a plain count would.
-void AdvanceSinceCounters() {
-    GameState& g = gs();
+// Increment() of each of `count` counters in turn. Four counters at a time; where one of
+// them was already full, the counters are put back and counted one by one, which raises
+// the overflow at the full one as the plain count would.
+template <std::size_t count>
+void IncrementEach(std::int32_t* counters) {
     using Lanes = std::uint32_t __attribute__((vector_size(16)));
-    constexpr std::size_t kCounters = decltype(g.RollsSinceEvent)::size();
-    std::int32_t* since = g.RollsSinceEvent.v.data();
     Lanes full{};
-    std::size_t e = 0;
-    for (; e + 4 <= kCounters; e += 4) {
+    std::size_t i = 0;
+#pragma GCC unroll 4
+    for (; i + 4 <= count; i += 4) {
         Lanes v;
-        std::memcpy(&v, since + e, sizeof v);
+        std::memcpy(&v, counters + i, sizeof v);
         full |= v == static_cast<std::uint32_t>(INT32_MAX);
         v += 1;
-        std::memcpy(since + e, &v, sizeof v);
+        std::memcpy(counters + i, &v, sizeof v);
     }
     bool anyFull = (full[0] | full[1] | full[2] | full[3]) != 0;
-    for (std::size_t rest = e; rest < kCounters; ++rest) anyFull |= since[rest] == INT32_MAX;
+    for (std::size_t rest = i; rest < count; ++rest) anyFull |= counters[rest] == INT32_MAX;
     if (!anyFull) {
-        for (; e < kCounters; ++e) ++since[e];
+        for (; i < count; ++i) ++counters[i];
         return;
     }
-    for (std::size_t back = 0; back < e; ++back)
-        since[back] = static_cast<std::int32_t>(static_cast<std::uint32_t>(since[back]) - 1);
-    for (int event = 0; event < static_cast<int>(kCounters); ++event)
-        Add(g.RollsSinceEvent(event), 1);
+    for (std::size_t back = 0; back < i; ++back)
+        counters[back] = static_cast<std::int32_t>(static_cast<std::uint32_t>(counters[back]) - 1);
+    for (std::size_t each = 0; each < count; ++each) Increment(counters[each]);
 }
 
 }  // namespace
@@ -252,13 +250,15 @@ void CountRoll() {
         if (!periods.open[p]) continue;
         Add(g.RollEventCounts(18 * p, 0), 1);
         if (s > 0) Add(g.RollEventCounts(s + 18 * p, 0), 1);
-        for (int seat = 0; seat <= 8; ++seat) Add(g.PlayerRolls(seat + 18 * p), 1);
+        IncrementEach<9>(&g.PlayerRolls.v[static_cast<std::size_t>(18 * p)]);  // seats 0 to 8
         if (p > 0) {
             RaiseMost(g.MostRollsInHand(18 * p), g.RollEventCounts(0, 0));
             if (s > 0) RaiseMost(g.MostRollsInHand(s + 18 * p), g.RollEventCounts(s, 0));
         }
     }
-    if (periods.open[1]) AdvanceSinceCounters();
+    // One more roll since every event (the session's counters).
+    if (periods.open[1])
+        IncrementEach<decltype(g.RollsSinceEvent)::size()>(g.RollsSinceEvent.v.data());
     const RollEventList& list = RollEventCodes(g.Die1, g.Die2);
     const EventColumns columns(periods);
     for (int i = 0; i < list.count; ++i) CountEventIn(list.codes[static_cast<std::size_t>(i)], columns);

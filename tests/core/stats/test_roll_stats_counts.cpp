@@ -101,5 +101,21 @@ TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
     }
 }
 
+// Likewise a full roll count of one seat: the columns counted before it have moved on.
+TEST_F(RollStatsCountsTest, AFullSeatRollCountStopsTheCountThere) {
+    GameState& g = gs();
+    for (int c = 0; c < 45; ++c) g.PlayerRolls(c) = 10;
+    g.PlayerRolls(18 + 5) = INT32_MAX;
+    g.Die1 = 2;
+    g.Die2 = 2;
+    g.DiceTotal = 4;
+    EXPECT_THROW(CountRoll(), RunTimeError);
+    for (int seat = 0; seat <= 8; ++seat) {
+        EXPECT_EQ(g.PlayerRolls(seat), 11) << seat;
+        EXPECT_EQ(g.PlayerRolls(18 + seat), seat < 5 ? 11 : seat == 5 ? INT32_MAX : 10) << seat;
+        EXPECT_EQ(g.PlayerRolls(36 + seat), 10) << seat;
+    }
+}
+
 }  // namespace
 }  // namespace kv
