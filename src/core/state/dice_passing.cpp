@@ -1,5 +1,6 @@
 #include "state/dice_passing.h"
 
+#include <cstring>
 #include <type_traits>
 
 #include "state/game_state.h"
@@ -115,17 +116,52 @@ void PassTheDice(int mode) {
     CallHook(hooks().RedrawHandWindows);
 }
 
+namespace {
+
+// The seats whose statistics move to the last hand.
+struct MovingSeats {
+    bool seat[9] = {};
+    bool all = true;
+};
+
+// `count` elements from `from` to `to` (apart), then `from` emptied: fixed-size copies
+// the compiler writes out as a few moves.
+template <typename T, std::size_t count>
+void MoveAndEmpty(T* from, T* to) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    static constexpr T kEmpty[count]{};
+    std::memcpy(to, from, sizeof(T) * count);
+    std::memcpy(from, kEmpty, sizeof(T) * count);
+}
+
+// Moves the current hand's columns 0 to 8 of one row (whose columns lie side by side from
+// `hand`) to the last hand's columns 9 to 17, and empties them, for the moving seats.
+template <typename T>
+void MoveToLastHand(T* hand, const MovingSeats& seats) {
+    if (seats.all) {
+        MoveAndEmpty<T, 9>(hand, hand + 9);
+        return;
+    }
+    for (std::size_t seat = 0; seat <= 8; ++seat) {
+        if (!seats.seat[seat]) continue;
+        hand[seat + 9] = hand[seat];
+        hand[seat] = T{};
+    }
+}
+
+}  // namespace
+
 void RollSessionStats() {
     GameState& g = gs();
     static_assert(decltype(g.RollEventCounts)::dim0() >= 18 && decltype(g.RollEventCounts)::dim1() == kRollEvents);
-    for (std::size_t event = 0; event < kRollEvents; ++event) {
-        for (std::size_t seat = 0; seat <= 8; ++seat) {
-            g.RollEventCounts.At(seat + 9, event) = g.RollEventCounts.At(seat, event);
-            g.RollEventCounts.At(seat, event) = 0;
-        }
+    const MovingSeats everyone;
+    for (std::size_t event = 0; event < kRollEvents; ++event)
+        MoveToLastHand(&g.RollEventCounts.At(0, event), everyone);
+    MovingSeats named;
+    for (int seat = 0; seat <= 8; ++seat) {
+        named.seat[seat] = seat == 0 || !g.PlayerNames(seat).empty();
+        named.all &= named.seat[seat];
     }
-    bool named[9];
-    for (int seat = 0; seat <= 8; ++seat) named[seat] = seat == 0 || !g.PlayerNames(seat).empty();
     // The bet statistics of the named seats. Bets without a mark hold nothing in any
     // column, so only the marked bets are visited; the sections of a column lie side by
     // side, so each seat's six sections move as one block.
@@ -134,35 +170,27 @@ void RollSessionStats() {
         using Table = std::remove_pointer_t<decltype(t)>;
         static_assert(Table::dim2() == 7);
         t->ForEachMarkedRow(1, 93, [t, &named](std::size_t bet) {
-            Money* row = t->Row(bet);
-            for (std::size_t seat = 0; seat <= 8; ++seat) {
-                if (!named[seat]) continue;
-                Money* now = row + Table::dim2() * seat;
-                Money* last = row + Table::dim2() * (seat + 9);
-                for (std::size_t section = 1; section <= 6; ++section) {
-                    last[section] = now[section];
-                    now[section] = Money();
-                }
+            Money* row = t->Row(bet) + 1;  // section 1 of seat 0
+            constexpr std::size_t kWidth = Table::dim2();
+            if (named.all) {
+#pragma GCC unroll 9
+                for (std::size_t seat = 0; seat <= 8; ++seat)
+                    MoveAndEmpty<Money, 6>(row + kWidth * seat, row + kWidth * (seat + 9));
+                return;
             }
+            for (std::size_t seat = 0; seat <= 8; ++seat)
+                if (named.seat[seat]) MoveAndEmpty<Money, 6>(row + kWidth * seat, row + kWidth * (seat + 9));
         });
     }
+    for (std::size_t k = 1; k <= 6; ++k) MoveToLastHand(&g.ComeBetMovedTotal.At(0, k), named);
+    for (std::size_t total = 2; total <= 12; ++total)
+        for (std::size_t kind = 1; kind <= 3; ++kind)
+            MoveToLastHand(&g.PointStats.At(0, total, kind), named);
+    MoveToLastHand(g.PlayerRolls.v.data(), named);
+    MoveToLastHand(g.HandsPlayed.v.data(), named);
     for (int seat = 0; seat <= 8; ++seat) {
-        if (!named[seat]) continue;
+        if (!named.seat[seat]) continue;
         const int now = seat, last = seat + 9;
-        for (int k = 1; k <= 6; ++k) {
-            g.ComeBetMovedTotal(last, k) = g.ComeBetMovedTotal(now, k);
-            g.ComeBetMovedTotal(now, k) = Money();
-        }
-        for (int total = 2; total <= 12; ++total) {
-            for (int kind = 1; kind <= 3; ++kind) {
-                g.PointStats(last, total, kind) = g.PointStats(now, total, kind);
-                g.PointStats(now, total, kind) = 0;
-            }
-        }
-        for (auto* t : {&g.PlayerRolls, &g.HandsPlayed}) {
-            (*t)(last) = (*t)(now);
-            (*t)(now) = 0;
-        }
         const Money current = g.Bankroll(now);
         for (auto* t : {&g.BeginningBankroll, &g.HighBankroll, &g.LowBankroll}) {
             (*t)(last) = (*t)(now);

@@ -20,6 +20,19 @@
 
 namespace kv {
 
+namespace marked_grid_detail {
+
+// The bits of mark word `word` that stand for rows first to last.
+inline std::uint64_t RangeMask(std::size_t word, std::size_t first, std::size_t last) {
+    const std::size_t low = word * 64, high = low + 63;
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (first > low) mask &= ~std::uint64_t{0} << (first - low);
+    if (last < high) mask &= ~std::uint64_t{0} >> (high - last);
+    return mask;
+}
+
+}  // namespace marked_grid_detail
+
 template <typename T, std::size_t N0, std::size_t N1>
 class MarkedGrid {
 public:
@@ -85,14 +98,8 @@ public:
 
 private:
     void Mark(std::size_t row) { marks_[row >> 6] |= std::uint64_t{1} << (row & 63); }
-
-    // The bits of a mark word that stand for rows first to last.
     static std::uint64_t RangeMask(std::size_t word, std::size_t first, std::size_t last) {
-        const std::size_t low = word * 64, high = low + 63;
-        std::uint64_t mask = ~std::uint64_t{0};
-        if (first > low) mask &= ~std::uint64_t{0} << (first - low);
-        if (last < high) mask &= ~std::uint64_t{0} >> (high - last);
-        return mask;
+        return marked_grid_detail::RangeMask(word, first, last);
     }
 
     std::array<T, N0 * N1> v_{};
@@ -138,11 +145,20 @@ public:
         return v_.data() + N0 * N2 * i1;
     }
 
-    // Calls f(i1) for each marked row i1 from first to last, in order.
+    // Calls f(i1) for each marked row i1 from first to last, in order, walking the set
+    // bits of the marks (as they stand when their word is reached).
     template <typename F>
     void ForEachMarkedRow(std::size_t first, std::size_t last, F&& f) const {
-        for (std::size_t row = first; row <= last && row < N1; ++row)
-            if (Marked(row)) f(row);
+        if (last >= N1) last = N1 - 1;
+        if (first > last) return;
+        for (std::size_t word = first >> 6; word <= last >> 6; ++word) {
+            std::uint64_t rows = marks_[word] & marked_grid_detail::RangeMask(word, first, last);
+            while (rows != 0) {
+                const std::size_t row = word * 64 + static_cast<std::size_t>(__builtin_ctzll(rows));
+                rows &= rows - 1;
+                f(row);
+            }
+        }
     }
 
     friend bool operator==(const MarkedGrid3& a, const MarkedGrid3& b) { return a.v_ == b.v_; }

@@ -1,6 +1,7 @@
 #include "stats/roll_counting.h"
 
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -17,6 +18,12 @@ void Add(std::int32_t& counter, std::int64_t amount) {
     const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
     if (sum > INT32_MAX || sum < INT32_MIN) Raise(ErrorNumber::Overflow);
     counter = static_cast<std::int32_t>(sum);
+}
+
+// Add(counter, 1).
+void Increment(std::int32_t& counter) {
+    if (counter == INT32_MAX) Raise(ErrorNumber::Overflow);
+    ++counter;
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
@@ -141,31 +148,88 @@ OpenPeriods PeriodsToCount() {
     return periods;
 }
 
-void CountEventIn(int eventCode, const OpenPeriods& periods) {
+// The columns one roll counts its events in, in counting order (each open period's
+// table column, then the hand starter's), worked out once for all the roll's events.
+struct EventColumns {
+    std::array<std::size_t, 6> column{};
+    int count = 0;
+    bool gaps = false;  // the session is open: the gaps and since counters count
+
+    explicit EventColumns(const OpenPeriods& periods) {
+        const int s = gs().OriginalShooter;
+        for (std::size_t p = 0; p < 3; ++p) {
+            if (!periods.open[p]) continue;
+            column[static_cast<std::size_t>(count++)] = 18 * p;
+            if (s > 0 && s <= 8)
+                column[static_cast<std::size_t>(count++)] = static_cast<std::size_t>(s) + 18 * p;
+        }
+        gaps = periods.open[1];
+    }
+};
+
+[[gnu::always_inline]] inline void CountEventIn(int eventCode, const EventColumns& columns) {
     GameState& g = gs();
     if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
-    const int s = g.OriginalShooter;
-    for (int p = 0; p < 3; ++p) {
-        if (!periods.open[p]) continue;
-        Add(g.RollEventCounts(18 * p, eventCode), 1);
-        if (s > 0 && s <= 8) Add(g.RollEventCounts(s + 18 * p, eventCode), 1);
-    }
-    if (!periods.open[1]) return;
-    const std::int32_t gap = g.RollsSinceEvent(eventCode);
-    if (gap >= 0 && gap < 200) {
-        Add(g.RollEventGaps(eventCode, gap), 1);
+    const auto event = static_cast<std::size_t>(eventCode);
+    std::int32_t* const counts = &g.RollEventCounts.At(0, event);  // the event's columns
+    const int count = columns.count;
+    if (count == 6) {
+        // Every period open and a hand starter at the table, the usual case.
+        const std::size_t s = columns.column[1];
+        Increment(counts[0]);
+        Increment(counts[s]);
+        Increment(counts[18]);
+        Increment(counts[18 + s]);
+        Increment(counts[36]);
+        Increment(counts[36 + s]);
     } else {
-        Add(g.RollEventGaps(eventCode, 200), 1);
-        Add(g.RollEventGaps(eventCode, 0), gap);
+        for (int i = 0; i < count; ++i)
+            Increment(counts[columns.column[static_cast<std::size_t>(i)]]);
     }
-    g.RollsSinceEvent(eventCode) = 0;
+    if (!columns.gaps) return;
+    std::int32_t& since = g.RollsSinceEvent.v[event];
+    const std::int32_t gap = since;
+    if (gap >= 0 && gap < 200) {
+        Increment(g.RollEventGaps.At(event, static_cast<std::size_t>(gap)));
+    } else {
+        Increment(g.RollEventGaps.At(event, 200));
+        Add(g.RollEventGaps.At(event, 0), gap);
+    }
+    since = 0;
+}
+
+// Increment() of each of `count` counters in turn. Four counters at a time; where one of
+// them was already full, the counters are put back and counted one by one, which raises
+// the overflow at the full one as the plain count would.
+template <std::size_t count>
+void IncrementEach(std::int32_t* counters) {
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+    Lanes full{};
+    std::size_t i = 0;
+#pragma GCC unroll 4
+    for (; i + 4 <= count; i += 4) {
+        Lanes v;
+        std::memcpy(&v, counters + i, sizeof v);
+        full |= v == static_cast<std::uint32_t>(INT32_MAX);
+        v += 1;
+        std::memcpy(counters + i, &v, sizeof v);
+    }
+    bool anyFull = (full[0] | full[1] | full[2] | full[3]) != 0;
+    for (std::size_t rest = i; rest < count; ++rest) anyFull |= counters[rest] == INT32_MAX;
+    if (!anyFull) {
+        for (; i < count; ++i) ++counters[i];
+        return;
+    }
+    for (std::size_t back = 0; back < i; ++back)
+        counters[back] = static_cast<std::int32_t>(static_cast<std::uint32_t>(counters[back]) - 1);
+    for (std::size_t each = 0; each < count; ++each) Increment(counters[each]);
 }
 
 }  // namespace
 
 void CountRollEvent(int eventCode) {
     if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
-    CountEventIn(eventCode, PeriodsToCount());
+    CountEventIn(eventCode, EventColumns(PeriodsToCount()));
 }
 
 void CountRoll() {
@@ -186,26 +250,18 @@ void CountRoll() {
         if (!periods.open[p]) continue;
         Add(g.RollEventCounts(18 * p, 0), 1);
         if (s > 0) Add(g.RollEventCounts(s + 18 * p, 0), 1);
-        for (int seat = 0; seat <= 8; ++seat) Add(g.PlayerRolls(seat + 18 * p), 1);
+        IncrementEach<9>(&g.PlayerRolls.v[static_cast<std::size_t>(18 * p)]);  // seats 0 to 8
         if (p > 0) {
             RaiseMost(g.MostRollsInHand(18 * p), g.RollEventCounts(0, 0));
             if (s > 0) RaiseMost(g.MostRollsInHand(s + 18 * p), g.RollEventCounts(s, 0));
         }
     }
-    // One more roll since every event (the session's counters); the checked count only
-    // where one is full.
-    if (periods.open[1]) {
-        static_assert(decltype(g.RollsSinceEvent)::size() == 91);
-        bool full = false;
-        for (const std::int32_t since : g.RollsSinceEvent.v) full |= since == INT32_MAX;
-        if (full) {
-            for (int e = 0; e <= 90; ++e) Add(g.RollsSinceEvent(e), 1);
-        } else {
-            for (std::int32_t& since : g.RollsSinceEvent.v) ++since;
-        }
-    }
+    // One more roll since every event (the session's counters).
+    if (periods.open[1])
+        IncrementEach<decltype(g.RollsSinceEvent)::size()>(g.RollsSinceEvent.v.data());
     const RollEventList& list = RollEventCodes(g.Die1, g.Die2);
-    for (int i = 0; i < list.count; ++i) CountEventIn(list.codes[static_cast<std::size_t>(i)], periods);
+    const EventColumns columns(periods);
+    for (int i = 0; i < list.count; ++i) CountEventIn(list.codes[static_cast<std::size_t>(i)], columns);
 }
 
 void SettleLineOutcome() {

@@ -9,6 +9,7 @@
 #include "rules/bet_statistics.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_dialog.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 
@@ -278,6 +279,17 @@ TEST_F(Resolve, BetStatisticsOverThePeriods) {
     EXPECT_EQ(g.BetLostStats(1, 33, 2), M(30));
     AccumulateBetResults(1, 33, M(50), Money());
     EXPECT_EQ(g.BetDecidedStats(1, 33, 1), M(3));
+}
+
+// A loss of the lowest amount has no positive size: the hand column's wager is counted,
+// then the overflow stops the rest.
+TEST_F(Resolve, ALossWithNoPositiveSizeOverflowsAfterTheFirstColumn) {
+    GameState& g = gs();
+    EXPECT_THROW(AccumulateBetResults(1, 33, M(10), Money::Min()), RunTimeError);
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 0), 33, 1), M(1));
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 0), 33, 2), M(10));
+    EXPECT_EQ(g.BetDecidedStats(Column(1, 2), 33, 1), Money());
+    EXPECT_EQ(g.BetLostStats(Column(1, 0), 33, 1), Money());
 }
 
 TEST_F(Resolve, LayVigUpFrontCountsAsWagered) {

@@ -86,9 +86,13 @@ TEST(MarkedGrid3, IndexesMarksAndVisitsMarkedRows) {
     t(3, 43, 2) = 1;
     t.At(40, 7, 6) = 2;
     t(0, 100, 0) = 3;
+    for (const int row : {0, 63, 64, 93, 94}) t(1, row, 1) = 4;  // about the ends and a word's edge
     std::vector<std::size_t> visited;
     t.ForEachMarkedRow(1, 93, [&](std::size_t bet) { visited.push_back(bet); });
-    EXPECT_EQ(visited, (std::vector<std::size_t>{7, 43}));
+    EXPECT_EQ(visited, (std::vector<std::size_t>{7, 43, 63, 64, 93}));
+    visited.clear();
+    t.ForEachMarkedRow(64, 200, [&](std::size_t bet) { visited.push_back(bet); });
+    EXPECT_EQ(visited, (std::vector<std::size_t>{64, 93, 94, 100}));
     EXPECT_EQ(std::as_const(t).At(40, 7, 6), 2);
     t.Fill(0);
     visited.clear();

@@ -381,6 +381,55 @@ TEST_F(DiceTest, HandRollover) {
     EXPECT_EQ(g.MsgText, HandCreditMessage(1));
 }
 
+// The hand's columns move to the last hand's for the house and every named seat, with
+// some seats empty and with every seat taken; an empty seat's columns stay as they were,
+// except the roll events, which move for every seat.
+TEST_F(DiceTest, HandRolloverMovesTheNamedSeatsOnly) {
+    for (const bool everySeat : {false, true}) {
+        GameState& g = gs();
+        if (everySeat)
+            for (int seat = 1; seat <= 8; ++seat)
+                if (g.PlayerNames(seat).empty()) g.PlayerNames(seat) = "Seat " + std::to_string(seat);
+        for (int seat = 0; seat <= 8; ++seat) {
+            for (const int column : {seat, seat + 9}) {
+                const int v = 100 * column + 1;
+                g.RollEventCounts(column, 7) = v;
+                for (int section = 1; section <= 6; ++section)
+                    g.BetDecidedStats(column, 43, section) = M(v + section);
+                g.BetLostStats(column, 19, 6) = M(v + 7);
+                g.PointStats(column, 6, 2) = v + 8;
+                g.ComeBetMovedTotal(column, 3) = M(v + 9);
+                g.PlayerRolls(column) = v + 10;
+                g.HandsPlayed(column) = v + 11;
+            }
+        }
+        RollSessionStats();
+        for (int seat = 0; seat <= 8; ++seat) {
+            SCOPED_TRACE(std::to_string(seat) + (everySeat ? " every seat" : " some seats"));
+            const bool moves = seat == 0 || !g.PlayerNames(seat).empty();
+            const int now = 100 * seat + 1;
+            const int last = moves ? now : 100 * (seat + 9) + 1;
+            const auto hand = [moves, now](int v) { return moves ? 0 : now + v; };
+            EXPECT_EQ(g.RollEventCounts(seat, 7), 0);
+            EXPECT_EQ(g.RollEventCounts(seat + 9, 7), now);
+            for (int section = 1; section <= 6; ++section) {
+                EXPECT_EQ(g.BetDecidedStats(seat, 43, section), M(hand(section)));
+                EXPECT_EQ(g.BetDecidedStats(seat + 9, 43, section), M(last + section));
+            }
+            EXPECT_EQ(g.BetLostStats(seat, 19, 6), M(hand(7)));
+            EXPECT_EQ(g.BetLostStats(seat + 9, 19, 6), M(last + 7));
+            EXPECT_EQ(g.PointStats(seat, 6, 2), hand(8));
+            EXPECT_EQ(g.PointStats(seat + 9, 6, 2), last + 8);
+            EXPECT_EQ(g.ComeBetMovedTotal(seat, 3), M(hand(9)));
+            EXPECT_EQ(g.ComeBetMovedTotal(seat + 9, 3), M(last + 9));
+            EXPECT_EQ(g.PlayerRolls(seat), hand(10));
+            EXPECT_EQ(g.PlayerRolls(seat + 9), last + 10);
+            EXPECT_EQ(g.HandsPlayed(seat), hand(11));
+            EXPECT_EQ(g.HandsPlayed(seat + 9), last + 11);
+        }
+    }
+}
+
 TEST_F(DiceTest, CreditAfterTheStarterLeft) {
     GameState& g = gs();
     EXPECT_EQ(HandCreditMessage(1), "") << "no hand has ended yet";

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "state/game_state.h"
+#include "runtime/run_time_error.h"
 #include "state_fixture.h"
 #include "stats/roll_counting.h"
 
@@ -80,6 +81,40 @@ TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
     EXPECT_EQ(g.RollEventCounts(2, 7), 2);
     EXPECT_EQ(g.RollEventCounts(38, 7), 2);
     EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+}
+
+// A full since counter raises Overflow where it stands: the counters before it have
+// moved on, it and the ones after it have not, whichever block of the counters it is in.
+TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
+    for (const int full : {0, 3, 4, 50, 87, 88, 90}) {
+        GameState& g = gs();
+        for (int e = 0; e <= 90; ++e) g.RollsSinceEvent(e) = 1000 + e;
+        g.RollsSinceEvent(full) = INT32_MAX;
+        g.Die1 = 3;
+        g.Die2 = 4;
+        g.DiceTotal = 7;
+        EXPECT_THROW(CountRoll(), RunTimeError) << full;
+        for (int e = 0; e <= 90; ++e) {
+            const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
+            ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e;
+        }
+    }
+}
+
+// Likewise a full roll count of one seat: the columns counted before it have moved on.
+TEST_F(RollStatsCountsTest, AFullSeatRollCountStopsTheCountThere) {
+    GameState& g = gs();
+    for (int c = 0; c < 45; ++c) g.PlayerRolls(c) = 10;
+    g.PlayerRolls(18 + 5) = INT32_MAX;
+    g.Die1 = 2;
+    g.Die2 = 2;
+    g.DiceTotal = 4;
+    EXPECT_THROW(CountRoll(), RunTimeError);
+    for (int seat = 0; seat <= 8; ++seat) {
+        EXPECT_EQ(g.PlayerRolls(seat), 11) << seat;
+        EXPECT_EQ(g.PlayerRolls(18 + seat), seat < 5 ? 11 : seat == 5 ? INT32_MAX : 10) << seat;
+        EXPECT_EQ(g.PlayerRolls(36 + seat), 10) << seat;
+    }
 }
 
 }  // namespace
