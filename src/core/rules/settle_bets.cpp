@@ -1,6 +1,8 @@
 #include "rules/settle_bets.h"
 
+#include <algorithm>
 #include <array>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -71,16 +73,21 @@ void NoticeB(int seat, const std::string& title) {
 
 // Gives the vig held for a decided Lay or Buy bet back: TotalOnTable no longer holds
 // it and the held amount is 0. Returns the vig.
-Money ReleaseVig(int seat) {
+[[gnu::noinline]] Money ReleaseHeldVig(int seat, int bet) {
     GameState& g = gs();
-    const int bet = Bet();
-    if (!IsLayBet(bet) && !IsBuyBet(bet)) return Money();
     Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
     const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
     const Money vig = held;
     if (upFront) g.TotalOnTable(seat) -= vig;
     held = Money();
     return vig;
+}
+
+// Most decided bets hold no vig: those return at once, without a call.
+inline Money ReleaseVig(int seat) {
+    const int bet = Bet();
+    if (!IsLayBet(bet) && !IsBuyBet(bet)) return Money();
+    return ReleaseHeldVig(seat, bet);
 }
 
 // The rule of the seat, with Manual counting as "take it down" in Hyper-Drive.
@@ -203,14 +210,17 @@ void WorkOutPressUnit(PressCandidates& stored, Money amount);
 
 PressCandidates& StoredPressCandidates(int bet, Money minimum) {
     static std::array<PressCandidates, 102> stored;  // bets 0 to 100, then every other
-    const GameState& g = gs();
     PressCandidates& c = stored[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
-    bool same = c.minimum == minimum;
-    for (int k = 1; k <= 5 && same; ++k) same = c.chips[k] == g.ChipDenomination(k);
+    // The five denominations compared as they lie, 1 to 5 (element 0 is never used).
+    const auto& chips = gs().ChipDenomination.v;
+    static_assert(std::tuple_size_v<std::decay_t<decltype(chips)>> == 6);
+    static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
+    const bool same = c.minimum == minimum &&
+                      __builtin_memcmp(chips.data() + 1, c.chips.data() + 1, 5 * sizeof(Money)) == 0;
     if (!same) {
         c = PressCandidates{};
         c.minimum = minimum;
-        for (int k = 1; k <= 5; ++k) c.chips[k] = g.ChipDenomination(k);
+        std::copy(chips.begin() + 1, chips.end(), c.chips.begin() + 1);
     }
     return c;
 }
@@ -219,10 +229,11 @@ PressCandidates& StoredPressCandidates(int bet, Money minimum) {
 
 void FindPressUnit(int seat, int bet) {
     GameState& g = gs();
-    const Money unit = g.ChipDenomination(1);
+    const Money unit = g.ChipDenomination.v[1];
     const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
     const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
-                             ? std::as_const(g).BetAmount(seat, bet)
+                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                             static_cast<std::size_t>(bet))
                              : Money();
     g.PressUnit = minimum;
     if (unit <= Money()) return;
@@ -332,8 +343,11 @@ void SettleNoBet(int seat) {
 }
 
 void SettleSameBet(int seat) {
-    if (!ValidSeat(seat)) return;
-    Change(seat, Money());
+    GameState& g = gs();
+    const int bet = g.DecidedBet;
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
+    g.InputAmount = Money();
+    ChangeBet(seat, bet);
     if (HyperDrive() || Amount(seat) == AtRoll(seat)) return;
     RestackBet(seat, Bet());
     NoticeA(seat, "Same Bet");
