@@ -28,9 +28,12 @@ constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
 
 enum class Outcome { Continue, Refused, HoldToContract, RecheckToContract };
 
+// The sentence of a refusal, composed from the bet only when it is shown.
+using Sentence = std::string (*)(int bet);
+
 struct Rule {
     Outcome outcome = Outcome::Continue;
-    std::string sentence;  // empty: no message
+    Sentence sentence = nullptr;  // none: no message
     int help = 0;
 };
 
@@ -58,80 +61,79 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     const bool put = g.AllowPutBets != 0;
     const bool moving = g.MovingComeBet != 0;
-    const auto hold = [](std::string s, int help) { return Rule{Outcome::HoldToContract, std::move(s), help}; };
-    const auto refuse = [](std::string s, int help) { return Rule{Outcome::Refused, std::move(s), help}; };
+    const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, s, help}; };
+    const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, s, help}; };
     switch (bet) {
         case 43:
             if (pointOn && n < c)
-                return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
+                return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
             if (pointOn && !put)
-                return hold("You may not make or increase a Pass Line bet while a point is established." + kPutTail, 510);
+                return hold([](int) { return "You may not make or increase a Pass Line bet while a point is established." + kPutTail; }, 510);
             return {};
         case 45:
-            if (!pointOn) return refuse("You may not make a Come bet until a point is established.", 45);
+            if (!pointOn) return refuse([](int) -> std::string { return "You may not make a Come bet until a point is established."; }, 45);
             return {};
         case 46:
             if (pointOn && n > c)
-                return hold("You may not make or increase a Don't Pass bet while a point is established.", 46);
+                return hold([](int) -> std::string { return "You may not make or increase a Don't Pass bet while a point is established."; }, 46);
             return {};
         case 48:
-            if (!pointOn) return refuse("You may not make a Don't Come bet until a point is established.", 48);
+            if (!pointOn) return refuse([](int) -> std::string { return "You may not make a Don't Come bet until a point is established."; }, 48);
             return {};
         case 44:
             if (g.BetAmount(seat, 43).IsZero() || !pointOn)
-                return refuse("You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established.", 43);
+                return refuse([](int) -> std::string { return "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."; }, 43);
             return {};
         case 47:
             if (g.BetAmount(seat, 46).IsZero() || !pointOn)
-                return refuse("You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established.", 46);
+                return refuse([](int) -> std::string { return "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established."; }, 46);
             return {};
         case 84:
             if ((g.SmallTallRolled & 0x7C) != 0 && n > c)
-                return hold("You may not make or increase an " + Name(bet) + " bet while any small numbers are marked.", 510);
+                return hold([](int b) { return "You may not make or increase an " + Name(b) + " bet while any small numbers are marked."; }, 510);
             return {};
         case 85:
             if ((g.SmallTallRolled & 0x1F00) != 0 && n > c)
-                return hold("You may not make or increase an " + Name(bet) + " bet while any tall numbers are marked.", 510);
+                return hold([](int b) { return "You may not make or increase an " + Name(b) + " bet while any tall numbers are marked."; }, 510);
             return {};
         case 86:
             if (g.SmallTallRolled > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + " bet while any numbers are marked.", 510);
+                return hold([](int b) { return "You may not make or increase a " + Name(b) + " bet while any numbers are marked."; }, 510);
             return {};
         case 87:
             if (g.RollsWithoutSeven > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + " bet if the count is in progress.", 510);
+                return hold([](int b) { return "You may not make or increase a " + Name(b) + " bet if the count is in progress."; }, 510);
             return {};
         case 88:
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
+            if (pointOn && n > c) return hold([](int b) { return "You may not make or increase a " + Name(b) + kComeOutTail; }, 510);
             return {};
         case 89:
             if (pointOn && n < c)
-                return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
+                return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
+            if (pointOn && n > c) return hold([](int b) { return "You may not make or increase a " + Name(b) + kComeOutTail; }, 510);
             return {};
         case 91:
         case 92:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + kStartedTail, 510);
+                return hold([](int b) { return "You may not make or increase a " + Name(b) + kStartedTail; }, 510);
             return {};
         case 93:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
-                return hold("You may not make or increase a Fire bet after the shooter has started a hand.", 510);
+                return hold([](int) -> std::string { return "You may not make or increase a Fire bet after the shooter has started a hand."; }, 510);
             return {};
         default: break;
     }
     if (IsComeOnNumber(bet) && !moving) {
-        if (n < c) return hold("You may not decrease or remove a Come bet which is established on a point.", 250);
+        if (n < c) return hold([](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }, 250);
         if (!put)
-            return hold("You may not make or increase a Come bet directly on a point number." + kPutTail, 510);
+            return hold([](int) { return "You may not make or increase a Come bet directly on a point number." + kPutTail; }, 510);
         return {};
     }
     if (bet >= 7 && bet <= 12 && !moving && n > c)
-        return hold("You may not make or increase a Don't Come bet directly on a point number.", 48);
+        return hold([](int) -> std::string { return "You may not make or increase a Don't Come bet directly on a point number."; }, 48);
     if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
         if (g.BetAmount(seat, bet - 6).IsZero())
-            return refuse("You may not make a " + Name(bet) + " bet until you've established a " + Name(bet - 6) +
-                              " bet.",
+            return refuse([](int b) { return "You may not make a " + Name(b) + " bet until you've established a " + Name(b - 6) + " bet."; },
                           bet >= 25 ? 45 : 48);
     }
     return {};
@@ -145,13 +147,13 @@ Rule ReductionRule(int bet, Money b, Money n, Money c) {
         return {};
     }
     // The sentence is composed only for a refusal that shows it.
-    const auto sentence = [bet]() -> std::string {
+    const Sentence sentence = [](int bet) -> std::string {
         if (bet == 43) return "You may not decrease or remove a Pass Line bet while a point is established.";
         if (IsComeOnNumber(bet)) return "You may not decrease or remove a Come bet which is established on a point.";
         return "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
     };
-    if (b == c) return {Outcome::Refused, sentence(), 250};
-    if (n < c) return {Outcome::HoldToContract, "", 0};
+    if (b == c) return {Outcome::Refused, sentence, 250};
+    if (n < c) return {Outcome::HoldToContract, nullptr, 0};
     return {};
 }
 
@@ -159,20 +161,30 @@ Rule RecheckRule(int bet, Money b, Money c) {
     if (gs().Point == 0 || !(b < c)) return {};
     if (bet == 43)
         return {Outcome::RecheckToContract,
-                "You may not decrease or remove your Pass Line bet while a point is established.", 250};
+                [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }, 250};
     if (IsComeOnNumber(bet))
         return {Outcome::RecheckToContract,
-                "You may not decrease or remove a Come bet which is established on a point.", 250};
+                [](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }, 250};
     if (bet == 89)
         return {Outcome::RecheckToContract,
-                "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.", 250};
+                [](int b) { return "You may not decrease or remove a " + Name(b) + " bet which is established on a point."; }, 250};
     return {};
 }
 
-void ShowRuleRefusal(int seat, int bet, const std::string& sentence, int help) {
-    if (sentence.empty() || HyperDrive()) return;
+// The refusal's sentence is composed only when the box will show it: not in Hyper-Drive
+// and not with the notice turned off. An empty sentence shows nothing.
+template <typename Compose>
+void ShowRuleRefusal(int seat, int bet, Compose&& compose, int help) {
+    if (HyperDrive() || (gs().NotifyFlags & kNotifyActions) == 0) return;
+    const std::string sentence = compose();
+    if (sentence.empty()) return;
     ShowBetMessage(kNotifyActions, gs().PlayerNames(seat) + "," + kCr + kCr + sentence, BetTitle(bet), help,
                    kRuleRefusalOptions);
+}
+
+void ShowRuleRefusal(int seat, int bet, const Rule& rule) {
+    if (rule.sentence == nullptr) return;
+    ShowRuleRefusal(seat, bet, [&] { return rule.sentence(bet); }, rule.help);
 }
 
 void ShowLimitNotice(int bet, const std::string& text) {
@@ -180,8 +192,13 @@ void ShowLimitNotice(int bet, const std::string& text) {
 }
 
 // Hyper-Drive shows no notice, so the text is neither composed nor kept there.
-void SetMsgText(std::string_view text) {
-    if (!HyperDrive()) gs().MsgText = text;
+[[gnu::noinline]] void KeepMsgText(std::string_view text) { gs().MsgText = text; }
+inline void SetMsgText(std::string_view text) {
+    if (!HyperDrive()) KeepMsgText(text);
+}
+template <typename Compose>
+void SetMsgTextFrom(Compose&& compose) {
+    if (!HyperDrive()) gs().MsgText = compose();
 }
 
 // Steps 12 and 13: the vig of a Buy or Lay bet follows its new amount.
@@ -359,17 +376,17 @@ void ChangeBet(int seat, int bet) {
     switch (rule.outcome) {
         case Outcome::Refused:
             change = Money();
-            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            ShowRuleRefusal(seat, bet, rule);
             return;
         case Outcome::HoldToContract:
             change = c - b;
-            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            ShowRuleRefusal(seat, bet, rule);
             if (change.IsZero()) return;
             Apply(seat, bet);
             return;
         case Outcome::RecheckToContract:
             change = c - b;
-            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            ShowRuleRefusal(seat, bet, rule);
             break;
         case Outcome::Continue: break;
     }
@@ -377,13 +394,14 @@ void ChangeBet(int seat, int bet) {
     // The minimum.
     SetMsgText("");
     g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    const std::string minNote =
-        HyperDrive() ? std::string()
-                     : "The minimum " + Name(bet) + " bet is $" + FormatNumberWithCommas(g.MinAllowedAmount);
+    const Money minimum = g.MinAllowedAmount;
+    const auto minNote = [bet, minimum] {
+        return "The minimum " + Name(bet) + " bet is $" + FormatNumberWithCommas(minimum);
+    };
     if (r > Money() && r < g.MinAllowedAmount) {
         if (change > Money()) {
             change = g.MinAllowedAmount - b;
-            SetMsgText(minNote);
+            SetMsgTextFrom(minNote);
         } else {
             change = -b;
         }
@@ -392,24 +410,28 @@ void ChangeBet(int seat, int bet) {
     // The maximum.
     MaxBetAllowed(seat, bet);
     if (r > g.MaxAllowedAmount) {
-        const std::string maxNote =
-            HyperDrive() ? std::string()
-                         : "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(g.MaxAllowedAmount);
-        SetMsgText(maxNote);
+        const Money maximum = g.MaxAllowedAmount;
+        const auto maxNote = [bet, maximum] {
+            return "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(maximum);
+        };
+        SetMsgTextFrom(maxNote);
         if ((bet == 43 || IsComeOnNumber(bet)) && c > g.MaxAllowedAmount) {
             change = c - b;
             ShowRuleRefusal(seat, bet,
-                            maxNote + kCr + kCr + "However, because the " + Name(bet) +
-                                " is a contract bet and you established it at $" + NumberText(c) +
-                                " before you recently lowered the maximum allowed on the Configuration screen, "
-                                "it must remain unchanged until it resolves.",
+                            [&] {
+                                return maxNote() + kCr + kCr + "However, because the " + Name(bet) +
+                                       " is a contract bet and you established it at $" + NumberText(c) +
+                                       " before you recently lowered the maximum allowed on the Configuration "
+                                       "screen, it must remain unchanged until it resolves.";
+                            },
                             250);
             Apply(seat, bet);
             return;
         }
         change = std::min(change, g.MaxAllowedAmount - b);
     }
-    const std::string limitNote = HyperDrive() ? std::string() : g.MsgText;
+    std::string limitNote;
+    if (!HyperDrive()) limitNote = g.MsgText;
 
     if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
 
@@ -436,7 +458,7 @@ void ChangeBet(int seat, int bet) {
             const Money now = b + change;
             if (now > Money() && now < g.MinAllowedAmount) {
                 change = -b;
-                SetMsgText(minNote);
+                SetMsgTextFrom(minNote);
             }
             if (!HyperDrive()) {
                 std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
