@@ -215,29 +215,8 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     slot = KeptOddsMaximum{in, g.MaxAllowedAmount, true};
 }
 
-namespace {
-
-// The bets held to the table's maximum alone: no odds, lay, proposition or
-// special-bet limit applies to them.
-constexpr std::array<bool, 94> kTableMaximumOnly = [] {
-    std::array<bool, 94> plain{};
-    for (int bet = 1; bet <= 93; ++bet)
-        plain[static_cast<std::size_t>(bet)] =
-            !(bet <= 6 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 ||
-              bet == 47 || (bet >= 52 && bet <= 89) || bet >= 91);
-    return plain;
-}();
-
-}  // namespace
-
-Money MaxBetAllowed(int seat, int bet) {
+Money detail::MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit) {
     GameState& g = gs();
-    const Money unit = Unit();
-    const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);
-    g.MaxAllowedAmount = tableMax;
-    // A maximum already floored to a positive unit stays as it is.
-    if (bet >= 1 && bet <= 93 && kTableMaximumOnly[static_cast<std::size_t>(bet)] && unit > Money())
-        return tableMax;
     try {
         const auto& pay = g.Payoffs;
         if (bet == 44) {

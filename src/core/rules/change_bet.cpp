@@ -201,11 +201,9 @@ void SetMsgTextFrom(Compose&& compose) {
     if (!HyperDrive()) gs().MsgText = compose();
 }
 
-// Steps 12 and 13: the vig of a Buy or Lay bet follows its new amount.
-void UpdateVig(int seat, int bet) {
+// The vig of a Buy or Lay bet follows its new amount.
+[[gnu::noinline]] void UpdateHeldVig(int seat, int bet) {
     const bool buy = bet >= 37 && bet <= 42;
-    const bool lay = bet >= 1 && bet <= 6;
-    if (!buy && !lay) return;
     GameState& g = gs();
     Money& held = buy ? g.BuyBetVig(seat, bet - 36) : g.LayBetVig(seat, bet);
     const bool upFront = (buy ? g.BuyVigUpFront : g.LayVigUpFront) != 0;
@@ -231,6 +229,11 @@ void UpdateVig(int seat, int bet) {
         else if (now > Money()) text = "Vig decreased by $" + FormatNumberWithCommas(old - now) + kCr + kCr + text;
     }
     ShowBetMessage(kNotifyCharges, text, BetTitle(bet), buy ? 225 : 1, kChargeNoticeOptions);
+}
+
+// Other bets hold no vig and return without a call.
+inline void UpdateVig(int seat, int bet) {
+    if ((bet >= 37 && bet <= 42) || (bet >= 1 && bet <= 6)) UpdateHeldVig(seat, bet);
 }
 
 void ChangeCheckStack(int seat, int bet) {
