@@ -303,7 +303,7 @@ Money UpFrontVig(int bet, Money n) {
 // nothing the routine does not write first, when the routine must run.
 bool PutBackUnchanged(int seat, int bet) {
     GameState& g = gs();
-    if (!RollFastPathsOn() || g.HyperDriveActive == 0 || !g.InputAmount.IsZero()) return false;
+    if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
     if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount(seat, bet);

@@ -208,21 +208,32 @@ struct PressCandidates {
 
 void WorkOutPressUnit(PressCandidates& stored, Money amount);
 
-PressCandidates& StoredPressCandidates(int bet, Money minimum) {
+std::array<PressCandidates, 102>& AllPressCandidates() {
     static std::array<PressCandidates, 102> stored;  // bets 0 to 100, then every other
-    PressCandidates& c = stored[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
-    // The five denominations compared as they lie, 1 to 5 (element 0 is never used).
-    const auto& chips = gs().ChipDenomination.v;
-    static_assert(std::tuple_size_v<std::decay_t<decltype(chips)>> == 6);
+    return stored;
+}
+
+// Whether the kept candidates came from these denominations (1 to 5, element 0 is never
+// used) and this minimum unit.
+bool SameSource(const PressCandidates& c, const std::array<Money, 6>& chips, Money minimum) {
     static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
-    const bool same = c.minimum == minimum &&
-                      __builtin_memcmp(chips.data() + 1, c.chips.data() + 1, 5 * sizeof(Money)) == 0;
-    if (!same) {
+    return c.minimum == minimum &&
+           __builtin_memcmp(chips.data() + 1, c.chips.data() + 1, 5 * sizeof(Money)) == 0;
+}
+
+// The press unit worked out again, the candidates too when their source changed; out of
+// line, so the common case of a kept unit stays short.
+[[gnu::noinline]] void FindPressUnitAfresh(PressCandidates& c, Money minimum, Money amount) {
+    const auto& chips = gs().ChipDenomination.v;
+    if (!SameSource(c, chips, minimum)) {
         c = PressCandidates{};
         c.minimum = minimum;
         std::copy(chips.begin() + 1, chips.end(), c.chips.begin() + 1);
     }
-    return c;
+    WorkOutPressUnit(c, amount);
+    c.pressKept = true;
+    c.pressAmount = amount;
+    c.press = gs().PressUnit;
 }
 
 }  // namespace
@@ -237,15 +248,12 @@ void FindPressUnit(int seat, int bet) {
                              : Money();
     g.PressUnit = minimum;
     if (unit <= Money()) return;
-    PressCandidates& stored = StoredPressCandidates(bet, minimum);
-    if (stored.pressKept && stored.pressAmount == amount) {
+    PressCandidates& stored = AllPressCandidates()[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
+    if (stored.pressKept && stored.pressAmount == amount && SameSource(stored, g.ChipDenomination.v, minimum)) {
         g.PressUnit = stored.press;
         return;
     }
-    WorkOutPressUnit(stored, amount);
-    stored.pressKept = true;
-    stored.pressAmount = amount;
-    stored.press = g.PressUnit;
+    FindPressUnitAfresh(stored, minimum, amount);
 }
 
 namespace {
