@@ -63,6 +63,7 @@ void RestackAround(int seat, int bet) {
 // The odds bet that belongs to a changed bet, with the seat's automatic option; 0
 // when there is none.
 int OddsOf(int seat, int bet, bool& automatic) {
+    if (bet < 7 || bet > 46) return 0;  // most bets have no odds
     const GameState& g = gs();
     if (bet == 43 && g.Point != 0) {
         automatic = g.AutoTakeFullOdds(seat) != 0;

@@ -245,21 +245,17 @@ void ChangeCheckStack(int seat, int bet) {
     // not wrap.
     std::int64_t sum = 0;
     const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
-    std::string note;
     if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) {
-        if (g.AcceptedChange < Money()) {
-            g.AcceptedChange = -kStackLimit - b;
-            note = "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit);
-        } else {
-            g.AcceptedChange = kStackLimit - b;
-            note = "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
+        const bool low = g.AcceptedChange < Money();
+        g.AcceptedChange = low ? -kStackLimit - b : kStackLimit - b;
+        if (!HyperDrive()) {
+            const std::string note = low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
+                                         : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
+            SetMsgText(note);
+            ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
+                                     (g.AcceptedChange.IsZero() ? "which is already stacked."
+                                                                : "which is being stacked."));
         }
-        SetMsgText(note);
-    }
-    if (!note.empty()) {
-        ShowLimitNotice(bet,
-                        g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
-                            (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
     }
     g.BetAmount(seat, bet) = b + g.AcceptedChange;
     if (!HyperDrive()) {
