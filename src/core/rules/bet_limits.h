@@ -32,7 +32,7 @@ Money MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit);
 // A payoff that would make a formula divide by zero or by a divisor at or below zero
 // gives 0, with the error recorded in LastErrorText. Inline, as most bets of a roll
 // have the table's maximum alone, already floored to a positive unit.
-inline Money MaxBetAllowed(int seat, int bet) {
+[[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) {
     GameState& g = gs();
     const Money unit = g.ChipDenomination.v[1];
     const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);

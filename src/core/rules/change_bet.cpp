@@ -266,8 +266,9 @@ void ChangeCheckStack(int seat, int bet) {
 
 void Apply(int seat, int bet) {
     GameState& g = gs();
-    const Money now = g.BetAmount(seat, bet) + g.AcceptedChange;
-    g.BetAmount(seat, bet) = now;
+    Money& amount = g.BetAmount(seat, bet);
+    const Money now = amount + g.AcceptedChange;
+    amount = now;
     g.TotalOnTable(seat) += g.AcceptedChange;
     if (now.IsZero()) RestoreBetWorking(seat, bet);
     UpdateVig(seat, bet);
@@ -297,7 +298,7 @@ Money UpFrontVig(int bet, Money n) {
 // by the caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, and
 // the up-front vig amounts cleared by the bankroll check. Returns false, having written
 // nothing the routine does not write first, when the routine must run.
-bool PutBackUnchanged(int seat, int bet) {
+[[gnu::always_inline]] inline bool PutBackUnchanged(int seat, int bet) {
     GameState& g = gs();
     if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
     if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
@@ -338,6 +339,10 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
     g.InputAmount = request;
 }
 
+namespace {
+void ChangeByRules(int seat, int bet);
+}  // namespace
+
 void ChangeBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
@@ -351,14 +356,27 @@ void ChangeBet(int seat, int bet) {
         return;
     }
     if (PutBackUnchanged(seat, bet)) return;
+    ChangeByRules(seat, bet);
+}
+
+namespace {
+
+// The change of bet 1 to 93 of seat 1 to 8 under the rules, the limits and the
+// bankroll; out of line, so that a bet put back unchanged returns from a short routine.
+[[gnu::noinline]] void ChangeByRules(int seat, int bet) {
+    GameState& g = gs();
 
     // A request beyond any bet's reach is held at the check-stack limit, so that the
     // sums below cannot overflow; every limit of a bet lies far inside it.
     const Money request = std::clamp(g.InputAmount, -kStackLimit, kStackLimit);
     g.AcceptedChange = request;
-    const Money unit = g.ChipDenomination(1);
-    const Money b = std::as_const(g).BetAmount(seat, bet);
-    const Money c = std::as_const(g).ContractBetAmount(seat, bet);
+    const Money unit = g.ChipDenomination.v[1];
+    // Seat 1 to 8 and bet 1 to 93, as ChangeBet checked, lie inside both tables.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
+                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const Money b = std::as_const(g).BetAmount.At(s, k);
+    const Money c = std::as_const(g).ContractBetAmount.At(s, k);
     const Money r = b + request;
     Money& change = g.AcceptedChange;
 
@@ -430,7 +448,7 @@ void ChangeBet(int seat, int bet) {
         change = std::min(change, g.MaxAllowedAmount - b);
     }
     std::string limitNote;
-    if (!HyperDrive()) limitNote = g.MsgText;
+    if (g.HyperDriveActive == 0) limitNote = g.MsgText;
 
     if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
 
@@ -459,7 +477,7 @@ void ChangeBet(int seat, int bet) {
                 change = -b;
                 SetMsgTextFrom(minNote);
             }
-            if (!HyperDrive()) {
+            if (g.HyperDriveActive == 0) {
                 std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
                 if (!g.MsgText.empty()) text += g.MsgText + kCr;
                 text += std::string("You don't have enough bankroll remaining to bet the full amount requested.") +
@@ -474,7 +492,7 @@ void ChangeBet(int seat, int bet) {
     }
 
     // The limit notice.
-    if (!HyperDrive() && !g.MsgText.empty()) {
+    if (g.HyperDriveActive == 0 && !g.MsgText.empty()) {
         if (g.MsgText.find("Unable") != std::string::npos) {
             ShowLimitNotice(bet, g.MsgText);
         } else {
@@ -485,5 +503,7 @@ void ChangeBet(int seat, int bet) {
     }
     Apply(seat, bet);
 }
+
+}  // namespace
 
 }  // namespace kv
