@@ -1,6 +1,7 @@
 #include "rules/change_bet.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -236,32 +237,38 @@ inline void UpdateVig(int seat, int bet) {
     if ((bet >= 37 && bet <= 42) || (bet >= 1 && bet <= 6)) UpdateHeldVig(seat, bet);
 }
 
+// A stack held at the largest or smallest value: the change that reaches it, and the
+// notice outside Hyper-Drive. Out of line, as it seldom runs.
+[[gnu::noinline]] void HoldStackAtLimit(int seat, int bet, Money b) {
+    GameState& g = gs();
+    const bool low = g.AcceptedChange < Money();
+    g.AcceptedChange = low ? -kStackLimit - b : kStackLimit - b;
+    if (HyperDrive()) return;
+    const std::string note = low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
+                                 : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
+    SetMsgText(note);
+    ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
+                             (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
+}
+
+[[gnu::noinline]] void RefreshStackWindows() {
+    ports().Windows().RefreshAll("frmBetResults");
+    ports().Windows().RefreshAll("frmCheckStacks");
+}
+
 void ChangeCheckStack(int seat, int bet) {
     GameState& g = gs();
-    const Money b = g.BetAmount(seat, bet);
+    Money& stack = g.BetAmount(seat, bet);
+    const Money b = stack;
     SetMsgText("");
     g.MaxAllowedAmount = kStackLimit;
     // The sum checked for overflow: a request near the end of the Money range must
     // not wrap.
     std::int64_t sum = 0;
     const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
-    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) {
-        const bool low = g.AcceptedChange < Money();
-        g.AcceptedChange = low ? -kStackLimit - b : kStackLimit - b;
-        if (!HyperDrive()) {
-            const std::string note = low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
-                                         : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
-            SetMsgText(note);
-            ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
-                                     (g.AcceptedChange.IsZero() ? "which is already stacked."
-                                                                : "which is being stacked."));
-        }
-    }
-    g.BetAmount(seat, bet) = b + g.AcceptedChange;
-    if (!HyperDrive()) {
-        ports().Windows().RefreshAll("frmBetResults");
-        ports().Windows().RefreshAll("frmCheckStacks");
-    }
+    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) HoldStackAtLimit(seat, bet, b);
+    stack = b + g.AcceptedChange;
+    if (!HyperDrive()) RefreshStackWindows();
 }
 
 void Apply(int seat, int bet) {
@@ -447,8 +454,10 @@ namespace {
         }
         change = std::min(change, g.MaxAllowedAmount - b);
     }
-    std::string limitNote;
-    if (g.HyperDriveActive == 0) limitNote = g.MsgText;
+    // The notes so far, which adjusting to units may change; kept only where it runs
+    // and the notes are shown.
+    std::optional<std::string> limitNote;
+    if (g.HyperDriveActive == 0 && g.AutoAdjustBetAmounts(seat) > 0) limitNote = g.MsgText;
 
     if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
 
@@ -470,7 +479,7 @@ namespace {
             while (unit > Money() && b + change > Money() && need() > bankroll) change -= unit;
             if (change < -b) change = -b;
             g.MaxAllowedAmount = b + change;
-            SetMsgText(limitNote);
+            if (limitNote) SetMsgText(*limitNote);
             if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
             const Money now = b + change;
             if (now > Money() && now < g.MinAllowedAmount) {
