@@ -123,8 +123,7 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
 
 // The odds multiple that applies to the odds bet: the line odds follow the point; a bet
 // outside the three classes keeps the multiple left from before.
-void SelectOddsMultiple(int oddsBet) {
-    GameState& g = gs();
+void SelectOddsMultiple(GameState& g, int oddsBet) {
     int oddsClass = 0;
     if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
     else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
@@ -174,7 +173,7 @@ bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money 
 
 void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     GameState& g = gs();
-    SelectOddsMultiple(oddsBet);
+    SelectOddsMultiple(g, oddsBet);
     KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
     if (KeptFor(slot, g, flat, payA, payB)) {
         g.MaxAllowedAmount = slot.maximum;

@@ -31,9 +31,9 @@ Money MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit);
 // The largest amount the bet of the seat may reach; also left in MaxAllowedAmount.
 // A payoff that would make a formula divide by zero or by a divisor at or below zero
 // gives 0, with the error recorded in LastErrorText. Inline, as most bets of a roll
-// have the table's maximum alone, already floored to a positive unit.
-[[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) {
-    GameState& g = gs();
+// have the table's maximum alone, already floored to a positive unit; `g` is the game
+// state, for a caller that holds it.
+[[gnu::always_inline]] inline Money MaxBetAllowed(GameState& g, int seat, int bet) {
     const Money unit = g.ChipDenomination.v[1];
     const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);
     g.MaxAllowedAmount = tableMax;
@@ -41,6 +41,7 @@ Money MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit);
         return tableMax;
     return detail::MaxBetAllowedWorkedOut(seat, bet, tableMax, unit);
 }
+[[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) { return MaxBetAllowed(gs(), seat, bet); }
 // The odds maximum for the flat amount; result in MaxAllowedAmount.
 void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB);
 Money RoundUpToMultiple(Money amount, Money step);

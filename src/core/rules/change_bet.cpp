@@ -57,8 +57,7 @@ Money RoundToUnits(Money change, Money unit) {
     return unit * q;
 }
 
-Rule RaiseRule(int seat, int bet, Money n, Money c) {
-    const GameState& g = gs();
+Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     const bool put = g.AllowPutBets != 0;
     const bool moving = g.MovingComeBet != 0;
@@ -140,8 +139,8 @@ Rule RaiseRule(int seat, int bet, Money n, Money c) {
     return {};
 }
 
-Rule ReductionRule(int bet, Money b, Money n, Money c) {
-    const bool pointOn = gs().Point != 0;
+Rule ReductionRule(const GameState& g, int bet, Money b, Money n, Money c) {
+    const bool pointOn = g.Point != 0;
     if (bet == 43) {
         if (!pointOn) return {};
     } else if (!IsComeOnNumber(bet) && bet != 89) {
@@ -158,8 +157,8 @@ Rule ReductionRule(int bet, Money b, Money n, Money c) {
     return {};
 }
 
-Rule RecheckRule(int bet, Money b, Money c) {
-    if (gs().Point == 0 || !(b < c)) return {};
+Rule RecheckRule(const GameState& g, int bet, Money b, Money c) {
+    if (g.Point == 0 || !(b < c)) return {};
     if (bet == 43)
         return {Outcome::RecheckToContract,
                 [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }, 250};
@@ -193,13 +192,13 @@ void ShowLimitNotice(int bet, const std::string& text) {
 }
 
 // Hyper-Drive shows no notice, so the text is neither composed nor kept there.
-[[gnu::noinline]] void KeepMsgText(std::string_view text) { gs().MsgText = text; }
-inline void SetMsgText(std::string_view text) {
-    if (!HyperDrive()) KeepMsgText(text);
+[[gnu::noinline]] void KeepMsgText(GameState& g, std::string_view text) { g.MsgText = text; }
+inline void SetMsgText(GameState& g, std::string_view text) {
+    if (g.HyperDriveActive == 0) KeepMsgText(g, text);
 }
 template <typename Compose>
-void SetMsgTextFrom(Compose&& compose) {
-    if (!HyperDrive()) gs().MsgText = compose();
+void SetMsgTextFrom(GameState& g, Compose&& compose) {
+    if (g.HyperDriveActive == 0) g.MsgText = compose();
 }
 
 // The vig of a Buy or Lay bet follows its new amount.
@@ -246,7 +245,7 @@ inline void UpdateVig(int seat, int bet) {
     if (HyperDrive()) return;
     const std::string note = low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
                                  : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
-    SetMsgText(note);
+    SetMsgText(g, note);
     ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
                              (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
 }
@@ -256,11 +255,10 @@ inline void UpdateVig(int seat, int bet) {
     ports().Windows().RefreshAll("frmCheckStacks");
 }
 
-void ChangeCheckStack(int seat, int bet) {
-    GameState& g = gs();
+void ChangeCheckStack(GameState& g, int seat, int bet) {
     Money& stack = g.BetAmount(seat, bet);
     const Money b = stack;
-    SetMsgText("");
+    SetMsgText(g, "");
     g.MaxAllowedAmount = kStackLimit;
     // The sum checked for overflow: a request near the end of the Money range must
     // not wrap.
@@ -268,23 +266,21 @@ void ChangeCheckStack(int seat, int bet) {
     const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
     if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) HoldStackAtLimit(seat, bet, b);
     stack = b + g.AcceptedChange;
-    if (!HyperDrive()) RefreshStackWindows();
+    if (g.HyperDriveActive == 0) RefreshStackWindows();
 }
 
-void Apply(int seat, int bet) {
-    GameState& g = gs();
+void Apply(GameState& g, int seat, int bet) {
     Money& amount = g.BetAmount(seat, bet);
     const Money now = amount + g.AcceptedChange;
     amount = now;
     g.TotalOnTable(seat) += g.AcceptedChange;
     if (now.IsZero()) RestoreBetWorking(seat, bet);
     UpdateVig(seat, bet);
-    if (!HyperDrive()) ports().Windows().RefreshAll("frmBetResults");
+    if (g.HyperDriveActive == 0) ports().Windows().RefreshAll("frmBetResults");
 }
 
 // The vig that charging up front would hold for the bet at amount n.
-Money UpFrontVig(int bet, Money n) {
-    GameState& g = gs();
+Money UpFrontVig(GameState& g, int bet, Money n) {
     g.BuyVigAmount = Money();
     g.LayVigAmount = Money();
     // Only a Buy bet has a buy vig and only a Lay bet a lay vig.
@@ -305,8 +301,7 @@ Money UpFrontVig(int bet, Money n) {
 // by the caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, and
 // the up-front vig amounts cleared by the bankroll check. Returns false, having written
 // nothing the routine does not write first, when the routine must run.
-[[gnu::always_inline]] inline bool PutBackUnchanged(int seat, int bet) {
-    GameState& g = gs();
+[[gnu::always_inline]] inline bool PutBackUnchanged(GameState& g, int seat, int bet) {
     if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
     if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
@@ -320,7 +315,7 @@ Money UpFrontVig(int bet, Money n) {
     // The maximum last, as working it out writes: the routine writes the same before it
     // reads it, so running it after a refusal here changes nothing.
     g.MinAllowedAmount = minimum;
-    if (b > MaxBetAllowed(seat, bet)) return false;
+    if (b > MaxBetAllowed(g, seat, bet)) return false;
     if (bankrollChecked) {
         g.BuyVigAmount = Money();
         g.LayVigAmount = Money();
@@ -347,7 +342,7 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
 }
 
 namespace {
-void ChangeByRules(int seat, int bet);
+void ChangeByRules(GameState& g, int seat, int bet);
 }  // namespace
 
 void ChangeBet(int seat, int bet) {
@@ -359,19 +354,18 @@ void ChangeBet(int seat, int bet) {
         return;
     }
     if (stack) {
-        ChangeCheckStack(seat, bet);
+        ChangeCheckStack(g, seat, bet);
         return;
     }
-    if (PutBackUnchanged(seat, bet)) return;
-    ChangeByRules(seat, bet);
+    if (PutBackUnchanged(g, seat, bet)) return;
+    ChangeByRules(g, seat, bet);
 }
 
 namespace {
 
 // The change of bet 1 to 93 of seat 1 to 8 under the rules, the limits and the
 // bankroll; out of line, so that a bet put back unchanged returns from a short routine.
-[[gnu::noinline]] void ChangeByRules(int seat, int bet) {
-    GameState& g = gs();
+[[gnu::noinline]] void ChangeByRules(GameState& g, int seat, int bet) {
 
     // A request beyond any bet's reach is held at the check-stack limit, so that the
     // sums below cannot overflow; every limit of a bet lies far inside it.
@@ -394,9 +388,9 @@ namespace {
     // The rules of craps.
     const Money n = b + change;
     Rule rule;
-    if (change > Money()) rule = RaiseRule(seat, bet, n, c);
-    else if (change < Money()) rule = ReductionRule(bet, b, n, c);
-    else rule = RecheckRule(bet, b, c);
+    if (change > Money()) rule = RaiseRule(g, seat, bet, n, c);
+    else if (change < Money()) rule = ReductionRule(g, bet, b, n, c);
+    else rule = RecheckRule(g, bet, b, c);
     switch (rule.outcome) {
         case Outcome::Refused:
             change = Money();
@@ -406,7 +400,7 @@ namespace {
             change = c - b;
             ShowRuleRefusal(seat, bet, rule);
             if (change.IsZero()) return;
-            Apply(seat, bet);
+            Apply(g, seat, bet);
             return;
         case Outcome::RecheckToContract:
             change = c - b;
@@ -416,7 +410,7 @@ namespace {
     }
 
     // The minimum.
-    SetMsgText("");
+    SetMsgText(g, "");
     g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
     const Money minimum = g.MinAllowedAmount;
     const auto minNote = [bet, minimum] {
@@ -425,20 +419,20 @@ namespace {
     if (r > Money() && r < g.MinAllowedAmount) {
         if (change > Money()) {
             change = g.MinAllowedAmount - b;
-            SetMsgTextFrom(minNote);
+            SetMsgTextFrom(g, minNote);
         } else {
             change = -b;
         }
     }
 
     // The maximum.
-    MaxBetAllowed(seat, bet);
+    MaxBetAllowed(g, seat, bet);
     if (r > g.MaxAllowedAmount) {
         const Money maximum = g.MaxAllowedAmount;
         const auto maxNote = [bet, maximum] {
             return "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(maximum);
         };
-        SetMsgTextFrom(maxNote);
+        SetMsgTextFrom(g, maxNote);
         if ((bet == 43 || IsComeOnNumber(bet)) && c > g.MaxAllowedAmount) {
             change = c - b;
             ShowRuleRefusal(seat, bet,
@@ -449,7 +443,7 @@ namespace {
                                        "screen, it must remain unchanged until it resolves.";
                             },
                             250);
-            Apply(seat, bet);
+            Apply(g, seat, bet);
             return;
         }
         change = std::min(change, g.MaxAllowedAmount - b);
@@ -470,7 +464,7 @@ namespace {
     if (g.AllowNegBankroll(seat) == 0) {
         const Money bankroll = g.Bankroll(seat);
         const Money onTable = g.TotalOnTable(seat);
-        const auto need = [&] { return onTable + change + UpFrontVig(bet, b + change) - oldVig; };
+        const auto need = [&] { return onTable + change + UpFrontVig(g, bet, b + change) - oldVig; };
         if (need() > bankroll) {
             // The most the money allows, as a whole number of units and never below 0.
             change = bankroll - onTable;
@@ -479,12 +473,12 @@ namespace {
             while (unit > Money() && b + change > Money() && need() > bankroll) change -= unit;
             if (change < -b) change = -b;
             g.MaxAllowedAmount = b + change;
-            if (limitNote) SetMsgText(*limitNote);
+            if (limitNote) SetMsgText(g, *limitNote);
             if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
             const Money now = b + change;
             if (now > Money() && now < g.MinAllowedAmount) {
                 change = -b;
-                SetMsgTextFrom(minNote);
+                SetMsgTextFrom(g, minNote);
             }
             if (g.HyperDriveActive == 0) {
                 std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
@@ -495,7 +489,7 @@ namespace {
                 text += std::string("      - Make a withdrawal from the ATM.") + kCr + "      - Allow negative bankroll.";
                 ShowLimitNotice(bet, text);
             }
-            Apply(seat, bet);
+            Apply(g, seat, bet);
             return;
         }
     }
@@ -510,7 +504,7 @@ namespace {
                                 (change.IsZero() ? "which is already bet." : "which is being bet."));
         }
     }
-    Apply(seat, bet);
+    Apply(g, seat, bet);
 }
 
 }  // namespace
