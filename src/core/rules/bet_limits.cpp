@@ -171,8 +171,16 @@ bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money 
 
 }  // namespace
 
-void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
-    GameState& g = gs();
+namespace {
+void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB);
+}  // namespace
+
+void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) { MaxOddsIn(gs(), oddsBet, flat, payA, payB); }
+
+namespace {
+
+// MaxOddsAllowed for a caller that holds the game state.
+void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
     SelectOddsMultiple(g, oddsBet);
     KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
     if (KeptFor(slot, g, flat, payA, payB)) {
@@ -245,18 +253,19 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     slot = KeptOddsMaximum{in, g.MaxAllowedAmount, true};
 }
 
-Money detail::MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit) {
-    GameState& g = gs();
+}  // namespace
+
+Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
     try {
         const auto& pay = g.Payoffs;
         if (bet == 44) {
-            MaxOddsAllowed(44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
+            MaxOddsIn(g, 44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
         } else if (bet >= 25 && bet <= 30) {
-            MaxOddsAllowed(bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
+            MaxOddsIn(g, bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
                            pay(StakeAmount, bet));
         } else if (bet == 47 || (bet >= 13 && bet <= 18)) {
             const int flatBet = bet == 47 ? 46 : bet - 6;
-            MaxOddsAllowed(bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
+            MaxOddsIn(g, bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
                            pay(WonAmount, bet));
             g.MaxAllowedAmount =
                 Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));

@@ -24,7 +24,7 @@ inline constexpr std::array<bool, 94> kHeldToTableMaximum = [] {
 }();
 
 // The maximum of every other bet, and of any bet while the unit is not above 0.
-Money MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit);
+Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit);
 
 }  // namespace detail
 
@@ -39,7 +39,7 @@ Money MaxBetAllowedWorkedOut(int seat, int bet, Money tableMax, Money unit);
     g.MaxAllowedAmount = tableMax;
     if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] && unit > Money())
         return tableMax;
-    return detail::MaxBetAllowedWorkedOut(seat, bet, tableMax, unit);
+    return detail::MaxBetAllowedWorkedOut(g, seat, bet, tableMax, unit);
 }
 [[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) { return MaxBetAllowed(gs(), seat, bet); }
 // The odds maximum for the flat amount; result in MaxAllowedAmount.
