@@ -32,11 +32,13 @@ enum class Outcome { Continue, Refused, HoldToContract, RecheckToContract };
 // The sentence of a refusal, composed from the bet only when it is shown.
 using Sentence = std::string (*)(int bet);
 
+// Sixteen bytes, so that a rule is returned in registers.
 struct Rule {
     Outcome outcome = Outcome::Continue;
-    Sentence sentence = nullptr;  // none: no message
     int help = 0;
+    Sentence sentence = nullptr;  // none: no message
 };
+static_assert(sizeof(Rule) == 16);
 
 bool HyperDrive() { return gs().HyperDriveActive != 0; }
 
@@ -61,8 +63,8 @@ Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     const bool put = g.AllowPutBets != 0;
     const bool moving = g.MovingComeBet != 0;
-    const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, s, help}; };
-    const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, s, help}; };
+    const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, help, s}; };
+    const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, help, s}; };
     switch (bet) {
         case 43:
             if (pointOn && n < c)
@@ -152,22 +154,22 @@ Rule ReductionRule(const GameState& g, int bet, Money b, Money n, Money c) {
         if (IsComeOnNumber(bet)) return "You may not decrease or remove a Come bet which is established on a point.";
         return "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
     };
-    if (b == c) return {Outcome::Refused, sentence, 250};
-    if (n < c) return {Outcome::HoldToContract, nullptr, 0};
+    if (b == c) return {Outcome::Refused, 250, sentence};
+    if (n < c) return {Outcome::HoldToContract, 0, nullptr};
     return {};
 }
 
 Rule RecheckRule(const GameState& g, int bet, Money b, Money c) {
     if (g.Point == 0 || !(b < c)) return {};
     if (bet == 43)
-        return {Outcome::RecheckToContract,
-                [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }, 250};
+        return {Outcome::RecheckToContract, 250,
+                [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }};
     if (IsComeOnNumber(bet))
-        return {Outcome::RecheckToContract,
-                [](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }, 250};
+        return {Outcome::RecheckToContract, 250,
+                [](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }};
     if (bet == 89)
-        return {Outcome::RecheckToContract,
-                [](int b) { return "You may not decrease or remove a " + Name(b) + " bet which is established on a point."; }, 250};
+        return {Outcome::RecheckToContract, 250,
+                [](int b) { return "You may not decrease or remove a " + Name(b) + " bet which is established on a point."; }};
     return {};
 }
 

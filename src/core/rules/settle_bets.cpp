@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "rules/bet_groups.h"
