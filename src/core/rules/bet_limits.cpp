@@ -179,14 +179,10 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) { MaxOddsIn
 
 namespace {
 
-// MaxOddsAllowed for a caller that holds the game state.
-void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
-    SelectOddsMultiple(g, oddsBet);
-    KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
-    if (KeptFor(slot, g, flat, payA, payB)) {
-        g.MaxAllowedAmount = slot.maximum;
-        return;
-    }
+// The odds maximum worked out from its inputs, and kept in the slot; out of line, so
+// that a kept maximum is found by a short routine.
+[[gnu::noinline]] void WorkOutOddsMaximum(GameState& g, KeptOddsMaximum& slot, Money flat, Money payA,
+                                          Money payB) {
     OddsInputs in;
     in.multiple = g.OddsMultiple;
     in.flat = flat;
@@ -251,6 +247,17 @@ void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
     if (maximum > cap) maximum = cap;
     g.MaxAllowedAmount = maximum.FloorToUnit(unit);
     slot = KeptOddsMaximum{in, g.MaxAllowedAmount, true};
+}
+
+// MaxOddsAllowed for a caller that holds the game state.
+void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
+    SelectOddsMultiple(g, oddsBet);
+    KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
+    if (KeptFor(slot, g, flat, payA, payB)) {
+        g.MaxAllowedAmount = slot.maximum;
+        return;
+    }
+    WorkOutOddsMaximum(g, slot, flat, payA, payB);
 }
 
 }  // namespace
