@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -96,21 +97,41 @@ Money RoundUpToMultiple(Money amount, Money step) {
 
 namespace {
 
-// The odds multiple that applies to the odds bet; a bet outside the three classes keeps
-// the multiple left from before.
-void SelectOddsMultiple(int oddsBet) {
-    GameState& g = gs();
-    const int p = g.Point;
-    const bool line = oddsBet == 44 || oddsBet == 47;
-    if (oddsBet == 15 || oddsBet == 16 || oddsBet == 27 || oddsBet == 28 ||
-        (line && (p == 6 || p == 8))) {
-        g.OddsMultiple = g.OddsAllowed68;
-    } else if (oddsBet == 14 || oddsBet == 17 || oddsBet == 26 || oddsBet == 29 ||
-               (line && (p == 5 || p == 9))) {
-        g.OddsMultiple = g.OddsAllowed59;
-    } else if (oddsBet == 13 || oddsBet == 18 || oddsBet == 25 || oddsBet == 30 ||
-               (line && (p == 4 || p == 10))) {
-        g.OddsMultiple = g.OddsAllowed410;
+// The class of a point's odds: 1 the 6 and 8, 2 the 5 and 9, 3 the 4 and 10, 0 none.
+constexpr int OddsClassOfPoint(int point) {
+    switch (point) {
+        case 6:
+        case 8: return 1;
+        case 5:
+        case 9: return 2;
+        case 4:
+        case 10: return 3;
+        default: return 0;
+    }
+}
+
+// The class of each come and don't come odds bet, by the point it stands on.
+constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
+    constexpr int points[6] = {4, 5, 6, 8, 9, 10};
+    std::array<std::int8_t, 94> c{};
+    for (int i = 0; i < 6; ++i) {
+        c[static_cast<std::size_t>(13 + i)] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
+        c[static_cast<std::size_t>(25 + i)] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
+    }
+    return c;
+}();
+
+// The odds multiple that applies to the odds bet: the line odds follow the point; a bet
+// outside the three classes keeps the multiple left from before.
+void SelectOddsMultiple(GameState& g, int oddsBet) {
+    int oddsClass = 0;
+    if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
+    else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
+    switch (oddsClass) {
+        case 1: g.OddsMultiple = g.OddsAllowed68; break;
+        case 2: g.OddsMultiple = g.OddsAllowed59; break;
+        case 3: g.OddsMultiple = g.OddsAllowed410; break;
+        default: break;
     }
 }
 
@@ -120,7 +141,6 @@ struct OddsInputs {
     Money multiple, flat, payA, payB, maxOddsBet;
     std::array<Money, 6> chips{};  // 1 to 5
     std::int32_t method = 0;
-    friend bool operator==(const OddsInputs&, const OddsInputs&) = default;
 };
 
 // The maxima worked out last, each kept with the inputs it came from: the same
@@ -131,19 +151,38 @@ struct KeptOddsMaximum {
     bool kept = false;
 };
 
-KeptOddsMaximum& KeptOddsSlot(const OddsInputs& in) {
+KeptOddsMaximum& KeptOddsSlot(Money flat, Money multiple, Money payA, Money payB) {
     static std::array<KeptOddsMaximum, 64> kept;
-    const auto mix = (static_cast<std::uint64_t>(in.flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
-                     (static_cast<std::uint64_t>(in.multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
-                     (static_cast<std::uint64_t>(in.payA.Raw()) + 31 * static_cast<std::uint64_t>(in.payB.Raw()));
+    const auto mix = (static_cast<std::uint64_t>(flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
+                     (static_cast<std::uint64_t>(multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
+                     (static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw()));
     return kept[(mix >> 58) & 63];
+}
+
+// Whether the kept maximum came from these inputs, compared where they lie, the ones
+// that differ most often first.
+bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money payA, Money payB) {
+    static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
+    const OddsInputs& in = slot.inputs;
+    return slot.kept && in.flat == flat && in.multiple == g.OddsMultiple && in.payA == payA && in.payB == payB &&
+           in.maxOddsBet == g.MaxOddsBet && in.method == g.OddsCalcMethod &&
+           __builtin_memcmp(in.chips.data() + 1, g.ChipDenomination.v.data() + 1, 5 * sizeof(Money)) == 0;
 }
 
 }  // namespace
 
-void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
-    GameState& g = gs();
-    SelectOddsMultiple(oddsBet);
+namespace {
+void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB);
+}  // namespace
+
+void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) { MaxOddsIn(gs(), oddsBet, flat, payA, payB); }
+
+namespace {
+
+// The odds maximum worked out from its inputs, and kept in the slot; out of line, so
+// that a kept maximum is found by a short routine.
+[[gnu::noinline]] void WorkOutOddsMaximum(GameState& g, KeptOddsMaximum& slot, Money flat, Money payA,
+                                          Money payB) {
     OddsInputs in;
     in.multiple = g.OddsMultiple;
     in.flat = flat;
@@ -152,11 +191,6 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     in.maxOddsBet = g.MaxOddsBet;
     for (int k = 1; k <= 5; ++k) in.chips[static_cast<std::size_t>(k)] = g.ChipDenomination(k);
     in.method = g.OddsCalcMethod;
-    KeptOddsMaximum& slot = KeptOddsSlot(in);
-    if (slot.kept && slot.inputs == in) {
-        g.MaxAllowedAmount = slot.maximum;
-        return;
-    }
     const Money m = g.OddsMultiple;
     const Money unit = Unit();
     const Money z = unit * payB;
@@ -215,39 +249,30 @@ void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
     slot = KeptOddsMaximum{in, g.MaxAllowedAmount, true};
 }
 
-namespace {
-
-// The bets held to the table's maximum alone: no odds, lay, proposition or
-// special-bet limit applies to them.
-constexpr std::array<bool, 94> kTableMaximumOnly = [] {
-    std::array<bool, 94> plain{};
-    for (int bet = 1; bet <= 93; ++bet)
-        plain[static_cast<std::size_t>(bet)] =
-            !(bet <= 6 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 ||
-              bet == 47 || (bet >= 52 && bet <= 89) || bet >= 91);
-    return plain;
-}();
+// MaxOddsAllowed for a caller that holds the game state.
+void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
+    SelectOddsMultiple(g, oddsBet);
+    KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
+    if (KeptFor(slot, g, flat, payA, payB)) {
+        g.MaxAllowedAmount = slot.maximum;
+        return;
+    }
+    WorkOutOddsMaximum(g, slot, flat, payA, payB);
+}
 
 }  // namespace
 
-Money MaxBetAllowed(int seat, int bet) {
-    GameState& g = gs();
-    const Money unit = Unit();
-    const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);
-    g.MaxAllowedAmount = tableMax;
-    // A maximum already floored to a positive unit stays as it is.
-    if (bet >= 1 && bet <= 93 && kTableMaximumOnly[static_cast<std::size_t>(bet)] && unit > Money())
-        return tableMax;
+Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
     try {
         const auto& pay = g.Payoffs;
         if (bet == 44) {
-            MaxOddsAllowed(44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
+            MaxOddsIn(g, 44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
         } else if (bet >= 25 && bet <= 30) {
-            MaxOddsAllowed(bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
+            MaxOddsIn(g, bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
                            pay(StakeAmount, bet));
         } else if (bet == 47 || (bet >= 13 && bet <= 18)) {
             const int flatBet = bet == 47 ? 46 : bet - 6;
-            MaxOddsAllowed(bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
+            MaxOddsIn(g, bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
                            pay(WonAmount, bet));
             g.MaxAllowedAmount =
                 Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));

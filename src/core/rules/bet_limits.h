@@ -2,14 +2,46 @@
 // (MaxAllowedAmount, OddsMultiple, BuyVigAmount, LayVigAmount, Payoffs MinimumUnit).
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "runtime/money.h"
+#include "state/game_state.h"
 
 namespace kv {
 
+namespace detail {
+
+// The bets held to the table's maximum alone: no odds, lay, proposition or
+// special-bet limit applies to them.
+inline constexpr std::array<bool, 94> kHeldToTableMaximum = [] {
+    std::array<bool, 94> plain{};
+    for (int bet = 1; bet <= 93; ++bet)
+        plain[static_cast<std::size_t>(bet)] =
+            !(bet <= 6 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 ||
+              bet == 47 || (bet >= 52 && bet <= 89) || bet >= 91);
+    return plain;
+}();
+
+// The maximum of every other bet, and of any bet while the unit is not above 0.
+Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit);
+
+}  // namespace detail
+
 // The largest amount the bet of the seat may reach; also left in MaxAllowedAmount.
 // A payoff that would make a formula divide by zero or by a divisor at or below zero
-// gives 0, with the error recorded in LastErrorText.
-Money MaxBetAllowed(int seat, int bet);
+// gives 0, with the error recorded in LastErrorText. Inline, as most bets of a roll
+// have the table's maximum alone, already floored to a positive unit; `g` is the game
+// state, for a caller that holds it.
+[[gnu::always_inline]] inline Money MaxBetAllowed(GameState& g, int seat, int bet) {
+    const Money unit = g.ChipDenomination.v[1];
+    const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);
+    g.MaxAllowedAmount = tableMax;
+    if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] && unit > Money())
+        return tableMax;
+    return detail::MaxBetAllowedWorkedOut(g, seat, bet, tableMax, unit);
+}
+[[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) { return MaxBetAllowed(gs(), seat, bet); }
 // The odds maximum for the flat amount; result in MaxAllowedAmount.
 void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB);
 Money RoundUpToMultiple(Money amount, Money step);

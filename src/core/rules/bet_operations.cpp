@@ -62,8 +62,8 @@ void RestackAround(int seat, int bet) {
 
 // The odds bet that belongs to a changed bet, with the seat's automatic option; 0
 // when there is none.
-int OddsOf(int seat, int bet, bool& automatic) {
-    const GameState& g = gs();
+int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
+    if (bet < 7 || bet > 46) return 0;  // most bets have no odds
     if (bet == 43 && g.Point != 0) {
         automatic = g.AutoTakeFullOdds(seat) != 0;
         return 44;
@@ -121,7 +121,7 @@ void PlayListedSound(const std::vector<std::string>& files, int choice, bool wai
 void PlaceBet(int seat, int bet, int x, int y) {
     GameState& g = gs();
     ChangeBet(seat, bet);
-    if (!HyperDrive()) {
+    if (g.HyperDriveActive == 0) {
         if (g.AutoBetsRunning == 0 && g.DisableAllSound == 0 && !g.AcceptedChange.IsZero() && g.CheckSound > 0)
             PlayListedSound(g.CheckSoundFiles, g.CheckSound, false);
         if (g.AutoBetsRunning != 0 || g.MainWindow.EnterBetVisible != 0 || g.InputAmount < Money() ||
@@ -142,9 +142,9 @@ void PlaceBet(int seat, int bet, int x, int y) {
     }
     if (seat >= 1 && seat <= 8) {
         bool automatic = false;
-        const int odds = OddsOf(seat, bet, automatic);
+        const int odds = OddsOf(g, seat, bet, automatic);
         if (odds != 0) {
-            MaxBetAllowed(seat, odds);
+            MaxBetAllowed(g, seat, odds);
             if (automatic || g.BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
         }
     }

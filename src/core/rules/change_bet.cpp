@@ -1,6 +1,7 @@
 #include "rules/change_bet.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -28,11 +29,16 @@ constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
 
 enum class Outcome { Continue, Refused, HoldToContract, RecheckToContract };
 
+// The sentence of a refusal, composed from the bet only when it is shown.
+using Sentence = std::string (*)(int bet);
+
+// Sixteen bytes, so that a rule is returned in registers.
 struct Rule {
     Outcome outcome = Outcome::Continue;
-    std::string sentence;  // empty: no message
     int help = 0;
+    Sentence sentence = nullptr;  // none: no message
 };
+static_assert(sizeof(Rule) == 16);
 
 bool HyperDrive() { return gs().HyperDriveActive != 0; }
 
@@ -53,126 +59,134 @@ Money RoundToUnits(Money change, Money unit) {
     return unit * q;
 }
 
-Rule RaiseRule(int seat, int bet, Money n, Money c) {
-    const GameState& g = gs();
+Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     const bool put = g.AllowPutBets != 0;
     const bool moving = g.MovingComeBet != 0;
-    const auto hold = [](std::string s, int help) { return Rule{Outcome::HoldToContract, std::move(s), help}; };
-    const auto refuse = [](std::string s, int help) { return Rule{Outcome::Refused, std::move(s), help}; };
+    const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, help, s}; };
+    const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, help, s}; };
     switch (bet) {
         case 43:
             if (pointOn && n < c)
-                return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
+                return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
             if (pointOn && !put)
-                return hold("You may not make or increase a Pass Line bet while a point is established." + kPutTail, 510);
+                return hold([](int) { return "You may not make or increase a Pass Line bet while a point is established." + kPutTail; }, 510);
             return {};
         case 45:
-            if (!pointOn) return refuse("You may not make a Come bet until a point is established.", 45);
+            if (!pointOn) return refuse([](int) -> std::string { return "You may not make a Come bet until a point is established."; }, 45);
             return {};
         case 46:
             if (pointOn && n > c)
-                return hold("You may not make or increase a Don't Pass bet while a point is established.", 46);
+                return hold([](int) -> std::string { return "You may not make or increase a Don't Pass bet while a point is established."; }, 46);
             return {};
         case 48:
-            if (!pointOn) return refuse("You may not make a Don't Come bet until a point is established.", 48);
+            if (!pointOn) return refuse([](int) -> std::string { return "You may not make a Don't Come bet until a point is established."; }, 48);
             return {};
         case 44:
             if (g.BetAmount(seat, 43).IsZero() || !pointOn)
-                return refuse("You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established.", 43);
+                return refuse([](int) -> std::string { return "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."; }, 43);
             return {};
         case 47:
             if (g.BetAmount(seat, 46).IsZero() || !pointOn)
-                return refuse("You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established.", 46);
+                return refuse([](int) -> std::string { return "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established."; }, 46);
             return {};
         case 84:
             if ((g.SmallTallRolled & 0x7C) != 0 && n > c)
-                return hold("You may not make or increase an " + Name(bet) + " bet while any small numbers are marked.", 510);
+                return hold([](int b) { return "You may not make or increase an " + Name(b) + " bet while any small numbers are marked."; }, 510);
             return {};
         case 85:
             if ((g.SmallTallRolled & 0x1F00) != 0 && n > c)
-                return hold("You may not make or increase an " + Name(bet) + " bet while any tall numbers are marked.", 510);
+                return hold([](int b) { return "You may not make or increase an " + Name(b) + " bet while any tall numbers are marked."; }, 510);
             return {};
         case 86:
             if (g.SmallTallRolled > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + " bet while any numbers are marked.", 510);
+                return hold([](int b) { return "You may not make or increase a " + Name(b) + " bet while any numbers are marked."; }, 510);
             return {};
         case 87:
             if (g.RollsWithoutSeven > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + " bet if the count is in progress.", 510);
+                return hold([](int b) { return "You may not make or increase a " + Name(b) + " bet if the count is in progress."; }, 510);
             return {};
         case 88:
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
+            if (pointOn && n > c) return hold([](int b) { return "You may not make or increase a " + Name(b) + kComeOutTail; }, 510);
             return {};
         case 89:
             if (pointOn && n < c)
-                return hold("You may not decrease or remove a " + Name(bet) + " bet while a point is established.", 250);
-            if (pointOn && n > c) return hold("You may not make or increase a " + Name(bet) + kComeOutTail, 510);
+                return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
+            if (pointOn && n > c) return hold([](int b) { return "You may not make or increase a " + Name(b) + kComeOutTail; }, 510);
             return {};
         case 91:
         case 92:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
-                return hold("You may not make or increase a " + Name(bet) + kStartedTail, 510);
+                return hold([](int b) { return "You may not make or increase a " + Name(b) + kStartedTail; }, 510);
             return {};
         case 93:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
-                return hold("You may not make or increase a Fire bet after the shooter has started a hand.", 510);
+                return hold([](int) -> std::string { return "You may not make or increase a Fire bet after the shooter has started a hand."; }, 510);
             return {};
         default: break;
     }
     if (IsComeOnNumber(bet) && !moving) {
-        if (n < c) return hold("You may not decrease or remove a Come bet which is established on a point.", 250);
+        if (n < c) return hold([](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }, 250);
         if (!put)
-            return hold("You may not make or increase a Come bet directly on a point number." + kPutTail, 510);
+            return hold([](int) { return "You may not make or increase a Come bet directly on a point number." + kPutTail; }, 510);
         return {};
     }
     if (bet >= 7 && bet <= 12 && !moving && n > c)
-        return hold("You may not make or increase a Don't Come bet directly on a point number.", 48);
+        return hold([](int) -> std::string { return "You may not make or increase a Don't Come bet directly on a point number."; }, 48);
     if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
         if (g.BetAmount(seat, bet - 6).IsZero())
-            return refuse("You may not make a " + Name(bet) + " bet until you've established a " + Name(bet - 6) +
-                              " bet.",
+            return refuse([](int b) { return "You may not make a " + Name(b) + " bet until you've established a " + Name(b - 6) + " bet."; },
                           bet >= 25 ? 45 : 48);
     }
     return {};
 }
 
-Rule ReductionRule(int bet, Money b, Money n, Money c) {
-    const bool pointOn = gs().Point != 0;
+Rule ReductionRule(const GameState& g, int bet, Money b, Money n, Money c) {
+    const bool pointOn = g.Point != 0;
     if (bet == 43) {
         if (!pointOn) return {};
     } else if (!IsComeOnNumber(bet) && bet != 89) {
         return {};
     }
     // The sentence is composed only for a refusal that shows it.
-    const auto sentence = [bet]() -> std::string {
+    const Sentence sentence = [](int bet) -> std::string {
         if (bet == 43) return "You may not decrease or remove a Pass Line bet while a point is established.";
         if (IsComeOnNumber(bet)) return "You may not decrease or remove a Come bet which is established on a point.";
         return "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
     };
-    if (b == c) return {Outcome::Refused, sentence(), 250};
-    if (n < c) return {Outcome::HoldToContract, "", 0};
+    if (b == c) return {Outcome::Refused, 250, sentence};
+    if (n < c) return {Outcome::HoldToContract, 0, nullptr};
     return {};
 }
 
-Rule RecheckRule(int bet, Money b, Money c) {
-    if (gs().Point == 0 || !(b < c)) return {};
+Rule RecheckRule(const GameState& g, int bet, Money b, Money c) {
+    if (g.Point == 0 || !(b < c)) return {};
     if (bet == 43)
-        return {Outcome::RecheckToContract,
-                "You may not decrease or remove your Pass Line bet while a point is established.", 250};
+        return {Outcome::RecheckToContract, 250,
+                [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }};
     if (IsComeOnNumber(bet))
-        return {Outcome::RecheckToContract,
-                "You may not decrease or remove a Come bet which is established on a point.", 250};
+        return {Outcome::RecheckToContract, 250,
+                [](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }};
     if (bet == 89)
-        return {Outcome::RecheckToContract,
-                "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.", 250};
+        return {Outcome::RecheckToContract, 250,
+                [](int b) { return "You may not decrease or remove a " + Name(b) + " bet which is established on a point."; }};
     return {};
 }
 
-void ShowRuleRefusal(int seat, int bet, const std::string& sentence, int help) {
-    if (sentence.empty() || HyperDrive()) return;
+// The refusal's sentence is composed only when the box will show it: not in Hyper-Drive
+// and not with the notice turned off. An empty sentence shows nothing.
+template <typename Compose>
+void ShowRuleRefusal(int seat, int bet, Compose&& compose, int help) {
+    if (HyperDrive() || (gs().NotifyFlags & kNotifyActions) == 0) return;
+    const std::string sentence = compose();
+    if (sentence.empty()) return;
     ShowBetMessage(kNotifyActions, gs().PlayerNames(seat) + "," + kCr + kCr + sentence, BetTitle(bet), help,
                    kRuleRefusalOptions);
+}
+
+void ShowRuleRefusal(int seat, int bet, const Rule& rule) {
+    if (rule.sentence == nullptr) return;
+    ShowRuleRefusal(seat, bet, [&] { return rule.sentence(bet); }, rule.help);
 }
 
 void ShowLimitNotice(int bet, const std::string& text) {
@@ -180,15 +194,18 @@ void ShowLimitNotice(int bet, const std::string& text) {
 }
 
 // Hyper-Drive shows no notice, so the text is neither composed nor kept there.
-void SetMsgText(std::string_view text) {
-    if (!HyperDrive()) gs().MsgText = text;
+[[gnu::noinline]] void KeepMsgText(GameState& g, std::string_view text) { g.MsgText = text; }
+inline void SetMsgText(GameState& g, std::string_view text) {
+    if (g.HyperDriveActive == 0) KeepMsgText(g, text);
+}
+template <typename Compose>
+void SetMsgTextFrom(GameState& g, Compose&& compose) {
+    if (g.HyperDriveActive == 0) g.MsgText = compose();
 }
 
-// Steps 12 and 13: the vig of a Buy or Lay bet follows its new amount.
-void UpdateVig(int seat, int bet) {
+// The vig of a Buy or Lay bet follows its new amount.
+[[gnu::noinline]] void UpdateHeldVig(int seat, int bet) {
     const bool buy = bet >= 37 && bet <= 42;
-    const bool lay = bet >= 1 && bet <= 6;
-    if (!buy && !lay) return;
     GameState& g = gs();
     Money& held = buy ? g.BuyBetVig(seat, bet - 36) : g.LayBetVig(seat, bet);
     const bool upFront = (buy ? g.BuyVigUpFront : g.LayVigUpFront) != 0;
@@ -216,51 +233,56 @@ void UpdateVig(int seat, int bet) {
     ShowBetMessage(kNotifyCharges, text, BetTitle(bet), buy ? 225 : 1, kChargeNoticeOptions);
 }
 
-void ChangeCheckStack(int seat, int bet) {
+// Other bets hold no vig and return without a call.
+inline void UpdateVig(int seat, int bet) {
+    if ((bet >= 37 && bet <= 42) || (bet >= 1 && bet <= 6)) UpdateHeldVig(seat, bet);
+}
+
+// A stack held at the largest or smallest value: the change that reaches it, and the
+// notice outside Hyper-Drive. Out of line, as it seldom runs.
+[[gnu::noinline]] void HoldStackAtLimit(int seat, int bet, Money b) {
     GameState& g = gs();
-    const Money b = g.BetAmount(seat, bet);
-    SetMsgText("");
+    const bool low = g.AcceptedChange < Money();
+    g.AcceptedChange = low ? -kStackLimit - b : kStackLimit - b;
+    if (HyperDrive()) return;
+    const std::string note = low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
+                                 : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
+    SetMsgText(g, note);
+    ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
+                             (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
+}
+
+[[gnu::noinline]] void RefreshStackWindows() {
+    ports().Windows().RefreshAll("frmBetResults");
+    ports().Windows().RefreshAll("frmCheckStacks");
+}
+
+void ChangeCheckStack(GameState& g, int seat, int bet) {
+    Money& stack = g.BetAmount(seat, bet);
+    const Money b = stack;
+    SetMsgText(g, "");
     g.MaxAllowedAmount = kStackLimit;
     // The sum checked for overflow: a request near the end of the Money range must
     // not wrap.
     std::int64_t sum = 0;
     const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
-    std::string note;
-    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) {
-        if (g.AcceptedChange < Money()) {
-            g.AcceptedChange = -kStackLimit - b;
-            note = "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit);
-        } else {
-            g.AcceptedChange = kStackLimit - b;
-            note = "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
-        }
-        SetMsgText(note);
-    }
-    if (!note.empty()) {
-        ShowLimitNotice(bet,
-                        g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
-                            (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
-    }
-    g.BetAmount(seat, bet) = b + g.AcceptedChange;
-    if (!HyperDrive()) {
-        ports().Windows().RefreshAll("frmBetResults");
-        ports().Windows().RefreshAll("frmCheckStacks");
-    }
+    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) HoldStackAtLimit(seat, bet, b);
+    stack = b + g.AcceptedChange;
+    if (g.HyperDriveActive == 0) RefreshStackWindows();
 }
 
-void Apply(int seat, int bet) {
-    GameState& g = gs();
-    const Money now = g.BetAmount(seat, bet) + g.AcceptedChange;
-    g.BetAmount(seat, bet) = now;
+void Apply(GameState& g, int seat, int bet) {
+    Money& amount = g.BetAmount(seat, bet);
+    const Money now = amount + g.AcceptedChange;
+    amount = now;
     g.TotalOnTable(seat) += g.AcceptedChange;
     if (now.IsZero()) RestoreBetWorking(seat, bet);
     UpdateVig(seat, bet);
-    if (!HyperDrive()) ports().Windows().RefreshAll("frmBetResults");
+    if (g.HyperDriveActive == 0) ports().Windows().RefreshAll("frmBetResults");
 }
 
 // The vig that charging up front would hold for the bet at amount n.
-Money UpFrontVig(int bet, Money n) {
-    GameState& g = gs();
+Money UpFrontVig(GameState& g, int bet, Money n) {
     g.BuyVigAmount = Money();
     g.LayVigAmount = Money();
     // Only a Buy bet has a buy vig and only a Lay bet a lay vig.
@@ -281,9 +303,8 @@ Money UpFrontVig(int bet, Money n) {
 // by the caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, and
 // the up-front vig amounts cleared by the bankroll check. Returns false, having written
 // nothing the routine does not write first, when the routine must run.
-bool PutBackUnchanged(int seat, int bet) {
-    GameState& g = gs();
-    if (!RollFastPathsOn() || g.HyperDriveActive == 0 || !g.InputAmount.IsZero()) return false;
+[[gnu::always_inline]] inline bool PutBackUnchanged(GameState& g, int seat, int bet) {
+    if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
     if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount(seat, bet);
@@ -296,7 +317,7 @@ bool PutBackUnchanged(int seat, int bet) {
     // The maximum last, as working it out writes: the routine writes the same before it
     // reads it, so running it after a refusal here changes nothing.
     g.MinAllowedAmount = minimum;
-    if (b > MaxBetAllowed(seat, bet)) return false;
+    if (b > MaxBetAllowed(g, seat, bet)) return false;
     if (bankrollChecked) {
         g.BuyVigAmount = Money();
         g.LayVigAmount = Money();
@@ -322,6 +343,10 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
     g.InputAmount = request;
 }
 
+namespace {
+void ChangeByRules(GameState& g, int seat, int bet);
+}  // namespace
+
 void ChangeBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
@@ -331,18 +356,30 @@ void ChangeBet(int seat, int bet) {
         return;
     }
     if (stack) {
-        ChangeCheckStack(seat, bet);
+        ChangeCheckStack(g, seat, bet);
         return;
     }
-    if (PutBackUnchanged(seat, bet)) return;
+    if (PutBackUnchanged(g, seat, bet)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+namespace {
+
+// The change of bet 1 to 93 of seat 1 to 8 under the rules, the limits and the
+// bankroll; out of line, so that a bet put back unchanged returns from a short routine.
+[[gnu::noinline]] void ChangeByRules(GameState& g, int seat, int bet) {
 
     // A request beyond any bet's reach is held at the check-stack limit, so that the
     // sums below cannot overflow; every limit of a bet lies far inside it.
     const Money request = std::clamp(g.InputAmount, -kStackLimit, kStackLimit);
     g.AcceptedChange = request;
-    const Money unit = g.ChipDenomination(1);
-    const Money b = std::as_const(g).BetAmount(seat, bet);
-    const Money c = std::as_const(g).ContractBetAmount(seat, bet);
+    const Money unit = g.ChipDenomination.v[1];
+    // Seat 1 to 8 and bet 1 to 93, as ChangeBet checked, lie inside both tables.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
+                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const Money b = std::as_const(g).BetAmount.At(s, k);
+    const Money c = std::as_const(g).ContractBetAmount.At(s, k);
     const Money r = b + request;
     Money& change = g.AcceptedChange;
 
@@ -353,63 +390,70 @@ void ChangeBet(int seat, int bet) {
     // The rules of craps.
     const Money n = b + change;
     Rule rule;
-    if (change > Money()) rule = RaiseRule(seat, bet, n, c);
-    else if (change < Money()) rule = ReductionRule(bet, b, n, c);
-    else rule = RecheckRule(bet, b, c);
+    if (change > Money()) rule = RaiseRule(g, seat, bet, n, c);
+    else if (change < Money()) rule = ReductionRule(g, bet, b, n, c);
+    else rule = RecheckRule(g, bet, b, c);
     switch (rule.outcome) {
         case Outcome::Refused:
             change = Money();
-            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            ShowRuleRefusal(seat, bet, rule);
             return;
         case Outcome::HoldToContract:
             change = c - b;
-            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            ShowRuleRefusal(seat, bet, rule);
             if (change.IsZero()) return;
-            Apply(seat, bet);
+            Apply(g, seat, bet);
             return;
         case Outcome::RecheckToContract:
             change = c - b;
-            ShowRuleRefusal(seat, bet, rule.sentence, rule.help);
+            ShowRuleRefusal(seat, bet, rule);
             break;
         case Outcome::Continue: break;
     }
 
     // The minimum.
-    SetMsgText("");
+    SetMsgText(g, "");
     g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    const std::string minNote =
-        HyperDrive() ? std::string()
-                     : "The minimum " + Name(bet) + " bet is $" + FormatNumberWithCommas(g.MinAllowedAmount);
+    const Money minimum = g.MinAllowedAmount;
+    const auto minNote = [bet, minimum] {
+        return "The minimum " + Name(bet) + " bet is $" + FormatNumberWithCommas(minimum);
+    };
     if (r > Money() && r < g.MinAllowedAmount) {
         if (change > Money()) {
             change = g.MinAllowedAmount - b;
-            SetMsgText(minNote);
+            SetMsgTextFrom(g, minNote);
         } else {
             change = -b;
         }
     }
 
     // The maximum.
-    MaxBetAllowed(seat, bet);
+    MaxBetAllowed(g, seat, bet);
     if (r > g.MaxAllowedAmount) {
-        const std::string maxNote =
-            HyperDrive() ? std::string()
-                         : "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(g.MaxAllowedAmount);
-        SetMsgText(maxNote);
+        const Money maximum = g.MaxAllowedAmount;
+        const auto maxNote = [bet, maximum] {
+            return "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(maximum);
+        };
+        SetMsgTextFrom(g, maxNote);
         if ((bet == 43 || IsComeOnNumber(bet)) && c > g.MaxAllowedAmount) {
             change = c - b;
             ShowRuleRefusal(seat, bet,
-                            maxNote + kCr + kCr + "However, because the " + Name(bet) +
-                                " is a contract bet and you established it at $" + NumberText(c) +
-                                " before you recently lowered the maximum allowed on the Configuration screen, "
-                                "it must remain unchanged until it resolves.",
+                            [&] {
+                                return maxNote() + kCr + kCr + "However, because the " + Name(bet) +
+                                       " is a contract bet and you established it at $" + NumberText(c) +
+                                       " before you recently lowered the maximum allowed on the Configuration "
+                                       "screen, it must remain unchanged until it resolves.";
+                            },
                             250);
-            Apply(seat, bet);
+            Apply(g, seat, bet);
             return;
         }
         change = std::min(change, g.MaxAllowedAmount - b);
     }
-    const std::string limitNote = HyperDrive() ? std::string() : g.MsgText;
+    // The notes so far, which adjusting to units may change; kept only where it runs
+    // and the notes are shown.
+    std::optional<std::string> limitNote;
+    if (g.HyperDriveActive == 0 && g.AutoAdjustBetAmounts(seat) > 0) limitNote = g.MsgText;
 
     if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
 
@@ -422,7 +466,7 @@ void ChangeBet(int seat, int bet) {
     if (g.AllowNegBankroll(seat) == 0) {
         const Money bankroll = g.Bankroll(seat);
         const Money onTable = g.TotalOnTable(seat);
-        const auto need = [&] { return onTable + change + UpFrontVig(bet, b + change) - oldVig; };
+        const auto need = [&] { return onTable + change + UpFrontVig(g, bet, b + change) - oldVig; };
         if (need() > bankroll) {
             // The most the money allows, as a whole number of units and never below 0.
             change = bankroll - onTable;
@@ -431,14 +475,14 @@ void ChangeBet(int seat, int bet) {
             while (unit > Money() && b + change > Money() && need() > bankroll) change -= unit;
             if (change < -b) change = -b;
             g.MaxAllowedAmount = b + change;
-            SetMsgText(limitNote);
+            if (limitNote) SetMsgText(g, *limitNote);
             if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
             const Money now = b + change;
             if (now > Money() && now < g.MinAllowedAmount) {
                 change = -b;
-                SetMsgText(minNote);
+                SetMsgTextFrom(g, minNote);
             }
-            if (!HyperDrive()) {
+            if (g.HyperDriveActive == 0) {
                 std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
                 if (!g.MsgText.empty()) text += g.MsgText + kCr;
                 text += std::string("You don't have enough bankroll remaining to bet the full amount requested.") +
@@ -447,13 +491,13 @@ void ChangeBet(int seat, int bet) {
                 text += std::string("      - Make a withdrawal from the ATM.") + kCr + "      - Allow negative bankroll.";
                 ShowLimitNotice(bet, text);
             }
-            Apply(seat, bet);
+            Apply(g, seat, bet);
             return;
         }
     }
 
     // The limit notice.
-    if (!HyperDrive() && !g.MsgText.empty()) {
+    if (g.HyperDriveActive == 0 && !g.MsgText.empty()) {
         if (g.MsgText.find("Unable") != std::string::npos) {
             ShowLimitNotice(bet, g.MsgText);
         } else {
@@ -462,7 +506,9 @@ void ChangeBet(int seat, int bet) {
                                 (change.IsZero() ? "which is already bet." : "which is being bet."));
         }
     }
-    Apply(seat, bet);
+    Apply(g, seat, bet);
 }
+
+}  // namespace
 
 }  // namespace kv

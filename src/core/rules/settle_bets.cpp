@@ -1,7 +1,9 @@
 #include "rules/settle_bets.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "rules/bet_groups.h"
@@ -74,16 +76,21 @@ void NoticeB(int seat, const std::string& title) {
 
 // Gives the vig held for a decided Lay or Buy bet back: TotalOnTable no longer holds
 // it and the held amount is 0. Returns the vig.
-Money ReleaseVig(int seat) {
+[[gnu::noinline]] Money ReleaseHeldVig(int seat, int bet) {
     GameState& g = gs();
-    const int bet = Bet();
-    if (!IsLayBet(bet) && !IsBuyBet(bet)) return Money();
     Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
     const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
     const Money vig = held;
     if (upFront) g.TotalOnTable(seat) -= vig;
     held = Money();
     return vig;
+}
+
+// Most decided bets hold no vig: those return at once, without a call.
+inline Money ReleaseVig(int seat) {
+    const int bet = Bet();
+    if (!IsLayBet(bet) && !IsBuyBet(bet)) return Money();
+    return ReleaseHeldVig(seat, bet);
 }
 
 // The rule of the seat, with Manual counting as "take it down" in Hyper-Drive.
@@ -204,40 +211,52 @@ struct PressCandidates {
 
 void WorkOutPressUnit(PressCandidates& stored, Money amount);
 
-PressCandidates& StoredPressCandidates(int bet, Money minimum) {
+std::array<PressCandidates, 102>& AllPressCandidates() {
     static std::array<PressCandidates, 102> stored;  // bets 0 to 100, then every other
-    const GameState& g = gs();
-    PressCandidates& c = stored[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
-    bool same = c.minimum == minimum;
-    for (int k = 1; k <= 5 && same; ++k) same = c.chips[k] == g.ChipDenomination(k);
-    if (!same) {
+    return stored;
+}
+
+// Whether the kept candidates came from these denominations (1 to 5, element 0 is never
+// used) and this minimum unit.
+bool SameSource(const PressCandidates& c, const std::array<Money, 6>& chips, Money minimum) {
+    static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
+    return c.minimum == minimum &&
+           __builtin_memcmp(chips.data() + 1, c.chips.data() + 1, 5 * sizeof(Money)) == 0;
+}
+
+// The press unit worked out again, the candidates too when their source changed; out of
+// line, so the common case of a kept unit stays short.
+[[gnu::noinline]] void FindPressUnitAfresh(PressCandidates& c, Money minimum, Money amount) {
+    const auto& chips = gs().ChipDenomination.v;
+    if (!SameSource(c, chips, minimum)) {
         c = PressCandidates{};
         c.minimum = minimum;
-        for (int k = 1; k <= 5; ++k) c.chips[k] = g.ChipDenomination(k);
+        std::copy(chips.begin() + 1, chips.end(), c.chips.begin() + 1);
     }
-    return c;
+    WorkOutPressUnit(c, amount);
+    c.pressKept = true;
+    c.pressAmount = amount;
+    c.press = gs().PressUnit;
 }
 
 }  // namespace
 
 void FindPressUnit(int seat, int bet) {
     GameState& g = gs();
-    const Money unit = g.ChipDenomination(1);
+    const Money unit = g.ChipDenomination.v[1];
     const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
     const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
-                             ? std::as_const(g).BetAmount(seat, bet)
+                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                             static_cast<std::size_t>(bet))
                              : Money();
     g.PressUnit = minimum;
     if (unit <= Money()) return;
-    PressCandidates& stored = StoredPressCandidates(bet, minimum);
-    if (stored.pressKept && stored.pressAmount == amount) {
+    PressCandidates& stored = AllPressCandidates()[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
+    if (stored.pressKept && stored.pressAmount == amount && SameSource(stored, g.ChipDenomination.v, minimum)) {
         g.PressUnit = stored.press;
         return;
     }
-    WorkOutPressUnit(stored, amount);
-    stored.pressKept = true;
-    stored.pressAmount = amount;
-    stored.press = g.PressUnit;
+    FindPressUnitAfresh(stored, minimum, amount);
 }
 
 namespace {
@@ -348,8 +367,11 @@ void SettleNoBet(int seat) {
 }
 
 void SettleSameBet(int seat) {
-    if (!ValidSeat(seat)) return;
-    Change(seat, Money());
+    GameState& g = gs();
+    const int bet = g.DecidedBet;
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
+    g.InputAmount = Money();
+    ChangeBet(seat, bet);
     if (HyperDrive() || Amount(seat) == AtRoll(seat)) return;
     RestackBet(seat, Bet());
     NoticeA(seat, "Same Bet");
