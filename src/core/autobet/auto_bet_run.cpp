@@ -86,7 +86,7 @@ void YieldToEvents(RunLocals& locals) {
     }
 }
 
-inline Flow Step(const char* text) {
+[[gnu::always_inline]] inline Flow Step(const char* text) {
     if (!StepsShown()) [[likely]] return Flow::Next;
     return ShowStep(text);
 }
@@ -108,14 +108,16 @@ public:
 
 private:
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow Control(const AutoBetToken& first);
+    Flow ExecuteControl(const AutoBetToken* tokens, std::int32_t count);
+    Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
     Flow Evaluated();
     bool CopyStatement(std::int32_t pc);
     void Place(const StatementPlan& plan);
 
-    std::vector<AutoBetToken>& program_ = AutoBetCompile().AutoBetProgram;
+    AutoBetCompileState& st_ = AutoBetCompile();
+    std::vector<AutoBetToken>& program_ = st_.AutoBetProgram;
     AutoBetRunState& run_ = AutoBetRun();
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
@@ -130,9 +132,13 @@ Flow Runner::Jump(double target, const char* before, const char* after) {
     return Flow::Next;
 }
 
-Flow Runner::Control(const AutoBetToken& first) {
+// The control statement of `count` tokens (at least one) at `tokens`.
+Flow Runner::Control(const AutoBetToken* tokens, std::int32_t count) {
     GameState& g = gs();
-    AutoBetCompileState& st = detail::CompileState();
+    AutoBetCompileState& st = st_;
+    // Copies: a compile in a step that lets events in may move the program.
+    const AutoBetToken first = tokens[0];
+    const double second = count >= 2 ? tokens[1].Value : 0.0;  // a jump's label
     switch (first.Kind) {
         case LogicCode::If:
             run_.InCondition = true;
@@ -157,7 +163,7 @@ Flow Runner::Control(const AutoBetToken& first) {
             return Jump(first.Value, "End of action block.", "End of If/Then structure.");
         case LogicCode::EndIf: return Step("End of If/Then structure.");
         case LogicCode::Goto:
-            return Jump(StatementToken(2).Value, "A jump will be made to the designated label.", "Label.");
+            return Jump(second, "A jump will be made to the designated label.", "Label.");
         case LogicCode::Gosub: {
             std::vector<std::int32_t>& stack = st.GosubStack;
             if (stack.empty()) stack.resize(21);
@@ -170,7 +176,7 @@ Flow Runner::Control(const AutoBetToken& first) {
             stack[0] += 1;
             if (static_cast<std::size_t>(stack[0]) >= stack.size()) stack.resize(stack.size() + 20);
             stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
-            return Jump(StatementToken(2).Value, "A jump will be made to the designated subroutine.", "Label.");
+            return Jump(second, "A jump will be made to the designated subroutine.", "Label.");
         }
         case LogicCode::Return: {
             std::vector<std::int32_t>& stack = st.GosubStack;
@@ -249,9 +255,24 @@ Flow Runner::Execute(const StatementPlan* plan) {
             plans_.Evaluate(*plan);
             return Evaluated();
         }
-        const AutoBetToken first = StatementToken(1);
-        if (IsControlKind(first.Kind)) return Control(first);
+        if (IsControlKind(StatementToken(1).Kind))
+            return Control(st_.StatementTokens.data() + 1, st_.StatementTokenCount);
         return Statement();
+    } catch (const std::exception& e) {
+        RecordError(e, "Run auto-bet");
+        run_.AutoBetErrorCode = RunError::Unexpected;
+        ReportStatementError();
+        return Flow::Next;
+    }
+}
+
+// A planned control statement, read where it stands in the program.
+Flow Runner::ExecuteControl(const AutoBetToken* tokens, std::int32_t count) {
+    run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
+    if (gs().AutoBetsRunning == 0) return Flow::End;
+    try {
+        return Control(tokens, count);
     } catch (const std::exception& e) {
         RecordError(e, "Run auto-bet");
         run_.AutoBetErrorCode = RunError::Unexpected;
@@ -320,11 +341,14 @@ Flow Runner::Run() {
             run_.StatementKinds = plan.Kinds;
             if (plan.How == StatementPlan::Way::Steps) {
                 if (Execute(&plan) == Flow::End) return Flow::End;
+            } else if (plan.How == StatementPlan::Way::Control) {
+                // Nothing but the statement itself reads its tokens: they stay in the program.
+                if (ExecuteControl(program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 Place(plan);
                 if (Execute() == Flow::End) return Flow::End;
             } else {
-                detail::CompileState().StatementTokenCount = 0;
+                st_.StatementTokenCount = 0;
             }
         } else if (CopyStatement(pc) && Execute() == Flow::End) {
             return Flow::End;
