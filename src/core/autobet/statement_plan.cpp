@@ -59,7 +59,26 @@ public:
     bool Failed() const { return false; }
     std::uint32_t Kinds() const { return kinds_; }
 
-    std::int32_t Function(std::int32_t) { throw NotReplayed{}; }
+    // A statistic function of a literal code is replayed; any other function is not.
+    std::int32_t Function(std::int32_t p) {
+        std::int32_t code = 0;
+        if (!LiteralWhole(p, code)) throw NotReplayed{};
+        const std::int32_t variable = StatisticFunctionVariable(code);
+        if (variable == 0) throw NotReplayed{};
+        std::int32_t q = p + StatisticQualifierOffset(code);
+        while (q <= Count() && Token(q).Kind != K::StatQualifier) ++q;
+        if (q > Count()) throw NotReplayed{};
+        const std::int32_t argument = Slot(p + 1);
+        // The qualifier the function sets is a slot of its own: the literal stays as it is.
+        const std::int32_t qualifier = NewSlot({K::StatQualifier, 0});
+        positions_[static_cast<std::size_t>(q)] = qualifier;
+        const bool target = Token(p).Kind == K::FunctionTarget;
+        Record({StatementPlans::Op::StatisticFunction, code, 0, qualifier, argument}, p);
+        // The variable it becomes depends on the code alone.
+        plans_.slots_[static_cast<std::size_t>(positions_[static_cast<std::size_t>(p)])] = {
+            target ? K::VariableTarget : K::Variable, static_cast<double>(variable)};
+        return 1;
+    }
     std::int32_t Variable(std::int32_t p) {
         const double value = Token(p).Value;
         if (!IsWhole(value)) throw NotReplayed{};
@@ -258,6 +277,12 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 AssignVariableWith(v.Kind, v.Value, modifiers);
                 slot[s.Result] = v;
                 if (code != 0) return false;
+                break;
+            }
+            case Op::StatisticFunction: {
+                double x = 0;
+                if (!StatisticFunctionArgument(slot[s.Right], x)) return false;
+                slot[s.Left].Value = x;
                 break;
             }
             case Op::SeatBet:

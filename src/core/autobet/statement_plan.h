@@ -53,6 +53,9 @@ public:
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
         SeatBet,   // the amount of bet or check stack Code of seat Left
+        // A statistic function: the number of Right into the qualifier slot Left; Result
+        // holds the variable it becomes
+        StatisticFunction,
         Arithmetic, Negate, Concatenate, Relate, RelateToList, List, Not, Logic, GroupDone
     };
     struct Step {

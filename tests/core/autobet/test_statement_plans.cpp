@@ -143,6 +143,9 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "(7 mod (cs1 - 3)) + 1",
         "10 ^ 400",
         "# rolls(7) + 1",
+        "# rolls(cs1 + 4) * 2 + # points(6)",
+        "# rolls(\"8\") + % of rolls(csn2)",
+        "# comeout rolls(1) + # passes(0)",
         "place6 + passline * 2",
     };
     for (const char* expression : kExpressions) {
@@ -150,11 +153,14 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         const auto planned = EvalWith(true, expression);
         EXPECT_EQ(planned, walked) << expression;
     }
-    // The plans did replay what they could: a plain sum is planned, a function is not.
+    // The plans did replay what they could: a plain sum and a statistic function are
+    // planned, any other function is not.
     Eval("1 + cs1");
     const auto& program = AutoBetCompile().AutoBetProgram;
     EXPECT_EQ(RunPlans().At(program, 3).How, StatementPlan::Way::Steps);
     Eval("# rolls(7)");
+    EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Steps);
+    Eval("abs(cs1)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
 }
 
