@@ -112,7 +112,7 @@ private:
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
-    Flow Evaluated();
+    Flow Evaluated(const StatementPlan* assigns = nullptr);
     bool CopyStatement(std::int32_t pc);
     void Place(const StatementPlan& plan);
 
@@ -211,8 +211,9 @@ Flow Runner::Statement() {
     return Evaluated();
 }
 
-// The evaluated statement in the work area: a condition's result, or the action taken.
-Flow Runner::Evaluated() {
+// The evaluated statement in the work area: a condition's result, or the action taken
+// (the plan's assignment when it is given).
+Flow Runner::Evaluated(const StatementPlan* assigns) {
     AutoBetRunState& run = run_;
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
@@ -230,7 +231,8 @@ Flow Runner::Evaluated() {
         if (isTrue) run.ConditionsTrue = true;
         return Step(isTrue ? "Condition is true." : "Condition is false.");
     }
-    PerformAction();
+    if (assigns != nullptr) plans_.Assign(*assigns);
+    else PerformAction();
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return Flow::Next;
@@ -253,7 +255,7 @@ Flow Runner::Execute(const StatementPlan* plan) {
     try {
         if (plan != nullptr) {
             plans_.Evaluate(*plan);
-            return Evaluated();
+            return Evaluated(plan->Assigns ? plan : nullptr);
         }
         if (IsControlKind(StatementToken(1).Kind))
             return Control(st_.StatementTokens.data() + 1, st_.StatementTokenCount);

@@ -275,6 +275,11 @@ constexpr std::int32_t StatisticQualifierOffset(std::int32_t code) { return code
 bool StatisticFunctionArgument(const AutoBetToken& arg, double& x);
 void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace,
                       std::int32_t& Position);
+// The qualifier tokens that follow a variable of the given code as an assignment target.
+std::int32_t SetVariableQualifierCount(double code);
+// The same as TakeActionSetVar replacing the value of the target at position 1, with its
+// player word (the token after it, read only when the variable takes qualifiers) given.
+void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord);
 void TakeAction();
 
 // The statement failed: shows it as a step in steps mode.

@@ -120,6 +120,15 @@ public:
     void Logic(std::int32_t p, std::int32_t op) { Binary(StatementPlans::Op::Logic, p, op); }
     void GroupDone() { plans_.steps_.push_back({StatementPlans::Op::GroupDone}); }
 
+    // The reduced statement is a literal variable target, the qualifiers it takes, one more
+    // token and the value: PerformAction sets that one target and nothing else.
+    bool SetsOneVariable() const {
+        const AutoBetToken first = Token(1);
+        std::int32_t code = 0;
+        if (first.Kind != K::VariableTarget || !LiteralWhole(1, code)) return false;
+        return Count() == SetVariableQualifierCount(code) + 3;
+    }
+
 private:
     static bool IsWhole(double value) {
         return value >= -2147483648.0 && value <= 2147483647.0 &&
@@ -238,6 +247,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.ResultCount = recorder.Count();
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
+            plan.Assigns = recorder.SetsOneVariable();
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -351,6 +361,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
         }
     }
     // The reduced statement into the work area, for the action or the condition's test.
+    if (plan.Assigns && !AutoBetRun().InCondition) return true;
     AutoBetCompileState& st = detail::CompileState();
     if (st.StatementTokens.size() <= static_cast<std::size_t>(plan.ResultCount))
         st.StatementTokens.resize(static_cast<std::size_t>(plan.ResultCount) + 100);
@@ -358,6 +369,13 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
     for (std::int32_t i = 0; i < plan.ResultCount; ++i) tokens[i + 1] = slot[link[plan.FirstResult + i]];
     st.StatementTokenCount = plan.ResultCount;
     return true;
+}
+
+void StatementPlans::Assign(const StatementPlan& plan) {
+    const AutoBetToken* slot = slots_.data();
+    const std::int32_t* result = links_.data() + plan.FirstResult;
+    const AutoBetToken value = slot[result[plan.ResultCount - 1]];
+    TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }
 
 }  // namespace kv::autobet

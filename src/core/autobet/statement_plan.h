@@ -28,6 +28,9 @@ struct StatementPlan {
     std::int32_t End = 0;    // the separator that ends it, or the program's size
     std::uint32_t Kinds = 0;  // StatementKindBit of every token
     Way How = Way::Tokens;
+    // A Steps plan whose reduced statement sets one variable (a literal target, its
+    // qualifiers, the operator and the value): as an action it goes straight to Assign.
+    bool Assigns = false;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
 };
@@ -46,7 +49,11 @@ public:
     }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in AutoBetRun().AutoBetErrorCode.
+    // The reduced statement is left in the work area unless the plan Assigns and the run
+    // is not in a condition.
     bool Evaluate(const StatementPlan& plan);
+    // The action of an evaluated plan that Assigns, as PerformAction takes it.
+    void Assign(const StatementPlan& plan);
     void Clear();
 
     // What a step does; the slots it reads and writes are in `Step`.

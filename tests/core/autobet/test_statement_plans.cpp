@@ -164,6 +164,58 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
 }
 
+// What one assignment leaves: its error code and text, the bets and settings it may set.
+struct PlannedAssignmentOutcome {
+    std::int32_t code = 0;
+    std::string lastError;
+    std::vector<Money> amounts;
+    Money rollsPerHour;
+    std::string name;
+    friend bool operator==(const PlannedAssignmentOutcome&, const PlannedAssignmentOutcome&) = default;
+};
+
+TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
+    Seat(1, "Ann");
+    Seat(2, "Bo");
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    const char* const kAssignments[] = {
+        "cs1 = cs1 + 2",  "passline = 10",          "place6 = 12 * 2",     "player2 cs1 = 5",
+        "player5 cs1 = 5", "cs2 = \"abc\"",       "cs2 = \"7\" & \"5\"", "rolls per hr = 0",
+        "rolls per hr = 500", "csn3 = cs1 & \"x\"", "cs1 = 10 ^ 400",     "cs1, cs2 = 4",
+    };
+    const auto assign = [&](bool plans, const std::string& statement) {
+        const PlansSwitch planSwitch(plans);
+        for (int seat = 1; seat <= 2; ++seat) {
+            SetPlayerBankroll(seat, Money::FromWhole(1000));
+            for (const int bet : {8, 33, 101, 102}) g.BetAmount(seat, bet) = Money();
+            g.TotalOnTable(seat) = Money();
+        }
+        g.BetAmount(1, 101) = Money::FromWhole(3);
+        g.AllowAct4Others(1) = 0;
+        g.RollsPerHour = Money::FromWhole(100);
+        g.CheckStackNames(1, 3).clear();
+        LastErrorText().clear();
+        Script(1, {statement});
+        Run();
+        PlannedAssignmentOutcome outcome{AutoBetRun().AutoBetErrorCode, LastErrorText(), {}, g.RollsPerHour,
+                                         g.CheckStackNames(1, 3)};
+        for (int seat = 1; seat <= 2; ++seat)
+            for (const int bet : {8, 33, 101, 102}) outcome.amounts.push_back(g.BetAmount(seat, bet));
+        return outcome;
+    };
+    for (const char* statement : kAssignments) {
+        const PlannedAssignmentOutcome walked = assign(false, statement);
+        const PlannedAssignmentOutcome planned = assign(true, statement);
+        EXPECT_TRUE(planned == walked) << statement << ": " << planned.code << " vs " << walked.code;
+    }
+    // A single target goes straight to the assignment; two targets take the full action.
+    assign(true, "cs1 = cs1 + 2");
+    EXPECT_TRUE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
+    assign(true, "cs1, cs2 = 4");
+    EXPECT_FALSE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
+}
+
 TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
     Seat(1, "Ann");
     gs().HyperDriveActive = -1;
