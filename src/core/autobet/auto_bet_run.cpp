@@ -37,7 +37,7 @@ constexpr std::int32_t kYieldCheckStatements = 64;
 
 double SteadySeconds() { return static_cast<double>(ports().Clock().Milliseconds()) / 1000.0; }
 
-bool StepsShown() {
+[[gnu::always_inline]] inline bool StepsShown() {
     const GameState& g = gs();
     return g.HyperDriveActive == 0 && g.ShowAutoBetSteps != 0;
 }
@@ -107,6 +107,7 @@ public:
     Flow Run();
 
 private:
+    Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
     Flow ExecuteControl(const AutoBetToken* tokens, std::int32_t count);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
@@ -326,19 +327,31 @@ Flow Runner::Run() {
     if (size < 2) return Flow::End;
     // The plans replay each statement's evaluation; with the shortcuts off every
     // statement walks its tokens.
-    const bool planned = RollFastPathsOn();
-    const AutoBetCompileState& st = detail::CompileState();
-    std::uint64_t writes = st.ProgramWrites;
-    if (planned) plans_.Prepare(program_);
+    if (RollFastPathsOn()) return RunPlanned(size);
+    for (;;) {
+        if (CopyStatement(run_.ProgramCounter) && Execute() == Flow::End) return Flow::End;
+        YieldToEvents(locals_);
+        if (run_.ProgramCounter >= size - 1) return Flow::End;
+        run_.ProgramCounter += 1;
+    }
+}
+
+// The run by the plans; `size` is the program's size when the run began.
+Flow Runner::RunPlanned(const std::int32_t size) {
+    std::uint64_t writes = st_.ProgramWrites;
+    plans_.Prepare(program_);
+    // The program keeps its size and the plans their index until a compile writes it.
+    auto planned = static_cast<std::int32_t>(program_.size());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
-        if (planned && pc >= 1 && pc < static_cast<std::int32_t>(program_.size())) {
-            // A compile during the run (in a step that let events in) wrote the program.
-            if (st.ProgramWrites != writes) {
-                writes = st.ProgramWrites;
-                plans_.Prepare(program_);
-            }
-            const StatementPlan& plan = plans_.At(program_, pc);
+        // A compile during the run (in a step that let events in) wrote the program.
+        if (st_.ProgramWrites != writes) [[unlikely]] {
+            writes = st_.ProgramWrites;
+            plans_.Prepare(program_);
+            planned = static_cast<std::int32_t>(program_.size());
+        }
+        if (pc >= 1 && pc < planned) [[likely]] {
+            const StatementPlan& plan = plans_.AtPrepared(program_, pc);
             run_.ProgramCounter = plan.End;
             run_.StatementKinds = plan.Kinds;
             if (plan.How == StatementPlan::Way::Steps) {

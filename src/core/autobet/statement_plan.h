@@ -43,6 +43,10 @@ public:
     // prepared program, built on first use.
     const StatementPlan& At(const std::vector<AutoBetToken>& program, std::int32_t begin) {
         if (index_.size() != program.size()) Prepare(program);
+        return AtPrepared(program, begin);
+    }
+    // The same when `program` is the one Prepare was last given, unchanged since.
+    const StatementPlan& AtPrepared(const std::vector<AutoBetToken>& program, std::int32_t begin) {
         const std::int32_t number = index_[static_cast<std::size_t>(begin)];
         if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
