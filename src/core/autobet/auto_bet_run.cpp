@@ -111,6 +111,7 @@ private:
     Flow Execute(const StatementPlan* plan = nullptr);
     Flow ExecuteControl(const AutoBetToken* tokens, std::int32_t count);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
+    Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
     Flow Evaluated(const StatementPlan* assigns = nullptr);
@@ -133,23 +134,41 @@ Flow Runner::Jump(double target, const char* before, const char* after) {
     return Flow::Next;
 }
 
-// The control statement of `count` tokens (at least one) at `tokens`.
-Flow Runner::Control(const AutoBetToken* tokens, std::int32_t count) {
+constexpr const char* kConditionsTrueText =
+    "End of condition block and beginning of action block.\r"
+    "Conditions were true, so next action block will be performed.";
+
+// The control statement of `count` tokens (at least one) at `tokens`. The statements that
+// only mark where the run stands are taken here, the others by ControlFlow.
+[[gnu::always_inline]] inline Flow Runner::Control(const AutoBetToken* tokens, std::int32_t count) {
+    switch (tokens[0].Kind) {
+        case LogicCode::If:
+            run_.InCondition = true;
+            run_.ConditionsTrue = false;
+            return Step("Beginning of condition block.");
+        case LogicCode::Then:
+            if (!run_.ConditionsTrue) break;
+            run_.InCondition = false;
+            return Step(kConditionsTrueText);
+        case LogicCode::EndIf: return Step("End of If/Then structure.");
+        case LogicCode::Do: return Step("Beginning of DO/LOOP structure.");
+        case K::Label: return Step("Label.");
+        default: break;
+    }
+    return ControlFlow(tokens, count);
+}
+
+// Then, the jumps and the seat marker.
+Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
     GameState& g = gs();
     AutoBetCompileState& st = st_;
     // Copies: a compile in a step that lets events in may move the program.
     const AutoBetToken first = tokens[0];
     const double second = count >= 2 ? tokens[1].Value : 0.0;  // a jump's label
     switch (first.Kind) {
-        case LogicCode::If:
-            run_.InCondition = true;
-            run_.ConditionsTrue = false;
-            return Step("Beginning of condition block.");
         case LogicCode::Then: {
             run_.InCondition = false;
-            if (run_.ConditionsTrue)
-                return Step("End of condition block and beginning of action block.\r"
-                            "Conditions were true, so next action block will be performed.");
+            if (run_.ConditionsTrue) return Step(kConditionsTrueText);
             if (Step("End of condition block and beginning of action block.\r"
                      "Conditions were false, so next action block will be skipped.") == Flow::End)
                 return Flow::End;
@@ -162,7 +181,6 @@ Flow Runner::Control(const AutoBetToken* tokens, std::int32_t count) {
         case LogicCode::Else:
         case LogicCode::ElseIf:
             return Jump(first.Value, "End of action block.", "End of If/Then structure.");
-        case LogicCode::EndIf: return Step("End of If/Then structure.");
         case LogicCode::Goto:
             return Jump(second, "A jump will be made to the designated label.", "Label.");
         case LogicCode::Gosub: {
@@ -187,13 +205,11 @@ Flow Runner::Control(const AutoBetToken* tokens, std::int32_t count) {
             stack[0] -= 1;
             return Flow::Next;
         }
-        case LogicCode::Do: return Step("Beginning of DO/LOOP structure.");
         case LogicCode::Loop:
             return Jump(first.Value,
                         "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
                         nullptr);
         case LogicCode::ExitDo: return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
-        case K::Label: return Step("Label.");
         default: {  // the seat marker
             g.AutoBettor = WholeNumber(first.Value);
             if (g.AutoBettor == 0) {
@@ -270,7 +286,7 @@ Flow Runner::Execute(const StatementPlan* plan) {
 }
 
 // A planned control statement, read where it stands in the program.
-Flow Runner::ExecuteControl(const AutoBetToken* tokens, std::int32_t count) {
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const AutoBetToken* tokens, std::int32_t count) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
