@@ -230,7 +230,7 @@ Flow Runner::Statement() {
 
 // The evaluated statement in the work area: a condition's result, or the action taken
 // (the plan's assignment when it is given).
-Flow Runner::Evaluated(const StatementPlan* assigns) {
+[[gnu::always_inline]] inline Flow Runner::Evaluated(const StatementPlan* assigns) {
     AutoBetRunState& run = run_;
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
@@ -265,7 +265,7 @@ Flow Runner::Evaluated(const StatementPlan* assigns) {
 }
 
 // The statement in the work area, or the one whose plan replays its evaluation.
-Flow Runner::Execute(const StatementPlan* plan) {
+[[gnu::always_inline]] inline Flow Runner::Execute(const StatementPlan* plan) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;

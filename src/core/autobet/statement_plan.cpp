@@ -260,7 +260,8 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
 }
 
 bool StatementPlans::Evaluate(const StatementPlan& plan) {
-    std::int32_t& code = AutoBetRun().AutoBetErrorCode;
+    AutoBetRunState& run = AutoBetRun();
+    std::int32_t& code = run.AutoBetErrorCode;
     const GameState& g = gs();
     AutoBetToken* slot = slots_.data();
     const std::int32_t* link = links_.data();
@@ -361,7 +362,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
         }
     }
     // The reduced statement into the work area, for the action or the condition's test.
-    if (plan.Assigns && !AutoBetRun().InCondition) return true;
+    if (plan.Assigns && !run.InCondition) return true;
     AutoBetCompileState& st = detail::CompileState();
     if (st.StatementTokens.size() <= static_cast<std::size_t>(plan.ResultCount))
         st.StatementTokens.resize(static_cast<std::size_t>(plan.ResultCount) + 100);
