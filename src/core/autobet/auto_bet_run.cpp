@@ -114,7 +114,7 @@ private:
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
-    Flow Evaluated(const StatementPlan* assigns = nullptr);
+    Flow Evaluated(const StatementPlan* plan = nullptr);
     bool CopyStatement(std::int32_t pc);
     void Place(const StatementPlan& plan);
 
@@ -228,16 +228,16 @@ Flow Runner::Statement() {
     return Evaluated();
 }
 
-// The evaluated statement in the work area: a condition's result, or the action taken
-// (the plan's assignment when it is given).
-[[gnu::always_inline]] inline Flow Runner::Evaluated(const StatementPlan* assigns) {
+// The evaluated statement: a condition's result, or the action taken. With its plan given,
+// a condition's result and an assignment are read from the plan.
+[[gnu::always_inline]] inline Flow Runner::Evaluated(const StatementPlan* plan) {
     AutoBetRunState& run = run_;
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return gs().AutoBetsRunning != 0 ? Flow::Next : Flow::End;
     }
     if (run.InCondition) {
-        const AutoBetToken result = StatementToken(1);
+        const AutoBetToken result = plan != nullptr ? plans_.FirstResult(*plan) : StatementToken(1);
         bool isTrue = false;
         if (result.Kind == K::Number) {
             isTrue = result.Value != 0;
@@ -248,7 +248,7 @@ Flow Runner::Statement() {
         if (isTrue) run.ConditionsTrue = true;
         return Step(isTrue ? "Condition is true." : "Condition is false.");
     }
-    if (assigns != nullptr) plans_.Assign(*assigns);
+    if (plan != nullptr && plan->Assigns) plans_.Assign(*plan);
     else PerformAction();
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
@@ -272,7 +272,7 @@ Flow Runner::Statement() {
     try {
         if (plan != nullptr) {
             plans_.Evaluate(*plan);
-            return Evaluated(plan->Assigns ? plan : nullptr);
+            return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
             return Control(st_.StatementTokens.data() + 1, st_.StatementTokenCount);

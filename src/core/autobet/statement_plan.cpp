@@ -361,8 +361,8 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 break;
         }
     }
-    // The reduced statement into the work area, for the action or the condition's test.
-    if (plan.Assigns && !run.InCondition) return true;
+    // The reduced statement into the work area, for the action.
+    if (plan.Assigns || run.InCondition) return true;
     AutoBetCompileState& st = detail::CompileState();
     if (st.StatementTokens.size() <= static_cast<std::size_t>(plan.ResultCount))
         st.StatementTokens.resize(static_cast<std::size_t>(plan.ResultCount) + 100);

@@ -53,9 +53,14 @@ public:
     }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in AutoBetRun().AutoBetErrorCode.
-    // The reduced statement is left in the work area unless the plan Assigns and the run
-    // is not in a condition.
+    // The reduced statement is left in the work area for an action that does not Assign;
+    // a condition's result is read with FirstResult.
     bool Evaluate(const StatementPlan& plan);
+    // The first token of the reduced statement of the plan last evaluated.
+    AutoBetToken FirstResult(const StatementPlan& plan) const {
+        if (plan.ResultCount < 1) return AutoBetToken{};
+        return slots_[static_cast<std::size_t>(links_[static_cast<std::size_t>(plan.FirstResult)])];
+    }
     // The action of an evaluated plan that Assigns, as PerformAction takes it.
     void Assign(const StatementPlan& plan);
     void Clear();
