@@ -37,7 +37,7 @@ constexpr std::int32_t kYieldCheckStatements = 64;
 
 double SteadySeconds() { return static_cast<double>(ports().Clock().Milliseconds()) / 1000.0; }
 
-bool StepsShown() {
+[[gnu::always_inline]] inline bool StepsShown() {
     const GameState& g = gs();
     return g.HyperDriveActive == 0 && g.ShowAutoBetSteps != 0;
 }
@@ -86,7 +86,7 @@ void YieldToEvents(RunLocals& locals) {
     }
 }
 
-inline Flow Step(const char* text) {
+[[gnu::always_inline]] inline Flow Step(const char* text) {
     if (!StepsShown()) [[likely]] return Flow::Next;
     return ShowStep(text);
 }
@@ -107,15 +107,19 @@ public:
     Flow Run();
 
 private:
+    Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow Control(const AutoBetToken& first);
+    Flow ExecuteControl(const AutoBetToken* tokens, std::int32_t count);
+    Flow Control(const AutoBetToken* tokens, std::int32_t count);
+    Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
-    Flow Evaluated();
+    Flow Evaluated(const StatementPlan* plan = nullptr);
     bool CopyStatement(std::int32_t pc);
     void Place(const StatementPlan& plan);
 
-    std::vector<AutoBetToken>& program_ = AutoBetCompile().AutoBetProgram;
+    AutoBetCompileState& st_ = AutoBetCompile();
+    std::vector<AutoBetToken>& program_ = st_.AutoBetProgram;
     AutoBetRunState& run_ = AutoBetRun();
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
@@ -130,19 +134,41 @@ Flow Runner::Jump(double target, const char* before, const char* after) {
     return Flow::Next;
 }
 
-Flow Runner::Control(const AutoBetToken& first) {
-    GameState& g = gs();
-    AutoBetCompileState& st = detail::CompileState();
-    switch (first.Kind) {
+constexpr const char* kConditionsTrueText =
+    "End of condition block and beginning of action block.\r"
+    "Conditions were true, so next action block will be performed.";
+
+// The control statement of `count` tokens (at least one) at `tokens`. The statements that
+// only mark where the run stands are taken here, the others by ControlFlow.
+[[gnu::always_inline]] inline Flow Runner::Control(const AutoBetToken* tokens, std::int32_t count) {
+    switch (tokens[0].Kind) {
         case LogicCode::If:
             run_.InCondition = true;
             run_.ConditionsTrue = false;
             return Step("Beginning of condition block.");
+        case LogicCode::Then:
+            if (!run_.ConditionsTrue) break;
+            run_.InCondition = false;
+            return Step(kConditionsTrueText);
+        case LogicCode::EndIf: return Step("End of If/Then structure.");
+        case LogicCode::Do: return Step("Beginning of DO/LOOP structure.");
+        case K::Label: return Step("Label.");
+        default: break;
+    }
+    return ControlFlow(tokens, count);
+}
+
+// Then, the jumps and the seat marker.
+Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
+    GameState& g = gs();
+    AutoBetCompileState& st = st_;
+    // Copies: a compile in a step that lets events in may move the program.
+    const AutoBetToken first = tokens[0];
+    const double second = count >= 2 ? tokens[1].Value : 0.0;  // a jump's label
+    switch (first.Kind) {
         case LogicCode::Then: {
             run_.InCondition = false;
-            if (run_.ConditionsTrue)
-                return Step("End of condition block and beginning of action block.\r"
-                            "Conditions were true, so next action block will be performed.");
+            if (run_.ConditionsTrue) return Step(kConditionsTrueText);
             if (Step("End of condition block and beginning of action block.\r"
                      "Conditions were false, so next action block will be skipped.") == Flow::End)
                 return Flow::End;
@@ -155,9 +181,8 @@ Flow Runner::Control(const AutoBetToken& first) {
         case LogicCode::Else:
         case LogicCode::ElseIf:
             return Jump(first.Value, "End of action block.", "End of If/Then structure.");
-        case LogicCode::EndIf: return Step("End of If/Then structure.");
         case LogicCode::Goto:
-            return Jump(StatementToken(2).Value, "A jump will be made to the designated label.", "Label.");
+            return Jump(second, "A jump will be made to the designated label.", "Label.");
         case LogicCode::Gosub: {
             std::vector<std::int32_t>& stack = st.GosubStack;
             if (stack.empty()) stack.resize(21);
@@ -170,7 +195,7 @@ Flow Runner::Control(const AutoBetToken& first) {
             stack[0] += 1;
             if (static_cast<std::size_t>(stack[0]) >= stack.size()) stack.resize(stack.size() + 20);
             stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
-            return Jump(StatementToken(2).Value, "A jump will be made to the designated subroutine.", "Label.");
+            return Jump(second, "A jump will be made to the designated subroutine.", "Label.");
         }
         case LogicCode::Return: {
             std::vector<std::int32_t>& stack = st.GosubStack;
@@ -180,13 +205,11 @@ Flow Runner::Control(const AutoBetToken& first) {
             stack[0] -= 1;
             return Flow::Next;
         }
-        case LogicCode::Do: return Step("Beginning of DO/LOOP structure.");
         case LogicCode::Loop:
             return Jump(first.Value,
                         "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
                         nullptr);
         case LogicCode::ExitDo: return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
-        case K::Label: return Step("Label.");
         default: {  // the seat marker
             g.AutoBettor = WholeNumber(first.Value);
             if (g.AutoBettor == 0) {
@@ -205,15 +228,16 @@ Flow Runner::Statement() {
     return Evaluated();
 }
 
-// The evaluated statement in the work area: a condition's result, or the action taken.
-Flow Runner::Evaluated() {
+// The evaluated statement: a condition's result, or the action taken. With its plan given,
+// a condition's result and an assignment are read from the plan.
+[[gnu::always_inline]] inline Flow Runner::Evaluated(const StatementPlan* plan) {
     AutoBetRunState& run = run_;
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return gs().AutoBetsRunning != 0 ? Flow::Next : Flow::End;
     }
     if (run.InCondition) {
-        const AutoBetToken result = StatementToken(1);
+        const AutoBetToken result = plan != nullptr ? plans_.FirstResult(*plan) : StatementToken(1);
         bool isTrue = false;
         if (result.Kind == K::Number) {
             isTrue = result.Value != 0;
@@ -224,7 +248,8 @@ Flow Runner::Evaluated() {
         if (isTrue) run.ConditionsTrue = true;
         return Step(isTrue ? "Condition is true." : "Condition is false.");
     }
-    PerformAction();
+    if (plan != nullptr && plan->Assigns) plans_.Assign(*plan);
+    else PerformAction();
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return Flow::Next;
@@ -240,18 +265,33 @@ Flow Runner::Evaluated() {
 }
 
 // The statement in the work area, or the one whose plan replays its evaluation.
-Flow Runner::Execute(const StatementPlan* plan) {
+[[gnu::always_inline]] inline Flow Runner::Execute(const StatementPlan* plan) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
             plans_.Evaluate(*plan);
-            return Evaluated();
+            return Evaluated(plan);
         }
-        const AutoBetToken first = StatementToken(1);
-        if (IsControlKind(first.Kind)) return Control(first);
+        if (IsControlKind(StatementToken(1).Kind))
+            return Control(st_.StatementTokens.data() + 1, st_.StatementTokenCount);
         return Statement();
+    } catch (const std::exception& e) {
+        RecordError(e, "Run auto-bet");
+        run_.AutoBetErrorCode = RunError::Unexpected;
+        ReportStatementError();
+        return Flow::Next;
+    }
+}
+
+// A planned control statement, read where it stands in the program.
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const AutoBetToken* tokens, std::int32_t count) {
+    run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
+    if (gs().AutoBetsRunning == 0) return Flow::End;
+    try {
+        return Control(tokens, count);
     } catch (const std::exception& e) {
         RecordError(e, "Run auto-bet");
         run_.AutoBetErrorCode = RunError::Unexpected;
@@ -303,28 +343,43 @@ Flow Runner::Run() {
     if (size < 2) return Flow::End;
     // The plans replay each statement's evaluation; with the shortcuts off every
     // statement walks its tokens.
-    const bool planned = RollFastPathsOn();
-    const AutoBetCompileState& st = detail::CompileState();
-    std::uint64_t writes = st.ProgramWrites;
-    if (planned) plans_.Prepare(program_);
+    if (RollFastPathsOn()) return RunPlanned(size);
+    for (;;) {
+        if (CopyStatement(run_.ProgramCounter) && Execute() == Flow::End) return Flow::End;
+        YieldToEvents(locals_);
+        if (run_.ProgramCounter >= size - 1) return Flow::End;
+        run_.ProgramCounter += 1;
+    }
+}
+
+// The run by the plans; `size` is the program's size when the run began.
+Flow Runner::RunPlanned(const std::int32_t size) {
+    std::uint64_t writes = st_.ProgramWrites;
+    plans_.Prepare(program_);
+    // The program keeps its size and the plans their index until a compile writes it.
+    auto planned = static_cast<std::int32_t>(program_.size());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
-        if (planned && pc >= 1 && pc < static_cast<std::int32_t>(program_.size())) {
-            // A compile during the run (in a step that let events in) wrote the program.
-            if (st.ProgramWrites != writes) {
-                writes = st.ProgramWrites;
-                plans_.Prepare(program_);
-            }
-            const StatementPlan& plan = plans_.At(program_, pc);
+        // A compile during the run (in a step that let events in) wrote the program.
+        if (st_.ProgramWrites != writes) [[unlikely]] {
+            writes = st_.ProgramWrites;
+            plans_.Prepare(program_);
+            planned = static_cast<std::int32_t>(program_.size());
+        }
+        if (pc >= 1 && pc < planned) [[likely]] {
+            const StatementPlan& plan = plans_.AtPrepared(program_, pc);
             run_.ProgramCounter = plan.End;
             run_.StatementKinds = plan.Kinds;
             if (plan.How == StatementPlan::Way::Steps) {
                 if (Execute(&plan) == Flow::End) return Flow::End;
+            } else if (plan.How == StatementPlan::Way::Control) {
+                // Nothing but the statement itself reads its tokens: they stay in the program.
+                if (ExecuteControl(program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 Place(plan);
                 if (Execute() == Flow::End) return Flow::End;
             } else {
-                detail::CompileState().StatementTokenCount = 0;
+                st_.StatementTokenCount = 0;
             }
         } else if (CopyStatement(pc) && Execute() == Flow::End) {
             return Flow::End;

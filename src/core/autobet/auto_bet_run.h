@@ -265,8 +265,21 @@ std::int32_t VariableModifierCount(std::int32_t code);
 // returns the number of modifier tokens the variable uses.
 std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers);
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
+// The statistic functions (codes 25 to 34 and 40 to 47, "# rolls(7)" and the like): each
+// becomes the variable StatisticFunctionVariable(code) (0 for any other code) and sets the
+// value of the first statistic qualifier from StatisticQualifierOffset(code) tokens after
+// it to its argument's number. StatisticFunctionArgument reads that number as
+// AssignFunction does; false when that failed (the error recorded as there).
+std::int32_t StatisticFunctionVariable(std::int32_t code);
+constexpr std::int32_t StatisticQualifierOffset(std::int32_t code) { return code >= 46 ? 5 : 4; }
+bool StatisticFunctionArgument(const AutoBetToken& arg, double& x);
 void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace,
                       std::int32_t& Position);
+// The qualifier tokens that follow a variable of the given code as an assignment target.
+std::int32_t SetVariableQualifierCount(double code);
+// The same as TakeActionSetVar replacing the value of the target at position 1, with its
+// player word (the token after it, read only when the variable takes qualifiers) given.
+void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord);
 void TakeAction();
 
 // The statement failed: shows it as a step in steps mode.

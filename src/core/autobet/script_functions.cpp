@@ -207,11 +207,11 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
         case 25: case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34:
         case 40: case 41: case 42: case 43: case 44: case 45: case 46: case 47: {
             const std::int32_t count = AutoBetCompile().StatementTokenCount;
-            std::int32_t q = Position + (code >= 46 ? 5 : 4);
+            std::int32_t q = Position + StatisticQualifierOffset(code);
             while (q <= count && StatementToken(q).Kind != K::StatQualifier) ++q;
             if (q > count) Raise(ErrorNumber::SubscriptOutOfRange);
             StatementTokenRef(q).Value = x;
-            ToVariable(result, code + (code <= 34 ? 4476 : code <= 45 ? 2560 : 4560));
+            ToVariable(result, StatisticFunctionVariable(code));
             break;
         }
         case 100:
@@ -376,6 +376,23 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
 }
 
 }  // namespace
+
+std::int32_t StatisticFunctionVariable(std::int32_t code) {
+    if ((code >= 25 && code <= 34) || (code >= 40 && code <= 47))
+        return code + (code <= 34 ? 4476 : code <= 45 ? 2560 : 4560);
+    return 0;
+}
+
+bool StatisticFunctionArgument(const AutoBetToken& arg, double& x) {
+    try {
+        x = NumericValue(arg.Kind, arg.Value);
+        return true;
+    } catch (const std::exception& e) {
+        RecordError(e, "Auto-bet AssignFunction");
+        ErrorCode() = RunError::Unexpected;
+        return false;
+    }
+}
 
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position) {
     try {

@@ -22,13 +22,6 @@ namespace {
 
 std::int32_t& ErrorCode() { return AutoBetRun().AutoBetErrorCode; }
 
-std::int32_t QualifierCount(double code) {
-    if (code <= 93) return 4;
-    if (code <= 999) return 1;
-    if (code <= 1999) return 2;
-    if (code <= 2999) return 3;
-    return 0;
-}
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -141,11 +134,14 @@ void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
     PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX(seat, code) : 0, bet ? g.ChipSpotY(seat, code) : 0);
 }
 
-void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
+// `seatToken` gives the token after the variable, its player word.
+template <typename SeatToken>
+void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
+                 SeatToken&& seatToken) {
     GameState& g = gs();
     std::int32_t& code = ErrorCode();
-    const std::int32_t qualifiers = QualifierCount(Code);
-    const std::int32_t seatWord = qualifiers > 0 ? WholeNumber(StatementToken(Position + 1).Value) : 0;
+    const std::int32_t qualifiers = SetVariableQualifierCount(Code);
+    const std::int32_t seatWord = qualifiers > 0 ? WholeNumber(seatToken()) : 0;
     Position += qualifiers;
     const std::int32_t variable = WholeNumber(Code);
     std::int64_t seat = 0;
@@ -284,13 +280,36 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
 
 }  // namespace
 
-void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
+std::int32_t SetVariableQualifierCount(double code) {
+    if (code <= 93) return 4;
+    if (code <= 999) return 1;
+    if (code <= 1999) return 2;
+    if (code <= 2999) return 3;
+    return 0;
+}
+
+namespace {
+
+template <typename SeatToken>
+void GuardedSetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
+                        SeatToken&& seatToken) {
     try {
-        SetVariable(Code, Kind, Value, Replace, Position);
+        SetVariable(Code, Kind, Value, Replace, Position, seatToken);
     } catch (const std::exception& e) {
         RecordError(e, "Auto-bet TakeActionSetVar");
         AutoBetRun().AutoBetErrorCode = RunError::Unexpected;
     }
+}
+
+}  // namespace
+
+void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
+    GuardedSetVariable(Code, Kind, Value, Replace, Position, [&Position] { return StatementToken(Position + 1).Value; });
+}
+
+void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord) {
+    std::int32_t position = 1;
+    GuardedSetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; });
 }
 
 }  // namespace kv::autobet

@@ -59,7 +59,26 @@ public:
     bool Failed() const { return false; }
     std::uint32_t Kinds() const { return kinds_; }
 
-    std::int32_t Function(std::int32_t) { throw NotReplayed{}; }
+    // A statistic function of a literal code is replayed; any other function is not.
+    std::int32_t Function(std::int32_t p) {
+        std::int32_t code = 0;
+        if (!LiteralWhole(p, code)) throw NotReplayed{};
+        const std::int32_t variable = StatisticFunctionVariable(code);
+        if (variable == 0) throw NotReplayed{};
+        std::int32_t q = p + StatisticQualifierOffset(code);
+        while (q <= Count() && Token(q).Kind != K::StatQualifier) ++q;
+        if (q > Count()) throw NotReplayed{};
+        const std::int32_t argument = Slot(p + 1);
+        // The qualifier the function sets is a slot of its own: the literal stays as it is.
+        const std::int32_t qualifier = NewSlot({K::StatQualifier, 0});
+        positions_[static_cast<std::size_t>(q)] = qualifier;
+        const bool target = Token(p).Kind == K::FunctionTarget;
+        Record({StatementPlans::Op::StatisticFunction, code, 0, qualifier, argument}, p);
+        // The variable it becomes depends on the code alone.
+        plans_.slots_[static_cast<std::size_t>(positions_[static_cast<std::size_t>(p)])] = {
+            target ? K::VariableTarget : K::Variable, static_cast<double>(variable)};
+        return 1;
+    }
     std::int32_t Variable(std::int32_t p) {
         const double value = Token(p).Value;
         if (!IsWhole(value)) throw NotReplayed{};
@@ -100,6 +119,15 @@ public:
     }
     void Logic(std::int32_t p, std::int32_t op) { Binary(StatementPlans::Op::Logic, p, op); }
     void GroupDone() { plans_.steps_.push_back({StatementPlans::Op::GroupDone}); }
+
+    // The reduced statement is a literal variable target, the qualifiers it takes, one more
+    // token and the value: PerformAction sets that one target and nothing else.
+    bool SetsOneVariable() const {
+        const AutoBetToken first = Token(1);
+        std::int32_t code = 0;
+        if (first.Kind != K::VariableTarget || !LiteralWhole(1, code)) return false;
+        return Count() == SetVariableQualifierCount(code) + 3;
+    }
 
 private:
     static bool IsWhole(double value) {
@@ -219,6 +247,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.ResultCount = recorder.Count();
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
+            plan.Assigns = recorder.SetsOneVariable();
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -231,7 +260,8 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
 }
 
 bool StatementPlans::Evaluate(const StatementPlan& plan) {
-    std::int32_t& code = AutoBetRun().AutoBetErrorCode;
+    AutoBetRunState& run = AutoBetRun();
+    std::int32_t& code = run.AutoBetErrorCode;
     const GameState& g = gs();
     AutoBetToken* slot = slots_.data();
     const std::int32_t* link = links_.data();
@@ -258,6 +288,12 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 AssignVariableWith(v.Kind, v.Value, modifiers);
                 slot[s.Result] = v;
                 if (code != 0) return false;
+                break;
+            }
+            case Op::StatisticFunction: {
+                double x = 0;
+                if (!StatisticFunctionArgument(slot[s.Right], x)) return false;
+                slot[s.Left].Value = x;
                 break;
             }
             case Op::SeatBet:
@@ -325,7 +361,8 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 break;
         }
     }
-    // The reduced statement into the work area, for the action or the condition's test.
+    // The reduced statement into the work area, for the action.
+    if (plan.Assigns || run.InCondition) return true;
     AutoBetCompileState& st = detail::CompileState();
     if (st.StatementTokens.size() <= static_cast<std::size_t>(plan.ResultCount))
         st.StatementTokens.resize(static_cast<std::size_t>(plan.ResultCount) + 100);
@@ -333,6 +370,13 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
     for (std::int32_t i = 0; i < plan.ResultCount; ++i) tokens[i + 1] = slot[link[plan.FirstResult + i]];
     st.StatementTokenCount = plan.ResultCount;
     return true;
+}
+
+void StatementPlans::Assign(const StatementPlan& plan) {
+    const AutoBetToken* slot = slots_.data();
+    const std::int32_t* result = links_.data() + plan.FirstResult;
+    const AutoBetToken value = slot[result[plan.ResultCount - 1]];
+    TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }
 
 }  // namespace kv::autobet

@@ -28,6 +28,9 @@ struct StatementPlan {
     std::int32_t End = 0;    // the separator that ends it, or the program's size
     std::uint32_t Kinds = 0;  // StatementKindBit of every token
     Way How = Way::Tokens;
+    // A Steps plan whose reduced statement sets one variable (a literal target, its
+    // qualifiers, the operator and the value): as an action it goes straight to Assign.
+    bool Assigns = false;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
 };
@@ -40,19 +43,35 @@ public:
     // prepared program, built on first use.
     const StatementPlan& At(const std::vector<AutoBetToken>& program, std::int32_t begin) {
         if (index_.size() != program.size()) Prepare(program);
+        return AtPrepared(program, begin);
+    }
+    // The same when `program` is the one Prepare was last given, unchanged since.
+    const StatementPlan& AtPrepared(const std::vector<AutoBetToken>& program, std::int32_t begin) {
         const std::int32_t number = index_[static_cast<std::size_t>(begin)];
         if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
     }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in AutoBetRun().AutoBetErrorCode.
+    // The reduced statement is left in the work area for an action that does not Assign;
+    // a condition's result is read with FirstResult.
     bool Evaluate(const StatementPlan& plan);
+    // The first token of the reduced statement of the plan last evaluated.
+    AutoBetToken FirstResult(const StatementPlan& plan) const {
+        if (plan.ResultCount < 1) return AutoBetToken{};
+        return slots_[static_cast<std::size_t>(links_[static_cast<std::size_t>(plan.FirstResult)])];
+    }
+    // The action of an evaluated plan that Assigns, as PerformAction takes it.
+    void Assign(const StatementPlan& plan);
     void Clear();
 
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
         SeatBet,   // the amount of bet or check stack Code of seat Left
+        // A statistic function: the number of Right into the qualifier slot Left; Result
+        // holds the variable it becomes
+        StatisticFunction,
         Arithmetic, Negate, Concatenate, Relate, RelateToList, List, Not, Logic, GroupDone
     };
     struct Step {

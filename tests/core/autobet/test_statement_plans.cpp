@@ -129,6 +129,10 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "2 ^ 3 ^ 2",
         "-2 ^ 2 + -cs1 * -3",
         "17 \\ 5 + 17 mod 5 * 2",
+        "-17 \\ 5 + -17 mod 5 + cs1 / 4",
+        "7.5 \\ 2 + 8.5 mod 3 + 2.5 mod 1.5",
+        "2147483647 \\ -1 + 5 mod 0",
+        "4294967296 mod 7",
         "(1 + (2 * (3 - cs1))) * 4",
         "cs1 = 3 and point > 4 or dice total < 2",
         "not (cs1 = 3) xor 6",
@@ -143,6 +147,9 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "(7 mod (cs1 - 3)) + 1",
         "10 ^ 400",
         "# rolls(7) + 1",
+        "# rolls(cs1 + 4) * 2 + # points(6)",
+        "# rolls(\"8\") + % of rolls(csn2)",
+        "# comeout rolls(1) + # passes(0)",
         "place6 + passline * 2",
     };
     for (const char* expression : kExpressions) {
@@ -150,12 +157,67 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         const auto planned = EvalWith(true, expression);
         EXPECT_EQ(planned, walked) << expression;
     }
-    // The plans did replay what they could: a plain sum is planned, a function is not.
+    // The plans did replay what they could: a plain sum and a statistic function are
+    // planned, any other function is not.
     Eval("1 + cs1");
     const auto& program = AutoBetCompile().AutoBetProgram;
     EXPECT_EQ(RunPlans().At(program, 3).How, StatementPlan::Way::Steps);
     Eval("# rolls(7)");
+    EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Steps);
+    Eval("abs(cs1)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
+}
+
+// What one assignment leaves: its error code and text, the bets and settings it may set.
+struct PlannedAssignmentOutcome {
+    std::int32_t code = 0;
+    std::string lastError;
+    std::vector<Money> amounts;
+    Money rollsPerHour;
+    std::string name;
+    friend bool operator==(const PlannedAssignmentOutcome&, const PlannedAssignmentOutcome&) = default;
+};
+
+TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
+    Seat(1, "Ann");
+    Seat(2, "Bo");
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    const char* const kAssignments[] = {
+        "cs1 = cs1 + 2",  "passline = 10",          "place6 = 12 * 2",     "player2 cs1 = 5",
+        "player5 cs1 = 5", "cs2 = \"abc\"",       "cs2 = \"7\" & \"5\"", "rolls per hr = 0",
+        "rolls per hr = 500", "csn3 = cs1 & \"x\"", "cs1 = 10 ^ 400",     "cs1, cs2 = 4",
+    };
+    const auto assign = [&](bool plans, const std::string& statement) {
+        const PlansSwitch planSwitch(plans);
+        for (int seat = 1; seat <= 2; ++seat) {
+            SetPlayerBankroll(seat, Money::FromWhole(1000));
+            for (const int bet : {8, 33, 101, 102}) g.BetAmount(seat, bet) = Money();
+            g.TotalOnTable(seat) = Money();
+        }
+        g.BetAmount(1, 101) = Money::FromWhole(3);
+        g.AllowAct4Others(1) = 0;
+        g.RollsPerHour = Money::FromWhole(100);
+        g.CheckStackNames(1, 3).clear();
+        LastErrorText().clear();
+        Script(1, {statement});
+        Run();
+        PlannedAssignmentOutcome outcome{AutoBetRun().AutoBetErrorCode, LastErrorText(), {}, g.RollsPerHour,
+                                         g.CheckStackNames(1, 3)};
+        for (int seat = 1; seat <= 2; ++seat)
+            for (const int bet : {8, 33, 101, 102}) outcome.amounts.push_back(g.BetAmount(seat, bet));
+        return outcome;
+    };
+    for (const char* statement : kAssignments) {
+        const PlannedAssignmentOutcome walked = assign(false, statement);
+        const PlannedAssignmentOutcome planned = assign(true, statement);
+        EXPECT_TRUE(planned == walked) << statement << ": " << planned.code << " vs " << walked.code;
+    }
+    // A single target goes straight to the assignment; two targets take the full action.
+    assign(true, "cs1 = cs1 + 2");
+    EXPECT_TRUE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
+    assign(true, "cs1, cs2 = 4");
+    EXPECT_FALSE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
 }
 
 TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
