@@ -83,6 +83,20 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     return 0;
 }
 
+// What placing a bet does last: its odds bet held within the new maximum, or raised to it
+// where the seat takes or lays full odds.
+void FollowWithOdds(GameState& g, int seat, int bet) {
+    if (seat >= 1 && seat <= 8) {
+        bool automatic = false;
+        const int odds = OddsOf(g, seat, bet, automatic);
+        if (odds != 0) {
+            MaxBetAllowed(g, seat, odds);
+            if (automatic || g.BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+        }
+    }
+    g.TableClickMode = 0;
+}
+
 // A stored box position as a whole number; a value that is not one gives 0.
 int BoxPosition(float v) {
     return std::isfinite(v) && std::fabs(v) < 1e9f ? static_cast<int>(v) : 0;
@@ -140,15 +154,7 @@ void PlaceBet(int seat, int bet, int x, int y) {
         }
         g.GameChanged = -1;
     }
-    if (seat >= 1 && seat <= 8) {
-        bool automatic = false;
-        const int odds = OddsOf(g, seat, bet, automatic);
-        if (odds != 0) {
-            MaxBetAllowed(g, seat, odds);
-            if (automatic || g.BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
-        }
-    }
-    g.TableClickMode = 0;
+    FollowWithOdds(g, seat, bet);
 }
 
 void RemoveBet(int seat, int bet) {
@@ -164,10 +170,15 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
     if (seat < 1 || seat > 8 || !(g.BetAmount(seat, fromBet) > Money())) return;
     Restore<Flag> silent(g.DisableAllSound, -1);
     const Money amount = g.BetAmount(seat, fromBet);
-    g.InputAmount = -amount;
-    ChangeBet(seat, fromBet);
-    if (!HyperDrive()) RestackBet(seat, fromBet);
-    {
+    if (MoveBetWhole(seat, fromBet, toBet)) {
+        // Both changes are made; placing the bet goes on as in Hyper-Drive.
+        Restore<Flag> moving(g.MovingComeBet, -1);
+        g.InputAmount = amount;
+        FollowWithOdds(g, seat, toBet);
+    } else {
+        g.InputAmount = -amount;
+        ChangeBet(seat, fromBet);
+        if (!HyperDrive()) RestackBet(seat, fromBet);
         Restore<Flag> moving(g.MovingComeBet, -1);
         g.InputAmount = amount;
         PlaceBet(seat, toBet, g.ChipSpotX(seat, toBet), g.ChipSpotY(seat, toBet));

@@ -327,6 +327,44 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
 
 }  // namespace
 
+bool MoveBetWhole(int seat, int fromBet, int toBet) {
+    GameState& g = gs();
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || seat < 1 || seat > 8) return false;
+    const bool come = fromBet == 45 && IsComeOnNumber(toBet);
+    const bool dontCome = fromBet == 48 && toBet >= 7 && toBet <= 12;
+    if (!come && !dontCome) return false;
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money amount = reads.BetAmount(seat, fromBet);
+    const Money held = reads.BetAmount(seat, toBet);
+    const Money unit = g.ChipDenomination.v[1];
+    // Placed whole: no clamp of the request, no rounding to units.
+    if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
+    if (!(unit > Money()) || RoundToUnits(amount, unit) != amount) return false;
+    // Within the table's limits; both rows are line bets, held to the table's maximum.
+    const Money now = held + amount;
+    if (now < g.MinPlacardBet) return false;
+    if (now > MaxBetAllowed(g, seat, toBet)) return false;
+    // Taking the bet down and placing it again leaves what is on the table as it was,
+    // so the bankroll holds both changes when it covers the table now.
+    const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
+    if (bankrollChecked && reads.TotalOnTable(seat) > reads.Bankroll(seat)) return false;
+    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(toBet, now)) return false;
+
+    // What the two changes leave: the limits of the placing, the up-front vig amounts the
+    // bankroll checks cleared, the come bet's row empty with its working state restored,
+    // the number's row raised and the placing's change accepted.
+    g.MinAllowedAmount = g.MinPlacardBet;
+    if (bankrollChecked) {
+        g.BuyVigAmount = Money();
+        g.LayVigAmount = Money();
+    }
+    g.BetAmount(seat, fromBet) = Money();
+    RestoreBetWorking(seat, fromBet);
+    g.BetAmount(seat, toBet) = now;
+    g.AcceptedChange = amount;
+    return true;
+}
+
 std::string BetTitle(int bet) {
     if (bet >= 100 && bet <= 199) return "CheckStack #" + std::to_string(bet - 100);
     return gs().BetNames(bet) + " Bet";

@@ -27,6 +27,7 @@
 #include "rules/atm.h"
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
+#include "rules/change_bet.h"
 #include "rules/working_bets.h"
 #include "state/game_file.h"
 
@@ -419,6 +420,116 @@ TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
                 fast.high == plain.high && fast.low == plain.low);
     EXPECT_TRUE(fast.history == plain.history && fast.averageHistory == plain.averageHistory);
     EXPECT_TRUE(fast.trends == plain.trends);
+}
+
+// A come or don't come bet moved to its number, with what decides whether it moves whole:
+// the table's units and limits, the bankroll, the payoff unit, the odds that follow, the
+// row it lands on and Hyper-Drive.
+struct MoveWholeCase {
+    const char* name;
+    int fromBet, toBet;
+    double amount;
+    std::function<void(GameState&)> setUp;
+    bool whole;  // moved by the shortcut
+};
+
+const std::vector<MoveWholeCase>& MoveWholeCases() {
+    static const std::vector<MoveWholeCase> kCases = {
+        {"come bet", 45, 21, 10, [](GameState&) {}, true},
+        {"don't come bet", 48, 9, 10, [](GameState&) {}, true},
+        {"number's row already holds a bet", 45, 21, 10,
+         [](GameState& g) {
+             g.BetAmount(1, 21) = Money::FromWhole(5);
+             g.TotalOnTable(1) += Money::FromWhole(5);
+         },
+         true},
+        {"come-out roll", 45, 23, 10, [](GameState& g) { g.Point = 0; }, true},
+        {"full odds taken", 45, 21, 10, [](GameState& g) { g.AutoTakeFullOdds(1) = -1; }, true},
+        {"full odds laid", 48, 9, 10, [](GameState& g) { g.AutoLayFullOdds(1) = -1; }, true},
+        {"odds held to a lower maximum", 45, 21, 10,
+         [](GameState& g) {
+             g.BetAmount(1, 27) = Money::FromWhole(200);
+             g.TotalOnTable(1) += Money::FromWhole(200);
+         },
+         true},
+        {"place bets taken down", 45, 21, 10,
+         [](GameState& g) {
+             g.AutoDownPlaceBets(1) = -1;
+             g.BetAmount(1, 33) = Money::FromWhole(12);
+             g.TotalOnTable(1) += Money::FromWhole(12);
+         },
+         true},
+        {"negative bankroll allowed", 45, 21, 10,
+         [](GameState& g) {
+             g.Bankroll(1) = Money::FromWhole(4);
+             g.AllowNegBankroll(1) = -1;
+         },
+         true},
+        {"bankroll short of the table", 45, 21, 10, [](GameState& g) { g.Bankroll(1) = Money::FromWhole(4); }, false},
+        {"above the table's maximum", 45, 21, 10, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(8); }, false},
+        {"row and bet above the maximum", 45, 21, 10,
+         [](GameState& g) {
+             g.MaxPlacardBet = Money::FromWhole(12);
+             g.BetAmount(1, 21) = Money::FromWhole(5);
+             g.TotalOnTable(1) += Money::FromWhole(5);
+         },
+         false},
+        {"below the table's minimum", 48, 9, 10, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }, false},
+        {"amount not in units", 45, 21, 10.5, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 0; }, false},
+        {"half units", 45, 21, 10.5,
+         [](GameState& g) {
+             g.AutoAdjustBetAmounts(1) = 0;
+             g.ChipDenomination(1) = Money::FromRaw(5'000);
+         },
+         true},
+        {"payoff unit not met", 45, 21, 10,
+         [](GameState& g) {
+             g.AutoAdjustBetAmounts(1) = 1;
+             g.Payoffs(MinimumUnit, 21) = Money::FromWhole(4);
+         },
+         false},
+        {"outside Hyper-Drive", 45, 21, 10, [](GameState& g) { g.HyperDriveActive = 0; }, false},
+    };
+    return kCases;
+}
+
+TEST_F(RollFastPathsTest, ComeBetsMoveAsThePlainRoutineMovesThem) {
+    // The table of one case: seat 1 with the bet to move, its working state off so that
+    // taking it down shows, values of earlier changes left behind, and the point on.
+    const auto setTable = [](const MoveWholeCase& c) {
+        ResetGameState();
+        SetDefaults();
+        LastErrorText().clear();
+        GameState& g = gs();
+        Seat(1, "Ann", 1000);
+        g.Point = 8;
+        g.HyperDriveActive = -1;
+        const Money amount = Money::FromDouble(c.amount);
+        g.BetAmount(1, c.fromBet) = amount;
+        g.ContractBetAmount(1, c.fromBet) = amount;
+        g.TotalOnTable(1) += amount;
+        g.BetWorkingState(1, c.fromBet) = 0;
+        // What earlier changes left, which the move writes over.
+        for (Money* left : {&g.BuyVigAmount, &g.LayVigAmount, &g.MinAllowedAmount, &g.MaxAllowedAmount,
+                            &g.AcceptedChange, &g.OddsMultiple})
+            *left = Money::FromWhole(3);
+        c.setUp(g);
+    };
+    for (const MoveWholeCase& c : MoveWholeCases()) {
+        SCOPED_TRACE(c.name);
+        setTable(c);
+        EXPECT_EQ(MoveBetWhole(1, c.fromBet, c.toBet), c.whole);
+        std::uint64_t digests[2] = {};
+        for (const bool fast : {true, false}) {
+            SetRollFastPaths(fast);
+            setTable(c);
+            MoveBetToNumber(1, c.fromBet, c.toBet);
+            EXPECT_EQ(gs().BetAmount(1, c.fromBet), Money());
+            digests[fast ? 0 : 1] = FastPathDigest();
+        }
+        SetRollFastPaths(true);
+        EXPECT_EQ(digests[0], digests[1]);
+    }
 }
 
 }  // namespace
