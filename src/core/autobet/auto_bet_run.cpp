@@ -119,7 +119,7 @@ private:
     void Place(const StatementPlan& plan);
 
     AutoBetCompileState& st_ = AutoBetCompile();
-    std::vector<AutoBetToken>& program_ = st_.AutoBetProgram;
+    const ProgramTokens& program_ = st_.AutoBetProgram;
     AutoBetRunState& run_ = AutoBetRun();
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
@@ -354,15 +354,15 @@ Flow Runner::Run() {
 
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
-    std::uint64_t writes = st_.ProgramWrites;
+    std::uint64_t writes = program_.Writes();
     plans_.Prepare(program_);
     // The program keeps its size and the plans their index until a compile writes it.
     auto planned = static_cast<std::int32_t>(program_.size());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         // A compile during the run (in a step that let events in) wrote the program.
-        if (st_.ProgramWrites != writes) [[unlikely]] {
-            writes = st_.ProgramWrites;
+        if (program_.Writes() != writes) [[unlikely]] {
+            writes = program_.Writes();
             plans_.Prepare(program_);
             planned = static_cast<std::int32_t>(program_.size());
         }

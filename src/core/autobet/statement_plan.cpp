@@ -211,6 +211,7 @@ void StatementPlans::Clear() {
     slots_.clear();
     links_.clear();
     program_.clear();
+    writesKnown_ = false;
 }
 
 void StatementPlans::Prepare(const std::vector<AutoBetToken>& program) {
