@@ -271,7 +271,7 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
-            plans_.Evaluate(*plan);
+            plans_.Evaluate(*plan, run_);
             return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
@@ -369,13 +369,16 @@ Flow Runner::RunPlanned(const std::int32_t size) {
         if (pc >= 1 && pc < planned) [[likely]] {
             const StatementPlan& plan = plans_.AtPrepared(program_, pc);
             run_.ProgramCounter = plan.End;
-            run_.StatementKinds = plan.Kinds;
+            // The operator classes matter to an evaluation only: a control statement
+            // evaluates nothing.
             if (plan.How == StatementPlan::Way::Steps) {
+                run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
                 if (ExecuteControl(program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
+                run_.StatementKinds = plan.Kinds;
                 Place(plan);
                 if (Execute() == Flow::End) return Flow::End;
             } else {

@@ -260,8 +260,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     return plans_.back();
 }
 
-bool StatementPlans::Evaluate(const StatementPlan& plan) {
-    AutoBetRunState& run = AutoBetRun();
+bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
     std::int32_t& code = run.AutoBetErrorCode;
     const GameState& g = gs();
     AutoBetToken* slot = slots_.data();

@@ -19,6 +19,8 @@
 
 namespace kv::autobet {
 
+struct AutoBetRunState;
+
 struct StatementPlan {
     enum class Way : std::uint8_t {
         Tokens,   // copy the tokens into the work area and walk them
@@ -60,10 +62,10 @@ public:
         return Build(program, begin);
     }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
-    // step failed and left its code in AutoBetRun().AutoBetErrorCode.
+    // step failed and left its code in run.AutoBetErrorCode (`run` is AutoBetRun()).
     // The reduced statement is left in the work area for an action that does not Assign;
     // a condition's result is read with FirstResult.
-    bool Evaluate(const StatementPlan& plan);
+    bool Evaluate(const StatementPlan& plan, AutoBetRunState& run);
     // The first token of the reduced statement of the plan last evaluated.
     AutoBetToken FirstResult(const StatementPlan& plan) const {
         if (plan.ResultCount < 1) return AutoBetToken{};
