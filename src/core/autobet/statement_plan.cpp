@@ -283,8 +283,9 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
         switch (s.What) {
             case Op::Variable: {
                 AutoBetToken v = slot[s.Left];
-                VariableModifiers modifiers;
-                for (std::int32_t i = 0; i < 4; ++i) modifiers.Values[i] = slot[link[s.First + i]].Value;
+                const std::int32_t* m = link + s.First;
+                const VariableModifiers modifiers{
+                    {slot[m[0]].Value, slot[m[1]].Value, slot[m[2]].Value, slot[m[3]].Value}};
                 AssignVariableWith(v.Kind, v.Value, modifiers);
                 slot[s.Result] = v;
                 if (code != 0) return false;
@@ -297,7 +298,11 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 break;
             }
             case Op::SeatBet:
-                slot[s.Result] = {K::Number, g.BetAmount(s.Left, s.Code).ToDouble()};
+                // The seat (1 to 8) and the bet or check stack (1 to 199) were checked
+                // when the plan was built.
+                slot[s.Result] = {K::Number, g.BetAmount.At(static_cast<std::size_t>(s.Left),
+                                                            static_cast<std::size_t>(s.Code))
+                                                 .ToDouble()};
                 break;
             case Op::Arithmetic:
             case Op::Negate: {
