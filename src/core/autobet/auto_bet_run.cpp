@@ -42,6 +42,10 @@ double SteadySeconds() { return static_cast<double>(ports().Clock().Milliseconds
     return g.HyperDriveActive == 0 && g.ShowAutoBetSteps != 0;
 }
 
+// The state of the run, made before any other static object (it needs no code to make),
+// at a fixed place that the statement loop reaches without a load.
+constinit AutoBetRunState gRunState;
+
 // How a statement or step left the run.
 enum class Flow { Next, End };
 
@@ -120,7 +124,7 @@ private:
 
     AutoBetCompileState& st_ = AutoBetCompile();
     const ProgramTokens& program_ = st_.AutoBetProgram;
-    AutoBetRunState& run_ = AutoBetRun();
+    static constexpr AutoBetRunState& run_ = gRunState;
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
 };
@@ -395,10 +399,7 @@ Flow Runner::RunPlanned(const std::int32_t size) {
 
 }  // namespace
 
-AutoBetRunState& AutoBetRun() {
-    static AutoBetRunState state;
-    return state;
-}
+AutoBetRunState& AutoBetRun() { return gRunState; }
 
 AutoBetStepSeams& autoBetStepSeams() {
     static AutoBetStepSeams seams;
