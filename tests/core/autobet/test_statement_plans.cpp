@@ -241,6 +241,19 @@ TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
     EXPECT_EQ(gs().CheckStackNames(1, 1), "40");
 }
 
+// A fresh compile state (as a new game or a test takes) is a write of the program: its
+// count goes on rising, so it can never come back to the count the plans were made at.
+TEST_F(StatementPlansTest, AFreshCompileStateIsPlannedAfresh) {
+    Seat(1, "Ann");
+    gs().HyperDriveActive = -1;
+    Eval("cs1 + 1");
+    const std::uint64_t planned = AutoBetCompile().AutoBetProgram.Writes();
+    AutoBetCompile() = AutoBetCompileState{};
+    EXPECT_GT(AutoBetCompile().AutoBetProgram.Writes(), planned);
+    EXPECT_EQ(AutoBetCompile().AutoBetProgram.size(), 1u);
+    EXPECT_EQ(Eval("cs1 + 3"), "3");
+}
+
 TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff) {
     constexpr int kPlannedGameRolls = 3000;
     const PlannedGameOutcome planned = PlaySeeded(true, kPlannedGameRolls);
