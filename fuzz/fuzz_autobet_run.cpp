@@ -92,16 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CompileALLAutobetsForGame();
         if (g.AutoBetsCompiled == 0) return 0;
     } else {
-        std::vector<kv::autobet::AutoBetToken>& program = AutoBetCompile().AutoBetProgram;
-        program.assign(1, {});
-        program.push_back({kv::autobet::AutoBetTokenKind::SeatMarker, 1});
-        program.push_back({100, 0});
-        for (std::size_t i = 1; i + 1 < size; i += 2) {
-            const std::int32_t kind = kKinds[data[i] % std::size(kKinds)];
-            const double value = kValues[data[i + 1] % std::size(kValues)];
-            program.push_back({kind, value});
-        }
-        program.push_back({101, 0});
+        AutoBetCompile().AutoBetProgram.Write([&](std::vector<kv::autobet::AutoBetToken>& program) {
+            program.assign(1, {});
+            program.push_back({kv::autobet::AutoBetTokenKind::SeatMarker, 1});
+            program.push_back({100, 0});
+            for (std::size_t i = 1; i + 1 < size; i += 2) {
+                const std::int32_t kind = kKinds[data[i] % std::size(kKinds)];
+                const double value = kValues[data[i + 1] % std::size(kValues)];
+                program.push_back({kind, value});
+            }
+            program.push_back({101, 0});
+        });
     }
     RunAutoBets();
     kv::ports().SetClock(nullptr);

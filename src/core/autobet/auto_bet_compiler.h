@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "autobet/auto_bet_token.h"
+#include "autobet/program_tokens.h"
 
 namespace kv::autobet {
 
@@ -74,15 +75,13 @@ struct CompilerContext {
 struct AutoBetCompileState {
     std::vector<AutoBetToken> CompileTokens = std::vector<AutoBetToken>(1);
     std::vector<AutoBetStringEntry> CompileStrings = std::vector<AutoBetStringEntry>(1);
-    std::vector<AutoBetToken> AutoBetProgram = std::vector<AutoBetToken>(1);
+    ProgramTokens AutoBetProgram;  // written only through Write, which counts the writes
     std::vector<AutoBetStringEntry> AutoBetStrings = std::vector<AutoBetStringEntry>(1);
     std::vector<AutoBetToken> StatementTokens = std::vector<AutoBetToken>(201);
     std::int32_t StatementTokenCount = 0;
     std::vector<std::int32_t> GosubStack = std::vector<std::int32_t>(21);
     // True while AutoBetProgram is the current compilation of the active scripts.
     bool AutoBetsCompiled = false;
-    // Counts the compiles that wrote AutoBetProgram.
-    std::uint64_t ProgramWrites = 0;
     // The script line the translation pass is working on.
     std::int32_t CompileLine = 0;
     CompileMessage Message;

@@ -42,6 +42,10 @@ double SteadySeconds() { return static_cast<double>(ports().Clock().Milliseconds
     return g.HyperDriveActive == 0 && g.ShowAutoBetSteps != 0;
 }
 
+// The state of the run, made before any other static object (it needs no code to make),
+// at a fixed place that the statement loop reaches without a load.
+constinit AutoBetRunState gRunState;
+
 // How a statement or step left the run.
 enum class Flow { Next, End };
 
@@ -119,8 +123,8 @@ private:
     void Place(const StatementPlan& plan);
 
     AutoBetCompileState& st_ = AutoBetCompile();
-    std::vector<AutoBetToken>& program_ = st_.AutoBetProgram;
-    AutoBetRunState& run_ = AutoBetRun();
+    const ProgramTokens& program_ = st_.AutoBetProgram;
+    static constexpr AutoBetRunState& run_ = gRunState;
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
 };
@@ -271,7 +275,7 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
-            plans_.Evaluate(*plan);
+            plans_.Evaluate(*plan, run_);
             return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
@@ -354,28 +358,31 @@ Flow Runner::Run() {
 
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
-    std::uint64_t writes = st_.ProgramWrites;
+    std::uint64_t writes = program_.Writes();
     plans_.Prepare(program_);
     // The program keeps its size and the plans their index until a compile writes it.
     auto planned = static_cast<std::int32_t>(program_.size());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         // A compile during the run (in a step that let events in) wrote the program.
-        if (st_.ProgramWrites != writes) [[unlikely]] {
-            writes = st_.ProgramWrites;
+        if (program_.Writes() != writes) [[unlikely]] {
+            writes = program_.Writes();
             plans_.Prepare(program_);
             planned = static_cast<std::int32_t>(program_.size());
         }
         if (pc >= 1 && pc < planned) [[likely]] {
             const StatementPlan& plan = plans_.AtPrepared(program_, pc);
             run_.ProgramCounter = plan.End;
-            run_.StatementKinds = plan.Kinds;
+            // The operator classes matter to an evaluation only: a control statement
+            // evaluates nothing.
             if (plan.How == StatementPlan::Way::Steps) {
+                run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
                 if (ExecuteControl(program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
+                run_.StatementKinds = plan.Kinds;
                 Place(plan);
                 if (Execute() == Flow::End) return Flow::End;
             } else {
@@ -392,10 +399,7 @@ Flow Runner::RunPlanned(const std::int32_t size) {
 
 }  // namespace
 
-AutoBetRunState& AutoBetRun() {
-    static AutoBetRunState state;
-    return state;
-}
+AutoBetRunState& AutoBetRun() { return gRunState; }
 
 AutoBetStepSeams& autoBetStepSeams() {
     static AutoBetStepSeams seams;

@@ -84,8 +84,7 @@ void CompileALLAutobets(const CompilerContext& context) {
     st.AutoBetsCompiled = false;
     try {
         if (context.Editor.AutoBetFormOpen && context.StoreEditorScript) context.StoreEditorScript();
-        st.ProgramWrites += 1;
-        st.AutoBetProgram.assign(1, AutoBetToken{});
+        st.AutoBetProgram.Write([](std::vector<AutoBetToken>& program) { program.assign(1, AutoBetToken{}); });
         st.AutoBetStrings.assign(1, AutoBetStringEntry{});
         for (std::int32_t seat = 1; seat <= 8; ++seat) {
             if (!context.AutoBetActive[static_cast<std::size_t>(seat)]) continue;
@@ -106,8 +105,9 @@ void CompileALLAutobets(const CompilerContext& context) {
                 return;
             }
             if (st.CompileTokens.size() > 1)
-                AppendToProgram(st.CompileTokens, st.CompileStrings, st.AutoBetProgram,
-                                st.AutoBetStrings);
+                st.AutoBetProgram.Write([&st](std::vector<AutoBetToken>& program) {
+                    AppendToProgram(st.CompileTokens, st.CompileStrings, program, st.AutoBetStrings);
+                });
         }
         st.AutoBetsCompiled = true;
     } catch (const std::exception& error) {
@@ -138,7 +138,6 @@ bool CompileHotKeyScript(const CompilerContext& context) {
         return false;
     }
     st.AutoBetsCompiled = true;
-    st.ProgramWrites += 1;
     st.AutoBetProgram = st.CompileTokens;
     st.AutoBetStrings = st.CompileStrings;
     return true;

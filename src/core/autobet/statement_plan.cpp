@@ -211,6 +211,7 @@ void StatementPlans::Clear() {
     slots_.clear();
     links_.clear();
     program_.clear();
+    writesKnown_ = false;
 }
 
 void StatementPlans::Prepare(const std::vector<AutoBetToken>& program) {
@@ -259,8 +260,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     return plans_.back();
 }
 
-bool StatementPlans::Evaluate(const StatementPlan& plan) {
-    AutoBetRunState& run = AutoBetRun();
+bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
     std::int32_t& code = run.AutoBetErrorCode;
     const GameState& g = gs();
     AutoBetToken* slot = slots_.data();
@@ -283,8 +283,9 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
         switch (s.What) {
             case Op::Variable: {
                 AutoBetToken v = slot[s.Left];
-                VariableModifiers modifiers;
-                for (std::int32_t i = 0; i < 4; ++i) modifiers.Values[i] = slot[link[s.First + i]].Value;
+                const std::int32_t* m = link + s.First;
+                const VariableModifiers modifiers{
+                    {slot[m[0]].Value, slot[m[1]].Value, slot[m[2]].Value, slot[m[3]].Value}};
                 AssignVariableWith(v.Kind, v.Value, modifiers);
                 slot[s.Result] = v;
                 if (code != 0) return false;
@@ -297,7 +298,11 @@ bool StatementPlans::Evaluate(const StatementPlan& plan) {
                 break;
             }
             case Op::SeatBet:
-                slot[s.Result] = {K::Number, g.BetAmount(s.Left, s.Code).ToDouble()};
+                // The seat (1 to 8) and the bet or check stack (1 to 199) were checked
+                // when the plan was built.
+                slot[s.Result] = {K::Number, g.BetAmount.At(static_cast<std::size_t>(s.Left),
+                                                            static_cast<std::size_t>(s.Code))
+                                                 .ToDouble()};
                 break;
             case Op::Arithmetic:
             case Op::Negate: {

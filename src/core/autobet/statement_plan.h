@@ -6,17 +6,20 @@
 // the same order, stopping where the walk stops on an error) and leaves the same reduced
 // statement in the work area for the action that follows. A statement that holds what a
 // plan does not replay (a function, a list with a condition in it, a list on the left of a
-// comparison) keeps the token walk. The plans are kept for one program: the run compares
-// the program with the one they were built for when it starts (and again when a compile
-// wrote the program meanwhile), and the plans start afresh when it changed.
+// comparison) keeps the token walk. The plans are kept for one program: when the program
+// was written since they were built, it is compared with the one they were built for, and
+// the plans start afresh when it changed.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "autobet/auto_bet_token.h"
+#include "autobet/program_tokens.h"
 
 namespace kv::autobet {
+
+struct AutoBetRunState;
 
 struct StatementPlan {
     enum class Way : std::uint8_t {
@@ -39,6 +42,13 @@ class StatementPlans {
 public:
     // Keeps the plans when `program` is the one they were built for, and drops them when not.
     void Prepare(const std::vector<AutoBetToken>& program);
+    // The same for the interpreter's program, compared only when it was written since.
+    void Prepare(const ProgramTokens& program) {
+        if (program.Writes() == writes_ && writesKnown_) [[likely]] return;
+        Prepare(program.Tokens());
+        writes_ = program.Writes();
+        writesKnown_ = true;
+    }
     // The plan of the statement that begins at `begin` (1 to the program's size - 1) of the
     // prepared program, built on first use.
     const StatementPlan& At(const std::vector<AutoBetToken>& program, std::int32_t begin) {
@@ -52,10 +62,10 @@ public:
         return Build(program, begin);
     }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
-    // step failed and left its code in AutoBetRun().AutoBetErrorCode.
+    // step failed and left its code in run.AutoBetErrorCode (`run` is AutoBetRun()).
     // The reduced statement is left in the work area for an action that does not Assign;
     // a condition's result is read with FirstResult.
-    bool Evaluate(const StatementPlan& plan);
+    bool Evaluate(const StatementPlan& plan, AutoBetRunState& run);
     // The first token of the reduced statement of the plan last evaluated.
     AutoBetToken FirstResult(const StatementPlan& plan) const {
         if (plan.ResultCount < 1) return AutoBetToken{};
@@ -94,6 +104,8 @@ private:
     std::vector<AutoBetToken> slots_;   // literal tokens, and the values the steps compute
     std::vector<std::int32_t> links_;   // slot numbers: results and step operands
     std::vector<AutoBetToken> program_;  // the program the plans were built for
+    std::uint64_t writes_ = 0;           // and its count of writes, when writesKnown_
+    bool writesKnown_ = false;
 };
 
 // The plans of the interpreter's program.

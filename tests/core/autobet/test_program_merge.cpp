@@ -11,7 +11,7 @@ AutoBetCompileState& St() { return AutoBetCompile(); }
 
 TEST(ProgramMerge, NoSeatActiveGivesAnEmptyProgram) {
     Table table;
-    St().AutoBetProgram.assign(5, AutoBetToken{7, 7});
+    St().AutoBetProgram = std::vector<AutoBetToken>(5, AutoBetToken{7, 7});
     CompileALLAutobets(table.context);
     EXPECT_TRUE(St().AutoBetsCompiled);
     EXPECT_EQ(St().AutoBetProgram.size(), 1u);
@@ -148,7 +148,7 @@ TEST(ProgramMerge, HotKeyProgramKeepsItsOwnNumbering) {
     table.context.ShowMessage = [&](const CompileMessage& m) { shown.push_back(m); };
     ASSERT_TRUE(CompileHotKeyScript(table.context));
     EXPECT_TRUE(St().AutoBetsCompiled);
-    EXPECT_EQ(St().AutoBetProgram, St().CompileTokens);
+    EXPECT_EQ(St().AutoBetProgram.Tokens(), St().CompileTokens);
     EXPECT_EQ(St().AutoBetStrings, St().CompileStrings);
     EXPECT_EQ(St().AutoBetProgram[1], (AutoBetToken{AutoBetTokenKind::SeatMarker, 0}));
     EXPECT_TRUE(shown.empty());

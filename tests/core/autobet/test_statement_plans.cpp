@@ -224,12 +224,34 @@ TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
     Seat(1, "Ann");
     gs().HyperDriveActive = -1;
     Eval("cs1 + 1");
-    std::vector<AutoBetToken>& program = AutoBetCompile().AutoBetProgram;
-    // The same statement with another number, in the same place.
-    for (AutoBetToken& token : program)
-        if (token.Kind == AutoBetTokenKind::Number && token.Value == 1) token.Value = 40;
+    ProgramTokens& program = AutoBetCompile().AutoBetProgram;
+    const std::uint64_t writesBefore = program.Writes();
+    // The same statement with another number, in the same place and at the same size.
+    program.Write([](std::vector<AutoBetToken>& tokens) {
+        for (AutoBetToken& token : tokens)
+            if (token.Kind == AutoBetTokenKind::Number && token.Value == 1) token.Value = 40;
+    });
+    EXPECT_EQ(program.Writes(), writesBefore + 1);
     RunAutoBets();
     EXPECT_EQ(gs().CheckStackNames(1, 1), "40");
+    // A write that leaves the tokens as they were runs the same statement again.
+    program.Write([](std::vector<AutoBetToken>&) {});
+    gs().CheckStackNames(1, 1).clear();
+    RunAutoBets();
+    EXPECT_EQ(gs().CheckStackNames(1, 1), "40");
+}
+
+// A fresh compile state (as a new game or a test takes) is a write of the program: its
+// count goes on rising, so it can never come back to the count the plans were made at.
+TEST_F(StatementPlansTest, AFreshCompileStateIsPlannedAfresh) {
+    Seat(1, "Ann");
+    gs().HyperDriveActive = -1;
+    Eval("cs1 + 1");
+    const std::uint64_t planned = AutoBetCompile().AutoBetProgram.Writes();
+    AutoBetCompile() = AutoBetCompileState{};
+    EXPECT_GT(AutoBetCompile().AutoBetProgram.Writes(), planned);
+    EXPECT_EQ(AutoBetCompile().AutoBetProgram.size(), 1u);
+    EXPECT_EQ(Eval("cs1 + 3"), "3");
 }
 
 TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff) {
