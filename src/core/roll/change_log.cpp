@@ -4,8 +4,6 @@
 #include <string>
 
 #include "logs/events_log.h"
-#include "runtime/compose_text.h"
-#include "runtime/text_convert.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -15,21 +13,24 @@ bool PointNumber(int total) {
     return total == 4 || total == 5 || total == 6 || total == 8 || total == 9 || total == 10;
 }
 
-std::string Amount(Money m) { return NumberText(m); }
-
-// The lines of one section, each composed from its parts in a string kept from line to
-// line (and roll to roll).
+// The lines of one section, each composed from its parts straight into the log; the
+// first comes under the section's heading.
 class Section {
 public:
     explicit Section(const char* heading) : heading_(heading) { gs().EventsLogHeading.clear(); }
     template <typename... Parts>
     void Line(const Parts&... parts) {
-        static std::string line;
-        WriteEventsLogUnder(heading_, ComposeInto(line, parts...));
+        if (!headed_) {
+            WriteEventsLog(heading_);
+            gs().EventsLogHeading = heading_;
+            headed_ = true;
+        }
+        WriteEventsLogParts(parts...);
     }
 
 private:
-    const char* heading_;
+    std::string_view heading_;
+    bool headed_ = false;
 };
 
 void AutoBetsSection() {
@@ -57,9 +58,9 @@ void BankrollSection() {
         const Money then = g.LastRollBankroll(seat);
         const std::string& name = g.PlayerNames(seat);
         if (now > then)
-            section.Line("      ", name, " increased to $", Amount(now), " ($", Amount(now - then), " ATM withdrawal)");
+            section.Line("      ", name, " increased to $", now, " ($", now - then, " ATM withdrawal)");
         else if (now < then)
-            section.Line("      ", name, " decreased to $", Amount(now), " ($", Amount(then - now), " ATM deposit)");
+            section.Line("      ", name, " decreased to $", now, " ($", then - now, " ATM deposit)");
     }
 }
 
@@ -82,17 +83,24 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
 void BetsSection() {
     const GameState& g = gs();
     Section section("    Bets:");
-    const std::int32_t sessionRolls = g.RollEventCounts(18, 0);
+    const Money sessionRolls = Money::FromWhole(g.RollEventCounts(18, 0));
     const int total = g.DiceTotal;
     const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
     const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
-    // The bets that can give a line: a row unmarked in both tables holds no bet now and
-    // held none at the roll, for every seat.
-    std::array<int, 93> bets{};
+    // The bets that can give a line: the Don't Come number, and each bet that a seat
+    // holds now or held at the roll (a row unmarked in both tables holds none).
+    std::array<int, 93> bets;
     std::size_t betCount = 0;
     for (int bet = 1; bet <= 93; ++bet) {
         const auto row = static_cast<std::size_t>(bet);
-        if (bet == dontComeNumber || g.BetAmount.Marked(row) || g.BetAmountAtRoll.Marked(row)) bets[betCount++] = bet;
+        if (bet != dontComeNumber) {
+            if (!g.BetAmount.Marked(row) && !g.BetAmountAtRoll.Marked(row)) continue;
+            std::int64_t held = 0;
+            for (std::size_t seat = 1; seat <= 8; ++seat)
+                held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
+            if (held == 0) continue;
+        }
+        bets[betCount++] = bet;
     }
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.PlayerNames(seat);
@@ -100,37 +108,38 @@ void BetsSection() {
         const Money dontComeThen = g.BetAmountAtRoll(seat, 48);
         for (std::size_t listed = 0; listed < betCount; ++listed) {
             const int bet = bets[listed];
-            const Money now = g.BetAmount(seat, bet);
-            const Money then = g.BetAmountAtRoll(seat, bet);
+            const auto row = static_cast<std::size_t>(bet);
+            const Money now = g.BetAmount.At(static_cast<std::size_t>(seat), row);
+            const Money then = g.BetAmountAtRoll.At(static_cast<std::size_t>(seat), row);
             // Cheap test first: most cells hold no bet now and held none then.
             if (now.IsZero() && then.IsZero() && bet != dontComeNumber) continue;
             const std::string& b = g.BetNames(bet);
-            const bool lost = g.BetLostStats(seat + 18, bet, 5) == Money::FromWhole(sessionRolls);
+            const bool lost = g.BetLostStats(seat + 18, bet, 5) == sessionRolls;
             if (now.IsZero()) {
                 if (lost) continue;
                 if ((bet == 45 || bet == 48) && then > Money()) continue;
                 if (then > Money()) {
-                    section.Line("      ", name, " removed $", Amount(then), " bet on ", b);
+                    section.Line("      ", name, " removed $", then, " bet on ", b);
                 } else if (bet == dontComeNumber && dontComeThen > Money()) {
-                    section.Line("      ", name, " removed $", Amount(dontComeThen), " bet on ", b);
+                    section.Line("      ", name, " removed $", dontComeThen, " bet on ", b);
                 }
                 continue;
             }
             bool newBet = false;
             if ((bet == 45 || bet == 48) && then > Money()) {
-                section.Line("      ", name, " bet $", Amount(now), " on ", b);
+                section.Line("      ", name, " bet $", now, " on ", b);
             } else if (bet == dontComeNumber && dontComeThen > Money()) {
                 if (now < dontComeThen)
-                    section.Line("      ", name, " decreased ", b, " to $", Amount(now));
+                    section.Line("      ", name, " decreased ", b, " to $", now);
             } else if (bet == comeNumber && comeThen > Money()) {
                 if (now > comeThen)
-                    section.Line("      ", name, " increased ", b, " to $", Amount(now));
+                    section.Line("      ", name, " increased ", b, " to $", now);
             } else if (then.IsZero() || lost) {
-                section.Line("      ", name, " bet $", Amount(now), " on ", b);
+                section.Line("      ", name, " bet $", now, " on ", b);
             } else if (now > then) {
-                section.Line("      ", name, " increased ", b, " to $", Amount(now));
+                section.Line("      ", name, " increased ", b, " to $", now);
             } else if (now < then) {
-                section.Line("      ", name, " decreased ", b, " to $", Amount(now));
+                section.Line("      ", name, " decreased ", b, " to $", now);
             }
             newBet = then.IsZero();
             if (now > Money()) OnOffLines(section, seat, bet, newBet);
@@ -141,16 +150,24 @@ void BetsSection() {
 void CheckStacksSection() {
     const GameState& g = gs();
     Section section("    CheckStacks:");
+    // A row unmarked in both tables holds no check stack now and held none at the roll.
+    std::array<int, 100> rows;
+    std::size_t rowCount = 0;
+    for (int row = 100; row <= 199; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (g.BetAmount.Marked(r) || g.BetAmountAtRoll.Marked(r)) rows[rowCount++] = row;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.PlayerNames(seat);
-        for (int row = 100; row <= 199; ++row) {
+        for (std::size_t listed = 0; listed < rowCount; ++listed) {
+            const int row = rows[listed];
             const Money now = g.BetAmount(seat, row);
             const Money then = g.BetAmountAtRoll(seat, row);
             const int k = row - 100;
             if (now > then)
-                section.Line("      ", name, " increased CheckStack", k, " to ", Amount(now));
+                section.Line("      ", name, " increased CheckStack", k, " to ", now);
             else if (now < then)
-                section.Line("      ", name, " decreased CheckStack", k, " to ", Amount(now));
+                section.Line("      ", name, " decreased CheckStack", k, " to ", now);
         }
     }
 }
