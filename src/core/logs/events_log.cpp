@@ -97,7 +97,7 @@ public:
     void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
 
 private:
-    void Grow(std::size_t more) {
+    [[gnu::noinline]] void Grow(std::size_t more) {
         const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
         auto bigger = std::make_unique<char[]>(capacity);
         if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
@@ -299,29 +299,44 @@ events_log_detail::ComposedLine LooseRoom(std::size_t longest, LineTarget target
     return {loose.Room(longest + kLineSlack), target};
 }
 
-}  // namespace
-
-namespace events_log_detail {
-
-ComposedLine BeginLine(std::size_t longest) {
+// The lines that do not take the common way below: outside a run, the first line of a
+// run, another log, a full log.
+[[gnu::noinline]] events_log_detail::ComposedLine BeginLineOtherwise(std::size_t longest) {
     if (run.depth > 0 && run.enabled) {
-        // Most lines: the files are open on the current log, with room below 2 GB.
-        if (run.open && run.logFacts.size + 1 <= INT32_MAX && SamePath(run.logPath, gs().EventsLogFileName))
-            return {run.text.Room(longest + kLineSlack), kToRun};
         if (ReadyRunForLine()) return {run.text.Room(longest + kLineSlack), kToRun};
         return LooseRoom(longest, kNowhere);
     }
     return LooseRoom(longest, kToFiles);
 }
 
+[[gnu::noinline]] void EndLineOtherwise(const events_log_detail::ComposedLine& line, char* end) {
+    if (line.target == kToFiles) WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
+}
+
+[[gnu::noinline]] void NoteTopLineOfRun(const char* begin, const char* end) {
+    if (IsRollLine(std::string_view(begin, static_cast<std::size_t>(end - begin))))
+        gs().EventsLogTopLine = static_cast<std::int32_t>(run.indexFacts.size / 4 + 1);
+}
+
+}  // namespace
+
+namespace events_log_detail {
+
+ComposedLine BeginLine(std::size_t longest) {
+    // Most lines: a run with the files open on the current log, below 2 GB.
+    if (run.depth > 0 && run.enabled && run.open && run.logFacts.size < INT32_MAX &&
+        SamePath(run.logPath, gs().EventsLogFileName))
+        return {run.text.Room(longest + kLineSlack), kToRun};
+    return BeginLineOtherwise(longest);
+}
+
 void EndLine(const ComposedLine& line, char* end, bool control) {
     if (line.target != kToRun) {
-        if (line.target == kToFiles) WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
+        EndLineOtherwise(line, end);
         return;
     }
     const std::int64_t start = run.logFacts.size + 1;
-    if (gs().NewRollsOnTop != 0 && IsRollLine(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin))))
-        gs().EventsLogTopLine = static_cast<std::int32_t>(run.indexFacts.size / 4 + 1);
+    if (gs().NewRollsOnTop != 0) NoteTopLineOfRun(line.begin, end);
     if (control) end = DropControlBytes(line.begin, end);
     end[0] = '\r';
     end[1] = '\n';

@@ -64,12 +64,15 @@ void BankrollSection() {
     }
 }
 
+// Seat 1 to 8 and bet 1 to 93 lie inside every table read below, so the reads skip the
+// index checks.
 void OnOffLines(Section& section, int seat, int bet, bool newBet) {
     const GameState& g = gs();
+    const auto s = static_cast<std::size_t>(seat), row = static_cast<std::size_t>(bet);
+    const int state = g.BetWorkingState.At(s, row);
+    if (!newBet && state == g.BetWorkingAfterRoll.At(s, row)) return;
     const std::string& name = g.PlayerNames(seat);
     const std::string& b = g.BetNames(bet);
-    const int state = g.BetWorkingState(seat, bet);
-    if (!newBet && state == g.BetWorkingAfterRoll(seat, bet)) return;
     if (state == -1)
         section.Line("      ", name, " called OFF ", b, " bet");
     else if (state == 2)
@@ -103,20 +106,22 @@ void BetsSection() {
         bets[betCount++] = bet;
     }
     for (int seat = 1; seat <= 8; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
         const std::string& name = g.PlayerNames(seat);
-        const Money comeThen = g.BetAmountAtRoll(seat, 45);
-        const Money dontComeThen = g.BetAmountAtRoll(seat, 48);
+        const Money comeThen = g.BetAmountAtRoll.At(s, 45);
+        const Money dontComeThen = g.BetAmountAtRoll.At(s, 48);
         for (std::size_t listed = 0; listed < betCount; ++listed) {
             const int bet = bets[listed];
             const auto row = static_cast<std::size_t>(bet);
-            const Money now = g.BetAmount.At(static_cast<std::size_t>(seat), row);
-            const Money then = g.BetAmountAtRoll.At(static_cast<std::size_t>(seat), row);
+            const Money now = g.BetAmount.At(s, row);
+            const Money then = g.BetAmountAtRoll.At(s, row);
             // Cheap test first: most cells hold no bet now and held none then.
             if (now.IsZero() && then.IsZero() && bet != dontComeNumber) continue;
             const std::string& b = g.BetNames(bet);
-            const bool lost = g.BetLostStats(seat + 18, bet, 5) == sessionRolls;
+            // Lost at this roll (read only where it decides).
+            const auto lost = [&] { return g.BetLostStats.At(s + 18, row, 5) == sessionRolls; };
             if (now.IsZero()) {
-                if (lost) continue;
+                if (lost()) continue;
                 if ((bet == 45 || bet == 48) && then > Money()) continue;
                 if (then > Money()) {
                     section.Line("      ", name, " removed $", then, " bet on ", b);
@@ -125,7 +130,6 @@ void BetsSection() {
                 }
                 continue;
             }
-            bool newBet = false;
             if ((bet == 45 || bet == 48) && then > Money()) {
                 section.Line("      ", name, " bet $", now, " on ", b);
             } else if (bet == dontComeNumber && dontComeThen > Money()) {
@@ -134,15 +138,14 @@ void BetsSection() {
             } else if (bet == comeNumber && comeThen > Money()) {
                 if (now > comeThen)
                     section.Line("      ", name, " increased ", b, " to $", now);
-            } else if (then.IsZero() || lost) {
+            } else if (then.IsZero() || lost()) {
                 section.Line("      ", name, " bet $", now, " on ", b);
             } else if (now > then) {
                 section.Line("      ", name, " increased ", b, " to $", now);
             } else if (now < then) {
                 section.Line("      ", name, " decreased ", b, " to $", now);
             }
-            newBet = then.IsZero();
-            if (now > Money()) OnOffLines(section, seat, bet, newBet);
+            if (now > Money()) OnOffLines(section, seat, bet, then.IsZero());
         }
     }
 }
