@@ -1,9 +1,12 @@
 #include "roll/change_log.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "logs/events_log.h"
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -81,6 +84,25 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
         section.Line("      ", name, " called ", b, " bet working normally again");
 }
 
+// A shortcut of the walk below: true when it would write no line for the bet row, as
+// every seat holds now what it held at the roll (nothing, or a bet that was not lost and
+// whose working state is unchanged). Not for the come and don't come bets or numbers,
+// whose lines compare other rows.
+bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
+    const Money* now = &g.BetAmount.At(0, row);  // seats 0 to 8 lie side by side
+    const Money* then = &g.BetAmountAtRoll.At(0, row);
+    std::int64_t differ = 0;
+    for (std::size_t seat = 1; seat <= 8; ++seat) differ |= now[seat].Raw() ^ then[seat].Raw();
+    if (differ != 0) return false;
+    if (std::memcmp(&g.BetWorkingState.At(1, row), &g.BetWorkingAfterRoll.At(1, row), 8 * sizeof(std::int32_t)) != 0)
+        return false;
+    for (std::size_t seat = 1; seat <= 8; ++seat) {
+        const std::int64_t held = now[seat].Raw();
+        if (held < 0 || (held > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls)) return false;
+    }
+    return true;
+}
+
 // Reads through a const state: walking every bet must not mark every row of the bet
 // tables (see MarkedGrid).
 void BetsSection() {
@@ -90,6 +112,7 @@ void BetsSection() {
     const int total = g.DiceTotal;
     const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
     const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
+    const bool skipQuietRows = RollFastPathsOn();
     // The bets that can give a line: the Don't Come number, and each bet that a seat
     // holds now or held at the roll (a row unmarked in both tables holds none).
     std::array<int, 93> bets;
@@ -98,10 +121,14 @@ void BetsSection() {
         const auto row = static_cast<std::size_t>(bet);
         if (bet != dontComeNumber) {
             if (!g.BetAmount.Marked(row) && !g.BetAmountAtRoll.Marked(row)) continue;
-            std::int64_t held = 0;
-            for (std::size_t seat = 1; seat <= 8; ++seat)
-                held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
-            if (held == 0) continue;
+            if (skipQuietRows && bet != 45 && bet != 48 && bet != comeNumber) {
+                if (QuietBetRow(g, row, sessionRolls)) continue;
+            } else {
+                std::int64_t held = 0;
+                for (std::size_t seat = 1; seat <= 8; ++seat)
+                    held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
+                if (held == 0) continue;
+            }
         }
         bets[betCount++] = bet;
     }
