@@ -1,6 +1,7 @@
 #include "roll/change_log.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -117,20 +118,29 @@ void BetsSection() {
     // holds now or held at the roll (a row unmarked in both tables holds none).
     std::array<int, 93> bets;
     std::size_t betCount = 0;
-    for (int bet = 1; bet <= 93; ++bet) {
-        const auto row = static_cast<std::size_t>(bet);
-        if (bet != dontComeNumber) {
-            if (!g.BetAmount.Marked(row) && !g.BetAmountAtRoll.Marked(row)) continue;
-            if (skipQuietRows && bet != 45 && bet != 48 && bet != comeNumber) {
-                if (QuietBetRow(g, row, sessionRolls)) continue;
-            } else {
-                std::int64_t held = 0;
-                for (std::size_t seat = 1; seat <= 8; ++seat)
-                    held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
-                if (held == 0) continue;
+    // Rows 1 to 93 that are marked in either table, and the Don't Come number, by their
+    // bits in the two words of marks.
+    std::uint64_t candidates[2] = {g.BetAmount.MarkWord(0) | g.BetAmountAtRoll.MarkWord(0),
+                                   g.BetAmount.MarkWord(1) | g.BetAmountAtRoll.MarkWord(1)};
+    candidates[0] &= ~std::uint64_t{1};
+    candidates[1] &= (std::uint64_t{1} << (94 - 64)) - 1;
+    if (dontComeNumber != 0) candidates[dontComeNumber / 64] |= std::uint64_t{1} << (dontComeNumber % 64);
+    for (std::size_t word = 0; word < 2; ++word) {
+        for (std::uint64_t bits = candidates[word]; bits != 0; bits &= bits - 1) {
+            const int bet = static_cast<int>(64 * word) + std::countr_zero(bits);
+            const auto row = static_cast<std::size_t>(bet);
+            if (bet != dontComeNumber) {
+                if (skipQuietRows && bet != 45 && bet != 48 && bet != comeNumber) {
+                    if (QuietBetRow(g, row, sessionRolls)) continue;
+                } else {
+                    std::int64_t held = 0;
+                    for (std::size_t seat = 1; seat <= 8; ++seat)
+                        held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
+                    if (held == 0) continue;
+                }
             }
+            bets[betCount++] = bet;
         }
-        bets[betCount++] = bet;
     }
     for (int seat = 1; seat <= 8; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
