@@ -79,50 +79,11 @@ void SwitchRecordingOffWhenFull() {
     }
 }
 
-// Bytes gathered in memory: a block that grows to the most it ever held and keeps that
-// room, so that gathering costs no allocation once it has grown.
-class PendingBytes {
-public:
-    const char* data() const { return data_.get(); }
-    char* data() { return data_.get(); }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    void clear() { size_ = 0; }
-    // Room for `more` bytes after the end.
-    char* Room(std::size_t more) {
-        if (capacity_ - size_ < more) Grow(more);
-        return data_.get() + size_;
-    }
-    // The bytes up to `end` (within the room) become part of the text.
-    void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+using events_log_detail::DropControlBytes;
+using events_log_detail::kLineSlack;
+using events_log_detail::PendingBytes;
 
-private:
-    [[gnu::noinline]] void Grow(std::size_t more) {
-        const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
-        auto bigger = std::make_unique<char[]>(capacity);
-        if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
-        data_ = std::move(bigger);
-        capacity_ = capacity;
-    }
-
-    std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0, capacity_ = 0;
-};
-
-// The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
-// and its index stay open and the lines gather here; they reach the files whenever
-// anything else may look at them (FlushEventsLog). Outside a run every line goes
-// straight to the files.
-struct RunBuffer {
-    int depth = 0;                // nested EventsLogRunScope objects
-    bool enabled = true;          // a test switch: off writes line by line always
-    bool open = false;            // files held open, pending text below
-    std::string logPath;
-    FileHandle log, index;
-    FileFacts logFacts, indexFacts;  // sizes including the pending bytes
-    PendingBytes text, records;      // pending log bytes and index records
-};
-constinit RunBuffer run;
+constexpr events_log_detail::RunBuffer& run = events_log_detail::gatheringRun;
 
 // A line composed outside a run, before it goes to the files.
 PendingBytes& LooseLine() {
@@ -130,10 +91,7 @@ PendingBytes& LooseLine() {
     return line;
 }
 
-constexpr std::size_t kFlushAt = 256 * 1024;
-// Room after a composed line: its CR LF, and the 8 bytes that the control-character
-// test may read past its end.
-constexpr std::size_t kLineSlack = 2 + 8;
+constexpr std::size_t kFlushAt = events_log_detail::kFlushAt;
 
 // Opens the log for appending; `prefix` receives the line end owed by a log that
 // another program left without one. False, with the log closed and recording switched
@@ -177,19 +135,6 @@ void WritePair(const FileHandle& log, const FileHandle& index, const void* text,
         const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
         ::futimens(index.get(), times);
     }
-}
-
-// Drops the control characters of the line [begin, end) in place and returns its new
-// end. Most lines hold none: 8 bytes are tested at a time (up to 7 bytes past the end,
-// which the buffer has room for).
-char* DropControlBytes(char* begin, char* end) {
-    if (!events_log_detail::HoldsControlByte(begin, static_cast<std::size_t>(end - begin))) return end;
-    char* out = begin;
-    for (const char* in = begin; in < end; ++in) {
-        const auto u = static_cast<unsigned char>(*in);
-        if (u >= 0x20 && u != 0x7F) *out++ = *in;
-    }
-    return out;
 }
 
 // A line that begins with "Roll" after its leading blanks.
@@ -260,15 +205,11 @@ void FlushRun(bool close) {
     }
 }
 
-bool SamePath(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 // Readies the run buffer for the next line of the current log: false when no line may
 // be written (the log is full; recording is now off).
 bool ReadyRunForLine() {
     const std::string& logPath = gs().EventsLogFileName;
-    if (run.open && !SamePath(run.logPath, logPath)) FlushRun(true);
+    if (run.open && !events_log_detail::SameText(run.logPath, logPath)) FlushRun(true);
     if (!run.open) {
         bool known = false;
         std::string prefix;
@@ -299,9 +240,13 @@ events_log_detail::ComposedLine LooseRoom(std::size_t longest, LineTarget target
     return {loose.Room(longest + kLineSlack), target};
 }
 
-// The lines that do not take the common way below: outside a run, the first line of a
-// run, another log, a full log.
-[[gnu::noinline]] events_log_detail::ComposedLine BeginLineOtherwise(std::size_t longest) {
+}  // namespace
+
+namespace events_log_detail {
+
+// The lines that do not take the common way (GatheringForTheLog): outside a run, the
+// first line of a run, another log, a full log.
+ComposedLine BeginLine(std::size_t longest) {
     if (run.depth > 0 && run.enabled) {
         if (ReadyRunForLine()) return {run.text.Room(longest + kLineSlack), kToRun};
         return LooseRoom(longest, kNowhere);
@@ -309,46 +254,39 @@ events_log_detail::ComposedLine LooseRoom(std::size_t longest, LineTarget target
     return LooseRoom(longest, kToFiles);
 }
 
-[[gnu::noinline]] void EndLineOtherwise(const events_log_detail::ComposedLine& line, char* end) {
-    if (line.target == kToFiles) WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
+void EndLine(const ComposedLine& line, char* end, bool control) {
+    if (line.target == kToRun)
+        EndGatheredLine(line.begin, end, control);
+    else if (line.target == kToFiles)
+        WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
 }
 
-[[gnu::noinline]] void NoteTopLineOfRun(const char* begin, const char* end) {
+// Drops the control characters of the line [begin, end) in place and returns its new
+// end. Most lines hold none: 8 bytes are tested at a time (up to 7 bytes past the end,
+// which the buffer has room for).
+char* DropControlBytes(char* begin, char* end) {
+    if (!HoldsControlByte(begin, static_cast<std::size_t>(end - begin))) return end;
+    char* out = begin;
+    for (const char* in = begin; in < end; ++in) {
+        const auto u = static_cast<unsigned char>(*in);
+        if (u >= 0x20 && u != 0x7F) *out++ = *in;
+    }
+    return out;
+}
+
+void NoteTopLineOfRun(const char* begin, const char* end) {
     if (IsRollLine(std::string_view(begin, static_cast<std::size_t>(end - begin))))
         gs().EventsLogTopLine = static_cast<std::int32_t>(run.indexFacts.size / 4 + 1);
 }
 
-}  // namespace
+void FlushGatheredLines() { FlushRun(false); }
 
-namespace events_log_detail {
-
-ComposedLine BeginLine(std::size_t longest) {
-    // Most lines: a run with the files open on the current log, below 2 GB.
-    if (run.depth > 0 && run.enabled && run.open && run.logFacts.size < INT32_MAX &&
-        SamePath(run.logPath, gs().EventsLogFileName))
-        return {run.text.Room(longest + kLineSlack), kToRun};
-    return BeginLineOtherwise(longest);
-}
-
-void EndLine(const ComposedLine& line, char* end, bool control) {
-    if (line.target != kToRun) {
-        EndLineOtherwise(line, end);
-        return;
-    }
-    const std::int64_t start = run.logFacts.size + 1;
-    if (gs().NewRollsOnTop != 0) NoteTopLineOfRun(line.begin, end);
-    if (control) end = DropControlBytes(line.begin, end);
-    end[0] = '\r';
-    end[1] = '\n';
-    end += 2;
-    run.logFacts.size += end - line.begin;
-    run.text.EndAt(end);
-    char* const record = run.records.Room(4);
-    const auto value = static_cast<std::uint32_t>(start);
-    for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(value >> (8 * i));  // little-endian
-    run.records.EndAt(record + 4);
-    run.indexFacts.size += 4;
-    if (run.text.size() >= kFlushAt) FlushRun(false);
+void PendingBytes::Grow(std::size_t more) {
+    const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
+    auto bigger = std::make_unique<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    data_ = std::move(bigger);
+    capacity_ = capacity;
 }
 
 }  // namespace events_log_detail

@@ -14,10 +14,13 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "logs/log_files.h"
 #include "runtime/compose_text.h"
+#include "state/game_state.h"
 
 namespace kv {
 
@@ -84,6 +87,52 @@ SessionsLogCalls& sessionsLogCalls();
 
 namespace events_log_detail {
 
+// Bytes gathered in memory: a block that grows to the most it ever held and keeps that
+// room, so that gathering costs no allocation once it has grown.
+class PendingBytes {
+public:
+    const char* data() const { return data_.get(); }
+    char* data() { return data_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    // Room for `more` bytes after the end.
+    char* Room(std::size_t more) {
+        if (capacity_ - size_ < more) Grow(more);
+        return data_.get() + size_;
+    }
+    // The bytes up to `end` (within the room) become part of the text.
+    void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+
+private:
+    [[gnu::noinline]] void Grow(std::size_t more);
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0, capacity_ = 0;
+};
+
+// The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
+// and its index stay open and the lines gather here; they reach the files whenever
+// anything else may look at them (FlushEventsLog). Outside a run every line goes
+// straight to the files. Only the writer in events_log.cpp changes it; the line
+// composer below reads it to take the common way inline.
+struct RunBuffer {
+    int depth = 0;                // nested EventsLogRunScope objects
+    bool enabled = true;          // a test switch: off writes line by line always
+    bool open = false;            // files held open, pending text below
+    std::string logPath;
+    FileHandle log, index;
+    FileFacts logFacts, indexFacts;  // sizes including the pending bytes
+    PendingBytes text, records;      // pending log bytes and index records
+};
+inline constinit RunBuffer gatheringRun;
+
+// Pending text that is written out once it reaches this size.
+inline constexpr std::size_t kFlushAt = 256 * 1024;
+// Room after a composed line: its CR LF, and the 8 bytes that the control-character
+// test may read past its end.
+inline constexpr std::size_t kLineSlack = 2 + 8;
+
 // A line being composed: where its text goes (room for the longest it can be, and 10
 // bytes more) and which way it is written.
 struct ComposedLine {
@@ -97,6 +146,45 @@ ComposedLine BeginLine(std::size_t longest);
 void EndLine(const ComposedLine& line, char* end, bool control);
 // Writes the heading when it differs from EventsLogHeading, and keeps it there.
 void WriteHeadingOnce(std::string_view heading);
+// Drops the control characters of the line [begin, end) in place and returns its new
+// end (the buffer has 8 bytes of room past the end).
+char* DropControlBytes(char* begin, char* end);
+// Makes the line's record the EventsLogTopLine when it is a roll line.
+void NoteTopLineOfRun(const char* begin, const char* end);
+// Writes the pending lines of the run to the files, which stay open.
+void FlushGatheredLines();
+
+inline bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// True when a line takes the common way: a run gathers the lines and holds the files of
+// the current log open, below 2 GB.
+inline bool GatheringForTheLog() {
+    const RunBuffer& run = gatheringRun;
+    return run.depth > 0 && run.enabled && run.open && run.logFacts.size < INT32_MAX &&
+           SameText(run.logPath, gs().EventsLogFileName);
+}
+
+// Ends a line composed in the run's room at [begin, end): its control characters
+// dropped, CR LF after it, its start as the next index record.
+[[gnu::always_inline]] inline void EndGatheredLine(char* begin, char* end, bool control) {
+    RunBuffer& run = gatheringRun;
+    const std::int64_t start = run.logFacts.size + 1;
+    if (gs().NewRollsOnTop != 0) NoteTopLineOfRun(begin, end);
+    if (control) end = DropControlBytes(begin, end);
+    end[0] = '\r';
+    end[1] = '\n';
+    end += 2;
+    run.logFacts.size += end - begin;
+    run.text.EndAt(end);
+    char* const record = run.records.Room(4);
+    const auto value = static_cast<std::uint32_t>(start);
+    for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(value >> (8 * i));  // little-endian
+    run.records.EndAt(record + 4);
+    run.indexFacts.size += 4;
+    if (run.text.size() >= kFlushAt) FlushGatheredLines();
+}
 
 // The bytes of the 8 that are control characters (below 0x20, or 0x7F), flagged in their
 // high bits. Each byte is tested on its own (no carry crosses bytes).
@@ -190,8 +278,15 @@ std::size_t LongestLinePart(const Part& part) {
 
 template <typename... Parts>
 void WriteEventsLogParts(const Parts&... parts) {
-    const events_log_detail::ComposedLine line =
-        events_log_detail::BeginLine((std::size_t{0} + ... + events_log_detail::LongestLinePart(parts)));
+    const std::size_t longest = (std::size_t{0} + ... + events_log_detail::LongestLinePart(parts));
+    if (events_log_detail::GatheringForTheLog()) {
+        char* const begin = events_log_detail::gatheringRun.text.Room(longest + events_log_detail::kLineSlack);
+        events_log_detail::LinePen pen{begin};
+        (pen.Put(parts), ...);
+        events_log_detail::EndGatheredLine(begin, pen.end, pen.control);
+        return;
+    }
+    const events_log_detail::ComposedLine line = events_log_detail::BeginLine(longest);
     events_log_detail::LinePen pen{line.begin};
     (pen.Put(parts), ...);
     events_log_detail::EndLine(line, pen.end, pen.control);
