@@ -92,9 +92,13 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
 bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
     const Money* now = &g.BetAmount.At(0, row);  // seats 0 to 8 lie side by side
     const Money* then = &g.BetAmountAtRoll.At(0, row);
-    std::int64_t differ = 0;
-    for (std::size_t seat = 1; seat <= 8; ++seat) differ |= now[seat].Raw() ^ then[seat].Raw();
+    std::int64_t differ = 0, held = 0;
+    for (std::size_t seat = 1; seat <= 8; ++seat) {
+        differ |= now[seat].Raw() ^ then[seat].Raw();
+        held |= now[seat].Raw();
+    }
     if (differ != 0) return false;
+    if (held == 0) return true;  // no seat holds the bet, nor held it at the roll
     if (std::memcmp(&g.BetWorkingState.At(1, row), &g.BetWorkingAfterRoll.At(1, row), 8 * sizeof(std::int32_t)) != 0)
         return false;
     for (std::size_t seat = 1; seat <= 8; ++seat) {
