@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,17 +229,6 @@ TEST_F(Resolve, WinsAndLossesMoveTheBankrollTheContractAndTheTakeDownFlag) {
     EXPECT_EQ(g.TakeBetDown, 0);
 }
 
-// The lines of the events log so far.
-std::vector<std::string> ResolveLogLines() {
-    std::ifstream in(gs().EventsLogFileName, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST_F(Resolve, EventsLogHeadingAndLines) {
     GameState& g = gs();
     g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
@@ -251,15 +239,15 @@ TEST_F(Resolve, EventsLogHeadingAndLines) {
     Bet(2, 49, 5);
     Dice(3, 3);
     ResolveBet(1, 1, 33);  // a win, only losses logged: the heading alone
-    EXPECT_EQ(ResolveLogLines(), (std::vector<std::string>{"    Losses:"}));
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:"}));
     ResolveBet(3, 1, 49);  // index 3 is seat 2
-    EXPECT_EQ(ResolveLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
     g.RecordBetsWon = -1;
     g.EventsLogHeading.clear();
     Dice(1, 1);
     Bet(2, 49, 5.25);
     ResolveBet(3, 1, 49);
-    EXPECT_EQ(ResolveLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field",
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field",
                                                            "    Wins/losses:", "      Bob won $10.5 on Field"}));
 }
 
