@@ -218,10 +218,12 @@ bool ReadyRunForLine() {
         run.logPath = logPath;
         run.open = true;
         // The line end owed by the log comes before the first line.
-        char* const room = run.text.Room(prefix.size());
-        std::memcpy(room, prefix.data(), prefix.size());
-        run.text.EndAt(room + prefix.size());
-        run.logFacts.size += static_cast<std::int64_t>(prefix.size());
+        if (!prefix.empty()) {
+            char* const room = run.text.Room(prefix.size());
+            std::memcpy(room, prefix.data(), prefix.size());
+            run.text.EndAt(room + prefix.size());
+            run.logFacts.size += static_cast<std::int64_t>(prefix.size());
+        }
     } else if (run.logFacts.size + 1 > INT32_MAX) {
         FlushRun(true);
         SwitchRecordingOffWhenFull();
