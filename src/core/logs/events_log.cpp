@@ -1,7 +1,9 @@
 #include "logs/events_log.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,25 +79,19 @@ void SwitchRecordingOffWhenFull() {
     }
 }
 
-// The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
-// and its index stay open and the lines gather here; they reach the files whenever
-// anything else may look at them (FlushEventsLog). Outside a run every line goes
-// straight to the files.
-struct RunBuffer {
-    int depth = 0;                // nested EventsLogRunScope objects
-    bool enabled = true;          // a test switch: off writes line by line always
-    bool open = false;            // files held open, pending text below
-    std::string logPath;
-    FileHandle log, index;
-    FileFacts logFacts, indexFacts;  // sizes including the pending bytes
-    std::string text, records;       // pending log bytes and index records
-};
-RunBuffer& Run() {
-    static RunBuffer run;
-    return run;
+using events_log_detail::DropControlBytes;
+using events_log_detail::kLineSlack;
+using events_log_detail::PendingBytes;
+
+constexpr events_log_detail::RunBuffer& run = events_log_detail::gatheringRun;
+
+// A line composed outside a run, before it goes to the files.
+PendingBytes& LooseLine() {
+    static PendingBytes line;
+    return line;
 }
 
-constexpr std::size_t kFlushAt = 256 * 1024;
+constexpr std::size_t kFlushAt = events_log_detail::kFlushAt;
 
 // Opens the log for appending; `prefix` receives the line end owed by a log that
 // another program left without one. False, with the log closed and recording switched
@@ -128,10 +124,10 @@ void OpenIndexForLog(const std::string& logPath, const FileHandle& log, const Fi
 }
 
 // Writes pending bytes to the pair and gives the index the log's time.
-void WritePair(const FileHandle& log, const FileHandle& index, const std::string& text,
+void WritePair(const FileHandle& log, const FileHandle& index, const void* text, std::size_t textBytes,
                const void* records, std::size_t recordBytes) {
     Memo().log.clear();
-    WriteAll(log, text.data(), text.size());
+    WriteAll(log, text, textBytes);
     WriteAll(index, records, recordBytes);
     // The index takes the log's time, so that a reader finds the pair current.
     struct stat st {};
@@ -141,41 +137,13 @@ void WritePair(const FileHandle& log, const FileHandle& index, const std::string
     }
 }
 
-// The line as written: control characters dropped, CR LF after it.
-// True when one of the 8 bytes is a control character (below 0x20, or 0x7F).
-bool HasControlByte(std::uint64_t bytes) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-    const std::uint64_t below = (bytes - kOnes * 0x20) & ~bytes & kHighs;
-    const std::uint64_t del = bytes ^ (kOnes * 0x7F);
-    return (below | ((del - kOnes) & ~del & kHighs)) != 0;
-}
-
-void AppendLineText(std::string& text, std::string_view line) {
-    // Most lines hold no control character: 8 bytes are tested at a time up to the
-    // first that may hold one.
-    std::size_t clean = 0;
-    for (std::uint64_t bytes = 0; clean + 8 <= line.size(); clean += 8) {
-        std::memcpy(&bytes, line.data() + clean, 8);
-        if (HasControlByte(bytes)) break;
-    }
-    // The runs between control characters, each appended whole.
-    std::size_t run = 0;
-    for (std::size_t i = clean; i < line.size(); ++i) {
-        const auto u = static_cast<unsigned char>(line[i]);
-        if (u >= 0x20 && u != 0x7F) continue;
-        text.append(line.substr(run, i - run));
-        run = i + 1;
-    }
-    text.append(line.substr(run));
-    text += "\r\n";
-}
-
 // A line that begins with "Roll" after its leading blanks.
 bool IsRollLine(std::string_view line) {
     const auto first = line.find_first_not_of(' ');
     return first != std::string_view::npos && line.substr(first).starts_with("Roll");
 }
 
+// The line as given (before its control characters are dropped).
 void NoteTopLine(std::string_view line, std::int64_t record) {
     GameState& g = gs();
     if (g.NewRollsOnTop != 0 && IsRollLine(line)) g.EventsLogTopLine = static_cast<std::int32_t>(record);
@@ -186,16 +154,22 @@ void WriteLineNow(std::string_view line) {
     FileHandle log, index;
     FileFacts logFacts, indexFacts;
     bool known = false;
-    std::string text;
-    text.reserve(line.size() + 4);
-    if (!OpenLogForLine(logPath, log, logFacts, known, text)) return;
-    const std::int64_t start = logFacts.size + 1 + static_cast<std::int64_t>(text.size());
-    AppendLineText(text, line);
+    std::string prefix;
+    if (!OpenLogForLine(logPath, log, logFacts, known, prefix)) return;
+    const std::int64_t start = logFacts.size + 1 + static_cast<std::int64_t>(prefix.size());
+    std::string text(prefix.size() + line.size() + kLineSlack, '\0');
+    std::memcpy(text.data(), prefix.data(), prefix.size());
+    char* const lineBegin = text.data() + prefix.size();
+    std::memcpy(lineBegin, line.data(), line.size());
+    char* end = DropControlBytes(lineBegin, lineBegin + line.size());
+    *end++ = '\r';
+    *end++ = '\n';
+    text.resize(static_cast<std::size_t>(end - text.data()));
     OpenIndexForLog(logPath, log, logFacts, known, index, indexFacts);
     const std::int64_t record = indexFacts.size / 4 + 1;
     unsigned char bytes[4];
     PutLittleInt32(bytes, static_cast<std::int32_t>(start));
-    WritePair(log, index, text, bytes, 4);
+    WritePair(log, index, text.data(), text.size(), bytes, 4);
     log.Close();
     index.Close();
     logFacts.size += static_cast<std::int64_t>(text.size());
@@ -208,10 +182,10 @@ void WriteLineNow(std::string_view line) {
 // remembered as the line writer leaves them. A failure drops the buffer (the next write
 // checks the pair afresh) and raises.
 void FlushRun(bool close) {
-    RunBuffer& run = Run();
     if (!run.open) return;
     try {
-        if (!run.text.empty()) WritePair(run.log, run.index, run.text, run.records.data(), run.records.size());
+        if (!run.text.empty())
+            WritePair(run.log, run.index, run.text.data(), run.text.size(), run.records.data(), run.records.size());
         run.text.clear();
         run.records.clear();
         if (close) {
@@ -231,55 +205,103 @@ void FlushRun(bool close) {
     }
 }
 
-void WriteLineBuffered(std::string_view line) {
-    RunBuffer& run = Run();
+// Readies the run buffer for the next line of the current log: false when no line may
+// be written (the log is full; recording is now off).
+bool ReadyRunForLine() {
     const std::string& logPath = gs().EventsLogFileName;
-    if (run.open && run.logPath != logPath) FlushRun(true);
-    std::string prefix;
+    if (run.open && !events_log_detail::SameText(run.logPath, logPath)) FlushRun(true);
     if (!run.open) {
         bool known = false;
-        if (!OpenLogForLine(logPath, run.log, run.logFacts, known, prefix)) return;
+        std::string prefix;
+        if (!OpenLogForLine(logPath, run.log, run.logFacts, known, prefix)) return false;
         OpenIndexForLog(logPath, run.log, run.logFacts, known, run.index, run.indexFacts);
         run.logPath = logPath;
         run.open = true;
-    }
-    const std::int64_t start = run.logFacts.size + 1 + static_cast<std::int64_t>(prefix.size());
-    if (start > INT32_MAX) {
+        // The line end owed by the log comes before the first line.
+        if (!prefix.empty()) {
+            char* const room = run.text.Room(prefix.size());
+            std::memcpy(room, prefix.data(), prefix.size());
+            run.text.EndAt(room + prefix.size());
+            run.logFacts.size += static_cast<std::int64_t>(prefix.size());
+        }
+    } else if (run.logFacts.size + 1 > INT32_MAX) {
         FlushRun(true);
         SwitchRecordingOffWhenFull();
-        return;
+        return false;
     }
-    const std::size_t before = run.text.size();
-    run.text += prefix;
-    AppendLineText(run.text, line);
-    unsigned char bytes[4];
-    PutLittleInt32(bytes, static_cast<std::int32_t>(start));
-    run.records.append(reinterpret_cast<const char*>(bytes), 4);
-    run.logFacts.size += static_cast<std::int64_t>(run.text.size() - before);
-    run.indexFacts.size += 4;
-    NoteTopLine(line, run.indexFacts.size / 4);
-    if (run.text.size() >= kFlushAt) FlushRun(false);
+    return true;
+}
+
+// Where the line being composed goes.
+enum LineTarget : std::uint8_t { kToRun, kToFiles, kNowhere };
+
+// A line outside the run buffer: composed in a buffer of its own.
+events_log_detail::ComposedLine LooseRoom(std::size_t longest, LineTarget target) {
+    PendingBytes& loose = LooseLine();
+    loose.clear();
+    return {loose.Room(longest + kLineSlack), target};
 }
 
 }  // namespace
 
+namespace events_log_detail {
+
+// The lines that do not take the common way (GatheringForTheLog): outside a run, the
+// first line of a run, another log, a full log.
+ComposedLine BeginLine(std::size_t longest) {
+    if (run.depth > 0 && run.enabled) {
+        if (ReadyRunForLine()) return {run.text.Room(longest + kLineSlack), kToRun};
+        return LooseRoom(longest, kNowhere);
+    }
+    return LooseRoom(longest, kToFiles);
+}
+
+void EndLine(const ComposedLine& line, char* end, bool control) {
+    if (line.target == kToRun)
+        EndGatheredLine(line.begin, end, control);
+    else if (line.target == kToFiles)
+        WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
+}
+
+// Drops the control characters of the line [begin, end) in place and returns its new
+// end. Most lines hold none: 8 bytes are tested at a time (up to 7 bytes past the end,
+// which the buffer has room for).
+char* DropControlBytes(char* begin, char* end) {
+    if (!HoldsControlByte(begin, static_cast<std::size_t>(end - begin))) return end;
+    char* out = begin;
+    for (const char* in = begin; in < end; ++in) {
+        const auto u = static_cast<unsigned char>(*in);
+        if (u >= 0x20 && u != 0x7F) *out++ = *in;
+    }
+    return out;
+}
+
+void NoteTopLineOfRun(const char* begin, const char* end) {
+    if (IsRollLine(std::string_view(begin, static_cast<std::size_t>(end - begin))))
+        gs().EventsLogTopLine = static_cast<std::int32_t>(run.indexFacts.size / 4 + 1);
+}
+
+void FlushGatheredLines() { FlushRun(false); }
+
+void PendingBytes::Grow(std::size_t more) {
+    const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
+    auto bigger = std::make_unique<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    data_ = std::move(bigger);
+    capacity_ = capacity;
+}
+
+}  // namespace events_log_detail
+
 std::string EventsLogIndexPath() { return EventsLogIndexFor(gs().EventsLogFileName); }
 
-void WriteEventsLog(std::string_view line) {
-    const RunBuffer& run = Run();
-    if (run.depth > 0 && run.enabled) {
-        WriteLineBuffered(line);
-    } else {
-        WriteLineNow(line);
-    }
-}
+void WriteEventsLog(std::string_view line) { WriteEventsLogParts(line); }
 
 void FlushEventsLog() { FlushRun(true); }
 
-EventsLogRunScope::EventsLogRunScope() { ++Run().depth; }
+EventsLogRunScope::EventsLogRunScope() { ++run.depth; }
 
 EventsLogRunScope::~EventsLogRunScope() {
-    RunBuffer& run = Run();
     if (--run.depth > 0) return;
     try {
         FlushRun(true);
@@ -292,17 +314,22 @@ EventsLogRunScope::~EventsLogRunScope() {
 
 void SetEventsLogRunBuffering(bool on) {
     FlushRun(true);
-    Run().enabled = on;
+    run.enabled = on;
 }
 
-void WriteEventsLogUnder(std::string_view heading, std::string_view line) {
+void WriteEventsLogUnder(std::string_view heading, std::string_view line) { WriteEventsLogPartsUnder(heading, line); }
+
+namespace events_log_detail {
+
+void WriteHeadingOnce(std::string_view heading) {
     GameState& g = gs();
-    if (g.EventsLogHeading != heading) {
-        WriteEventsLog(heading);
-        g.EventsLogHeading = heading;
-    }
-    WriteEventsLog(line);
+    const std::string& last = g.EventsLogHeading;
+    if (last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0) return;
+    WriteEventsLog(heading);
+    g.EventsLogHeading = heading;
 }
+
+}  // namespace events_log_detail
 
 void ClearEventsLog() {
     GameState& g = gs();

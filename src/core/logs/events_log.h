@@ -10,8 +10,17 @@
 // would have left. The log window and the rest of the log's commands build on these.
 #pragma once
 
+#include <cstddef>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "logs/log_files.h"
+#include "runtime/compose_text.h"
+#include "state/game_state.h"
 
 namespace kv {
 
@@ -28,6 +37,12 @@ std::string EventsLogIndexPath();
 // told (in Hyper-Drive through the stop reason). A file that cannot be opened or
 // written raises the run-time error.
 void WriteEventsLog(std::string_view line);
+
+// Writes the parts (texts, characters, whole numbers, amounts) as one line: the same as
+// WriteEventsLog of the line ComposeInto makes of them, composed straight into the
+// lines gathered during a run.
+template <typename... Parts>
+void WriteEventsLogParts(const Parts&... parts);
 
 // Writes the lines gathered during a run to the log and its index and closes them.
 // Raises the run-time error of a failed write (the gathered lines are then dropped and
@@ -50,6 +65,8 @@ void SetEventsLogRunBuffering(bool on);
 // Writes the heading first when it differs from EventsLogHeading (and keeps it there),
 // then the line: each section is headed once.
 void WriteEventsLogUnder(std::string_view heading, std::string_view line);
+template <typename... Parts>
+void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts);
 
 // Deletes the events log and its index where they exist (a new session that clears the
 // log) and sets EventsLogTopLine to 1. A file at a log path other than the default is
@@ -67,5 +84,218 @@ struct SessionsLogCalls {
     void (*UpdateSessionsLog)(bool clearCounts) = nullptr;
 };
 SessionsLogCalls& sessionsLogCalls();
+
+namespace events_log_detail {
+
+// Bytes gathered in memory: a block that grows to the most it ever held and keeps that
+// room, so that gathering costs no allocation once it has grown.
+class PendingBytes {
+public:
+    const char* data() const { return data_.get(); }
+    char* data() { return data_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    // Room for `more` bytes after the end.
+    char* Room(std::size_t more) {
+        if (capacity_ - size_ < more) Grow(more);
+        return data_.get() + size_;
+    }
+    // The bytes up to `end` (within the room) become part of the text.
+    void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+
+private:
+    [[gnu::noinline]] void Grow(std::size_t more);
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0, capacity_ = 0;
+};
+
+// The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
+// and its index stay open and the lines gather here; they reach the files whenever
+// anything else may look at them (FlushEventsLog). Outside a run every line goes
+// straight to the files. Only the writer in events_log.cpp changes it; the line
+// composer below reads it to take the common way inline.
+struct RunBuffer {
+    int depth = 0;                // nested EventsLogRunScope objects
+    bool enabled = true;          // a test switch: off writes line by line always
+    bool open = false;            // files held open, pending text below
+    std::string logPath;
+    FileHandle log, index;
+    FileFacts logFacts, indexFacts;  // sizes including the pending bytes
+    PendingBytes text, records;      // pending log bytes and index records
+};
+inline constinit RunBuffer gatheringRun;
+
+// Pending text that is written out once it reaches this size.
+inline constexpr std::size_t kFlushAt = 256 * 1024;
+// Room after a composed line: its CR LF, and the 8 bytes that the control-character
+// test may read past its end.
+inline constexpr std::size_t kLineSlack = 2 + 8;
+
+// A line being composed: where its text goes (room for the longest it can be, and 10
+// bytes more) and which way it is written.
+struct ComposedLine {
+    char* begin;
+    std::uint8_t target;
+};
+// Readies the log for a line of at most `longest` characters (raises as WriteEventsLog).
+ComposedLine BeginLine(std::size_t longest);
+// Writes the line composed from line.begin up to end; `control` tells that it holds
+// control characters.
+void EndLine(const ComposedLine& line, char* end, bool control);
+// Writes the heading when it differs from EventsLogHeading, and keeps it there.
+void WriteHeadingOnce(std::string_view heading);
+// Drops the control characters of the line [begin, end) in place and returns its new
+// end (the buffer has 8 bytes of room past the end).
+char* DropControlBytes(char* begin, char* end);
+// Makes the line's record the EventsLogTopLine when it is a roll line.
+void NoteTopLineOfRun(const char* begin, const char* end);
+// Writes the pending lines of the run to the files, which stay open.
+void FlushGatheredLines();
+
+inline bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// True when a line takes the common way: a run gathers the lines and holds the files of
+// the current log open, below 2 GB.
+inline bool GatheringForTheLog() {
+    const RunBuffer& run = gatheringRun;
+    return run.depth > 0 && run.enabled && run.open && run.logFacts.size < INT32_MAX &&
+           SameText(run.logPath, gs().EventsLogFileName);
+}
+
+// Ends a line composed in the run's room at [begin, end): its control characters
+// dropped, CR LF after it, its start as the next index record.
+[[gnu::always_inline]] inline void EndGatheredLine(char* begin, char* end, bool control) {
+    RunBuffer& run = gatheringRun;
+    const std::int64_t start = run.logFacts.size + 1;
+    if (gs().NewRollsOnTop != 0) NoteTopLineOfRun(begin, end);
+    if (control) end = DropControlBytes(begin, end);
+    end[0] = '\r';
+    end[1] = '\n';
+    end += 2;
+    run.logFacts.size += end - begin;
+    run.text.EndAt(end);
+    char* const record = run.records.Room(4);
+    const auto value = static_cast<std::uint32_t>(start);
+    for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(value >> (8 * i));  // little-endian
+    run.records.EndAt(record + 4);
+    run.indexFacts.size += 4;
+    if (run.text.size() >= kFlushAt) FlushGatheredLines();
+}
+
+// The bytes of the 8 that are control characters (below 0x20, or 0x7F), flagged in their
+// high bits. Each byte is tested on its own (no carry crosses bytes).
+constexpr std::uint64_t ControlBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL, kHighs = 0x8080808080808080ULL;
+    const std::uint64_t low = bytes & kLows;
+    const std::uint64_t fromSpace = low + 0x6060606060606060ULL;  // high bit: 0x20 or above
+    const std::uint64_t del = low + 0x0101010101010101ULL;        // high bit: 0x7F
+    return (~fromSpace | del) & ~bytes & kHighs;
+}
+
+// True when the n bytes at p hold a control character. Reads 8 bytes at a time, up to 7
+// bytes past the n (which must be readable).
+inline bool HoldsControlByte(const char* p, std::size_t n) {
+    std::uint64_t flagged = 0, bytes = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::memcpy(&bytes, p, 8);
+        flagged |= ControlBytes(bytes);
+    }
+    if (n > 0) {
+        std::memcpy(&bytes, p, 8);
+        flagged |= ControlBytes(bytes) & ((std::uint64_t{1} << (8 * n)) - 1);  // little-endian: the first n
+    }
+    return flagged != 0;
+}
+
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap.
+template <typename Word>
+void CopyHeadAndTail(char* out, const char* in, std::size_t n) {
+    Word head{}, tail{};
+    std::memcpy(&head, in, sizeof(Word));
+    std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
+    std::memcpy(out, &head, sizeof(Word));
+    std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
+}
+
+// Copies n bytes; short texts (names) without a call.
+inline void CopyText(char* out, const char* in, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(out, in, n);
+    } else if (n >= 8) {
+        CopyHeadAndTail<std::uint64_t>(out, in, n);
+    } else if (n >= 4) {
+        CopyHeadAndTail<std::uint32_t>(out, in, n);
+    } else if (n > 0) {
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+    }
+}
+
+// Composes a line part by part at `end`, noting the parts that may hold a control
+// character. A character array is one of the program's own texts (a literal, taken
+// whole) and holds none; a text given any other way is tested.
+struct LinePen {
+    char* end;
+    bool control = false;
+
+    void Put(std::string_view text) {
+        CopyText(end, text.data(), text.size());
+        control |= HoldsControlByte(end, text.size());
+        end += text.size();
+    }
+    template <std::size_t N>
+    void Put(const char (&text)[N]) {
+        std::memcpy(end, text, N - 1);
+        end += N - 1;
+    }
+    void Put(char c) {
+        const auto u = static_cast<unsigned char>(c);
+        control |= u < 0x20 || u == 0x7F;
+        *end++ = c;
+    }
+    template <typename Number>
+        requires std::same_as<Number, Money> || std::integral<Number>
+    void Put(Number value) {
+        end = compose_detail::PutPart(end, value);
+    }
+};
+
+template <std::size_t N>
+constexpr std::size_t LongestLinePart(const char (&)[N]) {
+    return N - 1;
+}
+template <typename Part>
+std::size_t LongestLinePart(const Part& part) {
+    return compose_detail::LongestPart(part);
+}
+
+}  // namespace events_log_detail
+
+template <typename... Parts>
+void WriteEventsLogParts(const Parts&... parts) {
+    const std::size_t longest = (std::size_t{0} + ... + events_log_detail::LongestLinePart(parts));
+    if (events_log_detail::GatheringForTheLog()) {
+        char* const begin = events_log_detail::gatheringRun.text.Room(longest + events_log_detail::kLineSlack);
+        events_log_detail::LinePen pen{begin};
+        (pen.Put(parts), ...);
+        events_log_detail::EndGatheredLine(begin, pen.end, pen.control);
+        return;
+    }
+    const events_log_detail::ComposedLine line = events_log_detail::BeginLine(longest);
+    events_log_detail::LinePen pen{line.begin};
+    (pen.Put(parts), ...);
+    events_log_detail::EndLine(line, pen.end, pen.control);
+}
+
+template <typename... Parts>
+void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts) {
+    events_log_detail::WriteHeadingOnce(heading);
+    WriteEventsLogParts(parts...);
+}
 
 }  // namespace kv

@@ -114,9 +114,11 @@ void BuildEventsLogRef(const std::string& logPath) {
     ReplaceFile(
         indexPath,
         [&](const FileHandle& out) {
-            std::vector<unsigned char> chunk(kChunk);
+            // No bigger than the log: a new log's index costs no megabyte of zeros.
+            const auto chunkSize = static_cast<std::size_t>(std::min<std::int64_t>(size, kChunk));
+            std::vector<unsigned char> chunk(chunkSize);
             std::vector<unsigned char> records;
-            records.reserve(kChunk);
+            records.reserve(chunkSize);
             bool lineStarts = true;
             for (std::int64_t offset = 0; offset < size;) {
                 const std::size_t got = ReadAt(log, offset, chunk.data(), chunk.size());

@@ -1,11 +1,13 @@
 #include "roll/change_log.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "logs/events_log.h"
-#include "runtime/compose_text.h"
-#include "runtime/text_convert.h"
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -15,21 +17,24 @@ bool PointNumber(int total) {
     return total == 4 || total == 5 || total == 6 || total == 8 || total == 9 || total == 10;
 }
 
-std::string Amount(Money m) { return NumberText(m); }
-
-// The lines of one section, each composed from its parts in a string kept from line to
-// line (and roll to roll).
+// The lines of one section, each composed from its parts straight into the log; the
+// first comes under the section's heading.
 class Section {
 public:
     explicit Section(const char* heading) : heading_(heading) { gs().EventsLogHeading.clear(); }
     template <typename... Parts>
     void Line(const Parts&... parts) {
-        static std::string line;
-        WriteEventsLogUnder(heading_, ComposeInto(line, parts...));
+        if (!headed_) {
+            WriteEventsLog(heading_);
+            gs().EventsLogHeading = heading_;
+            headed_ = true;
+        }
+        WriteEventsLogParts(parts...);
     }
 
 private:
-    const char* heading_;
+    std::string_view heading_;
+    bool headed_ = false;
 };
 
 void AutoBetsSection() {
@@ -57,18 +62,21 @@ void BankrollSection() {
         const Money then = g.LastRollBankroll(seat);
         const std::string& name = g.PlayerNames(seat);
         if (now > then)
-            section.Line("      ", name, " increased to $", Amount(now), " ($", Amount(now - then), " ATM withdrawal)");
+            section.Line("      ", name, " increased to $", now, " ($", now - then, " ATM withdrawal)");
         else if (now < then)
-            section.Line("      ", name, " decreased to $", Amount(now), " ($", Amount(then - now), " ATM deposit)");
+            section.Line("      ", name, " decreased to $", now, " ($", then - now, " ATM deposit)");
     }
 }
 
+// Seat 1 to 8 and bet 1 to 93 lie inside every table read below, so the reads skip the
+// index checks.
 void OnOffLines(Section& section, int seat, int bet, bool newBet) {
     const GameState& g = gs();
+    const auto s = static_cast<std::size_t>(seat), row = static_cast<std::size_t>(bet);
+    const int state = g.BetWorkingState.At(s, row);
+    if (!newBet && state == g.BetWorkingAfterRoll.At(s, row)) return;
     const std::string& name = g.PlayerNames(seat);
     const std::string& b = g.BetNames(bet);
-    const int state = g.BetWorkingState(seat, bet);
-    if (!newBet && state == g.BetWorkingAfterRoll(seat, bet)) return;
     if (state == -1)
         section.Line("      ", name, " called OFF ", b, " bet");
     else if (state == 2)
@@ -77,63 +85,108 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
         section.Line("      ", name, " called ", b, " bet working normally again");
 }
 
+// A shortcut of the walk below: true when it would write no line for the bet row, as
+// every seat holds now what it held at the roll (nothing, or a bet that was not lost and
+// whose working state is unchanged). Not for the come and don't come bets or numbers,
+// whose lines compare other rows.
+bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
+    const Money* now = &g.BetAmount.At(0, row);  // seats 0 to 8 lie side by side
+    const Money* then = &g.BetAmountAtRoll.At(0, row);
+    std::int64_t differ = 0, held = 0;
+    for (std::size_t seat = 1; seat <= 8; ++seat) {
+        differ |= now[seat].Raw() ^ then[seat].Raw();
+        held |= now[seat].Raw();
+    }
+    if (differ != 0) return false;
+    if (held == 0) return true;  // no seat holds the bet, nor held it at the roll
+    if (std::memcmp(&g.BetWorkingState.At(1, row), &g.BetWorkingAfterRoll.At(1, row), 8 * sizeof(std::int32_t)) != 0)
+        return false;
+    for (std::size_t seat = 1; seat <= 8; ++seat) {
+        const std::int64_t held = now[seat].Raw();
+        if (held < 0 || (held > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls)) return false;
+    }
+    return true;
+}
+
 // Reads through a const state: walking every bet must not mark every row of the bet
 // tables (see MarkedGrid).
 void BetsSection() {
     const GameState& g = gs();
     Section section("    Bets:");
-    const std::int32_t sessionRolls = g.RollEventCounts(18, 0);
+    const Money sessionRolls = Money::FromWhole(g.RollEventCounts(18, 0));
     const int total = g.DiceTotal;
     const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
     const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
-    // The bets that can give a line: a row unmarked in both tables holds no bet now and
-    // held none at the roll, for every seat.
-    std::array<int, 93> bets{};
+    const bool skipQuietRows = RollFastPathsOn();
+    // The bets that can give a line: the Don't Come number, and each bet that a seat
+    // holds now or held at the roll (a row unmarked in both tables holds none).
+    std::array<int, 93> bets;
     std::size_t betCount = 0;
-    for (int bet = 1; bet <= 93; ++bet) {
-        const auto row = static_cast<std::size_t>(bet);
-        if (bet == dontComeNumber || g.BetAmount.Marked(row) || g.BetAmountAtRoll.Marked(row)) bets[betCount++] = bet;
+    // Rows 1 to 93 that are marked in either table, and the Don't Come number, by their
+    // bits in the two words of marks.
+    std::uint64_t candidates[2] = {g.BetAmount.MarkWord(0) | g.BetAmountAtRoll.MarkWord(0),
+                                   g.BetAmount.MarkWord(1) | g.BetAmountAtRoll.MarkWord(1)};
+    candidates[0] &= ~std::uint64_t{1};
+    candidates[1] &= (std::uint64_t{1} << (94 - 64)) - 1;
+    if (dontComeNumber != 0) candidates[dontComeNumber / 64] |= std::uint64_t{1} << (dontComeNumber % 64);
+    for (std::size_t word = 0; word < 2; ++word) {
+        for (std::uint64_t bits = candidates[word]; bits != 0; bits &= bits - 1) {
+            const int bet = static_cast<int>(64 * word) + std::countr_zero(bits);
+            const auto row = static_cast<std::size_t>(bet);
+            if (bet != dontComeNumber) {
+                if (skipQuietRows && bet != 45 && bet != 48 && bet != comeNumber) {
+                    if (QuietBetRow(g, row, sessionRolls)) continue;
+                } else {
+                    std::int64_t held = 0;
+                    for (std::size_t seat = 1; seat <= 8; ++seat)
+                        held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
+                    if (held == 0) continue;
+                }
+            }
+            bets[betCount++] = bet;
+        }
     }
     for (int seat = 1; seat <= 8; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
         const std::string& name = g.PlayerNames(seat);
-        const Money comeThen = g.BetAmountAtRoll(seat, 45);
-        const Money dontComeThen = g.BetAmountAtRoll(seat, 48);
+        const Money comeThen = g.BetAmountAtRoll.At(s, 45);
+        const Money dontComeThen = g.BetAmountAtRoll.At(s, 48);
         for (std::size_t listed = 0; listed < betCount; ++listed) {
             const int bet = bets[listed];
-            const Money now = g.BetAmount(seat, bet);
-            const Money then = g.BetAmountAtRoll(seat, bet);
+            const auto row = static_cast<std::size_t>(bet);
+            const Money now = g.BetAmount.At(s, row);
+            const Money then = g.BetAmountAtRoll.At(s, row);
             // Cheap test first: most cells hold no bet now and held none then.
             if (now.IsZero() && then.IsZero() && bet != dontComeNumber) continue;
             const std::string& b = g.BetNames(bet);
-            const bool lost = g.BetLostStats(seat + 18, bet, 5) == Money::FromWhole(sessionRolls);
+            // Lost at this roll (read only where it decides).
+            const auto lost = [&] { return g.BetLostStats.At(s + 18, row, 5) == sessionRolls; };
             if (now.IsZero()) {
-                if (lost) continue;
+                if (lost()) continue;
                 if ((bet == 45 || bet == 48) && then > Money()) continue;
                 if (then > Money()) {
-                    section.Line("      ", name, " removed $", Amount(then), " bet on ", b);
+                    section.Line("      ", name, " removed $", then, " bet on ", b);
                 } else if (bet == dontComeNumber && dontComeThen > Money()) {
-                    section.Line("      ", name, " removed $", Amount(dontComeThen), " bet on ", b);
+                    section.Line("      ", name, " removed $", dontComeThen, " bet on ", b);
                 }
                 continue;
             }
-            bool newBet = false;
             if ((bet == 45 || bet == 48) && then > Money()) {
-                section.Line("      ", name, " bet $", Amount(now), " on ", b);
+                section.Line("      ", name, " bet $", now, " on ", b);
             } else if (bet == dontComeNumber && dontComeThen > Money()) {
                 if (now < dontComeThen)
-                    section.Line("      ", name, " decreased ", b, " to $", Amount(now));
+                    section.Line("      ", name, " decreased ", b, " to $", now);
             } else if (bet == comeNumber && comeThen > Money()) {
                 if (now > comeThen)
-                    section.Line("      ", name, " increased ", b, " to $", Amount(now));
-            } else if (then.IsZero() || lost) {
-                section.Line("      ", name, " bet $", Amount(now), " on ", b);
+                    section.Line("      ", name, " increased ", b, " to $", now);
+            } else if (then.IsZero() || lost()) {
+                section.Line("      ", name, " bet $", now, " on ", b);
             } else if (now > then) {
-                section.Line("      ", name, " increased ", b, " to $", Amount(now));
+                section.Line("      ", name, " increased ", b, " to $", now);
             } else if (now < then) {
-                section.Line("      ", name, " decreased ", b, " to $", Amount(now));
+                section.Line("      ", name, " decreased ", b, " to $", now);
             }
-            newBet = then.IsZero();
-            if (now > Money()) OnOffLines(section, seat, bet, newBet);
+            if (now > Money()) OnOffLines(section, seat, bet, then.IsZero());
         }
     }
 }
@@ -141,16 +194,24 @@ void BetsSection() {
 void CheckStacksSection() {
     const GameState& g = gs();
     Section section("    CheckStacks:");
+    // A row unmarked in both tables holds no check stack now and held none at the roll.
+    std::array<int, 100> rows;
+    std::size_t rowCount = 0;
+    for (int row = 100; row <= 199; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (g.BetAmount.Marked(r) || g.BetAmountAtRoll.Marked(r)) rows[rowCount++] = row;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.PlayerNames(seat);
-        for (int row = 100; row <= 199; ++row) {
+        for (std::size_t listed = 0; listed < rowCount; ++listed) {
+            const int row = rows[listed];
             const Money now = g.BetAmount(seat, row);
             const Money then = g.BetAmountAtRoll(seat, row);
             const int k = row - 100;
             if (now > then)
-                section.Line("      ", name, " increased CheckStack", k, " to ", Amount(now));
+                section.Line("      ", name, " increased CheckStack", k, " to ", now);
             else if (now < then)
-                section.Line("      ", name, " decreased CheckStack", k, " to ", Amount(now));
+                section.Line("      ", name, " decreased CheckStack", k, " to ", now);
         }
     }
 }

@@ -194,11 +194,11 @@ void BankrollAndShooterLines() {
             const Money start = g.RollStartBankroll(seat);
             const std::string& name = g.PlayerNames(seat);
             if (now > start)
-                WriteEventsLogUnder("    Bankroll:", ComposeInto(line, "      ", name, " increased to $", NumberText(now),
-                                                                 " ($", NumberText(now - start), " gain)"));
+                WriteEventsLogPartsUnder("    Bankroll:", "      ", name, " increased to $", now, " ($",
+                                         now - start, " gain)");
             else if (now < start)
-                WriteEventsLogUnder("    Bankroll:", ComposeInto(line, "      ", name, " decreased to $", NumberText(now),
-                                                                 " ($", NumberText(start - now), " loss)"));
+                WriteEventsLogPartsUnder("    Bankroll:", "      ", name, " decreased to $", now, " ($",
+                                         start - now, " loss)");
         }
     }
     if (g.RecordShooterChanges != 0 && g.DiceTotal == 7 && g.PointBeforeRoll > 0) {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <random>
 
+#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "rules/atm.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
-#include "runtime/compose_text.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -191,11 +191,9 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
             RemoveBet(seat, toBet + 18);
         }
     }
-    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
-        ComposeInto(g.EventsLogLine, "    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ",
-                    g.BetNames(toBet));
-        CallHook(hooks().WriteEventsLog, g.EventsLogLine);
-    }
+    if (g.RecordEvents != 0 && g.RecordBetChanges != 0)
+        WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ",
+                            g.BetNames(toBet));
 }
 
 void RecheckPlayerBets(int seat) {

@@ -7,16 +7,15 @@
 #include <string>
 #include <utility>
 
+#include "logs/events_log.h"
 #include "roll/roll_fast_paths.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
-#include "runtime/compose_text.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
-#include "state/hooks.h"
 
 namespace kv {
 namespace {
@@ -235,20 +234,20 @@ void FillWinnerRows(int seat, int bet) {
     }
 }
 
-// The line is composed in EventsLogLine itself, which keeps its capacity from line to line.
+// The line is composed straight into the events log.
 void LogDecision(int seat, int bet) {
     GameState& g = gs();
     const bool won = g.RecordBetsWon != 0, lost = g.RecordBetsLost != 0;
     if (g.RecordEvents == 0 || !(won || lost)) return;
     if (g.EventsLogHeading.empty()) {
         g.EventsLogHeading = won && lost ? "    Wins/losses:" : won ? "    Wins:" : "    Losses:";
-        CallHook(hooks().WriteEventsLog, g.EventsLogHeading);
+        WriteEventsLog(g.EventsLogHeading);
     }
     const bool winLine = g.PayoffRounded > Money() && won;
-    if (!winLine && !(g.PayoffRounded < Money() && lost)) return;
-    ComposeInto(g.EventsLogLine, "      ", g.PlayerNames(seat), winLine ? " won $" : " lost $",
-                NumberText(winLine ? g.PayoffRounded : -g.PayoffRounded), " on ", g.BetNames(bet));
-    CallHook(hooks().WriteEventsLog, g.EventsLogLine);
+    if (winLine)
+        WriteEventsLogParts("      ", g.PlayerNames(seat), " won $", g.PayoffRounded, " on ", g.BetNames(bet));
+    else if (g.PayoffRounded < Money() && lost)
+        WriteEventsLogParts("      ", g.PlayerNames(seat), " lost $", -g.PayoffRounded, " on ", g.BetNames(bet));
 }
 
 bool MustComeDown(int seat, int bet) {

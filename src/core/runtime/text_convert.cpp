@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "compose_text.h"
 #include "decimal_number.h"
 #include "run_time_error.h"
 #include "utf8.h"
@@ -254,33 +255,10 @@ std::string NumberText(double value) {
 }
 
 // The plain text of the amount, written from its whole count of ten-thousandths: the
-// same text as the decimal form gives (no leading "0" before the point, no trailing
-// zeros after it), without building the decimal form.
+// same text as the decimal form gives, without building the decimal form.
 std::string NumberText(Money value) {
-    const std::int64_t raw = value.Raw();
-    if (raw == 0) return "0";
-    // The magnitude as unsigned, so that the most negative amount has one too.
-    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    const std::uint64_t whole = magnitude / static_cast<std::uint64_t>(Money::kScale);
-    std::uint64_t fraction = magnitude % static_cast<std::uint64_t>(Money::kScale);
-    char text[32];
-    char* end = text;
-    if (raw < 0) *end++ = '-';
-    if (whole != 0) end = std::to_chars(end, text + sizeof text, whole).ptr;
-    if (fraction != 0) {
-        *end++ = '.';
-        int places = 4;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --places;
-        }
-        for (int place = places - 1; place >= 0; --place) {
-            end[place] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        end += places;
-    }
-    return std::string(text, end);
+    char text[kLongestAmountText];
+    return std::string(text, PutNumberText(text, value));
 }
 
 std::string Str(double value) {

@@ -169,6 +169,26 @@ TEST_F(EventsLogWriterTest, LogBeyondTwoGigabytesStopsRecordingOnce) {
     EXPECT_NE(gs().StopReason.find("switched off"), std::string::npos);
 }
 
+// Lines gathered during a run, composed from parts or given whole, meet the same limit.
+TEST_F(EventsLogWriterTest, AFullLogRefusesTheLinesOfARunToo) {
+    {
+        std::ofstream touch(Log(), std::ios::binary);
+    }
+    ASSERT_EQ(::truncate(Log().c_str(), INT32_MAX), 0);  // sparse
+    gs().RecordEvents = -1;
+    gs().HyperDriveActive = -1;
+    {
+        const EventsLogRunScope run;
+        WriteEventsLog("too far");
+        WriteEventsLogParts("      ", std::string("Ann"), " bet $", Money::FromWhole(5), " on ", std::string("Field"));
+    }
+    EXPECT_EQ(gs().RecordEvents, 0);
+    EXPECT_EQ(std::filesystem::file_size(Log()), static_cast<std::uintmax_t>(INT32_MAX));
+    EXPECT_FALSE(std::filesystem::exists(Index()));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_NE(gs().StopReason.find("switched off"), std::string::npos);
+}
+
 TEST_F(EventsLogWriterTest, ClearingDeletesTheLogAndItsIndex) {
     WriteEventsLog("x");
     gs().EventsLogTopLine = 7;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -171,6 +173,65 @@ TEST_F(EventsLogRunTest, ClearingOrSwitchingTheLogMidRunKeepsEachLineInItsFile) 
     EXPECT_EQ(Slurp(Path("b.txt")), "other\r\n");
     EXPECT_TRUE(EventsLogIndexCurrent(Path("a.txt")));
     EXPECT_TRUE(EventsLogIndexCurrent(Path("b.txt")));
+}
+
+// Writes the same lines, each from its parts, to the log `name`: composed straight into
+// the run's buffer when `inRun`, else composed apart and written line by line.
+void WritePartsLines(const std::string& path, bool inRun) {
+    GameState& g = gs();
+    g.EventsLogFileName = path;
+    g.NewRollsOnTop = -1;
+    // Names of every length up to 20, some with control characters at the edges of the
+    // 8-byte words, with 0x7F, and with letters beyond ASCII.
+    std::vector<std::string> names;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string name(length, 'n');
+        for (std::size_t i = 0; i < length; ++i) name[i] = static_cast<char>('a' + i);
+        names.push_back(name);
+        if (length == 0) continue;
+        for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::string odd = name;
+            odd[at] = at % 2 == 0 ? '\t' : '\x7F';
+            names.push_back(odd);
+        }
+        names.push_back(name + "\xC3\xA9\xFF");
+    }
+    // A line that begins with "Roll" only once its control characters are gone is no
+    // roll line.
+    names.push_back("\x01");
+    names.push_back("  \x02");
+    const Money amounts[] = {Money(), Money::FromRaw(1), Money::FromRaw(-125000), Money::FromWhole(1000005),
+                             Money::FromRaw(99999), Money::Min(), Money::Max()};
+    std::string line;
+    std::optional<EventsLogRunScope> run;
+    if (inRun) run.emplace();
+    int i = 0;
+    for (const std::string& name : names) {
+        const Money amount = amounts[i++ % std::size(amounts)];
+        const char mark = i % 5 == 0 ? '\x1F' : '.';
+        if (inRun) {
+            WriteEventsLogParts("      ", name, " bet $", amount, " on ", name, mark, i);
+            WriteEventsLogParts(name, " Roll #", i);
+        } else {
+            WriteEventsLog(ComposeInto(line, "      ", name, " bet $", amount, " on ", name, mark, i));
+            WriteEventsLog(ComposeInto(line, name, " Roll #", i));
+        }
+    }
+}
+
+TEST_F(EventsLogRunTest, LinesComposedFromPartsInARunAreTheLinesWrittenOneByOne) {
+    SetEventsLogRunBuffering(false);
+    WritePartsLines(Path("lines.txt"), false);
+    const std::int32_t topLine = gs().EventsLogTopLine;
+    SetEventsLogRunBuffering(true);
+    WritePartsLines(Path("run.txt"), true);
+    const std::string log = LogOf("lines");
+    for (const char* text : {" bet $-12.5 on ", " bet $0 on ", " bet $922337203685477.5807 on ",
+                             " bet $-922337203685477.5808 on ", "\r\n Roll #1\r\n"})
+        EXPECT_NE(log.find(text), std::string::npos) << text;
+    EXPECT_TRUE(log == LogOf("run"));
+    EXPECT_TRUE(IndexOf("lines") == IndexOf("run"));
+    EXPECT_EQ(gs().EventsLogTopLine, topLine);
 }
 
 }  // namespace

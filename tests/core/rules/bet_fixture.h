@@ -6,6 +6,7 @@
 
 #include "state_fixture.h"
 
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,6 +55,16 @@ public:
         GameState& g = gs();
         g.TotalOnTable(seat) += amount - g.BetAmount(seat, bet);
         g.BetAmount(seat, bet) = amount;
+    }
+    // The lines of the events log so far.
+    static std::vector<std::string> EventsLogLines() {
+        std::ifstream in(gs().EventsLogFileName, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
     }
     RecordingSoundPort* sound = nullptr;
     std::vector<std::pair<int, int>> restacked;  // (seat, bet) of every DrawBetChips

@@ -115,8 +115,7 @@ TEST_F(BetOperations, ComeBetMovesToItsNumber) {
     g.AutoDownPlaceBets(1) = -1;
     g.RecordEvents = -1;
     g.RecordBetChanges = -1;
-    std::vector<std::string> log;
-    hooks().WriteEventsLog = [&log](const std::string& line) { log.push_back(line); };
+    g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     Place(1, 45, 10);
     Place(1, 33, 12);
     Place(1, 39, 20);
@@ -134,8 +133,7 @@ TEST_F(BetOperations, ComeBetMovesToItsNumber) {
     EXPECT_EQ(g.DisableAllSound, 0);
     EXPECT_EQ(g.MovingComeBet, 0);
     EXPECT_EQ(sound->Events().size(), events);  // no check sound during the move
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), "    Ann's Come bet moved to Come 6");
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Ann's Come bet moved to Come 6"}));
 }
 
 TEST_F(BetOperations, DontComeMovesOntoItsNumberDespiteTheDirectBetRule) {

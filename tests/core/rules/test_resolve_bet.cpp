@@ -232,8 +232,7 @@ TEST_F(Resolve, WinsAndLossesMoveTheBankrollTheContractAndTheTakeDownFlag) {
 
 TEST_F(Resolve, EventsLogHeadingAndLines) {
     GameState& g = gs();
-    std::vector<std::string> log;
-    hooks().WriteEventsLog = [&log](const std::string& line) { log.push_back(line); };
+    g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     g.RecordEvents = -1;
     g.RecordBetsLost = -1;
     g.ChipDenomination(1) = M(0.25);
@@ -241,16 +240,16 @@ TEST_F(Resolve, EventsLogHeadingAndLines) {
     Bet(2, 49, 5);
     Dice(3, 3);
     ResolveBet(1, 1, 33);  // a win, only losses logged: the heading alone
-    EXPECT_EQ(log, (std::vector<std::string>{"    Losses:"}));
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:"}));
     ResolveBet(3, 1, 49);  // index 3 is seat 2
-    EXPECT_EQ(log, (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
     g.RecordBetsWon = -1;
     g.EventsLogHeading.clear();
-    log.clear();
     Dice(1, 1);
     Bet(2, 49, 5.25);
     ResolveBet(3, 1, 49);
-    EXPECT_EQ(log, (std::vector<std::string>{"    Wins/losses:", "      Bob won $10.5 on Field"}));
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field",
+                                                           "    Wins/losses:", "      Bob won $10.5 on Field"}));
 }
 
 TEST_F(Resolve, BetStatisticsOverThePeriods) {

@@ -23,6 +23,24 @@ TEST(ComposeTextTest, WholeNumbersAsToStringWritesThem) {
               std::to_string(std::numeric_limits<std::uint64_t>::max()));
 }
 
+// Amounts read as NumberText writes them: whole amounts at every count of digits (as
+// std::to_string writes the whole number), and the places of the decimals.
+TEST(ComposeTextTest, AmountsAsNumberTextWritesThem) {
+    std::string out;
+    for (std::int64_t whole = 1; whole <= 100'000'000'000'000; whole *= 10) {
+        for (const std::int64_t v : {whole - 1, whole, whole + 1, 9 * whole - 1, -whole}) {
+            EXPECT_EQ(ComposeInto(out, Money::FromWhole(v)), std::to_string(v)) << v;
+        }
+    }
+    EXPECT_EQ(ComposeInto(out, Money::FromWhole(922'337'203'685'477)), "922337203685477");
+    const struct {
+        std::int64_t raw;
+        const char* text;
+    } cases[] = {{5000, ".5"}, {-5000, "-.5"}, {1, ".0001"}, {10010, "1.001"}, {1234567, "123.4567"},
+                 {INT64_MAX, "922337203685477.5807"}, {INT64_MIN, "-922337203685477.5808"}};
+    for (const auto& c : cases) EXPECT_EQ(ComposeInto(out, "$", Money::FromRaw(c.raw)), std::string("$") + c.text);
+}
+
 // Each line replaces the last in the same string, which keeps the room it grew to.
 TEST(ComposeTextTest, EachLineReplacesTheLastInTheSameRoom) {
     std::string out;
