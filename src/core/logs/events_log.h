@@ -125,7 +125,7 @@ struct RunBuffer {
     FileFacts logFacts, indexFacts;  // sizes including the pending bytes
     PendingBytes text, records;      // pending log bytes and index records
 };
-inline constinit RunBuffer gatheringRun;
+inline RunBuffer gatheringRun;
 
 // Pending text that is written out once it reaches this size.
 inline constexpr std::size_t kFlushAt = 256 * 1024;
