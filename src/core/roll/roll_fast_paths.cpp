@@ -2,12 +2,6 @@
 
 namespace kv {
 
-namespace {
-bool g_fastPaths = true;
-}
-
-bool RollFastPathsOn() { return g_fastPaths; }
-
-void SetRollFastPaths(bool on) { g_fastPaths = on; }
+void SetRollFastPaths(bool on) { roll_fast_paths_detail::on = on; }
 
 }  // namespace kv

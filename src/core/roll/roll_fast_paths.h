@@ -5,7 +5,12 @@
 
 namespace kv {
 
-bool RollFastPathsOn();
+namespace roll_fast_paths_detail {
+// Read inline: the roll asks for it at every decided bet.
+inline bool on = true;
+}  // namespace roll_fast_paths_detail
+
+inline bool RollFastPathsOn() { return roll_fast_paths_detail::on; }
 void SetRollFastPaths(bool on);
 
 }  // namespace kv
