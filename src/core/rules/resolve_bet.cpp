@@ -264,43 +264,17 @@ bool MustComeDown(int seat, int bet) {
 
 }  // namespace
 
-Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
+namespace {
+
+// Prices the decision from row 0, and for a win of a special bet or the Field from the
+// row it picks; keeps the amounts and what they came from in kept when there is one.
+// Apart from ComputePayoff, which answers a decision it has kept without it.
+__attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Money stake,
+                                            KeptPayoff* kept, const Money* fieldPrice) {
     GameState& g = gs();
-    if (outcome >= 1) {
-        UseRow(g.Payoffs, bet);
-    } else {
-        Money* row = Row0();
-        row[0] = Money::FromWhole(-1);
-        row[ToForm - WonAmount] = g.Payoffs(ToForm, bet);
-        row[StakeAmount - WonAmount] = Money::FromWhole(1);
-    }
-    // A plain decision, priced from row 0 alone, gives what it gave last time from the
-    // same stake, row and table unit; so does the Field, priced from row 0 and then from
-    // the row of its own table that the dice pick, with the same rows.
-    KeptPayoff* kept = nullptr;
     const Money unit = g.ChipDenomination(1);
-    int fieldRow = -1;
-    const Money* fieldPrice = nullptr;
-    if (bet == 49) {
-        if (RollFastPathsOn()) {
-            fieldRow = FieldRow(g.Die1, g.Die2);
-            fieldPrice = &g.FieldPayoffs(WonAmount, fieldRow);
-            kept = &KeptFieldPayoffOf(fieldRow, outcome);
-        }
-    } else if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
-        kept = &KeptPayoffOf(bet, outcome);
-    }
     if (kept != nullptr) {
         const Money* row = Row0();
-        if (kept->kept && kept->stake == stake && kept->won == row[0] &&
-            kept->per == row[StakeAmount - WonAmount] && kept->unit == unit &&
-            (fieldPrice == nullptr ||
-             (kept->fieldWon == fieldPrice[0] && kept->fieldPer == fieldPrice[StakeAmount - WonAmount]))) {
-            if (fieldPrice != nullptr) UseRow(g.FieldPayoffs, fieldRow);
-            g.PayoffExact = kept->exact;
-            g.PayoffRounded = kept->rounded;
-            return g.PayoffRounded;
-        }
         kept->kept = false;
         kept->stake = stake;
         kept->won = row[0];
@@ -333,6 +307,48 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
         kept->kept = true;
     }
     return g.PayoffRounded;
+}
+
+}  // namespace
+
+Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
+    GameState& g = gs();
+    if (outcome >= 1) {
+        UseRow(g.Payoffs, bet);
+    } else {
+        Money* row = Row0();
+        row[0] = Money::FromWhole(-1);
+        row[ToForm - WonAmount] = g.Payoffs(ToForm, bet);
+        row[StakeAmount - WonAmount] = Money::FromWhole(1);
+    }
+    // A plain decision, priced from row 0 alone, gives what it gave last time from the
+    // same stake, row and table unit; so does the Field, priced from row 0 and then from
+    // the row of its own table that the dice pick, with the same rows.
+    KeptPayoff* kept = nullptr;
+    int fieldRow = -1;
+    const Money* fieldPrice = nullptr;
+    if (bet == 49) {
+        if (RollFastPathsOn()) {
+            fieldRow = FieldRow(g.Die1, g.Die2);
+            fieldPrice = &g.FieldPayoffs(WonAmount, fieldRow);
+            kept = &KeptFieldPayoffOf(fieldRow, outcome);
+        }
+    } else if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
+        kept = &KeptPayoffOf(bet, outcome);
+    }
+    if (kept != nullptr) {
+        const Money* row = Row0();
+        if (kept->kept && kept->stake == stake && kept->won == row[0] &&
+            kept->per == row[StakeAmount - WonAmount] && kept->unit == g.ChipDenomination(1) &&
+            (fieldPrice == nullptr ||
+             (kept->fieldWon == fieldPrice[0] && kept->fieldPer == fieldPrice[StakeAmount - WonAmount]))) {
+            if (fieldPrice != nullptr) UseRow(g.FieldPayoffs, fieldRow);
+            g.PayoffExact = kept->exact;
+            g.PayoffRounded = kept->rounded;
+            return g.PayoffRounded;
+        }
+    }
+    return PricePayoff(seat, bet, outcome, stake, kept, fieldPrice);
 }
 
 void ResolveBet(int seatIndex, int outcome, int bet) {
