@@ -237,8 +237,9 @@ void FillWinnerRows(int seat, int bet) {
 // The line is composed straight into the events log.
 void LogDecision(int seat, int bet) {
     GameState& g = gs();
+    if (g.RecordEvents == 0) return;
     const bool won = g.RecordBetsWon != 0, lost = g.RecordBetsLost != 0;
-    if (g.RecordEvents == 0 || !(won || lost)) return;
+    if (!(won || lost)) return;
     if (g.EventsLogHeading.empty()) {
         g.EventsLogHeading = won && lost ? "    Wins/losses:" : won ? "    Wins:" : "    Losses:";
         WriteEventsLog(g.EventsLogHeading);
@@ -252,14 +253,18 @@ void LogDecision(int seat, int bet) {
 
 bool MustComeDown(int seat, int bet) {
     const GameState& g = gs();
-    if (bet == 44 || bet == 47 || (bet >= 7 && bet <= 18)) return true;
-    if ((bet == 45 || bet == 48) && g.DiceTotal == 7) return true;
-    if (bet >= 19 && bet <= 24 && g.AllowPutBets == 0) return true;
-    if (bet >= 25 && bet <= 30 && g.BetAmount(seat, bet - 6).IsZero()) return true;
-    if (bet == 84 && (g.SmallTallRolled & 0x7C) != 0) return true;
-    if (bet == 85 && (g.SmallTallRolled & 0x1F00) != 0) return true;
-    if ((bet == 88 || bet == 89) && g.Point > 0) return true;
-    return false;
+    switch (bet) {
+        case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15:
+        case 16: case 17: case 18: case 44: case 47:
+            return true;
+        case 45: case 48: return g.DiceTotal == 7;
+        case 19: case 20: case 21: case 22: case 23: case 24: return g.AllowPutBets == 0;
+        case 25: case 26: case 27: case 28: case 29: case 30: return g.BetAmount(seat, bet - 6).IsZero();
+        case 84: return (g.SmallTallRolled & 0x7C) != 0;
+        case 85: return (g.SmallTallRolled & 0x1F00) != 0;
+        case 88: case 89: return g.Point > 0;
+        default: return false;
+    }
 }
 
 }  // namespace
