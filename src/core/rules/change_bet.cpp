@@ -294,23 +294,25 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
 // A bet put back at the amount it has (a zero request, as Same Bet makes) under
 // Hyper-Drive, where nothing is shown or refreshed. The routine below then leaves the
 // bet, the table and the bankroll as they are whenever:
-// - the bet has no vig (no Buy or Lay bet), stands above 0 (so its working state is not
-//   reset) and not below its contract amount (the contract rule holds it there);
-// - it is within the table's minimum and maximum, and within the seat's bankroll (no
-//   negative bankroll: what is on the table is covered);
+// - the bet has no vig (no Buy or Lay bet), stands at or above 0 and not below its
+//   contract amount (the contract rule holds it there);
+// - above 0 it is within the table's minimum; it is within the table's maximum, and
+//   within the seat's bankroll (no negative bankroll: what is on the table is covered);
 // - with automatic adjusting, it already pays in whole units.
 // What the routine writes on its way is written here the same: AcceptedChange 0 (set
 // by the caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, and
-// the up-front vig amounts cleared by the bankroll check. Returns false, having written
-// nothing the routine does not write first, when the routine must run.
+// the up-front vig amounts cleared by the bankroll check; a bet at 0 (a script clearing a
+// bet that is already down) is applied as the routine applies it, restoring its working
+// state. Returns false, having written nothing the routine does not write first, when the
+// routine must run.
 [[gnu::always_inline]] inline bool PutBackUnchanged(GameState& g, int seat, int bet) {
     if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
     if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount(seat, bet);
-    if (!(b > Money()) || b < reads.ContractBetAmount(seat, bet)) return false;
+    if (b < Money() || b < reads.ContractBetAmount(seat, bet)) return false;
     const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (b < minimum) return false;
+    if (b > Money() && b < minimum) return false;
     const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
     if (bankrollChecked && g.TotalOnTable(seat) > g.Bankroll(seat)) return false;
     if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(bet, b)) return false;
@@ -322,6 +324,7 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
         g.BuyVigAmount = Money();
         g.LayVigAmount = Money();
     }
+    if (b.IsZero()) Apply(g, seat, bet);
     return true;
 }
 

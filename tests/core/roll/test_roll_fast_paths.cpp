@@ -422,6 +422,34 @@ TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
     EXPECT_TRUE(fast.trends == plain.trends);
 }
 
+// Seat 1 alone at a table with the point on under Hyper-Drive, with values earlier bet
+// changes left behind, which a change of one bet writes over.
+GameState& SetSingleSeatBetTable() {
+    ResetGameState();
+    SetDefaults();
+    LastErrorText().clear();
+    GameState& g = gs();
+    RollGame::Seat(1, "Ann", 1000);
+    g.Point = 8;
+    g.HyperDriveActive = -1;
+    for (Money* left : {&g.BuyVigAmount, &g.LayVigAmount, &g.MinAllowedAmount, &g.MaxAllowedAmount,
+                        &g.AcceptedChange, &g.OddsMultiple})
+        *left = Money::FromWhole(3);
+    return g;
+}
+
+// Plays `play` with the roll's shortcuts on and then off; both must leave the same state.
+void ExpectSameStateBothWays(const std::function<void()>& play) {
+    std::uint64_t digests[2] = {};
+    for (const bool fast : {true, false}) {
+        SetRollFastPaths(fast);
+        play();
+        digests[fast ? 0 : 1] = FastPathDigest();
+    }
+    SetRollFastPaths(true);
+    EXPECT_EQ(digests[0], digests[1]);
+}
+
 // A come or don't come bet moved to its number, with what decides whether it moves whole:
 // the table's units and limits, the bankroll, the payoff unit, the odds that follow, the
 // row it lands on and Hyper-Drive.
@@ -497,38 +525,93 @@ TEST_F(RollFastPathsTest, ComeBetsMoveAsThePlainRoutineMovesThem) {
     // The table of one case: seat 1 with the bet to move, its working state off so that
     // taking it down shows, values of earlier changes left behind, and the point on.
     const auto setTable = [](const MoveWholeCase& c) {
-        ResetGameState();
-        SetDefaults();
-        LastErrorText().clear();
-        GameState& g = gs();
-        Seat(1, "Ann", 1000);
-        g.Point = 8;
-        g.HyperDriveActive = -1;
+        GameState& g = SetSingleSeatBetTable();
         const Money amount = Money::FromDouble(c.amount);
         g.BetAmount(1, c.fromBet) = amount;
         g.ContractBetAmount(1, c.fromBet) = amount;
         g.TotalOnTable(1) += amount;
         g.BetWorkingState(1, c.fromBet) = 0;
-        // What earlier changes left, which the move writes over.
-        for (Money* left : {&g.BuyVigAmount, &g.LayVigAmount, &g.MinAllowedAmount, &g.MaxAllowedAmount,
-                            &g.AcceptedChange, &g.OddsMultiple})
-            *left = Money::FromWhole(3);
         c.setUp(g);
     };
     for (const MoveWholeCase& c : MoveWholeCases()) {
         SCOPED_TRACE(c.name);
         setTable(c);
         EXPECT_EQ(MoveBetWhole(1, c.fromBet, c.toBet), c.whole);
-        std::uint64_t digests[2] = {};
-        for (const bool fast : {true, false}) {
-            SetRollFastPaths(fast);
+        ExpectSameStateBothWays([&] {
             setTable(c);
             MoveBetToNumber(1, c.fromBet, c.toBet);
             EXPECT_EQ(gs().BetAmount(1, c.fromBet), Money());
-            digests[fast ? 0 : 1] = FastPathDigest();
-        }
-        SetRollFastPaths(true);
-        EXPECT_EQ(digests[0], digests[1]);
+        });
+    }
+}
+
+// A script clearing a bet (a zero request through the bet rules) on a bet that is already
+// down, and next to it a bet put back at what it holds, with what decides whether the
+// routine changes anything: the contract amount, the table's maximum, the bankroll, a Buy
+// bet's vig and Hyper-Drive.
+struct ClearDownBetCase {
+    const char* name;
+    int bet;
+    double held;  // the bet's amount before the request
+    std::function<void(GameState&)> setUp;
+};
+
+const std::vector<ClearDownBetCase>& ClearDownBetCases() {
+    static const std::vector<ClearDownBetCase> kCases = {
+        {"place bet already down", 33, 0, [](GameState&) {}},
+        {"proposition already down", 53, 0, [](GameState&) {}},
+        {"come-out roll", 34, 0, [](GameState& g) { g.Point = 0; }},
+        {"minimum above nothing", 33, 0, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+        {"payoff unit with adjusting", 33, 0,
+         [](GameState& g) {
+             g.AutoAdjustBetAmounts(1) = 1;
+             g.Payoffs(MinimumUnit, 33) = Money::FromWhole(6);
+         }},
+        {"negative bankroll allowed", 33, 0,
+         [](GameState& g) {
+             g.Bankroll(1) = Money::FromWhole(-4);
+             g.AllowNegBankroll(1) = -1;
+         }},
+        {"bankroll short of the table", 33, 0,
+         [](GameState& g) {
+             g.BetAmount(1, 49) = Money::FromWhole(50);
+             g.TotalOnTable(1) += Money::FromWhole(50);
+             g.Bankroll(1) = Money::FromWhole(20);
+         }},
+        {"contract bet still owed", 21, 0, [](GameState& g) { g.ContractBetAmount(1, 21) = Money::FromWhole(10); }},
+        {"contract owed on the come-out", 21, 0,
+         [](GameState& g) {
+             g.Point = 0;
+             g.ContractBetAmount(1, 21) = Money::FromWhole(10);
+         }},
+        {"proposition maximum below nothing", 53, 0, [](GameState& g) { g.MaxPropBetPayoff = Money::FromWhole(-100); }},
+        {"buy bet already down", 38, 0, [](GameState& g) { g.BuyVigUpFront = -1; }},
+        {"lay bet already down", 4, 0, [](GameState& g) { g.LayVigUpFront = -1; }},
+        {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
+        {"place bet held", 33, 12, [](GameState&) {}},
+        {"place bet held below the minimum", 33, 12, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+    };
+    return kCases;
+}
+
+TEST_F(RollFastPathsTest, ClearingABetThatIsDownMatchesThePlainRoutine) {
+    // Seat 1 with the bet at its amount, its working state off so that restoring it shows,
+    // values of earlier changes left behind, and the point on.
+    const auto setTable = [](const ClearDownBetCase& c) {
+        GameState& g = SetSingleSeatBetTable();
+        const Money held = Money::FromDouble(c.held);
+        g.BetAmount(1, c.bet) = held;
+        g.TotalOnTable(1) += held;
+        g.BetWorkingState(1, c.bet) = 0;
+        c.setUp(g);
+        g.InputAmount = Money();
+    };
+    for (const ClearDownBetCase& c : ClearDownBetCases()) {
+        SCOPED_TRACE(c.name);
+        ExpectSameStateBothWays([&] {
+            setTable(c);
+            ChangeBet(1, c.bet);
+        });
     }
 }
 
