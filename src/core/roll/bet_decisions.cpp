@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "roll/roll_services.h"
+#include "rules/bet_operations.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
 #include "rules/working_bets.h"
@@ -32,10 +33,26 @@ bool AnyoneHolds(int bet) {
 // decisions of a row run it eight times in a row.
 using ResolveCall = decltype(BetEngineCalls::ResolveBet);
 
+// Whether the roll's bet-engine calls are the bet engine's own, as InstallBetEngine puts
+// them: then a decision calls them straight rather than through the std::function. Set
+// at the start of each roll's decisions.
+struct DirectCalls {
+    bool resolve = false;
+    bool move = false;
+};
+DirectCalls direct;
+
+template <typename Fn, typename Call>
+bool CallsStraightTo(const Call& call, Fn* fn) {
+    Fn* const* target = call.template target<Fn*>();
+    return target != nullptr && *target == fn;
+}
+
 inline __attribute__((always_inline)) void ResolveAt(const ResolveCall& resolve, int position, int outcome,
                                                      int bet) {
     if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
-    if (resolve) resolve(position, outcome, bet);
+    if (direct.resolve) ResolveBet(position, outcome, bet);
+    else if (resolve) resolve(position, outcome, bet);
 }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
@@ -80,10 +97,14 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
     const auto& move = betEngine().MoveBetToNumber;
+    const auto moveBet = [&](int seat, int from, int to) {
+        if (direct.move) MoveBetToNumber(seat, from, to);
+        else move(seat, from, to);
+    };
     for (int seat = 1; seat <= 8; ++seat) {
         if (!move) break;
-        if (Holds(seat, 45)) move(seat, 45, comeNumber);
-        if (Holds(seat, 48)) move(seat, 48, dontComeNumber);
+        if (Holds(seat, 45)) moveBet(seat, 45, comeNumber);
+        if (Holds(seat, 48)) moveBet(seat, 48, dontComeNumber);
     }
 }
 
@@ -421,6 +442,9 @@ void AdvanceProgressMarks() {
 void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
+    const BetEngineCalls& engine = betEngine();
+    direct.resolve = CallsStraightTo(engine.ResolveBet, &ResolveBet);
+    direct.move = CallsStraightTo(engine.MoveBetToNumber, &MoveBetToNumber);
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;
     if (g.DiceTotal == g.PointBeforeRoll) Pair(46, kLose, 47, kLoseWithFlat);

@@ -14,8 +14,9 @@ namespace kv {
 
 bool InstallBetEngine() {
     BetEngineCalls& engine = betEngine();
-    engine.ResolveBet = [](int position, int outcome, int bet) { ResolveBet(position, outcome, bet); };
-    engine.MoveBetToNumber = [](int seat, int from, int to) { MoveBetToNumber(seat, from, to); };
+    // Plain function pointers: the roll's decisions recognise them and call straight.
+    engine.ResolveBet = &ResolveBet;
+    engine.MoveBetToNumber = &MoveBetToNumber;
     engine.SetBetToMaximum = [](int seat, int bet) { SetBetToMaximum(seat, bet); };
     engine.RemoveBet = [](int seat, int bet) { RemoveBet(seat, bet); };
     return true;
