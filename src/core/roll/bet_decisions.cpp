@@ -383,12 +383,14 @@ void BankrollStatistics() {
         }
         // The seat's columns of the three periods lie inside the tables.
         static_assert(kColumns > 8 + 36);
-        Money* high = g.HighBankroll.v.data();
-        Money* low = g.LowBankroll.v.data();
-        for (const int c : {seat, seat + 18, seat + 36})
-            if (bankroll > high[c]) high[c] = bankroll;
-        for (const int c : {seat, seat + 18, seat + 36})
-            if (bankroll < low[c]) low[c] = bankroll;
+        Money* high = g.HighBankroll.v.data() + seat;
+        Money* low = g.LowBankroll.v.data() + seat;
+        if (bankroll > high[0]) high[0] = bankroll;
+        if (bankroll > high[18]) high[18] = bankroll;
+        if (bankroll > high[36]) high[36] = bankroll;
+        if (bankroll < low[0]) low[0] = bankroll;
+        if (bankroll < low[18]) low[18] = bankroll;
+        if (bankroll < low[36]) low[36] = bankroll;
     }
 }
 
