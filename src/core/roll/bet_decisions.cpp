@@ -7,6 +7,7 @@
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
+#include "rules/settle_bets.h"
 #include "rules/working_bets.h"
 #include "runtime/run_time_error.h"
 #include "state/dice_passing.h"
@@ -447,6 +448,7 @@ void DecideBets() {
     const BetEngineCalls& engine = betEngine();
     direct.resolve = CallsStraightTo(engine.ResolveBet, &ResolveBet);
     direct.move = CallsStraightTo(engine.MoveBetToNumber, &MoveBetToNumber);
+    const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;
     if (g.DiceTotal == g.PointBeforeRoll) Pair(46, kLose, 47, kLoseWithFlat);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "roll/roll_fast_paths.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
@@ -101,7 +103,12 @@ void SetCaptions(std::array<std::string, 5> captions) {
     for (std::size_t i = 0; i < captions.size(); ++i) s.handleCaption[i] = std::move(captions[i]);
 }
 
-std::string PressCaption() { return "Press &1 Unit - Add $" + FormatNumberWithCommas(gs().PressUnit) + " to Bet"; }
+void CatchUpPressUnit();
+
+std::string PressCaption() {
+    CatchUpPressUnit();
+    return "Press &1 Unit - Add $" + FormatNumberWithCommas(gs().PressUnit) + " to Bet";
+}
 
 // Row 0 of a losing or returned bet: the bet and its amount.
 void FillBetRow(int seat) {
@@ -241,22 +248,74 @@ bool SameSource(const PressCandidates& c, const std::array<Money, 6>& chips, Mon
 
 }  // namespace
 
-void FindPressUnit(int seat, int bet) {
+namespace {
+
+// The press unit of a bet from the amount and minimum unit it had when asked for.
+void PressUnitFor(int bet, Money amount, Money minimum) {
     GameState& g = gs();
-    const Money unit = g.ChipDenomination.v[1];
-    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
-    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
-                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
-                                                             static_cast<std::size_t>(bet))
-                             : Money();
     g.PressUnit = minimum;
-    if (unit <= Money()) return;
+    if (g.ChipDenomination.v[1] <= Money()) return;
     PressCandidates& stored = AllPressCandidates()[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
     if (stored.pressKept && stored.pressAmount == amount && SameSource(stored, g.ChipDenomination.v, minimum)) {
         g.PressUnit = stored.press;
         return;
     }
     FindPressUnitAfresh(stored, minimum, amount);
+}
+
+// The press unit last asked for and not yet worked out.
+struct PendingPressUnit {
+    bool allowed = false;  // inside a scope, with work that cannot fail
+    bool pending = false;
+    int bet = 0;
+    Money amount, minimum;
+};
+PendingPressUnit pendingPress;
+
+// An amount whose product with another such amount fits in 64 bits.
+bool SmallAmount(Money m) {
+    return static_cast<std::uint64_t>(m.Raw()) + (std::uint64_t{1} << 31) < (std::uint64_t{1} << 32);
+}
+
+void CatchUpPressUnit() {
+    if (!pendingPress.pending) return;
+    pendingPress.pending = false;
+    PressUnitFor(pendingPress.bet, pendingPress.amount, pendingPress.minimum);
+}
+
+}  // namespace
+
+void FindPressUnit(int seat, int bet) {
+    GameState& g = gs();
+    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
+    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
+                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                             static_cast<std::size_t>(bet))
+                             : Money();
+    // Working the unit out can fail only through a product of a check and the minimum
+    // unit; with small values it cannot, so it may wait.
+    if (pendingPress.allowed && HyperDrive() && SmallAmount(minimum)) {
+        pendingPress.pending = true;
+        pendingPress.bet = bet;
+        pendingPress.amount = amount;
+        pendingPress.minimum = minimum;
+        return;
+    }
+    pendingPress.pending = false;
+    PressUnitFor(bet, amount, minimum);
+}
+
+DeferredPressUnits::DeferredPressUnits() {
+    const auto& chips = gs().ChipDenomination.v;
+    bool small = RollFastPathsOn();
+    for (std::size_t k = 1; k <= 5; ++k) small = small && SmallAmount(chips[k]);
+    pendingPress.pending = false;
+    pendingPress.allowed = small;
+}
+
+DeferredPressUnits::~DeferredPressUnits() {
+    CatchUpPressUnit();
+    pendingPress.allowed = false;
 }
 
 namespace {
@@ -388,6 +447,7 @@ void SettleBetRemainder(int seat) {
 
 void SettlePressOneUnit(int seat) {
     if (!ValidSeat(seat)) return;
+    CatchUpPressUnit();
     Change(seat, gs().PressUnit);
     if (HyperDrive()) return;
     RestackBet(seat, Bet());

@@ -12,6 +12,19 @@ void SettleReturnedBet(int seat);
 // Sets PressUnit for the bet of the seat.
 void FindPressUnit(int seat, int bet);
 
+// While one lives (around a roll's decisions), a press unit asked for under Hyper-Drive
+// is worked out only when PressUnit is next read here or when the scope ends, so that of
+// a roll's many decisions only the one whose unit is used, or the last, does the work.
+// Only where the work cannot fail (checks and minimum units small enough that no product
+// overflows); off with the roll's shortcuts.
+class DeferredPressUnits {
+public:
+    DeferredPressUnits();
+    ~DeferredPressUnits();
+    DeferredPressUnits(const DeferredPressUnits&) = delete;
+    DeferredPressUnits& operator=(const DeferredPressUnits&) = delete;
+};
+
 // The option routines (also the settle-bet window's buttons). `option` is a settle
 // option 5 to 12 naming the modifier of the seat to use.
 void SettleNoBet(int seat);

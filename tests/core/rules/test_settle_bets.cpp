@@ -7,6 +7,7 @@
 #include "rules/resolve_bet.h"
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
 namespace kv::test {
@@ -79,6 +80,31 @@ TEST_F(Settle, PressUnitFollowsChangedChipsAndMinimum) {
     g.Payoffs(MinimumUnit, 43) = M(2);
     FindPressUnit(1, 43);
     EXPECT_EQ(g.PressUnit, M(4));
+}
+
+// Under Hyper-Drive, in a roll's decisions, the unit asked for is the one of the bet's
+// amount at the time, though worked out only when a press reads it or the decisions end;
+// work that could overflow is not put off.
+TEST_F(Settle, PressUnitAskedForInTheDecisionsKeepsTheAmountOfTheTime) {
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    {
+        const DeferredPressUnits scope;
+        Put(1, 43, M(10));  // pressed by the $5 check
+        FindPressUnit(1, 43);
+        Put(1, 43, M(7));  // the bet changed by its settling
+        g.DecidedBet = 43;
+        SettlePressOneUnit(1);
+        EXPECT_EQ(g.BetAmount(1, 43), M(12));
+        Put(1, 43, M(25));
+        FindPressUnit(1, 43);
+        Put(1, 43, M(7));
+    }
+    EXPECT_EQ(g.PressUnit, M(5));
+    g.ChipDenomination(5) = Money::FromRaw(INT64_MAX / 2);
+    g.Payoffs(MinimumUnit, 43) = M(5);
+    const DeferredPressUnits scope;
+    EXPECT_THROW(FindPressUnit(1, 43), RunTimeError);
 }
 
 TEST_F(Settle, WinningRulesWithTheirNotices) {
