@@ -316,7 +316,10 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
 
 }  // namespace
 
-Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
+namespace {
+
+// The body of ComputePayoff, inline in ResolveBet, which prices every decided bet.
+[[gnu::always_inline]] inline Money PayoffOf(int seat, int bet, int outcome, Money stake) {
     GameState& g = gs();
     if (outcome >= 1) {
         UseRow(g.Payoffs, bet);
@@ -356,6 +359,10 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
     return PricePayoff(seat, bet, outcome, stake, kept, fieldPrice);
 }
 
+}  // namespace
+
+Money ComputePayoff(int seat, int bet, int outcome, Money stake) { return PayoffOf(seat, bet, outcome, stake); }
+
 void ResolveBet(int seatIndex, int outcome, int bet) {
     GameState& g = gs();
     const int seat = SeatOfIndex(seatIndex);
@@ -372,7 +379,7 @@ void ResolveBet(int seatIndex, int outcome, int bet) {
         if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
         return;
     }
-    ComputePayoff(seat, bet, outcome, amount);
+    PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
     if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
