@@ -157,10 +157,10 @@ bool PlainPayoff(int bet, int outcome) {
 }
 
 // The last plain decision of a bet, won and lost apart: what it was priced from (for
-// the Field also the row of its table) and the amounts it gave. Filled in only once the
-// pricing has gone through.
+// the Field also the row of its table, for a line bet's win the row of the point) and
+// the amounts it gave. Filled in only once the pricing has gone through.
 struct KeptPayoff {
-    Money stake, won, per, unit, fieldWon, fieldPer, exact, rounded;
+    Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
     bool kept = false;
 };
 
@@ -168,6 +168,13 @@ struct KeptPayoff {
 KeptPayoff& KeptPayoffOf(int bet, int outcome) {
     static std::array<KeptPayoff, 2 * 101> kept;
     return kept[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)];
+}
+
+// The wins of the line bets and their odds (43, 44, 46, 47) by the point's offset.
+KeptPayoff& KeptLineWinOf(int bet, int pointOffset) {
+    static std::array<KeptPayoff, 4 * 6> kept;
+    const int line = bet == 43 ? 0 : bet == 44 ? 1 : bet == 46 ? 2 : 3;
+    return kept[static_cast<std::size_t>(line * 6 + pointOffset)];
 }
 
 // The Field by the row of its table (0 to 21), lost then won.
@@ -275,7 +282,7 @@ namespace {
 // row it picks; keeps the amounts and what they came from in kept when there is one.
 // Apart from ComputePayoff, which answers a decision it has kept without it.
 __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Money stake,
-                                            KeptPayoff* kept, const Money* fieldPrice) {
+                                            KeptPayoff* kept, const Money* secondRow) {
     GameState& g = gs();
     const Money unit = g.ChipDenomination(1);
     if (kept != nullptr) {
@@ -285,9 +292,9 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
         kept->won = row[0];
         kept->per = row[StakeAmount - WonAmount];
         kept->unit = unit;
-        if (fieldPrice != nullptr) {
-            kept->fieldWon = fieldPrice[0];
-            kept->fieldPer = fieldPrice[StakeAmount - WonAmount];
+        if (secondRow != nullptr) {
+            kept->secondWon = secondRow[0];
+            kept->secondPer = secondRow[StakeAmount - WonAmount];
         }
     }
     g.PayoffExact = PriceRow0(stake);
@@ -331,32 +338,44 @@ namespace {
     }
     // A plain decision, priced from row 0 alone, gives what it gave last time from the
     // same stake, row and table unit; so does the Field, priced from row 0 and then from
-    // the row of its own table that the dice pick, with the same rows.
+    // the row of its own table that the dice pick, and so does a win of a line bet or its
+    // odds on a point, priced from row 0 and then from the row of the point, with the
+    // same rows. That second row ends in row 0.
     KeptPayoff* kept = nullptr;
-    int fieldRow = -1;
-    const Money* fieldPrice = nullptr;
+    const Money* secondRow = nullptr;
     if (bet == 49) {
         if (RollFastPathsOn()) {
-            fieldRow = FieldRow(g.Die1, g.Die2);
-            fieldPrice = &g.FieldPayoffs(WonAmount, fieldRow);
+            const int fieldRow = FieldRow(g.Die1, g.Die2);
+            secondRow = &g.FieldPayoffs(WonAmount, fieldRow);
             kept = &KeptFieldPayoffOf(fieldRow, outcome);
+        }
+    } else if (outcome >= 1 && (bet == 43 || bet == 44 || bet == 46 || bet == 47)) {
+        const int k = PointOffset(g.PointBeforeRoll);
+        if (k >= 0 && RollFastPathsOn()) {
+            const int pointRows = bet == 43 ? 19 : bet == 44 ? 25 : bet == 46 ? 7 : 13;
+            secondRow = &g.Payoffs(WonAmount, pointRows + k);
+            kept = &KeptLineWinOf(bet, k);
         }
     } else if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
         kept = &KeptPayoffOf(bet, outcome);
     }
     if (kept != nullptr) {
-        const Money* row = Row0();
+        Money* row = Row0();
         if (kept->kept && kept->stake == stake && kept->won == row[0] &&
             kept->per == row[StakeAmount - WonAmount] && kept->unit == g.ChipDenomination(1) &&
-            (fieldPrice == nullptr ||
-             (kept->fieldWon == fieldPrice[0] && kept->fieldPer == fieldPrice[StakeAmount - WonAmount]))) {
-            if (fieldPrice != nullptr) UseRow(g.FieldPayoffs, fieldRow);
+            (secondRow == nullptr ||
+             (kept->secondWon == secondRow[0] && kept->secondPer == secondRow[StakeAmount - WonAmount]))) {
+            if (secondRow != nullptr) {
+                row[0] = secondRow[0];
+                row[1] = secondRow[1];
+                row[2] = secondRow[2];
+            }
             g.PayoffExact = kept->exact;
             g.PayoffRounded = kept->rounded;
             return g.PayoffRounded;
         }
     }
-    return PricePayoff(seat, bet, outcome, stake, kept, fieldPrice);
+    return PricePayoff(seat, bet, outcome, stake, kept, secondRow);
 }
 
 }  // namespace

@@ -119,6 +119,25 @@ TEST_F(Resolve, RepeatedPayoffFollowsTheUnitAndThePayoff) {
     EXPECT_EQ(g.PayoffExact, M(14.4));
 }
 
+// A line bet's odds won on a point, asked again, follow the point, the row of the point
+// (which ends in row 0) and the bet's own row, whose pricing comes first and can fail.
+TEST_F(Resolve, RepeatedOddsWinFollowsThePointAndItsRows) {
+    GameState& g = gs();
+    g.PointBeforeRoll = 6;
+    EXPECT_EQ(ComputePayoff(1, 44, 2, M(10)), M(12));
+    EXPECT_EQ(ComputePayoff(1, 44, 2, M(10)), M(12));
+    EXPECT_EQ(g.Payoffs(WonAmount, 0), g.Payoffs(WonAmount, 27));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 0), g.Payoffs(StakeAmount, 27));
+    g.PointBeforeRoll = 4;
+    EXPECT_EQ(ComputePayoff(1, 44, 2, M(10)), M(20));
+    g.Payoffs(WonAmount, 25) = M(3);
+    g.Payoffs(StakeAmount, 25) = M(1);
+    EXPECT_EQ(ComputePayoff(1, 44, 2, M(10)), M(30));
+    EXPECT_EQ(g.Payoffs(WonAmount, 0), M(3));
+    g.Payoffs(WonAmount, 44) = Money::Max();
+    EXPECT_THROW(ComputePayoff(1, 44, 2, M(10)), RunTimeError);
+}
+
 TEST_F(Resolve, ARowWithoutAStakePaysNothing) {
     GameState& g = gs();
     g.Payoffs(StakeAmount, 33) = Money();
