@@ -144,9 +144,9 @@ bool UseWinningRow(int bet, int outcome) {
 
 // A decision priced from its bet's own row and nothing else: not a Lay or Buy bet (vig),
 // not the Field (its own table, kept apart) and no win of a bet priced from another row.
-bool PlainPayoff(int bet, int outcome) {
+constexpr bool PlainPayoffRule(int bet, bool won) {
     if (IsLayBet(bet) || IsBuyBet(bet) || bet == 49) return false;
-    if (outcome < 1) return true;
+    if (!won) return true;
     switch (bet) {
         case 43: case 44: case 46: case 47: case 62: case 63: case 64:
         case 89: case 90: case 91: case 92: case 93:
@@ -154,6 +154,20 @@ bool PlainPayoff(int bet, int outcome) {
         default:
             return true;
     }
+}
+
+// The rule for bets 0 to 100 (the rows of the payoff table): bit 0 lost, bit 1 won.
+constexpr std::array<std::uint8_t, 101> kPlainPayoffs = [] {
+    std::array<std::uint8_t, 101> plain{};
+    for (int bet = 0; bet <= 100; ++bet)
+        plain[static_cast<std::size_t>(bet)] =
+            static_cast<std::uint8_t>((PlainPayoffRule(bet, false) ? 1 : 0) | (PlainPayoffRule(bet, true) ? 2 : 0));
+    return plain;
+}();
+
+inline bool PlainPayoff(int bet, int outcome) {
+    if (bet < 0 || bet > 100) return PlainPayoffRule(bet, outcome >= 1);
+    return (kPlainPayoffs[static_cast<std::size_t>(bet)] & (outcome >= 1 ? 2 : 1)) != 0;
 }
 
 // The last plain decision of a bet, won and lost apart: what it was priced from (for
