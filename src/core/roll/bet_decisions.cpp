@@ -1,5 +1,6 @@
 #include "roll/bet_decisions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -66,6 +67,16 @@ inline __attribute__((always_inline)) bool RowEmpty(int bet) {
     for (int seat = 0; seat < 8; ++seat)
         if (!row[seat].IsZero()) return false;
     return true;
+}
+
+// Whether any of bets first to last (1 to 93) may hold an amount: a row never written
+// since the table was last cleared holds nothing. A group of rows none of which may
+// hold anything is passed over as a whole; deciding nothing, it changes nothing.
+bool AnyRowMarked(std::size_t first, std::size_t last) {
+    const auto& amounts = gs().BetAmount;
+    for (std::size_t word = first / 64; word <= last / 64; ++word)
+        if ((amounts.MarkWord(word) & marked_grid_detail::RangeMask(word, first, last)) != 0) return true;
+    return false;
 }
 
 __attribute__((noinline)) void DecideRow(int bet, int outcome) {
@@ -177,27 +188,31 @@ void OneRollBets() {
     const int total = g.DiceTotal;
     Decide(49, kWin);
     if (total < 6 || total > 8) Decide(90, kLose);
-    static constexpr int kSingleNumbers[5][2] = {{56, 2}, {57, 3}, {58, 7}, {59, 11}, {60, 12}};
-    for (const auto& single : kSingleNumbers)
-        if (total != single[1]) Decide(single[0], kLose);
-    if (total >= 4 && total <= 11) Decide(61, kLose);
-    if (total >= 4 && total <= 10) Decide(62, kLose);
-    if (total >= 4 && total <= 10) Decide(63, kLose);
-    if (total >= 4 && total <= 10 && total != 7) Decide(64, kLose);
-    if (total < 8) Decide(65, kLose);
-    if (total > 7) Decide(65, kWin);
-    if (total > 6) Decide(66, kLose);
-    if (total < 7) Decide(66, kWin);
+    if (AnyRowMarked(56, 66)) {
+        static constexpr int kSingleNumbers[5][2] = {{56, 2}, {57, 3}, {58, 7}, {59, 11}, {60, 12}};
+        for (const auto& single : kSingleNumbers)
+            if (total != single[1]) Decide(single[0], kLose);
+        if (total >= 4 && total <= 11) Decide(61, kLose);
+        if (total >= 4 && total <= 10) Decide(62, kLose);
+        if (total >= 4 && total <= 10) Decide(63, kLose);
+        if (total >= 4 && total <= 10 && total != 7) Decide(64, kLose);
+        if (total < 8) Decide(65, kLose);
+        if (total > 7) Decide(65, kWin);
+        if (total > 6) Decide(66, kLose);
+        if (total < 7) Decide(66, kWin);
+    }
     // The hop bets with their two faces, in deciding order.
     static constexpr int kHops[17][3] = {
         {67, 1, 3}, {71, 2, 2}, {68, 1, 4}, {72, 2, 3}, {69, 1, 5}, {73, 2, 4},
         {76, 3, 3}, {70, 1, 6}, {74, 2, 5}, {77, 3, 4}, {75, 2, 6}, {78, 3, 5},
         {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
-    for (const auto& hop : kHops) {
-        if (RowEmpty(hop[0])) continue;  // the common case: nobody bets the hop
-        const bool shows = (g.Die1 == hop[1] && g.Die2 == hop[2]) || (g.Die1 == hop[2] && g.Die2 == hop[1]);
-        if (!shows) Decide(hop[0], kLose);
+    if (AnyRowMarked(67, 83)) {
+        for (const auto& hop : kHops) {
+            if (RowEmpty(hop[0])) continue;  // the common case: nobody bets the hop
+            const bool shows = (g.Die1 == hop[1] && g.Die2 == hop[2]) || (g.Die1 == hop[2] && g.Die2 == hop[1]);
+            if (!shows) Decide(hop[0], kLose);
+        }
     }
     if (g.UseSpecialPropBets != 0) {
         if (g.PointBeforeRoll != 0 && g.PriorRollPoint == 0 && total != 7) {
