@@ -30,9 +30,6 @@ bool AnyoneHolds(int bet) {
     return false;
 }
 
-// One decision for the seat at a position. The bet engine does nothing for a seat
-// without an amount on the bet, so such a seat is passed over here. Inline, as the
-// decisions of a row run it eight times in a row.
 using ResolveCall = decltype(BetEngineCalls::ResolveBet);
 
 // Whether the roll's bet-engine calls are the bet engine's own, as InstallBetEngine puts
@@ -50,12 +47,24 @@ bool CallsStraightTo(const Call& call, Fn* fn) {
     return target != nullptr && *target == fn;
 }
 
+// One decision for the seat at a position. The bet engine does nothing for a seat
+// without an amount on the bet, so such a seat is passed over here. Inline, as the
+// decisions of a row run it eight times in a row.
 inline __attribute__((always_inline)) void ResolveAt(const ResolveCall& resolve, int position, int outcome,
                                                      int bet) {
     if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
-    if (direct.resolve) ResolveBet(position, outcome, bet);
-    else if (resolve) resolve(position, outcome, bet);
+    if (resolve) resolve(position, outcome, bet);
 }
+
+// The same straight to the bet engine, for a bet of the table (1 to 93), whose amounts
+// are read without the checks.
+inline __attribute__((always_inline)) void ResolveStraightAt(int position, int outcome, int bet) {
+    const auto seat = static_cast<std::size_t>(kSettlingOrder[position]);
+    if (std::as_const(gs()).BetAmount.At(seat, static_cast<std::size_t>(bet)).IsZero()) return;
+    ResolveBet(position, outcome, bet);
+}
+
+constexpr bool OnTheTable(int bet) { return bet >= 1 && bet <= 93; }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
 inline __attribute__((always_inline)) bool RowEmpty(int bet) {
@@ -80,6 +89,10 @@ bool AnyRowMarked(std::size_t first, std::size_t last) {
 }
 
 __attribute__((noinline)) void DecideRow(int bet, int outcome) {
+    if (direct.resolve && OnTheTable(bet)) {
+        for (int i = 1; i <= 8; ++i) ResolveStraightAt(i, outcome, bet);
+        return;
+    }
     const ResolveCall& resolve = betEngine().ResolveBet;
     for (int i = 1; i <= 8; ++i) ResolveAt(resolve, i, outcome, bet);
 }
@@ -91,6 +104,13 @@ inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
 
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
+    if (direct.resolve && OnTheTable(bet1) && OnTheTable(bet2)) {
+        for (int i = 1; i <= 8; ++i) {
+            ResolveStraightAt(i, outcome1, bet1);
+            ResolveStraightAt(i, outcome2, bet2);
+        }
+        return;
+    }
     const ResolveCall& resolve = betEngine().ResolveBet;
     for (int i = 1; i <= 8; ++i) {
         ResolveAt(resolve, i, outcome1, bet1);
