@@ -396,22 +396,15 @@ namespace {
 
 Money ComputePayoff(int seat, int bet, int outcome, Money stake) { return PayoffOf(seat, bet, outcome, stake); }
 
-void ResolveBet(int seatIndex, int outcome, int bet) {
+namespace resolve_bet_detail {
+
+void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     GameState& g = gs();
-    const int seat = SeatOfIndex(seatIndex);
-    if (seat == 0 || bet < 1 || bet > 93) return;
     // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and seat + 36
     // inside the bankroll columns), so the reads and writes are unchecked.
     static_assert(kColumns > 8 + 36);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const std::size_t s = static_cast<std::size_t>(seat), b = static_cast<std::size_t>(bet);
-    const Money amount = reads.BetAmount.At(s, b);
-    if (amount.IsZero()) return;
-    g.DecidedBet = bet;
-    if (g.BetWorkingState.At(s, b) <= 0) {
-        if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
-        return;
-    }
     PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
@@ -435,5 +428,7 @@ void ResolveBet(int seatIndex, int outcome, int bet) {
     trend = trend > 0 ? -1 : trend - 1;
     SettleLosingBet(seat);
 }
+
+}  // namespace resolve_bet_detail
 
 }  // namespace kv

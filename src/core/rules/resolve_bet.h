@@ -2,7 +2,12 @@
 // bankroll and the events log, then the handling of the bet itself.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+
+#include "rules/settle_bets.h"
 #include "runtime/money.h"
+#include "state/game_state.h"
 
 namespace kv {
 
@@ -17,8 +22,28 @@ constexpr int SeatOfIndex(int seatIndex) {
 // PayoffRounded. Outcome 1 or 2 won, -1 or -2 lost (the Field's row always decides).
 Money ComputePayoff(int seat, int bet, int outcome, Money stake);
 
+namespace resolve_bet_detail {
+// The decision of a working bet of the seat (1 to 8) on bet 1 to 93 holding `amount`.
+void ResolveWorkingBet(int seat, int outcome, int bet, Money amount);
+}  // namespace resolve_bet_detail
+
 // Decides the bet of the seat at position seatIndex with the outcome code: 1 won,
-// -1 lost, 2 and -2 the same but returned when the bet is not working.
-void ResolveBet(int seatIndex, int outcome, int bet);
+// -1 lost, 2 and -2 the same but returned when the bet is not working. Inline up to the
+// decision of a working bet: the roll asks for many decisions that end here (no amount,
+// or a bet that is off).
+inline void ResolveBet(int seatIndex, int outcome, int bet) {
+    GameState& g = gs();
+    const int seat = SeatOfIndex(seatIndex);
+    if (seat == 0 || bet < 1 || bet > 93) return;
+    const std::size_t s = static_cast<std::size_t>(seat), b = static_cast<std::size_t>(bet);
+    const Money amount = std::as_const(g).BetAmount.At(s, b);
+    if (amount.IsZero()) return;
+    g.DecidedBet = bet;
+    if (g.BetWorkingState.At(s, b) <= 0) {
+        if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
+        return;
+    }
+    resolve_bet_detail::ResolveWorkingBet(seat, outcome, bet, amount);
+}
 
 }  // namespace kv
