@@ -248,7 +248,7 @@ bool SameSource(const PressCandidates& c, const std::array<Money, 6>& chips, Mon
 
 }  // namespace
 
-namespace {
+namespace settle_bets_detail {
 
 // The press unit of a bet from the amount and minimum unit it had when asked for.
 void PressUnitFor(int bet, Money amount, Money minimum) {
@@ -263,47 +263,20 @@ void PressUnitFor(int bet, Money amount, Money minimum) {
     FindPressUnitAfresh(stored, minimum, amount);
 }
 
-// The press unit last asked for and not yet worked out.
-struct PendingPressUnit {
-    bool allowed = false;  // inside a scope, with work that cannot fail
-    bool pending = false;
-    int bet = 0;
-    Money amount, minimum;
-};
-PendingPressUnit pendingPress;
+}  // namespace settle_bets_detail
 
-// An amount whose product with another such amount fits in 64 bits.
-bool SmallAmount(Money m) {
-    return static_cast<std::uint64_t>(m.Raw()) + (std::uint64_t{1} << 31) < (std::uint64_t{1} << 32);
-}
+namespace {
+
+using settle_bets_detail::pendingPress;
+using settle_bets_detail::SmallAmount;
 
 void CatchUpPressUnit() {
     if (!pendingPress.pending) return;
     pendingPress.pending = false;
-    PressUnitFor(pendingPress.bet, pendingPress.amount, pendingPress.minimum);
+    settle_bets_detail::PressUnitFor(pendingPress.bet, pendingPress.amount, pendingPress.minimum);
 }
 
 }  // namespace
-
-void FindPressUnit(int seat, int bet) {
-    GameState& g = gs();
-    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
-    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
-                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
-                                                             static_cast<std::size_t>(bet))
-                             : Money();
-    // Working the unit out can fail only through a product of a check and the minimum
-    // unit; with small values it cannot, so it may wait.
-    if (pendingPress.allowed && HyperDrive() && SmallAmount(minimum)) {
-        pendingPress.pending = true;
-        pendingPress.bet = bet;
-        pendingPress.amount = amount;
-        pendingPress.minimum = minimum;
-        return;
-    }
-    pendingPress.pending = false;
-    PressUnitFor(bet, amount, minimum);
-}
 
 DeferredPressUnits::DeferredPressUnits() {
     const auto& chips = gs().ChipDenomination.v;

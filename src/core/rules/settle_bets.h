@@ -3,14 +3,61 @@
 // window. Every routine acts on DecidedBet of the seat given (1 to 8).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "runtime/money.h"
+#include "state/game_state.h"
+
 namespace kv {
 
 // Entries called by ResolveBet.
 void SettleWinningBet(int seat);
 void SettleLosingBet(int seat);
 void SettleReturnedBet(int seat);
-// Sets PressUnit for the bet of the seat.
-void FindPressUnit(int seat, int bet);
+namespace settle_bets_detail {
+
+// The press unit last asked for inside a DeferredPressUnits scope and not yet worked out.
+struct PendingPressUnit {
+    bool allowed = false;  // inside a scope, with work that cannot fail
+    bool pending = false;
+    int bet = 0;
+    Money amount, minimum;
+};
+inline PendingPressUnit pendingPress;
+
+// An amount whose product with another such amount fits in 64 bits.
+inline bool SmallAmount(Money m) {
+    return static_cast<std::uint64_t>(m.Raw()) + (std::uint64_t{1} << 31) < (std::uint64_t{1} << 32);
+}
+
+// Sets PressUnit from the bet's amount and minimum unit.
+void PressUnitFor(int bet, Money amount, Money minimum);
+
+}  // namespace settle_bets_detail
+
+// Sets PressUnit for the bet of the seat. Inline: every decided bet asks for it.
+inline void FindPressUnit(int seat, int bet) {
+    using settle_bets_detail::pendingPress;
+    GameState& g = gs();
+    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
+    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
+                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                             static_cast<std::size_t>(bet))
+                             : Money();
+    // Working the unit out can fail only through a product of a check and the minimum
+    // unit; with small values it cannot, so it may wait.
+    if (pendingPress.allowed && g.HyperDriveActive != 0 && settle_bets_detail::SmallAmount(minimum)) {
+        pendingPress.pending = true;
+        pendingPress.bet = bet;
+        pendingPress.amount = amount;
+        pendingPress.minimum = minimum;
+        return;
+    }
+    pendingPress.pending = false;
+    settle_bets_detail::PressUnitFor(bet, amount, minimum);
+}
 
 // While one lives (around a roll's decisions), a press unit asked for under Hyper-Drive
 // is worked out only when PressUnit is next read here or when the scope ends, so that of
