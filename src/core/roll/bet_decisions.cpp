@@ -78,14 +78,26 @@ inline __attribute__((always_inline)) bool RowEmpty(int bet) {
     return true;
 }
 
+// The bits of rows first to last in mark word `word` of a table.
+constexpr std::uint64_t RowBits(std::size_t first, std::size_t last, std::size_t word) {
+    std::uint64_t bits = 0;
+    for (std::size_t row = first; row <= last; ++row)
+        if (row / 64 == word) bits |= std::uint64_t{1} << (row % 64);
+    return bits;
+}
+
 // Whether any of bets first to last (1 to 93) may hold an amount: a row never written
 // since the table was last cleared holds nothing. A group of rows none of which may
 // hold anything is passed over as a whole; deciding nothing, it changes nothing.
-bool AnyRowMarked(std::size_t first, std::size_t last) {
+template <std::size_t first, std::size_t last>
+bool AnyRowMarked() {
+    static_assert(first <= last && last / 64 - first / 64 <= 1);
+    constexpr std::size_t word = first / 64;
+    constexpr std::uint64_t low = RowBits(first, last, word), high = RowBits(first, last, word + 1);
     const auto& amounts = gs().BetAmount;
-    for (std::size_t word = first / 64; word <= last / 64; ++word)
-        if ((amounts.MarkWord(word) & marked_grid_detail::RangeMask(word, first, last)) != 0) return true;
-    return false;
+    std::uint64_t marked = amounts.MarkWord(word) & low;
+    if constexpr (high != 0) marked |= amounts.MarkWord(word + 1) & high;
+    return marked != 0;
 }
 
 __attribute__((noinline)) void DecideRow(int bet, int outcome) {
@@ -208,7 +220,7 @@ void OneRollBets() {
     const int total = g.DiceTotal;
     Decide(49, kWin);
     if (total < 6 || total > 8) Decide(90, kLose);
-    if (AnyRowMarked(56, 66)) {
+    if (AnyRowMarked<56, 66>()) {
         static constexpr int kSingleNumbers[5][2] = {{56, 2}, {57, 3}, {58, 7}, {59, 11}, {60, 12}};
         for (const auto& single : kSingleNumbers)
             if (total != single[1]) Decide(single[0], kLose);
@@ -227,7 +239,7 @@ void OneRollBets() {
         {76, 3, 3}, {70, 1, 6}, {74, 2, 5}, {77, 3, 4}, {75, 2, 6}, {78, 3, 5},
         {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
-    if (AnyRowMarked(67, 83)) {
+    if (AnyRowMarked<67, 83>()) {
         for (const auto& hop : kHops) {
             if (RowEmpty(hop[0])) continue;  // the common case: nobody bets the hop
             const bool shows = (g.Die1 == hop[1] && g.Die2 == hop[2]) || (g.Die1 == hop[2] && g.Die2 == hop[1]);
