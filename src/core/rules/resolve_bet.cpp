@@ -156,18 +156,25 @@ constexpr bool PlainPayoffRule(int bet, bool won) {
     }
 }
 
-// The rule for bets 0 to 100 (the rows of the payoff table): bit 0 lost, bit 1 won.
-constexpr std::array<std::uint8_t, 101> kPlainPayoffs = [] {
-    std::array<std::uint8_t, 101> plain{};
-    for (int bet = 0; bet <= 100; ++bet)
-        plain[static_cast<std::size_t>(bet)] =
-            static_cast<std::uint8_t>((PlainPayoffRule(bet, false) ? 1 : 0) | (PlainPayoffRule(bet, true) ? 2 : 0));
-    return plain;
+// How a decision of bets 0 to 100 (the rows of the payoff table) can be kept, lost and
+// won: plainly, as the Field, as a win from the row of the point, or not at all.
+enum class KeptPricing : std::uint8_t { None, Plain, Field, PointRow };
+constexpr std::array<std::array<KeptPricing, 2>, 101> kKeptPricing = [] {
+    std::array<std::array<KeptPricing, 2>, 101> pricing{};
+    for (int bet = 0; bet <= 100; ++bet) {
+        for (const bool won : {false, true}) {
+            KeptPricing& p = pricing[static_cast<std::size_t>(bet)][won ? 1 : 0];
+            if (bet == 49) p = KeptPricing::Field;
+            else if (won && (bet == 43 || bet == 44 || bet == 46 || bet == 47)) p = KeptPricing::PointRow;
+            else if (PlainPayoffRule(bet, won)) p = KeptPricing::Plain;
+        }
+    }
+    return pricing;
 }();
 
-inline bool PlainPayoff(int bet, int outcome) {
-    if (bet < 0 || bet > 100) return PlainPayoffRule(bet, outcome >= 1);
-    return (kPlainPayoffs[static_cast<std::size_t>(bet)] & (outcome >= 1 ? 2 : 1)) != 0;
+inline KeptPricing KeptPricingOf(int bet, int outcome) {
+    if (bet < 0 || bet > 100) return KeptPricing::None;
+    return kKeptPricing[static_cast<std::size_t>(bet)][outcome >= 1 ? 1 : 0];
 }
 
 // The last plain decision of a bet, won and lost apart: what it was priced from (for
@@ -357,21 +364,20 @@ namespace {
     // same rows. That second row ends in row 0.
     KeptPayoff* kept = nullptr;
     const Money* secondRow = nullptr;
-    if (bet == 49) {
-        if (RollFastPathsOn()) {
-            const int fieldRow = FieldRow(g.Die1, g.Die2);
-            secondRow = &g.FieldPayoffs(WonAmount, fieldRow);
-            kept = &KeptFieldPayoffOf(fieldRow, outcome);
-        }
-    } else if (outcome >= 1 && (bet == 43 || bet == 44 || bet == 46 || bet == 47)) {
+    const KeptPricing pricing = RollFastPathsOn() ? KeptPricingOf(bet, outcome) : KeptPricing::None;
+    if (pricing == KeptPricing::Plain) {
+        kept = &KeptPayoffOf(bet, outcome);
+    } else if (pricing == KeptPricing::Field) {
+        const int fieldRow = FieldRow(g.Die1, g.Die2);
+        secondRow = &g.FieldPayoffs(WonAmount, fieldRow);
+        kept = &KeptFieldPayoffOf(fieldRow, outcome);
+    } else if (pricing == KeptPricing::PointRow) {
         const int k = PointOffset(g.PointBeforeRoll);
-        if (k >= 0 && RollFastPathsOn()) {
+        if (k >= 0) {
             const int pointRows = bet == 43 ? 19 : bet == 44 ? 25 : bet == 46 ? 7 : 13;
             secondRow = &g.Payoffs(WonAmount, pointRows + k);
             kept = &KeptLineWinOf(bet, k);
         }
-    } else if (PlainPayoff(bet, outcome) && RollFastPathsOn()) {
-        kept = &KeptPayoffOf(bet, outcome);
     }
     if (kept != nullptr) {
         Money* row = Row0();
