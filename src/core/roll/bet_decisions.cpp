@@ -102,6 +102,7 @@ bool AnyRowMarked() {
 
 __attribute__((noinline)) void DecideRow(int bet, int outcome) {
     if (direct.resolve && OnTheTable(bet)) {
+#pragma GCC unroll 8
         for (int i = 1; i <= 8; ++i) ResolveStraightAt(i, outcome, bet);
         return;
     }
@@ -117,6 +118,7 @@ inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
     if (direct.resolve && OnTheTable(bet1) && OnTheTable(bet2)) {
+#pragma GCC unroll 8
         for (int i = 1; i <= 8; ++i) {
             ResolveStraightAt(i, outcome1, bet1);
             ResolveStraightAt(i, outcome2, bet2);
