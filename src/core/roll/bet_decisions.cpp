@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
@@ -88,7 +89,8 @@ constexpr std::uint64_t RowBits(std::size_t first, std::size_t last, std::size_t
 
 // Whether any of bets first to last (1 to 93) may hold an amount: a row never written
 // since the table was last cleared holds nothing. A group of rows none of which may
-// hold anything is passed over as a whole; deciding nothing, it changes nothing.
+// hold anything is passed over as a whole; deciding nothing, it changes nothing. A
+// shortcut of the roll, off with the others.
 template <std::size_t first, std::size_t last>
 bool AnyRowMarked() {
     static_assert(first <= last && last / 64 - first / 64 <= 1);
@@ -222,7 +224,7 @@ void OneRollBets() {
     const int total = g.DiceTotal;
     Decide(49, kWin);
     if (total < 6 || total > 8) Decide(90, kLose);
-    if (AnyRowMarked<56, 66>()) {
+    if (!RollFastPathsOn() || AnyRowMarked<56, 66>()) {
         static constexpr int kSingleNumbers[5][2] = {{56, 2}, {57, 3}, {58, 7}, {59, 11}, {60, 12}};
         for (const auto& single : kSingleNumbers)
             if (total != single[1]) Decide(single[0], kLose);
@@ -241,7 +243,7 @@ void OneRollBets() {
         {76, 3, 3}, {70, 1, 6}, {74, 2, 5}, {77, 3, 4}, {75, 2, 6}, {78, 3, 5},
         {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
     };
-    if (AnyRowMarked<67, 83>()) {
+    if (!RollFastPathsOn() || AnyRowMarked<67, 83>()) {
         for (const auto& hop : kHops) {
             if (RowEmpty(hop[0])) continue;  // the common case: nobody bets the hop
             const bool shows = (g.Die1 == hop[1] && g.Die2 == hop[2]) || (g.Die1 == hop[2] && g.Die2 == hop[1]);
