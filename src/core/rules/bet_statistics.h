@@ -67,15 +67,25 @@ inline void Count(Money* cell, Money amount, Money roll) {
     const Money moved = movedTotal != nullptr
                             ? g.ComeBetMoved.At(static_cast<std::size_t>(seat), row - 18)
                             : Money();
-    // The hand, session and all-sessions columns in turn, written out.
+    // The hand, session and all-sessions columns in turn, written out; the moved total
+    // of a Come bet after each period's cells.
     const auto period = [&](std::size_t i, Money roll) {
         Count(decided + kPeriodStride * i, wagered, roll);
         Count(result + kPeriodStride * i, paid, roll);
-        if (movedTotal != nullptr) movedTotal[18 * i] += moved;
     };
-    period(0, sessionRoll);
-    period(1, sessionRoll);
-    period(2, allRoll);
+    if (movedTotal == nullptr) {
+        period(0, sessionRoll);
+        period(1, sessionRoll);
+        period(2, allRoll);
+        return;
+    }
+    const auto periodAndMoved = [&](std::size_t i, Money roll) {
+        period(i, roll);
+        movedTotal[18 * i] += moved;
+    };
+    periodAndMoved(0, sessionRoll);
+    periodAndMoved(1, sessionRoll);
+    periodAndMoved(2, allRoll);
 }
 
 }  // namespace kv
