@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -123,7 +124,7 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
 
 // The odds multiple that applies to the odds bet: the line odds follow the point; a bet
 // outside the three classes keeps the multiple left from before.
-void SelectOddsMultiple(GameState& g, int oddsBet) {
+inline void SelectOddsMultiple(GameState& g, int oddsBet) {
     int oddsClass = 0;
     if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
     else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
@@ -262,7 +263,38 @@ void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
 
 }  // namespace
 
+namespace {
+
+// The Pass Line and Come odds maximum of the seat when one is kept for its inputs, found
+// without the general way below: the same multiple chosen, the same maximum left in
+// MaxAllowedAmount (kept ones are floored to the unit already). False, having chosen the
+// multiple alone, when it must be worked out. Inline in a short caller, so that a kept
+// maximum is found without saving registers.
+[[gnu::always_inline]] inline bool KeptTakeOddsMaximum(GameState& g, int seat, int bet, Money unit) {
+    const bool line = bet == 44;
+    if (!(line || (bet >= 25 && bet <= 30)) || !(unit > Money())) return false;
+    const Money flat = std::as_const(g).BetAmount(seat, line ? 43 : bet - 6);
+    const auto at = static_cast<std::size_t>(bet);
+    const Money payA = g.Payoffs.At(WonAmount, at), payB = g.Payoffs.At(StakeAmount, at);
+    SelectOddsMultiple(g, bet);
+    const KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
+    if (!KeptFor(slot, g, flat, payA, payB)) return false;
+    g.MaxAllowedAmount = slot.maximum;
+    return true;
+}
+
+[[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit);
+
+}  // namespace
+
 Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
+    if (KeptTakeOddsMaximum(g, seat, bet, unit)) return g.MaxAllowedAmount;
+    return WorkOutMaxBetAllowed(g, seat, bet, tableMax, unit);
+}
+
+namespace {
+
+Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit) {
     try {
         const auto& pay = g.Payoffs;
         if (bet == 44) {
@@ -310,6 +342,8 @@ Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tabl
     g.MaxAllowedAmount = g.MaxAllowedAmount.FloorToUnit(unit);
     return g.MaxAllowedAmount;
 }
+
+}  // namespace
 
 void ComputeBuyVig(int bet, Money amount) {
     GameState& g = gs();
