@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
@@ -91,7 +92,7 @@ void FollowWithOdds(GameState& g, int seat, int bet) {
         const int odds = OddsOf(g, seat, bet, automatic);
         if (odds != 0) {
             MaxBetAllowed(g, seat, odds);
-            if (automatic || g.BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+            if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
         }
     }
     g.TableClickMode = 0;
@@ -167,9 +168,10 @@ void RemoveBet(int seat, int bet) {
 
 void MoveBetToNumber(int seat, int fromBet, int toBet) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8 || !(g.BetAmount(seat, fromBet) > Money())) return;
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
     Restore<Flag> silent(g.DisableAllSound, -1);
-    const Money amount = g.BetAmount(seat, fromBet);
+    const Money amount = reads.BetAmount(seat, fromBet);
     if (MoveBetWhole(seat, fromBet, toBet)) {
         // Both changes are made; placing the bet goes on as in Hyper-Drive.
         Restore<Flag> moving(g.MovingComeBet, -1);

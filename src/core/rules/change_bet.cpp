@@ -46,17 +46,25 @@ const std::string& Name(int bet) { return gs().BetNames(bet); }
 
 bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
 
-// The change brought to a whole number of units, away from zero.
-Money RoundToUnits(Money change, Money unit) {
-    if (unit <= Money()) return change;
+// Whether the amount is a whole number of a unit above 0 (a whole unit, the commonest,
+// divides by a constant).
+inline bool InWholeUnits(Money amount, Money unit) {
     const std::int64_t u = unit.Raw();
-    // A whole unit, the commonest, divides by a constant.
-    const bool whole = u == Money::kScale;
-    if ((whole ? change.Raw() % Money::kScale : change.Raw() % u) == 0) return change;
-    std::int64_t q = whole ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
+    return (u == Money::kScale ? amount.Raw() % Money::kScale : amount.Raw() % u) == 0;
+}
+
+// The change brought to a whole number of units, away from zero; a change in units stays
+// as it is without a call.
+[[gnu::noinline]] Money RoundAwayToUnits(Money change, Money unit) {
+    const std::int64_t u = unit.Raw();
+    std::int64_t q = u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
     if (change > Money()) q += 1;
     else q -= 1;
     return unit * q;
+}
+inline Money RoundToUnits(Money change, Money unit) {
+    if (unit <= Money() || InWholeUnits(change, unit)) return change;
+    return RoundAwayToUnits(change, unit);
 }
 
 Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
@@ -276,7 +284,7 @@ void Apply(GameState& g, int seat, int bet) {
     const Money now = amount + g.AcceptedChange;
     amount = now;
     g.TotalOnTable(seat) += g.AcceptedChange;
-    if (now.IsZero()) RestoreBetWorking(seat, bet);
+    if (now.IsZero()) RestoreBetWorking(g, seat, bet);
     UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) ports().Windows().RefreshAll("frmBetResults");
 }
@@ -342,7 +350,7 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     const Money unit = g.ChipDenomination.v[1];
     // Placed whole: no clamp of the request, no rounding to units.
     if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
-    if (!(unit > Money()) || RoundToUnits(amount, unit) != amount) return false;
+    if (!(unit > Money()) || !InWholeUnits(amount, unit)) return false;
     // Within the table's limits; both rows are line bets, held to the table's maximum.
     const Money now = held + amount;
     if (now < g.MinPlacardBet) return false;
@@ -362,7 +370,7 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
         g.LayVigAmount = Money();
     }
     g.BetAmount(seat, fromBet) = Money();
-    RestoreBetWorking(seat, fromBet);
+    RestoreBetWorking(g, seat, fromBet);
     g.BetAmount(seat, toBet) = now;
     g.AcceptedChange = amount;
     return true;

@@ -14,11 +14,7 @@ bool BetCannotBeCalled(int bet) {
            bet == 46 || bet == 48 || (bet >= 84 && bet != 90);
 }
 
-void RestoreBetWorking(int seat, int bet) {
-    GameState& g = gs();
-    if (bet > 93) return;
-    g.BetWorkingState(seat, bet) = g.Point > 0 ? 1 : g.WorksOnComeOut(seat, bet);
-}
+void RestoreBetWorking(int seat, int bet) { RestoreBetWorking(gs(), seat, bet); }
 
 namespace {
 
