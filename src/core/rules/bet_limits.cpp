@@ -297,14 +297,15 @@ namespace {
 Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit) {
     try {
         const auto& pay = g.Payoffs;
+        const GameState& reads = g;  // reads leave the marks of the bet rows alone
         if (bet == 44) {
-            MaxOddsIn(g, 44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
+            MaxOddsIn(g, 44, reads.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
         } else if (bet >= 25 && bet <= 30) {
-            MaxOddsIn(g, bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
+            MaxOddsIn(g, bet, reads.BetAmount(seat, bet - 6), pay(WonAmount, bet),
                            pay(StakeAmount, bet));
         } else if (bet == 47 || (bet >= 13 && bet <= 18)) {
             const int flatBet = bet == 47 ? 46 : bet - 6;
-            MaxOddsIn(g, bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
+            MaxOddsIn(g, bet, reads.BetAmount(seat, flatBet), pay(StakeAmount, bet),
                            pay(WonAmount, bet));
             g.MaxAllowedAmount =
                 Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));

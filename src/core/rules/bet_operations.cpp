@@ -161,7 +161,7 @@ void PlaceBet(int seat, int bet, int x, int y) {
 void RemoveBet(int seat, int bet) {
     GameState& g = gs();
     if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
-    if (g.BetAmount(seat, bet).IsZero()) return;
+    if (std::as_const(g).BetAmount(seat, bet).IsZero()) return;  // a read leaves the row unmarked
     g.InputAmount = -g.BetAmount(seat, bet);
     PlaceBet(seat, bet, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
 }

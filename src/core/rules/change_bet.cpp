@@ -265,7 +265,7 @@ inline void UpdateVig(int seat, int bet) {
     ports().Windows().RefreshAll("frmCheckStacks");
 }
 
-void ChangeCheckStack(GameState& g, int seat, int bet) {
+[[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
     Money& stack = g.BetAmount(seat, bet);
     const Money b = stack;
     SetMsgText(g, "");
@@ -299,6 +299,21 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
     return g.BuyVigAmount + g.LayVigAmount;
 }
 
+// Whether the bankroll check of the routine passes for a change that leaves what is on
+// the seat's table as it is: no bankroll check (negative bankroll allowed) or a bankroll
+// that covers the table now. `checked` tells which.
+inline bool CoversTableNow(const GameState& g, std::size_t seat, bool& checked) {
+    checked = g.AllowNegBankroll.v[seat] == 0;
+    return !checked || !(g.TotalOnTable.v[seat] > g.Bankroll.v[seat]);
+}
+
+// What the bankroll check leaves when it passes: the up-front vig amounts it cleared.
+inline void ClearCheckedVig(GameState& g, bool checked) {
+    if (!checked) return;
+    g.BuyVigAmount = Money();
+    g.LayVigAmount = Money();
+}
+
 // A bet put back at the amount it has (a zero request, as Same Bet makes) under
 // Hyper-Drive, where nothing is shown or refreshed. The routine below then leaves the
 // bet, the table and the bankroll as they are whenever:
@@ -313,27 +328,58 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
 // bet that is already down) is applied as the routine applies it, restoring its working
 // state. Returns false, having written nothing the routine does not write first, when the
 // routine must run.
-[[gnu::always_inline]] inline bool PutBackUnchanged(GameState& g, int seat, int bet) {
-    if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
-    if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
-    const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money b = reads.BetAmount(seat, bet);
-    if (b < Money() || b < reads.ContractBetAmount(seat, bet)) return false;
-    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (b > Money() && b < minimum) return false;
-    const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
-    if (bankrollChecked && g.TotalOnTable(seat) > g.Bankroll(seat)) return false;
-    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(bet, b)) return false;
+//
+// The commonest case, a bet above 0 held to the table's maximum alone without automatic
+// adjusting, is decided in PutBackOrChange without a call; the rest goes on here.
+[[gnu::noinline]] bool PutBackWorkedOut(GameState& g, int seat, int bet, Money b, Money minimum, bool checked) {
+    if (g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 && !FitsPayoffUnit(bet, b)) return false;
     // The maximum last, as working it out writes: the routine writes the same before it
     // reads it, so running it after a refusal here changes nothing.
     g.MinAllowedAmount = minimum;
     if (b > MaxBetAllowed(g, seat, bet)) return false;
-    if (bankrollChecked) {
-        g.BuyVigAmount = Money();
-        g.LayVigAmount = Money();
-    }
+    ClearCheckedVig(g, checked);
     if (b.IsZero()) Apply(g, seat, bet);
     return true;
+}
+
+void ChangeByRules(GameState& g, int seat, int bet);
+
+[[gnu::noinline]] void PutBackWorkedOutOrChange(GameState& g, int seat, int bet, Money b, Money minimum,
+                                                bool checked) {
+    if (PutBackWorkedOut(g, seat, bet, b, minimum, checked)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged (above) or the full
+// routine. Every call is the last thing done, so the put-back saves no registers.
+[[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
+    if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 ||
+        (bet >= 37 && bet <= 42)) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
+                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money b = reads.BetAmount.At(s, k);
+    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (b > Money() && b < minimum) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    bool checked = false;
+    if (!CoversTableNow(g, s, checked)) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    // A table unit of 1, the commonest, floors the maximum without a division.
+    const bool wholeUnit = g.ChipDenomination.v[1].Raw() == Money::kScale;
+    if (!(b > Money()) || !detail::kHeldToTableMaximum[k] || !wholeUnit || g.AutoAdjustBetAmounts.v[s] > 0) [[unlikely]]
+        return PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
+    // MaxBetAllowed of a bet held to the table's maximum.
+    g.MinAllowedAmount = minimum;
+    const Money tableMax = g.MaxPlacardBet.Floor();
+    g.MaxAllowedAmount = tableMax;
+    if (b > tableMax) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    ClearCheckedVig(g, checked);
 }
 
 }  // namespace
@@ -357,18 +403,15 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     if (now > MaxBetAllowed(g, seat, toBet)) return false;
     // Taking the bet down and placing it again leaves what is on the table as it was,
     // so the bankroll holds both changes when it covers the table now.
-    const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
-    if (bankrollChecked && reads.TotalOnTable(seat) > reads.Bankroll(seat)) return false;
+    bool bankrollChecked = false;
+    if (!CoversTableNow(g, static_cast<std::size_t>(seat), bankrollChecked)) return false;
     if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(toBet, now)) return false;
 
     // What the two changes leave: the limits of the placing, the up-front vig amounts the
     // bankroll checks cleared, the come bet's row empty with its working state restored,
     // the number's row raised and the placing's change accepted.
     g.MinAllowedAmount = g.MinPlacardBet;
-    if (bankrollChecked) {
-        g.BuyVigAmount = Money();
-        g.LayVigAmount = Money();
-    }
+    ClearCheckedVig(g, bankrollChecked);
     g.BetAmount(seat, fromBet) = Money();
     RestoreBetWorking(g, seat, fromBet);
     g.BetAmount(seat, toBet) = now;
@@ -392,24 +435,14 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
     g.InputAmount = request;
 }
 
-namespace {
-void ChangeByRules(GameState& g, int seat, int bet);
-}  // namespace
-
 void ChangeBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
-    const bool stack = bet >= 100 && bet <= 199;
-    if (seat < 1 || seat > 8 || !((bet >= 1 && bet <= 93) || stack)) {
-        g.AcceptedChange = Money();
-        return;
+    if (seat >= 1 && seat <= 8) {
+        if (bet >= 1 && bet <= 93) return PutBackOrChange(g, seat, bet);
+        if (bet >= 100 && bet <= 199) return ChangeCheckStack(g, seat, bet);
     }
-    if (stack) {
-        ChangeCheckStack(g, seat, bet);
-        return;
-    }
-    if (PutBackUnchanged(g, seat, bet)) return;
-    ChangeByRules(g, seat, bet);
+    g.AcceptedChange = Money();
 }
 
 namespace {
