@@ -64,7 +64,7 @@ void RestackAround(int seat, int bet) {
 // The odds bet that belongs to a changed bet, with the seat's automatic option; 0
 // when there is none.
 int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
-    if (bet < 7 || bet > 46) return 0;  // most bets have no odds
+    if (bet < 7 || bet > 46) return 0;
     if (bet == 43 && g.Point != 0) {
         automatic = g.AutoTakeFullOdds(seat) != 0;
         return 44;
@@ -84,9 +84,9 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     return 0;
 }
 
-// What placing a bet does last: its odds bet held within the new maximum, or raised to it
-// where the seat takes or lays full odds.
-void FollowWithOdds(GameState& g, int seat, int bet) {
+// The odds bet of a bet that has one, held within the new maximum, or raised to it where
+// the seat takes or lays full odds.
+[[gnu::noinline]] void FollowWithOddsBet(GameState& g, int seat, int bet) {
     if (seat >= 1 && seat <= 8) {
         bool automatic = false;
         const int odds = OddsOf(g, seat, bet, automatic);
@@ -95,6 +95,12 @@ void FollowWithOdds(GameState& g, int seat, int bet) {
             if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
         }
     }
+}
+
+// What placing a bet does last: its odds bet followed (most bets have none, and return at
+// once), and the table's click mode cleared.
+inline void FollowWithOdds(GameState& g, int seat, int bet) {
+    if (bet >= 7 && bet <= 46) FollowWithOddsBet(g, seat, bet);
     g.TableClickMode = 0;
 }
 

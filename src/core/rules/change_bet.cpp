@@ -279,14 +279,19 @@ inline void UpdateVig(int seat, int bet) {
     if (g.HyperDriveActive == 0) RefreshStackWindows();
 }
 
+[[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
+
+// The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
+// so they index the tables directly).
 void Apply(GameState& g, int seat, int bet) {
-    Money& amount = g.BetAmount(seat, bet);
+    const auto s = static_cast<std::size_t>(seat);
+    Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
     const Money now = amount + g.AcceptedChange;
     amount = now;
-    g.TotalOnTable(seat) += g.AcceptedChange;
+    g.TotalOnTable.v[s] += g.AcceptedChange;
     if (now.IsZero()) RestoreBetWorking(g, seat, bet);
     UpdateVig(seat, bet);
-    if (g.HyperDriveActive == 0) ports().Windows().RefreshAll("frmBetResults");
+    if (g.HyperDriveActive == 0) RefreshBetResults();
 }
 
 // The vig that charging up front would hold for the bet at amount n.
@@ -294,8 +299,8 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
     g.BuyVigAmount = Money();
     g.LayVigAmount = Money();
     // Only a Buy bet has a buy vig and only a Lay bet a lay vig.
-    if (g.BuyVigUpFront != 0 && bet >= 37 && bet <= 42) ComputeBuyVig(bet, n);
-    if (g.LayVigUpFront != 0 && bet >= 1 && bet <= 6) ComputeLayVig(bet, n);
+    if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) ComputeBuyVig(bet, n);
+    if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) ComputeLayVig(bet, n);
     return g.BuyVigAmount + g.LayVigAmount;
 }
 
@@ -535,9 +540,10 @@ namespace {
     // The notes so far, which adjusting to units may change; kept only where it runs
     // and the notes are shown.
     std::optional<std::string> limitNote;
-    if (g.HyperDriveActive == 0 && g.AutoAdjustBetAmounts(seat) > 0) limitNote = g.MsgText;
-
-    if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
+    if (g.AutoAdjustBetAmounts.v[s] > 0) {
+        if (g.HyperDriveActive == 0) limitNote = g.MsgText;
+        AutoAdjustBetForOdds(seat, bet);
+    }
 
     // The vig held up front before the change.
     Money oldVig;
@@ -545,9 +551,9 @@ namespace {
     if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) oldVig = g.LayBetVig(seat, bet);
 
     // The bankroll.
-    if (g.AllowNegBankroll(seat) == 0) {
-        const Money bankroll = g.Bankroll(seat);
-        const Money onTable = g.TotalOnTable(seat);
+    if (g.AllowNegBankroll.v[s] == 0) {
+        const Money bankroll = g.Bankroll.v[s];
+        const Money onTable = g.TotalOnTable.v[s];
         const auto need = [&] { return onTable + change + UpFrontVig(g, bet, b + change) - oldVig; };
         if (need() > bankroll) {
             // The most the money allows, as a whole number of units and never below 0.
