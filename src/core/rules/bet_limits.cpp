@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "roll/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
@@ -283,18 +284,48 @@ namespace {
     return true;
 }
 
+// The proposition bets whose maximum follows from their own payoff ratio alone.
+bool HasOwnPayoffRatio(int bet) { return (bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88); }
+
+// The maximum of each such bet worked out last, with the inputs it came from: the bet's
+// payoff, the largest proposition payoff and the table unit. Only a maximum worked out
+// without an error is kept.
+struct KeptPropMaximum {
+    Money won, stake, largestPayoff, unit, maximum;
+    bool kept = false;
+};
+std::array<KeptPropMaximum, 94> keptPropMaxima;
+
+[[gnu::always_inline]] inline bool KeptPropMaximumFound(GameState& g, int bet, Money unit) {
+    if (!HasOwnPayoffRatio(bet) || !RollFastPathsOn()) return false;
+    const auto at = static_cast<std::size_t>(bet);
+    const KeptPropMaximum& slot = keptPropMaxima[at];
+    if (!slot.kept || slot.won != g.Payoffs.At(WonAmount, at) || slot.stake != g.Payoffs.At(StakeAmount, at) ||
+        slot.largestPayoff != g.MaxPropBetPayoff || slot.unit != unit)
+        return false;
+    g.MaxAllowedAmount = slot.maximum;
+    return true;
+}
+
+void KeepPropMaximum(const GameState& g, int bet, Money unit) {
+    const auto at = static_cast<std::size_t>(bet);
+    keptPropMaxima[at] = KeptPropMaximum{g.Payoffs.At(WonAmount, at), g.Payoffs.At(StakeAmount, at),
+                                         g.MaxPropBetPayoff, unit, g.MaxAllowedAmount, true};
+}
+
 [[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit);
 
 }  // namespace
 
 Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
-    if (KeptTakeOddsMaximum(g, seat, bet, unit)) return g.MaxAllowedAmount;
+    if (KeptTakeOddsMaximum(g, seat, bet, unit) || KeptPropMaximumFound(g, bet, unit)) return g.MaxAllowedAmount;
     return WorkOutMaxBetAllowed(g, seat, bet, tableMax, unit);
 }
 
 namespace {
 
 Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit) {
+    bool failed = false;
     try {
         const auto& pay = g.Payoffs;
         const GameState& reads = g;  // reads leave the marks of the bet rows alone
@@ -321,7 +352,7 @@ Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Mone
         } else if (bet == 64) {
             const Money r = LargestRatio({56, 57, 58, 59, 60});
             g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 5 - 0.8));
-        } else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) {
+        } else if (HasOwnPayoffRatio(bet)) {
             g.MaxAllowedAmount = PropMaximum(Ratio(pay, bet));
         } else if (bet == 89) {
             g.MaxAllowedAmount =
@@ -339,8 +370,10 @@ Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Mone
         if (e.number() != ErrorNumber::DivisionByZero) throw;
         RecordError(e, "Max Bet Allowed");
         g.MaxAllowedAmount = Money();
+        failed = true;
     }
     g.MaxAllowedAmount = g.MaxAllowedAmount.FloorToUnit(unit);
+    if (!failed && HasOwnPayoffRatio(bet)) KeepPropMaximum(g, bet, unit);
     return g.MaxAllowedAmount;
 }
 
