@@ -355,17 +355,53 @@ void ChangeByRules(GameState& g, int seat, int bet);
     ChangeByRules(g, seat, bet);
 }
 
-// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged (above) or the full
-// routine. Every call is the last thing done, so the put-back saves no registers.
+// A bet above 0 taken down whole (a request of minus its amount, as a decided bet that
+// comes down or a script clearing a bet makes) under Hyper-Drive. The routine below then
+// takes it down as asked whenever:
+// - the bet has no vig (no Buy or Lay bet) and lies within the check-stack limit (no
+//   request is held there, and the change is its whole amount in any unit);
+// - no contract rule holds it (ReductionRule lets it go);
+// - its maximum is not below 0 (nothing to hold it to), and the bankroll, where it is
+//   checked, covers what stays on the table.
+// Automatic adjusting leaves a bet going to 0 alone. What the routine writes on its way is
+// written here the same: AcceptedChange (set by the caller), MinAllowedAmount,
+// MaxAllowedAmount and what working it out leaves, the up-front vig amounts cleared by
+// the bankroll check, then the change applied. Returns false when the routine must run,
+// having written nothing it does not write the same first.
+[[gnu::noinline]] bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
+    if (b > kStackLimit) return false;
+    const auto s = static_cast<std::size_t>(seat);
+    const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
+    if (ReductionRule(g, bet, b, Money(), c).outcome != Outcome::Continue) return false;
+    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (MaxBetAllowed(g, seat, bet) < Money()) return false;
+    const bool checked = g.AllowNegBankroll.v[s] == 0;
+    if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
+    ClearCheckedVig(g, checked);
+    Apply(g, seat, bet);
+    return true;
+}
+
+[[gnu::noinline]] void TakeDownWholeOrChange(GameState& g, int seat, int bet, Money b) {
+    if (TakeDownWhole(g, seat, bet, b)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged or taken down whole
+// (above), or the full routine. Every call is the last thing done, so the put-back saves
+// no registers.
 [[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
-    if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 ||
-        (bet >= 37 && bet <= 42)) [[unlikely]]
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 || (bet >= 37 && bet <= 42)) [[unlikely]]
         return ChangeByRules(g, seat, bet);
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
                   decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount.At(s, k);
+    if (!g.InputAmount.IsZero()) {
+        if (b > Money() && g.InputAmount == -b) return TakeDownWholeOrChange(g, seat, bet, b);
+        return ChangeByRules(g, seat, bet);
+    }
     if (b < Money() || b < reads.ContractBetAmount.At(s, k)) [[unlikely]]
         return ChangeByRules(g, seat, bet);
     const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
@@ -405,7 +441,13 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     // Within the table's limits; both rows are line bets, held to the table's maximum.
     const Money now = held + amount;
     if (now < g.MinPlacardBet) return false;
-    if (now > MaxBetAllowed(g, seat, toBet)) return false;
+    static_assert([] {
+        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24})
+            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)]) return false;
+        return true;
+    }());
+    g.MaxAllowedAmount = g.MaxPlacardBet.FloorToUnit(unit);  // MaxBetAllowed of such a row, unit above 0
+    if (now > g.MaxAllowedAmount) return false;
     // Taking the bet down and placing it again leaves what is on the table as it was,
     // so the bankroll holds both changes when it covers the table now.
     bool bankrollChecked = false;
