@@ -387,8 +387,44 @@ void ChangeByRules(GameState& g, int seat, int bet);
     ChangeByRules(g, seat, bet);
 }
 
-// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged or taken down whole
-// (above), or the full routine. Every call is the last thing done, so the put-back saves
+// A bet of no vig raised (from 0, as a script placing a bet does) by a request in whole
+// units within the check-stack limit under Hyper-Drive. The routine below then raises it
+// as asked whenever no rule of craps holds or refuses the raise (RaiseRule lets it go),
+// the new amount lies within the bet's minimum and maximum, pays in whole units where
+// adjusting is on, and the bankroll, where it is checked, covers the table with it. What
+// the routine writes on its way is written here the same: AcceptedChange (set by the
+// caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, the
+// up-front vig amounts cleared by the bankroll check, then the change applied. Returns
+// false when the routine must run, having written nothing it does not write the same
+// first.
+[[gnu::noinline]] bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
+    const Money request = g.InputAmount;
+    const Money unit = g.ChipDenomination.v[1];
+    if (b < Money() || b > kStackLimit || request > kStackLimit || (unit > Money() && !InWholeUnits(request, unit)))
+        return false;
+    const auto s = static_cast<std::size_t>(seat);
+    const Money n = b + request;
+    const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
+    if (RaiseRule(g, seat, bet, n, c).outcome != Outcome::Continue) return false;
+    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (n < minimum) return false;
+    g.MinAllowedAmount = minimum;
+    if (n > MaxBetAllowed(g, seat, bet)) return false;
+    if (g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
+    const bool checked = g.AllowNegBankroll.v[s] == 0;
+    ClearCheckedVig(g, checked);
+    if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
+    Apply(g, seat, bet);
+    return true;
+}
+
+[[gnu::noinline]] void PlaceWholeOrChange(GameState& g, int seat, int bet, Money b) {
+    if (PlaceWhole(g, seat, bet, b)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
+// raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
 [[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
     if (g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 || (bet >= 37 && bet <= 42)) [[unlikely]]
@@ -400,6 +436,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const Money b = reads.BetAmount.At(s, k);
     if (!g.InputAmount.IsZero()) {
         if (b > Money() && g.InputAmount == -b) return TakeDownWholeOrChange(g, seat, bet, b);
+        if (g.InputAmount > Money()) return PlaceWholeOrChange(g, seat, bet, b);
         return ChangeByRules(g, seat, bet);
     }
     if (b < Money() || b < reads.ContractBetAmount.At(s, k)) [[unlikely]]

@@ -594,19 +594,19 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
     return kCases;
 }
 
-// Each case's change of its bet (a request of `takeDown` times the amount held) made with
-// the shortcuts on and off: both must leave the same state.
-void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, int takeDown) {
+// Each case's change of its bet (the request that `request` gives for the amount held)
+// made with the shortcuts on and off: both must leave the same state.
+void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, const std::function<Money(Money)>& request) {
     // Seat 1 with the bet at its amount, its working state off so that restoring it shows,
     // values of earlier changes left behind, and the point on.
-    const auto setTable = [takeDown](const ClearDownBetCase& c) {
+    const auto setTable = [&request](const ClearDownBetCase& c) {
         GameState& g = SetSingleSeatBetTable();
         const Money held = Money::FromDouble(c.held);
         g.BetAmount(1, c.bet) = held;
         g.TotalOnTable(1) += held;
         g.BetWorkingState(1, c.bet) = 0;
         c.setUp(g);
-        g.InputAmount = held * static_cast<std::int64_t>(-takeDown);
+        g.InputAmount = request(held);
     };
     for (const ClearDownBetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -618,7 +618,7 @@ void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, int
 }
 
 TEST_F(RollFastPathsTest, ClearingABetThatIsDownMatchesThePlainRoutine) {
-    ExpectSingleBetChangesMatch(ClearDownBetCases(), 0);
+    ExpectSingleBetChangesMatch(ClearDownBetCases(), [](Money) { return Money(); });
 }
 
 // A bet taken down whole (a request of minus its amount, as a decided bet that comes down
@@ -660,7 +660,47 @@ const std::vector<ClearDownBetCase>& TakeDownCases() {
 }
 
 TEST_F(RollFastPathsTest, TakingABetDownWholeMatchesThePlainRoutine) {
-    ExpectSingleBetChangesMatch(TakeDownCases(), 1);
+    ExpectSingleBetChangesMatch(TakeDownCases(), [](Money held) { return -held; });
+}
+
+// A bet raised by 10 (from 0 unless held), with what decides whether the routine raises it
+// as asked: the rules of craps, the bet's minimum and maximum, units, adjusting, the
+// bankroll, the vig and Hyper-Drive.
+const std::vector<ClearDownBetCase>& RaiseCases() {
+    static const std::vector<ClearDownBetCase> kCases = {
+        {"place bet", 33, 0, [](GameState&) {}},
+        {"place bet raised", 33, 12, [](GameState&) {}},
+        {"proposition", 53, 0, [](GameState&) {}},
+        {"pass line odds within the maximum", 44, 0, [](GameState& g) { g.BetAmount(1, 43) = Money::FromWhole(10); }},
+        {"pass line odds above the maximum", 44, 0,
+         [](GameState& g) {
+             g.BetAmount(1, 43) = Money::FromWhole(1);
+             g.OddsAllowed68 = Money::FromWhole(1);
+         }},
+        {"pass line odds without a pass line bet", 44, 0, [](GameState&) {}},
+        {"pass line with a point", 43, 0, [](GameState&) {}},
+        {"pass line on the come-out", 43, 0, [](GameState& g) { g.Point = 0; }},
+        {"come bet on the come-out", 45, 0, [](GameState& g) { g.Point = 0; }},
+        {"come bet directly on a number", 21, 0, [](GameState&) {}},
+        {"below the minimum", 33, 0, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+        {"above the maximum", 33, 0, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(8); }},
+        {"payoff unit not met with adjusting", 33, 0, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"payoff unit met with adjusting", 34, 2, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"request not in units", 33, 0, [](GameState& g) { g.ChipDenomination(1) = Money::FromWhole(3); }},
+        {"bankroll short", 33, 0, [](GameState& g) { g.Bankroll(1) = Money::FromWhole(5); }},
+        {"negative bankroll allowed", 33, 0,
+         [](GameState& g) {
+             g.Bankroll(1) = Money::FromWhole(5);
+             g.AllowNegBankroll(1) = -1;
+         }},
+        {"buy bet", 38, 0, [](GameState& g) { g.BuyVigUpFront = -1; }},
+        {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
+    };
+    return kCases;
+}
+
+TEST_F(RollFastPathsTest, RaisingABetMatchesThePlainRoutine) {
+    ExpectSingleBetChangesMatch(RaiseCases(), [](Money) { return Money::FromWhole(10); });
 }
 
 }  // namespace
