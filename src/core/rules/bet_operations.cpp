@@ -209,7 +209,7 @@ void RecheckPlayerBets(int seat) {
     if (seat < 1 || seat > 8) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
     for (int bet = 1; bet <= 93; ++bet) {
-        if (!(g.BetAmount(seat, bet) > Money())) continue;
+        if (!(std::as_const(g).BetAmount(seat, bet) > Money())) continue;  // reads leave empty rows unmarked
         g.InputAmount = Money();
         ChangeBet(seat, bet);
         if (!HyperDrive() && !g.AcceptedChange.IsZero()) RestackBet(seat, bet);
@@ -239,7 +239,7 @@ void SetBetToMaximum(int seat, int bet) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
-    g.InputAmount = -g.BetAmount(seat, bet);
+    g.InputAmount = -std::as_const(g).BetAmount(seat, bet);
     ChangeBet(seat, bet);
     g.InputAmount = Money::FromWhole(9999999);
     ChangeBet(seat, bet);
@@ -249,21 +249,23 @@ void SetBetToMaximum(int seat, int bet) {
 void TakeFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
-    if (g.BetAmount(seat, 43) > Money() && g.Point != 0) SetBetToMaximum(seat, 44);
+    const GameState& reads = g;  // reads leave empty rows unmarked
+    if (reads.BetAmount(seat, 43) > Money() && g.Point != 0) SetBetToMaximum(seat, 44);
     for (int bet = 19; bet <= 24; ++bet) {
-        if (g.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
+        if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
 }
 
 void LayFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
-    if (g.BetAmount(seat, 46) > Money() && g.Point != 0) {
+    const GameState& reads = g;  // reads leave empty rows unmarked
+    if (reads.BetAmount(seat, 46) > Money() && g.Point != 0) {
         if (!HyperDrive()) RestackBet(seat, 46);
         SetBetToMaximum(seat, 47);
     }
     for (int bet = 7; bet <= 12; ++bet) {
-        if (g.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
+        if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
 }
 
