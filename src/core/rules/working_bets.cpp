@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -57,7 +58,7 @@ void ResetBetWorkingStates() {
 void CallBetOnOff(int seat, int bet, int tool) {
     GameState& g = gs();
     if (bet < 1 || bet > 93) return;
-    if (g.BetAmount(seat, bet).IsZero()) return;
+    if (std::as_const(g).BetAmount(seat, bet).IsZero()) return;
     if (BetCannotBeCalled(bet)) {
         if (g.HyperDriveActive == 0 && (g.NotifyFlags & 1) != 0) {
             ShowMessage("You may not call the " + g.BetNames(bet) + " bet ON or OFF.",
