@@ -1,6 +1,7 @@
 #include "autoplay/autoplay_rules.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "rules/bet_operations.h"
 #include "rules/working_bets.h"
@@ -61,7 +62,7 @@ std::int32_t* BiasCode(GameState& g, int seat, AutoPlayBias bias) {
 void DownPlaceBets(int seat) {
     GameState& g = gs();
     for (int i = 0; i < 6; ++i) {
-        if (g.BetAmount(seat, 19 + i) > Money()) RemoveBet(seat, 31 + i);
+        if (std::as_const(g).BetAmount(seat, 19 + i) > Money()) RemoveBet(seat, 31 + i);
     }
     const int point = g.Point;
     if (g.BetAmount(seat, 43) > Money() && point >= 4 && point <= 10 && point != 7)

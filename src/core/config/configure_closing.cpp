@@ -1,6 +1,7 @@
 #include "config/configure_closing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/bet_limits.h"
 #include "runtime/money.h"
@@ -35,10 +36,10 @@ void CarryOverConfiguration(std::int32_t notifyFlags) {
     GuardedStep(kWhere, [&g] {
         for (int seat = 1; seat <= 8; ++seat) {
             for (int bet = 1; bet <= 93; ++bet) {
-                if (g.BetAmount(seat, bet) > Money()) CallHook(hooks().DrawBetChips, seat, bet);
+                if (std::as_const(g).BetAmount(seat, bet) > Money()) CallHook(hooks().DrawBetChips, seat, bet);
             }
             for (int row = 100; row <= 199; ++row) {
-                if (!g.BetAmount(seat, row).IsZero()) CallHook(hooks().DrawBetChips, seat, row);
+                if (!std::as_const(g).BetAmount(seat, row).IsZero()) CallHook(hooks().DrawBetChips, seat, row);
             }
         }
     });

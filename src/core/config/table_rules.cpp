@@ -1,6 +1,7 @@
 #include "config/table_rules.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "config/configure_messages.h"
@@ -55,7 +56,7 @@ std::string RemovalName(OptionalBet kind) {
 bool AnySeatHas(const std::vector<int>& bets) {
     for (int seat = 1; seat <= 8; ++seat) {
         for (int bet : bets) {
-            if (gs().BetAmount(seat, bet) > Money()) return true;
+            if (std::as_const(gs()).BetAmount(seat, bet) > Money()) return true;
         }
     }
     return false;
@@ -107,7 +108,7 @@ bool SwitchOptionalBet(OptionalBet kind, bool on) {
         CallHook(hooks().SetSpot90Positions);
         if (kind == OptionalBet::Big68 && g.UseMidwayBet != 0) {
             for (int seat = 1; seat <= 8; ++seat) {
-                if (g.BetAmount(seat, kMidway) > Money()) CallHook(hooks().DrawBetChips, seat, kMidway);
+                if (std::as_const(g).BetAmount(seat, kMidway) > Money()) CallHook(hooks().DrawBetChips, seat, kMidway);
             }
         }
     }

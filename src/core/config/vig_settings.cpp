@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "config/configure_messages.h"
 #include "rules/bet_limits.h"
@@ -50,10 +51,10 @@ void RecomputeVig(VigKind kind) {
     for (int seat = 1; seat <= 8; ++seat) {
         for (int i = 1; i <= 6; ++i) {
             if (kind == VigKind::Lay) {
-                ComputeLayVig(i, g.BetAmount(seat, i));
+                ComputeLayVig(i, std::as_const(g).BetAmount(seat, i));
                 g.LayBetVig(seat, i) = g.LayVigAmount;
             } else {
-                ComputeBuyVig(kFirstBuy - 1 + i, g.BetAmount(seat, kFirstBuy - 1 + i));
+                ComputeBuyVig(kFirstBuy - 1 + i, std::as_const(g).BetAmount(seat, kFirstBuy - 1 + i));
                 g.BuyBetVig(seat, i) = g.BuyVigAmount;
             }
         }

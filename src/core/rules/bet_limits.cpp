@@ -6,7 +6,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
+#include "roll/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
@@ -123,7 +125,7 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
 
 // The odds multiple that applies to the odds bet: the line odds follow the point; a bet
 // outside the three classes keeps the multiple left from before.
-void SelectOddsMultiple(GameState& g, int oddsBet) {
+inline void SelectOddsMultiple(GameState& g, int oddsBet) {
     int oddsClass = 0;
     if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
     else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
@@ -262,17 +264,79 @@ void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
 
 }  // namespace
 
+namespace {
+
+// The Pass Line and Come odds maximum of the seat when one is kept for its inputs, found
+// without the general way below: the same multiple chosen, the same maximum left in
+// MaxAllowedAmount (kept ones are floored to the unit already). False, having chosen the
+// multiple alone, when it must be worked out. Inline in a short caller, so that a kept
+// maximum is found without saving registers.
+[[gnu::always_inline]] inline bool KeptTakeOddsMaximum(GameState& g, int seat, int bet, Money unit) {
+    const bool line = bet == 44;
+    if (!(line || (bet >= 25 && bet <= 30)) || !(unit > Money())) return false;
+    const Money flat = std::as_const(g).BetAmount(seat, line ? 43 : bet - 6);
+    const auto at = static_cast<std::size_t>(bet);
+    const Money payA = g.Payoffs.At(WonAmount, at), payB = g.Payoffs.At(StakeAmount, at);
+    SelectOddsMultiple(g, bet);
+    const KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
+    if (!KeptFor(slot, g, flat, payA, payB)) return false;
+    g.MaxAllowedAmount = slot.maximum;
+    return true;
+}
+
+// The proposition bets whose maximum follows from their own payoff ratio alone.
+bool HasOwnPayoffRatio(int bet) { return (bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88); }
+
+// The maximum of each such bet worked out last, with the inputs it came from: the bet's
+// payoff, the largest proposition payoff and the table unit. Only a maximum worked out
+// without an error is kept.
+struct KeptPropMaximum {
+    Money won, stake, largestPayoff, unit, maximum;
+    bool kept = false;
+};
+std::array<KeptPropMaximum, 94> keptPropMaxima;
+
+[[gnu::always_inline]] inline bool KeptPropMaximumFound(GameState& g, int bet, Money unit) {
+    if (!HasOwnPayoffRatio(bet) || !RollFastPathsOn()) return false;
+    const auto at = static_cast<std::size_t>(bet);
+    const KeptPropMaximum& slot = keptPropMaxima[at];
+    if (!slot.kept || slot.won != g.Payoffs.At(WonAmount, at) || slot.stake != g.Payoffs.At(StakeAmount, at) ||
+        slot.largestPayoff != g.MaxPropBetPayoff || slot.unit != unit)
+        return false;
+    g.MaxAllowedAmount = slot.maximum;
+    return true;
+}
+
+void KeepPropMaximum(const GameState& g, int bet, Money unit) {
+    const auto at = static_cast<std::size_t>(bet);
+    keptPropMaxima[at] = KeptPropMaximum{g.Payoffs.At(WonAmount, at), g.Payoffs.At(StakeAmount, at),
+                                         g.MaxPropBetPayoff, unit, g.MaxAllowedAmount, true};
+}
+
+[[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit);
+
+}  // namespace
+
 Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
+    if (KeptTakeOddsMaximum(g, seat, bet, unit) || KeptPropMaximumFound(g, bet, unit)) return g.MaxAllowedAmount;
+    return WorkOutMaxBetAllowed(g, seat, bet, tableMax, unit);
+}
+
+namespace {
+
+Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit) {
+    bool failed = false;
     try {
         const auto& pay = g.Payoffs;
+        const GameState& reads = g;  // reads leave the marks of the bet rows alone
         if (bet == 44) {
-            MaxOddsIn(g, 44, g.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
+            MaxOddsIn(g, 44, reads.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
         } else if (bet >= 25 && bet <= 30) {
-            MaxOddsIn(g, bet, g.BetAmount(seat, bet - 6), pay(WonAmount, bet),
+            MaxOddsIn(g, bet, reads.BetAmount(seat, bet - 6), pay(WonAmount, bet),
                            pay(StakeAmount, bet));
         } else if (bet == 47 || (bet >= 13 && bet <= 18)) {
             const int flatBet = bet == 47 ? 46 : bet - 6;
-            MaxOddsIn(g, bet, g.BetAmount(seat, flatBet), pay(StakeAmount, bet),
+            MaxOddsIn(g, bet, reads.BetAmount(seat, flatBet), pay(StakeAmount, bet),
                            pay(WonAmount, bet));
             g.MaxAllowedAmount =
                 Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));
@@ -288,7 +352,7 @@ Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tabl
         } else if (bet == 64) {
             const Money r = LargestRatio({56, 57, 58, 59, 60});
             g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 5 - 0.8));
-        } else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) {
+        } else if (HasOwnPayoffRatio(bet)) {
             g.MaxAllowedAmount = PropMaximum(Ratio(pay, bet));
         } else if (bet == 89) {
             g.MaxAllowedAmount =
@@ -306,10 +370,14 @@ Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tabl
         if (e.number() != ErrorNumber::DivisionByZero) throw;
         RecordError(e, "Max Bet Allowed");
         g.MaxAllowedAmount = Money();
+        failed = true;
     }
     g.MaxAllowedAmount = g.MaxAllowedAmount.FloorToUnit(unit);
+    if (!failed && HasOwnPayoffRatio(bet)) KeepPropMaximum(g, bet, unit);
     return g.MaxAllowedAmount;
 }
+
+}  // namespace
 
 void ComputeBuyVig(int bet, Money amount) {
     GameState& g = gs();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
@@ -63,7 +64,7 @@ void RestackAround(int seat, int bet) {
 // The odds bet that belongs to a changed bet, with the seat's automatic option; 0
 // when there is none.
 int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
-    if (bet < 7 || bet > 46) return 0;  // most bets have no odds
+    if (bet < 7 || bet > 46) return 0;
     if (bet == 43 && g.Point != 0) {
         automatic = g.AutoTakeFullOdds(seat) != 0;
         return 44;
@@ -83,17 +84,23 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     return 0;
 }
 
-// What placing a bet does last: its odds bet held within the new maximum, or raised to it
-// where the seat takes or lays full odds.
-void FollowWithOdds(GameState& g, int seat, int bet) {
+// The odds bet of a bet that has one, held within the new maximum, or raised to it where
+// the seat takes or lays full odds.
+[[gnu::noinline]] void FollowWithOddsBet(GameState& g, int seat, int bet) {
     if (seat >= 1 && seat <= 8) {
         bool automatic = false;
         const int odds = OddsOf(g, seat, bet, automatic);
         if (odds != 0) {
             MaxBetAllowed(g, seat, odds);
-            if (automatic || g.BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+            if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
         }
     }
+}
+
+// What placing a bet does last: its odds bet followed (most bets have none, and return at
+// once), and the table's click mode cleared.
+inline void FollowWithOdds(GameState& g, int seat, int bet) {
+    if (bet >= 7 && bet <= 46) FollowWithOddsBet(g, seat, bet);
     g.TableClickMode = 0;
 }
 
@@ -160,16 +167,17 @@ void PlaceBet(int seat, int bet, int x, int y) {
 void RemoveBet(int seat, int bet) {
     GameState& g = gs();
     if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
-    if (g.BetAmount(seat, bet).IsZero()) return;
+    if (std::as_const(g).BetAmount(seat, bet).IsZero()) return;  // a read leaves the row unmarked
     g.InputAmount = -g.BetAmount(seat, bet);
     PlaceBet(seat, bet, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
 }
 
 void MoveBetToNumber(int seat, int fromBet, int toBet) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8 || !(g.BetAmount(seat, fromBet) > Money())) return;
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
     Restore<Flag> silent(g.DisableAllSound, -1);
-    const Money amount = g.BetAmount(seat, fromBet);
+    const Money amount = reads.BetAmount(seat, fromBet);
     if (MoveBetWhole(seat, fromBet, toBet)) {
         // Both changes are made; placing the bet goes on as in Hyper-Drive.
         Restore<Flag> moving(g.MovingComeBet, -1);
@@ -201,7 +209,7 @@ void RecheckPlayerBets(int seat) {
     if (seat < 1 || seat > 8) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
     for (int bet = 1; bet <= 93; ++bet) {
-        if (!(g.BetAmount(seat, bet) > Money())) continue;
+        if (!(std::as_const(g).BetAmount(seat, bet) > Money())) continue;  // reads leave empty rows unmarked
         g.InputAmount = Money();
         ChangeBet(seat, bet);
         if (!HyperDrive() && !g.AcceptedChange.IsZero()) RestackBet(seat, bet);
@@ -231,7 +239,7 @@ void SetBetToMaximum(int seat, int bet) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
-    g.InputAmount = -g.BetAmount(seat, bet);
+    g.InputAmount = -std::as_const(g).BetAmount(seat, bet);
     ChangeBet(seat, bet);
     g.InputAmount = Money::FromWhole(9999999);
     ChangeBet(seat, bet);
@@ -241,21 +249,23 @@ void SetBetToMaximum(int seat, int bet) {
 void TakeFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
-    if (g.BetAmount(seat, 43) > Money() && g.Point != 0) SetBetToMaximum(seat, 44);
+    const GameState& reads = g;  // reads leave empty rows unmarked
+    if (reads.BetAmount(seat, 43) > Money() && g.Point != 0) SetBetToMaximum(seat, 44);
     for (int bet = 19; bet <= 24; ++bet) {
-        if (g.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
+        if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
 }
 
 void LayFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
-    if (g.BetAmount(seat, 46) > Money() && g.Point != 0) {
+    const GameState& reads = g;  // reads leave empty rows unmarked
+    if (reads.BetAmount(seat, 46) > Money() && g.Point != 0) {
         if (!HyperDrive()) RestackBet(seat, 46);
         SetBetToMaximum(seat, 47);
     }
     for (int bet = 7; bet <= 12; ++bet) {
-        if (g.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
+        if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
 }
 

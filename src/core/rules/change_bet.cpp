@@ -46,17 +46,25 @@ const std::string& Name(int bet) { return gs().BetNames(bet); }
 
 bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
 
-// The change brought to a whole number of units, away from zero.
-Money RoundToUnits(Money change, Money unit) {
-    if (unit <= Money()) return change;
+// Whether the amount is a whole number of a unit above 0 (a whole unit, the commonest,
+// divides by a constant).
+inline bool InWholeUnits(Money amount, Money unit) {
     const std::int64_t u = unit.Raw();
-    // A whole unit, the commonest, divides by a constant.
-    const bool whole = u == Money::kScale;
-    if ((whole ? change.Raw() % Money::kScale : change.Raw() % u) == 0) return change;
-    std::int64_t q = whole ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
+    return (u == Money::kScale ? amount.Raw() % Money::kScale : amount.Raw() % u) == 0;
+}
+
+// The change brought to a whole number of units, away from zero; a change in units stays
+// as it is without a call.
+[[gnu::noinline]] Money RoundAwayToUnits(Money change, Money unit) {
+    const std::int64_t u = unit.Raw();
+    std::int64_t q = u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
     if (change > Money()) q += 1;
     else q -= 1;
     return unit * q;
+}
+inline Money RoundToUnits(Money change, Money unit) {
+    if (unit <= Money() || InWholeUnits(change, unit)) return change;
+    return RoundAwayToUnits(change, unit);
 }
 
 Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
@@ -257,7 +265,7 @@ inline void UpdateVig(int seat, int bet) {
     ports().Windows().RefreshAll("frmCheckStacks");
 }
 
-void ChangeCheckStack(GameState& g, int seat, int bet) {
+[[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
     Money& stack = g.BetAmount(seat, bet);
     const Money b = stack;
     SetMsgText(g, "");
@@ -271,14 +279,19 @@ void ChangeCheckStack(GameState& g, int seat, int bet) {
     if (g.HyperDriveActive == 0) RefreshStackWindows();
 }
 
+[[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
+
+// The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
+// so they index the tables directly).
 void Apply(GameState& g, int seat, int bet) {
-    Money& amount = g.BetAmount(seat, bet);
+    const auto s = static_cast<std::size_t>(seat);
+    Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
     const Money now = amount + g.AcceptedChange;
     amount = now;
-    g.TotalOnTable(seat) += g.AcceptedChange;
-    if (now.IsZero()) RestoreBetWorking(seat, bet);
+    g.TotalOnTable.v[s] += g.AcceptedChange;
+    if (now.IsZero()) RestoreBetWorking(g, seat, bet);
     UpdateVig(seat, bet);
-    if (g.HyperDriveActive == 0) ports().Windows().RefreshAll("frmBetResults");
+    if (g.HyperDriveActive == 0) RefreshBetResults();
 }
 
 // The vig that charging up front would hold for the bet at amount n.
@@ -286,9 +299,24 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
     g.BuyVigAmount = Money();
     g.LayVigAmount = Money();
     // Only a Buy bet has a buy vig and only a Lay bet a lay vig.
-    if (g.BuyVigUpFront != 0 && bet >= 37 && bet <= 42) ComputeBuyVig(bet, n);
-    if (g.LayVigUpFront != 0 && bet >= 1 && bet <= 6) ComputeLayVig(bet, n);
+    if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) ComputeBuyVig(bet, n);
+    if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) ComputeLayVig(bet, n);
     return g.BuyVigAmount + g.LayVigAmount;
+}
+
+// Whether the bankroll check of the routine passes for a change that leaves what is on
+// the seat's table as it is: no bankroll check (negative bankroll allowed) or a bankroll
+// that covers the table now. `checked` tells which.
+inline bool CoversTableNow(const GameState& g, std::size_t seat, bool& checked) {
+    checked = g.AllowNegBankroll.v[seat] == 0;
+    return !checked || !(g.TotalOnTable.v[seat] > g.Bankroll.v[seat]);
+}
+
+// What the bankroll check leaves when it passes: the up-front vig amounts it cleared.
+inline void ClearCheckedVig(GameState& g, bool checked) {
+    if (!checked) return;
+    g.BuyVigAmount = Money();
+    g.LayVigAmount = Money();
 }
 
 // A bet put back at the amount it has (a zero request, as Same Bet makes) under
@@ -305,27 +333,131 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
 // bet that is already down) is applied as the routine applies it, restoring its working
 // state. Returns false, having written nothing the routine does not write first, when the
 // routine must run.
-[[gnu::always_inline]] inline bool PutBackUnchanged(GameState& g, int seat, int bet) {
-    if (!g.InputAmount.IsZero() || g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
-    if (seat < 1 || seat > 8 || bet < 7 || bet > 93 || (bet >= 37 && bet <= 42)) return false;
-    const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money b = reads.BetAmount(seat, bet);
-    if (b < Money() || b < reads.ContractBetAmount(seat, bet)) return false;
-    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (b > Money() && b < minimum) return false;
-    const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
-    if (bankrollChecked && g.TotalOnTable(seat) > g.Bankroll(seat)) return false;
-    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(bet, b)) return false;
+//
+// The commonest case, a bet above 0 held to the table's maximum alone without automatic
+// adjusting, is decided in PutBackOrChange without a call; the rest goes on here.
+[[gnu::noinline]] bool PutBackWorkedOut(GameState& g, int seat, int bet, Money b, Money minimum, bool checked) {
+    if (g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 && !FitsPayoffUnit(bet, b)) return false;
     // The maximum last, as working it out writes: the routine writes the same before it
     // reads it, so running it after a refusal here changes nothing.
     g.MinAllowedAmount = minimum;
     if (b > MaxBetAllowed(g, seat, bet)) return false;
-    if (bankrollChecked) {
-        g.BuyVigAmount = Money();
-        g.LayVigAmount = Money();
-    }
+    ClearCheckedVig(g, checked);
     if (b.IsZero()) Apply(g, seat, bet);
     return true;
+}
+
+void ChangeByRules(GameState& g, int seat, int bet);
+
+[[gnu::noinline]] void PutBackWorkedOutOrChange(GameState& g, int seat, int bet, Money b, Money minimum,
+                                                bool checked) {
+    if (PutBackWorkedOut(g, seat, bet, b, minimum, checked)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+// A bet above 0 taken down whole (a request of minus its amount, as a decided bet that
+// comes down or a script clearing a bet makes) under Hyper-Drive. The routine below then
+// takes it down as asked whenever:
+// - the bet has no vig (no Buy or Lay bet) and lies within the check-stack limit (no
+//   request is held there, and the change is its whole amount in any unit);
+// - no contract rule holds it (ReductionRule lets it go);
+// - its maximum is not below 0 (nothing to hold it to), and the bankroll, where it is
+//   checked, covers what stays on the table.
+// Automatic adjusting leaves a bet going to 0 alone. What the routine writes on its way is
+// written here the same: AcceptedChange (set by the caller), MinAllowedAmount,
+// MaxAllowedAmount and what working it out leaves, the up-front vig amounts cleared by
+// the bankroll check, then the change applied. Returns false when the routine must run,
+// having written nothing it does not write the same first.
+[[gnu::noinline]] bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
+    if (b > kStackLimit) return false;
+    const auto s = static_cast<std::size_t>(seat);
+    const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
+    if (ReductionRule(g, bet, b, Money(), c).outcome != Outcome::Continue) return false;
+    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (MaxBetAllowed(g, seat, bet) < Money()) return false;
+    const bool checked = g.AllowNegBankroll.v[s] == 0;
+    if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
+    ClearCheckedVig(g, checked);
+    Apply(g, seat, bet);
+    return true;
+}
+
+[[gnu::noinline]] void TakeDownWholeOrChange(GameState& g, int seat, int bet, Money b) {
+    if (TakeDownWhole(g, seat, bet, b)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+// A bet of no vig raised (from 0, as a script placing a bet does) by a request in whole
+// units within the check-stack limit under Hyper-Drive. The routine below then raises it
+// as asked whenever no rule of craps holds or refuses the raise (RaiseRule lets it go),
+// the new amount lies within the bet's minimum and maximum, pays in whole units where
+// adjusting is on, and the bankroll, where it is checked, covers the table with it. What
+// the routine writes on its way is written here the same: AcceptedChange (set by the
+// caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, the
+// up-front vig amounts cleared by the bankroll check, then the change applied. Returns
+// false when the routine must run, having written nothing it does not write the same
+// first.
+[[gnu::noinline]] bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
+    const Money request = g.InputAmount;
+    const Money unit = g.ChipDenomination.v[1];
+    if (b < Money() || b > kStackLimit || request > kStackLimit || (unit > Money() && !InWholeUnits(request, unit)))
+        return false;
+    const auto s = static_cast<std::size_t>(seat);
+    const Money n = b + request;
+    const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
+    if (RaiseRule(g, seat, bet, n, c).outcome != Outcome::Continue) return false;
+    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (n < minimum) return false;
+    g.MinAllowedAmount = minimum;
+    if (n > MaxBetAllowed(g, seat, bet)) return false;
+    if (g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
+    const bool checked = g.AllowNegBankroll.v[s] == 0;
+    ClearCheckedVig(g, checked);
+    if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
+    Apply(g, seat, bet);
+    return true;
+}
+
+[[gnu::noinline]] void PlaceWholeOrChange(GameState& g, int seat, int bet, Money b) {
+    if (PlaceWhole(g, seat, bet, b)) return;
+    ChangeByRules(g, seat, bet);
+}
+
+// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
+// raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
+// no registers.
+[[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 || (bet >= 37 && bet <= 42)) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
+                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money b = reads.BetAmount.At(s, k);
+    if (!g.InputAmount.IsZero()) {
+        if (b > Money() && g.InputAmount == -b) return TakeDownWholeOrChange(g, seat, bet, b);
+        if (g.InputAmount > Money()) return PlaceWholeOrChange(g, seat, bet, b);
+        return ChangeByRules(g, seat, bet);
+    }
+    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    if (b > Money() && b < minimum) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    bool checked = false;
+    if (!CoversTableNow(g, s, checked)) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    // A table unit of 1, the commonest, floors the maximum without a division.
+    const bool wholeUnit = g.ChipDenomination.v[1].Raw() == Money::kScale;
+    if (!(b > Money()) || !detail::kHeldToTableMaximum[k] || !wholeUnit || g.AutoAdjustBetAmounts.v[s] > 0) [[unlikely]]
+        return PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
+    // MaxBetAllowed of a bet held to the table's maximum.
+    g.MinAllowedAmount = minimum;
+    const Money tableMax = g.MaxPlacardBet.Floor();
+    g.MaxAllowedAmount = tableMax;
+    if (b > tableMax) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
+    ClearCheckedVig(g, checked);
 }
 
 }  // namespace
@@ -342,27 +474,30 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     const Money unit = g.ChipDenomination.v[1];
     // Placed whole: no clamp of the request, no rounding to units.
     if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
-    if (!(unit > Money()) || RoundToUnits(amount, unit) != amount) return false;
+    if (!(unit > Money()) || !InWholeUnits(amount, unit)) return false;
     // Within the table's limits; both rows are line bets, held to the table's maximum.
     const Money now = held + amount;
     if (now < g.MinPlacardBet) return false;
-    if (now > MaxBetAllowed(g, seat, toBet)) return false;
+    static_assert([] {
+        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24})
+            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)]) return false;
+        return true;
+    }());
+    g.MaxAllowedAmount = g.MaxPlacardBet.FloorToUnit(unit);  // MaxBetAllowed of such a row, unit above 0
+    if (now > g.MaxAllowedAmount) return false;
     // Taking the bet down and placing it again leaves what is on the table as it was,
     // so the bankroll holds both changes when it covers the table now.
-    const bool bankrollChecked = g.AllowNegBankroll(seat) == 0;
-    if (bankrollChecked && reads.TotalOnTable(seat) > reads.Bankroll(seat)) return false;
+    bool bankrollChecked = false;
+    if (!CoversTableNow(g, static_cast<std::size_t>(seat), bankrollChecked)) return false;
     if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(toBet, now)) return false;
 
     // What the two changes leave: the limits of the placing, the up-front vig amounts the
     // bankroll checks cleared, the come bet's row empty with its working state restored,
     // the number's row raised and the placing's change accepted.
     g.MinAllowedAmount = g.MinPlacardBet;
-    if (bankrollChecked) {
-        g.BuyVigAmount = Money();
-        g.LayVigAmount = Money();
-    }
+    ClearCheckedVig(g, bankrollChecked);
     g.BetAmount(seat, fromBet) = Money();
-    RestoreBetWorking(seat, fromBet);
+    RestoreBetWorking(g, seat, fromBet);
     g.BetAmount(seat, toBet) = now;
     g.AcceptedChange = amount;
     return true;
@@ -384,24 +519,14 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
     g.InputAmount = request;
 }
 
-namespace {
-void ChangeByRules(GameState& g, int seat, int bet);
-}  // namespace
-
 void ChangeBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
-    const bool stack = bet >= 100 && bet <= 199;
-    if (seat < 1 || seat > 8 || !((bet >= 1 && bet <= 93) || stack)) {
-        g.AcceptedChange = Money();
-        return;
+    if (seat >= 1 && seat <= 8) {
+        if (bet >= 1 && bet <= 93) return PutBackOrChange(g, seat, bet);
+        if (bet >= 100 && bet <= 199) return ChangeCheckStack(g, seat, bet);
     }
-    if (stack) {
-        ChangeCheckStack(g, seat, bet);
-        return;
-    }
-    if (PutBackUnchanged(g, seat, bet)) return;
-    ChangeByRules(g, seat, bet);
+    g.AcceptedChange = Money();
 }
 
 namespace {
@@ -494,9 +619,10 @@ namespace {
     // The notes so far, which adjusting to units may change; kept only where it runs
     // and the notes are shown.
     std::optional<std::string> limitNote;
-    if (g.HyperDriveActive == 0 && g.AutoAdjustBetAmounts(seat) > 0) limitNote = g.MsgText;
-
-    if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
+    if (g.AutoAdjustBetAmounts.v[s] > 0) {
+        if (g.HyperDriveActive == 0) limitNote = g.MsgText;
+        AutoAdjustBetForOdds(seat, bet);
+    }
 
     // The vig held up front before the change.
     Money oldVig;
@@ -504,9 +630,9 @@ namespace {
     if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) oldVig = g.LayBetVig(seat, bet);
 
     // The bankroll.
-    if (g.AllowNegBankroll(seat) == 0) {
-        const Money bankroll = g.Bankroll(seat);
-        const Money onTable = g.TotalOnTable(seat);
+    if (g.AllowNegBankroll.v[s] == 0) {
+        const Money bankroll = g.Bankroll.v[s];
+        const Money onTable = g.TotalOnTable.v[s];
         const auto need = [&] { return onTable + change + UpFrontVig(g, bet, b + change) - oldVig; };
         if (need() > bankroll) {
             // The most the money allows, as a whole number of units and never below 0.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -14,11 +15,7 @@ bool BetCannotBeCalled(int bet) {
            bet == 46 || bet == 48 || (bet >= 84 && bet != 90);
 }
 
-void RestoreBetWorking(int seat, int bet) {
-    GameState& g = gs();
-    if (bet > 93) return;
-    g.BetWorkingState(seat, bet) = g.Point > 0 ? 1 : g.WorksOnComeOut(seat, bet);
-}
+void RestoreBetWorking(int seat, int bet) { RestoreBetWorking(gs(), seat, bet); }
 
 namespace {
 
@@ -61,7 +58,7 @@ void ResetBetWorkingStates() {
 void CallBetOnOff(int seat, int bet, int tool) {
     GameState& g = gs();
     if (bet < 1 || bet > 93) return;
-    if (g.BetAmount(seat, bet).IsZero()) return;
+    if (std::as_const(g).BetAmount(seat, bet).IsZero()) return;
     if (BetCannotBeCalled(bet)) {
         if (g.HyperDriveActive == 0 && (g.NotifyFlags & 1) != 0) {
             ShowMessage("You may not call the " + g.BetNames(bet) + " bet ON or OFF.",

@@ -2,6 +2,8 @@
 // BetWorkingState: 1 working, 0 off, 2 called ON, -1 called OFF.
 #pragma once
 
+#include "state/game_state.h"
+
 namespace kv {
 
 inline constexpr int kToolCallOn = 992;
@@ -10,6 +12,12 @@ inline constexpr int kToolCallOff = 991;
 void CallBetOnOff(int seat, int bet, int tool);
 // Sets the bet's state to its standard: 1 with a point on, else its come-out setting.
 void RestoreBetWorking(int seat, int bet);
+// The same for a caller that holds the game state; inline, as the bet changes of a roll
+// restore a bet's state each time they take it down.
+inline void RestoreBetWorking(GameState& g, int seat, int bet) {
+    if (bet > 93) return;
+    g.BetWorkingState(seat, bet) = g.Point > 0 ? 1 : g.WorksOnComeOut(seat, bet);
+}
 // Brings every seat's states in line with the point, keeping the calls.
 void ResetBetWorkingStates();
 // True for the bets that can never be called ON or OFF.

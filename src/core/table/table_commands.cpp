@@ -1,6 +1,7 @@
 #include "table/table_commands.h"
 
 #include <string>
+#include <utility>
 
 #include "ports/ports.h"
 #include "roll/bankroll_limit.h"
@@ -27,7 +28,7 @@ bool SeatValid(int seat) { return seat >= 1 && seat <= 8; }
 
 Money AmountOf(int seat, int row) {
     if (!SeatValid(seat) || row < 0 || row >= kBetRows) return Money();
-    return gs().BetAmount(seat, row);
+    return std::as_const(gs()).BetAmount(seat, row);
 }
 
 // Bets may change while Auto-Roll runs, so the bet commands ask only about Hyper-Drive
@@ -130,7 +131,7 @@ void CallAllBetsOf(int seat, bool on) {
     const int called = on ? 2 : -1;
     const int opposite = on ? -1 : 2;
     for (int bet = 1; bet <= 93; ++bet) {
-        if (g.BetAmount(seat, bet).IsZero() || BetCannotBeCalled(bet)) continue;
+        if (std::as_const(g).BetAmount(seat, bet).IsZero() || BetCannotBeCalled(bet)) continue;
         if (g.BetWorkingState(seat, bet) == opposite) {
             RestoreBetWorking(seat, bet);
         } else {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "roll/auto_roll.h"
 #include "roll/roll_effects.h"
@@ -28,7 +29,7 @@ namespace {
 
 Money Amount(int seat, int row) {
     if (seat < 0 || seat > 8 || row < 0 || row >= kBetRows) return Money();
-    return gs().BetAmount(seat, row);
+    return std::as_const(gs()).BetAmount(seat, row);
 }
 
 bool IsBetSpot(int spot) { return (spot >= 1 && spot <= 93) || (spot >= 101 && spot <= 104); }

@@ -1,6 +1,7 @@
 #include "table/visible_table.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/rounding.h"
 #include "state/game_state.h"
@@ -28,7 +29,7 @@ constexpr const char* kWhere = "ShowTable";
 
 bool FlashHidden(const TableView& view) { return view.flashBets && view.flashPhase != 0; }
 
-bool Positive(int seat, int bet) { return gs().BetAmount(seat, bet) > Money(); }
+bool Positive(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
 // The dotted grid over one half's Don't Come boxes, from x0 on.
 void DontComeGrid(Picture& table, double x0) {

@@ -594,25 +594,113 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
     return kCases;
 }
 
-TEST_F(RollFastPathsTest, ClearingABetThatIsDownMatchesThePlainRoutine) {
+// Each case's change of its bet (the request that `request` gives for the amount held)
+// made with the shortcuts on and off: both must leave the same state.
+void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, const std::function<Money(Money)>& request) {
     // Seat 1 with the bet at its amount, its working state off so that restoring it shows,
     // values of earlier changes left behind, and the point on.
-    const auto setTable = [](const ClearDownBetCase& c) {
+    const auto setTable = [&request](const ClearDownBetCase& c) {
         GameState& g = SetSingleSeatBetTable();
         const Money held = Money::FromDouble(c.held);
         g.BetAmount(1, c.bet) = held;
         g.TotalOnTable(1) += held;
         g.BetWorkingState(1, c.bet) = 0;
         c.setUp(g);
-        g.InputAmount = Money();
+        g.InputAmount = request(held);
     };
-    for (const ClearDownBetCase& c : ClearDownBetCases()) {
+    for (const ClearDownBetCase& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectSameStateBothWays([&] {
             setTable(c);
             ChangeBet(1, c.bet);
         });
     }
+}
+
+TEST_F(RollFastPathsTest, ClearingABetThatIsDownMatchesThePlainRoutine) {
+    ExpectSingleBetChangesMatch(ClearDownBetCases(), [](Money) { return Money(); });
+}
+
+// A bet taken down whole (a request of minus its amount, as a decided bet that comes down
+// makes), with what decides whether the routine takes it down as asked: the contract
+// rules, the bet's maximum, the bankroll, adjusting, units, the vig and Hyper-Drive.
+const std::vector<ClearDownBetCase>& TakeDownCases() {
+    static const std::vector<ClearDownBetCase> kCases = {
+        {"place bet", 33, 12, [](GameState&) {}},
+        {"proposition", 53, 5, [](GameState&) {}},
+        {"pass line odds", 44, 20, [](GameState& g) { g.BetAmount(1, 43) = Money::FromWhole(10); }},
+        {"pass line with a point", 43, 10, [](GameState&) {}},
+        {"pass line on the come-out", 43, 10, [](GameState& g) { g.Point = 0; }},
+        {"pass line below its contract", 43, 10, [](GameState& g) { g.ContractBetAmount(1, 43) = Money::FromWhole(15); }},
+        {"come bet on its number", 21, 10, [](GameState& g) { g.ContractBetAmount(1, 21) = Money::FromWhole(10); }},
+        {"come bet on its number, no contract", 21, 10, [](GameState&) {}},
+        {"maximum below nothing", 33, 12, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(-5); }},
+        {"proposition maximum with a divisor of 0", 53, 5, [](GameState& g) { g.Payoffs(StakeAmount, 53) = Money(); }},
+        {"bankroll short of what stays", 33, 12,
+         [](GameState& g) {
+             g.BetAmount(1, 49) = Money::FromWhole(50);
+             g.TotalOnTable(1) += Money::FromWhole(50);
+             g.Bankroll(1) = Money::FromWhole(20);
+         }},
+        {"negative bankroll allowed", 33, 12,
+         [](GameState& g) {
+             g.Bankroll(1) = Money::FromWhole(-40);
+             g.AllowNegBankroll(1) = -1;
+         }},
+        {"adjusting on", 34, 13, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"amount not in units", 34, 12.5, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 0; }},
+        {"buy bet with its vig held", 38, 20,
+         [](GameState& g) {
+             g.BuyVigUpFront = -1;
+             g.BuyBetVig(1, 2) = Money::FromWhole(1);
+         }},
+        {"outside Hyper-Drive", 33, 12, [](GameState& g) { g.HyperDriveActive = 0; }},
+    };
+    return kCases;
+}
+
+TEST_F(RollFastPathsTest, TakingABetDownWholeMatchesThePlainRoutine) {
+    ExpectSingleBetChangesMatch(TakeDownCases(), [](Money held) { return -held; });
+}
+
+// A bet raised by 10 (from 0 unless held), with what decides whether the routine raises it
+// as asked: the rules of craps, the bet's minimum and maximum, units, adjusting, the
+// bankroll, the vig and Hyper-Drive.
+const std::vector<ClearDownBetCase>& RaiseCases() {
+    static const std::vector<ClearDownBetCase> kCases = {
+        {"place bet", 33, 0, [](GameState&) {}},
+        {"place bet raised", 33, 12, [](GameState&) {}},
+        {"proposition", 53, 0, [](GameState&) {}},
+        {"pass line odds within the maximum", 44, 0, [](GameState& g) { g.BetAmount(1, 43) = Money::FromWhole(10); }},
+        {"pass line odds above the maximum", 44, 0,
+         [](GameState& g) {
+             g.BetAmount(1, 43) = Money::FromWhole(1);
+             g.OddsAllowed68 = Money::FromWhole(1);
+         }},
+        {"pass line odds without a pass line bet", 44, 0, [](GameState&) {}},
+        {"pass line with a point", 43, 0, [](GameState&) {}},
+        {"pass line on the come-out", 43, 0, [](GameState& g) { g.Point = 0; }},
+        {"come bet on the come-out", 45, 0, [](GameState& g) { g.Point = 0; }},
+        {"come bet directly on a number", 21, 0, [](GameState&) {}},
+        {"below the minimum", 33, 0, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+        {"above the maximum", 33, 0, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(8); }},
+        {"payoff unit not met with adjusting", 33, 0, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"payoff unit met with adjusting", 34, 2, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"request not in units", 33, 0, [](GameState& g) { g.ChipDenomination(1) = Money::FromWhole(3); }},
+        {"bankroll short", 33, 0, [](GameState& g) { g.Bankroll(1) = Money::FromWhole(5); }},
+        {"negative bankroll allowed", 33, 0,
+         [](GameState& g) {
+             g.Bankroll(1) = Money::FromWhole(5);
+             g.AllowNegBankroll(1) = -1;
+         }},
+        {"buy bet", 38, 0, [](GameState& g) { g.BuyVigUpFront = -1; }},
+        {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
+    };
+    return kCases;
+}
+
+TEST_F(RollFastPathsTest, RaisingABetMatchesThePlainRoutine) {
+    ExpectSingleBetChangesMatch(RaiseCases(), [](Money) { return Money::FromWhole(10); });
 }
 
 }  // namespace

@@ -109,6 +109,31 @@ TEST_F(BetLimitsTest, RepeatedOddsMaximumFollowsEachChangedInput) {
     EXPECT_EQ(g.OddsMultiple, M(3));
 }
 
+TEST_F(BetLimitsTest, RepeatedPropositionMaximumFollowsEachChangedInput) {
+    GameState& g = gs();
+    const auto ask = [] {
+        MaxBetAllowed(1, 58);
+        return MaxBetAllowed(1, 58);
+    };
+    EXPECT_EQ(ask(), M(750)) << "Seven pays 4 to 1: 3000 / 4";
+    g.MaxPropBetPayoff = M(2000);
+    EXPECT_EQ(ask(), M(500)) << "the largest payoff";
+    g.Payoffs(WonAmount, 58) = M(5);
+    EXPECT_EQ(ask(), M(400)) << "what the bet wins";
+    g.Payoffs(StakeAmount, 58) = M(2);
+    EXPECT_EQ(ask(), M(800)) << "what it wins for";
+    g.ChipDenomination(1) = M(25);
+    EXPECT_EQ(ask(), M(800)) << "the table unit";
+    g.ChipDenomination(1) = M(300);
+    EXPECT_EQ(ask(), M(600));
+    EXPECT_EQ(MaxBetAllowed(1, 57), Money()) << "each bet keeps its own: 2000 / 15, down to the unit";
+    g.Payoffs(StakeAmount, 58) = Money();
+    LastErrorText().clear();
+    EXPECT_EQ(ask(), Money()) << "a divisor of 0";
+    EXPECT_NE(LastErrorText().find("occurred at: Max Bet Allowed"), std::string::npos)
+        << "the error is recorded again on each call";
+}
+
 TEST_F(BetLimitsTest, DivisorsAtOrBelowZeroGiveZero) {
     GameState& g = gs();
     for (int bet : {59, 61}) g.Payoffs(WonAmount, bet) = M(1);  // r = 1: 1 / 2 - 0.5 = 0
