@@ -85,6 +85,8 @@ public:
         const auto code = static_cast<std::int32_t>(value);
         if (const std::int32_t seat = SeatBetOf(code, p); seat != 0) {
             Record({StatementPlans::Op::SeatBet, code, 0, seat}, p);
+        } else if (IsPlainTableVariable(code)) {
+            Record({StatementPlans::Op::TableVariable, code}, p);
         } else {
             const auto first = static_cast<std::int32_t>(plans_.links_.size());
             for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
@@ -291,6 +293,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 if (code != 0) return false;
                 break;
             }
+            case Op::TableVariable: slot[s.Result] = {K::Number, PlainTableVariable(s.Code)}; break;
             case Op::StatisticFunction: {
                 double x = 0;
                 if (!StatisticFunctionArgument(slot[s.Right], x)) return false;

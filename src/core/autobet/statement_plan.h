@@ -78,6 +78,7 @@ public:
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
+        TableVariable,  // a plain table variable (IsPlainTableVariable) of code Code
         SeatBet,   // the amount of bet or check stack Code of seat Left
         // A statistic function: the number of Right into the qualifier slot Left; Result
         // holds the variable it becomes
