@@ -113,7 +113,7 @@ public:
 private:
     Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow ExecuteControl(const AutoBetToken* tokens, std::int32_t count);
+    Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
@@ -289,11 +289,40 @@ Flow Runner::Statement() {
     }
 }
 
-// A planned control statement, read where it stands in the program.
-[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const AutoBetToken* tokens, std::int32_t count) {
+// A planned control statement, read where it stands in the program (`tokens`). While no
+// step is shown, the marks and the jumps the plan worked out are taken straight from it.
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens,
+                                                          std::int32_t count) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
+    if (!StepsShown()) [[likely]] {
+        switch (plan.ControlKind) {
+            case LogicCode::If:
+                run_.InCondition = true;
+                run_.ConditionsTrue = false;
+                return Flow::Next;
+            case LogicCode::Then:
+                run_.InCondition = false;
+                if (run_.ConditionsTrue) return Flow::Next;
+                if (plan.JumpTarget < 0) return Flow::End;
+                run_.ProgramCounter = plan.JumpTarget;
+                if (plan.LandsOnElseIf) run_.InCondition = true;
+                return Flow::Next;
+            case LogicCode::EndIf:
+            case LogicCode::Do:
+            case K::Label: return Flow::Next;
+            case LogicCode::Else:
+            case LogicCode::ElseIf:
+            case LogicCode::Goto:
+            case LogicCode::Loop:
+            case LogicCode::ExitDo:
+                if (plan.JumpTarget < 0) return Flow::End;
+                run_.ProgramCounter = plan.JumpTarget;
+                return Flow::Next;
+            default: break;
+        }
+    }
     try {
         return Control(tokens, count);
     } catch (const std::exception& e) {
@@ -380,7 +409,7 @@ Flow Runner::RunPlanned(const std::int32_t size) {
                 if (Execute(&plan) == Flow::End) return Flow::End;
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
-                if (ExecuteControl(program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
+                if (ExecuteControl(plan, program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);

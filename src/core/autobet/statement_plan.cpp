@@ -238,6 +238,16 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     }
     if (plan.End > begin && IsControlKind(program[static_cast<std::size_t>(begin)].Kind)) {
         plan.How = StatementPlan::Way::Control;
+        const AutoBetToken first = program[static_cast<std::size_t>(begin)];
+        plan.ControlKind = first.Kind;
+        // Where the jump lands, as the run works it out from the tokens.
+        const bool byLabel = first.Kind == LogicCode::Goto || first.Kind == LogicCode::Gosub;
+        const double target =
+            byLabel ? (plan.End - begin >= 2 ? program[static_cast<std::size_t>(begin) + 1].Value : 0.0) : first.Value;
+        if (target >= 1 && target <= static_cast<double>(size) - 1) {
+            plan.JumpTarget = static_cast<std::int32_t>(target);
+            plan.LandsOnElseIf = program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
+        }
     } else if (plan.End > begin) {
         const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
         try {
@@ -248,6 +258,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.StepCount = static_cast<std::int32_t>(steps_.size() - steps);
             plan.FirstResult = static_cast<std::int32_t>(links_.size());
             plan.ResultCount = recorder.Count();
+            if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();

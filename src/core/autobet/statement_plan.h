@@ -36,6 +36,13 @@ struct StatementPlan {
     bool Assigns = false;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
+    std::int32_t ResultSlot = -1;  // the slot of the reduced statement's first token
+    // A Control plan: the kind of its first token; for a jump (Then, Else, ElseIf, Goto,
+    // Gosub, Loop, Exit Do) the token it lands on in the program the plan was built for
+    // (-1 when that lies outside the program) and whether that token is an ElseIf.
+    std::int32_t ControlKind = 0;
+    std::int32_t JumpTarget = -1;
+    bool LandsOnElseIf = false;
 };
 
 class StatementPlans {
@@ -68,8 +75,8 @@ public:
     bool Evaluate(const StatementPlan& plan, AutoBetRunState& run);
     // The first token of the reduced statement of the plan last evaluated.
     AutoBetToken FirstResult(const StatementPlan& plan) const {
-        if (plan.ResultCount < 1) return AutoBetToken{};
-        return slots_[static_cast<std::size_t>(links_[static_cast<std::size_t>(plan.FirstResult)])];
+        if (plan.ResultSlot < 0) return AutoBetToken{};
+        return slots_[static_cast<std::size_t>(plan.ResultSlot)];
     }
     // The action of an evaluated plan that Assigns, as PerformAction takes it.
     void Assign(const StatementPlan& plan);

@@ -25,7 +25,8 @@ struct PlansSwitch {
 };
 
 // Every operator class, brackets, unary minus, texts, lists alone and compared, a list on
-// the left and a function (both left to the token walk), division by zero, an overflow.
+// the left and a function (both left to the token walk), division by zero, an overflow, a
+// loop left by Exit Do and a chain of ElseIf blocks.
 const std::vector<std::string> kPlanCoverageScript = {
     "",
     "csn2 = \"roll \" & dice total :",
@@ -50,6 +51,22 @@ const std::vector<std::string> kPlanCoverageScript = {
     "cs20 = # rolls(7) + cs20 :",
     "if (cs1 > 2 and (cs10 < 3 or cs11 = 0)) xor cs14 > 4 then",
     "   cs21 = cs21 + 2 * (cs1 - cs10) :",
+    "endif",
+    "cs22 = 0 :",
+    "do",
+    "   cs22 = cs22 + 1 :",
+    "   if cs22 >= cs1 mod 4 then",
+    "      exitdo",
+    "   endif",
+    "loop",
+    "if cs22 = 1 then",
+    "   cs23 = cs23 + 1 :",
+    "elseif cs22 = 2 then",
+    "   cs23 = cs23 + 2 :",
+    "elseif cs22 = 3 then",
+    "   cs23 = cs23 + 4 :",
+    "else",
+    "   cs23 = cs23 + 8 :",
     "endif",
     "cs1 = cs1 + 1",
 };
@@ -266,6 +283,7 @@ TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff)
     EXPECT_TRUE(planned.gameFile == walked.gameFile);
     // The scripts did their work: the coverage seats counted and failed as they should.
     EXPECT_GT(gs().BetAmount(2, 101), Money());
+    EXPECT_GT(gs().BetAmount(2, 123), Money());
     EXPECT_NE(planned.lastError.find("Run auto-bet"), std::string::npos) << planned.lastError;
 }
 
