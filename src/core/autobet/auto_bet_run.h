@@ -287,6 +287,8 @@ std::int32_t SetVariableQualifierCount(double code);
 // The same as TakeActionSetVar replacing the value of the target at position 1, with its
 // player word (the token after it, read only when the variable takes qualifiers) given.
 void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord);
+// The same for a bet or check stack (code 1 to 199) of a seat named by its number (1 to 8).
+void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value);
 void TakeAction();
 
 // The statement failed: shows it as a step in steps mode.

@@ -130,6 +130,14 @@ public:
         if (first.Kind != K::VariableTarget || !LiteralWhole(1, code)) return false;
         return Count() == SetVariableQualifierCount(code) + 3;
     }
+    // For a statement that sets one variable: the seat when the target is a bet or check
+    // stack of a seat named by number, with its code; 0 when not.
+    std::int32_t SetsSeatBet(std::int32_t& code) const {
+        std::int32_t seat = 0;
+        if (!LiteralWhole(1, code) || code < 1 || code > 199) return 0;
+        if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        return seat;
+    }
 
 private:
     static bool IsWhole(double value) {
@@ -262,6 +270,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
+            if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -395,6 +404,7 @@ void StatementPlans::Assign(const StatementPlan& plan) {
     const AutoBetToken* slot = slots_.data();
     const std::int32_t* result = links_.data() + plan.FirstResult;
     const AutoBetToken value = slot[result[plan.ResultCount - 1]];
+    if (plan.BetSeat != 0) return TakeActionSetSeatBet(plan.BetSeat, plan.BetCode, value.Kind, value.Value);
     TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }
 

@@ -34,6 +34,9 @@ struct StatementPlan {
     // A Steps plan whose reduced statement sets one variable (a literal target, its
     // qualifiers, the operator and the value): as an action it goes straight to Assign.
     bool Assigns = false;
+    // One that sets a bet or check stack (BetCode 1 to 199) of a seat named by its number
+    // (BetSeat 1 to 8); 0 for any other.
+    std::int32_t BetSeat = 0, BetCode = 0;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
     std::int32_t ResultSlot = -1;  // the slot of the reduced statement's first token

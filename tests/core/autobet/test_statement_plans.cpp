@@ -232,7 +232,11 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
     }
     // A single target goes straight to the assignment; two targets take the full action.
     assign(true, "cs1 = cs1 + 2");
-    EXPECT_TRUE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
+    const StatementPlan& stackPlan = RunPlans().At(AutoBetCompile().AutoBetProgram, 3);
+    EXPECT_TRUE(stackPlan.Assigns);
+    // A check stack of a seat named by number is set without working out its seat again.
+    EXPECT_EQ(stackPlan.BetSeat, 1);
+    EXPECT_EQ(stackPlan.BetCode, 101);
     assign(true, "cs1, cs2 = 4");
     EXPECT_FALSE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
 }
