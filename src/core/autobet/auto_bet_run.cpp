@@ -297,30 +297,25 @@ Flow Runner::Statement() {
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
     if (!StepsShown()) [[likely]] {
-        switch (plan.ControlKind) {
-            case LogicCode::If:
+        using Q = StatementPlan::Quietly;
+        switch (plan.Quiet) {
+            case Q::If:
                 run_.InCondition = true;
                 run_.ConditionsTrue = false;
                 return Flow::Next;
-            case LogicCode::Then:
+            case Q::Then:
                 run_.InCondition = false;
                 if (run_.ConditionsTrue) return Flow::Next;
                 if (plan.JumpTarget < 0) return Flow::End;
                 run_.ProgramCounter = plan.JumpTarget;
                 if (plan.LandsOnElseIf) run_.InCondition = true;
                 return Flow::Next;
-            case LogicCode::EndIf:
-            case LogicCode::Do:
-            case K::Label: return Flow::Next;
-            case LogicCode::Else:
-            case LogicCode::ElseIf:
-            case LogicCode::Goto:
-            case LogicCode::Loop:
-            case LogicCode::ExitDo:
+            case Q::Mark: return Flow::Next;
+            case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;
                 run_.ProgramCounter = plan.JumpTarget;
                 return Flow::Next;
-            default: break;
+            case Q::No: break;
         }
     }
     try {

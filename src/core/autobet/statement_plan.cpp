@@ -256,6 +256,20 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.JumpTarget = static_cast<std::int32_t>(target);
             plan.LandsOnElseIf = program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
         }
+        using Q = StatementPlan::Quietly;
+        switch (first.Kind) {
+            case LogicCode::If: plan.Quiet = Q::If; break;
+            case LogicCode::Then: plan.Quiet = Q::Then; break;
+            case LogicCode::EndIf:
+            case LogicCode::Do:
+            case K::Label: plan.Quiet = Q::Mark; break;
+            case LogicCode::Else:
+            case LogicCode::ElseIf:
+            case LogicCode::Goto:
+            case LogicCode::Loop:
+            case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
+            default: plan.Quiet = Q::No; break;
+        }
     } else if (plan.End > begin) {
         const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
         try {
