@@ -102,6 +102,7 @@ public:
     void Concatenate(std::int32_t p) { Binary(StatementPlans::Op::Concatenate, p, LogicCode::Concatenate); }
     void Relate(std::int32_t l, std::int32_t op, std::int32_t r) {
         Inside(l);
+        if (RelateRead(l, op, r)) return;
         Record({StatementPlans::Op::Relate, op, 0, Slot(l), Slot(r)}, l);
     }
     void RelateToList(std::int32_t op, std::int32_t l, std::int32_t r) {
@@ -200,6 +201,22 @@ private:
             if (IsValueKind(kind)) plans_.links_.push_back(Slot(p));
         }
         return {first, static_cast<std::int32_t>(plans_.links_.size()) - first};
+    }
+
+    // A bet or table variable that the last step read, related to a literal number: that
+    // step computes the relation instead, in the slot the value would have taken (which
+    // nothing else reads: only position l holds it).
+    bool RelateRead(std::int32_t l, std::int32_t op, std::int32_t r) {
+        if (plans_.steps_.empty() || r < 1 || r > Count()) return false;
+        StatementPlans::Step& last = plans_.steps_.back();
+        if (last.Result != positions_[static_cast<std::size_t>(l)]) return false;
+        if (positions_[static_cast<std::size_t>(r)] >= firstResult_ || Token(r).Kind != K::Number) return false;
+        if (last.What == StatementPlans::Op::SeatBet) last.What = StatementPlans::Op::SeatBetRelate;
+        else if (last.What == StatementPlans::Op::TableVariable) last.What = StatementPlans::Op::TableVariableRelate;
+        else return false;
+        last.First = op;
+        last.Right = positions_[static_cast<std::size_t>(r)];
+        return true;
     }
 
     StatementPlans& plans_;
@@ -328,6 +345,16 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 break;
             }
             case Op::TableVariable: slot[s.Result] = {K::Number, PlainTableVariable(s.Code)}; break;
+            case Op::SeatBetRelate: {
+                const double amount =
+                    g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(amount, s.First, slot[s.Right].Value))};
+                break;
+            }
+            case Op::TableVariableRelate:
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(PlainTableVariable(s.Code), s.First,
+                                                                              slot[s.Right].Value))};
+                break;
             case Op::StatisticFunction: {
                 double x = 0;
                 if (!StatisticFunctionArgument(slot[s.Right], x)) return false;
@@ -374,7 +401,9 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
             }
             case Op::RelateToList: {
                 const AutoBetToken left = slot[s.Left];
+                const bool numbers = left.Kind == K::Number && IsRelational(s.Code);
                 slot[s.Result] = overList(s, [&](const AutoBetToken& e) {
+                    if (numbers && e.Kind == K::Number) return RelateValues(left.Value, s.Code, e.Value);
                     return CompareValues(left.Kind, left.Value, s.Code, e.Kind, e.Value);
                 });
                 break;

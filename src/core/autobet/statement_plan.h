@@ -94,6 +94,9 @@ public:
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
         TableVariable,  // a plain table variable (IsPlainTableVariable) of code Code
+        // SeatBet and TableVariable related (operator First) to the literal number in slot
+        // Right: the truth of the relation
+        SeatBetRelate, TableVariableRelate,
         SeatBet,   // the amount of bet or check stack Code of seat Left
         // A statistic function: the number of Right into the qualifier slot Left; Result
         // holds the variable it becomes
