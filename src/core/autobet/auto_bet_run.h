@@ -128,7 +128,7 @@ std::int64_t PlayerSeat(std::int32_t word);
 // ---- Operators (the statement work area is read by the list tests).
 // Two values related by a relational operator: -1 true, 0 false (any other operator).
 template <typename T>
-std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
+[[gnu::always_inline]] inline std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
     switch (op) {
         case LogicCode::Equal: return a == b ? -1 : 0;
         case LogicCode::NotEqual: return a != b ? -1 : 0;
