@@ -114,6 +114,9 @@ private:
     Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
     Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
+    Flow QuietThen(const StatementPlan& plan);
+    bool Between();
+    Flow IfThen(const StatementPlan& plan);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
@@ -127,6 +130,7 @@ private:
     static constexpr AutoBetRunState& run_ = gRunState;
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
+    std::int32_t size_ = 0;  // the program's size when the run began
 };
 
 Flow Runner::Jump(double target, const char* before, const char* after) {
@@ -289,6 +293,44 @@ Flow Runner::Statement() {
     }
 }
 
+// A Then while no step is shown.
+[[gnu::always_inline]] inline Flow Runner::QuietThen(const StatementPlan& plan) {
+    run_.InCondition = false;
+    if (run_.ConditionsTrue) return Flow::Next;
+    if (plan.JumpTarget < 0) return Flow::End;
+    run_.ProgramCounter = plan.JumpTarget;
+    if (plan.LandsOnElseIf) run_.InCondition = true;
+    return Flow::Next;
+}
+
+// The statement loop's work between two statements that follow each other (the If, its
+// condition and its Then) when nothing ran between them but a condition: the count towards
+// letting events in, and whether the run has ended. Events are let in at the next
+// statement the loop takes.
+[[gnu::always_inline]] inline bool Runner::Between() {
+    locals_.sinceYieldCheck = std::min(locals_.sinceYieldCheck + 1, kYieldCheckStatements - 1);
+    return run_.ProgramCounter < size_ - 1;
+}
+
+// An If taken quietly, its condition and its Then run together as the statement loop
+// would run them one after the other; the loop goes on where anything changed the run.
+[[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& plan) {
+    if (!Between()) return Flow::Next;
+    const StatementPlan& condition = plans_.Numbered(plan.ConditionPlan);
+    run_.ProgramCounter = condition.End;
+    run_.StatementKinds = condition.Kinds;
+    if (Execute(&condition) == Flow::End) return Flow::End;
+    // The condition may have failed, let events in or written the program: the loop sees.
+    if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 || StepsShown() ||
+        run_.ProgramCounter != condition.End || !Between())
+        return Flow::Next;
+    const StatementPlan& then = plans_.Numbered(plan.ThenPlan);
+    run_.ProgramCounter = then.End;
+    run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
+    return QuietThen(then);
+}
+
 // A planned control statement, read where it stands in the program (`tokens`). While no
 // step is shown, the marks and the jumps the plan worked out are taken straight from it.
 [[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens,
@@ -302,14 +344,9 @@ Flow Runner::Statement() {
             case Q::If:
                 run_.InCondition = true;
                 run_.ConditionsTrue = false;
+                if (plan.ConditionPlan >= 0) return IfThen(plan);
                 return Flow::Next;
-            case Q::Then:
-                run_.InCondition = false;
-                if (run_.ConditionsTrue) return Flow::Next;
-                if (plan.JumpTarget < 0) return Flow::End;
-                run_.ProgramCounter = plan.JumpTarget;
-                if (plan.LandsOnElseIf) run_.InCondition = true;
-                return Flow::Next;
+            case Q::Then: return QuietThen(plan);
             case Q::Mark: return Flow::Next;
             case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;
@@ -382,6 +419,7 @@ Flow Runner::Run() {
 
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
+    size_ = size;
     std::uint64_t writes = program_.Writes();
     plans_.Prepare(program_);
     // The program keeps its size and the plans their index until a compile writes it.

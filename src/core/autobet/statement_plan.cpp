@@ -287,6 +287,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
             default: plan.Quiet = Q::No; break;
         }
+        if (plan.Quiet == Q::If) LinkCondition(program, plan);
     } else if (plan.End > begin) {
         const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
         try {
@@ -311,6 +312,18 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     index_[static_cast<std::size_t>(begin)] = static_cast<std::int32_t>(plans_.size());
     plans_.push_back(plan);
     return plans_.back();
+}
+
+void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan) {
+    const auto size = static_cast<std::int32_t>(program.size());
+    const std::int32_t condition = plan.End + 1;
+    if (condition >= size) return;
+    const StatementPlan& evaluated = AtPrepared(program, condition);
+    if (evaluated.How != StatementPlan::Way::Steps || evaluated.Assigns || evaluated.End + 1 >= size) return;
+    const std::int32_t then = evaluated.End + 1;  // `evaluated` may move once the next plan is built
+    if (AtPrepared(program, then).Quiet != StatementPlan::Quietly::Then) return;
+    plan.ConditionPlan = index_[static_cast<std::size_t>(condition)];
+    plan.ThenPlan = index_[static_cast<std::size_t>(then)];
 }
 
 bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {

@@ -51,6 +51,9 @@ struct StatementPlan {
     // If, Do, a label: nothing) or Jump (Else, ElseIf, Goto, Loop, Exit Do).
     enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump };
     Quietly Quiet = Quietly::No;
+    // An If followed by a condition that a plan replays and then by a Then: the numbers
+    // of those two plans (-1 for any other statement), so that the three run together.
+    std::int32_t ConditionPlan = -1, ThenPlan = -1;
 };
 
 class StatementPlans {
@@ -76,6 +79,10 @@ public:
         if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
     }
+    // The plan of the given number (an If's ConditionPlan or ThenPlan).
+    const StatementPlan& Numbered(std::int32_t number) const { return plans_[static_cast<std::size_t>(number)]; }
+    // Whether the program was not written since the plans were prepared for it.
+    bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in run.AutoBetErrorCode (`run` is AutoBetRun()).
     // The reduced statement is left in the work area for an action that does not Assign;
@@ -116,6 +123,7 @@ public:
 private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
+    void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan);
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;
