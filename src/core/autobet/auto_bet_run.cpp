@@ -115,6 +115,7 @@ private:
     Flow Execute(const StatementPlan* plan = nullptr);
     Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
     Flow QuietThen(const StatementPlan& plan);
+    void Land(const StatementPlan& plan);
     bool Between();
     Flow IfThen(const StatementPlan& plan);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
@@ -298,9 +299,19 @@ Flow Runner::Statement() {
     run_.InCondition = false;
     if (run_.ConditionsTrue) return Flow::Next;
     if (plan.JumpTarget < 0) return Flow::End;
-    run_.ProgramCounter = plan.JumpTarget;
+    Land(plan);
     if (plan.LandsOnElseIf) run_.InCondition = true;
     return Flow::Next;
+}
+
+// A quiet jump to its target. Where no statement stands between the target and the next
+// separator, the loop would take that empty statement next: it is passed over here.
+[[gnu::always_inline]] inline void Runner::Land(const StatementPlan& plan) {
+    run_.ProgramCounter = plan.JumpTarget;
+    if (plan.LandsBeforeEmpty && Between()) {
+        run_.ProgramCounter += 1;
+        st_.StatementTokenCount = 0;
+    }
 }
 
 // The statement loop's work between two statements that follow each other (the If, its
@@ -350,7 +361,7 @@ Flow Runner::Statement() {
             case Q::Mark: return Flow::Next;
             case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;
-                run_.ProgramCounter = plan.JumpTarget;
+                Land(plan);
                 return Flow::Next;
             case Q::No: break;
         }

@@ -272,6 +272,8 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
         if (target >= 1 && target <= static_cast<double>(size) - 1) {
             plan.JumpTarget = static_cast<std::int32_t>(target);
             plan.LandsOnElseIf = program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
+            plan.LandsBeforeEmpty =
+                plan.JumpTarget + 1 < size && IsSeparator(program[static_cast<std::size_t>(plan.JumpTarget) + 1].Kind);
         }
         using Q = StatementPlan::Quietly;
         switch (first.Kind) {

@@ -46,6 +46,7 @@ struct StatementPlan {
     std::int32_t ControlKind = 0;
     std::int32_t JumpTarget = -1;
     bool LandsOnElseIf = false;
+    bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
     // What a Control plan does while the run shows no steps, when that needs no more than
     // the plan: No (Gosub, Return, the seat marker: the full routine), If, Then, Mark (End
     // If, Do, a label: nothing) or Jump (Else, ElseIf, Goto, Loop, Exit Do).
