@@ -115,6 +115,7 @@ private:
     Flow Execute(const StatementPlan* plan = nullptr);
     Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
     Flow QuietThen(const StatementPlan& plan);
+    void EvaluateAlone(const StatementPlan& plan);
     void Land(const StatementPlan& plan);
     bool Between();
     Flow IfThen(const StatementPlan& plan);
@@ -280,7 +281,8 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
-            plans_.Evaluate(*plan, run_);
+            if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
+            else plans_.Evaluate(*plan, run_);
             return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
@@ -292,6 +294,23 @@ Flow Runner::Statement() {
         ReportStatementError();
         return Flow::Next;
     }
+}
+
+// A condition whose plan is one step alone (StatementPlan::Alone): the value that step
+// leaves, worked out here.
+[[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
+    using S = StatementPlan::Single;
+    double value = 0;
+    if (plan.Alone == S::SeatBetRelate) {
+        const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.AloneSeat),
+                                                static_cast<std::size_t>(plan.AloneCode)).ToDouble();
+        value = RelateValues(amount, plan.AloneOp, plan.AloneLiteral);
+    } else if (plan.Alone == S::TableVariableRelate) {
+        value = RelateValues(PlainTableVariable(plan.AloneCode), plan.AloneOp, plan.AloneLiteral);
+    } else {
+        value = PlainTableVariable(plan.AloneCode);
+    }
+    plans_.SetAloneResult(plan, value);
 }
 
 // A Then while no step is shown.

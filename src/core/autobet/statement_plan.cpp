@@ -301,6 +301,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.FirstResult = static_cast<std::int32_t>(links_.size());
             plan.ResultCount = recorder.Count();
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
+            if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
@@ -314,6 +315,22 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     index_[static_cast<std::size_t>(begin)] = static_cast<std::int32_t>(plans_.size());
     plans_.push_back(plan);
     return plans_.back();
+}
+
+void StatementPlans::SetAlone(StatementPlan& plan) const {
+    const Step& step = steps_[static_cast<std::size_t>(plan.FirstStep)];
+    if (step.Result != plan.ResultSlot) return;
+    using S = StatementPlan::Single;
+    switch (step.What) {
+        case Op::SeatBetRelate: plan.Alone = S::SeatBetRelate; break;
+        case Op::TableVariableRelate: plan.Alone = S::TableVariableRelate; break;
+        case Op::TableVariable: plan.Alone = S::TableVariable; break;
+        default: return;
+    }
+    plan.AloneSeat = step.Left;
+    plan.AloneCode = step.Code;
+    plan.AloneOp = step.First;
+    if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
 }
 
 void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan) {

@@ -52,6 +52,13 @@ struct StatementPlan {
     // If, Do, a label: nothing) or Jump (Else, ElseIf, Goto, Loop, Exit Do).
     enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump };
     Quietly Quiet = Quietly::No;
+    // A Steps plan of one step that reads a seat's bet or a plain table variable, and
+    // relates it to a literal number (AloneOp, AloneLiteral) or not: the step's values, so
+    // that a condition of that step alone is worked out without the step loop.
+    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable };
+    Single Alone = Single::No;
+    std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
+    double AloneLiteral = 0;
     // An If followed by a condition that a plan replays and then by a Then: the numbers
     // of those two plans (-1 for any other statement), so that the three run together.
     std::int32_t ConditionPlan = -1, ThenPlan = -1;
@@ -89,6 +96,11 @@ public:
     // The reduced statement is left in the work area for an action that does not Assign;
     // a condition's result is read with FirstResult.
     bool Evaluate(const StatementPlan& plan, AutoBetRunState& run);
+    // The reduced statement's first token of a plan of one step (`Alone`), as that step
+    // leaves it.
+    void SetAloneResult(const StatementPlan& plan, double value) {
+        slots_[static_cast<std::size_t>(plan.ResultSlot)] = {AutoBetTokenKind::Number, value};
+    }
     // The first token of the reduced statement of the plan last evaluated.
     AutoBetToken FirstResult(const StatementPlan& plan) const {
         if (plan.ResultSlot < 0) return AutoBetToken{};
@@ -125,6 +137,7 @@ private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan);
+    void SetAlone(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;
