@@ -282,7 +282,9 @@ Flow Runner::Statement() {
     try {
         if (plan != nullptr) {
             if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
-            else plans_.Evaluate(*plan, run_);
+            // A plan of no step leaves its literals as they are: only an action reads them
+            // from the work area.
+            else if (plan->StepCount > 0 || !(plan->Assigns || run_.InCondition)) plans_.Evaluate(*plan, run_);
             return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
