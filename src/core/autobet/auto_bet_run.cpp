@@ -115,6 +115,7 @@ private:
     Flow Execute(const StatementPlan* plan = nullptr);
     Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
     Flow QuietThen(const StatementPlan& plan);
+    void PassMark(const StatementPlan& plan);
     void EvaluateAlone(const StatementPlan& plan);
     void Land(const StatementPlan& plan);
     bool Between();
@@ -344,6 +345,17 @@ Flow Runner::Statement() {
     return run_.ProgramCounter < size_ - 1;
 }
 
+// After a planned statement that a Mark follows, the Mark taken quietly as the statement
+// loop would take it next, where the statement changed nothing the loop looks at.
+[[gnu::noinline]] void Runner::PassMark(const StatementPlan& plan) {
+    if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
+        run_.ProgramCounter != plan.End || !Between())
+        return;
+    run_.ProgramCounter = plan.MarkAfterEnd;
+    run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
+}
+
 // An If taken quietly, its condition and its Then run together as the statement loop
 // would run them one after the other; the loop goes on where anything changed the run.
 [[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& plan) {
@@ -472,6 +484,7 @@ Flow Runner::RunPlanned(const std::int32_t size) {
             if (plan.How == StatementPlan::Way::Steps) {
                 run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
+                if (plan.MarkAfterEnd > 0) PassMark(plan);
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
                 if (ExecuteControl(plan, program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;

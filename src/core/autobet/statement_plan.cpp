@@ -18,6 +18,11 @@ namespace K = AutoBetTokenKind;
 // A statement the plans do not replay.
 struct NotReplayed {};
 
+// The kinds of statement that only mark where the run stands.
+constexpr bool IsMarkKind(std::int32_t kind) {
+    return kind == LogicCode::EndIf || kind == LogicCode::Do || kind == K::Label;
+}
+
 // The sum, difference or product of two numbers (a minus sign counts as 0 on the left),
 // as the full routine computes it; not a number for any other operation.
 double SimpleArithmetic(const AutoBetToken& left, std::int32_t op, const AutoBetToken& right) {
@@ -281,7 +286,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             case LogicCode::Then: plan.Quiet = Q::Then; break;
             case LogicCode::EndIf:
             case LogicCode::Do:
-            case K::Label: plan.Quiet = Q::Mark; break;
+            case K::Label: plan.Quiet = Q::Mark; break;  // IsMarkKind
             case LogicCode::Else:
             case LogicCode::ElseIf:
             case LogicCode::Goto:
@@ -302,6 +307,12 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.ResultCount = recorder.Count();
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
+            const std::int32_t next = plan.End + 1;
+            if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
+                std::int32_t end = next;
+                while (end < size && !IsSeparator(program[static_cast<std::size_t>(end)].Kind)) ++end;
+                plan.MarkAfterEnd = end;
+            }
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();

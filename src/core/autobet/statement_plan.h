@@ -59,6 +59,9 @@ struct StatementPlan {
     Single Alone = Single::No;
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
+    // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
+    // Mark ends; 0 when something else follows.
+    std::int32_t MarkAfterEnd = 0;
     // An If followed by a condition that a plan replays and then by a Then: the numbers
     // of those two plans (-1 for any other statement), so that the three run together.
     std::int32_t ConditionPlan = -1, ThenPlan = -1;
