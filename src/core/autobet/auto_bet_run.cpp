@@ -358,21 +358,26 @@ Flow Runner::Statement() {
 
 // An If taken quietly, its condition and its Then run together as the statement loop
 // would run them one after the other; the loop goes on where anything changed the run.
-[[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& plan) {
-    if (!Between()) return Flow::Next;
-    const StatementPlan& condition = plans_.Numbered(plan.ConditionPlan);
-    run_.ProgramCounter = condition.End;
-    run_.StatementKinds = condition.Kinds;
-    if (Execute(&condition) == Flow::End) return Flow::End;
-    // The condition may have failed, let events in or written the program: the loop sees.
-    if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 || StepsShown() ||
-        run_.ProgramCounter != condition.End || !Between())
-        return Flow::Next;
-    const StatementPlan& then = plans_.Numbered(plan.ThenPlan);
-    run_.ProgramCounter = then.End;
-    run_.AutoBetErrorCode = 0;
-    run_.StatementsExecuted += 1;
-    return QuietThen(then);
+// A Then whose condition was false and that lands on an ElseIf goes on in the same way.
+[[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& first) {
+    for (const StatementPlan* plan = &first;;) {
+        if (!Between()) return Flow::Next;
+        const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
+        run_.ProgramCounter = condition.End;
+        run_.StatementKinds = condition.Kinds;
+        if (Execute(&condition) == Flow::End) return Flow::End;
+        // The condition may have failed, let events in or written the program: the loop sees.
+        if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
+            StepsShown() || run_.ProgramCounter != condition.End || !Between())
+            return Flow::Next;
+        const StatementPlan& then = plans_.Numbered(plan->ThenPlan);
+        run_.ProgramCounter = then.End;
+        run_.AutoBetErrorCode = 0;
+        run_.StatementsExecuted += 1;
+        const Flow flow = QuietThen(then);
+        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition) return flow;
+        plan = &then;
+    }
 }
 
 // A planned control statement, read where it stands in the program (`tokens`). While no
@@ -390,7 +395,12 @@ Flow Runner::Statement() {
                 run_.ConditionsTrue = false;
                 if (plan.ConditionPlan >= 0) return IfThen(plan);
                 return Flow::Next;
-            case Q::Then: return QuietThen(plan);
+            case Q::Then: {
+                const Flow flow = QuietThen(plan);
+                // Landed on an ElseIf: its condition and Then follow.
+                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan);
+                return flow;
+            }
             case Q::Mark: return Flow::Next;
             case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;

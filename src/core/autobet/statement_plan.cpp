@@ -294,7 +294,9 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
             default: plan.Quiet = Q::No; break;
         }
-        if (plan.Quiet == Q::If) LinkCondition(program, plan);
+        if (plan.Quiet == Q::If) LinkCondition(program, plan, plan.End + 1);
+        else if (plan.Quiet == Q::Then && plan.LandsOnElseIf)  // past the empty statement a landing passes
+            LinkCondition(program, plan, plan.JumpTarget + (plan.LandsBeforeEmpty ? 2 : 1));
     } else if (plan.End > begin) {
         const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
         try {
@@ -344,10 +346,18 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
 }
 
-void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan) {
+void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan,
+                                   std::int32_t condition) {
     const auto size = static_cast<std::int32_t>(program.size());
-    const std::int32_t condition = plan.End + 1;
-    if (condition >= size) return;
+    // Linking builds the next plans, which link in turn (a Then that lands on an ElseIf):
+    // a few levels are enough, and keep a long chain of ElseIf blocks off the stack.
+    constexpr int kLinkDepth = 8;
+    if (condition >= size || linkDepth_ >= kLinkDepth) return;
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(d) { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper{linkDepth_};
     const StatementPlan& evaluated = AtPrepared(program, condition);
     if (evaluated.How != StatementPlan::Way::Steps || evaluated.Assigns || evaluated.End + 1 >= size) return;
     const std::int32_t then = evaluated.End + 1;  // `evaluated` may move once the next plan is built

@@ -62,8 +62,9 @@ struct StatementPlan {
     // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
     // Mark ends; 0 when something else follows.
     std::int32_t MarkAfterEnd = 0;
-    // An If followed by a condition that a plan replays and then by a Then: the numbers
-    // of those two plans (-1 for any other statement), so that the three run together.
+    // An If (or a Then that lands on an ElseIf) followed by a condition that a plan
+    // replays and then by a Then: the numbers of those two plans (-1 for any other
+    // statement), so that they run together.
     std::int32_t ConditionPlan = -1, ThenPlan = -1;
 };
 
@@ -139,7 +140,7 @@ public:
 private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
-    void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan);
+    void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
     void SetAlone(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
@@ -150,6 +151,7 @@ private:
     std::vector<AutoBetToken> program_;  // the program the plans were built for
     std::uint64_t writes_ = 0;           // and its count of writes, when writesKnown_
     bool writesKnown_ = false;
+    int linkDepth_ = 0;  // plans being linked to the condition that follows them
 };
 
 // The plans of the interpreter's program.

@@ -241,6 +241,41 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
     EXPECT_FALSE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
 }
 
+// A chain of ElseIf blocks longer than the plans link ahead: every block is taken in turn,
+// the same with the shortcuts on and off.
+TEST_F(StatementPlansTest, ALongChainOfElseIfBlocksRunsTheSameWithTheShortcutsOff) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    std::vector<std::string> lines{"", "if cs1 = 0 then", "   cs2 = 100 :"};
+    constexpr int kElseIfBlocks = 20;
+    for (int k = 1; k <= kElseIfBlocks; ++k) {
+        lines.push_back("elseif cs1 = " + std::to_string(k) + " then");
+        lines.push_back("   cs2 = cs2 + " + std::to_string(k) + " :");
+    }
+    lines.insert(lines.end(), {"else", "   cs2 = 7 :", "endif", "cs1 = cs1 + 1"});
+    const auto play = [&](bool plans) {
+        const PlansSwitch planSwitch(plans);
+        g.BetAmount(1, 101) = Money();
+        g.BetAmount(1, 102) = Money();
+        g.ScriptLines(1) = lines;
+        g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
+        g.AutoBetsCompiled = 0;
+        const std::uint64_t before = AutoBetRun().StatementsExecuted;
+        std::vector<Money> stacks;
+        for (int run = 0; run < kElseIfBlocks + 3; ++run) {
+            if (run == 0) EXPECT_TRUE(Run());
+            else RunAutoBets();
+            stacks.push_back(g.BetAmount(1, 102));
+        }
+        stacks.push_back(Money::FromWhole(static_cast<std::int64_t>(AutoBetRun().StatementsExecuted - before)));
+        return stacks;
+    };
+    const std::vector<Money> walked = play(false);
+    EXPECT_EQ(play(true), walked);
+    EXPECT_EQ(walked[kElseIfBlocks], Money::FromWhole(100 + kElseIfBlocks * (kElseIfBlocks + 1) / 2));
+}
+
 TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
     Seat(1, "Ann");
     gs().HyperDriveActive = -1;
