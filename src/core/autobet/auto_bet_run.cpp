@@ -358,8 +358,12 @@ Flow Runner::Statement() {
 
 // An If taken quietly, its condition and its Then run together as the statement loop
 // would run them one after the other; the loop goes on where anything changed the run.
-// A Then whose condition was false and that lands on an ElseIf goes on in the same way.
+// A Then whose condition was false and that lands on an ElseIf goes on in the same way,
+// for a few blocks at most: then the statement loop takes over, and lets events in
+// whatever way the program's jumps go.
 [[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& first) {
+    constexpr int kMostBlocks = 8;
+    int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
         if (!Between()) return Flow::Next;
         const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
@@ -375,7 +379,7 @@ Flow Runner::Statement() {
         run_.AutoBetErrorCode = 0;
         run_.StatementsExecuted += 1;
         const Flow flow = QuietThen(then);
-        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition) return flow;
+        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) return flow;
         plan = &then;
     }
 }
