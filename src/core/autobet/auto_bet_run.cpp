@@ -113,7 +113,13 @@ public:
 private:
     Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow ExecuteControl(const AutoBetToken* tokens, std::int32_t count);
+    Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
+    Flow QuietThen(const StatementPlan& plan);
+    void PassMark(const StatementPlan& plan);
+    void EvaluateAlone(const StatementPlan& plan);
+    void Land(const StatementPlan& plan);
+    bool Between();
+    Flow IfThen(const StatementPlan& plan);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
@@ -127,6 +133,7 @@ private:
     static constexpr AutoBetRunState& run_ = gRunState;
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
+    std::int32_t size_ = 0;  // the program's size when the run began
 };
 
 Flow Runner::Jump(double target, const char* before, const char* after) {
@@ -275,7 +282,10 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
-            plans_.Evaluate(*plan, run_);
+            if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
+            // A plan of no step leaves its literals as they are: only an action reads them
+            // from the work area.
+            else if (plan->StepCount > 0 || !(plan->Assigns || run_.InCondition)) plans_.Evaluate(*plan, run_);
             return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
@@ -289,11 +299,120 @@ Flow Runner::Statement() {
     }
 }
 
-// A planned control statement, read where it stands in the program.
-[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const AutoBetToken* tokens, std::int32_t count) {
+// A condition whose plan is one step alone (StatementPlan::Alone): the value that step
+// leaves, worked out here.
+[[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
+    using S = StatementPlan::Single;
+    double value = 0;
+    if (plan.Alone == S::SeatBetRelate) {
+        const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.AloneSeat),
+                                                static_cast<std::size_t>(plan.AloneCode)).ToDouble();
+        value = RelateValues(amount, plan.AloneOp, plan.AloneLiteral);
+    } else if (plan.Alone == S::TableVariableRelate) {
+        value = RelateValues(PlainTableVariable(plan.AloneCode), plan.AloneOp, plan.AloneLiteral);
+    } else {
+        value = PlainTableVariable(plan.AloneCode);
+    }
+    plans_.SetAloneResult(plan, value);
+}
+
+// A Then while no step is shown.
+[[gnu::always_inline]] inline Flow Runner::QuietThen(const StatementPlan& plan) {
+    run_.InCondition = false;
+    if (run_.ConditionsTrue) return Flow::Next;
+    if (plan.JumpTarget < 0) return Flow::End;
+    Land(plan);
+    if (plan.LandsOnElseIf) run_.InCondition = true;
+    return Flow::Next;
+}
+
+// A quiet jump to its target. Where no statement stands between the target and the next
+// separator, the loop would take that empty statement next: it is passed over here.
+[[gnu::always_inline]] inline void Runner::Land(const StatementPlan& plan) {
+    run_.ProgramCounter = plan.JumpTarget;
+    if (plan.LandsBeforeEmpty && Between()) {
+        run_.ProgramCounter += 1;
+        st_.StatementTokenCount = 0;
+    }
+}
+
+// The statement loop's work between two statements that follow each other (the If, its
+// condition and its Then) when nothing ran between them but a condition: the count towards
+// letting events in, and whether the run has ended. Events are let in at the next
+// statement the loop takes.
+[[gnu::always_inline]] inline bool Runner::Between() {
+    locals_.sinceYieldCheck = std::min(locals_.sinceYieldCheck + 1, kYieldCheckStatements - 1);
+    return run_.ProgramCounter < size_ - 1;
+}
+
+// After a planned statement that a Mark follows, the Mark taken quietly as the statement
+// loop would take it next, where the statement changed nothing the loop looks at.
+[[gnu::noinline]] void Runner::PassMark(const StatementPlan& plan) {
+    if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
+        run_.ProgramCounter != plan.End || !Between())
+        return;
+    run_.ProgramCounter = plan.MarkAfterEnd;
+    run_.AutoBetErrorCode = 0;
+    run_.StatementsExecuted += 1;
+}
+
+// An If taken quietly, its condition and its Then run together as the statement loop
+// would run them one after the other; the loop goes on where anything changed the run.
+// A Then whose condition was false and that lands on an ElseIf goes on in the same way,
+// for a few blocks at most: then the statement loop takes over, and lets events in
+// whatever way the program's jumps go.
+[[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& first) {
+    constexpr int kMostBlocks = 8;
+    int blocks = 0;
+    for (const StatementPlan* plan = &first;;) {
+        if (!Between()) return Flow::Next;
+        const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
+        run_.ProgramCounter = condition.End;
+        run_.StatementKinds = condition.Kinds;
+        if (Execute(&condition) == Flow::End) return Flow::End;
+        // The condition may have failed, let events in or written the program: the loop sees.
+        if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
+            StepsShown() || run_.ProgramCounter != condition.End || !Between())
+            return Flow::Next;
+        const StatementPlan& then = plans_.Numbered(plan->ThenPlan);
+        run_.ProgramCounter = then.End;
+        run_.AutoBetErrorCode = 0;
+        run_.StatementsExecuted += 1;
+        const Flow flow = QuietThen(then);
+        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) return flow;
+        plan = &then;
+    }
+}
+
+// A planned control statement, read where it stands in the program (`tokens`). While no
+// step is shown, the marks and the jumps the plan worked out are taken straight from it.
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens,
+                                                          std::int32_t count) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
+    if (!StepsShown()) [[likely]] {
+        using Q = StatementPlan::Quietly;
+        switch (plan.Quiet) {
+            case Q::If:
+                run_.InCondition = true;
+                run_.ConditionsTrue = false;
+                if (plan.ConditionPlan >= 0) return IfThen(plan);
+                return Flow::Next;
+            case Q::Then: {
+                const Flow flow = QuietThen(plan);
+                // Landed on an ElseIf: its condition and Then follow.
+                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan);
+                return flow;
+            }
+            case Q::Mark: return Flow::Next;
+            case Q::Jump:
+                if (plan.JumpTarget < 0) return Flow::End;
+                Land(plan);
+                return Flow::Next;
+            case Q::No: break;
+        }
+    }
     try {
         return Control(tokens, count);
     } catch (const std::exception& e) {
@@ -358,6 +477,7 @@ Flow Runner::Run() {
 
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
+    size_ = size;
     std::uint64_t writes = program_.Writes();
     plans_.Prepare(program_);
     // The program keeps its size and the plans their index until a compile writes it.
@@ -378,9 +498,10 @@ Flow Runner::RunPlanned(const std::int32_t size) {
             if (plan.How == StatementPlan::Way::Steps) {
                 run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
+                if (plan.MarkAfterEnd > 0) PassMark(plan);
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
-                if (ExecuteControl(program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
+                if (ExecuteControl(plan, program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);

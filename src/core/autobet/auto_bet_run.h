@@ -128,7 +128,7 @@ std::int64_t PlayerSeat(std::int32_t word);
 // ---- Operators (the statement work area is read by the list tests).
 // Two values related by a relational operator: -1 true, 0 false (any other operator).
 template <typename T>
-std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
+[[gnu::always_inline]] inline std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
     switch (op) {
         case LogicCode::Equal: return a == b ? -1 : 0;
         case LogicCode::NotEqual: return a != b ? -1 : 0;
@@ -264,6 +264,13 @@ std::int32_t VariableModifierCount(std::int32_t code);
 // The same with the modifiers given: the value of variable code Value into Kind and Value;
 // returns the number of modifier tokens the variable uses.
 std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers);
+// A table variable (code 5000 and up) that only reads the state of the table: not the dice
+// roll file's, the clock's or the script's random numbers. Its value is always a finite
+// number and reading it never fails, so it is what AssignVariableWith gives for the code.
+constexpr bool IsPlainTableVariable(std::int32_t code) {
+    return code >= 5000 && !(code >= 5005 && code <= 5007) && code != 5693 && code != 5696 && code != 5698;
+}
+double PlainTableVariable(std::int32_t code);
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
 // The statistic functions (codes 25 to 34 and 40 to 47, "# rolls(7)" and the like): each
 // becomes the variable StatisticFunctionVariable(code) (0 for any other code) and sets the
@@ -280,6 +287,8 @@ std::int32_t SetVariableQualifierCount(double code);
 // The same as TakeActionSetVar replacing the value of the target at position 1, with its
 // player word (the token after it, read only when the variable takes qualifiers) given.
 void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord);
+// The same for a bet or check stack (code 1 to 199) of a seat named by its number (1 to 8).
+void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value);
 void TakeAction();
 
 // The statement failed: shows it as a step in steps mode.

@@ -467,6 +467,8 @@ std::int32_t VariableModifierCount(std::int32_t code) {
     return 0;
 }
 
+double PlainTableVariable(std::int32_t code) { return TableFigure(code); }
+
 std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position) {
     VariableModifiers modifiers;
     for (std::int32_t i = 0; i < 4; ++i) modifiers.Values[i] = StatementToken(Position + 1 + i).Value;

@@ -134,6 +134,30 @@ void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
     PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX(seat, code) : 0, bet ? g.ChipSpotY(seat, code) : 0);
 }
 
+// Whether the running script may set a variable of `seat` (named by a qualifier's player
+// word); when not, the error code says why.
+bool SeatMaySet(std::int64_t seat) {
+    const GameState& g = gs();
+    if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+    // A seat word that names nobody (no shooter, no selected player) is no seat.
+    if (seat == 0 || g.PlayerNames(seat).empty()) {
+        ErrorCode() = RunError::NoPlayer;
+        return false;
+    }
+    if (seat != g.AutoBettor && g.AllowAct4Others(g.AutoBettor) == 0) {
+        ErrorCode() = RunError::NotForOthers;
+        return false;
+    }
+    return true;
+}
+
+// The value as a number for bets and bankrolls into `out`: false when a text that cannot
+// be read stops the setting.
+bool StrictNumber(std::int32_t Kind, double Value, double& out) {
+    out = NumericValue(Kind, Value);
+    return Kind == AutoBetTokenKind::Number || ErrorCode() == 0;
+}
+
 // `seatToken` gives the token after the variable, its player word.
 template <typename SeatToken>
 void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
@@ -147,23 +171,10 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
     std::int64_t seat = 0;
     if (qualifiers > 0) {
         seat = PlayerSeat(seatWord);
-        if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
-        // A seat word that names nobody (no shooter, no selected player) is no seat.
-        if (seat == 0 || g.PlayerNames(seat).empty()) {
-            code = RunError::NoPlayer;
-            return;
-        }
-        if (seat != g.AutoBettor && g.AllowAct4Others(g.AutoBettor) == 0) {
-            code = RunError::NotForOthers;
-            return;
-        }
+        if (!SeatMaySet(seat)) return;
     }
     const auto number = [&]() { return NumericValue(Kind, Value); };
-    // The value as a number for bets and bankrolls: a text that cannot be read stops.
-    const auto strictNumber = [&](double& out) {
-        out = number();
-        return Kind == AutoBetTokenKind::Number || code == 0;
-    };
+    const auto strictNumber = [&](double& out) { return StrictNumber(Kind, Value, out); };
     if (variable >= 1 && variable <= 199) {
         double amount = 0;
         if (!strictNumber(amount)) return;
@@ -290,11 +301,10 @@ std::int32_t SetVariableQualifierCount(double code) {
 
 namespace {
 
-template <typename SeatToken>
-void GuardedSetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
-                        SeatToken&& seatToken) {
+template <typename Set>
+void GuardedSet(Set&& set) {
     try {
-        SetVariable(Code, Kind, Value, Replace, Position, seatToken);
+        set();
     } catch (const std::exception& e) {
         RecordError(e, "Auto-bet TakeActionSetVar");
         AutoBetRun().AutoBetErrorCode = RunError::Unexpected;
@@ -304,12 +314,21 @@ void GuardedSetVariable(double Code, std::int32_t Kind, double Value, bool Repla
 }  // namespace
 
 void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
-    GuardedSetVariable(Code, Kind, Value, Replace, Position, [&Position] { return StatementToken(Position + 1).Value; });
+    GuardedSet([&] {
+        SetVariable(Code, Kind, Value, Replace, Position, [&Position] { return StatementToken(Position + 1).Value; });
+    });
 }
 
 void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord) {
     std::int32_t position = 1;
-    GuardedSetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; });
+    GuardedSet([&] { SetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; }); });
+}
+
+void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
+    GuardedSet([&] {
+        double amount = 0;
+        if (SeatMaySet(Seat) && StrictNumber(Kind, Value, amount)) SetBet(Seat, Code, amount, true);
+    });
 }
 
 }  // namespace kv::autobet

@@ -18,6 +18,11 @@ namespace K = AutoBetTokenKind;
 // A statement the plans do not replay.
 struct NotReplayed {};
 
+// The kinds of statement that only mark where the run stands.
+constexpr bool IsMarkKind(std::int32_t kind) {
+    return kind == LogicCode::EndIf || kind == LogicCode::Do || kind == K::Label;
+}
+
 // The sum, difference or product of two numbers (a minus sign counts as 0 on the left),
 // as the full routine computes it; not a number for any other operation.
 double SimpleArithmetic(const AutoBetToken& left, std::int32_t op, const AutoBetToken& right) {
@@ -85,6 +90,8 @@ public:
         const auto code = static_cast<std::int32_t>(value);
         if (const std::int32_t seat = SeatBetOf(code, p); seat != 0) {
             Record({StatementPlans::Op::SeatBet, code, 0, seat}, p);
+        } else if (IsPlainTableVariable(code)) {
+            Record({StatementPlans::Op::TableVariable, code}, p);
         } else {
             const auto first = static_cast<std::int32_t>(plans_.links_.size());
             for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
@@ -100,6 +107,7 @@ public:
     void Concatenate(std::int32_t p) { Binary(StatementPlans::Op::Concatenate, p, LogicCode::Concatenate); }
     void Relate(std::int32_t l, std::int32_t op, std::int32_t r) {
         Inside(l);
+        if (RelateRead(l, op, r)) return;
         Record({StatementPlans::Op::Relate, op, 0, Slot(l), Slot(r)}, l);
     }
     void RelateToList(std::int32_t op, std::int32_t l, std::int32_t r) {
@@ -127,6 +135,14 @@ public:
         std::int32_t code = 0;
         if (first.Kind != K::VariableTarget || !LiteralWhole(1, code)) return false;
         return Count() == SetVariableQualifierCount(code) + 3;
+    }
+    // For a statement that sets one variable: the seat when the target is a bet or check
+    // stack of a seat named by number, with its code; 0 when not.
+    std::int32_t SetsSeatBet(std::int32_t& code) const {
+        std::int32_t seat = 0;
+        if (!LiteralWhole(1, code) || code < 1 || code > 199) return 0;
+        if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        return seat;
     }
 
 private:
@@ -192,6 +208,22 @@ private:
         return {first, static_cast<std::int32_t>(plans_.links_.size()) - first};
     }
 
+    // A bet or table variable that the last step read, related to a literal number: that
+    // step computes the relation instead, in the slot the value would have taken (which
+    // nothing else reads: only position l holds it).
+    bool RelateRead(std::int32_t l, std::int32_t op, std::int32_t r) {
+        if (plans_.steps_.empty() || r < 1 || r > Count()) return false;
+        StatementPlans::Step& last = plans_.steps_.back();
+        if (last.Result != positions_[static_cast<std::size_t>(l)]) return false;
+        if (positions_[static_cast<std::size_t>(r)] >= firstResult_ || Token(r).Kind != K::Number) return false;
+        if (last.What == StatementPlans::Op::SeatBet) last.What = StatementPlans::Op::SeatBetRelate;
+        else if (last.What == StatementPlans::Op::TableVariable) last.What = StatementPlans::Op::TableVariableRelate;
+        else return false;
+        last.First = op;
+        last.Right = positions_[static_cast<std::size_t>(r)];
+        return true;
+    }
+
     StatementPlans& plans_;
     std::uint32_t kinds_;
     std::vector<std::int32_t> positions_{-1};
@@ -236,6 +268,35 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     }
     if (plan.End > begin && IsControlKind(program[static_cast<std::size_t>(begin)].Kind)) {
         plan.How = StatementPlan::Way::Control;
+        const AutoBetToken first = program[static_cast<std::size_t>(begin)];
+        plan.ControlKind = first.Kind;
+        // Where the jump lands, as the run works it out from the tokens.
+        const bool byLabel = first.Kind == LogicCode::Goto || first.Kind == LogicCode::Gosub;
+        const double target =
+            byLabel ? (plan.End - begin >= 2 ? program[static_cast<std::size_t>(begin) + 1].Value : 0.0) : first.Value;
+        if (target >= 1 && target <= static_cast<double>(size) - 1) {
+            plan.JumpTarget = static_cast<std::int32_t>(target);
+            plan.LandsOnElseIf = program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
+            plan.LandsBeforeEmpty =
+                plan.JumpTarget + 1 < size && IsSeparator(program[static_cast<std::size_t>(plan.JumpTarget) + 1].Kind);
+        }
+        using Q = StatementPlan::Quietly;
+        switch (first.Kind) {
+            case LogicCode::If: plan.Quiet = Q::If; break;
+            case LogicCode::Then: plan.Quiet = Q::Then; break;
+            case LogicCode::EndIf:
+            case LogicCode::Do:
+            case K::Label: plan.Quiet = Q::Mark; break;  // IsMarkKind
+            case LogicCode::Else:
+            case LogicCode::ElseIf:
+            case LogicCode::Goto:
+            case LogicCode::Loop:
+            case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
+            default: plan.Quiet = Q::No; break;
+        }
+        if (plan.Quiet == Q::If) LinkCondition(program, plan, plan.End + 1);
+        else if (plan.Quiet == Q::Then && plan.LandsOnElseIf)  // past the empty statement a landing passes
+            LinkCondition(program, plan, plan.JumpTarget + (plan.LandsBeforeEmpty ? 2 : 1));
     } else if (plan.End > begin) {
         const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
         try {
@@ -246,9 +307,18 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.StepCount = static_cast<std::int32_t>(steps_.size() - steps);
             plan.FirstResult = static_cast<std::int32_t>(links_.size());
             plan.ResultCount = recorder.Count();
+            if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
+            if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
+            const std::int32_t next = plan.End + 1;
+            if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
+                std::int32_t end = next;
+                while (end < size && !IsSeparator(program[static_cast<std::size_t>(end)].Kind)) ++end;
+                plan.MarkAfterEnd = end;
+            }
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
+            if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -258,6 +328,42 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     index_[static_cast<std::size_t>(begin)] = static_cast<std::int32_t>(plans_.size());
     plans_.push_back(plan);
     return plans_.back();
+}
+
+void StatementPlans::SetAlone(StatementPlan& plan) const {
+    const Step& step = steps_[static_cast<std::size_t>(plan.FirstStep)];
+    if (step.Result != plan.ResultSlot) return;
+    using S = StatementPlan::Single;
+    switch (step.What) {
+        case Op::SeatBetRelate: plan.Alone = S::SeatBetRelate; break;
+        case Op::TableVariableRelate: plan.Alone = S::TableVariableRelate; break;
+        case Op::TableVariable: plan.Alone = S::TableVariable; break;
+        default: return;
+    }
+    plan.AloneSeat = step.Left;
+    plan.AloneCode = step.Code;
+    plan.AloneOp = step.First;
+    if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+}
+
+void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan,
+                                   std::int32_t condition) {
+    const auto size = static_cast<std::int32_t>(program.size());
+    // Linking builds the next plans, which link in turn (a Then that lands on an ElseIf):
+    // a few levels are enough, and keep a long chain of ElseIf blocks off the stack.
+    constexpr int kLinkDepth = 8;
+    if (condition >= size || linkDepth_ >= kLinkDepth) return;
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(d) { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper{linkDepth_};
+    const StatementPlan& evaluated = AtPrepared(program, condition);
+    if (evaluated.How != StatementPlan::Way::Steps || evaluated.Assigns || evaluated.End + 1 >= size) return;
+    const std::int32_t then = evaluated.End + 1;  // `evaluated` may move once the next plan is built
+    if (AtPrepared(program, then).Quiet != StatementPlan::Quietly::Then) return;
+    plan.ConditionPlan = index_[static_cast<std::size_t>(condition)];
+    plan.ThenPlan = index_[static_cast<std::size_t>(then)];
 }
 
 bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
@@ -291,6 +397,17 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 if (code != 0) return false;
                 break;
             }
+            case Op::TableVariable: slot[s.Result] = {K::Number, PlainTableVariable(s.Code)}; break;
+            case Op::SeatBetRelate: {
+                const double amount =
+                    g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(amount, s.First, slot[s.Right].Value))};
+                break;
+            }
+            case Op::TableVariableRelate:
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(PlainTableVariable(s.Code), s.First,
+                                                                              slot[s.Right].Value))};
+                break;
             case Op::StatisticFunction: {
                 double x = 0;
                 if (!StatisticFunctionArgument(slot[s.Right], x)) return false;
@@ -337,7 +454,9 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
             }
             case Op::RelateToList: {
                 const AutoBetToken left = slot[s.Left];
+                const bool numbers = left.Kind == K::Number && IsRelational(s.Code);
                 slot[s.Result] = overList(s, [&](const AutoBetToken& e) {
+                    if (numbers && e.Kind == K::Number) return RelateValues(left.Value, s.Code, e.Value);
                     return CompareValues(left.Kind, left.Value, s.Code, e.Kind, e.Value);
                 });
                 break;
@@ -381,6 +500,7 @@ void StatementPlans::Assign(const StatementPlan& plan) {
     const AutoBetToken* slot = slots_.data();
     const std::int32_t* result = links_.data() + plan.FirstResult;
     const AutoBetToken value = slot[result[plan.ResultCount - 1]];
+    if (plan.BetSeat != 0) return TakeActionSetSeatBet(plan.BetSeat, plan.BetCode, value.Kind, value.Value);
     TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }
 

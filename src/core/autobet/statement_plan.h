@@ -34,8 +34,38 @@ struct StatementPlan {
     // A Steps plan whose reduced statement sets one variable (a literal target, its
     // qualifiers, the operator and the value): as an action it goes straight to Assign.
     bool Assigns = false;
+    // One that sets a bet or check stack (BetCode 1 to 199) of a seat named by its number
+    // (BetSeat 1 to 8); 0 for any other.
+    std::int32_t BetSeat = 0, BetCode = 0;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
+    std::int32_t ResultSlot = -1;  // the slot of the reduced statement's first token
+    // A Control plan: the kind of its first token; for a jump (Then, Else, ElseIf, Goto,
+    // Gosub, Loop, Exit Do) the token it lands on in the program the plan was built for
+    // (-1 when that lies outside the program) and whether that token is an ElseIf.
+    std::int32_t ControlKind = 0;
+    std::int32_t JumpTarget = -1;
+    bool LandsOnElseIf = false;
+    bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
+    // What a Control plan does while the run shows no steps, when that needs no more than
+    // the plan: No (Gosub, Return, the seat marker: the full routine), If, Then, Mark (End
+    // If, Do, a label: nothing) or Jump (Else, ElseIf, Goto, Loop, Exit Do).
+    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump };
+    Quietly Quiet = Quietly::No;
+    // A Steps plan of one step that reads a seat's bet or a plain table variable, and
+    // relates it to a literal number (AloneOp, AloneLiteral) or not: the step's values, so
+    // that a condition of that step alone is worked out without the step loop.
+    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable };
+    Single Alone = Single::No;
+    std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
+    double AloneLiteral = 0;
+    // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
+    // Mark ends; 0 when something else follows.
+    std::int32_t MarkAfterEnd = 0;
+    // An If (or a Then that lands on an ElseIf) followed by a condition that a plan
+    // replays and then by a Then: the numbers of those two plans (-1 for any other
+    // statement), so that they run together.
+    std::int32_t ConditionPlan = -1, ThenPlan = -1;
 };
 
 class StatementPlans {
@@ -61,15 +91,24 @@ public:
         if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
     }
+    // The plan of the given number (an If's ConditionPlan or ThenPlan).
+    const StatementPlan& Numbered(std::int32_t number) const { return plans_[static_cast<std::size_t>(number)]; }
+    // Whether the program was not written since the plans were prepared for it.
+    bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in run.AutoBetErrorCode (`run` is AutoBetRun()).
     // The reduced statement is left in the work area for an action that does not Assign;
     // a condition's result is read with FirstResult.
     bool Evaluate(const StatementPlan& plan, AutoBetRunState& run);
+    // The reduced statement's first token of a plan of one step (`Alone`), as that step
+    // leaves it.
+    void SetAloneResult(const StatementPlan& plan, double value) {
+        slots_[static_cast<std::size_t>(plan.ResultSlot)] = {AutoBetTokenKind::Number, value};
+    }
     // The first token of the reduced statement of the plan last evaluated.
     AutoBetToken FirstResult(const StatementPlan& plan) const {
-        if (plan.ResultCount < 1) return AutoBetToken{};
-        return slots_[static_cast<std::size_t>(links_[static_cast<std::size_t>(plan.FirstResult)])];
+        if (plan.ResultSlot < 0) return AutoBetToken{};
+        return slots_[static_cast<std::size_t>(plan.ResultSlot)];
     }
     // The action of an evaluated plan that Assigns, as PerformAction takes it.
     void Assign(const StatementPlan& plan);
@@ -78,6 +117,10 @@ public:
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
+        TableVariable,  // a plain table variable (IsPlainTableVariable) of code Code
+        // SeatBet and TableVariable related (operator First) to the literal number in slot
+        // Right: the truth of the relation
+        SeatBetRelate, TableVariableRelate,
         SeatBet,   // the amount of bet or check stack Code of seat Left
         // A statistic function: the number of Right into the qualifier slot Left; Result
         // holds the variable it becomes
@@ -97,6 +140,8 @@ public:
 private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
+    void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
+    void SetAlone(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;
@@ -106,6 +151,7 @@ private:
     std::vector<AutoBetToken> program_;  // the program the plans were built for
     std::uint64_t writes_ = 0;           // and its count of writes, when writesKnown_
     bool writesKnown_ = false;
+    int linkDepth_ = 0;  // plans being linked to the condition that follows them
 };
 
 // The plans of the interpreter's program.

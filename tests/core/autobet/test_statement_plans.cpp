@@ -25,7 +25,8 @@ struct PlansSwitch {
 };
 
 // Every operator class, brackets, unary minus, texts, lists alone and compared, a list on
-// the left and a function (both left to the token walk), division by zero, an overflow.
+// the left and a function (both left to the token walk), division by zero, an overflow, a
+// loop left by Exit Do and a chain of ElseIf blocks.
 const std::vector<std::string> kPlanCoverageScript = {
     "",
     "csn2 = \"roll \" & dice total :",
@@ -50,6 +51,22 @@ const std::vector<std::string> kPlanCoverageScript = {
     "cs20 = # rolls(7) + cs20 :",
     "if (cs1 > 2 and (cs10 < 3 or cs11 = 0)) xor cs14 > 4 then",
     "   cs21 = cs21 + 2 * (cs1 - cs10) :",
+    "endif",
+    "cs22 = 0 :",
+    "do",
+    "   cs22 = cs22 + 1 :",
+    "   if cs22 >= cs1 mod 4 then",
+    "      exitdo",
+    "   endif",
+    "loop",
+    "if cs22 = 1 then",
+    "   cs23 = cs23 + 1 :",
+    "elseif cs22 = 2 then",
+    "   cs23 = cs23 + 2 :",
+    "elseif cs22 = 3 then",
+    "   cs23 = cs23 + 4 :",
+    "else",
+    "   cs23 = cs23 + 8 :",
     "endif",
     "cs1 = cs1 + 1",
 };
@@ -215,9 +232,48 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
     }
     // A single target goes straight to the assignment; two targets take the full action.
     assign(true, "cs1 = cs1 + 2");
-    EXPECT_TRUE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
+    const StatementPlan& stackPlan = RunPlans().At(AutoBetCompile().AutoBetProgram, 3);
+    EXPECT_TRUE(stackPlan.Assigns);
+    // A check stack of a seat named by number is set without working out its seat again.
+    EXPECT_EQ(stackPlan.BetSeat, 1);
+    EXPECT_EQ(stackPlan.BetCode, 101);
     assign(true, "cs1, cs2 = 4");
     EXPECT_FALSE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).Assigns);
+}
+
+// A chain of ElseIf blocks longer than the plans link ahead: every block is taken in turn,
+// the same with the shortcuts on and off.
+TEST_F(StatementPlansTest, ALongChainOfElseIfBlocksRunsTheSameWithTheShortcutsOff) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    std::vector<std::string> lines{"", "if cs1 = 0 then", "   cs2 = 100 :"};
+    constexpr int kElseIfBlocks = 20;
+    for (int k = 1; k <= kElseIfBlocks; ++k) {
+        lines.push_back("elseif cs1 = " + std::to_string(k) + " then");
+        lines.push_back("   cs2 = cs2 + " + std::to_string(k) + " :");
+    }
+    lines.insert(lines.end(), {"else", "   cs2 = 7 :", "endif", "cs1 = cs1 + 1"});
+    const auto play = [&](bool plans) {
+        const PlansSwitch planSwitch(plans);
+        g.BetAmount(1, 101) = Money();
+        g.BetAmount(1, 102) = Money();
+        g.ScriptLines(1) = lines;
+        g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
+        g.AutoBetsCompiled = 0;
+        const std::uint64_t before = AutoBetRun().StatementsExecuted;
+        std::vector<Money> stacks;
+        for (int run = 0; run < kElseIfBlocks + 3; ++run) {
+            if (run == 0) EXPECT_TRUE(Run());
+            else RunAutoBets();
+            stacks.push_back(g.BetAmount(1, 102));
+        }
+        stacks.push_back(Money::FromWhole(static_cast<std::int64_t>(AutoBetRun().StatementsExecuted - before)));
+        return stacks;
+    };
+    const std::vector<Money> walked = play(false);
+    EXPECT_EQ(play(true), walked);
+    EXPECT_EQ(walked[kElseIfBlocks], Money::FromWhole(100 + kElseIfBlocks * (kElseIfBlocks + 1) / 2));
 }
 
 TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
@@ -266,6 +322,7 @@ TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff)
     EXPECT_TRUE(planned.gameFile == walked.gameFile);
     // The scripts did their work: the coverage seats counted and failed as they should.
     EXPECT_GT(gs().BetAmount(2, 101), Money());
+    EXPECT_GT(gs().BetAmount(2, 123), Money());
     EXPECT_NE(planned.lastError.find("Run auto-bet"), std::string::npos) << planned.lastError;
 }
 
