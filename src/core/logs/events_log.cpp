@@ -285,7 +285,7 @@ void FlushGatheredLines() { FlushRun(false); }
 
 void PendingBytes::Grow(std::size_t more) {
     const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
-    auto bigger = std::make_unique<char[]>(capacity);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);  // no zeroing: every byte is written before it is read
     if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
     data_ = std::move(bigger);
     capacity_ = capacity;
@@ -323,8 +323,7 @@ namespace events_log_detail {
 
 void WriteHeadingOnce(std::string_view heading) {
     GameState& g = gs();
-    const std::string& last = g.EventsLogHeading;
-    if (last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0) return;
+    if (HeadingWritten(heading)) return;
     WriteEventsLog(heading);
     g.EventsLogHeading = heading;
 }

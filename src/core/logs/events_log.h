@@ -119,7 +119,7 @@ private:
 struct RunBuffer {
     int depth = 0;                // nested EventsLogRunScope objects
     bool enabled = true;          // a test switch: off writes line by line always
-    bool open = false;            // files held open, pending text below
+    bool open = false;            // files held open, pending text below; only while depth > 0 and enabled
     std::string logPath;
     FileHandle log, index;
     FileFacts logFacts, indexFacts;  // sizes including the pending bytes
@@ -146,6 +146,11 @@ ComposedLine BeginLine(std::size_t longest);
 void EndLine(const ComposedLine& line, char* end, bool control);
 // Writes the heading when it differs from EventsLogHeading, and keeps it there.
 void WriteHeadingOnce(std::string_view heading);
+// True when the heading is the one EventsLogHeading holds (the heading last written).
+inline bool HeadingWritten(std::string_view heading) {
+    const std::string& last = gs().EventsLogHeading;
+    return last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0;
+}
 // Drops the control characters of the line [begin, end) in place and returns its new
 // end (the buffer has 8 bytes of room past the end).
 char* DropControlBytes(char* begin, char* end);
@@ -162,8 +167,7 @@ inline bool SameText(const std::string& a, const std::string& b) {
 // the current log open, below 2 GB.
 inline bool GatheringForTheLog() {
     const RunBuffer& run = gatheringRun;
-    return run.depth > 0 && run.enabled && run.open && run.logFacts.size < INT32_MAX &&
-           SameText(run.logPath, gs().EventsLogFileName);
+    return run.open && run.logFacts.size < INT32_MAX && SameText(run.logPath, gs().EventsLogFileName);
 }
 
 // Ends a line composed in the run's room at [begin, end): its control characters
@@ -211,29 +215,39 @@ inline bool HoldsControlByte(const char* p, std::size_t n) {
     return flagged != 0;
 }
 
-// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap.
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap,
+// and returns the two words' control characters (ControlBytes).
 template <typename Word>
-void CopyHeadAndTail(char* out, const char* in, std::size_t n) {
+[[gnu::always_inline]] inline std::uint64_t CopyHeadAndTail(char* out, const char* in, std::size_t n) {
     Word head{}, tail{};
     std::memcpy(&head, in, sizeof(Word));
     std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
     std::memcpy(out, &head, sizeof(Word));
     std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
+    // Between them the two words hold the n bytes; a narrower word's missing high bytes
+    // would count as control characters, so only its own bytes are kept.
+    constexpr std::uint64_t kOwnBytes = sizeof(Word) == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * sizeof(Word))) - 1;
+    return (ControlBytes(head) | ControlBytes(tail)) & kOwnBytes;
 }
 
-// Copies n bytes; short texts (names) without a call.
-inline void CopyText(char* out, const char* in, std::size_t n) {
+// Copies n bytes and returns non-zero when they hold a control character; short texts
+// (names) without a call, each byte read once.
+[[gnu::always_inline]] inline std::uint64_t CopyTextNotingControl(char* out, const char* in, std::size_t n) {
     if (n > 16) {
         std::memcpy(out, in, n);
-    } else if (n >= 8) {
-        CopyHeadAndTail<std::uint64_t>(out, in, n);
-    } else if (n >= 4) {
-        CopyHeadAndTail<std::uint32_t>(out, in, n);
-    } else if (n > 0) {
-        out[0] = in[0];
-        out[n / 2] = in[n / 2];
-        out[n - 1] = in[n - 1];
+        return HoldsControlByte(out, n) ? 1 : 0;
     }
+    if (n >= 8) return CopyHeadAndTail<std::uint64_t>(out, in, n);
+    if (n >= 4) return CopyHeadAndTail<std::uint32_t>(out, in, n);
+    if (n == 0) return 0;
+    const auto first = static_cast<unsigned char>(in[0]), middle = static_cast<unsigned char>(in[n / 2]),
+               last = static_cast<unsigned char>(in[n - 1]);
+    out[0] = static_cast<char>(first);
+    out[n / 2] = static_cast<char>(middle);
+    out[n - 1] = static_cast<char>(last);
+    // The three bytes (some of them the same byte) in one word, a letter in the fourth.
+    const std::uint64_t word = first | (std::uint64_t{middle} << 8) | (std::uint64_t{last} << 16) | (std::uint64_t{'A'} << 24);
+    return ControlBytes(word) & 0xFFFFFFFFu;
 }
 
 // Composes a line part by part at `end`, noting the parts that may hold a control
@@ -241,26 +255,25 @@ inline void CopyText(char* out, const char* in, std::size_t n) {
 // whole) and holds none; a text given any other way is tested.
 struct LinePen {
     char* end;
-    bool control = false;
+    std::uint64_t control = 0;  // non-zero: a part holds a control character
 
-    void Put(std::string_view text) {
-        CopyText(end, text.data(), text.size());
-        control |= HoldsControlByte(end, text.size());
+    [[gnu::always_inline]] void Put(std::string_view text) {
+        control |= CopyTextNotingControl(end, text.data(), text.size());
         end += text.size();
     }
     template <std::size_t N>
-    void Put(const char (&text)[N]) {
+    [[gnu::always_inline]] void Put(const char (&text)[N]) {
         std::memcpy(end, text, N - 1);
         end += N - 1;
     }
-    void Put(char c) {
+    [[gnu::always_inline]] void Put(char c) {
         const auto u = static_cast<unsigned char>(c);
-        control |= u < 0x20 || u == 0x7F;
+        control |= static_cast<std::uint64_t>(u < 0x20 || u == 0x7F);
         *end++ = c;
     }
     template <typename Number>
         requires std::same_as<Number, Money> || std::integral<Number>
-    void Put(Number value) {
+    [[gnu::always_inline]] void Put(Number value) {
         end = compose_detail::PutPart(end, value);
     }
 };
@@ -283,18 +296,18 @@ void WriteEventsLogParts(const Parts&... parts) {
         char* const begin = events_log_detail::gatheringRun.text.Room(longest + events_log_detail::kLineSlack);
         events_log_detail::LinePen pen{begin};
         (pen.Put(parts), ...);
-        events_log_detail::EndGatheredLine(begin, pen.end, pen.control);
+        events_log_detail::EndGatheredLine(begin, pen.end, pen.control != 0);
         return;
     }
     const events_log_detail::ComposedLine line = events_log_detail::BeginLine(longest);
     events_log_detail::LinePen pen{line.begin};
     (pen.Put(parts), ...);
-    events_log_detail::EndLine(line, pen.end, pen.control);
+    events_log_detail::EndLine(line, pen.end, pen.control != 0);
 }
 
 template <typename... Parts>
 void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts) {
-    events_log_detail::WriteHeadingOnce(heading);
+    if (!events_log_detail::HeadingWritten(heading)) events_log_detail::WriteHeadingOnce(heading);
     WriteEventsLogParts(parts...);
 }
 
