@@ -42,7 +42,7 @@ void WriteEventsLog(std::string_view line);
 // WriteEventsLog of the line ComposeInto makes of them, composed straight into the
 // lines gathered during a run.
 template <typename... Parts>
-void WriteEventsLogParts(const Parts&... parts);
+[[gnu::always_inline]] inline void WriteEventsLogParts(const Parts&... parts);
 
 // Writes the lines gathered during a run to the log and its index and closes them.
 // Raises the run-time error of a failed write (the gathered lines are then dropped and
@@ -190,15 +190,18 @@ inline bool GatheringForTheLog() {
     if (run.text.size() >= kFlushAt) FlushGatheredLines();
 }
 
-// The bytes of the 8 that are control characters (below 0x20, or 0x7F), flagged in their
-// high bits. Each byte is tested on its own (no carry crosses bytes).
-constexpr std::uint64_t ControlBytes(std::uint64_t bytes) {
-    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL, kHighs = 0x8080808080808080ULL;
-    const std::uint64_t low = bytes & kLows;
-    const std::uint64_t fromSpace = low + 0x6060606060606060ULL;  // high bit: 0x20 or above
-    const std::uint64_t del = low + 0x0101010101010101ULL;        // high bit: 0x7F
+// The bytes of a word that are control characters (below 0x20, or 0x7F), flagged in
+// their high bits. Each byte is tested on its own (no carry crosses bytes), so a 4-byte
+// word is tested with 4-byte constants.
+template <typename Word>
+constexpr Word ControlBytesOf(Word bytes) {
+    constexpr Word kLows = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL), kHighs = static_cast<Word>(0x8080808080808080ULL);
+    const Word low = bytes & kLows;
+    const Word fromSpace = low + static_cast<Word>(0x6060606060606060ULL);  // high bit: 0x20 or above
+    const Word del = low + static_cast<Word>(0x0101010101010101ULL);        // high bit: 0x7F
     return (~fromSpace | del) & ~bytes & kHighs;
 }
+constexpr std::uint64_t ControlBytes(std::uint64_t bytes) { return ControlBytesOf(bytes); }
 
 // True when the n bytes at p hold a control character. Reads 8 bytes at a time, up to 7
 // bytes past the n (which must be readable).
@@ -224,10 +227,7 @@ template <typename Word>
     std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
     std::memcpy(out, &head, sizeof(Word));
     std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
-    // Between them the two words hold the n bytes; a narrower word's missing high bytes
-    // would count as control characters, so only its own bytes are kept.
-    constexpr std::uint64_t kOwnBytes = sizeof(Word) == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * sizeof(Word))) - 1;
-    return (ControlBytes(head) | ControlBytes(tail)) & kOwnBytes;
+    return ControlBytesOf(head) | ControlBytesOf(tail);  // between them, the n bytes
 }
 
 // Copies n bytes and returns non-zero when they hold a control character; short texts
@@ -246,8 +246,8 @@ template <typename Word>
     out[n / 2] = static_cast<char>(middle);
     out[n - 1] = static_cast<char>(last);
     // The three bytes (some of them the same byte) in one word, a letter in the fourth.
-    const std::uint64_t word = first | (std::uint64_t{middle} << 8) | (std::uint64_t{last} << 16) | (std::uint64_t{'A'} << 24);
-    return ControlBytes(word) & 0xFFFFFFFFu;
+    const std::uint32_t word = first | (std::uint32_t{middle} << 8) | (std::uint32_t{last} << 16) | (std::uint32_t{'A'} << 24);
+    return ControlBytesOf(word);
 }
 
 // Composes a line part by part at `end`, noting the parts that may hold a control
@@ -290,7 +290,7 @@ std::size_t LongestLinePart(const Part& part) {
 }  // namespace events_log_detail
 
 template <typename... Parts>
-void WriteEventsLogParts(const Parts&... parts) {
+[[gnu::always_inline]] inline void WriteEventsLogParts(const Parts&... parts) {
     const std::size_t longest = (std::size_t{0} + ... + events_log_detail::LongestLinePart(parts));
     if (events_log_detail::GatheringForTheLog()) {
         char* const begin = events_log_detail::gatheringRun.text.Room(longest + events_log_detail::kLineSlack);
