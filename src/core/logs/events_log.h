@@ -289,21 +289,52 @@ std::size_t LongestLinePart(const Part& part) {
 
 }  // namespace events_log_detail
 
+namespace events_log_detail {
+
+// Writes the line the common way when `gathering` (GatheringForTheLog holds), else the
+// rare way; returns `gathering`.
+template <typename... Parts>
+[[gnu::always_inline]] inline bool WriteLine(bool gathering, const Parts&... parts) {
+    const std::size_t longest = (std::size_t{0} + ... + LongestLinePart(parts));
+    if (gathering) {
+        char* const begin = gatheringRun.text.Room(longest + kLineSlack);
+        LinePen pen{begin};
+        (pen.Put(parts), ...);
+        EndGatheredLine(begin, pen.end, pen.control != 0);
+        return true;
+    }
+    const ComposedLine line = BeginLine(longest);
+    LinePen pen{line.begin};
+    (pen.Put(parts), ...);
+    EndLine(line, pen.end, pen.control != 0);
+    return false;
+}
+
+}  // namespace events_log_detail
+
 template <typename... Parts>
 [[gnu::always_inline]] inline void WriteEventsLogParts(const Parts&... parts) {
-    const std::size_t longest = (std::size_t{0} + ... + events_log_detail::LongestLinePart(parts));
-    if (events_log_detail::GatheringForTheLog()) {
-        char* const begin = events_log_detail::gatheringRun.text.Room(longest + events_log_detail::kLineSlack);
-        events_log_detail::LinePen pen{begin};
-        (pen.Put(parts), ...);
-        events_log_detail::EndGatheredLine(begin, pen.end, pen.control != 0);
-        return;
-    }
-    const events_log_detail::ComposedLine line = events_log_detail::BeginLine(longest);
-    events_log_detail::LinePen pen{line.begin};
-    (pen.Put(parts), ...);
-    events_log_detail::EndLine(line, pen.end, pen.control != 0);
+    events_log_detail::WriteLine(events_log_detail::GatheringForTheLog(), parts...);
 }
+
+// Lines written one straight after another, with nothing between them that could give
+// the log another path (the sections of the change log): once a line has gone the
+// common way, the next ones find the log's path unchanged without comparing it, and
+// test only that the run's files are still open and below 2 GB. The same lines as
+// WriteEventsLogParts writes.
+class EventsLogLineSeries {
+public:
+    template <typename... Parts>
+    [[gnu::always_inline]] void Write(const Parts&... parts) {
+        const events_log_detail::RunBuffer& run = events_log_detail::gatheringRun;
+        const bool gathering = (gathering_ && run.open && run.logFacts.size < INT32_MAX) ||
+                               events_log_detail::GatheringForTheLog();
+        gathering_ = events_log_detail::WriteLine(gathering, parts...);
+    }
+
+private:
+    bool gathering_ = false;
+};
 
 template <typename... Parts>
 void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts) {

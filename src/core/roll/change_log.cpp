@@ -18,23 +18,25 @@ bool PointNumber(int total) {
 }
 
 // The lines of one section, each composed from its parts straight into the log; the
-// first comes under the section's heading.
+// first comes under the section's heading. Nothing but the section's lines is written
+// between them.
 class Section {
 public:
     explicit Section(const char* heading) : heading_(heading) { gs().EventsLogHeading.clear(); }
     template <typename... Parts>
     void Line(const Parts&... parts) {
         if (!headed_) {
-            WriteEventsLog(heading_);
+            lines_.Write(heading_);
             gs().EventsLogHeading = heading_;
             headed_ = true;
         }
-        WriteEventsLogParts(parts...);
+        lines_.Write(parts...);
     }
 
 private:
     std::string_view heading_;
     bool headed_ = false;
+    EventsLogLineSeries lines_;
 };
 
 void AutoBetsSection() {
