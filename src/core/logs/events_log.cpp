@@ -284,11 +284,13 @@ void NoteTopLineOfRun(const char* begin, const char* end) {
 void FlushGatheredLines() { FlushRun(false); }
 
 void PendingBytes::Grow(std::size_t more) {
-    const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
-    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);  // no zeroing: every byte is written before it is read
-    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    const std::size_t size = this->size(), capacity = static_cast<std::size_t>(limit_ - data_.get());
+    const std::size_t grown = std::max(size + more, std::max<std::size_t>(2 * capacity, 4096));
+    auto bigger = std::make_unique_for_overwrite<char[]>(grown);  // no zeroing: every byte is written before it is read
+    if (size > 0) std::memcpy(bigger.get(), data_.get(), size);
     data_ = std::move(bigger);
-    capacity_ = capacity;
+    end_ = data_.get() + size;
+    limit_ = data_.get() + grown;
 }
 
 }  // namespace events_log_detail

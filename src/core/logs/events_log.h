@@ -93,22 +93,23 @@ class PendingBytes {
 public:
     const char* data() const { return data_.get(); }
     char* data() { return data_.get(); }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    void clear() { size_ = 0; }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - data_.get()); }
+    bool empty() const { return end_ == data_.get(); }
+    void clear() { end_ = data_.get(); }
     // Room for `more` bytes after the end.
     char* Room(std::size_t more) {
-        if (capacity_ - size_ < more) Grow(more);
-        return data_.get() + size_;
+        if (static_cast<std::size_t>(limit_ - end_) < more) Grow(more);
+        return end_;
     }
     // The bytes up to `end` (within the room) become part of the text.
-    void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+    void EndAt(char* end) { end_ = end; }
 
 private:
     [[gnu::noinline]] void Grow(std::size_t more);
 
     std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0, capacity_ = 0;
+    char* end_ = nullptr;    // the end of the text
+    char* limit_ = nullptr;  // the end of the room
 };
 
 // The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
