@@ -284,11 +284,13 @@ void NoteTopLineOfRun(const char* begin, const char* end) {
 void FlushGatheredLines() { FlushRun(false); }
 
 void PendingBytes::Grow(std::size_t more) {
-    const std::size_t capacity = std::max(size_ + more, std::max<std::size_t>(2 * capacity_, 4096));
-    auto bigger = std::make_unique<char[]>(capacity);
-    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    const std::size_t size = this->size(), capacity = static_cast<std::size_t>(limit_ - data_.get());
+    const std::size_t grown = std::max(size + more, std::max<std::size_t>(2 * capacity, 4096));
+    auto bigger = std::make_unique_for_overwrite<char[]>(grown);  // no zeroing: every byte is written before it is read
+    if (size > 0) std::memcpy(bigger.get(), data_.get(), size);
     data_ = std::move(bigger);
-    capacity_ = capacity;
+    end_ = data_.get() + size;
+    limit_ = data_.get() + grown;
 }
 
 }  // namespace events_log_detail
@@ -323,8 +325,7 @@ namespace events_log_detail {
 
 void WriteHeadingOnce(std::string_view heading) {
     GameState& g = gs();
-    const std::string& last = g.EventsLogHeading;
-    if (last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0) return;
+    if (HeadingWritten(heading)) return;
     WriteEventsLog(heading);
     g.EventsLogHeading = heading;
 }

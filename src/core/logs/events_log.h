@@ -42,7 +42,7 @@ void WriteEventsLog(std::string_view line);
 // WriteEventsLog of the line ComposeInto makes of them, composed straight into the
 // lines gathered during a run.
 template <typename... Parts>
-void WriteEventsLogParts(const Parts&... parts);
+[[gnu::always_inline]] inline void WriteEventsLogParts(const Parts&... parts);
 
 // Writes the lines gathered during a run to the log and its index and closes them.
 // Raises the run-time error of a failed write (the gathered lines are then dropped and
@@ -93,22 +93,23 @@ class PendingBytes {
 public:
     const char* data() const { return data_.get(); }
     char* data() { return data_.get(); }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    void clear() { size_ = 0; }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - data_.get()); }
+    bool empty() const { return end_ == data_.get(); }
+    void clear() { end_ = data_.get(); }
     // Room for `more` bytes after the end.
     char* Room(std::size_t more) {
-        if (capacity_ - size_ < more) Grow(more);
-        return data_.get() + size_;
+        if (static_cast<std::size_t>(limit_ - end_) < more) Grow(more);
+        return end_;
     }
     // The bytes up to `end` (within the room) become part of the text.
-    void EndAt(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+    void EndAt(char* end) { end_ = end; }
 
 private:
     [[gnu::noinline]] void Grow(std::size_t more);
 
     std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0, capacity_ = 0;
+    char* end_ = nullptr;    // the end of the text
+    char* limit_ = nullptr;  // the end of the room
 };
 
 // The run buffer: while a roll runs (RollDice, with Auto-Roll and Hyper-Drive), the log
@@ -119,7 +120,7 @@ private:
 struct RunBuffer {
     int depth = 0;                // nested EventsLogRunScope objects
     bool enabled = true;          // a test switch: off writes line by line always
-    bool open = false;            // files held open, pending text below
+    bool open = false;            // files held open, pending text below; only while depth > 0 and enabled
     std::string logPath;
     FileHandle log, index;
     FileFacts logFacts, indexFacts;  // sizes including the pending bytes
@@ -146,6 +147,11 @@ ComposedLine BeginLine(std::size_t longest);
 void EndLine(const ComposedLine& line, char* end, bool control);
 // Writes the heading when it differs from EventsLogHeading, and keeps it there.
 void WriteHeadingOnce(std::string_view heading);
+// True when the heading is the one EventsLogHeading holds (the heading last written).
+inline bool HeadingWritten(std::string_view heading) {
+    const std::string& last = gs().EventsLogHeading;
+    return last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0;
+}
 // Drops the control characters of the line [begin, end) in place and returns its new
 // end (the buffer has 8 bytes of room past the end).
 char* DropControlBytes(char* begin, char* end);
@@ -162,8 +168,7 @@ inline bool SameText(const std::string& a, const std::string& b) {
 // the current log open, below 2 GB.
 inline bool GatheringForTheLog() {
     const RunBuffer& run = gatheringRun;
-    return run.depth > 0 && run.enabled && run.open && run.logFacts.size < INT32_MAX &&
-           SameText(run.logPath, gs().EventsLogFileName);
+    return run.open && run.logFacts.size < INT32_MAX && SameText(run.logPath, gs().EventsLogFileName);
 }
 
 // Ends a line composed in the run's room at [begin, end): its control characters
@@ -186,15 +191,18 @@ inline bool GatheringForTheLog() {
     if (run.text.size() >= kFlushAt) FlushGatheredLines();
 }
 
-// The bytes of the 8 that are control characters (below 0x20, or 0x7F), flagged in their
-// high bits. Each byte is tested on its own (no carry crosses bytes).
-constexpr std::uint64_t ControlBytes(std::uint64_t bytes) {
-    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL, kHighs = 0x8080808080808080ULL;
-    const std::uint64_t low = bytes & kLows;
-    const std::uint64_t fromSpace = low + 0x6060606060606060ULL;  // high bit: 0x20 or above
-    const std::uint64_t del = low + 0x0101010101010101ULL;        // high bit: 0x7F
+// The bytes of a word that are control characters (below 0x20, or 0x7F), flagged in
+// their high bits. Each byte is tested on its own (no carry crosses bytes), so a 4-byte
+// word is tested with 4-byte constants.
+template <typename Word>
+constexpr Word ControlBytesOf(Word bytes) {
+    constexpr Word kLows = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL), kHighs = static_cast<Word>(0x8080808080808080ULL);
+    const Word low = bytes & kLows;
+    const Word fromSpace = low + static_cast<Word>(0x6060606060606060ULL);  // high bit: 0x20 or above
+    const Word del = low + static_cast<Word>(0x0101010101010101ULL);        // high bit: 0x7F
     return (~fromSpace | del) & ~bytes & kHighs;
 }
+constexpr std::uint64_t ControlBytes(std::uint64_t bytes) { return ControlBytesOf(bytes); }
 
 // True when the n bytes at p hold a control character. Reads 8 bytes at a time, up to 7
 // bytes past the n (which must be readable).
@@ -211,29 +219,36 @@ inline bool HoldsControlByte(const char* p, std::size_t n) {
     return flagged != 0;
 }
 
-// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap.
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap,
+// and returns the two words' control characters (ControlBytes).
 template <typename Word>
-void CopyHeadAndTail(char* out, const char* in, std::size_t n) {
+[[gnu::always_inline]] inline std::uint64_t CopyHeadAndTail(char* out, const char* in, std::size_t n) {
     Word head{}, tail{};
     std::memcpy(&head, in, sizeof(Word));
     std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
     std::memcpy(out, &head, sizeof(Word));
     std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
+    return ControlBytesOf(head) | ControlBytesOf(tail);  // between them, the n bytes
 }
 
-// Copies n bytes; short texts (names) without a call.
-inline void CopyText(char* out, const char* in, std::size_t n) {
+// Copies n bytes and returns non-zero when they hold a control character; short texts
+// (names) without a call, each byte read once.
+[[gnu::always_inline]] inline std::uint64_t CopyTextNotingControl(char* out, const char* in, std::size_t n) {
     if (n > 16) {
         std::memcpy(out, in, n);
-    } else if (n >= 8) {
-        CopyHeadAndTail<std::uint64_t>(out, in, n);
-    } else if (n >= 4) {
-        CopyHeadAndTail<std::uint32_t>(out, in, n);
-    } else if (n > 0) {
-        out[0] = in[0];
-        out[n / 2] = in[n / 2];
-        out[n - 1] = in[n - 1];
+        return HoldsControlByte(out, n) ? 1 : 0;
     }
+    if (n >= 8) return CopyHeadAndTail<std::uint64_t>(out, in, n);
+    if (n >= 4) return CopyHeadAndTail<std::uint32_t>(out, in, n);
+    if (n == 0) return 0;
+    const auto first = static_cast<unsigned char>(in[0]), middle = static_cast<unsigned char>(in[n / 2]),
+               last = static_cast<unsigned char>(in[n - 1]);
+    out[0] = static_cast<char>(first);
+    out[n / 2] = static_cast<char>(middle);
+    out[n - 1] = static_cast<char>(last);
+    // The three bytes (some of them the same byte) in one word, a letter in the fourth.
+    const std::uint32_t word = first | (std::uint32_t{middle} << 8) | (std::uint32_t{last} << 16) | (std::uint32_t{'A'} << 24);
+    return ControlBytesOf(word);
 }
 
 // Composes a line part by part at `end`, noting the parts that may hold a control
@@ -241,26 +256,25 @@ inline void CopyText(char* out, const char* in, std::size_t n) {
 // whole) and holds none; a text given any other way is tested.
 struct LinePen {
     char* end;
-    bool control = false;
+    std::uint64_t control = 0;  // non-zero: a part holds a control character
 
-    void Put(std::string_view text) {
-        CopyText(end, text.data(), text.size());
-        control |= HoldsControlByte(end, text.size());
+    [[gnu::always_inline]] void Put(std::string_view text) {
+        control |= CopyTextNotingControl(end, text.data(), text.size());
         end += text.size();
     }
     template <std::size_t N>
-    void Put(const char (&text)[N]) {
+    [[gnu::always_inline]] void Put(const char (&text)[N]) {
         std::memcpy(end, text, N - 1);
         end += N - 1;
     }
-    void Put(char c) {
+    [[gnu::always_inline]] void Put(char c) {
         const auto u = static_cast<unsigned char>(c);
-        control |= u < 0x20 || u == 0x7F;
+        control |= static_cast<std::uint64_t>(u < 0x20 || u == 0x7F);
         *end++ = c;
     }
     template <typename Number>
         requires std::same_as<Number, Money> || std::integral<Number>
-    void Put(Number value) {
+    [[gnu::always_inline]] void Put(Number value) {
         end = compose_detail::PutPart(end, value);
     }
 };
@@ -276,25 +290,56 @@ std::size_t LongestLinePart(const Part& part) {
 
 }  // namespace events_log_detail
 
+namespace events_log_detail {
+
+// Writes the line the common way when `gathering` (GatheringForTheLog holds), else the
+// rare way; returns `gathering`.
 template <typename... Parts>
-void WriteEventsLogParts(const Parts&... parts) {
-    const std::size_t longest = (std::size_t{0} + ... + events_log_detail::LongestLinePart(parts));
-    if (events_log_detail::GatheringForTheLog()) {
-        char* const begin = events_log_detail::gatheringRun.text.Room(longest + events_log_detail::kLineSlack);
-        events_log_detail::LinePen pen{begin};
+[[gnu::always_inline]] inline bool WriteLine(bool gathering, const Parts&... parts) {
+    const std::size_t longest = (std::size_t{0} + ... + LongestLinePart(parts));
+    if (gathering) {
+        char* const begin = gatheringRun.text.Room(longest + kLineSlack);
+        LinePen pen{begin};
         (pen.Put(parts), ...);
-        events_log_detail::EndGatheredLine(begin, pen.end, pen.control);
-        return;
+        EndGatheredLine(begin, pen.end, pen.control != 0);
+        return true;
     }
-    const events_log_detail::ComposedLine line = events_log_detail::BeginLine(longest);
-    events_log_detail::LinePen pen{line.begin};
+    const ComposedLine line = BeginLine(longest);
+    LinePen pen{line.begin};
     (pen.Put(parts), ...);
-    events_log_detail::EndLine(line, pen.end, pen.control);
+    EndLine(line, pen.end, pen.control != 0);
+    return false;
 }
+
+}  // namespace events_log_detail
+
+template <typename... Parts>
+[[gnu::always_inline]] inline void WriteEventsLogParts(const Parts&... parts) {
+    events_log_detail::WriteLine(events_log_detail::GatheringForTheLog(), parts...);
+}
+
+// Lines written one straight after another, with nothing between them that could give
+// the log another path (the sections of the change log): once a line has gone the
+// common way, the next ones find the log's path unchanged without comparing it, and
+// test only that the run's files are still open and below 2 GB. The same lines as
+// WriteEventsLogParts writes.
+class EventsLogLineSeries {
+public:
+    template <typename... Parts>
+    [[gnu::always_inline]] void Write(const Parts&... parts) {
+        const events_log_detail::RunBuffer& run = events_log_detail::gatheringRun;
+        const bool gathering = (gathering_ && run.open && run.logFacts.size < INT32_MAX) ||
+                               events_log_detail::GatheringForTheLog();
+        gathering_ = events_log_detail::WriteLine(gathering, parts...);
+    }
+
+private:
+    bool gathering_ = false;
+};
 
 template <typename... Parts>
 void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts) {
-    events_log_detail::WriteHeadingOnce(heading);
+    if (!events_log_detail::HeadingWritten(heading)) events_log_detail::WriteHeadingOnce(heading);
     WriteEventsLogParts(parts...);
 }
 

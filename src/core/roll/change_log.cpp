@@ -18,23 +18,25 @@ bool PointNumber(int total) {
 }
 
 // The lines of one section, each composed from its parts straight into the log; the
-// first comes under the section's heading.
+// first comes under the section's heading. Nothing but the section's lines is written
+// between them.
 class Section {
 public:
     explicit Section(const char* heading) : heading_(heading) { gs().EventsLogHeading.clear(); }
     template <typename... Parts>
     void Line(const Parts&... parts) {
         if (!headed_) {
-            WriteEventsLog(heading_);
+            lines_.Write(heading_);
             gs().EventsLogHeading = heading_;
             headed_ = true;
         }
-        WriteEventsLogParts(parts...);
+        lines_.Write(parts...);
     }
 
 private:
     std::string_view heading_;
     bool headed_ = false;
+    EventsLogLineSeries lines_;
 };
 
 void AutoBetsSection() {
@@ -90,20 +92,35 @@ void OnOffLines(Section& section, int seat, int bet, bool newBet) {
 // whose working state is unchanged). Not for the come and don't come bets or numbers,
 // whose lines compare other rows.
 bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
-    const Money* now = &g.BetAmount.At(0, row);  // seats 0 to 8 lie side by side
-    const Money* then = &g.BetAmountAtRoll.At(0, row);
-    std::int64_t differ = 0, held = 0;
-    for (std::size_t seat = 1; seat <= 8; ++seat) {
-        differ |= now[seat].Raw() ^ then[seat].Raw();
-        held |= now[seat].Raw();
+    // Seats 1 to 8 lie side by side in each table: two amounts, or four working states,
+    // to a lane group (SSE2 on x86-64).
+    using AmountLanes = std::int64_t __attribute__((vector_size(16)));
+    using StateLanes = std::int32_t __attribute__((vector_size(16)));
+    const Money* now = &g.BetAmount.At(1, row);
+    const Money* then = &g.BetAmountAtRoll.At(1, row);
+    AmountLanes differ{}, held{};
+#pragma GCC unroll 4
+    for (std::size_t seat = 0; seat < 8; seat += 2) {
+        AmountLanes a, b;
+        std::memcpy(&a, now + seat, sizeof a);
+        std::memcpy(&b, then + seat, sizeof b);
+        differ |= a ^ b;
+        held |= a;
     }
-    if (differ != 0) return false;
-    if (held == 0) return true;  // no seat holds the bet, nor held it at the roll
-    if (std::memcmp(&g.BetWorkingState.At(1, row), &g.BetWorkingAfterRoll.At(1, row), 8 * sizeof(std::int32_t)) != 0)
-        return false;
+    if ((differ[0] | differ[1]) != 0) return false;
+    if ((held[0] | held[1]) == 0) return true;  // no seat holds the bet, nor held it at the roll
+    const std::int32_t* state = &g.BetWorkingState.At(1, row);
+    const std::int32_t* afterRoll = &g.BetWorkingAfterRoll.At(1, row);
+    StateLanes s0, s1, a0, a1;
+    std::memcpy(&s0, state, sizeof s0);
+    std::memcpy(&s1, state + 4, sizeof s1);
+    std::memcpy(&a0, afterRoll, sizeof a0);
+    std::memcpy(&a1, afterRoll + 4, sizeof a1);
+    const auto changed = reinterpret_cast<AmountLanes>((s0 ^ a0) | (s1 ^ a1));  // the same bits as two halves
+    if ((changed[0] | changed[1]) != 0) return false;
     for (std::size_t seat = 1; seat <= 8; ++seat) {
-        const std::int64_t held = now[seat].Raw();
-        if (held < 0 || (held > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls)) return false;
+        const std::int64_t amount = now[seat - 1].Raw();
+        if (amount < 0 || (amount > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls)) return false;
     }
     return true;
 }

@@ -25,16 +25,22 @@ bool RollLinesWanted() {
     return g.RecordEvents != 0 && g.RecordRolls != 0;
 }
 
-// A roll line in the words of RollLine, composed in EventsLogLine itself.
-void ComposeRollLine(std::string& out, int rollNumber, int die1, int die2, std::string_view source) {
-    ComposeInto(out, " Roll #", rollNumber, ":  ", die1 + die2, " (", die1, '.', die2, ')', source);
+// Gives the parts of a roll line, in the words of RollLine, to `take`.
+template <typename Take>
+void RollLineParts(int rollNumber, int die1, int die2, std::string_view source, Take take) {
+    take(" Roll #", rollNumber, ":  ", die1 + die2, " (", die1, '.', die2, ')', source);
 }
 
+void ComposeRollLine(std::string& out, int rollNumber, int die1, int die2, std::string_view source) {
+    RollLineParts(rollNumber, die1, die2, source, [&out](const auto&... parts) { ComposeInto(out, parts...); });
+}
+
+// Composed straight into the events log.
 void WriteRollLine(int die1, int die2, std::string_view source) {
     GameState& g = gs();
     if (!RollLinesWanted()) return;
-    ComposeRollLine(g.EventsLogLine, g.RollEventCounts(18, 0) + 1, die1, die2, source);
-    WriteEventsLog(g.EventsLogLine);
+    RollLineParts(g.RollEventCounts(18, 0) + 1, die1, die2, source,
+                  [](const auto&... parts) { WriteEventsLogParts(parts...); });
 }
 
 void DiceRollFileError(const std::string& secondSentence) {

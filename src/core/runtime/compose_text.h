@@ -7,6 +7,7 @@
 // a buffer of its own (the events log does), with the same text.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
@@ -27,11 +28,38 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// 10 to the power of 0 to 19.
+inline constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                                   10ULL,
+                                                   100ULL,
+                                                   1000ULL,
+                                                   10000ULL,
+                                                   100000ULL,
+                                                   1000000ULL,
+                                                   10000000ULL,
+                                                   100000000ULL,
+                                                   1000000000ULL,
+                                                   10000000000ULL,
+                                                   100000000000ULL,
+                                                   1000000000000ULL,
+                                                   10000000000000ULL,
+                                                   100000000000000ULL,
+                                                   1000000000000000ULL,
+                                                   10000000000000000ULL,
+                                                   100000000000000000ULL,
+                                                   1000000000000000000ULL,
+                                                   10000000000000000000ULL};
+
+// The number of decimal digits of v (1 for 0): from its bit width (log10 2 is about
+// 1233 / 4096) the count or one less, settled by one comparison.
+inline int DecimalDigits(std::uint64_t v) {
+    const int lower = (static_cast<int>(std::bit_width(v | 1)) * 1233) >> 12;
+    return lower + ((v | 1) >= kPowersOfTen[lower] ? 1 : 0);
+}
+
 // The decimal digits of v (at least one) at out; returns the end.
 inline char* PutDigits(char* out, std::uint64_t v) {
-    int digits = 1;
-    for (std::uint64_t bound = 10; digits < 20 && v >= bound; bound *= 10) ++digits;
-    char* end = out + digits;
+    char* end = out + DecimalDigits(v);
     char* p = end;
     while (v >= 100) {
         const auto pair = static_cast<std::size_t>(v % 100) * 2;
