@@ -91,8 +91,6 @@ PendingBytes& LooseLine() {
     return line;
 }
 
-constexpr std::size_t kFlushAt = events_log_detail::kFlushAt;
-
 // Opens the log for appending; `prefix` receives the line end owed by a log that
 // another program left without one. False, with the log closed and recording switched
 // off, when the next line would start beyond what the index can hold.
