@@ -368,7 +368,7 @@ void ResolveBet(int seatIndex, int outcome, int bet) {
     const Money amount = reads.BetAmount.At(s, b);
     if (amount.IsZero()) return;
     g.DecidedBet = bet;
-    if (g.BetWorkingState.At(s, b) <= 0) {
+    if (reads.BetWorkingState.At(s, b) <= 0) {
         if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
         return;
     }
