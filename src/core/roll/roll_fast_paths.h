@@ -1,5 +1,6 @@
 // The roll's shortcuts (a bet put back unchanged, a come bet moved whole, a kept payoff,
-// quiet rows left out of the events log, the interpreter's statement plans) can be
+// quiet rows left out of the events log, the interpreter's statement plans, the roll's
+// copies of the trends and working states limited to the rows written) can be
 // turned off as a whole, so a test can run the same seeded game both ways and compare
 // everything the game keeps. On in the program.
 #pragma once
