@@ -1,8 +1,9 @@
 // The roll's shortcuts (a bet put back unchanged, taken down whole or raised whole, a come
 // bet moved whole, a kept payoff, a kept proposition maximum, quiet rows left out of the
 // events log, the interpreter's statement plans, a press unit worked out only when read,
-// groups of unwritten bet rows passed over) can be turned off as a whole, so a test can run
-// the same seeded game both ways and compare everything the game keeps. On in the program.
+// groups of unwritten bet rows passed over, the roll's copies of the trends and working
+// states limited to the rows written) can be turned off as a whole, so a test can run the
+// same seeded game both ways and compare everything the game keeps. On in the program.
 #pragma once
 
 namespace kv {

@@ -16,6 +16,7 @@
 #include "roll/dice_sources.h"
 #include "roll/random_generators.h"
 #include "roll/roll_effects.h"
+#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "roll/stat_windows.h"
 #include "rollfiles/popup_roll_file.h"
@@ -131,27 +132,8 @@ bool WaitForPopupFile(double startTime) {
     }
 }
 
-// Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another of the
-// same layout: each bet's eight seats lie side by side.
-template <typename To, typename From>
-void CopySeatRows(To& to, const From& from, int first, int last) {
-    static_assert(To::dim0() == kSeats && From::dim0() == kSeats);
-    static_assert(std::is_same_v<typename To::value_type, typename From::value_type> &&
-                  std::is_trivially_copyable_v<typename To::value_type>);
-    if (first < 1 || last < first || static_cast<std::size_t>(last) >= To::dim1() ||
-        static_cast<std::size_t>(last) >= From::dim1())
-        Raise(ErrorNumber::SubscriptOutOfRange);
-    const auto* source = from.v.data();
-    auto* target = to.v.data();
-#pragma GCC unroll 4
-    for (int bet = first; bet <= last; ++bet) {
-        const std::size_t at = static_cast<std::size_t>(bet) * kSeats + 1;
-        std::memcpy(target + at, source + at, 8 * sizeof(*target));
-    }
-}
-
-// The same for tables that mark their rows: only rows that hold bets in either table
-// are copied.
+// Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another that
+// marks its rows like it: only rows that hold bets in either table are copied.
 template <typename T, std::size_t N1, std::size_t M1>
 void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, const MarkedGrid<T, kSeats, M1>& from, int first, int last) {
     if (first < 1 || last < first) Raise(ErrorNumber::SubscriptOutOfRange);
@@ -162,15 +144,9 @@ void StartOfRollCopies() {
     GameState& g = gs();
     for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
     CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
-    // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8.
-    static_assert(decltype(g.BetTrend)::size() == kSeats * kWorkBets * 2);
-    std::int32_t* trend = g.BetTrend.v.data();
-#pragma GCC unroll 3
-    for (std::size_t bet = 1; bet <= 93; ++bet) {
-        const std::size_t layer0 = kSeats * bet + 1;
-        const std::size_t layer1 = kSeats * (bet + kWorkBets) + 1;
-        std::memcpy(trend + layer0, trend + layer1, 8 * sizeof(*trend));
-    }
+    // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8: only the rows
+    // written since the last roll can differ.
+    g.BetTrend.CopyLayer(1, 0, 1, 93, 1, 8, RollFastPathsOn());
 }
 
 // Taken only once the pass has its dice, so that a pass without a roll leaves the
@@ -256,7 +232,7 @@ PassEnd RollPass() {
     // The end of the roll.
     Step(BankrollAndShooterLines);
     Step(AppendBankrollHistory);
-    Step([&g] { CopySeatRows(g.BetWorkingAfterRoll, g.BetWorkingState, 1, 93); });
+    Step([&g] { g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, RollFastPathsOn()); });
     if (AfterDecisionsHook()) Step([] { AfterDecisionsHook()(); });
     if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
     Step(EndOfRollCopies);

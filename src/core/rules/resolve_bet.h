@@ -39,7 +39,7 @@ inline void ResolveBet(int seatIndex, int outcome, int bet) {
     const Money amount = std::as_const(g).BetAmount.At(s, b);
     if (amount.IsZero()) return;
     g.DecidedBet = bet;
-    if (g.BetWorkingState.At(s, b) <= 0) {
+    if (std::as_const(g).BetWorkingState.At(s, b) <= 0) {
         if (outcome > 1 || outcome < -1) SettleReturnedBet(seat);
         return;
     }

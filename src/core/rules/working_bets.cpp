@@ -30,10 +30,10 @@ StateLanes LoadStates(const std::int32_t* at) {
 
 void StoreStates(std::int32_t* at, StateLanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
 
-// With the point on, a bet that is off (0) works; otherwise a bet called on (2) or
-// off (-1) keeps its call and every other takes the seat's come-out setting.
-StateLanes ResetLanes(StateLanes state, StateLanes comeOut, bool pointOn) {
-    if (pointOn) return state - (state == 0);  // a true comparison is -1 in its lane
+// With the point off, a bet called on (2) or off (-1) keeps its call and every other
+// takes the seat's come-out setting. (With the point on, a bet that is off (0) works:
+// state - (state == 0), a true comparison being -1 in its lane.)
+StateLanes ResetLanes(StateLanes state, StateLanes comeOut) {
     const StateLanes called = (state == 2) | (state == -1);
     return (state & called) | (comeOut & ~called);
 }
@@ -46,12 +46,26 @@ void ResetBetWorkingStates() {
     static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
     static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
     const bool pointOn = g.Point > 0;
-    // The eight seats of a bet are two runs of four lanes.
+    std::int32_t* const table = g.BetWorkingState.TouchAllRows();
+    const std::int32_t* const comeOutTable = g.WorksOnComeOut.v.data();
+    constexpr std::size_t kWidth = decltype(g.BetWorkingState)::dim0();
+    // The eight seats of a bet are two runs of four lanes. With the point on, the
+    // come-out settings are not read.
+    if (pointOn) {
+        for (std::size_t bet = 1; bet <= 93; ++bet) {
+            std::int32_t* states = table + 1 + kWidth * bet;
+            for (std::size_t half = 0; half < 8; half += 4) {
+                const StateLanes state = LoadStates(states + half);
+                StoreStates(states + half, state - (state == 0));
+            }
+        }
+        return;
+    }
     for (std::size_t bet = 1; bet <= 93; ++bet) {
-        std::int32_t* states = &g.BetWorkingState.At(1, bet);
-        const std::int32_t* comeOut = &g.WorksOnComeOut.At(1, bet);
+        std::int32_t* states = table + 1 + kWidth * bet;
+        const std::int32_t* comeOut = comeOutTable + 1 + kWidth * bet;
         for (std::size_t half = 0; half < 8; half += 4)
-            StoreStates(states + half, ResetLanes(LoadStates(states + half), LoadStates(comeOut + half), pointOn));
+            StoreStates(states + half, ResetLanes(LoadStates(states + half), LoadStates(comeOut + half)));
     }
 }
 

@@ -396,8 +396,8 @@ void PassColours(RecordPass& io, GameState& g) {
     io.End(textures);
 }
 
-void PassWorking(RecordPass& io, GameState& g, Grid<std::int32_t, kSeats, kWorkBets>& table,
-                 int seat) {
+template <typename Table>
+void PassWorking(RecordPass& io, GameState& g, Table& table, int seat) {
     IntegersRecord& r = io.Begin(g.IntegerBlock);
     for (int bet = 0; bet <= 100; ++bet) io.Int16(r, bet, table(seat, bet));
     io.End(r);

@@ -20,6 +20,7 @@
 #include "state/grid.h"
 #include "state/marked_grid.h"
 #include "state/records.h"
+#include "state/touched_grid.h"
 
 namespace kv {
 
@@ -275,10 +276,9 @@ struct GameState {
     Grid<Money, kSeats, 7> LayBetVig;            // Lay 4 to Lay 10 as 1 to 6
     Grid<Money, kSeats, 7> BuyBetVig;            // Buy 4 to Buy 10 as 1 to 6 (bets 37 to 42)
     Grid<Money, kSeats, 7> ComeBetMoved;         // Come 4 to Come 10 as 1 to 6 (bets 19 to 24)
-    Grid3<std::int32_t, kSeats, kWorkBets, 2> BetTrend;  // (seat, bet, layer)
+    TouchedGrid3<std::int32_t, kSeats, kWorkBets, 2> BetTrend;  // (seat, bet, layer)
     Grid<std::int32_t, kSeats, kWorkBets> WorksOnComeOut;
-    Grid<std::int32_t, kSeats, kWorkBets> BetWorkingState;
-    Grid<std::int32_t, kSeats, kWorkBets> BetWorkingAfterRoll;
+    TouchedGrid<std::int32_t, kSeats, kWorkBets> BetWorkingState, BetWorkingAfterRoll;
 
     // ---- Bankroll statistics and history.
     Array1<Money, kColumns> BeginningBankroll, Bankroll, HighBankroll, LowBankroll;

@@ -84,13 +84,15 @@ void SwapSeat(Array1<T, N>& t, int a, int b) {
     std::swap(t(a), t(b));
 }
 
-template <typename T, std::size_t N1>
-void SwapSeat(Grid<T, kSeats, N1>& t, int a, int b) {
+// A seat-by-bet table, plain or marking its rows.
+template <template <typename, std::size_t, std::size_t> class Table, typename T, std::size_t N1>
+void SwapSeat(Table<T, kSeats, N1>& t, int a, int b) {
     for (std::size_t j = 0; j < N1; ++j) std::swap(t(a, j), t(b, j));
 }
 
-template <typename T, std::size_t N1, std::size_t N2>
-void SwapSeat(Grid3<T, kSeats, N1, N2>& t, int a, int b) {
+template <template <typename, std::size_t, std::size_t, std::size_t> class Table, typename T, std::size_t N1,
+          std::size_t N2>
+void SwapSeat(Table<T, kSeats, N1, N2>& t, int a, int b) {
     for (std::size_t j = 0; j < N1; ++j)
         for (std::size_t k = 0; k < N2; ++k) std::swap(t(a, j, k), t(b, j, k));
 }
@@ -361,7 +363,8 @@ int MovePlayer(int a, int b) {
     for (int bet = 1; bet <= 93; ++bet) std::swap(g.ContractBetAmount(a, bet), g.ContractBetAmount(b, bet));
     for (auto* t : {&g.LayBetVig, &g.BuyBetVig, &g.ComeBetMoved}) SwapSeat(*t, a, b);
     SwapSeat(g.BetTrend, a, b);
-    for (auto* t : {&g.WorksOnComeOut, &g.BetWorkingState, &g.BetWorkingAfterRoll}) SwapSeat(*t, a, b);
+    SwapSeat(g.WorksOnComeOut, a, b);
+    for (auto* t : {&g.BetWorkingState, &g.BetWorkingAfterRoll}) SwapSeat(*t, a, b);
     SwapSeat(g.CheckStackNames, a, b);
     SwapColumns(g.PointStats, a, b);
     for (auto* t : {&g.HandsPlayed, &g.PlayerRolls, &g.MostRollsInHand, &g.MostComeOutRollsInHand,

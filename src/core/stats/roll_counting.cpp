@@ -20,10 +20,11 @@ void Add(std::int32_t& counter, std::int64_t amount) {
     counter = static_cast<std::int32_t>(sum);
 }
 
-// Add(counter, 1).
-void Increment(std::int32_t& counter) {
-    if (counter == INT32_MAX) Raise(ErrorNumber::Overflow);
-    ++counter;
+// Add(counter, 1): the sum's overflow flag tells a full counter, which is left as it is.
+[[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
+    std::int32_t next;
+    if (__builtin_add_overflow(counter, 1, &next)) Raise(ErrorNumber::Overflow);
+    counter = next;
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.

@@ -124,7 +124,7 @@ std::uint64_t FastPathDigest() {
     const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ULL + (h >> 23); };
     mix(FastPathHashRows(g.BetAmount, 1, 93));
     mix(FastPathHashRows(g.ContractBetAmount, 1, 93));
-    mix(FastPathHashAll(g.BetWorkingState));
+    mix(FastPathHashRows(g.BetWorkingState, 0, g.BetWorkingState.dim1() - 1));
     mix(FastPathHashAll(g.LayBetVig));
     mix(FastPathHashAll(g.BuyBetVig));
     mix(FastPathHashAll(g.ComeBetMoved));

@@ -385,5 +385,26 @@ TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
     EXPECT_EQ(g.PointBeforeRoll, 6);
 }
 
+// The copies a roll keeps of the trends and the working states catch up with any write
+// made between two rolls, to either side of the copy.
+TEST_F(Session, RollCopiesCatchUpWithWritesBetweenRolls) {
+    GameState& g = gs();
+    Seat(2, "Bo", 100);
+    RollPad(2, 2);
+    RollPad(3, 3);
+    g.BetTrend(2, 40, 0) = 7;          // the copy itself, as a loaded game writes it
+    g.BetTrend(5, 12, 1) = 3;          // the table copied from
+    g.BetWorkingAfterRoll(4, 30) = 2;  // likewise for the working states
+    g.BetWorkingState(6, 93) = -1;
+    RollPad(1, 2);
+    for (int bet = 1; bet <= 93; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) {
+            EXPECT_EQ(g.BetTrend(seat, bet, 0), g.BetTrend(seat, bet, 1)) << seat << "," << bet;
+            EXPECT_EQ(g.BetWorkingAfterRoll(seat, bet), g.BetWorkingState(seat, bet)) << seat << "," << bet;
+        }
+    EXPECT_EQ(g.BetTrend(5, 12, 0), 3);
+    EXPECT_EQ(g.BetWorkingAfterRoll(6, 93), -1);
+}
+
 }  // namespace
 }  // namespace kv::test
