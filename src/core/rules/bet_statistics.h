@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "runtime/money.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -19,16 +21,44 @@ constexpr std::size_t kPeriodStride = StatTable::dim2() * 18;
 static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 &&
               Column(0, kAllSessions) == 36);
 
+[[gnu::cold, gnu::noinline, noreturn]] inline void RaiseCellOverflow() { Raise(ErrorNumber::Overflow); }
+
+// cell += add, as Money's += does it: an overflow raises Overflow and leaves the wrapped
+// sum in the cell. On x86-64 one add to memory and a jump on its overflow flag, where
+// the compiler loads, adds, stores and jumps.
+[[gnu::always_inline]] inline void AddToCell(Money& cell, Money add) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Money is standard-layout with its raw count as its only member.
+    static_assert(std::is_standard_layout_v<Money> && sizeof(Money) == sizeof(std::int64_t));
+    auto* raw = reinterpret_cast<std::int64_t*>(&cell);
+    asm goto("addq %1, %0\n\tjo %l[overflow]" : "+m"(*raw) : "er"(add.Raw()) : "cc" : overflow);
+    return;
+overflow:
+    RaiseCellOverflow();
+#else
+    cell += add;
+#endif
+}
+
 // The six updates of one table for one amount, given the cell of section 0 of the
 // column and bet: the sections lie side by side after it.
 inline void Count(Money* cell, Money amount, Money roll) {
-    cell[1] += Money::FromRaw(Money::kScale);
-    cell[2] += amount;
+    AddToCell(cell[1], Money::FromRaw(Money::kScale));
+    AddToCell(cell[2], amount);
     if (amount > cell[3]) cell[3] = amount;
     const Money lowest = cell[4];
     if (amount > Money() && (lowest.IsZero() || lowest > amount)) cell[4] = amount;
     cell[5] = roll;
     cell[6] = amount;
+}
+
+// One period's cells of the decided table and of the won or lost one. The amounts are
+// passed by value: the adds to memory may write any amount, so amounts read through a
+// reference would be read again after each.
+[[gnu::always_inline]] inline void CountPeriod(Money* decided, Money* result, Money wagered, Money paid,
+                                               Money roll) {
+    Count(decided, wagered, roll);
+    Count(result, paid, roll);
 }
 
 }  // namespace bet_statistics_detail
@@ -69,23 +99,18 @@ inline void Count(Money* cell, Money amount, Money roll) {
                             : Money();
     // The hand, session and all-sessions columns in turn, written out; the moved total
     // of a Come bet after each period's cells.
-    const auto period = [&](std::size_t i, Money roll) {
-        Count(decided + kPeriodStride * i, wagered, roll);
-        Count(result + kPeriodStride * i, paid, roll);
-    };
     if (movedTotal == nullptr) {
-        period(0, sessionRoll);
-        period(1, sessionRoll);
-        period(2, allRoll);
+        CountPeriod(decided, result, wagered, paid, sessionRoll);
+        CountPeriod(decided + kPeriodStride, result + kPeriodStride, wagered, paid, sessionRoll);
+        CountPeriod(decided + 2 * kPeriodStride, result + 2 * kPeriodStride, wagered, paid, allRoll);
         return;
     }
-    const auto periodAndMoved = [&](std::size_t i, Money roll) {
-        period(i, roll);
-        movedTotal[18 * i] += moved;
-    };
-    periodAndMoved(0, sessionRoll);
-    periodAndMoved(1, sessionRoll);
-    periodAndMoved(2, allRoll);
+    CountPeriod(decided, result, wagered, paid, sessionRoll);
+    AddToCell(movedTotal[0], moved);
+    CountPeriod(decided + kPeriodStride, result + kPeriodStride, wagered, paid, sessionRoll);
+    AddToCell(movedTotal[18], moved);
+    CountPeriod(decided + 2 * kPeriodStride, result + 2 * kPeriodStride, wagered, paid, allRoll);
+    AddToCell(movedTotal[36], moved);
 }
 
 }  // namespace kv

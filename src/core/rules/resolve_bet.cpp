@@ -417,7 +417,7 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
     LogDecision(seat, bet);
     Money& bankroll = g.Bankroll.v[s];
-    bankroll += g.PayoffRounded;
+    bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
     g.Bankroll.v[s + 18] = bankroll;
     g.Bankroll.v[s + 36] = bankroll;
     g.ContractBetAmount.At(s, b) = Money();

@@ -310,6 +310,46 @@ TEST_F(Resolve, ALossWithNoPositiveSizeOverflowsAfterTheFirstColumn) {
     EXPECT_EQ(g.BetLostStats(Column(1, 0), 33, 1), Money());
 }
 
+// A count or a sum that overflows raises Overflow: the cells written before it keep
+// their new values, the overflowing cell holds the wrapped sum (as Money's += leaves
+// it), and nothing after it is written. The cells are written hand, session and
+// all-sessions in turn, the decided table before the won one.
+TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
+    GameState& g = gs();
+    const auto table = [&g](int unit) -> auto& { return unit % 2 == 0 ? g.BetDecidedStats : g.BetWonStats; };
+    const auto column = [](int unit) { return Column(1, 2 * (unit / 2)); };
+    for (int failing = 0; failing < 6; ++failing) {
+        for (const int section : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << "unit " << failing << " section " << section);
+            g.BetDecidedStats.Fill(Money());
+            g.BetWonStats.Fill(Money());
+            const Money added = section == 1 ? M(1) : M(10);
+            const Money start = Money::FromRaw(Money::Max().Raw() - added.Raw() + 1);
+            table(failing)(column(failing), 33, section) = start;
+            EXPECT_THROW(AccumulateBetResults(1, 33, M(10), M(10)), RunTimeError);
+            const auto wrapped = static_cast<std::int64_t>(static_cast<std::uint64_t>(start.Raw()) +
+                                                           static_cast<std::uint64_t>(added.Raw()));
+            for (int unit = 0; unit < 6; ++unit) {
+                const Money count = table(unit)(column(unit), 33, 1), sum = table(unit)(column(unit), 33, 2);
+                const Money newest = table(unit)(column(unit), 33, 6);
+                if (unit < failing) {
+                    EXPECT_EQ(count, M(1)) << unit;
+                    EXPECT_EQ(sum, M(10)) << unit;
+                    EXPECT_EQ(newest, M(10)) << unit;
+                } else if (unit > failing) {
+                    EXPECT_EQ(count, Money()) << unit;
+                    EXPECT_EQ(sum, Money()) << unit;
+                } else {
+                    EXPECT_EQ(section == 1 ? count : sum, Money::FromRaw(wrapped));
+                    EXPECT_EQ(section == 1 ? sum : count, section == 1 ? Money() : M(1));
+                    EXPECT_EQ(table(unit)(column(unit), 33, 3), Money());  // the largest, not reached
+                    EXPECT_EQ(newest, Money());
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Resolve, LayVigUpFrontCountsAsWagered) {
     GameState& g = gs();
     g.LayBetVig(1, 1) = M(1);
