@@ -46,8 +46,10 @@ inline void Count(Money* cell, Money amount, Money roll) {
     AddToCell(cell[1], Money::FromRaw(Money::kScale));
     AddToCell(cell[2], amount);
     if (amount > cell[3]) cell[3] = amount;
+    // The lowest positive amount, 0 until there is one. Tested in the order that settles
+    // the common case (a lowest at or below the amount) soonest.
     const Money lowest = cell[4];
-    if (amount > Money() && (lowest.IsZero() || lowest > amount)) cell[4] = amount;
+    if ((lowest > amount || lowest.IsZero()) && amount > Money()) cell[4] = amount;
     cell[5] = roll;
     cell[6] = amount;
 }
