@@ -357,7 +357,7 @@ void SettleLosingBet(int seat) {
     const bool manual = g.HandleLosingBets(seat) == 0;
     if (!HyperDrive() && manual && AtRoll(seat) > Money()) FillLoserRows(seat);
     ReleaseVig(seat);
-    FindPressUnit(seat, Bet());
+    settle_bets_detail::FindPressUnitOf(static_cast<std::size_t>(seat), static_cast<std::size_t>(Bet()));
     const int rule = EffectiveRule(g.HandleLosingBets(seat));
     if (rule == 0) {
         AskForLosingBet(seat);

@@ -37,18 +37,13 @@ void PressUnitFor(int bet, Money amount, Money minimum);
 
 }  // namespace settle_bets_detail
 
-// Sets PressUnit for the bet of the seat. Inline: every decided bet asks for it.
-inline void FindPressUnit(int seat, int bet) {
-    using settle_bets_detail::pendingPress;
-    GameState& g = gs();
-    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
-    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
-                             ? std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
-                                                             static_cast<std::size_t>(bet))
-                             : Money();
+namespace settle_bets_detail {
+
+// Sets PressUnit from the bet's amount and minimum unit, or notes them for later.
+[[gnu::always_inline]] inline void AskForPressUnit(int bet, Money amount, Money minimum) {
     // Working the unit out can fail only through a product of a check and the minimum
     // unit; with small values it cannot, so it may wait.
-    if (pendingPress.allowed && g.HyperDriveActive != 0 && settle_bets_detail::SmallAmount(minimum)) {
+    if (pendingPress.allowed && gs().HyperDriveActive != 0 && SmallAmount(minimum)) {
         pendingPress.pending = true;
         pendingPress.bet = bet;
         pendingPress.amount = amount;
@@ -56,7 +51,26 @@ inline void FindPressUnit(int seat, int bet) {
         return;
     }
     pendingPress.pending = false;
-    settle_bets_detail::PressUnitFor(bet, amount, minimum);
+    PressUnitFor(bet, amount, minimum);
+}
+
+// FindPressUnit for a seat of 0 to 8 and a bet of 0 to 100, which the caller has made
+// sure of: the amounts are read without the checks.
+[[gnu::always_inline]] inline void FindPressUnitOf(std::size_t seat, std::size_t bet) {
+    const GameState& g = gs();
+    AskForPressUnit(static_cast<int>(bet), g.BetAmount.At(seat, bet), g.Payoffs.At(MinimumUnit, bet));
+}
+
+}  // namespace settle_bets_detail
+
+// Sets PressUnit for the bet of the seat. Inline: every decided bet asks for it.
+inline void FindPressUnit(int seat, int bet) {
+    const GameState& g = gs();
+    const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
+    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
+                             ? g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet))
+                             : Money();
+    settle_bets_detail::AskForPressUnit(bet, amount, minimum);
 }
 
 // While one lives (around a roll's decisions), a press unit asked for under Hyper-Drive
