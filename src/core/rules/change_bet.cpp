@@ -266,7 +266,9 @@ inline void UpdateVig(int seat, int bet) {
 }
 
 [[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
-    Money& stack = g.BetAmount(seat, bet);
+    // Seat 1 to 8 and row 100 to 199, as ChangeBet checked, lie inside the table.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
+    Money& stack = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     const Money b = stack;
     SetMsgText(g, "");
     g.MaxAllowedAmount = kStackLimit;
@@ -289,7 +291,7 @@ void Apply(GameState& g, int seat, int bet) {
     const Money now = amount + g.AcceptedChange;
     amount = now;
     g.TotalOnTable.v[s] += g.AcceptedChange;
-    if (now.IsZero()) RestoreBetWorking(g, seat, bet);
+    if (now.IsZero()) RestoreCheckedBetWorking(g, seat, bet);
     UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
