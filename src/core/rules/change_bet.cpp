@@ -265,20 +265,38 @@ inline void UpdateVig(int seat, int bet) {
     ports().Windows().RefreshAll("frmCheckStacks");
 }
 
-[[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
-    // Seat 1 to 8 and row 100 to 199, as ChangeBet checked, lie inside the table.
+// Seat 1 to 8 and row 100 to 199, as ChangeBet checked, lie inside the table.
+Money& CheckStack(GameState& g, int seat, int bet) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
-    Money& stack = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    return g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+}
+
+// The sum of a stack and a change, checked for overflow: a request near the end of the
+// Money range must not wrap. False when it wraps or leaves the stack's range.
+inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
+    return !__builtin_add_overflow(b.Raw(), change.Raw(), &sum) && sum <= kStackLimit.Raw() &&
+           sum >= -kStackLimit.Raw();
+}
+
+[[gnu::noinline]] void ChangeCheckStackWithNotes(GameState& g, int seat, int bet) {
+    Money& stack = CheckStack(g, seat, bet);
     const Money b = stack;
     SetMsgText(g, "");
     g.MaxAllowedAmount = kStackLimit;
-    // The sum checked for overflow: a request near the end of the Money range must
-    // not wrap.
     std::int64_t sum = 0;
-    const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
-    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) HoldStackAtLimit(seat, bet, b);
+    if (!StackSumWithin(b, g.AcceptedChange, sum)) HoldStackAtLimit(seat, bet, b);
     stack = b + g.AcceptedChange;
     if (g.HyperDriveActive == 0) RefreshStackWindows();
+}
+
+// Under Hyper-Drive no note is kept and no window refreshed, so a change that keeps the
+// stack within its range is the sum alone; the rest goes on above.
+[[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
+    std::int64_t sum = 0;
+    if (g.HyperDriveActive == 0 || !StackSumWithin(CheckStack(g, seat, bet), g.AcceptedChange, sum))
+        return ChangeCheckStackWithNotes(g, seat, bet);
+    g.MaxAllowedAmount = kStackLimit;
+    CheckStack(g, seat, bet) = Money::FromRaw(sum);
 }
 
 [[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
