@@ -67,7 +67,7 @@ inline Money RoundToUnits(Money change, Money unit) {
     return RoundAwayToUnits(change, unit);
 }
 
-Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
+[[gnu::always_inline]] inline Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     const bool put = g.AllowPutBets != 0;
     const bool moving = g.MovingComeBet != 0;
