@@ -302,8 +302,9 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
 [[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
 
 // The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
-// so they index the tables directly).
-void Apply(GameState& g, int seat, int bet) {
+// so they index the tables directly). Inline in the short routines of Hyper-Drive, which
+// apply a change at almost every call; a call elsewhere.
+[[gnu::always_inline]] inline void ApplyInline(GameState& g, int seat, int bet) {
     const auto s = static_cast<std::size_t>(seat);
     Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
     const Money now = amount + g.AcceptedChange;
@@ -313,6 +314,8 @@ void Apply(GameState& g, int seat, int bet) {
     UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
+
+void Apply(GameState& g, int seat, int bet) { ApplyInline(g, seat, bet); }
 
 // The vig that charging up front would hold for the bet at amount n.
 Money UpFrontVig(GameState& g, int bet, Money n) {
@@ -398,7 +401,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
     ClearCheckedVig(g, checked);
-    Apply(g, seat, bet);
+    ApplyInline(g, seat, bet);
     return true;
 }
 
@@ -434,7 +437,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     ClearCheckedVig(g, checked);
     if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
-    Apply(g, seat, bet);
+    ApplyInline(g, seat, bet);
     return true;
 }
 
