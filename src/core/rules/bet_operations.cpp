@@ -139,28 +139,37 @@ void PlayListedSound(const std::vector<std::string>& files, int choice, bool wai
     else sound.PlayAsync(g.SoundFileName);
 }
 
+namespace {
+
+// What placing a bet shows outside Hyper-Drive: the sound of the checks, and the checks
+// restacked or drawn where they were dropped. Out of line, so that a bet placed under
+// Hyper-Drive saves no registers for it.
+[[gnu::noinline]] void ShowPlacedBet(GameState& g, int seat, int bet, int x, int y) {
+    if (g.AutoBetsRunning == 0 && g.DisableAllSound == 0 && !g.AcceptedChange.IsZero() && g.CheckSound > 0)
+        PlayListedSound(g.CheckSoundFiles, g.CheckSound, false);
+    if (g.AutoBetsRunning != 0 || g.MainWindow.EnterBetVisible != 0 || g.InputAmount < Money() ||
+        g.AcceptedChange != g.InputAmount || bet > 94 || g.SelectedTool > 5 || g.DragBetAmount > Money() ||
+        (bet >= 1 && bet <= 42)) {
+        g.ArrangeChecksNow = -1;
+    }
+    if (g.AutoArrangeChips != 0 || g.ArrangeChecksNow != 0) {
+        RestackAround(seat, bet);
+    } else if (g.AcceptedChange > Money()) {
+        AddBetChange(seat, bet, x, y);
+        if (g.MainWindow.mnuDisplayBetAmounts == 0) {
+            CallHook(betTableSeams().DrawCheckAtSpot, g.SelectedTool, x, y);
+            CallHook(betTableSeams().DrawAllPlayersBets);
+        }
+    }
+    g.GameChanged = -1;
+}
+
+}  // namespace
+
 void PlaceBet(int seat, int bet, int x, int y) {
     GameState& g = gs();
     ChangeBet(seat, bet);
-    if (g.HyperDriveActive == 0) {
-        if (g.AutoBetsRunning == 0 && g.DisableAllSound == 0 && !g.AcceptedChange.IsZero() && g.CheckSound > 0)
-            PlayListedSound(g.CheckSoundFiles, g.CheckSound, false);
-        if (g.AutoBetsRunning != 0 || g.MainWindow.EnterBetVisible != 0 || g.InputAmount < Money() ||
-            g.AcceptedChange != g.InputAmount || bet > 94 || g.SelectedTool > 5 || g.DragBetAmount > Money() ||
-            (bet >= 1 && bet <= 42)) {
-            g.ArrangeChecksNow = -1;
-        }
-        if (g.AutoArrangeChips != 0 || g.ArrangeChecksNow != 0) {
-            RestackAround(seat, bet);
-        } else if (g.AcceptedChange > Money()) {
-            AddBetChange(seat, bet, x, y);
-            if (g.MainWindow.mnuDisplayBetAmounts == 0) {
-                CallHook(betTableSeams().DrawCheckAtSpot, g.SelectedTool, x, y);
-                CallHook(betTableSeams().DrawAllPlayersBets);
-            }
-        }
-        g.GameChanged = -1;
-    }
+    if (g.HyperDriveActive == 0) ShowPlacedBet(g, seat, bet, x, y);
     FollowWithOdds(g, seat, bet);
 }
 

@@ -67,7 +67,7 @@ inline Money RoundToUnits(Money change, Money unit) {
     return RoundAwayToUnits(change, unit);
 }
 
-Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
+[[gnu::always_inline]] inline Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     const bool put = g.AllowPutBets != 0;
     const bool moving = g.MovingComeBet != 0;
@@ -265,34 +265,57 @@ inline void UpdateVig(int seat, int bet) {
     ports().Windows().RefreshAll("frmCheckStacks");
 }
 
-[[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
-    Money& stack = g.BetAmount(seat, bet);
+// Seat 1 to 8 and row 100 to 199, as ChangeBet checked, lie inside the table.
+Money& CheckStack(GameState& g, int seat, int bet) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
+    return g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+}
+
+// The sum of a stack and a change, checked for overflow: a request near the end of the
+// Money range must not wrap. False when it wraps or leaves the stack's range.
+inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
+    return !__builtin_add_overflow(b.Raw(), change.Raw(), &sum) && sum <= kStackLimit.Raw() &&
+           sum >= -kStackLimit.Raw();
+}
+
+[[gnu::noinline]] void ChangeCheckStackWithNotes(GameState& g, int seat, int bet) {
+    Money& stack = CheckStack(g, seat, bet);
     const Money b = stack;
     SetMsgText(g, "");
     g.MaxAllowedAmount = kStackLimit;
-    // The sum checked for overflow: a request near the end of the Money range must
-    // not wrap.
     std::int64_t sum = 0;
-    const bool wraps = __builtin_add_overflow(b.Raw(), g.AcceptedChange.Raw(), &sum);
-    if (wraps || sum > kStackLimit.Raw() || sum < -kStackLimit.Raw()) HoldStackAtLimit(seat, bet, b);
+    if (!StackSumWithin(b, g.AcceptedChange, sum)) HoldStackAtLimit(seat, bet, b);
     stack = b + g.AcceptedChange;
     if (g.HyperDriveActive == 0) RefreshStackWindows();
+}
+
+// Under Hyper-Drive no note is kept and no window refreshed, so a change that keeps the
+// stack within its range is the sum alone; the rest goes on above.
+[[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
+    std::int64_t sum = 0;
+    if (g.HyperDriveActive == 0 || !StackSumWithin(CheckStack(g, seat, bet), g.AcceptedChange, sum))
+        return ChangeCheckStackWithNotes(g, seat, bet);
+    g.MaxAllowedAmount = kStackLimit;
+    CheckStack(g, seat, bet) = Money::FromRaw(sum);
 }
 
 [[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
 
 // The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
-// so they index the tables directly).
-void Apply(GameState& g, int seat, int bet) {
+// so they index the tables directly). Inline in the short routines of Hyper-Drive, which
+// apply a change at almost every call; a call elsewhere.
+[[gnu::always_inline]] inline void ApplyInline(GameState& g, int seat, int bet) {
     const auto s = static_cast<std::size_t>(seat);
     Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
     const Money now = amount + g.AcceptedChange;
     amount = now;
     g.TotalOnTable.v[s] += g.AcceptedChange;
-    if (now.IsZero()) RestoreBetWorking(g, seat, bet);
+    if (now.IsZero()) RestoreCheckedBetWorking(g, seat, bet);
     UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
+
+void Apply(GameState& g, int seat, int bet) { ApplyInline(g, seat, bet); }
 
 // The vig that charging up front would hold for the bet at amount n.
 Money UpFrontVig(GameState& g, int bet, Money n) {
@@ -378,7 +401,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
     ClearCheckedVig(g, checked);
-    Apply(g, seat, bet);
+    ApplyInline(g, seat, bet);
     return true;
 }
 
@@ -414,7 +437,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     ClearCheckedVig(g, checked);
     if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
-    Apply(g, seat, bet);
+    ApplyInline(g, seat, bet);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // BetWorkingState: 1 working, 0 off, 2 called ON, -1 called OFF.
 #pragma once
 
+#include <cstddef>
+
 #include "state/game_state.h"
 
 namespace kv {
@@ -17,6 +19,14 @@ void RestoreBetWorking(int seat, int bet);
 inline void RestoreBetWorking(GameState& g, int seat, int bet) {
     if (bet > 93) return;
     g.BetWorkingState(seat, bet) = g.Point > 0 ? 1 : g.WorksOnComeOut(seat, bet);
+}
+// The same for seat 1 to 8 and bet 1 to 93, which the caller has checked: the tables are
+// indexed without a bounds check.
+inline void RestoreCheckedBetWorking(GameState& g, int seat, int bet) {
+    static_assert(decltype(g.BetWorkingState)::dim0() > 8 && decltype(g.BetWorkingState)::dim1() > 93 &&
+                  decltype(g.WorksOnComeOut)::dim0() > 8 && decltype(g.WorksOnComeOut)::dim1() > 93);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    g.BetWorkingState.At(s, k) = g.Point > 0 ? 1 : g.WorksOnComeOut.At(s, k);
 }
 // Brings every seat's states in line with the point, keeping the calls.
 void ResetBetWorkingStates();

@@ -315,6 +315,40 @@ TEST_F(ChangeBetTest, CheckStacksGoNegativeAndStopAtTheirLimit) {
     EXPECT_EQ(g.BetAmount(1, 105), -limit);
 }
 
+// Under Hyper-Drive a stack changes without notes; at the ends of its range (and where the
+// sum would wrap) it is held at the limit as outside it, and the note text is left alone.
+TEST_F(ChangeBetTest, CheckStacksUnderHyperDriveStopAtTheirLimitWithoutNotes) {
+    GameState& g = gs();
+    const Money limit = Money::FromRaw(999'999'999'999'999'999LL);
+    struct StackCase {
+        const char* what;
+        Money held, request, stack, accepted;
+    };
+    const StackCase cases[] = {
+        {"raised within range", M(10), M(5), M(15), M(5)},
+        {"lowered below 0", M(10), M(-25), M(-15), M(-25)},
+        {"reaching the top exactly", limit - M(1), M(1), limit, M(1)},
+        {"passing the top", limit - M(1), M(2), limit, M(1)},
+        {"passing the bottom", -limit + M(1), M(-2), -limit, M(-1)},
+        {"wrapping above", M(1), Money::Max(), limit, limit - M(1)},
+        {"wrapping below", M(-1), Money::Min(), -limit, -limit + M(1)},
+    };
+    g.HyperDriveActive = -1;
+    for (const StackCase& c : cases) {
+        g.BetAmount(1, 107) = c.held;
+        g.MsgText = "kept";
+        g.MaxAllowedAmount = Money();
+        g.InputAmount = c.request;
+        ChangeBet(1, 107);
+        EXPECT_EQ(g.BetAmount(1, 107), c.stack) << c.what;
+        EXPECT_EQ(g.AcceptedChange, c.accepted) << c.what;
+        EXPECT_EQ(g.MaxAllowedAmount, limit) << c.what;
+        EXPECT_EQ(g.MsgText, "kept") << c.what;
+        EXPECT_EQ(g.TotalOnTable(1), Money()) << c.what;
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(ChangeBetTest, NoticesFollowTheirBitsAndHyperDriveShowsNothing) {
     GameState& g = gs();
     g.NotifyFlags = 0;
