@@ -168,6 +168,12 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "# rolls(\"8\") + % of rolls(csn2)",
         "# comeout rolls(1) + # passes(0)",
         "place6 + passline * 2",
+        // Reads made before the relations that take them.
+        "point = 6 or point = 8",
+        "place6 = 0 and cs1 >= 3",
+        "cs1 < 2 xor dice total <> 8 or cs1 = cs1",
+        "(point > 4 and cs1 = 3) + dice total",
+        "point = 6 or point = 8 + cs1",
     };
     for (const char* expression : kExpressions) {
         const auto walked = EvalWith(false, expression);
@@ -181,6 +187,9 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(program, 3).How, StatementPlan::Way::Steps);
     Eval("# rolls(7)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Steps);
+    // Each read that a relation to a literal follows works the relation out itself.
+    Eval("point = 6 or point = 8");
+    EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).StepCount, 3);
     Eval("abs(cs1)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
 }
@@ -204,6 +213,8 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
         "cs1 = cs1 + 2",  "passline = 10",          "place6 = 12 * 2",     "player2 cs1 = 5",
         "player5 cs1 = 5", "cs2 = \"abc\"",       "cs2 = \"7\" & \"5\"", "rolls per hr = 0",
         "rolls per hr = 500", "csn3 = cs1 & \"x\"", "cs1 = 10 ^ 400",     "cs1, cs2 = 4",
+        // A bet or check stack from one with a literal number.
+        "cs2 = cs1 * 4", "cs1 = cs1 - 5", "place6 = cs1 * 4", "cs2 = cs1 + 2.5", "cs1 = 2 - cs1",
     };
     const auto assign = [&](bool plans, const std::string& statement) {
         const PlansSwitch planSwitch(plans);
@@ -230,6 +241,9 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
         const PlannedAssignmentOutcome planned = assign(true, statement);
         EXPECT_TRUE(planned == walked) << statement << ": " << planned.code << " vs " << walked.code;
     }
+    // A check stack from one with a literal is worked out without the step loop.
+    assign(true, "cs2 = cs1 * 4");
+    EXPECT_TRUE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).SetsBetByLiteral);
     // A single target goes straight to the assignment; two targets take the full action.
     assign(true, "cs1 = cs1 + 2");
     const StatementPlan& stackPlan = RunPlans().At(AutoBetCompile().AutoBetProgram, 3);
