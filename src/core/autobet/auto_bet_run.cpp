@@ -312,9 +312,10 @@ Flow Runner::Statement() {
                                                 static_cast<std::size_t>(plan.AloneCode)).ToDouble();
         value = RelateValues(amount, plan.AloneOp, plan.AloneLiteral);
     } else if (plan.Alone == S::TableVariableRelate) {
-        value = RelateValues(PlainTableVariable(plan.AloneCode), plan.AloneOp, plan.AloneLiteral);
+        value = RelateValues(TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode), plan.AloneOp,
+                             plan.AloneLiteral);
     } else {
-        value = PlainTableVariable(plan.AloneCode);
+        value = TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode);
     }
     plans_.SetAloneResult(plan, value);
 }

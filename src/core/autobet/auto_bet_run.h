@@ -17,6 +17,10 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_token.h"
 
+namespace kv {
+struct GameState;
+}
+
 namespace kv::autobet {
 
 // Run-time error codes with a meaning of their own in the code.
@@ -271,6 +275,22 @@ constexpr bool IsPlainTableVariable(std::int32_t code) {
     return code >= 5000 && !(code >= 5005 && code <= 5007) && code != 5693 && code != 5696 && code != 5698;
 }
 double PlainTableVariable(std::int32_t code);
+// The plain table variables whose value is one whole-number field of the game state
+// (the point, the dice total, the shooter and the like): TableVariableField gives the
+// field's place in TableVariableFields (1 up), 0 for any other code.
+std::int32_t TableVariableField(std::int32_t code);
+struct TableVariableFieldEntry {
+    std::int32_t Code;
+    std::int32_t GameState::*Field;
+};
+extern const TableVariableFieldEntry TableVariableFields[];
+// The value of plain table variable `code` whose field is `field` (as TableVariableField
+// gives it), as PlainTableVariable gives it.
+template <typename State>
+[[gnu::always_inline]] inline double TableVariableValue(const State& g, std::int32_t field, std::int32_t code) {
+    if (field != 0) return static_cast<double>(g.*TableVariableFields[field].Field);
+    return PlainTableVariable(code);
+}
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
 // The statistic functions (codes 25 to 34 and 40 to 47, "# rolls(7)" and the like): each
 // becomes the variable StatisticFunctionVariable(code) (0 for any other code) and sets the

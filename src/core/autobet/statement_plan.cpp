@@ -86,7 +86,7 @@ public:
         if (const std::int32_t seat = SeatBetOf(code, p); seat != 0) {
             Record({StatementPlans::Op::SeatBet, code, 0, seat}, p);
         } else if (IsPlainTableVariable(code)) {
-            Record({StatementPlans::Op::TableVariable, code}, p);
+            Record({StatementPlans::Op::TableVariable, code, 0, TableVariableField(code)}, p);
         } else {
             const auto first = static_cast<std::int32_t>(plans_.links_.size());
             for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
@@ -253,8 +253,14 @@ private:
     // link recorded for it, or by the reduced statement.
     bool ReadElsewhere(std::int32_t value, std::size_t first, std::size_t except, std::size_t firstLink) const {
         const std::vector<StatementPlans::Step>& steps = plans_.steps_;
-        for (std::size_t k = first; k < steps.size(); ++k)
-            if (k != except && (steps[k].Left == value || steps[k].Right == value)) return true;
+        using Op = StatementPlans::Op;
+        for (std::size_t k = first; k < steps.size(); ++k) {
+            const StatementPlans::Step& step = steps[k];
+            // A read's Left is a seat or a field, not a slot.
+            const bool leftIsSlot = step.What != Op::SeatBet && step.What != Op::SeatBetRelate &&
+                                    step.What != Op::TableVariable && step.What != Op::TableVariableRelate;
+            if (k != except && ((leftIsSlot && step.Left == value) || step.Right == value)) return true;
+        }
         for (std::size_t k = firstLink; k < plans_.links_.size(); ++k)
             if (plans_.links_[k] == value) return true;
         for (std::size_t p = 1; p < positions_.size(); ++p)
@@ -456,7 +462,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 if (code != 0) return false;
                 break;
             }
-            case Op::TableVariable: slot[s.Result] = {K::Number, PlainTableVariable(s.Code)}; break;
+            case Op::TableVariable: slot[s.Result] = {K::Number, TableVariableValue(g, s.Left, s.Code)}; break;
             case Op::SeatBetRelate: {
                 const double amount =
                     g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
@@ -464,8 +470,8 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 break;
             }
             case Op::TableVariableRelate:
-                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(PlainTableVariable(s.Code), s.First,
-                                                                              slot[s.Right].Value))};
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(TableVariableValue(g, s.Left, s.Code),
+                                                                              s.First, slot[s.Right].Value))};
                 break;
             case Op::StatisticFunction: {
                 double x = 0;

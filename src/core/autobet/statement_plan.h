@@ -69,6 +69,7 @@ struct StatementPlan {
     // that a condition of that step alone is worked out without the step loop.
     enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable };
     Single Alone = Single::No;
+    // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
     // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
@@ -140,7 +141,9 @@ public:
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
-        TableVariable,  // a plain table variable (IsPlainTableVariable) of code Code
+        // a plain table variable (IsPlainTableVariable) of code Code, its field (as
+        // TableVariableField gives it) in Left
+        TableVariable,
         // SeatBet and TableVariable related (operator First) to the literal number in slot
         // Right: the truth of the relation
         SeatBetRelate, TableVariableRelate,

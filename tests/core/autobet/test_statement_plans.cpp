@@ -139,6 +139,13 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     Seat(1, "Ann");
     gs().Point = 6;
     gs().DiceTotal = 8;
+    gs().LastPoint = 9;
+    gs().PointBeforeRoll = 6;
+    gs().Die1 = 3;
+    gs().Die2 = 5;
+    gs().BarNumber = 12;
+    gs().RngType = 2;
+    gs().Shooter = 1;
     gs().BetAmount(1, 101) = Money::FromWhole(3);
     gs().CheckStackNames(1, 2) = "twelve";
     const char* const kExpressions[] = {
@@ -174,6 +181,11 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "cs1 < 2 xor dice total <> 8 or cs1 = cs1",
         "(point > 4 and cs1 = 3) + dice total",
         "point = 6 or point = 8 + cs1",
+        // Table variables read straight from the table's state.
+        "point + last point * 2 - dice total",
+        "die1 * 10 + die2 + bar * 100 + rng * 1000",
+        "dice total > 7",
+        "rng",
     };
     for (const char* expression : kExpressions) {
         const auto walked = EvalWith(false, expression);
@@ -192,6 +204,25 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).StepCount, 3);
     Eval("abs(cs1)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
+}
+
+// Every table variable read straight from its field reads what the full routine reads.
+TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineReadsThem) {
+    GameState& g = gs();
+    std::int32_t value = 100;
+    for (std::int32_t* field : {&g.Shooter, &g.LastShooter, &g.OriginalShooter, &g.SelectedPlayer, &g.AutoBettor,
+                                &g.Point, &g.LastPoint, &g.PointBeforeRoll, &g.DiceTotal, &g.Die1, &g.Die2,
+                                &g.BarNumber, &g.RngType})
+        *field = ++value;
+    int fields = 0;
+    for (std::int32_t code = 5000; code <= 5999; ++code) {
+        const std::int32_t field = TableVariableField(code);
+        if (field == 0) continue;
+        ++fields;
+        EXPECT_TRUE(IsPlainTableVariable(code)) << code;
+        EXPECT_EQ(TableVariableValue(g, field, code), PlainTableVariable(code)) << code;
+    }
+    EXPECT_EQ(fields, 13);
 }
 
 // What one assignment leaves: its error code and text, the bets and settings it may set.
