@@ -486,6 +486,12 @@ const TableVariableFieldEntry TableVariableFields[] = {
     {5513, &GameState::Die2},
     {5630, &GameState::BarNumber},
     {5672, &GameState::RngType},
+    {5704, &GameState::Point, TableVariableFieldEntry::Reading::Zero},
+    {5705, &GameState::Point, TableVariableFieldEntry::Reading::Positive},
+    {5707, &GameState::PointBeforeRoll, TableVariableFieldEntry::Reading::Positive},
+    {5708, &GameState::PointBeforeRoll, TableVariableFieldEntry::Reading::PositiveAndSeven},
+    {5710, &GameState::Point, TableVariableFieldEntry::Reading::Positive},
+    {5711, &GameState::Point, TableVariableFieldEntry::Reading::Zero},
 };
 
 std::int32_t TableVariableField(std::int32_t code) {

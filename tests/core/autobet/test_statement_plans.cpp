@@ -209,20 +209,27 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
 // Every table variable read straight from its field reads what the full routine reads.
 TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineReadsThem) {
     GameState& g = gs();
-    std::int32_t value = 100;
-    for (std::int32_t* field : {&g.Shooter, &g.LastShooter, &g.OriginalShooter, &g.SelectedPlayer, &g.AutoBettor,
-                                &g.Point, &g.LastPoint, &g.PointBeforeRoll, &g.DiceTotal, &g.Die1, &g.Die2,
-                                &g.BarNumber, &g.RngType})
-        *field = ++value;
-    int fields = 0;
-    for (std::int32_t code = 5000; code <= 5999; ++code) {
-        const std::int32_t field = TableVariableField(code);
-        if (field == 0) continue;
-        ++fields;
-        EXPECT_TRUE(IsPlainTableVariable(code)) << code;
-        EXPECT_EQ(TableVariableValue(g, field, code), PlainTableVariable(code)) << code;
+    // Distinct values, then the come-out roll, then a seven-out and a seven on the come-out.
+    const std::int32_t kFieldStates[][4] = {{6, 9, 6, 8}, {0, 9, 0, 8}, {0, 4, 4, 7}, {0, 4, 0, 7}};
+    for (const auto& state : kFieldStates) {
+        std::int32_t value = 100;
+        for (std::int32_t* field : {&g.Shooter, &g.LastShooter, &g.OriginalShooter, &g.SelectedPlayer,
+                                    &g.AutoBettor, &g.Die1, &g.Die2, &g.BarNumber, &g.RngType})
+            *field = ++value;
+        g.Point = state[0];
+        g.LastPoint = state[1];
+        g.PointBeforeRoll = state[2];
+        g.DiceTotal = state[3];
+        int fields = 0;
+        for (std::int32_t code = 5000; code <= 5999; ++code) {
+            const std::int32_t field = TableVariableField(code);
+            if (field == 0) continue;
+            ++fields;
+            EXPECT_TRUE(IsPlainTableVariable(code)) << code;
+            EXPECT_EQ(TableVariableValue(g, field, code), PlainTableVariable(code)) << code << " " << state[0];
+        }
+        EXPECT_EQ(fields, 19);
     }
-    EXPECT_EQ(fields, 13);
 }
 
 // What one assignment leaves: its error code and text, the bets and settings it may set.
