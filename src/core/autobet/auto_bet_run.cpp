@@ -5,6 +5,7 @@
 #include "autobet/script_file.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "autobet/auto_bet_compiler.h"
@@ -117,6 +118,7 @@ private:
     Flow QuietThen(const StatementPlan& plan);
     void PassMark(const StatementPlan& plan);
     void EvaluateAlone(const StatementPlan& plan);
+    void EvaluateBetByLiteral(const StatementPlan& plan);
     void Land(const StatementPlan& plan);
     bool Between();
     Flow IfThen(const StatementPlan& plan);
@@ -283,6 +285,7 @@ Flow Runner::Statement() {
     try {
         if (plan != nullptr) {
             if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
+            else if (plan->SetsBetByLiteral && !run_.InCondition) EvaluateBetByLiteral(*plan);
             // A plan of no step leaves its literals as they are: only an action reads them
             // from the work area.
             else if (plan->StepCount > 0 || !(plan->Assigns || run_.InCondition)) plans_.Evaluate(*plan, run_);
@@ -309,11 +312,22 @@ Flow Runner::Statement() {
                                                 static_cast<std::size_t>(plan.AloneCode)).ToDouble();
         value = RelateValues(amount, plan.AloneOp, plan.AloneLiteral);
     } else if (plan.Alone == S::TableVariableRelate) {
-        value = RelateValues(PlainTableVariable(plan.AloneCode), plan.AloneOp, plan.AloneLiteral);
+        value = RelateValues(TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode), plan.AloneOp,
+                             plan.AloneLiteral);
     } else {
-        value = PlainTableVariable(plan.AloneCode);
+        value = TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode);
     }
     plans_.SetAloneResult(plan, value);
+}
+
+// An assignment of a bet or check stack worked out from one with a literal number
+// (StatementPlan::SetsBetByLiteral); a value that does not stay finite takes the steps.
+[[gnu::always_inline]] inline void Runner::EvaluateBetByLiteral(const StatementPlan& plan) {
+    const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.ReadSeat),
+                                            static_cast<std::size_t>(plan.ReadCode)).ToDouble();
+    const double value = PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral);
+    if (std::isfinite(value)) [[likely]] plans_.SetAssignedValue(plan, value);
+    else plans_.Evaluate(plan, run_);
 }
 
 // A Then while no step is shown.

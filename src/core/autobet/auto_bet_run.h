@@ -17,6 +17,10 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_token.h"
 
+namespace kv {
+struct GameState;
+}
+
 namespace kv::autobet {
 
 // Run-time error codes with a meaning of their own in the code.
@@ -271,6 +275,36 @@ constexpr bool IsPlainTableVariable(std::int32_t code) {
     return code >= 5000 && !(code >= 5005 && code <= 5007) && code != 5693 && code != 5696 && code != 5698;
 }
 double PlainTableVariable(std::int32_t code);
+// The plain table variables whose value is one whole-number field of the game state
+// (the point, the dice total, the shooter and the like) or a truth about one (the point
+// established or not, a seven-out): TableVariableField gives the field's place in
+// TableVariableFields (1 up), 0 for any other code.
+std::int32_t TableVariableField(std::int32_t code);
+struct TableVariableFieldEntry {
+    // The field's value; whether it is 0; whether it is above 0; whether it is above 0 and
+    // the dice total 7 (the seven-out of a point), each truth -1 or 0.
+    enum class Reading : std::uint8_t { Value, Zero, Positive, PositiveAndSeven };
+    std::int32_t Code;
+    std::int32_t GameState::*Field;
+    Reading Read = Reading::Value;
+};
+extern const TableVariableFieldEntry TableVariableFields[];
+// The value of plain table variable `code` whose field is `field` (as TableVariableField
+// gives it), as PlainTableVariable gives it.
+template <typename State>
+[[gnu::always_inline]] inline double TableVariableValue(const State& g, std::int32_t field, std::int32_t code) {
+    if (field == 0) return PlainTableVariable(code);
+    const TableVariableFieldEntry& entry = TableVariableFields[field];
+    const std::int32_t value = g.*entry.Field;
+    using R = TableVariableFieldEntry::Reading;
+    switch (entry.Read) {
+        case R::Zero: return value == 0 ? -1.0 : 0.0;
+        case R::Positive: return value > 0 ? -1.0 : 0.0;
+        case R::PositiveAndSeven: return value > 0 && g.DiceTotal == 7 ? -1.0 : 0.0;
+        case R::Value: break;
+    }
+    return static_cast<double>(value);
+}
 std::int32_t AssignFunction(std::int32_t& Kind, double& Code, std::int32_t& Position);
 // The statistic functions (codes 25 to 34 and 40 to 47, "# rolls(7)" and the like): each
 // becomes the variable StatisticFunctionVariable(code) (0 for any other code) and sets the

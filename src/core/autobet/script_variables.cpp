@@ -3,6 +3,7 @@
 // state of the table.
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <span>
 
 #include "autobet/auto_bet_run.h"
@@ -468,6 +469,37 @@ std::int32_t VariableModifierCount(std::int32_t code) {
 }
 
 double PlainTableVariable(std::int32_t code) { return TableFigure(code); }
+
+// Entry 0 stands for no field; TableFigure reads the same fields.
+const TableVariableFieldEntry TableVariableFields[] = {
+    {0, nullptr},
+    {5200, &GameState::Shooter},
+    {5201, &GameState::LastShooter},
+    {5202, &GameState::OriginalShooter},
+    {5203, &GameState::SelectedPlayer},
+    {5204, &GameState::AutoBettor},
+    {5500, &GameState::Point},
+    {5501, &GameState::LastPoint},
+    {5502, &GameState::PointBeforeRoll},
+    {5510, &GameState::DiceTotal},
+    {5512, &GameState::Die1},
+    {5513, &GameState::Die2},
+    {5630, &GameState::BarNumber},
+    {5672, &GameState::RngType},
+    {5704, &GameState::Point, TableVariableFieldEntry::Reading::Zero},
+    {5705, &GameState::Point, TableVariableFieldEntry::Reading::Positive},
+    {5707, &GameState::PointBeforeRoll, TableVariableFieldEntry::Reading::Positive},
+    {5708, &GameState::PointBeforeRoll, TableVariableFieldEntry::Reading::PositiveAndSeven},
+    {5710, &GameState::Point, TableVariableFieldEntry::Reading::Positive},
+    {5711, &GameState::Point, TableVariableFieldEntry::Reading::Zero},
+};
+
+std::int32_t TableVariableField(std::int32_t code) {
+    const auto count = static_cast<std::int32_t>(std::size(TableVariableFields));
+    for (std::int32_t field = 1; field < count; ++field)
+        if (TableVariableFields[field].Code == code) return field;
+    return 0;
+}
 
 std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position) {
     VariableModifiers modifiers;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
@@ -158,6 +159,20 @@ bool StrictNumber(std::int32_t Kind, double Value, double& out) {
     return Kind == AutoBetTokenKind::Number || ErrorCode() == 0;
 }
 
+// The value's text into `target`: a text of the program's or the run's own is copied
+// straight into it.
+void SetText(std::string& target, std::int32_t Kind, double Value) {
+    if (Kind == AutoBetTokenKind::String && Value >= 1) {
+        const auto& strings = AutoBetCompile().AutoBetStrings;
+        const std::int32_t index = WholeNumber(Value);
+        if (static_cast<std::size_t>(index) < strings.size()) {
+            target.assign(strings[static_cast<std::size_t>(index)].Text);
+            return;
+        }
+    }
+    target = ValueToText(Kind, Value);
+}
+
 // `seatToken` gives the token after the variable, its player word.
 template <typename SeatToken>
 void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
@@ -284,7 +299,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
             return;
         }
         default:
-            if (variable >= 800 && variable <= 899) g.CheckStackNames(seat, variable - 800) = ValueToText(Kind, Value);
+            if (variable >= 800 && variable <= 899) SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
             return;
     }
 }

@@ -28,12 +28,7 @@ constexpr bool IsMarkKind(std::int32_t kind) {
 double SimpleArithmetic(const AutoBetToken& left, std::int32_t op, const AutoBetToken& right) {
     if (right.Kind != K::Number) return std::numeric_limits<double>::quiet_NaN();
     const double a = left.Kind == K::String ? std::numeric_limits<double>::quiet_NaN() : left.Value;
-    switch (op) {
-        case LogicCode::Plus: return a + right.Value;
-        case LogicCode::Minus: return a - right.Value;
-        case LogicCode::Multiply: return a * right.Value;
-        default: return std::numeric_limits<double>::quiet_NaN();
-    }
+    return PlainArithmetic(a, op, right.Value);
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ public:
         if (const std::int32_t seat = SeatBetOf(code, p); seat != 0) {
             Record({StatementPlans::Op::SeatBet, code, 0, seat}, p);
         } else if (IsPlainTableVariable(code)) {
-            Record({StatementPlans::Op::TableVariable, code}, p);
+            Record({StatementPlans::Op::TableVariable, code, 0, TableVariableField(code)}, p);
         } else {
             const auto first = static_cast<std::int32_t>(plans_.links_.size());
             for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
@@ -224,6 +219,55 @@ private:
         return true;
     }
 
+public:
+    // Each relation of a bet or table variable that an earlier step read to a literal
+    // number (where the reads were made before the relations, as in `a > 0 and b = 0`):
+    // the read computes the relation, in the relation's slot, and the relation step goes.
+    // Reading a bet or a plain table variable has no effect and never fails, so the
+    // relation may be worked out where the value is read; the value's own slot is then
+    // never written, and nothing else reads it. `first` is the plan's first step.
+    void FuseReads(std::size_t first, std::size_t firstLink) {
+        using Op = StatementPlans::Op;
+        std::vector<StatementPlans::Step>& steps = plans_.steps_;
+        for (std::size_t j = first; j < steps.size(); ++j) {
+            const StatementPlans::Step relate = steps[j];
+            if (relate.What != Op::Relate || relate.Right >= firstResult_ ||
+                plans_.slots_[static_cast<std::size_t>(relate.Right)].Kind != K::Number)
+                continue;
+            std::size_t i = first;
+            while (i < j && steps[i].Result != relate.Left) ++i;
+            if (i == j || (steps[i].What != Op::SeatBet && steps[i].What != Op::TableVariable)) continue;
+            if (ReadElsewhere(relate.Left, first, j, firstLink)) continue;
+            StatementPlans::Step& read = steps[i];
+            read.What = read.What == Op::SeatBet ? Op::SeatBetRelate : Op::TableVariableRelate;
+            read.First = relate.Code;
+            read.Right = relate.Right;
+            read.Result = relate.Result;
+            steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(j));
+            --j;
+        }
+    }
+
+private:
+    // Whether slot `value` is read by a step of the plan other than step `except`, by a
+    // link recorded for it, or by the reduced statement.
+    bool ReadElsewhere(std::int32_t value, std::size_t first, std::size_t except, std::size_t firstLink) const {
+        const std::vector<StatementPlans::Step>& steps = plans_.steps_;
+        using Op = StatementPlans::Op;
+        for (std::size_t k = first; k < steps.size(); ++k) {
+            const StatementPlans::Step& step = steps[k];
+            // A read's Left is a seat or a field, not a slot.
+            const bool leftIsSlot = step.What != Op::SeatBet && step.What != Op::SeatBetRelate &&
+                                    step.What != Op::TableVariable && step.What != Op::TableVariableRelate;
+            if (k != except && ((leftIsSlot && step.Left == value) || step.Right == value)) return true;
+        }
+        for (std::size_t k = firstLink; k < plans_.links_.size(); ++k)
+            if (plans_.links_[k] == value) return true;
+        for (std::size_t p = 1; p < positions_.size(); ++p)
+            if (positions_[p] == value) return true;
+        return false;
+    }
+
     StatementPlans& plans_;
     std::uint32_t kinds_;
     std::vector<std::int32_t> positions_{-1};
@@ -303,6 +347,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             PlanRecorder recorder(*this, plan.Kinds);
             for (std::int32_t i = begin; i < plan.End; ++i) recorder.Add(program[static_cast<std::size_t>(i)]);
             passes::ReduceStatement(recorder);
+            recorder.FuseReads(steps, links);
             plan.FirstStep = static_cast<std::int32_t>(steps);
             plan.StepCount = static_cast<std::int32_t>(steps_.size() - steps);
             plan.FirstResult = static_cast<std::int32_t>(links_.size());
@@ -319,6 +364,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
+            if (plan.BetSeat != 0) SetBetByLiteral(plan);
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -344,6 +390,25 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     plan.AloneCode = step.Code;
     plan.AloneOp = step.First;
     if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+}
+
+void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {
+    if (plan.StepCount != 2 || plan.ResultCount < 1) return;
+    const Step& read = steps_[static_cast<std::size_t>(plan.FirstStep)];
+    const Step& sum = steps_[static_cast<std::size_t>(plan.FirstStep) + 1];
+    if (read.What != Op::SeatBet || sum.What != Op::Arithmetic || sum.Left != read.Result) return;
+    if (sum.Code != LogicCode::Plus && sum.Code != LogicCode::Minus && sum.Code != LogicCode::Multiply) return;
+    // The right operand is neither step's result: a literal of the statement.
+    if (sum.Right == read.Result || sum.Right == sum.Result) return;
+    const AutoBetToken literal = slots_[static_cast<std::size_t>(sum.Right)];
+    if (literal.Kind != K::Number) return;
+    if (links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)] != sum.Result) return;
+    plan.SetsBetByLiteral = true;
+    plan.ReadSeat = read.Left;
+    plan.ReadCode = read.Code;
+    plan.ReadOp = sum.Code;
+    plan.ReadLiteral = literal.Value;
+    plan.ValueSlot = sum.Result;
 }
 
 void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan,
@@ -397,7 +462,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 if (code != 0) return false;
                 break;
             }
-            case Op::TableVariable: slot[s.Result] = {K::Number, PlainTableVariable(s.Code)}; break;
+            case Op::TableVariable: slot[s.Result] = {K::Number, TableVariableValue(g, s.Left, s.Code)}; break;
             case Op::SeatBetRelate: {
                 const double amount =
                     g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
@@ -405,8 +470,8 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 break;
             }
             case Op::TableVariableRelate:
-                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(PlainTableVariable(s.Code), s.First,
-                                                                              slot[s.Right].Value))};
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(TableVariableValue(g, s.Left, s.Code),
+                                                                              s.First, slot[s.Right].Value))};
                 break;
             case Op::StatisticFunction: {
                 double x = 0;

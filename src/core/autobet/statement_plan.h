@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "autobet/auto_bet_token.h"
@@ -20,6 +21,17 @@
 namespace kv::autobet {
 
 struct AutoBetRunState;
+
+// The sum, difference or product of two numbers, as the full routine computes it; not a
+// number for any other operation.
+inline double PlainArithmetic(double left, std::int32_t op, double right) {
+    switch (op) {
+        case LogicCode::Plus: return left + right;
+        case LogicCode::Minus: return left - right;
+        case LogicCode::Multiply: return left * right;
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
 
 struct StatementPlan {
     enum class Way : std::uint8_t {
@@ -57,6 +69,7 @@ struct StatementPlan {
     // that a condition of that step alone is worked out without the step loop.
     enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable };
     Single Alone = Single::No;
+    // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
     // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
@@ -66,6 +79,13 @@ struct StatementPlan {
     // replays and then by a Then: the numbers of those two plans (-1 for any other
     // statement), so that they run together.
     std::int32_t ConditionPlan = -1, ThenPlan = -1;
+    // A plan that sets a bet or check stack of a seat (BetSeat) to a bet or check stack of
+    // a seat (ReadSeat, ReadCode) plus, minus or times (ReadOp) a literal number
+    // (ReadLiteral), as `cs1 = cs1 + 1`: the value is worked out without the step loop,
+    // into ValueSlot, the reduced statement's last token.
+    bool SetsBetByLiteral = false;
+    std::int32_t ReadSeat = 0, ReadCode = 0, ReadOp = 0, ValueSlot = -1;
+    double ReadLiteral = 0;
 };
 
 class StatementPlans {
@@ -105,6 +125,10 @@ public:
     void SetAloneResult(const StatementPlan& plan, double value) {
         slots_[static_cast<std::size_t>(plan.ResultSlot)] = {AutoBetTokenKind::Number, value};
     }
+    // The value an evaluated plan that SetsBetByLiteral assigns, as its steps leave it.
+    void SetAssignedValue(const StatementPlan& plan, double value) {
+        slots_[static_cast<std::size_t>(plan.ValueSlot)] = {AutoBetTokenKind::Number, value};
+    }
     // The first token of the reduced statement of the plan last evaluated.
     AutoBetToken FirstResult(const StatementPlan& plan) const {
         if (plan.ResultSlot < 0) return AutoBetToken{};
@@ -117,7 +141,9 @@ public:
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
-        TableVariable,  // a plain table variable (IsPlainTableVariable) of code Code
+        // a plain table variable (IsPlainTableVariable) of code Code, its field (as
+        // TableVariableField gives it) in Left
+        TableVariable,
         // SeatBet and TableVariable related (operator First) to the literal number in slot
         // Right: the truth of the relation
         SeatBetRelate, TableVariableRelate,
@@ -142,6 +168,7 @@ private:
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
     void SetAlone(StatementPlan& plan) const;
+    void SetBetByLiteral(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;

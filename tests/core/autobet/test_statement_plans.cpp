@@ -139,6 +139,13 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     Seat(1, "Ann");
     gs().Point = 6;
     gs().DiceTotal = 8;
+    gs().LastPoint = 9;
+    gs().PointBeforeRoll = 6;
+    gs().Die1 = 3;
+    gs().Die2 = 5;
+    gs().BarNumber = 12;
+    gs().RngType = 2;
+    gs().Shooter = 1;
     gs().BetAmount(1, 101) = Money::FromWhole(3);
     gs().CheckStackNames(1, 2) = "twelve";
     const char* const kExpressions[] = {
@@ -168,6 +175,17 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "# rolls(\"8\") + % of rolls(csn2)",
         "# comeout rolls(1) + # passes(0)",
         "place6 + passline * 2",
+        // Reads made before the relations that take them.
+        "point = 6 or point = 8",
+        "place6 = 0 and cs1 >= 3",
+        "cs1 < 2 xor dice total <> 8 or cs1 = cs1",
+        "(point > 4 and cs1 = 3) + dice total",
+        "point = 6 or point = 8 + cs1",
+        // Table variables read straight from the table's state.
+        "point + last point * 2 - dice total",
+        "die1 * 10 + die2 + bar * 100 + rng * 1000",
+        "dice total > 7",
+        "rng",
     };
     for (const char* expression : kExpressions) {
         const auto walked = EvalWith(false, expression);
@@ -181,8 +199,37 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(program, 3).How, StatementPlan::Way::Steps);
     Eval("# rolls(7)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Steps);
+    // Each read that a relation to a literal follows works the relation out itself.
+    Eval("point = 6 or point = 8");
+    EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).StepCount, 3);
     Eval("abs(cs1)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
+}
+
+// Every table variable read straight from its field reads what the full routine reads.
+TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineReadsThem) {
+    GameState& g = gs();
+    // Distinct values, then the come-out roll, then a seven-out and a seven on the come-out.
+    const std::int32_t kFieldStates[][4] = {{6, 9, 6, 8}, {0, 9, 0, 8}, {0, 4, 4, 7}, {0, 4, 0, 7}};
+    for (const auto& state : kFieldStates) {
+        std::int32_t value = 100;
+        for (std::int32_t* field : {&g.Shooter, &g.LastShooter, &g.OriginalShooter, &g.SelectedPlayer,
+                                    &g.AutoBettor, &g.Die1, &g.Die2, &g.BarNumber, &g.RngType})
+            *field = ++value;
+        g.Point = state[0];
+        g.LastPoint = state[1];
+        g.PointBeforeRoll = state[2];
+        g.DiceTotal = state[3];
+        int fields = 0;
+        for (std::int32_t code = 5000; code <= 5999; ++code) {
+            const std::int32_t field = TableVariableField(code);
+            if (field == 0) continue;
+            ++fields;
+            EXPECT_TRUE(IsPlainTableVariable(code)) << code;
+            EXPECT_EQ(TableVariableValue(g, field, code), PlainTableVariable(code)) << code << " " << state[0];
+        }
+        EXPECT_EQ(fields, 19);
+    }
 }
 
 // What one assignment leaves: its error code and text, the bets and settings it may set.
@@ -204,6 +251,8 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
         "cs1 = cs1 + 2",  "passline = 10",          "place6 = 12 * 2",     "player2 cs1 = 5",
         "player5 cs1 = 5", "cs2 = \"abc\"",       "cs2 = \"7\" & \"5\"", "rolls per hr = 0",
         "rolls per hr = 500", "csn3 = cs1 & \"x\"", "cs1 = 10 ^ 400",     "cs1, cs2 = 4",
+        // A bet or check stack from one with a literal number.
+        "cs2 = cs1 * 4", "cs1 = cs1 - 5", "place6 = cs1 * 4", "cs2 = cs1 + 2.5", "cs1 = 2 - cs1",
     };
     const auto assign = [&](bool plans, const std::string& statement) {
         const PlansSwitch planSwitch(plans);
@@ -230,6 +279,9 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
         const PlannedAssignmentOutcome planned = assign(true, statement);
         EXPECT_TRUE(planned == walked) << statement << ": " << planned.code << " vs " << walked.code;
     }
+    // A check stack from one with a literal is worked out without the step loop.
+    assign(true, "cs2 = cs1 * 4");
+    EXPECT_TRUE(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).SetsBetByLiteral);
     // A single target goes straight to the assignment; two targets take the full action.
     assign(true, "cs1 = cs1 + 2");
     const StatementPlan& stackPlan = RunPlans().At(AutoBetCompile().AutoBetProgram, 3);
