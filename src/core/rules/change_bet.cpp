@@ -149,7 +149,7 @@ inline Money RoundToUnits(Money change, Money unit) {
     return {};
 }
 
-Rule ReductionRule(const GameState& g, int bet, Money b, Money n, Money c) {
+[[gnu::always_inline]] inline Rule ReductionRule(const GameState& g, int bet, Money b, Money n, Money c) {
     const bool pointOn = g.Point != 0;
     if (bet == 43) {
         if (!pointOn) return {};
@@ -359,7 +359,7 @@ inline void ClearCheckedVig(GameState& g, bool checked) {
 //
 // The commonest case, a bet above 0 held to the table's maximum alone without automatic
 // adjusting, is decided in PutBackOrChange without a call; the rest goes on here.
-[[gnu::noinline]] bool PutBackWorkedOut(GameState& g, int seat, int bet, Money b, Money minimum, bool checked) {
+[[gnu::always_inline]] inline bool PutBackWorkedOut(GameState& g, int seat, int bet, Money b, Money minimum, bool checked) {
     if (g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 && !FitsPayoffUnit(bet, b)) return false;
     // The maximum last, as working it out writes: the routine writes the same before it
     // reads it, so running it after a refusal here changes nothing.
@@ -391,7 +391,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
 // MaxAllowedAmount and what working it out leaves, the up-front vig amounts cleared by
 // the bankroll check, then the change applied. Returns false when the routine must run,
 // having written nothing it does not write the same first.
-[[gnu::noinline]] bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
+[[gnu::always_inline]] inline bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
     if (b > kStackLimit) return false;
     const auto s = static_cast<std::size_t>(seat);
     const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
@@ -420,7 +420,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
 // up-front vig amounts cleared by the bankroll check, then the change applied. Returns
 // false when the routine must run, having written nothing it does not write the same
 // first.
-[[gnu::noinline]] bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
+[[gnu::always_inline]] inline bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
     const Money request = g.InputAmount;
     const Money unit = g.ChipDenomination.v[1];
     if (b < Money() || b > kStackLimit || request > kStackLimit || (unit > Money() && !InWholeUnits(request, unit)))
