@@ -1,6 +1,7 @@
 #include "rules/bet_operations.h"
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -97,10 +98,19 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     }
 }
 
+// The bets OddsOf may give an odds bet: the Don't Come and Come bets on a number, the Pass
+// Line and the Don't Pass.
+constexpr std::uint64_t kBetsWithOdds = [] {
+    std::uint64_t mask = 0;
+    for (int bet = 7; bet <= 46; ++bet)
+        if ((bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 46) mask |= 1ULL << bet;
+    return mask;
+}();
+
 // What placing a bet does last: its odds bet followed (most bets have none, and return at
 // once), and the table's click mode cleared.
 inline void FollowWithOdds(GameState& g, int seat, int bet) {
-    if (bet >= 7 && bet <= 46) FollowWithOddsBet(g, seat, bet);
+    if (bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0) FollowWithOddsBet(g, seat, bet);
     g.TableClickMode = 0;
 }
 
@@ -191,7 +201,9 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
         // Both changes are made; placing the bet goes on as in Hyper-Drive.
         Restore<Flag> moving(g.MovingComeBet, -1);
         g.InputAmount = amount;
-        FollowWithOdds(g, seat, toBet);
+        // A number always has an odds bet: no test of the bet first.
+        FollowWithOddsBet(g, seat, toBet);
+        g.TableClickMode = 0;
     } else {
         g.InputAmount = -amount;
         ChangeBet(seat, fromBet);
