@@ -28,6 +28,14 @@ Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Mo
 
 }  // namespace detail
 
+// MaxBetAllowed (below) for a caller that has the table's maximum floored to the unit
+// already.
+[[gnu::always_inline]] inline Money MaxBetAllowedWithin(GameState& g, int seat, int bet, Money tableMax, Money unit) {
+    g.MaxAllowedAmount = tableMax;
+    if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] && unit > Money())
+        return tableMax;
+    return detail::MaxBetAllowedWorkedOut(g, seat, bet, tableMax, unit);
+}
 // The largest amount the bet of the seat may reach; also left in MaxAllowedAmount.
 // A payoff that would make a formula divide by zero or by a divisor at or below zero
 // gives 0, with the error recorded in LastErrorText. Inline, as most bets of a roll
@@ -35,11 +43,7 @@ Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Mo
 // state, for a caller that holds it.
 [[gnu::always_inline]] inline Money MaxBetAllowed(GameState& g, int seat, int bet) {
     const Money unit = g.ChipDenomination.v[1];
-    const Money tableMax = g.MaxPlacardBet.FloorToUnit(unit);
-    g.MaxAllowedAmount = tableMax;
-    if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] && unit > Money())
-        return tableMax;
-    return detail::MaxBetAllowedWorkedOut(g, seat, bet, tableMax, unit);
+    return MaxBetAllowedWithin(g, seat, bet, g.MaxPlacardBet.FloorToUnit(unit), unit);
 }
 [[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) { return MaxBetAllowed(gs(), seat, bet); }
 // The odds maximum for the flat amount; result in MaxAllowedAmount.

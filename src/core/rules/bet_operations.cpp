@@ -7,9 +7,13 @@
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
+#include "roll/roll_fast_paths.h"
 #include "rules/atm.h"
+#include "rules/auto_adjust.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
+#include "rules/change_bet_checks.h"
+#include "rules/working_bets.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -85,17 +89,68 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     return 0;
 }
 
-// The odds bet of a bet that has one, held within the new maximum, or raised to it where
-// the seat takes or lays full odds.
+// The odds bet held within its maximum (left in MaxAllowedAmount), or raised to it where
+// the seat takes or lays full odds (`automatic`).
+[[gnu::always_inline]] inline void FollowOddsWithin(GameState& g, int seat, int odds, bool automatic) {
+    if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+}
+
+// The odds bet of a bet that has one, followed.
 [[gnu::noinline]] void FollowWithOddsBet(GameState& g, int seat, int bet) {
     if (seat >= 1 && seat <= 8) {
         bool automatic = false;
         const int odds = OddsOf(g, seat, bet, automatic);
         if (odds != 0) {
             MaxBetAllowed(g, seat, odds);
-            if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+            FollowOddsWithin(g, seat, odds, automatic);
         }
     }
+}
+
+// MoveBetWhole for a caller that holds the game state and has read the amount of the
+// seat's (1 to 8) bet `fromBet`. Inline in the move of a come bet, which it saves from
+// taking the bet down and placing it again through the change routine.
+[[gnu::always_inline]] inline bool MoveWholeIn(GameState& g, int seat, int fromBet, int toBet, Money amount) {
+    using namespace change_bet_detail;
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
+    const bool come = fromBet == 45 && IsComeOnNumber(toBet);
+    const bool dontCome = fromBet == 48 && toBet >= 7 && toBet <= 12;
+    if (!come && !dontCome) return false;
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money held = reads.BetAmount(seat, toBet);
+    const Money unit = g.ChipDenomination.v[1];
+    // Placed whole: no clamp of the request, no rounding to units.
+    if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
+    if (!(unit > Money()) || !InWholeUnits(amount, unit)) return false;
+    // Within the table's limits; both rows are line bets, held to the table's maximum.
+    const Money now = held + amount;
+    if (now < g.MinPlacardBet) return false;
+    static_assert([] {
+        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24})
+            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)]) return false;
+        return true;
+    }());
+    g.MaxAllowedAmount = g.MaxPlacardBet.FloorToUnit(unit);  // MaxBetAllowed of such a row, unit above 0
+    if (now > g.MaxAllowedAmount) return false;
+    // Taking the bet down and placing it again leaves what is on the table as it was,
+    // so the bankroll holds both changes when it covers the table now.
+    bool bankrollChecked = false;
+    if (!CoversTableNow(g, static_cast<std::size_t>(seat), bankrollChecked)) return false;
+    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(toBet, now)) return false;
+
+    // What the two changes leave: the limits of the placing, the up-front vig amounts the
+    // bankroll checks cleared, the come bet's row empty with its working state restored,
+    // the number's row raised and the placing's change accepted.
+    g.MinAllowedAmount = g.MinPlacardBet;
+    ClearCheckedVig(g, bankrollChecked);
+    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
+    const auto s = static_cast<std::size_t>(seat);
+    g.BetAmount.At(s, static_cast<std::size_t>(fromBet)) = Money();
+    RestoreBetWorking(g, seat, fromBet);
+    g.BetAmount.At(s, static_cast<std::size_t>(toBet)) = now;
+    g.AcceptedChange = amount;
+    return true;
 }
 
 // The bets OddsOf may give an odds bet: the Don't Come and Come bets on a number, the Pass
@@ -191,18 +246,27 @@ void RemoveBet(int seat, int bet) {
     PlaceBet(seat, bet, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
 }
 
+bool MoveBetWhole(int seat, int fromBet, int toBet) {
+    if (seat < 1 || seat > 8 || (fromBet != 45 && fromBet != 48)) return false;
+    GameState& g = gs();
+    return MoveWholeIn(g, seat, fromBet, toBet, std::as_const(g).BetAmount(seat, fromBet));
+}
+
 void MoveBetToNumber(int seat, int fromBet, int toBet) {
     GameState& g = gs();
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
     Restore<Flag> silent(g.DisableAllSound, -1);
     const Money amount = reads.BetAmount(seat, fromBet);
-    if (MoveBetWhole(seat, fromBet, toBet)) {
-        // Both changes are made; placing the bet goes on as in Hyper-Drive.
+    if (MoveWholeIn(g, seat, fromBet, toBet, amount)) {
+        // Both changes are made; placing the bet goes on as in Hyper-Drive, with the odds
+        // bet of the number (taken on a Come bet, laid on a Don't Come bet) followed.
         Restore<Flag> moving(g.MovingComeBet, -1);
         g.InputAmount = amount;
-        // A number always has an odds bet: no test of the bet first.
-        FollowWithOddsBet(g, seat, toBet);
+        // The move left the table's maximum floored to the unit in MaxAllowedAmount.
+        const int odds = toBet + 6;
+        MaxBetAllowedWithin(g, seat, odds, g.MaxAllowedAmount, g.ChipDenomination.v[1]);
+        FollowOddsWithin(g, seat, odds, (fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0);
         g.TableClickMode = 0;
     } else {
         g.InputAmount = -amount;

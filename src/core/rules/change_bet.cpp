@@ -9,6 +9,7 @@
 #include "roll/roll_fast_paths.h"
 #include "rules/auto_adjust.h"
 #include "rules/bet_limits.h"
+#include "rules/change_bet_checks.h"
 #include "rules/working_bets.h"
 #include "runtime/number_format.h"
 #include "runtime/text_convert.h"
@@ -18,14 +19,13 @@
 namespace kv {
 namespace {
 
+using namespace change_bet_detail;
+
 constexpr char kCr = '\r';
 const std::string kPutTail = std::string("\r\r(Unless you check \"Allow Put Bets\" on the ") +
                              "Configuration screen.)";
 const std::string kComeOutTail = " bet unless the shooter is on a come-out roll.";
 const std::string kStartedTail = " bet after the shooter has started a hand.";
-
-// The largest check stack, 99,999,999,999,999.9999.
-constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
 
 enum class Outcome { Continue, Refused, HoldToContract, RecheckToContract };
 
@@ -43,15 +43,6 @@ static_assert(sizeof(Rule) == 16);
 bool HyperDrive() { return gs().HyperDriveActive != 0; }
 
 const std::string& Name(int bet) { return gs().BetNames(bet); }
-
-bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
-
-// Whether the amount is a whole number of a unit above 0 (a whole unit, the commonest,
-// divides by a constant).
-inline bool InWholeUnits(Money amount, Money unit) {
-    const std::int64_t u = unit.Raw();
-    return (u == Money::kScale ? amount.Raw() % Money::kScale : amount.Raw() % u) == 0;
-}
 
 // The change brought to a whole number of units, away from zero; a change in units stays
 // as it is without a call.
@@ -327,21 +318,6 @@ Money UpFrontVig(GameState& g, int bet, Money n) {
     return g.BuyVigAmount + g.LayVigAmount;
 }
 
-// Whether the bankroll check of the routine passes for a change that leaves what is on
-// the seat's table as it is: no bankroll check (negative bankroll allowed) or a bankroll
-// that covers the table now. `checked` tells which.
-inline bool CoversTableNow(const GameState& g, std::size_t seat, bool& checked) {
-    checked = g.AllowNegBankroll.v[seat] == 0;
-    return !checked || !(g.TotalOnTable.v[seat] > g.Bankroll.v[seat]);
-}
-
-// What the bankroll check leaves when it passes: the up-front vig amounts it cleared.
-inline void ClearCheckedVig(GameState& g, bool checked) {
-    if (!checked) return;
-    g.BuyVigAmount = Money();
-    g.LayVigAmount = Money();
-}
-
 // A bet put back at the amount it has (a zero request, as Same Bet makes) under
 // Hyper-Drive, where nothing is shown or refreshed. The routine below then leaves the
 // bet, the table and the bankroll as they are whenever:
@@ -484,47 +460,6 @@ void ChangeByRules(GameState& g, int seat, int bet);
 }
 
 }  // namespace
-
-bool MoveBetWhole(int seat, int fromBet, int toBet) {
-    GameState& g = gs();
-    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || seat < 1 || seat > 8) return false;
-    const bool come = fromBet == 45 && IsComeOnNumber(toBet);
-    const bool dontCome = fromBet == 48 && toBet >= 7 && toBet <= 12;
-    if (!come && !dontCome) return false;
-    const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money amount = reads.BetAmount(seat, fromBet);
-    const Money held = reads.BetAmount(seat, toBet);
-    const Money unit = g.ChipDenomination.v[1];
-    // Placed whole: no clamp of the request, no rounding to units.
-    if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
-    if (!(unit > Money()) || !InWholeUnits(amount, unit)) return false;
-    // Within the table's limits; both rows are line bets, held to the table's maximum.
-    const Money now = held + amount;
-    if (now < g.MinPlacardBet) return false;
-    static_assert([] {
-        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24})
-            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)]) return false;
-        return true;
-    }());
-    g.MaxAllowedAmount = g.MaxPlacardBet.FloorToUnit(unit);  // MaxBetAllowed of such a row, unit above 0
-    if (now > g.MaxAllowedAmount) return false;
-    // Taking the bet down and placing it again leaves what is on the table as it was,
-    // so the bankroll holds both changes when it covers the table now.
-    bool bankrollChecked = false;
-    if (!CoversTableNow(g, static_cast<std::size_t>(seat), bankrollChecked)) return false;
-    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(toBet, now)) return false;
-
-    // What the two changes leave: the limits of the placing, the up-front vig amounts the
-    // bankroll checks cleared, the come bet's row empty with its working state restored,
-    // the number's row raised and the placing's change accepted.
-    g.MinAllowedAmount = g.MinPlacardBet;
-    ClearCheckedVig(g, bankrollChecked);
-    g.BetAmount(seat, fromBet) = Money();
-    RestoreBetWorking(g, seat, fromBet);
-    g.BetAmount(seat, toBet) = now;
-    g.AcceptedChange = amount;
-    return true;
-}
 
 std::string BetTitle(int bet) {
     if (bet >= 100 && bet <= 199) return "CheckStack #" + std::to_string(bet - 100);
