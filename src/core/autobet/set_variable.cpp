@@ -9,8 +9,10 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "roll/game_seeding.h"
+#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
+#include "rules/change_bet.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -123,9 +125,27 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     else ErrorCode() = words.error;
 }
 
-// Places the value on a bet or check stack through the bet rules.
+// Under Hyper-Drive a check stack (100 to 199) of seat 1 to 8 set to an amount within
+// its range takes neither a note nor a window refresh: what ChangeBet and PlaceBet would
+// leave is written here. False, having written nothing, when the bet routines must run.
+bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
+    Money stack;
+    if (!Money::TryFromDouble(amount, stack) || stack > kCheckStackLimit || stack < -kCheckStackLimit) return false;
+    g.BetAmount(seat, code) = stack;
+    g.InputAmount = stack;
+    g.AcceptedChange = stack;
+    g.MaxAllowedAmount = kCheckStackLimit;
+    g.TableClickMode = 0;
+    return true;
+}
+
+// Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 (the
+// callers checked it with SeatMaySet).
 void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
     GameState& g = gs();
+    if (code >= 100 && replace && g.HyperDriveActive != 0 && RollFastPathsOn() &&
+        SetCheckStackQuietly(g, seat, code, amount))
+        return;
     if (replace) {
         if (code >= 1 && code <= 93) g.TotalOnTable(seat) -= g.BetAmount(seat, code);
         g.BetAmount(seat, code) = Money();

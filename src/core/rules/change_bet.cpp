@@ -24,8 +24,7 @@ const std::string kPutTail = std::string("\r\r(Unless you check \"Allow Put Bets
 const std::string kComeOutTail = " bet unless the shooter is on a come-out roll.";
 const std::string kStartedTail = " bet after the shooter has started a hand.";
 
-// The largest check stack, 99,999,999,999,999.9999.
-constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
+constexpr Money kStackLimit = kCheckStackLimit;
 
 enum class Outcome { Continue, Refused, HoldToContract, RecheckToContract };
 
