@@ -128,7 +128,7 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
 // Under Hyper-Drive a check stack (100 to 199) of seat 1 to 8 set to an amount within
 // its range takes neither a note nor a window refresh: what ChangeBet and PlaceBet would
 // leave is written here. False, having written nothing, when the bet routines must run.
-bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
+[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
     Money stack;
     if (!Money::TryFromDouble(amount, stack) || stack > kCheckStackLimit || stack < -kCheckStackLimit) return false;
     g.BetAmount(seat, code) = stack;
@@ -139,13 +139,8 @@ bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, do
     return true;
 }
 
-// Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 (the
-// callers checked it with SeatMaySet).
-void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
-    GameState& g = gs();
-    if (code >= 100 && replace && g.HyperDriveActive != 0 && RollFastPathsOn() &&
-        SetCheckStackQuietly(g, seat, code, amount))
-        return;
+// Places the value on a bet or check stack through the bet rules.
+[[gnu::noinline]] void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
     if (replace) {
         if (code >= 1 && code <= 93) g.TotalOnTable(seat) -= g.BetAmount(seat, code);
         g.BetAmount(seat, code) = Money();
@@ -155,9 +150,19 @@ void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
     PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX(seat, code) : 0, bet ? g.ChipSpotY(seat, code) : 0);
 }
 
+// The same, a check stack set under Hyper-Drive written directly. `seat` is 1 to 8 (the
+// callers checked it with SeatMaySet).
+[[gnu::always_inline]] inline void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
+    GameState& g = gs();
+    if (code >= 100 && replace && g.HyperDriveActive != 0 && RollFastPathsOn() &&
+        SetCheckStackQuietly(g, seat, code, amount))
+        return;
+    SetBetByRules(g, seat, code, amount, replace);
+}
+
 // Whether the running script may set a variable of `seat` (named by a qualifier's player
 // word); when not, the error code says why.
-bool SeatMaySet(std::int64_t seat) {
+[[gnu::always_inline]] inline bool SeatMaySet(std::int64_t seat) {
     const GameState& g = gs();
     if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
     // A seat word that names nobody (no shooter, no selected player) is no seat.
@@ -174,7 +179,11 @@ bool SeatMaySet(std::int64_t seat) {
 
 // The value as a number for bets and bankrolls into `out`: false when a text that cannot
 // be read stops the setting.
-bool StrictNumber(std::int32_t Kind, double Value, double& out) {
+[[gnu::always_inline]] inline bool StrictNumber(std::int32_t Kind, double Value, double& out) {
+    if (Kind == AutoBetTokenKind::Number) {
+        out = Value;
+        return true;
+    }
     out = NumericValue(Kind, Value);
     return Kind == AutoBetTokenKind::Number || ErrorCode() == 0;
 }
