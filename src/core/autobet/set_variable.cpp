@@ -192,7 +192,7 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
 // straight into it.
 void SetText(std::string& target, std::int32_t Kind, double Value) {
     if (Kind == AutoBetTokenKind::String && Value >= 1) {
-        const auto& strings = AutoBetCompile().AutoBetStrings;
+        const auto& strings = detail::CompileState().AutoBetStrings;
         const std::int32_t index = WholeNumber(Value);
         if (static_cast<std::size_t>(index) < strings.size()) {
             target.assign(strings[static_cast<std::size_t>(index)].Text);
@@ -207,7 +207,6 @@ template <typename SeatToken>
 void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
                  SeatToken&& seatToken) {
     GameState& g = gs();
-    std::int32_t& code = ErrorCode();
     const std::int32_t qualifiers = SetVariableQualifierCount(Code);
     const std::int32_t seatWord = qualifiers > 0 ? WholeNumber(seatToken()) : 0;
     Position += qualifiers;
@@ -225,6 +224,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         SetBet(seat, variable, amount, Replace);
         return;
     }
+    if (variable >= 800 && variable <= 899) return SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
     switch (variable) {
         case 670: SetHandling(seat, Kind, Value, kWinning, g.HandleWinningBets); return;
         case 671: SetHandling(seat, Kind, Value, kLosing, g.HandleLosingBets); return;
@@ -255,7 +255,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         case 1300:
         case 1301: {
             if (g.RollEventCounts(18, 0) > 0) {
-                code = 870;
+                ErrorCode() = 870;
                 return;
             }
             double amount = 0;
@@ -267,7 +267,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         }
         case 5006: {
             if (g.DiceRollFileName.empty()) {
-                if (g.HyperDriveActive != -1 && g.ShowAutoBetSteps != 0) code = 1003;
+                if (g.HyperDriveActive != -1 && g.ShowAutoBetSteps != 0) ErrorCode() = 1003;
                 return;
             }
             std::error_code ec;
@@ -285,7 +285,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         case 5603: {
             const double v = number();
             if (v >= 0.0001 && v <= 36'000'000) g.RollsPerHour = Money::FromDouble(v);
-            else code = 900;
+            else ErrorCode() = 900;
             return;
         }
         case 5612:
@@ -296,7 +296,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         case 5617: {
             const double v = number();
             if (!(v >= 0 && v <= 9999)) {
-                code = 914;
+                ErrorCode() = 914;
                 return;
             }
             Money& factor = (variable == 5612 || variable == 5617)   ? g.OddsAllowed410
@@ -309,27 +309,25 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
             const double v = number();
             g.InputAmount = Money::FromDouble(v);
             if (g.InputAmount < Money::FromWhole(1)) {
-                code = 905;
+                ErrorCode() = 905;
                 return;
             }
             SeedGameGenerators(-1);
-            if (g.InputAmount.IsZero()) code = 905;
+            if (g.InputAmount.IsZero()) ErrorCode() = 905;
             return;
         }
         case 5672: {
             const std::int32_t result = SelectGameGenerator(WholeNumber(number()));
-            code = result == 0 ? 0 : result == -1 ? 910 : 911;
+            ErrorCode() = result == 0 ? 0 : result == -1 ? 910 : 911;
             return;
         }
         case 5691: {
             const double v = number();
-            if (v < 0) code = 912;
+            if (v < 0) ErrorCode() = 912;
             else g.CompRate = Money::FromDouble(v * 100);
             return;
         }
-        default:
-            if (variable >= 800 && variable <= 899) SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
-            return;
+        default: return;
     }
 }
 
