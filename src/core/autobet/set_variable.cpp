@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
@@ -131,7 +132,7 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
 [[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
     Money stack;
     if (!Money::TryFromDouble(amount, stack) || stack > kCheckStackLimit || stack < -kCheckStackLimit) return false;
-    g.BetAmount(seat, code) = stack;
+    g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)) = stack;
     g.InputAmount = stack;
     g.AcceptedChange = stack;
     g.MaxAllowedAmount = kCheckStackLimit;
@@ -139,19 +140,23 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     return true;
 }
 
-// Places the value on a bet or check stack through the bet rules.
+// Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 and
+// `code` 1 to 199 (the callers checked both), so the tables are indexed directly.
 [[gnu::noinline]] void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199 &&
+                  decltype(g.ChipSpotX)::dim1() > 99 && decltype(g.ChipSpotY)::dim1() > 99);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(code);
     if (replace) {
-        if (code >= 1 && code <= 93) g.TotalOnTable(seat) -= g.BetAmount(seat, code);
-        g.BetAmount(seat, code) = Money();
+        if (code <= 93) g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
+        g.BetAmount.At(s, k) = Money();
     }
     g.InputAmount = Money::FromDouble(amount);
     const bool bet = code <= 99;
-    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX(seat, code) : 0, bet ? g.ChipSpotY(seat, code) : 0);
+    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX.At(s, k) : 0, bet ? g.ChipSpotY.At(s, k) : 0);
 }
 
 // The same, a check stack set under Hyper-Drive written directly. `seat` is 1 to 8 (the
-// callers checked it with SeatMaySet).
+// callers checked it with SeatMaySet) and `code` 1 to 199.
 [[gnu::always_inline]] inline void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
     GameState& g = gs();
     if (code >= 100 && replace && g.HyperDriveActive != 0 && RollFastPathsOn() &&
@@ -369,7 +374,9 @@ void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, doub
 void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
     GuardedSet([&] {
         double amount = 0;
-        if (SeatMaySet(Seat) && StrictNumber(Kind, Value, amount)) SetBet(Seat, Code, amount, true);
+        if (!SeatMaySet(Seat) || !StrictNumber(Kind, Value, amount)) return;
+        if (Code < 1 || Code > 199) Raise(ErrorNumber::SubscriptOutOfRange);
+        SetBet(Seat, Code, amount, true);
     });
 }
 
