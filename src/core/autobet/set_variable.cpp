@@ -200,7 +200,9 @@ void SetText(std::string& target, std::int32_t Kind, double Value) {
         const auto& strings = detail::CompileState().AutoBetStrings;
         const std::int32_t index = WholeNumber(Value);
         if (static_cast<std::size_t>(index) < strings.size()) {
-            target.assign(strings[static_cast<std::size_t>(index)].Text);
+            // A name set to what it holds (a script setting it on every roll) is left as it is.
+            const std::string& text = strings[static_cast<std::size_t>(index)].Text;
+            if (target != text) target.assign(text);
             return;
         }
     }
