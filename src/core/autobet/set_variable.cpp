@@ -373,13 +373,34 @@ void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, doub
     GuardedSet([&] { SetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; }); });
 }
 
-void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
+namespace {
+
+[[gnu::noinline]] void SetSeatBetGuarded(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
     GuardedSet([&] {
         double amount = 0;
         if (!SeatMaySet(Seat) || !StrictNumber(Kind, Value, amount)) return;
         if (Code < 1 || Code > 199) Raise(ErrorNumber::SubscriptOutOfRange);
         SetBet(Seat, Code, amount, true);
     });
+}
+
+// Whether SeatMaySet would pass `seat` without a word, asked without writing anything.
+[[gnu::always_inline]] inline bool SeatPlainlyMaySet(const GameState& g, std::int32_t seat) {
+    if (static_cast<unsigned>(seat) - 1u >= 8u || g.PlayerNames.v[static_cast<std::size_t>(seat)].empty()) return false;
+    if (seat == g.AutoBettor) return true;
+    return static_cast<unsigned>(g.AutoBettor) <= 8u && g.AllowAct4Others.v[static_cast<std::size_t>(g.AutoBettor)] != 0;
+}
+
+}  // namespace
+
+void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
+    // A number put on a check stack under Hyper-Drive by a seat that may set it needs no
+    // frame of its own: nothing on that way calls out or fails.
+    GameState& g = gs();
+    if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number && g.HyperDriveActive != 0 &&
+        RollFastPathsOn() && SeatPlainlyMaySet(g, Seat) && SetCheckStackQuietly(g, Seat, Code, Value))
+        return;
+    SetSeatBetGuarded(Seat, Code, Kind, Value);
 }
 
 }  // namespace kv::autobet

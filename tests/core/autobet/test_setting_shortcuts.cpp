@@ -50,7 +50,7 @@ protected:
 
     // Runs `statement` as seat 1's script from the same table, with the shortcuts on or
     // off, Hyper-Drive on or off.
-    SettingOutcome Play(bool shortcuts, bool hyper, const std::string& statement) {
+    SettingOutcome Play(bool shortcuts, bool hyper, const std::string& statement, bool othersAllowed = true) {
         const SettingShortcutsSwitch shortcutSwitch(shortcuts);
         GameState& g = gs();
         g.HyperDriveActive = hyper ? -1 : 0;
@@ -62,7 +62,7 @@ protected:
         g.BetAmount(1, 101) = Money::FromWhole(3);
         g.BetAmount(1, 33) = Money::FromWhole(12);
         g.TotalOnTable(1) = Money::FromWhole(12);
-        g.AllowAct4Others(1) = -1;
+        g.AllowAct4Others(1) = othersAllowed ? -1 : 0;
         g.CheckStackNames(1, 1) = "old";
         g.CheckStackNames(1, 2).clear();
         g.InputAmount = Money::FromWhole(77);
@@ -74,7 +74,10 @@ protected:
         LastErrorText().clear();
         Script(1, {statement});
         Run();
-        SettingOutcome o{AutoBetRun().AutoBetErrorCode, LastErrorText(), g.MsgText};
+        SettingOutcome o;
+        o.code = AutoBetRun().AutoBetErrorCode;
+        o.lastError = LastErrorText();
+        o.msgText = g.MsgText;
         for (int seat = 1; seat <= 2; ++seat) {
             for (const int bet : {8, 33, 43, 101, 102}) o.amounts.push_back(g.BetAmount(seat, bet));
             o.totals.push_back(g.TotalOnTable(seat));
@@ -88,11 +91,11 @@ protected:
         return o;
     }
 
-    void ExpectSameBothWays(const std::vector<std::string>& statements) {
+    void ExpectSameBothWays(const std::vector<std::string>& statements, bool othersAllowed = true) {
         for (const bool hyper : {true, false}) {
             for (const std::string& statement : statements) {
-                const SettingOutcome plain = Play(false, hyper, statement);
-                const SettingOutcome quick = Play(true, hyper, statement);
+                const SettingOutcome plain = Play(false, hyper, statement, othersAllowed);
+                const SettingOutcome quick = Play(true, hyper, statement, othersAllowed);
                 EXPECT_TRUE(quick == plain) << statement << (hyper ? " (Hyper-Drive)" : "") << "\n  shortcuts "
                                             << SettingOutcomeText(quick) << "\n  plain     "
                                             << SettingOutcomeText(plain);
@@ -114,12 +117,20 @@ TEST_F(SettingShortcutsTest, CheckStacksAreSetAsTheBetRulesSetThem) {
         "cs2 = \"12\"",
         "cs2 = \"abc\"",
         "player2 cs1 = 5",
+        "player3 cs1 = 5",                // nobody sits there
         "cs1, cs2 = 4",
         "clear cs1",
         "bet 5 on cs2",
         "add 3 on cs1",
         "subtract 2 from cs1",
     });
+}
+
+TEST_F(SettingShortcutsTest, ASeatThatMayNotSetAnotherSeatsStacksIsRefusedAsBefore) {
+    ExpectSameBothWays({"player2 cs1 = 5", "player1 cs1 = 5", "player2 csn1 = \"x\""}, false);
+    const SettingOutcome refused = Play(true, true, "player2 cs1 = 5", false);
+    EXPECT_EQ(refused.code, RunError::NotForOthers);
+    EXPECT_EQ(refused.amounts[5 + 3], Money());
 }
 
 }  // namespace
