@@ -128,10 +128,17 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
 
 // Under Hyper-Drive a check stack (100 to 199) of seat 1 to 8 set to an amount within
 // its range takes neither a note nor a window refresh: what ChangeBet and PlaceBet would
-// leave is written here. False, having written nothing, when the bet routines must run.
+// leave is written here. An amount that is a whole number of ten-thousandths below 2^52
+// of them (far inside the range) is that many without rounding; any other takes the bet
+// routines. False, having written nothing, when they must run.
 [[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
-    Money stack;
-    if (!Money::TryFromDouble(amount, stack) || stack > kCheckStackLimit || stack < -kCheckStackLimit) return false;
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
+    const double tenThousandths = amount * static_cast<double>(Money::kScale);
+    if (!(std::fabs(tenThousandths) < kTwoTo52)) return false;  // also NaN
+    const auto raw = static_cast<std::int64_t>(tenThousandths);
+    if (static_cast<double>(raw) != tenThousandths) return false;
+    const Money stack = Money::FromRaw(raw);
     g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)) = stack;
     g.InputAmount = stack;
     g.AcceptedChange = stack;

@@ -111,6 +111,10 @@ TEST_F(SettingShortcutsTest, CheckStacksAreSetAsTheBetRulesSetThem) {
         "cs1 = 0",
         "cs1 = -12.25",
         "cs2 = 1.00005",                  // halfway between two ten-thousandths
+        "cs2 = 1.1",                      // not a whole count of ten-thousandths as a double
+        "cs2 = 1.00007",                  // rounded up to a ten-thousandth
+        "cs2 = -1.00007",
+        "cs2 = 4503599627370.4",          // near 2^52 ten-thousandths
         "cs2 = 10 ^ 15",                  // above the largest stack: held at it
         "cs2 = -(10 ^ 15)",               // below the smallest
         "cs2 = 10 ^ 400",                 // no number at all
