@@ -131,13 +131,21 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
 // leave is written here. An amount that is a whole number of ten-thousandths below 2^52
 // of them (far inside the range) is that many without rounding; any other takes the bet
 // routines. False, having written nothing, when they must run.
-[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
-    constexpr double kTwoTo52 = 4503599627370496.0;
-    static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
+constexpr double kTwoTo52 = 4503599627370496.0;
+static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
+
+// The amount's count of ten-thousandths into `raw` when it is a whole number below 2^52:
+// then it is what Money::FromDouble gives, with nothing to round. False otherwise.
+[[gnu::always_inline]] inline bool WholeTenThousandths(double amount, std::int64_t& raw) {
     const double tenThousandths = amount * static_cast<double>(Money::kScale);
     if (!(std::fabs(tenThousandths) < kTwoTo52)) return false;  // also NaN
-    const auto raw = static_cast<std::int64_t>(tenThousandths);
-    if (static_cast<double>(raw) != tenThousandths) return false;
+    raw = static_cast<std::int64_t>(tenThousandths);
+    return static_cast<double>(raw) == tenThousandths;
+}
+
+[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
+    std::int64_t raw = 0;
+    if (!WholeTenThousandths(amount, raw)) return false;
     const Money stack = Money::FromRaw(raw);
     g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)) = stack;
     g.InputAmount = stack;
@@ -157,7 +165,8 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
         if (code <= 93) g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
         g.BetAmount.At(s, k) = Money();
     }
-    g.InputAmount = Money::FromDouble(amount);
+    std::int64_t raw = 0;
+    g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw) ? Money::FromRaw(raw) : Money::FromDouble(amount);
     const bool bet = code <= 99;
     PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX.At(s, k) : 0, bet ? g.ChipSpotY.At(s, k) : 0);
 }

@@ -130,6 +130,19 @@ TEST_F(SettingShortcutsTest, CheckStacksAreSetAsTheBetRulesSetThem) {
     });
 }
 
+TEST_F(SettingShortcutsTest, BetsAreAskedForAsTheBetRulesAskForThem) {
+    ExpectSameBothWays({
+        "place6 = 18",
+        "place6 = 12.5",
+        "place6 = 1.00007",
+        "passline = 10.00005",
+        "passline = -(10 ^ 15)",
+        "clear place6",
+        "bet 10 on passline",
+        "player2 place6 = 6",
+    });
+}
+
 TEST_F(SettingShortcutsTest, ASeatThatMayNotSetAnotherSeatsStacksIsRefusedAsBefore) {
     ExpectSameBothWays({"player2 cs1 = 5", "player1 cs1 = 5", "player2 csn1 = \"x\""}, false);
     const SettingOutcome refused = Play(true, true, "player2 cs1 = 5", false);
