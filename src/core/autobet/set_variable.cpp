@@ -126,11 +126,6 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     else ErrorCode() = words.error;
 }
 
-// Under Hyper-Drive a check stack (100 to 199) of seat 1 to 8 set to an amount within
-// its range takes neither a note nor a window refresh: what ChangeBet and PlaceBet would
-// leave is written here. An amount that is a whole number of ten-thousandths below 2^52
-// of them (far inside the range) is that many without rounding; any other takes the bet
-// routines. False, having written nothing, when they must run.
 constexpr double kTwoTo52 = 4503599627370496.0;
 static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 
@@ -143,6 +138,11 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
     return static_cast<double>(raw) == tenThousandths;
 }
 
+// Under Hyper-Drive, with the roll's shortcuts on, a check stack (100 to 199) of seat 1
+// to 8 takes neither a note nor a window refresh: what ChangeBet and PlaceBet would leave
+// is written here. An amount that is a whole number of ten-thousandths below 2^52 of them
+// (far inside the stack's range) is that many without rounding; any other takes the bet
+// routines. False, having written nothing, when they must run.
 [[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
     std::int64_t raw = 0;
     if (!WholeTenThousandths(amount, raw)) return false;
@@ -156,7 +156,9 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 }
 
 // Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 and
-// `code` 1 to 199 (the callers checked both), so the tables are indexed directly.
+// `code` 1 to 199 (the callers checked both), so the tables are indexed directly. With
+// the roll's shortcuts on, a request that is a whole count of ten-thousandths is taken
+// without rounding it.
 [[gnu::noinline]] void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199 &&
                   decltype(g.ChipSpotX)::dim1() > 99 && decltype(g.ChipSpotY)::dim1() > 99);
