@@ -213,7 +213,7 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 
 // The value's text into `target`: a text of the program's or the run's own is copied
 // straight into it.
-void SetText(std::string& target, std::int32_t Kind, double Value) {
+[[gnu::always_inline]] inline void SetText(std::string& target, std::int32_t Kind, double Value) {
     if (Kind == AutoBetTokenKind::String && Value >= 1) {
         const auto& strings = detail::CompileState().AutoBetStrings;
         const std::int32_t index = WholeNumber(Value);
