@@ -159,7 +159,7 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 // `code` 1 to 199 (the callers checked both), so the tables are indexed directly. With
 // the roll's shortcuts on, a request that is a whole count of ten-thousandths is taken
 // without rounding it.
-[[gnu::noinline]] void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
+[[gnu::always_inline]] inline void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199 &&
                   decltype(g.ChipSpotX)::dim1() > 99 && decltype(g.ChipSpotY)::dim1() > 99);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(code);
