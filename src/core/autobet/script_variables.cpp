@@ -27,7 +27,10 @@ double D(Money m) { return m.ToDouble(); }
 
 }  // namespace
 
-std::int64_t PlayerSeat(std::int32_t word) {
+namespace {
+
+// PlayerSeat, inline in the variable lookup.
+[[gnu::always_inline]] inline std::int64_t SeatOfWord(std::int32_t word) {
     const GameState& g = gs();
     switch (word) {
         case 10: return g.Shooter;
@@ -39,6 +42,10 @@ std::int64_t PlayerSeat(std::int32_t word) {
         default: return word;
     }
 }
+
+}  // namespace
+
+std::int64_t PlayerSeat(std::int32_t word) { return SeatOfWord(word); }
 
 namespace {
 
@@ -175,9 +182,17 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
     }
 }
 
+// Whether the value equals its floor: below 2^52 in size through a whole-number
+// conversion, above it every finite value and the infinities are whole; NaN is not.
+bool IsWhole(double value) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    if (std::fabs(value) < kTwoTo52) return value == static_cast<double>(static_cast<std::int64_t>(value));
+    return !std::isnan(value);
+}
+
 // The roll event of a roll-event variable from its event set and value.
 std::int32_t RollEvent(std::int32_t set, double value, bool& failed) {
-    const bool whole = value == std::floor(value);
+    const bool whole = IsWhole(value);
     if (set == 0) {
         if (!whole) set = 32;
         else if (value < 78) set = 30;
@@ -192,29 +207,27 @@ std::int32_t RollEvent(std::int32_t set, double value, bool& failed) {
     static const std::int32_t kOrdered[36] = {2,  22, 24, 27, 33, 39, 23, 13, 29, 35, 41, 48,
                                               25, 30, 14, 43, 50, 54, 28, 36, 44, 15, 56, 60,
                                               34, 42, 51, 57, 16, 63, 40, 49, 55, 61, 64, 12};
-    AutoBetRunState& run = AutoBetRun();
+    const auto fail = [&failed](std::int32_t code) {
+        AutoBetRun().AutoBetErrorCode = code;
+        failed = true;
+        return 0;
+    };
     switch (set) {
         case 30:
             if (value == 0) return 0;
             if (whole && value >= 2 && value <= 12) return static_cast<std::int32_t>(value);
-            run.AutoBetErrorCode = 1001;
-            failed = true;
-            return 0;
+            return fail(1001);
         case 31:
         case 32:
             if (value == 0) return 0;
             for (int i = 0; i < 36; ++i)
                 if (kPairs[i] == value) return set == 31 ? kUnordered[i] : kOrdered[i];
-            run.AutoBetErrorCode = 1009;
-            failed = true;
-            return 0;
+            return fail(1009);
         case 33:
         case 34:
             if (value == 0) return 0;
             if (whole && value >= 1 && value <= 6) return static_cast<std::int32_t>(value) + (set == 33 ? 77 : 83);
-            run.AutoBetErrorCode = 1010;
-            failed = true;
-            return 0;
+            return fail(1010);
         default: return WholeNumber(value);
     }
 }
@@ -515,10 +528,10 @@ std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const Variabl
         Value = 0;
         count = VariableModifierCount(code);
         if (code <= 93) {
-            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 1));
+            const std::int64_t seat = SeatOfWord(Modifier(modifiers, 1));
             Value = BetFigure(code, seat, Modifier(modifiers, 2), Modifier(modifiers, 3), Modifier(modifiers, 4, 20));
         } else if (code <= 999) {
-            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 1));
+            const std::int64_t seat = SeatOfWord(Modifier(modifiers, 1));
             if (code >= 100 && code <= 199) {
                 Value = gs().BetAmount(seat, code).ToDouble();
             } else if (code >= 800 && code <= 899) {
@@ -530,11 +543,11 @@ std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const Variabl
             }
         } else if (code == 1304) {
             const std::int32_t rolls = Modifier(modifiers, 1);
-            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 2));
+            const std::int64_t seat = SeatOfWord(Modifier(modifiers, 2));
             if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
             Value = BankrollMovingAverage(static_cast<int>(seat), gs().BRHistoryPos, rolls).ToDouble();
         } else if (code <= 2999 || (code >= 4000 && code <= 4999)) {
-            const std::int64_t seat = PlayerSeat(Modifier(modifiers, 1));
+            const std::int64_t seat = SeatOfWord(Modifier(modifiers, 1));
             const std::int64_t column = seat + 9LL * (static_cast<std::int64_t>(Modifier(modifiers, 2)) - 1);
             if (code <= 1999) {
                 Value = PlayerFigure(code, column);

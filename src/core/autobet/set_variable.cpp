@@ -5,12 +5,15 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "roll/game_seeding.h"
+#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
+#include "rules/change_bet.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -123,21 +126,66 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     else ErrorCode() = words.error;
 }
 
-// Places the value on a bet or check stack through the bet rules.
-void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
-    GameState& g = gs();
+constexpr double kTwoTo52 = 4503599627370496.0;
+static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
+
+// The amount's count of ten-thousandths into `raw` when it is a whole number below 2^52:
+// then it is what Money::FromDouble gives, with nothing to round. False otherwise.
+[[gnu::always_inline]] inline bool WholeTenThousandths(double amount, std::int64_t& raw) {
+    const double tenThousandths = amount * static_cast<double>(Money::kScale);
+    if (!(std::fabs(tenThousandths) < kTwoTo52)) return false;  // also NaN
+    raw = static_cast<std::int64_t>(tenThousandths);
+    return static_cast<double>(raw) == tenThousandths;
+}
+
+// Under Hyper-Drive, with the roll's shortcuts on, a check stack (100 to 199) of seat 1
+// to 8 takes neither a note nor a window refresh: what ChangeBet and PlaceBet would leave
+// is written here. An amount that is a whole number of ten-thousandths below 2^52 of them
+// (far inside the stack's range) is that many without rounding; any other takes the bet
+// routines. False, having written nothing, when they must run.
+[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
+    std::int64_t raw = 0;
+    if (!WholeTenThousandths(amount, raw)) return false;
+    const Money stack = Money::FromRaw(raw);
+    g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)) = stack;
+    g.InputAmount = stack;
+    g.AcceptedChange = stack;
+    g.MaxAllowedAmount = kCheckStackLimit;
+    g.TableClickMode = 0;
+    return true;
+}
+
+// Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 and
+// `code` 1 to 199 (the callers checked both), so the tables are indexed directly. With
+// the roll's shortcuts on, a request that is a whole count of ten-thousandths is taken
+// without rounding it.
+[[gnu::always_inline]] inline void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199 &&
+                  decltype(g.ChipSpotX)::dim1() > 99 && decltype(g.ChipSpotY)::dim1() > 99);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(code);
     if (replace) {
-        if (code >= 1 && code <= 93) g.TotalOnTable(seat) -= g.BetAmount(seat, code);
-        g.BetAmount(seat, code) = Money();
+        if (code <= 93) g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
+        g.BetAmount.At(s, k) = Money();
     }
-    g.InputAmount = Money::FromDouble(amount);
+    std::int64_t raw = 0;
+    g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw) ? Money::FromRaw(raw) : Money::FromDouble(amount);
     const bool bet = code <= 99;
-    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX(seat, code) : 0, bet ? g.ChipSpotY(seat, code) : 0);
+    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX.At(s, k) : 0, bet ? g.ChipSpotY.At(s, k) : 0);
+}
+
+// The same, a check stack set under Hyper-Drive written directly. `seat` is 1 to 8 (the
+// callers checked it with SeatMaySet) and `code` 1 to 199.
+[[gnu::always_inline]] inline void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
+    GameState& g = gs();
+    if (code >= 100 && replace && g.HyperDriveActive != 0 && RollFastPathsOn() &&
+        SetCheckStackQuietly(g, seat, code, amount))
+        return;
+    SetBetByRules(g, seat, code, amount, replace);
 }
 
 // Whether the running script may set a variable of `seat` (named by a qualifier's player
 // word); when not, the error code says why.
-bool SeatMaySet(std::int64_t seat) {
+[[gnu::always_inline]] inline bool SeatMaySet(std::int64_t seat) {
     const GameState& g = gs();
     if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
     // A seat word that names nobody (no shooter, no selected player) is no seat.
@@ -154,19 +202,25 @@ bool SeatMaySet(std::int64_t seat) {
 
 // The value as a number for bets and bankrolls into `out`: false when a text that cannot
 // be read stops the setting.
-bool StrictNumber(std::int32_t Kind, double Value, double& out) {
+[[gnu::always_inline]] inline bool StrictNumber(std::int32_t Kind, double Value, double& out) {
+    if (Kind == AutoBetTokenKind::Number) {
+        out = Value;
+        return true;
+    }
     out = NumericValue(Kind, Value);
     return Kind == AutoBetTokenKind::Number || ErrorCode() == 0;
 }
 
 // The value's text into `target`: a text of the program's or the run's own is copied
 // straight into it.
-void SetText(std::string& target, std::int32_t Kind, double Value) {
+[[gnu::always_inline]] inline void SetText(std::string& target, std::int32_t Kind, double Value) {
     if (Kind == AutoBetTokenKind::String && Value >= 1) {
-        const auto& strings = AutoBetCompile().AutoBetStrings;
+        const auto& strings = detail::CompileState().AutoBetStrings;
         const std::int32_t index = WholeNumber(Value);
         if (static_cast<std::size_t>(index) < strings.size()) {
-            target.assign(strings[static_cast<std::size_t>(index)].Text);
+            // A name set to what it holds (a script setting it on every roll) is left as it is.
+            const std::string& text = strings[static_cast<std::size_t>(index)].Text;
+            if (target != text) target.assign(text);
             return;
         }
     }
@@ -178,7 +232,6 @@ template <typename SeatToken>
 void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position,
                  SeatToken&& seatToken) {
     GameState& g = gs();
-    std::int32_t& code = ErrorCode();
     const std::int32_t qualifiers = SetVariableQualifierCount(Code);
     const std::int32_t seatWord = qualifiers > 0 ? WholeNumber(seatToken()) : 0;
     Position += qualifiers;
@@ -196,6 +249,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         SetBet(seat, variable, amount, Replace);
         return;
     }
+    if (variable >= 800 && variable <= 899) return SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
     switch (variable) {
         case 670: SetHandling(seat, Kind, Value, kWinning, g.HandleWinningBets); return;
         case 671: SetHandling(seat, Kind, Value, kLosing, g.HandleLosingBets); return;
@@ -226,7 +280,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         case 1300:
         case 1301: {
             if (g.RollEventCounts(18, 0) > 0) {
-                code = 870;
+                ErrorCode() = 870;
                 return;
             }
             double amount = 0;
@@ -238,7 +292,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         }
         case 5006: {
             if (g.DiceRollFileName.empty()) {
-                if (g.HyperDriveActive != -1 && g.ShowAutoBetSteps != 0) code = 1003;
+                if (g.HyperDriveActive != -1 && g.ShowAutoBetSteps != 0) ErrorCode() = 1003;
                 return;
             }
             std::error_code ec;
@@ -256,7 +310,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         case 5603: {
             const double v = number();
             if (v >= 0.0001 && v <= 36'000'000) g.RollsPerHour = Money::FromDouble(v);
-            else code = 900;
+            else ErrorCode() = 900;
             return;
         }
         case 5612:
@@ -267,7 +321,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         case 5617: {
             const double v = number();
             if (!(v >= 0 && v <= 9999)) {
-                code = 914;
+                ErrorCode() = 914;
                 return;
             }
             Money& factor = (variable == 5612 || variable == 5617)   ? g.OddsAllowed410
@@ -280,27 +334,25 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
             const double v = number();
             g.InputAmount = Money::FromDouble(v);
             if (g.InputAmount < Money::FromWhole(1)) {
-                code = 905;
+                ErrorCode() = 905;
                 return;
             }
             SeedGameGenerators(-1);
-            if (g.InputAmount.IsZero()) code = 905;
+            if (g.InputAmount.IsZero()) ErrorCode() = 905;
             return;
         }
         case 5672: {
             const std::int32_t result = SelectGameGenerator(WholeNumber(number()));
-            code = result == 0 ? 0 : result == -1 ? 910 : 911;
+            ErrorCode() = result == 0 ? 0 : result == -1 ? 910 : 911;
             return;
         }
         case 5691: {
             const double v = number();
-            if (v < 0) code = 912;
+            if (v < 0) ErrorCode() = 912;
             else g.CompRate = Money::FromDouble(v * 100);
             return;
         }
-        default:
-            if (variable >= 800 && variable <= 899) SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
-            return;
+        default: return;
     }
 }
 
@@ -339,11 +391,34 @@ void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, doub
     GuardedSet([&] { SetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; }); });
 }
 
-void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
+namespace {
+
+[[gnu::noinline]] void SetSeatBetGuarded(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
     GuardedSet([&] {
         double amount = 0;
-        if (SeatMaySet(Seat) && StrictNumber(Kind, Value, amount)) SetBet(Seat, Code, amount, true);
+        if (!SeatMaySet(Seat) || !StrictNumber(Kind, Value, amount)) return;
+        if (Code < 1 || Code > 199) Raise(ErrorNumber::SubscriptOutOfRange);
+        SetBet(Seat, Code, amount, true);
     });
+}
+
+// Whether SeatMaySet would pass `seat` without a word, asked without writing anything.
+[[gnu::always_inline]] inline bool SeatPlainlyMaySet(const GameState& g, std::int32_t seat) {
+    if (static_cast<unsigned>(seat) - 1u >= 8u || g.PlayerNames.v[static_cast<std::size_t>(seat)].empty()) return false;
+    if (seat == g.AutoBettor) return true;
+    return static_cast<unsigned>(g.AutoBettor) <= 8u && g.AllowAct4Others.v[static_cast<std::size_t>(g.AutoBettor)] != 0;
+}
+
+}  // namespace
+
+void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
+    // A number put on a check stack under Hyper-Drive by a seat that may set it needs no
+    // frame of its own: nothing on that way calls out or fails.
+    GameState& g = gs();
+    if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number && g.HyperDriveActive != 0 &&
+        RollFastPathsOn() && SeatPlainlyMaySet(g, Seat) && SetCheckStackQuietly(g, Seat, Code, Value))
+        return;
+    SetSeatBetGuarded(Seat, Code, Kind, Value);
 }
 
 }  // namespace kv::autobet

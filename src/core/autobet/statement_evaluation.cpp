@@ -125,18 +125,16 @@ void EvaluateStatement() {
 
 namespace {
 
-// Applies the evaluated statement to the target at t.
-void ApplyToTarget(std::int32_t& t) {
-    std::int32_t& code = ErrorCode();
-    const AutoBetToken first = StatementToken(1);
-    const AutoBetToken target = StatementToken(t);
-    const AutoBetToken amount = StatementToken(2);
+// Applies the evaluated statement (its first token `first`) to the target at t, the
+// token `target`; `code` is the run's error code.
+void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken target, std::int32_t& code) {
     const double targetCode = target.Value;
     if (first.Kind == K::VariableTarget || first.Kind == K::List) {
         const AutoBetToken value = StatementToken(Count());
         TakeActionSetVar(targetCode, value.Kind, value.Value, true, t);
         return;
     }
+    const AutoBetToken amount = StatementToken(2);
     const std::int32_t action = first.Kind == K::Action ? WholeNumber(first.Value) : 0;
     const auto current = [&](AutoBetToken& out) {
         out = target;
@@ -241,7 +239,7 @@ void PerformAction() {
             apply = qualifier == 0 ||
                     CompareValues(target.Kind, target.Value, qualifier, operand.Kind, operand.Value) == -1;
         }
-        if (apply) ApplyToTarget(t);
+        if (apply) ApplyToTarget(t, first, target, code);
         // A failing target does not stop the others; its code is the statement's.
         if (code != 0) {
             if (failed == 0) failed = code;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/money.h"
+
 namespace kv {
 
 // Applies the allowed part of InputAmount to the bet (1 to 93, or check-stack row
@@ -12,6 +14,9 @@ namespace kv {
 // notice is on and Hyper-Drive is off. A seat outside 1 to 8 or another bet number
 // changes nothing.
 void ChangeBet(int seat, int bet);
+
+// The largest check stack, 99,999,999,999,999.9999 (and its negative the smallest).
+inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
 
 // Under Hyper-Drive with the roll's shortcuts on: moves the whole Come bet (45) of the
 // seat to its number (19 to 24), or the Don't Come bet (48) to 7 to 12, when taking it

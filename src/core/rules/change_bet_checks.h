@@ -6,13 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rules/change_bet.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 
 namespace kv::change_bet_detail {
 
-// The largest check stack, 99,999,999,999,999.9999.
-inline constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
+// The largest check stack.
+inline constexpr Money kStackLimit = kCheckStackLimit;
 
 inline bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
 

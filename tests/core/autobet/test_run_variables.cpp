@@ -137,6 +137,8 @@ TEST_F(RunVariablesTest, RollEventsByTheirSets) {
     const Case cases[] = {
         {31, 3.4, 3, 0}, {31, 4.3, 3, 0}, {32, 3.4, 2, 0}, {32, 4.3, 1, 0}, {0, 3.4, 2, 0},
         {32, 3.45, 0, 1009}, {33, 7, 0, 1010}, {30, 7.5, 0, 1001},
+        // Negative values: a fraction is read as a pair, a whole number as a total.
+        {0, -2.5, 0, 1009}, {30, -3, 0, 1001}, {30, -7.5, 0, 1001},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Read(4504, {P(0), H(3), X(c.set), Y(c.value)}), c.count) << c.set << " " << c.value;
