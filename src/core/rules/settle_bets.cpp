@@ -163,16 +163,30 @@ void FillReturnedRows(int seat) {
     s.helpId = 501;
 }
 
+// Same Bet for a seat of 1 to 8 and its decided bet of 1 to 93: the bet put back at its
+// amount; away from Hyper-Drive the stack redrawn and the change told when it changed.
+[[gnu::noinline]] void AfterSameBet(int seat) {
+    if (Amount(seat) == AtRoll(seat)) return;
+    RestackBet(seat, Bet());
+    NoticeA(seat, "Same Bet");
+}
+
+[[gnu::always_inline]] inline void SameBetOf(int seat, int bet) {
+    gs().InputAmount = Money();
+    ChangeBet(seat, bet);
+    if (!HyperDrive()) AfterSameBet(seat);
+}
+
 // Runs the option of a rule (1 to 7) from the column of the table that applies; rule
 // 0 is handled by the caller. Rules 2 to 7 only take the bet down when it may not
-// stay up.
+// stay up. The seat (1 to 8) and its decided bet (1 to 93) are valid.
 enum class Column { Win, Loss, Returned };
-inline __attribute__((always_inline)) void Dispatch(int seat, int rule, Column column) {
+inline __attribute__((always_inline)) void Dispatch(int seat, int bet, int rule, Column column) {
     if (rule < 1 || rule > 7) return;
     if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
     switch (rule) {
         case 1: SettleNoBet(seat); break;
-        case 2: SettleSameBet(seat); break;
+        case 2: SameBetOf(seat, bet); break;
         case 3:
             if (column == Column::Loss) SettleBetRemainder(seat);
             else SettlePressOneUnit(seat);
@@ -336,34 +350,44 @@ __attribute__((noinline)) void AskForLosingBet(int seat) {
 
 }  // namespace
 
-void SettleWinningBet(int seat) {
+namespace settle_bets_detail {
+
+void SettleWonBet(int seat, int bet) {
     GameState& g = gs();
-    if (!ValidSeat(seat)) return;
-    const bool manual = g.HandleWinningBets(seat) == 0;
+    const bool manual = g.HandleWinningBets.v[static_cast<std::size_t>(seat)] == 0;
     if (!HyperDrive() && g.WinSound > 0 && g.DisableAllSound == 0)
         PlayListedSound(g.WinSoundFiles, g.WinSound, !manual);
     g.PayoffRounded += ReleaseVig(seat);
-    const int rule = EffectiveRule(g.HandleWinningBets(seat));
+    const int rule = EffectiveRule(g.HandleWinningBets.v[static_cast<std::size_t>(seat)]);
     if (rule == 0) {
         AskForWinningBet(seat);
         return;
     }
-    Dispatch(seat, rule, Column::Win);
+    Dispatch(seat, bet, rule, Column::Win);
 }
 
-void SettleLosingBet(int seat) {
+void SettleLostBet(int seat, int bet) {
     GameState& g = gs();
-    if (!ValidSeat(seat)) return;
-    const bool manual = g.HandleLosingBets(seat) == 0;
+    const bool manual = g.HandleLosingBets.v[static_cast<std::size_t>(seat)] == 0;
     if (!HyperDrive() && manual && AtRoll(seat) > Money()) FillLoserRows(seat);
     ReleaseVig(seat);
-    settle_bets_detail::FindPressUnitOf(static_cast<std::size_t>(seat), static_cast<std::size_t>(Bet()));
-    const int rule = EffectiveRule(g.HandleLosingBets(seat));
+    FindPressUnitOf(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    const int rule = EffectiveRule(g.HandleLosingBets.v[static_cast<std::size_t>(seat)]);
     if (rule == 0) {
         AskForLosingBet(seat);
         return;
     }
-    Dispatch(seat, rule, Column::Loss);
+    Dispatch(seat, bet, rule, Column::Loss);
+}
+
+}  // namespace settle_bets_detail
+
+void SettleWinningBet(int seat) {
+    if (ValidSeat(seat)) settle_bets_detail::SettleWonBet(seat, Bet());
+}
+
+void SettleLosingBet(int seat) {
+    if (ValidSeat(seat)) settle_bets_detail::SettleLostBet(seat, Bet());
 }
 
 void SettleReturnedBet(int seat) {
@@ -386,7 +410,7 @@ void SettleReturnedBet(int seat) {
         ArrangeSettleBetDialog(seat);
         return;
     }
-    Dispatch(seat, rule, Column::Returned);
+    Dispatch(seat, bet, rule, Column::Returned);
 }
 
 void SettleNoBet(int seat) {
@@ -399,14 +423,9 @@ void SettleNoBet(int seat) {
 }
 
 void SettleSameBet(int seat) {
-    GameState& g = gs();
-    const int bet = g.DecidedBet;
+    const int bet = gs().DecidedBet;
     if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
-    g.InputAmount = Money();
-    ChangeBet(seat, bet);
-    if (HyperDrive() || Amount(seat) == AtRoll(seat)) return;
-    RestackBet(seat, Bet());
-    NoticeA(seat, "Same Bet");
+    SameBetOf(seat, bet);
 }
 
 void SettleBetRemainder(int seat) {

@@ -18,6 +18,11 @@ void SettleLosingBet(int seat);
 void SettleReturnedBet(int seat);
 namespace settle_bets_detail {
 
+// SettleWinningBet and SettleLosingBet for a seat of 1 to 8 and its decided bet of 1 to
+// 93 (DecidedBet), which the caller has made sure of.
+void SettleWonBet(int seat, int bet);
+void SettleLostBet(int seat, int bet);
+
 // The press unit last asked for inside a DeferredPressUnits scope and not yet worked out.
 struct PendingPressUnit {
     bool allowed = false;  // inside a scope, with work that cannot fail
