@@ -279,18 +279,36 @@ void LogDecision(int seat, int bet) {
         WriteEventsLogParts("      ", g.PlayerNames(seat), " lost $", -g.PayoffRounded, " on ", g.BetNames(bet));
 }
 
-bool MustComeDown(int seat, int bet) {
+// Whether a decided bet comes down after its decision: never, always, or by a condition.
+enum class ComeDown : std::uint8_t { Never, Always, OnSeven, NoPutBets, NoComeBet, SmallRolled, TallRolled, PointOn };
+constexpr std::array<ComeDown, 101> kComeDown = [] {
+    std::array<ComeDown, 101> rule{};
+    for (int bet = 0; bet <= 100; ++bet) {
+        ComeDown& r = rule[static_cast<std::size_t>(bet)];
+        if ((bet >= 7 && bet <= 18) || bet == 44 || bet == 47) r = ComeDown::Always;
+        else if (bet == 45 || bet == 48) r = ComeDown::OnSeven;
+        else if (bet >= 19 && bet <= 24) r = ComeDown::NoPutBets;
+        else if (bet >= 25 && bet <= 30) r = ComeDown::NoComeBet;
+        else if (bet == 84) r = ComeDown::SmallRolled;
+        else if (bet == 85) r = ComeDown::TallRolled;
+        else if (bet == 88 || bet == 89) r = ComeDown::PointOn;
+    }
+    return rule;
+}();
+
+// For a seat of 1 to 8 and a bet of 1 to 93.
+inline bool MustComeDown(int seat, int bet) {
     const GameState& g = gs();
-    switch (bet) {
-        case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15:
-        case 16: case 17: case 18: case 44: case 47:
-            return true;
-        case 45: case 48: return g.DiceTotal == 7;
-        case 19: case 20: case 21: case 22: case 23: case 24: return g.AllowPutBets == 0;
-        case 25: case 26: case 27: case 28: case 29: case 30: return g.BetAmount(seat, bet - 6).IsZero();
-        case 84: return (g.SmallTallRolled & 0x7C) != 0;
-        case 85: return (g.SmallTallRolled & 0x1F00) != 0;
-        case 88: case 89: return g.Point > 0;
+    const ComeDown rule = kComeDown[static_cast<std::size_t>(bet)];
+    if (rule == ComeDown::Never) return false;
+    switch (rule) {
+        case ComeDown::Always: return true;
+        case ComeDown::OnSeven: return g.DiceTotal == 7;
+        case ComeDown::NoPutBets: return g.AllowPutBets == 0;
+        case ComeDown::NoComeBet: return g.BetAmount(seat, bet - 6).IsZero();
+        case ComeDown::SmallRolled: return (g.SmallTallRolled & 0x7C) != 0;
+        case ComeDown::TallRolled: return (g.SmallTallRolled & 0x1F00) != 0;
+        case ComeDown::PointOn: return g.Point > 0;
         default: return false;
     }
 }
@@ -405,6 +423,7 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) { return Payoff
 namespace resolve_bet_detail {
 
 void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) __builtin_unreachable();  // the caller's word
     GameState& g = gs();
     // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and seat + 36
     // inside the bankroll columns), so the reads and writes are unchecked.

@@ -182,6 +182,10 @@ void FillReturnedRows(int seat) {
 // stay up. The seat (1 to 8) and its decided bet (1 to 93) are valid.
 enum class Column { Win, Loss, Returned };
 inline __attribute__((always_inline)) void Dispatch(int seat, int bet, int rule, Column column) {
+    if (rule == 2 && gs().TakeBetDown == 0) {  // Same Bet, the rule most bets are kept up by
+        SameBetOf(seat, bet);
+        return;
+    }
     if (rule < 1 || rule > 7) return;
     if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
     switch (rule) {
@@ -353,6 +357,7 @@ __attribute__((noinline)) void AskForLosingBet(int seat) {
 namespace settle_bets_detail {
 
 void SettleWonBet(int seat, int bet) {
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) __builtin_unreachable();  // the caller's word
     GameState& g = gs();
     const bool manual = g.HandleWinningBets.v[static_cast<std::size_t>(seat)] == 0;
     if (!HyperDrive() && g.WinSound > 0 && g.DisableAllSound == 0)
@@ -367,6 +372,7 @@ void SettleWonBet(int seat, int bet) {
 }
 
 void SettleLostBet(int seat, int bet) {
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) __builtin_unreachable();  // the caller's word
     GameState& g = gs();
     const bool manual = g.HandleLosingBets.v[static_cast<std::size_t>(seat)] == 0;
     if (!HyperDrive() && manual && AtRoll(seat) > Money()) FillLoserRows(seat);
