@@ -447,11 +447,11 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
             FillWinnerRows(seat, bet);
         settle_bets_detail::FindPressUnitOf(s, b);
-        settle_bets_detail::SettleWonBet(seat, bet);
+        settle_bets_detail::SettleWonBetOf(seat, bet);
         return;
     }
     trend = trend > 0 ? -1 : trend - 1;
-    settle_bets_detail::SettleLostBet(seat, bet);
+    settle_bets_detail::SettleLostBetOf(seat, bet);
 }
 
 }  // namespace resolve_bet_detail
