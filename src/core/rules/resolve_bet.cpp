@@ -443,13 +443,14 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     const std::size_t s = static_cast<std::size_t>(seat), b = static_cast<std::size_t>(bet);
     PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
-    AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
+    AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
     if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
     LogDecision(seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
-    g.Bankroll.v[s + 18] = bankroll;
-    g.Bankroll.v[s + 36] = bankroll;
+    const Money after = bankroll;
+    g.Bankroll.v[s + 18] = after;
+    g.Bankroll.v[s + 36] = after;
     g.ContractBetAmount.At(s, b) = Money();
     if (MustComeDown(seat, bet)) g.TakeBetDown = -1;
     std::int32_t& trend = g.BetTrend.At(s, b, 1);
