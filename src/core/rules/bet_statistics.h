@@ -68,11 +68,11 @@ inline void Count(Money* cell, Money amount, Money roll) {
 // Records one decision of the bet (amount before the decision, rounded payoff) in the
 // seat's current-hand, current-session and all-sessions columns of BetDecidedStats,
 // BetWonStats and BetLostStats, and totals the Come bets that moved to their number.
-// A payoff of 0 records nothing. Inline: it runs for every decided bet of every roll.
-[[gnu::always_inline]] inline void AccumulateBetResults(int seat, int bet, Money amount,
+// A payoff of 0 records nothing. Inline: it runs for every decided bet of every roll;
+// the caller passes the game state it holds, so it is not loaded again.
+[[gnu::always_inline]] inline void AccumulateBetResults(GameState& g, int seat, int bet, Money amount,
                                                         Money payoff) {
     using namespace bet_statistics_detail;
-    GameState& g = gs();
     if (payoff.IsZero() || seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
     Money wagered = amount;
     if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) wagered += g.LayBetVig(seat, bet);
@@ -113,6 +113,11 @@ inline void Count(Money* cell, Money amount, Money roll) {
     AddToCell(movedTotal[18], moved);
     CountPeriod(decided + 2 * kPeriodStride, result + 2 * kPeriodStride, wagered, paid, allRoll);
     AddToCell(movedTotal[36], moved);
+}
+
+// The same for the game state in use.
+inline void AccumulateBetResults(int seat, int bet, Money amount, Money payoff) {
+    AccumulateBetResults(gs(), seat, bet, amount, payoff);
 }
 
 }  // namespace kv

@@ -35,15 +35,26 @@ inline __attribute__((always_inline)) void UseRow(const Table& t, int row) {
     to[2] = from[2];
 }
 
-// The rows of the Field table in the order of the dice combinations (a, b) with a <= b.
+// The rows of the Field table in the order of the dice combinations (a, b) with a <= b,
+// looked up by the dice in either order.
 int FieldRow(int d1, int d2) {
-    if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return 0;
-    const int a = std::min(d1, d2), b = std::max(d1, d2);
-    static constexpr int kRows[7][7] = {
-        {0, 0, 0, 0, 0, 0, 0},       {0, 1, 2, 3, 5, 7, 10},       {0, 0, 4, 6, 8, 11, 13},
-        {0, 0, 0, 9, 12, 14, 16},    {0, 0, 0, 0, 15, 17, 18},     {0, 0, 0, 0, 0, 19, 20},
-        {0, 0, 0, 0, 0, 0, 21}};
-    return kRows[a][b];
+    static constexpr auto kRows = [] {
+        constexpr int kUpper[7][7] = {
+            {0, 0, 0, 0, 0, 0, 0},       {0, 1, 2, 3, 5, 7, 10},       {0, 0, 4, 6, 8, 11, 13},
+            {0, 0, 0, 9, 12, 14, 16},    {0, 0, 0, 0, 15, 17, 18},     {0, 0, 0, 0, 0, 19, 20},
+            {0, 0, 0, 0, 0, 0, 21}};
+        std::array<std::array<std::uint8_t, 7>, 7> rows{};
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a; b <= 6; ++b)
+                rows[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                    rows[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] =
+                        static_cast<std::uint8_t>(kUpper[a][b]);
+        return rows;
+    }();
+    if (static_cast<unsigned>(d1 - 1) >= 6u || static_cast<unsigned>(d2 - 1) >= 6u) return 0;
+    const int row = kRows[static_cast<std::size_t>(d1)][static_cast<std::size_t>(d2)];
+    if (row > 21) __builtin_unreachable();  // the rows of the Field table
+    return row;
 }
 
 // A small store of the last results of a pure function of three amounts: the same
@@ -279,18 +290,36 @@ void LogDecision(int seat, int bet) {
         WriteEventsLogParts("      ", g.PlayerNames(seat), " lost $", -g.PayoffRounded, " on ", g.BetNames(bet));
 }
 
-bool MustComeDown(int seat, int bet) {
+// Whether a decided bet comes down after its decision: never, always, or by a condition.
+enum class ComeDown : std::uint8_t { Never, Always, OnSeven, NoPutBets, NoComeBet, SmallRolled, TallRolled, PointOn };
+constexpr std::array<ComeDown, 101> kComeDown = [] {
+    std::array<ComeDown, 101> rule{};
+    for (int bet = 0; bet <= 100; ++bet) {
+        ComeDown& r = rule[static_cast<std::size_t>(bet)];
+        if ((bet >= 7 && bet <= 18) || bet == 44 || bet == 47) r = ComeDown::Always;
+        else if (bet == 45 || bet == 48) r = ComeDown::OnSeven;
+        else if (bet >= 19 && bet <= 24) r = ComeDown::NoPutBets;
+        else if (bet >= 25 && bet <= 30) r = ComeDown::NoComeBet;
+        else if (bet == 84) r = ComeDown::SmallRolled;
+        else if (bet == 85) r = ComeDown::TallRolled;
+        else if (bet == 88 || bet == 89) r = ComeDown::PointOn;
+    }
+    return rule;
+}();
+
+// For a seat of 1 to 8 and a bet of 1 to 93.
+inline bool MustComeDown(int seat, int bet) {
     const GameState& g = gs();
-    switch (bet) {
-        case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15:
-        case 16: case 17: case 18: case 44: case 47:
-            return true;
-        case 45: case 48: return g.DiceTotal == 7;
-        case 19: case 20: case 21: case 22: case 23: case 24: return g.AllowPutBets == 0;
-        case 25: case 26: case 27: case 28: case 29: case 30: return g.BetAmount(seat, bet - 6).IsZero();
-        case 84: return (g.SmallTallRolled & 0x7C) != 0;
-        case 85: return (g.SmallTallRolled & 0x1F00) != 0;
-        case 88: case 89: return g.Point > 0;
+    const ComeDown rule = kComeDown[static_cast<std::size_t>(bet)];
+    if (rule == ComeDown::Never) return false;
+    switch (rule) {
+        case ComeDown::Always: return true;
+        case ComeDown::OnSeven: return g.DiceTotal == 7;
+        case ComeDown::NoPutBets: return g.AllowPutBets == 0;
+        case ComeDown::NoComeBet: return g.BetAmount(seat, bet - 6).IsZero();
+        case ComeDown::SmallRolled: return (g.SmallTallRolled & 0x7C) != 0;
+        case ComeDown::TallRolled: return (g.SmallTallRolled & 0x1F00) != 0;
+        case ComeDown::PointOn: return g.Point > 0;
         default: return false;
     }
 }
@@ -405,6 +434,7 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) { return Payoff
 namespace resolve_bet_detail {
 
 void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) __builtin_unreachable();  // the caller's word
     GameState& g = gs();
     // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and seat + 36
     // inside the bankroll columns), so the reads and writes are unchecked.
@@ -413,13 +443,14 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     const std::size_t s = static_cast<std::size_t>(seat), b = static_cast<std::size_t>(bet);
     PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
-    AccumulateBetResults(seat, bet, amount, g.PayoffRounded);
+    AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
     if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
     LogDecision(seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
-    g.Bankroll.v[s + 18] = bankroll;
-    g.Bankroll.v[s + 36] = bankroll;
+    const Money after = bankroll;
+    g.Bankroll.v[s + 18] = after;
+    g.Bankroll.v[s + 36] = after;
     g.ContractBetAmount.At(s, b) = Money();
     if (MustComeDown(seat, bet)) g.TakeBetDown = -1;
     std::int32_t& trend = g.BetTrend.At(s, b, 1);
@@ -428,11 +459,11 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
             FillWinnerRows(seat, bet);
         settle_bets_detail::FindPressUnitOf(s, b);
-        SettleWinningBet(seat);
+        settle_bets_detail::SettleWonBetOf(seat, bet);
         return;
     }
     trend = trend > 0 ? -1 : trend - 1;
-    SettleLosingBet(seat);
+    settle_bets_detail::SettleLostBetOf(seat, bet);
 }
 
 }  // namespace resolve_bet_detail

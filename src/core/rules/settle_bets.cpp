@@ -76,25 +76,6 @@ void NoticeB(int seat, const std::string& title) {
     Notice(seat, body, title);
 }
 
-// Gives the vig held for a decided Lay or Buy bet back: TotalOnTable no longer holds
-// it and the held amount is 0. Returns the vig.
-[[gnu::noinline]] Money ReleaseHeldVig(int seat, int bet) {
-    GameState& g = gs();
-    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
-    const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
-    const Money vig = held;
-    if (upFront) g.TotalOnTable(seat) -= vig;
-    held = Money();
-    return vig;
-}
-
-// Most decided bets hold no vig: those return at once, without a call.
-inline Money ReleaseVig(int seat) {
-    const int bet = Bet();
-    if (!IsLayBet(bet) && !IsBuyBet(bet)) return Money();
-    return ReleaseHeldVig(seat, bet);
-}
-
 // The rule of the seat, with Manual counting as "take it down" in Hyper-Drive.
 int EffectiveRule(int rule) { return rule == 0 && HyperDrive() ? 1 : rule; }
 
@@ -163,32 +144,8 @@ void FillReturnedRows(int seat) {
     s.helpId = 501;
 }
 
-// Runs the option of a rule (1 to 7) from the column of the table that applies; rule
-// 0 is handled by the caller. Rules 2 to 7 only take the bet down when it may not
-// stay up.
-enum class Column { Win, Loss, Returned };
-inline __attribute__((always_inline)) void Dispatch(int seat, int rule, Column column) {
-    if (rule < 1 || rule > 7) return;
-    if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
-    switch (rule) {
-        case 1: SettleNoBet(seat); break;
-        case 2: SettleSameBet(seat); break;
-        case 3:
-            if (column == Column::Loss) SettleBetRemainder(seat);
-            else SettlePressOneUnit(seat);
-            break;
-        case 4:
-            if (column == Column::Loss) SettlePressOneUnit(seat);
-            else SettlePressDouble(seat);
-            break;
-        case 5:
-            if (column == Column::Win) SettleParlay(seat);
-            else SettlePressDouble(seat);
-            break;
-        case 6: SettleSameBetModified(seat, column == Column::Win ? 9 : 10); break;
-        default: SettleBetAmount(seat, column == Column::Win ? 11 : 12); break;
-    }
-}
+using settle_bets_detail::SettleColumn;
+using settle_bets_detail::SettleByRuleOf;
 
 // The base bet that decides a returned bet's fate: the come bet six below for come
 // odds, the line bet for the line odds, the bet itself otherwise.
@@ -318,52 +275,79 @@ void WorkOutPressUnit(PressCandidates& stored, Money amount) {
 
 }  // namespace
 
-namespace {
+namespace settle_bets_detail {
+
+// TotalOnTable no longer holds the vig and the held amount is 0. Returns the vig.
+Money ReleaseHeldVig(int seat, int bet) {
+    GameState& g = gs();
+    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+    const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
+    const Money vig = held;
+    if (upFront) g.TotalOnTable(seat) -= vig;
+    held = Money();
+    return vig;
+}
+
+void PlayWinSound(bool wait) {
+    GameState& g = gs();
+    if (g.WinSound > 0 && g.DisableAllSound == 0) PlayListedSound(g.WinSoundFiles, g.WinSound, wait);
+}
+
+void FillLoserRowsIfStaked(int seat) {
+    if (AtRoll(seat) > Money()) FillLoserRows(seat);
+}
 
 // The settle-bet window for a bet handled by hand; out of line, so that the settling
 // of a roll's bets does not carry its strings.
-__attribute__((noinline)) void AskForWinningBet(int seat) {
+void AskForWinningBet(int seat) {
     FillSettleModifiers(seat, 5, 6);
     SetCaptions({GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53), GameLangText(54)});
     ArrangeSettleBetDialog(seat);
 }
 
-__attribute__((noinline)) void AskForLosingBet(int seat) {
+void AskForLosingBet(int seat) {
     FillSettleModifiers(seat, 7, 8);
     SetCaptions({"&No Bet", "&Same Bet", "Bet &Remainder", PressCaption(), "&Double Bet"});
     ArrangeSettleBetDialog(seat);
 }
 
-}  // namespace
+void AfterSameBet(int seat) {
+    if (Amount(seat) == AtRoll(seat)) return;
+    RestackBet(seat, Bet());
+    NoticeA(seat, "Same Bet");
+}
+
+void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
+    if (rule < 1 || rule > 7) return;
+    if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
+    switch (rule) {
+        case 1: SettleNoBet(seat); break;
+        case 2: SameBetOf(seat, bet); break;
+        case 3:
+            if (column == SettleColumn::Loss) SettleBetRemainder(seat);
+            else SettlePressOneUnit(seat);
+            break;
+        case 4:
+            if (column == SettleColumn::Loss) SettlePressOneUnit(seat);
+            else SettlePressDouble(seat);
+            break;
+        case 5:
+            if (column == SettleColumn::Win) SettleParlay(seat);
+            else SettlePressDouble(seat);
+            break;
+        case 6: SettleSameBetModified(seat, column == SettleColumn::Win ? 9 : 10); break;
+        default: SettleBetAmount(seat, column == SettleColumn::Win ? 11 : 12); break;
+    }
+}
+
+}  // namespace settle_bets_detail
 
 void SettleWinningBet(int seat) {
-    GameState& g = gs();
-    if (!ValidSeat(seat)) return;
-    const bool manual = g.HandleWinningBets(seat) == 0;
-    if (!HyperDrive() && g.WinSound > 0 && g.DisableAllSound == 0)
-        PlayListedSound(g.WinSoundFiles, g.WinSound, !manual);
-    g.PayoffRounded += ReleaseVig(seat);
-    const int rule = EffectiveRule(g.HandleWinningBets(seat));
-    if (rule == 0) {
-        AskForWinningBet(seat);
-        return;
-    }
-    Dispatch(seat, rule, Column::Win);
+    if (ValidSeat(seat)) settle_bets_detail::SettleWonBetOf(seat, Bet());
 }
 
 void SettleLosingBet(int seat) {
-    GameState& g = gs();
-    if (!ValidSeat(seat)) return;
-    const bool manual = g.HandleLosingBets(seat) == 0;
-    if (!HyperDrive() && manual && AtRoll(seat) > Money()) FillLoserRows(seat);
-    ReleaseVig(seat);
-    settle_bets_detail::FindPressUnitOf(static_cast<std::size_t>(seat), static_cast<std::size_t>(Bet()));
-    const int rule = EffectiveRule(g.HandleLosingBets(seat));
-    if (rule == 0) {
-        AskForLosingBet(seat);
-        return;
-    }
-    Dispatch(seat, rule, Column::Loss);
+    if (ValidSeat(seat)) settle_bets_detail::SettleLostBetOf(seat, Bet());
 }
 
 void SettleReturnedBet(int seat) {
@@ -386,7 +370,7 @@ void SettleReturnedBet(int seat) {
         ArrangeSettleBetDialog(seat);
         return;
     }
-    Dispatch(seat, rule, Column::Returned);
+    SettleByRuleOf(seat, bet, rule, SettleColumn::Returned);
 }
 
 void SettleNoBet(int seat) {
@@ -399,14 +383,9 @@ void SettleNoBet(int seat) {
 }
 
 void SettleSameBet(int seat) {
-    GameState& g = gs();
-    const int bet = g.DecidedBet;
+    const int bet = gs().DecidedBet;
     if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
-    g.InputAmount = Money();
-    ChangeBet(seat, bet);
-    if (HyperDrive() || Amount(seat) == AtRoll(seat)) return;
-    RestackBet(seat, Bet());
-    NoticeA(seat, "Same Bet");
+    settle_bets_detail::SameBetOf(seat, bet);
 }
 
 void SettleBetRemainder(int seat) {

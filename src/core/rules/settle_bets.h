@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "rules/bet_groups.h"
+#include "rules/change_bet.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 
@@ -59,6 +61,68 @@ namespace settle_bets_detail {
 [[gnu::always_inline]] inline void FindPressUnitOf(std::size_t seat, std::size_t bet) {
     const GameState& g = gs();
     AskForPressUnit(static_cast<int>(bet), g.BetAmount.At(seat, bet), g.Payoffs.At(MinimumUnit, bet));
+}
+
+// The settling of a decided bet, for a seat of 1 to 8 and its decided bet of 1 to 93
+// (DecidedBet), which the caller has made sure of. Its rare parts are out of line.
+enum class SettleColumn { Win, Loss, Returned };
+Money ReleaseHeldVig(int seat, int bet);  // a Lay or Buy bet's held vig given back
+void PlayWinSound(bool wait);             // the win sound when one is chosen and sound is on
+void FillLoserRowsIfStaked(int seat);
+void AskForWinningBet(int seat);
+void AskForLosingBet(int seat);
+void AfterSameBet(int seat);  // away from Hyper-Drive: the stack redrawn, a change told
+// Runs the option of a rule (1 to 7) from the column that applies; rules 2 to 7 only
+// take the bet down when it may not stay up.
+void SettleByRule(int seat, int bet, int rule, SettleColumn column);
+
+[[gnu::always_inline]] inline void SameBetOf(int seat, int bet) {
+    gs().InputAmount = Money();
+    ChangeBet(seat, bet);
+    if (gs().HyperDriveActive == 0) AfterSameBet(seat);
+}
+
+// SettleByRule, with Same Bet, the rule most bets are kept up by, inline.
+[[gnu::always_inline]] inline void SettleByRuleOf(int seat, int bet, int rule, SettleColumn column) {
+    if (rule == 2 && gs().TakeBetDown == 0) {
+        SameBetOf(seat, bet);
+        return;
+    }
+    SettleByRule(seat, bet, rule, column);
+}
+
+// The seat's rule of the column run; the rule Manual (0) asks through the settle-bet
+// window, and counts as "take it down" in Hyper-Drive.
+[[gnu::always_inline]] inline void SettleByRuleOrAsk(int seat, int bet, int rule, SettleColumn column,
+                                                     void (*ask)(int)) {
+    if (rule == 0) {
+        if (gs().HyperDriveActive == 0) {
+            ask(seat);
+            return;
+        }
+        rule = 1;
+    }
+    SettleByRuleOf(seat, bet, rule, column);
+}
+
+// SettleWinningBet past its checks.
+[[gnu::always_inline]] inline void SettleWonBetOf(int seat, int bet) {
+    GameState& g = gs();
+    const std::size_t s = static_cast<std::size_t>(seat);
+    const bool manual = g.HandleWinningBets.v[s] == 0;
+    if (g.HyperDriveActive == 0) PlayWinSound(!manual);
+    if (IsLayBet(bet) || IsBuyBet(bet)) g.PayoffRounded += ReleaseHeldVig(seat, bet);
+    SettleByRuleOrAsk(seat, bet, g.HandleWinningBets.v[s], SettleColumn::Win, AskForWinningBet);
+}
+
+// SettleLosingBet past its checks.
+[[gnu::always_inline]] inline void SettleLostBetOf(int seat, int bet) {
+    GameState& g = gs();
+    const std::size_t s = static_cast<std::size_t>(seat);
+    if (g.HyperDriveActive == 0 && g.HandleLosingBets.v[s] == 0) FillLoserRowsIfStaked(seat);
+    if (IsLayBet(bet) || IsBuyBet(bet)) ReleaseHeldVig(seat, bet);
+    FindPressUnitOf(s, static_cast<std::size_t>(bet));
+    SettleByRuleOrAsk(seat, bet, g.HandleLosingBets.v[s], SettleColumn::Loss, AskForLosingBet);
 }
 
 }  // namespace settle_bets_detail
