@@ -302,20 +302,27 @@ Flow Runner::Statement() {
     }
 }
 
-// A condition whose plan is one step alone (StatementPlan::Alone): the value that step
-// leaves, worked out here.
-[[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
+// The value of a read of a condition of its own (StatementPlan::Single).
+[[gnu::always_inline]] inline double ReadAloneValue(const GameState& g, StatementPlan::Single how, std::int32_t seat,
+                                                    std::int32_t code, std::int32_t op, double literal) {
     using S = StatementPlan::Single;
-    double value = 0;
-    if (plan.Alone == S::SeatBetRelate) {
-        const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.AloneSeat),
-                                                static_cast<std::size_t>(plan.AloneCode)).ToDouble();
-        value = RelateValues(amount, plan.AloneOp, plan.AloneLiteral);
-    } else if (plan.Alone == S::TableVariableRelate) {
-        value = RelateValues(TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode), plan.AloneOp,
-                             plan.AloneLiteral);
-    } else {
-        value = TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode);
+    if (how == S::SeatBetRelate) {
+        const double amount = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)).ToDouble();
+        return RelateValues(amount, op, literal);
+    }
+    if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    return TableVariableValue(g, seat, code);
+}
+
+// A condition whose plan is one step alone, or two reads joined by a logical operator
+// (StatementPlan::Alone): the value its steps leave, worked out here.
+[[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
+    const GameState& g = gs();
+    double value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
+    if (plan.PairWith != StatementPlan::Single::No) {
+        const double second =
+            ReadAloneValue(g, plan.PairWith, plan.PairSeat, plan.PairCode, plan.PairOp, plan.PairLiteral);
+        value = static_cast<double>(BitwiseNumbers(plan.PairLogic, value, second));
     }
     plans_.SetAloneResult(plan, value);
 }

@@ -354,6 +354,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.ResultCount = recorder.Count();
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
+            if (plan.StepCount == 3 && plan.ResultCount == 1) SetPair(plan);
             const std::int32_t next = plan.End + 1;
             if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
                 std::int32_t end = next;
@@ -390,6 +391,57 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     plan.AloneCode = step.Code;
     plan.AloneOp = step.First;
     if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+}
+
+namespace {
+
+// The way a condition of its own works out the value of a read step (a bet or a table
+// variable, related or not to a literal number); No for any other step.
+StatementPlan::Single ReadAlone(StatementPlans::Op what) {
+    using S = StatementPlan::Single;
+    using Op = StatementPlans::Op;
+    switch (what) {
+        case Op::SeatBetRelate: return S::SeatBetRelate;
+        case Op::TableVariableRelate: return S::TableVariableRelate;
+        case Op::TableVariable: return S::TableVariable;
+        default: return S::No;
+    }
+}
+
+}  // namespace
+
+void StatementPlans::SetPair(StatementPlan& plan) const {
+    const Step* steps = steps_.data() + plan.FirstStep;
+    const Step& logic = steps[2];
+    if (logic.What != Op::Logic || logic.Result != plan.ResultSlot) return;
+    // Reads never fail and change nothing: the operands may be read in either order.
+    const Step* left = nullptr;
+    const Step* right = nullptr;
+    if (logic.Left == steps[0].Result && logic.Right == steps[1].Result) {
+        left = &steps[0];
+        right = &steps[1];
+    } else if (logic.Left == steps[1].Result && logic.Right == steps[0].Result) {
+        left = &steps[1];
+        right = &steps[0];
+    } else {
+        return;
+    }
+    const StatementPlan::Single first = ReadAlone(left->What), second = ReadAlone(right->What);
+    if (first == StatementPlan::Single::No || second == StatementPlan::Single::No) return;
+    const auto literal = [&](const Step& read) {
+        return read.What == Op::TableVariable ? 0.0 : slots_[static_cast<std::size_t>(read.Right)].Value;
+    };
+    plan.Alone = first;
+    plan.AloneSeat = left->Left;
+    plan.AloneCode = left->Code;
+    plan.AloneOp = left->First;
+    plan.AloneLiteral = literal(*left);
+    plan.PairWith = second;
+    plan.PairSeat = right->Left;
+    plan.PairCode = right->Code;
+    plan.PairOp = right->First;
+    plan.PairLiteral = literal(*right);
+    plan.PairLogic = logic.Code;
 }
 
 void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {

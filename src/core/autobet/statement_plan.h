@@ -72,6 +72,13 @@ struct StatementPlan {
     // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
+    // A Steps plan of three steps: two reads such as the one above joined by a logical
+    // operator (PairLogic), as `passline > 0 and passlineodds = 0`: the Alone values are
+    // the first operand's read, these the second's, and the condition is worked out
+    // without the step loop too. PairWith is No for any other plan.
+    Single PairWith = Single::No;
+    std::int32_t PairSeat = 0, PairCode = 0, PairOp = 0, PairLogic = 0;
+    double PairLiteral = 0;
     // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
     // Mark ends; 0 when something else follows.
     std::int32_t MarkAfterEnd = 0;
@@ -168,6 +175,7 @@ private:
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
     void SetAlone(StatementPlan& plan) const;
+    void SetPair(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet

@@ -206,6 +206,53 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
 }
 
+// A condition of two reads joined by a logical operator decides as the steps do, whatever
+// the table holds: truths and plain values (a point of 6 taken as a whole number), either
+// operand a bet or a table variable.
+TEST_F(StatementPlansTest, ConditionsOfTwoReadsDecideAsTheStepsDo) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    const char* const kPairedConditions[] = {
+        "passline > 0 and passlineodds = 0",
+        "point = 6 or point = 8",
+        "place6 = 0 xor point > 4",
+        "point and place6 > 10",
+        "place6 >= 12 and point is established",
+        "dice total <> 8 or place6 = 12",
+        "point is not established or seven out",
+        "point xor dice total",
+    };
+    // Point, dice total, Pass Line, its odds, Place 6.
+    const std::int32_t kPairedTables[][5] = {{6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
+    for (const char* condition : kPairedConditions) {
+        for (const auto& table : kPairedTables) {
+            std::string decided[2];
+            for (const bool plans : {false, true}) {
+                const PlansSwitch planSwitch(plans);
+                g.Point = table[0];
+                g.DiceTotal = table[1];
+                g.BetAmount(1, 43) = Money::FromWhole(table[2]);
+                g.BetAmount(1, 44) = Money::FromWhole(table[3]);
+                g.BetAmount(1, 33) = Money::FromWhole(table[4]);
+                g.CheckStackNames(1, 1) = "<unset>";
+                Script(1, {std::string("if ") + condition + " then", "csn1 = \"yes\"", "else", "csn1 = \"no\"",
+                           "endif"});
+                Run();
+                decided[plans ? 1 : 0] = g.CheckStackNames(1, 1) + " | " + LastErrorText();
+            }
+            EXPECT_EQ(decided[1], decided[0]) << condition << " with the point " << table[0];
+            EXPECT_EQ(decided[1].find("<unset>"), std::string::npos) << condition;
+        }
+        // The condition is one of two reads, worked out without the step loop.
+        const auto& program = AutoBetCompile().AutoBetProgram;
+        std::int32_t conditionBegin = 1;
+        while (conditionBegin < static_cast<std::int32_t>(program.size()) &&
+               program[static_cast<std::size_t>(conditionBegin)].Kind != LogicCode::If)
+            ++conditionBegin;
+        EXPECT_NE(RunPlans().At(program, conditionBegin + 2).PairWith, StatementPlan::Single::No) << condition;
+    }
+}
+
 // Every table variable read straight from its field reads what the full routine reads.
 TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineReadsThem) {
     GameState& g = gs();
