@@ -390,11 +390,22 @@ Flow Runner::Statement() {
         const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
         run_.ProgramCounter = condition.End;
         run_.StatementKinds = condition.Kinds;
-        if (Execute(&condition) == Flow::End) return Flow::End;
-        // The condition may have failed, let events in or written the program: the loop sees.
-        if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
-            StepsShown() || run_.ProgramCounter != condition.End || !Between())
-            return Flow::Next;
+        if (condition.Alone != StatementPlan::Single::No) [[likely]] {
+            // Reads alone: they cannot fail, let events in, write the program, end the run or
+            // show a step, so the run stands as the If (or the Then before) left it: going,
+            // with no step shown. The condition's result is a number.
+            run_.AutoBetErrorCode = 0;
+            run_.StatementsExecuted += 1;
+            EvaluateAlone(condition);
+            if (plans_.FirstResult(condition).Value != 0) run_.ConditionsTrue = true;
+            if (!Between()) return Flow::Next;
+        } else {
+            if (Execute(&condition) == Flow::End) return Flow::End;
+            // The condition may have failed, let events in or written the program: the loop sees.
+            if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
+                StepsShown() || run_.ProgramCounter != condition.End || !Between())
+                return Flow::Next;
+        }
         const StatementPlan& then = plans_.Numbered(plan->ThenPlan);
         run_.ProgramCounter = then.End;
         run_.AutoBetErrorCode = 0;
