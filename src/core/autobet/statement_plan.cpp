@@ -248,6 +248,29 @@ public:
         }
     }
 
+    // Each list of literal whole numbers from 0 to 31 that a value is compared with for
+    // equality to any of them: the numbers as bits of the step, so that a number's
+    // membership is one test. `first` is the plan's first step.
+    void MarkLiteralLists(std::size_t first) {
+        for (std::size_t j = first; j < plans_.steps_.size(); ++j) {
+            StatementPlans::Step& step = plans_.steps_[j];
+            if (step.What != StatementPlans::Op::RelateToList || step.Code != LogicCode::Equal || step.Count < 1 ||
+                step.Right >= firstResult_ || plans_.slots_[static_cast<std::size_t>(step.Right)].Value == 3)
+                continue;
+            std::uint32_t bits = 0;
+            for (std::int32_t i = 0; i < step.Count && bits != ~0u; ++i) {
+                const std::int32_t element = plans_.links_[static_cast<std::size_t>(step.First + i)];
+                const AutoBetToken token = plans_.slots_[static_cast<std::size_t>(element)];
+                if (element >= firstResult_ || token.Kind != K::Number || !(token.Value >= 0 && token.Value <= 31) ||
+                    !IsWhole(token.Value))
+                    bits = ~0u;
+                else
+                    bits |= 1u << static_cast<std::int32_t>(token.Value);
+            }
+            if (bits != ~0u) step.Literals = bits;
+        }
+    }
+
 private:
     // Whether slot `value` is read by a step of the plan other than step `except`, by a
     // link recorded for it, or by the reduced statement.
@@ -348,6 +371,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             for (std::int32_t i = begin; i < plan.End; ++i) recorder.Add(program[static_cast<std::size_t>(i)]);
             passes::ReduceStatement(recorder);
             recorder.FuseReads(steps, links);
+            recorder.MarkLiteralLists(steps);
             plan.FirstStep = static_cast<std::int32_t>(steps);
             plan.StepCount = static_cast<std::int32_t>(steps_.size() - steps);
             plan.FirstResult = static_cast<std::int32_t>(links_.size());
@@ -571,6 +595,16 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
             }
             case Op::RelateToList: {
                 const AutoBetToken left = slot[s.Left];
+                if (s.Literals != 0 && left.Kind == K::Number) {
+                    // Equal to one of the list's whole numbers from 0 to 31: any other number
+                    // (a fraction, a NaN) equals none of them.
+                    const double value = left.Value;
+                    const bool member = value >= 0 && value <= 31 &&
+                                        static_cast<double>(static_cast<std::int32_t>(value)) == value &&
+                                        ((s.Literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
+                    slot[s.Result] = {K::Number, member ? -1.0 : 0.0};
+                    break;
+                }
                 const bool numbers = left.Kind == K::Number && IsRelational(s.Code);
                 slot[s.Result] = overList(s, [&](const AutoBetToken& e) {
                     if (numbers && e.Kind == K::Number) return RelateValues(left.Value, s.Code, e.Value);

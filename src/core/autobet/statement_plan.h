@@ -168,6 +168,9 @@ public:
         std::int32_t Right = 0;   // slot read
         std::int32_t First = 0;   // list elements or a variable's four modifiers, in links_
         std::int32_t Count = 0;
+        // A RelateToList that asks whether a value equals any of a list of literal whole
+        // numbers from 0 to 31: bit n set for each n the list holds; 0 for any other step.
+        std::uint32_t Literals = 0;
     };
 
 private:
