@@ -314,17 +314,38 @@ Flow Runner::Statement() {
     return TableVariableValue(g, seat, code);
 }
 
+// The same as a whole number, for a read of a pair (StatementPlan::PairWith), which is
+// whole: a truth, or a table variable read from its field.
+[[gnu::always_inline]] inline std::int32_t ReadPairWhole(const GameState& g, StatementPlan::Single how,
+                                                        std::int32_t seat, std::int32_t code, std::int32_t op,
+                                                        double literal) {
+    using S = StatementPlan::Single;
+    if (how == S::SeatBetRelate) {
+        const double amount = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)).ToDouble();
+        return RelateValues(amount, op, literal);
+    }
+    if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    return static_cast<std::int32_t>(TableVariableValue(g, seat, code));
+}
+
 // A condition whose plan is one step alone, or two reads joined by a logical operator
 // (StatementPlan::Alone): the value its steps leave, worked out here.
 [[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
     const GameState& g = gs();
-    double value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
     if (plan.PairWith != StatementPlan::Single::No) {
-        const double second =
-            ReadAloneValue(g, plan.PairWith, plan.PairSeat, plan.PairCode, plan.PairOp, plan.PairLiteral);
-        value = static_cast<double>(BitwiseNumbers(plan.PairLogic, value, second));
+        // Whole numbers: the logical operator takes them as they are.
+        const std::int32_t first =
+            ReadPairWhole(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
+        const std::int32_t second =
+            ReadPairWhole(g, plan.PairWith, plan.PairSeat, plan.PairCode, plan.PairOp, plan.PairLiteral);
+        const std::int32_t bits = plan.PairLogic == LogicCode::And  ? first & second
+                                  : plan.PairLogic == LogicCode::Or ? first | second
+                                                                    : first ^ second;  // Xor
+        plans_.SetAloneResult(plan, static_cast<double>(bits));
+        return;
     }
-    plans_.SetAloneResult(plan, value);
+    plans_.SetAloneResult(
+        plan, ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral));
 }
 
 // An assignment of a bet or check stack worked out from one with a literal number

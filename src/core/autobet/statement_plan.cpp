@@ -438,6 +438,7 @@ void StatementPlans::SetPair(StatementPlan& plan) const {
     const Step* steps = steps_.data() + plan.FirstStep;
     const Step& logic = steps[2];
     if (logic.What != Op::Logic || logic.Result != plan.ResultSlot) return;
+    if (logic.Code != LogicCode::And && logic.Code != LogicCode::Or && logic.Code != LogicCode::Xor) return;
     // Reads never fail and change nothing: the operands may be read in either order.
     const Step* left = nullptr;
     const Step* right = nullptr;
@@ -452,6 +453,9 @@ void StatementPlans::SetPair(StatementPlan& plan) const {
     }
     const StatementPlan::Single first = ReadAlone(left->What), second = ReadAlone(right->What);
     if (first == StatementPlan::Single::No || second == StatementPlan::Single::No) return;
+    // Each operand whole: a truth, or a table variable read from its field (Left).
+    if ((left->What == Op::TableVariable && left->Left == 0) || (right->What == Op::TableVariable && right->Left == 0))
+        return;
     const auto literal = [&](const Step& read) {
         return read.What == Op::TableVariable ? 0.0 : slots_[static_cast<std::size_t>(read.Right)].Value;
     };

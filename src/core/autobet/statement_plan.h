@@ -72,10 +72,11 @@ struct StatementPlan {
     // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
-    // A Steps plan of three steps: two reads such as the one above joined by a logical
-    // operator (PairLogic), as `passline > 0 and passlineodds = 0`: the Alone values are
-    // the first operand's read, these the second's, and the condition is worked out
-    // without the step loop too. PairWith is No for any other plan.
+    // A Steps plan of three steps: two reads such as the one above, each a whole number (a
+    // truth, or a table variable read from its field), joined by And, Or or Xor
+    // (PairLogic), as `passline > 0 and passlineodds = 0`: the Alone values are the first
+    // operand's read, these the second's, and the condition is worked out without the
+    // step loop too. PairWith is No for any other plan.
     Single PairWith = Single::No;
     std::int32_t PairSeat = 0, PairCode = 0, PairOp = 0, PairLogic = 0;
     double PairLiteral = 0;
