@@ -261,8 +261,16 @@ Flow Runner::Statement() {
         if (isTrue) run.ConditionsTrue = true;
         return Step(isTrue ? "Condition is true." : "Condition is false.");
     }
-    if (plan != nullptr && plan->Assigns) plans_.Assign(*plan);
-    else PerformAction();
+    if (plan != nullptr && plan->Assigns) {
+        if (plan->BetSeat != 0) {
+            const AutoBetToken value = plans_.AssignedValue(*plan);
+            TakeActionSetSeatBet(plan->BetSeat, plan->BetCode, value.Kind, value.Value);
+        } else {
+            plans_.Assign(*plan);
+        }
+    } else {
+        PerformAction();
+    }
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return Flow::Next;

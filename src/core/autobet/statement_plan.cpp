@@ -388,6 +388,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
+            if (plan.Assigns) plan.AssignedSlot = links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
         } catch (const NotReplayed&) {
@@ -654,7 +655,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
 void StatementPlans::Assign(const StatementPlan& plan) {
     const AutoBetToken* slot = slots_.data();
     const std::int32_t* result = links_.data() + plan.FirstResult;
-    const AutoBetToken value = slot[result[plan.ResultCount - 1]];
+    const AutoBetToken value = AssignedValue(plan);
     if (plan.BetSeat != 0) return TakeActionSetSeatBet(plan.BetSeat, plan.BetCode, value.Kind, value.Value);
     TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }

@@ -46,6 +46,7 @@ struct StatementPlan {
     // A Steps plan whose reduced statement sets one variable (a literal target, its
     // qualifiers, the operator and the value): as an action it goes straight to Assign.
     bool Assigns = false;
+    std::int32_t AssignedSlot = -1;  // and the slot of the value it sets
     // One that sets a bet or check stack (BetCode 1 to 199) of a seat named by its number
     // (BetSeat 1 to 8); 0 for any other.
     std::int32_t BetSeat = 0, BetCode = 0;
@@ -144,6 +145,10 @@ public:
     }
     // The action of an evaluated plan that Assigns, as PerformAction takes it.
     void Assign(const StatementPlan& plan);
+    // The value an evaluated plan that Assigns sets.
+    AutoBetToken AssignedValue(const StatementPlan& plan) const {
+        return slots_[static_cast<std::size_t>(plan.AssignedSlot)];
+    }
     void Clear();
 
     // What a step does; the slots it reads and writes are in `Step`.
