@@ -397,7 +397,7 @@ Flow Runner::Statement() {
 
 // After a planned statement that a Mark follows, the Mark taken quietly as the statement
 // loop would take it next, where the statement changed nothing the loop looks at.
-[[gnu::noinline]] void Runner::PassMark(const StatementPlan& plan) {
+[[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan) {
     if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
         run_.ProgramCounter != plan.End || !Between())
         return;
