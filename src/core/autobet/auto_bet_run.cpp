@@ -411,7 +411,7 @@ Flow Runner::Statement() {
 // A Then whose condition was false and that lands on an ElseIf goes on in the same way,
 // for a few blocks at most: then the statement loop takes over, and lets events in
 // whatever way the program's jumps go.
-[[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& first) {
+[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first) {
     constexpr int kMostBlocks = 8;
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
