@@ -359,8 +359,9 @@ Flow Runner::Statement() {
 // An assignment of a bet or check stack worked out from one with a literal number
 // (StatementPlan::SetsBetByLiteral); a value that does not stay finite takes the steps.
 [[gnu::always_inline]] inline void Runner::EvaluateBetByLiteral(const StatementPlan& plan) {
-    const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.ReadSeat),
-                                            static_cast<std::size_t>(plan.ReadCode)).ToDouble();
+    const GameState& g = gs();  // a read marks no row as written
+    const double amount =
+        g.BetAmount.At(static_cast<std::size_t>(plan.ReadSeat), static_cast<std::size_t>(plan.ReadCode)).ToDouble();
     const double value = PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral);
     if (std::isfinite(value)) [[likely]] plans_.SetAssignedValue(plan, value);
     else plans_.Evaluate(plan, run_);
@@ -471,6 +472,25 @@ Flow Runner::Statement() {
                 if (plan.JumpTarget < 0) return Flow::End;
                 Land(plan);
                 return Flow::Next;
+            case Q::Gosub: {
+                // A stack not made yet, full or too deep takes the full routine.
+                std::vector<std::int32_t>& stack = st_.GosubStack;
+                if (stack.empty() || stack[0] >= kMaxGosubDepth ||
+                    static_cast<std::size_t>(stack[0]) + 1 >= stack.size())
+                    break;
+                stack[0] += 1;
+                stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
+                if (plan.JumpTarget < 0) return Flow::End;
+                Land(plan);
+                return Flow::Next;
+            }
+            case Q::Return: {
+                std::vector<std::int32_t>& stack = st_.GosubStack;
+                if (stack.empty() || stack[0] <= 0) return Flow::Next;
+                run_.ProgramCounter = stack[static_cast<std::size_t>(stack[0])];
+                stack[0] -= 1;
+                return Flow::Next;
+            }
             case Q::No: break;
         }
     }

@@ -359,6 +359,8 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             case LogicCode::Goto:
             case LogicCode::Loop:
             case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
+            case LogicCode::Gosub: plan.Quiet = Q::Gosub; break;
+            case LogicCode::Return: plan.Quiet = Q::Return; break;
             default: plan.Quiet = Q::No; break;
         }
         if (plan.Quiet == Q::If) LinkCondition(program, plan, plan.End + 1);

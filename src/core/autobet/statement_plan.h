@@ -61,9 +61,10 @@ struct StatementPlan {
     bool LandsOnElseIf = false;
     bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
     // What a Control plan does while the run shows no steps, when that needs no more than
-    // the plan: No (Gosub, Return, the seat marker: the full routine), If, Then, Mark (End
-    // If, Do, a label: nothing) or Jump (Else, ElseIf, Goto, Loop, Exit Do).
-    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump };
+    // the plan: No (the seat marker: the full routine), If, Then, Mark (End If, Do, a label:
+    // nothing), Jump (Else, ElseIf, Goto, Loop, Exit Do), Gosub (a jump that keeps where
+    // the run stands) or Return.
+    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump, Gosub, Return };
     Quietly Quiet = Quietly::No;
     // A Steps plan of one step that reads a seat's bet or a plain table variable, and
     // relates it to a literal number (AloneOp, AloneLiteral) or not: the step's values, so

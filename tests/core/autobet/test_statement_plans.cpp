@@ -262,6 +262,31 @@ TEST_F(StatementPlansTest, ConditionsOfTwoReadsDecideAsTheStepsDo) {
     }
 }
 
+// Subroutines nested deep, a return with none open, a label followed by an empty statement
+// and a subroutine that calls itself until the run runs out of room: the same counts, the
+// same error and the same statements run either way.
+TEST_F(StatementPlansTest, SubroutinesRunTheSameWithTheShortcutsOff) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    std::string outcomes[2];
+    for (const bool plans : {false, true}) {
+        const PlansSwitch planSwitch(plans);
+        for (int stack = 101; stack <= 103; ++stack) g.BetAmount(1, stack) = Money();
+        LastErrorText().clear();
+        AutoBetRun().StatementsExecuted = 0;
+        Script(1, {"return :", "gosub 100 :", "goto 300 :", "100 :", "cs1 = cs1 + 1 :", "if cs1 < 60 then",
+                   "   gosub 100", "endif", "cs2 = cs2 + 1 :", "return :", "300 : :", "gosub 400 :", "cs3 = 1 :",
+                   "400 :", "cs3 = cs3 + 1 :", "gosub 400"});
+        Run();
+        std::string& outcome = outcomes[plans ? 1 : 0];
+        for (int stack = 101; stack <= 103; ++stack) outcome += std::to_string(g.BetAmount(1, stack).ToDouble()) + " ";
+        outcome += std::to_string(AutoBetRun().StatementsExecuted) + " | " + LastErrorText();
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+    EXPECT_EQ(outcomes[1].rfind("60.000000 60.000000 ", 0), 0u) << outcomes[1];
+    EXPECT_NE(outcomes[1].find("Run auto-bet"), std::string::npos) << outcomes[1];
+}
+
 // Every table variable read straight from its field reads what the full routine reads.
 TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineReadsThem) {
     GameState& g = gs();
