@@ -340,6 +340,11 @@ Flow Runner::Statement() {
 // (StatementPlan::Alone): the value its steps leave, worked out here.
 [[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
     const GameState& g = gs();
+    if (plan.Alone == StatementPlan::Single::TableVariableMember) {
+        const double value = TableVariableValue(g, plan.AloneSeat, plan.AloneCode);
+        plans_.SetAloneResult(plan, IsLiteralMember(value, plan.AloneMembers) ? -1.0 : 0.0);
+        return;
+    }
     if (plan.PairWith != StatementPlan::Single::No) {
         // Whole numbers: the logical operator takes them as they are.
         const std::int32_t first =

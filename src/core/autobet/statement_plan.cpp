@@ -381,6 +381,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
             if (plan.StepCount == 3 && plan.ResultCount == 1) SetPair(plan);
+            if (plan.Alone == StatementPlan::Single::No && plan.ResultCount == 1) SetMember(plan);
             const std::int32_t next = plan.End + 1;
             if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
                 std::int32_t end = next;
@@ -473,6 +474,23 @@ void StatementPlans::SetPair(StatementPlan& plan) const {
     plan.PairOp = right->First;
     plan.PairLiteral = literal(*right);
     plan.PairLogic = logic.Code;
+}
+
+void StatementPlans::SetMember(StatementPlan& plan) const {
+    const Step* step = steps_.data() + plan.FirstStep;
+    const Step* const end = step + plan.StepCount;
+    // A group closed before any step ran finds no failure to stop at.
+    while (step != end && step->What == Op::GroupDone) ++step;
+    if (end - step != 2) return;
+    const Step& read = step[0];
+    const Step& list = step[1];
+    if (read.What != Op::TableVariable || list.What != Op::RelateToList || list.Literals == 0 ||
+        list.Left != read.Result || list.Result != plan.ResultSlot)
+        return;
+    plan.Alone = StatementPlan::Single::TableVariableMember;
+    plan.AloneSeat = read.Left;
+    plan.AloneCode = read.Code;
+    plan.AloneMembers = list.Literals;
 }
 
 void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {
@@ -603,13 +621,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
             case Op::RelateToList: {
                 const AutoBetToken left = slot[s.Left];
                 if (s.Literals != 0 && left.Kind == K::Number) {
-                    // Equal to one of the list's whole numbers from 0 to 31: any other number
-                    // (a fraction, a NaN) equals none of them.
-                    const double value = left.Value;
-                    const bool member = value >= 0 && value <= 31 &&
-                                        static_cast<double>(static_cast<std::int32_t>(value)) == value &&
-                                        ((s.Literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
-                    slot[s.Result] = {K::Number, member ? -1.0 : 0.0};
+                    slot[s.Result] = {K::Number, IsLiteralMember(left.Value, s.Literals) ? -1.0 : 0.0};
                     break;
                 }
                 const bool numbers = left.Kind == K::Number && IsRelational(s.Code);

@@ -33,6 +33,13 @@ inline double PlainArithmetic(double left, std::int32_t op, double right) {
     }
 }
 
+// Whether a number equals one of the whole numbers from 0 to 31 whose bits `literals` holds
+// (a fraction, a NaN or any other number equals none of them).
+inline bool IsLiteralMember(double value, std::uint32_t literals) {
+    return value >= 0 && value <= 31 && static_cast<double>(static_cast<std::int32_t>(value)) == value &&
+           ((literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
+}
+
 struct StatementPlan {
     enum class Way : std::uint8_t {
         Tokens,   // copy the tokens into the work area and walk them
@@ -69,11 +76,14 @@ struct StatementPlan {
     // A Steps plan of one step that reads a seat's bet or a plain table variable, and
     // relates it to a literal number (AloneOp, AloneLiteral) or not: the step's values, so
     // that a condition of that step alone is worked out without the step loop.
-    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable };
+    // TableVariableMember: a plain table variable compared for equality with any of a list
+    // of literal whole numbers from 0 to 31 (AloneMembers), as `dice total = any(4, 5, 6)`.
+    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable, TableVariableMember };
     Single Alone = Single::No;
     // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
+    std::uint32_t AloneMembers = 0;
     // A Steps plan of three steps: two reads such as the one above, each a whole number (a
     // truth, or a table variable read from its field), joined by And, Or or Xor
     // (PairLogic), as `passline > 0 and passlineodds = 0`: the Alone values are the first
@@ -186,6 +196,7 @@ private:
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
     void SetAlone(StatementPlan& plan) const;
     void SetPair(StatementPlan& plan) const;
+    void SetMember(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet

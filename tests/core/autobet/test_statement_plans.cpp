@@ -215,10 +215,11 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
 }
 
-// A condition of two reads joined by a logical operator decides as the steps do, whatever
-// the table holds: truths and plain values (a point of 6 taken as a whole number), either
-// operand a bet or a table variable.
-TEST_F(StatementPlansTest, ConditionsOfTwoReadsDecideAsTheStepsDo) {
+// A condition of two reads joined by a logical operator, or of a table variable compared
+// with a list of small whole numbers, decides as the steps do, whatever the table holds:
+// truths and plain values (a point of 6 taken as a whole number), either operand a bet or a
+// table variable.
+TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
     Seat(1, "Ann");
     GameState& g = gs();
     const char* const kPairedConditions[] = {
@@ -230,6 +231,8 @@ TEST_F(StatementPlansTest, ConditionsOfTwoReadsDecideAsTheStepsDo) {
         "dice total <> 8 or place6 = 12",
         "point is not established or seven out",
         "point xor dice total",
+        "dice total = any(4, 5, 6, 8, 9, 10)",
+        "point = any(0, 31)",
     };
     // Point, dice total, Pass Line, its odds, Place 6.
     const std::int32_t kPairedTables[][5] = {{6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
@@ -252,13 +255,13 @@ TEST_F(StatementPlansTest, ConditionsOfTwoReadsDecideAsTheStepsDo) {
             EXPECT_EQ(decided[1], decided[0]) << condition << " with the point " << table[0];
             EXPECT_EQ(decided[1].find("<unset>"), std::string::npos) << condition;
         }
-        // The condition is one of two reads, worked out without the step loop.
+        // The condition is worked out without the step loop.
         const auto& program = AutoBetCompile().AutoBetProgram;
         std::int32_t conditionBegin = 1;
         while (conditionBegin < static_cast<std::int32_t>(program.size()) &&
                program[static_cast<std::size_t>(conditionBegin)].Kind != LogicCode::If)
             ++conditionBegin;
-        EXPECT_NE(RunPlans().At(program, conditionBegin + 2).PairWith, StatementPlan::Single::No) << condition;
+        EXPECT_NE(RunPlans().At(program, conditionBegin + 2).Alone, StatementPlan::Single::No) << condition;
     }
 }
 
