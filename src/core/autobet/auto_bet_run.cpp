@@ -107,6 +107,8 @@ const char* LandingText(std::int32_t kind) {
     }
 }
 
+void ReachSeat(std::int32_t seat);
+
 class Runner {
 public:
     Flow Run();
@@ -173,7 +175,6 @@ constexpr const char* kConditionsTrueText =
 
 // Then, the jumps and the seat marker.
 Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
-    GameState& g = gs();
     AutoBetCompileState& st = st_;
     // Copies: a compile in a step that lets events in may move the program.
     const AutoBetToken first = tokens[0];
@@ -223,15 +224,20 @@ Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
                         "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
                         nullptr);
         case LogicCode::ExitDo: return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
-        default: {  // the seat marker
-            g.AutoBettor = WholeNumber(first.Value);
-            if (g.AutoBettor == 0) {
-                g.AutoBettor = g.SelectedPlayer;
-            } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 && g.AutoBettor != g.AutoBetEditPlayer) {
-                CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
-            }
+        default:  // the seat marker
+            ReachSeat(WholeNumber(first.Value));
             return Flow::Next;
-        }
+    }
+}
+
+// The seat marker of `seat` (0: the selected player's script).
+void ReachSeat(std::int32_t seat) {
+    GameState& g = gs();
+    g.AutoBettor = seat;
+    if (g.AutoBettor == 0) {
+        g.AutoBettor = g.SelectedPlayer;
+    } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 && g.AutoBettor != g.AutoBetEditPlayer) {
+        CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
     }
 }
 
@@ -496,6 +502,7 @@ Flow Runner::Statement() {
                 stack[0] -= 1;
                 return Flow::Next;
             }
+            case Q::Seat: ReachSeat(plan.MarkedSeat); return Flow::Next;
             case Q::No: break;
         }
     }

@@ -361,7 +361,13 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
             case LogicCode::Gosub: plan.Quiet = Q::Gosub; break;
             case LogicCode::Return: plan.Quiet = Q::Return; break;
-            default: plan.Quiet = Q::No; break;
+            default:  // the seat marker
+                if (first.Value >= -2147483648.0 && first.Value <= 2147483647.0 &&
+                    static_cast<double>(static_cast<std::int32_t>(first.Value)) == first.Value) {
+                    plan.Quiet = Q::Seat;
+                    plan.MarkedSeat = static_cast<std::int32_t>(first.Value);
+                }
+                break;
         }
         if (plan.Quiet == Q::If) LinkCondition(program, plan, plan.End + 1);
         else if (plan.Quiet == Q::Then && plan.LandsOnElseIf)  // past the empty statement a landing passes

@@ -68,11 +68,12 @@ struct StatementPlan {
     bool LandsOnElseIf = false;
     bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
     // What a Control plan does while the run shows no steps, when that needs no more than
-    // the plan: No (the seat marker: the full routine), If, Then, Mark (End If, Do, a label:
-    // nothing), Jump (Else, ElseIf, Goto, Loop, Exit Do), Gosub (a jump that keeps where
-    // the run stands) or Return.
-    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump, Gosub, Return };
+    // the plan: No (the full routine), If, Then, Mark (End If, Do, a label: nothing), Jump
+    // (Else, ElseIf, Goto, Loop, Exit Do), Gosub (a jump that keeps where the run stands),
+    // Return or Seat (the seat marker of a whole number, MarkedSeat).
+    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump, Gosub, Return, Seat };
     Quietly Quiet = Quietly::No;
+    std::int32_t MarkedSeat = 0;
     // A Steps plan of one step that reads a seat's bet or a plain table variable, and
     // relates it to a literal number (AloneOp, AloneLiteral) or not: the step's values, so
     // that a condition of that step alone is worked out without the step loop.
