@@ -119,7 +119,7 @@ private:
     Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
     Flow QuietThen(const StatementPlan& plan);
     void PassMark(const StatementPlan& plan);
-    void EvaluateAlone(const StatementPlan& plan);
+    double EvaluateAlone(const StatementPlan& plan);
     void EvaluateBetByLiteral(const StatementPlan& plan);
     void Land(const StatementPlan& plan);
     bool Between();
@@ -343,15 +343,13 @@ Flow Runner::Statement() {
 }
 
 // A condition whose plan is one step alone, or two reads joined by a logical operator
-// (StatementPlan::Alone): the value its steps leave, worked out here.
-[[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
+// (StatementPlan::Alone): the value its steps leave, worked out here, and returned.
+[[gnu::always_inline]] inline double Runner::EvaluateAlone(const StatementPlan& plan) {
     const GameState& g = gs();
+    double value = 0;
     if (plan.Alone == StatementPlan::Single::TableVariableMember) {
-        const double value = TableVariableValue(g, plan.AloneSeat, plan.AloneCode);
-        plans_.SetAloneResult(plan, IsLiteralMember(value, plan.AloneMembers) ? -1.0 : 0.0);
-        return;
-    }
-    if (plan.PairWith != StatementPlan::Single::No) {
+        value = IsLiteralMember(TableVariableValue(g, plan.AloneSeat, plan.AloneCode), plan.AloneMembers) ? -1.0 : 0.0;
+    } else if (plan.PairWith != StatementPlan::Single::No) {
         // Whole numbers: the logical operator takes them as they are.
         const std::int32_t first =
             ReadPairWhole(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
@@ -360,11 +358,12 @@ Flow Runner::Statement() {
         const std::int32_t bits = plan.PairLogic == LogicCode::And  ? first & second
                                   : plan.PairLogic == LogicCode::Or ? first | second
                                                                     : first ^ second;  // Xor
-        plans_.SetAloneResult(plan, static_cast<double>(bits));
-        return;
+        value = static_cast<double>(bits);
+    } else {
+        value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
     }
-    plans_.SetAloneResult(
-        plan, ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral));
+    plans_.SetAloneResult(plan, value);
+    return value;
 }
 
 // An assignment of a bet or check stack worked out from one with a literal number
@@ -437,8 +436,7 @@ Flow Runner::Statement() {
             // with no step shown. The condition's result is a number.
             run_.AutoBetErrorCode = 0;
             run_.StatementsExecuted += 1;
-            EvaluateAlone(condition);
-            if (plans_.FirstResult(condition).Value != 0) run_.ConditionsTrue = true;
+            if (EvaluateAlone(condition) != 0) run_.ConditionsTrue = true;
             if (!Between()) return Flow::Next;
         } else {
             if (Execute(&condition) == Flow::End) return Flow::End;
