@@ -400,9 +400,10 @@ Flow Runner::Statement() {
 // The statement loop's work between two statements that follow each other (the If, its
 // condition and its Then) when nothing ran between them but a condition: the count towards
 // letting events in, and whether the run has ended. Events are let in at the next
-// statement the loop takes.
+// statement the loop takes: a count past kYieldCheckStatements - 1 looks at the clock
+// there as the highest count below it does.
 [[gnu::always_inline]] inline bool Runner::Between() {
-    locals_.sinceYieldCheck = std::min(locals_.sinceYieldCheck + 1, kYieldCheckStatements - 1);
+    locals_.sinceYieldCheck += 1;
     return run_.ProgramCounter < size_ - 1;
 }
 
