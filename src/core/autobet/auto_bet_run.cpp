@@ -107,6 +107,8 @@ const char* LandingText(std::int32_t kind) {
     }
 }
 
+void ReachSeat(std::int32_t seat);
+
 class Runner {
 public:
     Flow Run();
@@ -117,7 +119,7 @@ private:
     Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
     Flow QuietThen(const StatementPlan& plan);
     void PassMark(const StatementPlan& plan);
-    void EvaluateAlone(const StatementPlan& plan);
+    double EvaluateAlone(const StatementPlan& plan);
     void EvaluateBetByLiteral(const StatementPlan& plan);
     void Land(const StatementPlan& plan);
     bool Between();
@@ -173,7 +175,6 @@ constexpr const char* kConditionsTrueText =
 
 // Then, the jumps and the seat marker.
 Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
-    GameState& g = gs();
     AutoBetCompileState& st = st_;
     // Copies: a compile in a step that lets events in may move the program.
     const AutoBetToken first = tokens[0];
@@ -223,15 +224,20 @@ Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
                         "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
                         nullptr);
         case LogicCode::ExitDo: return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
-        default: {  // the seat marker
-            g.AutoBettor = WholeNumber(first.Value);
-            if (g.AutoBettor == 0) {
-                g.AutoBettor = g.SelectedPlayer;
-            } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 && g.AutoBettor != g.AutoBetEditPlayer) {
-                CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
-            }
+        default:  // the seat marker
+            ReachSeat(WholeNumber(first.Value));
             return Flow::Next;
-        }
+    }
+}
+
+// The seat marker of `seat` (0: the selected player's script).
+void ReachSeat(std::int32_t seat) {
+    GameState& g = gs();
+    g.AutoBettor = seat;
+    if (g.AutoBettor == 0) {
+        g.AutoBettor = g.SelectedPlayer;
+    } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 && g.AutoBettor != g.AutoBetEditPlayer) {
+        CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
     }
 }
 
@@ -261,8 +267,16 @@ Flow Runner::Statement() {
         if (isTrue) run.ConditionsTrue = true;
         return Step(isTrue ? "Condition is true." : "Condition is false.");
     }
-    if (plan != nullptr && plan->Assigns) plans_.Assign(*plan);
-    else PerformAction();
+    if (plan != nullptr && plan->Assigns) {
+        if (plan->BetSeat != 0) {
+            const AutoBetToken value = plans_.AssignedValue(*plan);
+            TakeActionSetSeatBet(plan->BetSeat, plan->BetCode, value.Kind, value.Value);
+        } else {
+            plans_.Assign(*plan);
+        }
+    } else {
+        PerformAction();
+    }
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
         return Flow::Next;
@@ -302,29 +316,62 @@ Flow Runner::Statement() {
     }
 }
 
-// A condition whose plan is one step alone (StatementPlan::Alone): the value that step
-// leaves, worked out here.
-[[gnu::always_inline]] inline void Runner::EvaluateAlone(const StatementPlan& plan) {
+// The value of a read of a condition of its own (StatementPlan::Single).
+[[gnu::always_inline]] inline double ReadAloneValue(const GameState& g, StatementPlan::Single how, std::int32_t seat,
+                                                    std::int32_t code, std::int32_t op, double literal) {
     using S = StatementPlan::Single;
+    if (how == S::SeatBetRelate) {
+        const double amount = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)).ToDouble();
+        return RelateValues(amount, op, literal);
+    }
+    if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    return TableVariableValue(g, seat, code);
+}
+
+// The same as a whole number, for a read of a pair (StatementPlan::PairWith), which is
+// whole: a truth, or a table variable read from its field.
+[[gnu::always_inline]] inline std::int32_t ReadPairWhole(const GameState& g, StatementPlan::Single how,
+                                                        std::int32_t seat, std::int32_t code, std::int32_t op,
+                                                        double literal) {
+    using S = StatementPlan::Single;
+    if (how == S::SeatBetRelate) {
+        const double amount = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)).ToDouble();
+        return RelateValues(amount, op, literal);
+    }
+    if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    return static_cast<std::int32_t>(TableVariableValue(g, seat, code));
+}
+
+// A condition whose plan is one step alone, or two reads joined by a logical operator
+// (StatementPlan::Alone): the value its steps leave, worked out here, and returned.
+[[gnu::always_inline]] inline double Runner::EvaluateAlone(const StatementPlan& plan) {
+    const GameState& g = gs();
     double value = 0;
-    if (plan.Alone == S::SeatBetRelate) {
-        const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.AloneSeat),
-                                                static_cast<std::size_t>(plan.AloneCode)).ToDouble();
-        value = RelateValues(amount, plan.AloneOp, plan.AloneLiteral);
-    } else if (plan.Alone == S::TableVariableRelate) {
-        value = RelateValues(TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode), plan.AloneOp,
-                             plan.AloneLiteral);
+    if (plan.Alone == StatementPlan::Single::TableVariableMember) {
+        value = IsLiteralMember(TableVariableValue(g, plan.AloneSeat, plan.AloneCode), plan.AloneMembers) ? -1.0 : 0.0;
+    } else if (plan.PairWith != StatementPlan::Single::No) {
+        // Whole numbers: the logical operator takes them as they are.
+        const std::int32_t first =
+            ReadPairWhole(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
+        const std::int32_t second =
+            ReadPairWhole(g, plan.PairWith, plan.PairSeat, plan.PairCode, plan.PairOp, plan.PairLiteral);
+        const std::int32_t bits = plan.PairLogic == LogicCode::And  ? first & second
+                                  : plan.PairLogic == LogicCode::Or ? first | second
+                                                                    : first ^ second;  // Xor
+        value = static_cast<double>(bits);
     } else {
-        value = TableVariableValue(gs(), plan.AloneSeat, plan.AloneCode);
+        value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
     }
     plans_.SetAloneResult(plan, value);
+    return value;
 }
 
 // An assignment of a bet or check stack worked out from one with a literal number
 // (StatementPlan::SetsBetByLiteral); a value that does not stay finite takes the steps.
 [[gnu::always_inline]] inline void Runner::EvaluateBetByLiteral(const StatementPlan& plan) {
-    const double amount = gs().BetAmount.At(static_cast<std::size_t>(plan.ReadSeat),
-                                            static_cast<std::size_t>(plan.ReadCode)).ToDouble();
+    const GameState& g = gs();  // a read marks no row as written
+    const double amount =
+        g.BetAmount.At(static_cast<std::size_t>(plan.ReadSeat), static_cast<std::size_t>(plan.ReadCode)).ToDouble();
     const double value = PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral);
     if (std::isfinite(value)) [[likely]] plans_.SetAssignedValue(plan, value);
     else plans_.Evaluate(plan, run_);
@@ -353,15 +400,16 @@ Flow Runner::Statement() {
 // The statement loop's work between two statements that follow each other (the If, its
 // condition and its Then) when nothing ran between them but a condition: the count towards
 // letting events in, and whether the run has ended. Events are let in at the next
-// statement the loop takes.
+// statement the loop takes: a count past kYieldCheckStatements - 1 looks at the clock
+// there as the highest count below it does.
 [[gnu::always_inline]] inline bool Runner::Between() {
-    locals_.sinceYieldCheck = std::min(locals_.sinceYieldCheck + 1, kYieldCheckStatements - 1);
+    locals_.sinceYieldCheck += 1;
     return run_.ProgramCounter < size_ - 1;
 }
 
 // After a planned statement that a Mark follows, the Mark taken quietly as the statement
 // loop would take it next, where the statement changed nothing the loop looks at.
-[[gnu::noinline]] void Runner::PassMark(const StatementPlan& plan) {
+[[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan) {
     if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
         run_.ProgramCounter != plan.End || !Between())
         return;
@@ -375,7 +423,7 @@ Flow Runner::Statement() {
 // A Then whose condition was false and that lands on an ElseIf goes on in the same way,
 // for a few blocks at most: then the statement loop takes over, and lets events in
 // whatever way the program's jumps go.
-[[gnu::noinline]] Flow Runner::IfThen(const StatementPlan& first) {
+[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first) {
     constexpr int kMostBlocks = 8;
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
@@ -383,11 +431,21 @@ Flow Runner::Statement() {
         const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
         run_.ProgramCounter = condition.End;
         run_.StatementKinds = condition.Kinds;
-        if (Execute(&condition) == Flow::End) return Flow::End;
-        // The condition may have failed, let events in or written the program: the loop sees.
-        if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
-            StepsShown() || run_.ProgramCounter != condition.End || !Between())
-            return Flow::Next;
+        if (condition.Alone != StatementPlan::Single::No) [[likely]] {
+            // Reads alone: they cannot fail, let events in, write the program, end the run or
+            // show a step, so the run stands as the If (or the Then before) left it: going,
+            // with no step shown. The condition's result is a number.
+            run_.AutoBetErrorCode = 0;
+            run_.StatementsExecuted += 1;
+            if (EvaluateAlone(condition) != 0) run_.ConditionsTrue = true;
+            if (!Between()) return Flow::Next;
+        } else {
+            if (Execute(&condition) == Flow::End) return Flow::End;
+            // The condition may have failed, let events in or written the program: the loop sees.
+            if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
+                StepsShown() || run_.ProgramCounter != condition.End || !Between())
+                return Flow::Next;
+        }
         const StatementPlan& then = plans_.Numbered(plan->ThenPlan);
         run_.ProgramCounter = then.End;
         run_.AutoBetErrorCode = 0;
@@ -424,6 +482,26 @@ Flow Runner::Statement() {
                 if (plan.JumpTarget < 0) return Flow::End;
                 Land(plan);
                 return Flow::Next;
+            case Q::Gosub: {
+                // A stack not made yet, full or too deep takes the full routine.
+                std::vector<std::int32_t>& stack = st_.GosubStack;
+                if (stack.empty() || stack[0] >= kMaxGosubDepth ||
+                    static_cast<std::size_t>(stack[0]) + 1 >= stack.size())
+                    break;
+                stack[0] += 1;
+                stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
+                if (plan.JumpTarget < 0) return Flow::End;
+                Land(plan);
+                return Flow::Next;
+            }
+            case Q::Return: {
+                std::vector<std::int32_t>& stack = st_.GosubStack;
+                if (stack.empty() || stack[0] <= 0) return Flow::Next;
+                run_.ProgramCounter = stack[static_cast<std::size_t>(stack[0])];
+                stack[0] -= 1;
+                return Flow::Next;
+            }
+            case Q::Seat: ReachSeat(plan.MarkedSeat); return Flow::Next;
             case Q::No: break;
         }
     }

@@ -248,6 +248,29 @@ public:
         }
     }
 
+    // Each list of literal whole numbers from 0 to 31 that a value is compared with for
+    // equality to any of them: the numbers as bits of the step, so that a number's
+    // membership is one test. `first` is the plan's first step.
+    void MarkLiteralLists(std::size_t first) {
+        for (std::size_t j = first; j < plans_.steps_.size(); ++j) {
+            StatementPlans::Step& step = plans_.steps_[j];
+            if (step.What != StatementPlans::Op::RelateToList || step.Code != LogicCode::Equal || step.Count < 1 ||
+                step.Right >= firstResult_ || plans_.slots_[static_cast<std::size_t>(step.Right)].Value == 3)
+                continue;
+            std::uint32_t bits = 0;
+            for (std::int32_t i = 0; i < step.Count && bits != ~0u; ++i) {
+                const std::int32_t element = plans_.links_[static_cast<std::size_t>(step.First + i)];
+                const AutoBetToken token = plans_.slots_[static_cast<std::size_t>(element)];
+                if (element >= firstResult_ || token.Kind != K::Number || !(token.Value >= 0 && token.Value <= 31) ||
+                    !IsWhole(token.Value))
+                    bits = ~0u;
+                else
+                    bits |= 1u << static_cast<std::int32_t>(token.Value);
+            }
+            if (bits != ~0u) step.Literals = bits;
+        }
+    }
+
 private:
     // Whether slot `value` is read by a step of the plan other than step `except`, by a
     // link recorded for it, or by the reduced statement.
@@ -336,7 +359,15 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             case LogicCode::Goto:
             case LogicCode::Loop:
             case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
-            default: plan.Quiet = Q::No; break;
+            case LogicCode::Gosub: plan.Quiet = Q::Gosub; break;
+            case LogicCode::Return: plan.Quiet = Q::Return; break;
+            default:  // the seat marker
+                if (first.Value >= -2147483648.0 && first.Value <= 2147483647.0 &&
+                    static_cast<double>(static_cast<std::int32_t>(first.Value)) == first.Value) {
+                    plan.Quiet = Q::Seat;
+                    plan.MarkedSeat = static_cast<std::int32_t>(first.Value);
+                }
+                break;
         }
         if (plan.Quiet == Q::If) LinkCondition(program, plan, plan.End + 1);
         else if (plan.Quiet == Q::Then && plan.LandsOnElseIf)  // past the empty statement a landing passes
@@ -348,12 +379,15 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             for (std::int32_t i = begin; i < plan.End; ++i) recorder.Add(program[static_cast<std::size_t>(i)]);
             passes::ReduceStatement(recorder);
             recorder.FuseReads(steps, links);
+            recorder.MarkLiteralLists(steps);
             plan.FirstStep = static_cast<std::int32_t>(steps);
             plan.StepCount = static_cast<std::int32_t>(steps_.size() - steps);
             plan.FirstResult = static_cast<std::int32_t>(links_.size());
             plan.ResultCount = recorder.Count();
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
+            if (plan.StepCount == 3 && plan.ResultCount == 1) SetPair(plan);
+            if (plan.Alone == StatementPlan::Single::No && plan.ResultCount == 1) SetMember(plan);
             const std::int32_t next = plan.End + 1;
             if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
                 std::int32_t end = next;
@@ -363,6 +397,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
+            if (plan.Assigns) plan.AssignedSlot = links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
         } catch (const NotReplayed&) {
@@ -390,6 +425,78 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     plan.AloneCode = step.Code;
     plan.AloneOp = step.First;
     if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+}
+
+namespace {
+
+// The way a condition of its own works out the value of a read step (a bet or a table
+// variable, related or not to a literal number); No for any other step.
+StatementPlan::Single ReadAlone(StatementPlans::Op what) {
+    using S = StatementPlan::Single;
+    using Op = StatementPlans::Op;
+    switch (what) {
+        case Op::SeatBetRelate: return S::SeatBetRelate;
+        case Op::TableVariableRelate: return S::TableVariableRelate;
+        case Op::TableVariable: return S::TableVariable;
+        default: return S::No;
+    }
+}
+
+}  // namespace
+
+void StatementPlans::SetPair(StatementPlan& plan) const {
+    const Step* steps = steps_.data() + plan.FirstStep;
+    const Step& logic = steps[2];
+    if (logic.What != Op::Logic || logic.Result != plan.ResultSlot) return;
+    if (logic.Code != LogicCode::And && logic.Code != LogicCode::Or && logic.Code != LogicCode::Xor) return;
+    // Reads never fail and change nothing: the operands may be read in either order.
+    const Step* left = nullptr;
+    const Step* right = nullptr;
+    if (logic.Left == steps[0].Result && logic.Right == steps[1].Result) {
+        left = &steps[0];
+        right = &steps[1];
+    } else if (logic.Left == steps[1].Result && logic.Right == steps[0].Result) {
+        left = &steps[1];
+        right = &steps[0];
+    } else {
+        return;
+    }
+    const StatementPlan::Single first = ReadAlone(left->What), second = ReadAlone(right->What);
+    if (first == StatementPlan::Single::No || second == StatementPlan::Single::No) return;
+    // Each operand whole: a truth, or a table variable read from its field (Left).
+    if ((left->What == Op::TableVariable && left->Left == 0) || (right->What == Op::TableVariable && right->Left == 0))
+        return;
+    const auto literal = [&](const Step& read) {
+        return read.What == Op::TableVariable ? 0.0 : slots_[static_cast<std::size_t>(read.Right)].Value;
+    };
+    plan.Alone = first;
+    plan.AloneSeat = left->Left;
+    plan.AloneCode = left->Code;
+    plan.AloneOp = left->First;
+    plan.AloneLiteral = literal(*left);
+    plan.PairWith = second;
+    plan.PairSeat = right->Left;
+    plan.PairCode = right->Code;
+    plan.PairOp = right->First;
+    plan.PairLiteral = literal(*right);
+    plan.PairLogic = logic.Code;
+}
+
+void StatementPlans::SetMember(StatementPlan& plan) const {
+    const Step* step = steps_.data() + plan.FirstStep;
+    const Step* const end = step + plan.StepCount;
+    // A group closed before any step ran finds no failure to stop at.
+    while (step != end && step->What == Op::GroupDone) ++step;
+    if (end - step != 2) return;
+    const Step& read = step[0];
+    const Step& list = step[1];
+    if (read.What != Op::TableVariable || list.What != Op::RelateToList || list.Literals == 0 ||
+        list.Left != read.Result || list.Result != plan.ResultSlot)
+        return;
+    plan.Alone = StatementPlan::Single::TableVariableMember;
+    plan.AloneSeat = read.Left;
+    plan.AloneCode = read.Code;
+    plan.AloneMembers = list.Literals;
 }
 
 void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {
@@ -519,6 +626,10 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
             }
             case Op::RelateToList: {
                 const AutoBetToken left = slot[s.Left];
+                if (s.Literals != 0 && left.Kind == K::Number) {
+                    slot[s.Result] = {K::Number, IsLiteralMember(left.Value, s.Literals) ? -1.0 : 0.0};
+                    break;
+                }
                 const bool numbers = left.Kind == K::Number && IsRelational(s.Code);
                 slot[s.Result] = overList(s, [&](const AutoBetToken& e) {
                     if (numbers && e.Kind == K::Number) return RelateValues(left.Value, s.Code, e.Value);
@@ -564,7 +675,7 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
 void StatementPlans::Assign(const StatementPlan& plan) {
     const AutoBetToken* slot = slots_.data();
     const std::int32_t* result = links_.data() + plan.FirstResult;
-    const AutoBetToken value = slot[result[plan.ResultCount - 1]];
+    const AutoBetToken value = AssignedValue(plan);
     if (plan.BetSeat != 0) return TakeActionSetSeatBet(plan.BetSeat, plan.BetCode, value.Kind, value.Value);
     TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }

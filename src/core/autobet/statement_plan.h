@@ -33,6 +33,13 @@ inline double PlainArithmetic(double left, std::int32_t op, double right) {
     }
 }
 
+// Whether a number equals one of the whole numbers from 0 to 31 whose bits `literals` holds
+// (a fraction, a NaN or any other number equals none of them).
+inline bool IsLiteralMember(double value, std::uint32_t literals) {
+    return value >= 0 && value <= 31 && static_cast<double>(static_cast<std::int32_t>(value)) == value &&
+           ((literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
+}
+
 struct StatementPlan {
     enum class Way : std::uint8_t {
         Tokens,   // copy the tokens into the work area and walk them
@@ -46,6 +53,7 @@ struct StatementPlan {
     // A Steps plan whose reduced statement sets one variable (a literal target, its
     // qualifiers, the operator and the value): as an action it goes straight to Assign.
     bool Assigns = false;
+    std::int32_t AssignedSlot = -1;  // and the slot of the value it sets
     // One that sets a bet or check stack (BetCode 1 to 199) of a seat named by its number
     // (BetSeat 1 to 8); 0 for any other.
     std::int32_t BetSeat = 0, BetCode = 0;
@@ -60,18 +68,31 @@ struct StatementPlan {
     bool LandsOnElseIf = false;
     bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
     // What a Control plan does while the run shows no steps, when that needs no more than
-    // the plan: No (Gosub, Return, the seat marker: the full routine), If, Then, Mark (End
-    // If, Do, a label: nothing) or Jump (Else, ElseIf, Goto, Loop, Exit Do).
-    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump };
+    // the plan: No (the full routine), If, Then, Mark (End If, Do, a label: nothing), Jump
+    // (Else, ElseIf, Goto, Loop, Exit Do), Gosub (a jump that keeps where the run stands),
+    // Return or Seat (the seat marker of a whole number, MarkedSeat).
+    enum class Quietly : std::uint8_t { No, If, Then, Mark, Jump, Gosub, Return, Seat };
     Quietly Quiet = Quietly::No;
+    std::int32_t MarkedSeat = 0;
     // A Steps plan of one step that reads a seat's bet or a plain table variable, and
     // relates it to a literal number (AloneOp, AloneLiteral) or not: the step's values, so
     // that a condition of that step alone is worked out without the step loop.
-    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable };
+    // TableVariableMember: a plain table variable compared for equality with any of a list
+    // of literal whole numbers from 0 to 31 (AloneMembers), as `dice total = any(4, 5, 6)`.
+    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable, TableVariableMember };
     Single Alone = Single::No;
     // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
     double AloneLiteral = 0;
+    std::uint32_t AloneMembers = 0;
+    // A Steps plan of three steps: two reads such as the one above, each a whole number (a
+    // truth, or a table variable read from its field), joined by And, Or or Xor
+    // (PairLogic), as `passline > 0 and passlineodds = 0`: the Alone values are the first
+    // operand's read, these the second's, and the condition is worked out without the
+    // step loop too. PairWith is No for any other plan.
+    Single PairWith = Single::No;
+    std::int32_t PairSeat = 0, PairCode = 0, PairOp = 0, PairLogic = 0;
+    double PairLiteral = 0;
     // A Steps plan followed straight away by a Mark (End If, Do, a label): where that
     // Mark ends; 0 when something else follows.
     std::int32_t MarkAfterEnd = 0;
@@ -136,6 +157,10 @@ public:
     }
     // The action of an evaluated plan that Assigns, as PerformAction takes it.
     void Assign(const StatementPlan& plan);
+    // The value an evaluated plan that Assigns sets.
+    AutoBetToken AssignedValue(const StatementPlan& plan) const {
+        return slots_[static_cast<std::size_t>(plan.AssignedSlot)];
+    }
     void Clear();
 
     // What a step does; the slots it reads and writes are in `Step`.
@@ -161,6 +186,9 @@ public:
         std::int32_t Right = 0;   // slot read
         std::int32_t First = 0;   // list elements or a variable's four modifiers, in links_
         std::int32_t Count = 0;
+        // A RelateToList that asks whether a value equals any of a list of literal whole
+        // numbers from 0 to 31: bit n set for each n the list holds; 0 for any other step.
+        std::uint32_t Literals = 0;
     };
 
 private:
@@ -168,6 +196,8 @@ private:
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
     void SetAlone(StatementPlan& plan) const;
+    void SetPair(StatementPlan& plan) const;
+    void SetMember(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet

@@ -166,6 +166,15 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "dice total = any(2, 8, 12)",
         "point = all(6, 6) and any(0, 0, cs1)",
         "any(cs1, 4) = 3",
+        // Lists of whole numbers from 0 to 31 tested by membership, and lists that are not.
+        "cs1 = any(0, 3, 31) and cs1 * 10 + 1 = any(31, 30) and cs1 - 3 = any(0)",
+        "cs1 + 0.5 = any(3, 4) or -cs1 = any(3, 0) or cs1 * 11 = any(2, 33)",
+        "cs1 / 2 = any(1, 1.5)",
+        "cs1 = all(3, 3)",
+        "cs1 = any(3, 32)",
+        "csn2 = any(1, 2)",
+        "1 / 0 = any(0, 1)",
+        "cs1 <> any(3, 4)",
         "1 / 0 + 5",
         "1 / 0 * 10 ^ 300 * 10 ^ 300",
         "(7 mod (cs1 - 3)) + 1",
@@ -204,6 +213,81 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).StepCount, 3);
     Eval("abs(cs1)");
     EXPECT_EQ(RunPlans().At(AutoBetCompile().AutoBetProgram, 3).How, StatementPlan::Way::Tokens);
+}
+
+// A condition of two reads joined by a logical operator, or of a table variable compared
+// with a list of small whole numbers, decides as the steps do, whatever the table holds:
+// truths and plain values (a point of 6 taken as a whole number), either operand a bet or a
+// table variable.
+TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    const char* const kPairedConditions[] = {
+        "passline > 0 and passlineodds = 0",
+        "point = 6 or point = 8",
+        "place6 = 0 xor point > 4",
+        "point and place6 > 10",
+        "place6 >= 12 and point is established",
+        "dice total <> 8 or place6 = 12",
+        "point is not established or seven out",
+        "point xor dice total",
+        "dice total = any(4, 5, 6, 8, 9, 10)",
+        "point = any(0, 31)",
+    };
+    // Point, dice total, Pass Line, its odds, Place 6.
+    const std::int32_t kPairedTables[][5] = {{6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
+    for (const char* condition : kPairedConditions) {
+        for (const auto& table : kPairedTables) {
+            std::string decided[2];
+            for (const bool plans : {false, true}) {
+                const PlansSwitch planSwitch(plans);
+                g.Point = table[0];
+                g.DiceTotal = table[1];
+                g.BetAmount(1, 43) = Money::FromWhole(table[2]);
+                g.BetAmount(1, 44) = Money::FromWhole(table[3]);
+                g.BetAmount(1, 33) = Money::FromWhole(table[4]);
+                g.CheckStackNames(1, 1) = "<unset>";
+                Script(1, {std::string("if ") + condition + " then", "csn1 = \"yes\"", "else", "csn1 = \"no\"",
+                           "endif"});
+                Run();
+                decided[plans ? 1 : 0] = g.CheckStackNames(1, 1) + " | " + LastErrorText();
+            }
+            EXPECT_EQ(decided[1], decided[0]) << condition << " with the point " << table[0];
+            EXPECT_EQ(decided[1].find("<unset>"), std::string::npos) << condition;
+        }
+        // The condition is worked out without the step loop.
+        const auto& program = AutoBetCompile().AutoBetProgram;
+        std::int32_t conditionBegin = 1;
+        while (conditionBegin < static_cast<std::int32_t>(program.size()) &&
+               program[static_cast<std::size_t>(conditionBegin)].Kind != LogicCode::If)
+            ++conditionBegin;
+        EXPECT_NE(RunPlans().At(program, conditionBegin + 2).Alone, StatementPlan::Single::No) << condition;
+    }
+}
+
+// Subroutines nested deep, a return with none open, a label followed by an empty statement
+// and a subroutine that calls itself until the run runs out of room: the same counts, the
+// same error and the same statements run either way.
+TEST_F(StatementPlansTest, SubroutinesRunTheSameWithTheShortcutsOff) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    std::string outcomes[2];
+    for (const bool plans : {false, true}) {
+        const PlansSwitch planSwitch(plans);
+        for (int stack = 101; stack <= 103; ++stack) g.BetAmount(1, stack) = Money();
+        LastErrorText().clear();
+        AutoBetRun().StatementsExecuted = 0;
+        Script(1, {"return :", "gosub 100 :", "goto 300 :", "100 :", "cs1 = cs1 + 1 :", "if cs1 < 60 then",
+                   "   gosub 100", "endif", "cs2 = cs2 + 1 :", "return :", "300 : :", "gosub 400 :", "cs3 = 1 :",
+                   "400 :", "cs3 = cs3 + 1 :", "gosub 400"});
+        Run();
+        std::string& outcome = outcomes[plans ? 1 : 0];
+        for (int stack = 101; stack <= 103; ++stack) outcome += std::to_string(g.BetAmount(1, stack).ToDouble()) + " ";
+        outcome += std::to_string(AutoBetRun().StatementsExecuted) + " | " + LastErrorText();
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+    EXPECT_EQ(outcomes[1].rfind("60.000000 60.000000 ", 0), 0u) << outcomes[1];
+    EXPECT_NE(outcomes[1].find("Run auto-bet"), std::string::npos) << outcomes[1];
 }
 
 // Every table variable read straight from its field reads what the full routine reads.
