@@ -132,16 +132,30 @@ bool WaitForPopupFile(double startTime) {
     }
 }
 
+// Whether this roll's copies of the bet tables also take back the marks of the rows they
+// find empty: once every 64 rolls, with the shortcuts on. A row written back to nothing,
+// or read through a writable table, keeps its mark until then; the test for an empty
+// row costs more than the copy of a row, so it is not made at every roll.
+bool pruneMarks = false;
+unsigned rollsSincePrune = 0;
+constexpr unsigned kPruneEvery = 16;
+
 // Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another that
 // marks its rows like it: only rows that hold bets in either table are copied.
 template <typename T, std::size_t N1, std::size_t M1>
-void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, const MarkedGrid<T, kSeats, M1>& from, int first, int last) {
+void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, MarkedGrid<T, kSeats, M1>& from, int first, int last) {
     if (first < 1 || last < first) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (pruneMarks) {
+        to.CopySeatsUnmarkingEmpty(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last));
+        return;
+    }
     to.CopyRows(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last), 1, 8);
 }
 
 void StartOfRollCopies() {
     GameState& g = gs();
+    if (++rollsSincePrune >= kPruneEvery) rollsSincePrune = 0;
+    pruneMarks = rollsSincePrune == 0 && RollFastPathsOn();
     for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
     CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
     // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8: only the rows
