@@ -68,7 +68,8 @@ const char kRequirementNote[] =
 // The refusals at the top of a pass; true when the roll is refused.
 bool Refused() {
     GameState& g = gs();
-    const std::string name = g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : "";
+    // Named only in a refusal's message.
+    const auto name = [&g] { return g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : std::string(); };
     if (g.BetNeededToShoot > 0) {
         if (g.PlayerCount == 0) {
             const auto language = static_cast<LanguageId>(g.Language);
@@ -82,7 +83,7 @@ bool Refused() {
                                  : g.Point == 0 ? " must make a Pass Line bet, a Don't Pass bet, or pass the dice."
                                                 : " must make a Pass Line bet or pass the dice.";
             Refuse(kNoLineBetStop,
-                   std::string("A line bet is required to shoot.\r\r") + name + ending + "\r\r" + kRequirementNote,
+                   std::string("A line bet is required to shoot.\r\r") + name() + ending + "\r\r" + kRequirementNote,
                    "Line Bet Required");
             return true;
         }
@@ -91,7 +92,7 @@ bool Refused() {
             for (int bet = 1; bet <= 93 && !any; ++bet) any = std::as_const(g).BetAmount(shooter, bet) > Money();
             if (!any) {
                 Refuse(kNoBetStop,
-                       "A bet is required to shoot.\r\r" + name +
+                       "A bet is required to shoot.\r\r" + name() +
                            " must make any bet or pass the dice.\r\r" + kRequirementNote,
                        "Any Bet Required");
                 return true;
