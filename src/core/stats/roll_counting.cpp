@@ -158,6 +158,14 @@ struct EventColumns {
 
     explicit EventColumns(const OpenPeriods& periods) {
         const int s = gs().OriginalShooter;
+        if (periods.open[0] && periods.open[1] && periods.open[2] && s > 0 && s <= 8) {
+            // Every period open and a hand starter at the table, the usual case.
+            const auto c = static_cast<std::size_t>(s);
+            column = {0, c, 18, 18 + c, 36, 36 + c};
+            count = 6;
+            gaps = true;
+            return;
+        }
         for (std::size_t p = 0; p < 3; ++p) {
             if (!periods.open[p]) continue;
             column[static_cast<std::size_t>(count++)] = 18 * p;
