@@ -223,7 +223,10 @@ void IncrementEach(std::int32_t* counters) {
         v += 1;
         std::memcpy(counters + i, &v, sizeof v);
     }
-    bool anyFull = (full[0] | full[1] | full[2] | full[3]) != 0;
+    // The four lanes of marks read as two 64-bit halves.
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const auto halves = reinterpret_cast<Halves>(full);
+    bool anyFull = (halves[0] | halves[1]) != 0;
     for (std::size_t rest = i; rest < count; ++rest) anyFull |= counters[rest] == INT32_MAX;
     if (!anyFull) {
         for (; i < count; ++i) ++counters[i];
