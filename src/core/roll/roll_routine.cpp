@@ -1,6 +1,7 @@
 #include "roll/roll_routine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -153,11 +154,20 @@ void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, MarkedGrid<T, kSeats, M1>& from
     to.CopyRows(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last), 1, 8);
 }
 
+// Seats 1 to 8 of one seat-indexed table (seat s at element s) copied into another
+// laid out alike, as one block.
+template <typename To, typename From>
+void CopySeats(To& to, const From& from) {
+    static_assert(std::is_same_v<typename To::value_type, typename From::value_type>);
+    static_assert(std::tuple_size_v<To> > 8 && std::tuple_size_v<From> > 8);
+    std::memcpy(to.data() + 1, from.data() + 1, 8 * sizeof(typename To::value_type));
+}
+
 void StartOfRollCopies() {
     GameState& g = gs();
     if (++rollsSincePrune >= kPruneEvery) rollsSincePrune = 0;
     pruneMarks = rollsSincePrune == 0 && RollFastPathsOn();
-    for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
+    CopySeats(g.RollStartBankroll.v, g.Bankroll.v);
     CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
     // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8: only the rows
     // written since the last roll can differ.
@@ -209,15 +219,16 @@ void AppendBankrollHistory() {
     GameState& g = gs();
     g.BRHistoryPos += 1;
     if (g.BRHistoryPos >= kHistorySlots || g.BRHistoryPos < 1) g.BRHistoryPos = 1;
-    for (int seat = 1; seat <= 8; ++seat) g.BRHistory(seat, g.BRHistoryPos) = g.Bankroll(seat);
+    // Seats 1 to 8 of a slot lie side by side.
+    static_assert(decltype(g.BRHistory)::dim0() == kSeats);
+    std::memcpy(&g.BRHistory.At(1, static_cast<std::size_t>(g.BRHistoryPos)), g.Bankroll.v.data() + 1,
+                8 * sizeof(Money));
 }
 
 void EndOfRollCopies() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        g.LastRollBankroll(seat) = g.Bankroll(seat);
-        g.AutoBetActiveLogged(seat) = g.AutoBetActive(seat);
-    }
+    CopySeats(g.LastRollBankroll.v, g.Bankroll.v);
+    CopySeats(g.AutoBetActiveLogged.v, g.AutoBetActive.v);
     CopySeatRows(g.BetAmountAfterRoll, g.BetAmount, 1, 200);
 }
 
