@@ -458,7 +458,7 @@ void EndOfHand() {
 void PrepareNextRoll() {
     GameState& g = gs();
     if (g.Point == g.PointBeforeRoll) return;
-    ResetBetWorkingStates();
+    ResetBetWorkingStatesAfterRoll();
     if (g.Point == 0) return;
     SetLineOddsPayoffs();
     const BetEngineCalls& engine = betEngine();

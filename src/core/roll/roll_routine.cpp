@@ -1,6 +1,7 @@
 #include "roll/roll_routine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -68,7 +69,8 @@ const char kRequirementNote[] =
 // The refusals at the top of a pass; true when the roll is refused.
 bool Refused() {
     GameState& g = gs();
-    const std::string name = g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : "";
+    // Named only in a refusal's message.
+    const auto name = [&g] { return g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : std::string(); };
     if (g.BetNeededToShoot > 0) {
         if (g.PlayerCount == 0) {
             const auto language = static_cast<LanguageId>(g.Language);
@@ -82,7 +84,7 @@ bool Refused() {
                                  : g.Point == 0 ? " must make a Pass Line bet, a Don't Pass bet, or pass the dice."
                                                 : " must make a Pass Line bet or pass the dice.";
             Refuse(kNoLineBetStop,
-                   std::string("A line bet is required to shoot.\r\r") + name + ending + "\r\r" + kRequirementNote,
+                   std::string("A line bet is required to shoot.\r\r") + name() + ending + "\r\r" + kRequirementNote,
                    "Line Bet Required");
             return true;
         }
@@ -91,7 +93,7 @@ bool Refused() {
             for (int bet = 1; bet <= 93 && !any; ++bet) any = std::as_const(g).BetAmount(shooter, bet) > Money();
             if (!any) {
                 Refuse(kNoBetStop,
-                       "A bet is required to shoot.\r\r" + name +
+                       "A bet is required to shoot.\r\r" + name() +
                            " must make any bet or pass the dice.\r\r" + kRequirementNote,
                        "Any Bet Required");
                 return true;
@@ -132,17 +134,40 @@ bool WaitForPopupFile(double startTime) {
     }
 }
 
+// Whether this roll's copies of the bet tables also take back the marks of the rows they
+// find empty: once every 64 rolls, with the shortcuts on. A row written back to nothing,
+// or read through a writable table, keeps its mark until then; the test for an empty
+// row costs more than the copy of a row, so it is not made at every roll.
+bool pruneMarks = false;
+unsigned rollsSincePrune = 0;
+constexpr unsigned kPruneEvery = 16;
+
 // Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another that
 // marks its rows like it: only rows that hold bets in either table are copied.
 template <typename T, std::size_t N1, std::size_t M1>
-void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, const MarkedGrid<T, kSeats, M1>& from, int first, int last) {
+void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, MarkedGrid<T, kSeats, M1>& from, int first, int last) {
     if (first < 1 || last < first) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (pruneMarks) {
+        to.CopySeatsUnmarkingEmpty(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last));
+        return;
+    }
     to.CopyRows(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last), 1, 8);
+}
+
+// Seats 1 to 8 of one seat-indexed table (seat s at element s) copied into another
+// laid out alike, as one block.
+template <typename To, typename From>
+void CopySeats(To& to, const From& from) {
+    static_assert(std::is_same_v<typename To::value_type, typename From::value_type>);
+    static_assert(std::tuple_size_v<To> > 8 && std::tuple_size_v<From> > 8);
+    std::memcpy(to.data() + 1, from.data() + 1, 8 * sizeof(typename To::value_type));
 }
 
 void StartOfRollCopies() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) g.RollStartBankroll(seat) = g.Bankroll(seat);
+    if (++rollsSincePrune >= kPruneEvery) rollsSincePrune = 0;
+    pruneMarks = rollsSincePrune == 0 && RollFastPathsOn();
+    CopySeats(g.RollStartBankroll.v, g.Bankroll.v);
     CopySeatRows(g.BetAmountAtRoll, g.BetAmount, 1, 200);
     // Layer 1 of the trends into layer 0, bets 1 to 93 of seats 1 to 8: only the rows
     // written since the last roll can differ.
@@ -194,15 +219,16 @@ void AppendBankrollHistory() {
     GameState& g = gs();
     g.BRHistoryPos += 1;
     if (g.BRHistoryPos >= kHistorySlots || g.BRHistoryPos < 1) g.BRHistoryPos = 1;
-    for (int seat = 1; seat <= 8; ++seat) g.BRHistory(seat, g.BRHistoryPos) = g.Bankroll(seat);
+    // Seats 1 to 8 of a slot lie side by side.
+    static_assert(decltype(g.BRHistory)::dim0() == kSeats);
+    std::memcpy(&g.BRHistory.At(1, static_cast<std::size_t>(g.BRHistoryPos)), g.Bankroll.v.data() + 1,
+                8 * sizeof(Money));
 }
 
 void EndOfRollCopies() {
     GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        g.LastRollBankroll(seat) = g.Bankroll(seat);
-        g.AutoBetActiveLogged(seat) = g.AutoBetActive(seat);
-    }
+    CopySeats(g.LastRollBankroll.v, g.Bankroll.v);
+    CopySeats(g.AutoBetActiveLogged.v, g.AutoBetActive.v);
     CopySeatRows(g.BetAmountAfterRoll, g.BetAmount, 1, 200);
 }
 

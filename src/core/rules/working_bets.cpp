@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
@@ -40,33 +41,56 @@ StateLanes ResetLanes(StateLanes state, StateLanes comeOut) {
 
 }  // namespace
 
-void ResetBetWorkingStates() {
-    GameState& g = gs();
+namespace {
+
+// The states of bets 1 to 93 of seats 1 to 8 brought in line with the point, in `table`
+// and, with `alike`, the same values in `twin` too.
+template <bool alike>
+void ResetStates(const GameState& g, std::int32_t* const table, std::int32_t* const twin) {
     // Bets 1 to 93 of seats 1 to 8 lie inside both tables.
     static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
     static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
     const bool pointOn = g.Point > 0;
-    std::int32_t* const table = g.BetWorkingState.TouchAllRows();
     const std::int32_t* const comeOutTable = g.WorksOnComeOut.v.data();
     constexpr std::size_t kWidth = decltype(g.BetWorkingState)::dim0();
+    const auto store = [table, twin](std::size_t at, StateLanes lanes) {
+        StoreStates(table + at, lanes);
+        if constexpr (alike) StoreStates(twin + at, lanes);
+    };
     // The eight seats of a bet are two runs of four lanes. With the point on, the
     // come-out settings are not read.
     if (pointOn) {
         for (std::size_t bet = 1; bet <= 93; ++bet) {
-            std::int32_t* states = table + 1 + kWidth * bet;
+            const std::size_t at = 1 + kWidth * bet;
             for (std::size_t half = 0; half < 8; half += 4) {
-                const StateLanes state = LoadStates(states + half);
-                StoreStates(states + half, state - (state == 0));
+                const StateLanes state = LoadStates(table + at + half);
+                store(at + half, state - (state == 0));
             }
         }
         return;
     }
     for (std::size_t bet = 1; bet <= 93; ++bet) {
-        std::int32_t* states = table + 1 + kWidth * bet;
-        const std::int32_t* comeOut = comeOutTable + 1 + kWidth * bet;
+        const std::size_t at = 1 + kWidth * bet;
         for (std::size_t half = 0; half < 8; half += 4)
-            StoreStates(states + half, ResetLanes(LoadStates(states + half), LoadStates(comeOut + half)));
+            store(at + half, ResetLanes(LoadStates(table + at + half), LoadStates(comeOutTable + at + half)));
     }
+}
+
+}  // namespace
+
+void ResetBetWorkingStates() {
+    GameState& g = gs();
+    ResetStates<false>(g, g.BetWorkingState.TouchAllRows(), nullptr);
+}
+
+void ResetBetWorkingStatesAfterRoll() {
+    GameState& g = gs();
+    if (!RollFastPathsOn()) {
+        ResetBetWorkingStates();
+        return;
+    }
+    const auto elements = g.BetWorkingState.ElementsWrittenAlike(g.BetWorkingAfterRoll);
+    ResetStates<true>(g, elements.here, elements.twin);
 }
 
 void CallBetOnOff(int seat, int bet, int tool) {

@@ -30,6 +30,10 @@ inline void RestoreCheckedBetWorking(GameState& g, int seat, int bet) {
 }
 // Brings every seat's states in line with the point, keeping the calls.
 void ResetBetWorkingStates();
+// The same at the end of a roll's decisions, whose states after the roll the roll
+// routine then takes from these: with the roll's shortcuts on, the states after the roll
+// are given the same values at once.
+void ResetBetWorkingStatesAfterRoll();
 // True for the bets that can never be called ON or OFF.
 bool BetCannotBeCalled(int bet);
 

@@ -94,9 +94,56 @@ public:
         }
     }
 
+    // CopyRows of seats 1 to 8 (columns 1 to 8), after which each visited row that holds
+    // nothing in any column, here or in `from`, loses its mark in that table: a mark left
+    // by a write of T{} (or by a read through a writable table) is taken back, so that
+    // later walks visit the rows that hold something.
+    template <std::size_t M1>
+    void CopySeatsUnmarkingEmpty(MarkedGrid<T, N0, M1>& from, std::size_t firstRow, std::size_t lastRow) {
+        static_assert(N0 == 9 && sizeof(T) == sizeof(std::uint64_t) && std::is_trivially_copyable_v<T>);
+        if (firstRow > lastRow || lastRow >= N1 || lastRow >= M1) Raise(ErrorNumber::SubscriptOutOfRange);
+        for (std::size_t word = firstRow >> 6; word <= lastRow >> 6; ++word) {
+            const std::uint64_t range = RangeMask(word, firstRow, lastRow);
+            std::uint64_t rows = (marks_[word] | from.marks_[word]) & range;
+            std::uint64_t keepHere = marks_[word] | rows, keepThere = from.marks_[word];
+            while (rows != 0) {
+                const unsigned bit = static_cast<unsigned>(__builtin_ctzll(rows));
+                rows &= rows - 1;
+                const std::size_t row = word * 64 + bit;
+                const T* source = from.v_.data() + N0 * row;
+                T* target = v_.data() + N0 * row;
+                // Seats 1 to 8 as four pairs of lanes (SSE2 on x86-64), copied and tested
+                // together. All-zero bytes are T{} for the tables of amounts; any other
+                // row keeps its mark.
+                using Lanes = std::uint64_t __attribute__((vector_size(16)));
+                Lanes a, b, c, d;
+                std::memcpy(&a, source + 1, sizeof a);
+                std::memcpy(&b, source + 3, sizeof b);
+                std::memcpy(&c, source + 5, sizeof c);
+                std::memcpy(&d, source + 7, sizeof d);
+                std::memcpy(target + 1, &a, sizeof a);
+                std::memcpy(target + 3, &b, sizeof b);
+                std::memcpy(target + 5, &c, sizeof c);
+                std::memcpy(target + 7, &d, sizeof d);
+                const Lanes any = (a | b) | (c | d);
+                std::uint64_t first, theirs;
+                std::memcpy(&first, target, sizeof first);
+                std::memcpy(&theirs, source, sizeof theirs);
+                const std::uint64_t seats = any[0] | any[1];
+                if ((seats | first) == 0) keepHere &= ~(std::uint64_t{1} << bit);
+                if ((seats | theirs) == 0) keepThere &= ~(std::uint64_t{1} << bit);
+            }
+            marks_[word] = keepHere;
+            from.marks_[word] = keepThere;
+        }
+    }
+
     friend bool operator==(const MarkedGrid& a, const MarkedGrid& b) { return a.v_ == b.v_; }
 
 private:
+    template <typename, std::size_t, std::size_t>
+    friend class MarkedGrid;
+
     void Mark(std::size_t row) { marks_[row >> 6] |= std::uint64_t{1} << (row & 63); }
     static std::uint64_t RangeMask(std::size_t word, std::size_t first, std::size_t last) {
         return marked_grid_detail::RangeMask(word, first, last);

@@ -101,6 +101,15 @@ public:
         return v_.data();
     }
 
+    // The elements of this table and of `twin`, a table that copies of rows from this one
+    // keep equal to it, for a writer that stores the same values in the same cells of
+    // both: the rows it writes stay equal in the two, so they are not marked in either.
+    struct TwinElements {
+        T* here;
+        T* twin;
+    };
+    TwinElements ElementsWrittenAlike(TouchedGrid& twin) { return {v_.data(), twin.v_.data()}; }
+
     // Columns firstColumn to lastColumn of rows firstRow to lastRow made equal to
     // `from`'s. With onlyTouched, the rows either table touched since their last copy
     // are copied; without, every row, and the marks stay.

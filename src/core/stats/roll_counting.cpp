@@ -158,6 +158,14 @@ struct EventColumns {
 
     explicit EventColumns(const OpenPeriods& periods) {
         const int s = gs().OriginalShooter;
+        if (periods.open[0] && periods.open[1] && periods.open[2] && s > 0 && s <= 8) {
+            // Every period open and a hand starter at the table, the usual case.
+            const auto c = static_cast<std::size_t>(s);
+            column = {0, c, 18, 18 + c, 36, 36 + c};
+            count = 6;
+            gaps = true;
+            return;
+        }
         for (std::size_t p = 0; p < 3; ++p) {
             if (!periods.open[p]) continue;
             column[static_cast<std::size_t>(count++)] = 18 * p;
@@ -215,7 +223,10 @@ void IncrementEach(std::int32_t* counters) {
         v += 1;
         std::memcpy(counters + i, &v, sizeof v);
     }
-    bool anyFull = (full[0] | full[1] | full[2] | full[3]) != 0;
+    // The four lanes of marks read as two 64-bit halves.
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const auto halves = reinterpret_cast<Halves>(full);
+    bool anyFull = (halves[0] | halves[1]) != 0;
     for (std::size_t rest = i; rest < count; ++rest) anyFull |= counters[rest] == INT32_MAX;
     if (!anyFull) {
         for (; i < count; ++i) ++counters[i];

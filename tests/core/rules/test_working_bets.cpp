@@ -1,4 +1,8 @@
 #include "rules/working_bets.h"
+
+#include <utility>
+
+#include "roll/roll_fast_paths.h"
 #include "state_fixture.h"
 
 namespace kv {
@@ -109,6 +113,41 @@ TEST_F(WorkingBetsTest, ResetTreatsEverySeatAndRowAlike) {
                 EXPECT_EQ(g.BetWorkingState(seat, bet), expected) << "seat " << seat << ", bet " << bet << ", point "
                                                                   << pointOn;
             }
+        }
+    }
+}
+
+// At the end of a roll's decisions the states after the roll come along: after the
+// roll's copy of the written rows, both tables hold what the plain reset and a full copy
+// give, with the shortcuts on or off, and whether or not a row was written before.
+TEST_F(WorkingBetsTest, ResetAfterRollLeavesTheStatesAfterTheRollAsTheCopyWould) {
+    GameState& g = gs();
+    for (const bool fast : {true, false}) {
+        for (const bool pointOn : {false, true}) {
+            for (int bet = 1; bet <= 93; ++bet) {
+                for (int seat = 1; seat <= 8; ++seat) {
+                    g.BetWorkingState(seat, bet) = (seat + bet) % 4 - 1;
+                    g.WorksOnComeOut(seat, bet) = (seat * bet) % 2 - 1;
+                }
+            }
+            g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, false);
+            g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, true);  // no marks left
+            g.BetWorkingState(3, 45) = 2;  // written since the last copy
+            g.BetWorkingAfterRoll(5, 12) = 7;
+            auto expected = g.BetWorkingState;
+            g.Point = pointOn ? 9 : 0;
+            std::swap(expected, g.BetWorkingState);
+            ResetBetWorkingStates();
+            std::swap(expected, g.BetWorkingState);
+            SetRollFastPaths(fast);
+            ResetBetWorkingStatesAfterRoll();
+            g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, fast);
+            SetRollFastPaths(true);
+            EXPECT_EQ(g.BetWorkingState, expected) << fast << pointOn;
+            for (int bet = 1; bet <= 93; ++bet)
+                for (int seat = 1; seat <= 8; ++seat)
+                    ASSERT_EQ(std::as_const(g).BetWorkingAfterRoll(seat, bet), expected(seat, bet))
+                        << fast << pointOn << " seat " << seat << ", bet " << bet;
         }
     }
 }

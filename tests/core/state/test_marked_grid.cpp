@@ -43,6 +43,43 @@ TEST(MarkedGrid, CopyRowsMatchesACopyOfEveryCell) {
     }
 }
 
+// The copy that takes back marks copies exactly as CopyRows does, and afterwards a row in
+// the range is marked in each table exactly when it holds something there; rows outside
+// the range keep their marks.
+TEST(MarkedGrid, CopySeatsUnmarkingEmptyLeavesMarksOnRowsThatHoldSomething) {
+    Table from, to, plain;
+    Write(from, {{1, 43, 10}, {8, 200, 3}, {4, 64, 0}, {2, 63, 0}, {0, 19, 5}, {3, 150, 0}});
+    Write(to, {{2, 19, 5}, {1, 1, 0}, {6, 45, 0}, {5, 128, 1}, {0, 150, 9}, {7, 199, 0}});
+    to(1, 0) = 0;       // row 0 lies outside the copy: its mark stays
+    (void)from(4, 200);  // a read through a writable table marks a row too
+    plain = to;
+    Table source = from;
+    plain.CopyRows(source, 1, 200, 1, 8);
+    to.CopySeatsUnmarkingEmpty(from, 1, 200);
+    EXPECT_EQ(to.values(), plain.values());
+    EXPECT_EQ(from.values(), source.values()) << "the source is not written";
+    for (std::size_t row = 1; row <= 200; ++row) {
+        bool holdsHere = false, holdsThere = false;
+        for (std::size_t seat = 0; seat < 9; ++seat) {
+            holdsHere |= std::as_const(to).At(seat, row) != 0;
+            holdsThere |= std::as_const(from).At(seat, row) != 0;
+        }
+        EXPECT_EQ(to.Marked(row), holdsHere) << row;
+        EXPECT_EQ(from.Marked(row), holdsThere) << row;
+    }
+    EXPECT_TRUE(to.Marked(0));
+    // Into a shorter table, as the contract amounts are taken (bets 1 to 93).
+    MarkedGrid<std::int64_t, 9, 100> contract;
+    contract(3, 93) = 0;
+    contract(0, 44) = 2;
+    contract.CopySeatsUnmarkingEmpty(from, 1, 93);
+    EXPECT_EQ(std::as_const(contract)(1, 43), 10);
+    EXPECT_TRUE(contract.Marked(43));
+    EXPECT_TRUE(contract.Marked(44)) << "seat 0 holds something";
+    EXPECT_FALSE(contract.Marked(93));
+    EXPECT_TRUE(from.Marked(200)) << "beyond the copied rows";
+}
+
 TEST(MarkedGrid, MarksFollowWritesAndFill) {
     Table t;
     EXPECT_FALSE(t.Marked(43));
