@@ -135,7 +135,7 @@ bool WaitForPopupFile(double startTime) {
 }
 
 // Whether this roll's copies of the bet tables also take back the marks of the rows they
-// find empty: once every 64 rolls, with the shortcuts on. A row written back to nothing,
+// find empty: once every kPruneEvery rolls, with the shortcuts on. A row written back to nothing,
 // or read through a writable table, keeps its mark until then; the test for an empty
 // row costs more than the copy of a row, so it is not made at every roll.
 bool pruneMarks = false;
