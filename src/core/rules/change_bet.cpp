@@ -1,6 +1,8 @@
 #include "rules/change_bet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -422,15 +424,48 @@ void ChangeByRules(GameState& g, int seat, int bet);
     ChangeByRules(g, seat, bet);
 }
 
+// What the change routine's shortcuts need to know of a bet, in one byte: whether it may
+// take them at all (no vig: neither a Buy nor a Lay bet, nor below 7), whether the
+// table's maximum alone holds it, and whether the proposition minimum applies.
+enum : std::uint8_t { kTakesShortcuts = 1, kTableMaximumAlone = 2, kPropMinimum = 4 };
+constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
+    std::array<std::uint8_t, 94> kinds{};
+    for (int bet = 1; bet <= 93; ++bet) {
+        const auto k = static_cast<std::size_t>(bet);
+        std::uint8_t kind = 0;
+        if (bet >= 7 && !(bet >= 37 && bet <= 42)) kind |= kTakesShortcuts;
+        if (detail::kHeldToTableMaximum[k]) kind |= kTableMaximumAlone;
+        if (bet > 51) kind |= kPropMinimum;
+        kinds[k] = kind;
+    }
+    return kinds;
+}();
+
+// A bet put back (a zero request) that is not above 0, not held to the table's maximum
+// alone, or with a table unit other than 1 or automatic adjusting on: the checks of the
+// put-back in full, then the routine where one fails.
+[[gnu::noinline]] void PutBackCheckedOrChange(GameState& g, int seat, int bet) {
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money b = reads.BetAmount.At(s, k);
+    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) return ChangeByRules(g, seat, bet);
+    const Money minimum = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
+    if (b > Money() && b < minimum) return ChangeByRules(g, seat, bet);
+    bool checked = false;
+    if (!CoversTableNow(g, s, checked)) return ChangeByRules(g, seat, bet);
+    PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
+}
+
 // The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
 // raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
 [[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
-    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 || (bet >= 37 && bet <= 42)) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
                   decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const unsigned kind = kBetKinds[k];
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || (kind & kTakesShortcuts) == 0) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount.At(s, k);
     if (!g.InputAmount.IsZero()) {
@@ -438,18 +473,15 @@ void ChangeByRules(GameState& g, int seat, int bet);
         if (g.InputAmount > Money()) return PlaceWholeOrChange(g, seat, bet, b);
         return ChangeByRules(g, seat, bet);
     }
-    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
-    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (b > Money() && b < minimum) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
+    // The commonest put-back: a bet above 0 held to the table's maximum alone, with a table
+    // unit of 1 (which floors the maximum without a division) and no automatic adjusting.
+    if (!(b > Money()) || (kind & kTableMaximumAlone) == 0 || g.ChipDenomination.v[1].Raw() != Money::kScale ||
+        g.AutoAdjustBetAmounts.v[s] > 0) [[unlikely]]
+        return PutBackCheckedOrChange(g, seat, bet);
+    const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
     bool checked = false;
-    if (!CoversTableNow(g, s, checked)) [[unlikely]]
+    if (b < reads.ContractBetAmount.At(s, k) || b < minimum || !CoversTableNow(g, s, checked)) [[unlikely]]
         return ChangeByRules(g, seat, bet);
-    // A table unit of 1, the commonest, floors the maximum without a division.
-    const bool wholeUnit = g.ChipDenomination.v[1].Raw() == Money::kScale;
-    if (!(b > Money()) || !detail::kHeldToTableMaximum[k] || !wholeUnit || g.AutoAdjustBetAmounts.v[s] > 0) [[unlikely]]
-        return PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
     // MaxBetAllowed of a bet held to the table's maximum.
     g.MinAllowedAmount = minimum;
     const Money tableMax = g.MaxPlacardBet.Floor();
