@@ -147,7 +147,8 @@ struct OddsInputs {
 
 // The maxima worked out last, each kept with the inputs it came from: the same
 // inputs give the same maximum, so a kept one serves until an input differs.
-struct KeptOddsMaximum {
+// A slot spans 128 bytes, so that finding one takes a shift.
+struct alignas(128) KeptOddsMaximum {
     OddsInputs inputs;
     Money maximum;
     bool kept = false;
@@ -315,11 +316,19 @@ void KeepPropMaximum(const GameState& g, int bet, Money unit) {
 
 [[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit);
 
+// The maximum of a bet that is not a Pass Line or Come odds bet with a kept maximum; out
+// of line, so that a kept odds maximum is found without saving registers.
+[[gnu::noinline]] Money MaxBetAllowedNotKeptOdds(GameState& g, int seat, int bet) {
+    const Money unit = g.ChipDenomination.v[1];
+    if (KeptPropMaximumFound(g, bet, unit)) return g.MaxAllowedAmount;
+    return WorkOutMaxBetAllowed(g, seat, bet, g.MaxPlacardBet.FloorToUnit(unit), unit);
+}
+
 }  // namespace
 
-Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
-    if (KeptTakeOddsMaximum(g, seat, bet, unit) || KeptPropMaximumFound(g, bet, unit)) return g.MaxAllowedAmount;
-    return WorkOutMaxBetAllowed(g, seat, bet, tableMax, unit);
+Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet) {
+    if (KeptTakeOddsMaximum(g, seat, bet, g.ChipDenomination.v[1])) return g.MaxAllowedAmount;
+    return MaxBetAllowedNotKeptOdds(g, seat, bet);
 }
 
 namespace {
