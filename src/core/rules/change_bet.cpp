@@ -297,6 +297,8 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
 // The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
 // so they index the tables directly). Inline in the short routines of Hyper-Drive, which
 // apply a change at almost every call; a call elsewhere.
+// `mayHoldVig` false: the caller knows the bet is neither a Buy nor a Lay bet.
+template <bool mayHoldVig = true>
 [[gnu::always_inline]] inline void ApplyInline(GameState& g, int seat, int bet) {
     const auto s = static_cast<std::size_t>(seat);
     Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
@@ -304,7 +306,7 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
     amount = now;
     g.TotalOnTable.v[s] += g.AcceptedChange;
     if (now.IsZero()) RestoreCheckedBetWorking(g, seat, bet);
-    UpdateVig(seat, bet);
+    if constexpr (mayHoldVig) UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
 
@@ -369,22 +371,39 @@ void ChangeByRules(GameState& g, int seat, int bet);
 // MaxAllowedAmount and what working it out leaves, the up-front vig amounts cleared by
 // the bankroll check, then the change applied. Returns false when the routine must run,
 // having written nothing it does not write the same first.
+//
+// The shortcuts below come in two forms: `tableMaximumAlone` true for a bet that the
+// table's maximum alone holds, with a table unit of 1 and no automatic adjusting (the
+// maximum is the table's floored, without a call), false for any other bet of no vig.
+template <bool tableMaximumAlone>
+[[gnu::always_inline]] inline Money ShortcutMaximum(GameState& g, int seat, int bet) {
+    if constexpr (tableMaximumAlone) {
+        const Money tableMax = g.MaxPlacardBet.Floor();
+        g.MaxAllowedAmount = tableMax;
+        return tableMax;
+    } else {
+        return MaxBetAllowed(g, seat, bet);
+    }
+}
+
+template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
     if (b > kStackLimit) return false;
     const auto s = static_cast<std::size_t>(seat);
     const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
     if (ReductionRule(g, bet, b, Money(), c).outcome != Outcome::Continue) return false;
     g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (MaxBetAllowed(g, seat, bet) < Money()) return false;
+    if (ShortcutMaximum<tableMaximumAlone>(g, seat, bet) < Money()) return false;
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
     ClearCheckedVig(g, checked);
-    ApplyInline(g, seat, bet);
+    ApplyInline<false>(g, seat, bet);
     return true;
 }
 
+template <bool tableMaximumAlone>
 [[gnu::noinline]] void TakeDownWholeOrChange(GameState& g, int seat, int bet, Money b) {
-    if (TakeDownWhole(g, seat, bet, b)) return;
+    if (TakeDownWhole<tableMaximumAlone>(g, seat, bet, b)) return;
     ChangeByRules(g, seat, bet);
 }
 
@@ -398,6 +417,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
 // up-front vig amounts cleared by the bankroll check, then the change applied. Returns
 // false when the routine must run, having written nothing it does not write the same
 // first.
+template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
     const Money request = g.InputAmount;
     const Money unit = g.ChipDenomination.v[1];
@@ -410,17 +430,18 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
     if (n < minimum) return false;
     g.MinAllowedAmount = minimum;
-    if (n > MaxBetAllowed(g, seat, bet)) return false;
-    if (g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
+    if (n > ShortcutMaximum<tableMaximumAlone>(g, seat, bet)) return false;
+    if (!tableMaximumAlone && g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     ClearCheckedVig(g, checked);
     if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
-    ApplyInline(g, seat, bet);
+    ApplyInline<false>(g, seat, bet);
     return true;
 }
 
+template <bool tableMaximumAlone>
 [[gnu::noinline]] void PlaceWholeOrChange(GameState& g, int seat, int bet, Money b) {
-    if (PlaceWhole(g, seat, bet, b)) return;
+    if (PlaceWhole<tableMaximumAlone>(g, seat, bet, b)) return;
     ChangeByRules(g, seat, bet);
 }
 
@@ -468,15 +489,20 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
         return ChangeByRules(g, seat, bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount.At(s, k);
+    // A bet held to the table's maximum alone, with a table unit of 1 (which floors the
+    // maximum without a division) and no automatic adjusting: the commonest.
+    const bool tableMaximumAlone = (kind & kTableMaximumAlone) != 0 &&
+                                   g.ChipDenomination.v[1].Raw() == Money::kScale && g.AutoAdjustBetAmounts.v[s] <= 0;
     if (!g.InputAmount.IsZero()) {
-        if (b > Money() && g.InputAmount == -b) return TakeDownWholeOrChange(g, seat, bet, b);
-        if (g.InputAmount > Money()) return PlaceWholeOrChange(g, seat, bet, b);
+        if (b > Money() && g.InputAmount == -b)
+            return tableMaximumAlone ? TakeDownWholeOrChange<true>(g, seat, bet, b)
+                                     : TakeDownWholeOrChange<false>(g, seat, bet, b);
+        if (g.InputAmount > Money())
+            return tableMaximumAlone ? PlaceWholeOrChange<true>(g, seat, bet, b)
+                                     : PlaceWholeOrChange<false>(g, seat, bet, b);
         return ChangeByRules(g, seat, bet);
     }
-    // The commonest put-back: a bet above 0 held to the table's maximum alone, with a table
-    // unit of 1 (which floors the maximum without a division) and no automatic adjusting.
-    if (!(b > Money()) || (kind & kTableMaximumAlone) == 0 || g.ChipDenomination.v[1].Raw() != Money::kScale ||
-        g.AutoAdjustBetAmounts.v[s] > 0) [[unlikely]]
+    if (!(b > Money()) || !tableMaximumAlone) [[unlikely]]
         return PutBackCheckedOrChange(g, seat, bet);
     const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
     bool checked = false;
