@@ -61,16 +61,17 @@ inline Money RoundToUnits(Money change, Money unit) {
 }
 
 [[gnu::always_inline]] inline Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
+    // The settings each case reads are read there, so that no case holds them all.
     const bool pointOn = g.Point != 0;
-    const bool put = g.AllowPutBets != 0;
-    const bool moving = g.MovingComeBet != 0;
+    const auto put = [&g] { return g.AllowPutBets != 0; };
+    const auto moving = [&g] { return g.MovingComeBet != 0; };
     const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, help, s}; };
     const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, help, s}; };
     switch (bet) {
         case 43:
             if (pointOn && n < c)
                 return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
-            if (pointOn && !put)
+            if (pointOn && !put())
                 return hold([](int) { return "You may not make or increase a Pass Line bet while a point is established." + kPutTail; }, 510);
             return {};
         case 45:
@@ -126,13 +127,13 @@ inline Money RoundToUnits(Money change, Money unit) {
             return {};
         default: break;
     }
-    if (IsComeOnNumber(bet) && !moving) {
+    if (IsComeOnNumber(bet) && !moving()) {
         if (n < c) return hold([](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }, 250);
-        if (!put)
+        if (!put())
             return hold([](int) { return "You may not make or increase a Come bet directly on a point number." + kPutTail; }, 510);
         return {};
     }
-    if (bet >= 7 && bet <= 12 && !moving && n > c)
+    if (bet >= 7 && bet <= 12 && !moving() && n > c)
         return hold([](int) -> std::string { return "You may not make or increase a Don't Come bet directly on a point number."; }, 48);
     if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
         if (g.BetAmount(seat, bet - 6).IsZero())
@@ -420,7 +421,8 @@ template <bool tableMaximumAlone>
 template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
     const Money request = g.InputAmount;
-    const Money unit = g.ChipDenomination.v[1];
+    // The table-maximum form is taken with a unit of 1 only.
+    const Money unit = tableMaximumAlone ? Money::FromRaw(Money::kScale) : g.ChipDenomination.v[1];
     if (b < Money() || b > kStackLimit || request > kStackLimit || (unit > Money() && !InWholeUnits(request, unit)))
         return false;
     const auto s = static_cast<std::size_t>(seat);
