@@ -162,10 +162,12 @@ constexpr std::uint64_t kBetsWithOdds = [] {
     return mask;
 }();
 
+inline bool HasOddsBet(int bet) { return bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0; }
+
 // What placing a bet does last: its odds bet followed (most bets have none, and return at
 // once), and the table's click mode cleared.
 inline void FollowWithOdds(GameState& g, int seat, int bet) {
-    if (bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0) FollowWithOddsBet(g, seat, bet);
+    if (HasOddsBet(bet)) FollowWithOddsBet(g, seat, bet);
     g.TableClickMode = 0;
 }
 
@@ -231,11 +233,24 @@ namespace {
 
 }  // namespace
 
-void PlaceBet(int seat, int bet, int x, int y) {
-    GameState& g = gs();
+namespace {
+
+// PlaceBet outside Hyper-Drive, or of a bet with an odds bet to follow.
+[[gnu::noinline]] void PlaceBetInFull(GameState& g, int seat, int bet, int x, int y) {
     ChangeBet(seat, bet);
     if (g.HyperDriveActive == 0) ShowPlacedBet(g, seat, bet, x, y);
     FollowWithOdds(g, seat, bet);
+}
+
+}  // namespace
+
+void PlaceBet(int seat, int bet, int x, int y) {
+    GameState& g = gs();
+    if (g.HyperDriveActive == 0 || HasOddsBet(bet)) return PlaceBetInFull(g, seat, bet, x, y);
+    // Under Hyper-Drive (which the change leaves as it is) a bet with no odds bet to
+    // follow is changed and the click mode cleared, with nothing held across the change.
+    ChangeBet(seat, bet);
+    gs().TableClickMode = 0;
 }
 
 void RemoveBet(int seat, int bet) {
