@@ -267,6 +267,25 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     return MoveWholeIn(g, seat, fromBet, toBet, std::as_const(g).BetAmount(seat, fromBet));
 }
 
+namespace {
+
+// A come bet moved by taking it down and placing it on the number through the change
+// routine, where the whole move does not apply.
+[[gnu::noinline]] void MoveBetThroughChanges(GameState& g, int seat, int fromBet, int toBet, Money amount) {
+    g.InputAmount = -amount;
+    ChangeBet(seat, fromBet);
+    if (!HyperDrive()) RestackBet(seat, fromBet);
+    Restore<Flag> moving(g.MovingComeBet, -1);
+    g.InputAmount = amount;
+    PlaceBet(seat, toBet, g.ChipSpotX(seat, toBet), g.ChipSpotY(seat, toBet));
+}
+
+[[gnu::noinline]] void WriteBetMoved(const GameState& g, int seat, int fromBet, int toBet) {
+    WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ", g.BetNames(toBet));
+}
+
+}  // namespace
+
 void MoveBetToNumber(int seat, int fromBet, int toBet) {
     GameState& g = gs();
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
@@ -284,12 +303,7 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
         FollowOddsWithin(g, seat, odds, (fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0);
         g.TableClickMode = 0;
     } else {
-        g.InputAmount = -amount;
-        ChangeBet(seat, fromBet);
-        if (!HyperDrive()) RestackBet(seat, fromBet);
-        Restore<Flag> moving(g.MovingComeBet, -1);
-        g.InputAmount = amount;
-        PlaceBet(seat, toBet, g.ChipSpotX(seat, toBet), g.ChipSpotY(seat, toBet));
+        MoveBetThroughChanges(g, seat, fromBet, toBet, amount);
     }
     g.ContractBetAmount(seat, toBet) = amount;
     if (toBet >= 19 && toBet <= 24) {
@@ -299,9 +313,7 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
             RemoveBet(seat, toBet + 18);
         }
     }
-    if (g.RecordEvents != 0 && g.RecordBetChanges != 0)
-        WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ",
-                            g.BetNames(toBet));
+    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) WriteBetMoved(g, seat, fromBet, toBet);
 }
 
 void RecheckPlayerBets(int seat) {
