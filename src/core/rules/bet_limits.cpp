@@ -125,16 +125,19 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
 
 // The odds multiple that applies to the odds bet: the line odds follow the point; a bet
 // outside the three classes keeps the multiple left from before.
-inline void SelectOddsMultiple(GameState& g, int oddsBet) {
-    int oddsClass = 0;
-    if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
-    else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
+inline void SelectOddsMultipleOfClass(GameState& g, int oddsClass) {
     switch (oddsClass) {
         case 1: g.OddsMultiple = g.OddsAllowed68; break;
         case 2: g.OddsMultiple = g.OddsAllowed59; break;
         case 3: g.OddsMultiple = g.OddsAllowed410; break;
         default: break;
     }
+}
+inline void SelectOddsMultiple(GameState& g, int oddsBet) {
+    int oddsClass = 0;
+    if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
+    else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
+    SelectOddsMultipleOfClass(g, oddsClass);
 }
 
 // Everything the odds maximum is worked out from once the multiple is chosen: the
@@ -278,7 +281,7 @@ namespace {
     const Money flat = std::as_const(g).BetAmount(seat, line ? 43 : bet - 6);
     const auto at = static_cast<std::size_t>(bet);
     const Money payA = g.Payoffs.At(WonAmount, at), payB = g.Payoffs.At(StakeAmount, at);
-    SelectOddsMultiple(g, bet);
+    SelectOddsMultipleOfClass(g, line ? OddsClassOfPoint(g.Point) : kOddsClassOfBet[at]);
     const KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
     if (!KeptFor(slot, g, flat, payA, payB)) return false;
     g.MaxAllowedAmount = slot.maximum;
