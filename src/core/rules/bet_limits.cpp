@@ -125,16 +125,19 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
 
 // The odds multiple that applies to the odds bet: the line odds follow the point; a bet
 // outside the three classes keeps the multiple left from before.
-inline void SelectOddsMultiple(GameState& g, int oddsBet) {
-    int oddsClass = 0;
-    if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
-    else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
+inline void SelectOddsMultipleOfClass(GameState& g, int oddsClass) {
     switch (oddsClass) {
         case 1: g.OddsMultiple = g.OddsAllowed68; break;
         case 2: g.OddsMultiple = g.OddsAllowed59; break;
         case 3: g.OddsMultiple = g.OddsAllowed410; break;
         default: break;
     }
+}
+inline void SelectOddsMultiple(GameState& g, int oddsBet) {
+    int oddsClass = 0;
+    if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
+    else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
+    SelectOddsMultipleOfClass(g, oddsClass);
 }
 
 // Everything the odds maximum is worked out from once the multiple is chosen: the
@@ -147,7 +150,8 @@ struct OddsInputs {
 
 // The maxima worked out last, each kept with the inputs it came from: the same
 // inputs give the same maximum, so a kept one serves until an input differs.
-struct KeptOddsMaximum {
+// A slot spans 128 bytes, so that finding one takes a shift.
+struct alignas(128) KeptOddsMaximum {
     OddsInputs inputs;
     Money maximum;
     bool kept = false;
@@ -277,7 +281,7 @@ namespace {
     const Money flat = std::as_const(g).BetAmount(seat, line ? 43 : bet - 6);
     const auto at = static_cast<std::size_t>(bet);
     const Money payA = g.Payoffs.At(WonAmount, at), payB = g.Payoffs.At(StakeAmount, at);
-    SelectOddsMultiple(g, bet);
+    SelectOddsMultipleOfClass(g, line ? OddsClassOfPoint(g.Point) : kOddsClassOfBet[at]);
     const KeptOddsMaximum& slot = KeptOddsSlot(flat, g.OddsMultiple, payA, payB);
     if (!KeptFor(slot, g, flat, payA, payB)) return false;
     g.MaxAllowedAmount = slot.maximum;
@@ -315,11 +319,19 @@ void KeepPropMaximum(const GameState& g, int bet, Money unit) {
 
 [[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit);
 
+// The maximum of a bet that is not a Pass Line or Come odds bet with a kept maximum; out
+// of line, so that a kept odds maximum is found without saving registers.
+[[gnu::noinline]] Money MaxBetAllowedNotKeptOdds(GameState& g, int seat, int bet) {
+    const Money unit = g.ChipDenomination.v[1];
+    if (KeptPropMaximumFound(g, bet, unit)) return g.MaxAllowedAmount;
+    return WorkOutMaxBetAllowed(g, seat, bet, g.MaxPlacardBet.FloorToUnit(unit), unit);
+}
+
 }  // namespace
 
-Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit) {
-    if (KeptTakeOddsMaximum(g, seat, bet, unit) || KeptPropMaximumFound(g, bet, unit)) return g.MaxAllowedAmount;
-    return WorkOutMaxBetAllowed(g, seat, bet, tableMax, unit);
+Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet) {
+    if (KeptTakeOddsMaximum(g, seat, bet, g.ChipDenomination.v[1])) return g.MaxAllowedAmount;
+    return MaxBetAllowedNotKeptOdds(g, seat, bet);
 }
 
 namespace {

@@ -23,18 +23,20 @@ inline constexpr std::array<bool, 94> kHeldToTableMaximum = [] {
     return plain;
 }();
 
-// The maximum of every other bet, and of any bet while the unit is not above 0.
-Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet, Money tableMax, Money unit);
+// The maximum of every other bet, and of any bet while the unit is not above 0, for a
+// caller that has left the table's maximum, floored to the table unit, in
+// MaxAllowedAmount (the unit and the maximum are read again from the settings).
+Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet);
 
 }  // namespace detail
 
-// MaxBetAllowed (below) for a caller that has the table's maximum floored to the unit
-// already.
+// MaxBetAllowed (below) for a caller that has the table's maximum floored to the table
+// unit (ChipDenomination 1) already.
 [[gnu::always_inline]] inline Money MaxBetAllowedWithin(GameState& g, int seat, int bet, Money tableMax, Money unit) {
     g.MaxAllowedAmount = tableMax;
     if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] && unit > Money())
         return tableMax;
-    return detail::MaxBetAllowedWorkedOut(g, seat, bet, tableMax, unit);
+    return detail::MaxBetAllowedWorkedOut(g, seat, bet);
 }
 // The largest amount the bet of the seat may reach; also left in MaxAllowedAmount.
 // A payoff that would make a formula divide by zero or by a divisor at or below zero

@@ -162,10 +162,12 @@ constexpr std::uint64_t kBetsWithOdds = [] {
     return mask;
 }();
 
+inline bool HasOddsBet(int bet) { return bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0; }
+
 // What placing a bet does last: its odds bet followed (most bets have none, and return at
 // once), and the table's click mode cleared.
 inline void FollowWithOdds(GameState& g, int seat, int bet) {
-    if (bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0) FollowWithOddsBet(g, seat, bet);
+    if (HasOddsBet(bet)) FollowWithOddsBet(g, seat, bet);
     g.TableClickMode = 0;
 }
 
@@ -231,11 +233,24 @@ namespace {
 
 }  // namespace
 
-void PlaceBet(int seat, int bet, int x, int y) {
-    GameState& g = gs();
+namespace {
+
+// PlaceBet outside Hyper-Drive, or of a bet with an odds bet to follow.
+[[gnu::noinline]] void PlaceBetInFull(GameState& g, int seat, int bet, int x, int y) {
     ChangeBet(seat, bet);
     if (g.HyperDriveActive == 0) ShowPlacedBet(g, seat, bet, x, y);
     FollowWithOdds(g, seat, bet);
+}
+
+}  // namespace
+
+void PlaceBet(int seat, int bet, int x, int y) {
+    GameState& g = gs();
+    if (g.HyperDriveActive == 0 || HasOddsBet(bet)) return PlaceBetInFull(g, seat, bet, x, y);
+    // Under Hyper-Drive (which the change leaves as it is) a bet with no odds bet to
+    // follow is changed and the click mode cleared, with nothing held across the change.
+    ChangeBet(seat, bet);
+    gs().TableClickMode = 0;
 }
 
 void RemoveBet(int seat, int bet) {
@@ -251,6 +266,25 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     GameState& g = gs();
     return MoveWholeIn(g, seat, fromBet, toBet, std::as_const(g).BetAmount(seat, fromBet));
 }
+
+namespace {
+
+// A come bet moved by taking it down and placing it on the number through the change
+// routine, where the whole move does not apply.
+[[gnu::noinline]] void MoveBetThroughChanges(GameState& g, int seat, int fromBet, int toBet, Money amount) {
+    g.InputAmount = -amount;
+    ChangeBet(seat, fromBet);
+    if (!HyperDrive()) RestackBet(seat, fromBet);
+    Restore<Flag> moving(g.MovingComeBet, -1);
+    g.InputAmount = amount;
+    PlaceBet(seat, toBet, g.ChipSpotX(seat, toBet), g.ChipSpotY(seat, toBet));
+}
+
+[[gnu::noinline]] void WriteBetMoved(const GameState& g, int seat, int fromBet, int toBet) {
+    WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ", g.BetNames(toBet));
+}
+
+}  // namespace
 
 void MoveBetToNumber(int seat, int fromBet, int toBet) {
     GameState& g = gs();
@@ -269,12 +303,7 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
         FollowOddsWithin(g, seat, odds, (fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0);
         g.TableClickMode = 0;
     } else {
-        g.InputAmount = -amount;
-        ChangeBet(seat, fromBet);
-        if (!HyperDrive()) RestackBet(seat, fromBet);
-        Restore<Flag> moving(g.MovingComeBet, -1);
-        g.InputAmount = amount;
-        PlaceBet(seat, toBet, g.ChipSpotX(seat, toBet), g.ChipSpotY(seat, toBet));
+        MoveBetThroughChanges(g, seat, fromBet, toBet, amount);
     }
     g.ContractBetAmount(seat, toBet) = amount;
     if (toBet >= 19 && toBet <= 24) {
@@ -284,9 +313,7 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
             RemoveBet(seat, toBet + 18);
         }
     }
-    if (g.RecordEvents != 0 && g.RecordBetChanges != 0)
-        WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ",
-                            g.BetNames(toBet));
+    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) WriteBetMoved(g, seat, fromBet, toBet);
 }
 
 void RecheckPlayerBets(int seat) {

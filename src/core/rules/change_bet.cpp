@@ -1,6 +1,8 @@
 #include "rules/change_bet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -59,16 +61,17 @@ inline Money RoundToUnits(Money change, Money unit) {
 }
 
 [[gnu::always_inline]] inline Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
+    // The settings each case reads are read there, so that no case holds them all.
     const bool pointOn = g.Point != 0;
-    const bool put = g.AllowPutBets != 0;
-    const bool moving = g.MovingComeBet != 0;
+    const auto put = [&g] { return g.AllowPutBets != 0; };
+    const auto moving = [&g] { return g.MovingComeBet != 0; };
     const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, help, s}; };
     const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, help, s}; };
     switch (bet) {
         case 43:
             if (pointOn && n < c)
                 return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
-            if (pointOn && !put)
+            if (pointOn && !put())
                 return hold([](int) { return "You may not make or increase a Pass Line bet while a point is established." + kPutTail; }, 510);
             return {};
         case 45:
@@ -124,13 +127,13 @@ inline Money RoundToUnits(Money change, Money unit) {
             return {};
         default: break;
     }
-    if (IsComeOnNumber(bet) && !moving) {
+    if (IsComeOnNumber(bet) && !moving()) {
         if (n < c) return hold([](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }, 250);
-        if (!put)
+        if (!put())
             return hold([](int) { return "You may not make or increase a Come bet directly on a point number." + kPutTail; }, 510);
         return {};
     }
-    if (bet >= 7 && bet <= 12 && !moving && n > c)
+    if (bet >= 7 && bet <= 12 && !moving() && n > c)
         return hold([](int) -> std::string { return "You may not make or increase a Don't Come bet directly on a point number."; }, 48);
     if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
         if (g.BetAmount(seat, bet - 6).IsZero())
@@ -295,6 +298,8 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
 // The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
 // so they index the tables directly). Inline in the short routines of Hyper-Drive, which
 // apply a change at almost every call; a call elsewhere.
+// `mayHoldVig` false: the caller knows the bet is neither a Buy nor a Lay bet.
+template <bool mayHoldVig = true>
 [[gnu::always_inline]] inline void ApplyInline(GameState& g, int seat, int bet) {
     const auto s = static_cast<std::size_t>(seat);
     Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
@@ -302,7 +307,7 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
     amount = now;
     g.TotalOnTable.v[s] += g.AcceptedChange;
     if (now.IsZero()) RestoreCheckedBetWorking(g, seat, bet);
-    UpdateVig(seat, bet);
+    if constexpr (mayHoldVig) UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
 
@@ -367,22 +372,39 @@ void ChangeByRules(GameState& g, int seat, int bet);
 // MaxAllowedAmount and what working it out leaves, the up-front vig amounts cleared by
 // the bankroll check, then the change applied. Returns false when the routine must run,
 // having written nothing it does not write the same first.
+//
+// The shortcuts below come in two forms: `tableMaximumAlone` true for a bet that the
+// table's maximum alone holds, with a table unit of 1 and no automatic adjusting (the
+// maximum is the table's floored, without a call), false for any other bet of no vig.
+template <bool tableMaximumAlone>
+[[gnu::always_inline]] inline Money ShortcutMaximum(GameState& g, int seat, int bet) {
+    if constexpr (tableMaximumAlone) {
+        const Money tableMax = g.MaxPlacardBet.Floor();
+        g.MaxAllowedAmount = tableMax;
+        return tableMax;
+    } else {
+        return MaxBetAllowed(g, seat, bet);
+    }
+}
+
+template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
     if (b > kStackLimit) return false;
     const auto s = static_cast<std::size_t>(seat);
     const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
     if (ReductionRule(g, bet, b, Money(), c).outcome != Outcome::Continue) return false;
     g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (MaxBetAllowed(g, seat, bet) < Money()) return false;
+    if (ShortcutMaximum<tableMaximumAlone>(g, seat, bet) < Money()) return false;
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
     ClearCheckedVig(g, checked);
-    ApplyInline(g, seat, bet);
+    ApplyInline<false>(g, seat, bet);
     return true;
 }
 
+template <bool tableMaximumAlone>
 [[gnu::noinline]] void TakeDownWholeOrChange(GameState& g, int seat, int bet, Money b) {
-    if (TakeDownWhole(g, seat, bet, b)) return;
+    if (TakeDownWhole<tableMaximumAlone>(g, seat, bet, b)) return;
     ChangeByRules(g, seat, bet);
 }
 
@@ -396,9 +418,11 @@ void ChangeByRules(GameState& g, int seat, int bet);
 // up-front vig amounts cleared by the bankroll check, then the change applied. Returns
 // false when the routine must run, having written nothing it does not write the same
 // first.
+template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
     const Money request = g.InputAmount;
-    const Money unit = g.ChipDenomination.v[1];
+    // The table-maximum form is taken with a unit of 1 only.
+    const Money unit = tableMaximumAlone ? Money::FromRaw(Money::kScale) : g.ChipDenomination.v[1];
     if (b < Money() || b > kStackLimit || request > kStackLimit || (unit > Money() && !InWholeUnits(request, unit)))
         return false;
     const auto s = static_cast<std::size_t>(seat);
@@ -408,48 +432,84 @@ void ChangeByRules(GameState& g, int seat, int bet);
     const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
     if (n < minimum) return false;
     g.MinAllowedAmount = minimum;
-    if (n > MaxBetAllowed(g, seat, bet)) return false;
-    if (g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
+    if (n > ShortcutMaximum<tableMaximumAlone>(g, seat, bet)) return false;
+    if (!tableMaximumAlone && g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     ClearCheckedVig(g, checked);
     if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
-    ApplyInline(g, seat, bet);
+    ApplyInline<false>(g, seat, bet);
     return true;
 }
 
+template <bool tableMaximumAlone>
 [[gnu::noinline]] void PlaceWholeOrChange(GameState& g, int seat, int bet, Money b) {
-    if (PlaceWhole(g, seat, bet, b)) return;
+    if (PlaceWhole<tableMaximumAlone>(g, seat, bet, b)) return;
     ChangeByRules(g, seat, bet);
+}
+
+// What the change routine's shortcuts need to know of a bet, in one byte: whether it may
+// take them at all (no vig: neither a Buy nor a Lay bet, nor below 7), whether the
+// table's maximum alone holds it, and whether the proposition minimum applies.
+enum : std::uint8_t { kTakesShortcuts = 1, kTableMaximumAlone = 2, kPropMinimum = 4 };
+constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
+    std::array<std::uint8_t, 94> kinds{};
+    for (int bet = 1; bet <= 93; ++bet) {
+        const auto k = static_cast<std::size_t>(bet);
+        std::uint8_t kind = 0;
+        if (bet >= 7 && !(bet >= 37 && bet <= 42)) kind |= kTakesShortcuts;
+        if (detail::kHeldToTableMaximum[k]) kind |= kTableMaximumAlone;
+        if (bet > 51) kind |= kPropMinimum;
+        kinds[k] = kind;
+    }
+    return kinds;
+}();
+
+// A bet put back (a zero request) that is not above 0, not held to the table's maximum
+// alone, or with a table unit other than 1 or automatic adjusting on: the checks of the
+// put-back in full, then the routine where one fails.
+[[gnu::noinline]] void PutBackCheckedOrChange(GameState& g, int seat, int bet) {
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const Money b = reads.BetAmount.At(s, k);
+    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) return ChangeByRules(g, seat, bet);
+    const Money minimum = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
+    if (b > Money() && b < minimum) return ChangeByRules(g, seat, bet);
+    bool checked = false;
+    if (!CoversTableNow(g, s, checked)) return ChangeByRules(g, seat, bet);
+    PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
 }
 
 // The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
 // raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
 [[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
-    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || bet < 7 || (bet >= 37 && bet <= 42)) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
                   decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const unsigned kind = kBetKinds[k];
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || (kind & kTakesShortcuts) == 0) [[unlikely]]
+        return ChangeByRules(g, seat, bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const Money b = reads.BetAmount.At(s, k);
+    // A bet held to the table's maximum alone, with a table unit of 1 (which floors the
+    // maximum without a division) and no automatic adjusting: the commonest.
+    const bool tableMaximumAlone = (kind & kTableMaximumAlone) != 0 &&
+                                   g.ChipDenomination.v[1].Raw() == Money::kScale && g.AutoAdjustBetAmounts.v[s] <= 0;
     if (!g.InputAmount.IsZero()) {
-        if (b > Money() && g.InputAmount == -b) return TakeDownWholeOrChange(g, seat, bet, b);
-        if (g.InputAmount > Money()) return PlaceWholeOrChange(g, seat, bet, b);
+        if (b > Money() && g.InputAmount == -b)
+            return tableMaximumAlone ? TakeDownWholeOrChange<true>(g, seat, bet, b)
+                                     : TakeDownWholeOrChange<false>(g, seat, bet, b);
+        if (g.InputAmount > Money())
+            return tableMaximumAlone ? PlaceWholeOrChange<true>(g, seat, bet, b)
+                                     : PlaceWholeOrChange<false>(g, seat, bet, b);
         return ChangeByRules(g, seat, bet);
     }
-    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
-    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (b > Money() && b < minimum) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
+    if (!(b > Money()) || !tableMaximumAlone) [[unlikely]]
+        return PutBackCheckedOrChange(g, seat, bet);
+    const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
     bool checked = false;
-    if (!CoversTableNow(g, s, checked)) [[unlikely]]
+    if (b < reads.ContractBetAmount.At(s, k) || b < minimum || !CoversTableNow(g, s, checked)) [[unlikely]]
         return ChangeByRules(g, seat, bet);
-    // A table unit of 1, the commonest, floors the maximum without a division.
-    const bool wholeUnit = g.ChipDenomination.v[1].Raw() == Money::kScale;
-    if (!(b > Money()) || !detail::kHeldToTableMaximum[k] || !wholeUnit || g.AutoAdjustBetAmounts.v[s] > 0) [[unlikely]]
-        return PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
     // MaxBetAllowed of a bet held to the table's maximum.
     g.MinAllowedAmount = minimum;
     const Money tableMax = g.MaxPlacardBet.Floor();
