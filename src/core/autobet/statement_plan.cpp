@@ -139,6 +139,14 @@ public:
         if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
         return seat;
     }
+    // The same for the name of a check stack: the seat, with the name's number (0 to 99).
+    std::int32_t SetsSeatName(std::int32_t& name) const {
+        std::int32_t code = 0, seat = 0;
+        if (!LiteralWhole(1, code) || code < 800 || code > 899) return 0;
+        if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        name = code - 800;
+        return seat;
+    }
 
 private:
     static bool IsWhole(double value) {
@@ -400,6 +408,8 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.Assigns) plan.AssignedSlot = links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
+            if (plan.Assigns && plan.BetSeat == 0 && plan.StepCount == 0) SetNameAtOnce(plan, recorder);
+            if (plan.SetsBetByLiteral && plan.BetCode >= 100) plan.SetAtOnce = StatementPlan::AtOnce::CheckStack;
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -497,6 +507,17 @@ void StatementPlans::SetMember(StatementPlan& plan) const {
     plan.AloneSeat = read.Left;
     plan.AloneCode = read.Code;
     plan.AloneMembers = list.Literals;
+}
+
+void StatementPlans::SetNameAtOnce(StatementPlan& plan, const PlanRecorder& recorder) const {
+    const std::int32_t seat = recorder.SetsSeatName(plan.NameCode);
+    const AutoBetToken text = slots_[static_cast<std::size_t>(plan.AssignedSlot)];
+    if (seat == 0 || text.Kind != K::String || !(text.Value >= 1 && text.Value <= 2147483647.0) ||
+        static_cast<double>(static_cast<std::int32_t>(text.Value)) != text.Value)
+        return;
+    plan.NameSeat = seat;
+    plan.NameText = static_cast<std::int32_t>(text.Value);
+    plan.SetAtOnce = StatementPlan::AtOnce::CheckStackName;
 }
 
 void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {

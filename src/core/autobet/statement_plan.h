@@ -57,6 +57,15 @@ struct StatementPlan {
     // One that sets a bet or check stack (BetCode 1 to 199) of a seat named by its number
     // (BetSeat 1 to 8); 0 for any other.
     std::int32_t BetSeat = 0, BetCode = 0;
+    // One of no step that sets the name of a check stack (NameCode 0 to 99) of a seat named
+    // by its number (NameSeat 1 to 8) to a text of the program (NameText, its index in the
+    // program's strings); 0 for any other.
+    std::int32_t NameSeat = 0, NameCode = 0, NameText = 0;
+    // A set that the statement loop may make at once from the plan where nothing on the way
+    // can call out or fail (quiet_sets.h): a check stack set by a bet or check stack with a
+    // literal number (SetsBetByLiteral, BetCode 100 to 199), or a check stack's name.
+    enum class AtOnce : std::uint8_t { No, CheckStack, CheckStackName };
+    AtOnce SetAtOnce = AtOnce::No;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
     std::int32_t ResultSlot = -1;  // the slot of the reduced statement's first token
@@ -199,6 +208,7 @@ private:
     void SetPair(StatementPlan& plan) const;
     void SetMember(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
+    void SetNameAtOnce(StatementPlan& plan, const class PlanRecorder& recorder) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;
