@@ -7,6 +7,7 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/statement_passes.h"
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv::autobet {
@@ -90,7 +91,18 @@ public:
         } else {
             const auto first = static_cast<std::int32_t>(plans_.links_.size());
             for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
-            Record({StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4}, p);
+            StatementPlans::Step step{StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4};
+            // A roll event's count or rolls since it, of a literal seat word, period and
+            // set of events (none, or the totals).
+            std::int32_t word = 0, period = 0, set = 0;
+            if ((code == 4504 || code == 4505) && LiteralWhole(p + 1, word) && word >= 0 && LiteralWhole(p + 2, period) &&
+                period >= -1000 && period <= 1000 && LiteralWhole(p + 3, set) && (set == 0 || set == 30)) {
+                step.What = StatementPlans::Op::RollEventCount;
+                step.Code = code;
+                step.Right = period;
+                step.Literals = static_cast<std::uint32_t>(word);
+            }
+            Record(step, p);
         }
         return VariableModifierCount(code);
     }
@@ -580,6 +592,24 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
     for (const Step* end = step + plan.StepCount; step != end; ++step) {
         const Step& s = *step;
         switch (s.What) {
+            case Op::RollEventCount: {
+                // A whole number of dice from 2 to 12 is its own event, in either set;
+                // anything else, or a column outside the table, takes the full lookup.
+                const double event = slot[link[s.First + 3]].Value;
+                const auto word = static_cast<std::int32_t>(s.Literals);
+                const std::int64_t seat = word >= 10 ? PlayerSeat(word) : word;
+                const std::int64_t column = seat + 9LL * (s.Right - 1);
+                if (RollFastPathsOn() && event >= 2 && event <= 12 &&
+                    static_cast<double>(static_cast<std::int32_t>(event)) == event && column >= 0 && column < kColumns)
+                    [[likely]] {
+                    const auto e = static_cast<std::size_t>(event);
+                    slot[s.Result] = {K::Number, static_cast<double>(s.Code == 4504 ? g.RollEventCounts.At(
+                                                                                          static_cast<std::size_t>(column), e)
+                                                                                    : g.RollsSinceEvent.v[e])};
+                    break;
+                }
+                [[fallthrough]];
+            }
             case Op::Variable: {
                 AutoBetToken v = slot[s.Left];
                 const std::int32_t* m = link + s.First;

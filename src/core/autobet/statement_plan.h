@@ -175,6 +175,10 @@ public:
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
+        // The same for the count of a roll event (Code 4504) or the rolls since it (4505),
+        // with the seat word (in Literals) and the period (Right) literal numbers, and the
+        // set of events none or the totals
+        RollEventCount,
         // a plain table variable (IsPlainTableVariable) of code Code, its field (as
         // TableVariableField gives it) in Left
         TableVariable,

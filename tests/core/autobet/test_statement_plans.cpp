@@ -148,6 +148,10 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     gs().Shooter = 1;
     gs().BetAmount(1, 101) = Money::FromWhole(3);
     gs().CheckStackNames(1, 2) = "twelve";
+    // Roll event counts and rolls since each event that tell every column and event apart.
+    for (int column = 0; column < kColumns; ++column)
+        for (int event = 0; event < kRollEvents; ++event) gs().RollEventCounts(column, event) = column * 100 + event;
+    for (int event = 0; event < kRollEvents; ++event) gs().RollsSinceEvent(event) = 7 * event + 1;
     const char* const kExpressions[] = {
         "1 + 2 * 3 - 4 / 8",
         "2 ^ 3 ^ 2",
@@ -183,6 +187,14 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "# rolls(cs1 + 4) * 2 + # points(6)",
         "# rolls(\"8\") + % of rolls(csn2)",
         "# comeout rolls(1) + # passes(0)",
+        "# rolls(2) + # rolls(12) * 1000 + # rolls since(7) * 10 ^ 6",
+        "# rolls(cs1 + 5) + # rolls since(cs1 * 4)",
+        "# rolls(7.5)",
+        "# rolls(1)",
+        "# rolls(0) + # rolls since(0)",
+        "# rolls(13) + # rolls(78)",
+        "# rolls since(-7)",
+        "# rolls(10 ^ 400)",
         "place6 + passline * 2",
         // Reads made before the relations that take them.
         "point = 6 or point = 8",
