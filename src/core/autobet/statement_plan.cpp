@@ -632,8 +632,10 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                                                                               s.First, slot[s.Right].Value))};
                 break;
             case Op::StatisticFunction: {
-                double x = 0;
-                if (!StatisticFunctionArgument(slot[s.Right], x)) return false;
+                // Any value but a text is its own number, and reading it cannot fail.
+                const AutoBetToken argument = slot[s.Right];
+                double x = argument.Value;
+                if (argument.Kind == K::String && !StatisticFunctionArgument(argument, x)) return false;
                 slot[s.Left].Value = x;
                 break;
             }
