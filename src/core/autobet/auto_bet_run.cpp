@@ -355,6 +355,12 @@ Flow Runner::Statement() {
         return RelateValues(amount, op, literal);
     }
     if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    if (how == S::RollEventCountRelate) {
+        const double count = g.RollEventCounts.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code));
+        return RelateValues(count, op, literal);
+    }
+    if (how == S::RollsSinceEventRelate)
+        return RelateValues(static_cast<double>(g.RollsSinceEvent.v[static_cast<std::size_t>(code)]), op, literal);
     return TableVariableValue(g, seat, code);
 }
 

@@ -1,5 +1,6 @@
 #include "autobet/statement_plan.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -407,6 +408,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
             if (plan.StepCount == 3 && plan.ResultCount == 1) SetPair(plan);
+            if (plan.ResultCount == 1 && plan.Alone == StatementPlan::Single::No) SetRollEventAlone(plan);
             if (plan.Alone == StatementPlan::Single::No && plan.ResultCount == 1) SetMember(plan);
             const std::int32_t next = plan.End + 1;
             if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
@@ -447,6 +449,46 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     plan.AloneCode = step.Code;
     plan.AloneOp = step.First;
     if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+}
+
+void StatementPlans::SetRollEventAlone(StatementPlan& plan) const {
+    // The steps but the checks that a group left no error: the statistic function of a
+    // literal number, the only step that could fail, cannot.
+    std::array<const Step*, 3> steps{};
+    std::size_t count = 0;
+    for (std::int32_t i = 0; i < plan.StepCount; ++i) {
+        const Step& step = steps_[static_cast<std::size_t>(plan.FirstStep + i)];
+        if (step.What == Op::GroupDone) continue;
+        if (count == steps.size()) return;
+        steps[count++] = &step;
+    }
+    if (count != steps.size()) return;
+    const Step &function = *steps[0], &read = *steps[1], &relate = *steps[2];
+    if (function.What != Op::StatisticFunction || read.What != Op::RollEventCount || relate.What != Op::Relate) return;
+    if (relate.Result != plan.ResultSlot || relate.Left != read.Result ||
+        function.Left != links_[static_cast<std::size_t>(read.First + 3)])
+        return;
+    // The function's argument and the number the count is related to are literals: no
+    // step writes them.
+    for (const Step* step : steps)
+        if (step->Result == function.Right || step->Result == relate.Right) return;
+    const AutoBetToken argument = slots_[static_cast<std::size_t>(function.Right)];
+    const AutoBetToken literal = slots_[static_cast<std::size_t>(relate.Right)];
+    if (argument.Kind != K::Number || literal.Kind != K::Number) return;
+    const double event = argument.Value;
+    if (!(event >= 2 && event <= 12) || static_cast<double>(static_cast<std::int32_t>(event)) != event) return;
+    // A seat word for a seat known only at the run (the shooter, the running seat...) is
+    // left to the step.
+    const auto word = static_cast<std::int32_t>(read.Literals);
+    if (word >= 10 && word <= 14) return;
+    const std::int64_t column = PlayerSeat(word) + 9LL * (read.Right - 1);
+    if (column < 0 || column >= kColumns) return;
+    plan.Alone = read.Code == 4504 ? StatementPlan::Single::RollEventCountRelate
+                                   : StatementPlan::Single::RollsSinceEventRelate;
+    plan.AloneSeat = static_cast<std::int32_t>(column);
+    plan.AloneCode = static_cast<std::int32_t>(event);
+    plan.AloneOp = relate.Code;
+    plan.AloneLiteral = literal.Value;
 }
 
 namespace {

@@ -88,7 +88,19 @@ struct StatementPlan {
     // that a condition of that step alone is worked out without the step loop.
     // TableVariableMember: a plain table variable compared for equality with any of a list
     // of literal whole numbers from 0 to 31 (AloneMembers), as `dice total = any(4, 5, 6)`.
-    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable, TableVariableMember };
+    // RollEventCountRelate, RollsSinceEventRelate: a plan of three steps, a statistic
+    // function of a literal event that a count of a roll event or the rolls since it
+    // (RollEventCount) reads in a column known when the plan was built, related to a
+    // literal number, as `# rolls(7) > 10`: AloneSeat holds the column, AloneCode the event.
+    enum class Single : std::uint8_t {
+        No,
+        SeatBetRelate,
+        TableVariableRelate,
+        TableVariable,
+        TableVariableMember,
+        RollEventCountRelate,
+        RollsSinceEventRelate
+    };
     Single Alone = Single::No;
     // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
@@ -211,6 +223,7 @@ private:
     void SetAlone(StatementPlan& plan) const;
     void SetPair(StatementPlan& plan) const;
     void SetMember(StatementPlan& plan) const;
+    void SetRollEventAlone(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
     void SetNameAtOnce(StatementPlan& plan, const class PlanRecorder& recorder) const;
 

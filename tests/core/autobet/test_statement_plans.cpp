@@ -245,8 +245,11 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
         "point xor dice total",
         "dice total = any(4, 5, 6, 8, 9, 10)",
         "point = any(0, 31)",
+        "# rolls(7) > 5",
+        "# rolls since(8) <= 5",
     };
-    // Point, dice total, Pass Line, its odds, Place 6.
+    // Point, dice total, Pass Line, its odds, Place 6; the count of sevens in every column
+    // is the Pass Line's, the rolls since an eight Place 6's.
     const std::int32_t kPairedTables[][5] = {{6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
     for (const char* condition : kPairedConditions) {
         for (const auto& table : kPairedTables) {
@@ -258,6 +261,8 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
                 g.BetAmount(1, 43) = Money::FromWhole(table[2]);
                 g.BetAmount(1, 44) = Money::FromWhole(table[3]);
                 g.BetAmount(1, 33) = Money::FromWhole(table[4]);
+                for (int column = 0; column < kColumns; ++column) g.RollEventCounts(column, 7) = table[2];
+                g.RollsSinceEvent(8) = table[4];
                 g.CheckStackNames(1, 1) = "<unset>";
                 Script(1, {std::string("if ") + condition + " then", "csn1 = \"yes\"", "else", "csn1 = \"no\"",
                            "endif"});
