@@ -10,6 +10,7 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/compiler_game_link.h"
+#include "autobet/quiet_sets.h"
 #include "autobet/statement_plan.h"
 #include "ports/ports.h"
 #include "roll/roll_fast_paths.h"
@@ -129,6 +130,8 @@ private:
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
     Flow Evaluated(const StatementPlan* plan = nullptr);
+    Flow Acted();
+    bool SetAtOnce(const StatementPlan& plan);
     bool CopyStatement(std::int32_t pc);
     void Place(const StatementPlan& plan);
 
@@ -281,6 +284,12 @@ Flow Runner::Statement() {
         ReportStatementError();
         return Flow::Next;
     }
+    return Acted();
+}
+
+// After an action that left no error: the step shown, and a reset table starting over.
+[[gnu::always_inline]] inline Flow Runner::Acted() {
+    AutoBetRunState& run = run_;
     const bool restart = run.RestartRun;
     if (Step(restart ? "The table has been reset and the script will now start over." : "Action taken.") == Flow::End)
         return Flow::End;
@@ -298,6 +307,12 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
+            if (plan->SetAtOnce != StatementPlan::AtOnce::No && !run_.InCondition && SetAtOnce(*plan)) [[likely]] {
+                // A check stack is set at once under Hyper-Drive only, where no step is
+                // shown, and no set starts the run over.
+                if (plan->SetAtOnce == StatementPlan::AtOnce::CheckStack) return Flow::Next;
+                return Acted();
+            }
             if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
             else if (plan->SetsBetByLiteral && !run_.InCondition) EvaluateBetByLiteral(*plan);
             // A plan of no step leaves its literals as they are: only an action reads them
@@ -316,6 +331,21 @@ Flow Runner::Statement() {
     }
 }
 
+// A set that the plan says may be made at once (StatementPlan::SetAtOnce): true when it was
+// made, and the run stands as the full routine would leave it, with no error. False,
+// having written nothing, when the statement must take its full routine.
+[[gnu::always_inline]] inline bool Runner::SetAtOnce(const StatementPlan& plan) {
+    GameState& g = gs();
+    if (plan.SetAtOnce == StatementPlan::AtOnce::CheckStack) {
+        // A value that does not stay finite is no whole number of ten-thousandths: the
+        // full routine raises the overflow.
+        const double amount =
+            g.BetAmount.At(static_cast<std::size_t>(plan.ReadSeat), static_cast<std::size_t>(plan.ReadCode)).ToDouble();
+        return SetCheckStackAtOnce(g, plan.BetSeat, plan.BetCode, PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral));
+    }
+    return SetCheckStackNameAtOnce(g, plan.NameSeat, plan.NameCode, plan.NameText);
+}
+
 // The value of a read of a condition of its own (StatementPlan::Single).
 [[gnu::always_inline]] inline double ReadAloneValue(const GameState& g, StatementPlan::Single how, std::int32_t seat,
                                                     std::int32_t code, std::int32_t op, double literal) {
@@ -325,6 +355,12 @@ Flow Runner::Statement() {
         return RelateValues(amount, op, literal);
     }
     if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    if (how == S::RollEventCountRelate) {
+        const double count = g.RollEventCounts.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code));
+        return RelateValues(count, op, literal);
+    }
+    if (how == S::RollsSinceEventRelate)
+        return RelateValues(static_cast<double>(g.RollsSinceEvent.v[static_cast<std::size_t>(code)]), op, literal);
     return TableVariableValue(g, seat, code);
 }
 

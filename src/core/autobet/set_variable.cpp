@@ -9,6 +9,7 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
+#include "autobet/quiet_sets.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
@@ -124,35 +125,6 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     }
     if (option >= 1 && option <= 8) handling(seat) = WholeNumber(option - 1);
     else ErrorCode() = words.error;
-}
-
-constexpr double kTwoTo52 = 4503599627370496.0;
-static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
-
-// The amount's count of ten-thousandths into `raw` when it is a whole number below 2^52:
-// then it is what Money::FromDouble gives, with nothing to round. False otherwise.
-[[gnu::always_inline]] inline bool WholeTenThousandths(double amount, std::int64_t& raw) {
-    const double tenThousandths = amount * static_cast<double>(Money::kScale);
-    if (!(std::fabs(tenThousandths) < kTwoTo52)) return false;  // also NaN
-    raw = static_cast<std::int64_t>(tenThousandths);
-    return static_cast<double>(raw) == tenThousandths;
-}
-
-// Under Hyper-Drive, with the roll's shortcuts on, a check stack (100 to 199) of seat 1
-// to 8 takes neither a note nor a window refresh: what ChangeBet and PlaceBet would leave
-// is written here. An amount that is a whole number of ten-thousandths below 2^52 of them
-// (far inside the stack's range) is that many without rounding; any other takes the bet
-// routines. False, having written nothing, when they must run.
-[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
-    std::int64_t raw = 0;
-    if (!WholeTenThousandths(amount, raw)) return false;
-    const Money stack = Money::FromRaw(raw);
-    g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)) = stack;
-    g.InputAmount = stack;
-    g.AcceptedChange = stack;
-    g.MaxAllowedAmount = kCheckStackLimit;
-    g.TableClickMode = 0;
-    return true;
 }
 
 // Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 and
@@ -402,21 +374,13 @@ namespace {
     });
 }
 
-// Whether SeatMaySet would pass `seat` without a word, asked without writing anything.
-[[gnu::always_inline]] inline bool SeatPlainlyMaySet(const GameState& g, std::int32_t seat) {
-    if (static_cast<unsigned>(seat) - 1u >= 8u || g.PlayerNames.v[static_cast<std::size_t>(seat)].empty()) return false;
-    if (seat == g.AutoBettor) return true;
-    return static_cast<unsigned>(g.AutoBettor) <= 8u && g.AllowAct4Others.v[static_cast<std::size_t>(g.AutoBettor)] != 0;
-}
-
 }  // namespace
 
 void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
     // A number put on a check stack under Hyper-Drive by a seat that may set it needs no
     // frame of its own: nothing on that way calls out or fails.
     GameState& g = gs();
-    if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number && g.HyperDriveActive != 0 &&
-        RollFastPathsOn() && SeatPlainlyMaySet(g, Seat) && SetCheckStackQuietly(g, Seat, Code, Value))
+    if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number && SetCheckStackAtOnce(g, Seat, Code, Value))
         return;
     SetSeatBetGuarded(Seat, Code, Kind, Value);
 }

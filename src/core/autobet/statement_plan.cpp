@@ -1,5 +1,6 @@
 #include "autobet/statement_plan.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/statement_passes.h"
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv::autobet {
@@ -90,7 +92,18 @@ public:
         } else {
             const auto first = static_cast<std::int32_t>(plans_.links_.size());
             for (std::int32_t i = 1; i <= 4; ++i) plans_.links_.push_back(Slot(p + i));
-            Record({StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4}, p);
+            StatementPlans::Step step{StatementPlans::Op::Variable, 0, 0, Slot(p), 0, first, 4};
+            // A roll event's count or rolls since it, of a literal seat word, period and
+            // set of events (none, or the totals).
+            std::int32_t word = 0, period = 0, set = 0;
+            if ((code == 4504 || code == 4505) && LiteralWhole(p + 1, word) && word >= 0 && LiteralWhole(p + 2, period) &&
+                period >= -1000 && period <= 1000 && LiteralWhole(p + 3, set) && (set == 0 || set == 30)) {
+                step.What = StatementPlans::Op::RollEventCount;
+                step.Code = code;
+                step.Right = period;
+                step.Literals = static_cast<std::uint32_t>(word);
+            }
+            Record(step, p);
         }
         return VariableModifierCount(code);
     }
@@ -137,6 +150,14 @@ public:
         std::int32_t seat = 0;
         if (!LiteralWhole(1, code) || code < 1 || code > 199) return 0;
         if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        return seat;
+    }
+    // The same for the name of a check stack: the seat, with the name's number (0 to 99).
+    std::int32_t SetsSeatName(std::int32_t& name) const {
+        std::int32_t code = 0, seat = 0;
+        if (!LiteralWhole(1, code) || code < 800 || code > 899) return 0;
+        if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        name = code - 800;
         return seat;
     }
 
@@ -387,6 +408,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
             if (plan.StepCount == 3 && plan.ResultCount == 1) SetPair(plan);
+            if (plan.ResultCount == 1 && plan.Alone == StatementPlan::Single::No) SetRollEventAlone(plan);
             if (plan.Alone == StatementPlan::Single::No && plan.ResultCount == 1) SetMember(plan);
             const std::int32_t next = plan.End + 1;
             if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
@@ -400,6 +422,8 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.Assigns) plan.AssignedSlot = links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
+            if (plan.Assigns && plan.BetSeat == 0 && plan.StepCount == 0) SetNameAtOnce(plan, recorder);
+            if (plan.SetsBetByLiteral && plan.BetCode >= 100) plan.SetAtOnce = StatementPlan::AtOnce::CheckStack;
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -425,6 +449,46 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     plan.AloneCode = step.Code;
     plan.AloneOp = step.First;
     if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+}
+
+void StatementPlans::SetRollEventAlone(StatementPlan& plan) const {
+    // The steps but the checks that a group left no error: the statistic function of a
+    // literal number, the only step that could fail, cannot.
+    std::array<const Step*, 3> steps{};
+    std::size_t count = 0;
+    for (std::int32_t i = 0; i < plan.StepCount; ++i) {
+        const Step& step = steps_[static_cast<std::size_t>(plan.FirstStep + i)];
+        if (step.What == Op::GroupDone) continue;
+        if (count == steps.size()) return;
+        steps[count++] = &step;
+    }
+    if (count != steps.size()) return;
+    const Step &function = *steps[0], &read = *steps[1], &relate = *steps[2];
+    if (function.What != Op::StatisticFunction || read.What != Op::RollEventCount || relate.What != Op::Relate) return;
+    if (relate.Result != plan.ResultSlot || relate.Left != read.Result ||
+        function.Left != links_[static_cast<std::size_t>(read.First + 3)])
+        return;
+    // The function's argument and the number the count is related to are literals: no
+    // step writes them.
+    for (const Step* step : steps)
+        if (step->Result == function.Right || step->Result == relate.Right) return;
+    const AutoBetToken argument = slots_[static_cast<std::size_t>(function.Right)];
+    const AutoBetToken literal = slots_[static_cast<std::size_t>(relate.Right)];
+    if (argument.Kind != K::Number || literal.Kind != K::Number) return;
+    const double event = argument.Value;
+    if (!(event >= 2 && event <= 12) || static_cast<double>(static_cast<std::int32_t>(event)) != event) return;
+    // A seat word for a seat known only at the run (the shooter, the running seat...) is
+    // left to the step.
+    const auto word = static_cast<std::int32_t>(read.Literals);
+    if (word >= 10 && word <= 14) return;
+    const std::int64_t column = PlayerSeat(word) + 9LL * (read.Right - 1);
+    if (column < 0 || column >= kColumns) return;
+    plan.Alone = read.Code == 4504 ? StatementPlan::Single::RollEventCountRelate
+                                   : StatementPlan::Single::RollsSinceEventRelate;
+    plan.AloneSeat = static_cast<std::int32_t>(column);
+    plan.AloneCode = static_cast<std::int32_t>(event);
+    plan.AloneOp = relate.Code;
+    plan.AloneLiteral = literal.Value;
 }
 
 namespace {
@@ -499,6 +563,17 @@ void StatementPlans::SetMember(StatementPlan& plan) const {
     plan.AloneMembers = list.Literals;
 }
 
+void StatementPlans::SetNameAtOnce(StatementPlan& plan, const PlanRecorder& recorder) const {
+    const std::int32_t seat = recorder.SetsSeatName(plan.NameCode);
+    const AutoBetToken text = slots_[static_cast<std::size_t>(plan.AssignedSlot)];
+    if (seat == 0 || text.Kind != K::String || !(text.Value >= 1 && text.Value <= 2147483647.0) ||
+        static_cast<double>(static_cast<std::int32_t>(text.Value)) != text.Value)
+        return;
+    plan.NameSeat = seat;
+    plan.NameText = static_cast<std::int32_t>(text.Value);
+    plan.SetAtOnce = StatementPlan::AtOnce::CheckStackName;
+}
+
 void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {
     if (plan.StepCount != 2 || plan.ResultCount < 1) return;
     const Step& read = steps_[static_cast<std::size_t>(plan.FirstStep)];
@@ -559,6 +634,24 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
     for (const Step* end = step + plan.StepCount; step != end; ++step) {
         const Step& s = *step;
         switch (s.What) {
+            case Op::RollEventCount: {
+                // A whole number of dice from 2 to 12 is its own event, in either set;
+                // anything else, or a column outside the table, takes the full lookup.
+                const double event = slot[link[s.First + 3]].Value;
+                const auto word = static_cast<std::int32_t>(s.Literals);
+                const std::int64_t seat = word >= 10 ? PlayerSeat(word) : word;
+                const std::int64_t column = seat + 9LL * (s.Right - 1);
+                if (RollFastPathsOn() && event >= 2 && event <= 12 &&
+                    static_cast<double>(static_cast<std::int32_t>(event)) == event && column >= 0 && column < kColumns)
+                    [[likely]] {
+                    const auto e = static_cast<std::size_t>(event);
+                    slot[s.Result] = {K::Number, static_cast<double>(s.Code == 4504 ? g.RollEventCounts.At(
+                                                                                          static_cast<std::size_t>(column), e)
+                                                                                    : g.RollsSinceEvent.v[e])};
+                    break;
+                }
+                [[fallthrough]];
+            }
             case Op::Variable: {
                 AutoBetToken v = slot[s.Left];
                 const std::int32_t* m = link + s.First;
@@ -581,8 +674,10 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                                                                               s.First, slot[s.Right].Value))};
                 break;
             case Op::StatisticFunction: {
-                double x = 0;
-                if (!StatisticFunctionArgument(slot[s.Right], x)) return false;
+                // Any value but a text is its own number, and reading it cannot fail.
+                const AutoBetToken argument = slot[s.Right];
+                double x = argument.Value;
+                if (argument.Kind == K::String && !StatisticFunctionArgument(argument, x)) return false;
                 slot[s.Left].Value = x;
                 break;
             }

@@ -57,6 +57,15 @@ struct StatementPlan {
     // One that sets a bet or check stack (BetCode 1 to 199) of a seat named by its number
     // (BetSeat 1 to 8); 0 for any other.
     std::int32_t BetSeat = 0, BetCode = 0;
+    // One of no step that sets the name of a check stack (NameCode 0 to 99) of a seat named
+    // by its number (NameSeat 1 to 8) to a text of the program (NameText, its index in the
+    // program's strings); 0 for any other.
+    std::int32_t NameSeat = 0, NameCode = 0, NameText = 0;
+    // A set that the statement loop may make at once from the plan where nothing on the way
+    // can call out or fail (quiet_sets.h): a check stack set by a bet or check stack with a
+    // literal number (SetsBetByLiteral, BetCode 100 to 199), or a check stack's name.
+    enum class AtOnce : std::uint8_t { No, CheckStack, CheckStackName };
+    AtOnce SetAtOnce = AtOnce::No;
     std::int32_t FirstStep = 0, StepCount = 0;
     std::int32_t FirstResult = 0, ResultCount = 0;  // slots of the reduced statement
     std::int32_t ResultSlot = -1;  // the slot of the reduced statement's first token
@@ -79,7 +88,19 @@ struct StatementPlan {
     // that a condition of that step alone is worked out without the step loop.
     // TableVariableMember: a plain table variable compared for equality with any of a list
     // of literal whole numbers from 0 to 31 (AloneMembers), as `dice total = any(4, 5, 6)`.
-    enum class Single : std::uint8_t { No, SeatBetRelate, TableVariableRelate, TableVariable, TableVariableMember };
+    // RollEventCountRelate, RollsSinceEventRelate: a plan of three steps, a statistic
+    // function of a literal event that a count of a roll event or the rolls since it
+    // (RollEventCount) reads in a column known when the plan was built, related to a
+    // literal number, as `# rolls(7) > 10`: AloneSeat holds the column, AloneCode the event.
+    enum class Single : std::uint8_t {
+        No,
+        SeatBetRelate,
+        TableVariableRelate,
+        TableVariable,
+        TableVariableMember,
+        RollEventCountRelate,
+        RollsSinceEventRelate
+    };
     Single Alone = Single::No;
     // AloneSeat: the bet's seat, or the table variable's field (TableVariableField).
     std::int32_t AloneSeat = 0, AloneCode = 0, AloneOp = 0;
@@ -166,6 +187,10 @@ public:
     // What a step does; the slots it reads and writes are in `Step`.
     enum class Op : std::uint8_t {
         Variable,  // any variable, looked up by its code and modifiers
+        // The same for the count of a roll event (Code 4504) or the rolls since it (4505),
+        // with the seat word (in Literals) and the period (Right) literal numbers, and the
+        // set of events none or the totals
+        RollEventCount,
         // a plain table variable (IsPlainTableVariable) of code Code, its field (as
         // TableVariableField gives it) in Left
         TableVariable,
@@ -198,7 +223,9 @@ private:
     void SetAlone(StatementPlan& plan) const;
     void SetPair(StatementPlan& plan) const;
     void SetMember(StatementPlan& plan) const;
+    void SetRollEventAlone(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
+    void SetNameAtOnce(StatementPlan& plan, const class PlanRecorder& recorder) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;

@@ -27,7 +27,7 @@ struct SettingOutcome {
     std::vector<Money> totals;
     Money input, accepted, maximum, minimum;
     std::int32_t clickMode = 0;
-    std::vector<std::string> names;  // seat 1's check-stack names 1 and 2
+    std::vector<std::string> names;  // seat 1's check-stack names 1 and 2, and seat 2's name 1
     friend bool operator==(const SettingOutcome&, const SettingOutcome&) = default;
 };
 
@@ -65,6 +65,7 @@ protected:
         g.AllowAct4Others(1) = othersAllowed ? -1 : 0;
         g.CheckStackNames(1, 1) = "old";
         g.CheckStackNames(1, 2).clear();
+        g.CheckStackNames(2, 1) = "two";
         g.InputAmount = Money::FromWhole(77);
         g.AcceptedChange = Money::FromWhole(66);
         g.MaxAllowedAmount = Money::FromWhole(55);
@@ -87,7 +88,7 @@ protected:
         o.maximum = g.MaxAllowedAmount;
         o.minimum = g.MinAllowedAmount;
         o.clickMode = g.TableClickMode;
-        o.names = {g.CheckStackNames(1, 1), g.CheckStackNames(1, 2)};
+        o.names = {g.CheckStackNames(1, 1), g.CheckStackNames(1, 2), g.CheckStackNames(2, 1)};
         return o;
     }
 
@@ -127,6 +128,25 @@ TEST_F(SettingShortcutsTest, CheckStacksAreSetAsTheBetRulesSetThem) {
         "bet 5 on cs2",
         "add 3 on cs1",
         "subtract 2 from cs1",
+    });
+}
+
+// Sets the statement loop makes at once from a statement's plan, and their neighbours that
+// must take the full routine.
+TEST_F(SettingShortcutsTest, StacksAndNamesSetAtOnceEndAsTheFullRoutineEnds) {
+    ExpectSameBothWays({
+        "cs1 = cs1 * 2",
+        "cs2 = cs1 - 1.00007",            // rounded: the full routine
+        "cs1 = cs1 * (10 ^ 300)",         // past every stack: the full routine holds it
+        "player2 cs1 = player1 cs1 + 1",
+        "player3 cs1 = cs1 + 1",          // nobody sits there
+        "csn1 = \"done\"",
+        "csn1 = \"old\"",                 // already so
+        "csn2 = \"\"",
+        "csn1 = 5",                       // a number: the full routine
+        "player2 csn1 = \"x\"",
+        "player3 csn1 = \"x\"",
+        "csn1 = csn2",
     });
 }
 

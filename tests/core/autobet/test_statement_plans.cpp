@@ -148,6 +148,10 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     gs().Shooter = 1;
     gs().BetAmount(1, 101) = Money::FromWhole(3);
     gs().CheckStackNames(1, 2) = "twelve";
+    // Roll event counts and rolls since each event that tell every column and event apart.
+    for (int column = 0; column < kColumns; ++column)
+        for (int event = 0; event < kRollEvents; ++event) gs().RollEventCounts(column, event) = column * 100 + event;
+    for (int event = 0; event < kRollEvents; ++event) gs().RollsSinceEvent(event) = 7 * event + 1;
     const char* const kExpressions[] = {
         "1 + 2 * 3 - 4 / 8",
         "2 ^ 3 ^ 2",
@@ -183,6 +187,14 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
         "# rolls(cs1 + 4) * 2 + # points(6)",
         "# rolls(\"8\") + % of rolls(csn2)",
         "# comeout rolls(1) + # passes(0)",
+        "# rolls(2) + # rolls(12) * 1000 + # rolls since(7) * 10 ^ 6",
+        "# rolls(cs1 + 5) + # rolls since(cs1 * 4)",
+        "# rolls(7.5)",
+        "# rolls(1)",
+        "# rolls(0) + # rolls since(0)",
+        "# rolls(13) + # rolls(78)",
+        "# rolls since(-7)",
+        "# rolls(10 ^ 400)",
         "place6 + passline * 2",
         // Reads made before the relations that take them.
         "point = 6 or point = 8",
@@ -233,8 +245,11 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
         "point xor dice total",
         "dice total = any(4, 5, 6, 8, 9, 10)",
         "point = any(0, 31)",
+        "# rolls(7) > 5",
+        "# rolls since(8) <= 5",
     };
-    // Point, dice total, Pass Line, its odds, Place 6.
+    // Point, dice total, Pass Line, its odds, Place 6; the count of sevens in every column
+    // is the Pass Line's, the rolls since an eight Place 6's.
     const std::int32_t kPairedTables[][5] = {{6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
     for (const char* condition : kPairedConditions) {
         for (const auto& table : kPairedTables) {
@@ -246,6 +261,8 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
                 g.BetAmount(1, 43) = Money::FromWhole(table[2]);
                 g.BetAmount(1, 44) = Money::FromWhole(table[3]);
                 g.BetAmount(1, 33) = Money::FromWhole(table[4]);
+                for (int column = 0; column < kColumns; ++column) g.RollEventCounts(column, 7) = table[2];
+                g.RollsSinceEvent(8) = table[4];
                 g.CheckStackNames(1, 1) = "<unset>";
                 Script(1, {std::string("if ") + condition + " then", "csn1 = \"yes\"", "else", "csn1 = \"no\"",
                            "endif"});
