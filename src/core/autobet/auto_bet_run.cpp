@@ -313,6 +313,15 @@ Flow Runner::Statement() {
                 if (plan->SetAtOnce == StatementPlan::AtOnce::CheckStack) return Flow::Next;
                 return Acted();
             }
+            if (plan->ActsOn > 0 && !run_.InCondition) {
+                // Literal targets and amount: nothing to evaluate and no work area to read.
+                StatementPlans::Act(*plan, run_);
+                if (run_.AutoBetErrorCode != 0) {
+                    ReportStatementError();
+                    return Flow::Next;
+                }
+                return Acted();
+            }
             if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
             else if (plan->SetsBetByLiteral && !run_.InCondition) EvaluateBetByLiteral(*plan);
             // A plan of no step leaves its literals as they are: only an action reads them

@@ -424,6 +424,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
             if (plan.Assigns && plan.BetSeat == 0 && plan.StepCount == 0) SetNameAtOnce(plan, recorder);
             if (plan.SetsBetByLiteral && plan.BetCode >= 100) plan.SetAtOnce = StatementPlan::AtOnce::CheckStack;
+            if (!plan.Assigns && plan.StepCount == 0) SetActsOn(plan);
         } catch (const NotReplayed&) {
             steps_.resize(steps);
             slots_.resize(slots);
@@ -765,6 +766,64 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
     for (std::int32_t i = 0; i < plan.ResultCount; ++i) tokens[i + 1] = slot[link[plan.FirstResult + i]];
     st.StatementTokenCount = plan.ResultCount;
     return true;
+}
+
+void StatementPlans::SetActsOn(StatementPlan& plan) const {
+    const auto token = [&](std::int32_t p) {
+        return slots_[static_cast<std::size_t>(links_[static_cast<std::size_t>(plan.FirstResult + p - 1)])];
+    };
+    const auto whole = [](double value, std::int32_t low, std::int32_t high) {
+        return value >= low && value <= high && static_cast<double>(static_cast<std::int32_t>(value)) == value;
+    };
+    const std::int32_t count = plan.ResultCount;
+    if (count < 1 || token(1).Kind != K::Action) return;
+    const double action = token(1).Value;
+    std::int32_t p = 2;
+    double amount = 0;
+    if (action == 481) {
+        // The amount, "on", then the targets.
+        if (count < 4 || token(2).Kind != K::Number || token(3).Kind != LogicCode::On) return;
+        amount = token(2).Value;
+        p = 4;
+    } else if (action != 460) {
+        return;
+    }
+    StatementPlan acts = plan;
+    acts.ActsOn = 0;
+    for (;;) {
+        // A target: the bet or check stack, its seat by number, and its other qualifiers.
+        if (p > count || acts.ActsOn >= StatementPlan::kMostActionTargets) return;
+        const AutoBetToken target = token(p);
+        if (target.Kind != K::VariableTarget || !whole(target.Value, 1, 199)) return;
+        const std::int32_t qualifiers = SetVariableQualifierCount(target.Value);
+        if (p + qualifiers > count || token(p + 1).Kind != K::Player || !whole(token(p + 1).Value, 1, 8)) return;
+        for (std::int32_t q = 2; q <= qualifiers; ++q)
+            if (!IsModifierKind(token(p + q).Kind)) return;
+        acts.ActSeat[acts.ActsOn] = static_cast<std::int32_t>(token(p + 1).Value);
+        acts.ActCode[acts.ActsOn] = static_cast<std::int32_t>(target.Value);
+        acts.ActsOn += 1;
+        p += qualifiers + 1;
+        if (p > count) break;
+        // More targets follow a comma.
+        if (token(p).Kind != LogicCode::Comma) return;
+        p += 1;
+    }
+    acts.ActAmount = amount;
+    plan = acts;
+}
+
+void StatementPlans::Act(const StatementPlan& plan, AutoBetRunState& run) {
+    std::int32_t& code = run.AutoBetErrorCode;
+    std::int32_t failed = 0;
+    for (std::int32_t i = 0; i < plan.ActsOn; ++i) {
+        TakeActionSetSeatBet(plan.ActSeat[i], plan.ActCode[i], K::Number, plan.ActAmount);
+        // A failing target does not stop the others; its code is the statement's.
+        if (code != 0) {
+            if (failed == 0) failed = code;
+            code = 0;
+        }
+    }
+    if (failed != 0) code = failed;
 }
 
 void StatementPlans::Assign(const StatementPlan& plan) {

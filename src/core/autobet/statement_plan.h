@@ -128,6 +128,14 @@ struct StatementPlan {
     bool SetsBetByLiteral = false;
     std::int32_t ReadSeat = 0, ReadCode = 0, ReadOp = 0, ValueSlot = -1;
     double ReadLiteral = 0;
+    // A plan of no step whose action puts a literal number on (`bet 10 on passline`) or
+    // clears (`clear place6, place8`) bets or check stacks of seats named by their numbers,
+    // and nothing else: the ActsOn targets (at most kMostActionTargets), each a seat
+    // (ActSeat, 1 to 8) and a bet or check stack (ActCode, 1 to 199), set to ActAmount.
+    static constexpr std::int32_t kMostActionTargets = 4;
+    std::int32_t ActsOn = 0;
+    std::int32_t ActSeat[kMostActionTargets] = {}, ActCode[kMostActionTargets] = {};
+    double ActAmount = 0;
 };
 
 class StatementPlans {
@@ -178,6 +186,9 @@ public:
     }
     // The action of an evaluated plan that Assigns, as PerformAction takes it.
     void Assign(const StatementPlan& plan);
+    // The action of a plan that ActsOn targets, as PerformAction takes it from the reduced
+    // statement: every target set, the first failure's code left in run.AutoBetErrorCode.
+    static void Act(const StatementPlan& plan, AutoBetRunState& run);
     // The value an evaluated plan that Assigns sets.
     AutoBetToken AssignedValue(const StatementPlan& plan) const {
         return slots_[static_cast<std::size_t>(plan.AssignedSlot)];
@@ -226,6 +237,7 @@ private:
     void SetRollEventAlone(StatementPlan& plan) const;
     void SetBetByLiteral(StatementPlan& plan) const;
     void SetNameAtOnce(StatementPlan& plan, const class PlanRecorder& recorder) const;
+    void SetActsOn(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;

@@ -163,6 +163,24 @@ TEST_F(SettingShortcutsTest, BetsAreAskedForAsTheBetRulesAskForThem) {
     });
 }
 
+// Actions whose targets and amount are literal take their targets straight from the plan.
+TEST_F(SettingShortcutsTest, LiteralBetAndClearActionsSetEveryTargetAsBefore) {
+    const std::vector<std::string> statements = {
+        "clear place6, place8",
+        "clear passline, cs1, cs2, place6",
+        "clear passline, cs1, cs2, place6, place8",  // more targets than a plan holds
+        "bet 10 on passline, place6",
+        "bet 10.00007 on place6, cs1",
+        "bet 5000 on passline, place6",              // more than the bankroll
+        "bet -5 on passline",
+        "bet 12 on player2 place6, place6",
+        "clear player2 cs1, cs1",
+        "bet 7 on player3 cs1, cs2",                 // nobody sits at the first
+    };
+    ExpectSameBothWays(statements);
+    ExpectSameBothWays(statements, false);  // the other seat's targets refused, the rest set
+}
+
 TEST_F(SettingShortcutsTest, ASeatThatMayNotSetAnotherSeatsStacksIsRefusedAsBefore) {
     ExpectSameBothWays({"player2 cs1 = 5", "player1 cs1 = 5", "player2 csn1 = \"x\""}, false);
     const SettingOutcome refused = Play(true, true, "player2 cs1 = 5", false);
