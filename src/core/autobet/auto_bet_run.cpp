@@ -324,6 +324,9 @@ Flow Runner::Statement() {
             }
             if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
             else if (plan->SetsBetByLiteral && !run_.InCondition) EvaluateBetByLiteral(*plan);
+            else if (plan->SumsSeatBets && !run_.InCondition) {
+                if (!plans_.EvaluateSums(*plan)) plans_.Evaluate(*plan, run_);
+            }
             // A plan of no step leaves its literals as they are: only an action reads them
             // from the work area.
             else if (plan->StepCount > 0 || !(plan->Assigns || run_.InCondition)) plans_.Evaluate(*plan, run_);

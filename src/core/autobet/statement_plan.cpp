@@ -422,6 +422,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.Assigns) plan.AssignedSlot = links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
+            if (plan.BetSeat != 0 && !plan.SetsBetByLiteral) SetSums(plan);
             if (plan.Assigns && plan.BetSeat == 0 && plan.StepCount == 0) SetNameAtOnce(plan, recorder);
             if (plan.SetsBetByLiteral && plan.BetCode >= 100) plan.SetAtOnce = StatementPlan::AtOnce::CheckStack;
             if (!plan.Assigns && plan.StepCount == 0) SetActsOn(plan);
@@ -592,6 +593,46 @@ void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {
     plan.ReadOp = sum.Code;
     plan.ReadLiteral = literal.Value;
     plan.ValueSlot = sum.Result;
+}
+
+void StatementPlans::SetSums(StatementPlan& plan) const {
+    if (plan.StepCount < 2 || plan.ResultCount < 1) return;
+    const Step* first = steps_.data() + plan.FirstStep;
+    const Step* end = first + plan.StepCount;
+    // An operand is a number: a literal one, or what an earlier step of the plan wrote.
+    const auto isNumber = [&](std::int32_t slot, const Step* before) {
+        for (const Step* s = first; s != before; ++s)
+            if (s->Result == slot) return true;
+        return slots_[static_cast<std::size_t>(slot)].Kind == K::Number;
+    };
+    for (const Step* s = first; s != end; ++s) {
+        if (s->What == Op::SeatBet) continue;
+        if (s->What != Op::Arithmetic) return;
+        if (s->Code != LogicCode::Plus && s->Code != LogicCode::Minus && s->Code != LogicCode::Multiply) return;
+        if (!isNumber(s->Left, s) || !isNumber(s->Right, s)) return;
+    }
+    if (links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)] != (end - 1)->Result) return;
+    plan.SumsSeatBets = true;
+}
+
+bool StatementPlans::EvaluateSums(const StatementPlan& plan) {
+    const GameState& g = gs();  // a read marks no row as written
+    AutoBetToken* slot = slots_.data();
+    const Step* step = steps_.data() + plan.FirstStep;
+    for (const Step* end = step + plan.StepCount; step != end; ++step) {
+        const Step& s = *step;
+        double value = 0;
+        if (s.What == Op::SeatBet) {
+            // The seat (1 to 8) and the bet or check stack (1 to 199) were checked when the
+            // plan was built.
+            value = g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
+        } else {
+            value = PlainArithmetic(slot[s.Left].Value, s.Code, slot[s.Right].Value);
+            if (!std::isfinite(value)) [[unlikely]] return false;
+        }
+        slot[s.Result] = {K::Number, value};
+    }
+    return true;
 }
 
 void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan,

@@ -128,6 +128,11 @@ struct StatementPlan {
     bool SetsBetByLiteral = false;
     std::int32_t ReadSeat = 0, ReadCode = 0, ReadOp = 0, ValueSlot = -1;
     double ReadLiteral = 0;
+    // A plan that sets a bet or check stack of a seat (BetSeat) to sums, differences and
+    // products of bets or check stacks of seats named by number and literal numbers, as
+    // `cs4 = cs1 * 2 + cs2 - cs3`: its steps are worked out as numbers, without the step
+    // loop's checks.
+    bool SumsSeatBets = false;
     // A plan of no step whose action puts a literal number on (`bet 10 on passline`) or
     // clears (`clear place6, place8`) bets or check stacks of seats named by their numbers,
     // and nothing else: the ActsOn targets (at most kMostActionTargets), each a seat
@@ -189,6 +194,9 @@ public:
     // The action of a plan that ActsOn targets, as PerformAction takes it from the reduced
     // statement: every target set, the first failure's code left in run.AutoBetErrorCode.
     static void Act(const StatementPlan& plan, AutoBetRunState& run);
+    // The steps of a plan that SumsSeatBets, as Evaluate replays them. False when a value
+    // does not stay finite: Evaluate then replays the plan again, and raises the overflow.
+    bool EvaluateSums(const StatementPlan& plan);
     // The value an evaluated plan that Assigns sets.
     AutoBetToken AssignedValue(const StatementPlan& plan) const {
         return slots_[static_cast<std::size_t>(plan.AssignedSlot)];
@@ -238,6 +246,7 @@ private:
     void SetBetByLiteral(StatementPlan& plan) const;
     void SetNameAtOnce(StatementPlan& plan, const class PlanRecorder& recorder) const;
     void SetActsOn(StatementPlan& plan) const;
+    void SetSums(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
     std::vector<StatementPlan> plans_;

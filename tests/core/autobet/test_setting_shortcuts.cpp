@@ -163,6 +163,22 @@ TEST_F(SettingShortcutsTest, BetsAreAskedForAsTheBetRulesAskForThem) {
     });
 }
 
+// Sums, differences and products of stacks, bets and literal numbers are worked out as
+// numbers; a value that leaves the doubles takes the full routine and its overflow.
+TEST_F(SettingShortcutsTest, StackArithmeticEndsAsTheStepByStepReplay) {
+    std::string past = "cs2 = cs1";
+    for (int i = 0; i < 55; ++i) past += " * 1000000";
+    ExpectSameBothWays({
+        "cs2 = cs1 * 2 + cs2 - cs1",
+        "cs2 = cs1 * 2 + place6 - 1.00007",  // rounded to a ten-thousandth
+        "place6 = cs1 * 4 + place6",
+        "player2 cs2 = cs1 + player2 cs1 * 2",
+        "cs2 = cs1 - passline - 1",
+        "cs2 = cs1 + 5 * 2 + csn1",           // a text read: the full routine
+        past,                                 // past every double
+    });
+}
+
 // Actions whose targets and amount are literal take their targets straight from the plan.
 TEST_F(SettingShortcutsTest, LiteralBetAndClearActionsSetEveryTargetAsBefore) {
     const std::vector<std::string> statements = {
