@@ -169,14 +169,21 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
     const auto& move = betEngine().MoveBetToNumber;
-    const auto moveBet = [&](int seat, int from, int to) {
-        if (direct.move) MoveBetToNumber(seat, from, to);
-        else move(seat, from, to);
-    };
+    if (direct.move) {
+        // The bet engine's own move, which leaves the calls as they are: the seats' Come
+        // and Don't Come amounts are read without the checks.
+        const auto& amounts = std::as_const(gs()).BetAmount;
+        for (std::size_t seat = 1; seat <= 8; ++seat) {
+            const int s = static_cast<int>(seat);
+            if (amounts.At(seat, 45) > Money()) MoveBetToNumber(s, 45, comeNumber);
+            if (amounts.At(seat, 48) > Money()) MoveBetToNumber(s, 48, dontComeNumber);
+        }
+        return;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         if (!move) break;
-        if (Holds(seat, 45)) moveBet(seat, 45, comeNumber);
-        if (Holds(seat, 48)) moveBet(seat, 48, dontComeNumber);
+        if (Holds(seat, 45)) move(seat, 45, comeNumber);
+        if (Holds(seat, 48)) move(seat, 48, dontComeNumber);
     }
 }
 
