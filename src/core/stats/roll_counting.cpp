@@ -21,10 +21,13 @@ void Add(std::int32_t& counter, std::int64_t amount) {
 }
 
 // Add(counter, 1): the sum's overflow flag tells a full counter, which is left as it is.
+// Counted in place, so that the add and its overflow test are one instruction on memory;
+// a full counter is put back before the error is raised.
 [[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
-    std::int32_t next;
-    if (__builtin_add_overflow(counter, 1, &next)) Raise(ErrorNumber::Overflow);
-    counter = next;
+    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]] {
+        counter = INT32_MAX;
+        Raise(ErrorNumber::Overflow);
+    }
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
