@@ -24,7 +24,7 @@ constexpr int kLose = -1, kWin = 1, kLoseWithFlat = -2, kWinWithFlat = 2;
 
 bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
-bool AnyoneHolds(int bet) {
+inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
     // A row never written since the table was last cleared holds nothing.
     if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet))) return false;
     for (int seat = 1; seat <= 8; ++seat)

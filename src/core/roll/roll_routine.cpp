@@ -260,7 +260,7 @@ PassEnd RollPass() {
     Step([] { BankrollAndShooterLines(); });
     Step([] { AppendBankrollHistory(); });
     Step([&g] { g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, RollFastPathsOn()); });
-    if (AfterDecisionsHook()) Step([] { AfterDecisionsHook()(); });
+    if (auto& hook = AfterDecisionsHook()) Step([&hook] { hook(); });
     if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
     Step([] { EndOfRollCopies(); });
     Step([] { RefreshStatWindows(); });

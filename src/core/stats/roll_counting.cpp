@@ -152,7 +152,7 @@ struct OpenPeriods {
     bool Any() const { return open[0] || open[1] || open[2]; }
 };
 
-OpenPeriods PeriodsToCount() {
+[[gnu::always_inline]] inline OpenPeriods PeriodsToCount() {
     const GameState& g = gs();
     OpenPeriods periods;
     bool full = false;
