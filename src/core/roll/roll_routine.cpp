@@ -264,7 +264,7 @@ PassEnd RollPass() {
     if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
     Step([] { EndOfRollCopies(); });
     Step([] { RefreshStatWindows(); });
-    if (g.BRHistoryPos == 525 || g.BRHistoryPos == 1050) Step(AutoPrintBankrollGraphs);
+    if (g.BRHistoryPos == 525 || g.BRHistoryPos == 1050) Step([] { AutoPrintBankrollGraphs(); });
     int seat = 0;
     Step([&seat] { seat = FirstSeatBeyondLimit(); });
     if (seat != 0) {
@@ -319,7 +319,7 @@ void Exit(bool throughX1) {
             if (g.StopReason == kEndOfRollFile) Step([] { CallHook(rollServices().StopRollFileActivity); });
             g.StopReason.clear();
         }
-        if (g.Point == 0) Step(PlayStickCallComingOut);
+        if (g.Point == 0) Step([] { PlayStickCallComingOut(); });
     }
     g.RollInProgress = 0;
     if (g.PlayerCount > 0) Step([] { CallHook(rollServices().EnableTableTimers, true); });
@@ -387,7 +387,7 @@ void RollDice() {
             StopMessage();
         }
         if (!AutoRollPause()) break;
-        if (g.Point == 0) Step(PlayStickCallComingOut);
+        if (g.Point == 0) Step([] { PlayStickCallComingOut(); });
     }
     Exit(true);
 }
