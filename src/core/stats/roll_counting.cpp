@@ -233,7 +233,7 @@ void IncrementEach(std::int32_t* counters) {
     using Lanes = std::uint32_t __attribute__((vector_size(16)));
     Lanes full{};
     std::size_t i = 0;
-#pragma GCC unroll 4
+#pragma GCC unroll 24
     for (; i + 4 <= count; i += 4) {
         Lanes v;
         std::memcpy(&v, counters + i, sizeof v);
