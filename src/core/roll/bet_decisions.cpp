@@ -158,8 +158,25 @@ void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     }
 }
 
+// The first row from `bet` on marked as written since the table was last cleared; past
+// 93 when no bet of the table (1 to 93) from `bet` on is marked.
+int NextMarkedRow(int bet) {
+    const auto& amounts = gs().BetAmount;
+    for (auto row = static_cast<std::size_t>(bet); row <= 93; row = (row / 64 + 1) * 64) {
+        const std::uint64_t bits = amounts.MarkWord(row / 64) >> (row % 64);
+        if (bits != 0) return static_cast<int>(row) + __builtin_ctzll(bits);
+    }
+    return 94;
+}
+
 void Range(int first, int last, int outcome) {
-    for (int bet = first; bet <= last; ++bet) Decide(bet, outcome);
+    if (!RollFastPathsOn()) {
+        for (int bet = first; bet <= last; ++bet) Decide(bet, outcome);
+        return;
+    }
+    // Only the marked rows, in order: the other rows hold nothing. The marks are read
+    // again after each decision, which may write to a later row.
+    for (int bet = NextMarkedRow(first); bet <= last; bet = NextMarkedRow(bet + 1)) Decide(bet, outcome);
 }
 
 // A range whose bets carry odds `oddsOffset` bets higher: each seat's bet, then its odds.
