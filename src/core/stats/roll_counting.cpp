@@ -100,6 +100,15 @@ constexpr std::array<RollEventList, 49> BuildCodes() {
 
 // Built by the compiler: reading it needs no check of a first use.
 constexpr std::array<RollEventList, 49> kRollEventLists = BuildCodes();
+
+constexpr bool AllCodesCountable() {
+    for (const RollEventList& list : kRollEventLists)
+        for (int i = 0; i < list.count; ++i)
+            if (list.codes[static_cast<std::size_t>(i)] < 0 || list.codes[static_cast<std::size_t>(i)] > 90) return false;
+    return true;
+}
+// The roll's own codes need no range test when counted.
+static_assert(AllCodesCountable());
 constexpr RollEventList kNoRollEvents{};
 
 // RollEventCodes, inline for the roll.
@@ -192,11 +201,11 @@ struct EventColumns {
 };
 
 // `usual`: every period open and a hand starter at the table (six columns, gaps counted),
-// known by the caller for all the roll's events.
+// known by the caller for all the roll's events, each of them one of the roll's own codes.
 template <bool usual = false>
 [[gnu::always_inline]] inline void CountEventIn(int eventCode, const EventColumns& columns) {
     GameState& g = gs();
-    if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (!usual && (eventCode < 0 || eventCode > 90)) Raise(ErrorNumber::SubscriptOutOfRange);
     const auto event = static_cast<std::size_t>(eventCode);
     std::int32_t* const counts = &g.RollEventCounts.At(0, event);  // the event's columns
     const int count = columns.count;
