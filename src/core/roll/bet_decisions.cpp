@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "roll/roll_fast_paths.h"
@@ -23,7 +24,7 @@ constexpr int kLose = -1, kWin = 1, kLoseWithFlat = -2, kWinWithFlat = 2;
 
 bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
-bool AnyoneHolds(int bet) {
+inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
     // A row never written since the table was last cleared holds nothing.
     if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet))) return false;
     for (int seat = 1; seat <= 8; ++seat)
@@ -47,6 +48,29 @@ bool CallsStraightTo(const Call& call, Fn* fn) {
     Fn* const* target = call.template target<Fn*>();
     return target != nullptr && *target == fn;
 }
+
+// CallsStraightTo(call, fn) for one call, kept from the roll before: a call whose bytes
+// are those it had when last asked holds the same target, so the answer is asked again
+// only after the call was replaced. A shortcut of the roll, off with the others.
+template <typename Fn, Fn* fn, typename Call>
+class StraightCall {
+public:
+    bool operator()(const Call& call) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&call);
+        if (known_ && RollFastPathsOn() && std::memcmp(seen_, bytes, sizeof seen_) == 0) return straight_;
+        straight_ = CallsStraightTo(call, fn);
+        std::memcpy(seen_, bytes, sizeof seen_);
+        known_ = true;
+        return straight_;
+    }
+
+private:
+    unsigned char seen_[sizeof(Call)] = {};
+    bool known_ = false;
+    bool straight_ = false;
+};
+StraightCall<void(int, int, int), &ResolveBet, ResolveCall> resolveIsStraight;
+StraightCall<void(int, int, int), &MoveBetToNumber, decltype(BetEngineCalls::MoveBetToNumber)> moveIsStraight;
 
 // One decision for the seat at a position. The bet engine does nothing for a seat
 // without an amount on the bet, so such a seat is passed over here. Inline, as the
@@ -134,8 +158,25 @@ void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     }
 }
 
+// The first row from `bet` on marked as written since the table was last cleared; past
+// 93 when no bet of the table (1 to 93) from `bet` on is marked.
+int NextMarkedRow(int bet) {
+    const auto& amounts = gs().BetAmount;
+    for (auto row = static_cast<std::size_t>(bet); row <= 93; row = (row / 64 + 1) * 64) {
+        const std::uint64_t bits = amounts.MarkWord(row / 64) >> (row % 64);
+        if (bits != 0) return static_cast<int>(row) + __builtin_ctzll(bits);
+    }
+    return 94;
+}
+
 void Range(int first, int last, int outcome) {
-    for (int bet = first; bet <= last; ++bet) Decide(bet, outcome);
+    if (!RollFastPathsOn()) {
+        for (int bet = first; bet <= last; ++bet) Decide(bet, outcome);
+        return;
+    }
+    // Only the marked rows, in order: the other rows hold nothing. The marks are read
+    // again after each decision, which may write to a later row.
+    for (int bet = NextMarkedRow(first); bet <= last; bet = NextMarkedRow(bet + 1)) Decide(bet, outcome);
 }
 
 // A range whose bets carry odds `oddsOffset` bets higher: each seat's bet, then its odds.
@@ -145,14 +186,21 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
     const auto& move = betEngine().MoveBetToNumber;
-    const auto moveBet = [&](int seat, int from, int to) {
-        if (direct.move) MoveBetToNumber(seat, from, to);
-        else move(seat, from, to);
-    };
+    if (direct.move) {
+        // The bet engine's own move, which leaves the calls as they are: the seats' Come
+        // and Don't Come amounts are read without the checks.
+        const auto& amounts = std::as_const(gs()).BetAmount;
+        for (std::size_t seat = 1; seat <= 8; ++seat) {
+            const int s = static_cast<int>(seat);
+            if (amounts.At(seat, 45) > Money()) MoveBetToNumber(s, 45, comeNumber);
+            if (amounts.At(seat, 48) > Money()) MoveBetToNumber(s, 48, dontComeNumber);
+        }
+        return;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         if (!move) break;
-        if (Holds(seat, 45)) moveBet(seat, 45, comeNumber);
-        if (Holds(seat, 48)) moveBet(seat, 48, dontComeNumber);
+        if (Holds(seat, 45)) move(seat, 45, comeNumber);
+        if (Holds(seat, 48)) move(seat, 48, dontComeNumber);
     }
 }
 
@@ -497,8 +545,8 @@ void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
     const BetEngineCalls& engine = betEngine();
-    direct.resolve = CallsStraightTo(engine.ResolveBet, &ResolveBet);
-    direct.move = CallsStraightTo(engine.MoveBetToNumber, &MoveBetToNumber);
+    direct.resolve = resolveIsStraight(engine.ResolveBet);
+    direct.move = moveIsStraight(engine.MoveBetToNumber);
     const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;

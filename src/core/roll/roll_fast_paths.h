@@ -3,7 +3,8 @@
 // events log, the interpreter's statement plans, a press unit worked out only when read,
 // groups of unwritten bet rows passed over, the roll's copies of the trends and working
 // states limited to the rows written, the marks of empty bet rows taken back now and
-// then, the after-roll working states written with the reset) can be turned off as a whole, so a test can run the
+// then, the after-roll working states written with the reset, the bet engine's calls
+// recognised once until they are replaced) can be turned off as a whole, so a test can run the
 // same seeded game both ways and compare everything the game keeps. On in the program.
 #pragma once
 

@@ -39,7 +39,8 @@ constexpr double kPopupSingleRollWait = 0.5;  // seconds from the start of the r
 constexpr std::int64_t kPopupPollMs = 10;
 
 // The routine's one error handler: a failing step is recorded and the roll goes on
-// with the next step.
+// with the next step. Each step of the roll is a lambda of its own, so that its guard is
+// built into the routine rather than shared behind a call.
 template <typename F>
 void Step(F&& f) {
     GuardedStep(kWhere, std::forward<F>(f));
@@ -240,30 +241,30 @@ PassEnd RollPass() {
         for (int seat = 1; seat <= 8; ++seat)
             g.LastAvailableBankroll(seat) = g.Bankroll(seat) - g.TotalOnTable(seat);
     });
-    Step(WriteChangeLog);
-    Step(StartOfRollCopies);
+    Step([] { WriteChangeLog(); });
+    Step([] { StartOfRollCopies(); });
     DiceSourceResult source = DiceSourceResult::PassEnded;
     Step([&source] { source = TakeDice(); });
     if (source == DiceSourceResult::RoutineEnds) return PassEnd::RoutineEnds;
     if (source != DiceSourceResult::Rolled) return PassEnd::Early;
-    Step(RolledCopies);
+    Step([] { RolledCopies(); });
     Step([&g] { g.DiceTotal = g.Die1 + g.Die2; });
-    Step(RecordRoll);
-    Step(ThrowAndCallRoll);
-    Step(CountRoll);
+    Step([] { RecordRoll(); });
+    Step([] { ThrowAndCallRoll(); });
+    Step([] { CountRoll(); });
     if (g.RYONFormOpen != 0) Step([] { CallHook(rollServices().DrawRYONButtons); });
-    Step(AdvanceProgressMarks);
-    Step(SettleLineOutcome);
-    Step(DecideBets);
+    Step([] { AdvanceProgressMarks(); });
+    Step([] { SettleLineOutcome(); });
+    Step([] { DecideBets(); });
     // The end of the roll.
-    Step(BankrollAndShooterLines);
-    Step(AppendBankrollHistory);
+    Step([] { BankrollAndShooterLines(); });
+    Step([] { AppendBankrollHistory(); });
     Step([&g] { g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, RollFastPathsOn()); });
-    if (AfterDecisionsHook()) Step([] { AfterDecisionsHook()(); });
+    if (auto& hook = AfterDecisionsHook()) Step([&hook] { hook(); });
     if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
-    Step(EndOfRollCopies);
-    Step(RefreshStatWindows);
-    if (g.BRHistoryPos == 525 || g.BRHistoryPos == 1050) Step(AutoPrintBankrollGraphs);
+    Step([] { EndOfRollCopies(); });
+    Step([] { RefreshStatWindows(); });
+    if (g.BRHistoryPos == 525 || g.BRHistoryPos == 1050) Step([] { AutoPrintBankrollGraphs(); });
     int seat = 0;
     Step([&seat] { seat = FirstSeatBeyondLimit(); });
     if (seat != 0) {
@@ -318,7 +319,7 @@ void Exit(bool throughX1) {
             if (g.StopReason == kEndOfRollFile) Step([] { CallHook(rollServices().StopRollFileActivity); });
             g.StopReason.clear();
         }
-        if (g.Point == 0) Step(PlayStickCallComingOut);
+        if (g.Point == 0) Step([] { PlayStickCallComingOut(); });
     }
     g.RollInProgress = 0;
     if (g.PlayerCount > 0) Step([] { CallHook(rollServices().EnableTableTimers, true); });
@@ -386,7 +387,7 @@ void RollDice() {
             StopMessage();
         }
         if (!AutoRollPause()) break;
-        if (g.Point == 0) Step(PlayStickCallComingOut);
+        if (g.Point == 0) Step([] { PlayStickCallComingOut(); });
     }
     Exit(true);
 }

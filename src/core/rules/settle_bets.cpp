@@ -237,10 +237,12 @@ void CatchUpPressUnit() {
 
 DeferredPressUnits::DeferredPressUnits() {
     const auto& chips = gs().ChipDenomination.v;
-    bool small = RollFastPathsOn();
-    for (std::size_t k = 1; k <= 5; ++k) small = small && SmallAmount(chips[k]);
+    // SmallAmount of every check, tested together.
+    std::uint64_t beyond = 0;
+#pragma GCC unroll 5
+    for (std::size_t k = 1; k <= 5; ++k) beyond |= settle_bets_detail::BeyondSmall(chips[k]);
     pendingPress.pending = false;
-    pendingPress.allowed = small;
+    pendingPress.allowed = RollFastPathsOn() && beyond == 0;
 }
 
 DeferredPressUnits::~DeferredPressUnits() {

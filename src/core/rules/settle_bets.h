@@ -29,10 +29,13 @@ struct PendingPressUnit {
 };
 inline PendingPressUnit pendingPress;
 
-// An amount whose product with another such amount fits in 64 bits.
-inline bool SmallAmount(Money m) {
-    return static_cast<std::uint64_t>(m.Raw()) + (std::uint64_t{1} << 31) < (std::uint64_t{1} << 32);
+// Zero exactly for a small amount (below): several amounts are tested together by or-ing these.
+inline std::uint64_t BeyondSmall(Money m) {
+    return (static_cast<std::uint64_t>(m.Raw()) + (std::uint64_t{1} << 31)) >> 32;
 }
+
+// An amount whose product with another such amount fits in 64 bits.
+inline bool SmallAmount(Money m) { return BeyondSmall(m) == 0; }
 
 // Sets PressUnit from the bet's amount and minimum unit.
 void PressUnitFor(int bet, Money amount, Money minimum);

@@ -21,15 +21,18 @@ void Add(std::int32_t& counter, std::int64_t amount) {
 }
 
 // Add(counter, 1): the sum's overflow flag tells a full counter, which is left as it is.
+// Counted in place, so that the add and its overflow test are one instruction on memory;
+// a full counter is put back before the error is raised.
 [[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
-    std::int32_t next;
-    if (__builtin_add_overflow(counter, 1, &next)) Raise(ErrorNumber::Overflow);
-    counter = next;
+    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]] {
+        counter = INT32_MAX;
+        Raise(ErrorNumber::Overflow);
+    }
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
-int OrderedPairCode(int a, int b) {
-    static constexpr int kCodes[7][7] = {
+constexpr int OrderedPairCode(int a, int b) {
+    constexpr int kCodes[7][7] = {
         {0, 0, 0, 0, 0, 0, 0},
         {0, 0, 22, 24, 27, 33, 39},   // die 1 shows 1
         {0, 23, 13, 29, 35, 41, 48},  // 2
@@ -42,8 +45,8 @@ int OrderedPairCode(int a, int b) {
 }
 
 // The code of the two faces in either order, where the total has more than one such code.
-int EitherOrderCode(int a, int b) {
-    static constexpr int kCodes[7][7] = {
+constexpr int EitherOrderCode(int a, int b) {
+    constexpr int kCodes[7][7] = {
         {0, 0, 0, 0, 0, 0, 0},
         {0, 0, 0, 26, 31, 37, 45},
         {0, 0, 0, 32, 38, 46, 52},
@@ -55,18 +58,26 @@ int EitherOrderCode(int a, int b) {
     return kCodes[a < b ? a : b][a < b ? b : a];
 }
 
+// A set of dice totals, one bit per total.
+template <typename... Totals>
+constexpr std::uint32_t TotalsSet(Totals... totals) {
+    return ((std::uint32_t{1} << totals) | ...);
+}
+
 struct TotalsCode {
     int code;
-    std::initializer_list<int> totals;
+    std::uint32_t totals;  // TotalsSet of the totals the code counts
 };
 
-std::array<RollEventList, 49> BuildCodes() {
-    static const TotalsCode kTotalsCodes[] = {
-        {17, {4, 5, 6, 8, 9, 10}}, {18, {5, 6, 8, 9}}, {19, {4, 5, 9, 10}}, {20, {2, 3, 12}},
-        {21, {2, 3, 4, 9, 10, 11, 12}}, {65, {2, 3, 7, 11, 12}}, {66, {2, 3, 11, 12}},
-        {67, {4, 5, 6}}, {68, {8, 9, 10}}, {69, {2, 12}}, {70, {3, 11}}, {71, {4, 10}},
-        {72, {5, 9}}, {73, {6, 8}}, {74, {2, 3}}, {75, {3, 12}}, {76, {7, 11}}, {77, {11, 12}},
-    };
+constexpr TotalsCode kTotalsCodes[] = {
+    {17, TotalsSet(4, 5, 6, 8, 9, 10)}, {18, TotalsSet(5, 6, 8, 9)}, {19, TotalsSet(4, 5, 9, 10)},
+    {20, TotalsSet(2, 3, 12)}, {21, TotalsSet(2, 3, 4, 9, 10, 11, 12)}, {65, TotalsSet(2, 3, 7, 11, 12)},
+    {66, TotalsSet(2, 3, 11, 12)}, {67, TotalsSet(4, 5, 6)}, {68, TotalsSet(8, 9, 10)}, {69, TotalsSet(2, 12)},
+    {70, TotalsSet(3, 11)}, {71, TotalsSet(4, 10)}, {72, TotalsSet(5, 9)}, {73, TotalsSet(6, 8)},
+    {74, TotalsSet(2, 3)}, {75, TotalsSet(3, 12)}, {76, TotalsSet(7, 11)}, {77, TotalsSet(11, 12)},
+};
+
+constexpr std::array<RollEventList, 49> BuildCodes() {
     std::array<RollEventList, 49> lists{};
     for (int a = 1; a <= 6; ++a) {
         for (int b = 1; b <= 6; ++b) {
@@ -81,11 +92,29 @@ std::array<RollEventList, 49> BuildCodes() {
             push(total);  // codes 2 to 12: the total itself
             push(EitherOrderCode(a, b));
             for (const TotalsCode& t : kTotalsCodes)
-                for (const int n : t.totals)
-                    if (n == total) push(t.code);
+                if ((t.totals >> total) & 1) push(t.code);
         }
     }
     return lists;
+}
+
+// Built by the compiler: reading it needs no check of a first use.
+constexpr std::array<RollEventList, 49> kRollEventLists = BuildCodes();
+
+constexpr bool AllCodesCountable() {
+    for (const RollEventList& list : kRollEventLists)
+        for (int i = 0; i < list.count; ++i)
+            if (list.codes[static_cast<std::size_t>(i)] < 0 || list.codes[static_cast<std::size_t>(i)] > 90) return false;
+    return true;
+}
+// The roll's own codes need no range test when counted.
+static_assert(AllCodesCountable());
+constexpr RollEventList kNoRollEvents{};
+
+// RollEventCodes, inline for the roll.
+[[gnu::always_inline]] inline const RollEventList& EventCodesOf(int die1, int die2) {
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return kNoRollEvents;
+    return kRollEventLists[static_cast<std::size_t>(die1 * 7 + die2)];
 }
 
 void ForTallyColumns(int seat, const auto& fn) {
@@ -118,12 +147,7 @@ void OutcomeLine(const char* line) {
 
 }  // namespace
 
-const RollEventList& RollEventCodes(int die1, int die2) {
-    static const std::array<RollEventList, 49> kLists = BuildCodes();
-    static const RollEventList kNone{};
-    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return kNone;
-    return kLists[static_cast<std::size_t>(die1 * 7 + die2)];
-}
+const RollEventList& RollEventCodes(int die1, int die2) { return EventCodesOf(die1, die2); }
 
 namespace {
 
@@ -137,7 +161,7 @@ struct OpenPeriods {
     bool Any() const { return open[0] || open[1] || open[2]; }
 };
 
-OpenPeriods PeriodsToCount() {
+[[gnu::always_inline]] inline OpenPeriods PeriodsToCount() {
     const GameState& g = gs();
     OpenPeriods periods;
     bool full = false;
@@ -176,13 +200,16 @@ struct EventColumns {
     }
 };
 
+// `usual`: every period open and a hand starter at the table (six columns, gaps counted),
+// known by the caller for all the roll's events, each of them one of the roll's own codes.
+template <bool usual = false>
 [[gnu::always_inline]] inline void CountEventIn(int eventCode, const EventColumns& columns) {
     GameState& g = gs();
-    if (eventCode < 0 || eventCode > 90) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (!usual && (eventCode < 0 || eventCode > 90)) Raise(ErrorNumber::SubscriptOutOfRange);
     const auto event = static_cast<std::size_t>(eventCode);
     std::int32_t* const counts = &g.RollEventCounts.At(0, event);  // the event's columns
     const int count = columns.count;
-    if (count == 6) {
+    if (usual || count == 6) {
         // Every period open and a hand starter at the table, the usual case.
         const std::size_t s = columns.column[1];
         Increment(counts[0]);
@@ -195,7 +222,7 @@ struct EventColumns {
         for (int i = 0; i < count; ++i)
             Increment(counts[columns.column[static_cast<std::size_t>(i)]]);
     }
-    if (!columns.gaps) return;
+    if (!usual && !columns.gaps) return;
     std::int32_t& since = g.RollsSinceEvent.v[event];
     const std::int32_t gap = since;
     if (gap >= 0 && gap < 200) {
@@ -215,7 +242,7 @@ void IncrementEach(std::int32_t* counters) {
     using Lanes = std::uint32_t __attribute__((vector_size(16)));
     Lanes full{};
     std::size_t i = 0;
-#pragma GCC unroll 4
+#pragma GCC unroll 24
     for (; i + 4 <= count; i += 4) {
         Lanes v;
         std::memcpy(&v, counters + i, sizeof v);
@@ -271,8 +298,12 @@ void CountRoll() {
     // One more roll since every event (the session's counters).
     if (periods.open[1])
         IncrementEach<decltype(g.RollsSinceEvent)::size()>(g.RollsSinceEvent.v.data());
-    const RollEventList& list = RollEventCodes(g.Die1, g.Die2);
+    const RollEventList& list = EventCodesOf(g.Die1, g.Die2);
     const EventColumns columns(periods);
+    if (columns.count == 6 && columns.gaps) {
+        for (int i = 0; i < list.count; ++i) CountEventIn<true>(list.codes[static_cast<std::size_t>(i)], columns);
+        return;
+    }
     for (int i = 0; i < list.count; ++i) CountEventIn(list.codes[static_cast<std::size_t>(i)], columns);
 }
 

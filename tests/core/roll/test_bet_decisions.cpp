@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roll/bet_decisions.h"
+#include "roll/roll_engine.h"
 #include "rules/resolve_bet.h"
 #include "roll_fixture.h"
 
@@ -249,6 +250,26 @@ TEST_F(Decisions, BankrollHighsAndLowsForEverySeatAndPeriod) {
     EXPECT_EQ(g.HighBankroll(4 + 18), Money::FromWhole(700));
     EXPECT_EQ(g.LowBankroll(4 + 36), Money::FromWhole(700));
     EXPECT_EQ(g.BankrollSum(4), Money::FromWhole(700));
+}
+
+// The decisions call the bet engine straight only while its calls are the engine's own:
+// a call put in place between rolls, or the engine put back, is the one that runs.
+TEST_F(Decisions, ACallReplacedBetweenRollsIsTheOneThatRuns) {
+    const auto refill = [] {
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet = 1; bet <= 93; ++bet) gs().BetAmount(seat, bet) = Money::FromWhole(5);
+    };
+    const auto record = [this](int position, int outcome, int bet) { calls.push_back({position, outcome, bet}); };
+    for (int round = 0; round < 2; ++round) {
+        InstallBetEngine();
+        refill();
+        Decide(3, 4, 6, 6);
+        EXPECT_TRUE(calls.empty()) << "round " << round;
+        betEngine().ResolveBet = record;
+        refill();
+        Decide(3, 4, 6, 6);
+        EXPECT_FALSE(calls.empty()) << "round " << round;
+    }
 }
 
 }  // namespace
