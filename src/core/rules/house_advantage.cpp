@@ -8,6 +8,7 @@
 
 #include "rules/multi_roll_odds.h"
 #include "rules/odds_math.h"
+#include "rules/resolve_bet.h"
 #include "runtime/rounding.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -333,14 +334,6 @@ double LayWin(const GameState& g, int bet) {
         return x * r - (1 - x);
     }
     return r - vig;
-}
-
-// The FieldPayoffs row of an unordered pair: by total, then by the smaller die rising.
-int FieldRow(int die1, int die2) {
-    const int low = std::min(die1, die2);
-    int row = 0;
-    for (int total = 2; total < die1 + die2; ++total) row += (PairCount(total) + 1) / 2;
-    return row + low - FirstDieOf(die1 + die2) + 1;
 }
 
 // A split bet: the stake is divided evenly into parts of the given share; the part on

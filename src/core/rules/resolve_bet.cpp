@@ -35,27 +35,6 @@ inline __attribute__((always_inline)) void UseRow(const Table& t, int row) {
     to[2] = from[2];
 }
 
-// The rows of the Field table in the order of the dice combinations (a, b) with a <= b,
-// looked up by the dice in either order.
-int FieldRow(int d1, int d2) {
-    static constexpr auto kRows = [] {
-        constexpr int kUpper[7][7] = {
-            {0, 0, 0, 0, 0, 0, 0},       {0, 1, 2, 3, 5, 7, 10},       {0, 0, 4, 6, 8, 11, 13},
-            {0, 0, 0, 9, 12, 14, 16},    {0, 0, 0, 0, 15, 17, 18},     {0, 0, 0, 0, 0, 19, 20},
-            {0, 0, 0, 0, 0, 0, 21}};
-        std::array<std::array<std::uint8_t, 7>, 7> rows{};
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a; b <= 6; ++b)
-                rows[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-                    rows[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] =
-                        static_cast<std::uint8_t>(kUpper[a][b]);
-        return rows;
-    }();
-    if (static_cast<unsigned>(d1 - 1) >= 6u || static_cast<unsigned>(d2 - 1) >= 6u) return 0;
-    const int row = kRows[static_cast<std::size_t>(d1)][static_cast<std::size_t>(d2)];
-    if (row > 21) __builtin_unreachable();  // the rows of the Field table
-    return row;
-}
 
 // A small store of the last results of a pure function of three amounts: the same
 // amounts give the same result, so a kept result serves until they differ.
@@ -325,6 +304,28 @@ inline bool MustComeDown(int seat, int bet) {
 }
 
 }  // namespace
+
+// A table of the rows of the dice combinations (a, b) with a <= b, filled in for both
+// orders.
+int FieldRow(int d1, int d2) {
+    static constexpr auto kRows = [] {
+        constexpr int kUpper[7][7] = {
+            {0, 0, 0, 0, 0, 0, 0},       {0, 1, 2, 3, 5, 7, 10},       {0, 0, 4, 6, 8, 11, 13},
+            {0, 0, 0, 9, 12, 14, 16},    {0, 0, 0, 0, 15, 17, 18},     {0, 0, 0, 0, 0, 19, 20},
+            {0, 0, 0, 0, 0, 0, 21}};
+        std::array<std::array<std::uint8_t, 7>, 7> rows{};
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a; b <= 6; ++b)
+                rows[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                    rows[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] =
+                        static_cast<std::uint8_t>(kUpper[a][b]);
+        return rows;
+    }();
+    if (static_cast<unsigned>(d1 - 1) >= 6u || static_cast<unsigned>(d2 - 1) >= 6u) return 0;
+    const int row = kRows[static_cast<std::size_t>(d1)][static_cast<std::size_t>(d2)];
+    if (row > 21) __builtin_unreachable();  // the rows of the Field table
+    return row;
+}
 
 namespace {
 

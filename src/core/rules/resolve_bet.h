@@ -18,6 +18,10 @@ constexpr int SeatOfIndex(int seatIndex) {
     return static_cast<unsigned>(seatIndex) <= 8u ? kSettlingOrder[seatIndex] : 0;
 }
 
+// The row of the Field payoff table (1 to 21) of the dice in either order: by total, then
+// by the smaller die rising; 0 for a die outside 1 to 6.
+int FieldRow(int die1, int die2);
+
 // Prices a decision: sets row 0 of Payoffs, PayoffExact and PayoffRounded and returns
 // PayoffRounded. Outcome 1 or 2 won, -1 or -2 lost (the Field's row always decides).
 Money ComputePayoff(int seat, int bet, int outcome, Money stake);
