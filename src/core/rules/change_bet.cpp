@@ -479,6 +479,26 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
     PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
 }
 
+// A bet at 0 held to the table's maximum alone (a table unit of 1, no automatic
+// adjusting) put back at 0, as a script clearing a bet that is already down does: the
+// checks of the put-back in full for a bet at 0 (no minimum to meet), then what applying
+// the zero change does, as the routine does. AcceptedChange is 0 (set by the caller).
+[[gnu::noinline]] void PutBackZeroOrChange(GameState& g, int seat, int bet) {
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    bool checked = false;
+    if (std::as_const(g).ContractBetAmount.At(s, k) > Money() || !CoversTableNow(g, s, checked))
+        return ChangeByRules(g, seat, bet);
+    // MaxBetAllowed of a bet held to the table's maximum.
+    g.MinAllowedAmount = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
+    const Money tableMax = g.MaxPlacardBet.Floor();
+    g.MaxAllowedAmount = tableMax;
+    if (tableMax < Money()) return ChangeByRules(g, seat, bet);
+    ClearCheckedVig(g, checked);
+    // Applying the zero change leaves the bet at 0 and the seat's total as they are, and
+    // restores the bet's working state.
+    RestoreCheckedBetWorking(g, seat, bet);
+}
+
 // The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
 // raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
@@ -505,7 +525,7 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
         return ChangeByRules(g, seat, bet);
     }
     if (!(b > Money()) || !tableMaximumAlone) [[unlikely]]
-        return PutBackCheckedOrChange(g, seat, bet);
+        return b.IsZero() && tableMaximumAlone ? PutBackZeroOrChange(g, seat, bet) : PutBackCheckedOrChange(g, seat, bet);
     const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
     bool checked = false;
     if (b < reads.ContractBetAmount.At(s, k) || b < minimum || !CoversTableNow(g, s, checked)) [[unlikely]]

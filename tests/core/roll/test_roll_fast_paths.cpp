@@ -585,6 +585,9 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
              g.ContractBetAmount(1, 21) = Money::FromWhole(10);
          }},
         {"proposition maximum below nothing", 53, 0, [](GameState& g) { g.MaxPropBetPayoff = Money::FromWhole(-100); }},
+        {"table maximum below nothing", 33, 0, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(-5); }},
+        {"row of the table's maximum with the proposition minimum", 90, 0,
+         [](GameState& g) { g.MinPlacardPropBet = g.MinPlacardBet + Money::FromWhole(2); }},
         {"buy bet already down", 38, 0, [](GameState& g) { g.BuyVigUpFront = -1; }},
         {"lay bet already down", 4, 0, [](GameState& g) { g.LayVigUpFront = -1; }},
         {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
@@ -595,12 +598,15 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
 }
 
 // Each case's change of its bet (the request that `request` gives for the amount held)
-// made with the shortcuts on and off: both must leave the same state.
+// made with the shortcuts on and off: both must leave the same state. Each case is played
+// with the seat adjusting its bets and without (the bets the table's maximum alone holds
+// take shortcuts of their own then), unless the case sets adjusting itself.
 void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, const std::function<Money(Money)>& request) {
     // Seat 1 with the bet at its amount, its working state off so that restoring it shows,
     // values of earlier changes left behind, and the point on.
-    const auto setTable = [&request](const ClearDownBetCase& c) {
+    const auto setTable = [&request](const ClearDownBetCase& c, int adjusting) {
         GameState& g = SetSingleSeatBetTable();
+        g.AutoAdjustBetAmounts(1) = adjusting;
         const Money held = Money::FromDouble(c.held);
         g.BetAmount(1, c.bet) = held;
         g.TotalOnTable(1) += held;
@@ -609,11 +615,13 @@ void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, con
         g.InputAmount = request(held);
     };
     for (const ClearDownBetCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectSameStateBothWays([&] {
-            setTable(c);
-            ChangeBet(1, c.bet);
-        });
+        for (const int adjusting : {2, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (adjusting != 0 ? ", adjusting" : ", not adjusting"));
+            ExpectSameStateBothWays([&] {
+                setTable(c, adjusting);
+                ChangeBet(1, c.bet);
+            });
+        }
     }
 }
 
