@@ -141,6 +141,13 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     }
     std::int64_t raw = 0;
     g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw) ? Money::FromRaw(raw) : Money::FromDouble(amount);
+    // Under Hyper-Drive (which the change leaves as it is) a bet with no odds bet to follow
+    // is changed and the click mode cleared, as PlaceBet does, without the checks made here.
+    if (code <= 93 && g.HyperDriveActive != 0 && !HasOddsBet(code)) {
+        ChangeCheckedBet(static_cast<int>(seat), code);
+        g.TableClickMode = 0;
+        return;
+    }
     const bool bet = code <= 99;
     PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX.At(s, k) : 0, bet ? g.ChipSpotY.At(s, k) : 0);
 }

@@ -153,17 +153,6 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     return true;
 }
 
-// The bets OddsOf may give an odds bet: the Don't Come and Come bets on a number, the Pass
-// Line and the Don't Pass.
-constexpr std::uint64_t kBetsWithOdds = [] {
-    std::uint64_t mask = 0;
-    for (int bet = 7; bet <= 46; ++bet)
-        if ((bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 46) mask |= 1ULL << bet;
-    return mask;
-}();
-
-inline bool HasOddsBet(int bet) { return bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0; }
-
 // What placing a bet does last: its odds bet followed (most bets have none, and return at
 // once), and the table's click mode cleared.
 inline void FollowWithOdds(GameState& g, int seat, int bet) {

@@ -4,6 +4,7 @@
 // the events log.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,16 @@ namespace kv {
 // Applies InputAmount (set by the caller) to the bet; x, y is the table-design point
 // where a check goes.
 void PlaceBet(int seat, int bet, int x, int y);
+
+// The bets whose odds bet PlaceBet follows: the Don't Come and Come bets on a number, the
+// Pass Line and the Don't Pass.
+inline constexpr std::uint64_t kBetsWithOdds = [] {
+    std::uint64_t mask = 0;
+    for (int bet = 7; bet <= 46; ++bet)
+        if ((bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 46) mask |= 1ULL << bet;
+    return mask;
+}();
+inline bool HasOddsBet(int bet) { return bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0; }
 // Takes the whole bet down.
 void RemoveBet(int seat, int bet);
 // Moves a Come (45) or Don't Come (48) bet to its number.

@@ -567,6 +567,12 @@ void ChangeBet(int seat, int bet) {
     g.AcceptedChange = Money();
 }
 
+void ChangeCheckedBet(int seat, int bet) {
+    GameState& g = gs();
+    g.AcceptedChange = g.InputAmount;
+    PutBackOrChange(g, seat, bet);
+}
+
 namespace {
 
 // The change of bet 1 to 93 of seat 1 to 8 under the rules, the limits and the

@@ -14,6 +14,8 @@ namespace kv {
 // notice is on and Hyper-Drive is off. A seat outside 1 to 8 or another bet number
 // changes nothing.
 void ChangeBet(int seat, int bet);
+// ChangeBet of bet 1 to 93 of seat 1 to 8, for a caller that has checked both.
+void ChangeCheckedBet(int seat, int bet);
 
 // The largest check stack, 99,999,999,999,999.9999 (and its negative the smallest).
 inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999LL);

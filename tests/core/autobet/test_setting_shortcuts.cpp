@@ -163,6 +163,17 @@ TEST_F(SettingShortcutsTest, BetsAreAskedForAsTheBetRulesAskForThem) {
     });
 }
 
+// A bet a script sets clears the table's click mode, as placing a bet does, whichever way
+// the change goes: raised, taken down, put back at 0, or followed by its odds.
+TEST_F(SettingShortcutsTest, ABetSetClearsTheClickModeAsPlacingABetDoes) {
+    for (const bool hyper : {true, false}) {
+        for (const std::string statement :
+             {"place6 = 18", "clear place6", "clear place8", "bet 10 on field", "passline = 10"}) {
+            EXPECT_EQ(Play(true, hyper, statement).clickMode, 0) << statement << (hyper ? " (Hyper-Drive)" : "");
+        }
+    }
+}
+
 // Sums, differences and products of stacks, bets and literal numbers are worked out as
 // numbers; a value that leaves the doubles takes the full routine and its overflow.
 TEST_F(SettingShortcutsTest, StackArithmeticEndsAsTheStepByStepReplay) {
