@@ -135,15 +135,21 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199 &&
                   decltype(g.ChipSpotX)::dim1() > 99 && decltype(g.ChipSpotY)::dim1() > 99);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(code);
+    // Under Hyper-Drive (which the change leaves as it is) a bet with no odds bet to follow
+    // is changed and the click mode cleared, as PlaceBet does, without the checks made here.
+    const bool quiet = code <= 93 && g.HyperDriveActive != 0 && !HasOddsBet(code);
+    std::int64_t raw = 0;
+    if (quiet && replace && RollFastPathsOn() && WholeTenThousandths(amount, raw)) {
+        ReplaceCheckedBet(static_cast<int>(seat), code, Money::FromRaw(raw));
+        g.TableClickMode = 0;
+        return;
+    }
     if (replace) {
         if (code <= 93) g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
         g.BetAmount.At(s, k) = Money();
     }
-    std::int64_t raw = 0;
     g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw) ? Money::FromRaw(raw) : Money::FromDouble(amount);
-    // Under Hyper-Drive (which the change leaves as it is) a bet with no odds bet to follow
-    // is changed and the click mode cleared, as PlaceBet does, without the checks made here.
-    if (code <= 93 && g.HyperDriveActive != 0 && !HasOddsBet(code)) {
+    if (quiet) {
         ChangeCheckedBet(static_cast<int>(seat), code);
         g.TableClickMode = 0;
         return;
@@ -381,6 +387,15 @@ namespace {
     });
 }
 
+// A bet set anew under Hyper-Drive to a whole number of ten-thousandths, by a seat that may
+// set it, with no odds bet to follow: what SetSeatBetGuarded does then, in a short frame.
+[[gnu::noinline]] void ReplaceBetGuarded(std::int32_t Seat, std::int32_t Code, Money request) {
+    GuardedSet([&] {
+        ReplaceCheckedBet(Seat, Code, request);
+        gs().TableClickMode = 0;
+    });
+}
+
 }  // namespace
 
 void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
@@ -389,6 +404,10 @@ void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kin
     GameState& g = gs();
     if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number && SetCheckStackAtOnce(g, Seat, Code, Value))
         return;
+    std::int64_t raw = 0;
+    if (Code >= 1 && Code <= 93 && Kind == AutoBetTokenKind::Number && g.HyperDriveActive != 0 && !HasOddsBet(Code) &&
+        RollFastPathsOn() && SeatPlainlyMaySet(g, Seat) && WholeTenThousandths(Value, raw))
+        return ReplaceBetGuarded(Seat, Code, Money::FromRaw(raw));
     SetSeatBetGuarded(Seat, Code, Kind, Value);
 }
 

@@ -502,7 +502,8 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
 // The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
 // raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
-[[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet) {
+// `known`: the bet's amount where the caller knows it (a bet it has just set to 0).
+[[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet, std::optional<Money> known = {}) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
                   decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
@@ -510,7 +511,7 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
     if (g.HyperDriveActive == 0 || !RollFastPathsOn() || (kind & kTakesShortcuts) == 0) [[unlikely]]
         return ChangeByRules(g, seat, bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money b = reads.BetAmount.At(s, k);
+    const Money b = known ? *known : reads.BetAmount.At(s, k);
     // A bet held to the table's maximum alone, with a table unit of 1 (which floors the
     // maximum without a division) and no automatic adjusting: the commonest.
     const bool tableMaximumAlone = (kind & kTableMaximumAlone) != 0 &&
@@ -571,6 +572,16 @@ void ChangeCheckedBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
     PutBackOrChange(g, seat, bet);
+}
+
+void ReplaceCheckedBet(int seat, int bet, Money request) {
+    GameState& g = gs();
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
+    g.BetAmount.At(s, k) = Money();
+    g.InputAmount = request;
+    g.AcceptedChange = request;
+    PutBackOrChange(g, seat, bet, Money());
 }
 
 namespace {

@@ -16,6 +16,10 @@ namespace kv {
 void ChangeBet(int seat, int bet);
 // ChangeBet of bet 1 to 93 of seat 1 to 8, for a caller that has checked both.
 void ChangeCheckedBet(int seat, int bet);
+// A bet set anew, as a script sets it: bet 1 to 93 of seat 1 to 8 (the caller checked
+// both) taken off the table (its amount out of the seat's total, the bet at 0), then
+// `request` left in InputAmount and changed through ChangeCheckedBet.
+void ReplaceCheckedBet(int seat, int bet, Money request);
 
 // The largest check stack, 99,999,999,999,999.9999 (and its negative the smallest).
 inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999LL);

@@ -160,6 +160,10 @@ TEST_F(SettingShortcutsTest, BetsAreAskedForAsTheBetRulesAskForThem) {
         "clear place6",
         "bet 10 on passline",
         "player2 place6 = 6",
+        "player3 place6 = 6",  // nobody sits there
+        "place6 = 0",
+        "place8 = 0",          // a bet already down
+        "place6 = cs1",
     });
 }
 
