@@ -398,7 +398,11 @@ template <bool tableMaximumAlone>
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
     ClearCheckedVig(g, checked);
-    ApplyInline<false>(g, seat, bet);
+    // Applying the change of minus the amount, under Hyper-Drive: the bet at 0, its
+    // working state restored, the seat's total less the amount.
+    g.BetAmount.At(s, static_cast<std::size_t>(bet)) = Money();
+    g.TotalOnTable.v[s] += g.AcceptedChange;
+    RestoreCheckedBetWorking(g, seat, bet);
     return true;
 }
 
