@@ -296,22 +296,18 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
 [[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
 
 // The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
-// so they index the tables directly). Inline in the short routines of Hyper-Drive, which
-// apply a change at almost every call; a call elsewhere.
-// `mayHoldVig` false: the caller knows the bet is neither a Buy nor a Lay bet.
-template <bool mayHoldVig = true>
-[[gnu::always_inline]] inline void ApplyInline(GameState& g, int seat, int bet) {
+// so they index the tables directly). The shortcuts of Hyper-Drive write what it writes
+// for the changes they make.
+void Apply(GameState& g, int seat, int bet) {
     const auto s = static_cast<std::size_t>(seat);
     Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
     const Money now = amount + g.AcceptedChange;
     amount = now;
     g.TotalOnTable.v[s] += g.AcceptedChange;
     if (now.IsZero()) RestoreCheckedBetWorking(g, seat, bet);
-    if constexpr (mayHoldVig) UpdateVig(seat, bet);
+    UpdateVig(seat, bet);
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
-
-void Apply(GameState& g, int seat, int bet) { ApplyInline(g, seat, bet); }
 
 // The vig that charging up front would hold for the bet at amount n.
 Money UpFrontVig(GameState& g, int bet, Money n) {
@@ -441,7 +437,10 @@ template <bool tableMaximumAlone>
     const bool checked = g.AllowNegBankroll.v[s] == 0;
     ClearCheckedVig(g, checked);
     if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
-    ApplyInline<false>(g, seat, bet);
+    // Applying the change (the request) under Hyper-Drive: the bet raised to n, above 0,
+    // and the seat's total by the request.
+    g.BetAmount.At(s, static_cast<std::size_t>(bet)) = n;
+    g.TotalOnTable.v[s] += request;
     return true;
 }
 
