@@ -313,6 +313,8 @@ void AskForLosingBet(int seat) {
     ArrangeSettleBetDialog(seat);
 }
 
+void RestackTakenDown(int seat) { RestackBet(seat, Bet()); }
+
 void AfterSameBet(int seat) {
     if (Amount(seat) == AtRoll(seat)) return;
     RestackBet(seat, Bet());
@@ -376,12 +378,11 @@ void SettleReturnedBet(int seat) {
 }
 
 void SettleNoBet(int seat) {
-    GameState& g = gs();
     if (ValidSeat(seat)) {
-        Change(seat, -Amount(seat));
-        if (!HyperDrive()) RestackBet(seat, Bet());
+        settle_bets_detail::TakeDownOf(seat, Bet());
+        return;
     }
-    g.TakeBetDown = 0;
+    gs().TakeBetDown = 0;
 }
 
 void SettleSameBet(int seat) {

@@ -79,16 +79,33 @@ void AfterSameBet(int seat);  // away from Hyper-Drive: the stack redrawn, a cha
 // take the bet down when it may not stay up.
 void SettleByRule(int seat, int bet, int rule, SettleColumn column);
 
+void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
+
+// SettleNoBet: the bet taken down whole.
+[[gnu::always_inline]] inline void TakeDownOf(int seat, int bet) {
+    GameState& g = gs();
+    g.InputAmount = -std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    ChangeBet(seat, bet);
+    if (g.HyperDriveActive == 0) RestackTakenDown(seat);
+    g.TakeBetDown = 0;
+}
+
 [[gnu::always_inline]] inline void SameBetOf(int seat, int bet) {
     gs().InputAmount = Money();
     ChangeBet(seat, bet);
     if (gs().HyperDriveActive == 0) AfterSameBet(seat);
 }
 
-// SettleByRule, with Same Bet, the rule most bets are kept up by, inline.
+// SettleByRule, with Same Bet, the rule most bets are kept up by, and taking the bet
+// down (the rule itself, or any rule of 2 to 7 when the bet may not stay up) inline.
 [[gnu::always_inline]] inline void SettleByRuleOf(int seat, int bet, int rule, SettleColumn column) {
-    if (rule == 2 && gs().TakeBetDown == 0) {
+    const bool takeDown = gs().TakeBetDown != 0;
+    if (rule == 2 && !takeDown) {
         SameBetOf(seat, bet);
+        return;
+    }
+    if (rule == 1 || (takeDown && rule >= 2 && rule <= 7)) {
+        TakeDownOf(seat, bet);
         return;
     }
     SettleByRule(seat, bet, rule, column);
