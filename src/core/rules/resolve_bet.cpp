@@ -253,8 +253,7 @@ void FillWinnerRows(int seat, int bet) {
 }
 
 // The line is composed straight into the events log.
-void LogDecision(int seat, int bet) {
-    GameState& g = gs();
+void LogDecision(GameState& g, int seat, int bet) {
     if (g.RecordEvents == 0) return;
     const bool won = g.RecordBetsWon != 0, lost = g.RecordBetsLost != 0;
     if (!(won || lost)) return;
@@ -287,8 +286,7 @@ constexpr std::array<ComeDown, 101> kComeDown = [] {
 }();
 
 // For a seat of 1 to 8 and a bet of 1 to 93.
-inline bool MustComeDown(int seat, int bet) {
-    const GameState& g = gs();
+inline bool MustComeDown(const GameState& g, int seat, int bet) {
     const ComeDown rule = kComeDown[static_cast<std::size_t>(bet)];
     if (rule == ComeDown::Never) return false;
     switch (rule) {
@@ -446,25 +444,25 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
     if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
-    LogDecision(seat, bet);
+    LogDecision(g, seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
     const Money after = bankroll;
     g.Bankroll.v[s + 18] = after;
     g.Bankroll.v[s + 36] = after;
     g.ContractBetAmount.At(s, b) = Money();
-    if (MustComeDown(seat, bet)) g.TakeBetDown = -1;
+    if (MustComeDown(g, seat, bet)) g.TakeBetDown = -1;
     std::int32_t& trend = g.BetTrend.At(s, b, 1);
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
             FillWinnerRows(seat, bet);
-        settle_bets_detail::FindPressUnitOf(s, b);
-        settle_bets_detail::SettleWonBetOf(seat, bet);
+        settle_bets_detail::FindPressUnitOf(g, s, b);
+        settle_bets_detail::SettleWonBetOf(g, seat, bet);
         return;
     }
     trend = trend > 0 ? -1 : trend - 1;
-    settle_bets_detail::SettleLostBetOf(seat, bet);
+    settle_bets_detail::SettleLostBetOf(g, seat, bet);
 }
 
 }  // namespace resolve_bet_detail

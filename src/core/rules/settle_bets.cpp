@@ -326,7 +326,7 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
     if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
     switch (rule) {
         case 1: SettleNoBet(seat); break;
-        case 2: SameBetOf(seat, bet); break;
+        case 2: SameBetOf(gs(), seat, bet); break;
         case 3:
             if (column == SettleColumn::Loss) SettleBetRemainder(seat);
             else SettlePressOneUnit(seat);
@@ -347,11 +347,11 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
 }  // namespace settle_bets_detail
 
 void SettleWinningBet(int seat) {
-    if (ValidSeat(seat)) settle_bets_detail::SettleWonBetOf(seat, Bet());
+    if (ValidSeat(seat)) settle_bets_detail::SettleWonBetOf(gs(), seat, Bet());
 }
 
 void SettleLosingBet(int seat) {
-    if (ValidSeat(seat)) settle_bets_detail::SettleLostBetOf(seat, Bet());
+    if (ValidSeat(seat)) settle_bets_detail::SettleLostBetOf(gs(), seat, Bet());
 }
 
 void SettleReturnedBet(int seat) {
@@ -374,12 +374,12 @@ void SettleReturnedBet(int seat) {
         ArrangeSettleBetDialog(seat);
         return;
     }
-    SettleByRuleOf(seat, bet, rule, SettleColumn::Returned);
+    SettleByRuleOf(g, seat, bet, rule, SettleColumn::Returned);
 }
 
 void SettleNoBet(int seat) {
     if (ValidSeat(seat)) {
-        settle_bets_detail::TakeDownOf(seat, Bet());
+        settle_bets_detail::TakeDownOf(gs(), seat, Bet());
         return;
     }
     gs().TakeBetDown = 0;
@@ -388,7 +388,7 @@ void SettleNoBet(int seat) {
 void SettleSameBet(int seat) {
     const int bet = gs().DecidedBet;
     if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
-    settle_bets_detail::SameBetOf(seat, bet);
+    settle_bets_detail::SameBetOf(gs(), seat, bet);
 }
 
 void SettleBetRemainder(int seat) {
