@@ -129,7 +129,7 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
     const std::size_t s = static_cast<std::size_t>(seat);
     const bool manual = g.HandleWinningBets.v[s] == 0;
     if (g.HyperDriveActive == 0) PlayWinSound(!manual);
-    if (IsLayBet(bet) || IsBuyBet(bet)) g.PayoffRounded += ReleaseHeldVig(seat, bet);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] g.PayoffRounded += ReleaseHeldVig(seat, bet);
     SettleByRuleOrAsk(g, seat, bet, g.HandleWinningBets.v[s], SettleColumn::Win, AskForWinningBet);
 }
 
@@ -137,7 +137,7 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 [[gnu::always_inline]] inline void SettleLostBetOf(GameState& g, int seat, int bet) {
     const std::size_t s = static_cast<std::size_t>(seat);
     if (g.HyperDriveActive == 0 && g.HandleLosingBets.v[s] == 0) FillLoserRowsIfStaked(seat);
-    if (IsLayBet(bet) || IsBuyBet(bet)) ReleaseHeldVig(seat, bet);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] ReleaseHeldVig(seat, bet);
     FindPressUnitOf(g, s, static_cast<std::size_t>(bet));
     SettleByRuleOrAsk(g, seat, bet, g.HandleLosingBets.v[s], SettleColumn::Loss, AskForLosingBet);
 }
