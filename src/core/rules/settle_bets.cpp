@@ -242,7 +242,10 @@ DeferredPressUnits::DeferredPressUnits() {
 #pragma GCC unroll 5
     for (std::size_t k = 1; k <= 5; ++k) beyond |= settle_bets_detail::BeyondSmall(chips[k]);
     pendingPress.pending = false;
-    pendingPress.allowed = RollFastPathsOn() && beyond == 0;
+    // Under Hyper-Drive, when no window may read the unit in between. Every routine that
+    // reads it works out the unit it waits for first, so a run that leaves Hyper-Drive
+    // inside the scope reads the same units.
+    pendingPress.allowed = RollFastPathsOn() && beyond == 0 && gs().HyperDriveActive != 0;
 }
 
 DeferredPressUnits::~DeferredPressUnits() {

@@ -22,7 +22,7 @@ namespace settle_bets_detail {
 
 // The press unit last asked for inside a DeferredPressUnits scope and not yet worked out.
 struct PendingPressUnit {
-    bool allowed = false;  // inside a scope, with work that cannot fail
+    bool allowed = false;  // inside a scope begun under Hyper-Drive, with work that cannot fail
     bool pending = false;
     int bet = 0;
     Money amount, minimum;
@@ -45,10 +45,10 @@ void PressUnitFor(int bet, Money amount, Money minimum);
 namespace settle_bets_detail {
 
 // Sets PressUnit from the bet's amount and minimum unit, or notes them for later.
-[[gnu::always_inline]] inline void AskForPressUnit(const GameState& g, int bet, Money amount, Money minimum) {
+[[gnu::always_inline]] inline void AskForPressUnit(int bet, Money amount, Money minimum) {
     // Working the unit out can fail only through a product of a check and the minimum
     // unit; with small values it cannot, so it may wait.
-    if (pendingPress.allowed && g.HyperDriveActive != 0 && SmallAmount(minimum)) {
+    if (pendingPress.allowed && SmallAmount(minimum)) {
         pendingPress.pending = true;
         pendingPress.bet = bet;
         pendingPress.amount = amount;
@@ -62,7 +62,7 @@ namespace settle_bets_detail {
 // FindPressUnit for a seat of 0 to 8 and a bet of 0 to 100, which the caller has made
 // sure of: the amounts are read without the checks.
 [[gnu::always_inline]] inline void FindPressUnitOf(const GameState& g, std::size_t seat, std::size_t bet) {
-    AskForPressUnit(g, static_cast<int>(bet), g.BetAmount.At(seat, bet), g.Payoffs.At(MinimumUnit, bet));
+    AskForPressUnit(static_cast<int>(bet), g.BetAmount.At(seat, bet), g.Payoffs.At(MinimumUnit, bet));
 }
 
 // The settling of a decided bet, for a seat of 1 to 8 and its decided bet of 1 to 93
@@ -151,7 +151,7 @@ inline void FindPressUnit(int seat, int bet) {
     const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
                              ? g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet))
                              : Money();
-    settle_bets_detail::AskForPressUnit(g, bet, amount, minimum);
+    settle_bets_detail::AskForPressUnit(bet, amount, minimum);
 }
 
 // While one lives (around a roll's decisions), a press unit asked for under Hyper-Drive
