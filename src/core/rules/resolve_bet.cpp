@@ -169,10 +169,11 @@ inline KeptPricing KeptPricingOf(int bet, int outcome) {
 
 // The last plain decision of a bet, won and lost apart: what it was priced from (for
 // the Field also the row of its table, for a line bet's win the row of the point) and
-// the amounts it gave. Filled in only once the pricing has gone through.
+// the amounts it gave. Written only once the pricing has gone through. An entry never
+// written holds zeros, which is what a zero stake priced from zero rows with no table
+// unit gives, so it needs no flag of its own.
 struct KeptPayoff {
     Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
-    bool kept = false;
 };
 
 // Bets 0 to 100 (the rows of the payoff table), lost then won.
@@ -334,16 +335,17 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
                                             KeptPayoff* kept, const Money* secondRow) {
     GameState& g = gs();
     const Money unit = g.ChipDenomination(1);
+    // What the decision is priced from, taken before row 0 changes.
+    KeptPayoff from;
     if (kept != nullptr) {
         const Money* row = Row0();
-        kept->kept = false;
-        kept->stake = stake;
-        kept->won = row[0];
-        kept->per = row[StakeAmount - WonAmount];
-        kept->unit = unit;
+        from.stake = stake;
+        from.won = row[0];
+        from.per = row[StakeAmount - WonAmount];
+        from.unit = unit;
         if (secondRow != nullptr) {
-            kept->secondWon = secondRow[0];
-            kept->secondPer = secondRow[StakeAmount - WonAmount];
+            from.secondWon = secondRow[0];
+            from.secondPer = secondRow[StakeAmount - WonAmount];
         }
     }
     g.PayoffExact = PriceRow0(stake);
@@ -363,9 +365,9 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
     g.PayoffRounded = g.PayoffExact;
     if (unit > Money()) g.PayoffRounded = RoundedPayoff(g.PayoffExact, unit);
     if (kept != nullptr) {
-        kept->exact = g.PayoffExact;
-        kept->rounded = g.PayoffRounded;
-        kept->kept = true;
+        from.exact = g.PayoffExact;
+        from.rounded = g.PayoffRounded;
+        *kept = from;
     }
     return g.PayoffRounded;
 }
@@ -409,7 +411,7 @@ namespace {
     }
     if (kept != nullptr) {
         Money* row = Row0();
-        if (kept->kept && kept->stake == stake && kept->won == row[0] &&
+        if (kept->stake == stake && kept->won == row[0] &&
             kept->per == row[StakeAmount - WonAmount] && kept->unit == g.ChipDenomination(1) &&
             (secondRow == nullptr ||
              (kept->secondWon == secondRow[0] && kept->secondPer == secondRow[StakeAmount - WonAmount]))) {

@@ -138,6 +138,33 @@ TEST_F(Resolve, RepeatedOddsWinFollowsThePointAndItsRows) {
     EXPECT_THROW(ComputePayoff(1, 44, 2, M(10)), RunTimeError);
 }
 
+// A pricing that failed leaves nothing for the same decision to be answered from: asked
+// again, it fails again, and once the row is put back it gives what it gave before; for
+// a plain bet, the Field (priced from its own table too) and a line bet's odds on a point.
+TEST_F(Resolve, AFailedPricingIsNotKept) {
+    GameState& g = gs();
+    g.PointBeforeRoll = 6;
+    Dice(1, 2);
+    struct Case {
+        const char* what;
+        int bet, outcome;
+        Money* won;
+    } cases[] = {
+        {"place 6", 33, 1, &g.Payoffs(WonAmount, 33)},
+        {"the Field on 1-2", 49, 1, &g.FieldPayoffs(WonAmount, FieldRow(1, 2))},
+        {"pass line odds on 6", 44, 2, &g.Payoffs(WonAmount, 27)},
+    };
+    for (const Case& c : cases) {
+        const Money before = ComputePayoff(1, c.bet, c.outcome, M(10));
+        const Money won = *c.won;
+        *c.won = Money::Max();
+        EXPECT_THROW(ComputePayoff(1, c.bet, c.outcome, M(10)), RunTimeError) << c.what;
+        EXPECT_THROW(ComputePayoff(1, c.bet, c.outcome, M(10)), RunTimeError) << c.what;
+        *c.won = won;
+        EXPECT_EQ(ComputePayoff(1, c.bet, c.outcome, M(10)), before) << c.what;
+    }
+}
+
 TEST_F(Resolve, ARowWithoutAStakePaysNothing) {
     GameState& g = gs();
     g.Payoffs(StakeAmount, 33) = Money();
