@@ -411,8 +411,11 @@ namespace {
     }
     if (kept != nullptr) {
         Money* row = Row0();
-        if (kept->stake == stake && kept->won == row[0] &&
-            kept->per == row[StakeAmount - WonAmount] && kept->unit == g.ChipDenomination(1) &&
+        // Every loss is priced from the same row 0 (the stake lost, one for one), which its
+        // kept entry holds, so only a win's row is compared.
+        if (kept->stake == stake &&
+            (outcome < 1 || (kept->won == row[0] && kept->per == row[StakeAmount - WonAmount])) &&
+            kept->unit == g.ChipDenomination(1) &&
             (secondRow == nullptr ||
              (kept->secondWon == secondRow[0] && kept->secondPer == secondRow[StakeAmount - WonAmount]))) {
             if (secondRow != nullptr) {
