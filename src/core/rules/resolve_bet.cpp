@@ -170,8 +170,8 @@ inline KeptPricing KeptPricingOf(int bet, int outcome) {
 // The last plain decision of a bet, won and lost apart: what it was priced from (for
 // the Field also the row of its table, for a line bet's win the row of the point) and
 // the amounts it gave. Written only once the pricing has gone through. An entry never
-// written holds zeros, which is what a zero stake priced from zero rows with no table
-// unit gives, so it needs no flag of its own.
+// written holds zeros, which is what a zero stake with no table unit gives, lost or won
+// from zero rows, so it needs no flag of its own.
 struct KeptPayoff {
     Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
 };
