@@ -98,12 +98,12 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 // SettleByRule, with Same Bet, the rule most bets are kept up by, and taking the bet
 // down (the rule itself, or any rule of 2 to 7 when the bet may not stay up) inline.
 [[gnu::always_inline]] inline void SettleByRuleOf(GameState& g, int seat, int bet, int rule, SettleColumn column) {
-    if (rule == 2) {
-        if (g.TakeBetDown == 0) SameBetOf(g, seat, bet);
-        else TakeDownOf(g, seat, bet);
+    const bool takeDown = g.TakeBetDown != 0;
+    if (rule == 2 && !takeDown) {
+        SameBetOf(g, seat, bet);
         return;
     }
-    if (rule == 1 || (rule >= 3 && rule <= 7 && g.TakeBetDown != 0)) {
+    if (rule == 1 || (takeDown && rule >= 2 && rule <= 7)) {
         TakeDownOf(g, seat, bet);
         return;
     }
