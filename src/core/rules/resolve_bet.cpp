@@ -462,8 +462,7 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
         trend = trend < 0 ? 1 : trend + 1;
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
             FillWinnerRows(seat, bet);
-        settle_bets_detail::FindPressUnitOf(g, s, b);
-        settle_bets_detail::SettleWonBetOf(g, seat, bet);
+        settle_bets_detail::SettleWonBetOf(g, seat, bet, true);
         return;
     }
     trend = trend > 0 ? -1 : trend - 1;

@@ -124,12 +124,15 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
     SettleByRuleOf(g, seat, bet, rule, column);
 }
 
-// SettleWinningBet past its checks.
-[[gnu::always_inline]] inline void SettleWonBetOf(GameState& g, int seat, int bet) {
+// SettleWinningBet past its checks; with askPress, the press unit is asked for first,
+// as a decision does.
+[[gnu::always_inline]] inline void SettleWonBetOf(GameState& g, int seat, int bet, bool askPress = false) {
     const std::size_t s = static_cast<std::size_t>(seat);
     const bool manual = g.HandleWinningBets.v[s] == 0;
     if (g.HyperDriveActive == 0) PlayWinSound(!manual);
     if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] g.PayoffRounded += ReleaseHeldVig(seat, bet);
+    // Neither the sound nor the vig given back touches what the unit is worked out from.
+    if (askPress) FindPressUnitOf(g, s, static_cast<std::size_t>(bet));
     SettleByRuleOrAsk(g, seat, bet, g.HandleWinningBets.v[s], SettleColumn::Win, AskForWinningBet);
 }
 
