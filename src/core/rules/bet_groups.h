@@ -1,6 +1,9 @@
 // Small facts about bet numbers shared by the bet routines.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace kv {
 
 // Offset of a point number within a group of six bets in the order 4, 5, 6, 8, 9, 10
@@ -19,5 +22,13 @@ constexpr int PointOffset(int point) {
 
 constexpr bool IsLayBet(int bet) { return bet >= 1 && bet <= 6; }
 constexpr bool IsBuyBet(int bet) { return bet >= 37 && bet <= 42; }
+
+// Whether bet 0 to 100 is a Lay or a Buy bet, the bets that carry a vig, in one load.
+inline constexpr std::array<bool, 101> kVigBets = [] {
+    std::array<bool, 101> vig{};
+    for (int bet = 0; bet <= 100; ++bet) vig[static_cast<std::size_t>(bet)] = IsLayBet(bet) || IsBuyBet(bet);
+    return vig;
+}();
+constexpr bool IsVigBet(std::size_t bet) { return kVigBets[bet]; }
 
 }  // namespace kv

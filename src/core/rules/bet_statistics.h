@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "rules/bet_groups.h"
 #include "runtime/money.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -75,8 +76,10 @@ inline void Count(Money* cell, Money amount, Money roll) {
     using namespace bet_statistics_detail;
     if (payoff.IsZero() || seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
     Money wagered = amount;
-    if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) wagered += g.LayBetVig(seat, bet);
-    if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) wagered += g.BuyBetVig(seat, bet - 36);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] {
+        if (IsLayBet(bet) && g.LayVigUpFront != 0) wagered += g.LayBetVig(seat, bet);
+        if (IsBuyBet(bet) && g.BuyVigUpFront != 0) wagered += g.BuyBetVig(seat, bet - 36);
+    }
     // The roll a decision is recorded at: the session's roll count in the hand and session
     // columns, the all-sessions count in its own. A whole count times the scale fits.
     const Money sessionRoll =

@@ -169,10 +169,11 @@ inline KeptPricing KeptPricingOf(int bet, int outcome) {
 
 // The last plain decision of a bet, won and lost apart: what it was priced from (for
 // the Field also the row of its table, for a line bet's win the row of the point) and
-// the amounts it gave. Filled in only once the pricing has gone through.
+// the amounts it gave. Written only once the pricing has gone through. An entry never
+// written holds zeros, which is what a zero stake with no table unit gives, lost or won
+// from zero rows, so it needs no flag of its own.
 struct KeptPayoff {
     Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
-    bool kept = false;
 };
 
 // Bets 0 to 100 (the rows of the payoff table), lost then won.
@@ -253,8 +254,7 @@ void FillWinnerRows(int seat, int bet) {
 }
 
 // The line is composed straight into the events log.
-void LogDecision(int seat, int bet) {
-    GameState& g = gs();
+void LogDecision(GameState& g, int seat, int bet) {
     if (g.RecordEvents == 0) return;
     const bool won = g.RecordBetsWon != 0, lost = g.RecordBetsLost != 0;
     if (!(won || lost)) return;
@@ -287,8 +287,7 @@ constexpr std::array<ComeDown, 101> kComeDown = [] {
 }();
 
 // For a seat of 1 to 8 and a bet of 1 to 93.
-inline bool MustComeDown(int seat, int bet) {
-    const GameState& g = gs();
+inline bool MustComeDown(const GameState& g, int seat, int bet) {
     const ComeDown rule = kComeDown[static_cast<std::size_t>(bet)];
     if (rule == ComeDown::Never) return false;
     switch (rule) {
@@ -336,16 +335,17 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
                                             KeptPayoff* kept, const Money* secondRow) {
     GameState& g = gs();
     const Money unit = g.ChipDenomination(1);
+    // What the decision is priced from, taken before row 0 changes.
+    KeptPayoff from;
     if (kept != nullptr) {
         const Money* row = Row0();
-        kept->kept = false;
-        kept->stake = stake;
-        kept->won = row[0];
-        kept->per = row[StakeAmount - WonAmount];
-        kept->unit = unit;
+        from.stake = stake;
+        from.won = row[0];
+        from.per = row[StakeAmount - WonAmount];
+        from.unit = unit;
         if (secondRow != nullptr) {
-            kept->secondWon = secondRow[0];
-            kept->secondPer = secondRow[StakeAmount - WonAmount];
+            from.secondWon = secondRow[0];
+            from.secondPer = secondRow[StakeAmount - WonAmount];
         }
     }
     g.PayoffExact = PriceRow0(stake);
@@ -365,9 +365,9 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
     g.PayoffRounded = g.PayoffExact;
     if (unit > Money()) g.PayoffRounded = RoundedPayoff(g.PayoffExact, unit);
     if (kept != nullptr) {
-        kept->exact = g.PayoffExact;
-        kept->rounded = g.PayoffRounded;
-        kept->kept = true;
+        from.exact = g.PayoffExact;
+        from.rounded = g.PayoffRounded;
+        *kept = from;
     }
     return g.PayoffRounded;
 }
@@ -411,8 +411,11 @@ namespace {
     }
     if (kept != nullptr) {
         Money* row = Row0();
-        if (kept->kept && kept->stake == stake && kept->won == row[0] &&
-            kept->per == row[StakeAmount - WonAmount] && kept->unit == g.ChipDenomination(1) &&
+        // Every loss is priced from the same row 0 (the stake lost, one for one), which its
+        // kept entry holds, so only a win's row is compared.
+        if (kept->stake == stake &&
+            (outcome < 1 || (kept->won == row[0] && kept->per == row[StakeAmount - WonAmount])) &&
+            kept->unit == g.ChipDenomination(1) &&
             (secondRow == nullptr ||
              (kept->secondWon == secondRow[0] && kept->secondPer == secondRow[StakeAmount - WonAmount]))) {
             if (secondRow != nullptr) {
@@ -446,25 +449,24 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
     if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
-    LogDecision(seat, bet);
+    LogDecision(g, seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
     const Money after = bankroll;
     g.Bankroll.v[s + 18] = after;
     g.Bankroll.v[s + 36] = after;
     g.ContractBetAmount.At(s, b) = Money();
-    if (MustComeDown(seat, bet)) g.TakeBetDown = -1;
+    if (MustComeDown(g, seat, bet)) g.TakeBetDown = -1;
     std::int32_t& trend = g.BetTrend.At(s, b, 1);
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
             FillWinnerRows(seat, bet);
-        settle_bets_detail::FindPressUnitOf(s, b);
-        settle_bets_detail::SettleWonBetOf(seat, bet);
+        settle_bets_detail::SettleWonBetOf(g, seat, bet, true);
         return;
     }
     trend = trend > 0 ? -1 : trend - 1;
-    settle_bets_detail::SettleLostBetOf(seat, bet);
+    settle_bets_detail::SettleLostBetOf(g, seat, bet);
 }
 
 }  // namespace resolve_bet_detail

@@ -242,7 +242,10 @@ DeferredPressUnits::DeferredPressUnits() {
 #pragma GCC unroll 5
     for (std::size_t k = 1; k <= 5; ++k) beyond |= settle_bets_detail::BeyondSmall(chips[k]);
     pendingPress.pending = false;
-    pendingPress.allowed = RollFastPathsOn() && beyond == 0;
+    // Under Hyper-Drive, when no window may read the unit in between. Every routine that
+    // reads it works out the unit it waits for first, so a run that leaves Hyper-Drive
+    // inside the scope reads the same units.
+    pendingPress.allowed = RollFastPathsOn() && beyond == 0 && gs().HyperDriveActive != 0;
 }
 
 DeferredPressUnits::~DeferredPressUnits() {
@@ -313,6 +316,8 @@ void AskForLosingBet(int seat) {
     ArrangeSettleBetDialog(seat);
 }
 
+void RestackTakenDown(int seat) { RestackBet(seat, Bet()); }
+
 void AfterSameBet(int seat) {
     if (Amount(seat) == AtRoll(seat)) return;
     RestackBet(seat, Bet());
@@ -324,7 +329,7 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
     if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
     switch (rule) {
         case 1: SettleNoBet(seat); break;
-        case 2: SameBetOf(seat, bet); break;
+        case 2: SameBetOf(gs(), seat, bet); break;
         case 3:
             if (column == SettleColumn::Loss) SettleBetRemainder(seat);
             else SettlePressOneUnit(seat);
@@ -345,11 +350,11 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
 }  // namespace settle_bets_detail
 
 void SettleWinningBet(int seat) {
-    if (ValidSeat(seat)) settle_bets_detail::SettleWonBetOf(seat, Bet());
+    if (ValidSeat(seat)) settle_bets_detail::SettleWonBetOf(gs(), seat, Bet());
 }
 
 void SettleLosingBet(int seat) {
-    if (ValidSeat(seat)) settle_bets_detail::SettleLostBetOf(seat, Bet());
+    if (ValidSeat(seat)) settle_bets_detail::SettleLostBetOf(gs(), seat, Bet());
 }
 
 void SettleReturnedBet(int seat) {
@@ -372,22 +377,21 @@ void SettleReturnedBet(int seat) {
         ArrangeSettleBetDialog(seat);
         return;
     }
-    SettleByRuleOf(seat, bet, rule, SettleColumn::Returned);
+    SettleByRuleOf(g, seat, bet, rule, SettleColumn::Returned);
 }
 
 void SettleNoBet(int seat) {
-    GameState& g = gs();
     if (ValidSeat(seat)) {
-        Change(seat, -Amount(seat));
-        if (!HyperDrive()) RestackBet(seat, Bet());
+        settle_bets_detail::TakeDownOf(gs(), seat, Bet());
+        return;
     }
-    g.TakeBetDown = 0;
+    gs().TakeBetDown = 0;
 }
 
 void SettleSameBet(int seat) {
     const int bet = gs().DecidedBet;
     if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
-    settle_bets_detail::SameBetOf(seat, bet);
+    settle_bets_detail::SameBetOf(gs(), seat, bet);
 }
 
 void SettleBetRemainder(int seat) {

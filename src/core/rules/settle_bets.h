@@ -22,7 +22,7 @@ namespace settle_bets_detail {
 
 // The press unit last asked for inside a DeferredPressUnits scope and not yet worked out.
 struct PendingPressUnit {
-    bool allowed = false;  // inside a scope, with work that cannot fail
+    bool allowed = false;  // inside a scope begun under Hyper-Drive, with work that cannot fail
     bool pending = false;
     int bet = 0;
     Money amount, minimum;
@@ -48,7 +48,7 @@ namespace settle_bets_detail {
 [[gnu::always_inline]] inline void AskForPressUnit(int bet, Money amount, Money minimum) {
     // Working the unit out can fail only through a product of a check and the minimum
     // unit; with small values it cannot, so it may wait.
-    if (pendingPress.allowed && gs().HyperDriveActive != 0 && SmallAmount(minimum)) {
+    if (pendingPress.allowed && SmallAmount(minimum)) {
         pendingPress.pending = true;
         pendingPress.bet = bet;
         pendingPress.amount = amount;
@@ -61,13 +61,13 @@ namespace settle_bets_detail {
 
 // FindPressUnit for a seat of 0 to 8 and a bet of 0 to 100, which the caller has made
 // sure of: the amounts are read without the checks.
-[[gnu::always_inline]] inline void FindPressUnitOf(std::size_t seat, std::size_t bet) {
-    const GameState& g = gs();
+[[gnu::always_inline]] inline void FindPressUnitOf(const GameState& g, std::size_t seat, std::size_t bet) {
     AskForPressUnit(static_cast<int>(bet), g.BetAmount.At(seat, bet), g.Payoffs.At(MinimumUnit, bet));
 }
 
 // The settling of a decided bet, for a seat of 1 to 8 and its decided bet of 1 to 93
-// (DecidedBet), which the caller has made sure of. Its rare parts are out of line.
+// (DecidedBet), which the caller has made sure of, and the game state in use, which the
+// caller holds. Its rare parts are out of line.
 enum class SettleColumn { Win, Loss, Returned };
 Money ReleaseHeldVig(int seat, int bet);  // a Lay or Buy bet's held vig given back
 void PlayWinSound(bool wait);             // the win sound when one is chosen and sound is on
@@ -79,16 +79,32 @@ void AfterSameBet(int seat);  // away from Hyper-Drive: the stack redrawn, a cha
 // take the bet down when it may not stay up.
 void SettleByRule(int seat, int bet, int rule, SettleColumn column);
 
-[[gnu::always_inline]] inline void SameBetOf(int seat, int bet) {
-    gs().InputAmount = Money();
+void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
+
+// SettleNoBet: the bet taken down whole.
+[[gnu::always_inline]] inline void TakeDownOf(GameState& g, int seat, int bet) {
+    g.InputAmount = -std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     ChangeBet(seat, bet);
-    if (gs().HyperDriveActive == 0) AfterSameBet(seat);
+    if (g.HyperDriveActive == 0) RestackTakenDown(seat);
+    g.TakeBetDown = 0;
 }
 
-// SettleByRule, with Same Bet, the rule most bets are kept up by, inline.
-[[gnu::always_inline]] inline void SettleByRuleOf(int seat, int bet, int rule, SettleColumn column) {
-    if (rule == 2 && gs().TakeBetDown == 0) {
-        SameBetOf(seat, bet);
+[[gnu::always_inline]] inline void SameBetOf(GameState& g, int seat, int bet) {
+    g.InputAmount = Money();
+    ChangeBet(seat, bet);
+    if (g.HyperDriveActive == 0) AfterSameBet(seat);
+}
+
+// SettleByRule, with Same Bet, the rule most bets are kept up by, and taking the bet
+// down (the rule itself, or any rule of 2 to 7 when the bet may not stay up) inline.
+[[gnu::always_inline]] inline void SettleByRuleOf(GameState& g, int seat, int bet, int rule, SettleColumn column) {
+    const bool takeDown = g.TakeBetDown != 0;
+    if (rule == 2 && !takeDown) {
+        SameBetOf(g, seat, bet);
+        return;
+    }
+    if (rule == 1 || (takeDown && rule >= 2 && rule <= 7)) {
+        TakeDownOf(g, seat, bet);
         return;
     }
     SettleByRule(seat, bet, rule, column);
@@ -96,36 +112,37 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column);
 
 // The seat's rule of the column run; the rule Manual (0) asks through the settle-bet
 // window, and counts as "take it down" in Hyper-Drive.
-[[gnu::always_inline]] inline void SettleByRuleOrAsk(int seat, int bet, int rule, SettleColumn column,
+[[gnu::always_inline]] inline void SettleByRuleOrAsk(GameState& g, int seat, int bet, int rule, SettleColumn column,
                                                      void (*ask)(int)) {
     if (rule == 0) {
-        if (gs().HyperDriveActive == 0) {
+        if (g.HyperDriveActive == 0) {
             ask(seat);
             return;
         }
         rule = 1;
     }
-    SettleByRuleOf(seat, bet, rule, column);
+    SettleByRuleOf(g, seat, bet, rule, column);
 }
 
-// SettleWinningBet past its checks.
-[[gnu::always_inline]] inline void SettleWonBetOf(int seat, int bet) {
-    GameState& g = gs();
+// SettleWinningBet past its checks; with askPress, the press unit is asked for first,
+// as a decision does.
+[[gnu::always_inline]] inline void SettleWonBetOf(GameState& g, int seat, int bet, bool askPress = false) {
     const std::size_t s = static_cast<std::size_t>(seat);
     const bool manual = g.HandleWinningBets.v[s] == 0;
     if (g.HyperDriveActive == 0) PlayWinSound(!manual);
-    if (IsLayBet(bet) || IsBuyBet(bet)) g.PayoffRounded += ReleaseHeldVig(seat, bet);
-    SettleByRuleOrAsk(seat, bet, g.HandleWinningBets.v[s], SettleColumn::Win, AskForWinningBet);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] g.PayoffRounded += ReleaseHeldVig(seat, bet);
+    // Neither the sound nor the vig given back touches what the unit is worked out from.
+    if (askPress) FindPressUnitOf(g, s, static_cast<std::size_t>(bet));
+    SettleByRuleOrAsk(g, seat, bet, g.HandleWinningBets.v[s], SettleColumn::Win, AskForWinningBet);
 }
 
 // SettleLosingBet past its checks.
-[[gnu::always_inline]] inline void SettleLostBetOf(int seat, int bet) {
-    GameState& g = gs();
+[[gnu::always_inline]] inline void SettleLostBetOf(GameState& g, int seat, int bet) {
     const std::size_t s = static_cast<std::size_t>(seat);
     if (g.HyperDriveActive == 0 && g.HandleLosingBets.v[s] == 0) FillLoserRowsIfStaked(seat);
-    if (IsLayBet(bet) || IsBuyBet(bet)) ReleaseHeldVig(seat, bet);
-    FindPressUnitOf(s, static_cast<std::size_t>(bet));
-    SettleByRuleOrAsk(seat, bet, g.HandleLosingBets.v[s], SettleColumn::Loss, AskForLosingBet);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] ReleaseHeldVig(seat, bet);
+    FindPressUnitOf(g, s, static_cast<std::size_t>(bet));
+    SettleByRuleOrAsk(g, seat, bet, g.HandleLosingBets.v[s], SettleColumn::Loss, AskForLosingBet);
 }
 
 }  // namespace settle_bets_detail

@@ -138,6 +138,56 @@ TEST_F(Resolve, RepeatedOddsWinFollowsThePointAndItsRows) {
     EXPECT_THROW(ComputePayoff(1, 44, 2, M(10)), RunTimeError);
 }
 
+// Wins and losses of one bet at one stake are kept apart, and a loss asked again follows
+// the stake and the table unit, for a plain bet and for the Field.
+TEST_F(Resolve, RepeatedLossFollowsTheStakeAndTheUnit) {
+    GameState& g = gs();
+    Dice(3, 3);  // the Field loses on 3-3
+    struct Case {
+        const char* what;
+        int bet;
+    } cases[] = {{"place 6", 33}, {"the Field", 49}};
+    for (const Case& c : cases) {
+        g.ChipDenomination(1) = M(1);
+        EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(12)), M(-12)) << c.what;
+        if (c.bet == 33) {
+            EXPECT_EQ(ComputePayoff(1, c.bet, 1, M(12)), M(14)) << c.what;
+        }
+        EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(12)), M(-12)) << c.what;
+        EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(7)), M(-7)) << c.what;
+        g.ChipDenomination(1) = M(5);
+        EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(7)), M(-10)) << c.what << ": down to the table unit";
+        EXPECT_EQ(g.PayoffExact, M(-7)) << c.what;
+    }
+}
+
+// A pricing that failed leaves nothing for the same decision to be answered from: asked
+// again, it fails again, and once the row is put back it gives what it gave before; for
+// a plain bet, the Field (priced from its own table too) and a line bet's odds on a point.
+TEST_F(Resolve, AFailedPricingIsNotKept) {
+    GameState& g = gs();
+    g.PointBeforeRoll = 6;
+    Dice(1, 2);
+    struct Case {
+        const char* what;
+        int bet, outcome;
+        Money* won;
+    } cases[] = {
+        {"place 6", 33, 1, &g.Payoffs(WonAmount, 33)},
+        {"the Field on 1-2", 49, 1, &g.FieldPayoffs(WonAmount, FieldRow(1, 2))},
+        {"pass line odds on 6", 44, 2, &g.Payoffs(WonAmount, 27)},
+    };
+    for (const Case& c : cases) {
+        const Money before = ComputePayoff(1, c.bet, c.outcome, M(10));
+        const Money won = *c.won;
+        *c.won = Money::Max();
+        EXPECT_THROW(ComputePayoff(1, c.bet, c.outcome, M(10)), RunTimeError) << c.what;
+        EXPECT_THROW(ComputePayoff(1, c.bet, c.outcome, M(10)), RunTimeError) << c.what;
+        *c.won = won;
+        EXPECT_EQ(ComputePayoff(1, c.bet, c.outcome, M(10)), before) << c.what;
+    }
+}
+
 TEST_F(Resolve, ARowWithoutAStakePaysNothing) {
     GameState& g = gs();
     g.Payoffs(StakeAmount, 33) = Money();

@@ -107,6 +107,31 @@ TEST_F(Settle, PressUnitAskedForInTheDecisionsKeepsTheAmountOfTheTime) {
     EXPECT_THROW(FindPressUnit(1, 43), RunTimeError);
 }
 
+// Whether the units wait is settled as the decisions begin: begun away from Hyper-Drive,
+// each unit is worked out when asked for (a later change of the checks does not reach
+// it); begun under it, a unit still waits once Hyper-Drive ends, and a press reads the
+// unit of the amount the bet had when asked.
+TEST_F(Settle, PressUnitWaitsOnlyInDecisionsBegunUnderHyperDrive) {
+    GameState& g = gs();
+    for (const bool hyperDrive : {false, true}) {
+        g.ChipDenomination(2) = M(5);
+        g.HyperDriveActive = hyperDrive ? -1 : 0;
+        const DeferredPressUnits scope;
+        g.HyperDriveActive = hyperDrive ? 0 : -1;
+        Put(1, 43, M(10));
+        FindPressUnit(1, 43);
+        if (!hyperDrive) {
+            g.ChipDenomination(2) = M(2);  // read at the ask, not later
+            EXPECT_EQ(g.PressUnit, M(5));
+            continue;
+        }
+        Put(1, 43, M(7));
+        g.DecidedBet = 43;
+        SettlePressOneUnit(1);
+        EXPECT_EQ(g.BetAmount(1, 43), M(12));
+    }
+}
+
 TEST_F(Settle, WinningRulesWithTheirNotices) {
     GameState& g = gs();
     struct Case {
