@@ -329,6 +329,10 @@ void KeepPropMaximum(const GameState& g, int bet, Money unit) {
 
 }  // namespace
 
+bool detail::KeptComeOddsMaximum(GameState& g, int seat, int bet) {
+    return KeptTakeOddsMaximum(g, seat, bet, g.ChipDenomination.v[1]);
+}
+
 Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet) {
     if (KeptTakeOddsMaximum(g, seat, bet, g.ChipDenomination.v[1])) return g.MaxAllowedAmount;
     return MaxBetAllowedNotKeptOdds(g, seat, bet);

@@ -286,8 +286,39 @@ namespace {
 
 }  // namespace
 
-void MoveBetToNumber(int seat, int fromBet, int toBet) {
-    GameState& g = gs();
+namespace {
+
+// The Come odds maximum of the last come bet one move of the come bets brought to its
+// number (odds 0 for none). Until the next such bet of the same move only the whole
+// moves' own stores are made (bet rows, working states and the change's results), so
+// the same odds bet over the same flat amount has the same maximum and multiple; any
+// other work in between (a change through the change routine, an odds bet raised, bets
+// taken down, a log line) forgets it.
+struct KeptComeOdds {
+    int odds = 0;
+    Money flat, multiple, maximum;
+};
+
+// The odds maximum of the bet moved whole, left in MaxAllowedAmount as MaxBetAllowed leaves
+// it; the move left the table's maximum floored to the unit (above 0) in MaxAllowedAmount.
+[[gnu::always_inline]] inline void MovedOddsMaximum(GameState& g, int seat, int fromBet, int toBet,
+                                                   KeptComeOdds& kept) {
+    const int odds = toBet + 6;
+    const Money flat = std::as_const(g).BetAmount(seat, toBet);
+    if (kept.odds == odds && kept.flat == flat) {
+        g.OddsMultiple = kept.multiple;
+        g.MaxAllowedAmount = kept.maximum;
+    } else if (fromBet == 45 && detail::KeptComeOddsMaximum(g, seat, odds)) {
+        kept = KeptComeOdds{odds, flat, g.OddsMultiple, g.MaxAllowedAmount};
+    } else {
+        kept.odds = 0;
+        MaxBetAllowedWithin(g, seat, odds, g.MaxAllowedAmount, g.ChipDenomination.v[1]);
+    }
+}
+
+// MoveBetToNumber with the odds maximum of the move before it in `kept`.
+[[gnu::always_inline]] inline void MoveBetToNumberIn(GameState& g, int seat, int fromBet, int toBet,
+                                                    KeptComeOdds& kept) {
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
     Restore<Flag> silent(g.DisableAllSound, -1);
@@ -297,23 +328,50 @@ void MoveBetToNumber(int seat, int fromBet, int toBet) {
         // bet of the number (taken on a Come bet, laid on a Don't Come bet) followed.
         Restore<Flag> moving(g.MovingComeBet, -1);
         g.InputAmount = amount;
-        // The move left the table's maximum floored to the unit in MaxAllowedAmount.
+        MovedOddsMaximum(g, seat, fromBet, toBet, kept);
         const int odds = toBet + 6;
-        MaxBetAllowedWithin(g, seat, odds, g.MaxAllowedAmount, g.ChipDenomination.v[1]);
-        FollowOddsWithin(g, seat, odds, (fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0);
+        if ((fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0 ||
+            reads.BetAmount(seat, odds) > g.MaxAllowedAmount) {
+            kept.odds = 0;
+            SetBetToMaximum(seat, odds);
+        }
         g.TableClickMode = 0;
     } else {
+        kept.odds = 0;
         MoveBetThroughChanges(g, seat, fromBet, toBet, amount);
     }
     g.ContractBetAmount(seat, toBet) = amount;
     if (toBet >= 19 && toBet <= 24) {
         g.ComeBetMoved(seat, toBet - 18) = amount;
         if (g.AutoDownPlaceBets(seat) != 0) {
+            kept.odds = 0;
             RemoveBet(seat, toBet + 12);
             RemoveBet(seat, toBet + 18);
         }
     }
-    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) WriteBetMoved(g, seat, fromBet, toBet);
+    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
+        kept.odds = 0;
+        WriteBetMoved(g, seat, fromBet, toBet);
+    }
+}
+
+}  // namespace
+
+void MoveBetToNumber(int seat, int fromBet, int toBet) {
+    KeptComeOdds none;
+    MoveBetToNumberIn(gs(), seat, fromBet, toBet, none);
+}
+
+void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber) {
+    GameState& g = gs();
+    KeptComeOdds kept;
+    for (int seat = 1; seat <= 8; ++seat) {
+        // Reads leave the rows unmarked; the seat lies inside the table.
+        if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), 45) > Money())
+            MoveBetToNumberIn(g, seat, 45, comeNumber, kept);
+        if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), 48) > Money())
+            MoveBetToNumberIn(g, seat, 48, dontComeNumber, kept);
+    }
 }
 
 void RecheckPlayerBets(int seat) {
