@@ -159,9 +159,12 @@ struct alignas(128) KeptOddsMaximum {
 
 KeptOddsMaximum& KeptOddsSlot(Money flat, Money multiple, Money payA, Money payB) {
     static std::array<KeptOddsMaximum, 64> kept;
+    // Every input reaches the top bits, which pick the slot: the odds of the three
+    // classes of points differ by their payoff alone where the multiples are equal.
     const auto mix = (static_cast<std::uint64_t>(flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
                      (static_cast<std::uint64_t>(multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
-                     (static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw()));
+                     ((static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw())) *
+                      0x165667B19E3779F9ULL);
     return kept[(mix >> 58) & 63];
 }
 
