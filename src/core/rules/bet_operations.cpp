@@ -116,8 +116,11 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     const bool come = fromBet == 45 && IsComeOnNumber(toBet);
     const bool dontCome = fromBet == 48 && toBet >= 7 && toBet <= 12;
     if (!come && !dontCome) return false;
+    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
+    const auto s = static_cast<std::size_t>(seat);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money held = reads.BetAmount(seat, toBet);
+    const Money held = reads.BetAmount.At(s, static_cast<std::size_t>(toBet));
     const Money unit = g.ChipDenomination.v[1];
     // Placed whole: no clamp of the request, no rounding to units.
     if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
@@ -143,11 +146,8 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     // the number's row raised and the placing's change accepted.
     g.MinAllowedAmount = g.MinPlacardBet;
     ClearCheckedVig(g, bankrollChecked);
-    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
-    const auto s = static_cast<std::size_t>(seat);
     g.BetAmount.At(s, static_cast<std::size_t>(fromBet)) = Money();
-    RestoreBetWorking(g, seat, fromBet);
+    RestoreCheckedBetWorking(g, seat, fromBet);
     g.BetAmount.At(s, static_cast<std::size_t>(toBet)) = now;
     g.AcceptedChange = amount;
     return true;
@@ -301,10 +301,11 @@ struct KeptComeOdds {
 
 // The odds maximum of the bet moved whole, left in MaxAllowedAmount as MaxBetAllowed leaves
 // it; the move left the table's maximum floored to the unit (above 0) in MaxAllowedAmount.
+// The seat (1 to 8) and the number's row (7 to 12 or 19 to 24) lie inside the table.
 [[gnu::always_inline]] inline void MovedOddsMaximum(GameState& g, int seat, int fromBet, int toBet,
                                                    KeptComeOdds& kept) {
     const int odds = toBet + 6;
-    const Money flat = std::as_const(g).BetAmount(seat, toBet);
+    const Money flat = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(toBet));
     if (kept.odds == odds && kept.flat == flat) {
         g.OddsMultiple = kept.multiple;
         g.MaxAllowedAmount = kept.maximum;
@@ -330,8 +331,9 @@ struct KeptComeOdds {
         g.InputAmount = amount;
         MovedOddsMaximum(g, seat, fromBet, toBet, kept);
         const int odds = toBet + 6;
-        if ((fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0 ||
-            reads.BetAmount(seat, odds) > g.MaxAllowedAmount) {
+        const auto s = static_cast<std::size_t>(seat);
+        if ((fromBet == 45 ? g.AutoTakeFullOdds.v[s] : g.AutoLayFullOdds.v[s]) != 0 ||
+            reads.BetAmount.At(s, static_cast<std::size_t>(odds)) > g.MaxAllowedAmount) {
             kept.odds = 0;
             SetBetToMaximum(seat, odds);
         }
