@@ -368,11 +368,13 @@ void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber) {
     GameState& g = gs();
     KeptComeOdds kept;
     for (int seat = 1; seat <= 8; ++seat) {
-        // Reads leave the rows unmarked; the seat lies inside the table.
-        if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), 45) > Money())
-            MoveBetToNumberIn(g, seat, 45, comeNumber, kept);
-        if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), 48) > Money())
-            MoveBetToNumberIn(g, seat, 48, dontComeNumber, kept);
+        // The Come bet, then the Don't Come bet: one copy of the move serves both.
+#pragma GCC unroll 1
+        for (int fromBet = 45; fromBet <= 48; fromBet += 3) {
+            // Reads leave the rows unmarked; the seat lies inside the table.
+            if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(fromBet)) > Money())
+                MoveBetToNumberIn(g, seat, fromBet, fromBet == 45 ? comeNumber : dontComeNumber, kept);
+        }
     }
 }
 
