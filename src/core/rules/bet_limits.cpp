@@ -169,8 +169,8 @@ KeptOddsMaximum& KeptOddsSlot(Money flat, Money multiple, Money payA, Money payB
 }
 
 // Whether the kept maximum came from these inputs, compared where they lie, the ones
-// that differ most often first.
-bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money payA, Money payB) {
+// that differ most often first. Inline in each lookup, which it mostly ends.
+[[gnu::always_inline]] inline bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money payA, Money payB) {
     static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
     const OddsInputs& in = slot.inputs;
     return slot.kept && in.flat == flat && in.multiple == g.OddsMultiple && in.payA == payA && in.payB == payB &&
