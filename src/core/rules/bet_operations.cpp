@@ -322,12 +322,13 @@ struct KeptComeOdds {
                                                     KeptComeOdds& kept) {
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
-    Restore<Flag> silent(g.DisableAllSound, -1);
+    // The move plays no sound, and the bet placed on the number is a moving come bet:
+    // both flags are set around the calls that read them. The whole move and the odds
+    // maximum read neither.
     const Money amount = reads.BetAmount(seat, fromBet);
     if (MoveWholeIn(g, seat, fromBet, toBet, amount)) {
         // Both changes are made; placing the bet goes on as in Hyper-Drive, with the odds
         // bet of the number (taken on a Come bet, laid on a Don't Come bet) followed.
-        Restore<Flag> moving(g.MovingComeBet, -1);
         g.InputAmount = amount;
         MovedOddsMaximum(g, seat, fromBet, toBet, kept);
         const int odds = toBet + 6;
@@ -335,11 +336,14 @@ struct KeptComeOdds {
         if ((fromBet == 45 ? g.AutoTakeFullOdds.v[s] : g.AutoLayFullOdds.v[s]) != 0 ||
             reads.BetAmount.At(s, static_cast<std::size_t>(odds)) > g.MaxAllowedAmount) {
             kept.odds = 0;
+            Restore<Flag> silent(g.DisableAllSound, -1);
+            Restore<Flag> moving(g.MovingComeBet, -1);
             SetBetToMaximum(seat, odds);
         }
         g.TableClickMode = 0;
     } else {
         kept.odds = 0;
+        Restore<Flag> silent(g.DisableAllSound, -1);
         MoveBetThroughChanges(g, seat, fromBet, toBet, amount);
     }
     g.ContractBetAmount(seat, toBet) = amount;
@@ -347,12 +351,14 @@ struct KeptComeOdds {
         g.ComeBetMoved(seat, toBet - 18) = amount;
         if (g.AutoDownPlaceBets(seat) != 0) {
             kept.odds = 0;
+            Restore<Flag> silent(g.DisableAllSound, -1);
             RemoveBet(seat, toBet + 12);
             RemoveBet(seat, toBet + 18);
         }
     }
     if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
         kept.odds = 0;
+        Restore<Flag> silent(g.DisableAllSound, -1);
         WriteBetMoved(g, seat, fromBet, toBet);
     }
 }
