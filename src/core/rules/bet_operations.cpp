@@ -290,10 +290,10 @@ namespace {
 
 // The Come odds maximum of the last come bet one move of the come bets brought to its
 // number (odds 0 for none). Until the next such bet of the same move only the whole
-// moves' own stores are made (bet rows, working states and the change's results), so
-// the same odds bet over the same flat amount has the same maximum and multiple; any
-// other work in between (a change through the change routine, an odds bet raised, bets
-// taken down, a log line) forgets it.
+// moves' own stores are made (bet rows, working states and the change's results) and
+// events-log lines written, so the same odds bet over the same flat amount has the same
+// maximum and multiple; any other work in between (a change through the change routine,
+// an odds bet raised, bets taken down) forgets it.
 struct KeptComeOdds {
     int odds = 0;
     Money flat, multiple, maximum;
@@ -357,7 +357,8 @@ struct KeptComeOdds {
         }
     }
     if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
-        kept.odds = 0;
+        // The line changes no setting the odds maximum reads (under Hyper-Drive a full
+        // log only switches recording off), so the kept maximum stays.
         Restore<Flag> silent(g.DisableAllSound, -1);
         WriteBetMoved(g, seat, fromBet, toBet);
     }
