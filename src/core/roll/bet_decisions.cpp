@@ -187,14 +187,8 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 void MoveComeBets(int comeNumber, int dontComeNumber) {
     const auto& move = betEngine().MoveBetToNumber;
     if (direct.move) {
-        // The bet engine's own move, which leaves the calls as they are: the seats' Come
-        // and Don't Come amounts are read without the checks.
-        const auto& amounts = std::as_const(gs()).BetAmount;
-        for (std::size_t seat = 1; seat <= 8; ++seat) {
-            const int s = static_cast<int>(seat);
-            if (amounts.At(seat, 45) > Money()) MoveBetToNumber(s, 45, comeNumber);
-            if (amounts.At(seat, 48) > Money()) MoveBetToNumber(s, 48, dontComeNumber);
-        }
+        // The bet engine's own move, which leaves the calls as they are.
+        MoveComeBetsToNumbers(comeNumber, dontComeNumber);
         return;
     }
     for (int seat = 1; seat <= 8; ++seat) {

@@ -159,15 +159,18 @@ struct alignas(128) KeptOddsMaximum {
 
 KeptOddsMaximum& KeptOddsSlot(Money flat, Money multiple, Money payA, Money payB) {
     static std::array<KeptOddsMaximum, 64> kept;
+    // Every input reaches the top bits, which pick the slot: the odds of the three
+    // classes of points differ by their payoff alone where the multiples are equal.
     const auto mix = (static_cast<std::uint64_t>(flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
                      (static_cast<std::uint64_t>(multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
-                     (static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw()));
+                     ((static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw())) *
+                      0x165667B19E3779F9ULL);
     return kept[(mix >> 58) & 63];
 }
 
 // Whether the kept maximum came from these inputs, compared where they lie, the ones
-// that differ most often first.
-bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money payA, Money payB) {
+// that differ most often first. Inline in each lookup, which it mostly ends.
+[[gnu::always_inline]] inline bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money payA, Money payB) {
     static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
     const OddsInputs& in = slot.inputs;
     return slot.kept && in.flat == flat && in.multiple == g.OddsMultiple && in.payA == payA && in.payB == payB &&
@@ -328,6 +331,10 @@ void KeepPropMaximum(const GameState& g, int bet, Money unit) {
 }
 
 }  // namespace
+
+bool detail::KeptComeOddsMaximum(GameState& g, int seat, int bet) {
+    return KeptTakeOddsMaximum(g, seat, bet, g.ChipDenomination.v[1]);
+}
 
 Money detail::MaxBetAllowedWorkedOut(GameState& g, int seat, int bet) {
     if (KeptTakeOddsMaximum(g, seat, bet, g.ChipDenomination.v[1])) return g.MaxAllowedAmount;

@@ -28,6 +28,12 @@ inline constexpr std::array<bool, 94> kHeldToTableMaximum = [] {
 // MaxAllowedAmount (the unit and the maximum are read again from the settings).
 Money MaxBetAllowedWorkedOut(GameState& g, int seat, int bet);
 
+// The Come odds maximum (bet 25 to 30) of the seat when one is kept for its inputs, the
+// table unit above 0: the multiple chosen and the maximum left in MaxAllowedAmount, as
+// MaxBetAllowed leaves them. False, having chosen the multiple alone, when it must be
+// worked out.
+bool KeptComeOddsMaximum(GameState& g, int seat, int bet);
+
 }  // namespace detail
 
 // MaxBetAllowed (below) for a caller that has the table's maximum floored to the table

@@ -116,8 +116,11 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     const bool come = fromBet == 45 && IsComeOnNumber(toBet);
     const bool dontCome = fromBet == 48 && toBet >= 7 && toBet <= 12;
     if (!come && !dontCome) return false;
+    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
+    const auto s = static_cast<std::size_t>(seat);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money held = reads.BetAmount(seat, toBet);
+    const Money held = reads.BetAmount.At(s, static_cast<std::size_t>(toBet));
     const Money unit = g.ChipDenomination.v[1];
     // Placed whole: no clamp of the request, no rounding to units.
     if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
@@ -143,11 +146,8 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
     // the number's row raised and the placing's change accepted.
     g.MinAllowedAmount = g.MinPlacardBet;
     ClearCheckedVig(g, bankrollChecked);
-    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
-    const auto s = static_cast<std::size_t>(seat);
     g.BetAmount.At(s, static_cast<std::size_t>(fromBet)) = Money();
-    RestoreBetWorking(g, seat, fromBet);
+    RestoreCheckedBetWorking(g, seat, fromBet);
     g.BetAmount.At(s, static_cast<std::size_t>(toBet)) = now;
     g.AcceptedChange = amount;
     return true;
@@ -275,34 +275,103 @@ namespace {
 
 }  // namespace
 
-void MoveBetToNumber(int seat, int fromBet, int toBet) {
-    GameState& g = gs();
+namespace {
+
+// The Come odds maximum of the last come bet one move of the come bets brought to its
+// number (odds 0 for none). Until the next such bet of the same move only the whole
+// moves' own stores are made (bet rows, working states and the change's results) and
+// events-log lines written, so the same odds bet over the same flat amount has the same
+// maximum and multiple; any other work in between (a change through the change routine,
+// an odds bet raised, bets taken down) forgets it.
+struct KeptComeOdds {
+    int odds = 0;
+    Money flat, multiple, maximum;
+};
+
+// The odds maximum of the bet moved whole, left in MaxAllowedAmount as MaxBetAllowed leaves
+// it; the move left the table's maximum floored to the unit (above 0) in MaxAllowedAmount.
+// The seat (1 to 8) and the number's row (7 to 12 or 19 to 24) lie inside the table.
+[[gnu::always_inline]] inline void MovedOddsMaximum(GameState& g, int seat, int fromBet, int toBet,
+                                                   KeptComeOdds& kept) {
+    const int odds = toBet + 6;
+    const Money flat = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(toBet));
+    if (kept.odds == odds && kept.flat == flat) {
+        g.OddsMultiple = kept.multiple;
+        g.MaxAllowedAmount = kept.maximum;
+    } else if (fromBet == 45 && detail::KeptComeOddsMaximum(g, seat, odds)) {
+        kept = KeptComeOdds{odds, flat, g.OddsMultiple, g.MaxAllowedAmount};
+    } else {
+        kept.odds = 0;
+        MaxBetAllowedWithin(g, seat, odds, g.MaxAllowedAmount, g.ChipDenomination.v[1]);
+    }
+}
+
+// MoveBetToNumber with the odds maximum of the move before it in `kept`.
+[[gnu::always_inline]] inline void MoveBetToNumberIn(GameState& g, int seat, int fromBet, int toBet,
+                                                    KeptComeOdds& kept) {
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
-    Restore<Flag> silent(g.DisableAllSound, -1);
+    // The move plays no sound, and the bet placed on the number is a moving come bet:
+    // both flags are set around the calls that read them. The whole move and the odds
+    // maximum read neither.
     const Money amount = reads.BetAmount(seat, fromBet);
     if (MoveWholeIn(g, seat, fromBet, toBet, amount)) {
         // Both changes are made; placing the bet goes on as in Hyper-Drive, with the odds
         // bet of the number (taken on a Come bet, laid on a Don't Come bet) followed.
-        Restore<Flag> moving(g.MovingComeBet, -1);
         g.InputAmount = amount;
-        // The move left the table's maximum floored to the unit in MaxAllowedAmount.
+        MovedOddsMaximum(g, seat, fromBet, toBet, kept);
         const int odds = toBet + 6;
-        MaxBetAllowedWithin(g, seat, odds, g.MaxAllowedAmount, g.ChipDenomination.v[1]);
-        FollowOddsWithin(g, seat, odds, (fromBet == 45 ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) != 0);
+        const auto s = static_cast<std::size_t>(seat);
+        if ((fromBet == 45 ? g.AutoTakeFullOdds.v[s] : g.AutoLayFullOdds.v[s]) != 0 ||
+            reads.BetAmount.At(s, static_cast<std::size_t>(odds)) > g.MaxAllowedAmount) {
+            kept.odds = 0;
+            Restore<Flag> silent(g.DisableAllSound, -1);
+            Restore<Flag> moving(g.MovingComeBet, -1);
+            SetBetToMaximum(seat, odds);
+        }
         g.TableClickMode = 0;
     } else {
+        kept.odds = 0;
+        Restore<Flag> silent(g.DisableAllSound, -1);
         MoveBetThroughChanges(g, seat, fromBet, toBet, amount);
     }
     g.ContractBetAmount(seat, toBet) = amount;
     if (toBet >= 19 && toBet <= 24) {
         g.ComeBetMoved(seat, toBet - 18) = amount;
         if (g.AutoDownPlaceBets(seat) != 0) {
+            kept.odds = 0;
+            Restore<Flag> silent(g.DisableAllSound, -1);
             RemoveBet(seat, toBet + 12);
             RemoveBet(seat, toBet + 18);
         }
     }
-    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) WriteBetMoved(g, seat, fromBet, toBet);
+    if (g.RecordEvents != 0 && g.RecordBetChanges != 0) {
+        // The line changes no setting the odds maximum reads (under Hyper-Drive a full
+        // log only switches recording off), so the kept maximum stays.
+        Restore<Flag> silent(g.DisableAllSound, -1);
+        WriteBetMoved(g, seat, fromBet, toBet);
+    }
+}
+
+}  // namespace
+
+void MoveBetToNumber(int seat, int fromBet, int toBet) {
+    KeptComeOdds none;
+    MoveBetToNumberIn(gs(), seat, fromBet, toBet, none);
+}
+
+void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber) {
+    GameState& g = gs();
+    KeptComeOdds kept;
+    for (int seat = 1; seat <= 8; ++seat) {
+        // The Come bet, then the Don't Come bet: one copy of the move serves both.
+#pragma GCC unroll 1
+        for (int fromBet = 45; fromBet <= 48; fromBet += 3) {
+            // Reads leave the rows unmarked; the seat lies inside the table.
+            if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(fromBet)) > Money())
+                MoveBetToNumberIn(g, seat, fromBet, fromBet == 45 ? comeNumber : dontComeNumber, kept);
+        }
+    }
 }
 
 void RecheckPlayerBets(int seat) {

@@ -28,6 +28,9 @@ inline bool HasOddsBet(int bet) { return bet >= 7 && bet <= 46 && ((kBetsWithOdd
 void RemoveBet(int seat, int bet);
 // Moves a Come (45) or Don't Come (48) bet to its number.
 void MoveBetToNumber(int seat, int fromBet, int toBet);
+// Moves every seat's Come bet to `comeNumber` and Don't Come bet to `dontComeNumber`, seat
+// by seat (MoveBetToNumber of each).
+void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber);
 // Re-applies every bet 1 to 93 of the seat with a zero change, quietly.
 void RecheckPlayerBets(int seat);
 // Turns a Place bet (31 to 36) into the Buy bet on the same number.

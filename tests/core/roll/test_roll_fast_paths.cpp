@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -541,6 +542,63 @@ TEST_F(RollFastPathsTest, ComeBetsMoveAsThePlainRoutineMovesThem) {
             setTable(c);
             MoveBetToNumber(1, c.fromBet, c.toBet);
             EXPECT_EQ(gs().BetAmount(1, c.fromBet), Money());
+        });
+    }
+}
+
+// Four seats' come bets moved to the 6 in one move of the come bets, where each seat's odds
+// maximum depends on its own flat amount and on what the seats before it left: seat 3's
+// come bet is half the others', and its odds stand at the maximum of the others'.
+struct MoveSeveralCase {
+    const char* name;
+    std::function<void(GameState&)> setUp;
+    double seat3Odds, seat4Odds;  // seats 3 and 4's Come odds on the 6 after the move
+};
+
+void PutMoveSeveralBet(GameState& g, int seat, int bet, int amount) {
+    g.BetAmount(seat, bet) = Money::FromWhole(amount);
+    g.ContractBetAmount(seat, bet) = Money::FromWhole(amount);
+    g.TotalOnTable(seat) += Money::FromWhole(amount);
+}
+
+const std::vector<MoveSeveralCase>& MoveSeveralCases() {
+    static const std::vector<MoveSeveralCase> kCases = {
+        {"come bets alone", [](GameState&) {}, 25, 50},
+        {"full odds taken by seat 2", [](GameState& g) { g.AutoTakeFullOdds(2) = -1; }, 25, 50},
+        {"don't come bet of seat 2", [](GameState& g) { PutMoveSeveralBet(g, 2, 48, 10); }, 25, 50},
+        {"place bets of seat 2 taken down",
+         [](GameState& g) {
+             g.AutoDownPlaceBets(2) = -1;
+             PutMoveSeveralBet(g, 2, 33, 12);
+         },
+         25, 50},
+        {"odds maximum of the table below every seat's", [](GameState& g) { g.MaxOddsBet = Money::FromWhole(20); },
+         20, 20},
+        {"seat 3 adding to a bet on the 6", [](GameState& g) { PutMoveSeveralBet(g, 3, 21, 5); }, 50, 50},
+    };
+    return kCases;
+}
+
+TEST_F(RollFastPathsTest, SeveralComeBetsMoveAsThePlainRoutineMovesThem) {
+    const auto setTable = [](const MoveSeveralCase& c) {
+        GameState& g = SetSingleSeatBetTable();
+        RollGame::Seat(2, "Bob", 1000);
+        RollGame::Seat(3, "Cy", 1000);
+        RollGame::Seat(4, "Di", 1000);
+        g.Point = 8;  // the 6 is a come point, with 5 times odds (the defaults)
+        for (const auto& [seat, come, odds] : {std::tuple{1, 10, 0}, {2, 10, 0}, {3, 5, 50}, {4, 10, 50}}) {
+            PutMoveSeveralBet(g, seat, 45, come);
+            if (odds > 0) PutMoveSeveralBet(g, seat, 27, odds);
+        }
+        c.setUp(g);
+    };
+    for (const MoveSeveralCase& c : MoveSeveralCases()) {
+        SCOPED_TRACE(c.name);
+        ExpectSameStateBothWays([&] {
+            setTable(c);
+            MoveComeBetsToNumbers(21, 9);
+            EXPECT_EQ(gs().BetAmount(3, 27), Money::FromDouble(c.seat3Odds));
+            EXPECT_EQ(gs().BetAmount(4, 27), Money::FromDouble(c.seat4Odds));
         });
     }
 }
