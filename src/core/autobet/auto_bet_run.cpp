@@ -56,15 +56,31 @@ struct RunLocals {
     std::int32_t sinceYieldCheck = 0;
 };
 
-void YieldToEvents(RunLocals& locals) {
-    if (++locals.sinceYieldCheck < kYieldCheckStatements) return;
-    locals.sinceYieldCheck = 0;
+// Lets the event loop run when kYieldMilliseconds passed since it last did.
+void LetEventsIn(RunLocals& locals) {
     ClockPort& clock = ports().Clock();
     const std::int64_t now = clock.Milliseconds();
     if (now - locals.lastYield < kYieldMilliseconds) return;
     clock.DoEvents();
     locals.lastYield = clock.Milliseconds();
 }
+
+void YieldToEvents(RunLocals& locals) {
+    if (++locals.sinceYieldCheck < kYieldCheckStatements) return;
+    locals.sinceYieldCheck = 0;
+    LetEventsIn(locals);
+}
+
+// What the planned statement loop keeps where no other routine reaches it (so that it stays
+// in registers across the loop's stores): the count towards letting events in, the last
+// position of the program when the run began, and the plans' tables, read again only after
+// a plan was built or the plans were prepared afresh.
+struct PlannedLoop {
+    std::int32_t sinceYieldCheck = 0;
+    std::int32_t last = 0;
+    const std::int32_t* index = nullptr;
+    const StatementPlan* plans = nullptr;
+};
 
 // Shows the step text in the editor and the Steps window and waits for Next.
 [[gnu::noinline]] Flow ShowStep(const std::string& text) {
@@ -117,14 +133,18 @@ public:
 private:
     Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
-    Flow QuietThen(const StatementPlan& plan);
-    void PassMark(const StatementPlan& plan);
+    Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count, PlannedLoop& loop);
+    Flow QuietThen(const StatementPlan& plan, PlannedLoop& loop);
+    void PassMark(const StatementPlan& plan, PlannedLoop& loop);
     double EvaluateAlone(const StatementPlan& plan);
     void EvaluateBetByLiteral(const StatementPlan& plan);
-    void Land(const StatementPlan& plan);
-    bool Between();
-    Flow IfThen(const StatementPlan& plan);
+    void Land(const StatementPlan& plan, PlannedLoop& loop);
+    static bool Between(PlannedLoop& loop);
+    [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const {
+        loop.index = plans_.IndexData();
+        loop.plans = plans_.PlanData();
+    }
+    Flow IfThen(const StatementPlan& plan, PlannedLoop& loop);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
@@ -140,7 +160,6 @@ private:
     static constexpr AutoBetRunState& run_ = gRunState;
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
-    std::int32_t size_ = 0;  // the program's size when the run began
 };
 
 Flow Runner::Jump(double target, const char* before, const char* after) {
@@ -426,20 +445,20 @@ Flow Runner::Statement() {
 }
 
 // A Then while no step is shown.
-[[gnu::always_inline]] inline Flow Runner::QuietThen(const StatementPlan& plan) {
+[[gnu::always_inline]] inline Flow Runner::QuietThen(const StatementPlan& plan, PlannedLoop& loop) {
     run_.InCondition = false;
     if (run_.ConditionsTrue) return Flow::Next;
     if (plan.JumpTarget < 0) return Flow::End;
-    Land(plan);
+    Land(plan, loop);
     if (plan.LandsOnElseIf) run_.InCondition = true;
     return Flow::Next;
 }
 
 // A quiet jump to its target. Where no statement stands between the target and the next
 // separator, the loop would take that empty statement next: it is passed over here.
-[[gnu::always_inline]] inline void Runner::Land(const StatementPlan& plan) {
+[[gnu::always_inline]] inline void Runner::Land(const StatementPlan& plan, PlannedLoop& loop) {
     run_.ProgramCounter = plan.JumpTarget;
-    if (plan.LandsBeforeEmpty && Between()) {
+    if (plan.LandsBeforeEmpty && Between(loop)) {
         run_.ProgramCounter += 1;
         st_.StatementTokenCount = 0;
     }
@@ -450,16 +469,16 @@ Flow Runner::Statement() {
 // letting events in, and whether the run has ended. Events are let in at the next
 // statement the loop takes: a count past kYieldCheckStatements - 1 looks at the clock
 // there as the highest count below it does.
-[[gnu::always_inline]] inline bool Runner::Between() {
-    locals_.sinceYieldCheck += 1;
-    return run_.ProgramCounter < size_ - 1;
+[[gnu::always_inline]] inline bool Runner::Between(PlannedLoop& loop) {
+    loop.sinceYieldCheck += 1;
+    return run_.ProgramCounter < loop.last;
 }
 
 // After a planned statement that a Mark follows, the Mark taken quietly as the statement
 // loop would take it next, where the statement changed nothing the loop looks at.
-[[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan) {
+[[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan, PlannedLoop& loop) {
     if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
-        run_.ProgramCounter != plan.End || !Between())
+        run_.ProgramCounter != plan.End || !Between(loop))
         return;
     run_.ProgramCounter = plan.MarkAfterEnd;
     run_.AutoBetErrorCode = 0;
@@ -471,12 +490,13 @@ Flow Runner::Statement() {
 // A Then whose condition was false and that lands on an ElseIf goes on in the same way,
 // for a few blocks at most: then the statement loop takes over, and lets events in
 // whatever way the program's jumps go.
-[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first) {
+[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first, PlannedLoop& loop) {
     constexpr int kMostBlocks = 8;
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
-        if (!Between()) return Flow::Next;
-        const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
+        if (!Between(loop)) return Flow::Next;
+        // No plan is built on the way: the tables stay where they are.
+        const StatementPlan& condition = loop.plans[plan->ConditionPlan];
         run_.ProgramCounter = condition.End;
         run_.StatementKinds = condition.Kinds;
         if (condition.Alone != StatementPlan::Single::No) [[likely]] {
@@ -486,19 +506,19 @@ Flow Runner::Statement() {
             run_.AutoBetErrorCode = 0;
             run_.StatementsExecuted += 1;
             if (EvaluateAlone(condition) != 0) run_.ConditionsTrue = true;
-            if (!Between()) return Flow::Next;
+            if (!Between(loop)) return Flow::Next;
         } else {
             if (Execute(&condition) == Flow::End) return Flow::End;
             // The condition may have failed, let events in or written the program: the loop sees.
             if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
-                StepsShown() || run_.ProgramCounter != condition.End || !Between())
+                StepsShown() || run_.ProgramCounter != condition.End || !Between(loop))
                 return Flow::Next;
         }
-        const StatementPlan& then = plans_.Numbered(plan->ThenPlan);
+        const StatementPlan& then = loop.plans[plan->ThenPlan];
         run_.ProgramCounter = then.End;
         run_.AutoBetErrorCode = 0;
         run_.StatementsExecuted += 1;
-        const Flow flow = QuietThen(then);
+        const Flow flow = QuietThen(then, loop);
         if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) return flow;
         plan = &then;
     }
@@ -507,7 +527,7 @@ Flow Runner::Statement() {
 // A planned control statement, read where it stands in the program (`tokens`). While no
 // step is shown, the marks and the jumps the plan worked out are taken straight from it.
 [[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens,
-                                                          std::int32_t count) {
+                                                          std::int32_t count, PlannedLoop& loop) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
@@ -517,18 +537,18 @@ Flow Runner::Statement() {
             case Q::If:
                 run_.InCondition = true;
                 run_.ConditionsTrue = false;
-                if (plan.ConditionPlan >= 0) return IfThen(plan);
+                if (plan.ConditionPlan >= 0) return IfThen(plan, loop);
                 return Flow::Next;
             case Q::Then: {
-                const Flow flow = QuietThen(plan);
+                const Flow flow = QuietThen(plan, loop);
                 // Landed on an ElseIf: its condition and Then follow.
-                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan);
+                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan, loop);
                 return flow;
             }
             case Q::Mark: return Flow::Next;
             case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;
-                Land(plan);
+                Land(plan, loop);
                 return Flow::Next;
             case Q::Gosub: {
                 // A stack not made yet, full or too deep takes the full routine.
@@ -539,7 +559,7 @@ Flow Runner::Statement() {
                 stack[0] += 1;
                 stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
                 if (plan.JumpTarget < 0) return Flow::End;
-                Land(plan);
+                Land(plan, loop);
                 return Flow::Next;
             }
             case Q::Return: {
@@ -617,31 +637,43 @@ Flow Runner::Run() {
 
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
-    size_ = size;
-    std::uint64_t writes = program_.Writes();
-    plans_.Prepare(program_);
+    const ProgramTokens& program = program_;
+    std::uint64_t writes = program.Writes();
+    plans_.Prepare(program);
+    PlannedLoop loop;
+    loop.last = size - 1;
+    ReadTables(loop);
     // The program keeps its size and the plans their index until a compile writes it.
-    auto planned = static_cast<std::int32_t>(program_.size());
+    auto planned = static_cast<std::int32_t>(program.size());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         // A compile during the run (in a step that let events in) wrote the program.
-        if (program_.Writes() != writes) [[unlikely]] {
-            writes = program_.Writes();
-            plans_.Prepare(program_);
-            planned = static_cast<std::int32_t>(program_.size());
+        if (program.Writes() != writes) [[unlikely]] {
+            writes = program.Writes();
+            plans_.Prepare(program);
+            planned = static_cast<std::int32_t>(program.size());
+            ReadTables(loop);
         }
         if (pc >= 1 && pc < planned) [[likely]] {
-            const StatementPlan& plan = plans_.AtPrepared(program_, pc);
+            const std::int32_t number = loop.index[pc];
+            const StatementPlan* found = nullptr;
+            if (number >= 0) [[likely]] {
+                found = loop.plans + number;
+            } else {
+                found = &plans_.AtPrepared(program, pc);
+                ReadTables(loop);
+            }
+            const StatementPlan& plan = *found;
             run_.ProgramCounter = plan.End;
             // The operator classes matter to an evaluation only: a control statement
             // evaluates nothing.
             if (plan.How == StatementPlan::Way::Steps) {
                 run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
-                if (plan.MarkAfterEnd > 0) PassMark(plan);
+                if (plan.MarkAfterEnd > 0) PassMark(plan, loop);
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
-                if (ExecuteControl(plan, program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
+                if (ExecuteControl(plan, program.data() + pc, plan.End - pc, loop) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);
@@ -652,8 +684,11 @@ Flow Runner::RunPlanned(const std::int32_t size) {
         } else if (CopyStatement(pc) && Execute() == Flow::End) {
             return Flow::End;
         }
-        YieldToEvents(locals_);
-        if (run_.ProgramCounter >= size - 1) return Flow::End;
+        if (++loop.sinceYieldCheck >= kYieldCheckStatements) [[unlikely]] {
+            loop.sinceYieldCheck = 0;
+            LetEventsIn(locals_);
+        }
+        if (run_.ProgramCounter >= loop.last) return Flow::End;
         run_.ProgramCounter += 1;
     }
 }

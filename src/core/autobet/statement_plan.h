@@ -170,6 +170,9 @@ public:
     }
     // The plan of the given number (an If's ConditionPlan or ThenPlan).
     const StatementPlan& Numbered(std::int32_t number) const { return plans_[static_cast<std::size_t>(number)]; }
+    // The tables the two above read: valid until a plan is built or the plans are prepared.
+    const std::int32_t* IndexData() const { return index_.data(); }
+    const StatementPlan* PlanData() const { return plans_.data(); }
     // Whether the program was not written since the plans were prepared for it.
     bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
