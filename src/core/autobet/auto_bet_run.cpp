@@ -78,6 +78,7 @@ void YieldToEvents(RunLocals& locals) {
 struct PlannedLoop {
     std::int32_t sinceYieldCheck = 0;
     std::int32_t last = 0;
+    std::int32_t planned = 0;  // the size of the program the plans were prepared for
     const std::int32_t* index = nullptr;
     const StatementPlan* plans = nullptr;
 };
@@ -126,6 +127,8 @@ const char* LandingText(std::int32_t kind) {
 
 void ReachSeat(std::int32_t seat);
 
+[[gnu::always_inline]] inline double AloneValue(const StatementPlan& plan);
+
 class Runner {
 public:
     Flow Run();
@@ -144,7 +147,10 @@ private:
         loop.index = plans_.IndexData();
         loop.plans = plans_.PlanData();
     }
-    Flow IfThen(const StatementPlan& plan, PlannedLoop& loop);
+    // `quiet`: true on entry; left true where nothing was called out and an If may follow.
+    Flow IfThen(const StatementPlan& plan, PlannedLoop& loop, bool& quiet);
+    Flow QuietIfs(const StatementPlan& plan, PlannedLoop& loop);
+    const StatementPlan* NextQuietIf(PlannedLoop& loop);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
@@ -410,8 +416,16 @@ Flow Runner::Statement() {
 }
 
 // A condition whose plan is one step alone, or two reads joined by a logical operator
-// (StatementPlan::Alone): the value its steps leave, worked out here, and returned.
+// (StatementPlan::Alone): the value its steps leave, worked out here, left where the
+// steps leave it and returned.
 [[gnu::always_inline]] inline double Runner::EvaluateAlone(const StatementPlan& plan) {
+    const double value = AloneValue(plan);
+    plans_.SetAloneResult(plan, value);
+    return value;
+}
+
+// The same value only: for a condition whose result nothing reads but its If.
+[[gnu::always_inline]] inline double AloneValue(const StatementPlan& plan) {
     const GameState& g = gs();
     double value = 0;
     if (plan.Alone == StatementPlan::Single::TableVariableMember) {
@@ -429,7 +443,6 @@ Flow Runner::Statement() {
     } else {
         value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
     }
-    plans_.SetAloneResult(plan, value);
     return value;
 }
 
@@ -490,7 +503,7 @@ Flow Runner::Statement() {
 // A Then whose condition was false and that lands on an ElseIf goes on in the same way,
 // for a few blocks at most: then the statement loop takes over, and lets events in
 // whatever way the program's jumps go.
-[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first, PlannedLoop& loop) {
+[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first, PlannedLoop& loop, bool& quiet) {
     constexpr int kMostBlocks = 8;
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
@@ -505,9 +518,10 @@ Flow Runner::Statement() {
             // with no step shown. The condition's result is a number.
             run_.AutoBetErrorCode = 0;
             run_.StatementsExecuted += 1;
-            if (EvaluateAlone(condition) != 0) run_.ConditionsTrue = true;
+            if (AloneValue(condition) != 0) run_.ConditionsTrue = true;
             if (!Between(loop)) return Flow::Next;
         } else {
+            quiet = false;
             if (Execute(&condition) == Flow::End) return Flow::End;
             // The condition may have failed, let events in or written the program: the loop sees.
             if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
@@ -519,9 +533,50 @@ Flow Runner::Statement() {
         run_.AutoBetErrorCode = 0;
         run_.StatementsExecuted += 1;
         const Flow flow = QuietThen(then, loop);
-        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) return flow;
+        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) {
+            // An If may follow where the Then left the run.
+            quiet = quiet && flow == Flow::Next && !run_.InCondition &&
+                    (run_.ConditionsTrue ? then.EndsBeforeIf : then.LandsBeforeIf);
+            return flow;
+        }
         plan = &then;
     }
+}
+
+// The If of `first` taken quietly, and the Ifs that follow it: where an If, its condition
+// and its Then called nothing out (so the program, the busy flag and the steps stay as the
+// statement loop last saw them) and the next statement the loop would take begins with an
+// If, it is taken here as the loop would take it.
+[[gnu::always_inline]] inline Flow Runner::QuietIfs(const StatementPlan& first, PlannedLoop& loop) {
+    for (const StatementPlan* plan = &first;;) {
+        run_.InCondition = true;
+        run_.ConditionsTrue = false;
+        if (plan->ConditionPlan < 0) return Flow::Next;
+        bool quiet = true;
+        const Flow flow = IfThen(*plan, loop, quiet);
+        if (flow != Flow::Next || !quiet) return flow;
+        plan = NextQuietIf(loop);
+        if (plan == nullptr) return Flow::Next;
+        run_.AutoBetErrorCode = 0;
+        run_.StatementsExecuted += 1;
+    }
+}
+
+// The statement loop's step to the next statement and its start, when that statement is
+// a quiet If whose plan is built and no events are due: the If's plan, with the run
+// standing where the loop leaves it before executing it. Null, having changed nothing,
+// for anything else.
+[[gnu::always_inline]] inline const StatementPlan* Runner::NextQuietIf(PlannedLoop& loop) {
+    if (loop.sinceYieldCheck + 1 >= kYieldCheckStatements) return nullptr;
+    const std::int32_t pc = run_.ProgramCounter;
+    if (pc >= loop.last || pc + 1 >= loop.planned) return nullptr;
+    const std::int32_t number = loop.index[pc + 1];
+    if (number < 0) return nullptr;
+    const StatementPlan& plan = loop.plans[number];
+    if (plan.Quiet != StatementPlan::Quietly::If) return nullptr;
+    loop.sinceYieldCheck += 1;
+    run_.ProgramCounter = plan.End;
+    return &plan;
 }
 
 // A planned control statement, read where it stands in the program (`tokens`). While no
@@ -534,15 +589,12 @@ Flow Runner::Statement() {
     if (!StepsShown()) [[likely]] {
         using Q = StatementPlan::Quietly;
         switch (plan.Quiet) {
-            case Q::If:
-                run_.InCondition = true;
-                run_.ConditionsTrue = false;
-                if (plan.ConditionPlan >= 0) return IfThen(plan, loop);
-                return Flow::Next;
+            case Q::If: return QuietIfs(plan, loop);
             case Q::Then: {
                 const Flow flow = QuietThen(plan, loop);
                 // Landed on an ElseIf: its condition and Then follow.
-                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan, loop);
+                bool quiet = true;
+                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan, loop, quiet);
                 return flow;
             }
             case Q::Mark: return Flow::Next;
@@ -644,17 +696,17 @@ Flow Runner::RunPlanned(const std::int32_t size) {
     loop.last = size - 1;
     ReadTables(loop);
     // The program keeps its size and the plans their index until a compile writes it.
-    auto planned = static_cast<std::int32_t>(program.size());
+    loop.planned = static_cast<std::int32_t>(program.size());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         // A compile during the run (in a step that let events in) wrote the program.
         if (program.Writes() != writes) [[unlikely]] {
             writes = program.Writes();
             plans_.Prepare(program);
-            planned = static_cast<std::int32_t>(program.size());
+            loop.planned = static_cast<std::int32_t>(program.size());
             ReadTables(loop);
         }
-        if (pc >= 1 && pc < planned) [[likely]] {
+        if (pc >= 1 && pc < loop.planned) [[likely]] {
             const std::int32_t number = loop.index[pc];
             const StatementPlan* found = nullptr;
             if (number >= 0) [[likely]] {

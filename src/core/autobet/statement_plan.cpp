@@ -368,6 +368,13 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.LandsBeforeEmpty =
                 plan.JumpTarget + 1 < size && IsSeparator(program[static_cast<std::size_t>(plan.JumpTarget) + 1].Kind);
         }
+        const auto beginsIf = [&](std::int32_t at) {
+            return at >= 1 && at < size && program[static_cast<std::size_t>(at)].Kind == LogicCode::If;
+        };
+        if (first.Kind == LogicCode::Then) {
+            plan.EndsBeforeIf = beginsIf(plan.End + 1);
+            plan.LandsBeforeIf = plan.JumpTarget >= 0 && beginsIf(plan.JumpTarget + (plan.LandsBeforeEmpty ? 1 : 0) + 1);
+        }
         using Q = StatementPlan::Quietly;
         switch (first.Kind) {
             case LogicCode::If: plan.Quiet = Q::If; break;

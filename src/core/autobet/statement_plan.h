@@ -77,6 +77,9 @@ struct alignas(256) StatementPlan {
     std::int32_t JumpTarget = -1;
     bool LandsOnElseIf = false;
     bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
+    // A Then: whether an If begins the statement after it (the statement a true condition
+    // goes on with), and the statement after its landing (past the empty statement there).
+    bool EndsBeforeIf = false, LandsBeforeIf = false;
     // What a Control plan does while the run shows no steps, when that needs no more than
     // the plan: No (the full routine), If, Then, Mark (End If, Do, a label: nothing), Jump
     // (Else, ElseIf, Goto, Loop, Exit Do), Gosub (a jump that keeps where the run stands),
