@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "autobet/statement_plan.h"
+#include "ports/ports.h"
 #include "roll/random_generators.h"
 #include "roll/roll_fast_paths.h"
 #include "roll/roll_routine.h"
@@ -78,12 +80,32 @@ std::vector<std::string> PlanFixtureScript(const std::string& name) {
     return lines;
 }
 
-// What a seeded game leaves: the saved game, the last error text, the statements run.
+// A clock that moves 5 ms each time it is read (so that every look at it lets events in)
+// and counts the passes of the event loop: the run looks at it after the same statements
+// whichever way it takes them.
+class PlansPassClock final : public ClockPort {
+public:
+    explicit PlansPassClock(int& passes) : passes_(passes) {}
+    std::int64_t Milliseconds() const override { return now_ += 5; }
+    void DoEvents() override { ++passes_; }
+    void WaitEvents(std::int64_t ms) override {
+        now_ += ms;
+        DoEvents();
+    }
+
+private:
+    int& passes_;
+    mutable std::int64_t now_ = 1000;
+};
+
+// What a seeded game leaves: the saved game, the last error text, the statements run and
+// the passes of the event loop.
 struct PlannedGameOutcome {
     std::vector<unsigned char> gameFile;
     std::string lastError;
     std::uint64_t statements = 0;
     std::vector<std::string> stackNames;
+    int eventPasses = 0;
     friend bool operator==(const PlannedGameOutcome&, const PlannedGameOutcome&) = default;
 };
 
@@ -118,9 +140,12 @@ protected:
         g.HyperDriveActive = -1;
         CompileALLAutobetsForGame();
         EXPECT_NE(g.AutoBetsCompiled, 0) << g.MsgText;
+        int passes = 0;
+        ports().SetClock(std::make_unique<PlansPassClock>(passes));
         RunAutoBets();
         for (int roll = 0; roll < rolls && g.StoppedByPlayer == 0; ++roll) RollDice();
-        PlannedGameOutcome outcome{GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}};
+        ports().SetClock(nullptr);
+        PlannedGameOutcome outcome{GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}, passes};
         for (int seat = 1; seat <= 8; ++seat)
             for (int stack = 1; stack <= 3; ++stack) outcome.stackNames.push_back(g.CheckStackNames(seat, stack));
         return outcome;
@@ -470,6 +495,11 @@ TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff)
     EXPECT_EQ(gs().RollEventCounts(36, 0), kPlannedGameRolls) << gs().StopReason;
     const PlannedGameOutcome walked = PlaySeeded(false, kPlannedGameRolls);
     EXPECT_EQ(planned.statements, walked.statements);
+    // The plans count the statements towards letting events in much as the walk does (a
+    // block taken at once looks at the clock at the next statement the loop takes): the
+    // passes stay within a hundredth of each other.
+    EXPECT_GT(planned.eventPasses, 0);
+    EXPECT_NEAR(planned.eventPasses, walked.eventPasses, walked.eventPasses / 100);
     EXPECT_EQ(planned.lastError, walked.lastError);
     EXPECT_EQ(planned.stackNames, walked.stackNames);
     EXPECT_TRUE(planned.gameFile == walked.gameFile);
