@@ -152,6 +152,8 @@ private:
     Flow QuietIfs(const StatementPlan& plan, PlannedLoop& loop);
     const StatementPlan* NextQuietIf(PlannedLoop& loop);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
+    [[gnu::noinline]] Flow ControlInFull(const AutoBetToken* tokens, std::int32_t count);
+    [[gnu::noinline]] Flow ExecuteInWorkArea();
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
@@ -625,6 +627,11 @@ Flow Runner::Statement() {
             case Q::No: break;
         }
     }
+    return ControlInFull(tokens, count);
+}
+
+// A control statement by its full routine (steps shown, or what no plan takes quietly).
+Flow Runner::ControlInFull(const AutoBetToken* tokens, std::int32_t count) {
     try {
         return Control(tokens, count);
     } catch (const std::exception& e) {
@@ -634,6 +641,9 @@ Flow Runner::Statement() {
         return Flow::Next;
     }
 }
+
+// A statement that stands in the work area.
+Flow Runner::ExecuteInWorkArea() { return Execute(); }
 
 // The tokens of a planned statement into the work area.
 void Runner::Place(const StatementPlan& plan) {
@@ -729,11 +739,11 @@ Flow Runner::RunPlanned(const std::int32_t size) {
             } else if (plan.End > pc) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);
-                if (Execute() == Flow::End) return Flow::End;
+                if (ExecuteInWorkArea() == Flow::End) return Flow::End;
             } else {
                 st_.StatementTokenCount = 0;
             }
-        } else if (CopyStatement(pc) && Execute() == Flow::End) {
+        } else if (CopyStatement(pc) && ExecuteInWorkArea() == Flow::End) {
             return Flow::End;
         }
         if (++loop.sinceYieldCheck >= kYieldCheckStatements) [[unlikely]] {
