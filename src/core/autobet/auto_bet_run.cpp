@@ -534,12 +534,22 @@ Flow Runner::Statement() {
         run_.ProgramCounter = then.End;
         run_.AutoBetErrorCode = 0;
         run_.StatementsExecuted += 1;
-        const Flow flow = QuietThen(then, loop);
-        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) {
-            // An If may follow where the Then left the run.
-            quiet = quiet && flow == Flow::Next && !run_.InCondition &&
-                    (run_.ConditionsTrue ? then.EndsBeforeIf : then.LandsBeforeIf);
-            return flow;
+        // The Then, as QuietThen takes it; an If may follow where it leaves the run.
+        run_.InCondition = false;
+        if (run_.ConditionsTrue) {
+            quiet = quiet && then.EndsBeforeIf;
+            return Flow::Next;
+        }
+        if (then.JumpTarget < 0) return Flow::End;
+        Land(then, loop);
+        if (!then.LandsOnElseIf) {
+            quiet = quiet && then.LandsBeforeIf;
+            return Flow::Next;
+        }
+        run_.InCondition = true;
+        if (then.ConditionPlan < 0 || ++blocks >= kMostBlocks) {
+            quiet = false;
+            return Flow::Next;
         }
         plan = &then;
     }
