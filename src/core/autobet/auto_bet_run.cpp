@@ -4,6 +4,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/script_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -69,6 +70,12 @@ void YieldToEvents(RunLocals& locals) {
     if (++locals.sinceYieldCheck < kYieldCheckStatements) return;
     locals.sinceYieldCheck = 0;
     LetEventsIn(locals);
+}
+
+// The size of a program the plans were prepared for, at least 1 (no position is planned
+// in a program of none).
+std::int32_t PlannedSize(const ProgramTokens& program) {
+    return std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1);
 }
 
 // What the planned statement loop keeps where no other routine reaches it (so that it stays
@@ -716,17 +723,18 @@ Flow Runner::RunPlanned(const std::int32_t size) {
     loop.last = size - 1;
     ReadTables(loop);
     // The program keeps its size and the plans their index until a compile writes it.
-    loop.planned = static_cast<std::int32_t>(program.size());
+    loop.planned = PlannedSize(program);
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         // A compile during the run (in a step that let events in) wrote the program.
         if (program.Writes() != writes) [[unlikely]] {
             writes = program.Writes();
             plans_.Prepare(program);
-            loop.planned = static_cast<std::int32_t>(program.size());
+            loop.planned = PlannedSize(program);
             ReadTables(loop);
         }
-        if (pc >= 1 && pc < loop.planned) [[likely]] {
+        // 1 <= pc < planned, in one comparison (planned is at least 1).
+        if (static_cast<std::uint32_t>(pc) - 1u < static_cast<std::uint32_t>(loop.planned) - 1u) [[likely]] {
             const std::int32_t number = loop.index[pc];
             const StatementPlan* found = nullptr;
             if (number >= 0) [[likely]] {
