@@ -143,7 +143,7 @@ public:
 private:
     Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count, PlannedLoop& loop);
+    Flow ExecuteControl(const StatementPlan& plan, std::int32_t pc, PlannedLoop& loop);
     Flow QuietThen(const StatementPlan& plan, PlannedLoop& loop);
     void PassMark(const StatementPlan& plan, PlannedLoop& loop);
     double EvaluateAlone(const StatementPlan& plan);
@@ -159,7 +159,7 @@ private:
     Flow QuietIfs(const StatementPlan& plan, PlannedLoop& loop);
     const StatementPlan* NextQuietIf(PlannedLoop& loop);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
-    [[gnu::noinline]] Flow ControlInFull(const AutoBetToken* tokens, std::int32_t count);
+    [[gnu::noinline]] Flow ControlInFull(std::int32_t pc, std::int32_t count);
     [[gnu::noinline]] Flow ExecuteInWorkArea();
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
@@ -598,10 +598,10 @@ Flow Runner::Statement() {
     return &plan;
 }
 
-// A planned control statement, read where it stands in the program (`tokens`). While no
+// A planned control statement, which begins at `pc` of the program. While no
 // step is shown, the marks and the jumps the plan worked out are taken straight from it.
-[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens,
-                                                          std::int32_t count, PlannedLoop& loop) {
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, std::int32_t pc,
+                                                          PlannedLoop& loop) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
@@ -644,13 +644,13 @@ Flow Runner::Statement() {
             case Q::No: break;
         }
     }
-    return ControlInFull(tokens, count);
+    return ControlInFull(pc, plan.End - pc);
 }
 
 // A control statement by its full routine (steps shown, or what no plan takes quietly).
-Flow Runner::ControlInFull(const AutoBetToken* tokens, std::int32_t count) {
+Flow Runner::ControlInFull(std::int32_t pc, std::int32_t count) {
     try {
-        return Control(tokens, count);
+        return Control(program_.data() + pc, count);
     } catch (const std::exception& e) {
         RecordError(e, "Run auto-bet");
         run_.AutoBetErrorCode = RunError::Unexpected;
@@ -753,7 +753,7 @@ Flow Runner::RunPlanned(const std::int32_t size) {
                 if (plan.MarkAfterEnd > 0) PassMark(plan, loop);
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
-                if (ExecuteControl(plan, program.data() + pc, plan.End - pc, loop) == Flow::End) return Flow::End;
+                if (ExecuteControl(plan, pc, loop) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);
