@@ -72,10 +72,10 @@ void YieldToEvents(RunLocals& locals) {
     LetEventsIn(locals);
 }
 
-// The size of a program the plans were prepared for, at least 1 (no position is planned
-// in a program of none).
-std::int32_t PlannedSize(const ProgramTokens& program) {
-    return std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1);
+// The positions after the first of a program the plans were prepared for (0 for a program
+// of none).
+std::uint32_t PlannedAfterFirst(const ProgramTokens& program) {
+    return static_cast<std::uint32_t>(std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1) - 1);
 }
 
 // What the planned statement loop keeps where no other routine reaches it (so that it stays
@@ -85,7 +85,8 @@ std::int32_t PlannedSize(const ProgramTokens& program) {
 struct PlannedLoop {
     std::int32_t sinceYieldCheck = 0;
     std::int32_t last = 0;
-    std::int32_t planned = 0;  // the size of the program the plans were prepared for
+    // The number of positions after the first of the program the plans were prepared for.
+    std::uint32_t plannedAfterFirst = 0;
     const std::int32_t* index = nullptr;
     const StatementPlan* plans = nullptr;
 };
@@ -588,7 +589,7 @@ Flow Runner::Statement() {
 [[gnu::always_inline]] inline const StatementPlan* Runner::NextQuietIf(PlannedLoop& loop) {
     if (loop.sinceYieldCheck + 1 >= kYieldCheckStatements) return nullptr;
     const std::int32_t pc = run_.ProgramCounter;
-    if (pc >= loop.last || pc + 1 >= loop.planned) return nullptr;
+    if (pc >= loop.last || static_cast<std::uint32_t>(pc) >= loop.plannedAfterFirst) return nullptr;
     const std::int32_t number = loop.index[pc + 1];
     if (number < 0) return nullptr;
     const StatementPlan& plan = loop.plans[number];
@@ -723,18 +724,18 @@ Flow Runner::RunPlanned(const std::int32_t size) {
     loop.last = size - 1;
     ReadTables(loop);
     // The program keeps its size and the plans their index until a compile writes it.
-    loop.planned = PlannedSize(program);
+    loop.plannedAfterFirst = PlannedAfterFirst(program);
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
         // A compile during the run (in a step that let events in) wrote the program.
         if (program.Writes() != writes) [[unlikely]] {
             writes = program.Writes();
             plans_.Prepare(program);
-            loop.planned = PlannedSize(program);
+            loop.plannedAfterFirst = PlannedAfterFirst(program);
             ReadTables(loop);
         }
-        // 1 <= pc < planned, in one comparison (planned is at least 1).
-        if (static_cast<std::uint32_t>(pc) - 1u < static_cast<std::uint32_t>(loop.planned) - 1u) [[likely]] {
+        // 1 <= pc < the planned program's size, in one comparison.
+        if (static_cast<std::uint32_t>(pc) - 1u < loop.plannedAfterFirst) [[likely]] {
             const std::int32_t number = loop.index[pc];
             const StatementPlan* found = nullptr;
             if (number >= 0) [[likely]] {
