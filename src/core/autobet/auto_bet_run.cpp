@@ -87,8 +87,8 @@ struct PlannedLoop {
     std::int32_t last = 0;
     // The number of positions after the first of the program the plans were prepared for.
     std::uint32_t plannedAfterFirst = 0;
-    const std::int32_t* index = nullptr;
-    const StatementPlan* plans = nullptr;
+    const StatementPlan* const* at = nullptr;  // by first token
+    const StatementPlan* plans = nullptr;       // by number
 };
 
 // Shows the step text in the editor and the Steps window and waits for Next.
@@ -152,7 +152,7 @@ private:
     void Land(const StatementPlan& plan, PlannedLoop& loop);
     static bool Between(PlannedLoop& loop);
     [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const {
-        loop.index = plans_.IndexData();
+        loop.at = plans_.PlanAtData();
         loop.plans = plans_.PlanData();
     }
     // `quiet`: true on entry; left true where nothing was called out and an If may follow.
@@ -590,9 +590,9 @@ Flow Runner::Statement() {
     if (loop.sinceYieldCheck + 1 >= kYieldCheckStatements) return nullptr;
     const std::int32_t pc = run_.ProgramCounter;
     if (pc >= loop.last || static_cast<std::uint32_t>(pc) >= loop.plannedAfterFirst) return nullptr;
-    const std::int32_t number = loop.index[pc + 1];
-    if (number < 0) return nullptr;
-    const StatementPlan& plan = loop.plans[number];
+    const StatementPlan* const found = loop.at[pc + 1];
+    if (found == nullptr) return nullptr;
+    const StatementPlan& plan = *found;
     if (plan.Quiet != StatementPlan::Quietly::If) return nullptr;
     loop.sinceYieldCheck += 1;
     run_.ProgramCounter = plan.End;
@@ -736,11 +736,8 @@ Flow Runner::RunPlanned(const std::int32_t size) {
         }
         // 1 <= pc < the planned program's size, in one comparison.
         if (static_cast<std::uint32_t>(pc) - 1u < loop.plannedAfterFirst) [[likely]] {
-            const std::int32_t number = loop.index[pc];
-            const StatementPlan* found = nullptr;
-            if (number >= 0) [[likely]] {
-                found = loop.plans + number;
-            } else {
+            const StatementPlan* found = loop.at[pc];
+            if (found == nullptr) [[unlikely]] {
                 found = &plans_.AtPrepared(program, pc);
                 ReadTables(loop);
             }

@@ -326,6 +326,7 @@ StatementPlans& RunPlans() {
 
 void StatementPlans::Clear() {
     index_.clear();
+    at_.clear();
     plans_.clear();
     steps_.clear();
     slots_.clear();
@@ -343,6 +344,7 @@ void StatementPlans::Prepare(const std::vector<AutoBetToken>& program) {
     Clear();
     program_ = program;
     index_.assign(program.size(), -1);
+    at_.assign(program.size(), nullptr);
 }
 
 const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& program, std::int32_t begin) {
@@ -440,7 +442,14 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
         }
     }
     index_[static_cast<std::size_t>(begin)] = static_cast<std::int32_t>(plans_.size());
+    const StatementPlan* const before = plans_.data();
     plans_.push_back(plan);
+    if (plans_.data() == before) {
+        at_[static_cast<std::size_t>(begin)] = &plans_.back();
+    } else {  // the plans moved
+        for (std::size_t at = 0; at < index_.size(); ++at)
+            at_[at] = index_[at] >= 0 ? &plans_[static_cast<std::size_t>(index_[at])] : nullptr;
+    }
     return plans_.back();
 }
 

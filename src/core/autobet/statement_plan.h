@@ -173,9 +173,10 @@ public:
     }
     // The plan of the given number (an If's ConditionPlan or ThenPlan).
     const StatementPlan& Numbered(std::int32_t number) const { return plans_[static_cast<std::size_t>(number)]; }
-    // The tables the two above read: valid until a plan is built or the plans are prepared.
-    const std::int32_t* IndexData() const { return index_.data(); }
+    // The plans by their number, and the plan of each first token (null: none built yet):
+    // valid until a plan is built or the plans are prepared.
     const StatementPlan* PlanData() const { return plans_.data(); }
+    const StatementPlan* const* PlanAtData() const { return at_.data(); }
     // Whether the program was not written since the plans were prepared for it.
     bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
@@ -257,6 +258,7 @@ private:
     void SetSums(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
+    std::vector<const StatementPlan*> at_;  // the plan itself by first token, null none yet
     std::vector<StatementPlan> plans_;
     std::vector<Step> steps_;
     std::vector<AutoBetToken> slots_;   // literal tokens, and the values the steps compute
