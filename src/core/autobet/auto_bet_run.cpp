@@ -87,8 +87,7 @@ struct PlannedLoop {
     std::int32_t last = 0;
     // The number of positions after the first of the program the plans were prepared for.
     std::uint32_t plannedAfterFirst = 0;
-    const StatementPlan* const* at = nullptr;  // by first token
-    const StatementPlan* plans = nullptr;       // by number
+    const StatementPlan* const* at = nullptr;  // the plans by first token
 };
 
 // Shows the step text in the editor and the Steps window and waits for Next.
@@ -153,7 +152,6 @@ private:
     static bool Between(PlannedLoop& loop);
     [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const {
         loop.at = plans_.PlanAtData();
-        loop.plans = plans_.PlanData();
     }
     // `quiet`: true on entry; left true where nothing was called out and an If may follow.
     Flow IfThen(const StatementPlan& plan, PlannedLoop& loop, bool& quiet);
@@ -518,8 +516,8 @@ Flow Runner::Statement() {
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
         if (!Between(loop)) return Flow::Next;
-        // No plan is built on the way: the tables stay where they are.
-        const StatementPlan& condition = loop.plans[plan->ConditionPlan];
+        // No plan is built on the way: the plans stay where they are.
+        const StatementPlan& condition = *plan->ConditionAt;
         run_.ProgramCounter = condition.End;
         run_.StatementKinds = condition.Kinds;
         if (condition.Alone != StatementPlan::Single::No) [[likely]] {
@@ -538,7 +536,7 @@ Flow Runner::Statement() {
                 StepsShown() || run_.ProgramCounter != condition.End || !Between(loop))
                 return Flow::Next;
         }
-        const StatementPlan& then = loop.plans[plan->ThenPlan];
+        const StatementPlan& then = *plan->ThenAt;
         run_.ProgramCounter = then.End;
         run_.AutoBetErrorCode = 0;
         run_.StatementsExecuted += 1;

@@ -449,6 +449,7 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
     } else {  // the plans moved
         for (std::size_t at = 0; at < index_.size(); ++at)
             at_[at] = index_[at] >= 0 ? &plans_[static_cast<std::size_t>(index_[at])] : nullptr;
+        for (StatementPlan& linked : plans_) LinkPlans(linked);
     }
     return plans_.back();
 }
@@ -669,6 +670,13 @@ void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, Sta
     if (AtPrepared(program, then).Quiet != StatementPlan::Quietly::Then) return;
     plan.ConditionPlan = index_[static_cast<std::size_t>(condition)];
     plan.ThenPlan = index_[static_cast<std::size_t>(then)];
+    LinkPlans(plan);
+}
+
+void StatementPlans::LinkPlans(StatementPlan& plan) {
+    if (plan.ConditionPlan < 0) return;
+    plan.ConditionAt = &plans_[static_cast<std::size_t>(plan.ConditionPlan)];
+    plan.ThenAt = &plans_[static_cast<std::size_t>(plan.ThenPlan)];
 }
 
 bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {

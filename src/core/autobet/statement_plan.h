@@ -125,6 +125,8 @@ struct alignas(256) StatementPlan {
     // replays and then by a Then: the numbers of those two plans (-1 for any other
     // statement), so that they run together.
     std::int32_t ConditionPlan = -1, ThenPlan = -1;
+    const StatementPlan* ConditionAt = nullptr;  // and those plans themselves
+    const StatementPlan* ThenAt = nullptr;
     // A plan that sets a bet or check stack of a seat (BetSeat) to a bet or check stack of
     // a seat (ReadSeat, ReadCode) plus, minus or times (ReadOp) a literal number
     // (ReadLiteral), as `cs1 = cs1 + 1`: the value is worked out without the step loop,
@@ -171,11 +173,8 @@ public:
         if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
     }
-    // The plan of the given number (an If's ConditionPlan or ThenPlan).
-    const StatementPlan& Numbered(std::int32_t number) const { return plans_[static_cast<std::size_t>(number)]; }
-    // The plans by their number, and the plan of each first token (null: none built yet):
-    // valid until a plan is built or the plans are prepared.
-    const StatementPlan* PlanData() const { return plans_.data(); }
+    // The plan of each first token (null: none built yet): valid until a plan is built or
+    // the plans are prepared.
     const StatementPlan* const* PlanAtData() const { return at_.data(); }
     // Whether the program was not written since the plans were prepared for it.
     bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
@@ -248,6 +247,8 @@ private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
+    // A linked plan's ConditionAt and ThenAt, from its numbers.
+    void LinkPlans(StatementPlan& plan);
     void SetAlone(StatementPlan& plan) const;
     void SetPair(StatementPlan& plan) const;
     void SetMember(StatementPlan& plan) const;
