@@ -88,6 +88,14 @@ struct PlannedLoop {
     // The number of positions after the first of the program the plans were prepared for.
     std::uint32_t plannedAfterFirst = 0;
     const StatementPlan* const* at = nullptr;  // the plans by first token
+    std::uint64_t writes = 0;                  // the program's writes they were prepared at
+};
+
+// What the planned loop keeps of the plans made ready for a program.
+struct PlanTables {
+    const StatementPlan* const* at = nullptr;
+    std::uint64_t writes = 0;
+    std::uint32_t plannedAfterFirst = 0;
 };
 
 // Shows the step text in the editor and the Steps window and waits for Next.
@@ -150,8 +158,18 @@ private:
     void EvaluateBetByLiteral(const StatementPlan& plan);
     void Land(const StatementPlan& plan, PlannedLoop& loop);
     static bool Between(PlannedLoop& loop);
-    [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const {
-        loop.at = plans_.PlanAtData();
+    [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const { loop.at = plans_.PlanAtData(); }
+    // The plans made ready for the program as it stands, and what the loop keeps of them.
+    [[gnu::noinline]] PlanTables Replan();
+    [[gnu::always_inline]] static void TakeTables(PlannedLoop& loop, const PlanTables& tables) {
+        loop.at = tables.at;
+        loop.writes = tables.writes;
+        loop.plannedAfterFirst = tables.plannedAfterFirst;
+    }
+    // After anything that called out (a compile in a step that let events in may have
+    // written the program): the plans made ready again where the program was written.
+    [[gnu::always_inline]] void Replanned(PlannedLoop& loop) {
+        if (program_.Writes() != loop.writes) [[unlikely]] TakeTables(loop, Replan());
     }
     // `quiet`: true on entry; left true where nothing was called out and an If may follow.
     Flow IfThen(const StatementPlan& plan, PlannedLoop& loop, bool& quiet);
@@ -533,8 +551,10 @@ Flow Runner::Statement() {
             if (Execute(&condition) == Flow::End) return Flow::End;
             // The condition may have failed, let events in or written the program: the loop sees.
             if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
-                StepsShown() || run_.ProgramCounter != condition.End || !Between(loop))
+                StepsShown() || run_.ProgramCounter != condition.End || !Between(loop)) {
+                Replanned(loop);
                 return Flow::Next;
+            }
         }
         const StatementPlan& then = *plan->ThenAt;
         run_.ProgramCounter = then.End;
@@ -639,11 +659,16 @@ Flow Runner::Statement() {
                 stack[0] -= 1;
                 return Flow::Next;
             }
-            case Q::Seat: ReachSeat(plan.MarkedSeat); return Flow::Next;
+            case Q::Seat:
+                ReachSeat(plan.MarkedSeat);
+                Replanned(loop);
+                return Flow::Next;
             case Q::No: break;
         }
     }
-    return ControlInFull(pc, plan.End - pc);
+    const Flow flow = ControlInFull(pc, plan.End - pc);
+    Replanned(loop);
+    return flow;
 }
 
 // A control statement by its full routine (steps shown, or what no plan takes quietly).
@@ -713,25 +738,20 @@ Flow Runner::Run() {
     }
 }
 
+PlanTables Runner::Replan() {
+    plans_.Prepare(program_);
+    // The program keeps its size and the plans their table until a compile writes it.
+    return {plans_.PlanAtData(), program_.Writes(), PlannedAfterFirst(program_)};
+}
+
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
     const ProgramTokens& program = program_;
-    std::uint64_t writes = program.Writes();
-    plans_.Prepare(program);
     PlannedLoop loop;
     loop.last = size - 1;
-    ReadTables(loop);
-    // The program keeps its size and the plans their index until a compile writes it.
-    loop.plannedAfterFirst = PlannedAfterFirst(program);
+    TakeTables(loop, Replan());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
-        // A compile during the run (in a step that let events in) wrote the program.
-        if (program.Writes() != writes) [[unlikely]] {
-            writes = program.Writes();
-            plans_.Prepare(program);
-            loop.plannedAfterFirst = PlannedAfterFirst(program);
-            ReadTables(loop);
-        }
         // 1 <= pc < the planned program's size, in one comparison.
         if (static_cast<std::uint32_t>(pc) - 1u < loop.plannedAfterFirst) [[likely]] {
             const StatementPlan* found = loop.at[pc];
@@ -747,6 +767,7 @@ Flow Runner::RunPlanned(const std::int32_t size) {
                 run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
                 if (plan.MarkAfterEnd > 0) PassMark(plan, loop);
+                Replanned(loop);
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
                 if (ExecuteControl(plan, pc, loop) == Flow::End) return Flow::End;
@@ -754,15 +775,18 @@ Flow Runner::RunPlanned(const std::int32_t size) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);
                 if (ExecuteInWorkArea() == Flow::End) return Flow::End;
+                Replanned(loop);
             } else {
                 st_.StatementTokenCount = 0;
             }
-        } else if (CopyStatement(pc) && ExecuteInWorkArea() == Flow::End) {
-            return Flow::End;
+        } else if (CopyStatement(pc)) {
+            if (ExecuteInWorkArea() == Flow::End) return Flow::End;
+            Replanned(loop);
         }
         if (++loop.sinceYieldCheck >= kYieldCheckStatements) [[unlikely]] {
             loop.sinceYieldCheck = 0;
             LetEventsIn(locals_);
+            Replanned(loop);
         }
         if (run_.ProgramCounter >= loop.last) return Flow::End;
         run_.ProgramCounter += 1;
