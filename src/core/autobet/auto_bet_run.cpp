@@ -626,8 +626,8 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     if (!StepsShown()) [[likely]] {
         using Q = StatementPlan::Quietly;
+        if (plan.Quiet == Q::If) return QuietIfs(plan, loop);  // the commonest, without the table
         switch (plan.Quiet) {
-            case Q::If: return QuietIfs(plan, loop);
             case Q::Then: {
                 const Flow flow = QuietThen(plan, loop);
                 // Landed on an ElseIf: its condition and Then follow.
@@ -663,6 +663,7 @@ Flow Runner::Statement() {
                 ReachSeat(plan.MarkedSeat);
                 Replanned(loop);
                 return Flow::Next;
+            case Q::If:  // taken above
             case Q::No: break;
         }
     }
