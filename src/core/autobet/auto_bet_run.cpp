@@ -516,7 +516,7 @@ Flow Runner::Statement() {
 // After a planned statement that a Mark follows, the Mark taken quietly as the statement
 // loop would take it next, where the statement changed nothing the loop looks at.
 [[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan, PlannedLoop& loop) {
-    if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
+    if (program_.Writes() != loop.writes || gs().AutoBetsRunning == 0 || StepsShown() ||
         run_.ProgramCounter != plan.End || !Between(loop))
         return;
     run_.ProgramCounter = plan.MarkAfterEnd;
@@ -550,7 +550,7 @@ Flow Runner::Statement() {
             quiet = false;
             if (Execute(&condition) == Flow::End) return Flow::End;
             // The condition may have failed, let events in or written the program: the loop sees.
-            if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
+            if (program_.Writes() != loop.writes || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
                 StepsShown() || run_.ProgramCounter != condition.End || !Between(loop)) {
                 Replanned(loop);
                 return Flow::Next;

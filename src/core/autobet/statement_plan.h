@@ -176,8 +176,6 @@ public:
     // The plan of each first token (null: none built yet): valid until a plan is built or
     // the plans are prepared.
     const StatementPlan* const* PlanAtData() const { return at_.data(); }
-    // Whether the program was not written since the plans were prepared for it.
-    bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in run.AutoBetErrorCode (`run` is AutoBetRun()).
     // The reduced statement is left in the work area for an action that does not Assign;
