@@ -4,6 +4,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/script_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -56,15 +57,46 @@ struct RunLocals {
     std::int32_t sinceYieldCheck = 0;
 };
 
-void YieldToEvents(RunLocals& locals) {
-    if (++locals.sinceYieldCheck < kYieldCheckStatements) return;
-    locals.sinceYieldCheck = 0;
+// Lets the event loop run when kYieldMilliseconds passed since it last did.
+void LetEventsIn(RunLocals& locals) {
     ClockPort& clock = ports().Clock();
     const std::int64_t now = clock.Milliseconds();
     if (now - locals.lastYield < kYieldMilliseconds) return;
     clock.DoEvents();
     locals.lastYield = clock.Milliseconds();
 }
+
+void YieldToEvents(RunLocals& locals) {
+    if (++locals.sinceYieldCheck < kYieldCheckStatements) return;
+    locals.sinceYieldCheck = 0;
+    LetEventsIn(locals);
+}
+
+// The positions after the first of a program the plans were prepared for (0 for a program
+// of none).
+std::uint32_t PlannedAfterFirst(const ProgramTokens& program) {
+    return static_cast<std::uint32_t>(std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1) - 1);
+}
+
+// What the planned statement loop keeps where no other routine reaches it (so that it stays
+// in registers across the loop's stores): the count towards letting events in, the last
+// position of the program when the run began, and the plans' tables, read again only after
+// a plan was built or the plans were prepared afresh.
+struct PlannedLoop {
+    std::int32_t sinceYieldCheck = 0;
+    std::int32_t last = 0;
+    // The number of positions after the first of the program the plans were prepared for.
+    std::uint32_t plannedAfterFirst = 0;
+    const StatementPlan* const* at = nullptr;  // the plans by first token
+    std::uint64_t writes = 0;                  // the program's writes they were prepared at
+};
+
+// What the planned loop keeps of the plans made ready for a program.
+struct PlanTables {
+    const StatementPlan* const* at = nullptr;
+    std::uint64_t writes = 0;
+    std::uint32_t plannedAfterFirst = 0;
+};
 
 // Shows the step text in the editor and the Steps window and waits for Next.
 [[gnu::noinline]] Flow ShowStep(const std::string& text) {
@@ -110,6 +142,8 @@ const char* LandingText(std::int32_t kind) {
 
 void ReachSeat(std::int32_t seat);
 
+[[gnu::always_inline]] inline double AloneValue(const StatementPlan& plan);
+
 class Runner {
 public:
     Flow Run();
@@ -117,15 +151,33 @@ public:
 private:
     Flow RunPlanned(std::int32_t size);
     Flow Execute(const StatementPlan* plan = nullptr);
-    Flow ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens, std::int32_t count);
-    Flow QuietThen(const StatementPlan& plan);
-    void PassMark(const StatementPlan& plan);
+    Flow ExecuteControl(const StatementPlan& plan, std::int32_t pc, PlannedLoop& loop);
+    Flow QuietThen(const StatementPlan& plan, PlannedLoop& loop);
+    void PassMark(const StatementPlan& plan, PlannedLoop& loop);
     double EvaluateAlone(const StatementPlan& plan);
     void EvaluateBetByLiteral(const StatementPlan& plan);
-    void Land(const StatementPlan& plan);
-    bool Between();
-    Flow IfThen(const StatementPlan& plan);
+    void Land(const StatementPlan& plan, PlannedLoop& loop);
+    static bool Between(PlannedLoop& loop);
+    [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const { loop.at = plans_.PlanAtData(); }
+    // The plans made ready for the program as it stands, and what the loop keeps of them.
+    [[gnu::noinline]] PlanTables Replan();
+    [[gnu::always_inline]] static void TakeTables(PlannedLoop& loop, const PlanTables& tables) {
+        loop.at = tables.at;
+        loop.writes = tables.writes;
+        loop.plannedAfterFirst = tables.plannedAfterFirst;
+    }
+    // After anything that called out (a compile in a step that let events in may have
+    // written the program): the plans made ready again where the program was written.
+    [[gnu::always_inline]] void Replanned(PlannedLoop& loop) {
+        if (program_.Writes() != loop.writes) [[unlikely]] TakeTables(loop, Replan());
+    }
+    // `quiet`: true on entry; left true where nothing was called out and an If may follow.
+    Flow IfThen(const StatementPlan& plan, PlannedLoop& loop, bool& quiet);
+    Flow QuietIfs(const StatementPlan& plan, PlannedLoop& loop);
+    const StatementPlan* NextQuietIf(PlannedLoop& loop);
     Flow Control(const AutoBetToken* tokens, std::int32_t count);
+    [[gnu::noinline]] Flow ControlInFull(std::int32_t pc, std::int32_t count);
+    [[gnu::noinline]] Flow ExecuteInWorkArea();
     Flow ControlFlow(const AutoBetToken* tokens, std::int32_t count);
     Flow Jump(double target, const char* before, const char* after);
     Flow Statement();
@@ -140,7 +192,6 @@ private:
     static constexpr AutoBetRunState& run_ = gRunState;
     StatementPlans& plans_ = RunPlans();
     RunLocals locals_;
-    std::int32_t size_ = 0;  // the program's size when the run began
 };
 
 Flow Runner::Jump(double target, const char* before, const char* after) {
@@ -391,8 +442,16 @@ Flow Runner::Statement() {
 }
 
 // A condition whose plan is one step alone, or two reads joined by a logical operator
-// (StatementPlan::Alone): the value its steps leave, worked out here, and returned.
+// (StatementPlan::Alone): the value its steps leave, worked out here, left where the
+// steps leave it and returned.
 [[gnu::always_inline]] inline double Runner::EvaluateAlone(const StatementPlan& plan) {
+    const double value = AloneValue(plan);
+    plans_.SetAloneResult(plan, value);
+    return value;
+}
+
+// The same value only: for a condition whose result nothing reads but its If.
+[[gnu::always_inline]] inline double AloneValue(const StatementPlan& plan) {
     const GameState& g = gs();
     double value = 0;
     if (plan.Alone == StatementPlan::Single::TableVariableMember) {
@@ -410,7 +469,6 @@ Flow Runner::Statement() {
     } else {
         value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
     }
-    plans_.SetAloneResult(plan, value);
     return value;
 }
 
@@ -426,20 +484,20 @@ Flow Runner::Statement() {
 }
 
 // A Then while no step is shown.
-[[gnu::always_inline]] inline Flow Runner::QuietThen(const StatementPlan& plan) {
+[[gnu::always_inline]] inline Flow Runner::QuietThen(const StatementPlan& plan, PlannedLoop& loop) {
     run_.InCondition = false;
     if (run_.ConditionsTrue) return Flow::Next;
     if (plan.JumpTarget < 0) return Flow::End;
-    Land(plan);
+    Land(plan, loop);
     if (plan.LandsOnElseIf) run_.InCondition = true;
     return Flow::Next;
 }
 
 // A quiet jump to its target. Where no statement stands between the target and the next
 // separator, the loop would take that empty statement next: it is passed over here.
-[[gnu::always_inline]] inline void Runner::Land(const StatementPlan& plan) {
+[[gnu::always_inline]] inline void Runner::Land(const StatementPlan& plan, PlannedLoop& loop) {
     run_.ProgramCounter = plan.JumpTarget;
-    if (plan.LandsBeforeEmpty && Between()) {
+    if (plan.LandsBeforeEmpty && Between(loop)) {
         run_.ProgramCounter += 1;
         st_.StatementTokenCount = 0;
     }
@@ -450,16 +508,16 @@ Flow Runner::Statement() {
 // letting events in, and whether the run has ended. Events are let in at the next
 // statement the loop takes: a count past kYieldCheckStatements - 1 looks at the clock
 // there as the highest count below it does.
-[[gnu::always_inline]] inline bool Runner::Between() {
-    locals_.sinceYieldCheck += 1;
-    return run_.ProgramCounter < size_ - 1;
+[[gnu::always_inline]] inline bool Runner::Between(PlannedLoop& loop) {
+    loop.sinceYieldCheck += 1;
+    return run_.ProgramCounter < loop.last;
 }
 
 // After a planned statement that a Mark follows, the Mark taken quietly as the statement
 // loop would take it next, where the statement changed nothing the loop looks at.
-[[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan) {
-    if (!plans_.PreparedFor(program_) || gs().AutoBetsRunning == 0 || StepsShown() ||
-        run_.ProgramCounter != plan.End || !Between())
+[[gnu::always_inline]] inline void Runner::PassMark(const StatementPlan& plan, PlannedLoop& loop) {
+    if (program_.Writes() != loop.writes || gs().AutoBetsRunning == 0 || StepsShown() ||
+        run_.ProgramCounter != plan.End || !Between(loop))
         return;
     run_.ProgramCounter = plan.MarkAfterEnd;
     run_.AutoBetErrorCode = 0;
@@ -471,12 +529,13 @@ Flow Runner::Statement() {
 // A Then whose condition was false and that lands on an ElseIf goes on in the same way,
 // for a few blocks at most: then the statement loop takes over, and lets events in
 // whatever way the program's jumps go.
-[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first) {
+[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first, PlannedLoop& loop, bool& quiet) {
     constexpr int kMostBlocks = 8;
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
-        if (!Between()) return Flow::Next;
-        const StatementPlan& condition = plans_.Numbered(plan->ConditionPlan);
+        if (!Between(loop)) return Flow::Next;
+        // No plan is built on the way: the plans stay where they are.
+        const StatementPlan& condition = *plan->ConditionAt;
         run_.ProgramCounter = condition.End;
         run_.StatementKinds = condition.Kinds;
         if (condition.Alone != StatementPlan::Single::No) [[likely]] {
@@ -485,50 +544,101 @@ Flow Runner::Statement() {
             // with no step shown. The condition's result is a number.
             run_.AutoBetErrorCode = 0;
             run_.StatementsExecuted += 1;
-            if (EvaluateAlone(condition) != 0) run_.ConditionsTrue = true;
-            if (!Between()) return Flow::Next;
+            if (AloneValue(condition) != 0) run_.ConditionsTrue = true;
+            if (!Between(loop)) return Flow::Next;
         } else {
+            quiet = false;
             if (Execute(&condition) == Flow::End) return Flow::End;
             // The condition may have failed, let events in or written the program: the loop sees.
-            if (!plans_.PreparedFor(program_) || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
-                StepsShown() || run_.ProgramCounter != condition.End || !Between())
+            if (program_.Writes() != loop.writes || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
+                StepsShown() || run_.ProgramCounter != condition.End || !Between(loop)) {
+                Replanned(loop);
                 return Flow::Next;
+            }
         }
-        const StatementPlan& then = plans_.Numbered(plan->ThenPlan);
+        const StatementPlan& then = *plan->ThenAt;
         run_.ProgramCounter = then.End;
         run_.AutoBetErrorCode = 0;
         run_.StatementsExecuted += 1;
-        const Flow flow = QuietThen(then);
-        if (flow != Flow::Next || then.ConditionPlan < 0 || !run_.InCondition || ++blocks >= kMostBlocks) return flow;
+        // The Then, as QuietThen takes it; an If may follow where it leaves the run.
+        run_.InCondition = false;
+        if (run_.ConditionsTrue) {
+            quiet = quiet && then.EndsBeforeIf;
+            return Flow::Next;
+        }
+        if (then.JumpTarget < 0) return Flow::End;
+        Land(then, loop);
+        if (!then.LandsOnElseIf) {
+            quiet = quiet && then.LandsBeforeIf;
+            return Flow::Next;
+        }
+        run_.InCondition = true;
+        if (then.ConditionPlan < 0 || ++blocks >= kMostBlocks) {
+            quiet = false;
+            return Flow::Next;
+        }
         plan = &then;
     }
 }
 
-// A planned control statement, read where it stands in the program (`tokens`). While no
+// The If of `first` taken quietly, and the Ifs that follow it: where an If, its condition
+// and its Then called nothing out (so the program, the busy flag and the steps stay as the
+// statement loop last saw them) and the next statement the loop would take begins with an
+// If, it is taken here as the loop would take it.
+[[gnu::always_inline]] inline Flow Runner::QuietIfs(const StatementPlan& first, PlannedLoop& loop) {
+    for (const StatementPlan* plan = &first;;) {
+        run_.InCondition = true;
+        run_.ConditionsTrue = false;
+        if (plan->ConditionPlan < 0) return Flow::Next;
+        bool quiet = true;
+        const Flow flow = IfThen(*plan, loop, quiet);
+        if (flow != Flow::Next || !quiet) return flow;
+        plan = NextQuietIf(loop);
+        if (plan == nullptr) return Flow::Next;
+        run_.AutoBetErrorCode = 0;
+        run_.StatementsExecuted += 1;
+    }
+}
+
+// The statement loop's step to the next statement and its start, when that statement is
+// a quiet If whose plan is built and no events are due: the If's plan, with the run
+// standing where the loop leaves it before executing it. Null, having changed nothing,
+// for anything else.
+[[gnu::always_inline]] inline const StatementPlan* Runner::NextQuietIf(PlannedLoop& loop) {
+    if (loop.sinceYieldCheck + 1 >= kYieldCheckStatements) return nullptr;
+    const std::int32_t pc = run_.ProgramCounter;
+    if (pc >= loop.last || static_cast<std::uint32_t>(pc) >= loop.plannedAfterFirst) return nullptr;
+    const StatementPlan* const found = loop.at[pc + 1];
+    if (found == nullptr) return nullptr;
+    const StatementPlan& plan = *found;
+    if (plan.Quiet != StatementPlan::Quietly::If) return nullptr;
+    loop.sinceYieldCheck += 1;
+    run_.ProgramCounter = plan.End;
+    return &plan;
+}
+
+// A planned control statement, which begins at `pc` of the program. While no
 // step is shown, the marks and the jumps the plan worked out are taken straight from it.
-[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, const AutoBetToken* tokens,
-                                                          std::int32_t count) {
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, std::int32_t pc,
+                                                          PlannedLoop& loop) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
     if (!StepsShown()) [[likely]] {
         using Q = StatementPlan::Quietly;
+        if (plan.Quiet == Q::If) return QuietIfs(plan, loop);  // the commonest, without the table
         switch (plan.Quiet) {
-            case Q::If:
-                run_.InCondition = true;
-                run_.ConditionsTrue = false;
-                if (plan.ConditionPlan >= 0) return IfThen(plan);
-                return Flow::Next;
             case Q::Then: {
-                const Flow flow = QuietThen(plan);
+                const Flow flow = QuietThen(plan, loop);
                 // Landed on an ElseIf: its condition and Then follow.
-                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan);
+                bool quiet = true;
+                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan, loop, quiet);
                 return flow;
             }
             case Q::Mark: return Flow::Next;
             case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;
-                Land(plan);
+                Land(plan, loop);
                 return Flow::Next;
             case Q::Gosub: {
                 // A stack not made yet, full or too deep takes the full routine.
@@ -539,7 +649,7 @@ Flow Runner::Statement() {
                 stack[0] += 1;
                 stack[static_cast<std::size_t>(stack[0])] = run_.ProgramCounter;
                 if (plan.JumpTarget < 0) return Flow::End;
-                Land(plan);
+                Land(plan, loop);
                 return Flow::Next;
             }
             case Q::Return: {
@@ -549,12 +659,23 @@ Flow Runner::Statement() {
                 stack[0] -= 1;
                 return Flow::Next;
             }
-            case Q::Seat: ReachSeat(plan.MarkedSeat); return Flow::Next;
+            case Q::Seat:
+                ReachSeat(plan.MarkedSeat);
+                Replanned(loop);
+                return Flow::Next;
+            case Q::If:  // taken above
             case Q::No: break;
         }
     }
+    const Flow flow = ControlInFull(pc, plan.End - pc);
+    Replanned(loop);
+    return flow;
+}
+
+// A control statement by its full routine (steps shown, or what no plan takes quietly).
+Flow Runner::ControlInFull(std::int32_t pc, std::int32_t count) {
     try {
-        return Control(tokens, count);
+        return Control(program_.data() + pc, count);
     } catch (const std::exception& e) {
         RecordError(e, "Run auto-bet");
         run_.AutoBetErrorCode = RunError::Unexpected;
@@ -562,6 +683,9 @@ Flow Runner::Statement() {
         return Flow::Next;
     }
 }
+
+// A statement that stands in the work area.
+Flow Runner::ExecuteInWorkArea() { return Execute(); }
 
 // The tokens of a planned statement into the work area.
 void Runner::Place(const StatementPlan& plan) {
@@ -615,45 +739,57 @@ Flow Runner::Run() {
     }
 }
 
+PlanTables Runner::Replan() {
+    plans_.Prepare(program_);
+    // The program keeps its size and the plans their table until a compile writes it.
+    return {plans_.PlanAtData(), program_.Writes(), PlannedAfterFirst(program_)};
+}
+
 // The run by the plans; `size` is the program's size when the run began.
 Flow Runner::RunPlanned(const std::int32_t size) {
-    size_ = size;
-    std::uint64_t writes = program_.Writes();
-    plans_.Prepare(program_);
-    // The program keeps its size and the plans their index until a compile writes it.
-    auto planned = static_cast<std::int32_t>(program_.size());
+    const ProgramTokens& program = program_;
+    PlannedLoop loop;
+    loop.last = size - 1;
+    TakeTables(loop, Replan());
     for (;;) {
         const std::int32_t pc = run_.ProgramCounter;
-        // A compile during the run (in a step that let events in) wrote the program.
-        if (program_.Writes() != writes) [[unlikely]] {
-            writes = program_.Writes();
-            plans_.Prepare(program_);
-            planned = static_cast<std::int32_t>(program_.size());
-        }
-        if (pc >= 1 && pc < planned) [[likely]] {
-            const StatementPlan& plan = plans_.AtPrepared(program_, pc);
+        // 1 <= pc < the planned program's size, in one comparison.
+        if (static_cast<std::uint32_t>(pc) - 1u < loop.plannedAfterFirst) [[likely]] {
+            const StatementPlan* found = loop.at[pc];
+            if (found == nullptr) [[unlikely]] {
+                found = &plans_.AtPrepared(program, pc);
+                ReadTables(loop);
+            }
+            const StatementPlan& plan = *found;
             run_.ProgramCounter = plan.End;
             // The operator classes matter to an evaluation only: a control statement
             // evaluates nothing.
             if (plan.How == StatementPlan::Way::Steps) {
                 run_.StatementKinds = plan.Kinds;
                 if (Execute(&plan) == Flow::End) return Flow::End;
-                if (plan.MarkAfterEnd > 0) PassMark(plan);
+                if (plan.MarkAfterEnd > 0) PassMark(plan, loop);
+                Replanned(loop);
             } else if (plan.How == StatementPlan::Way::Control) {
                 // Nothing but the statement itself reads its tokens: they stay in the program.
-                if (ExecuteControl(plan, program_.data() + pc, plan.End - pc) == Flow::End) return Flow::End;
+                if (ExecuteControl(plan, pc, loop) == Flow::End) return Flow::End;
             } else if (plan.End > pc) {
                 run_.StatementKinds = plan.Kinds;
                 Place(plan);
-                if (Execute() == Flow::End) return Flow::End;
+                if (ExecuteInWorkArea() == Flow::End) return Flow::End;
+                Replanned(loop);
             } else {
                 st_.StatementTokenCount = 0;
             }
-        } else if (CopyStatement(pc) && Execute() == Flow::End) {
-            return Flow::End;
+        } else if (CopyStatement(pc)) {
+            if (ExecuteInWorkArea() == Flow::End) return Flow::End;
+            Replanned(loop);
         }
-        YieldToEvents(locals_);
-        if (run_.ProgramCounter >= size - 1) return Flow::End;
+        if (++loop.sinceYieldCheck >= kYieldCheckStatements) [[unlikely]] {
+            loop.sinceYieldCheck = 0;
+            LetEventsIn(locals_);
+            Replanned(loop);
+        }
+        if (run_.ProgramCounter >= loop.last) return Flow::End;
         run_.ProgramCounter += 1;
     }
 }

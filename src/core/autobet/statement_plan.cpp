@@ -326,6 +326,7 @@ StatementPlans& RunPlans() {
 
 void StatementPlans::Clear() {
     index_.clear();
+    at_.clear();
     plans_.clear();
     steps_.clear();
     slots_.clear();
@@ -343,6 +344,7 @@ void StatementPlans::Prepare(const std::vector<AutoBetToken>& program) {
     Clear();
     program_ = program;
     index_.assign(program.size(), -1);
+    at_.assign(program.size(), nullptr);
 }
 
 const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& program, std::int32_t begin) {
@@ -367,6 +369,13 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             plan.LandsOnElseIf = program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
             plan.LandsBeforeEmpty =
                 plan.JumpTarget + 1 < size && IsSeparator(program[static_cast<std::size_t>(plan.JumpTarget) + 1].Kind);
+        }
+        const auto beginsIf = [&](std::int32_t at) {
+            return at >= 1 && at < size && program[static_cast<std::size_t>(at)].Kind == LogicCode::If;
+        };
+        if (first.Kind == LogicCode::Then) {
+            plan.EndsBeforeIf = beginsIf(plan.End + 1);
+            plan.LandsBeforeIf = plan.JumpTarget >= 0 && beginsIf(plan.JumpTarget + (plan.LandsBeforeEmpty ? 1 : 0) + 1);
         }
         using Q = StatementPlan::Quietly;
         switch (first.Kind) {
@@ -433,7 +442,15 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
         }
     }
     index_[static_cast<std::size_t>(begin)] = static_cast<std::int32_t>(plans_.size());
+    const StatementPlan* const before = plans_.data();
     plans_.push_back(plan);
+    if (plans_.data() == before) {
+        at_[static_cast<std::size_t>(begin)] = &plans_.back();
+    } else {  // the plans moved
+        for (std::size_t at = 0; at < index_.size(); ++at)
+            at_[at] = index_[at] >= 0 ? &plans_[static_cast<std::size_t>(index_[at])] : nullptr;
+        for (StatementPlan& linked : plans_) LinkPlans(linked);
+    }
     return plans_.back();
 }
 
@@ -653,6 +670,13 @@ void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, Sta
     if (AtPrepared(program, then).Quiet != StatementPlan::Quietly::Then) return;
     plan.ConditionPlan = index_[static_cast<std::size_t>(condition)];
     plan.ThenPlan = index_[static_cast<std::size_t>(then)];
+    LinkPlans(plan);
+}
+
+void StatementPlans::LinkPlans(StatementPlan& plan) {
+    if (plan.ConditionPlan < 0) return;
+    plan.ConditionAt = &plans_[static_cast<std::size_t>(plan.ConditionPlan)];
+    plan.ThenAt = &plans_[static_cast<std::size_t>(plan.ThenPlan)];
 }
 
 bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {

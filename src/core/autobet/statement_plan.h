@@ -40,7 +40,8 @@ inline bool IsLiteralMember(double value, std::uint32_t literals) {
            ((literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
 }
 
-struct StatementPlan {
+// A plan fills a power-of-two size, so that the run finds a plan by its number with a shift.
+struct alignas(256) StatementPlan {
     enum class Way : std::uint8_t {
         Tokens,   // copy the tokens into the work area and walk them
         Control,  // copy the tokens into the work area for the control statement
@@ -76,6 +77,9 @@ struct StatementPlan {
     std::int32_t JumpTarget = -1;
     bool LandsOnElseIf = false;
     bool LandsBeforeEmpty = false;  // and whether a separator follows it (an empty statement)
+    // A Then: whether an If begins the statement after it (the statement a true condition
+    // goes on with), and the statement after its landing (past the empty statement there).
+    bool EndsBeforeIf = false, LandsBeforeIf = false;
     // What a Control plan does while the run shows no steps, when that needs no more than
     // the plan: No (the full routine), If, Then, Mark (End If, Do, a label: nothing), Jump
     // (Else, ElseIf, Goto, Loop, Exit Do), Gosub (a jump that keeps where the run stands),
@@ -121,6 +125,8 @@ struct StatementPlan {
     // replays and then by a Then: the numbers of those two plans (-1 for any other
     // statement), so that they run together.
     std::int32_t ConditionPlan = -1, ThenPlan = -1;
+    const StatementPlan* ConditionAt = nullptr;  // and those plans themselves
+    const StatementPlan* ThenAt = nullptr;
     // A plan that sets a bet or check stack of a seat (BetSeat) to a bet or check stack of
     // a seat (ReadSeat, ReadCode) plus, minus or times (ReadOp) a literal number
     // (ReadLiteral), as `cs1 = cs1 + 1`: the value is worked out without the step loop,
@@ -142,6 +148,7 @@ struct StatementPlan {
     std::int32_t ActSeat[kMostActionTargets] = {}, ActCode[kMostActionTargets] = {};
     double ActAmount = 0;
 };
+static_assert(sizeof(StatementPlan) == 256);
 
 class StatementPlans {
 public:
@@ -166,10 +173,9 @@ public:
         if (number >= 0) return plans_[static_cast<std::size_t>(number)];
         return Build(program, begin);
     }
-    // The plan of the given number (an If's ConditionPlan or ThenPlan).
-    const StatementPlan& Numbered(std::int32_t number) const { return plans_[static_cast<std::size_t>(number)]; }
-    // Whether the program was not written since the plans were prepared for it.
-    bool PreparedFor(const ProgramTokens& program) const { return writesKnown_ && program.Writes() == writes_; }
+    // The plan of each first token (null: none built yet): valid until a plan is built or
+    // the plans are prepared.
+    const StatementPlan* const* PlanAtData() const { return at_.data(); }
     // Replays a Steps plan. True: the reduced statement stands in the work area. False: a
     // step failed and left its code in run.AutoBetErrorCode (`run` is AutoBetRun()).
     // The reduced statement is left in the work area for an action that does not Assign;
@@ -239,6 +245,8 @@ private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
     void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
+    // A linked plan's ConditionAt and ThenAt, from its numbers.
+    void LinkPlans(StatementPlan& plan);
     void SetAlone(StatementPlan& plan) const;
     void SetPair(StatementPlan& plan) const;
     void SetMember(StatementPlan& plan) const;
@@ -249,6 +257,7 @@ private:
     void SetSums(StatementPlan& plan) const;
 
     std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
+    std::vector<const StatementPlan*> at_;  // the plan itself by first token, null none yet
     std::vector<StatementPlan> plans_;
     std::vector<Step> steps_;
     std::vector<AutoBetToken> slots_;   // literal tokens, and the values the steps compute

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "autobet/statement_plan.h"
+#include "ports/ports.h"
 #include "roll/random_generators.h"
 #include "roll/roll_fast_paths.h"
 #include "roll/roll_routine.h"
@@ -78,12 +81,53 @@ std::vector<std::string> PlanFixtureScript(const std::string& name) {
     return lines;
 }
 
-// What a seeded game leaves: the saved game, the last error text, the statements run.
+// A clock that moves 5 ms each time it is read (so that every look at it lets events in)
+// and counts the passes of the event loop: the run looks at it after the same statements
+// whichever way it takes them.
+class PlansPassClock final : public ClockPort {
+public:
+    explicit PlansPassClock(int& passes) : passes_(passes) {}
+    std::int64_t Milliseconds() const override { return now_ += 5; }
+    void DoEvents() override { ++passes_; }
+    void WaitEvents(std::int64_t ms) override {
+        now_ += ms;
+        DoEvents();
+    }
+
+private:
+    int& passes_;
+    mutable std::int64_t now_ = 1000;
+};
+
+// A clock that lets events in at every look (it moves 5 ms each time it is read); the
+// first pass of the event loop runs `onEvents`.
+class PlansEventsClock final : public ClockPort {
+public:
+    explicit PlansEventsClock(std::function<void()> onEvents) : onEvents_(std::move(onEvents)) {}
+    std::int64_t Milliseconds() const override { return now_ += 5; }
+    void DoEvents() override {
+        const std::function<void()> run = std::move(onEvents_);
+        onEvents_ = nullptr;
+        if (run) run();
+    }
+    void WaitEvents(std::int64_t ms) override {
+        now_ += ms;
+        DoEvents();
+    }
+
+private:
+    std::function<void()> onEvents_;
+    mutable std::int64_t now_ = 1000;
+};
+
+// What a seeded game leaves: the saved game, the last error text, the statements run and
+// the passes of the event loop.
 struct PlannedGameOutcome {
     std::vector<unsigned char> gameFile;
     std::string lastError;
     std::uint64_t statements = 0;
     std::vector<std::string> stackNames;
+    int eventPasses = 0;
     friend bool operator==(const PlannedGameOutcome&, const PlannedGameOutcome&) = default;
 };
 
@@ -118,12 +162,24 @@ protected:
         g.HyperDriveActive = -1;
         CompileALLAutobetsForGame();
         EXPECT_NE(g.AutoBetsCompiled, 0) << g.MsgText;
+        int passes = 0;
+        ports().SetClock(std::make_unique<PlansPassClock>(passes));
         RunAutoBets();
         for (int roll = 0; roll < rolls && g.StoppedByPlayer == 0; ++roll) RollDice();
-        PlannedGameOutcome outcome{GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}};
+        ports().SetClock(nullptr);
+        PlannedGameOutcome outcome{GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}, passes};
         for (int seat = 1; seat <= 8; ++seat)
             for (int stack = 1; stack <= 3; ++stack) outcome.stackNames.push_back(g.CheckStackNames(seat, stack));
         return outcome;
+    }
+
+    // Seat 1's script, active, with its check stacks 1 and 2 at nothing.
+    static void ActivateSeatOne(const std::vector<std::string>& lines) {
+        GameState& g = gs();
+        g.BetAmount(1, 101) = Money();
+        g.BetAmount(1, 102) = Money();
+        g.ScriptLines(1) = lines;
+        g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
     }
 
     // An expression's text and the run's error code.
@@ -409,10 +465,7 @@ TEST_F(StatementPlansTest, ALongChainOfElseIfBlocksRunsTheSameWithTheShortcutsOf
     lines.insert(lines.end(), {"else", "   cs2 = 7 :", "endif", "cs1 = cs1 + 1"});
     const auto play = [&](bool plans) {
         const PlansSwitch planSwitch(plans);
-        g.BetAmount(1, 101) = Money();
-        g.BetAmount(1, 102) = Money();
-        g.ScriptLines(1) = lines;
-        g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
+        ActivateSeatOne(lines);
         g.AutoBetsCompiled = 0;
         const std::uint64_t before = AutoBetRun().StatementsExecuted;
         std::vector<Money> stacks;
@@ -450,6 +503,43 @@ TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
     EXPECT_EQ(gs().CheckStackNames(1, 1), "40");
 }
 
+// A program written while the run lets events in (a compile from the event loop) is the
+// one the run goes on with, from the statement after the last one it took, though every
+// statement was planned by an earlier run.
+TEST_F(StatementPlansTest, AProgramWrittenWhileTheRunLetsEventsInIsPlannedAfresh) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    g.HyperDriveActive = -1;
+    constexpr int kCounts = 100;  // well past the run's first look at the clock
+    std::vector<std::string> lines(kCounts, "cs1 = cs1 + 1 :");
+    lines.insert(lines.begin(), "");
+    lines.push_back("cs2 = cs1");
+    const auto play = [&](bool plans) {
+        const PlansSwitch planSwitch(plans);
+        ActivateSeatOne(lines);
+        CompileALLAutobetsForGame();
+        EXPECT_NE(g.AutoBetsCompiled, 0);
+        RunAutoBets();
+        g.BetAmount(1, 101) = Money();
+        g.BetAmount(1, 102) = Money();
+        ports().SetClock(std::make_unique<PlansEventsClock>([] {
+            AutoBetCompile().AutoBetProgram.Write([](std::vector<AutoBetToken>& tokens) {
+                for (AutoBetToken& token : tokens)
+                    if (token.Kind == AutoBetTokenKind::Number && token.Value == 1) token.Value = 40;
+            });
+        }));
+        RunAutoBets();
+        ports().SetClock(nullptr);
+        return std::make_pair(g.BetAmount(1, 101), g.BetAmount(1, 102));
+    };
+    const auto walked = play(false);
+    EXPECT_EQ(play(true), walked);
+    // The counts before the write added 1 each, the ones after it 40.
+    EXPECT_GT(walked.first, Money::FromWhole(kCounts));
+    EXPECT_LT(walked.first, Money::FromWhole(40 * kCounts));
+    EXPECT_EQ(walked.second, walked.first);
+}
+
 // A fresh compile state (as a new game or a test takes) is a write of the program: its
 // count goes on rising, so it can never come back to the count the plans were made at.
 TEST_F(StatementPlansTest, AFreshCompileStateIsPlannedAfresh) {
@@ -470,6 +560,11 @@ TEST_F(StatementPlansTest, ASeededGameWithScriptsEndsTheSameWithTheShortcutsOff)
     EXPECT_EQ(gs().RollEventCounts(36, 0), kPlannedGameRolls) << gs().StopReason;
     const PlannedGameOutcome walked = PlaySeeded(false, kPlannedGameRolls);
     EXPECT_EQ(planned.statements, walked.statements);
+    // The plans count the statements towards letting events in much as the walk does (a
+    // block taken at once looks at the clock at the next statement the loop takes): the
+    // passes stay within a hundredth of each other.
+    EXPECT_GT(planned.eventPasses, 0);
+    EXPECT_NEAR(planned.eventPasses, walked.eventPasses, walked.eventPasses / 100);
     EXPECT_EQ(planned.lastError, walked.lastError);
     EXPECT_EQ(planned.stackNames, walked.stackNames);
     EXPECT_TRUE(planned.gameFile == walked.gameFile);
