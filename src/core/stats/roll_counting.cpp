@@ -20,14 +20,25 @@ void Add(std::int32_t& counter, std::int64_t amount) {
     counter = static_cast<std::int32_t>(sum);
 }
 
+[[gnu::cold, gnu::noinline, noreturn]] void RaiseFullCounter(std::int32_t& counter) {
+    counter = INT32_MAX;
+    Raise(ErrorNumber::Overflow);
+}
+
 // Add(counter, 1): the sum's overflow flag tells a full counter, which is left as it is.
-// Counted in place, so that the add and its overflow test are one instruction on memory;
-// a full counter is put back before the error is raised.
+// Counted in place, so that the add and its overflow test are one instruction on memory
+// (on x86-64 one add to memory and a jump on its overflow flag, where the compiler
+// loads, adds, stores and jumps); a full counter is put back before the error is raised.
 [[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
-    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]] {
-        counter = INT32_MAX;
-        Raise(ErrorNumber::Overflow);
-    }
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm goto("addl $1, %0\n\tjo %l[overflow]" : "+m"(counter) : : "cc" : overflow);
+    return;
+overflow:
+    RaiseFullCounter(counter);
+#else
+    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]]
+        RaiseFullCounter(counter);
+#endif
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
