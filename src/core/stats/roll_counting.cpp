@@ -141,13 +141,13 @@ void RaiseMost(std::int32_t& most, std::int32_t value) {
 void Tally(bool pass, int clip) {
     GameState& g = gs();
     std::int32_t& hand = pass ? g.HandPasses : g.HandMisses;
-    Add(hand, 1);
+    Increment(hand);
     const int total = g.Point > 0 ? g.Point : g.DiceTotal;
     const int kind = pass ? 2 : 3;
     ForTallyColumns(g.OriginalShooter, [&](int c) {
         RaiseMost(pass ? g.MostPassesInHand(c) : g.MostMissesInHand(c), hand);
     });
-    ForTallyColumns(g.OriginalShooter, [&](int c) { Add(g.PointStats(c, total, kind), 1); });
+    ForTallyColumns(g.OriginalShooter, [&](int c) { Increment(g.PointStats(c, total, kind)); });
     if (g.HyperDriveActive == 0 && StickPersonSpeaks()) PlayStickClip(clip);
 }
 
@@ -292,14 +292,14 @@ void CountRoll() {
         if (s > 0) g.HandsPlayed(s) = 1;
         for (int p = 1; p < 3; ++p) {
             if (!periods.open[p]) continue;
-            Add(g.HandsPlayed(18 * p), 1);
-            if (s > 0) Add(g.HandsPlayed(s + 18 * p), 1);
+            Increment(g.HandsPlayed(18 * p));
+            if (s > 0) Increment(g.HandsPlayed(s + 18 * p));
         }
     }
     for (int p = 0; p < 3; ++p) {
         if (!periods.open[p]) continue;
-        Add(g.RollEventCounts(18 * p, 0), 1);
-        if (s > 0) Add(g.RollEventCounts(s + 18 * p, 0), 1);
+        Increment(g.RollEventCounts(18 * p, 0));
+        if (s > 0) Increment(g.RollEventCounts(s + 18 * p, 0));
         IncrementEach<9>(&g.PlayerRolls.v[static_cast<std::size_t>(18 * p)]);  // seats 0 to 8
         if (p > 0) {
             RaiseMost(g.MostRollsInHand(18 * p), g.RollEventCounts(0, 0));
@@ -354,9 +354,9 @@ void SettleLineOutcome() {
             default:
                 break;
         }
-        Add(g.HandComeOutRolls, 1);
+        Increment(g.HandComeOutRolls);
         ForTallyColumns(g.OriginalShooter, [&](int c) {
-            if (total >= 2 && total <= 12) Add(g.PointStats(c, total, 1), 1);
+            if (total >= 2 && total <= 12) Increment(g.PointStats(c, total, 1));
             RaiseMost(g.MostComeOutRollsInHand(c), g.HandComeOutRolls);
         });
         return;
