@@ -68,17 +68,13 @@ template <typename Lanes, bool alike>
     else ResetRows<StateLanes8, false>(pointOn, comeOutTable, table, nullptr);
 }
 
-const bool hasAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
 #endif
 
 // ResetRows in `table` and, when not null, alike in `twin`. Eight states at a time is a
 // shortcut of the roll, off with the others.
 void ResetStateRows(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table, std::int32_t* twin) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (hasAvx2 && RollFastPathsOn()) {
+    if (RollAvx2On()) {
         ResetRowsAvx2(pointOn, comeOutTable, table, twin);
         return;
     }
