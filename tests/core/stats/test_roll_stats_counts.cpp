@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "runtime/run_time_error.h"
 #include "state_fixture.h"
@@ -85,19 +86,24 @@ TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
 }
 
 // A full since counter raises Overflow where it stands: the counters before it have
-// moved on, it and the ones after it have not, whichever block of the counters it is in.
+// moved on, it and the ones after it have not, whichever block of the counters it is in
+// (four or eight at a time, with the roll's shortcuts on or off).
 TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
-    for (const int full : {0, 3, 4, 50, 87, 88, 90}) {
-        GameState& g = gs();
-        for (int e = 0; e <= 90; ++e) g.RollsSinceEvent(e) = 1000 + e;
-        g.RollsSinceEvent(full) = INT32_MAX;
-        g.Die1 = 3;
-        g.Die2 = 4;
-        g.DiceTotal = 7;
-        EXPECT_THROW(CountRoll(), RunTimeError) << full;
-        for (int e = 0; e <= 90; ++e) {
-            const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
-            ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e;
+    for (const bool fast : {true, false}) {
+        for (const int full : {0, 3, 4, 7, 8, 50, 87, 88, 90}) {
+            SetRollFastPaths(fast);
+            GameState& g = gs();
+            for (int e = 0; e <= 90; ++e) g.RollsSinceEvent(e) = 1000 + e;
+            g.RollsSinceEvent(full) = INT32_MAX;
+            g.Die1 = 3;
+            g.Die2 = 4;
+            g.DiceTotal = 7;
+            EXPECT_THROW(CountRoll(), RunTimeError) << full;
+            SetRollFastPaths(true);
+            for (int e = 0; e <= 90; ++e) {
+                const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
+                ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e << " shortcuts " << fast;
+            }
         }
     }
 }
