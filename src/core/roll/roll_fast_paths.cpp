@@ -4,4 +4,13 @@ namespace kv {
 
 void SetRollFastPaths(bool on) { roll_fast_paths_detail::on = on; }
 
+const bool processorHasAvx2 = [] {
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}();
+
 }  // namespace kv

@@ -4,8 +4,9 @@
 // groups of unwritten bet rows passed over, the roll's copies of the trends and working
 // states limited to the rows written, the marks of empty bet rows taken back now and
 // then, the after-roll working states written with the reset, the bet engine's calls
-// recognised once until they are replaced) can be turned off as a whole, so a test can run the
-// same seeded game both ways and compare everything the game keeps. On in the program.
+// recognised once until they are replaced, AVX2 routines where the processor has them)
+// can be turned off as a whole, so a test can run the same seeded game both ways and
+// compare everything the game keeps. On in the program.
 #pragma once
 
 namespace kv {
@@ -17,5 +18,12 @@ inline bool on = true;
 
 inline bool RollFastPathsOn() { return roll_fast_paths_detail::on; }
 void SetRollFastPaths(bool on);
+
+// Whether the processor runs AVX2 code, known from when the program loads (false where
+// this is not x86-64 or the compiler cannot tell).
+extern const bool processorHasAvx2;
+
+// The shortcuts are on and the processor has AVX2: a routine built for AVX2 may run.
+inline bool RollAvx2On() { return processorHasAvx2 && roll_fast_paths_detail::on; }
 
 }  // namespace kv

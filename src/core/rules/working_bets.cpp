@@ -20,67 +20,80 @@ void RestoreBetWorking(int seat, int bet) { RestoreBetWorking(gs(), seat, bet); 
 
 namespace {
 
-// Four working states side by side, worked on as one value (SSE2 on x86-64).
-using StateLanes = std::int32_t __attribute__((vector_size(16)));
-
-StateLanes LoadStates(const std::int32_t* at) {
-    StateLanes lanes;
-    std::memcpy(&lanes, at, sizeof lanes);
-    return lanes;
-}
-
-void StoreStates(std::int32_t* at, StateLanes lanes) { std::memcpy(at, &lanes, sizeof lanes); }
-
-// With the point off, a bet called on (2) or off (-1) keeps its call and every other
-// takes the seat's come-out setting. (With the point on, a bet that is off (0) works:
-// state - (state == 0), a true comparison being -1 in its lane.)
-StateLanes ResetLanes(StateLanes state, StateLanes comeOut) {
-    const StateLanes called = (state == 2) | (state == -1);
-    return (state & called) | (comeOut & ~called);
-}
-
-}  // namespace
-
-namespace {
+// Working states side by side, worked on as one value: four in an SSE2 register, eight
+// (the eight seats of one bet) in an AVX2 register.
+using StateLanes4 = std::int32_t __attribute__((vector_size(16)));
+using StateLanes8 = std::int32_t __attribute__((vector_size(32)));
 
 // The states of bets 1 to 93 of seats 1 to 8 brought in line with the point, in `table`
-// and, with `alike`, the same values in `twin` too.
-template <bool alike>
-void ResetStates(const GameState& g, std::int32_t* const table, std::int32_t* const twin) {
-    // Bets 1 to 93 of seats 1 to 8 lie inside both tables.
-    static_assert(decltype(g.BetWorkingState)::dim0() == kSeats && decltype(g.BetWorkingState)::dim1() > 93);
-    static_assert(decltype(g.WorksOnComeOut)::dim0() == kSeats && decltype(g.WorksOnComeOut)::dim1() > 93);
-    const bool pointOn = g.Point > 0;
-    const std::int32_t* const comeOutTable = g.WorksOnComeOut.v.data();
-    constexpr std::size_t kWidth = decltype(g.BetWorkingState)::dim0();
-    const auto store = [table, twin](std::size_t at, StateLanes lanes) {
-        StoreStates(table + at, lanes);
-        if constexpr (alike) StoreStates(twin + at, lanes);
-    };
-    // The eight seats of a bet are two runs of four lanes. With the point on, the
-    // come-out settings are not read.
-    if (pointOn) {
+// and, with `alike`, the same values in `twin` too, `Lanes` states at a time. With the
+// point off, a bet called on (2) or off (-1) keeps its call and every other takes the
+// seat's come-out setting; with the point on, a bet that is off (0) works:
+// state - (state == 0), a true comparison being -1 in its lane, and the come-out
+// settings are not read.
+template <typename Lanes, bool alike>
+[[gnu::always_inline]] inline void ResetRows(bool pointOn, const std::int32_t* const comeOutTable,
+                                             std::int32_t* const table, std::int32_t* const twin) {
+    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::int32_t);
+    static_assert(8 % kLanes == 0);
+    const auto rows = [table, twin](auto reset) {
         for (std::size_t bet = 1; bet <= 93; ++bet) {
-            const std::size_t at = 1 + kWidth * bet;
-            for (std::size_t half = 0; half < 8; half += 4) {
-                const StateLanes state = LoadStates(table + at + half);
-                store(at + half, state - (state == 0));
+            for (std::size_t part = 0; part < 8; part += kLanes) {
+                const std::size_t at = 1 + kSeats * bet + part;  // seat 1 + part of the bet
+                Lanes state;
+                std::memcpy(&state, table + at, sizeof state);
+                reset(at, state);
+                std::memcpy(table + at, &state, sizeof state);
+                if constexpr (alike) std::memcpy(twin + at, &state, sizeof state);
             }
         }
+    };
+    if (pointOn) {
+        rows([](std::size_t, Lanes& state) { state -= state == 0; });
         return;
     }
-    for (std::size_t bet = 1; bet <= 93; ++bet) {
-        const std::size_t at = 1 + kWidth * bet;
-        for (std::size_t half = 0; half < 8; half += 4)
-            store(at + half, ResetLanes(LoadStates(table + at + half), LoadStates(comeOutTable + at + half)));
-    }
+    rows([comeOutTable](std::size_t at, Lanes& state) {
+        Lanes comeOut;
+        std::memcpy(&comeOut, comeOutTable + at, sizeof comeOut);
+        const Lanes called = (state == 2) | (state == -1);
+        state = (state & called) | (comeOut & ~called);
+    });
 }
+
+// The rows eight states at a time where the processor has AVX2, four otherwise.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] void ResetRowsAvx2(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table,
+                                           std::int32_t* twin) {
+    if (twin != nullptr) ResetRows<StateLanes8, true>(pointOn, comeOutTable, table, twin);
+    else ResetRows<StateLanes8, false>(pointOn, comeOutTable, table, nullptr);
+}
+
+#endif
+
+// ResetRows in `table` and, when not null, alike in `twin`. Eight states at a time is a
+// shortcut of the roll, off with the others.
+void ResetStateRows(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table, std::int32_t* twin) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (RollAvx2On()) {
+        ResetRowsAvx2(pointOn, comeOutTable, table, twin);
+        return;
+    }
+#endif
+    if (twin != nullptr) ResetRows<StateLanes4, true>(pointOn, comeOutTable, table, twin);
+    else ResetRows<StateLanes4, false>(pointOn, comeOutTable, table, nullptr);
+}
+
+// Bets 1 to 93 of seats 1 to 8 lie inside the tables of states and of come-out settings.
+static_assert(decltype(GameState::BetWorkingState)::dim0() == kSeats &&
+              decltype(GameState::BetWorkingState)::dim1() > 93);
+static_assert(decltype(GameState::WorksOnComeOut)::dim0() == kSeats &&
+              decltype(GameState::WorksOnComeOut)::dim1() > 93);
 
 }  // namespace
 
 void ResetBetWorkingStates() {
     GameState& g = gs();
-    ResetStates<false>(g, g.BetWorkingState.TouchAllRows(), nullptr);
+    ResetStateRows(g.Point > 0, g.WorksOnComeOut.v.data(), g.BetWorkingState.TouchAllRows(), nullptr);
 }
 
 void ResetBetWorkingStatesAfterRoll() {
@@ -90,7 +103,7 @@ void ResetBetWorkingStatesAfterRoll() {
         return;
     }
     const auto elements = g.BetWorkingState.ElementsWrittenAlike(g.BetWorkingAfterRoll);
-    ResetStates<true>(g, elements.here, elements.twin);
+    ResetStateRows(g.Point > 0, g.WorksOnComeOut.v.data(), elements.here, elements.twin);
 }
 
 void CallBetOnOff(int seat, int bet, int tool) {

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "logs/events_log.h"
 #include "roll/roll_effects.h"
+#include "roll/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
@@ -20,14 +22,25 @@ void Add(std::int32_t& counter, std::int64_t amount) {
     counter = static_cast<std::int32_t>(sum);
 }
 
+[[gnu::cold, gnu::noinline, noreturn]] void RaiseFullCounter(std::int32_t& counter) {
+    counter = INT32_MAX;
+    Raise(ErrorNumber::Overflow);
+}
+
 // Add(counter, 1): the sum's overflow flag tells a full counter, which is left as it is.
-// Counted in place, so that the add and its overflow test are one instruction on memory;
-// a full counter is put back before the error is raised.
+// Counted in place, so that the add and its overflow test are one instruction on memory
+// (on x86-64 one add to memory and a jump on its overflow flag, where the compiler
+// loads, adds, stores and jumps); a full counter is put back before the error is raised.
 [[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
-    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]] {
-        counter = INT32_MAX;
-        Raise(ErrorNumber::Overflow);
-    }
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm goto("addl $1, %0\n\tjo %l[overflow]" : "+m"(counter) : : "cc" : overflow);
+    return;
+overflow:
+    RaiseFullCounter(counter);
+#else
+    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]]
+        RaiseFullCounter(counter);
+#endif
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
@@ -130,13 +143,13 @@ void RaiseMost(std::int32_t& most, std::int32_t value) {
 void Tally(bool pass, int clip) {
     GameState& g = gs();
     std::int32_t& hand = pass ? g.HandPasses : g.HandMisses;
-    Add(hand, 1);
+    Increment(hand);
     const int total = g.Point > 0 ? g.Point : g.DiceTotal;
     const int kind = pass ? 2 : 3;
     ForTallyColumns(g.OriginalShooter, [&](int c) {
         RaiseMost(pass ? g.MostPassesInHand(c) : g.MostMissesInHand(c), hand);
     });
-    ForTallyColumns(g.OriginalShooter, [&](int c) { Add(g.PointStats(c, total, kind), 1); });
+    ForTallyColumns(g.OriginalShooter, [&](int c) { Increment(g.PointStats(c, total, kind)); });
     if (g.HyperDriveActive == 0 && StickPersonSpeaks()) PlayStickClip(clip);
 }
 
@@ -234,26 +247,34 @@ template <bool usual = false>
     since = 0;
 }
 
-// Increment() of each of `count` counters in turn. Four counters at a time; where one of
-// them was already full, the counters are put back and counted one by one, which raises
-// the overflow at the full one as the plain count would.
-template <std::size_t count>
-void IncrementEach(std::int32_t* counters) {
-    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+// Increment() of each of `count` counters in turn, `lanes` (4 or 8) counters at a time;
+// where one of them was already full, the counters are put back and counted one by one,
+// which raises the overflow at the full one as the plain count would.
+using CounterLanes4 = std::uint32_t __attribute__((vector_size(16)));
+using CounterLanes8 = std::uint32_t __attribute__((vector_size(32)));
+using CounterParts2 = std::uint64_t __attribute__((vector_size(16)));
+using CounterParts4 = std::uint64_t __attribute__((vector_size(32)));
+
+template <std::size_t count, std::size_t lanes = 4>
+[[gnu::always_inline]] inline void IncrementEach(std::int32_t* counters) {
+    static_assert(lanes == 4 || lanes == 8);
+    using Lanes = std::conditional_t<lanes == 8, CounterLanes8, CounterLanes4>;
     Lanes full{};
     std::size_t i = 0;
 #pragma GCC unroll 24
-    for (; i + 4 <= count; i += 4) {
+    for (; i + lanes <= count; i += lanes) {
         Lanes v;
         std::memcpy(&v, counters + i, sizeof v);
         full |= v == static_cast<std::uint32_t>(INT32_MAX);
         v += 1;
         std::memcpy(counters + i, &v, sizeof v);
     }
-    // The four lanes of marks read as two 64-bit halves.
-    using Halves = std::uint64_t __attribute__((vector_size(16)));
-    const auto halves = reinterpret_cast<Halves>(full);
-    bool anyFull = (halves[0] | halves[1]) != 0;
+    // The lanes of marks read as 64-bit parts.
+    using Parts = std::conditional_t<lanes == 8, CounterParts4, CounterParts2>;
+    const auto parts = reinterpret_cast<Parts>(full);
+    std::uint64_t marks = 0;
+    for (std::size_t part = 0; part < lanes / 2; ++part) marks |= parts[part];
+    bool anyFull = marks != 0;
     for (std::size_t rest = i; rest < count; ++rest) anyFull |= counters[rest] == INT32_MAX;
     if (!anyFull) {
         for (; i < count; ++i) ++counters[i];
@@ -262,6 +283,26 @@ void IncrementEach(std::int32_t* counters) {
     for (std::size_t back = 0; back < i; ++back)
         counters[back] = static_cast<std::int32_t>(static_cast<std::uint32_t>(counters[back]) - 1);
     for (std::size_t each = 0; each < count; ++each) Increment(counters[each]);
+}
+
+constexpr std::size_t kSinceCounters = decltype(GameState::RollsSinceEvent)::size();
+
+// One more roll since every event: eight counters at a time where the processor has AVX2
+// (a shortcut of the roll, off with the others), four otherwise.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] void IncrementSinceCountersAvx2(std::int32_t* counters) {
+    IncrementEach<kSinceCounters, 8>(counters);
+}
+#endif
+
+void IncrementSinceCounters(std::int32_t* counters) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (RollAvx2On()) {
+        IncrementSinceCountersAvx2(counters);
+        return;
+    }
+#endif
+    IncrementEach<kSinceCounters>(counters);
 }
 
 }  // namespace
@@ -281,14 +322,14 @@ void CountRoll() {
         if (s > 0) g.HandsPlayed(s) = 1;
         for (int p = 1; p < 3; ++p) {
             if (!periods.open[p]) continue;
-            Add(g.HandsPlayed(18 * p), 1);
-            if (s > 0) Add(g.HandsPlayed(s + 18 * p), 1);
+            Increment(g.HandsPlayed(18 * p));
+            if (s > 0) Increment(g.HandsPlayed(s + 18 * p));
         }
     }
     for (int p = 0; p < 3; ++p) {
         if (!periods.open[p]) continue;
-        Add(g.RollEventCounts(18 * p, 0), 1);
-        if (s > 0) Add(g.RollEventCounts(s + 18 * p, 0), 1);
+        Increment(g.RollEventCounts(18 * p, 0));
+        if (s > 0) Increment(g.RollEventCounts(s + 18 * p, 0));
         IncrementEach<9>(&g.PlayerRolls.v[static_cast<std::size_t>(18 * p)]);  // seats 0 to 8
         if (p > 0) {
             RaiseMost(g.MostRollsInHand(18 * p), g.RollEventCounts(0, 0));
@@ -296,8 +337,7 @@ void CountRoll() {
         }
     }
     // One more roll since every event (the session's counters).
-    if (periods.open[1])
-        IncrementEach<decltype(g.RollsSinceEvent)::size()>(g.RollsSinceEvent.v.data());
+    if (periods.open[1]) IncrementSinceCounters(g.RollsSinceEvent.v.data());
     const RollEventList& list = EventCodesOf(g.Die1, g.Die2);
     const EventColumns columns(periods);
     if (columns.count == 6 && columns.gaps) {
@@ -343,9 +383,9 @@ void SettleLineOutcome() {
             default:
                 break;
         }
-        Add(g.HandComeOutRolls, 1);
+        Increment(g.HandComeOutRolls);
         ForTallyColumns(g.OriginalShooter, [&](int c) {
-            if (total >= 2 && total <= 12) Add(g.PointStats(c, total, 1), 1);
+            if (total >= 2 && total <= 12) Increment(g.PointStats(c, total, 1));
             RaiseMost(g.MostComeOutRollsInHand(c), g.HandComeOutRolls);
         });
         return;

@@ -1,5 +1,8 @@
 #include "rules/working_bets.h"
 
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "roll/roll_fast_paths.h"
@@ -88,30 +91,36 @@ TEST_F(WorkingBetsTest, ResetFollowsThePointAndKeepsCalls) {
 }
 
 // Every seat of every bet row follows the same rule, cell by cell, and nothing outside
-// seats 1 to 8 of bets 1 to 93 changes.
+// seats 1 to 8 of bets 1 to 93 changes: with the shortcuts on (eight states at a time
+// where the processor can) and off.
 TEST_F(WorkingBetsTest, ResetTreatsEverySeatAndRowAlike) {
     GameState& g = gs();
-    static constexpr int kResetStateValues[] = {-1, 0, 1, 2, 3, -2};
-    for (const bool pointOn : {false, true}) {
-        for (int bet = 0; bet < 101; ++bet) {
-            for (int seat = 0; seat <= 8; ++seat) {
-                g.BetWorkingState(seat, bet) = kResetStateValues[(seat * 7 + bet * 3) % 6];
-                g.WorksOnComeOut(seat, bet) = kResetStateValues[(seat + bet * 5) % 6];
-            }
-        }
-        const auto before = g.BetWorkingState;
-        g.Point = pointOn ? 6 : 0;
-        ResetBetWorkingStates();
-        for (int bet = 0; bet < 101; ++bet) {
-            for (int seat = 0; seat <= 8; ++seat) {
-                const int state = before(seat, bet);
-                int expected = state;
-                if (seat >= 1 && bet >= 1 && bet <= 93) {
-                    if (pointOn) expected = state == 0 ? 1 : state;
-                    else expected = state == 2 || state == -1 ? state : g.WorksOnComeOut(seat, bet);
+    static constexpr int kResetStateValues[] = {-1, 0, 1, 2, 3, -2, INT32_MIN, INT32_MAX};
+    constexpr int kResetValueCount = static_cast<int>(std::size(kResetStateValues));
+    for (const bool fast : {true, false}) {
+        for (const bool pointOn : {false, true}) {
+            for (int bet = 0; bet < 101; ++bet) {
+                for (int seat = 0; seat <= 8; ++seat) {
+                    g.BetWorkingState(seat, bet) = kResetStateValues[(seat * 7 + bet * 3) % kResetValueCount];
+                    g.WorksOnComeOut(seat, bet) = kResetStateValues[(seat + bet * 5) % kResetValueCount];
                 }
-                EXPECT_EQ(g.BetWorkingState(seat, bet), expected) << "seat " << seat << ", bet " << bet << ", point "
-                                                                  << pointOn;
+            }
+            const auto before = g.BetWorkingState;
+            g.Point = pointOn ? 6 : 0;
+            SetRollFastPaths(fast);
+            ResetBetWorkingStates();
+            SetRollFastPaths(true);
+            for (int bet = 0; bet < 101; ++bet) {
+                for (int seat = 0; seat <= 8; ++seat) {
+                    const int state = before(seat, bet);
+                    int expected = state;
+                    if (seat >= 1 && bet >= 1 && bet <= 93) {
+                        if (pointOn) expected = state == 0 ? 1 : state;
+                        else expected = state == 2 || state == -1 ? state : g.WorksOnComeOut(seat, bet);
+                    }
+                    EXPECT_EQ(g.BetWorkingState(seat, bet), expected) << "seat " << seat << ", bet " << bet << ", point "
+                                                                      << pointOn << ", shortcuts " << fast;
+                }
             }
         }
     }

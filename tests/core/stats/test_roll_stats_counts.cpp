@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <random>
+#include <vector>
 
+#include "roll/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "runtime/run_time_error.h"
 #include "state_fixture.h"
@@ -84,20 +86,65 @@ TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
 }
 
 // A full since counter raises Overflow where it stands: the counters before it have
-// moved on, it and the ones after it have not, whichever block of the counters it is in.
+// moved on, it and the ones after it have not, whichever block of the counters it is in
+// (four or eight at a time, with the roll's shortcuts on or off).
 TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
-    for (const int full : {0, 3, 4, 50, 87, 88, 90}) {
+    for (const bool fast : {true, false}) {
+        for (const int full : {0, 3, 4, 7, 8, 50, 87, 88, 90}) {
+            SetRollFastPaths(fast);
+            GameState& g = gs();
+            for (int e = 0; e <= 90; ++e) g.RollsSinceEvent(e) = 1000 + e;
+            g.RollsSinceEvent(full) = INT32_MAX;
+            g.Die1 = 3;
+            g.Die2 = 4;
+            g.DiceTotal = 7;
+            EXPECT_THROW(CountRoll(), RunTimeError) << full;
+            SetRollFastPaths(true);
+            for (int e = 0; e <= 90; ++e) {
+                const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
+                ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e << " shortcuts " << fast;
+            }
+        }
+    }
+}
+
+// A full count of one of the roll's events, in any of its six columns or in its gap
+// slot: the roll raises Overflow and the full counter stays full; the counters of the
+// event counted before it have moved on, those after it have not.
+TEST_F(RollStatsCountsTest, AFullEventCounterStaysFullAndRaises) {
+    struct FullCell {
+        int column;  // -1: the gap slot of the event
+    };
+    // Seat 2 starts the hand: the seven (event 7) counts in columns 0, 2, 18, 20, 36, 38
+    // in that order, then in its gap slot.
+    const std::vector<int> order = {0, 2, 18, 20, 36, 38};
+    for (const FullCell full : {FullCell{0}, FullCell{2}, FullCell{20}, FullCell{38}, FullCell{-1}}) {
+        ResetGameState();
+        SetDefaults();
         GameState& g = gs();
-        for (int e = 0; e <= 90; ++e) g.RollsSinceEvent(e) = 1000 + e;
-        g.RollsSinceEvent(full) = INT32_MAX;
+        g.OriginalShooter = 2;
+        Roll(3, 4);
+        Roll(1, 1);  // the next seven's gap is 2
+        for (const int c : order) g.RollEventCounts(c, 7) = 40;
+        g.RollEventGaps(7, 2) = 5;
+        if (full.column >= 0) g.RollEventCounts(full.column, 7) = INT32_MAX;
+        else g.RollEventGaps(7, 2) = INT32_MAX;
         g.Die1 = 3;
         g.Die2 = 4;
         g.DiceTotal = 7;
-        EXPECT_THROW(CountRoll(), RunTimeError) << full;
-        for (int e = 0; e <= 90; ++e) {
-            const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
-            ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e;
+        EXPECT_THROW(CountRoll(), RunTimeError) << full.column;
+        bool before = true;
+        for (const int c : order) {
+            if (c == full.column) {
+                EXPECT_EQ(g.RollEventCounts(c, 7), INT32_MAX) << full.column;
+                before = false;
+                continue;
+            }
+            EXPECT_EQ(g.RollEventCounts(c, 7), before ? 41 : 40) << full.column << " " << c;
         }
+        EXPECT_EQ(g.RollEventGaps(7, 2), full.column >= 0 ? 5 : INT32_MAX) << full.column;
+        // The since counter of a seven not fully counted is not started again.
+        EXPECT_EQ(g.RollsSinceEvent(7), 2) << full.column;
     }
 }
 
