@@ -121,10 +121,10 @@ public:
                 std::memcpy(&b, source + 3, sizeof b);
                 std::memcpy(&c, source + 5, sizeof c);
                 std::memcpy(&d, source + 7, sizeof d);
-                std::memcpy(target + 1, &a, sizeof a);
-                std::memcpy(target + 3, &b, sizeof b);
-                std::memcpy(target + 5, &c, sizeof c);
-                std::memcpy(target + 7, &d, sizeof d);
+                std::memcpy(static_cast<void*>(target + 1), &a, sizeof a);
+                std::memcpy(static_cast<void*>(target + 3), &b, sizeof b);
+                std::memcpy(static_cast<void*>(target + 5), &c, sizeof c);
+                std::memcpy(static_cast<void*>(target + 7), &d, sizeof d);
                 const Lanes any = (a | b) | (c | d);
                 std::uint64_t first, theirs;
                 std::memcpy(&first, target, sizeof first);
