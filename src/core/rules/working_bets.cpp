@@ -36,7 +36,7 @@ template <typename Lanes, bool alike>
                                              std::int32_t* const table, std::int32_t* const twin) {
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::int32_t);
     static_assert(8 % kLanes == 0);
-    const auto rows = [table, twin](auto reset) {
+    const auto rows = [=](auto reset) {
         for (std::size_t bet = 1; bet <= 93; ++bet) {
             for (std::size_t part = 0; part < 8; part += kLanes) {
                 const std::size_t at = 1 + kSeats * bet + part;  // seat 1 + part of the bet
