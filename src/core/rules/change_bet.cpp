@@ -505,7 +505,9 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
 // The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
 // raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
-// `known`: the bet's amount where the caller knows it (a bet it has just set to 0).
+// `known`: the bet's amount where the caller knows it (a bet it has just set to 0);
+// `zeroRequest`: the caller asks for a change of 0 (InputAmount is 0).
+template <bool zeroRequest = false>
 [[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet, std::optional<Money> known = {}) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
                   decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
@@ -519,7 +521,7 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
     // maximum without a division) and no automatic adjusting: the commonest.
     const bool tableMaximumAlone = (kind & kTableMaximumAlone) != 0 &&
                                    g.ChipDenomination.v[1].Raw() == Money::kScale && g.AutoAdjustBetAmounts.v[s] <= 0;
-    if (!g.InputAmount.IsZero()) {
+    if (!zeroRequest && !g.InputAmount.IsZero()) {
         if (b > Money() && g.InputAmount == -b)
             return tableMaximumAlone ? TakeDownWholeOrChange<true>(g, seat, bet, b)
                                      : TakeDownWholeOrChange<false>(g, seat, bet, b);
@@ -575,6 +577,11 @@ void ChangeCheckedBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
     PutBackOrChange(g, seat, bet);
+}
+
+void PutBackCheckedBet(GameState& g, int seat, int bet) {
+    g.AcceptedChange = Money();
+    PutBackOrChange<true>(g, seat, bet);
 }
 
 void ReplaceCheckedBet(int seat, int bet, Money request) {

@@ -91,7 +91,7 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 
 [[gnu::always_inline]] inline void SameBetOf(GameState& g, int seat, int bet) {
     g.InputAmount = Money();
-    ChangeBet(seat, bet);
+    PutBackCheckedBet(g, seat, bet);
     if (g.HyperDriveActive == 0) AfterSameBet(seat);
 }
 
