@@ -450,23 +450,6 @@ template <bool tableMaximumAlone>
     ChangeByRules(g, seat, bet);
 }
 
-// What the change routine's shortcuts need to know of a bet, in one byte: whether it may
-// take them at all (no vig: neither a Buy nor a Lay bet, nor below 7), whether the
-// table's maximum alone holds it, and whether the proposition minimum applies.
-enum : std::uint8_t { kTakesShortcuts = 1, kTableMaximumAlone = 2, kPropMinimum = 4 };
-constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
-    std::array<std::uint8_t, 94> kinds{};
-    for (int bet = 1; bet <= 93; ++bet) {
-        const auto k = static_cast<std::size_t>(bet);
-        std::uint8_t kind = 0;
-        if (bet >= 7 && !(bet >= 37 && bet <= 42)) kind |= kTakesShortcuts;
-        if (detail::kHeldToTableMaximum[k]) kind |= kTableMaximumAlone;
-        if (bet > 51) kind |= kPropMinimum;
-        kinds[k] = kind;
-    }
-    return kinds;
-}();
-
 // A bet put back (a zero request) that is not above 0, not held to the table's maximum
 // alone, or with a table unit other than 1 or automatic adjusting on: the checks of the
 // put-back in full, then the routine where one fails.
@@ -519,8 +502,7 @@ template <bool zeroRequest = false>
     const Money b = known ? *known : reads.BetAmount.At(s, k);
     // A bet held to the table's maximum alone, with a table unit of 1 (which floors the
     // maximum without a division) and no automatic adjusting: the commonest.
-    const bool tableMaximumAlone = (kind & kTableMaximumAlone) != 0 &&
-                                   g.ChipDenomination.v[1].Raw() == Money::kScale && g.AutoAdjustBetAmounts.v[s] <= 0;
+    const bool tableMaximumAlone = HeldToTableMaximumAlone(g, s, kind);
     if (!zeroRequest && !g.InputAmount.IsZero()) {
         if (b > Money() && g.InputAmount == -b)
             return tableMaximumAlone ? TakeDownWholeOrChange<true>(g, seat, bet, b)
@@ -532,17 +514,8 @@ template <bool zeroRequest = false>
     }
     if (!(b > Money()) || !tableMaximumAlone) [[unlikely]]
         return b.IsZero() && tableMaximumAlone ? PutBackZeroOrChange(g, seat, bet) : PutBackCheckedOrChange(g, seat, bet);
-    const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    bool checked = false;
-    if (b < reads.ContractBetAmount.At(s, k) || b < minimum || !CoversTableNow(g, s, checked)) [[unlikely]]
+    if (!PutBackAtTableMaximum(g, s, k, kind, b)) [[unlikely]]
         return ChangeByRules(g, seat, bet);
-    // MaxBetAllowed of a bet held to the table's maximum.
-    g.MinAllowedAmount = minimum;
-    const Money tableMax = g.MaxPlacardBet.Floor();
-    g.MaxAllowedAmount = tableMax;
-    if (b > tableMax) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
-    ClearCheckedVig(g, checked);
 }
 
 }  // namespace
@@ -579,10 +552,7 @@ void ChangeCheckedBet(int seat, int bet) {
     PutBackOrChange(g, seat, bet);
 }
 
-void PutBackCheckedBet(GameState& g, int seat, int bet) {
-    g.AcceptedChange = Money();
-    PutBackOrChange<true>(g, seat, bet);
-}
+void PutBackCheckedBetInFull(GameState& g, int seat, int bet) { PutBackOrChange<true>(g, seat, bet); }
 
 void ReplaceCheckedBet(int seat, int bet, Money request) {
     GameState& g = gs();

@@ -8,8 +8,6 @@
 
 namespace kv {
 
-struct GameState;
-
 // Applies the allowed part of InputAmount to the bet (1 to 93, or check-stack row
 // 100 to 199) of the seat and leaves that part in AcceptedChange (0 when nothing
 // changed). Refusals and cuts are told through the message box while the matching
@@ -18,10 +16,6 @@ struct GameState;
 void ChangeBet(int seat, int bet);
 // ChangeBet of bet 1 to 93 of seat 1 to 8, for a caller that has checked both.
 void ChangeCheckedBet(int seat, int bet);
-// ChangeBet of a zero request (the bet put back at the amount it has, as Same Bet
-// does) of bet 1 to 93 of seat 1 to 8, for a caller that has checked both, set
-// InputAmount to 0 and holds the game state in use.
-void PutBackCheckedBet(GameState& g, int seat, int bet);
 // A bet set anew, as a script sets it: bet 1 to 93 of seat 1 to 8 (the caller checked
 // both) taken off the table (its amount out of the seat's total, the bet at 0), then
 // `request` left in InputAmount and changed through ChangeCheckedBet.

@@ -9,6 +9,7 @@
 
 #include "rules/bet_groups.h"
 #include "rules/change_bet.h"
+#include "rules/change_bet_checks.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 
