@@ -554,6 +554,15 @@ void ChangeCheckedBet(int seat, int bet) {
 
 void PutBackCheckedBetInFull(GameState& g, int seat, int bet) { PutBackOrChange<true>(g, seat, bet); }
 
+void TakeDownCheckedBet(GameState& g, int seat, int bet) {
+    const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    // Above 0 the negative is in range; otherwise it is checked.
+    const Money request = b > Money() ? Money::FromRaw(-b.Raw()) : -b;
+    g.InputAmount = request;
+    g.AcceptedChange = request;
+    PutBackOrChange(g, seat, bet, b);
+}
+
 void ReplaceCheckedBet(int seat, int bet, Money request) {
     GameState& g = gs();
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);

@@ -121,6 +121,10 @@ namespace kv {
 // InputAmount to 0 and holds the game state in use. The commonest put-back, of a bet
 // above 0 held to the table's maximum alone, is decided here without a call.
 void PutBackCheckedBetInFull(GameState& g, int seat, int bet);
+// ChangeBet of minus the bet's amount (the bet taken down whole, as a decided bet that
+// comes down is), left in InputAmount, for a caller that has checked the seat (1 to 8)
+// and the bet (1 to 93) and holds the game state in use.
+void TakeDownCheckedBet(GameState& g, int seat, int bet);
 [[gnu::always_inline]] inline void PutBackCheckedBet(GameState& g, int seat, int bet) {
     using namespace change_bet_detail;
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&

@@ -84,8 +84,7 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 
 // SettleNoBet: the bet taken down whole.
 [[gnu::always_inline]] inline void TakeDownOf(GameState& g, int seat, int bet) {
-    g.InputAmount = -std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
-    ChangeBet(seat, bet);
+    TakeDownCheckedBet(g, seat, bet);
     if (g.HyperDriveActive == 0) RestackTakenDown(seat);
     g.TakeBetDown = 0;
 }
