@@ -375,7 +375,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
 template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline Money ShortcutMaximum(GameState& g, int seat, int bet) {
     if constexpr (tableMaximumAlone) {
-        const Money tableMax = g.MaxPlacardBet.Floor();
+        const Money tableMax = FlooredTableMaximum(g);
         g.MaxAllowedAmount = tableMax;
         return tableMax;
     } else {
@@ -450,23 +450,6 @@ template <bool tableMaximumAlone>
     ChangeByRules(g, seat, bet);
 }
 
-// What the change routine's shortcuts need to know of a bet, in one byte: whether it may
-// take them at all (no vig: neither a Buy nor a Lay bet, nor below 7), whether the
-// table's maximum alone holds it, and whether the proposition minimum applies.
-enum : std::uint8_t { kTakesShortcuts = 1, kTableMaximumAlone = 2, kPropMinimum = 4 };
-constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
-    std::array<std::uint8_t, 94> kinds{};
-    for (int bet = 1; bet <= 93; ++bet) {
-        const auto k = static_cast<std::size_t>(bet);
-        std::uint8_t kind = 0;
-        if (bet >= 7 && !(bet >= 37 && bet <= 42)) kind |= kTakesShortcuts;
-        if (detail::kHeldToTableMaximum[k]) kind |= kTableMaximumAlone;
-        if (bet > 51) kind |= kPropMinimum;
-        kinds[k] = kind;
-    }
-    return kinds;
-}();
-
 // A bet put back (a zero request) that is not above 0, not held to the table's maximum
 // alone, or with a table unit other than 1 or automatic adjusting on: the checks of the
 // put-back in full, then the routine where one fails.
@@ -493,7 +476,7 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
         return ChangeByRules(g, seat, bet);
     // MaxBetAllowed of a bet held to the table's maximum.
     g.MinAllowedAmount = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    const Money tableMax = g.MaxPlacardBet.Floor();
+    const Money tableMax = FlooredTableMaximum(g);
     g.MaxAllowedAmount = tableMax;
     if (tableMax < Money()) return ChangeByRules(g, seat, bet);
     ClearCheckedVig(g, checked);
@@ -505,7 +488,9 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
 // The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
 // raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
 // no registers.
-// `known`: the bet's amount where the caller knows it (a bet it has just set to 0).
+// `known`: the bet's amount where the caller knows it (a bet it has just set to 0);
+// `zeroRequest`: the caller asks for a change of 0 (InputAmount is 0).
+template <bool zeroRequest = false>
 [[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet, std::optional<Money> known = {}) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
                   decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
@@ -517,9 +502,8 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
     const Money b = known ? *known : reads.BetAmount.At(s, k);
     // A bet held to the table's maximum alone, with a table unit of 1 (which floors the
     // maximum without a division) and no automatic adjusting: the commonest.
-    const bool tableMaximumAlone = (kind & kTableMaximumAlone) != 0 &&
-                                   g.ChipDenomination.v[1].Raw() == Money::kScale && g.AutoAdjustBetAmounts.v[s] <= 0;
-    if (!g.InputAmount.IsZero()) {
+    const bool tableMaximumAlone = HeldToTableMaximumAlone(g, s, kind);
+    if (!zeroRequest && !g.InputAmount.IsZero()) {
         if (b > Money() && g.InputAmount == -b)
             return tableMaximumAlone ? TakeDownWholeOrChange<true>(g, seat, bet, b)
                                      : TakeDownWholeOrChange<false>(g, seat, bet, b);
@@ -530,17 +514,8 @@ constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
     }
     if (!(b > Money()) || !tableMaximumAlone) [[unlikely]]
         return b.IsZero() && tableMaximumAlone ? PutBackZeroOrChange(g, seat, bet) : PutBackCheckedOrChange(g, seat, bet);
-    const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    bool checked = false;
-    if (b < reads.ContractBetAmount.At(s, k) || b < minimum || !CoversTableNow(g, s, checked)) [[unlikely]]
+    if (!PutBackAtTableMaximum(g, s, k, kind, b)) [[unlikely]]
         return ChangeByRules(g, seat, bet);
-    // MaxBetAllowed of a bet held to the table's maximum.
-    g.MinAllowedAmount = minimum;
-    const Money tableMax = g.MaxPlacardBet.Floor();
-    g.MaxAllowedAmount = tableMax;
-    if (b > tableMax) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
-    ClearCheckedVig(g, checked);
 }
 
 }  // namespace
@@ -575,6 +550,17 @@ void ChangeCheckedBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
     PutBackOrChange(g, seat, bet);
+}
+
+void PutBackCheckedBetInFull(GameState& g, int seat, int bet) { PutBackOrChange<true>(g, seat, bet); }
+
+void TakeDownCheckedBet(GameState& g, int seat, int bet) {
+    const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    // Above 0 the negative is in range; otherwise it is checked.
+    const Money request = b > Money() ? Money::FromRaw(-b.Raw()) : -b;
+    g.InputAmount = request;
+    g.AcceptedChange = request;
+    PutBackOrChange(g, seat, bet, b);
 }
 
 void ReplaceCheckedBet(int seat, int bet, Money request) {

@@ -9,6 +9,7 @@
 
 #include "rules/bet_groups.h"
 #include "rules/change_bet.h"
+#include "rules/change_bet_checks.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 
@@ -83,15 +84,14 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 
 // SettleNoBet: the bet taken down whole.
 [[gnu::always_inline]] inline void TakeDownOf(GameState& g, int seat, int bet) {
-    g.InputAmount = -std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
-    ChangeBet(seat, bet);
+    TakeDownCheckedBet(g, seat, bet);
     if (g.HyperDriveActive == 0) RestackTakenDown(seat);
     g.TakeBetDown = 0;
 }
 
 [[gnu::always_inline]] inline void SameBetOf(GameState& g, int seat, int bet) {
     g.InputAmount = Money();
-    ChangeBet(seat, bet);
+    PutBackCheckedBet(g, seat, bet);
     if (g.HyperDriveActive == 0) AfterSameBet(seat);
 }
 
