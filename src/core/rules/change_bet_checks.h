@@ -74,7 +74,8 @@ inline bool HeldToTableMaximumAlone(const GameState& g, std::size_t seat, unsign
 // the caller's code is laid out for size.
 inline std::int64_t WholeOfNonNegativeRaw(std::int64_t raw) {
     static_assert(Money::kScale == 10000);
-    const auto product = static_cast<unsigned __int128>(static_cast<std::uint64_t>(raw)) * 0x346DC5D63886594BULL;
+    __extension__ typedef unsigned __int128 Wide;
+    const auto product = static_cast<Wide>(static_cast<std::uint64_t>(raw)) * 0x346DC5D63886594BULL;
     return static_cast<std::int64_t>(product >> 75);
 }
 
