@@ -9,6 +9,9 @@
 namespace kv {
 namespace {
 
+// A 128-bit integer, wide enough for a grid step times a count of steps.
+__extension__ typedef __int128 GridWide;
+
 constexpr std::int64_t kUnit = Money::kScale;  // raw count of one unit
 
 std::int64_t SessionRolls() { return gs().RollEventCounts(18, 0); }
@@ -24,18 +27,18 @@ std::int64_t PowerRaw(int n) {
 // number of steps by division, so that a far value costs no more than a near one.
 Money RaiseAbove(Money top, Money value, Money step) {
     if (value < top) return top;
-    const __int128 k = (static_cast<__int128>(value.Raw()) - top.Raw()) / step.Raw() + 1;
-    const __int128 raw = top.Raw() + k * step.Raw();
+    const GridWide k = (static_cast<GridWide>(value.Raw()) - top.Raw()) / step.Raw() + 1;
+    const GridWide raw = top.Raw() + k * step.Raw();
     if (raw > INT64_MAX) Raise(ErrorNumber::Overflow);
     return Money::FromRaw(static_cast<std::int64_t>(raw));
 }
 // Moves `top` down by whole grid steps until `value` lies above the bottom edge, six
 // steps below the top.
 Money LowerBelow(Money top, Money value, Money step) {
-    const __int128 bottom = static_cast<__int128>(top.Raw()) - 6 * static_cast<__int128>(step.Raw());
+    const GridWide bottom = static_cast<GridWide>(top.Raw()) - 6 * static_cast<GridWide>(step.Raw());
     if (value.Raw() > bottom) return top;
-    const __int128 k = (bottom - value.Raw()) / step.Raw() + 1;
-    const __int128 raw = top.Raw() - k * step.Raw();
+    const GridWide k = (bottom - value.Raw()) / step.Raw() + 1;
+    const GridWide raw = top.Raw() - k * step.Raw();
     if (raw < INT64_MIN) Raise(ErrorNumber::Overflow);
     return Money::FromRaw(static_cast<std::int64_t>(raw));
 }
