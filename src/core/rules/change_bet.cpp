@@ -375,7 +375,7 @@ void ChangeByRules(GameState& g, int seat, int bet);
 template <bool tableMaximumAlone>
 [[gnu::always_inline]] inline Money ShortcutMaximum(GameState& g, int seat, int bet) {
     if constexpr (tableMaximumAlone) {
-        const Money tableMax = FlooredTableMaximum(g);
+        const Money tableMax = g.MaxPlacardBet.Floor();
         g.MaxAllowedAmount = tableMax;
         return tableMax;
     } else {
@@ -476,7 +476,7 @@ template <bool tableMaximumAlone>
         return ChangeByRules(g, seat, bet);
     // MaxBetAllowed of a bet held to the table's maximum.
     g.MinAllowedAmount = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    const Money tableMax = FlooredTableMaximum(g);
+    const Money tableMax = g.MaxPlacardBet.Floor();
     g.MaxAllowedAmount = tableMax;
     if (tableMax < Money()) return ChangeByRules(g, seat, bet);
     ClearCheckedVig(g, checked);

@@ -69,26 +69,6 @@ inline bool HeldToTableMaximumAlone(const GameState& g, std::size_t seat, unsign
            g.AutoAdjustBetAmounts.v[seat] <= 0;
 }
 
-// The whole part of a raw amount at or above 0: the quotient by the scale by a multiply
-// (exact for every such amount), so that it takes neither a call nor a division where
-// the caller's code is laid out for size.
-inline std::int64_t WholeOfNonNegativeRaw(std::int64_t raw) {
-    static_assert(Money::kScale == 10000);
-    __extension__ typedef unsigned __int128 Wide;
-    const auto product = static_cast<Wide>(static_cast<std::uint64_t>(raw)) * 0x346DC5D63886594BULL;
-    return static_cast<std::int64_t>(product >> 75);
-}
-
-// The table's maximum floored to a whole amount (toward minus infinity, raising Overflow
-// where that leaves the range, as Money's floor does), inline wherever it is read, so
-// that the shortcuts' callers keep their tail calls.
-[[gnu::always_inline]] inline Money FlooredTableMaximum(const GameState& g) {
-    const std::int64_t raw = g.MaxPlacardBet.Raw();
-    if (raw < 0) [[unlikely]]
-        return Money::FromWhole(raw / Money::kScale - (raw % Money::kScale != 0 ? 1 : 0));
-    return Money::FromRaw(WholeOfNonNegativeRaw(raw) * Money::kScale);
-}
-
 // A bet above 0 held to the table's maximum alone (above) put back at the amount it has
 // under Hyper-Drive: true, having written what the change routine writes (the minimum,
 // the maximum and the up-front vig amounts the bankroll check clears), when the routine
@@ -105,7 +85,7 @@ inline std::int64_t WholeOfNonNegativeRaw(std::int64_t raw) {
         return false;
     // MaxBetAllowed of a bet held to the table's maximum.
     g.MinAllowedAmount = minimum;
-    const Money tableMax = FlooredTableMaximum(g);
+    const Money tableMax = g.MaxPlacardBet.Floor();
     g.MaxAllowedAmount = tableMax;
     if (b > tableMax) [[unlikely]]
         return false;

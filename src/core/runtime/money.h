@@ -60,8 +60,8 @@ public:
     // floor(this / unit) * unit, toward minus infinity; raises DivisionByZero for a
     // unit of 0.
     Money FloorToUnit(Money unit) const {
-        // A whole unit, the commonest, divides by a constant.
-        if (unit.raw_ == kScale) return FloorToPositiveUnit(kScale);
+        // A whole unit, the commonest, takes no division.
+        if (unit.raw_ == kScale) return FloorToWholeUnit();
         if (unit.raw_ <= 0) return FloorToNonPositiveUnit(unit);
         return FloorToPositiveUnit(unit.raw_);
     }
@@ -116,6 +116,16 @@ public:
 
 private:
     constexpr explicit Money(std::int64_t raw) : raw_(raw) {}
+    // Floored to a whole unit: at or above 0, the quotient by the scale by a multiply with
+    // its reciprocal (exact for every such amount), so that no division is made even where
+    // the caller's code is laid out for size.
+    Money FloorToWholeUnit() const {
+        static_assert(kScale == 10000);
+        if (raw_ < 0) return FloorToPositiveUnit(kScale);
+        __extension__ typedef unsigned __int128 Wide;
+        const auto whole = static_cast<Wide>(static_cast<std::uint64_t>(raw_)) * 0x346DC5D63886594BULL >> 75;
+        return Money(static_cast<std::int64_t>(whole) * kScale);
+    }
     // 64 bits suffice for a positive unit; only a floor below the range overflows.
     Money FloorToPositiveUnit(std::int64_t unit) const {
         std::int64_t q = raw_ / unit;

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <limits>
-
 #include "bet_fixture.h"
 #include "rules/change_bet.h"
-#include "rules/change_bet_checks.h"
-#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
 namespace kv::test {
@@ -398,25 +393,6 @@ TEST_F(ChangeBetTest, OutsideSeatsAndBetsChangeNothing) {
     EXPECT_EQ(Ask(9, 49, M(5)), Money());
     EXPECT_EQ(Ask(1, 94, M(5)), Money());
     EXPECT_EQ(Ask(1, 200, M(5)), Money());
-}
-
-// The shortcuts floor the table's maximum by a multiply; every maximum, whole or not,
-// near the scale's multiples and at the ends of the range, floors as Money does.
-TEST_F(ChangeBetTest, TableMaximumFloorsAsMoneyFloors) {
-    constexpr std::int64_t kChangeBetLargestRaw = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t raws[] = {0, 1, 9'999, 10'000, 10'001, 19'999, 5'000'000, 12'345'678'9999,
-                                 kChangeBetLargestRaw / 10'000 * 10'000 - 1, kChangeBetLargestRaw / 10'000 * 10'000,
-                                 kChangeBetLargestRaw - 1, kChangeBetLargestRaw, -1, -10'000, -10'001,
-                                 std::numeric_limits<std::int64_t>::min() / 2};
-    GameState& g = gs();
-    for (const std::int64_t raw : raws) {
-        g.MaxPlacardBet = Money::FromRaw(raw);
-        EXPECT_EQ(change_bet_detail::FlooredTableMaximum(g), g.MaxPlacardBet.Floor()) << raw;
-    }
-    // Below the whole amounts of the range, both raise.
-    g.MaxPlacardBet = Money::FromRaw(std::numeric_limits<std::int64_t>::min());
-    EXPECT_THROW(g.MaxPlacardBet.Floor(), RunTimeError);
-    EXPECT_THROW(change_bet_detail::FlooredTableMaximum(g), RunTimeError);
 }
 
 }  // namespace

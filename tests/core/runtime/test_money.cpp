@@ -97,6 +97,23 @@ TEST(Money, ProductRoundsHalfToEvenToTheTenThousandth) {
     EXPECT_EQ(std::int64_t{4} * 0.5_m, 2_m);
 }
 
+// The floor to a whole unit takes the quotient by a multiply: every amount, whole or not,
+// near the scale's multiples and at the ends of the range, floors as floor division does.
+TEST(Money, FloorToAWholeUnitMatchesFloorDivision) {
+    constexpr std::int64_t kLargestRaw = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t raws[] = {0, 1, 9'999, 10'000, 10'001, 19'999, 5'000'000, 12'345'678'9999,
+                                 kLargestRaw / 10'000 * 10'000 - 1, kLargestRaw / 10'000 * 10'000,
+                                 kLargestRaw - 1, kLargestRaw, -1, -10'000, -10'001,
+                                 std::numeric_limits<std::int64_t>::min() / 2};
+    for (const std::int64_t raw : raws) {
+        const std::int64_t whole = raw / 10'000 - (raw % 10'000 < 0 ? 1 : 0);
+        EXPECT_EQ(Money::FromRaw(raw).Floor(), Money::FromRaw(whole * 10'000)) << raw;
+        EXPECT_EQ(Money::FromRaw(raw).FloorToUnit(1_m), Money::FromRaw(whole * 10'000)) << raw;
+    }
+    // Below the whole amounts of the range, the floor raises.
+    ExpectOverflow([] { (void)Money::FromRaw(std::numeric_limits<std::int64_t>::min()).Floor(); });
+}
+
 TEST(Money, QuotientAndFloor) {
     EXPECT_DOUBLE_EQ(7_m / 2_m, 3.5);
     try {
