@@ -78,24 +78,22 @@ std::uint32_t PlannedAfterFirst(const ProgramTokens& program) {
     return static_cast<std::uint32_t>(std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1) - 1);
 }
 
-// What the planned statement loop keeps where no other routine reaches it (so that it stays
-// in registers across the loop's stores): the count towards letting events in, the last
-// position of the program when the run began, and the plans' tables, read again only after
-// a plan was built or the plans were prepared afresh.
-struct PlannedLoop {
-    std::int32_t sinceYieldCheck = 0;
-    std::int32_t last = 0;
-    // The number of positions after the first of the program the plans were prepared for.
-    std::uint32_t plannedAfterFirst = 0;
-    const StatementPlan* const* at = nullptr;  // the plans by first token
-    std::uint64_t writes = 0;                  // the program's writes they were prepared at
-};
-
-// What the planned loop keeps of the plans made ready for a program.
+// What the planned loop keeps of the plans made ready for a program: the plans by first
+// token (read again only after a plan was built or the plans were prepared afresh), the
+// program's writes they were prepared at, and the number of positions after the first of
+// that program.
 struct PlanTables {
     const StatementPlan* const* at = nullptr;
     std::uint64_t writes = 0;
     std::uint32_t plannedAfterFirst = 0;
+};
+
+// What the planned statement loop keeps where no other routine reaches it (so that it stays
+// in registers across the loop's stores): the plans' tables, the count towards letting
+// events in, and the last position of the program when the run began.
+struct PlannedLoop : PlanTables {
+    std::int32_t sinceYieldCheck = 0;
+    std::int32_t last = 0;
 };
 
 // Shows the step text in the editor and the Steps window and waits for Next.
@@ -162,9 +160,7 @@ private:
     // The plans made ready for the program as it stands, and what the loop keeps of them.
     [[gnu::noinline]] PlanTables Replan();
     [[gnu::always_inline]] static void TakeTables(PlannedLoop& loop, const PlanTables& tables) {
-        loop.at = tables.at;
-        loop.writes = tables.writes;
-        loop.plannedAfterFirst = tables.plannedAfterFirst;
+        static_cast<PlanTables&>(loop) = tables;
     }
     // After anything that called out (a compile in a step that let events in may have
     // written the program): the plans made ready again where the program was written.
