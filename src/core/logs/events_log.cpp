@@ -4,16 +4,20 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "logs/events_log_index.h"
 #include "logs/log_files.h"
+#include "logs/log_notices.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/show_message.h"
+#include "ui/lang_text.h"
 
 namespace kv {
 namespace {
@@ -65,18 +69,58 @@ bool OpenMatchingIndex(const FileHandle& log, const FileFacts& logFacts, const s
     return IndexEndMatchesLog(log, logFacts.size, index);
 }
 
-void SwitchRecordingOffWhenFull() {
+constexpr char kSwitchOnAgain[] =
+    "Start a new log or open another one in the Events Log window, then switch recording on again.";
+
+// The log whose recording went off because it could not take a line: the lines that
+// writers who tested RecordEvents before then still hand over for it are dropped, until
+// the user switches recording on again.
+std::string& StoppedLog() {
+    static std::string path;
+    return path;
+}
+
+bool DroppingLines() {
+    std::string& stopped = StoppedLog();
+    if (stopped.empty()) return false;
+    const GameState& g = gs();
+    if (g.RecordEvents == 0 && events_log_detail::SameText(stopped, g.EventsLogFileName)) return true;
+    if (g.RecordEvents != 0) stopped.clear();
+    return false;
+}
+
+// Switches recording off as the user would, and tells the user once why.
+void StopRecording(std::string text) {
     GameState& g = gs();
+    StoppedLog() = g.EventsLogFileName;
     g.RecordEvents = 0;
-    const std::string text =
-        "The events log has reached the largest size that its line index can hold (2 GB), "
-        "so recording has been switched off.\r\rStart a new log or open another one in the "
-        "Events Log window, then switch recording on again.";
-    if (g.HyperDriveActive != 0) {
-        if (g.StopReason.empty()) g.StopReason = text;
-    } else {
-        ShowMessage(text, "Events Log", 303, 0x201);
+    g.GameChanged = -1;
+    TellLogFailure(std::move(text), LangText(g.Language, 163, {}), 303);
+}
+
+void SwitchRecordingOffWhenFull() {
+    StopRecording(std::string("The events log has reached the largest size that its line index can hold (2 GB), "
+                              "so recording has been switched off.\r\r") +
+                  kSwitchOnAgain);
+}
+
+std::string DescriptionOf(const std::exception& error) {
+    const auto* runTime = dynamic_cast<const RunTimeError*>(&error);
+    return runTime != nullptr ? runTime->description() : std::string(error.what());
+}
+
+// A write of the log failed: recorded, and recording switched off. Nothing of the
+// failure reaches the writer's caller.
+void WriteFailed(const std::exception& error, std::string logPath) {
+    RecordError(error, "sub WriteEventsLog");
+    if (EventsLogIndexInTheWay(logPath)) {
+        StopRecording("The events log could not be written, so recording has been switched off.\r\r" +
+                      EventsLogIndexInTheWayText(logPath));
+        return;
     }
+    StopRecording("The events log could not be written (" + DescriptionOf(error) +
+                  "), so recording has been switched off.\r\r" + DoubleAmpersands(logPath) + "\r\r" +
+                  kSwitchOnAgain);
 }
 
 using events_log_detail::DropControlBytes;
@@ -121,12 +165,20 @@ void OpenIndexForLog(const std::string& logPath, const FileHandle& log, const Fi
     }
 }
 
-// Writes pending bytes to the pair and gives the index the log's time.
-void WritePair(const FileHandle& log, const FileHandle& index, const void* text, std::size_t textBytes,
-               const void* records, std::size_t recordBytes) {
+// Writes pending bytes to the pair, which are logBefore and indexBefore bytes long, and
+// gives the index the log's time. A failed write cuts both back to those lengths, so
+// that no part of a line or of a record stays, and raises.
+void WritePair(const FileHandle& log, const FileHandle& index, std::int64_t logBefore, std::int64_t indexBefore,
+               const void* text, std::size_t textBytes, const void* records, std::size_t recordBytes) {
     Memo().log.clear();
-    WriteAll(log, text, textBytes);
-    WriteAll(index, records, recordBytes);
+    try {
+        WriteAll(log, text, textBytes);
+        WriteAll(index, records, recordBytes);
+    } catch (...) {
+        (void)::ftruncate(log.get(), static_cast<off_t>(logBefore));
+        (void)::ftruncate(index.get(), static_cast<off_t>(indexBefore));
+        throw;
+    }
     // The index takes the log's time, so that a reader finds the pair current.
     struct stat st {};
     if (::fstat(log.get(), &st) == 0) {
@@ -167,7 +219,7 @@ void WriteLineNow(std::string_view line) {
     const std::int64_t record = indexFacts.size / 4 + 1;
     unsigned char bytes[4];
     PutLittleInt32(bytes, static_cast<std::int32_t>(start));
-    WritePair(log, index, text.data(), text.size(), bytes, 4);
+    WritePair(log, index, logFacts.size, indexFacts.size, text.data(), text.size(), bytes, 4);
     log.Close();
     index.Close();
     logFacts.size += static_cast<std::int64_t>(text.size());
@@ -176,14 +228,27 @@ void WriteLineNow(std::string_view line) {
     NoteTopLine(line, record);
 }
 
+// Closes the run's files and drops its pending lines; the next write checks the pair
+// afresh.
+void DropRun() {
+    run.open = false;
+    run.text.clear();
+    run.records.clear();
+    run.log = FileHandle();
+    run.index = FileHandle();
+    Memo().log.clear();
+}
+
 // Writes the pending bytes; with `close` the files are closed and the pair's facts
-// remembered as the line writer leaves them. A failure drops the buffer (the next write
-// checks the pair afresh) and raises.
+// remembered as the line writer leaves them. A failure drops the pending lines and
+// switches recording off.
 void FlushRun(bool close) {
     if (!run.open) return;
     try {
         if (!run.text.empty())
-            WritePair(run.log, run.index, run.text.data(), run.text.size(), run.records.data(), run.records.size());
+            WritePair(run.log, run.index, run.logFacts.size - static_cast<std::int64_t>(run.text.size()),
+                      run.indexFacts.size - static_cast<std::int64_t>(run.records.size()), run.text.data(),
+                      run.text.size(), run.records.data(), run.records.size());
         run.text.clear();
         run.records.clear();
         if (close) {
@@ -192,14 +257,9 @@ void FlushRun(bool close) {
             run.index.Close();
             Remember(run.logPath, run.logFacts, run.indexFacts);
         }
-    } catch (...) {
-        run.open = false;
-        run.text.clear();
-        run.records.clear();
-        run.log = FileHandle();
-        run.index = FileHandle();
-        Memo().log.clear();
-        throw;
+    } catch (const std::exception& error) {
+        DropRun();
+        WriteFailed(error, run.logPath);
     }
 }
 
@@ -208,11 +268,18 @@ void FlushRun(bool close) {
 bool ReadyRunForLine() {
     const std::string& logPath = gs().EventsLogFileName;
     if (run.open && !events_log_detail::SameText(run.logPath, logPath)) FlushRun(true);
+    if (DroppingLines()) return false;
     if (!run.open) {
         bool known = false;
         std::string prefix;
-        if (!OpenLogForLine(logPath, run.log, run.logFacts, known, prefix)) return false;
-        OpenIndexForLog(logPath, run.log, run.logFacts, known, run.index, run.indexFacts);
+        try {
+            if (!OpenLogForLine(logPath, run.log, run.logFacts, known, prefix)) return false;
+            OpenIndexForLog(logPath, run.log, run.logFacts, known, run.index, run.indexFacts);
+        } catch (const std::exception& error) {
+            DropRun();
+            WriteFailed(error, logPath);
+            return false;
+        }
         run.logPath = logPath;
         run.open = true;
         // The line end owed by the log comes before the first line.
@@ -247,6 +314,7 @@ namespace events_log_detail {
 // The lines that do not take the common way (GatheringForTheLog): outside a run, the
 // first line of a run, another log, a full log.
 ComposedLine BeginLine(std::size_t longest) {
+    if (DroppingLines()) return LooseRoom(longest, kNowhere);
     if (run.depth > 0 && run.enabled) {
         if (ReadyRunForLine()) return {run.text.Room(longest + kLineSlack), kToRun};
         return LooseRoom(longest, kNowhere);
@@ -257,8 +325,13 @@ ComposedLine BeginLine(std::size_t longest) {
 void EndLine(const ComposedLine& line, char* end, bool control) {
     if (line.target == kToRun)
         EndGatheredLine(line.begin, end, control);
-    else if (line.target == kToFiles)
-        WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
+    else if (line.target == kToFiles) {
+        try {
+            WriteLineNow(std::string_view(line.begin, static_cast<std::size_t>(end - line.begin)));
+        } catch (const std::exception& error) {
+            WriteFailed(error, gs().EventsLogFileName);
+        }
+    }
 }
 
 // Drops the control characters of the line [begin, end) in place and returns its new
@@ -303,13 +376,9 @@ EventsLogRunScope::EventsLogRunScope() { ++run.depth; }
 
 EventsLogRunScope::~EventsLogRunScope() {
     if (--run.depth > 0) return;
-    try {
-        FlushRun(true);
-    } catch (const RunTimeError& error) {
-        RecordError(error, "sub WriteEventsLog");
-    } catch (const std::exception& error) {
-        RecordError(error, "sub WriteEventsLog");
-    }
+    FlushRun(true);
+    // The notice of a failure during the roll, unless its pass told it already.
+    GuardedStep("sub WriteEventsLog", TellKeptLogFailures);
 }
 
 void SetEventsLogRunBuffering(bool on) {
@@ -335,11 +404,13 @@ void ClearEventsLog() {
     FlushEventsLog();
     Memo().log.clear();
     // The log's path may come from a game file: a file there is deleted only when it is
-    // an events log, the default one or one with its index beside it.
-    const std::string index = EventsLogIndexPath();
-    const bool isLog = g.EventsLogFileName == g.ProgramFolder + "Events Log.txt" || IsRegularFile(index);
-    RemoveRegularFile(index);
-    if (isLog) RemoveRegularFile(g.EventsLogFileName);
+    // an events log, the default one or one with its index beside it. A file of another
+    // kind where the index goes stays.
+    const std::string& log = g.EventsLogFileName;
+    const bool isLog = log == g.ProgramFolder + "Events Log.txt" ||
+                       (IsRegularFile(EventsLogIndexPath()) && !EventsLogIndexInTheWay(log));
+    RemoveEventsLogIndex(log);
+    if (isLog) RemoveRegularFile(log);
     g.EventsLogTopLine = 1;
 }
 

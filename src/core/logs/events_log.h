@@ -33,9 +33,12 @@ std::string EventsLogIndexPath();
 // log) is rebuilt first; the index then takes the log's modification time. With
 // NewRollsOnTop set, a line that begins with "Roll" (blanks trimmed) makes its record
 // number the EventsLogTopLine. Callers test RecordEvents themselves. A line that would
-// start beyond 2^31 - 1 bytes is not written: recording is switched off and the user
-// told (in Hyper-Drive through the stop reason). A file that cannot be opened or
-// written raises the run-time error.
+// start beyond 2^31 - 1 bytes is not written, nor is a line when the log or its index
+// cannot be opened or written, or a file of another kind lies where the index goes: the
+// writer records the error in LastErrorText, switches recording off as the user would
+// (RecordEvents) and tells the user once (log_notices.h); the lines already in the log
+// stay whole. Nothing is raised to the caller. Until recording is switched on again,
+// the lines still handed over are dropped.
 void WriteEventsLog(std::string_view line);
 
 // Writes the parts (texts, characters, whole numbers, amounts) as one line: the same as
@@ -44,13 +47,13 @@ void WriteEventsLog(std::string_view line);
 template <typename... Parts>
 [[gnu::always_inline]] inline void WriteEventsLogParts(const Parts&... parts);
 
-// Writes the lines gathered during a run to the log and its index and closes them.
-// Raises the run-time error of a failed write (the gathered lines are then dropped and
-// the next write checks the index against the log afresh).
+// Writes the lines gathered during a run to the log and its index and closes them. A
+// failed write is handled as by WriteEventsLog: the gathered lines are dropped, the
+// files cut back to their whole lines, recording switched off and the user told.
 void FlushEventsLog();
 
 // Lines written while one of these lives are gathered; the last one to go flushes them
-// (a failure then is recorded in LastErrorText, not raised).
+// and tells the user of a failure kept during the roll.
 class EventsLogRunScope {
 public:
     EventsLogRunScope();

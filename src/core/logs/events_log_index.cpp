@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "logs/events_log.h"
 #include "logs/log_files.h"
 #include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
 
 namespace kv {
 namespace {
@@ -107,8 +109,50 @@ std::string EventsLogIndexFor(const std::string& logPath) {
     return logPath.substr(0, dot) + ".ref";
 }
 
+bool EventsLogIndexInTheWay(const std::string& logPath) {
+    const std::string indexPath = EventsLogIndexFor(logPath);
+    struct stat st {};
+    if (::lstat(indexPath.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode) || st.st_size % 4 != 0) return true;
+    try {
+        FileHandle index = OpenLogFile(indexPath, O_RDONLY);
+        const std::int64_t size = FileSize(index);
+        if (size % 4 != 0) return true;
+        std::vector<unsigned char> chunk(static_cast<std::size_t>(std::min<std::int64_t>(size, kChunk)));
+        std::int64_t previous = 0;
+        for (std::int64_t offset = 0; offset < size;) {
+            const std::size_t got = ReadAt(index, offset, chunk.data(), chunk.size());
+            if (got == 0 || got % 4 != 0) return true;
+            for (std::size_t i = 0; i < got; i += 4) {
+                const std::int32_t start = GetLittleInt32(chunk.data() + i);
+                if (offset + static_cast<std::int64_t>(i) == 0 ? start != 1 : start <= previous) return true;
+                previous = start;
+            }
+            offset += static_cast<std::int64_t>(got);
+        }
+        return false;
+    } catch (const RunTimeError&) {
+        return true;  // unreadable: nothing shows that it is an index
+    }
+}
+
+std::string EventsLogIndexInTheWayText(const std::string& logPath) {
+    const std::size_t slash = logPath.rfind('/');
+    const std::string logName = slash == std::string::npos ? logPath : logPath.substr(slash + 1);
+    return DoubleAmpersands(EventsLogIndexFor(logPath)) +
+           "\ris already on file and is not the line index of an events log.\r\rThe events log " +
+           DoubleAmpersands(logName) +
+           " keeps its line index under that name, so it can't be used. Move or rename that file, "
+           "or choose another name for the log.";
+}
+
+void RemoveEventsLogIndex(const std::string& logPath) {
+    if (!EventsLogIndexInTheWay(logPath)) RemoveRegularFile(EventsLogIndexFor(logPath));
+}
+
 void BuildEventsLogRef(const std::string& logPath) {
     const std::string indexPath = EventsLogIndexFor(logPath);
+    if (EventsLogIndexInTheWay(logPath)) Raise(ErrorNumber::FileAlreadyExists);
     FileHandle log = OpenLogFile(logPath, O_RDONLY);
     const std::int64_t size = FileSize(log);
     ReplaceFile(
@@ -150,6 +194,7 @@ bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileH
     if (size % 4 != 0) return false;
     if (size == 0) return logSize == 0;
     unsigned char raw[4];
+    if (ReadAt(index, 0, raw, 4) != 4 || GetLittleInt32(raw) != 1) return false;
     if (ReadAt(index, size - 4, raw, 4) != 4) return false;
     const std::int64_t last = GetLittleInt32(raw);
     if (last < 1 || last > logSize) return false;

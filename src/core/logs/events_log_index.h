@@ -19,10 +19,23 @@ inline constexpr std::size_t kMaxEventsLogLine = 64 * 1024;  // longer lines are
 // The index of the log at logPath.
 std::string EventsLogIndexFor(const std::string& logPath);
 
+// True when something other than a line index lies where the index of the log goes: a
+// file that is not a whole number of 4-byte records ascending from 1 (an empty file is
+// the index of an empty log), or a folder or other special file. A symbolic link is not
+// in the way (it is replaced, its target never written). Such a file is never replaced
+// or deleted, and a log whose index it blocks is not chosen.
+bool EventsLogIndexInTheWay(const std::string& logPath);
+// The user's message for it: names the file in the way and the log that needs its name.
+std::string EventsLogIndexInTheWayText(const std::string& logPath);
+
 // Builds the index of the log anew: the records go into a temporary beside the index,
 // which takes the log's modification time and is renamed in. The log is not touched.
-// Lines starting beyond 2^31 - 1 bytes are not indexed. Raises on a file error.
+// Lines starting beyond 2^31 - 1 bytes are not indexed. Raises on a file error, and
+// raises "File already exists" when a file of another kind is in the index's way.
 void BuildEventsLogRef(const std::string& logPath);
+
+// Deletes the index of the log when it is one (a file in its way is kept).
+void RemoveEventsLogIndex(const std::string& logPath);
 
 // True when the index of the log is current: the times agree and its last record
 // starts the log's last line (both empty, or the line from there holds no LF before
@@ -30,7 +43,7 @@ void BuildEventsLogRef(const std::string& logPath);
 bool EventsLogIndexCurrent(const std::string& logPath);
 
 class FileHandle;
-// The last-record test on open files.
+// The last-record test on open files (the first record must be 1 as well).
 bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileHandle& index);
 
 // The number of lines of the log, rebuilding its index first when it is not current;

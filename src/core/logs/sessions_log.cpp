@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "logs/log_files.h"
+#include "logs/log_notices.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/safe_file_name.h"
@@ -180,6 +181,48 @@ std::string DefaultSessionsLogPath(int seat) {
     return SessionsLogPath(g.ProgramFolder, g.PlayerNames(seat));
 }
 
+namespace {
+
+// Appends the record to the log at path; raises on a file error. A record written only
+// in part is cut off again.
+void AppendSession(const std::string& path, const CurrencyRecord& record) {
+    FileHandle file = OpenLogFile(path, O_RDWR | O_CREAT);
+    RecordBytes header = SessionsLogHeader(0);
+    std::int32_t count = 0;
+    const std::int64_t size = FileSize(file);
+    if (size >= kRecord) {
+        if (ReadAt(file, 0, header.bytes.data(), kRecordSize) != kRecordSize) Raise(ErrorNumber::DeviceIoError);
+        count = HeaderCount(header);
+        if (count < 0 || count > RecordsAfterHeader(size)) {
+            TellNotASessionsLog(path);
+            return;
+        }
+        if (count == INT32_MAX) Raise(ErrorNumber::Overflow);
+        // The text is written anew; the spare bytes stay as read.
+        const RecordBytes fresh = SessionsLogHeader(0);
+        std::memcpy(header.bytes.data(), fresh.bytes.data(), kHeaderTextBytes);
+    }
+    ++count;
+    // The record first: a failure before the count is written leaves the log as it was.
+    try {
+        WriteAllAt(file, static_cast<std::int64_t>(count) * kRecord, record.bytes.data(), kRecordSize);
+    } catch (const RunTimeError&) {
+        (void)::ftruncate(file.get(), static_cast<off_t>(size));
+        throw;
+    }
+    SetHeaderCount(header, count);
+    WriteAllAt(file, 0, header.bytes.data(), kRecordSize);
+    file.Close();
+}
+
+// The logs whose last write failed and whose user has been told so.
+std::set<std::string>& ToldFailures() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+}  // namespace
+
 void AddSessionToLog(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
@@ -191,28 +234,19 @@ void AddSessionToLog(int seat) {
         TellNotASessionsLog(path);
         return;
     }
-    const CurrencyRecord record = SessionRecordOf(seat);
-    FileHandle file = OpenLogFile(path, O_RDWR | O_CREAT);
-    RecordBytes header = SessionsLogHeader(0);
-    std::int32_t count = 0;
-    if (FileSize(file) >= kRecord) {
-        if (ReadAt(file, 0, header.bytes.data(), kRecordSize) != kRecordSize) Raise(ErrorNumber::DeviceIoError);
-        count = HeaderCount(header);
-        if (count < 0 || count > RecordsAfterHeader(FileSize(file))) {
-            TellNotASessionsLog(path);
-            return;
-        }
-        if (count == INT32_MAX) Raise(ErrorNumber::Overflow);
-        // The text is written anew; the spare bytes stay as read.
-        const RecordBytes fresh = SessionsLogHeader(0);
-        std::memcpy(header.bytes.data(), fresh.bytes.data(), kHeaderTextBytes);
+    const std::string log = path;
+    try {
+        AppendSession(log, SessionRecordOf(seat));
+        ToldFailures().erase(log);
+    } catch (const std::exception& error) {
+        RecordError(error, "AddSessionToLog");
+        // Told once until the log takes a session again; each session is tried anew.
+        if (!ToldFailures().insert(log).second) return;
+        const auto* runTime = dynamic_cast<const RunTimeError*>(&error);
+        TellLogFailure("This session could not be added to " + g.PlayerNames(seat) + "'s sessions log:\r" + log +
+                           "\r\r" + (runTime != nullptr ? runTime->description() : std::string(error.what())),
+                       "Sessions Log", 302);
     }
-    ++count;
-    // The record first: a failure before the count is written leaves the log as it was.
-    WriteAllAt(file, static_cast<std::int64_t>(count) * kRecord, record.bytes.data(), kRecordSize);
-    SetHeaderCount(header, count);
-    WriteAllAt(file, 0, header.bytes.data(), kRecordSize);
-    file.Close();
 }
 
 bool WriteEmptySessionsLog(const std::string& path) {

@@ -72,8 +72,9 @@ CurrencyRecord SessionRecordOf(int seat);
 // Appends the seat's finished session to its log when the table had a roll this
 // session: a missing or empty log is begun, a sound one continued; another kind of
 // file is reported and left as it was. An empty seat path becomes the player's log in
-// the program folder. Raises on a file error (nothing is lost: the record is written
-// before the header's count).
+// the program folder. A file error is recorded in LastErrorText and told once for that
+// log (log_notices.h), never raised: the log keeps its whole records (the record is
+// written before the header's count), and the next session is tried again.
 void AddSessionToLog(int seat);
 
 // Writes a bare header of count 0 at path, replacing what is there when it is missing

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "logs/log_notices.h"
 #include "roll/bankroll_limit.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_routine.h"
@@ -44,6 +45,9 @@ void StopHyperDrive() {
         g.MainWindow.Caption = "Kestrova Hyper-Drive Stopped";
         Statement([] { CallHook(hooks().ShowTableCaption); });
     }
+    // A log that could not be written during the run is told with the reason it stopped
+    // (the end of a dice roll file keeps its own text, which its rewind offer follows).
+    if (g.StopReason != kEndOfRollFile) AddKeptLogFailures(g.StopReason);
     if (!g.StopReason.empty()) {
         Statement(ShowStopReason);
         // Shown once: the exit of the roll routine or the table window's restore would

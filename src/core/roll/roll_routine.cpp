@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "logs/events_log.h"
+#include "logs/log_notices.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
@@ -381,6 +382,8 @@ void RollDice() {
         }
         Step([] { CallHook(rollServices().PositionBetEntryBox); });
         Step([] { CallHook(hooks().ShowTable); });
+        // A log that could not be written during the pass is told now that the table shows it.
+        Step(TellKeptLogFailures);
         if (g.AutoRollActive == 0) break;
         if (AutoStopDue()) {
             ToggleAutoRoll();

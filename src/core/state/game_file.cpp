@@ -8,6 +8,7 @@
 
 #include "autobet/script_store.h"
 #include "logs/events_log.h"
+#include "logs/events_log_index.h"
 #include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
 #include "rules/payoffs.h"
@@ -913,12 +914,7 @@ bool IsSessionsLog(const std::string& path) {
 bool IsEventsLog(const std::string& path) {
     if (!FileExists(path)) return false;
     if (path == gs().ProgramFolder + "Events Log.txt") return true;
-    const std::size_t dot = path.rfind('.');
-    const std::size_t slash = path.rfind('/');
-    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                                 ? path.substr(0, dot)
-                                 : path;
-    return FileExists(stem + ".ref");
+    return FileExists(EventsLogIndexFor(path)) && !EventsLogIndexInTheWay(path);
 }
 
 // Reads a seat's auto-bet file; false when it could not be read.
@@ -934,7 +930,7 @@ bool ReadAutoBets(int seat, const std::string& path) {
 
 // The effects of an opened game outside the state: named files, notices, scripts,
 // generator and the windows. Runs only after the whole file was read and checked.
-void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
+void ReopenNamedFiles(const ReadResult& result, const std::string& previousEventsLog, bool& rollFileLost) {
     GameState& g = gs();
     CallHook(hooks().CloseDiceRollFile);
     if (!g.DiceRollFileName.empty()) {
@@ -984,6 +980,14 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
     CallHook(hooks().CloseEventsLog);
     if (g.EventsLogFileName.empty()) {
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
+    } else if (FileExists(g.EventsLogFileName) && EventsLogIndexInTheWay(g.EventsLogFileName)) {
+        // Its index would replace a file of another kind: the log in use stays.
+        ShowOpenMessage("The following Events Log (that was open when this game was saved) can't be used:\r\r" +
+                            DoubleAmpersands(g.EventsLogFileName) + "\r\r" +
+                            EventsLogIndexInTheWayText(g.EventsLogFileName) + "\r\rThe events log in use stays " +
+                            DoubleAmpersands(previousEventsLog) + ".",
+                        UnableTitle(), 0x1);
+        g.EventsLogFileName = previousEventsLog;
     } else if (!IsEventsLog(g.EventsLogFileName)) {
         ShowOpenMessage("The following Events Log (that was open when this game "
                         "was saved) was not found.\r\r" + g.EventsLogFileName,
@@ -1100,11 +1104,12 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
         gs() = *previous;
         return FailOpen(path, e);
     }
+    const std::string previousEventsLog = previous->EventsLogFileName;
     previous.reset();
 
     GameState& g = gs();
     bool rollFileLost = false;
-    ReopenNamedFiles(result, rollFileLost);
+    ReopenNamedFiles(result, previousEventsLog, rollFileLost);
     SelectGameGenerator(result.rngType);
     CallHook(hooks().SetContrastColors);
     CallHook(hooks().StatusBoxSizeClick, g.StatusBoxSizeIndex);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "logs/events_log.h"
+#include "logs/events_log_index.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -241,12 +242,20 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     }
     if (op == "Open events log") {
         CheckFilename(path);
+        if (EventsLogIndexInTheWay(path)) {
+            Show(EventsLogIndexInTheWayText(path), Lang(55), 105, 0x201);
+            return refuse;
+        }
         FlushEventsLog();
         g.EventsLogFileName = path;
         return accept;
     }
     if (op == "Save events log as") {
         CheckMayBeNew(path);
+        if (EventsLogIndexInTheWay(path)) {
+            Show(EventsLogIndexInTheWayText(path), "Save Events Log As", 105, 0x201);
+            return refuse;
+        }
         if (!MayOverwrite(path, "Save Events Log As", 105)) return decline;
         FlushEventsLog();
         CallHook(hooks().CloseEventsLog);

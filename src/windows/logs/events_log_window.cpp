@@ -318,6 +318,7 @@ void frmEventsLog::LoadCaptions() {
 void frmEventsLog::ShowRecordState() {
     const GameState& g = gs();
     const bool on = g.RecordEvents != 0;
+    recordingShown_ = on;
     cmdRecordEvents->setText(Q(Lang(on ? 157 : 158)));
     cmdRecordEvents->setStyleSheet(on ? QStringLiteral("background-color: rgb(0, 255, 0);")
                                       : QStringLiteral("background-color: rgb(235, 235, 235);"));
@@ -390,6 +391,8 @@ void frmEventsLog::Form_Resize() {
 
 void frmEventsLog::Redraw() {
     GameState& g = gs();
+    // Recording switched off by the writer (the log could not be written) shows at once.
+    if ((g.RecordEvents != 0) != recordingShown_) ShowRecordState();
     const int width = std::max(picEventsLog->width() - vsbEventsLog->width(), 1);
     const int height = std::max(picEventsLog->height() - hsbEventslog->height(), 1);
     std::vector<std::string> lines;
@@ -518,7 +521,7 @@ void frmEventsLog::mnuNew_Click() {
         if (g.MsgResult == 2) return;
         if (g.MsgResult == 6 && !SaveAs()) return;
     }
-    RemoveRegularFile(EventsLogIndexFor(g.ProgramFolder + "Events Log.txt"));
+    RemoveEventsLogIndex(g.ProgramFolder + "Events Log.txt");
     g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     RemoveRegularFile(g.EventsLogFileName);
     setWindowTitle(QStringLiteral("Events Log"));

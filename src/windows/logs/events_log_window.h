@@ -94,6 +94,7 @@ private:
     std::int32_t logLineHeight_ = 15;
     std::string logSearchText_;
     bool scrollBarBusy_ = false;
+    bool recordingShown_ = false;  // what the Active/Inactive button shows
 };
 
 frmEventsLog* EventsLogWindow();

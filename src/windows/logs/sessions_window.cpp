@@ -1212,16 +1212,7 @@ frmSessions* ShowSessionsLog(QWidget* owner) { return ShowSingleInstance<frmSess
 
 void InstallSessionsWindow() {
     SessionsLogCalls& calls = sessionsLogCalls();
-    calls.AddSessionToLog = [](int seat) {
-        try {
-            AddSessionToLog(seat);
-        } catch (const RunTimeError& e) {
-            RecordError(e, "AddSessionToLog");
-            ShowMessage("This session could not be added to " + gs().PlayerNames(seat) + "'s sessions log:\r" +
-                            gs().SessionsLogFileName(seat) + "\r\r" + e.description(),
-                        "Sessions Log", kHelpTopic, 0x201);
-        }
-    };
+    calls.AddSessionToLog = [](int seat) { AddSessionToLog(seat); };
     calls.CloseSessionsLog = [] {};
     calls.UpdateSessionsLog = [](bool clearCounts) {
         if (frmSessions* w = SessionsWindow()) w->UpdateSessionsLog(clearCounts);

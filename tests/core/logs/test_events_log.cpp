@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_size_cap.h"
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
 #include "log_test_files.h"
+#include "state/game_file.h"
 #include "state_fixture.h"
+#include "ui/file_dialog.h"
 
 namespace kv {
 namespace {
@@ -108,7 +113,6 @@ TEST_F(EventsLogWriterTest, MismatchedIndexIsRebuiltBeforeAppending) {
     };
     const Case cases[] = {
         {"missing", ""},
-        {"cut short", RecordBytesOf({1}).substr(0, 2)},
         {"bad record", RecordBytesOf({1, 999})},
         {"one behind", RecordBytesOf({1})},
         {"from a longer log", RecordBytesOf({1, 4, 8, 12})},
@@ -144,8 +148,112 @@ TEST_F(EventsLogWriterTest, SymbolicLinkAsTheLogIsRefused) {
     const std::string victim = Path("victim.txt");
     Spit(victim, "keep me");
     std::filesystem::create_symlink(victim, Log());
-    EXPECT_THROW(WriteEventsLog("line"), RunTimeError);
+    gs().RecordEvents = -1;
+    WriteEventsLog("line");
     EXPECT_EQ(Slurp(victim), "keep me");
+    EXPECT_EQ(gs().RecordEvents, 0);
+    EXPECT_EQ(LastErrorText(), "Path/File access error, Error #75\r occurred at: sub WriteEventsLog");
+}
+
+// A log that cannot take a line: nothing reaches the caller; the error is recorded once,
+// recording goes off as the user would switch it off, and the user is told once. The
+// lines already in the log stay whole.
+TEST_F(EventsLogWriterTest, AFailedWriteSwitchesRecordingOffAndTellsOnce) {
+    struct Case {
+        const char* name;
+        std::string log;
+        std::uint64_t cap;  // the file size allowed, 0 for none
+        const char* error;
+    };
+    const std::uint64_t unlimited = 0;
+    const Case cases[] = {
+        {"a folder that does not exist", Path("gone/Events Log.txt"), unlimited,
+         "Path not found, Error #76\r occurred at: sub WriteEventsLog"},
+        {"a folder", Path("a folder"), unlimited, "Path/File access error, Error #75\r occurred at: sub WriteEventsLog"},
+        {"a full disk", Path("capped.txt"), 12, "Path/File access error, Error #75\r occurred at: sub WriteEventsLog"},
+    };
+    std::filesystem::create_directory(Path("a folder"));
+    for (const Case& c : cases) {
+        GameState& g = gs();
+        g.EventsLogFileName = c.log;
+        g.RecordEvents = -1;
+        g.GameChanged = 0;
+        shown.clear();
+        LastErrorText().clear();
+        WriteEventsLog("one");  // 5 bytes: within the cap
+        {
+            std::optional<test::FileSizeCap> cap;
+            if (c.cap != unlimited) cap.emplace(c.cap);
+            WriteEventsLog("a line too long for the room left");
+        }
+        EXPECT_EQ(LastErrorText(), c.error) << c.name;
+        LastErrorText().clear();
+        WriteEventsLog("a writer that tested the switch before");
+        WriteEventsLogParts("      ", std::string("Ann"), " won $", Money::FromWhole(5), " on ", std::string("Field"));
+        EXPECT_EQ(LastErrorText(), "") << c.name;  // recorded once
+        EXPECT_EQ(g.RecordEvents, 0) << c.name;
+        EXPECT_EQ(g.GameChanged, -1) << c.name;
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].title, "Events Log") << c.name;
+        EXPECT_EQ(shown[0].helpId, 303) << c.name;
+        EXPECT_EQ(shown[0].options, 0x201) << c.name;
+        EXPECT_NE(shown[0].text.find(c.log), std::string::npos) << c.name;
+        EXPECT_NE(shown[0].text.find("switched off"), std::string::npos) << c.name;
+        if (c.cap != unlimited) {
+            EXPECT_EQ(Slurp(c.log), "one\r\n") << c.name;  // no part of the line that failed
+            EXPECT_EQ(Records(EventsLogIndexFor(c.log)), (std::vector<std::int32_t>{1})) << c.name;
+        }
+        // Switched on again, the log is written again.
+        g.EventsLogFileName = Log();
+        g.RecordEvents = -1;
+        WriteEventsLog("two");
+        EXPECT_EQ(Slurp(Log()).substr(Slurp(Log()).size() - 5), "two\r\n") << c.name;
+        EXPECT_EQ(shown.size(), 1u) << c.name;
+    }
+}
+
+// A file of another kind where the log's index goes keeps its bytes: the log is not
+// written, not read through it and not cleared, and the user is told which file is in
+// the way.
+TEST_F(EventsLogWriterTest, AFileOfAnotherKindWhereTheIndexGoesKeepsItsBytes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"the user's notes", "my own notes\r\n"},
+        {"cut short", RecordBytesOf({1}).substr(0, 2)},
+        {"records not from 1", RecordBytesOf({2, 9})},
+        {"records not ascending", RecordBytesOf({1, 9, 9})},
+    };
+    for (const Case& c : cases) {
+        GameState& g = gs();
+        const std::string log = Path("notes.txt"), index = Path("notes.ref");
+        Spit(log, "one\r\n");
+        Spit(index, c.bytes);
+        g.EventsLogFileName = log;
+        g.RecordEvents = -1;
+        shown.clear();
+        EXPECT_TRUE(EventsLogIndexInTheWay(log)) << c.name;
+        WriteEventsLog("two");
+        EXPECT_EQ(g.RecordEvents, 0) << c.name;
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_NE(shown[0].text.find(index + "\ris already on file"), std::string::npos) << c.name;
+        EXPECT_THROW(EventsLogLineCount(log), RunTimeError) << c.name;
+        EXPECT_THROW(BuildEventsLogRef(log), RunTimeError) << c.name;
+        ClearEventsLog();
+        EXPECT_EQ(Slurp(index), c.bytes) << c.name;
+        EXPECT_EQ(Slurp(log), "one\r\n") << c.name;
+    }
+    // A folder there is in the way too; an index of another log, or an empty file, is not.
+    std::filesystem::remove(Path("notes.ref"));
+    std::filesystem::create_directory(Path("notes.ref"));
+    EXPECT_TRUE(EventsLogIndexInTheWay(Path("notes.txt")));
+    std::filesystem::remove(Path("notes.ref"));
+    for (const std::string& bytes : {std::string(), RecordBytesOf({1, 40, 41})}) {
+        Spit(Path("notes.ref"), bytes);
+        EXPECT_FALSE(EventsLogIndexInTheWay(Path("notes.txt")));
+    }
 }
 
 TEST_F(EventsLogWriterTest, LogBeyondTwoGigabytesStopsRecordingOnce) {
@@ -187,6 +295,47 @@ TEST_F(EventsLogWriterTest, AFullLogRefusesTheLinesOfARunToo) {
     EXPECT_FALSE(std::filesystem::exists(Index()));
     EXPECT_TRUE(shown.empty());
     EXPECT_NE(gs().StopReason.find("switched off"), std::string::npos);
+}
+
+// Choosing a log whose index would replace a file of another kind is refused, however
+// the log is chosen: the user is told which file is in the way, the log in use stays and
+// that file keeps its bytes.
+TEST_F(EventsLogWriterTest, ChoosingALogWhoseIndexWouldReplaceAnotherFileIsRefused) {
+    GameState& g = gs();
+    const std::string notes = Path("notes.txt"), notesIndex = Path("notes.ref");
+    Spit(notes, "my log\r\n");
+    Spit(notesIndex, "my notes");
+    WriteEventsLog("in use");
+    std::string game = Path("notes.crp");
+    g.EventsLogFileName = notes;
+    SaveGame(game);
+    g.EventsLogFileName = Log();
+    const auto dialog = [this](const char* operation) {
+        return FileDialogOk(operation, "notes", folder.string(), ".txt");
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> choose;
+        const char* title;
+    };
+    const Way ways[] = {
+        {"Open", [&] { EXPECT_EQ(dialog("Open events log"), FileDialogOutcome::Refused); }, "Unable to Open File"},
+        {"Save As", [&] { EXPECT_EQ(dialog("Save events log as"), FileDialogOutcome::Refused); }, "Save Events Log As"},
+        {"a game file that names it", [&] { EXPECT_TRUE(OpenGame(game)); }, "Unable to Open File"},
+    };
+    for (const Way& way : ways) {
+        shown.clear();
+        way.choose();
+        EXPECT_EQ(g.EventsLogFileName, Log()) << way.name;
+        ASSERT_EQ(shown.size(), 1u) << way.name;
+        EXPECT_EQ(shown[0].title, way.title) << way.name;
+        EXPECT_NE(shown[0].text.find(notesIndex + "\ris already on file and is not the line index of an events log."),
+                  std::string::npos)
+            << way.name;
+        EXPECT_EQ(Slurp(notesIndex), "my notes") << way.name;
+        EXPECT_EQ(Slurp(notes), "my log\r\n") << way.name;
+        EXPECT_EQ(Slurp(Log()), "in use\r\n") << way.name;
+    }
 }
 
 TEST_F(EventsLogWriterTest, ClearingDeletesTheLogAndItsIndex) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_cap.h"
 #include "log_test_files.h"
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
@@ -114,6 +115,38 @@ TEST_F(EventsLogRunTest, HyperDriveLeavesTheBytesOfTheLineByLineWriter) {
     EXPECT_TRUE(IndexOf("lines") == IndexOf("run"));
     EXPECT_EQ(gs().EventsLogTopLine, topLine);
     EXPECT_TRUE(EventsLogIndexCurrent(Path("run.txt")));
+}
+
+// A disk that fills up during a Hyper-Drive run: the run plays every roll it was asked
+// for, each decided and paid as with the log off; the log keeps whole lines only, and the
+// user learns why recording stopped with the reason the run stopped.
+TEST_F(EventsLogRunTest, AFlushFailingMidRunChangesNoRollAndIsToldWhenTheRunEnds) {
+    constexpr int kRolls = 1500;
+    SetUpTable("off.txt");
+    gs().RecordEvents = 0;
+    HyperDrive(kRolls);
+    std::vector<Money> logOff;
+    for (int seat = 1; seat <= 8; ++seat) logOff.push_back(gs().Bankroll(seat));
+
+    SetUpTable("full.txt");
+    shown.clear();
+    {
+        const test::FileSizeCap cap(300'000);  // the first gathered lines fit, the next do not
+        HyperDrive(kRolls);
+    }
+    std::vector<Money> logFailed;
+    for (int seat = 1; seat <= 8; ++seat) logFailed.push_back(gs().Bankroll(seat));
+    EXPECT_EQ(logFailed, logOff);
+    EXPECT_EQ(gs().RecordEvents, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
+    EXPECT_EQ(shown[0].text.rfind("Stopped by Auto-Stop.\r\rThe events log could not be written", 0), 0u)
+        << shown[0].text;
+    const std::string log = LogOf("full");
+    ASSERT_GT(log.size(), 200'000u);
+    EXPECT_LE(log.size(), 300'000u);
+    EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+    EXPECT_EQ(IndexOf("full").size() / 4, static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')));
 }
 
 TEST_F(EventsLogRunTest, ReadersAndWaitsSeeEveryLineMidRun) {

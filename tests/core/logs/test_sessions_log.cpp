@@ -2,16 +2,15 @@
 // deletes of the sessions log window.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
+#include "file_size_cap.h"
 #include "logs/sessions_log.h"
 #include "log_test_files.h"
 #include "state_fixture.h"
@@ -217,19 +216,61 @@ TEST_F(SessionsLogFileTest, RangesOutsideTheLogChangeNothing) {
 TEST_F(SessionsLogFileTest, AFailedWriteDuringADeleteLosesNothing) {
     const std::string before = HandMadeLog(5, {1, 2, 3, 4, 5});
     Spit(Path("d.slg"), before);
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(DeleteSessions(Path("d.slg"), 2, 2), RunTimeError);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const test::FileSizeCap cap(1000);
+        EXPECT_THROW(DeleteSessions(Path("d.slg"), 2, 2), RunTimeError);
+    }
     EXPECT_EQ(Slurp(Path("d.slg")), before);
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+// A sessions log that cannot take the session: the caller goes on, the error is
+// recorded, the user is told once for that log, and the log keeps its whole records.
+TEST_F(SessionsLogFileTest, AFailedAppendIsToldOnceAndLeavesTheLogWhole) {
+    struct Case {
+        const char* name;
+        std::string log;
+        std::string before;    // the log's bytes beforehand ("" for none)
+        std::uint64_t cap;     // the file size allowed, 0 for none
+        const char* error;
+    };
+    const Case cases[] = {
+        {"in a folder that does not exist", Path("gone/ann.slg"), "", 0,
+         "Path not found, Error #76\r occurred at: AddSessionToLog"},
+        {"on a full disk", Path("full.slg"), HandMadeLog(1, {4}), 600,
+         "Path/File access error, Error #75\r occurred at: AddSessionToLog"},
+    };
+    for (const Case& c : cases) {
+        GameState& g = gs();
+        if (!c.before.empty()) Spit(c.log, c.before);
+        g.SessionsLogFileName(3) = c.log;
+        shown.clear();
+        {
+            std::optional<test::FileSizeCap> cap;
+            if (c.cap != 0) cap.emplace(c.cap);
+            AddSessionToLog(3);
+            EXPECT_EQ(LastErrorText(), c.error) << c.name;
+            AddSessionToLog(3);  // the next session: tried again, not told again
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].title, "Sessions Log") << c.name;
+        EXPECT_EQ(shown[0].text.rfind("This session could not be added to Ann's sessions log:\r" + c.log + "\r\r", 0),
+                  0u)
+            << c.name;
+        if (!c.before.empty()) {
+            EXPECT_EQ(Slurp(c.log), c.before) << c.name;
+        }
+        // Once the log takes a session again, a later failure is told again.
+        if (c.cap != 0) {
+            AddSessionToLog(3);
+            EXPECT_EQ(CountIn(Slurp(c.log)), 2) << c.name;
+            const test::FileSizeCap full(Slurp(c.log).size());
+            AddSessionToLog(3);
+            EXPECT_EQ(shown.size(), 2u) << c.name;
+        }
+    }
 }
 
 TEST_F(SessionsLogFileTest, EmptyLogAndRemovalOnlyForSessionsLogs) {

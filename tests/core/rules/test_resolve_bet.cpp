@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bet_fixture.h"
+#include "file_size_cap.h"
+#include "logs/events_log.h"
 #include "rules/bet_statistics.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_dialog.h"
@@ -319,6 +322,47 @@ TEST_F(Resolve, EventsLogHeadingAndLines) {
     ResolveBet(3, 1, 49);
     EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field",
                                                            "    Wins/losses:", "      Bob won $10.5 on Field"}));
+}
+
+// The events log gathers a roll's lines and writes them out once they reach their flush
+// size, which may fall inside a decision. When that write fails, the decision still
+// ends as with the log off: what the statistics count is paid.
+TEST_F(Resolve, ALogWriteFailingInsideADecisionLeavesItsPaymentWhole) {
+    struct Case {
+        const char* what;
+        int index, seat, bet;
+        double stake, payoff;
+    };
+    const Case cases[] = {{"a place 6 win", 1, 1, 33, 12, 14}, {"a field loss", 3, 2, 49, 5, -5}};
+    for (const Case& c : cases) {
+        GameState& g = gs();
+        Seat(c.seat, c.seat == 1 ? "Ann" : "Bob", 1000);
+        g.EventsLogFileName = Path(std::string(c.what) + ".txt");
+        g.RecordEvents = g.RecordBetsWon = g.RecordBetsLost = -1;
+        g.EventsLogHeading.clear();
+        shown.clear();
+        Bet(c.seat, c.bet, c.stake);
+        Dice(3, 3);
+        const Money before = g.Bankroll(c.seat);
+        {
+            const EventsLogRunScope run;
+            // Gathered lines five bytes short of their flush size: the decision's heading
+            // takes them over it.
+            const std::size_t line = 1024;  // with its CR LF
+            for (std::size_t i = 1; i < events_log_detail::kFlushAt / line; ++i) WriteEventsLog(std::string(line - 2, 'x'));
+            WriteEventsLog(std::string(line - 5 - 2, 'x'));
+            const FileSizeCap full(0);
+            ResolveBet(c.index, 1, c.bet);
+        }
+        const int column = Column(c.seat, 0);
+        EXPECT_EQ(g.Bankroll(c.seat) - before, M(c.payoff)) << c.what;
+        EXPECT_EQ(g.BetWonStats(column, c.bet, 2) - g.BetLostStats(column, c.bet, 2), M(c.payoff)) << c.what;
+        EXPECT_EQ(g.BetDecidedStats(column, c.bet, 1), M(1)) << c.what;
+        EXPECT_EQ(g.RecordEvents, 0) << c.what;
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].title, "Events Log") << c.what;
+        EXPECT_EQ(std::filesystem::file_size(g.EventsLogFileName), 0u) << c.what;
+    }
 }
 
 TEST_F(Resolve, BetStatisticsOverThePeriods) {

@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "../ui/ui_test_support.h"
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
 #include "logs/events_log_window.h"
+#include "ui/file_window.h"
 #include "ui/lang_text.h"
 #include "log_window_fixture.h"
 
@@ -126,6 +130,19 @@ TEST_F(EventsLogWindowTest, RecordingSwitchesAndClasses) {
     EXPECT_EQ(gs().NewRollsOnTop, -1);
 }
 
+// Recording switched off by the writer, when the log could not take a line, shows on
+// the button at the window's next refresh.
+TEST_F(EventsLogWindowTest, RecordingSwitchedOffByAFailedWriteShowsInactive) {
+    frmEventsLog* w = Open();
+    w->cmdRecordEvents->click();
+    ASSERT_EQ(w->cmdRecordEvents->text(), "&Active");
+    gs().EventsLogFileName = Path("gone/Events Log.txt");
+    WriteEventsLog("a line");
+    ASSERT_EQ(gs().RecordEvents, 0);
+    CallHook(hooks().RefreshEventsLog);
+    EXPECT_EQ(w->cmdRecordEvents->text(), "In&active");
+}
+
 TEST_F(EventsLogWindowTest, NewOnTheDefaultLogAsksAndNoDeletesIt) {
     WriteLines(1, 5);
     frmEventsLog* w = Open();
@@ -143,6 +160,29 @@ TEST_F(EventsLogWindowTest, NewOnTheDefaultLogAsksAndNoDeletesIt) {
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(std::filesystem::exists(Path("Session12.txt")));
     EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
+}
+
+// Open on a log whose index would replace a file of another kind: refused with the
+// program's message, that file keeps its bytes and the window stays on the log in use.
+TEST_F(EventsLogWindowTest, OpenRefusesALogWhoseIndexWouldReplaceAnotherFile) {
+    WriteLines(1, 3);
+    std::ofstream(Path("notes.txt"), std::ios::binary) << "my log\r\n";
+    std::ofstream(Path("notes.ref"), std::ios::binary) << "my notes";
+    frmEventsLog* w = Open();
+    test::WhenModalShows<frmFile>([this](frmFile& dialog) {
+        dialog.txtFileName->setText(QString::fromStdString(Path("notes.txt")));
+        dialog.cmdOK->click();
+        dialog.reject();
+    });
+    w->mnuOpen->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Unable to Open File");
+    EXPECT_EQ(shown[0].text.rfind(Path("notes.ref") + "\ris already on file", 0), 0u) << shown[0].text;
+    EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Events Log"));
+    EXPECT_EQ(w->LogLineCount(), 3);
+    std::ifstream in(Path("notes.ref"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my notes");
 }
 
 TEST_F(EventsLogWindowTest, ReloadInGermanAndAnotherLogsName) {
