@@ -102,5 +102,36 @@ TEST_F(EditorStepsTest, EachStepWaitsOnTheEditorWithItsControlsLocked) {
     EXPECT_TRUE(logic->isEnabled());
 }
 
+// "Show steps" run with the editor closed loads the editor on the running seat's script,
+// so the rest of the run is stepped in it.
+TEST_F(EditorStepsTest, ShowStepsWithTheEditorClosedLoadsItAndStepsTheRest) {
+    Seat(2, "Bo");
+    gs().AutoBetEditPlayer = 1;
+    Script(2, {"show steps :", "csn1 = 1 :", "csn2 = 2"});
+    gs().AutoBetActive(1) = 0;
+    ASSERT_EQ(AutoBetWindow(), nullptr);
+    int steps = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        frmSteps* s = StepsWindow();
+        if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending) return;
+        ++steps;
+        s->cmdNextAutoBet->click();
+    });
+    timer.start();
+    ASSERT_TRUE(Run());
+    timer.stop();
+    frmAutoBet* editor = AutoBetWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(gs().AutoBetEditPlayer, 2);
+    EXPECT_EQ(editor->cmbPlayer->currentData().toInt(), 2);
+    EXPECT_TRUE(editor->mnuShowSteps->isChecked());
+    // The "Action taken." of "show steps" itself, then one step for each statement after it.
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(gs().CheckStackNames(2, 2), "2");
+}
+
 }  // namespace
 }  // namespace kv

@@ -91,6 +91,11 @@ private:
 
 frmAutoBet* AutoBetWindow() { return OpenWindowPtr().data(); }
 
+frmAutoBet* LoadAutoBetWindow() {
+    frmAutoBet* window = OpenWindowPtr().data();
+    return window != nullptr ? window : new frmAutoBet(nullptr);
+}
+
 frmAutoBet* ShowAutoBetWindow(QWidget* owner, bool owned) {
     frmAutoBet* window = OpenWindowPtr().data();
     if (window == nullptr) {

@@ -269,6 +269,8 @@ private:
 
 // The open editor window, or null.
 frmAutoBet* AutoBetWindow();
+// The editor window, loaded without being shown when it is not open.
+frmAutoBet* LoadAutoBetWindow();
 // The table's "Auto-Bet ..." command (F4) and a reopened game: opens the editor, or
 // restores it when minimised, and brings it forward; with `owned` it stays in front of
 // `owner` (the table window).
