@@ -145,7 +145,7 @@ public:
     void Form_Deactivate();
 
     // ---- File menu, syntax lists and permissions: their commands live in a file of
-    // their own (auto_bet_window_extras.cpp), which starts out with the disabled seams.
+    // their own (auto_bet_window_extras.cpp).
     void mnuFile_Click();  // the File menu opens: its items' enabling
     void mnuNew_Click();
     void mnuOpen_Click();
@@ -169,9 +169,6 @@ public:
     void cmdSyntax_Click(int list);  // editor::SyntaxList
     // Wires the extras' controls once the window is built.
     void BuildExtras();
-    // Whether the file commands exist (Copy to file and Paste from file are enabled by the
-    // Edit menu's rule only then).
-    bool FileCommandsBuilt() const;
 
     // ---- Controls.
     QComboBox* cmbPlayer = nullptr;
