@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -111,12 +112,14 @@ TEST_F(EditorStepsTest, ShowStepsWithTheEditorClosedLoadsItAndStepsTheRest) {
     gs().AutoBetActive(1) = 0;
     ASSERT_EQ(AutoBetWindow(), nullptr);
     int steps = 0;
+    std::vector<int> firstColumns;  // the first visible column at each step
     QTimer timer;
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         frmSteps* s = StepsWindow();
         if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending) return;
         ++steps;
+        if (frmAutoBet* editor = AutoBetWindow()) firstColumns.push_back(editor->hsbScript->value());
         s->cmdNextAutoBet->click();
     });
     timer.start();
@@ -130,6 +133,9 @@ TEST_F(EditorStepsTest, ShowStepsWithTheEditorClosedLoadsItAndStepsTheRest) {
     EXPECT_TRUE(editor->mnuShowSteps->isChecked());
     // The "Action taken." of "show steps" itself, then one step for each statement after it.
     EXPECT_EQ(steps, 3);
+    // The short lines are shown from their first column: the editor was laid out before
+    // its first step scrolled the mark into view.
+    EXPECT_EQ(firstColumns, std::vector<int>(3, 0));
     EXPECT_EQ(gs().CheckStackNames(2, 2), "2");
 }
 
