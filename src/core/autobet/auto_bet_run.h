@@ -71,7 +71,8 @@ void InstallInterpreter();
 struct AutoBetStepSeams {
     // The seat of the editor's selected player entry (its ItemData).
     std::function<std::int32_t()> EditorShownSeat;
-    // Selects the first player entry of the seat (switches the editor to its script).
+    // Selects the first player entry of the seat (switches the editor to its script); a
+    // closed editor is loaded first, without being shown.
     std::function<void(std::int32_t seat)> EditorSelectSeat;
     // Restores a minimised editor, marks the selection (lines from 0, columns from 0),
     // scrolls it into view, focuses the script area and shows the editor.

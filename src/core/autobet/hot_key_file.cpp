@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t kRecord = 256;
 constexpr std::size_t kFieldB = 1, kFieldC = 101, kWidth = 100;
+// A record's data ends after its 201st byte; the padding after it may be missing.
+constexpr std::size_t kRecordData = kFieldC + kWidth;
 // An old file's records are carried over only up to this size.
 constexpr std::size_t kMaxCarriedBytes = 16u * 1024u * 1024u;
 
@@ -39,10 +41,11 @@ void LoadHotKeys(const std::string& path) {
     const std::vector<unsigned char> data = ReadFileBytes(path, kMaxCarriedBytes);
     g.HotKeys.assign(1, {});
     g.HotKeyCount = 0;
-    if (data.size() < kRecord) return;
+    if (data.size() < kRecordData) return;
     const double stated = Round(Val(GetField(data, kFieldC, kWidth)));
     if (stated < 0) Raise(ErrorNumber::SubscriptOutOfRange);
-    const double present = static_cast<double>(data.size() / kRecord - 1);
+    // Records after the header whose data bytes are all there.
+    const double present = static_cast<double>((data.size() - kRecordData) / kRecord);
     const int count = static_cast<int>(std::min(stated, present));
     g.HotKeys.assign(static_cast<std::size_t>(count) + 1, {});
     for (int i = 1; i <= count; ++i) {

@@ -408,8 +408,9 @@ void Act(std::int32_t action) {
                 code = 854;
                 return;
             }
-            const std::string name = Trim(ArgumentText());
-            if (AutoBetCompile().StatementTokenCount >= 2 && !name.empty()) {
+            // Without an argument the table in memory is switched on.
+            const std::string name = AutoBetCompile().StatementTokenCount >= 2 ? Trim(ArgumentText()) : std::string();
+            if (!name.empty()) {
                 const std::string path = ScriptPath(name);
                 const ScriptFiles::Kind kind = scriptFiles().KindOf(path);
                 if (kind == ScriptFiles::Kind::Missing) Raise(ErrorNumber::FileNotFound);

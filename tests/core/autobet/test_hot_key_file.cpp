@@ -118,6 +118,27 @@ TEST_F(HotKeyFileTest, ReadsTheCountTheFileCanHold) {
     }
 }
 
+// A file may end after the 201 data bytes of its last record: that record is read, and
+// the next save keeps it; a record cut inside its data is not.
+TEST_F(HotKeyFileTest, ALastRecordWithoutItsPaddingIsKept) {
+    struct Case {
+        std::size_t lastRecordBytes;
+        int expected;
+    };
+    for (const Case& c : {Case{256, 2}, Case{201, 2}, Case{200, 1}}) {
+        SCOPED_TRACE(c.lastRecordBytes);
+        const std::string bytes = Record(" ", "Kestrova Hot-Key File", " 2") + Record("A", "a.bet", "Alpha") +
+                                  Record("B", "b.bet", "Beta").substr(0, c.lastRecordBytes);
+        test::WriteWholeFile(path, bytes);
+        LoadHotKeys(path);
+        ASSERT_EQ(gs().HotKeyCount, c.expected);
+        EXPECT_EQ(gs().HotKeys[static_cast<std::size_t>(c.expected)][1], c.expected == 2 ? "B" : "A");
+        SaveHotKeys(path);
+        LoadHotKeys(path);
+        EXPECT_EQ(gs().HotKeyCount, c.expected);
+    }
+}
+
 // A failed write keeps the old file; a FIFO in the file's place is not waited on.
 TEST_F(HotKeyFileTest, FailuresLoseNothing) {
     SetTable({{"A", "a.bet", ""}});

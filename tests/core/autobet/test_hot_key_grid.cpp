@@ -126,6 +126,29 @@ TEST_F(HotKeyGridTest, CutThenPasteMovesRowsSelected) {
     EXPECT_EQ(Selected(), "BD");
 }
 
+// Paste deselects every row it finds, and selects only the rows it inserts; with nothing
+// copied it only deselects.
+TEST_F(HotKeyGridTest, PasteDeselectsEveryExistingRow) {
+    struct Case {
+        std::int32_t copiedRow;  // past the last row: nothing is copied
+        const char* letters;
+        const char* selected;
+    };
+    for (const Case& c : {Case{1, "ABAC", "A"}, Case{4, "ABC", ""}}) {
+        SetRows("ABC");
+        HotKeyGrid grid;
+        grid.Click(c.copiedRow, kNone);
+        grid.Copy();
+        grid.Click(2, kNone);
+        grid.Click(3, kCtrl);
+        ASSERT_EQ(Selected(), "BC");
+        HotKeyGrid::SetFocusRow(3);
+        grid.Paste();
+        EXPECT_EQ(Letters(), c.letters);
+        EXPECT_EQ(Selected(), c.selected);
+    }
+}
+
 TEST_F(HotKeyGridTest, DroppingBOnRowOneGivesBAC) {
     SetRows("ABC");
     HotKeyGrid grid;

@@ -232,6 +232,12 @@ TEST_F(OldScriptFileTest, RewritesRunsOfLines) {
         {{"If Average(a) > 5", "If Average(b) >  5"}, {"If Average(a) > 5", "If Average(b) >  5"}},
         {{"If Highest(a) > 5", "Or Highest(b) > 5"}, {"If Highest(a) > 5", "Or Highest(b) > 5"}},
         {{"If Highest(a) > 5", "If Lowest(b) > 5"}, {"If Highest(a) > 5", "If Lowest(b) > 5"}},
+        // The first three characters, blanks at the ends aside, compare with case; so does
+        // the word.
+        {{"And Highest(a) > 5", "AnD Highest(b) > 5"}, {"And Highest(a) > 5", "AnD Highest(b) > 5"}},
+        {{"If Highest(a) > 5", "if Highest(b) > 5"}, {"If Highest(a) > 5", "if Highest(b) > 5"}},
+        {{"   If Highest(a) > 5", "If Highest(b) > 5  "}, {"   If Highest(a,b) > 5  "}},
+        {{"If Highest(a) > 5", "If highest(b) > 5"}, {"If Highest(a) > 5", "If highest(b) > 5"}},
         // " EndIf" moves above the comments and labels before it.
         {{"a", "'c1", "'c2", " :\"L\":", " EndIf"}, {"a", " EndIf", "'c1", "'c2", " :\"L\":"}},
         // Dangling separators.

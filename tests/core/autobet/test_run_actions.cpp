@@ -164,6 +164,61 @@ TEST_F(RunActionsTest, PermissionsOfActions) {
     EXPECT_EQ(Do("pass the dice", 2), 0);
 }
 
+// The four new-session actions: which keep the check stacks, and which keep the dice roll
+// file playing where it stood (the others close it and turn the recorder off).
+TEST_F(RunActionsTest, NewSessionActionsKeepStacksAndTheRollFileByTheirPhrase) {
+    GameState& g = gs();
+    std::ofstream(Path("a.rol"), std::ios::binary) << std::string("\x04\x08\x0c\x10", 4);
+    struct Case {
+        const char* statement;
+        bool keepsStacks, keepsFile;
+    };
+    const Case cases[] = {
+        {"start new session", false, false},
+        {"start new session(preserve checkstacks)", true, false},
+        {"start new session(preserve dice roll file)", false, true},
+        {"start new session(preserve checkstacks, dice roll file)", true, true},
+        {"start new session(preserve dice roll file, checkstacks)", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        ASSERT_EQ(Do("playback dice roll file \"a.rol\" from roll 3"), 0);
+        g.BetAmount(1, 101) = Money::FromWhole(7);
+        g.CheckStackNames(1, 1) = "reserve";
+        EXPECT_EQ(Do(c.statement), 0);
+        EXPECT_EQ(Bet(1, 101), c.keepsStacks ? Money::FromWhole(7) : Money());
+        EXPECT_EQ(g.CheckStackNames(1, 1), c.keepsStacks ? "reserve" : "");
+        EXPECT_EQ(g.DiceRollFileName, c.keepsFile ? Path("a.rol") : "");
+        EXPECT_EQ(g.RecorderMode, c.keepsFile ? 2 : 0);
+        if (c.keepsFile) {
+            EXPECT_EQ(g.RollFileNextRoll, 3);
+        }
+    }
+}
+
+// Switching the loaded-dice table on and off; without a file name the table in memory is
+// switched on, with one the file is read first.
+TEST_F(RunActionsTest, ProbabilityFileActions) {
+    GameState& g = gs();
+    std::ofstream(Path("other.prb"), std::ios::binary) << "Another header\r\n";
+    struct Case {
+        const char* statement;
+        std::int32_t error;
+        std::int32_t active;
+    };
+    const Case cases[] = {
+        {"activate probability file", 0, -1},
+        {"deactivate probability file", 0, 0},
+        {"activate probability file \"other.prb\"", 1008, 0},
+        {"activate probability file \"missing.prb\"", RunError::Unexpected, 0},
+        {"activate probability file \"\"", 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Do(c.statement), c.error) << c.statement;
+        EXPECT_EQ(g.ProbMatrixActive, c.active) << c.statement;
+    }
+}
+
 TEST_F(RunActionsTest, MessagesFollowTheNotices) {
     GameState& g = gs();
     g.NotifyFlags = 8;  // auto-bet messages in normal play only

@@ -83,6 +83,27 @@ TEST_F(RunExpressionsTest, AnyAndAllLists) {
     for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.text) << c.expression;
 }
 
+// A qualifier with each comparison operator: only the elements after it that pass its
+// test count; its own operand is no element, also when it would pass the test.
+TEST_F(RunExpressionsTest, ListQualifiersWithEachComparison) {
+    const ExpressionCase cases[] = {
+        {"5 = any(= 5, 4, 6)", "0"},
+        {"5 = any(= 5, 5)", "-1"},
+        {"3 = any(<> 3, 3, 5)", "0"},
+        {"5 = any(<> 3, 3, 5)", "-1"},
+        {"4 = any(< 5, 4, 6)", "-1"},
+        {"6 = any(< 5, 4, 6)", "0"},
+        {"6 = any(> 5, 4, 6)", "-1"},
+        {"4 = any(<= 4, 5, 6)", "0"},
+        {"4 = any(<= 4, 4, 6)", "-1"},
+        {"4 = any(>= 4, 2, 3)", "0"},
+        {"5 = all(>= 4, 5, 5, 2)", "-1"},
+        {"any(<= 7, 8, 9)", "0"},
+        {"all(= 0, 1, 2)", "-1"},
+    };
+    for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.text) << c.expression;
+}
+
 TEST_F(RunExpressionsTest, DivisionByZeroAbandonsTheStatement) {
     for (const char* e : {"5 / 0 + 1", "5 \\ 0", "5 mod 0", "5 \\ 0.4"}) {
         EXPECT_EQ(Eval(e), "<unset>") << e;

@@ -99,6 +99,8 @@ TEST_F(EditorCheckTest, SpanTrimming) {
         {"start past the end", {"ab", "cdef"}, {3, 9, 5, 9}, {3, 2, 4, 2}},
         {"start and end at 0", {"a b", "c"}, {0, 0, 0, 0}, {0, 1, 3, 1}},
         {"never above the start", {"a", "' c", ""}, {0, 2, 0, 3}, {0, 2, 3, 2}},
+        {"a trailing comment above comment lines", {"x = 1 'note", "' c", "' d"}, {0, 1, 3, 3},
+         {0, 1, 5, 1}},
         {"trailing colons", {"10 : Roll : :"}, {0, 1, 13, 1}, {0, 1, 9, 1}},
         {"end above code lines", {"Roll", "Roll", "", ""}, {0, 1, 0, 4}, {0, 1, 4, 2}},
         {"columns past the end", {"Roll  ", "x"}, {40, 1, 2147483647, 1}, {6, 1, 6, 1}},

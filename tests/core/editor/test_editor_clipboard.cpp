@@ -75,6 +75,27 @@ TEST_F(EditorClipboardTest, DeleteWithoutASelection) {
     }
 }
 
+// A selection on one line loses the characters between its columns, whichever way it
+// was made; columns past the line's end stand at its end, so a selection between two of
+// them removes nothing (and joins no line).
+TEST_F(EditorClipboardTest, DeleteOfASelectionOnOneLine) {
+    struct Case {
+        ed::EditorSelection sel;
+        Lines after;
+        TextPos caret;
+    };
+    for (const Case& c : {Case{{1, 1, 3, 1}, {"adef", "gh"}, {1, 1}},  // "bc" goes
+                          Case{{3, 1, 1, 1}, {"adef", "gh"}, {1, 1}},  // made backwards
+                          Case{{2, 1, 9, 1}, {"ab", "gh"}, {1, 2}},   // to past the end
+                          Case{{6, 1, 9, 1}, {"abcdef", "gh"}, {1, 6}}}) {
+        Load({"abcdef", "gh"});
+        model.Sel() = c.sel;
+        model.Delete();
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_EQ(model.Sel(), (ed::EditorSelection{c.caret.Col, c.caret.Line, c.caret.Col, c.caret.Line}));
+    }
+}
+
 TEST_F(EditorClipboardTest, DeleteOverLinesClearsDepthsAndBands) {
     Load(Numbered(10));
     gs().EditorLineBand.assign(11, 1);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,42 @@ TEST_F(EditorStepsTest, EachStepWaitsOnTheEditorWithItsControlsLocked) {
     EXPECT_EQ(StepsWindow(), nullptr);
     EXPECT_TRUE(editor->cmbPlayer->isEnabled());
     EXPECT_TRUE(logic->isEnabled());
+}
+
+// "Show steps" run with the editor closed loads the editor on the running seat's script,
+// so the rest of the run is stepped in it.
+TEST_F(EditorStepsTest, ShowStepsWithTheEditorClosedLoadsItAndStepsTheRest) {
+    Seat(2, "Bo");
+    gs().AutoBetEditPlayer = 1;
+    Script(2, {"show steps :", "csn1 = 1 :", "csn2 = 2"});
+    gs().AutoBetActive(1) = 0;
+    ASSERT_EQ(AutoBetWindow(), nullptr);
+    int steps = 0;
+    std::vector<int> firstColumns;  // the first visible column at each step
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        frmSteps* s = StepsWindow();
+        if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending) return;
+        ++steps;
+        if (frmAutoBet* editor = AutoBetWindow()) firstColumns.push_back(editor->hsbScript->value());
+        s->cmdNextAutoBet->click();
+    });
+    timer.start();
+    ASSERT_TRUE(Run());
+    timer.stop();
+    frmAutoBet* editor = AutoBetWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(gs().AutoBetEditPlayer, 2);
+    EXPECT_EQ(editor->cmbPlayer->currentData().toInt(), 2);
+    EXPECT_TRUE(editor->mnuShowSteps->isChecked());
+    // The "Action taken." of "show steps" itself, then one step for each statement after it.
+    EXPECT_EQ(steps, 3);
+    // The short lines are shown from their first column: the editor was laid out before
+    // its first step scrolled the mark into view.
+    EXPECT_EQ(firstColumns, std::vector<int>(3, 0));
+    EXPECT_EQ(gs().CheckStackNames(2, 2), "2");
 }
 
 }  // namespace

@@ -245,6 +245,42 @@ TEST_F(EditorViewWindowTest, CtrlKeysSizeTheFontAndF4Closes) {
     EXPECT_GT(gs().AutoBetFormHeight, 0);
 }
 
+// In the script area a key held with Ctrl or Alt types nothing: no character, no undo
+// step, no changed script. The same characters typed alone go in.
+TEST_F(EditorViewWindowTest, CtrlAndAltKeysTypeNothingInTheScriptArea) {
+    Seat(1, "Ann", {"x"});
+    frmAutoBet* w = Open();
+    GameState& g = gs();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        const char* line;  // the line afterwards
+    };
+    const Case cases[] = {
+        {Qt::Key_Equal, Qt::ControlModifier, "=", "x"},
+        {Qt::Key_0, Qt::ControlModifier, "0", "x"},
+        {Qt::Key_Minus, Qt::ControlModifier, "-", "x"},
+        {Qt::Key_Q, Qt::AltModifier, "q", "x"},
+        {Qt::Key_Equal, Qt::AltModifier, "=", "x"},
+        {Qt::Key_Q, Qt::ShiftModifier, "Q", "Qx"},
+        {Qt::Key_Equal, Qt::NoModifier, "=", "=x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.EditorLines[1] = "x";
+        g.AutoBetModified(1) = 0;
+        w->SaveUndo(true);
+        w->SetSelection({0, 1, 0, 1});
+        w->picLoggedBets->setFocus();
+        Key(w->picLoggedBets, c.key, c.mods, QString::fromLatin1(c.text));
+        EXPECT_EQ(g.EditorLines[1], c.line);
+        const bool typed = std::string(c.line) != "x";
+        EXPECT_EQ(g.AutoBetModified(1), typed ? -1 : 0);
+        EXPECT_EQ(w->model.History().Count(), typed ? 2 : 1);
+    }
+}
+
 TEST_F(EditorViewWindowTest, OptionCommandsSetTheirSettings) {
     Seat(1, "Ann", {"x = 1"});
     GameState& g = gs();
@@ -376,6 +412,39 @@ TEST_F(EditorViewWindowTest, FindNextWrapsAndTheHistoryOutlivesTheDialog) {
     EXPECT_EQ(w->SelStartY, 1);
     ASSERT_NE(FindReplaceWindow(), nullptr);
     EXPECT_FALSE(FindReplaceWindow()->isVisible());
+}
+
+// The selection is drawn while the script area is the editor's active control, also when
+// another window of the program is active: Find Next shows its match behind the dialog.
+TEST_F(EditorViewWindowTest, TheSelectionShowsWhileTheFindWindowIsActive) {
+    Seat(1, "Ann", {"a = 1", "bb = 2", "a = 3"});
+    frmAutoBet* w = Open();
+    w->activateWindow();
+    w->picLoggedBets->setFocus();
+    w->SetSelection({0, 1, 0, 1});
+    w->DisplayAllLoggedLines();
+    QCoreApplication::processEvents();
+    w->mnuFind_Click();
+    frmFindReplace* dialog = FindReplaceWindow();
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != dialog) GTEST_SKIP() << "this platform does not activate windows";
+    dialog->SetFindText("bb =");
+    dialog->cmdFindNext->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->CurrentSelection(), (editor::EditorSelection{0, 2, 4, 2}));
+    // The match, line 2 from column 0 to 4, is a blue box.
+    const QImage shown = w->picLoggedBets->Shown();
+    const int lh = w->LineHeight();
+    const double s = w->picLoggedBets->Metrics().charWidth;
+    EXPECT_TRUE(RowHas(shown, lh, lh, QColor(0, 0, 255), static_cast<int>(4 + 2 * s), static_cast<int>(4 + 3 * s)));
+    // Another control of the editor taking the focus hides it.
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    w->cmbPlayer->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(RowHas(w->picLoggedBets->Shown(), lh, lh, QColor(0, 0, 255), static_cast<int>(4 + 2 * s),
+                        static_cast<int>(4 + 3 * s)));
 }
 
 TEST_F(EditorViewWindowTest, LayoutFollowsTheWindowSize) {

@@ -95,7 +95,9 @@ void InstallAutoBetEditor() {
         return w->cmbPlayer->currentData().toInt();
     };
     steps.EditorSelectSeat = [](std::int32_t seat) {
-        if (frmAutoBet* w = AutoBetWindow()) SelectSeat(*w, seat);
+        frmAutoBet* w = AutoBetWindow();
+        if (w == nullptr) w = LoadAutoBetWindow();
+        SelectSeat(*w, seat);
     };
     steps.EditorMarkStatement = [](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
         if (frmAutoBet* w = AutoBetWindow()) MarkStatement(*w, sx, sy, ex, ey);

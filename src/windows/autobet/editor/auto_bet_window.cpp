@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -90,6 +91,16 @@ private:
 // ---- Opening.
 
 frmAutoBet* AutoBetWindow() { return OpenWindowPtr().data(); }
+
+frmAutoBet* LoadAutoBetWindow() {
+    if (frmAutoBet* window = OpenWindowPtr().data()) return window;
+    auto* window = new frmAutoBet(nullptr);
+    // A hidden window lays its controls out only when it is shown: here it does so at
+    // once, so that what is scrolled into view before it shows fits its script area.
+    window->layout()->activate();
+    window->Form_Resize();
+    return window;
+}
 
 frmAutoBet* ShowAutoBetWindow(QWidget* owner, bool owned) {
     frmAutoBet* window = OpenWindowPtr().data();

@@ -145,7 +145,7 @@ public:
     void Form_Deactivate();
 
     // ---- File menu, syntax lists and permissions: their commands live in a file of
-    // their own (auto_bet_window_extras.cpp), which starts out with the disabled seams.
+    // their own (auto_bet_window_extras.cpp).
     void mnuFile_Click();  // the File menu opens: its items' enabling
     void mnuNew_Click();
     void mnuOpen_Click();
@@ -169,9 +169,6 @@ public:
     void cmdSyntax_Click(int list);  // editor::SyntaxList
     // Wires the extras' controls once the window is built.
     void BuildExtras();
-    // Whether the file commands exist (Copy to file and Paste from file are enabled by the
-    // Edit menu's rule only then).
-    bool FileCommandsBuilt() const;
 
     // ---- Controls.
     QComboBox* cmbPlayer = nullptr;
@@ -269,6 +266,8 @@ private:
 
 // The open editor window, or null.
 frmAutoBet* AutoBetWindow();
+// The editor window, loaded without being shown when it is not open.
+frmAutoBet* LoadAutoBetWindow();
 // The table's "Auto-Bet ..." command (F4) and a reopened game: opens the editor, or
 // restores it when minimised, and brings it forward; with `owned` it stays in front of
 // `owner` (the table window).

@@ -53,8 +53,8 @@ void frmAutoBet::mnuEdit_Click() {
     mnuPaste->setEnabled(state.Paste);
     mnuDelete->setEnabled(state.Delete);
     mnuSelectAll->setEnabled(state.SelectAll);
-    mnuCopyTo->setEnabled(state.CopyTo && FileCommandsBuilt());
-    mnuPasteFrom->setEnabled(state.PasteFrom && FileCommandsBuilt());
+    mnuCopyTo->setEnabled(state.CopyTo);
+    mnuPasteFrom->setEnabled(state.PasteFrom);
     mnuFind->setEnabled(state.Find);
     mnuFindNext->setEnabled(state.FindNext);
     mnuFindPrevious->setEnabled(state.FindPrevious);

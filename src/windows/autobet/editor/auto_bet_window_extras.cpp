@@ -66,8 +66,6 @@ void WithPanel(const frmAutoBet* w, F&& f) {
 
 void frmAutoBet::BuildExtras() { new EditorExtras(this); }
 
-bool frmAutoBet::FileCommandsBuilt() const { return true; }
-
 void frmAutoBet::mnuFile_Click() {
     editor::FileMenuState state;
     bool open = false;

@@ -32,7 +32,9 @@ ScriptArea::ScriptArea(frmAutoBet& editor, QWidget* parent)
     shown_.fill(Qt::white);
 }
 
-bool ScriptArea::HasFocus() const { return hasFocus(); }
+// The window's active control: it stays the script area while another window of the
+// program (a dialog, a message box) is active.
+bool ScriptArea::HasFocus() const { return window()->focusWidget() == this; }
 
 void ScriptArea::SetScriptFont(std::int32_t points, bool bold, bool italic) {
     build_.SelectFont(ScriptFont(points, bold, italic));
@@ -54,7 +56,7 @@ void ScriptArea::Compose() {
     in.leftColumn = editor_.hsbScript->value();
     in.areaWidth = width();
     in.formOpen = g.AutoBetFormOpen == -1;
-    in.focused = hasFocus();
+    in.focused = HasFocus();
     in.highlight = g.HighlightScript != 0;
     in.autoIndent = g.AutoIndent != 0;
     DrawScriptFrame(build_, metrics_, in, caret_);
@@ -118,9 +120,11 @@ void ScriptArea::focusOutEvent(QFocusEvent* event) {
 void ScriptArea::keyPressEvent(QKeyEvent* event) {
     int code = VirtualKeyCode(event->key(), event->modifiers());
     editor_.picLoggedBets_KeyDown(code, ShiftSet(event->modifiers()));
-    // Typing: one character a key press, unless the key was taken.
+    // Typing: one character a key press, unless the key was taken. A key held with Ctrl or
+    // Alt types nothing: those are the window's and the menus' keys.
     const QString text = event->text();
-    if (code != 0 && text.size() == 1) {
+    const bool typed = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (code != 0 && typed && text.size() == 1) {
         int ascii = text.at(0).unicode();
         editor_.picLoggedBets_KeyPress(ascii);
     }
