@@ -137,7 +137,9 @@ using kv::Money;
 
 void PlaceBets() { kv::test::KeepTableBetsUp(); }
 
-void SetUpTable(bool eventsLog) {
+// The players' names: "Player1" to "Player8", or with `accented` names that hold letters
+// beyond ASCII ("Zoë1" to "Zoë8"), which the events log writes in its code page.
+void SetUpTable(bool eventsLog, bool accented = false) {
     kv::GameState& g = kv::test::FreshEngineGame();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_bench_roll";
     std::filesystem::create_directories(folder);
@@ -146,7 +148,7 @@ void SetUpTable(bool eventsLog) {
     std::filesystem::remove(g.EventsLogFileName);
     std::filesystem::remove(g.ProgramFolder + "Events Log.ref");
     for (int seat = 1; seat <= 8; ++seat) {
-        g.PlayerNames(seat) = "Player" + std::to_string(seat);
+        g.PlayerNames(seat) = (accented ? "Zo\xC3\xAB" : "Player") + std::to_string(seat);
         kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
         // Decided bets stay up by the seats' own rule: Same Bet.
         g.HandleWinningBets(seat) = 2;
@@ -179,8 +181,8 @@ long PeakMemoryKb() {
 // With `oneRun` the rolls run as Hyper-Drive runs them, inside one call of the roll
 // routine (the events log then stays open with its lines gathered); without, each roll
 // is a call of its own, as a roll by F2 is.
-void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false) {
-    SetUpTable(eventsLog);
+void Rolls(benchmark::State& state, bool eventsLog, bool oneRun = false, bool accented = false) {
+    SetUpTable(eventsLog, accented);
     kv::GameState& g = kv::gs();
     std::optional<kv::EventsLogRunScope> run;
     if (oneRun) run.emplace();
@@ -305,6 +307,7 @@ BENCHMARK(BM_RollsPlayingBack);
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
 void BM_RollsEventsLogOnOneRun(benchmark::State& state) { Rolls(state, true, true); }
+void BM_RollsEventsLogOnOneRunAccentedNames(benchmark::State& state) { Rolls(state, true, true, true); }
 
 // An open Auto-Play window with every player chosen, refreshed after each roll: its
 // headless part, the view of the chosen players' settings.
@@ -383,6 +386,7 @@ void MemoryFlatOverALongRun(benchmark::State& state) {
 BENCHMARK(BM_RollsEventsLogOff);
 BENCHMARK(BM_RollsEventsLogOn);
 BENCHMARK(BM_RollsEventsLogOnOneRun);
+BENCHMARK(BM_RollsEventsLogOnOneRunAccentedNames);
 BENCHMARK(BM_RollsEventsLogOffAutoPlayOpen);
 BENCHMARK(ScriptedRolls)->Name("BM_RollsEightScriptedSeats");
 BENCHMARK(ScriptRunsAlone)->Name("BM_ScriptRunsEightSeatsNoRoll");

@@ -13,10 +13,12 @@
 #include "roll/roll_pad_window.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "rules/settle_bet_window.h"
+#include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/startup.h"
 #include "table/crap_table_window.h"
 #include "ui/about_window.h"
+#include "ui/message_box.h"
 #include "ui/message_window.h"
 #include "ui/reload_open_forms.h"
 
@@ -33,7 +35,7 @@ std::string GameFolder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    kv::InstallQtPorts();
+    kv::InstallQtPorts([] { return kv::HelpWord(kv::gs().Language); });
     kv::ports().SetMessage(std::make_unique<kv::GameMessagePort>());
     kv::InstallUiHooks();
     kv::frmCrapTable table;

@@ -7,9 +7,10 @@
 
 namespace kv {
 
-QtHelpPort::QtHelpPort(QString programFolder, Opener opener)
-    : helpFolder_(std::move(programFolder) + "help/"), opener_(std::move(opener)) {
+QtHelpPort::QtHelpPort(QString programFolder, Opener opener, Title title)
+    : helpFolder_(std::move(programFolder) + "help/"), opener_(std::move(opener)), title_(std::move(title)) {
     if (!opener_) opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!title_) title_ = [] { return std::string("Help"); };
 }
 
 QString QtHelpPort::PageFor(std::int32_t topicId) const {
@@ -30,7 +31,7 @@ void QtHelpPort::Open(const QString& page) {
     if (!page.isEmpty() && opener_(QUrl::fromLocalFile(page))) return;
     MessageRequest request;
     request.text = page.isEmpty() ? "Help is not installed." : "The help page could not be opened.";
-    request.title = "Help";
+    request.title = title_();
     request.options = MsgFlags::OK | MsgFlags::IconInformation;
     ports().Message().Show(request);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <string>
 
 #include "ports/help_port.h"
 
@@ -13,8 +14,10 @@ namespace kv {
 class QtHelpPort : public HelpPort {
 public:
     using Opener = std::function<bool(const QUrl&)>;
-    // programFolder ends with "/"; the opener defaults to the desktop's.
-    explicit QtHelpPort(QString programFolder, Opener opener = {});
+    using Title = std::function<std::string()>;
+    // programFolder ends with "/"; the opener defaults to the desktop's. `title` gives the
+    // title of the messages about help in the program's language ("Help" without it).
+    explicit QtHelpPort(QString programFolder, Opener opener = {}, Title title = {});
 
     void ShowContents() override;
     void ShowTopic(std::int32_t topicId) override;
@@ -28,6 +31,7 @@ private:
 
     QString helpFolder_;
     Opener opener_;
+    Title title_;
 };
 
 }  // namespace kv

@@ -15,11 +15,11 @@
 
 namespace kv {
 
-void InstallQtPorts() {
+void InstallQtPorts(std::function<std::string()> helpTitle) {
     Ports& p = ports();
     p.folders() = ProgramFolders();
     p.SetSound(std::make_unique<QtSoundPort>());
-    p.SetHelp(std::make_unique<QtHelpPort>(ProgramFolder()));
+    p.SetHelp(std::make_unique<QtHelpPort>(ProgramFolder(), QtHelpPort::Opener{}, std::move(helpTitle)));
     p.SetClock(std::make_unique<QtClockPort>());
     p.SetInput(std::make_unique<QtInputPort>());
     p.SetScreen(std::make_unique<QtScreenPort>());

@@ -1,6 +1,7 @@
 // Whole runs of the installer on the staged package, in a temporary home.
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -279,6 +280,65 @@ TEST_F(InstallRunTest, CopyFailingMidwayKeepsWhatWasCopiedAndTheWelcomeScreen) {
         EXPECT_TRUE(QFileInfo(folder + name).isFile()) << name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + last + "/inside").isDir());
     EXPECT_TRUE(QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// Records the copy bar's width, with the number of the game's files then in the
+// folder, each time the bar is resized.
+class CopyBarWatch : public QObject {
+public:
+    CopyBarWatch(QString folder, QStringList names) : folder_(std::move(folder)), names_(std::move(names)) {}
+    struct Seen {
+        int width;
+        int filesInFolder;
+    };
+    std::vector<Seen> seen;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            int present = 0;
+            for (const QString& name : names_) present += QFileInfo(folder_ + name).isFile() ? 1 : 0;
+            seen.push_back({static_cast<QWidget*>(watched)->width(), present});
+        }
+        return false;
+    }
+
+private:
+    QString folder_;
+    QStringList names_;
+};
+
+// The copy bar, watched through a real copy: each file copied widens it to that share of
+// the panel, and it covers the panel whole exactly when the last file is in the folder.
+TEST_F(InstallRunTest, CopyBarIsFullExactlyWhenTheLastFileIsCopied) {
+    const QString folder = home_.home() + "/Kestrova/";
+    CopyBarWatch watch(folder, manifest_);
+    int panel = 0;
+    FinalScreen final;
+    Robot().Then([&](QWidget& w) {
+        auto& window = dynamic_cast<kvi::frmInstall&>(w);
+        panel = window.picWelcome->width();
+        for (QWidget* child : window.picWelcome->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLabel*>(child) == nullptr) child->installEventFilter(&watch);
+        window.cmdInstall->click();
+    });
+    Robot().Then(ChooseFolder(folder));
+    Robot().Then(Press("frmInstall", "cmdExit"));
+    Robot().Then(Press("frmInstall", "cmdExit"));
+    Robot().Then(Final(&final));
+    Run();
+    ExpectInstalled(folder);
+    const int n = static_cast<int>(manifest_.size());
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(static_cast<int>(watch.seen.size()), n);
+    for (int k = 1; k <= n; ++k) {
+        const CopyBarWatch::Seen& seen = watch.seen[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(seen.filesInFolder, k);
+        EXPECT_NEAR(seen.width, static_cast<double>(panel) * k / n, 1.0) << k;
+        if (k < n) {
+            EXPECT_LT(seen.width, panel) << k;
+        }
+    }
+    EXPECT_EQ(watch.seen.back().width, panel);
 }
 
 TEST_F(InstallRunTest, BadOrMissingManifestCopiesNothing) {

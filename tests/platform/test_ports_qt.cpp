@@ -124,6 +124,19 @@ TEST(QtHelp, WithoutHelpPagesSaysHelpIsNotInstalled) {
     EXPECT_TRUE(rec.message.Requests()[0].modal);
 }
 
+TEST(QtHelp, TheMessageTakesTheTitleOfTheProgramsLanguage) {
+    ScopedRecordingPorts rec;
+    QTemporaryDir dir;
+    std::string word = "Ayuda";
+    QtHelpPort help(dir.path() + "/", [](const QUrl&) { return true; }, [&word] { return word; });
+    help.ShowTopic(105);
+    word = "Hilfe";
+    help.ShowContents();
+    ASSERT_EQ(rec.message.Requests().size(), 2u);
+    EXPECT_EQ(rec.message.Requests()[0].title, "Ayuda");
+    EXPECT_EQ(rec.message.Requests()[1].title, "Hilfe");
+}
+
 TEST(QtHelp, OpensTheTopicPageOrTheContents) {
     ScopedRecordingPorts rec;
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "logs/events_log.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "logs/events_log_index.h"
 #include "logs/log_files.h"
 #include "logs/log_notices.h"
+#include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -345,6 +347,46 @@ char* DropControlBytes(char* begin, char* end) {
         if (u >= 0x20 && u != 0x7F) *out++ = *in;
     }
     return out;
+}
+
+namespace {
+
+// Texts beyond ASCII (names of players and bets, paths of files) in the log's code page,
+// kept from line to line: each in the slot of the place where it lies (a player's name
+// stays in its place), converted when it first comes or comes changed, and copied from
+// its slot after that.
+struct CodePageText {
+    std::string utf8, bytes;
+    bool control = false;  // the bytes hold a control character
+};
+constexpr std::size_t kCodePageTexts = 16;
+std::array<CodePageText, kCodePageTexts> codePageTexts;
+
+const CodePageText& InCodePage(std::string_view utf8) {
+    // Texts 32 bytes apart (the names of the seats) fall in slots of their own.
+    CodePageText& slot = codePageTexts[(reinterpret_cast<std::uintptr_t>(utf8.data()) >> 5) % kCodePageTexts];
+    if (slot.utf8 == utf8) return slot;
+    slot.utf8.assign(utf8);
+    slot.bytes = Utf8ToCp1252(utf8);
+    slot.control = std::any_of(slot.bytes.begin(), slot.bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+    return slot;
+}
+
+}  // namespace
+
+char* PutSpecialText(char* out, std::string_view text, std::uint64_t& control) {
+    const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!beyondAscii) {  // control characters alone: the copy stands
+        control = 1;
+        return out + text.size();
+    }
+    const CodePageText& converted = InCodePage(text);
+    std::memcpy(out, converted.bytes.data(), converted.bytes.size());
+    control |= static_cast<std::uint64_t>(converted.control);
+    return out + converted.bytes.size();
 }
 
 void NoteTopLineOfRun(const char* begin, const char* end) {

@@ -27,8 +27,11 @@ namespace kv {
 // The index of the current events log (EventsLogFileName).
 std::string EventsLogIndexPath();
 
-// Appends the line (its control characters dropped) and CR LF to the events log, and
-// the 1-based byte position where it starts as the next 4-byte record of the index.
+// Appends the line and CR LF to the events log, and the 1-based byte position where it
+// starts as the next 4-byte record of the index. The log is written in Windows-1252, as
+// its readers read it: the program's UTF-8 converted, a character that the code page
+// lacks written "?", bytes that are not UTF-8 kept as they are; control characters are
+// dropped.
 // An index that does not match its log (missing, a link, cut short, left from another
 // log) is rebuilt first; the index then takes the log's modification time. With
 // NewRollsOnTop set, a line that begins with "Roll" (blanks trimmed) makes its record
@@ -194,36 +197,46 @@ inline bool GatheringForTheLog() {
     if (run.text.size() >= kFlushAt) FlushGatheredLines();
 }
 
-// The bytes of a word that are control characters (below 0x20, or 0x7F), flagged in
-// their high bits. Each byte is tested on its own (no carry crosses bytes), so a 4-byte
-// word is tested with 4-byte constants.
-template <typename Word>
-constexpr Word ControlBytesOf(Word bytes) {
+// The bytes of a word flagged in their high bits: the control characters (below 0x20,
+// or 0x7F), and with `beyondAscii` also the bytes from 0x80 up, which belong to
+// characters that the log writes in its code page. Each byte is tested on its own (no
+// carry crosses bytes), so a 4-byte word is tested with 4-byte constants.
+template <bool beyondAscii, typename Word>
+constexpr Word FlaggedBytesOf(Word bytes) {
     constexpr Word kLows = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL), kHighs = static_cast<Word>(0x8080808080808080ULL);
     const Word low = bytes & kLows;
     const Word fromSpace = low + static_cast<Word>(0x6060606060606060ULL);  // high bit: 0x20 or above
     const Word del = low + static_cast<Word>(0x0101010101010101ULL);        // high bit: 0x7F
-    return (~fromSpace | del) & ~bytes & kHighs;
+    const Word control = ~fromSpace | del;                                   // for the low seven bits
+    return beyondAscii ? (control | bytes) & kHighs : control & ~bytes & kHighs;
 }
-constexpr std::uint64_t ControlBytes(std::uint64_t bytes) { return ControlBytesOf(bytes); }
+// The bytes that a text part cannot keep as they stand: its control characters and its
+// bytes beyond ASCII.
+template <typename Word>
+constexpr Word SpecialBytesOf(Word bytes) {
+    return FlaggedBytesOf<true>(bytes);
+}
 
-// True when the n bytes at p hold a control character. Reads 8 bytes at a time, up to 7
-// bytes past the n (which must be readable).
-inline bool HoldsControlByte(const char* p, std::size_t n) {
+// True when the n bytes at p hold a flagged byte (FlaggedBytesOf). Reads 8 bytes at a
+// time, up to 7 bytes past the n (which must be readable).
+template <bool beyondAscii>
+inline bool HoldsFlaggedByte(const char* p, std::size_t n) {
     std::uint64_t flagged = 0, bytes = 0;
     for (; n >= 8; p += 8, n -= 8) {
         std::memcpy(&bytes, p, 8);
-        flagged |= ControlBytes(bytes);
+        flagged |= FlaggedBytesOf<beyondAscii>(bytes);
     }
     if (n > 0) {
         std::memcpy(&bytes, p, 8);
-        flagged |= ControlBytes(bytes) & ((std::uint64_t{1} << (8 * n)) - 1);  // little-endian: the first n
+        flagged |= FlaggedBytesOf<beyondAscii>(bytes) & ((std::uint64_t{1} << (8 * n)) - 1);  // little-endian: the first n
     }
     return flagged != 0;
 }
+inline bool HoldsControlByte(const char* p, std::size_t n) { return HoldsFlaggedByte<false>(p, n); }
+inline bool HoldsSpecialByte(const char* p, std::size_t n) { return HoldsFlaggedByte<true>(p, n); }
 
 // Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap,
-// and returns the two words' control characters (ControlBytes).
+// and returns the two words' special bytes (SpecialBytesOf).
 template <typename Word>
 [[gnu::always_inline]] inline std::uint64_t CopyHeadAndTail(char* out, const char* in, std::size_t n) {
     Word head{}, tail{};
@@ -231,15 +244,16 @@ template <typename Word>
     std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
     std::memcpy(out, &head, sizeof(Word));
     std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
-    return ControlBytesOf(head) | ControlBytesOf(tail);  // between them, the n bytes
+    return SpecialBytesOf(head) | SpecialBytesOf(tail);  // between them, the n bytes
 }
 
-// Copies n bytes and returns non-zero when they hold a control character; short texts
-// (names) without a call, each byte read once.
-[[gnu::always_inline]] inline std::uint64_t CopyTextNotingControl(char* out, const char* in, std::size_t n) {
+// Copies n bytes and returns non-zero when they hold a special byte (a control
+// character, or a byte beyond ASCII); short texts (names) without a call, each byte read
+// once.
+[[gnu::always_inline]] inline std::uint64_t CopyTextNotingSpecial(char* out, const char* in, std::size_t n) {
     if (n > 16) {
         std::memcpy(out, in, n);
-        return HoldsControlByte(out, n) ? 1 : 0;
+        return HoldsSpecialByte(out, n) ? 1 : 0;
     }
     if (n >= 8) return CopyHeadAndTail<std::uint64_t>(out, in, n);
     if (n >= 4) return CopyHeadAndTail<std::uint32_t>(out, in, n);
@@ -251,19 +265,28 @@ template <typename Word>
     out[n - 1] = static_cast<char>(last);
     // The three bytes (some of them the same byte) in one word, a letter in the fourth.
     const std::uint32_t word = first | (std::uint32_t{middle} << 8) | (std::uint32_t{last} << 16) | (std::uint32_t{'A'} << 24);
-    return ControlBytesOf(word);
+    return SpecialBytesOf(word);
 }
+
+// Puts a text that holds a special byte, already copied to `out` as it stands: its
+// characters beyond ASCII in the log's code page (Windows-1252; a character that the
+// code page lacks as "?"), a control character noted in `control`. Returns the text's
+// end.
+char* PutSpecialText(char* out, std::string_view text, std::uint64_t& control);
 
 // Composes a line part by part at `end`, noting the parts that may hold a control
 // character. A character array is one of the program's own texts (a literal, taken
-// whole) and holds none; a text given any other way is tested.
+// whole) and holds only printable ASCII; a text given any other way is tested, and one
+// that holds characters beyond ASCII is written in the log's code page.
 struct LinePen {
     char* end;
     std::uint64_t control = 0;  // non-zero: a part holds a control character
 
     [[gnu::always_inline]] void Put(std::string_view text) {
-        control |= CopyTextNotingControl(end, text.data(), text.size());
-        end += text.size();
+        if (CopyTextNotingSpecial(end, text.data(), text.size()) != 0) [[unlikely]]
+            end = PutSpecialText(end, text, control);
+        else
+            end += text.size();
     }
     template <std::size_t N>
     [[gnu::always_inline]] void Put(const char (&text)[N]) {

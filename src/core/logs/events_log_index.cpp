@@ -9,6 +9,7 @@
 
 #include "logs/events_log.h"
 #include "logs/log_files.h"
+#include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 
@@ -291,7 +292,7 @@ std::int32_t FindInEventsLog(const std::string& logPath, std::int32_t lineCount,
         if (line < 1) line = n;
         std::int64_t next = 0;
         std::string text = reader.LineAt(index[static_cast<std::size_t>(line) - 1] - 1, next);
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : text) c = LowerCp1252(c);
         if (text.find(textLower) != std::string::npos) return line;
     }
     return 0;

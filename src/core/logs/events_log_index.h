@@ -57,8 +57,8 @@ std::vector<std::string> ReadEventsLogLines(const std::string& logPath, std::int
                                             std::int32_t maxLines);
 
 // Searches from line topLine in direction +1 or -1, wrapping, for a line that holds
-// text (already lower case; plain substring of the line in lower case); the top line is
-// tested last. Returns the line found, or 0.
+// text (Windows-1252, already lower case; plain substring of the line in lower case,
+// LowerCp1252); the top line is tested last. Returns the line found, or 0.
 std::int32_t FindInEventsLog(const std::string& logPath, std::int32_t lineCount,
                              std::int32_t topLine, int direction, const std::string& textLower);
 

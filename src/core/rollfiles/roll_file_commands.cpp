@@ -14,6 +14,7 @@
 #include "rollfiles/roll_block_moves.h"
 #include "rollfiles/roll_list.h"
 #include "rollfiles/roll_template.h"
+#include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
@@ -121,8 +122,9 @@ std::mt19937& PadRandom() {
     return generator;
 }
 
+// The lines are text in the code page of the program's text files, Windows-1252.
 void WriteRunAsText(const RollRange& range, bool renumber, const std::string& target) {
-    const CompiledTemplate line(WorkingTemplate(gs().RollPrintTemplate));
+    const CompiledTemplate line(Utf8ToCp1252(WorkingTemplate(gs().RollPrintTemplate)));
     WholeFileWriter out(target);
     std::string text;
     text.reserve(1 << 20);

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "runtime/cp1252.h"
+
 namespace kv {
 namespace {
 
 bool IsBlank(char c) { return c == ' '; }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 struct Token {
     std::string_view text;
@@ -30,9 +30,7 @@ std::string WorkingTemplate(std::string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
     while (end > begin && IsBlank(text[end - 1])) --end;
-    std::string working;
-    working.reserve(end - begin + 4);
-    for (std::size_t i = begin; i < end; ++i) working += LowerAscii(text[i]);
+    std::string working = LowerCp1252Letters(text.substr(begin, end - begin));
     working += "    ";
     return working;
 }

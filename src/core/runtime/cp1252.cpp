@@ -28,6 +28,26 @@ int ByteOfChar(char32_t c) {
     return -1;
 }
 
+// Builds a text from a UTF-8 one: `put(out, byte, piece)` appends each character, given
+// by its byte in the code page (-1 when the code page lacks it) and its UTF-8 bytes; a
+// byte that is not UTF-8 is taken as it stands.
+template <typename Put>
+std::string Rewrite(std::string_view utf8, Put put) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, c);
+        if (length == 0) {
+            out += utf8[pos++];
+            continue;
+        }
+        put(out, ByteOfChar(c), utf8.substr(pos, length));
+        pos += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -38,20 +58,9 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(utf8, pos, c);
-        if (length == 0) {  // not UTF-8: the byte is taken as it stands
-            out += utf8[pos++];
-            continue;
-        }
-        const int byte = ByteOfChar(c);
+    return Rewrite(utf8, [replacement](std::string& out, int byte, std::string_view) {
         out += byte < 0 ? replacement : static_cast<char>(byte);
-        pos += length;
-    }
-    return out;
+    });
 }
 
 bool FitsCp1252(std::string_view utf8) {
@@ -62,6 +71,23 @@ bool FitsCp1252(std::string_view utf8) {
         pos += length;
     }
     return true;
+}
+
+char LowerCp1252(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 0x20);
+    if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 0x10);  // S, OE, Z with their marks
+    if (b == 0x9F) return static_cast<char>(0xFF);                                 // Y with diaeresis
+    return byte;
+}
+
+std::string LowerCp1252Letters(std::string_view utf8) {
+    return Rewrite(utf8, [](std::string& out, int byte, std::string_view piece) {
+        if (byte < 0)
+            out.append(piece);
+        else
+            AppendUtf8(out, CharOfByte(static_cast<unsigned char>(LowerCp1252(static_cast<char>(byte)))));
+    });
 }
 
 std::string ToFixedCp1252(std::string_view utf8, std::size_t length) {

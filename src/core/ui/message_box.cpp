@@ -40,6 +40,12 @@ MessageBoxCaptions MessageBoxCaptionsFor(LanguageId language) {
     return kCaptions[IsLanguageId(language) ? language : kEnglish];
 }
 
+std::string HelpWord(LanguageId language) {
+    std::string word = MessageBoxCaptionsFor(language).buttons[4];
+    std::erase(word, '&');
+    return word;
+}
+
 std::uint32_t MessageButtonFlag(int index) {
     static constexpr std::uint32_t kFlags[5] = {MsgFlags::OK, MsgFlags::Yes, MsgFlags::No,
                                                 MsgFlags::Cancel, MsgFlags::Help};

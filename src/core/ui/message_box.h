@@ -20,6 +20,8 @@ struct MessageBoxCaptions {
     std::string hide;
 };
 MessageBoxCaptions MessageBoxCaptionsFor(LanguageId language);
+// The word "Help" in a language: the Help button's caption without its access key.
+std::string HelpWord(LanguageId language);
 
 // The flag of button 0 to 4 (OK, Yes, No, Cancel, Help).
 std::uint32_t MessageButtonFlag(int index);

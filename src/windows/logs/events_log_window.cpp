@@ -464,10 +464,9 @@ void frmEventsLog::mnuFind_Click() {
                 "events log.\r",
                 "Find", kHelpTopic, 0x49);
     if (g.MsgResult == 2) return;
-    std::string text = g.InputText;
+    const std::string& text = g.InputText;
     if (Trim(text).empty()) return;
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    logSearchText_ = text;
+    logSearchText_ = LowerCp1252Letters(text);
     Find(+1);
 }
 

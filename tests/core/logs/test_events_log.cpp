@@ -75,13 +75,66 @@ TEST_F(EventsLogWriterTest, ControlCharactersAreDropped) {
     WriteEventsLog("Bob\r\n\tjoined");
     WriteEventsLog(std::string("\x01" "Ann\x7F" " left\x1F", 11));
     WriteEventsLog(std::string("\0\t", 2));
-    // Long lines, with letters beyond ASCII kept, a control character past the first
-    // eight bytes and none at all.
+    // Long lines, with a letter beyond ASCII (in the log's code page), a control
+    // character past the first eight bytes and none at all.
     WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line\x7F, then\tmore");
     WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!");
     EXPECT_EQ(Slurp(Log()), "Bobjoined\r\nAnn left\r\n\r\n"
-                            "      Ren\xC3\xA9" "e won $12.5 on Pass Line, thenmore\r\n"
-                            "      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!\r\n");
+                            "      Ren\xE9" "e won $12.5 on Pass Line, thenmore\r\n"
+                            "      Ren\xE9" "e won $12.5 on Pass Line, all clean!\r\n");
+}
+
+// Each character one byte of Windows-1252, as the window, Find and the printout read
+// the log: letters beyond ASCII converted, a character that the code page lacks as "?",
+// bytes that are not UTF-8 as they are.
+TEST_F(EventsLogWriterTest, LinesAreWrittenInWindows1252) {
+    struct Case {
+        const char* given;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"    Zo\xC3\xAB joined the game at stick 4-left with $100", "    Zo\xEB joined the game at stick 4-left with $100"},
+        {"    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100",
+         "    Zo\xEB a rejoint le jeu \xE0 b\xE2ton 2-droite avec $100"},
+        {"    \xC3\x87\xC4\xB1nar est parti avec $5 (\xE2\x82\xAC, \xC5\x92, \xC5\xB8)",
+         "    \xC7?nar est parti avec $5 (\x80, \x8C, \x9F)"},
+        {"\xC5\x81ukasz \xF0\x9F\x8E\xB2", "?ukasz ?"},
+        {"Ann\xFF \xE9t\xE9", "Ann\xFF \xE9t\xE9"},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        WriteEventsLog(c.given);
+        expected += c.written + "\r\n";
+    }
+    EXPECT_EQ(Slurp(Log()), expected);
+    std::vector<std::int32_t> starts{1};
+    for (const Case& c : cases) starts.push_back(starts.back() + static_cast<std::int32_t>(c.written.size()) + 2);
+    starts.pop_back();
+    EXPECT_EQ(Records(Index()), starts);
+}
+
+// Names given as parts of a line, in a run and outside one, are written in the code
+// page as they read when the line is written: a name changed in place, and many names
+// in turn, each come out as they now read.
+TEST_F(EventsLogWriterTest, NamePartsAreWrittenInWindows1252AsTheyReadNow) {
+    GameState& g = gs();
+    std::string expected;
+    const auto line = [&](int seat, const std::string& name, const std::string& written) {
+        g.PlayerNames(seat) = name;
+        WriteEventsLogParts("      ", g.PlayerNames(seat), " won $", Money::FromWhole(seat), " on Field");
+        expected += "      " + written + " won $" + std::to_string(seat) + " on Field\r\n";
+    };
+    for (const bool inRun : {false, true}) {
+        std::optional<EventsLogRunScope> run;
+        if (inRun) run.emplace();
+        line(1, "Zo\xC3\xAB", "Zo\xEB");
+        line(1, "Zo\xC3\xA9", "Zo\xE9");
+        line(2, "Zo\xC3\xAB\t", "Zo\xEB");
+        for (int k = 1; k <= 24; ++k)
+            line(1 + k % 8, "J\xC3\xBCrgen #" + std::to_string(k), "J\xFCrgen #" + std::to_string(k));
+        line(1, "Zo\xC3\xAB", "Zo\xEB");
+    }
+    EXPECT_EQ(Slurp(Log()), expected);
 }
 
 TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {

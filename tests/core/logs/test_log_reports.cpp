@@ -58,6 +58,19 @@ TEST_F(LogReportsTest, EventsLogPrintsEveryLineWithHeadersAndColours) {
     EXPECT_EQ(lines, 120);
 }
 
+// Names and texts beyond ASCII print as they were written, through the log's code page.
+TEST_F(LogReportsTest, EventsLogPrintsLettersBeyondAsciiAsWritten) {
+    const char* const lines[] = {
+        "    Zo\xC3\xAB joined the game at stick 4-left with $100",
+        "    Le nom de Zo\xC3\xAB a chang\xC3\xA9 pour Andr\xC3\xA9",
+        "      Andr\xC3\xA9 won $7 on Pass Line",
+    };
+    for (const char* line : lines) WriteEventsLog(line);
+    Reply(6);
+    PrintEventsLogReport(3, {});
+    for (const char* line : lines) EXPECT_NE(Device().FindText(line), nullptr) << line;
+}
+
 TEST_F(LogReportsTest, EventsLogRefusalsAndFailures) {
     PrintEventsLogReport(0, {});
     EXPECT_EQ(shown.back().text, "There are no logged events to print.");

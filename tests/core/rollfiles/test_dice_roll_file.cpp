@@ -42,6 +42,7 @@ TEST_F(DiceRollFileTest, AcceptanceTestLooksAtTheTwoLowBitsOfEveryByte) {
         {"good.rol", Rolls(70000), true},
         {"text.rol", {'1', '2'}, false},
         {"late.rol", [] { auto r = Rolls(65537); r.back() |= 1; return r; }(), false},
+        {"bit1.rol", {36, 216, 174, 108}, false},  // 174: die 1 = 3, die 2 = 5 with bit 1 set
     };
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), c.bytes);

@@ -40,6 +40,7 @@ TEST(RollTemplateRules, TokensInAnyCaseLiteralsLowerCased) {
         {"DIE1-die2", 9, 6, 5, "6-5    "},
         {"roll#roll#", 8, 1, 1, "88    "},
         {"Totals", 1, 2, 2, "4s    "},
+        {"W\xC3\x9CRFEL \xC3\x89 \xC5\x92 \xC3\x97 Total", 1, 2, 3, "w\xC3\xBCrfel \xC3\xA9 \xC5\x93 \xC3\x97 5    "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FillTemplate(WorkingTemplate(c.tpl), c.roll, c.d1, c.d2), c.line) << c.tpl;
@@ -67,6 +68,11 @@ TEST_F(RollExchangeTest, TextExportFollowsTheTemplateAndTheRenumberAnswer) {
     CopyDiceRollsToTextFile(Path("sum.txt"));
     EXPECT_EQ(shown.size(), asked);
     EXPECT_EQ(ReadText(Path("sum.txt")), "sum: 2    \r\nsum: 3    \r\n");
+    // The file is text in Windows-1252: letters beyond ASCII lower-cased in it, a
+    // character that the code page lacks as "?".
+    gs().RollPrintTemplate = "W\xC3\xBCrfel \xC5\xBD \xE2\x80\x94 \xC5\x81 Total";
+    CopyDiceRollsToTextFile(Path("cp.txt"));
+    EXPECT_EQ(ReadText(Path("cp.txt")), "w\xFCrfel \x9E \x97 ? 2    \r\nw\xFCrfel \x9E \x97 ? 3    \r\n");
 }
 
 TEST_F(RollExchangeTest, TextImportPairsTheFacesOneToSix) {

@@ -73,6 +73,22 @@ TEST(Chi2PvalTest, TailsOutOfReachAreTheSmallestValue) {
     EXPECT_LT(p200, 1e-4);
 }
 
+// Large statistics whose lower tail P rounds to 1: the result is what 1 - P comes to,
+// of the order of 1e-16, or exactly 1e-18 where that is 0 or negative.
+TEST(Chi2PvalTest, TailsRoundedAwayGiveTheSmallestValue) {
+    struct Case {
+        double x;
+        int df;
+    };
+    const Case zeroOrBelow[] = {{70, 1}, {300, 1}, {120, 1}, {80, 2}, {90, 2}, {100, 2}, {150, 5}, {90, 5}, {300, 10}};
+    for (const Case& c : zeroOrBelow) EXPECT_EQ(Chi2Pval(c.x, c.df), 1e-18) << c.x << " " << c.df;
+    for (const Case& c : {Case{80, 1}, Case{70, 2}, Case{200, 10}}) {
+        const double p = Chi2Pval(c.x, c.df);
+        EXPECT_GT(p, 1e-17) << c.x << " " << c.df;
+        EXPECT_LT(p, 1e-14) << c.x << " " << c.df;
+    }
+}
+
 TEST(Chi2PvalTest, UnderflowWithXAtMostDFGivesOne) {
     LastErrorText().clear();
     EXPECT_EQ(Chi2Pval(1e-300, 50), 1.0);

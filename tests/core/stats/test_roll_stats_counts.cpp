@@ -63,6 +63,26 @@ TEST_F(RollStatsCountsTest, LongGapGoesToTheLastSlotWithItsLength) {
     EXPECT_EQ(g.RollsSinceEvent(0), 250);
 }
 
+// A gap of 199 rolls is the last counted slot of its own; from 200 on the gap goes to
+// slot 200 and its length to slot 0.
+TEST_F(RollStatsCountsTest, GapsAtTheEdgeOfTheLastSlot) {
+    struct Case {
+        int gap;
+        std::int32_t slot199, slot200, slot0;
+    };
+    const Case cases[] = {{199, 1, 0, 0}, {200, 0, 1, 200}, {201, 0, 1, 201}};
+    GameState& g = gs();
+    for (const Case& c : cases) {
+        g.RollEventGaps.Fill(0);
+        g.RollsSinceEvent.Fill(0);
+        for (int i = 1; i < c.gap; ++i) Roll(1, 2);
+        Roll(6, 6);
+        EXPECT_EQ(g.RollEventGaps(12, 199), c.slot199) << c.gap;
+        EXPECT_EQ(g.RollEventGaps(12, 200), c.slot200) << c.gap;
+        EXPECT_EQ(g.RollEventGaps(12, 0), c.slot0) << c.gap;
+    }
+}
+
 // A full session roll count stops the session (and the gaps and since counters that go
 // with it) as a whole; the hand and all sessions go on, and the overflow is recorded.
 TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {

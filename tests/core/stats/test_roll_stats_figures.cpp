@@ -148,6 +148,18 @@ TEST_F(RollStatsFiguresTest, SelectedSeatsAddUpAndSinceShowsOnlyForSessions) {
     EXPECT_EQ(ComputeRollTotals(query).rows[5].since, "3");
 }
 
+// The rolls since each outcome came exist for the sessions only: the current hand, the
+// last hand and the last session show "---".
+TEST_F(RollStatsFiguresTest, SinceShowsDashesForThePeriodsWithoutIt) {
+    gs().RollsSinceEvent(7) = 12;
+    const char* const since[] = {"---", "---", "12", "---", "12"};
+    RollTotalsQuery query;
+    for (int period = 0; period <= 4; ++period) {
+        query.period = period;
+        EXPECT_EQ(ComputeRollTotals(query).rows[5].since, since[period]) << period;
+    }
+}
+
 TEST(StatPeriodsTest, TextsAndCaptions) {
     const auto italian = HandRangeTexts(kItalian);
     ASSERT_TRUE(italian.has_value());

@@ -79,6 +79,13 @@ TEST(MessageBoxFlags, ButtonsIconDefaultAndEnter) {
     EXPECT_EQ(MessageButtonAnswer(3), MsgAnswer::Cancel);
 }
 
+// The word that titles the messages about help, in each language.
+TEST(MessageBoxHelpWord, OneWordPerLanguage) {
+    const char* const words[] = {"Help", "Ayuda", "Hilfe", "Aide", "Yardim", "Aiuto"};
+    for (LanguageId language = 0; language < 6; ++language) EXPECT_EQ(HelpWord(language), words[language]) << language;
+    EXPECT_EQ(HelpWord(9), "Help");
+}
+
 TEST(MessageBoxLayout, NarrowTextTakesTheWidthOfTheButtonRow) {
     // Yes, No, Cancel: the row is (60 + 7) * 3 = 201 pixels.
     const MessageLayout l = LayoutMessageBox(0xE, Measures(50));

@@ -112,6 +112,28 @@ TEST_F(EventsLogWindowTest, FontKeysAndFind) {
     EXPECT_EQ(shown.back().text, "Text not found.");
 }
 
+// Find reads the log in its code page: a name beyond ASCII, typed in either case, finds
+// the line the writer wrote it in.
+TEST_F(EventsLogWindowTest, FindsNamesBeyondAsciiInAnyCase) {
+    WriteLines(1, 20);
+    WriteEventsLog("    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100");  // line 21
+    WriteLines(22, 30);
+    WriteEventsLog("    \xC3\x89LODIE joined the game at stick 1-right with $5");  // line 31
+    frmEventsLog* w = Open();
+    struct Case {
+        const char* typed;
+        std::int32_t found;
+    };
+    const Case cases[] = {{"zo\xC3\xAB", 21}, {"ZO\xC3\x8B", 21}, {"\xC3\x80 B\xC3\x82TON", 21},
+                          {"\xC3\xA9lodie", 31}, {"\xC3\x89lodie", 31}};
+    for (const Case& c : cases) {
+        gs().EventsLogTopLine = 1;
+        Reply(1, c.typed);
+        w->mnuFind_Click();
+        EXPECT_EQ(gs().EventsLogTopLine, c.found) << c.typed;
+    }
+}
+
 TEST_F(EventsLogWindowTest, RecordingSwitchesAndClasses) {
     frmEventsLog* w = Open();
     EXPECT_EQ(w->cmdRecordEvents->text(), "In&active");
