@@ -112,6 +112,42 @@ TEST_F(ChecksDicePageTest, OpeningAndClosingTheListChangesNothing) {
     EXPECT_EQ(gs().CheckStyle, 4);
 }
 
+// A mouse press as the window system delivers it: the nearest widget under the pointer
+// that takes the focus by clicking gets it first, then the press arrives.
+void SystemPress(QWidget* target, QPoint at) {
+    for (QWidget* w = target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    ConfigWindowTest::Press(target, at);
+}
+
+TEST_F(ChecksDicePageTest, ASecondPressOnTheBoxOrItsArrowClosesTheList) {
+    Open(kTabChecksDice);
+    for (StylePicker* picker : {Page().picChecksSelected, Page().picDiceSelected}) {
+        for (QWidget* target : {static_cast<QWidget*>(picker), static_cast<QWidget*>(picker->arrow)}) {
+            SCOPED_TRACE(std::string(picker == Page().picDiceSelected ? "dice " : "checks ") +
+                         (target == picker ? "box" : "arrow"));
+            const int checkStyle = gs().CheckStyle, diceStyle = gs().DiceStyle;
+            SystemPress(target, QPoint(3, 3));
+            ASSERT_TRUE(picker->list->isVisible());
+            ASSERT_TRUE(picker->list->hasFocus());
+            SystemPress(target, QPoint(3, 3));
+            EXPECT_FALSE(picker->list->isVisible());
+            EXPECT_TRUE(picker->hasFocus());
+            EXPECT_EQ(gs().CheckStyle, checkStyle);
+            EXPECT_EQ(gs().DiceStyle, diceStyle);
+            // A press elsewhere still closes an open list.
+            SystemPress(target, QPoint(3, 3));
+            ASSERT_TRUE(picker->list->isVisible());
+            SystemPress(Page().txtRollsPerHour, QPoint(3, 3));
+            EXPECT_FALSE(picker->list->isVisible());
+        }
+    }
+}
+
 TEST_F(ChecksDicePageTest, AStyleOutOfRangeBecomesTheFirstWhenItsListOpens) {
     gs().CheckStyle = 9;
     gs().DiceStyle = 0;
