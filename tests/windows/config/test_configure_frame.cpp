@@ -388,6 +388,8 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
 }
 
 TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
+    // A seated player: the Bankroll page then writes its won/lost caption.
+    gs().PlayerNames(1) = "Ann";
     for (int points : {9, 11, 13}) {
         for (int language = 0; language < 6; ++language) {
             Open(kTabChecksDice, language, points);
@@ -396,6 +398,37 @@ TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
                 for (int tab = 0; tab < 10; ++tab) {
                     window->AltKeyClick(tab);
                     SaveWindowShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
+                }
+            }
+            window.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheWonLostCaptionOfEveryPlayerShowsWholeEndingMidBox) {
+    GameState& g = gs();
+    const char* names[3] = {"Ann", "Bo", "Cy"};
+    const double bankrolls[3] = {620, 500, 450};
+    for (int seat = 1; seat <= 3; ++seat) {
+        g.PlayerNames(seat) = names[seat - 1];
+        g.InvestedBankroll(seat) = Money::FromWhole(500);
+        g.Bankroll(seat) = Money::FromDouble(bankrolls[seat - 1]);
+    }
+    for (int points : {9, 13}) {
+        for (int language = 0; language < 6; ++language) {
+            g.ConfigurePlayer = 1;
+            Open(kTabBankroll, language, points);
+            BankrollPage& page = *window->bankroll;
+            QLabel* caption = page.lblWonLost;
+            for (int item = 0; item < 3; ++item) {
+                page.cmbPlayer->setCurrentIndex(item);
+                SCOPED_TRACE(caption->text().toStdString() + " language " + std::to_string(language) + " at " +
+                             std::to_string(points));
+                EXPECT_LE(test::CaptionNeeds(*caption, caption->text()), caption->width());
+                EXPECT_GE(caption->x(), 0);
+                EXPECT_EQ(caption->x() + caption->width(), page.picBankrollStatus->width() / 2);
+                if (language == kSpanish && item == 1) {
+                    EXPECT_EQ(caption->text(), QStringLiteral("Ganó/Perdió:"));
                 }
             }
             window.reset();
