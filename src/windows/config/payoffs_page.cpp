@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/configure_messages.h"
 #include "rules/payoffs.h"
 #include "runtime/number_format.h"
+#include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -36,6 +38,10 @@ int Width(const QFontMetricsF& metrics, const char* text) {
 }
 
 }  // namespace
+
+int PayoffBetColumnWidth(double points) {
+    return Width(QFontMetricsF(WindowFont(points, true)), " Don't Pass/Come (c.o.) ");
+}
 
 PayoffGridPicture::PayoffGridPicture(PayoffsPage& page, QWidget* parent) : QWidget(parent), page_(page) {
     setFocusPolicy(Qt::ClickFocus);
@@ -93,14 +99,12 @@ PayoffsPage::PayoffsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent)
 }
 
 void PayoffsPage::SetSizes() {
-    const QFont font = WindowFont(host_.BaseFontPoints(), false);
-    const QFontMetricsF metrics(font);
     RowHeight = std::max(4, host_.PayoffRowHeight());
     const int h = RowHeight;
     auto& c = PayoffColumnEdges;
-    // The values are written bold: their columns are measured so.
+    // The grids' design font is bold: their columns are measured so.
     const QFontMetricsF boldMetrics(WindowFont(host_.BaseFontPoints(), true));
-    c[1] = Width(metrics, " Don't Pass/Come (c.o.) ");
+    c[1] = PayoffBetColumnWidth(host_.BaseFontPoints());
     c[2] = c[1] + Width(boldMetrics, " -99,999 ");
     c[3] = c[2] + Width(boldMetrics, "for ");
     const int barWidth = vsbPayoffs->sizeHint().width();

@@ -23,6 +23,10 @@ namespace kv {
 class ConfigureHost;
 class PayoffsPage;
 
+// The first column of both payoff grids at a font size, pixels: " Don't Pass/Come (c.o.) "
+// in the grids' bold font. The advantage table's "Bet" column is as wide.
+int PayoffBetColumnWidth(double points);
+
 // A grid picture with its persistent image; presses and keys go to the page.
 class PayoffGridPicture : public QWidget {
 public:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/page_metrics.h"
 #include "config/sound_choices.h"
@@ -167,11 +168,12 @@ void SoundPage::SetSizes(const PageMetrics& m) {
     const int volumeLeft = left + block;
     const int volumeBottom = chkDisableAllSound->y() + chkDisableAllSound->height();
     vsbVolume->setGeometry(volumeLeft, top, kVolumeWidth, volumeBottom - top);
-    const int th = Round(TextHeight(font, QStringLiteral(" ")));
-    const int labelHeight = std::min(vsbVolume->height(), 6 * th);
-    lblVolume->setGeometry(volumeLeft - Round(1.3 * kVolumeWidth) - Round(TextWidth(font, QStringLiteral("W"))),
-                           top + (vsbVolume->height() - labelHeight) / 2, Round(TextWidth(font, QStringLiteral("W"))),
-                           labelHeight);
+    // The word written downwards: laid out one blank wide at 1.3 slider widths left of the
+    // slider, the label then sizes itself to its caption, its widest letter and every line.
+    lblVolume->adjustSize();
+    const int volumeWidth = std::max(Round(TextWidth(font, QStringLiteral(" "))), lblVolume->width());
+    lblVolume->setGeometry(volumeLeft - Round(1.3 * vsbVolume->width()),
+                           top + (vsbVolume->height() - lblVolume->height()) / 2, volumeWidth, lblVolume->height());
     for (QLabel* l : {lblMax, lblMin}) l->adjustSize();
     lblMax->move(volumeLeft - lblMax->width() - 4, top);
     lblMin->move(volumeLeft - lblMin->width() - 4, volumeBottom - lblMin->height());

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTimer>
 
 #include <functional>
@@ -33,13 +34,18 @@
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
 #include "config/checks_dice_page.h"
+#include "config/colors_page.h"
+#include "config/comps_page.h"
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
 #include "config/misc_page.h"
 #include "caption_fit.h"
 #include "configure_at_size_fixture.h"
 #include "config/payoffs_page.h"
+#include "config/probability_page.h"
+#include "config/sound_page.h"
 #include "ports/recording_ports.h"
+#include "runtime/run_time_error.h"
 #include "state_fixture.h"
 #include "ui/language.h"
 #include "ui/window_helpers_qt.h"
@@ -431,6 +437,39 @@ TEST_F(ConfigureFrameTest, TheWonLostCaptionOfEveryPlayerShowsWholeEndingMidBox)
                     EXPECT_EQ(caption->text(), QStringLiteral("Ganó/Perdió:"));
                 }
             }
+            window.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, BothBetColumnsAreThePayoffGridsFirstColumn) {
+    for (int points : {9, 11, 13}) {
+        Open(kTabPayoffs, kEnglish, points);
+        const int column = static_cast<int>(std::nearbyint(
+            QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "))));
+        EXPECT_EQ(window->payoffs->PayoffColumnEdges[1], column) << points;
+        EXPECT_EQ(window->payoffs->lblBet->width(), column) << points;
+        EXPECT_EQ(window->advantage->lblAdvTitle[0]->width(), column) << points;
+        window.reset();
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheVolumeWordStandsLeftOfTheSliderWithEveryLetterWhole) {
+    for (int points : {9, 13}) {
+        for (int language : {kEnglish, kSpanish}) {
+            Open(kTabSound, language, points);
+            const SoundPage& page = *window->sound;
+            const QLabel& word = *page.lblVolume;
+            const QSlider& slider = *page.vsbVolume;
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            EXPECT_EQ(word.x(), slider.x() - static_cast<int>(std::nearbyint(1.3 * slider.width()))) << where;
+            const QFontMetrics metrics(word.font());
+            const QStringList lines = word.text().split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.size(), language == kSpanish ? 7 : 6) << where;
+            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), word.width()) << where;
+            EXPECT_GE(word.width(), metrics.horizontalAdvance(QLatin1Char(' '))) << where;
+            EXPECT_GE(word.height(), static_cast<int>(lines.size()) * metrics.height()) << where;
+            EXPECT_LE(std::abs(2 * word.y() + word.height() - 2 * slider.y() - slider.height()), 1) << where;
             window.reset();
         }
     }
