@@ -88,15 +88,21 @@ void AdvantagePage::FitRows() {
 
 void AdvantagePage::Fill() {
     GameState& g = gs();
-    FitRows();
-    if (g.AdvantageScroll > 0) vsbAdvantage->setValue(g.AdvantageScroll);
-    mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0);
-    {
-        const QSignalBlocker quiet(mnuShowMiscData);
-        // Checked for anything but -1; the click below inverts it and stores the mark.
-        mnuShowMiscData->setChecked(g.ShowMiscData != -1);
-    }
-    mnuShowMiscData->trigger();  // toggles back to the stored mode with its titles
+    RunLoadSteps({
+        [this] { FitRows(); },
+        [this, &g] {
+            if (g.AdvantageScroll > 0) vsbAdvantage->setValue(g.AdvantageScroll);
+        },
+        [this, &g] { mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0); },
+        [this, &g] {
+            {
+                const QSignalBlocker quiet(mnuShowMiscData);
+                // Checked for anything but -1; the click below inverts it and stores the mark.
+                mnuShowMiscData->setChecked(g.ShowMiscData != -1);
+            }
+            mnuShowMiscData->trigger();  // toggles back to the stored mode with its titles
+        },
+    });
     update();
 }
 

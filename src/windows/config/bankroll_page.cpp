@@ -101,21 +101,26 @@ BankrollPage::BankrollPage(QWidget* parent, ConfigureHost& host) : QWidget(paren
 void BankrollPage::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    txtAddSub->SetAmount(g.AtmAmount);
-    {
-        const QSignalBlocker quiet(cmbPlayer);
-        cmbPlayer->clear();
-        for (int seat = 1; seat <= 8; ++seat) {
-            if (!g.PlayerNames(seat).empty()) cmbPlayer->addItem(QString::fromStdString(g.PlayerNames(seat)), seat);
-        }
-    }
-    if (cmbPlayer->count() == 0) {
-        g.ConfigurePlayer = 0;
-        return;
-    }
-    const int item = cmbPlayer->findData(g.ConfigurePlayer);
-    cmbPlayer->setCurrentIndex(-1);
-    cmbPlayer->setCurrentIndex(item >= 0 ? item : 0);  // shows the player
+    RunLoadSteps({
+        [this, &g] {
+            {
+                const QSignalBlocker quiet(cmbPlayer);
+                cmbPlayer->clear();
+                for (int seat = 1; seat <= 8; ++seat) {
+                    if (!g.PlayerNames(seat).empty())
+                        cmbPlayer->addItem(QString::fromStdString(g.PlayerNames(seat)), seat);
+                }
+            }
+            if (cmbPlayer->count() == 0) {
+                g.ConfigurePlayer = 0;
+                return;
+            }
+            const int item = cmbPlayer->findData(g.ConfigurePlayer);
+            cmbPlayer->setCurrentIndex(-1);
+            cmbPlayer->setCurrentIndex(item >= 0 ? item : 0);  // shows the player
+        },
+        [this, &g] { txtAddSub->SetAmount(g.AtmAmount); },
+    });
 }
 
 void BankrollPage::ShowPlayer() {

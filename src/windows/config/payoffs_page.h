@@ -97,6 +97,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The load's step for the editor's cell: the stored column and row made valid, and
+    // the editor's tag set to the row it edits.
+    void TakeEditedCell();
     void DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid);
     void ScrollChanged(int value);
     void ColourEditor();
@@ -104,6 +107,7 @@ private:
     void PressCell(int column, int visibleRow);
 
     ConfigureHost& host_;
+    int shownScroll_ = 1;  // the bar's value, as last shown
 };
 
 }  // namespace kv

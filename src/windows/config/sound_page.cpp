@@ -120,21 +120,25 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
 
 void SoundPage::Fill() {
     GameState& g = gs();
-    // The program's own level; opening shows it and writes nothing.
-    {
-        const QSignalBlocker quiet(vsbVolume);
-        const std::optional<int> level = ports().Sound().Volume();
-        vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
-        // Without a sound device there is no level to set: the slider stays disabled.
-        vsbVolume->setEnabled(level.has_value());
-    }
-    chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
-    chkDisableAllSound->setChecked(g.DisableAllSound != 0);
-    emit chkDisableAllSound->toggled(chkDisableAllSound->isChecked());
-    FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice);
-    FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound);
-    FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound);
-    FillList(cmbWinSound, SoundListItems(g.WinSoundFiles, false), g.WinSound);
+    RunLoadSteps({
+        // The program's own level; opening shows it and writes nothing.
+        [this] {
+            const QSignalBlocker quiet(vsbVolume);
+            const std::optional<int> level = ports().Sound().Volume();
+            vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
+            // Without a sound device there is no level to set: the slider stays disabled.
+            vsbVolume->setEnabled(level.has_value());
+        },
+        [this, &g] {
+            chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
+            chkDisableAllSound->setChecked(g.DisableAllSound != 0);
+            emit chkDisableAllSound->toggled(chkDisableAllSound->isChecked());
+        },
+        [this, &g] { FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice); },
+        [this, &g] { FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound); },
+        [this, &g] { FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound); },
+        [this, &g] { FillList(cmbWinSound, SoundListItems(g.WinSoundFiles, false), g.WinSound); },
+    });
 }
 
 void SoundPage::SetSizes(const PageMetrics& m) {

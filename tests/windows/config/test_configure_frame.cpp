@@ -255,6 +255,78 @@ const OpeningCase kOpeningCases[] = {
      }},
     {"limits shown as plain numbers", [](GameState& g) { g.MaxOddsBet = Money::FromDouble(2.5); },
      [](frmConfigure& w, GameState&) { EXPECT_EQ(w.bets->txtMaxOddsBet->text(), "2.5"); }},
+    // Settings given to their controls unchecked: an impossible one leaves the control as
+    // designed, keeps its value and is recorded; the page's later steps still run.
+    {"bet needed to shoot 3", [](GameState& g) {
+         g.BetNeededToShoot = 3;
+         g.BarNumber = 2;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bets->cmbBetNeededToShoot->currentIndex(), -1);
+         EXPECT_EQ(g.BetNeededToShoot, 3);
+         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_TRUE(w.bets->optBarDont[0]->isChecked());
+     }},
+    {"info tips 7", [](GameState& g) {
+         g.InfoTips = 7;
+         g.PrintPositiveColor = 5;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.misc->cmbInfoTips->currentIndex(), -1);
+         EXPECT_EQ(g.InfoTips, 7);
+         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_TRUE(w.misc->chkColorPrint->isChecked());
+     }},
+    {"dice action 5", [](GameState& g) { g.DiceAction = 5; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.checksDice->optDiceAction) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.DiceAction, 5);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '5' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+         EXPECT_EQ(w.checksDice->txtRollsPerHour->text(), "120");
+     }},
+    {"comps basis -1", [](GameState& g) { g.CompsBasis = -1; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.comps->optBaseComps) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.CompsBasis, -1);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '-1' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+     }},
+    {"probability display mode 4", [](GameState& g) { g.ProbDisplayMode = 4; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.probability->optProbability) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.ProbDisplayMode, 4);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+     }},
+    {"spotlight 4", [](GameState& g) { g.Spotlight = 4; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.colors->optSpotlight) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.Spotlight, 4);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+     }},
+    // The colour printer box shows a positive colour only; otherwise the colours stay.
+    {"colour printer 0", [](GameState& g) {
+         g.PrintPositiveColor = 0;
+         g.PrintNegativeColor = 4;
+         g.PrintHighlightColor = 6;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_FALSE(w.misc->chkColorPrint->isChecked());
+         EXPECT_EQ(g.PrintPositiveColor, 0);
+         EXPECT_EQ(g.PrintNegativeColor, 4);
+         EXPECT_EQ(g.PrintHighlightColor, 6);
+     }},
+    {"colour printer -9", [](GameState& g) {
+         g.PrintPositiveColor = -9;
+         g.PrintNegativeColor = 4;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_FALSE(w.misc->chkColorPrint->isChecked());
+         EXPECT_EQ(g.PrintPositiveColor, -9);
+         EXPECT_EQ(g.PrintNegativeColor, 4);
+     }},
 };
 
 TEST_F(ConfigureFrameTest, OpeningShowsAndCorrectsTheSettings) {
@@ -263,12 +335,56 @@ TEST_F(ConfigureFrameTest, OpeningShowsAndCorrectsTheSettings) {
         window.reset();
         ResetGameState();
         SetDefaults();
+        LastErrorText().clear();
         GameState& g = gs();
         c.set(g);
         g.ConfigureTab = kTabBets;
         window = std::make_unique<frmConfigure>();
         window->Load();
         c.check(*window, g);
+        EXPECT_FALSE(window->IgnoreEvents);
+    }
+}
+
+// The editor's stored cell at the opening: a cell scrolled out of view keeps its row
+// counted from the first in view, and the editor stays hidden until it comes back.
+struct StoredEditorCell {
+    const char* name;
+    int scroll, column, row;
+    int rowAfter;
+    const char* tag;  // null: a row the table does not have, recorded
+    bool shown;
+};
+
+TEST_F(ConfigureFrameTest, OpeningPutsTheEditorOnItsStoredCell) {
+    const StoredEditorCell cells[] = {
+        {"above the view", 31, 1, -29, -29, "1", false},
+        {"the farthest above the view", 102, 3, -100, -100, "1", false},
+        {"beyond the farthest: the first in view", 40, 1, -101, 1, "40", true},
+        {"the Fire heading just below the view: its first row", 95, 2, 21, 22, "116", false},
+        {"a row the scroll cannot reach", 102, 1, 100, 100, nullptr, false},
+    };
+    for (const StoredEditorCell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        window.reset();
+        ResetGameState();
+        SetDefaults();
+        LastErrorText().clear();
+        GameState& g = gs();
+        g.PayoffsScroll = cell.scroll;
+        g.PayoffEditColumn = cell.column;
+        g.PayoffEditRow = cell.row;
+        Open(kTabPayoffs);
+        const PayoffsPage& page = *window->payoffs;
+        EXPECT_EQ(page.vsbPayoffs->value(), cell.scroll);
+        EXPECT_EQ(g.PayoffEditRow, cell.rowAfter);
+        EXPECT_EQ(page.txtPayoffs->isVisible(), cell.shown);
+        if (cell.tag != nullptr) {
+            EXPECT_EQ(page.txtPayoffs->Tag, cell.tag);
+            EXPECT_EQ(LastErrorText(), "");
+        } else {
+            EXPECT_EQ(LastErrorText(), "Subscript out of range, Error #9\r occurred at: Form Configure Form_Load");
+        }
         EXPECT_FALSE(window->IgnoreEvents);
     }
 }
@@ -440,6 +556,32 @@ TEST_F(ConfigureFrameTest, TheWonLostCaptionOfEveryPlayerShowsWholeEndingMidBox)
             window.reset();
         }
     }
+}
+
+TEST_F(ConfigureFrameTest, ACellScrolledAwayReopensOutOfViewAndComesBack) {
+    GameState& g = gs();
+    g.PayoffsScroll = 1;
+    g.PayoffEditColumn = 1;
+    g.PayoffEditRow = 3;
+    Open(kTabPayoffs);
+    PayoffsPage& page = *window->payoffs;
+    ASSERT_TRUE(page.txtPayoffs->isVisible());
+    page.vsbPayoffs->setValue(31);
+    EXPECT_EQ(g.PayoffEditRow, -27);
+    EXPECT_FALSE(page.txtPayoffs->isVisible());
+    window->close();
+    ASSERT_FALSE(window->isVisible());
+    window.reset();
+    Open(kTabPayoffs);
+    PayoffsPage& again = *window->payoffs;
+    EXPECT_EQ(again.vsbPayoffs->value(), 31);
+    EXPECT_EQ(g.PayoffEditRow, -27);
+    EXPECT_EQ(again.txtPayoffs->Tag, "3");
+    EXPECT_FALSE(again.txtPayoffs->isVisible());
+    again.vsbPayoffs->setValue(1);
+    EXPECT_EQ(g.PayoffEditRow, 3);
+    EXPECT_EQ(again.txtPayoffs->Tag, "3");
+    EXPECT_TRUE(again.txtPayoffs->isVisible());
 }
 
 TEST_F(ConfigureFrameTest, BothBetColumnsAreThePayoffGridsFirstColumn) {
