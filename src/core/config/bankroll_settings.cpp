@@ -35,15 +35,19 @@ BankrollFigures FiguresOfSeat(int seat) {
     f.investedText = BankrollLabelText(f.invested);
     f.currentText = BankrollLabelText(f.current);
     f.netText = BankrollLabelText(f.net);
-    const std::string won = LangText(g.Language, 35, {});
-    const std::string lost = LangText(g.Language, 36, {});
-    if (f.net > Money()) f.wonLostCaption = won + ":";
-    else if (f.net < Money()) f.wonLostCaption = lost + ":";
-    else f.wonLostCaption = won + "/" + lost + ":";
+    f.wonLostCaption = WonLostCaption(g.Language, f.net);
     f.investedColour = SignColourOnBack2(f.invested.ToDouble());
     f.currentColour = SignColourOnBack2(f.current.ToDouble());
     f.netColour = SignColourOnBack2(f.net.ToDouble());
     return f;
+}
+
+std::string WonLostCaption(int language, Money net) {
+    const std::string won = LangText(language, 35, {});
+    const std::string lost = LangText(language, 36, {});
+    if (net > Money()) return won + ":";
+    if (net < Money()) return lost + ":";
+    return won + "/" + lost + ":";
 }
 
 void ShowMissingPlayers() {

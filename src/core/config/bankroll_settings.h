@@ -18,6 +18,10 @@ struct BankrollFigures {
 };
 BankrollFigures FiguresOfSeat(int seat);
 
+// The caption over the net figure in `language`: "Won:" above 0, "Lost:" below 0 and
+// "Won/Lost:" at 0, the widest of the three.
+std::string WonLostCaption(int language, Money net);
+
 // An amount in the page's label format: "#,#.00##;-#,#.00##;0.00".
 std::string BankrollLabelText(Money amount);
 

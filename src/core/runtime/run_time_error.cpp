@@ -28,6 +28,8 @@ std::string ErrorDescription(ErrorNumber number) {
         case ErrorNumber::PermissionDenied: return "Permission denied";
         case ErrorNumber::PathFileAccessError: return "Path/File access error";
         case ErrorNumber::PathNotFound: return "Path not found";
+        case ErrorNumber::ControlArrayElementMissing: return "Control array element doesn't exist";
+        case ErrorNumber::InvalidPropertyValue: return "Invalid property value";
         case ErrorNumber::PrinterError: return "Printer error";
         case ErrorNumber::ApplicationDefined: return "Application-defined or object-defined error";
     }

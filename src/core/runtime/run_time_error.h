@@ -33,6 +33,8 @@ enum class ErrorNumber : int {
     PermissionDenied = 70,
     PathFileAccessError = 75,
     PathNotFound = 76,
+    ControlArrayElementMissing = 340,
+    InvalidPropertyValue = 380,
     PrinterError = 482,
     ApplicationDefined = 1000,  // errors of our own with their own description
 };

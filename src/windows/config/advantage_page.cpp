@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
+#include "config/payoffs_page.h"
 #include "rules/advantage_table.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
@@ -55,8 +57,7 @@ void AdvantagePage::SetSizes() {
     const int rh = std::max(1, host_.PayoffRowHeight());
     const QFontMetricsF metrics(font);
     // The "Bet" column is as wide as the payoff grid's first column.
-    const int labelWidth = static_cast<int>(std::nearbyint(
-        QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "))));
+    const int labelWidth = PayoffBetColumnWidth(points);
     const int barWidth = vsbAdvantage->sizeHint().width();
     const int barHeight = 21 * rh - 1;
     const int top = static_cast<int>((height() - barHeight) / 2.0);
@@ -87,15 +88,21 @@ void AdvantagePage::FitRows() {
 
 void AdvantagePage::Fill() {
     GameState& g = gs();
-    FitRows();
-    if (g.AdvantageScroll > 0) vsbAdvantage->setValue(g.AdvantageScroll);
-    mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0);
-    {
-        const QSignalBlocker quiet(mnuShowMiscData);
-        // Checked for anything but -1; the click below inverts it and stores the mark.
-        mnuShowMiscData->setChecked(g.ShowMiscData != -1);
-    }
-    mnuShowMiscData->trigger();  // toggles back to the stored mode with its titles
+    RunLoadSteps({
+        [this] { FitRows(); },
+        [this, &g] {
+            if (g.AdvantageScroll > 0) vsbAdvantage->setValue(g.AdvantageScroll);
+        },
+        [this, &g] { mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0); },
+        [this, &g] {
+            {
+                const QSignalBlocker quiet(mnuShowMiscData);
+                // Checked for anything but -1; the click below inverts it and stores the mark.
+                mnuShowMiscData->setChecked(g.ShowMiscData != -1);
+            }
+            mnuShowMiscData->trigger();  // toggles back to the stored mode with its titles
+        },
+    });
     update();
 }
 

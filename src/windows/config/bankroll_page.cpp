@@ -101,21 +101,26 @@ BankrollPage::BankrollPage(QWidget* parent, ConfigureHost& host) : QWidget(paren
 void BankrollPage::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    txtAddSub->SetAmount(g.AtmAmount);
-    {
-        const QSignalBlocker quiet(cmbPlayer);
-        cmbPlayer->clear();
-        for (int seat = 1; seat <= 8; ++seat) {
-            if (!g.PlayerNames(seat).empty()) cmbPlayer->addItem(QString::fromStdString(g.PlayerNames(seat)), seat);
-        }
-    }
-    if (cmbPlayer->count() == 0) {
-        g.ConfigurePlayer = 0;
-        return;
-    }
-    const int item = cmbPlayer->findData(g.ConfigurePlayer);
-    cmbPlayer->setCurrentIndex(-1);
-    cmbPlayer->setCurrentIndex(item >= 0 ? item : 0);  // shows the player
+    RunLoadSteps({
+        [this, &g] {
+            {
+                const QSignalBlocker quiet(cmbPlayer);
+                cmbPlayer->clear();
+                for (int seat = 1; seat <= 8; ++seat) {
+                    if (!g.PlayerNames(seat).empty())
+                        cmbPlayer->addItem(QString::fromStdString(g.PlayerNames(seat)), seat);
+                }
+            }
+            if (cmbPlayer->count() == 0) {
+                g.ConfigurePlayer = 0;
+                return;
+            }
+            const int item = cmbPlayer->findData(g.ConfigurePlayer);
+            cmbPlayer->setCurrentIndex(-1);
+            cmbPlayer->setCurrentIndex(item >= 0 ? item : 0);  // shows the player
+        },
+        [this, &g] { txtAddSub->SetAmount(g.AtmAmount); },
+    });
 }
 
 void BankrollPage::ShowPlayer() {
@@ -138,6 +143,7 @@ void BankrollPage::ShowFigures() {
     lblCurrentBankroll->setText(QString::fromStdString(f.currentText));
     lblNet->setText(QString::fromStdString(f.netText));
     lblWonLost->setText(QString::fromStdString(f.wonLostCaption.empty() ? "Won/Lost:" : f.wonLostCaption));
+    PlaceCaption(lblWonLost);
     ApplyColours();
 }
 
@@ -189,9 +195,16 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     const int m = TwipsToPx(120);
     auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
     for (QRadioButton* option : optBankrollInitType) option->resize(tw(option->text() + QStringLiteral("XXX")), rh);
-    // The status box grows with its widest caption.
+    // The status box grows with its widest caption, measured in the current language: the
+    // won/lost caption as the page may write it, whose widest form names both.
     int w = 0;
     for (QLabel* label : {lblAmountInv, lblWonLost, lblCurrentBR}) w = std::max(w, label->sizeHint().width());
+    {
+        const QString shown = lblWonLost->text();
+        lblWonLost->setText(QString::fromStdString(WonLostCaption(gs().Language, Money())));
+        w = std::max(w, lblWonLost->sizeHint().width());
+        lblWonLost->setText(shown);
+    }
     const int statusWidth = 3 * m + 2 * w;
     const int atmWidth = 2 * m + tw(QStringLiteral("WithdrawXXX"));
     const int newWidth = atmWidth + statusWidth + 2 * th;
@@ -208,12 +221,10 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     picBankrollStatus->setGeometry(left, boxesTop, statusWidth, boxHeight);
     // The status box: captions ending at the middle, amounts at the right.
     const int mid = statusWidth / 2;
-    auto caption = [mid](QLabel* label, int top, int height) {
-        label->setGeometry(mid - label->sizeHint().width(), top, label->sizeHint().width(), height);
-    };
-    caption(lblAmountInv, rh, rh);
-    caption(lblWonLost, (boxHeight - rh) / 2, rh);
-    caption(lblCurrentBR, boxHeight - 2 * rh, rh);
+    lblAmountInv->setGeometry(0, rh, 0, rh);
+    lblWonLost->setGeometry(0, (boxHeight - rh) / 2, 0, rh);
+    lblCurrentBR->setGeometry(0, boxHeight - 2 * rh, 0, rh);
+    for (QLabel* label : {lblAmountInv, lblWonLost, lblCurrentBR}) PlaceCaption(label);
     const int valueWidth = std::max(0, mid - 3 * m);
     for (auto [value, level] : {std::pair{lblInvestedBankroll, lblAmountInv}, std::pair{lblNet, lblWonLost},
                                 std::pair{lblCurrentBankroll, lblCurrentBR}})
@@ -237,6 +248,11 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     txtBankrollInitAmount->setGeometry(first->x() + first->width(), first->y() + (first->height() - rh) / 2,
                                        txtAddSub->width(), rh);
     update();
+}
+
+void BankrollPage::PlaceCaption(QLabel* label) {
+    const int width = label->sizeHint().width();
+    label->setGeometry(picBankrollStatus->width() / 2 - width, label->y(), width, label->height());
 }
 
 void BankrollPage::paintEvent(QPaintEvent* event) {

@@ -59,6 +59,8 @@ protected:
 private:
     void ShowPlayer();
     void ShowFigures();
+    // A caption label of the status box sized to its caption, ending at the box's middle.
+    void PlaceCaption(QLabel* label);
     void InitTypeClicked(int index);
     void InitAmountChanged();
     void AllowNegativeToggled(bool on);

@@ -102,6 +102,7 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
                                    QStringLiteral("Line bet required to shoot"),
                                    QStringLiteral("Any bet required to shoot")});
     PlaceTwips(cmbBetNeededToShoot, 4800, 2280, 3408, 312);
+    cmbBetNeededToShoot->setCurrentIndex(-1);  // nothing chosen until the load selects the setting
     connect(cmbBetNeededToShoot, &QComboBox::currentIndexChanged, this, [](int i) { gs().BetNeededToShoot = i; });
     chkAllowPutBets = new QCheckBox(QStringLiteral("Allow \"Put\" bets"), this);
     MoveTwips(chkAllowPutBets, 4800, 2844);
@@ -171,35 +172,46 @@ QCheckBox* BetsPage::OptionalBox(const char* caption, int top, int which) {
 void BetsPage::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    txtMinPlacardBet->SetAmount(g.MinPlacardBet);
-    txtMaxPlacardBet->SetAmount(g.MaxPlacardBet);
-    txtMinPlacardPropBet->SetAmount(g.MinPlacardPropBet);
-    txtMaxPropBetPayoff->SetAmount(g.MaxPropBetPayoff);
-    txtMaxOddsBet->SetAmount(g.MaxOddsBet);
-    txtOddsAllowed410->SetAmount(g.OddsAllowed410);
-    txtOddsAllowed59->SetAmount(g.OddsAllowed59);
-    txtOddsAllowed68->SetAmount(g.OddsAllowed68);
-    txtMaxFireBet->SetAmount(g.MaxFireBet);
-    const int method = g.OddsCalcMethod;
-    cmbOddsCalcMethod->setCurrentIndex(method >= 0 && method <= 5 ? method : 0);
-    g.OddsCalcMethod = cmbOddsCalcMethod->currentIndex();  // an unknown method is stored as Auto select
-    const int shoot = g.BetNeededToShoot;
-    cmbBetNeededToShoot->setCurrentIndex(shoot >= 0 && shoot <= 2 ? shoot : 0);
-    g.BetNeededToShoot = cmbBetNeededToShoot->currentIndex();
-    optBarDont[g.BarNumber == 2 ? 0 : 1]->setChecked(true);
-    chkAllowPutBets->setChecked(Ticked(g.AllowPutBets));
-    chkReturnAbandonedBets->setChecked(Ticked(g.ReturnAbandonedBets));
-    chkUseBig68->setChecked(Ticked(g.UseBig68));
-    chkUseMidwayBet->setChecked(Ticked(g.UseMidwayBet));
-    chkUseSpecialPropBets->setChecked(Ticked(g.UseSpecialPropBets));
-    chkUseFireBet->setChecked(Ticked(g.UseFireBet));
-    lblMaxFireBet->setVisible(g.UseFireBet == -1);
-    txtMaxFireBet->setVisible(g.UseFireBet == -1);
-    picVigorish->Fill();
-    // The line under the header: 2 pixels above the bottom of the closed panel.
-    QLine& line = picWorkOnComeout->LineWOCO;
-    line.setLine(line.x1(), picWorkOnComeout->HeaderHeight() - 2, line.x2(), picWorkOnComeout->HeaderHeight() - 2);
-    picWorkOnComeout->Fill();
+    RunLoadSteps({
+        [this, &g] {
+            txtMinPlacardBet->SetAmount(g.MinPlacardBet);
+            txtMinPlacardPropBet->SetAmount(g.MinPlacardPropBet);
+            txtMaxPlacardBet->SetAmount(g.MaxPlacardBet);
+            txtMaxPropBetPayoff->SetAmount(g.MaxPropBetPayoff);
+            txtMaxOddsBet->SetAmount(g.MaxOddsBet);
+            txtOddsAllowed410->SetAmount(g.OddsAllowed410);
+            txtOddsAllowed59->SetAmount(g.OddsAllowed59);
+            txtOddsAllowed68->SetAmount(g.OddsAllowed68);
+            txtMaxFireBet->SetAmount(g.MaxFireBet);
+        },
+        // The line under the header: 2 pixels above the bottom of the closed panel.
+        [this] {
+            QLine& line = picWorkOnComeout->LineWOCO;
+            line.setLine(line.x1(), picWorkOnComeout->HeaderHeight() - 2, line.x2(), picWorkOnComeout->HeaderHeight() - 2);
+        },
+        [this] { picWorkOnComeout->Fill(); },
+        [this] { picVigorish->Fill(); },
+        // Unchecked: a choice outside the list selects nothing and keeps the setting.
+        [this, &g] { SelectListItem(cmbBetNeededToShoot, g.BetNeededToShoot); },
+        [this, &g] { optBarDont[g.BarNumber == 2 ? 0 : 1]->setChecked(true); },
+        [this, &g] {
+            chkAllowPutBets->setChecked(Ticked(g.AllowPutBets));
+            chkReturnAbandonedBets->setChecked(Ticked(g.ReturnAbandonedBets));
+            chkUseBig68->setChecked(Ticked(g.UseBig68));
+            chkUseSpecialPropBets->setChecked(Ticked(g.UseSpecialPropBets));
+            chkUseMidwayBet->setChecked(Ticked(g.UseMidwayBet));
+            chkUseFireBet->setChecked(Ticked(g.UseFireBet));
+        },
+        [this, &g] {
+            lblMaxFireBet->setVisible(g.UseFireBet == -1);
+            txtMaxFireBet->setVisible(g.UseFireBet == -1);
+        },
+        [this, &g] {
+            const int method = g.OddsCalcMethod;
+            cmbOddsCalcMethod->setCurrentIndex(method >= 0 && method <= 5 ? method : 0);
+            g.OddsCalcMethod = cmbOddsCalcMethod->currentIndex();  // an unknown method is stored as Auto select
+        },
+    });
 }
 
 void BetsPage::ApplyColours() {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "config/amount_edit.h"
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/configure_messages.h"
 #include "state/game_state.h"
@@ -73,14 +74,15 @@ int VigPanel::OpenHeight() const { return buy.pic->height() + HeaderHeight() + l
 void VigPanel::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    for (VigKind kind : {VigKind::Lay, VigKind::Buy}) {
+    auto fill = [this, &g](VigKind kind) {
         Side& side = SideOf(kind);
         const bool isLay = kind == VigKind::Lay;
         side.txtPct->SetAmount(Percent(isLay ? g.LayVigRate : g.BuyVigRate));
         const int rounding = isLay ? g.RoundLayVig : g.RoundBuyVig;
         side.cmbRound->setCurrentIndex(rounding >= 0 && rounding <= 2 ? rounding : 0);
         side.opt[(isLay ? g.LayVigUpFront : g.BuyVigUpFront) == -1 ? 0 : 1]->setChecked(true);
-    }
+    };
+    RunLoadSteps({[&fill] { fill(VigKind::Lay); }, [&fill] { fill(VigKind::Buy); }});
 }
 
 void VigPanel::ApplyColours() {

@@ -192,14 +192,21 @@ int ChecksDicePage::CheckSampleX(int k) const {
 void ChecksDicePage::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    denominations->Fill();
-    chkUseCentsSymbol->setChecked(g.UseCentsSymbol != 0);
-    chkAutoArrangeChips->setChecked(g.AutoArrangeChips != 0);
-    DrawSelectedChecks();
-    if (g.DiceAction >= 0 && g.DiceAction <= 2) optDiceAction[static_cast<std::size_t>(g.DiceAction)]->setChecked(true);
-    rollRatePending_ = false;
-    if (cmbRollsPerTime->currentIndex() == 0) ShowRollRate();
-    else cmbRollsPerTime->setCurrentIndex(0);
+    RunLoadSteps({
+        [this] { denominations->Fill(); },
+        [this, &g] {
+            chkUseCentsSymbol->setChecked(g.UseCentsSymbol != 0);
+            chkAutoArrangeChips->setChecked(g.AutoArrangeChips != 0);
+        },
+        [this] { DrawSelectedChecks(); },
+        // Unchecked: an action outside the three leaves the options and the setting.
+        [this, &g] { TurnOnOption(optDiceAction, g.DiceAction); },
+        [this] {
+            rollRatePending_ = false;
+            if (cmbRollsPerTime->currentIndex() == 0) ShowRollRate();
+            else cmbRollsPerTime->setCurrentIndex(0);
+        },
+    });
 }
 
 void ChecksDicePage::DrawSelectedChecks() {

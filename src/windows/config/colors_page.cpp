@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "color.h"
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/page_metrics.h"
 #include "config/sample_pictures.h"
@@ -149,12 +150,16 @@ ColorsPage::~ColorsPage() = default;
 
 void ColorsPage::Fill() {
     SettingControlsScope scope(host_);
-    samples_->Build(14);
-    if (optTableColors[48]->isChecked()) SelectItem(48);
-    else optTableColors[48]->setChecked(true);
-    const int level = gs().Spotlight;
-    if (level >= 0 && level <= 3) optSpotlight[static_cast<std::size_t>(level)]->setChecked(true);
-    LoadColorSliders();
+    RunLoadSteps({
+        [this] {
+            samples_->Build(14);
+            if (optTableColors[48]->isChecked()) SelectItem(48);
+            else optTableColors[48]->setChecked(true);
+        },
+        // Unchecked: a level outside the four leaves the options and the setting.
+        [this] { TurnOnOption(optSpotlight, gs().Spotlight); },
+        [this] { LoadColorSliders(); },
+    });
 }
 
 void ColorsPage::Shown() {

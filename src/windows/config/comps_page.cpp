@@ -71,11 +71,13 @@ CompsPage::CompsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
 void CompsPage::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    txtCompRate->SetAmount(g.CompRate);
-    lstCompBets->Fill();
-    const int basis = g.CompsBasis;
-    if (basis >= 0 && basis <= 2) optBaseComps[static_cast<std::size_t>(basis)]->setChecked(true);
-    chkCompsUseTrueProbs->setChecked(g.CompsUseTrueProbs != 0);
+    RunLoadSteps({
+        [this, &g] { txtCompRate->SetAmount(g.CompRate); },
+        [this] { lstCompBets->Fill(); },
+        // Unchecked: a basis outside the three leaves the options and the setting.
+        [this, &g] { TurnOnOption(optBaseComps, g.CompsBasis); },
+        [this, &g] { chkCompsUseTrueProbs->setChecked(g.CompsUseTrueProbs != 0); },
+    });
 }
 
 void CompsPage::SetSizes(const PageMetrics& m) {

@@ -1,6 +1,7 @@
 #include "config/config_widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,15 +9,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "config/bet_flag_lists.h"
+#include "runtime/run_time_error.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
 
 constexpr int kHeaderTwips = 708;
+constexpr const char* kLoadWhere = "Form Configure Form_Load";
 
 }  // namespace
 
@@ -38,6 +42,23 @@ void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
     p.setColor(QPalette::ButtonText, GameColour(text));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+void RunLoadSteps(std::initializer_list<std::function<void()>> steps) {
+    for (const std::function<void()>& step : steps) GuardedStep(kLoadWhere, step);
+}
+
+void SelectListItem(QComboBox* list, int index) {
+    if (index < -1 || index >= list->count()) Raise(ErrorNumber::InvalidPropertyValue);
+    list->setCurrentIndex(index);
+}
+
+void TurnOnOption(std::span<QRadioButton* const> options, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= options.size()) {
+        throw RunTimeError(ErrorNumber::ControlArrayElementMissing,
+                           "Control array element '" + std::to_string(index) + "' doesn't exist");
+    }
+    options[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 DropPanel::DropPanel(QWidget* parent, const QString& caption, const char* tag)

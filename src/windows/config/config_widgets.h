@@ -7,12 +7,16 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 
 namespace kv {
@@ -27,6 +31,16 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 void MoveTwips(QWidget* widget, int left, int top);
 // The background and text colours of a widget.
 void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text);
+
+// The steps of the window's load, each on its own: a step that fails is recorded in the
+// last-error text and abandoned, and the load goes on with the next one.
+void RunLoadSteps(std::initializer_list<std::function<void()>> steps);
+// Selects item `index` of a list (-1: none), as a stored setting asks. An index with no
+// item raises "Invalid property value" and leaves the list as it was.
+void SelectListItem(QComboBox* list, int index);
+// Turns option `index` of a group on. An index with no option raises "Control array
+// element doesn't exist" and leaves the group as it was.
+void TurnOnOption(std::span<QRadioButton* const> options, int index);
 
 // A panel with a header (a caption and a drop-down arrow) that opens to show what lies
 // below the header and closes again: a click on the header, Space or Enter, Alt+Up or

@@ -5,11 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QCheckBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -327,22 +322,23 @@ void frmConfigure::Load() {
     IgnoreEvents = true;
     GameState& g = gs();
     g.ConfigureTab = ValidConfigureTab(g.ConfigureTab);
-    GuardedStep(kWhere, [this] { SetConfigureCaptions(); });
-    GuardedStep(kWhere, [this] { SetColors(); });
-    GuardedStep(kWhere, [this] { SetSizes(); });
-    GuardedStep(kWhere, [this] { checksDice->Fill(); });
-    GuardedStep(kWhere, [this] { sound->Fill(); });
-    GuardedStep(kWhere, [this] { bankroll->Fill(); });
-    GuardedStep(kWhere, [this] {
-        bets->Fill();
-        SavedWorksOnComeOut.Take();
+    // Each page fills its controls step by step; a failing step costs that step only.
+    RunLoadSteps({
+        [this] { SetConfigureCaptions(); },
+        [this] { SetColors(); },
+        [this] { SetSizes(); },
+        [this] { checksDice->Fill(); },
+        [this] { sound->Fill(); },
+        [this] { bankroll->Fill(); },
+        [this] { bets->Fill(); },
+        [this] { SavedWorksOnComeOut.Take(); },
+        [this] { misc->Fill(); },
+        [this] { comps->Fill(); },
+        [this] { probability->Fill(); },
+        [this] { payoffs->Fill(); },
+        [this] { advantage->Fill(); },
+        [this] { colors->Fill(); },
     });
-    GuardedStep(kWhere, [this] { misc->Fill(); });
-    GuardedStep(kWhere, [this] { comps->Fill(); });
-    GuardedStep(kWhere, [this] { probability->Fill(); });
-    GuardedStep(kWhere, [this] { payoffs->Fill(); });
-    GuardedStep(kWhere, [this] { advantage->Fill(); });
-    GuardedStep(kWhere, [this] { colors->Fill(); });
     IgnoreEvents = false;
     GuardedStep(kWhere, [this] { bankroll->ApplyColours(); });
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/page_metrics.h"
 #include "roll/game_seeding.h"
@@ -77,6 +78,7 @@ MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     cmbInfoTips = new QComboBox(this);
     NameControl(cmbInfoTips, "cmbInfoTips");
     for (const char* tip : kInfoTips) cmbInfoTips->addItem(QString::fromUtf8(tip));
+    cmbInfoTips->setCurrentIndex(-1);  // nothing chosen until the load selects the setting
     connect(cmbInfoTips, &QComboBox::currentIndexChanged, this, [](int index) {
         if (index < 0) return;
         gs().InfoTips = index;
@@ -142,30 +144,46 @@ MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
 void MiscPage::Fill() {
     SettingControlsScope scope(host_);
     GameState& g = gs();
-    const int size = g.BaseFontSize == 13 ? 2 : g.BaseFontSize == 11 ? 1 : 0;
-    optFontSize[static_cast<std::size_t>(size)]->setChecked(true);
-    {
-        const QSignalBlocker quiet(cmbRNG);
-        cmbRNG->setCurrentIndex(g.RngType >= 1 && g.RngType <= cmbRNG->count() ? g.RngType - 1 : 0);
-    }
-    ChooseGenerator(cmbRNG->currentIndex());
-    if (g.UseUserSeed != 0) optSeedRNG[1]->setChecked(true);
-    else optSeedRNG[0]->setChecked(true);
-    chkReSeed->setChecked(g.ReseedNewSessions != 0);
-    lblLastSeed->setText(QString::number(g.LastSeed));
-    for (int i = 0; i < 5; ++i) chkNotify[static_cast<std::size_t>(i)]->setChecked((g.NotifyFlags & (1 << i)) != 0);
-    // The stored choice, unchecked: one outside the list selects nothing.
-    {
-        const QSignalBlocker quiet(cmbInfoTips);
-        cmbInfoTips->setCurrentIndex(g.InfoTips >= 0 && g.InfoTips < cmbInfoTips->count() ? g.InfoTips : -1);
-    }
-    if (cmbInfoTips->currentIndex() >= 0) SetInfoTipTimer(g.InfoTips != 0);
-    if (g.PrintPositiveColor > 0) {
-        const QSignalBlocker quiet(chkColorPrint);
-        chkColorPrint->setChecked(true);
-        SetPrintColours(true);
-    }
-    chkSnapMouse->setChecked(g.SnapMouse != 0);
+    RunLoadSteps({
+        [this, &g] {
+            const int size = g.BaseFontSize == 13 ? 2 : g.BaseFontSize == 11 ? 1 : 0;
+            optFontSize[static_cast<std::size_t>(size)]->setChecked(true);
+        },
+        [this, &g] {
+            {
+                const QSignalBlocker quiet(cmbRNG);
+                cmbRNG->setCurrentIndex(g.RngType >= 1 && g.RngType <= cmbRNG->count() ? g.RngType - 1 : 0);
+            }
+            ChooseGenerator(cmbRNG->currentIndex());
+        },
+        [this, &g] {
+            if (g.UseUserSeed != 0) optSeedRNG[1]->setChecked(true);
+            else optSeedRNG[0]->setChecked(true);
+        },
+        [this, &g] {
+            chkReSeed->setChecked(g.ReseedNewSessions != 0);
+            lblLastSeed->setText(QString::number(g.LastSeed));
+        },
+        [this, &g] {
+            for (int i = 0; i < 5; ++i) chkNotify[static_cast<std::size_t>(i)]->setChecked((g.NotifyFlags & (1 << i)) != 0);
+        },
+        // The stored choice, unchecked: one outside the list selects nothing and is kept.
+        [this, &g] {
+            {
+                const QSignalBlocker quiet(cmbInfoTips);
+                SelectListItem(cmbInfoTips, g.InfoTips);
+            }
+            SetInfoTipTimer(g.InfoTips != 0);
+        },
+        [this, &g] {
+            if (g.PrintPositiveColor > 0) {
+                const QSignalBlocker quiet(chkColorPrint);
+                chkColorPrint->setChecked(true);
+                SetPrintColours(true);
+            }
+        },
+        [this, &g] { chkSnapMouse->setChecked(g.SnapMouse != 0); },
+    });
 }
 
 void MiscPage::ChooseGenerator(int index) {

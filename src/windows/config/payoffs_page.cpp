@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/configure_messages.h"
 #include "rules/payoffs.h"
 #include "runtime/number_format.h"
+#include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -36,6 +38,10 @@ int Width(const QFontMetricsF& metrics, const char* text) {
 }
 
 }  // namespace
+
+int PayoffBetColumnWidth(double points) {
+    return Width(QFontMetricsF(WindowFont(points, true)), " Don't Pass/Come (c.o.) ");
+}
 
 PayoffGridPicture::PayoffGridPicture(PayoffsPage& page, QWidget* parent) : QWidget(parent), page_(page) {
     setFocusPolicy(Qt::ClickFocus);
@@ -93,14 +99,12 @@ PayoffsPage::PayoffsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent)
 }
 
 void PayoffsPage::SetSizes() {
-    const QFont font = WindowFont(host_.BaseFontPoints(), false);
-    const QFontMetricsF metrics(font);
     RowHeight = std::max(4, host_.PayoffRowHeight());
     const int h = RowHeight;
     auto& c = PayoffColumnEdges;
-    // The values are written bold: their columns are measured so.
+    // The grids' design font is bold: their columns are measured so.
     const QFontMetricsF boldMetrics(WindowFont(host_.BaseFontPoints(), true));
-    c[1] = Width(metrics, " Don't Pass/Come (c.o.) ");
+    c[1] = PayoffBetColumnWidth(host_.BaseFontPoints());
     c[2] = c[1] + Width(boldMetrics, " -99,999 ");
     c[3] = c[2] + Width(boldMetrics, "for ");
     const int barWidth = vsbPayoffs->sizeHint().width();
@@ -143,28 +147,44 @@ void PayoffsPage::SetSizes() {
 void PayoffsPage::Fill() {
     GameState& g = gs();
     const SettingControlsScope quiet(host_);
-    PayoffGridRows = BuildPayoffGridRows();
-    if (g.PayoffsScroll >= 1 && g.PayoffsScroll <= kPayoffScrollMaximum) vsbPayoffs->setValue(g.PayoffsScroll);
+    RunLoadSteps({
+        [this] { PayoffGridRows = BuildPayoffGridRows(); },
+        [this, &g] {
+            if (g.PayoffsScroll >= 1 && g.PayoffsScroll <= kPayoffScrollMaximum) vsbPayoffs->setValue(g.PayoffsScroll);
+        },
+        [this] { TakeEditedCell(); },
+        [this] {
+            PlacePayoffEditor();
+            LoadPayoffEditor();
+        },
+        // A cell scrolled out of view keeps its place and the editor stays hidden.
+        [this, &g] {
+            const bool inView = g.PayoffEditRow >= 1 && g.PayoffEditRow <= 21;
+            txtPayoffs->setVisible(inView);
+            if (inView) txtPayoffs->selectAll();
+        },
+    });
+}
+
+void PayoffsPage::TakeEditedCell() {
+    GameState& g = gs();
     if (g.PayoffEditColumn < 1 || g.PayoffEditColumn > 6) g.PayoffEditColumn = 1;
-    if (g.PayoffEditColumn <= 3) {
-        const int max = kPayoffScrollMaximum;
-        if (g.PayoffEditRow > max + 20 || g.PayoffEditRow < 2 - max) g.PayoffEditRow = 1;
-        // The row must name a row of the table and one in view.
-        g.PayoffEditRow = std::clamp(g.PayoffEditRow, 1, 21);
-        int row = vsbPayoffs->value() + g.PayoffEditRow - 1;
-        if (IsTitleRow(PayoffGridRows[static_cast<std::size_t>(row)])) {
-            if (g.PayoffEditRow < 21) ++g.PayoffEditRow;
-            else --g.PayoffEditRow;
-            row = vsbPayoffs->value() + g.PayoffEditRow - 1;
-        }
-        txtPayoffs->Tag = std::to_string(row);
-    } else {
+    if (g.PayoffEditColumn >= 4) {
         if (g.PayoffEditRow < 1 || g.PayoffEditRow > 21) g.PayoffEditRow = 1;
         txtPayoffs->Tag = std::to_string(g.PayoffEditRow);
+        return;
     }
-    PlacePayoffEditor();
-    LoadPayoffEditor();
-    txtPayoffs->setVisible(g.PayoffEditRow >= 1 && g.PayoffEditRow <= 21);
+    // The row counts from the first row in view, so it lies outside 1 to 21 while the
+    // cell is scrolled away; beyond the farthest a scroll can take it, it starts again.
+    const int max = kPayoffScrollMaximum;
+    if (g.PayoffEditRow > max + 20 || g.PayoffEditRow < 2 - max) g.PayoffEditRow = 1;
+    const int scroll = vsbPayoffs->value();
+    const int row = scroll + g.PayoffEditRow - 1;
+    // A stored scroll and row that do not belong together name no row of the table.
+    if (row < 0 || row > kPayoffGridRowCount) Raise(ErrorNumber::SubscriptOutOfRange);
+    // A heading has no payoff of its own: the editor takes the heading's first row.
+    if (IsTitleRow(PayoffGridRows[static_cast<std::size_t>(row)])) ++g.PayoffEditRow;
+    txtPayoffs->Tag = std::to_string(scroll + g.PayoffEditRow - 1);
 }
 
 void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid) {
@@ -421,10 +441,14 @@ void PayoffsPage::SelectCell(bool fieldGrid, int scroll, int row) {
 
 void PayoffsPage::ScrollChanged(int value) {
     GameState& g = gs();
+    // The rows the bar moved by: a stored scroll outside the bar's range leaves the bar at
+    // 1 and the setting as it was, so the setting cannot tell.
+    const int moved = shownScroll_ - value;
+    shownScroll_ = value;
     if (host_.SettingControls()) return;
     if (g.PayoffEditColumn >= 1 && g.PayoffEditColumn <= 3) {
         txtPayoffs->hide();
-        g.PayoffEditRow += g.PayoffsScroll - value;
+        g.PayoffEditRow += moved;
         PlacePayoffEditor();
         if (g.PayoffEditRow >= 1 && g.PayoffEditRow <= 21) {
             txtPayoffs->show();

@@ -23,6 +23,10 @@ namespace kv {
 class ConfigureHost;
 class PayoffsPage;
 
+// The first column of both payoff grids at a font size, pixels: " Don't Pass/Come (c.o.) "
+// in the grids' bold font. The advantage table's "Bet" column is as wide.
+int PayoffBetColumnWidth(double points);
+
 // A grid picture with its persistent image; presses and keys go to the page.
 class PayoffGridPicture : public QWidget {
 public:
@@ -93,6 +97,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The load's step for the editor's cell: the stored column and row made valid, and
+    // the editor's tag set to the row it edits.
+    void TakeEditedCell();
     void DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid);
     void ScrollChanged(int value);
     void ColourEditor();
@@ -100,6 +107,7 @@ private:
     void PressCell(int column, int visibleRow);
 
     ConfigureHost& host_;
+    int shownScroll_ = 1;  // the bar's value, as last shown
 };
 
 }  // namespace kv

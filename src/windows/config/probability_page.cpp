@@ -274,13 +274,19 @@ void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
 void ProbabilityPage::Fill() {
     GameState& g = gs();
     loading = true;
-    if (!g.ProbFileName.empty()) SetFileNameCaption(g.ProbFileName);
-    ShowDiceMode();
-    txtRollsOutOf->setText(QString::fromStdString(NumberText(g.ProbRollsOutOf)));
-    g.ProbMatrixActive = g.ProbMatrixActive != 0 ? 0 : -1;
-    ActiveClick();
-    const int mode = std::clamp(g.ProbDisplayMode, 0, 3);
-    optProbability[static_cast<std::size_t>(mode)]->setChecked(true);
+    RunLoadSteps({
+        [this] { ShowDiceMode(); },
+        [this, &g] { txtRollsOutOf->setText(QString::fromStdString(NumberText(g.ProbRollsOutOf))); },
+        [this, &g] {
+            g.ProbMatrixActive = g.ProbMatrixActive != 0 ? 0 : -1;
+            ActiveClick();
+        },
+        // Unchecked: a mode outside the four leaves the options and the setting.
+        [this, &g] { TurnOnOption(optProbability, g.ProbDisplayMode); },
+        [this, &g] {
+            if (!g.ProbFileName.empty()) SetFileNameCaption(g.ProbFileName);
+        },
+    });
     loading = false;
 }
 

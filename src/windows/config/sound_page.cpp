@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/page_metrics.h"
 #include "config/sound_choices.h"
@@ -119,21 +120,25 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
 
 void SoundPage::Fill() {
     GameState& g = gs();
-    // The program's own level; opening shows it and writes nothing.
-    {
-        const QSignalBlocker quiet(vsbVolume);
-        const std::optional<int> level = ports().Sound().Volume();
-        vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
-        // Without a sound device there is no level to set: the slider stays disabled.
-        vsbVolume->setEnabled(level.has_value());
-    }
-    chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
-    chkDisableAllSound->setChecked(g.DisableAllSound != 0);
-    emit chkDisableAllSound->toggled(chkDisableAllSound->isChecked());
-    FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice);
-    FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound);
-    FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound);
-    FillList(cmbWinSound, SoundListItems(g.WinSoundFiles, false), g.WinSound);
+    RunLoadSteps({
+        // The program's own level; opening shows it and writes nothing.
+        [this] {
+            const QSignalBlocker quiet(vsbVolume);
+            const std::optional<int> level = ports().Sound().Volume();
+            vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
+            // Without a sound device there is no level to set: the slider stays disabled.
+            vsbVolume->setEnabled(level.has_value());
+        },
+        [this, &g] {
+            chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
+            chkDisableAllSound->setChecked(g.DisableAllSound != 0);
+            emit chkDisableAllSound->toggled(chkDisableAllSound->isChecked());
+        },
+        [this, &g] { FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice); },
+        [this, &g] { FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound); },
+        [this, &g] { FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound); },
+        [this, &g] { FillList(cmbWinSound, SoundListItems(g.WinSoundFiles, false), g.WinSound); },
+    });
 }
 
 void SoundPage::SetSizes(const PageMetrics& m) {
@@ -167,11 +172,12 @@ void SoundPage::SetSizes(const PageMetrics& m) {
     const int volumeLeft = left + block;
     const int volumeBottom = chkDisableAllSound->y() + chkDisableAllSound->height();
     vsbVolume->setGeometry(volumeLeft, top, kVolumeWidth, volumeBottom - top);
-    const int th = Round(TextHeight(font, QStringLiteral(" ")));
-    const int labelHeight = std::min(vsbVolume->height(), 6 * th);
-    lblVolume->setGeometry(volumeLeft - Round(1.3 * kVolumeWidth) - Round(TextWidth(font, QStringLiteral("W"))),
-                           top + (vsbVolume->height() - labelHeight) / 2, Round(TextWidth(font, QStringLiteral("W"))),
-                           labelHeight);
+    // The word written downwards: laid out one blank wide at 1.3 slider widths left of the
+    // slider, the label then sizes itself to its caption, its widest letter and every line.
+    lblVolume->adjustSize();
+    const int volumeWidth = std::max(Round(TextWidth(font, QStringLiteral(" "))), lblVolume->width());
+    lblVolume->setGeometry(volumeLeft - Round(1.3 * vsbVolume->width()),
+                           top + (vsbVolume->height() - lblVolume->height()) / 2, volumeWidth, lblVolume->height());
     for (QLabel* l : {lblMax, lblMin}) l->adjustSize();
     lblMax->move(volumeLeft - lblMax->width() - 4, top);
     lblMin->move(volumeLeft - lblMin->width() - 4, volumeBottom - lblMin->height());

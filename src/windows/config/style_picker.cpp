@@ -1,5 +1,7 @@
 #include "config/style_picker.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,7 +68,11 @@ void StyleList::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void StyleList::focusOutEvent(QFocusEvent*) { hide(); }
+void StyleList::focusOutEvent(QFocusEvent* event) {
+    // A press on the closed box takes the focus first; the press itself closes the list.
+    if (event->reason() == Qt::MouseFocusReason && QApplication::focusWidget() == &picker_) return;
+    hide();
+}
 
 PickerArrow::PickerArrow(QWidget* page, StylePicker& picker) : QWidget(page), picker_(picker) {}
 
@@ -95,10 +101,7 @@ void PickerArrow::paintEvent(QPaintEvent*) {
     painter.fillRect(QRectF(cx - w, cy + w / 2 + 2, 2 * w, 2), Qt::black);
 }
 
-void PickerArrow::mousePressEvent(QMouseEvent*) {
-    picker_.setFocus(Qt::MouseFocusReason);
-    picker_.Toggle();
-}
+void PickerArrow::mousePressEvent(QMouseEvent*) { picker_.Press(); }
 
 StylePicker::StylePicker(QWidget* page, Looks looks) : QWidget(page), looks_(std::move(looks)) {
     setFocusPolicy(Qt::StrongFocus);
@@ -136,6 +139,11 @@ void StylePicker::Toggle() {
     list->update();
 }
 
+void StylePicker::Press() {
+    setFocus(Qt::MouseFocusReason);
+    Toggle();
+}
+
 void StylePicker::CloseList() {
     list->hide();
     setFocus(Qt::OtherFocusReason);
@@ -156,7 +164,7 @@ void StylePicker::paintEvent(QPaintEvent*) {
     }
 }
 
-void StylePicker::mousePressEvent(QMouseEvent*) { Toggle(); }
+void StylePicker::mousePressEvent(QMouseEvent*) { Press(); }
 
 void StylePicker::keyPressEvent(QKeyEvent* event) {
     if (IsSpaceOrEnter(event->key())) {

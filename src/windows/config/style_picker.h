@@ -69,6 +69,9 @@ public:
     const Looks& looks() const { return looks_; }
     // Opens the list, or closes it when it is shown.
     void Toggle();
+    // A press on the closed box or its arrow: the box takes the focus, and the list opens,
+    // or closes when it is shown.
+    void Press();
     void CloseList();
     // Up (-1) or Down (+1): the look before or after the current one, wrapping round.
     void Step(int direction);

@@ -105,6 +105,49 @@ TEST(ConfigureFrameTabs, AltLettersOfTheNames) {
     EXPECT_EQ(std::string(ConfigureTabCaption(9, 1).name), "Colors");  // an unknown language is English
 }
 
+// Every tab's name and its Alt letter (with its position in the name) in the six
+// languages: English, Spanish, German, French, Turkish, Italian.
+struct TabInLanguage {
+    const char* name;
+    int position;
+    const char* letter;
+};
+
+TEST(ConfigureFrameTabs, NamesAndAltLettersOfEveryTabInEveryLanguage) {
+    const TabInLanguage table[10][6] = {
+        {{"Checks/Dice", 8, "D"}, {"Cheques/Dados", 9, "D"}, {"Schecks/Würfel", 2, "c"},
+         {"Chèques/Dés", 9, "D"}, {"Checks/Dice", 8, "D"}, {"Chèques/Dados", 9, "D"}},
+        {{"Colors", 1, "C"}, {"Colores", 1, "C"}, {"Farben", 1, "F"},
+         {"Couleurs", 1, "C"}, {"Colors", 1, "C"}, {"Colori", 1, "C"}},
+        {{"Comps", 2, "o"}, {"Comps", 2, "o"}, {"Gratis", 1, "G"},
+         {"Gratuit", 4, "t"}, {"Comps", 2, "o"}, {"Comps", 2, "o"}},
+        {{"Sound", 1, "S"}, {"Sonar", 1, "S"}, {"Klingen", 1, "K"},
+         {"Son", 1, "S"}, {"Sound", 1, "S"}, {"Suono", 2, "u"}},
+        {{"Misc", 1, "M"}, {"Misc", 1, "M"}, {"Sonstiges", 1, "S"},
+         {"Divers", 3, "v"}, {"Çesitli", 2, "e"}, {"Misc", 1, "M"}},
+        {{"Bankroll", 3, "n"}, {"Bankroll", 1, "B"}, {"Gelder", 2, "e"},
+         {"Financer", 1, "F"}, {"Bankroll", 3, "n"}, {"Bankroll", 1, "B"}},
+        {{"Bets", 1, "B"}, {"Apuestas", 1, "A"}, {"Wetten", 1, "W"},
+         {"Paris", 1, "P"}, {"Bets", 1, "B"}, {"Scommesse", 1, "S"}},
+        {{"Payoffs", 1, "P"}, {"Pagos", 1, "P"}, {"Auszahlungen", 1, "A"},
+         {"Gains", 1, "G"}, {"Payoffs", 1, "P"}, {"Pagare", 1, "P"}},
+        {{"Probability", 2, "r"}, {"Probabilidad", 2, "r"}, {"Wahrscheinlichkeit", 3, "h"},
+         {"Probabilité", 2, "r"}, {"Probability", 2, "r"}, {"Probabilità", 2, "r"}},
+        {{"Advantage", 1, "A"}, {"Ventaja", 1, "V"}, {"Vorteil", 1, "V"},
+         {"Advantage", 1, "A"}, {"Advantage", 1, "A"}, {"Vantaggio", 1, "V"}},
+    };
+    for (int tab = 0; tab < 10; ++tab) {
+        for (int language = 0; language < 6; ++language) {
+            SCOPED_TRACE("tab " + std::to_string(tab) + " language " + std::to_string(language));
+            const TabInLanguage& expected = table[tab][language];
+            const TabCaption& caption = ConfigureTabCaption(language, tab);
+            EXPECT_EQ(std::string(caption.name), expected.name);
+            EXPECT_EQ(caption.altKeyPos, expected.position);
+            EXPECT_EQ(TabAltLetter(language, tab), expected.letter);
+        }
+    }
+}
+
 class ConfigureFrameClosingTest : public test::FreshGame {};
 
 TEST_F(ConfigureFrameClosingTest, FieldStakeBasisOfTheWinningRows) {

@@ -220,6 +220,78 @@ TEST_F(PayoffGridTest, PresetValues) {
     EXPECT_EQ(gs().FieldPayoffs, field);
 }
 
+// Every preset writes all 21 Field lines: its base (amount won, loss factor, stake),
+// then its changes, each a value for one column of the rows listed.
+struct FieldLineChange {
+    std::vector<int> rows;
+    PayoffColumn column;
+    double value;
+};
+struct FieldPresetLines {
+    const char* caption;
+    double won, lossFactor, stake;
+    std::vector<FieldLineChange> changes;
+};
+
+TEST_F(PayoffGridTest, EveryPresetWritesEveryFieldLine) {
+    const FieldPresetLines presets[kFieldPresetCount] = {
+        {"&Field w/ 2x on Two and Twelve", 1, -1, 1,
+         {{{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, WonAmount, -1}, {{1, 21}, WonAmount, 2}}},
+        {"&Pass Line", -1, -1, 11,
+         {{{1, 2, 21}, StakeAmount, 1}, {{3, 4, 18, 19}, StakeAmount, 3}, {{5, 6, 16, 17}, StakeAmount, 5},
+          {{10, 11, 12, 20}, WonAmount, 1}, {{10, 11, 12, 20}, StakeAmount, 1}}},
+        {"&Don't Pass (bar 12)", 1, -1, 11,
+         {{{1, 2}, StakeAmount, 1}, {{3, 4, 18, 19}, StakeAmount, 3}, {{5, 6, 16, 17}, StakeAmount, 5},
+          {{10, 11, 12, 20}, WonAmount, -1}, {{10, 11, 12, 20}, StakeAmount, 1}, {{21}, WonAmount, 0},
+          {{21}, StakeAmount, 1}}},
+        {"Place &6", 0, -1, 1,
+         {{{7, 8, 9}, WonAmount, 7}, {{7, 8, 9}, StakeAmount, 6}, {{10, 11, 12}, WonAmount, -1}}},
+        {"Place to &Lose 8", 0, -1, 1,
+         {{{10, 11, 12}, WonAmount, 4}, {{10, 11, 12}, StakeAmount, 5}, {{13, 14, 15}, WonAmount, -5},
+          {{13, 14, 15}, StakeAmount, 5}}},
+        {"Buy &10 (5 % vig)", 0, -1, 1,
+         {{{10, 11, 12}, WonAmount, -1}, {{18, 19}, WonAmount, 39}, {{18, 19}, StakeAmount, 21}}},
+        {"Lay &4 (5% vig on win only)", 0, -1, 1,
+         {{{3, 4}, WonAmount, -1}, {{10, 11, 12}, WonAmount, 19}, {{10, 11, 12}, StakeAmount, 40}}},
+        {"H&ard 8", 0, -1, 1, {{{10, 11, 12, 13, 14}, WonAmount, -1}, {{15}, WonAmount, 9}}},
+        {"&Horn", -1, -1, 1,
+         {{{1, 21}, WonAmount, 27}, {{1, 21}, ToForm, 0}, {{1, 21}, StakeAmount, 4},
+          {{2, 20}, WonAmount, 12}, {{2, 20}, ToForm, 0}, {{2, 20}, StakeAmount, 4}}},
+        {"&World", -1, -1, 1,
+         {{{1, 21}, WonAmount, 26}, {{1, 21}, ToForm, 0}, {{1, 21}, StakeAmount, 5},
+          {{2, 20}, WonAmount, 11}, {{2, 20}, ToForm, 0}, {{2, 20}, StakeAmount, 5},
+          {{10, 11, 12}, WonAmount, 0}, {{10, 11, 12}, ToForm, 0}, {{10, 11, 12}, StakeAmount, 5}}},
+        {"H&op 13", -1, -1, 1, {{{3}, WonAmount, 15}}},
+        {"&Midway", -1, -1, 1, {{{7, 8, 10, 11, 12, 13, 14}, WonAmount, 1}, {{9, 15}, WonAmount, 2}}},
+        {"&Crapless Craps Pass Line", -1, -1, 11,
+         {{{1, 21}, WonAmount, -5}, {{1, 21}, StakeAmount, 7}, {{2, 20}, StakeAmount, 2},
+          {{3, 4, 18, 19}, StakeAmount, 3}, {{5, 6, 16, 17}, StakeAmount, 5}, {{10, 11, 12}, WonAmount, 1},
+          {{10, 11, 12}, StakeAmount, 1}}},
+    };
+    GameState& g = gs();
+    for (int preset = 0; preset < kFieldPresetCount; ++preset) {
+        const FieldPresetLines& p = presets[preset];
+        SCOPED_TRACE(p.caption);
+        EXPECT_STREQ(FieldPresetCaption(preset), p.caption);
+        double expected[22][4] = {};
+        for (int row = 1; row <= 21; ++row) {
+            expected[row][WonAmount] = p.won;
+            expected[row][ToForm] = p.lossFactor;
+            expected[row][StakeAmount] = p.stake;
+        }
+        for (const FieldLineChange& change : p.changes)
+            for (int row : change.rows) expected[row][change.column] = change.value;
+        // Column 0 is no part of a preset: a mark in it stays.
+        for (int row = 1; row <= 21; ++row) g.FieldPayoffs(MinimumUnit, row) = W(row);
+        ApplyFieldPreset(preset);
+        for (int row = 1; row <= 21; ++row) {
+            for (PayoffColumn column : {WonAmount, ToForm, StakeAmount})
+                EXPECT_EQ(g.FieldPayoffs(column, row), W(expected[row][column])) << "row " << row << " column " << column;
+            EXPECT_EQ(g.FieldPayoffs(MinimumUnit, row), W(row));
+        }
+    }
+}
+
 // The Field set by a preset is worth, roll by roll, what the named bet is worth.
 TEST_F(PayoffGridTest, PresetFieldMatchesTheBetsFigure) {
     GameState& g = gs();

@@ -50,6 +50,9 @@ TEST_F(ProbabilityTableTest, CellTextsInTheFourModes) {
         {1, 36, 1, 6, "+0.000", 0},  {1, 36, 2, 1, "+0.000", 0},   {2, 36, 1, 6, "6.000", 9},
         {2, 36, 2, 1, "1.000", 9},   {2, 1000, 2, 12, "166.670", 9}, {3, 1000, 2, 1, "+0.002", 9},
         {2, 100000, 1, 6, "16,667.000", 9},
+        // Faces count six of the 36 rolls, as a 7 does, in both modes measured from true.
+        {1, 36, 2, 12, "+0.000", 0}, {1, 36, 7, 13, "+0.000", 0}, {3, 1000, 4, 12, "+0.003", 9},
+        {3, 1000, 1, 6, "+0.003", 9},
     };
     for (const Case& c : cases) {
         const ProbCellView v = ProbabilityCellText(M(), c.column, c.row, c.mode, c.n);
@@ -165,6 +168,13 @@ TEST_F(ProbabilityTableTest, DisplayModeConversions) {
     gs().ProbDisplayMode = 2;
     Enter(1, 6, 6);
     EXPECT_EQ(W(1, 6), 16667);
+    // A face entered as its distance from true: 0 is one roll in six.
+    for (int mode : {1, 3}) {
+        SetUp();
+        gs().ProbDisplayMode = mode;
+        EXPECT_EQ(Enter(5, 12, 0), ProbEntryResult::Taken) << mode;
+        EXPECT_EQ(W(5, 12), 16667) << mode;
+    }
     // Rolls-out-of at 0: refused before anything changes.
     SetUp();
     gs().ProbDisplayMode = 3;

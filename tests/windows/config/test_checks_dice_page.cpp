@@ -112,6 +112,42 @@ TEST_F(ChecksDicePageTest, OpeningAndClosingTheListChangesNothing) {
     EXPECT_EQ(gs().CheckStyle, 4);
 }
 
+// A mouse press as the window system delivers it: the nearest widget under the pointer
+// that takes the focus by clicking gets it first, then the press arrives.
+void SystemPress(QWidget* target, QPoint at) {
+    for (QWidget* w = target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    ConfigWindowTest::Press(target, at);
+}
+
+TEST_F(ChecksDicePageTest, ASecondPressOnTheBoxOrItsArrowClosesTheList) {
+    Open(kTabChecksDice);
+    for (StylePicker* picker : {Page().picChecksSelected, Page().picDiceSelected}) {
+        for (QWidget* target : {static_cast<QWidget*>(picker), static_cast<QWidget*>(picker->arrow)}) {
+            SCOPED_TRACE(std::string(picker == Page().picDiceSelected ? "dice " : "checks ") +
+                         (target == picker ? "box" : "arrow"));
+            const int checkStyle = gs().CheckStyle, diceStyle = gs().DiceStyle;
+            SystemPress(target, QPoint(3, 3));
+            ASSERT_TRUE(picker->list->isVisible());
+            ASSERT_TRUE(picker->list->hasFocus());
+            SystemPress(target, QPoint(3, 3));
+            EXPECT_FALSE(picker->list->isVisible());
+            EXPECT_TRUE(picker->hasFocus());
+            EXPECT_EQ(gs().CheckStyle, checkStyle);
+            EXPECT_EQ(gs().DiceStyle, diceStyle);
+            // A press elsewhere still closes an open list.
+            SystemPress(target, QPoint(3, 3));
+            ASSERT_TRUE(picker->list->isVisible());
+            SystemPress(Page().txtRollsPerHour, QPoint(3, 3));
+            EXPECT_FALSE(picker->list->isVisible());
+        }
+    }
+}
+
 TEST_F(ChecksDicePageTest, AStyleOutOfRangeBecomesTheFirstWhenItsListOpens) {
     gs().CheckStyle = 9;
     gs().DiceStyle = 0;
@@ -200,6 +236,46 @@ TEST_F(ChecksDicePageTest, RefusedRatesKeepTheTabWithTheirMessageAndFocus) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, "The simulated roll rate must be greater than zero.");
     EXPECT_TRUE(window->isVisible());
+}
+
+// Each unit's largest value stores the rate at the end of the range; a ten-thousandth
+// more is refused with the unit's limit.
+struct RollRateLimit {
+    const char* unit;
+    const char* largest;
+    double rollsPerHour;
+    const char* beyond;
+    const char* message;
+};
+
+TEST_F(ChecksDicePageTest, TheLimitOfEveryUnit) {
+    const RollRateLimit limits[] = {
+        {"Roll / hr", "36000000", 36000000, "36000000.0001", "The maximum simulated Roll / hr rate is 36,000,000."},
+        {"Roll / min", "600000", 36000000, "600000.0001", "The maximum simulated Roll / min rate is 600,000."},
+        {"Roll / sec", "10000", 36000000, "10000.0001", "The maximum simulated Roll / sec rate is 10,000."},
+        {"Hrs / roll", "10000", 0.0001, "10000.0001", "The maximum simulated Hrs / roll rate is 10,000."},
+        {"Mins / roll", "600000", 0.0001, "600000.0001", "The maximum simulated Mins / roll rate is 600,000."},
+        {"Secs / roll", "36000000", 0.0001, "36000000.0001",
+         "The maximum simulated Secs / roll rate is 36,000,000."},
+    };
+    Open(kTabChecksDice);
+    QLineEdit* box = Page().txtRollsPerHour;
+    for (int unit = 0; unit < 6; ++unit) {
+        const RollRateLimit& limit = limits[unit];
+        SCOPED_TRACE(limit.unit);
+        gs().RollsPerHour = Money::FromWhole(120);
+        Page().cmbRollsPerTime->setCurrentIndex(unit);
+        ASSERT_EQ(Page().cmbRollsPerTime->currentText(), limit.unit);
+        box->setText(QString::fromLatin1(limit.largest));
+        EXPECT_TRUE(Page().ApplyRollRate());
+        EXPECT_EQ(gs().RollsPerHour, Money::FromDouble(limit.rollsPerHour));
+        const std::size_t before = shown.size();
+        box->setText(QString::fromLatin1(limit.beyond));
+        EXPECT_FALSE(Page().ApplyRollRate());
+        EXPECT_EQ(gs().RollsPerHour, Money::FromDouble(limit.rollsPerHour));
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back().text, limit.message);
+    }
 }
 
 TEST_F(ChecksDicePageTest, AStoredRateOfZeroShowsEmptyAndIsAskedFor) {

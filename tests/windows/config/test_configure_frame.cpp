@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTimer>
 
 #include <functional>
@@ -33,13 +34,18 @@
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
 #include "config/checks_dice_page.h"
+#include "config/colors_page.h"
+#include "config/comps_page.h"
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
 #include "config/misc_page.h"
 #include "caption_fit.h"
 #include "configure_at_size_fixture.h"
 #include "config/payoffs_page.h"
+#include "config/probability_page.h"
+#include "config/sound_page.h"
 #include "ports/recording_ports.h"
+#include "runtime/run_time_error.h"
 #include "state_fixture.h"
 #include "ui/language.h"
 #include "ui/window_helpers_qt.h"
@@ -249,6 +255,78 @@ const OpeningCase kOpeningCases[] = {
      }},
     {"limits shown as plain numbers", [](GameState& g) { g.MaxOddsBet = Money::FromDouble(2.5); },
      [](frmConfigure& w, GameState&) { EXPECT_EQ(w.bets->txtMaxOddsBet->text(), "2.5"); }},
+    // Settings given to their controls unchecked: an impossible one leaves the control as
+    // designed, keeps its value and is recorded; the page's later steps still run.
+    {"bet needed to shoot 3", [](GameState& g) {
+         g.BetNeededToShoot = 3;
+         g.BarNumber = 2;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.bets->cmbBetNeededToShoot->currentIndex(), -1);
+         EXPECT_EQ(g.BetNeededToShoot, 3);
+         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_TRUE(w.bets->optBarDont[0]->isChecked());
+     }},
+    {"info tips 7", [](GameState& g) {
+         g.InfoTips = 7;
+         g.PrintPositiveColor = 5;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.misc->cmbInfoTips->currentIndex(), -1);
+         EXPECT_EQ(g.InfoTips, 7);
+         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_TRUE(w.misc->chkColorPrint->isChecked());
+     }},
+    {"dice action 5", [](GameState& g) { g.DiceAction = 5; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.checksDice->optDiceAction) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.DiceAction, 5);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '5' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+         EXPECT_EQ(w.checksDice->txtRollsPerHour->text(), "120");
+     }},
+    {"comps basis -1", [](GameState& g) { g.CompsBasis = -1; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.comps->optBaseComps) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.CompsBasis, -1);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '-1' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+     }},
+    {"probability display mode 4", [](GameState& g) { g.ProbDisplayMode = 4; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.probability->optProbability) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.ProbDisplayMode, 4);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+     }},
+    {"spotlight 4", [](GameState& g) { g.Spotlight = 4; },
+     [](frmConfigure& w, GameState& g) {
+         for (QRadioButton* option : w.colors->optSpotlight) EXPECT_FALSE(option->isChecked());
+         EXPECT_EQ(g.Spotlight, 4);
+         EXPECT_EQ(LastErrorText(),
+                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+     }},
+    // The colour printer box shows a positive colour only; otherwise the colours stay.
+    {"colour printer 0", [](GameState& g) {
+         g.PrintPositiveColor = 0;
+         g.PrintNegativeColor = 4;
+         g.PrintHighlightColor = 6;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_FALSE(w.misc->chkColorPrint->isChecked());
+         EXPECT_EQ(g.PrintPositiveColor, 0);
+         EXPECT_EQ(g.PrintNegativeColor, 4);
+         EXPECT_EQ(g.PrintHighlightColor, 6);
+     }},
+    {"colour printer -9", [](GameState& g) {
+         g.PrintPositiveColor = -9;
+         g.PrintNegativeColor = 4;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_FALSE(w.misc->chkColorPrint->isChecked());
+         EXPECT_EQ(g.PrintPositiveColor, -9);
+         EXPECT_EQ(g.PrintNegativeColor, 4);
+     }},
 };
 
 TEST_F(ConfigureFrameTest, OpeningShowsAndCorrectsTheSettings) {
@@ -257,12 +335,56 @@ TEST_F(ConfigureFrameTest, OpeningShowsAndCorrectsTheSettings) {
         window.reset();
         ResetGameState();
         SetDefaults();
+        LastErrorText().clear();
         GameState& g = gs();
         c.set(g);
         g.ConfigureTab = kTabBets;
         window = std::make_unique<frmConfigure>();
         window->Load();
         c.check(*window, g);
+        EXPECT_FALSE(window->IgnoreEvents);
+    }
+}
+
+// The editor's stored cell at the opening: a cell scrolled out of view keeps its row
+// counted from the first in view, and the editor stays hidden until it comes back.
+struct StoredEditorCell {
+    const char* name;
+    int scroll, column, row;
+    int rowAfter;
+    const char* tag;  // null: a row the table does not have, recorded
+    bool shown;
+};
+
+TEST_F(ConfigureFrameTest, OpeningPutsTheEditorOnItsStoredCell) {
+    const StoredEditorCell cells[] = {
+        {"above the view", 31, 1, -29, -29, "1", false},
+        {"the farthest above the view", 102, 3, -100, -100, "1", false},
+        {"beyond the farthest: the first in view", 40, 1, -101, 1, "40", true},
+        {"the Fire heading just below the view: its first row", 95, 2, 21, 22, "116", false},
+        {"a row the scroll cannot reach", 102, 1, 100, 100, nullptr, false},
+    };
+    for (const StoredEditorCell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        window.reset();
+        ResetGameState();
+        SetDefaults();
+        LastErrorText().clear();
+        GameState& g = gs();
+        g.PayoffsScroll = cell.scroll;
+        g.PayoffEditColumn = cell.column;
+        g.PayoffEditRow = cell.row;
+        Open(kTabPayoffs);
+        const PayoffsPage& page = *window->payoffs;
+        EXPECT_EQ(page.vsbPayoffs->value(), cell.scroll);
+        EXPECT_EQ(g.PayoffEditRow, cell.rowAfter);
+        EXPECT_EQ(page.txtPayoffs->isVisible(), cell.shown);
+        if (cell.tag != nullptr) {
+            EXPECT_EQ(page.txtPayoffs->Tag, cell.tag);
+            EXPECT_EQ(LastErrorText(), "");
+        } else {
+            EXPECT_EQ(LastErrorText(), "Subscript out of range, Error #9\r occurred at: Form Configure Form_Load");
+        }
         EXPECT_FALSE(window->IgnoreEvents);
     }
 }
@@ -388,6 +510,8 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
 }
 
 TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
+    // A seated player: the Bankroll page then writes its won/lost caption.
+    gs().PlayerNames(1) = "Ann";
     for (int points : {9, 11, 13}) {
         for (int language = 0; language < 6; ++language) {
             Open(kTabChecksDice, language, points);
@@ -398,6 +522,96 @@ TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
                     SaveWindowShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
                 }
             }
+            window.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheWonLostCaptionOfEveryPlayerShowsWholeEndingMidBox) {
+    GameState& g = gs();
+    const char* names[3] = {"Ann", "Bo", "Cy"};
+    const double bankrolls[3] = {620, 500, 450};
+    for (int seat = 1; seat <= 3; ++seat) {
+        g.PlayerNames(seat) = names[seat - 1];
+        g.InvestedBankroll(seat) = Money::FromWhole(500);
+        g.Bankroll(seat) = Money::FromDouble(bankrolls[seat - 1]);
+    }
+    for (int points : {9, 13}) {
+        for (int language = 0; language < 6; ++language) {
+            g.ConfigurePlayer = 1;
+            Open(kTabBankroll, language, points);
+            BankrollPage& page = *window->bankroll;
+            QLabel* caption = page.lblWonLost;
+            for (int item = 0; item < 3; ++item) {
+                page.cmbPlayer->setCurrentIndex(item);
+                SCOPED_TRACE(caption->text().toStdString() + " language " + std::to_string(language) + " at " +
+                             std::to_string(points));
+                EXPECT_LE(test::CaptionNeeds(*caption, caption->text()), caption->width());
+                EXPECT_GE(caption->x(), 0);
+                EXPECT_EQ(caption->x() + caption->width(), page.picBankrollStatus->width() / 2);
+                if (language == kSpanish && item == 1) {
+                    EXPECT_EQ(caption->text(), QStringLiteral("Ganó/Perdió:"));
+                }
+            }
+            window.reset();
+        }
+    }
+}
+
+TEST_F(ConfigureFrameTest, ACellScrolledAwayReopensOutOfViewAndComesBack) {
+    GameState& g = gs();
+    g.PayoffsScroll = 1;
+    g.PayoffEditColumn = 1;
+    g.PayoffEditRow = 3;
+    Open(kTabPayoffs);
+    PayoffsPage& page = *window->payoffs;
+    ASSERT_TRUE(page.txtPayoffs->isVisible());
+    page.vsbPayoffs->setValue(31);
+    EXPECT_EQ(g.PayoffEditRow, -27);
+    EXPECT_FALSE(page.txtPayoffs->isVisible());
+    window->close();
+    ASSERT_FALSE(window->isVisible());
+    window.reset();
+    Open(kTabPayoffs);
+    PayoffsPage& again = *window->payoffs;
+    EXPECT_EQ(again.vsbPayoffs->value(), 31);
+    EXPECT_EQ(g.PayoffEditRow, -27);
+    EXPECT_EQ(again.txtPayoffs->Tag, "3");
+    EXPECT_FALSE(again.txtPayoffs->isVisible());
+    again.vsbPayoffs->setValue(1);
+    EXPECT_EQ(g.PayoffEditRow, 3);
+    EXPECT_EQ(again.txtPayoffs->Tag, "3");
+    EXPECT_TRUE(again.txtPayoffs->isVisible());
+}
+
+TEST_F(ConfigureFrameTest, BothBetColumnsAreThePayoffGridsFirstColumn) {
+    for (int points : {9, 11, 13}) {
+        Open(kTabPayoffs, kEnglish, points);
+        const int column = static_cast<int>(std::nearbyint(
+            QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "))));
+        EXPECT_EQ(window->payoffs->PayoffColumnEdges[1], column) << points;
+        EXPECT_EQ(window->payoffs->lblBet->width(), column) << points;
+        EXPECT_EQ(window->advantage->lblAdvTitle[0]->width(), column) << points;
+        window.reset();
+    }
+}
+
+TEST_F(ConfigureFrameTest, TheVolumeWordStandsLeftOfTheSliderWithEveryLetterWhole) {
+    for (int points : {9, 13}) {
+        for (int language : {kEnglish, kSpanish}) {
+            Open(kTabSound, language, points);
+            const SoundPage& page = *window->sound;
+            const QLabel& word = *page.lblVolume;
+            const QSlider& slider = *page.vsbVolume;
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            EXPECT_EQ(word.x(), slider.x() - static_cast<int>(std::nearbyint(1.3 * slider.width()))) << where;
+            const QFontMetrics metrics(word.font());
+            const QStringList lines = word.text().split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.size(), language == kSpanish ? 7 : 6) << where;
+            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), word.width()) << where;
+            EXPECT_GE(word.width(), metrics.horizontalAdvance(QLatin1Char(' '))) << where;
+            EXPECT_GE(word.height(), static_cast<int>(lines.size()) * metrics.height()) << where;
+            EXPECT_LE(std::abs(2 * word.y() + word.height() - 2 * slider.y() - slider.height()), 1) << where;
             window.reset();
         }
     }

@@ -57,6 +57,22 @@ TEST_F(PayoffsPageTest, ViewsAtBothEndsOfTheScrollBar) {
     Save("payoffs_scroll102.png");
 }
 
+// A fresh game stores no scroll (0) while the bar stands at 1: scrolling away and back
+// brings the editor back over the row it edits.
+TEST_F(PayoffsPageTest, TheEditorStaysWithItsRowFromTheFirstScroll) {
+    ASSERT_EQ(gs().PayoffsScroll, 0);
+    Click(3, 4);  // Lay 8's stake
+    ASSERT_EQ(page().TagRow(), 4);
+    Scroll(21);
+    EXPECT_EQ(gs().PayoffEditRow, -16);
+    EXPECT_FALSE(editor()->isVisible());
+    Scroll(1);
+    EXPECT_EQ(gs().PayoffEditRow, 4);
+    EXPECT_EQ(page().TagRow(), 4);
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->y(), page().picBetPayoffs->y() + 3 * page().RowHeight + 1);
+}
+
 TEST_F(PayoffsPageTest, ClicksChooseCellsEdgesAndTitlesDoNot) {
     Scroll(1);
     // A click on the label cell chooses the row's amount cell.

@@ -147,10 +147,13 @@ TEST_F(ProbabilityPageTest, FileCommands) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().title, "Save Probabilities?");
     EXPECT_EQ(shown.back().text, "These probabilities have not been saved.\r\rDo you want to save them now?");
+    EXPECT_EQ(page().lblPercentageDice->text(), QStringLiteral("Free Form Dice"));
     Reply(7);
     page().mnuNew->trigger();
     EXPECT_EQ(W(1, 6), 16667);
     EXPECT_EQ(g.ProbMatrix.Flags(6, 1), 0);
+    EXPECT_EQ(DiceMode(g.ProbMatrix), 0);
+    EXPECT_EQ(page().lblPercentageDice->text(), QStringLiteral("Percentage Dice"));
     EXPECT_EQ(page().lblPrbFileName->text(), QStringLiteral("untitled"));
     EXPECT_EQ(g.ProbChanged, 0);
     EXPECT_EQ(ProbEditRow(g.ProbMatrix), 6);  // the selection stays
