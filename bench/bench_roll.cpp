@@ -147,17 +147,9 @@ void SetUpTable(bool eventsLog, bool accented = false) {
     g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     std::filesystem::remove(g.EventsLogFileName);
     std::filesystem::remove(g.ProgramFolder + "Events Log.ref");
-    for (int seat = 1; seat <= 8; ++seat) {
-        g.PlayerNames(seat) = (accented ? "Zo\xC3\xAB" : "Player") + std::to_string(seat);
-        kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
-        // Decided bets stay up by the seats' own rule: Same Bet.
-        g.HandleWinningBets(seat) = 2;
-        g.HandleLosingBets(seat) = 2;
-    }
-    g.PlayerCount = 8;
-    g.Shooter = g.OriginalShooter = 1;
-    g.RngType = 1;
-    kv::ApplySeed(kv::ProgramGenerators(), 1, 20240601, g.LcgSeed);
+    kv::test::SeatEightPlayers(Money::FromWhole(1000000), 20240601);
+    if (accented)
+        for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = "Zo\xC3\xAB" + std::to_string(seat);
     g.RecordEvents = eventsLog ? -1 : 0;
     g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
         g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = -1;

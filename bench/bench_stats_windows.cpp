@@ -2,18 +2,29 @@
 // window of 1600 by 1000 pixels showing the 36 combinations with every column, and a
 // roll frequencies window, over a session of seeded rolls; the bankroll graph drawn at
 // 1600 by 1000 (a full page, a Page-mode segment, a Scroll-mode roll, the averages), the
-// bet results figures of 8 players on 93 bets; and Hyper-Drive's rolls per second with
-// no window and with each kind of window open.
+// bet results figures of 8 players on 93 bets; rolls per second drawn as Hyper-Drive
+// draws them with no window and with each kind of window open, every roll refreshing the
+// windows at once as by hand and in Auto-Roll; and Hyper-Drive as the user runs it
+// (BM_HyperDriveRun: the eight-seat table of BM_RollsEventsLogOff, started by its switch,
+// yielding to the event loop between rolls, stopped by Auto-Stop), the windows composed
+// once a frame: no window, each kind alone at 1600 by 1000 pixels, one of each kind.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 
+#include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "autoplay/auto_play_window.h"
 #include "betting_table.h"
+#include "clock_qt.h"
+#include "ports/ports.h"
+#include "roll/auto_roll.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
@@ -26,10 +37,13 @@
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
 #include "stats/bet_trends_window.h"
+#include "stats/check_stacks_window.h"
+#include "stats/hands_window.h"
 #include "stats/roll_counting.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/roll_totals_figures.h"
+#include "stats/summary_window.h"
 
 namespace {
 
@@ -91,8 +105,8 @@ void BM_RefreshRollFreqs(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
-// Hyper-Drive rolls of eight seated players without bets, with no statistics window and
-// with a roll totals and a roll frequencies window open: every roll refreshes both.
+// Rolls of eight seated players without bets, one call of the roll routine each, with no
+// statistics window and with windows open: every roll refreshes them at once.
 void HyperDriveRolls(benchmark::State& state, std::vector<const kv::StatsWindow::Kind*> kinds) {
     App();
     kv::GameState& g = kv::test::FreshEngineGame();
@@ -228,6 +242,78 @@ void BM_ShowBetResults8x93(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
+// ---- Hyper-Drive as the user runs it
+
+// The kinds of window, in the order of BM_HyperDriveRun's argument 1 to 9; argument 0
+// opens none and 10 one of each.
+constexpr int kWindowKinds = 9;
+const char* const kKindNames[kWindowKinds] = {"bankroll", "roll totals", "roll frequencies",
+                                              "summary",  "hands",       "bet results",
+                                              "bet trends", "check stacks", "auto-play"};
+
+// A window of kind k (0 to 8) with its inner area 1600 by 1000 pixels.
+QMainWindow* OpenKind(int k) {
+    QMainWindow* window = nullptr;
+    if (k == 8) {
+        window = kv::ShowAutoPlayWindow(nullptr, false);
+    } else {
+        const kv::StatsWindow::Kind* kinds[] = {
+            &kv::frmBankroll::WindowKindOf(),  &kv::frmRollTotals::WindowKindOf(), &kv::frmRollFreqs::WindowKindOf(),
+            &kv::frmSummary::WindowKindOf(),   &kv::frmHands::WindowKindOf(),      &kv::frmBetResults::WindowKindOf(),
+            &kv::frmBetTrends::WindowKindOf(), &kv::frmCheckStacks::WindowKindOf()};
+        window = kv::StatsWindow::OpenNew(*kinds[k], false);
+    }
+    QCoreApplication::processEvents();
+    const int inner = window->centralWidget() != nullptr ? window->centralWidget()->height() : window->height();
+    window->resize(1600, 1000 + window->height() - inner);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+constexpr std::int32_t kRunRolls = 200'000;
+
+void BM_HyperDriveRun(benchmark::State& state) {
+    App();
+    kv::GameState& g = kv::test::FreshEngineGame();
+    g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_bench_stats_windows";
+    std::filesystem::create_directories(folder);
+    g.ProgramFolder = folder.string() + "/";
+    g.RecordEvents = 0;
+    const kv::Money bankroll = kv::Money::FromWhole(1000000);
+    kv::test::SeatEightPlayers(bankroll, 20240601);
+    kv::AfterDecisionsHook() = kv::test::KeepTableBetsUp;
+    kv::test::KeepTableBetsUp();
+    // Every window shows all eight players (the graph and the one-player windows the first).
+    g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer = 0x1FE;
+    g.AutoPlayPlayers = 0x1FE;
+    g.LastBetResultsBets = std::string(93, 'S');
+    g.LastBankrollPlayer = g.LastBetTrendsPlayer = g.LastCSPlayer = 1;
+    g.RollThrottle = 0;
+    g.AutoStopRolls = kv::Money::FromWhole(kRunRolls);
+    kv::ports().SetClock(std::make_unique<kv::QtClockPort>());
+    const int shown = static_cast<int>(state.range(0));
+    std::vector<QPointer<QMainWindow>> open;
+    for (int k = 0; k < kWindowKinds; ++k)
+        if (shown == kWindowKinds + 1 || shown == k + 1) open.emplace_back(OpenKind(k));
+    state.SetLabel(shown == 0 ? "no window" : shown > kWindowKinds ? "one of each kind" : kKindNames[shown - 1]);
+    for (auto _ : state) {
+        // One run, from the switch to Auto-Stop.
+        kv::ToggleAutoRoll();
+        for (int seat = 1; seat <= 8; ++seat)
+            if (g.Bankroll(seat) < bankroll) kv::SetPlayerBankroll(seat, bankroll);
+    }
+    state.SetItemsProcessed(state.iterations() * kRunRolls);
+    if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
+    if (g.RollEventCounts(18, 0) != state.iterations() * kRunRolls) state.SkipWithError("a run stopped early");
+    for (QPointer<QMainWindow>& w : open)
+        if (w) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kv::ports().SetClock(nullptr);
+    kv::AfterDecisionsHook() = nullptr;
+}
+
+BENCHMARK(BM_HyperDriveRun)->DenseRange(0, kWindowKinds + 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RefreshRollTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveNoWindows);
 BENCHMARK(BM_HyperDriveWithRollStatsWindows);

@@ -1,6 +1,7 @@
 // Refreshing a summary window (eight players chosen, every comp bet decided in the
-// period, so comps are figured on every bet) and a hands window, headless; and
-// Hyper-Drive rolls per second with one window of each kind open, beside none.
+// period, so comps are figured on every bet) and a hands window, headless; and rolls per
+// second with both windows' figures made after every roll (as by hand and in Auto-Roll),
+// beside none.
 #include <benchmark/benchmark.h>
 
 #include <memory>

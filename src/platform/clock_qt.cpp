@@ -21,7 +21,16 @@ LocalDateTime QtClockPort::Now() const {
                          time.minute(), time.second(), time.msec()};
 }
 
-void QtClockPort::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtClockPort::DoEvents() {
+    lastTurnNs_ = timer_.nsecsElapsed();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtClockPort::DoEventsThrottled() {
+    constexpr qint64 kTurnNs = 1'000'000;
+    if (lastTurnNs_ >= 0 && timer_.nsecsElapsed() - lastTurnNs_ < kTurnNs) return;
+    DoEvents();
+}
 
 void QtClockPort::WaitEvents(std::int64_t ms) {
     if (ms <= 0 || QCoreApplication::instance() == nullptr) {

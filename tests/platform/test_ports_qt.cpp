@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -238,6 +239,27 @@ TEST(QtClock, PacedWaitKeepsTheEventLoopRunning) {
     EXPECT_TRUE(timerRan);
     const LocalDateTime now = clock.Now();
     EXPECT_GE(now.year, 2024);
+}
+
+// The yield of a loop that yields at every pass lets events run at its first call, then
+// not again until a millisecond has passed since the last turn of the event loop; the
+// plain yield always lets them run.
+TEST(QtClock, ThrottledYieldSkipsTurnsWithinAMillisecond) {
+    QtClockPort clock;
+    int ran = 0;
+    QObject receiver;
+    const auto post = [&] { QMetaObject::invokeMethod(&receiver, [&ran] { ++ran; }, Qt::QueuedConnection); };
+    QElapsedTimer since;
+    since.start();
+    post();
+    clock.DoEventsThrottled();
+    EXPECT_EQ(ran, 1);
+    post();
+    while (ran == 1) clock.DoEventsThrottled();
+    EXPECT_GE(since.nsecsElapsed(), 1'000'000);
+    post();
+    clock.DoEvents();
+    EXPECT_EQ(ran, 3);
 }
 
 TEST(QtInput, FollowsHeldKeys) {

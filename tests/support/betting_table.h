@@ -3,12 +3,16 @@
 // set again after each roll's decisions (AfterDecisionsHook).
 #pragma once
 
+#include <string>
+
+#include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_services.h"
 #include "rules/bet_limits.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/players.h"
 
 namespace kv::test {
 
@@ -21,6 +25,23 @@ inline GameState& FreshEngineGame() {
     SetDefaults();
     InstallRollEngine();
     return gs();
+}
+
+// The table's eight seats: "Player1" to "Player8", each with `bankroll`, their decided
+// bets staying up by their own rule (Same Bet), seat 1 shooting, the dice from random
+// generator 1 seeded with `seed`.
+inline void SeatEightPlayers(Money bankroll, int seed) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.PlayerNames(seat) = "Player" + std::to_string(seat);
+        SetPlayerBankroll(seat, bankroll);
+        g.HandleWinningBets(seat) = 2;
+        g.HandleLosingBets(seat) = 2;
+    }
+    g.PlayerCount = 8;
+    g.Shooter = g.OriginalShooter = 1;
+    g.RngType = 1;
+    ApplySeed(ProgramGenerators(), 1, seed, g.LcgSeed);
 }
 
 inline void KeepTableBetsUp() {

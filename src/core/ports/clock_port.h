@@ -31,6 +31,10 @@ public:
 
     // Lets pending events run once and returns.
     virtual void DoEvents() {}
+    // The yield of a loop that yields at every pass (Hyper-Drive after each roll): lets
+    // pending events run, but a port may skip the turn when the last one ran moments ago
+    // (less than a millisecond), which costs more than a roll.
+    virtual void DoEventsThrottled() { DoEvents(); }
     // Handles events for up to `ms` milliseconds (sleeping while none come); returns
     // sooner when there is nothing to wait for.
     virtual void WaitEvents(std::int64_t ms);

@@ -20,8 +20,11 @@ namespace kv {
 class OpenWindow {
 public:
     virtual ~OpenWindow() = default;
-    // Shows the game's new state (after a roll).
+    // Shows the game's new state (after a roll). While Hyper-Drive rolls a window may
+    // keep its picture stale until the next frame of the screen.
     virtual void RefreshWindow() {}
+    // Composes at once a picture that refreshes left stale.
+    virtual void ComposeWindow() {}
     // Runs the window's load routine again (after a change of language, colours, game).
     virtual void ReloadWindow() {}
 };
@@ -75,6 +78,10 @@ public:
     }
     void ReloadAll() {
         ForEach({}, [](OpenWindow& w) { w.ReloadWindow(); });
+    }
+    // Every open window shows the state of the game now: the stop of a run, a message box.
+    void ComposeAll() {
+        ForEach({}, [](OpenWindow& w) { w.ComposeWindow(); });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logs/log_notices.h"
+#include "ports/ports.h"
 #include "roll/bankroll_limit.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_routine.h"
@@ -39,6 +40,8 @@ void Statement(F&& f) {
 void StopHyperDrive() {
     GameState& g = gs();
     g.HyperDriveActive = 0;
+    // The windows that waited for the screen's next frame show the last roll now.
+    Statement([] { ports().Windows().ComposeAll(); });
     if (g.RYONFormOpen != 0) Statement([] { CallHook(rollServices().DrawRYONButtons); });
     Statement([] { SetCaptions(kStartHyperDrive); });
     if (g.MainWindow.WindowState == 1) {

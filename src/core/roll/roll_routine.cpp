@@ -370,7 +370,7 @@ void RollDice() {
         if (end == PassEnd::Early && g.AutoRollActive != 0) ToggleAutoRoll();
         // Hyper-Drive is Auto-Roll at a throttle below 12: its flag alone never loops.
         if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
-            ports().Clock().DoEvents();
+            ports().Clock().DoEventsThrottled();
             if (AutoStopDue() && g.HyperDriveActive != 0) {
                 if (g.StopReason.empty()) g.StopReason = kAutoStopReason;
                 ToggleAutoRoll();

@@ -20,8 +20,10 @@ void ShowMessage(const std::string& text, const std::string& title, int helpId, 
 
 void ShowMessage(int modal) {
     GameState& g = gs();
-    // The program waits for the user here: the events log on disk is brought up to date.
+    // The program waits for the user here: the events log on disk is brought up to date,
+    // and the windows behind the box show the game as it stands.
     GuardedStep("sub ShowMessage", FlushEventsLog);
+    GuardedStep("sub ShowMessage", [] { ports().Windows().ComposeAll(); });
     MessageRequest request;
     request.text = g.MsgText;
     request.title = g.MsgTitle;

@@ -17,6 +17,7 @@
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_view.h"
 #include "ports/window_registry.h"
+#include "ui/paced_refresh.h"
 
 class QAction;
 class QFrame;
@@ -67,8 +68,10 @@ public:
     void ShowUnitsCaption(int index);
     void SetTxtModifyColor(int index);  // 9 to 12
 
-    // OpenWindow: the refresh after a roll, the load by name.
-    void RefreshWindow() override { ShowAutoPlayData(); }
+    // OpenWindow: the refresh after a roll (ShowAutoPlayData, at the screen's next frame
+    // while Hyper-Drive rolls), the load by name.
+    void RefreshWindow() override { refresh_.Refresh(); }
+    void ComposeWindow() override { refresh_.ComposeNow(); }
     void ReloadWindow() override { Form_Load(); }
 
     // The seats of the chosen entries of the player list, from the top.
@@ -154,6 +157,7 @@ private:
     bool loading_ = false;     // a load runs (it lets events run once)
     bool refreshing_ = false;  // the refresh runs; a command it sets off does not refresh again
     bool closed_ = false;
+    PacedRefresh refresh_{[this] { ShowAutoPlayData(); }};
     WindowRegistry::Registration registration_;
 };
 

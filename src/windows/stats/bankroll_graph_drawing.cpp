@@ -14,19 +14,19 @@ namespace {
 // A pixel row or column as an int the painter clips: far values stop well outside.
 int Px(double v) { return static_cast<int>(std::clamp(v, -100000.0, 100000.0)); }
 
-QPen PlotPen(const BankrollGraph& graph, std::int32_t colour) {
+QPen PlotPen(int thickness, std::int32_t colour) {
     QPen pen(GameColour(colour));
-    pen.setWidth(graph.PlotThickness);
+    pen.setWidth(thickness);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
 
 // The fill, stripes or reference points of the columns after `fromX` up to `px`, then
 // the plot segment from the previous point.
-void DrawStep(QPainter& p, const BankrollGraph& graph, const GraphColours& c, double fromX, double fromPy,
+void DrawStep(QPainter& p, int style, int thickness, const GraphColours& c, double fromX, double fromPy,
               double fromRy, double px, double py, double ry, int& lastStripeX) {
     const QColor above = GameColour(c.ref3), below = GameColour(c.ref4);
-    if (graph.GraphStyle == 1) {
+    if (style == 1) {
         if (px > lastStripeX + 1) {
             lastStripeX = Px(px);
             p.setPen(py < ry ? above : below);
@@ -38,17 +38,53 @@ void DrawStep(QPainter& p, const BankrollGraph& graph, const GraphColours& c, do
             const double pr = std::nearbyint(fromPy + (py - fromPy) * t);
             const double rr = std::nearbyint(fromRy + (ry - fromRy) * t);
             p.setPen(pr > rr ? below : above);
-            if (graph.GraphStyle == 2) p.drawLine(Px(j), Px(pr), Px(j), Px(rr));
+            if (style == 2) p.drawLine(Px(j), Px(pr), Px(j), Px(rr));
             else p.drawPoint(Px(j), Px(rr));
         }
     }
-    p.setPen(PlotPen(graph, c.plot));
+    p.setPen(PlotPen(thickness, c.plot));
     p.drawLine(Px(fromX), Px(fromPy), Px(px), Px(py));
 }
 
 }  // namespace
 
-int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& c) {
+ShownSlots ShownSlotsNow(const BankrollGraph& graph) {
+    const GameState& g = gs();
+    ShownSlots shown;
+    shown.last = g.BRHistoryPos;
+    shown.invested = g.InvestedBankroll(graph.GraphPlayer);
+    if (shown.last <= 0) return shown;
+    shown.first = graph.FirstSlot();
+    shown.lastReference = graph.Reference(shown.last);
+    return shown;
+}
+
+ReferenceMark ReferenceMarkNow(const BankrollGraph& graph, int line) {
+    ReferenceMark mark;
+    const int position = line == 1 ? graph.RefRolls1 : graph.RefRolls2;
+    mark.made = graph.ReferenceValue(position, line == 1 ? graph.RefUsesAverage1 : graph.RefUsesAverage2, mark.amount);
+    return mark;
+}
+
+GraphSegment SegmentNow(const BankrollGraph& graph, const GraphColours& colours) {
+    const GameState& g = gs();
+    const int pos = g.BRHistoryPos;
+    const int seat = graph.GraphPlayer;
+    const int before = pos == 1 ? kGraphRing : pos - 1;
+    GraphSegment s;
+    s.fromX = graph.Column(graph.DisplayPtr - 1);
+    s.fromPy = graph.Row(g.BRHistory(seat, before));
+    s.fromRy = graph.Row(graph.Reference(before));
+    s.px = graph.Column(graph.DisplayPtr);
+    s.py = graph.Row(g.Bankroll(seat));
+    s.ry = graph.Row(graph.Reference(pos));
+    s.style = graph.GraphStyle;
+    s.thickness = graph.PlotThickness;
+    s.colours = colours;
+    return s;
+}
+
+int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& c, const ShownSlots& shown) {
     const GameState& g = gs();
     image.fill(GameColour(c.back));
     QPainter p(&image);
@@ -58,19 +94,23 @@ int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColou
         p.setPen(GameColour(c.back == 0x808080 ? 0xC0C0C0 : 0x808080));
         for (int k = 1; k <= 5; ++k) p.drawLine(0, k * h / 6 - 1, w, k * h / 6 - 1);
     }
-    const int pos = g.BRHistoryPos;
+    const int pos = shown.last;
     if (pos <= 0) return lastStripeX;
     const int seat = graph.GraphPlayer;
-    int slot = graph.FirstSlot();
+    const auto reference = [&](int slot) {
+        if (slot == pos) return shown.lastReference;
+        return graph.ShowAverage ? g.BRAverageHistory(seat, slot) : shown.invested;
+    };
+    int slot = shown.first;
     double prevX = -1;
     double prevPy = graph.Row(g.BRHistory(seat, slot));
-    double prevRy = graph.Row(graph.Reference(slot));
+    double prevRy = graph.Row(reference(slot));
     double px = 0, py = 0;
     for (int i = 0; i < kGraphPage; ++i) {
         px = graph.Column(i);
         py = graph.Row(g.BRHistory(seat, slot));
-        const double ry = graph.Row(graph.Reference(slot));
-        DrawStep(p, graph, c, prevX, prevPy, prevRy, px, py, ry, lastStripeX);
+        const double ry = graph.Row(reference(slot));
+        DrawStep(p, graph.GraphStyle, graph.PlotThickness, c, prevX, prevPy, prevRy, px, py, ry, lastStripeX);
         if (slot == pos) break;
         prevX = px;
         prevPy = py;
@@ -82,26 +122,27 @@ int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColou
     return lastStripeX;
 }
 
-void DrawGraphSegment(QImage& image, const BankrollGraph& graph, const GraphColours& c, int& lastStripeX) {
-    const GameState& g = gs();
-    const int pos = g.BRHistoryPos;
-    if (pos <= 0) return;
-    const int seat = graph.GraphPlayer;
-    const int before = pos == 1 ? kGraphRing : pos - 1;
-    QPainter p(&image);
-    const double px = graph.Column(graph.DisplayPtr);
-    const double py = graph.Row(g.Bankroll(seat));
-    DrawStep(p, graph, c, graph.Column(graph.DisplayPtr - 1), graph.Row(g.BRHistory(seat, before)),
-             graph.Row(graph.Reference(before)), px, py, graph.Row(graph.Reference(pos)), lastStripeX);
-    QPen dot = PlotPen(graph, c.plot);
-    dot.setCapStyle(Qt::SquareCap);
-    p.setPen(dot);
-    p.drawPoint(Px(px), Px(py));
+int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& colours) {
+    return DrawGraphPicture(image, graph, colours, ShownSlotsNow(graph));
 }
 
-ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour) {
+void DrawGraphSegment(QImage& image, const GraphSegment& s, int& lastStripeX) {
+    QPainter p(&image);
+    DrawStep(p, s.style, s.thickness, s.colours, s.fromX, s.fromPy, s.fromRy, s.px, s.py, s.ry, lastStripeX);
+    QPen dot = PlotPen(s.thickness, s.colours.plot);
+    dot.setCapStyle(Qt::SquareCap);
+    p.setPen(dot);
+    p.drawPoint(Px(s.px), Px(s.py));
+}
+
+void DrawGraphSegment(QImage& image, const BankrollGraph& graph, const GraphColours& colours, int& lastStripeX) {
+    if (gs().BRHistoryPos <= 0) return;
+    DrawGraphSegment(image, SegmentNow(graph, colours), lastStripeX);
+}
+
+ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour,
+                                     const ReferenceMark& mark) {
     const int position = line == 1 ? graph.RefRolls1 : graph.RefRolls2;
-    const bool average = line == 1 ? graph.RefUsesAverage1 : graph.RefUsesAverage2;
     ReferenceLineTexts t;
     t.roll = GraphNumber(static_cast<long long>(graph.FirstRollOnPage) + position);
     QPainter p(&image);
@@ -112,7 +153,8 @@ ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, 
     static constexpr int kCounts[4] = {1, 2, 3, 5};
     const int style = graph.PlotThickness == 1 ? 0 : graph.PlotThickness == 2 ? 1 : graph.PlotThickness == 3 ? 2 : 3;
     p.setPen(pen);
-    t.made = graph.ReferenceValue(position, average, t.amount);
+    t.made = mark.made;
+    t.amount = mark.amount;
     if (t.made) {
         const int y = Px(graph.Row(t.amount));
         for (int k = 0; k < kCounts[style]; ++k) p.drawLine(0, y + kOffsets[style][k], image.width(), y + kOffsets[style][k]);
@@ -120,6 +162,10 @@ ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, 
     }
     for (int k = 0; k < kCounts[style]; ++k) p.drawLine(x + kOffsets[style][k], 0, x + kOffsets[style][k], image.height());
     return t;
+}
+
+ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour) {
+    return DrawReferenceLine(image, graph, line, colour, ReferenceMarkNow(graph, line));
 }
 
 }  // namespace kv

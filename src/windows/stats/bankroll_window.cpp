@@ -639,6 +639,10 @@ void frmBankroll::ResetBankrollGraph(bool centerGraph) {
 }
 
 void frmBankroll::SetScaleLabels() {
+    if (deferring_) {
+        pending_.scaleLabels = true;
+        return;
+    }
     for (int k = 0; k <= 6; ++k)
         lblScale[static_cast<std::size_t>(k)]->setText(QText(GraphNumber(Graph.GraphTop - Graph.GraphScale * (50 * k))));
     lblRollsLeft->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage))));
@@ -646,6 +650,10 @@ void frmBankroll::SetScaleLabels() {
 }
 
 void frmBankroll::ShowData() {
+    if (deferring_) {
+        pending_.figures = true;
+        return;
+    }
     const GameState& g = gs();
     const BankrollData d = ShowBankrollData(Graph.GraphPlayer);
     lblNumRolls->setText(QText(d.rolls));
@@ -667,19 +675,39 @@ void frmBankroll::ShowData() {
 
 void frmBankroll::DrawBRGraph() {
     if (loading_ || picBankrollGraphBuild.isNull()) return;
-    lastStripeX_ = DrawGraphPicture(picBankrollGraphBuild, Graph, Colours);
+    WholePicture picture;
     if (Graph.ShowRefLines) {
         Graph.RefRolls1 = hsbRefRolls1->value();
         Graph.RefRolls2 = hsbRefRolls2->value();
-        const ReferenceLineTexts one = DrawReferenceLine(picBankrollGraphBuild, Graph, 1, Colours.ref1);
-        const ReferenceLineTexts two = DrawReferenceLine(picBankrollGraphBuild, Graph, 2, Colours.ref2);
-        Graph.RefValue1 = one.amount;
-        Graph.RefValue2 = two.amount;
+        picture.mark1 = ReferenceMarkNow(Graph, 1);
+        picture.mark2 = ReferenceMarkNow(Graph, 2);
+        Graph.RefValue1 = picture.mark1.amount;
+        Graph.RefValue2 = picture.mark2.amount;
+    }
+    picture.graph = Graph;
+    picture.colours = Colours;
+    picture.shown = ShownSlotsNow(Graph);
+    // A whole picture replaces whatever was drawn before it.
+    pending_.segments.clear();
+    pending_.picture = deferring_;
+    if (deferring_) {
+        pending_.whole = picture;
+        return;
+    }
+    DrawWholePicture(picture);
+}
+
+void frmBankroll::DrawWholePicture(const WholePicture& picture) {
+    lastStripeX_ = DrawGraphPicture(picBankrollGraphBuild, picture.graph, picture.colours, picture.shown);
+    const BankrollGraph& b = picture.graph;
+    if (b.ShowRefLines) {
+        const ReferenceLineTexts one = DrawReferenceLine(picBankrollGraphBuild, b, 1, picture.colours.ref1, picture.mark1);
+        const ReferenceLineTexts two = DrawReferenceLine(picBankrollGraphBuild, b, 2, picture.colours.ref2, picture.mark2);
         lblRefBR1->setText(QText(one.value));
         lblRefBR2->setText(QText(two.value));
         picRolls1->setText(QText(one.roll));
         picRolls2->setText(QText(two.roll));
-        lblRollsDif->setText(QString::number(std::abs(Graph.RefRolls1 - Graph.RefRolls2)));
+        lblRollsDif->setText(QString::number(std::abs(b.RefRolls1 - b.RefRolls2)));
         lblBankrollDif->setText(one.made && two.made
                                     ? QText(GraphNumber(Money::FromDouble(std::fabs((one.amount - two.amount).ToDouble()))))
                                     : QString());
@@ -724,10 +752,44 @@ void frmBankroll::ShowBankrollGraph() {
             DrawBRGraph();
             return;
         }
-        if (loading_ || picBankrollGraph->image.isNull()) return;
-        DrawGraphSegment(picBankrollGraph->image, b, Colours, lastStripeX_);
+        if (loading_ || picBankrollGraph->image.isNull() || g.BRHistoryPos <= 0) return;
+        const GraphSegment segment = SegmentNow(b, Colours);
+        if (deferring_) {
+            pending_.segments.push_back(segment);
+            return;
+        }
+        DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
         picBankrollGraph->update();
     });
+}
+
+void frmBankroll::RefreshWindow() {
+    if (!PacedRefresh::Deferring()) {
+        // What an earlier refresh left is drawn first: a segment goes onto the picture
+        // as it stands after the roll before.
+        Pacing().ComposeNow();
+        ShowBankrollGraph();
+        return;
+    }
+    deferring_ = true;
+    ShowBankrollGraph();
+    deferring_ = false;
+    Pacing().MarkStale();
+}
+
+void frmBankroll::ShowNewState() {
+    Pending& p = pending_;
+    if (p.scaleLabels) GuardedStep(kResetWhere, [this] { SetScaleLabels(); });
+    if (p.figures) GuardedStep(kShowWhere, [this] { ShowData(); });
+    p.scaleLabels = p.figures = false;
+    if (!p.picture && p.segments.empty()) return;
+    GuardedStep(kShowWhere, [this, &p] {
+        if (p.picture) DrawWholePicture(p.whole);
+        for (const GraphSegment& segment : p.segments) DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
+        picBankrollGraph->update();
+    });
+    p.picture = false;
+    p.segments.clear();
 }
 
 void frmBankroll::LoadAverages() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "roll/stat_windows.h"
 #include "roll/stop_questions.h"
@@ -59,7 +60,9 @@ public:
     static constexpr int Margin = 20;
 
     void Form_Load();
-    void RefreshWindow() override { ShowBankrollGraph(); }
+    // After a roll: ShowBankrollGraph, which while Hyper-Drive rolls keeps the graph's
+    // numbers roll by roll and leaves what it draws for the screen's next frame.
+    void RefreshWindow() override;
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
 
@@ -122,6 +125,8 @@ public:
         *mnuSetAutoStop, *mnuShowLoggedMessages;
 
 protected:
+    // Draws what the refreshes of a Hyper-Drive run left for the next frame.
+    void ShowNewState() override;
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;
@@ -138,6 +143,23 @@ private:
     void SetScaleLabels();
     void ShowReferenceControls();
     void PaintConnectors(QPainter& painter);
+    // A whole picture as it was asked for: the graph's numbers, colours, the slots shown and
+    // the values the reference lines read.
+    struct WholePicture {
+        BankrollGraph graph;
+        GraphColours colours;
+        ShownSlots shown;
+        ReferenceMark mark1, mark2;
+    };
+    void DrawWholePicture(const WholePicture& picture);
+    // What the refreshes of a Hyper-Drive run have left to draw: the last whole picture,
+    // the segments of the rolls since, the figures and the scale labels.
+    struct Pending {
+        bool picture = false, figures = false, scaleLabels = false;
+        WholePicture whole;
+        std::vector<GraphSegment> segments;
+    } pending_;
+    bool deferring_ = false;  // a refresh after a roll is taking down what it draws
     double fontSize_ = 9;
     std::string title_ = "Bankroll";
     int lastStripeX_ = -1;

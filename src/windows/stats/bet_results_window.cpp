@@ -138,7 +138,7 @@ void frmBetResults::Form_Load() {
     Form_Resize();
 }
 
-void frmBetResults::RefreshWindow() {
+void frmBetResults::ShowNewState() {
     GuardedStep(kShowWhere, [this] { ShowBetResults(); });
 }
 

@@ -33,7 +33,6 @@ public:
     static constexpr int Margin = 20;
 
     void Form_Load();
-    void RefreshWindow() override;
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
 
@@ -60,6 +59,7 @@ public:
     QMenu* mnuOptions;
 
 protected:
+    void ShowNewState() override;
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;

@@ -38,7 +38,6 @@ public:
     std::int32_t BetTrendsPlayer = 0;
 
     void Form_Load();
-    void RefreshWindow() override { ShowBetTrends(); }
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
     // Draws the rows from the bet at the scroll bar's value.
@@ -52,6 +51,7 @@ public:
     QAction *mnuNew, *mnuPrint, *mnuHelp;
 
 protected:
+    void ShowNewState() override { ShowBetTrends(); }
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override {}

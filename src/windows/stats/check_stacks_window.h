@@ -62,7 +62,6 @@ public:
     void Form_Load();
     // OpenWindow: after a roll or a stack change the grid is drawn again; a change of
     // language, colours or game reloads.
-    void RefreshWindow() override { ShowCheckStacks(); }
     void ReloadWindow() override;
     void ExchangeSeats(int a, int b) override;
 
@@ -120,6 +119,7 @@ public:
     QFont buildFont;
 
 protected:
+    void ShowNewState() override { ShowCheckStacks(); }
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;

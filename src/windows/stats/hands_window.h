@@ -43,7 +43,6 @@ public:
     int HandChoice() const { return handChoice_; }
     void ChoosePeriod(int index);
 
-    void RefreshWindow() override { ShowHands(); }
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
 
@@ -58,6 +57,7 @@ public:
     QAction *mnuNew, *mnuPrint, *mnuHelp;
 
 protected:
+    void ShowNewState() override { ShowHands(); }
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;

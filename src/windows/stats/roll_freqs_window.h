@@ -33,7 +33,6 @@ public:
 
     void Form_Load();
     // OpenWindow: a roll asks for the new figures; a language or colour change reloads.
-    void RefreshWindow() override { ShowRollFreqs(); }
     void ReloadWindow() override { Form_Load(); }
 
     // Fills the labels and draws the gap grid for the chosen event.
@@ -55,6 +54,7 @@ public:
     QAction *mnuNew, *mnuPrint, *mnuHelp;
 
 protected:
+    void ShowNewState() override { ShowRollFreqs(); }
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;

@@ -49,7 +49,6 @@ public:
     void ShowRollTotals();
     void PrintCommand();
 
-    void RefreshWindow() override { ShowRollTotals(); }
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
 
@@ -86,6 +85,7 @@ public:
     QAction *mnuGraphBGColor, *mnuGraphColor;
 
 protected:
+    void ShowNewState() override { ShowRollTotals(); }
     void SaveSettings() override;
     void LastWindowClosed() override;
     void Form_Resize() override;

@@ -15,6 +15,7 @@
 
 #include "ports/window_registry.h"
 #include "state/game_state.h"
+#include "ui/paced_refresh.h"
 
 class QAction;
 class QScrollBar;
@@ -91,6 +92,11 @@ public:
     // A player moved from seat a to seat b (or back): the window's chosen seats follow.
     virtual void ExchangeSeats(int /*a*/, int /*b*/) {}
 
+    // OpenWindow: after a roll the window shows the new state (ShowNewState) at once, or
+    // while Hyper-Drive rolls at the screen's next frame.
+    void RefreshWindow() override { refresh_.Refresh(); }
+    void ComposeWindow() override { refresh_.ComposeNow(); }
+
     // The table window's menu command of a kind: a new window when none is open or
     // Shift is held, else every open one restored and brought forward; owned by the
     // table window while Ctrl is held.
@@ -123,6 +129,9 @@ protected:
     virtual void Form_Resize() = 0;
     // A scroll bar moved.
     virtual void Scrolled() = 0;
+    // The window's contents for the game's state now: what a refresh after a roll draws.
+    virtual void ShowNewState() = 0;
+    PacedRefresh& Pacing() { return refresh_; }
 
     // The first steps of a sizing pass: false (nothing to lay out) while minimised,
     // which sets LayoutPending, or hidden.
@@ -154,6 +163,7 @@ private:
     const Kind& kind_;
     StatsSurface* surface_;
     WindowRegistry::Registration registration_;
+    PacedRefresh refresh_{[this] { ShowNewState(); }};
     bool closing_ = false;
 };
 

@@ -37,7 +37,6 @@ public:
     void ChoosePeriod(int index);
     double FontSize() const { return fontSize_; }
 
-    void RefreshWindow() override { ShowSummary(); }
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
 
@@ -51,6 +50,7 @@ public:
     QAction *mnuNew, *mnuPrint, *mnuHelp;
 
 protected:
+    void ShowNewState() override { ShowSummary(); }
     void SaveSettings() override;
     void Form_Resize() override;
     void Scrolled() override;

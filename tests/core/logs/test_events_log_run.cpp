@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "betting_table.h"
 #include "file_size_cap.h"
 #include "log_test_files.h"
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
 #include "roll/auto_roll.h"
-#include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
@@ -68,16 +68,7 @@ protected:
         GameState& g = gs();
         g.ProgramFolder = folder.string() + "/";
         g.EventsLogFileName = Path(name);
-        for (int seat = 1; seat <= 8; ++seat) {
-            g.PlayerNames(seat) = "Player" + std::to_string(seat);
-            SetPlayerBankroll(seat, Money::FromWhole(100000));
-            g.HandleWinningBets(seat) = 2;
-            g.HandleLosingBets(seat) = 2;
-        }
-        g.PlayerCount = 8;
-        g.Shooter = g.OriginalShooter = 1;
-        g.RngType = 1;
-        ApplySeed(ProgramGenerators(), 1, 20261217, g.LcgSeed);
+        test::SeatEightPlayers(Money::FromWhole(100000), 20261217);
         g.RecordEvents = g.NewRollsOnTop = -1;
         g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
             g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = -1;

@@ -1,0 +1,381 @@
+// The statistics windows during Hyper-Drive: each refresh after a roll keeps what must be
+// kept roll by roll and leaves the picture for the screen's next frame; when the run stops
+// or a message box opens, every window shows exactly what a refresh after every roll
+// would have left. Each run is played twice from the same seed: once as Hyper-Drive runs
+// it (started by its switch, frames now and then, stopped by the user, Auto-Stop or a
+// question), once roll by roll with every window refreshed after each roll.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/auto_play_window.h"
+#include "betting_table.h"
+#include "ports/recording_ports.h"
+#include "roll/auto_roll.h"
+#include "roll/roll_routine.h"
+#include "roll/stop_questions.h"
+#include "stats/bankroll_window.h"
+#include "stats/bet_results_window.h"
+#include "stats/bet_trends_window.h"
+#include "stats/check_stacks_window.h"
+#include "stats/hands_window.h"
+#include "stats/roll_freqs_window.h"
+#include "stats/roll_totals_window.h"
+#include "stats/summary_window.h"
+#include "ui/paced_refresh.h"
+#include "stats_window_fixture.h"
+
+namespace kv {
+namespace {
+
+constexpr int kSeed = 20240601;
+// The inner size of the windows.
+constexpr int kWidth = 480, kHeight = 320;
+// Rolls between two frames of the screen in the Hyper-Drive runs.
+constexpr int kRollsPerFrame = 97;
+
+// What a window shows besides its pixels: its title and, for each control, its text,
+// state and range, one line a control.
+std::vector<std::string> ShownFigures(QWidget* window) {
+    std::vector<std::string> lines{window->windowTitle().toStdString()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        std::ostringstream line;
+        line << w->objectName().toStdString() << (w->isVisible() ? " shown" : " hidden");
+        if (auto* l = qobject_cast<QLabel*>(w)) line << " '" << l->text().toStdString() << "'";
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            line << " '" << b->text().toStdString() << "' " << b->isChecked() << b->isEnabled();
+        if (auto* s = qobject_cast<QScrollBar*>(w))
+            line << ' ' << s->minimum() << ".." << s->maximum() << " at " << s->value();
+        if (auto* c = qobject_cast<QComboBox*>(w)) line << " '" << c->currentText().toStdString() << "' of " << c->count();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) line << " '" << e->text().toStdString() << "'";
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+struct WindowShot {
+    QImage picture;
+    std::vector<std::string> figures;
+};
+
+// The message box port of these runs: records the boxes, answers Yes, and runs `onShow`
+// while the box is up.
+class AnsweringMessagePort : public MessagePort {
+public:
+    std::function<void(const MessageRequest&)> onShow;
+    std::vector<std::string> titles;
+    MessageReply Show(const MessageRequest& request) override {
+        titles.push_back(request.title);
+        if (onShow) onShow(request);
+        MessageReply reply;
+        reply.result = request.modal ? MsgAnswer::Yes : MsgAnswer::None;
+        return reply;
+    }
+};
+
+class HyperDriveWindowsTest : public test::StatsWindowFixture {
+public:
+    FakeClock* clock = nullptr;
+    AnsweringMessagePort* messages = nullptr;
+    std::vector<QPointer<QWidget>> windows;
+
+    void SetUp() override {
+        StatsWindowFixture::SetUp();
+        auto fake = std::make_unique<FakeClock>();
+        clock = fake.get();
+        ports().SetClock(std::move(fake));
+        auto port = std::make_unique<AnsweringMessagePort>();
+        messages = port.get();
+        ports().SetMessage(std::move(port));
+    }
+    void TearDown() override {
+        CloseWindows();
+        AfterDecisionsHook() = nullptr;
+        rollServices() = RollServices{};
+        ports().SetClock(nullptr);
+        StatsWindowFixture::TearDown();
+    }
+
+    // The same seeded game for every run: eight players keeping the benchmark table's
+    // bets up, every window choosing all of them (one-player windows the first).
+    void NewGame() {
+        CloseWindows();
+        test::FreshEngineGame();
+        auto device = std::make_unique<RecordingPrintingPort>();
+        printing = device.get();
+        ports().SetPrinting(std::move(device));
+        InstallStatisticsWindows();
+        hooks().ReloadOpenForms = ReloadOpenForms;
+        GameState& g = gs();
+        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        g.ProgramFolder = folder.string() + "/";
+        g.EventsLogFileName = Path("Events Log.txt");
+        g.RecordEvents = 0;
+        test::SeatEightPlayers(Money::FromWhole(20000), kSeed);
+        g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer = 0x1FE;
+        g.AutoPlayPlayers = 0x1FE;
+        g.LastBetResultsBets = std::string(93, 'S');
+        g.LastBetTrendsPlayer = g.LastCSPlayer = 1;
+        g.RollThrottle = 0;
+        g.AutoStopRolls = Money();
+        AfterDecisionsHook() = test::KeepTableBetsUp;
+        test::KeepTableBetsUp();
+        messages->onShow = nullptr;
+        clock->OnYield(nullptr);
+    }
+
+    // Bankroll graphs: Page mode with reference lines, striped, the 120-roll average of
+    // seat 1; Scroll mode, solid, the 50-roll average of the same seat (the two write the
+    // latest average of one seat in turn); Page mode, plain, no average, seat 2, shifting.
+    void OpenGraphs(bool autoPrint) {
+        GameState& g = gs();
+        struct Graph {
+            int plot, style, thickness, adjust, seat, averageRolls;
+            bool refLines, average;
+        };
+        const Graph graphs[] = {{0, 1, 2, 3, 1, 120, true, true}, {1, 2, 1, 2, 1, 50, false, true},
+                                {0, 0, 3, 1, 2, 120, false, false}};
+        for (const Graph& graph : graphs) {
+            g.BankrollPlotType = graph.plot;
+            g.LastBRGraphStyle = graph.style;
+            g.LastBRGraphThickness = graph.thickness;
+            g.LastBRGraphAdjustType = graph.adjust;
+            g.LastBankrollPlayer = graph.seat;
+            g.LastBRGraphAverageRolls = graph.averageRolls;
+            g.LastBRGraphRefLines = graph.refLines ? -1 : 0;
+            g.LastBRGraphShowAverage = graph.average ? -1 : 0;
+            g.BankrollAutoPrint = autoPrint ? -1 : 0;
+            windows.emplace_back(Open<frmBankroll>(kWidth, kHeight));
+        }
+    }
+    // One window of every other kind.
+    void OpenTheOthers() {
+        windows.emplace_back(Open<frmRollTotals>(kWidth, kHeight));
+        windows.emplace_back(Open<frmRollFreqs>(kWidth, kHeight));
+        windows.emplace_back(Open<frmSummary>(kWidth, kHeight));
+        windows.emplace_back(Open<frmHands>(kWidth, kHeight));
+        windows.emplace_back(Open<frmBetResults>(kWidth, kHeight));
+        windows.emplace_back(Open<frmBetTrends>());
+        windows.emplace_back(Open<frmCheckStacks>());
+        windows.emplace_back(ShowAutoPlayWindow(nullptr, false));
+        QCoreApplication::processEvents();
+    }
+    void CloseWindows() {
+        for (QPointer<QWidget>& w : windows)
+            if (w) w->close();
+        windows.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmBankroll* FirstGraph() const { return qobject_cast<frmBankroll*>(windows.front().data()); }
+
+    std::vector<WindowShot> Shots() const {
+        std::vector<WindowShot> shots;
+        for (const QPointer<QWidget>& w : windows) shots.push_back({w->grab().toImage(), ShownFigures(w)});
+        return shots;
+    }
+
+    // Hyper-Drive from its switch, with a frame of the screen every kRollsPerFrame rolls;
+    // `atRoll` runs once at the yield after roll `stopRoll`.
+    void RunHyperDrive(int stopRoll, const std::function<void()>& atRoll) {
+        int yields = 0;
+        bool done = false;
+        clock->OnYield([&] {
+            if (++yields % kRollsPerFrame == 0) PacedRefresh::ComposeAllStale();
+            if (!done && gs().RollEventCounts(18, 0) >= stopRoll) {
+                done = true;
+                if (atRoll) atRoll();
+            }
+        });
+        ToggleAutoRoll();
+        clock->OnYield(nullptr);
+    }
+    // Rolls one by one as Hyper-Drive draws them, every open window refreshed after each.
+    static void RunRollByRoll(int rolls) {
+        GameState& g = gs();
+        g.HyperDriveActive = -1;
+        for (int r = 0; r < rolls; ++r) RollDice();
+        g.HyperDriveActive = 0;
+    }
+
+    // Each window of `run` against the same window of `byRoll`: the same figures, the
+    // same pixels (both saved for looking at when they differ).
+    void ExpectSameWindows(const std::vector<WindowShot>& run, const std::vector<WindowShot>& byRoll, const char* what) {
+        ASSERT_EQ(run.size(), byRoll.size());
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            SCOPED_TRACE(std::string(what) + ", window " + std::to_string(i) + " " + byRoll[i].figures.front());
+            EXPECT_EQ(run[i].figures, byRoll[i].figures);
+            EXPECT_EQ(run[i].picture.size(), byRoll[i].picture.size());
+            if (run[i].picture != byRoll[i].picture) {
+                const QString stem = PictureFolder() + QStringLiteral("/%1_%2_").arg(QString::fromLatin1(what)).arg(i);
+                run[i].picture.save(stem + QStringLiteral("hyper_drive.png"));
+                byRoll[i].picture.save(stem + QStringLiteral("roll_by_roll.png"));
+                ADD_FAILURE() << "the pictures differ; saved as " << stem.toStdString() << "*.png";
+            }
+        }
+    }
+    static std::vector<Money> Bankrolls() {
+        std::vector<Money> b;
+        for (int seat = 1; seat <= 8; ++seat) b.push_back(gs().Bankroll(seat));
+        return b;
+    }
+};
+
+// Rolls 451 to 1,100 with every window open (the first 450 played before they open): the
+// end of the graphs' first page, the second (from roll 526) and the start of the first
+// again (roll 1051); frames now and then. The user stops the run with the graph window's
+// own button, which shows no message.
+TEST_F(HyperDriveWindowsTest, StoppedByTheButtonEveryWindowShowsWhatRefreshingEveryRollShows) {
+    constexpr int kBefore = 450, kRolls = 1100;
+    NewGame();
+    RunRollByRoll(kBefore);
+    OpenGraphs(false);
+    OpenTheOthers();
+    RunHyperDrive(kRolls, [this] { FirstGraph()->cmdHyperDriveActive->click(); });
+    ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
+    EXPECT_EQ(gs().AutoRollActive, 0);
+    EXPECT_TRUE(messages->titles.empty());
+    const std::vector<Money> bankrolls = Bankrolls();
+    const std::vector<WindowShot> run = Shots();
+
+    NewGame();
+    RunRollByRoll(kBefore);
+    OpenGraphs(false);
+    OpenTheOthers();
+    RunRollByRoll(kRolls - kBefore);
+    ASSERT_EQ(Bankrolls(), bankrolls);  // the same game
+    ExpectSameWindows(run, Shots(), "button");
+}
+
+// The question the user answers stops the run: while it is up, the windows behind it show
+// the roll it came after (roll 700, on the graphs' second page), not the last frame's.
+TEST_F(HyperDriveWindowsTest, BehindTheStopQuestionTheWindowsShowThatRoll) {
+    constexpr int kBefore = 500, kRolls = 700;
+    static_assert((kRolls - kBefore) % kRollsPerFrame != 0);
+    NewGame();
+    RunRollByRoll(kBefore);
+    OpenGraphs(false);
+    OpenTheOthers();
+    std::vector<WindowShot> behind;
+    messages->onShow = [&](const MessageRequest& request) {
+        if (behind.empty() && request.text == "Do you want to stop the Hyper-Drive?") behind = Shots();
+    };
+    RunHyperDrive(kRolls, [] { AskStopHyperDrive(); });
+    ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
+    ASSERT_FALSE(behind.empty());
+    EXPECT_EQ(gs().AutoRollActive, 0);  // Yes stopped it
+
+    NewGame();
+    RunRollByRoll(kBefore);
+    OpenGraphs(false);
+    OpenTheOthers();
+    RunRollByRoll(kRolls - kBefore);
+    // The run was still on behind the question.
+    SetStartButtonCaptions("Stop &Hyper-Drive");
+    ExpectSameWindows(behind, Shots(), "question");
+}
+
+// The graphs print their pages by themselves at the same rolls with the same figures
+// (rolls 525 and 1050), whether they draw after each roll or at the frames; the run ends
+// by Auto-Stop.
+TEST_F(HyperDriveWindowsTest, AutomaticPrintingPrintsTheSamePagesAsRefreshingEveryRoll) {
+    constexpr int kBefore = 400, kRolls = 1100;
+    const auto printed = [this] {
+        std::vector<std::string> ops;
+        for (const PrintOp& op : printing->Device().Ops()) {
+            std::ostringstream line;
+            line << static_cast<int>(op.kind) << ' ' << op.document << ' ' << op.page << ' ' << op.x1 << ' ' << op.y1
+                 << ' ' << op.x2 << ' ' << op.y2 << " '" << op.text << "' " << op.font.name << ' ' << op.font.size
+                 << op.font.bold << ' ' << op.pen.color << ' ' << op.pen.width << static_cast<int>(op.pen.style);
+            ops.push_back(line.str());
+        }
+        return ops;
+    };
+    NewGame();
+    RunRollByRoll(kBefore);
+    gs().AutoStopRolls = Money::FromWhole(kRolls);
+    OpenGraphs(true);
+    RunHyperDrive(kRolls + 1, nullptr);
+    ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
+    EXPECT_EQ(messages->titles.back(), "Hyper-Drive Stopped");
+    const std::vector<std::string> run = printed();
+    const std::vector<WindowShot> pictures = Shots();
+
+    NewGame();
+    RunRollByRoll(kBefore);
+    OpenGraphs(true);
+    RunRollByRoll(kRolls - kBefore);
+    const std::vector<std::string> byRoll = printed();
+    ASSERT_FALSE(byRoll.empty());
+    EXPECT_EQ(run, byRoll);
+    ExpectSameWindows(pictures, Shots(), "auto_stop");
+}
+
+// Who refreshes at once: only a running Hyper-Drive leaves the picture for the frame;
+// Auto-Roll and a roll by hand (or by the pad) show each roll at once.
+TEST_F(HyperDriveWindowsTest, OnlyHyperDriveWaitsForTheFrame) {
+    struct Case {
+        const char* name;
+        int autoRoll, hyperDrive;
+        bool waits;
+    };
+    const Case cases[] = {{"Hyper-Drive", -1, -1, true}, {"Auto-Roll", -1, 0, false}, {"by hand", 0, 0, false},
+                          {"single Hyper-Drive roll", 0, -1, false}};
+    NewGame();
+    auto* trends = Open<frmBetTrends>();
+    GameState& g = gs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.AutoRollActive = c.autoRoll;
+        g.HyperDriveActive = c.hyperDrive;
+        const QImage before = trends->grab().toImage();
+        g.BetTrend(1, 1, 1) += 1;  // the run of seat 1's first bet
+        RefreshStatWindows();
+        EXPECT_EQ(trends->grab().toImage() == before, c.waits);
+        // The stop of a run, a message box: the window shows the state now.
+        ports().Windows().ComposeAll();
+        EXPECT_NE(trends->grab().toImage(), before);
+    }
+    g.AutoRollActive = g.HyperDriveActive = 0;
+}
+
+// The frames come from the event loop, about 60 a second at most: a stale picture is
+// composed once the loop runs a frame's time later, and refreshes after every roll in
+// between compose nothing more.
+TEST_F(HyperDriveWindowsTest, TheEventLoopComposesStalePicturesAtMostOnceAFrame) {
+    NewGame();
+    auto* trends = Open<frmBetTrends>();
+    GameState& g = gs();
+    g.AutoRollActive = g.HyperDriveActive = -1;
+    int frames = 0, refreshes = 0;
+    QImage last = trends->picBetTrends->image;
+    QElapsedTimer running;
+    running.start();
+    for (int step = 1; running.elapsed() < 200; ++step) {
+        g.BetTrend(1, 1, 1) = step;
+        RefreshStatWindows();
+        ++refreshes;
+        QCoreApplication::processEvents();
+        const QImage& now = trends->picBetTrends->image;
+        if (now != last) ++frames;
+        last = now;
+    }
+    const qint64 elapsed = running.elapsed();
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, elapsed / PacedRefresh::kFrameMs + 1);
+    EXPECT_GT(refreshes, frames);
+    g.AutoRollActive = g.HyperDriveActive = 0;
+}
+
+}  // namespace
+}  // namespace kv
