@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "logs/events_log.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -161,8 +162,9 @@ void MoveOrCopy(const std::string& from, const std::string& to, bool move) {
         fs::rename(from, to, ec);
         if (!ec) return;
     }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw RunTimeError(ErrorNumber::PathFileAccessError);
+    FileReplacement copy(to);
+    copy.CopyFrom(from);
+    copy.Commit();
     if (move) fs::remove(from, ec);
 }
 
