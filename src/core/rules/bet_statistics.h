@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "rules/bet_groups.h"
 #include "runtime/money.h"
@@ -24,12 +25,28 @@ static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 &&
 [[gnu::cold, gnu::noinline, noreturn]] inline void RaiseCellOverflow() { Raise(ErrorNumber::Overflow); }
 
 // cell += add, as Money's += does it: an overflow raises Overflow and leaves the cell as
-// it was. The sum is made in a register and stored only when it fits.
+// it was. On x86-64 one add to memory and a jump on its overflow flag, where the compiler
+// loads, adds, jumps and stores; the rare overflow takes the add back out of line (in a
+// subsection after the function's code, with the same operands) before it raises.
 [[gnu::always_inline]] inline void AddToCell(Money& cell, Money add) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(cell.Raw(), add.Raw(), &sum)) [[unlikely]]
-        RaiseCellOverflow();
-    cell = Money::FromRaw(sum);
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Money is standard-layout with its raw count as its only member.
+    static_assert(std::is_standard_layout_v<Money> && sizeof(Money) == sizeof(std::int64_t));
+    auto* raw = reinterpret_cast<std::int64_t*>(&cell);
+    asm goto(
+        "addq %1, %0\n\t"
+        "jo 1f\n\t"
+        ".subsection 1\n"
+        "1:\tsubq %1, %0\n\t"
+        "jmp %l[overflow]\n\t"
+        ".previous"
+        : "+m"(*raw) : "er"(add.Raw()) : "cc" : overflow);
+    return;
+overflow:
+    RaiseCellOverflow();
+#else
+    cell += add;
+#endif
 }
 
 // The six updates of one table for one amount, given the cell of section 0 of the
