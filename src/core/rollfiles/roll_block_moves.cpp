@@ -74,11 +74,16 @@ void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t remov
 std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& scratch) {
     InFile in(textPath);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(scratch, ec)) && !fs::is_regular_file(fs::symlink_status(scratch, ec)))
-        Raise(ErrorNumber::PathFileAccessError);
-    WholeFileWriter out(scratch);
+    if (fs::exists(scratch, ec)) {
+        if (!fs::is_regular_file(fs::symlink_status(scratch, ec))) Raise(ErrorNumber::PathFileAccessError);
+        fs::remove(scratch, ec);
+        if (ec) Raise(ErrorNumber::PermissionDenied);
+    }
+    std::FILE* out = std::fopen(scratch.c_str(), "wbx");
+    if (!out) Raise(ErrorNumber::PathFileAccessError);
     std::int64_t rolls = 0;
     int pending = 0;
+    bool failed = false, tooMany = false;
     Block& buffer = RollBlockBuffer();
     std::vector<unsigned char> pairs;
     pairs.reserve(kRollBlockSize / 2 + 1);
@@ -96,12 +101,22 @@ std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& 
             }
         }
         rolls += static_cast<std::int64_t>(pairs.size());
-        if (rolls > kMaxDiceRolls) Raise(ErrorNumber::Overflow);
-        out.Write(pairs.data(), pairs.size());
+        if (rolls > kMaxDiceRolls) {
+            tooMany = true;
+            break;
+        }
+        if (!pairs.empty() && std::fwrite(pairs.data(), 1, pairs.size(), out) != pairs.size()) {
+            failed = true;
+            break;
+        }
         if (n < buffer.size()) break;
     }
-    if (std::ferror(in.f)) Raise(ErrorNumber::DeviceIoError);
-    out.Commit();
+    if (std::ferror(in.f)) failed = true;
+    if (std::fclose(out) != 0) failed = true;
+    if (failed || tooMany) {
+        fs::remove(scratch, ec);
+        Raise(tooMany ? ErrorNumber::Overflow : ErrorNumber::DeviceIoError);
+    }
     return rolls;
 }
 

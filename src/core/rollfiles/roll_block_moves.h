@@ -53,7 +53,10 @@ void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t remov
 
 // Reads a text file byte by byte and writes one roll for every two faces "1" to "6" in
 // it (anything else skipped, a face left over at the end dropped) into `scratch`, made
-// anew. Returns the number of rolls. Stops with a raise past kMaxDiceRolls rolls.
+// anew. Returns the number of rolls. Stops with a raise past kMaxDiceRolls rolls. The
+// scratch file is the program's own, read and deleted at once: an old regular file of
+// that name is removed and the new one created exclusively (anything else at the name,
+// a link above all, is refused), with no replacement and no flush to disk.
 std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& scratch);
 
 // Calls `chunk` for the bytes of `run` in order, at most kRollBlockSize at a time, with
