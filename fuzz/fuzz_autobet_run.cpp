@@ -15,6 +15,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/compiler_game_link.h"
 #include "autobet/script_actions.h"
+#include "fuzz_fresh_game.h"
 #include "fuzz_script_lines.h"
 #include "ports/ports.h"
 #include "state/defaults.h"
@@ -42,21 +43,21 @@ private:
 };
 
 void FreshTable() {
-    kv::ResetGameState();
     kv::hooks() = kv::GameHooks{};
-    kv::SetDefaults();
-    kv::GameState& g = kv::gs();
-    static const std::string folder = (std::filesystem::temp_directory_path() / "kv_fuzz_autobet_run/").string();
-    std::filesystem::create_directories(folder);
-    g.ProgramFolder = folder;
-    g.HyperDriveActive = -1;
-    for (int seat = 1; seat <= 2; ++seat) {
-        g.PlayerNames(seat) = seat == 1 ? "Ann" : "Bo";
-        g.Bankroll(seat) = kv::Money::FromWhole(1000);
-        g.AllowReset(seat) = g.AllowActProb(seat) = -1;
-    }
-    g.PlayerCount = 2;
-    g.Shooter = 1;
+    kv::fuzz::FreshGameState([](kv::GameState& g) {
+        kv::SetDefaults();
+        const std::string folder = (std::filesystem::temp_directory_path() / "kv_fuzz_autobet_run/").string();
+        std::filesystem::create_directories(folder);
+        g.ProgramFolder = folder;
+        g.HyperDriveActive = -1;
+        for (int seat = 1; seat <= 2; ++seat) {
+            g.PlayerNames(seat) = seat == 1 ? "Ann" : "Bo";
+            g.Bankroll(seat) = kv::Money::FromWhole(1000);
+            g.AllowReset(seat) = g.AllowActProb(seat) = -1;
+        }
+        g.PlayerCount = 2;
+        g.Shooter = 1;
+    });
     kv::autobet::AutoBetCompile() = kv::autobet::AutoBetCompileState{};
     kv::autobet::AutoBetRun() = kv::autobet::AutoBetRunState{};
     kv::autobet::autoBetStepSeams() = kv::autobet::AutoBetStepSeams{};

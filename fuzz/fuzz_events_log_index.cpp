@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
+#include "fuzz_temp_path.h"
 #include "logs/events_log_index.h"
 #include "runtime/run_time_error.h"
 
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3 || size > (1u << 20)) return 0;
     const std::size_t split = std::min<std::size_t>(size - 2, (static_cast<std::size_t>(data[0]) << 8) | data[1]);
     const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
-    const std::string base = "/tmp/kv_fuzz_events_" + std::to_string(::getpid());
+    const std::string base = kv::fuzz::TempPath("events");
     const std::string log = base + ".txt";
     const std::string index = kv::EventsLogIndexFor(log);
     Write(log, rest.substr(0, split));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fuzz_fresh_game.h"
 #include "state/defaults.h"
 #include "state/game_file.h"
 #include "state/game_state.h"
@@ -14,11 +15,17 @@ void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
+// A new game with its defaults.
+void FreshGame() {
+    kv::fuzz::FreshGameState([](kv::GameState& g) {
+        kv::SetDefaults();
+        g.ProgramFolder = "/nonexistent-kestrova-fuzz/";
+    });
+}
+
 const std::vector<unsigned char>& FreshGameBytes() {
     static const std::vector<unsigned char> bytes = [] {
-        kv::ResetGameState();
-        kv::SetDefaults();
-        kv::gs().ProgramFolder = "/nonexistent-kestrova-fuzz/";
+        FreshGame();
         return kv::GameFileBytes();
     }();
     return bytes;
@@ -28,9 +35,7 @@ const std::vector<unsigned char>& FreshGameBytes() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<unsigned char>& fresh = FreshGameBytes();
-    kv::ResetGameState();
-    kv::SetDefaults();
-    kv::gs().ProgramFolder = "/nonexistent-kestrova-fuzz/";
+    FreshGame();
     const bool opened = kv::OpenGameBytes(std::vector<unsigned char>(data, data + size),
                                           "/nonexistent-kestrova-fuzz/fuzz.crp");
     if (!opened) {

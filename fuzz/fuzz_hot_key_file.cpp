@@ -8,6 +8,8 @@
 #include <string>
 
 #include "autobet/hot_key_file.h"
+#include "fuzz_fresh_game.h"
+#include "fuzz_temp_path.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
@@ -18,13 +20,13 @@ void Check(bool condition) {
 }
 
 std::string FilePath(const char* name) {
-    return "/tmp/kv_fuzz_hotkeys_" + std::to_string(::getpid()) + name;
+    return kv::fuzz::TempPath("hotkeys", name);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kv::ResetGameState();
+    kv::fuzz::FreshGameState();
     kv::GameState& g = kv::gs();
     const std::string in = FilePath("_in.dta"), out = FilePath("_out.dta");
     std::ofstream(in, std::ios::binary | std::ios::trunc)

@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
+#include "fuzz_temp_path.h"
 #include "rollfiles/popup_roll_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/kv_fuzz_popup_" + std::to_string(::getpid()) + ".txt";
+    static const std::string path = kv::fuzz::TempPath("popup", ".txt");
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     if (size != 0) std::fwrite(data, 1, size, f);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fuzz_fresh_game.h"
 #include "state/game_state.h"
 #include "state/probability_file.h"
 #include "state/records.h"
@@ -17,7 +18,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kv::ResetGameState();
+    kv::fuzz::FreshGameState();
     kv::GameState& g = kv::gs();
     g.ProbFileName = "kept.prb";
     g.ProbChanged = -1;

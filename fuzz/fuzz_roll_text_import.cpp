@@ -8,14 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
+#include "fuzz_temp_path.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rollfiles/roll_block_moves.h"
 #include "rollfiles/roll_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string stem = "/tmp/kv_fuzz_rolltext_" + std::to_string(::getpid());
+    static const std::string stem = kv::fuzz::TempPath("rolltext");
     const std::string text = stem + ".txt", scratch = stem + ".xx~";
     std::FILE* f = std::fopen(text.c_str(), "wb");
     if (!f) return 0;

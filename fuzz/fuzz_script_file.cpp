@@ -1,9 +1,8 @@
 // Feeds arbitrary bytes to the auto-bet file reader, replacing a seat's script or
 // inserting at a caret taken from the input, as text or (behind an old header) as old
-// records to convert. A refused file changes nothing; an accepted one gives the lines of
-// the text with no element but 0 left over, or at most two lines per old record.
-#include <unistd.h>
-
+// records to convert. A refused file (an old one that does not convert, or one holding a
+// NUL byte) changes nothing; an accepted one gives the lines of the text with no element
+// but 0 left over, or at most two lines per old record.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -12,6 +11,8 @@
 
 #include "autobet/old_script_file.h"
 #include "autobet/script_file.h"
+#include "fuzz_fresh_game.h"
+#include "fuzz_temp_path.h"
 #include "state/game_state.h"
 
 namespace {
@@ -21,7 +22,7 @@ void Check(bool condition) {
 }
 
 const std::string& FilePath() {
-    static const std::string path = "/tmp/kv_fuzz_script_" + std::to_string(::getpid()) + ".bet";
+    static const std::string path = kv::fuzz::TempPath("script", ".bet");
     return path;
 }
 
@@ -29,7 +30,7 @@ const std::string& FilePath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    kv::ResetGameState();
+    kv::fuzz::FreshGameState();
     kv::GameState& g = kv::gs();
     const bool insert = (data[0] & 1) != 0;
     kv::ScriptCaret caret{static_cast<int>(data[1]) - 8, static_cast<int>(data[2]) - 8};
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) {
         Check(g.ScriptLines(2) == before && g.EditorLines == before);
         Check(g.AutoBetFileName(2) == "kept.bet");
-        Check(kv::IsOldAutoBetFile(bytes));
+        // Only an old file that does not convert, or a file that is not text, is refused.
+        Check(kv::IsOldAutoBetFile(bytes) || bytes.find('\0') != std::string::npos);
         return 0;
     }
     const std::vector<std::string>& lines = g.ScriptLines(2);
@@ -63,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    Check(bytes.find('\0') == std::string::npos);
     const std::vector<std::string> file = kv::DecodeScriptFile(bytes);
     if (!insert) {
         Check(lines.size() == file.size() + 1 && g.AutoBetFileName(2) == FilePath());

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "fuzz_fresh_game.h"
+#include "fuzz_temp_path.h"
 #include "logs/sessions_controls.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
@@ -21,7 +21,7 @@ void Check(bool condition) {
 }
 
 std::string TempPath() {
-    return "/tmp/kv_fuzz_sessions_" + std::to_string(::getpid()) + ".slg";
+    return kv::fuzz::TempPath("sessions", ".slg");
 }
 
 std::vector<std::int64_t> FirstFields(const std::string& path) {
@@ -35,7 +35,7 @@ std::vector<std::int64_t> FirstFields(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
-    kv::ResetGameState();
+    kv::fuzz::FreshGameState();
     const std::string path = TempPath();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

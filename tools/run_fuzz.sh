@@ -15,8 +15,13 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 each=$(( total / ${#targets[@]} ))
 [ "$each" -ge 1 ] || each=1
-work=$(mktemp -d)
+# The corpus copies and the files the targets write (TMPDIR) lie in memory when the
+# machine has a tmpfs at /dev/shm: the targets' whole-file writes flush to disk, and a
+# wait for the disk would cost most of an input.
+work=$( { [ -d /dev/shm ] && [ -w /dev/shm ] && mktemp -d -p /dev/shm kv_fuzz.XXXXXX; } 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tmp"
+export TMPDIR="$work/tmp"
 for t in "${targets[@]}"; do
   name=$(basename "$t")
   mkdir -p "$work/$name"

@@ -203,7 +203,7 @@ QString DesktopFolder() {
             if (value.size() < 2 || !value.startsWith(QChar('"')) || !value.endsWith(QChar('"')))
                 continue;
             value = value.mid(1, value.size() - 2);
-            if (value.startsWith(QLatin1String("$HOME")))
+            if (value == QLatin1String("$HOME") || value.startsWith(QLatin1String("$HOME/")))
                 value = home + value.mid(5);
             else if (!value.startsWith(QChar('/')))
                 continue;

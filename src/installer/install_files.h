@@ -41,7 +41,9 @@ int CountPresent(const QString& folder, const QStringList& names);
 bool CopyFileInto(const QString& sourcePath, const QString& folder, const QString& name,
                   InstallError* error);
 
-// The user's desktop folder (from user-dirs.dirs, else ~/Desktop); it may not exist.
+// The user's desktop folder: XDG_DESKTOP_DIR of user-dirs.dirs in $XDG_CONFIG_HOME (else
+// ~/.config), with $HOME expanded, else ~/Desktop; empty when it is the home folder
+// itself. It may not exist yet.
 QString DesktopFolder();
 // The user's programs-menu folder ($XDG_DATA_HOME/applications).
 QString ProgramsMenuFolder();

@@ -80,7 +80,8 @@ void CreateShortcut(int kind) {
     const bool desktop = kind == kShortcutDesktop;
     QString folder = desktop ? DesktopFolder() : ProgramsMenuFolder();
     bool made = false;
-    if (!folder.isEmpty() && (desktop || QDir().mkpath(folder))) {
+    // Either folder is made when missing (a fresh home has no desktop folder yet).
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
         kv::ShortcutInfo entry;
         entry.folder = folder.toStdString();
         entry.name = "Kestrova Pro";

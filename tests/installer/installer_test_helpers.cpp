@@ -22,12 +22,42 @@
 
 namespace kvi_test {
 
-ModalRobot::ModalRobot() {
+ModalRobot::ModalRobot(int deadlineMs) : deadlineMs_(deadlineMs) {
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start(5);
 }
 
-ModalRobot::~ModalRobot() { EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString(); }
+ModalRobot::~ModalRobot() {
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString();
+    EXPECT_TRUE(stuck.isEmpty()) << "left on top: " << stuck.join(" | ").toStdString();
+}
+
+QString OnScreen(QWidget& window) {
+    QStringList texts;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && !label->text().isEmpty()) texts << label->text();
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&window)) texts << "[" + QString(button->text()).remove(QChar('&')) + "]";
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) texts << box->text();
+    QString text = window.objectName() + ": " + window.windowTitle();
+    if (!texts.isEmpty()) text += ": " + texts.join(" / ");
+    return text.replace(QChar('\r'), QChar('\n'));
+}
+
+// Closes a window the steps do not answer: a message box by its first visible button,
+// any other dialog as cancelled.
+void ModalRobot::Close(QWidget* w) {
+    QPointer<QWidget> window(w);
+    QTimer::singleShot(0, this, [window] {
+        if (!window) return;
+        if (auto* box = qobject_cast<QMessageBox*>(window.data())) box->done(0);
+        else if (auto* msg = dynamic_cast<kvi::frmMsg*>(window.data())) {
+            for (QPushButton* b : msg->cmdButton)
+                if (b->isVisible()) { b->click(); return; }
+            msg->QDialog::done(0);
+        } else if (auto* d = qobject_cast<QDialog*>(window.data())) d->done(0);
+    });
+}
 
 void ModalRobot::Poll() {
     QWidget* w = QApplication::activeModalWidget();
@@ -38,25 +68,26 @@ void ModalRobot::Poll() {
         since_.start();
         return;
     }
+    if (w != nullptr && w == lastTop_ && answered_.isValid() && answered_.elapsed() > deadlineMs_) {
+        // Its step did not take it away: record what it shows and end the run.
+        stuck << OnScreen(*w) + QString(" (%1 steps dropped)").arg(steps_.size());
+        steps_.clear();
+        answered_.start();
+        Close(w);
+        return;
+    }
     if (w == nullptr || !w->isVisible() || w == lastTop_ || since_.elapsed() < 30) return;
     lastTop_ = w;
+    answered_.start();
     seen << w->objectName() + ": " + w->windowTitle();
-    QPointer<QWidget> window(w);
     if (steps_.empty()) {
         unexpected << w->objectName() + ": " + w->windowTitle();
-        QTimer::singleShot(0, this, [window] {
-            if (!window) return;
-            if (auto* box = qobject_cast<QMessageBox*>(window.data())) box->done(0);
-            else if (auto* msg = dynamic_cast<kvi::frmMsg*>(window.data())) {
-                for (QPushButton* b : msg->cmdButton)
-                    if (b->isVisible()) { b->click(); return; }
-                msg->QDialog::done(0);
-            } else if (auto* d = qobject_cast<QDialog*>(window.data())) d->done(0);
-        });
+        Close(w);
         return;
     }
     Step step = std::move(steps_.front());
     steps_.pop_front();
+    QPointer<QWidget> window(w);
     QTimer::singleShot(0, this, [window, step] {
         if (window) step(*window);
     });

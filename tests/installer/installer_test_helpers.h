@@ -21,26 +21,38 @@ class QPushButton;
 namespace kvi_test {
 
 // Answers the modal window on top, each time another comes to the top, with the next step. A window that comes
-// when no step is left is recorded and closed, so a test never hangs.
+// when no step is left is recorded and closed, so a test never hangs. So is a window that
+// a step left on top (a step that did not fit it): once it has stayed there past the
+// deadline, what it shows is recorded in `stuck`, the steps left are dropped and every
+// window from then on is closed, so that the run ends and the test fails with it.
 class ModalRobot : public QObject {
 public:
     using Step = std::function<void(QWidget&)>;
-    ModalRobot();
+    static constexpr int kDeadlineMs = 30000;
+    explicit ModalRobot(int deadlineMs = kDeadlineMs);
     ~ModalRobot() override;
     void Then(Step step) { steps_.push_back(std::move(step)); }
     bool Done() const { return steps_.empty(); }
     // "objectName: title" of every window answered, in order.
     QStringList seen;
     QStringList unexpected;
+    // "objectName: title: texts shown (steps dropped)" of every window left on top.
+    QStringList stuck;
 
 private:
     void Poll();
+    void Close(QWidget* w);
     QTimer timer_;
     std::deque<Step> steps_;
     QPointer<QWidget> lastTop_;
     QPointer<QWidget> candidate_;
     QElapsedTimer since_;
+    QElapsedTimer answered_;
+    int deadlineMs_;
 };
+
+// What a window shows: its name, title and the texts of its visible labels and buttons.
+QString OnScreen(QWidget& window);
 
 // A key pressed and released on the widget (with modifiers).
 void PressKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,

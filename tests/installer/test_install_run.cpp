@@ -363,8 +363,52 @@ TEST_F(InstallRunTest, BadOrMissingManifestCopiesNothing) {
     }
 }
 
-TEST_F(InstallRunTest, MissingDesktopFolderGivesItsMessageAndTheMenuEntryStillComes) {
+// A fresh home has no desktop folder: the one user-dirs.dirs names (with $HOME
+// expanded), else ~/Desktop, is made and the entry goes there.
+TEST_F(InstallRunTest, AFreshHomeWithoutADesktopFolderGetsOneWithTheShortcut) {
     QDir(home_.home() + "/Desktop").removeRecursively();
+    const QString elsewhere = home_.root() + "/config";
+    struct Case {
+        const char* name;
+        QString configHome, dirsLine, desktop;
+    } cases[] = {
+        {"no user-dirs.dirs", home_.home() + "/.config", "", home_.home() + "/Desktop"},
+        {"$HOME in user-dirs.dirs", home_.home() + "/.config", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n",
+         home_.home() + "/Schreibtisch"},
+        {"user-dirs.dirs in XDG_CONFIG_HOME", elsewhere,
+         "XDG_DESKTOP_DIR=\"" + home_.root() + "/Bureau/Mon bureau\"\n", home_.root() + "/Bureau/Mon bureau"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("XDG_CONFIG_HOME", c.configHome.toUtf8());
+        if (!c.dirsLine.isEmpty()) {
+            QDir().mkpath(c.configHome);
+            QFile dirs(c.configHome + "/user-dirs.dirs");
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+            dirs.write(("# written by a test\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n" + c.dirsLine).toUtf8());
+        }
+        ASSERT_EQ(kvi::DesktopFolder(), c.desktop);
+        ASSERT_FALSE(QFileInfo::exists(c.desktop));
+        const QString folder = home_.home() + QString("/Kestrova%1/").arg(++run);
+        FinalScreen final;
+        QueueInstall(folder, false, true, &final);
+        Run();
+        EXPECT_EQ(Installer().ShortcutCount, 2);
+        EXPECT_EQ(final.lines[2], "Enjoy!");
+        EXPECT_TRUE(QFileInfo(c.desktop).isDir());
+        ExpectEntry(c.desktop + "/" + kEntry, folder);
+    }
+}
+
+// A desktop folder that cannot be made (a file holds its name): the desktop shortcut's
+// message, and the programs-menu entry still comes.
+TEST_F(InstallRunTest, ADesktopThatCannotBeMadeGivesItsMessageAndTheMenuEntryStillComes) {
+    QDir(home_.home() + "/Desktop").removeRecursively();
+    QFile blocker(home_.home() + "/Desktop");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("mine");
+    blocker.close();
     before_ = kvi_test::TreeSnapshot(home_.home());
     QString text;
     FinalScreen final;
@@ -380,15 +424,9 @@ TEST_F(InstallRunTest, MissingDesktopFolderGivesItsMessageAndTheMenuEntryStillCo
     EXPECT_TRUE(Installer().LastErrorText.endsWith(" occurred, at: CreateShortcut\r"));
     EXPECT_EQ(Installer().ShortcutCount, 1);
     EXPECT_EQ(final.lines[2], "Enjoy!");
-    EXPECT_FALSE(QFileInfo::exists(home_.home() + "/Desktop"));
-    // The desktop named in user-dirs.dirs is used when it exists.
-    QDir().mkpath(home_.home() + "/Schreibtisch");
-    QDir().mkpath(home_.home() + "/.config");
-    QFile dirs(home_.home() + "/.config/user-dirs.dirs");
-    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write("# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    dirs.close();
-    EXPECT_EQ(kvi::DesktopFolder(), home_.home() + "/Schreibtisch");
+    QFile kept(home_.home() + "/Desktop");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "mine");
 }
 
 }  // namespace

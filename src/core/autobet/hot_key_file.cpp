@@ -6,6 +6,7 @@
 
 #include "runtime/cp1252.h"
 #include "runtime/rounding.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"

@@ -104,6 +104,10 @@ std::vector<std::string> DecodeScriptFile(std::string_view bytes) {
 ScriptFileText ScriptFileLines(std::string_view bytes) {
     if (IsOldAutoBetFile(bytes))
         return {autobet::ConvertOldAutoBetRecords(autobet::ReadOldAutoBetRecords(bytes)), true};
+    // No text holds a NUL byte: such a file (a picture, a program, a game file) is refused
+    // rather than shown as lines of junk.
+    if (bytes.find('\0') != std::string_view::npos)
+        throw RunTimeError(ErrorNumber::ApplicationDefined, "The file is not a text file, so it is not an Auto-Bet file");
     return {DecodeScriptFile(bytes), false};
 }
 

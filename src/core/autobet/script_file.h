@@ -25,7 +25,7 @@ std::vector<std::string> DecodeScriptFile(std::string_view bytes);
 // The lines of a script file's bytes as OpenAutoBets reads them. The lines of a file of
 // the old record format have had their phrases replaced; the rest of their conversion
 // needs the script they go into, and happens as they are placed there. Raises when the
-// file cannot be converted.
+// file cannot be converted, and for any other file that holds a NUL byte (not text).
 struct ScriptFileText {
     std::vector<std::string> lines;
     bool old = false;

@@ -1,10 +1,10 @@
 #include "autobet/script_store.h"
 
 #include "runtime/cp1252.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/records.h"
 
 namespace kv {
 

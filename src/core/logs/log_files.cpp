@@ -1,10 +1,7 @@
 #include "logs/log_files.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string_view>
 
 #include <fcntl.h>
@@ -14,53 +11,6 @@
 #include "runtime/run_time_error.h"
 
 namespace kv {
-namespace {
-
-[[noreturn]] void RaiseErrno(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR: Raise(ErrorNumber::PathNotFound);
-        case EACCES:
-        case EPERM:
-        case EROFS: Raise(ErrorNumber::PermissionDenied);
-        case ENOSPC:
-        case EDQUOT: Raise(ErrorNumber::DiskFull);
-        case EIO: Raise(ErrorNumber::DeviceIoError);
-        default: Raise(ErrorNumber::PathFileAccessError);
-    }
-}
-
-std::string TemporaryNameBeside(const std::string& target) {
-    static std::mt19937_64 random{std::random_device{}() ^
-                                  static_cast<std::uint64_t>(
-                                      std::chrono::steady_clock::now().time_since_epoch().count())};
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".~kv%012llx",
-                  static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
-    return target + suffix;
-}
-
-}  // namespace
-
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-FileHandle::~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-void FileHandle::Close() {
-    if (fd_ < 0) return;
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) RaiseErrno(errno);
-}
 
 FileHandle OpenLogFile(const std::string& path, int flags) {
     FileFacts facts;
@@ -108,19 +58,6 @@ std::size_t ReadAt(const FileHandle& file, std::int64_t offset, void* data, std:
     return done;
 }
 
-void WriteAll(const FileHandle& file, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    while (size > 0) {
-        const ssize_t put = ::write(file.get(), bytes, size);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            RaiseErrno(errno);
-        }
-        bytes += put;
-        size -= static_cast<std::size_t>(put);
-    }
-}
-
 void WriteAllAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (size > 0) {
@@ -163,37 +100,6 @@ std::int64_t RegularFileSize(const std::string& path) {
     struct stat st {};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<std::int64_t>(st.st_size);
-}
-
-void ReplaceFile(const std::string& target, const std::function<void(const FileHandle&)>& fill,
-                 const std::string& mtimeFrom) {
-    if (target.empty()) Raise(ErrorNumber::BadFileName);
-    struct stat targetStat {};
-    if (::lstat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode))
-        Raise(ErrorNumber::PathFileAccessError);
-    std::string temp;
-    FileHandle file;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = TemporaryNameBeside(target);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) file = FileHandle(fd);
-        else if (errno != EEXIST) RaiseErrno(errno);
-    }
-    if (!file) Raise(ErrorNumber::FileAlreadyExists);
-    try {
-        fill(file);
-        struct stat from {};
-        if (!mtimeFrom.empty() && ::lstat(mtimeFrom.c_str(), &from) == 0 && S_ISREG(from.st_mode)) {
-            const struct timespec times[2] = {from.st_atim, from.st_mtim};
-            if (::futimens(file.get(), times) != 0) RaiseErrno(errno);
-        }
-        file.Close();
-        if (::rename(temp.c_str(), target.c_str()) != 0) RaiseErrno(errno);
-    } catch (...) {
-        file = FileHandle();
-        ::unlink(temp.c_str());
-        throw;
-    }
 }
 
 bool RemoveRegularFile(const std::string& path) {

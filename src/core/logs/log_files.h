@@ -1,32 +1,14 @@
-// File helpers of the two logs: opening without following symbolic links, writing a
-// file whole through an exclusive temporary beside it, file times to the second, and
-// deleting only regular files.
+// File helpers of the two logs: opening without following symbolic links, file times to
+// the second, and deleting only regular files. Whole files are written through
+// ReplaceFile (runtime/replace_file.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "runtime/replace_file.h"
+
 namespace kv {
-
-// An open POSIX file descriptor, closed when it goes out of scope.
-class FileHandle {
-public:
-    FileHandle() = default;
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileHandle& operator=(FileHandle&& other) noexcept;
-    ~FileHandle();
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // Closes now; raises a RunTimeError when the close reports a failed write.
-    void Close();
-
-private:
-    int fd_ = -1;
-};
 
 // Opens path with the given open(2) flags plus O_NOFOLLOW and O_CLOEXEC. A symbolic
 // link, a folder or anything but a regular file raises "Path/File access error"; a
@@ -44,8 +26,8 @@ FileHandle OpenLogFile(const std::string& path, int flags, FileFacts& facts);
 std::int64_t FileSize(const FileHandle& file);
 // Reads up to size bytes at offset; returns the count read (short at the end of file).
 std::size_t ReadAt(const FileHandle& file, std::int64_t offset, void* data, std::size_t size);
-// Writes all bytes at the end (the file is open for appending) or at offset.
-void WriteAll(const FileHandle& file, const void* data, std::size_t size);
+// Writes all bytes at offset (WriteAll, of the replace routine, writes them at the end of
+// a file open for appending).
 void WriteAllAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size);
 
 // A signed 32-bit little-endian integer at p, and the four bytes of one.
@@ -59,13 +41,6 @@ bool FileTimeSeconds(const std::string& path, std::int64_t& seconds);
 bool IsRegularFile(const std::string& path);
 // Length of a regular file, -1 when there is none.
 std::int64_t RegularFileSize(const std::string& path);
-
-// Writes a file whole: fill writes into an exclusive temporary beside target, which
-// then gets the given modification time (when mtimeFrom names a regular file) and is
-// renamed over target. A failure removes the temporary, leaves target as it was and
-// raises the RunTimeError.
-void ReplaceFile(const std::string& target, const std::function<void(const FileHandle&)>& fill,
-                 const std::string& mtimeFrom = {});
 
 // Deletes path when it is a regular file (a link or folder is left alone). True when a
 // file was deleted or none was there.

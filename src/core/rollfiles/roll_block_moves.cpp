@@ -36,6 +36,13 @@ struct InFile {
     InFile& operator=(const InFile&) = delete;
 };
 
+// The target of a whole-file write: a regular file or nothing yet.
+const std::string& RegularOrNew(const std::string& target) {
+    std::error_code ec;
+    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) Raise(ErrorNumber::PathFileAccessError);
+    return target;
+}
+
 }  // namespace
 
 std::int64_t RegularFileLength(const std::string& path) {
@@ -47,61 +54,7 @@ std::int64_t RegularFileLength(const std::string& path) {
     return static_cast<std::int64_t>(size);
 }
 
-WholeFileWriter::WholeFileWriter(std::string target) : target_(std::move(target)) {
-    std::error_code ec;
-    if (fs::exists(target_, ec) && !fs::is_regular_file(target_, ec))
-        Raise(ErrorNumber::PathFileAccessError);
-    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
-        temp_ = target_ + ".~kv" + std::to_string(attempt);
-        file_ = std::fopen(temp_.c_str(), "wbx");
-    }
-    if (!file_) {
-        temp_.clear();
-        Raise(ErrorNumber::PathFileAccessError);
-    }
-}
-
-WholeFileWriter::~WholeFileWriter() {
-    if (file_) std::fclose(file_);
-    if (!temp_.empty()) {
-        std::error_code ec;
-        fs::remove(temp_, ec);
-    }
-}
-
-void WholeFileWriter::Write(const void* bytes, std::size_t count) {
-    if (!file_) Raise(ErrorNumber::BadFileMode);
-    if (count > 0 && std::fwrite(bytes, 1, count, file_) != count) Raise(ErrorNumber::DiskFull);
-}
-
-void WholeFileWriter::CopyRun(const RollRun& run) {
-    if (run.count <= 0) return;
-    InFile in(run.path);
-    if (std::fseek(in.f, static_cast<long>(run.offset), SEEK_SET) != 0) Raise(ErrorNumber::DeviceIoError);
-    Block& buffer = RollBlockBuffer();
-    for (std::int64_t done = 0; done < run.count;) {
-        const auto c = static_cast<std::size_t>(std::min(kRollBlockSize, run.count - done));
-        if (std::fread(buffer.data(), 1, c, in.f) != c) Raise(ErrorNumber::InputPastEndOfFile);
-        Write(buffer.data(), c);
-        done += static_cast<std::int64_t>(c);
-    }
-}
-
-void WholeFileWriter::Commit() {
-    if (!file_) Raise(ErrorNumber::BadFileMode);
-    const bool flushed = std::fflush(file_) == 0;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!flushed || !closed) Raise(ErrorNumber::DiskFull);
-    std::error_code ec;
-    if (fs::exists(target_, ec)) {
-        const fs::perms perms = fs::status(target_, ec).permissions();
-        if (!ec) fs::permissions(temp_, perms, ec);
-    }
-    fs::rename(temp_, target_, ec);
-    if (ec) Raise(ErrorNumber::PathFileAccessError);
-    temp_.clear();
-}
+WholeFileWriter::WholeFileWriter(const std::string& target) : out_(RegularOrNew(target)) {}
 
 void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t removeCount,
                     const RollRun* insert, std::string_view bytes) {

@@ -1,7 +1,7 @@
 // The block moves of dice roll files and the files made from them. Every move builds the
-// new file whole as a temporary file beside it, in chunks of kRollBlockSize bytes, and
-// renames it over the old one only then (keeping its permissions), so a failure at any
-// point leaves every file as it was. Failures raise the run-time error.
+// new file whole as a temporary file beside it and renames it over the old one only then
+// (keeping its permissions), so a failure at any point leaves every file as it was.
+// Failures raise the run-time error.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "runtime/replace_file.h"
 
 namespace kv {
 
@@ -21,25 +23,23 @@ struct RollRun {
     std::int64_t count = 0;
 };
 
-// Writes a file whole: Write appends bytes to a temporary file beside `target`, Commit
-// renames it over the target (which must be a regular file when it exists) and a
-// writer dropped without Commit removes the temporary file.
+// Writes a file whole (through FileReplacement): Write appends bytes to a temporary file
+// beside `target`, Commit puts it in place (target must be a regular file when it
+// exists) and a writer dropped without Commit removes the temporary file.
 class WholeFileWriter {
 public:
-    explicit WholeFileWriter(std::string target);
-    ~WholeFileWriter();
-    WholeFileWriter(const WholeFileWriter&) = delete;
-    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+    explicit WholeFileWriter(const std::string& target);
 
-    void Write(const void* bytes, std::size_t count);
+    void Write(const void* bytes, std::size_t count) { out_.Write(bytes, count); }
     void Write(std::string_view text) { Write(text.data(), text.size()); }
     // Appends a run of another file (or of the target itself, as it was before).
-    void CopyRun(const RollRun& run);
-    void Commit();
+    void CopyRun(const RollRun& run) {
+        if (run.count > 0) out_.CopyFrom(run.path, run.offset, run.count);
+    }
+    void Commit() { out_.Commit(); }
 
 private:
-    std::string target_, temp_;
-    std::FILE* file_ = nullptr;
+    FileReplacement out_;
 };
 
 // The length in bytes of a regular file; raises for a missing file or anything else.
@@ -53,7 +53,10 @@ void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t remov
 
 // Reads a text file byte by byte and writes one roll for every two faces "1" to "6" in
 // it (anything else skipped, a face left over at the end dropped) into `scratch`, made
-// anew. Returns the number of rolls. Stops with a raise past kMaxDiceRolls rolls.
+// anew. Returns the number of rolls. Stops with a raise past kMaxDiceRolls rolls. The
+// scratch file is the program's own, read and deleted at once: an old regular file of
+// that name is removed and the new one created exclusively (anything else at the name,
+// a link above all, is refused), with no replacement and no flush to disk.
 std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& scratch);
 
 // Calls `chunk` for the bytes of `run` in order, at most kRollBlockSize at a time, with

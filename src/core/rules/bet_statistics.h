@@ -24,15 +24,23 @@ static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 &&
 
 [[gnu::cold, gnu::noinline, noreturn]] inline void RaiseCellOverflow() { Raise(ErrorNumber::Overflow); }
 
-// cell += add, as Money's += does it: an overflow raises Overflow and leaves the wrapped
-// sum in the cell. On x86-64 one add to memory and a jump on its overflow flag, where
-// the compiler loads, adds, stores and jumps.
+// cell += add, as Money's += does it: an overflow raises Overflow and leaves the cell as
+// it was. On x86-64 one add to memory and a jump on its overflow flag, where the compiler
+// loads, adds, jumps and stores; the rare overflow takes the add back out of line (in a
+// subsection after the function's code, with the same operands) before it raises.
 [[gnu::always_inline]] inline void AddToCell(Money& cell, Money add) {
 #if defined(__x86_64__) && defined(__GNUC__)
     // Money is standard-layout with its raw count as its only member.
     static_assert(std::is_standard_layout_v<Money> && sizeof(Money) == sizeof(std::int64_t));
     auto* raw = reinterpret_cast<std::int64_t*>(&cell);
-    asm goto("addq %1, %0\n\tjo %l[overflow]" : "+m"(*raw) : "er"(add.Raw()) : "cc" : overflow);
+    asm goto(
+        "addq %1, %0\n\t"
+        "jo 1f\n\t"
+        ".subsection 1\n"
+        "1:\tsubq %1, %0\n\t"
+        "jmp %l[overflow]\n\t"
+        ".previous"
+        : "+m"(*raw) : "er"(add.Raw()) : "cc" : overflow);
     return;
 overflow:
     RaiseCellOverflow();

@@ -2,7 +2,8 @@
 //
 // A floating value becomes Money only through FromDouble, which rounds half to even
 // to the ten-thousandth. Sums, differences and products are checked and raise
-// Overflow (ErrorNumber::Overflow) instead of wrapping; a product goes through a
+// Overflow (ErrorNumber::Overflow) instead of wrapping, and an amount added to or taken
+// from keeps its value when the result is out of range; a product goes through a
 // 128-bit intermediate and is rounded half to even to the ten-thousandth.
 #pragma once
 
@@ -72,12 +73,17 @@ public:
         if (raw_ == INT64_MIN) RaiseOverflow();
         return Money(-raw_);
     }
+    // An overflow raises Overflow and leaves the amount as it was.
     Money& operator+=(Money other) {
-        if (__builtin_add_overflow(raw_, other.raw_, &raw_)) RaiseOverflow();
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(raw_, other.raw_, &sum)) RaiseOverflow();
+        raw_ = sum;
         return *this;
     }
     Money& operator-=(Money other) {
-        if (__builtin_sub_overflow(raw_, other.raw_, &raw_)) RaiseOverflow();
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(raw_, other.raw_, &difference)) RaiseOverflow();
+        raw_ = difference;
         return *this;
     }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "autobet/script_store.h"
 #include "logs/events_log.h"
@@ -1095,17 +1095,19 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     const bool defaultGame = IsDefaultGameName(name);
 
     // Read into the live state with the previous game kept aside; a damaged file puts
-    // the previous game back whole.
+    // the previous game back whole. The copy is kept in one state from open to open: a
+    // new 1.2 MB state for each (mapped and cleared anew) cost more than reading most
+    // files where games are opened one after another (the tests, the reader's fuzzing).
     ReadResult result;
-    auto previous = std::make_unique<GameState>(gs());
+    static GameState previous;
+    previous = gs();
     try {
         ReadGame(in, gs(), defaultGame, result);
     } catch (const std::exception& e) {
-        gs() = *previous;
+        gs() = previous;
         return FailOpen(path, e);
     }
-    const std::string previousEventsLog = previous->EventsLogFileName;
-    previous.reset();
+    const std::string previousEventsLog = previous.EventsLogFileName;
 
     GameState& g = gs();
     bool rollFileLost = false;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "runtime/replace_file.h"
 #include "runtime/text_convert.h"
 
 #include "state/game_text.h"

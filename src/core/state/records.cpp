@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "runtime/cp1252.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 
@@ -62,14 +63,6 @@ void PutText(RecordBytes& r, std::size_t offset, std::size_t length, std::string
 std::string GetText(const RecordBytes& r, std::size_t offset, std::size_t length) {
     return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(r.bytes.data()) + offset,
                                          length));
-}
-
-ErrorNumber FromErrorCode(const std::error_code& ec) {
-    if (ec == std::errc::no_such_file_or_directory) return ErrorNumber::PathNotFound;
-    if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system)
-        return ErrorNumber::PermissionDenied;
-    if (ec == std::errc::no_space_on_device) return ErrorNumber::DiskFull;
-    return ErrorNumber::PathFileAccessError;
 }
 
 }  // namespace
@@ -151,38 +144,6 @@ void RecordFileReader::Read(long long recordNumber, RecordBytes& record) const {
     const auto offset = static_cast<unsigned long long>(recordNumber - 1) * kRecordSize;
     if (offset + kRecordSize > data_.size()) Raise(ErrorNumber::InputPastEndOfFile);
     std::memcpy(record.bytes.data(), data_.data() + offset, kRecordSize);
-}
-
-void WriteFileReplacing(const std::string& path, const std::vector<unsigned char>& bytes) {
-    namespace fs = std::filesystem;
-    if (path.empty()) Raise(ErrorNumber::BadFileName);
-    const fs::path target(path);
-    if (target.filename().empty()) Raise(ErrorNumber::BadFileName);
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) Raise(ErrorNumber::PathFileAccessError);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) Raise(ErrorNumber::PathNotFound);
-    fs::path temp = target;
-    temp += ".kvtmp";
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (f == nullptr) Raise(FromErrorCode(std::error_code(errno, std::generic_category())));
-        const std::size_t written =
-            bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-        const bool flushed = std::fflush(f) == 0;
-        const int saved = errno;
-        const bool closed = std::fclose(f) == 0;
-        if (written != bytes.size() || !flushed || !closed) {
-            fs::remove(temp, ec);
-            Raise(FromErrorCode(std::error_code(saved != 0 ? saved : EIO, std::generic_category())));
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        Raise(FromErrorCode(ec));
-    }
 }
 
 bool FileExists(const std::string& path) {

@@ -69,8 +69,7 @@ struct CurrencyRecord : RecordBytes {
 };
 
 // A record file being written: records are appended in order and the file is put in
-// place whole by Commit (a temporary file in the same folder renamed over the target),
-// so a failure loses nothing of the old file.
+// place whole by Commit (WriteFileReplacing), so a failure loses nothing of the old file.
 class RecordFileWriter {
 public:
     void Append(const RecordBytes& record);
@@ -105,8 +104,6 @@ private:
 // such file and "Path/File access error" when it cannot be read.
 std::vector<unsigned char> ReadFileBytes(const std::string& path,
                                          std::size_t maxBytes = SIZE_MAX);
-// Writes bytes to path through a temporary file in the same folder and a rename.
-void WriteFileReplacing(const std::string& path, const std::vector<unsigned char>& bytes);
 bool FileExists(const std::string& path);
 // The file's last-modified date and time as text ("" when there is no such file).
 std::string FileDateTimeText(const std::string& path);

@@ -9,6 +9,7 @@
 
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -162,8 +163,9 @@ void MoveOrCopy(const std::string& from, const std::string& to, bool move) {
         fs::rename(from, to, ec);
         if (!ec) return;
     }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw RunTimeError(ErrorNumber::PathFileAccessError);
+    FileReplacement copy(to);
+    copy.CopyFrom(from);
+    copy.Commit();
     if (move) fs::remove(from, ec);
 }
 

@@ -156,6 +156,11 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
     std::filesystem::create_directory(Path("folder.bet"));
     std::string huge = Path("huge.bet");
     std::filesystem::resize_file(Write("huge.bet", ""), kMaxScriptFileBytes + 1);
+    // 3,000 bytes of every value, NUL among them, and a text line with one NUL in it.
+    std::string junk;
+    for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
+    const std::string binary = Write("binary.bet", junk);
+    const std::string nulLine = Write("nul.bet", std::string("Bet 5 on Field\r\nRoll\0\r\n", 23));
     struct Case {
         std::string path, reason;
     };
@@ -164,6 +169,8 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
         {fifo, "File not found"},
         {Path("folder.bet"), "File not found"},
         {huge, "too large"},
+        {binary, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
+        {nulLine, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
     };
     g.AutoBetEditPlayer = 6;
     g.EditorLines = {"", "mine"};

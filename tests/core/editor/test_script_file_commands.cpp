@@ -317,13 +317,19 @@ TEST_F(ScriptFileCommandsTest, PasteFromFileThatFailsChangesNothingNotEvenTheSel
     WriteWholeFile(Path("big.bet"), std::string(editor::kMaxPasteBytes + 1, 'a'));
     window.answers = {Path("big.bet")};
     EXPECT_FALSE(commands.PasteFromFile());
+    WriteWholeFile(Path("nul.bet"), std::string("Bet 5\0 on Field\r\n", 17));
+    window.answers = {Path("nul.bet")};
+    EXPECT_FALSE(commands.PasteFromFile());
 
     EXPECT_EQ(Lines(), before);
     EXPECT_EQ(model.Sel(), (EditorSelection{2, 1, 5, 3}));
     EXPECT_EQ(gs().AutoBetModified(3), 0);
     EXPECT_FALSE(model.History().CanUndo());
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[2].text, editor::PasteTooLargeText());
+    EXPECT_EQ(shown[3].text, "The file " + Path("nul.bet") +
+                                 " could not be read.\r\rThe file is not a text file, so it is not an "
+                                 "Auto-Bet file, Error #1000\r occurred at: Form Auto-Bet Menu Paste");
     EXPECT_EQ(window.requests[0].operation, "Paste from auto-bet file");
     EXPECT_EQ(window.requests[0].helpTopic, 600);
 }
@@ -353,13 +359,30 @@ TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
     EXPECT_FALSE(model.History().CanUndo());
     EXPECT_EQ(host.focused, 1);
 
+    // An old file that does not convert, and a file that is not text.
     WriteWholeFile(Path("old.bet"), UnconvertibleOldFile());
-    window.answers = {Path("old.bet")};
-    commands.Open();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("could not be opened"), std::string::npos);
-    EXPECT_EQ(gs().AutoBetFileName(3), Path("press.bet"));
-    EXPECT_EQ(Lines().size(), 2u);
+    WriteWholeFile(Path("picture.bet"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const struct {
+        const char* name;
+        std::string reason;
+    } refused[] = {
+        {"old.bet", ""},
+        {"picture.bet", "The file is not a text file, so it is not an Auto-Bet file, Error #1000\r occurred at: OpenAutoBets"},
+    };
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.name);
+        shown.clear();
+        window.answers = {Path(file.name)};
+        commands.Open();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.rfind("The file " + Path(file.name) + " could not be opened as an Auto-Bet script.\r\r", 0), 0u);
+        if (!file.reason.empty()) {
+            EXPECT_EQ(shown[0].text.substr(shown[0].text.find("\r\r") + 2), file.reason);
+        }
+        EXPECT_EQ(gs().AutoBetFileName(3), Path("press.bet"));
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"Bet 5 on Field", "Bet 6 on Place6"}));
+        EXPECT_EQ(window.caption, "Auto-Bet (press.bet)");
+    }
 }
 
 }  // namespace

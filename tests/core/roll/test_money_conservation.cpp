@@ -7,6 +7,7 @@
 #include "roll_fixture.h"
 #include "rules/bet_operations.h"
 #include "rules/resolve_bet.h"
+#include "state/game_file.h"
 
 namespace kv::test {
 namespace {
@@ -82,6 +83,29 @@ TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
     const double deviation = 1.0 / std::sqrt(static_cast<double>(lineDecisions));
     EXPECT_NEAR(mean, -7.0 / 495.0, 4 * deviation);
     AfterDecisionsHook() = nullptr;
+}
+
+// A game file holds a bankroll 5 short of the largest amount and a Pass Line bet of 10:
+// the bet wins on the come-out seven, the bankroll keeps its value (never a wrapped,
+// negative one) and the roll records the overflow as its error.
+TEST_F(RollGame, AWinPastTheLargestAmountKeepsTheBankroll) {
+    ASSERT_TRUE(InstallBetEngine());
+    GameState& g = gs();
+    Seat(1, "Ann", 1000);
+    g.InputAmount = Money::FromWhole(10);
+    PlaceBet(1, 43, 0, 0);
+    ASSERT_EQ(g.BetAmount(1, 43), Money::FromWhole(10));
+    const Money nearTop = Money::Max() - Money::FromWhole(5);
+    g.Bankroll(1) = nearTop;
+    std::string path = Path("rich.crp");
+    SaveGame(path);
+    g.Bankroll(1) = Money();
+    ASSERT_TRUE(OpenGame(path));
+    ASSERT_EQ(g.Bankroll(1), nearTop);
+    LastErrorText().clear();
+    RollPad(3, 4);
+    EXPECT_EQ(g.Bankroll(1), nearTop);
+    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred at: sub Roll Dice");
 }
 
 }  // namespace

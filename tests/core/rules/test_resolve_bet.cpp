@@ -405,8 +405,8 @@ TEST_F(Resolve, ALossWithNoPositiveSizeOverflowsAfterTheFirstColumn) {
 }
 
 // A count or a sum that overflows raises Overflow: the cells written before it keep
-// their new values, the overflowing cell holds the wrapped sum (as Money's += leaves
-// it), and nothing after it is written. The cells are written hand, session and
+// their new values, the overflowing cell keeps the value it had, and nothing after it
+// is written. The cells are written hand, session and
 // all-sessions in turn, the decided table before the won one.
 TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
     GameState& g = gs();
@@ -421,8 +421,6 @@ TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
             const Money start = Money::FromRaw(Money::Max().Raw() - added.Raw() + 1);
             table(failing)(column(failing), 33, section) = start;
             EXPECT_THROW(AccumulateBetResults(1, 33, M(10), M(10)), RunTimeError);
-            const auto wrapped = static_cast<std::int64_t>(static_cast<std::uint64_t>(start.Raw()) +
-                                                           static_cast<std::uint64_t>(added.Raw()));
             for (int unit = 0; unit < 6; ++unit) {
                 const Money count = table(unit)(column(unit), 33, 1), sum = table(unit)(column(unit), 33, 2);
                 const Money newest = table(unit)(column(unit), 33, 6);
@@ -434,7 +432,7 @@ TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
                     EXPECT_EQ(count, Money()) << unit;
                     EXPECT_EQ(sum, Money()) << unit;
                 } else {
-                    EXPECT_EQ(section == 1 ? count : sum, Money::FromRaw(wrapped));
+                    EXPECT_EQ(section == 1 ? count : sum, start);
                     EXPECT_EQ(section == 1 ? sum : count, section == 1 ? Money() : M(1));
                     EXPECT_EQ(table(unit)(column(unit), 33, 3), Money());  // the largest, not reached
                     EXPECT_EQ(newest, Money());

@@ -75,6 +75,39 @@ TEST(Money, ArithmeticIsCheckedAndNeverWraps) {
     EXPECT_EQ(sum, 7.5_m);
 }
 
+// An amount added to or taken from past its bounds raises Overflow and keeps the value it
+// had; up to the bounds the result is exact.
+TEST(Money, AnAmountKeepsItsValueWhenASumLeavesTheRange) {
+    const Money one = Money::FromRaw(1);
+    struct Case {
+        Money start;
+        bool add;
+        Money operand;
+        bool overflows;
+        Money result;
+    } cases[] = {
+        {Money::Max(), true, one, true, Money::Max()},
+        {Money::Max() - one, true, one, false, Money::Max()},
+        {Money::Max() - 5_m, true, 10_m, true, Money::Max() - 5_m},
+        {Money::Max(), true, Money::Max(), true, Money::Max()},
+        {Money::Min(), true, -one, true, Money::Min()},
+        {Money::Min(), true, Money::Max(), false, -one},
+        {Money::Min(), false, one, true, Money::Min()},
+        {Money::Min() + one, false, one, false, Money::Min()},
+        {Money::Max(), false, -one, true, Money::Max()},
+        {-one, false, Money::Max(), false, Money::Min()},
+        {Money(), false, Money::Min(), true, Money()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.start.Raw() << (c.add ? " + " : " - ") << c.operand.Raw());
+        Money value = c.start;
+        const auto apply = [&] { c.add ? value += c.operand : value -= c.operand; };
+        if (c.overflows) ExpectOverflow(apply);
+        else apply();
+        EXPECT_EQ(value, c.result);
+    }
+}
+
 TEST(Money, ProductRoundsHalfToEvenToTheTenThousandth) {
     struct Case {
         std::int64_t a, b, product;

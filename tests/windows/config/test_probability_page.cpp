@@ -14,6 +14,7 @@
 #include "config/amount_edit.h"
 #include "config/probability_table.h"
 #include "ports/recording_ports.h"
+#include "runtime/replace_file.h"
 #include "state/records.h"
 #include "state/probability_file.h"
 

@@ -5,6 +5,7 @@
 #include "autobet/script_file.h"
 #include "autobet/script_store.h"
 #include "ports/ports.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"

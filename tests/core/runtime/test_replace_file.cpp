@@ -1,0 +1,255 @@
+// Every whole-file write of the program goes through one replace routine: a temporary
+// with a name of its own beside the target, created without following links, put in
+// place by a rename, and removed on any failure.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "autobet/hot_key_file.h"
+#include "autobet/script_store.h"
+#include "logs/log_files.h"
+#include "rollfiles/roll_block_moves.h"
+#include "runtime/replace_file.h"
+#include "runtime/run_time_error.h"
+#include "state/game_file.h"
+#include "state/probability_file.h"
+#include "state_fixture.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The names in a folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// One way the program writes a file whole: it writes `target` with contents of its own.
+struct Writer {
+    const char* name;
+    std::function<void(const std::string& target)> write;
+};
+
+const std::vector<Writer>& Writers() {
+    static const std::vector<Writer> writers = {
+        {"bytes", [](const std::string& t) { WriteFileReplacing(t, {'n', 'e', 'w'}); }},
+        {"fill", [](const std::string& t) { ReplaceFile(t, [](const FileHandle& f) { WriteAll(f, "new", 3); }); }},
+        {"game file", [](const std::string& t) { std::string path = t; SaveGame(path); }},
+        {"probability file", [](const std::string& t) { SaveProbabilityFile(t); }},
+        {"hot-key file", [](const std::string& t) { SaveHotKeys(t); }},
+        {"auto-bet file",
+         [](const std::string& t) {
+             gs().AutoBetFileName(1) = t;
+             gs().ScriptLines(1) = {"", "Bet 10 on Pass Line"};
+             SaveAutoBetFile(1);
+         }},
+        {"dice roll file",
+         [](const std::string& t) {
+             WholeFileWriter out(t);
+             out.Write(std::string_view("\x11\x23"));
+             out.Commit();
+         }},
+    };
+    return writers;
+}
+
+// Temporary names the test knows: target + ".t<attempt>".
+std::string KnownName(const std::string& target, int attempt) { return target + ".t" + std::to_string(attempt); }
+
+class ReplaceFileTest : public test::FreshGame {
+public:
+    void SetUp() override {
+        FreshGame::SetUp();
+        target = (folder / "target.dat").string();
+        victim = folder / "victim.txt";
+    }
+    void TearDown() override {
+        SetTemporaryNamer(nullptr);
+        FreshGame::TearDown();
+    }
+    // An empty folder but for the target ("old") and links to the victim at the names of
+    // the given attempts and at a fixed temporary name beside the target; the names in it.
+    std::set<std::string> PlantLinks(int attempts) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SetTemporaryNamer(KnownName);
+        PutText(victim, "the user's own file");
+        fs::create_symlink(victim, target + ".kvtmp");
+        for (int attempt = 0; attempt < attempts; ++attempt) fs::create_symlink(victim, KnownName(target, attempt));
+        PutText(target, "old");
+        return NamesIn(folder);
+    }
+    std::string target;
+    fs::path victim;
+};
+
+// Links at all but the last name a save may try, and at a fixed temporary name: every
+// writer passes them by, writes the target through the last name and leaves the links
+// and the file they point to as they were.
+TEST_F(ReplaceFileTest, APlantedLinkAtATemporaryNameIsNeverWrittenThrough) {
+    for (const Writer& writer : Writers()) {
+        SCOPED_TRACE(writer.name);
+        const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts - 1);
+        ASSERT_NO_THROW(writer.write(target));
+        EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
+        EXPECT_NE(FileText(target), "old");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        EXPECT_EQ(NamesIn(folder), before);  // the links stay, no temporary is left
+        for (int attempt = 0; attempt < kTemporaryNameAttempts - 1; ++attempt)
+            EXPECT_TRUE(fs::is_symlink(KnownName(target, attempt))) << attempt;
+    }
+}
+
+// With a link at every name a save may try, the save fails with "File already exists"
+// and nothing is written anywhere.
+TEST_F(ReplaceFileTest, LinksAtEveryTemporaryNameFailTheSaveAndWriteNothing) {
+    for (const Writer& writer : Writers()) {
+        SCOPED_TRACE(writer.name);
+        const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts);
+        try {
+            writer.write(target);
+            ADD_FAILURE() << "the save went through";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::FileAlreadyExists);
+        }
+        EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
+        EXPECT_EQ(FileText(target), "old");
+        EXPECT_EQ(NamesIn(folder), before);
+    }
+}
+
+// The file size limit of the process stands in for a disk that fills up mid-write.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit cap = old_;
+        cap.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+    }
+    ~FileSizeCap() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// A write that fails half way, a fill that gives up, a copy from a short file and a
+// target that is a folder: the error is raised, the target keeps its bytes and no temporary is left beside it.
+TEST_F(ReplaceFileTest, AFailedWriteLeavesTheTargetAndNoTemporary) {
+    const std::string old(1000, 'o');
+    const std::vector<unsigned char> longer(5000, 'n');
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> write;
+        ErrorNumber error;
+    } cases[] = {
+        {"file size limit",
+         [&longer](const std::string& t) {
+             FileSizeCap cap(2000);
+             WriteFileReplacing(t, longer);
+         },
+         ErrorNumber::PathFileAccessError},
+        {"game file past the size limit",
+         [](const std::string& t) {
+             FileSizeCap cap(2000);
+             std::string path = t;
+             SaveGame(path);
+         },
+         ErrorNumber::PathFileAccessError},
+        {"fill gives up",
+         [](const std::string& t) {
+             ReplaceFile(t, [](const FileHandle& f) {
+                 WriteAll(f, "half", 4);
+                 Raise(ErrorNumber::DeviceIoError);
+             });
+         },
+         ErrorNumber::DeviceIoError},
+        {"dice roll file copy from a short file",
+         [&](const std::string& t) {
+             WholeFileWriter out(t);
+             out.CopyRun({target, 0, 2000});
+             out.Commit();
+         },
+         ErrorNumber::InputPastEndOfFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutText(target, old);
+        const std::set<std::string> before = NamesIn(folder);
+        try {
+            c.write(target);
+            ADD_FAILURE() << "no error";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+        EXPECT_EQ(FileText(target), old);
+        EXPECT_EQ(NamesIn(folder), before);
+    }
+    fs::create_directory(folder / "sub");
+    try {
+        WriteFileReplacing((folder / "sub").string(), {'x'});
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "sub"));
+}
+
+// Two writers of one target at once (two copies of the program) each write a whole
+// temporary of their own; the last rename wins, and nothing is left beside the target.
+TEST_F(ReplaceFileTest, TwoWritersOfOneTargetNeverShareATemporary) {
+    PutText(target, "old");
+    {
+        FileReplacement first(target);
+        first.Write("first", 5);
+        WriteFileReplacing(target, {'s', 'e', 'c', 'o', 'n', 'd'});
+        EXPECT_EQ(FileText(target), "second");
+        first.Commit();
+    }
+    EXPECT_EQ(FileText(target), "first");
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"target.dat"});
+}
+
+// A replaced file keeps its permissions; a new one gets those of any new file.
+TEST_F(ReplaceFileTest, AReplacedFileKeepsItsPermissions) {
+    PutText(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    WriteFileReplacing(target, {'n'});
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const std::string fresh = (folder / "fresh.dat").string();
+    WriteFileReplacing(fresh, {'n'});
+    EXPECT_EQ(static_cast<unsigned>(fs::status(fresh).permissions()), 0666u & ~static_cast<unsigned>(mask));
+}
+
+}  // namespace
+}  // namespace kv
