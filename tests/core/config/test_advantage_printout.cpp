@@ -75,7 +75,7 @@ TEST_F(AdvantagePrintoutTest, ColourOnAndOff) {
     PrintAdvantageTable(*device);
     for (const PrintOp& op : device->Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) EXPECT_EQ(op.pen.color, 0u) << op.text;
+        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     }
 }
 

@@ -65,7 +65,7 @@ TEST(RollRateTest, TypedValuesAreStoredOrRefused) {
         SCOPED_TRACE(std::string(c.text) + " in unit " + std::to_string(c.unit));
         const RollRateResult r = ReadRollRate(c.text, c.unit, Factor(c.unit));
         EXPECT_EQ(r.check, c.check);
-        if (c.check == RollRateCheck::Stored) EXPECT_EQ(r.rollsPerHour, Money::FromDouble(c.stored));
+        if (c.check == RollRateCheck::Stored) { EXPECT_EQ(r.rollsPerHour, Money::FromDouble(c.stored)); }
     }
 }
 

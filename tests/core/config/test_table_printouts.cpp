@@ -89,7 +89,7 @@ TEST_F(TablePrintoutsTest, NumberFormsAndColours) {
     PrintPayoffTables(*device);
     for (const PrintOp& op : device->Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) EXPECT_EQ(op.pen.color, 0u) << op.text;
+        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(TablePrintoutsTest, ProbabilityColumnsAndModeLine) {
     EXPECT_NE(device->FindText("Shown as percentages"), nullptr);
     for (const PrintOp& op : device->Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) EXPECT_EQ(op.pen.color, 0u) << op.text;
+        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     }
 }
 

@@ -284,7 +284,7 @@ TEST_F(BetResultsPrintoutTest, WithoutColourPrintingEverythingIsBlackAndNoBands)
     PrintBetResultsPage(printer, Page({"Field"}), PrintHeading{"x", "C:\\games\\a.crp", 0});
     for (const PrintOp& op : printer.Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) EXPECT_EQ(op.pen.color, 0u) << op.text;
+        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     }
     EXPECT_NE(Text("Game file:  a.crp"), nullptr);
 }
@@ -304,7 +304,7 @@ TEST_F(BetResultsPrintoutTest, BetNamesFlowWithCommasAndWrapAtTheMargin) {
         EXPECT_LE(op.x1 + printer.TextWidth(op.text), W - 200 + 1) << op.text;
         if (op.y1 != lastY) {
             ++lines;
-            if (lastY >= 0) EXPECT_DOUBLE_EQ(op.x1, 100);  // a wrapped line starts with a name
+            if (lastY >= 0) { EXPECT_DOUBLE_EQ(op.x1, 100); }  // a wrapped line starts with a name
             lastY = op.y1;
         }
     }

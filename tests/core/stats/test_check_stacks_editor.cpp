@@ -346,7 +346,7 @@ TEST_F(CheckStacksPrintoutTest, RowsPrintNumbersValuesAndNamesInTheirColours) {
     job = CheckStacksPrintJob{3, 0, 9, true, 0, 0};
     PrintCheckStacks(printer, job, heading);
     for (const PrintOp& op : printer.Ops())
-        if (op.kind == PrintOp::Kind::Text) EXPECT_EQ(op.pen.color, 0u) << op.text;
+        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     EXPECT_NE(Text(" 0 "), nullptr);
 }
 
@@ -357,7 +357,7 @@ TEST_F(CheckStacksPrintoutTest, AFirstStackAboveTheLastPrintsAnEmptyTable) {
     EXPECT_EQ(Text("10"), nullptr);
     ASSERT_EQ(Count(PrintOp::Kind::Box), 1);
     for (const PrintOp& op : printer.Ops())
-        if (op.kind == PrintOp::Kind::Box) EXPECT_EQ(op.y1, op.y2) << "a table of no height";
+        if (op.kind == PrintOp::Kind::Box) { EXPECT_EQ(op.y1, op.y2) << "a table of no height"; }
 }
 
 TEST_F(CheckStacksPrintoutTest, RowsPastThePageGoOnANewPageWithTheirOutlines) {
@@ -368,8 +368,9 @@ TEST_F(CheckStacksPrintoutTest, RowsPastThePageGoOnANewPageWithTheirOutlines) {
     EXPECT_GT(printer.PagesOfLastDocument(), 1);
     EXPECT_EQ(Count(PrintOp::Kind::Box), printer.PagesOfLastDocument()) << "each page's part has its outline";
     for (const PrintOp& op : printer.Ops()) {
-        if (op.kind == PrintOp::Kind::Text || op.kind == PrintOp::Kind::Line || op.kind == PrintOp::Kind::Box)
+        if (op.kind == PrintOp::Kind::Text || op.kind == PrintOp::Kind::Line || op.kind == PrintOp::Kind::Box) {
             EXPECT_LE(std::max(op.y1, op.y2), 6000.0) << op.text;
+        }
     }
     // Every stack is printed exactly once.
     for (int n = 0; n < 100; ++n) EXPECT_NE(Text(std::to_string(n)), nullptr) << n;

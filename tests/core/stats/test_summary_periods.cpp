@@ -176,7 +176,7 @@ TEST_F(SummaryPeriodsTest, TheFiguresOfASeededSessionAddUp) {
         SummaryView summary;
         ShowSummaryFigures(summary, period, both);
         EXPECT_EQ(summary.players[0].text, summary.table[0].text);
-        if (summary.table[0].text != "0") EXPECT_EQ(summary.percent, "100%");
+        if (summary.table[0].text != "0") { EXPECT_EQ(summary.percent, "100%"); }
     }
     EXPECT_EQ(LastErrorText(), "");
 }

@@ -42,7 +42,7 @@ public:
     }
     // Types text key by key, as the user would.
     static void Type(QWidget* target, const QString& text) {
-        for (QChar c : text) Key(target, c.unicode() == '.' ? Qt::Key_Period : c.unicode(), QString(c));
+        for (QChar c : text) Key(target, c.unicode() == '.' ? int(Qt::Key_Period) : int(c.unicode()), QString(c));
     }
     static void Press(QWidget* target, QPoint at) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
