@@ -946,7 +946,7 @@ void ReopenNamedFiles(const ReadResult& result, bool& rollFileLost) {
             g.DiceRollFileName.clear();
             rollFileLost = true;
         } else {
-            CallHook(hooks().OpenDiceRollFile, name);
+            // The file itself opens on its first read or write.
             if (FileDateTimeText(name) != result.stamps.diceRollFile) {
                 ShowOpenMessage("The following Dice Roll file (that was in use when this game "
                                 "was saved) has been changed:\r\r" + name,

@@ -93,6 +93,16 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
     if (!form.isVisible()) new PlaceWhenShown(form, outer);
 }
 
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,
+                       float& top, float& width, float& height) {
+    FormRect place{left, top, width, height};
+    PlaceFormOnScreen(form, mode, reference, place);
+    left = place.left;
+    top = place.top;
+    width = place.width;
+    height = place.height;
+}
+
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference) {
     FormRect place = FormGeometry(form);
     place.left = place.top = 0;

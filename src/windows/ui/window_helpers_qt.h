@@ -19,6 +19,10 @@ namespace kv {
 // the window that mode 2 centres on (the table window when null; the work area when
 // there is no table window either).
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place);
+// The same with the saved geometry held in four values of the game state (twips), which
+// take the place the window settles on.
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,
+                       float& top, float& width, float& height);
 // The same for a window without saved geometry: its present size, centred or placed.
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = nullptr);
 
