@@ -1,11 +1,13 @@
-// The roll pad in the program as main() builds it: the palette and the screen are the
-// program's own.
+// The roll pad and the settings boxes of continuous rolling in the program as main()
+// builds it: the palette, the screen and the message box are the program's own.
 #include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 
 #include "installed_game.h"
+#include "roll/game_seeding.h"
+#include "roll/new_session.h"
 #include "ui/palette_window.h"
 
 namespace kv::test {
@@ -76,6 +78,56 @@ TEST_F(PadInProgram, APadSavedOffTheScreenComesBackOnIt) {
     EXPECT_EQ(g.RYONFormTop, static_cast<float>(work.bottom() * 15 - frame * 15));
     EXPECT_EQ(outer.left(), work.right() - 27);
     EXPECT_EQ(outer.top(), work.bottom() - frame);
+}
+
+// The boxes that ask for a value open holding the value they would change.
+TEST_F(PadInProgram, BoxesThatAskForAValueOpenHoldingIt) {
+    StartUp();
+    Seat(1, "Ann", 1000);
+    frmRYON* pad = OpenPad();
+    ASSERT_NE(pad, nullptr);
+    const struct {
+        const char* box;
+        std::function<void()> ask;
+        const char* shown;
+    } boxes[] = {
+        {"Auto-Roll delay on a new game", [pad] { pad->mnuSetAutoRollTimeDelay->trigger(); }, "1"},
+        {"Auto-Stop",
+         [pad] {
+             gs().AutoStopRolls = Money::FromWhole(3);
+             pad->mnuSetAutoStop->trigger();
+         },
+         "3"},
+        {"beginning bankroll asked at a new session",
+         [] {
+             gs().BankrollInitType(1) = 1;
+             gs().BankrollInitAmount(1) = Money::FromWhole(750);
+             StartNewSession(-1, 0, -1, 0);
+         },
+         "750"},
+        {"seed asked for",
+         [] {
+             gs().UseUserSeed = -1;
+             gs().LastSeed = 4242;
+             SeedGameGenerators(0);
+         },
+         "4242"},
+    };
+    for (const auto& b : boxes) {
+        QString held = "(no box)";
+        {
+            ModalResponder answers([&](QWidget& modal) {
+                auto* box = qobject_cast<frmMsg*>(&modal);
+                ASSERT_NE(box, nullptr);
+                held = box->txtInput[0]->isVisible() ? box->txtInput[0]->text() : "(no field)";
+                ClickFirstShown(*box, {3, 0});  // Cancel where there is one
+            });
+            b.ask();
+        }
+        EXPECT_EQ(held.toStdString(), b.shown) << b.box;
+    }
+    // The bankroll box has only OK, which takes the amount it opened on.
+    EXPECT_EQ(gs().Bankroll(1), Money::FromWhole(750));
 }
 
 }  // namespace
