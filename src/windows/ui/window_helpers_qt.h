@@ -8,6 +8,7 @@
 
 #include "ui/window_helpers.h"
 
+class QLabel;
 class QPainter;
 class QScrollBar;
 class QWidget;
@@ -52,6 +53,14 @@ QWidget* TableWindow();
 // when none of the program's windows is active or the active one is the roll pad or
 // the move window.
 QWidget* DialogReferenceWindow();
+
+// A caption without its access-key marks: "&" before a character goes, "&&" stays one
+// "&".
+QString WithoutAccessMarks(const QString& caption);
+// Gives a label its caption. A label's mark underlines its access key when it has a
+// control to move the focus to (its buddy); without one the label shows the caption
+// without its marks, never a printed "&".
+void SetLabelCaption(QLabel& label, const QString& caption);
 
 // A colour of the game (0x00BBGGRR) as a Qt colour.
 QColor GameColour(std::int32_t colour);
