@@ -27,6 +27,7 @@ struct ShownMessage {
     std::string text, title;
     int helpId = 0, options = 0;
     bool modal = true;
+    std::string preset;  // what the first input field held when the box opened
 };
 
 // The message box port of the tests: records every box and answers from the queue
@@ -37,7 +38,7 @@ public:
         : shown_(shown), replies_(replies) {}
     MessageReply Show(const MessageRequest& request) override {
         shown_.push_back({request.text, request.title, request.helpId,
-                          static_cast<int>(request.options), request.modal});
+                          static_cast<int>(request.options), request.modal, request.presetInput1});
         MessageReply reply;
         reply.result = MsgAnswer::OK;
         if (!request.modal) return MessageReply{};

@@ -40,8 +40,9 @@ bool SeedGameGenerators(std::int32_t mode) {
     SeedingServices services;
     services.readClock = ReadSeedClock;
     services.writeEventsLog = [](const std::string& line) { CallHook(hooks().WriteEventsLog, line); };
-    services.askSeed = [](const SeedPrompt& prompt, std::int32_t) -> std::optional<Money> {
+    services.askSeed = [](const SeedPrompt& prompt, std::int32_t preset) -> std::optional<Money> {
         GameState& game = gs();
+        game.MsgPresetInput = std::to_string(preset);
         game.MsgText = prompt.text;
         game.MsgTitle = prompt.title;
         game.MsgOptions = prompt.options;

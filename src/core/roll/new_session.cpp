@@ -154,7 +154,7 @@ void BeginningBankrolls(const Array1<Money, kSeats>& carried) {
                 SetPlayerBankroll(seat, g.BankrollInitAmount(seat));
                 break;
             case 1:
-                g.InputText = NumberText(g.BankrollInitAmount(seat));
+                g.MsgPresetInput = NumberText(g.BankrollInitAmount(seat));
                 ShowMessage("Enter " + g.PlayerNames(seat) + "'s beginning bankroll:",
                             "Beginning Bankroll", 310, 0x61);
                 g.BankrollInitAmount(seat) = g.InputAmount;

@@ -1,14 +1,17 @@
 #include "roll/roll_engine.h"
 
-#include "logs/events_log.h"
-#include "roll/bankroll_limit.h"
 #include "autobet/auto_bet_run.h"
+#include "logs/events_log.h"
+#include "roll/auto_roll.h"
+#include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
 #include "rules/bet_operations.h"
 #include "rules/resolve_bet.h"
+#include "state/game_state.h"
 #include "state/hooks.h"
+#include "ui/message_box.h"
 
 namespace kv {
 
@@ -27,6 +30,10 @@ void InstallRollEngine() {
     h.WriteEventsLog = [](const std::string& line) { WriteEventsLog(line); };
     h.BankrollLimitReached = [](int seat) { BankrollLimitReached(seat); };
     h.PlayStickCallComingOut = [] { PlayStickCallComingOut(); };
+    // A Yes on the message box to stopping a run stops continuous rolling.
+    MessageBoxSeams& box = messageBoxSeams();
+    box.ToggleAutoRoll = [] { ToggleAutoRoll(); };
+    box.SetStopReason = [](const std::string& reason) { gs().StopReason = reason; };
     InstallBetEngine();
     InstallStopQuestions();
     autobet::InstallInterpreter();

@@ -1,6 +1,6 @@
 // Puts the roll engine's routines into the game state's hooks (the events log writer,
-// the bankroll limit stop and the coming-out call) and the bet engine's decisions into
-// the roll's bet-engine calls.
+// the bankroll limit stop and the coming-out call), continuous rolling into the message
+// box's stop questions, and the bet engine's decisions into the roll's bet-engine calls.
 #pragma once
 
 namespace kv {

@@ -45,11 +45,6 @@ void ForEachControls(const char* name, const std::function<void(ContinuousRollCo
 
 }  // namespace
 
-std::function<void(const std::string&)>& PresetMessageInput() {
-    static std::function<void(const std::string&)> preset;
-    return preset;
-}
-
 std::function<bool()>& MessageBoxOpen() {
     static std::function<bool()> open;
     return open;
@@ -113,9 +108,7 @@ bool StopBeforeClosingTable() {
 
 void SetAutoStopRolls() {
     GameState& g = gs();
-    const std::string preset = NumberText(g.AutoStopRolls);
-    if (PresetMessageInput()) PresetMessageInput()(preset);
-    else g.InputText = preset;
+    g.MsgPresetInput = NumberText(g.AutoStopRolls);  // the box opens on the value it changes
     g.MsgText =
         "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
         "(This is in addition to any auto-stops commanded through auto-betting.  Enter 0 for no automatic "
@@ -131,9 +124,7 @@ void SetAutoStopRolls() {
 
 void SetAutoRollDelay() {
     GameState& g = gs();
-    const std::string preset = NumberText(g.AutoRollDelay);
-    if (PresetMessageInput()) PresetMessageInput()(preset);
-    else g.InputText = preset;
+    g.MsgPresetInput = NumberText(g.AutoRollDelay);  // the box opens on the value it changes
     LangTextShared shared;
     shared.msgTextOut = &g.MsgText;
     shared.msgTitleOut = &g.MsgTitle;

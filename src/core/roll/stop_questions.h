@@ -78,9 +78,6 @@ public:
 inline constexpr const char* kRollPadWindowName = "frmRYON";
 inline constexpr const char* kBankrollWindowName = "frmBankroll";
 
-// ---- SEAM: the message box (messages and dialogs) presets the first input field of the
-// next box with this routine; until it is installed the text goes to InputText.
-std::function<void(const std::string& text)>& PresetMessageInput();
 // ---- SEAM: whether the game's own message box is on the screen (MsgFormOpen); until
 // the message box installs it, the message port's open notice is asked.
 std::function<bool()>& MessageBoxOpen();

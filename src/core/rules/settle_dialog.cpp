@@ -113,6 +113,8 @@ SettleStopSeams& settleStopSeams() {
 
 void SetSettleBetDialogShower(SettleBetDialogShower shower) { Shower() = std::move(shower); }
 
+const SettleBetDialogShower& InstalledSettleBetDialogShower() { return Shower(); }
+
 void ArrangeSettleBetDialog(int seat) {
     SettleBetDialogState& s = settleBetDialog();
     if (gs().TakeBetDown != 0) {

@@ -76,6 +76,8 @@ std::string SettleRateText();
 // window the default button is chosen, as Enter would.
 using SettleBetDialogShower = std::function<void(int seat)>;
 void SetSettleBetDialogShower(SettleBetDialogShower shower);
+// The one installed (empty until then).
+const SettleBetDialogShower& InstalledSettleBetDialogShower();
 
 // ---- SEAM: the questions that stop Auto-Roll or Hyper-Drive (the roll routine installs
 // them); the window's mouse and keys ask them. Without them nothing is asked.

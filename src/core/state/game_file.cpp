@@ -942,7 +942,7 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
             g.DiceRollFileName.clear();
             rollFileLost = true;
         } else {
-            CallHook(hooks().OpenDiceRollFile, name);
+            // The file itself opens on its first read or write.
             if (FileDateTimeText(name) != result.stamps.diceRollFile) {
                 ShowOpenMessage("The following Dice Roll file (that was in use when this game "
                                 "was saved) has been changed:\r\r" + name,

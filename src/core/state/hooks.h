@@ -58,7 +58,6 @@ struct GameHooks {
 
     // Dice, roll files, sounds.
     std::function<void()> CloseDiceRollFile;
-    std::function<void(const std::string& path)> OpenDiceRollFile;
     std::function<void()> PlayStickCallComingOut;
     std::function<void(int seat)> BankrollLimitReached;
 
@@ -71,11 +70,6 @@ struct GameHooks {
     // The reserved-word check of a player's name: leaves the word as it is, or sets
     // MsgText and MsgOptions and gives back ">>>reserved word<<<".
     std::function<void(std::string& word)> CheckReservedWord;
-
-    // Sessions logs.
-    std::function<void(int seat)> CreateSessionsLog;
-
-    // Colours.
 };
 
 GameHooks& hooks();

@@ -179,20 +179,20 @@ bool RunHotKey(int keyCode) {
     try {
         if (!FileExists(path)) {
             HotKeyMessage(
-                "The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
+                "The Auto-Bet file defined for that Hot-Key was not found in the specified "
+                "location.\r\r"
                 "Please check the path and file name on the Hot-Key screen.");
-        } else if (!hooks().OpenAutoBets || !rollServices().RunAutoBets) {
-            // The auto-bet script files and interpreter are not part of the program yet.
-            HotKeyMessage("Hot-Key scripts cannot be run: the auto-bet interpreter is not available yet.");
         } else {
             if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().StoreEditorScript);
-            if (!hooks().OpenAutoBets(0, path)) {
+            // A file that is there but cannot be read is said, rather than the key
+            // seeming to run a script that never ran.
+            if (!hooks().OpenAutoBets || !hooks().OpenAutoBets(0, path)) {
                 HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" + path +
                               "\r\r" + LastErrorText());
             } else if (autobet::CompileHotKeyScriptForGame()) {
                 g.AutoBetEditPlayer = 0;
                 g.InitializingScripts = -1;
-                rollServices().RunAutoBets();
+                CallHook(rollServices().RunAutoBets);
                 g.InitializingScripts = 0;
                 g.AutoBetEditPlayer = editPlayer;
             }

@@ -101,9 +101,9 @@ bool ConfirmPrint();
 // Unloads a notice of the message box, if one is up.
 void UnloadMessageBox();
 
-// ---- SEAMS filled by other parts of the game. Continuous rolling owns the switch and
-// the reason it stopped; the auto-bet interpreter owns the running script's seat and
-// start time. Until they are installed the box leaves them alone.
+// ---- SEAMS filled by other parts of the game: continuous rolling (InstallRollEngine)
+// owns the switch and the reason it stopped; the auto-bet interpreter owns the running
+// script's seat and start time. Until they are installed the box leaves them alone.
 struct MessageBoxSeams {
     std::function<void()> ToggleAutoRoll;
     std::function<void(const std::string&)> SetStopReason;

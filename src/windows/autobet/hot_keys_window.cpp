@@ -63,8 +63,6 @@ const HotKeyTexts kTexts[6] = {
       "&Seleziona il file di scommessa automatica"}},
 };
 
-QString Plain(QString caption) { return caption.remove(QLatin1Char('&')); }
-
 }  // namespace
 
 // picHotKeys: the grid, drawn by the window; its mouse, keys and focus go to the window.
@@ -183,8 +181,8 @@ void frmHotKeys::SetCaptions() {
     mnuEdit->setTitle(QString::fromUtf8(t.text[i++]));
     for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuPrint, mnuHelp})
         a->setText(QString::fromUtf8(t.text[i++]));
-    lblTitle[1]->setText(QString::fromUtf8(t.text[i++]));
-    lblTitle[2]->setText(QString::fromUtf8(t.text[i++]));
+    SetLabelCaption(*lblTitle[1], QString::fromUtf8(t.text[i++]));
+    SetLabelCaption(*lblTitle[2], QString::fromUtf8(t.text[i++]));
     cmdAddHotKey->setText(QString::fromUtf8(t.text[i++]));
     cmdSelectAutoBetFile->setText(QString::fromUtf8(t.text[i++]));
 }
@@ -215,7 +213,8 @@ void frmHotKeys::Form_Load() {
     const int keyWidth = fm.horizontalAdvance(QStringLiteral("Ctrl WXXX")) + 24;
     cmbKey->setFixedWidth(keyWidth);
     cmdAddHotKey->setFixedWidth(keyWidth);
-    cmdSelectAutoBetFile->setFixedWidth(fm.horizontalAdvance(Plain(cmdSelectAutoBetFile->text()) + "XXXX"));
+    cmdSelectAutoBetFile->setFixedWidth(
+        fm.horizontalAdvance(WithoutAccessMarks(cmdSelectAutoBetFile->text()) + "XXXX"));
     const int h = cmbKey->sizeHint().height();
     for (QWidget* w : std::initializer_list<QWidget*>{lblTitle[0], lblTitle[1], lblTitle[2], txtAutoBetFile,
                                                       txtDescription, cmdAddHotKey, cmdSelectAutoBetFile, cmbKey})

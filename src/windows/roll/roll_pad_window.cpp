@@ -21,6 +21,8 @@
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "ui/color_palette.h"
+#include "ui/palette_window.h"
 #include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
@@ -167,7 +169,11 @@ void frmRYON::BuildMenu() {
     mnuSetAutoStop = mnuDisplay->addAction(QString());
     connect(mnuSetAutoStop, &QAction::triggered, this, [] { SetAutoStopRolls(); });
     mnuButtonColor = mnuDisplay->addAction(QString());
-    connect(mnuButtonColor, &QAction::triggered, this, [] { CallHook(rollPadWindowCalls().ShowColorPalette, 1); });
+    connect(mnuButtonColor, &QAction::triggered, this, [] {
+        // The palette edits the pad's button colours (target 1), owned by the table window.
+        gs().ColorPalMode = 1;
+        ShowColorPalette(TableWindow());
+    });
 }
 
 void frmRYON::Form_Load() {
@@ -220,13 +226,29 @@ void frmRYON::Form_Load() {
             resize(static_cast<int>(g.RYONFormWidth / tx), static_cast<int>(g.RYONFormHeight / ty));
         else
             resize(264, 160);
-        CallHook(rollPadWindowCalls().PlaceFormOnScreen, this);
+        // Kept on the work area once the window has its frame (PlaceOnScreen).
+        placeWhenShown_ = true;
     }
     // 11. A load run again on an open pad lays it out again.
     if (g.RYONFormOpen == -1) Form_Resize();
     // 12.
     g.RYONFormOpen = -1;
     g.GameChanged = -1;
+}
+
+void frmRYON::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placeWhenShown_) return;
+    placeWhenShown_ = false;
+    PlaceOnScreen();
+}
+
+void frmRYON::PlaceOnScreen() {
+    // The saved place and size (twips): a place or size off the screen comes back onto
+    // the work area, and the corrected values are kept.
+    GameState& g = gs();
+    PlaceFormOnScreen(*this, KeepOnScreen, this, g.RYONFormLeft, g.RYONFormTop, g.RYONFormWidth,
+                      g.RYONFormHeight);
 }
 
 void frmRYON::ReloadWindow() {
@@ -488,10 +510,13 @@ void HideRollPad() {
 }
 
 void InstallRollPadWindow() {
-    rollServices().DrawRYONButtons = [] {
+    // After a roll, and while the palette changes the pad's colours.
+    auto drawButtons = [] {
         DeleteClosedPads();
         if (frmRYON* pad = OpenPad().data()) pad->DrawButtons();
     };
+    rollServices().DrawRYONButtons = drawButtons;
+    paletteSeams().DrawRollPadButtons = drawButtons;
 }
 
 }  // namespace kv

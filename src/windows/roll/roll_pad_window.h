@@ -70,6 +70,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -82,6 +83,7 @@ private:
     void ChooseLayout(int index);
     void FlipExtra(QAction* item);
     void ShowPopup();
+    void PlaceOnScreen();
     PadLayout CheckedLayout() const;
     void DrawPadButton(const PadButton& button, int labelSize);
 
@@ -95,22 +97,16 @@ private:
     int padOrientation_ = kPadAcross;
     bool inResize_ = false;
     bool loaded_ = false;
+    bool placeWhenShown_ = false;  // the first show puts the saved place on the screen
     RollPadPicks picks_;
     WindowRegistry::Registration registration_;
 };
 
-// ---- SEAMS filled by the windows that are not built yet.
+// ---- SEAMS filled by the table window: its Form_KeyDown gets every key of the pad, and
+// its menu item mnuRollYourOwnNumbers is checked by the load, unchecked by the unload.
 struct RollPadWindowCalls {
-    // The table window (main table window): its Form_KeyDown gets every key of the pad,
-    // and its menu item mnuRollYourOwnNumbers is checked by the load, unchecked by the unload.
     std::function<void(QKeyEvent* event)> TableKeyDown;
     std::function<void(bool checked)> CheckRollYourOwnNumbers;
-    // The colour palette (messages and dialogs): sets ColorPalMode to the mode (1, the
-    // pad's button colours) and shows the palette modally, owned by the table window.
-    std::function<void(int mode)> ShowColorPalette;
-    // PlaceFormOnScreen of the window helpers (messages and dialogs), mode 0; until it is
-    // installed the pad takes its saved place and size as they are.
-    std::function<void(QWidget* window)> PlaceFormOnScreen;
 };
 RollPadWindowCalls& rollPadWindowCalls();
 
@@ -121,7 +117,8 @@ frmRYON* RollPadWindow();
 frmRYON* ShowRollPad(QWidget* owner);
 // Closes the pad when it is open.
 void HideRollPad();
-// Points the roll engine's roll pad calls (DrawButtons after a roll) at the open pad.
+// Points the roll engine's and the colour palette's roll pad calls (DrawButtons after a
+// roll and while the pad's colours are picked) at the open pad.
 void InstallRollPadWindow();
 
 }  // namespace kv

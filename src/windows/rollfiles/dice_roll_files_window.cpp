@@ -620,13 +620,9 @@ void frmDiceRollFiles::Form_Load() {
         g.DiceRollFilesFormHeight = static_cast<float>(this->height() * ty);
     }
     if (opening) {
-        FormRect place{g.DiceRollFilesFormLeft, g.DiceRollFilesFormTop, g.DiceRollFilesFormWidth,
-                       g.DiceRollFilesFormHeight};
-        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
-        g.DiceRollFilesFormLeft = place.left;
-        g.DiceRollFilesFormTop = place.top;
-        g.DiceRollFilesFormWidth = place.width;
-        g.DiceRollFilesFormHeight = place.height;
+        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.DiceRollFilesFormLeft,
+                          g.DiceRollFilesFormTop, g.DiceRollFilesFormWidth,
+                          g.DiceRollFilesFormHeight);
     }
     Form_Resize();
     g.DiceRollFilesFormOpen = -1;

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "table/crap_table_window.h"
 #include "table/table_keyboard.h"
 #include "table/virtual_keys.h"
+#include "table/visible_table.h"
 
 namespace kv {
 
@@ -97,8 +99,14 @@ void frmCrapTable::QtKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, int sou
 }
 
 void frmCrapTable::keyPressEvent(QKeyEvent* event) {
-    QtKeyDown(event->key(), event->modifiers(), static_cast<int>(KeyWindow::Table));
     event->accept();
+    // F1 is the platform's: it opens the window's help topic, which follows the mouse
+    // and the key-in box.
+    if (event->key() == Qt::Key_F1) {
+        ports().Help().ShowTopic(view_->helpTopic);
+        return;
+    }
+    QtKeyDown(event->key(), event->modifiers(), static_cast<int>(KeyWindow::Table));
 }
 
 // Tab belongs to the keyboard handler (seat change), not to the focus chain.

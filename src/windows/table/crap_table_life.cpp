@@ -15,13 +15,14 @@
 #include "autoplay/auto_play_window.h"
 #include "logs/log_windows.h"
 #include "roll/roll_pad_window.h"
-#include "stats/stats_windows_install.h"
-#include "rollfiles/dice_roll_files_window.h"
 #include "roll/stop_questions.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "stats/stats_windows_install.h"
+#include "table/crap_table_menus.h"
 #include "table/crap_table_window.h"
 #include "table/players_menu.h"
 #include "table/save_prompts.h"
@@ -66,6 +67,8 @@ void frmCrapTable::InstallLifeCycle() {
     // A player's cash-out offers the seat's script for saving.
     playersMenuSeams().AskSaveAutoBetScript = [](int seat) { AskSaveAutoBetScript(TableWindow(), seat); };
     hooks().RestoreWindows = [this](bool defaultGame) { RestoreWindows(defaultGame); };
+    // A first run, with no game to open, spreads the window over the work area.
+    hooks().SpreadMainWindow = [this] { PlaceFormOnScreen(*this, FillWorkArea); };
     hooks().ShowTableCaption = [this] { setWindowTitle(QString::fromStdString(gs().MainWindow.Caption)); };
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmCrapTable::SessionEnding);
@@ -161,13 +164,9 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     }
     // The default game puts the windows back where they were when it was saved.
     UnloadOtherWindows();
-    FormRect place{g.CrapTableFormLeft, g.CrapTableFormTop, g.CrapTableFormWidth, g.CrapTableFormHeight};
-    if (place.width > 0 && place.height > 0) {
-        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
-        g.CrapTableFormLeft = place.left;
-        g.CrapTableFormTop = place.top;
-        g.CrapTableFormWidth = place.width;
-        g.CrapTableFormHeight = place.height;
+    if (g.CrapTableFormWidth > 0 && g.CrapTableFormHeight > 0) {
+        PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.CrapTableFormLeft, g.CrapTableFormTop,
+                          g.CrapTableFormWidth, g.CrapTableFormHeight);
     }
     // The tool windows and statistics windows built so far; the others reopen once they do.
     if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
@@ -177,6 +176,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     if (g.SavedOpenWindows.HotKeys != 0) ShowHotKeys(this);
     RestoreLogWindows(this);
     ReopenStatisticsWindows();
+    if (g.SavedOpenWindows.Move != 0) ShowTableMoveWindow(*this);
 }
 
 void frmCrapTable::UnloadOtherWindows() {

@@ -84,6 +84,13 @@ public:
         window_.picTable()->setFocus();
     }
 
+    // Opens the zoom/rotate/move window, owned by the table window, unless it is open.
+    void ShowMoveWindow() {
+        if (move_ && move_->isVisible()) return;
+        move_ = new frmMove(*this, &window_);
+        move_->show();
+    }
+
 private:
     QAction* Item(const char* name, int index = -1) const { return window_.menuItem(name, index); }
     void On(const char* name, int index, std::function<void()> command) {
@@ -149,12 +156,12 @@ void TableMenuCommands::KeyInBetAmountsClick() {
 
 void TableMenuCommands::TableMoveClick() {
     gs().GameChanged = -1;
-    if (move_) {
+    // A window closed with the others is gone, though not yet deleted.
+    if (move_ && move_->isVisible()) {
         move_->close();
         return;
     }
-    move_ = new frmMove(*this, &window_);
-    move_->show();
+    ShowMoveWindow();
 }
 
 void TableMenuCommands::RestoreViewClick(int view) {
@@ -282,6 +289,12 @@ void TableMenuCommands::Wire() {
 }  // namespace
 
 void WireTableMenus(frmCrapTable& window) { (new TableMenuCommands(window))->Wire(); }
+
+void ShowTableMoveWindow(frmCrapTable& window) {
+    for (QObject* child : window.children()) {
+        if (auto* commands = dynamic_cast<TableMenuCommands*>(child)) commands->ShowMoveWindow();
+    }
+}
 
 void SyncMenuChecks(frmCrapTable& window) {
     const MainWindowState& w = gs().MainWindow;

@@ -11,6 +11,10 @@ class frmCrapTable;
 // exist. The items keep their own check marks in step with the game state.
 void WireTableMenus(frmCrapTable& window);
 
+// Opens the zoom/rotate/move window (frmMove), owned by the table window, unless it is
+// open (a default game that was saved with it open).
+void ShowTableMoveWindow(frmCrapTable& window);
+
 // The check marks that the game state holds (key-in mode, bets as numbers,
 // auto-size/center) set from it, as after a game is opened.
 void SyncMenuChecks(frmCrapTable& window);

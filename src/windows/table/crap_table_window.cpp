@@ -277,8 +277,10 @@ frmCrapTable::~frmCrapTable() {
     h.ArrangeStatusBoxes = nullptr;
     h.BringStatusBoxToFront = nullptr;
     h.StatusBoxSizeClick = nullptr;
+    h.DrawOnOffLammer = nullptr;
     h.AutoSizeTable = nullptr;
     h.RestoreWindows = nullptr;
+    h.SpreadMainWindow = nullptr;
     h.ShowTableCaption = nullptr;
     tableDrawSeams() = TableDrawSeams{};
     rollServices().PrintTableMessage = nullptr;

@@ -143,7 +143,11 @@ TableControls::~TableControls() {
 }
 
 void TableControls::Hover(double x, double y) {
+    // The window has one help topic, which the key-in box sets too: the hover moves it
+    // onto what lies under the mouse, or leaves it.
+    mouse_.helpTopic = view_.helpTopic;
     LayoutMouseMove(mouse_, x, y, SpotAt(view_.pictures, x, y));
+    view_.helpTopic = mouse_.helpTopic;
     if (mouse_.tipHidden) picTip->hide();
 }
 
@@ -164,7 +168,7 @@ int TableControls::StatusBoxAt(double x, double y) const {
 void TableControls::MouseMove(double x, double y) {
     if (StatusBoxAt(x, y) != 0) {
         // The status boxes lie over the table: the table's hover does not reach under them.
-        if (drag_ == Drag::None && gs().MainWindow.EnterBetVisible == 0) mouse_.helpTopic = 180;
+        if (drag_ == Drag::None && gs().MainWindow.EnterBetVisible == 0) view_.helpTopic = 180;
         return;
     }
     Hover(x, y);

@@ -323,6 +323,11 @@ void InstallTableView(TableView& view) {
     h.BringStatusBoxToFront = [&view](int seat) { view.status.BringToFront(seat); };
     h.StatusBoxSizeClick = [&view](int sizeIndex) { SetStatusBoxSize(view, sizeIndex); };
     h.DrawTable = [&view] { DrawTable(view.pictures); };
+    // A bet called ON or OFF shows its lammer at once.
+    h.DrawOnOffLammer = [&view](int seat, int bet) {
+        CallSeam(spriteSeams().DrawOnOffLammer, view.pictures, seat, bet);
+        if (view.refreshTable) view.refreshTable();
+    };
 }
 
 }  // namespace kv

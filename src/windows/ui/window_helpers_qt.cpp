@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -93,6 +94,16 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
     if (!form.isVisible()) new PlaceWhenShown(form, outer);
 }
 
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,
+                       float& top, float& width, float& height) {
+    FormRect place{left, top, width, height};
+    PlaceFormOnScreen(form, mode, reference, place);
+    left = place.left;
+    top = place.top;
+    width = place.width;
+    height = place.height;
+}
+
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference) {
     FormRect place = FormGeometry(form);
     place.left = place.top = 0;
@@ -122,6 +133,20 @@ void SnapMouseTo(QWidget* control) {
             ports().Input().SetCursorPos({centre.x(), centre.y()});
         });
     });
+}
+
+QString WithoutAccessMarks(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void SetLabelCaption(QLabel& label, const QString& caption) {
+    label.setText(label.buddy() != nullptr ? caption : WithoutAccessMarks(caption));
 }
 
 void ReverseScrollBar(QScrollBar* bar) {

@@ -8,6 +8,7 @@
 
 #include "ui/window_helpers.h"
 
+class QLabel;
 class QPainter;
 class QScrollBar;
 class QWidget;
@@ -19,6 +20,10 @@ namespace kv {
 // the window that mode 2 centres on (the table window when null; the work area when
 // there is no table window either).
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place);
+// The same with the saved geometry held in four values of the game state (twips), which
+// take the place the window settles on.
+void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,
+                       float& top, float& width, float& height);
 // The same for a window without saved geometry: its present size, centred or placed.
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = nullptr);
 
@@ -48,6 +53,14 @@ QWidget* TableWindow();
 // when none of the program's windows is active or the active one is the roll pad or
 // the move window.
 QWidget* DialogReferenceWindow();
+
+// A caption without its access-key marks: "&" before a character goes, "&&" stays one
+// "&".
+QString WithoutAccessMarks(const QString& caption);
+// Gives a label its caption. A label's mark underlines its access key when it has a
+// control to move the focus to (its buddy); without one the label shows the caption
+// without its marks, never a printed "&".
+void SetLabelCaption(QLabel& label, const QString& caption);
 
 // A colour of the game (0x00BBGGRR) as a Qt colour.
 QColor GameColour(std::int32_t colour);

@@ -29,7 +29,6 @@ public:
     }
     void TearDown() override {
         MessageBoxOpen() = nullptr;
-        PresetMessageInput() = nullptr;
         RollGame::TearDown();
     }
     // Runs `act` once, at the yield that follows roll number `roll` of the session.
@@ -207,8 +206,6 @@ TEST_F(Switches, SettleBetDialogAsksThroughTheInstalledQuestions) {
 
 TEST_F(Switches, AutoStopBoxStoresWholeRollsAndCancelKeepsTheOldValue) {
     GameState& g = gs();
-    std::vector<std::string> presets;
-    PresetMessageInput() = [&](const std::string& t) { presets.push_back(t); };
     struct Case {
         int answer;
         const char* input;
@@ -221,7 +218,10 @@ TEST_F(Switches, AutoStopBoxStoresWholeRollsAndCancelKeepsTheOldValue) {
         SetAutoStopRolls();
         EXPECT_EQ(g.AutoStopRolls, Money::FromWhole(c.expected)) << c.input;
     }
-    EXPECT_EQ(presets.front(), "7");
+    // Each box opens on the value it would change.
+    const char* presets[] = {"7", "250", "12", "12", "0"};
+    for (std::size_t i = 0; i < std::size(presets); ++i)
+        EXPECT_EQ(shown[i].preset, presets[i]) << i;
     EXPECT_EQ(shown[0].title, "Set Auto-Roll / Hyper-Drive Auto-Stop");
     EXPECT_EQ(shown[0].options, 0x800469);
     EXPECT_EQ(shown[0].helpId, 540);
@@ -247,6 +247,9 @@ TEST_F(Switches, DelayBoxClampsTo0Through300AndKeepsFractions) {
         SetAutoRollDelay();
         EXPECT_EQ(g.AutoRollDelay, c.expected) << c.input;
     }
+    const char* presets[] = {"1", "300", ".25", ".25"};  // the run time's text of a number
+    for (std::size_t i = 0; i < std::size(presets); ++i)
+        EXPECT_EQ(shown[i].preset, presets[i]) << i;
     EXPECT_EQ(shown[0].title, "Set Auto-Roll Time Delay");
     EXPECT_EQ(shown[0].text, "How many seconds would you like between rolls?\r\r(min 0, max 300, fractional amounts allowed)");
     EXPECT_EQ(shown[0].options, 0xC00479);

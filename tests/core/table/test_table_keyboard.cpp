@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "autobet/auto_bet_compiler.h"
+#include "autobet/script_file.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "state/game_state.h"
@@ -398,11 +400,21 @@ TEST_F(HotKeys, AFailingRunNamesItsErrorAndRestoresTheSeats) {
     EXPECT_EQ(g.HotKeyRunning, 0);
 }
 
-TEST_F(HotKeys, WithoutTheInterpreterTheHotKeySaysSo) {
+// A hot key's file that is there but that the program's reader refuses (here too large
+// to be a script) is named: the key does not seem to run a script that never ran.
+TEST_F(HotKeys, AFileTheReaderRefusesIsNamed) {
+    InstallScripts();
+    InstallScriptFiles();
+    std::filesystem::resize_file(Path("field.txt"), kMaxScriptFileBytes + 1);
     Press('F', 2);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hot-Key");
-    EXPECT_NE(shown[0].text.find("not available"), std::string::npos);
+    EXPECT_EQ(
+        shown[0].text.rfind("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" +
+                                Path("field.txt") + "\r\r",
+                            0),
+        0u);
+    EXPECT_TRUE(runs.empty());
     EXPECT_EQ(gs().HotKeyRunning, 0);
 }
 

@@ -246,7 +246,8 @@ TEST_F(HotKeysWindowTest, ALanguageChangeRelabelsAndKeepsTheTwentySixKeys) {
     gs().Language = 2;
     ports().Windows().ReloadAll();
     EXPECT_EQ(w->mnuEdit->title(), QStringLiteral("&Editieren"));
-    EXPECT_EQ(w->lblTitle[1]->text(), QStringLiteral("Auto-&Wette Datei"));
+    // The heading has no control to move to: its mark is not shown.
+    EXPECT_EQ(w->lblTitle[1]->text(), QStringLiteral("Auto-Wette Datei"));
     EXPECT_EQ(w->lblTitle[0]->text(), QStringLiteral("Hot-Key"));
     EXPECT_EQ(w->cmdAddHotKey->text(), QStringLiteral("&Addieren"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Hot-Keys"));

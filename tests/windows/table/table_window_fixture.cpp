@@ -56,7 +56,11 @@ void TableWindowGame::SetUp() {
 }
 
 QPoint TableWindowBase::PixelOf(int code, bool ownHalf) const {
-    const TablePictures& p = table->tablePictures();
+    return PixelOfSpot(*table, code, ownHalf);
+}
+
+QPoint PixelOfSpot(frmCrapTable& table, int code, bool ownHalf) {
+    const TablePictures& p = table.tablePictures();
     for (int y = 0; y < p.hotspots.Height(); y += 2) {
         for (int x = 0; x < p.hotspots.Width(); x += 2) {
             if (SpotAt(p, x, y) != code) continue;

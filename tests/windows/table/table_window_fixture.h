@@ -12,6 +12,10 @@
 
 namespace kv::test {
 
+// A pixel of the visible table whose map code is `code` and whose layout point lies on
+// seat 1's half of the layout (or beyond the middle of the other half); (-1, -1) if none.
+QPoint PixelOfSpot(frmCrapTable& table, int code, bool ownHalf = true);
+
 // The real window on a fresh game with nobody seated yet: a test seats its players with
 // Seat, then lays the table out (Relayout).
 class TableWindowBase : public FreshGame {

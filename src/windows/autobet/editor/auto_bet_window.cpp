@@ -559,12 +559,8 @@ void frmAutoBet::PlaceOnFirstLoad() {
         fitInnerWidth_ = buttons;
         g.AutoBetFormHeight = outer.height;
     }
-    FormRect place{g.AutoBetFormLeft, g.AutoBetFormTop, g.AutoBetFormWidth, g.AutoBetFormHeight};
-    PlaceFormOnScreen(*this, KeepOnScreen, nullptr, place);
-    g.AutoBetFormLeft = place.left;
-    g.AutoBetFormTop = place.top;
-    g.AutoBetFormWidth = place.width;
-    g.AutoBetFormHeight = place.height;
+    PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.AutoBetFormLeft, g.AutoBetFormTop,
+                      g.AutoBetFormWidth, g.AutoBetFormHeight);
 }
 
 // ---- The seat shown.

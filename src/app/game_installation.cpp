@@ -1,0 +1,62 @@
+#include "game_installation.h"
+
+#include <QString>
+
+#include "autobet/editor/auto_bet_window.h"
+#include "logs/log_windows.h"
+#include "paths.h"
+#include "ports/ports.h"
+#include "qt_ports.h"
+#include "roll/roll_engine.h"
+#include "roll/roll_pad_window.h"
+#include "rollfiles/dice_roll_files_window.h"
+#include "rules/settle_bet_window.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "table/crap_table_window.h"
+#include "ui/about_window.h"
+#include "ui/message_box.h"
+#include "ui/message_window.h"
+#include "ui/reload_open_forms.h"
+
+namespace kv {
+
+GameInstallation::GameInstallation() {
+    InstallQtPorts([] { return HelpWord(gs().Language); });
+    ports().SetMessage(std::make_unique<GameMessagePort>());
+    InstallUiHooks();
+    table_ = std::make_unique<frmCrapTable>();
+    InstallSettleBetWindow(table_.get());
+    InstallRollEngine();
+    InstallRollPadWindow();
+    InstallDiceRollFilesWindow();
+    InstallLogWindows();
+    InstallAutoBetEditor();
+
+    GameHooks& h = hooks();
+    frmCrapTable* table = table_.get();
+    h.ShowMainWindow = [table] { table->show(); };
+    h.ShowAboutBox = ShowAboutBox;
+}
+
+GameInstallation::~GameInstallation() {
+    GameHooks& h = hooks();
+    h.ShowMainWindow = nullptr;
+    h.ShowAboutBox = nullptr;
+}
+
+StartupEnvironment ProgramEnvironment(const QStringList& arguments) {
+    const Folders& folders = ports().folders();
+    StartupEnvironment env;
+    env.programFolder =
+        FolderWritable(QString::fromStdString(folders.program)) ? folders.program : folders.data;
+    env.commandLine = arguments.join(' ').toStdString();
+    env.twipsPerPixelX = ports().Screen().TwipsPerPixelX();
+    env.twipsPerPixelY = ports().Screen().TwipsPerPixelY();
+    env.clockMs = []() -> long long { return ports().Clock().Milliseconds(); };
+    env.tableFontLoaded =
+        ports().Fonts().LoadPrivateFont(folders.program + "CPF Serif Pro-Bold.otf");
+    return env;
+}
+
+}  // namespace kv

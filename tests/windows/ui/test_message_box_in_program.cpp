@@ -1,0 +1,97 @@
+// The message box in the program as main() builds it: its stop questions reach the
+// program's continuous rolling.
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include <vector>
+
+#include "installed_game.h"
+#include "roll/auto_roll.h"
+#include "roll/random_generators.h"
+#include "ui/show_message.h"
+
+namespace kv::test {
+namespace {
+
+class MessageBoxInProgram : public InstalledGame {
+public:
+    // Ann at seat 1, the shooter, without a bet needed to roll; the generator seeded.
+    void SeatAnn() {
+        Seat(1, "Ann", 1000);
+        GameState& g = gs();
+        g.Shooter = g.OriginalShooter = 1;
+        g.BetNeededToShoot = 0;
+        ApplySeed(ProgramGenerators(), g.RngType, 12345, g.LcgSeed);
+    }
+};
+
+void ClickOnTheBox(frmMsg& box) {
+    const QPointF at(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+}
+
+// A script shows a message on every roll of a Hyper-Drive run; from the third roll on a
+// click on it asks whether to stop, and Yes stops the run there.
+TEST_F(MessageBoxInProgram, YesToStoppingHyperDriveOnAScriptsMessageStopsTheRun) {
+    StartUp();
+    SeatAnn();
+    GameState& g = gs();
+    g.NotifyFlags |= 16;  // auto-bet messages in Hyper-Drive are shown
+    g.ScriptLines(1) = {"", "show message \"Still rolling\""};
+    g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
+    g.RollThrottle = 0;
+    g.AutoStopRolls = Money::FromWhole(40);  // a run that does not stop ends here
+    std::vector<std::string> questions;
+    std::int32_t rollsAtYes = -1;
+    ModalResponder answers([&](QWidget& modal) {
+        if (auto* question = qobject_cast<QMessageBox*>(&modal)) {
+            questions.push_back(question->windowTitle().toStdString() + ": " +
+                                question->text().toStdString());
+            rollsAtYes = g.RollEventCounts(18, 0);
+            question->button(QMessageBox::Yes)->click();
+        } else if (auto* box = qobject_cast<frmMsg*>(&modal)) {
+            if (questions.empty() && g.RollEventCounts(18, 0) >= 3 &&
+                box->windowTitle() == "Auto-Bet (Ann)")
+                ClickOnTheBox(*box);
+            else
+                ClickFirstShown(*box, {0, 2});
+        }
+    });
+    ToggleAutoRoll();  // the start button, at a throttle below 12
+    EXPECT_EQ(questions,
+              std::vector<std::string>{"Hyper-Drive Active: Do you want to stop Hyper-Drive?"});
+    EXPECT_EQ(rollsAtYes, 3);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 3);
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+}
+
+// Yes to an "Auto-Bet Active" question during Hyper-Drive ends the script and the run,
+// and the run's end says why.
+TEST_F(MessageBoxInProgram, YesToStoppingAScriptDuringHyperDriveStopsTheRunAndSaysWhy) {
+    StartUp();
+    SeatAnn();
+    GameState& g = gs();
+    g.AutoRollActive = g.HyperDriveActive = -1;
+    g.AutoBetsRunning = -1;
+    std::vector<std::string> boxes;
+    ModalResponder answers([&](QWidget& modal) {
+        if (auto* box = qobject_cast<frmMsg*>(&modal)) {
+            boxes.push_back(box->windowTitle().toStdString() + ": " +
+                            box->lblMsg->text().toStdString());
+            ClickFirstShown(*box, {1, 0});
+        }
+    });
+    ShowMessage("Ann's script processing.\r\rDo you want to stop auto-betting?", "Auto-Bet Active",
+                640, 0x2406);
+    EXPECT_EQ(g.AutoBetsRunning, 0);
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Hyper-Drive Stopped: Auto-betting interrupted.");
+}
+
+}  // namespace
+}  // namespace kv::test
