@@ -145,7 +145,7 @@ TEST_F(BetResultsWindowTest, CellsFollowTheContentAndStopAtTheirFloor) {
     // Minimised: the next layout keeps the view size.
     w->showMinimized();
     QCoreApplication::processEvents();
-    if (w->isMinimized()) EXPECT_TRUE(w->LayoutPending);
+    if (w->isMinimized()) { EXPECT_TRUE(w->LayoutPending); }
     EXPECT_EQ(w->ViewWidth, 640);
 }
 

@@ -521,7 +521,7 @@ TEST_F(CheckStacksWindowTest, MenuKeysReachTheMenusBeforeTheEditorBox) {
         QKeyEvent override(QEvent::ShortcutOverride, c.key, c.mods);
         override.setAccepted(false);
         QApplication::sendEvent(w->txtCheckStack, &override);
-        if (c.menus) EXPECT_FALSE(override.isAccepted()) << c.key;
+        if (c.menus) { EXPECT_FALSE(override.isAccepted()) << c.key; }
     }
     // The rail-stack boxes keep their own Del.
     QKeyEvent del(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
@@ -612,7 +612,7 @@ TEST_F(CheckStacksWindowTest, NoWindowCommandChangesTheMoney) {
     EXPECT_EQ(g.TotalOnTable(1), M(40));
     EXPECT_EQ(g.BetAmount(1, 6), M(40));
     for (int bet = 1; bet <= 93; ++bet)
-        if (bet != 6) EXPECT_EQ(g.BetAmount(1, bet), Money()) << bet;
+        if (bet != 6) { EXPECT_EQ(g.BetAmount(1, bet), Money()) << bet; }
 }
 
 TEST_F(CheckStacksWindowTest, PrintAsksForTheRangeThenPrints) {

@@ -86,7 +86,7 @@ TEST_F(HandsWindowTest, CellsFollowTheContentWithTheirLeastSize) {
         Size(w, c.width, c.height);
         EXPECT_EQ(w->CellWidth, c.cellWidth) << c.width;
         EXPECT_EQ(w->ViewWidth, c.viewWidth) << c.width;
-        if (c.cellHeight != 0) EXPECT_EQ(w->CellHeight, c.cellHeight);
+        if (c.cellHeight != 0) { EXPECT_EQ(w->CellHeight, c.cellHeight); }
         EXPECT_EQ(w->ViewHeight, c.viewHeight != 0 ? c.viewHeight : w->ClientHeight()) << c.height;
         EXPECT_EQ(w->picHandStats->width(), 4 * w->CellWidth + 3);
         EXPECT_EQ(w->hsb->isVisible(), w->ViewWidth > w->ClientWidth()) << c.width;

@@ -139,7 +139,7 @@ TEST_F(SummaryWindowTest, CellsFollowTheContentWithTheirLeastSize) {
         Size(w, c.width, c.height);
         EXPECT_EQ(w->CellWidth, c.cellWidth) << c.width;
         EXPECT_EQ(w->ViewWidth, c.viewWidth) << c.width;
-        if (c.cellHeight != 0) EXPECT_EQ(w->CellHeight, c.cellHeight) << c.height;
+        if (c.cellHeight != 0) { EXPECT_EQ(w->CellHeight, c.cellHeight) << c.height; }
         EXPECT_EQ(w->ViewHeight, c.viewHeight != 0 ? c.viewHeight : w->ClientHeight()) << c.height;
         EXPECT_EQ(w->picResolveBuild->width(), 6 * w->CellWidth + 2);
         EXPECT_EQ(w->picGenStats->height(), 4 * w->CellHeight + 3);

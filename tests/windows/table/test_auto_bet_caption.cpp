@@ -40,8 +40,9 @@ protected:
         return n;
     }
     static void Save(const QImage& image, const char* name) {
-        if (const char* folder = std::getenv("KV_TABLE_RENDERS"))
+        if (const char* folder = std::getenv("KV_TABLE_RENDERS")) {
             EXPECT_TRUE(image.save(QString::fromUtf8(folder) + "/" + name));
+        }
     }
 };
 
