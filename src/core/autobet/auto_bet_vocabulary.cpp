@@ -1,7 +1,5 @@
 #include "autobet/auto_bet_vocabulary.h"
 
-#include <cstdio>
-
 #include "autobet/auto_bet_vocabulary_table.h"
 
 namespace kv::autobet {
@@ -82,8 +80,7 @@ std::vector<VocabularyRow> BuildFixedRows() {
             continue;
         }
         for (int n = 99; n >= 0; --n) {
-            char digits[3];
-            std::snprintf(digits, sizeof digits, "%02d", n);
+            const char digits[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), '\0'};
             rows.push_back(MakeRow(std::string(item.phrase) + std::to_string(n) + item.countedTail,
                                    std::string(item.replacement) + digits + item.countedTail));
         }

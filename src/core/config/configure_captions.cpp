@@ -9,7 +9,8 @@
 namespace kv {
 namespace {
 
-constexpr int kEn = 0, kEs = 1, kDe = 2, kFr = 3, kTr = 4, kIt = 5;
+// The languages' numbers (French, 3, and Turkish, 4, set the common texts only).
+constexpr int kEn = 0, kEs = 1, kDe = 2, kIt = 5;
 
 // Texts every language sets: English, Spanish, German, French, Turkish, Italian.
 struct AllLanguages {

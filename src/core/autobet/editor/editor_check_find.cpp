@@ -39,8 +39,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-constexpr int kYes = 6;
-
 }  // namespace
 
 // ---- Check Script.
