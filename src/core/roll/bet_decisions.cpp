@@ -5,13 +5,13 @@
 #include <cstring>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_bets.h"
 #include "rules/working_bets.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"

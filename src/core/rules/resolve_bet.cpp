@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "logs/events_log.h"
-#include "roll/roll_fast_paths.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"

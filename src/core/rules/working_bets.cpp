@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"

@@ -8,7 +8,7 @@
 
 #include "logs/events_log.h"
 #include "roll/roll_effects.h"
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 

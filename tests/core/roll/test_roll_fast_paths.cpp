@@ -23,13 +23,13 @@
 #include "logs/events_log.h"
 #include "logs/sessions_log.h"
 #include "roll/new_session.h"
-#include "roll/roll_fast_paths.h"
 #include "roll_fixture.h"
 #include "rules/atm.h"
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
 #include "rules/working_bets.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_file.h"
 
 namespace kv::test {

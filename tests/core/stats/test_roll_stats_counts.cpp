@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "roll/roll_fast_paths.h"
-#include "state/game_state.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
+#include "state/game_state.h"
 #include "state_fixture.h"
 #include "stats/roll_counting.h"
 

@@ -6,7 +6,8 @@
 // then, the after-roll working states written with the reset, the bet engine's calls
 // recognised once until they are replaced, AVX2 routines where the processor has them)
 // can be turned off as a whole, so a test can run the same seeded game both ways and
-// compare everything the game keeps. On in the program.
+// compare everything the game keeps. On in the program. A switch of the whole program:
+// the rules, the roll, the interpreter and the statistics read it.
 #pragma once
 
 namespace kv {

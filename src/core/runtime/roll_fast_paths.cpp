@@ -1,4 +1,4 @@
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 
 namespace kv {
 
