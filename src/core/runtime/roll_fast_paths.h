@@ -3,11 +3,11 @@
 // events log, the interpreter's statement plans, a press unit worked out only when read,
 // groups of unwritten bet rows passed over, the roll's copies of the trends and working
 // states limited to the rows written, the marks of empty bet rows taken back now and
-// then, the after-roll working states written with the reset, the bet engine's calls
-// recognised once until they are replaced, AVX2 routines where the processor has them)
-// can be turned off as a whole, so a test can run the same seeded game both ways and
-// compare everything the game keeps. On in the program. A switch of the whole program:
-// the rules, the roll, the interpreter and the statistics read it.
+// then, the after-roll working states written with the reset, the working states reset
+// with AVX2 where the processor has it) can be turned off as a whole, so a test can run
+// the same seeded game both ways and compare everything the game keeps. On in the
+// program. A switch of the whole program: the rules, the roll and the interpreter read
+// it.
 #pragma once
 
 namespace kv {
