@@ -13,4 +13,8 @@ const bool processorHasAvx2 = [] {
 #endif
 }();
 
+bool roll_fast_paths_detail::avx2 = processorHasAvx2;
+
+void SetRollAvx2(bool allowed) { roll_fast_paths_detail::avx2 = allowed && processorHasAvx2; }
+
 }  // namespace kv

@@ -15,6 +15,8 @@ namespace kv {
 namespace roll_fast_paths_detail {
 // Read inline: the roll asks for it at every decided bet.
 inline bool on = true;
+// The AVX2 routines may run: the processor has AVX2, and no test took them away.
+extern bool avx2;
 }  // namespace roll_fast_paths_detail
 
 inline bool RollFastPathsOn() { return roll_fast_paths_detail::on; }
@@ -24,7 +26,11 @@ void SetRollFastPaths(bool on);
 // this is not x86-64 or the compiler cannot tell).
 extern const bool processorHasAvx2;
 
-// The shortcuts are on and the processor has AVX2: a routine built for AVX2 may run.
-inline bool RollAvx2On() { return processorHasAvx2 && roll_fast_paths_detail::on; }
+// Tests: false makes the shortcuts take the routines of a processor without AVX2, as the
+// program does on such a machine; true gives back what this processor has.
+void SetRollAvx2(bool allowed);
+
+// The shortcuts are on and AVX2 may run: a routine built for AVX2 may run.
+inline bool RollAvx2On() { return roll_fast_paths_detail::avx2 && roll_fast_paths_detail::on; }
 
 }  // namespace kv
