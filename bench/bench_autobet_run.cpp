@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "betting_table.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/compiler_game_link.h"
+#include "betting_table.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
-#include "roll/roll_fast_paths.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"

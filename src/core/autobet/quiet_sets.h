@@ -9,8 +9,8 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
-#include "roll/roll_fast_paths.h"
 #include "rules/change_bet.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv::autobet {

@@ -8,7 +8,7 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/statement_passes.h"
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv::autobet {

@@ -40,8 +40,7 @@ inline bool IsLiteralMember(double value, std::uint32_t literals) {
            ((literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
 }
 
-// A plan fills a power-of-two size, so that the run finds a plan by its number with a shift.
-struct alignas(256) StatementPlan {
+struct StatementPlan {
     enum class Way : std::uint8_t {
         Tokens,   // copy the tokens into the work area and walk them
         Control,  // copy the tokens into the work area for the control statement
@@ -148,7 +147,6 @@ struct alignas(256) StatementPlan {
     std::int32_t ActSeat[kMostActionTargets] = {}, ActCode[kMostActionTargets] = {};
     double ActAmount = 0;
 };
-static_assert(sizeof(StatementPlan) == 256);
 
 class StatementPlans {
 public:

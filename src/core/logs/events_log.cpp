@@ -337,8 +337,7 @@ void EndLine(const ComposedLine& line, char* end, bool control) {
 }
 
 // Drops the control characters of the line [begin, end) in place and returns its new
-// end. Most lines hold none: 8 bytes are tested at a time (up to 7 bytes past the end,
-// which the buffer has room for).
+// end. Most lines hold none: 8 bytes are tested at a time.
 char* DropControlBytes(char* begin, char* end) {
     if (!HoldsControlByte(begin, static_cast<std::size_t>(end - begin))) return end;
     char* out = begin;

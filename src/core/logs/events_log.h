@@ -136,12 +136,11 @@ inline RunBuffer gatheringRun;
 
 // Pending text that is written out once it reaches this size.
 inline constexpr std::size_t kFlushAt = 256 * 1024;
-// Room after a composed line: its CR LF, and the 8 bytes that the control-character
-// test may read past its end.
-inline constexpr std::size_t kLineSlack = 2 + 8;
+// Room after a composed line: its CR LF.
+inline constexpr std::size_t kLineSlack = 2;
 
-// A line being composed: where its text goes (room for the longest it can be, and 10
-// bytes more) and which way it is written.
+// A line being composed: where its text goes (room for the longest it can be, and its
+// CR LF) and which way it is written.
 struct ComposedLine {
     char* begin;
     std::uint8_t target;
@@ -159,7 +158,7 @@ inline bool HeadingWritten(std::string_view heading) {
     return last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0;
 }
 // Drops the control characters of the line [begin, end) in place and returns its new
-// end (the buffer has 8 bytes of room past the end).
+// end.
 char* DropControlBytes(char* begin, char* end);
 // Makes the line's record the EventsLogTopLine when it is a roll line.
 void NoteTopLineOfRun(const char* begin, const char* end);
@@ -218,18 +217,26 @@ constexpr Word SpecialBytesOf(Word bytes) {
 }
 
 // True when the n bytes at p hold a flagged byte (FlaggedBytesOf). Reads 8 bytes at a
-// time, up to 7 bytes past the n (which must be readable).
+// time; the last 8 bytes are read as a word of their own, which may overlap the word
+// before (a byte tested twice tests the same).
 template <bool beyondAscii>
 inline bool HoldsFlaggedByte(const char* p, std::size_t n) {
+    if (n < 8) {
+        bool flagged = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto u = static_cast<unsigned char>(p[i]);
+            flagged |= u < 0x20 || u == 0x7F || (beyondAscii && u >= 0x80);
+        }
+        return flagged;
+    }
     std::uint64_t flagged = 0, bytes = 0;
-    for (; n >= 8; p += 8, n -= 8) {
+    const char* const last = p + n - 8;
+    for (; p < last; p += 8) {
         std::memcpy(&bytes, p, 8);
         flagged |= FlaggedBytesOf<beyondAscii>(bytes);
     }
-    if (n > 0) {
-        std::memcpy(&bytes, p, 8);
-        flagged |= FlaggedBytesOf<beyondAscii>(bytes) & ((std::uint64_t{1} << (8 * n)) - 1);  // little-endian: the first n
-    }
+    std::memcpy(&bytes, last, 8);
+    flagged |= FlaggedBytesOf<beyondAscii>(bytes);
     return flagged != 0;
 }
 inline bool HoldsControlByte(const char* p, std::size_t n) { return HoldsFlaggedByte<false>(p, n); }

@@ -5,17 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace kv {
+#include "runtime/local_date_time.h"
 
-struct LocalDateTime {
-    int year = 2000;
-    int month = 1;  // 1 to 12
-    int day = 1;    // 1 to 31
-    int hour = 0;   // 0 to 23
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
-};
+namespace kv {
 
 class ClockPort {
 public:

@@ -2,16 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_bets.h"
 #include "rules/working_bets.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
@@ -36,7 +35,9 @@ using ResolveCall = decltype(BetEngineCalls::ResolveBet);
 
 // Whether the roll's bet-engine calls are the bet engine's own, as InstallBetEngine puts
 // them: then a decision calls them straight rather than through the std::function. Set
-// at the start of each roll's decisions.
+// at the start of each roll's decisions, from the calls themselves, so that a call put
+// in place after InstallBetEngine is called as it stands (asking costs about 15
+// instructions of a roll).
 struct DirectCalls {
     bool resolve = false;
     bool move = false;
@@ -48,29 +49,6 @@ bool CallsStraightTo(const Call& call, Fn* fn) {
     Fn* const* target = call.template target<Fn*>();
     return target != nullptr && *target == fn;
 }
-
-// CallsStraightTo(call, fn) for one call, kept from the roll before: a call whose bytes
-// are those it had when last asked holds the same target, so the answer is asked again
-// only after the call was replaced. A shortcut of the roll, off with the others.
-template <typename Fn, Fn* fn, typename Call>
-class StraightCall {
-public:
-    bool operator()(const Call& call) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&call);
-        if (known_ && RollFastPathsOn() && std::memcmp(seen_, bytes, sizeof seen_) == 0) return straight_;
-        straight_ = CallsStraightTo(call, fn);
-        std::memcpy(seen_, bytes, sizeof seen_);
-        known_ = true;
-        return straight_;
-    }
-
-private:
-    unsigned char seen_[sizeof(Call)] = {};
-    bool known_ = false;
-    bool straight_ = false;
-};
-StraightCall<void(int, int, int), &ResolveBet, ResolveCall> resolveIsStraight;
-StraightCall<void(int, int, int), &MoveBetToNumber, decltype(BetEngineCalls::MoveBetToNumber)> moveIsStraight;
 
 // One decision for the seat at a position. The bet engine does nothing for a seat
 // without an amount on the bet, so such a seat is passed over here. Inline, as the
@@ -539,8 +517,8 @@ void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
     const BetEngineCalls& engine = betEngine();
-    direct.resolve = resolveIsStraight(engine.ResolveBet);
-    direct.move = moveIsStraight(engine.MoveBetToNumber);
+    direct.resolve = CallsStraightTo(engine.ResolveBet, &ResolveBet);
+    direct.move = CallsStraightTo(engine.MoveBetToNumber, &MoveBetToNumber);
     const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;

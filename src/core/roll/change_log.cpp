@@ -7,7 +7,7 @@
 #include <string>
 
 #include "logs/events_log.h"
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv {

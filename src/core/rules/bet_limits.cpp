@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 

@@ -28,6 +28,9 @@ static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 &&
 // it was. On x86-64 one add to memory and a jump on its overflow flag, where the compiler
 // loads, adds, jumps and stores; the rare overflow takes the add back out of line (in a
 // subsection after the function's code, with the same operands) before it raises.
+// It saves about 770 instructions of a roll (callgrind, bench_roll): __builtin_add_overflow
+// into a local in its place takes 15,735 a roll against 14,969 with the events log off
+// (+5.1%), +2.3% with the log on, +1.2% with eight scripted seats.
 [[gnu::always_inline]] inline void AddToCell(Money& cell, Money add) {
 #if defined(__x86_64__) && defined(__GNUC__)
     // Money is standard-layout with its raw count as its only member.

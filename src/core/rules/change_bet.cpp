@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "ports/ports.h"
-#include "roll/roll_fast_paths.h"
 #include "rules/auto_adjust.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet_checks.h"
 #include "rules/working_bets.h"
 #include "runtime/number_format.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "ui/show_message.h"

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
 #include "runtime/money.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv::change_bet_detail {

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "logs/events_log.h"
-#include "roll/roll_fast_paths.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
@@ -322,7 +322,6 @@ int FieldRow(int d1, int d2) {
     }();
     if (static_cast<unsigned>(d1 - 1) >= 6u || static_cast<unsigned>(d2 - 1) >= 6u) return 0;
     const int row = kRows[static_cast<std::size_t>(d1)][static_cast<std::size_t>(d2)];
-    if (row > 21) __builtin_unreachable();  // the rows of the Field table
     return row;
 }
 
@@ -438,7 +437,7 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) { return Payoff
 namespace resolve_bet_detail {
 
 void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
-    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) __builtin_unreachable();  // the caller's word
+    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
     GameState& g = gs();
     // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and seat + 36
     // inside the bankroll columns), so the reads and writes are unchecked.

@@ -7,12 +7,12 @@
 #include <type_traits>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
 #include "rules/settle_dialog.h"
 #include "runtime/number_format.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/show_message.h"
@@ -71,7 +71,9 @@ template <typename Lanes, bool alike>
 #endif
 
 // ResetRows in `table` and, when not null, alike in `twin`. Eight states at a time is a
-// shortcut of the roll, off with the others.
+// shortcut of the roll, off with the others. It saves about 420 instructions of a roll
+// (callgrind, bench_roll: 2.8% with the events log off, 1.3% with it on, 1.1% with eight
+// scripted seats) against four at a time.
 void ResetStateRows(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table, std::int32_t* twin) {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (RollAvx2On()) {

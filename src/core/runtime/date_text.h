@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ports/clock_port.h"
+#include "runtime/local_date_time.h"
 
 namespace kv {
 

@@ -4,11 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
 
 #include "logs/events_log.h"
 #include "roll/roll_effects.h"
-#include "roll/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
@@ -22,25 +20,13 @@ void Add(std::int32_t& counter, std::int64_t amount) {
     counter = static_cast<std::int32_t>(sum);
 }
 
-[[gnu::cold, gnu::noinline, noreturn]] void RaiseFullCounter(std::int32_t& counter) {
-    counter = INT32_MAX;
-    Raise(ErrorNumber::Overflow);
-}
+[[gnu::cold, gnu::noinline, noreturn]] void RaiseFullCounter() { Raise(ErrorNumber::Overflow); }
 
-// Add(counter, 1): the sum's overflow flag tells a full counter, which is left as it is.
-// Counted in place, so that the add and its overflow test are one instruction on memory
-// (on x86-64 one add to memory and a jump on its overflow flag, where the compiler
-// loads, adds, stores and jumps); a full counter is put back before the error is raised.
+// Add(counter, 1): a full counter is left as it is.
 [[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    asm goto("addl $1, %0\n\tjo %l[overflow]" : "+m"(counter) : : "cc" : overflow);
-    return;
-overflow:
-    RaiseFullCounter(counter);
-#else
-    if (__builtin_add_overflow(counter, 1, &counter)) [[unlikely]]
-        RaiseFullCounter(counter);
-#endif
+    std::int32_t next;
+    if (__builtin_add_overflow(counter, 1, &next)) [[unlikely]] RaiseFullCounter();
+    counter = next;
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
@@ -247,33 +233,28 @@ template <bool usual = false>
     since = 0;
 }
 
-// Increment() of each of `count` counters in turn, `lanes` (4 or 8) counters at a time;
-// where one of them was already full, the counters are put back and counted one by one,
-// which raises the overflow at the full one as the plain count would.
-using CounterLanes4 = std::uint32_t __attribute__((vector_size(16)));
-using CounterLanes8 = std::uint32_t __attribute__((vector_size(32)));
-using CounterParts2 = std::uint64_t __attribute__((vector_size(16)));
-using CounterParts4 = std::uint64_t __attribute__((vector_size(32)));
+// Increment() of each of `count` counters in turn, four counters at a time; where one of
+// them was already full, the counters are put back and counted one by one, which raises
+// the overflow at the full one as the plain count would.
+using CounterLanes = std::uint32_t __attribute__((vector_size(16)));
+using CounterParts = std::uint64_t __attribute__((vector_size(16)));
 
-template <std::size_t count, std::size_t lanes = 4>
+template <std::size_t count>
 [[gnu::always_inline]] inline void IncrementEach(std::int32_t* counters) {
-    static_assert(lanes == 4 || lanes == 8);
-    using Lanes = std::conditional_t<lanes == 8, CounterLanes8, CounterLanes4>;
-    Lanes full{};
+    constexpr std::size_t kLanes = 4;
+    CounterLanes full{};
     std::size_t i = 0;
 #pragma GCC unroll 24
-    for (; i + lanes <= count; i += lanes) {
-        Lanes v;
+    for (; i + kLanes <= count; i += kLanes) {
+        CounterLanes v;
         std::memcpy(&v, counters + i, sizeof v);
         full |= v == static_cast<std::uint32_t>(INT32_MAX);
         v += 1;
         std::memcpy(counters + i, &v, sizeof v);
     }
-    // The lanes of marks read as 64-bit parts.
-    using Parts = std::conditional_t<lanes == 8, CounterParts4, CounterParts2>;
-    const auto parts = reinterpret_cast<Parts>(full);
-    std::uint64_t marks = 0;
-    for (std::size_t part = 0; part < lanes / 2; ++part) marks |= parts[part];
+    // The lanes of marks read as two 64-bit parts.
+    const auto parts = reinterpret_cast<CounterParts>(full);
+    const std::uint64_t marks = parts[0] | parts[1];
     bool anyFull = marks != 0;
     for (std::size_t rest = i; rest < count; ++rest) anyFull |= counters[rest] == INT32_MAX;
     if (!anyFull) {
@@ -286,24 +267,6 @@ template <std::size_t count, std::size_t lanes = 4>
 }
 
 constexpr std::size_t kSinceCounters = decltype(GameState::RollsSinceEvent)::size();
-
-// One more roll since every event: eight counters at a time where the processor has AVX2
-// (a shortcut of the roll, off with the others), four otherwise.
-#if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2")]] void IncrementSinceCountersAvx2(std::int32_t* counters) {
-    IncrementEach<kSinceCounters, 8>(counters);
-}
-#endif
-
-void IncrementSinceCounters(std::int32_t* counters) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (RollAvx2On()) {
-        IncrementSinceCountersAvx2(counters);
-        return;
-    }
-#endif
-    IncrementEach<kSinceCounters>(counters);
-}
 
 }  // namespace
 
@@ -337,7 +300,7 @@ void CountRoll() {
         }
     }
     // One more roll since every event (the session's counters).
-    if (periods.open[1]) IncrementSinceCounters(g.RollsSinceEvent.v.data());
+    if (periods.open[1]) IncrementEach<kSinceCounters>(g.RollsSinceEvent.v.data());
     const RollEventList& list = EventCodesOf(g.Die1, g.Die2);
     const EventColumns columns(periods);
     if (columns.count == 6 && columns.gaps) {

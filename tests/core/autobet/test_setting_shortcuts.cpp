@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "roll/roll_fast_paths.h"
 #include "run_test_support.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 
 namespace kv::autobet {

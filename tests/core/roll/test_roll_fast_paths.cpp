@@ -1,9 +1,10 @@
 // The roll's shortcuts against the plain routine. One long seeded game, eight seats with
 // every way of handling a decided bet, the table's settings changing between rolls and
-// some bankrolls too small for their bets, is played twice: with the shortcuts on and
-// with them off. Both must leave the same game file, the same files in the program
-// folder (events log and index, sessions logs), the same statistics and, roll by roll,
-// the same bets and the same values the bet routines leave behind.
+// some bankrolls too small for their bets, is played three times: with the shortcuts on
+// (with AVX2 where this processor has it), with them on as a processor without AVX2 runs
+// them, and with them off. All must leave the same game file, the same files in the
+// program folder (events log and index, sessions logs), the same statistics and, roll by
+// roll, the same bets and the same values the bet routines leave behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +24,13 @@
 #include "logs/events_log.h"
 #include "logs/sessions_log.h"
 #include "roll/new_session.h"
-#include "roll/roll_fast_paths.h"
 #include "roll_fixture.h"
 #include "rules/atm.h"
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
 #include "rules/working_bets.h"
+#include "runtime/roll_fast_paths.h"
 #include "state/game_file.h"
 
 namespace kv::test {
@@ -145,14 +146,17 @@ class RollFastPathsTest : public RollGame {
 public:
     void TearDown() override {
         SetRollFastPaths(true);
+        SetRollAvx2(true);
         sessionsLogCalls() = SessionsLogCalls{};
         RollGame::TearDown();
     }
 
-    // Plays the whole game with the shortcuts on or off, in a program folder of its own
-    // at the same path each time (the game file keeps paths).
-    FastPathOutcome Play(bool fastPaths, const std::string& keepAs) {
+    // Plays the whole game with the shortcuts on or off, and with or without the AVX2
+    // routines, in a program folder of its own at the same path each time (the game file
+    // keeps paths).
+    FastPathOutcome Play(bool fastPaths, bool avx2, const std::string& keepAs) {
         SetRollFastPaths(fastPaths);
+        SetRollAvx2(avx2);
         recorders.clock.Advance(-recorders.clock.Milliseconds());
         shown.clear();
         ResetGameState();
@@ -387,10 +391,8 @@ private:
     }
 };
 
-TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
-    const FastPathOutcome fast = Play(true, "fast");
-    const FastPathOutcome plain = Play(false, "plain");
-
+// Everything `fast` left is what `plain` left.
+void ExpectSameOutcome(const FastPathOutcome& fast, const FastPathOutcome& plain) {
     // The first roll where the two differ, for a readable failure.
     ASSERT_EQ(fast.rollDigests.size(), plain.rollDigests.size());
     for (std::size_t i = 0; i < fast.rollDigests.size(); ++i)
@@ -421,6 +423,19 @@ TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
                 fast.high == plain.high && fast.low == plain.low);
     EXPECT_TRUE(fast.history == plain.history && fast.averageHistory == plain.averageHistory);
     EXPECT_TRUE(fast.trends == plain.trends);
+}
+
+TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
+    const FastPathOutcome fast = Play(true, true, "fast");
+    const FastPathOutcome plain = Play(false, true, "plain");
+    {
+        SCOPED_TRACE("shortcuts on, with AVX2 where the processor has it");
+        ExpectSameOutcome(fast, plain);
+    }
+    {
+        SCOPED_TRACE("shortcuts on, without AVX2");
+        ExpectSameOutcome(Play(true, false, "fast without AVX2"), plain);
+    }
 }
 
 // Seat 1 alone at a table with the point on under Hyper-Drive, with values earlier bet

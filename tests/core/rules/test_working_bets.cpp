@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 #include "state_fixture.h"
 
 namespace kv {

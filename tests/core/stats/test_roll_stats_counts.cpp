@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "roll/roll_fast_paths.h"
-#include "state/game_state.h"
+#include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
+#include "state/game_state.h"
 #include "state_fixture.h"
 #include "stats/roll_counting.h"
 
@@ -106,8 +106,8 @@ TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
 }
 
 // A full since counter raises Overflow where it stands: the counters before it have
-// moved on, it and the ones after it have not, whichever block of the counters it is in
-// (four or eight at a time, with the roll's shortcuts on or off).
+// moved on, it and the ones after it have not, whichever block of four counters it is in
+// or among the last ones counted one by one (with the roll's shortcuts on or off).
 TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
     for (const bool fast : {true, false}) {
         for (const int full : {0, 3, 4, 7, 8, 50, 87, 88, 90}) {

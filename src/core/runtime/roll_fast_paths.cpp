@@ -1,4 +1,4 @@
-#include "roll/roll_fast_paths.h"
+#include "runtime/roll_fast_paths.h"
 
 namespace kv {
 
@@ -12,5 +12,9 @@ const bool processorHasAvx2 = [] {
     return false;
 #endif
 }();
+
+bool roll_fast_paths_detail::avx2 = processorHasAvx2;
+
+void SetRollAvx2(bool allowed) { roll_fast_paths_detail::avx2 = allowed && processorHasAvx2; }
 
 }  // namespace kv
