@@ -317,7 +317,8 @@ template <Request kind>
     if (NotBelowZero(request, b) != request) return false;
     const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     if (CrapsRule(g, seat, bet, b, request, c).outcome != Outcome::Continue) return false;
-    return LimitsLetThrough(g, seat, bet, b + request, tableChange);
+    // A whole take-down brings the bet to 0.
+    return LimitsLetThrough(g, seat, bet, kind == Request::TakeDownWhole ? Money() : b + request, tableChange);
 }
 
 // The change of bet 1 to 93 of seat 1 to 8 at b, as asked where it goes through (the

@@ -52,7 +52,7 @@ inline Money NotBelowZero(Money change, Money b) { return change < -b ? -b : cha
 // The contract on a re-check (a zero request): with a point on, a Pass Line, a Come bet on
 // its number or a 7 Point 7 below its contract amount goes back up to it.
 inline bool RecheckHoldsToContract(const GameState& g, int bet, Money b, Money c) {
-    return g.Point != 0 && b < c && (bet == 43 || IsComeOnNumber(bet) || bet == 89);
+    return b < c && g.Point != 0 && (bet == 43 || IsComeOnNumber(bet) || bet == 89);
 }
 
 // The minimum: the table's minimum for bets 1 to 51, the proposition minimum above,
