@@ -10,6 +10,7 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "rules/change_bet.h"
+#include "rules/change_bet_checks.h"
 #include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
@@ -35,11 +36,11 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 [[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
     std::int64_t raw = 0;
     if (!WholeTenThousandths(amount, raw)) return false;
+    // The stack set anew (from 0) to an amount within its range.
     const Money stack = Money::FromRaw(raw);
-    g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)) = stack;
     g.InputAmount = stack;
     g.AcceptedChange = stack;
-    g.MaxAllowedAmount = kCheckStackLimit;
+    StackChanged(g, static_cast<std::size_t>(seat), static_cast<std::size_t>(code), stack);
     g.TableClickMode = 0;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
+#include "rules/change_bet_checks.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -144,10 +145,7 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
         g.TableClickMode = 0;
         return;
     }
-    if (replace) {
-        if (code <= 93) g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
-        g.BetAmount.At(s, k) = Money();
-    }
+    if (replace) ClearForNewAmount(g, s, k);
     g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw) ? Money::FromRaw(raw) : Money::FromDouble(amount);
     if (quiet) {
         ChangeCheckedBet(static_cast<int>(seat), code);

@@ -74,11 +74,9 @@ void AutoAdjustBetForOdds(int seat, int bet) {
     const Money amount = g.BetAmount(seat, bet);
     const Money request = g.AcceptedChange;
     const Money total = amount + request;
-    if (total <= Money()) return;
-    int mode = g.AutoAdjustBetAmounts(seat);
-
     // Neither the unit nor the total changes in the loop.
-    if (FitsPayoffUnit(bet, total)) return;
+    if (AdjustingLeavesTotal(bet, total)) return;
+    int mode = g.AutoAdjustBetAmounts(seat);
     Money chosen;
     for (;;) {
         const Money unit = g.Payoffs(MinimumUnit, UnitBet(bet));

@@ -10,8 +10,11 @@ namespace kv {
 // and adds its notes to MsgText (never in Hyper-Drive). Called by ChangeBet.
 void AutoAdjustBetForOdds(int seat, int bet);
 
-// True when the total already fits the bet's payoff unit (or the bet has none), so that
-// AutoAdjustBetForOdds leaves the change as it is whatever the seat's mode.
+// True when the total already fits the bet's payoff unit (or the bet has none).
 bool FitsPayoffUnit(int bet, Money total);
+// True when AutoAdjustBetForOdds leaves a change that brings the bet to `total` as it is,
+// whatever the seat's mode: the bet comes down to 0 (or below), or the total already fits
+// the bet's payoff unit. Inline: most changes of a roll take a bet down.
+inline bool AdjustingLeavesTotal(int bet, Money total) { return total <= Money() || FitsPayoffUnit(bet, total); }
 
 }  // namespace kv

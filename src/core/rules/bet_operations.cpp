@@ -14,6 +14,7 @@
 #include "rules/change_bet_checks.h"
 #include "rules/working_bets.h"
 #include "runtime/roll_fast_paths.h"
+#include "runtime/scoped_value.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -22,20 +23,6 @@ namespace kv {
 namespace {
 
 bool HyperDrive() { return gs().HyperDriveActive != 0; }
-
-// Puts a value back when the scope ends, also when a nested call throws.
-template <typename T>
-class Restore {
-public:
-    Restore(T& slot, T during) : slot_(slot), saved_(slot) { slot_ = during; }
-    ~Restore() { slot_ = saved_; }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& slot_;
-    T saved_;
-};
 
 // The seat whose Lay stacks lie next to the seat's on the layout (0 for none).
 int LayPartner(int seat) {
@@ -105,52 +92,6 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
             FollowOddsWithin(g, seat, odds, automatic);
         }
     }
-}
-
-// MoveBetWhole for a caller that holds the game state and has read the amount of the
-// seat's (1 to 8) bet `fromBet`. Inline in the move of a come bet, which it saves from
-// taking the bet down and placing it again through the change routine.
-[[gnu::always_inline]] inline bool MoveWholeIn(GameState& g, int seat, int fromBet, int toBet, Money amount) {
-    using namespace change_bet_detail;
-    if (g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
-    const bool come = fromBet == 45 && IsComeOnNumber(toBet);
-    const bool dontCome = fromBet == 48 && toBet >= 7 && toBet <= 12;
-    if (!come && !dontCome) return false;
-    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
-    const auto s = static_cast<std::size_t>(seat);
-    const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money held = reads.BetAmount.At(s, static_cast<std::size_t>(toBet));
-    const Money unit = g.ChipDenomination.v[1];
-    // Placed whole: no clamp of the request, no rounding to units.
-    if (!(amount > Money()) || amount > kStackLimit || held < Money() || held > kStackLimit) return false;
-    if (!(unit > Money()) || !InWholeUnits(amount, unit)) return false;
-    // Within the table's limits; both rows are line bets, held to the table's maximum.
-    const Money now = held + amount;
-    if (now < g.MinPlacardBet) return false;
-    static_assert([] {
-        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24})
-            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)]) return false;
-        return true;
-    }());
-    g.MaxAllowedAmount = g.MaxPlacardBet.FloorToUnit(unit);  // MaxBetAllowed of such a row, unit above 0
-    if (now > g.MaxAllowedAmount) return false;
-    // Taking the bet down and placing it again leaves what is on the table as it was,
-    // so the bankroll holds both changes when it covers the table now.
-    bool bankrollChecked = false;
-    if (!CoversTableNow(g, static_cast<std::size_t>(seat), bankrollChecked)) return false;
-    if (g.AutoAdjustBetAmounts(seat) > 0 && !FitsPayoffUnit(toBet, now)) return false;
-
-    // What the two changes leave: the limits of the placing, the up-front vig amounts the
-    // bankroll checks cleared, the come bet's row empty with its working state restored,
-    // the number's row raised and the placing's change accepted.
-    g.MinAllowedAmount = g.MinPlacardBet;
-    ClearCheckedVig(g, bankrollChecked);
-    g.BetAmount.At(s, static_cast<std::size_t>(fromBet)) = Money();
-    RestoreCheckedBetWorking(g, seat, fromBet);
-    g.BetAmount.At(s, static_cast<std::size_t>(toBet)) = now;
-    g.AcceptedChange = amount;
-    return true;
 }
 
 // What placing a bet does last: its odds bet followed (most bets have none, and return at
@@ -250,12 +191,6 @@ void RemoveBet(int seat, int bet) {
     PlaceBet(seat, bet, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
 }
 
-bool MoveBetWhole(int seat, int fromBet, int toBet) {
-    if (seat < 1 || seat > 8 || (fromBet != 45 && fromBet != 48)) return false;
-    GameState& g = gs();
-    return MoveWholeIn(g, seat, fromBet, toBet, std::as_const(g).BetAmount(seat, fromBet));
-}
-
 namespace {
 
 // A come bet moved by taking it down and placing it on the number through the change
@@ -289,7 +224,8 @@ struct KeptComeOdds {
 };
 
 // The odds maximum of the bet moved whole, left in MaxAllowedAmount as MaxBetAllowed leaves
-// it; the move left the table's maximum floored to the unit (above 0) in MaxAllowedAmount.
+// it; the move left the maximum of the number's row, the table's maximum floored to the
+// unit, in MaxAllowedAmount.
 // The seat (1 to 8) and the number's row (7 to 12 or 19 to 24) lie inside the table.
 [[gnu::always_inline]] inline void MovedOddsMaximum(GameState& g, int seat, int fromBet, int toBet,
                                                    KeptComeOdds& kept) {
@@ -312,10 +248,10 @@ struct KeptComeOdds {
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
     // The move plays no sound, and the bet placed on the number is a moving come bet:
-    // both flags are set around the calls that read them. The whole move and the odds
-    // maximum read neither.
+    // both flags are set around the calls that read them (the whole move sets the moving
+    // flag itself). The odds maximum reads neither.
     const Money amount = reads.BetAmount(seat, fromBet);
-    if (MoveWholeIn(g, seat, fromBet, toBet, amount)) {
+    if (MoveCheckedBetWhole(g, seat, fromBet, toBet)) {
         // Both changes are made; placing the bet goes on as in Hyper-Drive, with the odds
         // bet of the number (taken on a Come bet, laid on a Don't Come bet) followed.
         g.InputAmount = amount;
@@ -449,10 +385,7 @@ void ApplyKeyedInBet() {
     if ((bet > 93 && bet < 100) || !betTableSeams().KeyInBoxText) return;
     const Money amount = CurrencyConversion(betTableSeams().KeyInBoxText());
     if (amount == g.BetAmount(seat, bet)) return;
-    if (bet <= 93) {
-        g.TotalOnTable(seat) -= g.BetAmount(seat, bet);
-        g.BetAmount(seat, bet) = Money();
-    }
+    if (bet <= 93) ClearForNewAmount(g, static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     g.InputAmount = amount;
     PlaceBet(seat, bet, BoxPosition(g.MainWindow.EnterBetLeft), BoxPosition(g.MainWindow.EnterBetTop));
     CallHook(betTableSeams().SetKeyInBoxText, NumberText(g.BetAmount(seat, bet)));

@@ -14,6 +14,7 @@
 #include "rules/working_bets.h"
 #include "runtime/number_format.h"
 #include "runtime/roll_fast_paths.h"
+#include "runtime/scoped_value.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "ui/show_message.h"
@@ -45,20 +46,6 @@ static_assert(sizeof(Rule) == 16);
 bool HyperDrive() { return gs().HyperDriveActive != 0; }
 
 const std::string& Name(int bet) { return gs().BetNames(bet); }
-
-// The change brought to a whole number of units, away from zero; a change in units stays
-// as it is without a call.
-[[gnu::noinline]] Money RoundAwayToUnits(Money change, Money unit) {
-    const std::int64_t u = unit.Raw();
-    std::int64_t q = u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
-    if (change > Money()) q += 1;
-    else q -= 1;
-    return unit * q;
-}
-inline Money RoundToUnits(Money change, Money unit) {
-    if (unit <= Money() || InWholeUnits(change, unit)) return change;
-    return RoundAwayToUnits(change, unit);
-}
 
 [[gnu::always_inline]] inline Rule RaiseRule(const GameState& g, int seat, int bet, Money n, Money c) {
     // The settings each case reads are read there, so that no case holds them all.
@@ -162,17 +149,24 @@ inline Money RoundToUnits(Money change, Money unit) {
 }
 
 Rule RecheckRule(const GameState& g, int bet, Money b, Money c) {
-    if (g.Point == 0 || !(b < c)) return {};
+    if (!RecheckHoldsToContract(g, bet, b, c)) return {};
     if (bet == 43)
         return {Outcome::RecheckToContract, 250,
                 [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }};
     if (IsComeOnNumber(bet))
         return {Outcome::RecheckToContract, 250,
                 [](int) -> std::string { return "You may not decrease or remove a Come bet which is established on a point."; }};
-    if (bet == 89)
-        return {Outcome::RecheckToContract, 250,
-                [](int b) { return "You may not decrease or remove a " + Name(b) + " bet which is established on a point."; }};
-    return {};
+    return {Outcome::RecheckToContract, 250,
+            [](int b) { return "You may not decrease or remove a " + Name(b) + " bet which is established on a point."; }};
+}
+
+// The rules of craps that the sign of the change picks: a raise, a reduction or a
+// re-check.
+[[gnu::always_inline]] inline Rule CrapsRule(const GameState& g, int seat, int bet, Money b, Money change, Money c) {
+    const Money n = b + change;
+    if (change > Money()) return RaiseRule(g, seat, bet, n, c);
+    if (change < Money()) return ReductionRule(g, bet, b, n, c);
+    return RecheckRule(g, bet, b, c);
 }
 
 // The refusal's sentence is composed only when the box will show it: not in Hyper-Drive
@@ -207,7 +201,7 @@ void SetMsgTextFrom(GameState& g, Compose&& compose) {
 
 // The vig of a Buy or Lay bet follows its new amount.
 [[gnu::noinline]] void UpdateHeldVig(int seat, int bet) {
-    const bool buy = bet >= 37 && bet <= 42;
+    const bool buy = IsBuyBet(bet);
     GameState& g = gs();
     Money& held = buy ? g.BuyBetVig(seat, bet - 36) : g.LayBetVig(seat, bet);
     const bool upFront = (buy ? g.BuyVigUpFront : g.LayVigUpFront) != 0;
@@ -237,7 +231,7 @@ void SetMsgTextFrom(GameState& g, Compose&& compose) {
 
 // Other bets hold no vig and return without a call.
 inline void UpdateVig(int seat, int bet) {
-    if ((bet >= 37 && bet <= 42) || (bet >= 1 && bet <= 6)) UpdateHeldVig(seat, bet);
+    if (HoldsVig(bet)) UpdateHeldVig(seat, bet);
 }
 
 // A stack held at the largest or smallest value: the change that reaches it, and the
@@ -259,12 +253,6 @@ inline void UpdateVig(int seat, int bet) {
     ports().Windows().RefreshAll("frmCheckStacks");
 }
 
-// Seat 1 to 8 and row 100 to 199, as ChangeBet checked, lie inside the table.
-Money& CheckStack(GameState& g, int seat, int bet) {
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
-    return g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
-}
-
 // The sum of a stack and a change, checked for overflow: a request near the end of the
 // Money range must not wrap. False when it wraps or leaves the stack's range.
 inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
@@ -272,33 +260,29 @@ inline bool StackSumWithin(Money b, Money change, std::int64_t& sum) {
            sum >= -kStackLimit.Raw();
 }
 
-[[gnu::noinline]] void ChangeCheckStackWithNotes(GameState& g, int seat, int bet) {
-    Money& stack = CheckStack(g, seat, bet);
-    const Money b = stack;
-    SetMsgText(g, "");
-    g.MaxAllowedAmount = kStackLimit;
-    std::int64_t sum = 0;
-    if (!StackSumWithin(b, g.AcceptedChange, sum)) HoldStackAtLimit(seat, bet, b);
-    stack = b + g.AcceptedChange;
-    if (g.HyperDriveActive == 0) RefreshStackWindows();
-}
-
-// Under Hyper-Drive no note is kept and no window refreshed, so a change that keeps the
-// stack within its range is the sum alone; the rest goes on above.
+// The change of check stack `bet` (100 to 199) of seat 1 to 8, as ChangeBet checked: no
+// units and no floor at 0, only the stack's range.
 [[gnu::noinline]] void ChangeCheckStack(GameState& g, int seat, int bet) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
+    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+    const Money b = g.BetAmount.At(s, k);
+    SetMsgText(g, "");
     std::int64_t sum = 0;
-    if (g.HyperDriveActive == 0 || !StackSumWithin(CheckStack(g, seat, bet), g.AcceptedChange, sum))
-        return ChangeCheckStackWithNotes(g, seat, bet);
-    g.MaxAllowedAmount = kStackLimit;
-    CheckStack(g, seat, bet) = Money::FromRaw(sum);
+    if (!StackSumWithin(b, g.AcceptedChange, sum)) [[unlikely]] {
+        HoldStackAtLimit(seat, bet, b);
+        sum = (b + g.AcceptedChange).Raw();
+    }
+    StackChanged(g, s, k, Money::FromRaw(sum));
+    if (g.HyperDriveActive == 0) RefreshStackWindows();
 }
 
 [[gnu::noinline]] void RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
 
-// The accepted change made to bet 1 to 93 of seat 1 to 8 (every caller has checked both,
-// so they index the tables directly). The shortcuts of Hyper-Drive write what it writes
-// for the changes they make.
-void Apply(GameState& g, int seat, int bet) {
+// Applying the accepted change to bet 1 to 93 of seat 1 to 8 (every caller has checked
+// both, so they index the tables directly): the bet and the seat's total follow it, a bet
+// at 0 has its working state put back to the standard, a Buy or Lay bet's vig follows its
+// new amount, and outside Hyper-Drive the Bet Results windows are redrawn.
+[[gnu::always_inline]] inline void Apply(GameState& g, int seat, int bet) {
     const auto s = static_cast<std::size_t>(seat);
     Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
     const Money now = amount + g.AcceptedChange;
@@ -309,216 +293,71 @@ void Apply(GameState& g, int seat, int bet) {
     if (g.HyperDriveActive == 0) RefreshBetResults();
 }
 
-// The vig that charging up front would hold for the bet at amount n.
-Money UpFrontVig(GameState& g, int bet, Money n) {
-    g.BuyVigAmount = Money();
-    g.LayVigAmount = Money();
-    // Only a Buy bet has a buy vig and only a Lay bet a lay vig.
-    if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) ComputeBuyVig(bet, n);
-    if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) ComputeLayVig(bet, n);
-    return g.BuyVigAmount + g.LayVigAmount;
-}
+// The shortcuts of Hyper-Drive. Most changes of a roll leave a bet as asked: a bet put back
+// at the amount it has (Same Bet: PutBackCheckedBet), taken down whole (a decided bet that
+// comes down) or raised (a script placing a bet). Such a change goes through the steps of
+// the routine, in its order, with nothing to show under Hyper-Drive; a step whose outcome
+// the request decides is passed over, and where a step would change the request the
+// routine takes the change over.
+enum class Request { TakeDownWhole, Raise };
 
-// A bet put back at the amount it has (a zero request, as Same Bet makes) under
-// Hyper-Drive, where nothing is shown or refreshed. The routine below then leaves the
-// bet, the table and the bankroll as they are whenever:
-// - the bet has no vig (no Buy or Lay bet), stands at or above 0 and not below its
-//   contract amount (the contract rule holds it there);
-// - above 0 it is within the table's minimum; it is within the table's maximum, and
-//   within the seat's bankroll (no negative bankroll: what is on the table is covered);
-// - with automatic adjusting, it already pays in whole units.
-// What the routine writes on its way is written here the same: AcceptedChange 0 (set
-// by the caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, and
-// the up-front vig amounts cleared by the bankroll check; a bet at 0 (a script clearing a
-// bet that is already down) is applied as the routine applies it, restoring its working
-// state. Returns false, having written nothing the routine does not write first, when the
-// routine must run.
+// Whether every step of the routine lets the request for the bet (at b) through as asked,
+// with what is on the seat's table changed by `tableChange`; what the steps write on the
+// way is what the routine writes the same first (LimitsLetThrough).
 //
-// The commonest case, a bet above 0 held to the table's maximum alone without automatic
-// adjusting, is decided in PutBackOrChange without a call; the rest goes on here.
-[[gnu::always_inline]] inline bool PutBackWorkedOut(GameState& g, int seat, int bet, Money b, Money minimum, bool checked) {
-    if (g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 && !FitsPayoffUnit(bet, b)) return false;
-    // The maximum last, as working it out writes: the routine writes the same before it
-    // reads it, so running it after a refusal here changes nothing.
-    g.MinAllowedAmount = minimum;
-    if (b > MaxBetAllowed(g, seat, bet)) return false;
-    ClearCheckedVig(g, checked);
-    if (b.IsZero()) Apply(g, seat, bet);
-    return true;
+// Passed over: the units of a whole take-down (the routine rounds minus the bet away from
+// zero and then holds it at minus the bet); the notes, none of which is kept under
+// Hyper-Drive.
+template <Request kind>
+[[gnu::always_inline]] inline bool GoesThroughAsAsked(GameState& g, int seat, int bet, Money b, Money request,
+                                                     Money tableChange) {
+    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    if (WithinReach(request) != request) return false;
+    if (kind == Request::Raise && RoundToUnits(request, g.ChipDenomination.v[1]) != request) return false;
+    if (NotBelowZero(request, b) != request) return false;
+    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    if (CrapsRule(g, seat, bet, b, request, c).outcome != Outcome::Continue) return false;
+    // A whole take-down brings the bet to 0.
+    return LimitsLetThrough(g, seat, bet, kind == Request::TakeDownWhole ? Money() : b + request, tableChange);
 }
 
-void ChangeByRules(GameState& g, int seat, int bet);
-
-[[gnu::noinline]] void PutBackWorkedOutOrChange(GameState& g, int seat, int bet, Money b, Money minimum,
-                                                bool checked) {
-    if (PutBackWorkedOut(g, seat, bet, b, minimum, checked)) return;
-    ChangeByRules(g, seat, bet);
+// The change of bet 1 to 93 of seat 1 to 8 at b, as asked where it goes through (the
+// request is in AcceptedChange, set by the caller), otherwise through the routine. Out of
+// line, so that the entry below saves no registers for it.
+template <Request kind>
+[[gnu::noinline]] void ChangeAsAskedOrByRules(GameState& g, int seat, int bet, Money b) {
+    const Money request = g.AcceptedChange;
+    if (!GoesThroughAsAsked<kind>(g, seat, bet, b, request, request)) return ChangeCheckedBetByRules(g, seat, bet);
+    Apply(g, seat, bet);
 }
+[[gnu::noinline]] void PutBackOrChange(GameState& g, int seat, int bet) { PutBackCheckedBet(g, seat, bet); }
 
-// A bet above 0 taken down whole (a request of minus its amount, as a decided bet that
-// comes down or a script clearing a bet makes) under Hyper-Drive. The routine below then
-// takes it down as asked whenever:
-// - the bet has no vig (no Buy or Lay bet) and lies within the check-stack limit (no
-//   request is held there, and the change is its whole amount in any unit);
-// - no contract rule holds it (ReductionRule lets it go);
-// - its maximum is not below 0 (nothing to hold it to), and the bankroll, where it is
-//   checked, covers what stays on the table.
-// Automatic adjusting leaves a bet going to 0 alone. What the routine writes on its way is
-// written here the same: AcceptedChange (set by the caller), MinAllowedAmount,
-// MaxAllowedAmount and what working it out leaves, the up-front vig amounts cleared by
-// the bankroll check, then the change applied. Returns false when the routine must run,
-// having written nothing it does not write the same first.
-//
-// The shortcuts below come in two forms: `tableMaximumAlone` true for a bet that the
-// table's maximum alone holds, with a table unit of 1 and no automatic adjusting (the
-// maximum is the table's floored, without a call), false for any other bet of no vig.
-template <bool tableMaximumAlone>
-[[gnu::always_inline]] inline Money ShortcutMaximum(GameState& g, int seat, int bet) {
-    if constexpr (tableMaximumAlone) {
-        const Money tableMax = g.MaxPlacardBet.Floor();
-        g.MaxAllowedAmount = tableMax;
-        return tableMax;
-    } else {
-        return MaxBetAllowed(g, seat, bet);
-    }
-}
-
-template <bool tableMaximumAlone>
-[[gnu::always_inline]] inline bool TakeDownWhole(GameState& g, int seat, int bet, Money b) {
-    if (b > kStackLimit) return false;
-    const auto s = static_cast<std::size_t>(seat);
-    const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
-    if (ReductionRule(g, bet, b, Money(), c).outcome != Outcome::Continue) return false;
-    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (ShortcutMaximum<tableMaximumAlone>(g, seat, bet) < Money()) return false;
-    const bool checked = g.AllowNegBankroll.v[s] == 0;
-    if (checked && g.TotalOnTable.v[s] + g.AcceptedChange > g.Bankroll.v[s]) return false;
-    ClearCheckedVig(g, checked);
-    // Applying the change of minus the amount, under Hyper-Drive: the bet at 0, its
-    // working state restored, the seat's total less the amount.
-    g.BetAmount.At(s, static_cast<std::size_t>(bet)) = Money();
-    g.TotalOnTable.v[s] += g.AcceptedChange;
-    RestoreCheckedBetWorking(g, seat, bet);
-    return true;
-}
-
-template <bool tableMaximumAlone>
-[[gnu::noinline]] void TakeDownWholeOrChange(GameState& g, int seat, int bet, Money b) {
-    if (TakeDownWhole<tableMaximumAlone>(g, seat, bet, b)) return;
-    ChangeByRules(g, seat, bet);
-}
-
-// A bet of no vig raised (from 0, as a script placing a bet does) by a request in whole
-// units within the check-stack limit under Hyper-Drive. The routine below then raises it
-// as asked whenever no rule of craps holds or refuses the raise (RaiseRule lets it go),
-// the new amount lies within the bet's minimum and maximum, pays in whole units where
-// adjusting is on, and the bankroll, where it is checked, covers the table with it. What
-// the routine writes on its way is written here the same: AcceptedChange (set by the
-// caller), MinAllowedAmount, MaxAllowedAmount and what working it out leaves, the
-// up-front vig amounts cleared by the bankroll check, then the change applied. Returns
-// false when the routine must run, having written nothing it does not write the same
-// first.
-template <bool tableMaximumAlone>
-[[gnu::always_inline]] inline bool PlaceWhole(GameState& g, int seat, int bet, Money b) {
-    const Money request = g.InputAmount;
-    // The table-maximum form is taken with a unit of 1 only.
-    const Money unit = tableMaximumAlone ? Money::FromRaw(Money::kScale) : g.ChipDenomination.v[1];
-    if (b < Money() || b > kStackLimit || request > kStackLimit || (unit > Money() && !InWholeUnits(request, unit)))
-        return false;
-    const auto s = static_cast<std::size_t>(seat);
-    const Money n = b + request;
-    const Money c = std::as_const(g).ContractBetAmount.At(s, static_cast<std::size_t>(bet));
-    if (RaiseRule(g, seat, bet, n, c).outcome != Outcome::Continue) return false;
-    const Money minimum = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    if (n < minimum) return false;
-    g.MinAllowedAmount = minimum;
-    if (n > ShortcutMaximum<tableMaximumAlone>(g, seat, bet)) return false;
-    if (!tableMaximumAlone && g.AutoAdjustBetAmounts.v[s] > 0 && !FitsPayoffUnit(bet, n)) return false;
-    const bool checked = g.AllowNegBankroll.v[s] == 0;
-    ClearCheckedVig(g, checked);
-    if (checked && g.TotalOnTable.v[s] + request > g.Bankroll.v[s]) return false;
-    // Applying the change (the request) under Hyper-Drive: the bet raised to n, above 0,
-    // and the seat's total by the request.
-    g.BetAmount.At(s, static_cast<std::size_t>(bet)) = n;
-    g.TotalOnTable.v[s] += request;
-    return true;
-}
-
-template <bool tableMaximumAlone>
-[[gnu::noinline]] void PlaceWholeOrChange(GameState& g, int seat, int bet, Money b) {
-    if (PlaceWhole<tableMaximumAlone>(g, seat, bet, b)) return;
-    ChangeByRules(g, seat, bet);
-}
-
-// A bet put back (a zero request) that is not above 0, not held to the table's maximum
-// alone, or with a table unit other than 1 or automatic adjusting on: the checks of the
-// put-back in full, then the routine where one fails.
-[[gnu::noinline]] void PutBackCheckedOrChange(GameState& g, int seat, int bet) {
-    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
+// The change of bet 1 to 93 of seat 1 to 8 (AcceptedChange and InputAmount set to the
+// request): under Hyper-Drive with the roll's shortcuts on, a put-back, a whole take-down
+// or a raise as asked where it goes through, otherwise the routine. `known`: the bet's
+// amount where the caller knows it (a bet it has just set to 0).
+[[gnu::always_inline]] inline void ChangeCheckedIn(GameState& g, int seat, int bet, std::optional<Money> known = {}) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93);
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn()) [[unlikely]]
+        return ChangeCheckedBetByRules(g, seat, bet);
+    const Money request = g.AcceptedChange;
+    if (request.IsZero()) return PutBackOrChange(g, seat, bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money b = reads.BetAmount.At(s, k);
-    if (b < Money() || b < reads.ContractBetAmount.At(s, k)) return ChangeByRules(g, seat, bet);
-    const Money minimum = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    if (b > Money() && b < minimum) return ChangeByRules(g, seat, bet);
-    bool checked = false;
-    if (!CoversTableNow(g, s, checked)) return ChangeByRules(g, seat, bet);
-    PutBackWorkedOutOrChange(g, seat, bet, b, minimum, checked);
-}
-
-// A bet at 0 held to the table's maximum alone (a table unit of 1, no automatic
-// adjusting) put back at 0, as a script clearing a bet that is already down does: the
-// checks of the put-back in full for a bet at 0 (no minimum to meet), then what applying
-// the zero change does, as the routine does. AcceptedChange is 0 (set by the caller).
-[[gnu::noinline]] void PutBackZeroOrChange(GameState& g, int seat, int bet) {
-    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
-    bool checked = false;
-    if (std::as_const(g).ContractBetAmount.At(s, k) > Money() || !CoversTableNow(g, s, checked))
-        return ChangeByRules(g, seat, bet);
-    // MaxBetAllowed of a bet held to the table's maximum.
-    g.MinAllowedAmount = (kBetKinds[k] & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    const Money tableMax = g.MaxPlacardBet.Floor();
-    g.MaxAllowedAmount = tableMax;
-    if (tableMax < Money()) return ChangeByRules(g, seat, bet);
-    ClearCheckedVig(g, checked);
-    // Applying the zero change leaves the bet at 0 and the seat's total as they are, and
-    // restores the bet's working state.
-    RestoreCheckedBetWorking(g, seat, bet);
-}
-
-// The change of bet 1 to 93 of seat 1 to 8: a bet put back unchanged, taken down whole or
-// raised whole (above), or the full routine. Every call is the last thing done, so the put-back saves
-// no registers.
-// `known`: the bet's amount where the caller knows it (a bet it has just set to 0);
-// `zeroRequest`: the caller asks for a change of 0 (InputAmount is 0).
-template <bool zeroRequest = false>
-[[gnu::always_inline]] inline void PutBackOrChange(GameState& g, int seat, int bet, std::optional<Money> known = {}) {
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
-                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
-    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
-    const unsigned kind = kBetKinds[k];
-    if (g.HyperDriveActive == 0 || !RollFastPathsOn() || (kind & kTakesShortcuts) == 0) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
-    const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money b = known ? *known : reads.BetAmount.At(s, k);
-    // A bet held to the table's maximum alone, with a table unit of 1 (which floors the
-    // maximum without a division) and no automatic adjusting: the commonest.
-    const bool tableMaximumAlone = HeldToTableMaximumAlone(g, s, kind);
-    if (!zeroRequest && !g.InputAmount.IsZero()) {
-        if (b > Money() && g.InputAmount == -b)
-            return tableMaximumAlone ? TakeDownWholeOrChange<true>(g, seat, bet, b)
-                                     : TakeDownWholeOrChange<false>(g, seat, bet, b);
-        if (g.InputAmount > Money())
-            return tableMaximumAlone ? PlaceWholeOrChange<true>(g, seat, bet, b)
-                                     : PlaceWholeOrChange<false>(g, seat, bet, b);
-        return ChangeByRules(g, seat, bet);
-    }
-    if (!(b > Money()) || !tableMaximumAlone) [[unlikely]]
-        return b.IsZero() && tableMaximumAlone ? PutBackZeroOrChange(g, seat, bet) : PutBackCheckedOrChange(g, seat, bet);
-    if (!PutBackAtTableMaximum(g, s, k, kind, b)) [[unlikely]]
-        return ChangeByRules(g, seat, bet);
+    const Money b = known ? *known : reads.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    if (b > Money() && request == -b) return ChangeAsAskedOrByRules<Request::TakeDownWhole>(g, seat, bet, b);
+    if (request > Money()) return ChangeAsAskedOrByRules<Request::Raise>(g, seat, bet, b);
+    ChangeCheckedBetByRules(g, seat, bet);
 }
 
 }  // namespace
+
+Money change_bet_detail::RoundAwayToUnits(Money change, Money unit) {
+    const std::int64_t u = unit.Raw();
+    std::int64_t q = u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
+    if (change > Money()) q += 1;
+    else q -= 1;
+    return unit * q;
+}
 
 std::string BetTitle(int bet) {
     if (bet >= 100 && bet <= 199) return "CheckStack #" + std::to_string(bet - 100);
@@ -540,7 +379,7 @@ void ChangeBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
     if (seat >= 1 && seat <= 8) {
-        if (bet >= 1 && bet <= 93) return PutBackOrChange(g, seat, bet);
+        if (bet >= 1 && bet <= 93) return ChangeCheckedIn(g, seat, bet);
         if (bet >= 100 && bet <= 199) return ChangeCheckStack(g, seat, bet);
     }
     g.AcceptedChange = Money();
@@ -549,10 +388,10 @@ void ChangeBet(int seat, int bet) {
 void ChangeCheckedBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
-    PutBackOrChange(g, seat, bet);
+    ChangeCheckedIn(g, seat, bet);
 }
 
-void PutBackCheckedBetInFull(GameState& g, int seat, int bet) { PutBackOrChange<true>(g, seat, bet); }
+void change_bet_detail::ApplyAcceptedChange(GameState& g, int seat, int bet) { Apply(g, seat, bet); }
 
 void TakeDownCheckedBet(GameState& g, int seat, int bet) {
     const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
@@ -560,28 +399,74 @@ void TakeDownCheckedBet(GameState& g, int seat, int bet) {
     const Money request = b > Money() ? Money::FromRaw(-b.Raw()) : -b;
     g.InputAmount = request;
     g.AcceptedChange = request;
-    PutBackOrChange(g, seat, bet, b);
+    ChangeCheckedIn(g, seat, bet, b);
 }
 
 void ReplaceCheckedBet(int seat, int bet, Money request) {
     GameState& g = gs();
-    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
-    g.TotalOnTable.v[s] -= std::as_const(g).BetAmount.At(s, k);
-    g.BetAmount.At(s, k) = Money();
+    ClearForNewAmount(g, static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     g.InputAmount = request;
     g.AcceptedChange = request;
-    PutBackOrChange(g, seat, bet, Money());
+    ChangeCheckedIn(g, seat, bet, Money());
 }
 
 namespace {
 
+// MoveCheckedBetWhole of the Come bet (45) to its number or the Don't Come bet (48) to
+// 7 to 12, which the caller has made sure of; inline there, where the rows are known.
+template <int fromBet>
+[[gnu::always_inline]] inline bool MoveWholeTo(GameState& g, int seat, int toBet) {
+    // Seat 1 to 8 (the caller checked it) and the two rows lie inside the table.
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 48);
+    const GameState& reads = g;  // reads leave the marks of the bet rows alone
+    const auto s = static_cast<std::size_t>(seat);
+    const Money amount = reads.BetAmount.At(s, static_cast<std::size_t>(fromBet));
+    const Money held = reads.BetAmount.At(s, static_cast<std::size_t>(toBet));
+    // The table unit above 0: the maximum of the come bet's row and of the number's row is
+    // then the same, the table's maximum floored to the unit.
+    if (!(amount > Money()) || !(g.ChipDenomination.v[1] > Money())) return false;
+    static_assert([] {
+        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 45, 48})
+            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] || HoldsVig(bet)) return false;
+        return true;
+    }());
+    // The come bet taken down whole, then placed on its number as a moving come bet. Where
+    // the placing goes through as asked, so does the taking down, whose steps are passed
+    // over: the reach of minus the amount is the reach of the amount; no rule of craps
+    // holds a Come or Don't Come bet that comes down; a bet at 0 is within its minimum,
+    // within the maximum the placing meets (n is not below 0 there) and leaves adjusting
+    // alone; and with no vig on either row, a bankroll that covers the table with the bet
+    // on its number covers it with the bet down. The limits and the up-front vig amounts
+    // the taking down writes, the placing writes the same after it.
+    {
+        const Restore<Flag> moving(g.MovingComeBet, -1);
+        if (!GoesThroughAsAsked<Request::Raise>(g, seat, toBet, held, amount, Money())) return false;
+    }
+    g.AcceptedChange = -amount;
+    Apply(g, seat, fromBet);
+    g.AcceptedChange = amount;
+    Apply(g, seat, toBet);
+    return true;
+}
+
+}  // namespace
+
+bool MoveCheckedBetWhole(GameState& g, int seat, int fromBet, int toBet) {
+    if (g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
+    if (fromBet == 45 && IsComeOnNumber(toBet)) return MoveWholeTo<45>(g, seat, toBet);
+    if (fromBet == 48 && toBet >= 7 && toBet <= 12) return MoveWholeTo<48>(g, seat, toBet);
+    return false;
+}
+
+bool MoveBetWhole(int seat, int fromBet, int toBet) {
+    if (seat < 1 || seat > 8) return false;
+    return MoveCheckedBetWhole(gs(), seat, fromBet, toBet);
+}
+
 // The change of bet 1 to 93 of seat 1 to 8 under the rules, the limits and the
 // bankroll; out of line, so that a bet put back unchanged returns from a short routine.
-[[gnu::noinline]] void ChangeByRules(GameState& g, int seat, int bet) {
-
-    // A request beyond any bet's reach is held at the check-stack limit, so that the
-    // sums below cannot overflow; every limit of a bet lies far inside it.
-    const Money request = std::clamp(g.InputAmount, -kStackLimit, kStackLimit);
+[[gnu::noinline]] void change_bet_detail::ChangeCheckedBetByRules(GameState& g, int seat, int bet) {
+    const Money request = WithinReach(g.InputAmount);
     g.AcceptedChange = request;
     const Money unit = g.ChipDenomination.v[1];
     // Seat 1 to 8 and bet 1 to 93, as ChangeBet checked, lie inside both tables.
@@ -594,15 +479,10 @@ namespace {
     Money& change = g.AcceptedChange;
 
     // Units, and no bet below 0.
-    change = RoundToUnits(change, unit);
-    if (change < -b) change = -b;
+    change = NotBelowZero(RoundToUnits(change, unit), b);
 
     // The rules of craps.
-    const Money n = b + change;
-    Rule rule;
-    if (change > Money()) rule = RaiseRule(g, seat, bet, n, c);
-    else if (change < Money()) rule = ReductionRule(g, bet, b, n, c);
-    else rule = RecheckRule(g, bet, b, c);
+    const Rule rule = CrapsRule(g, seat, bet, b, change, c);
     switch (rule.outcome) {
         case Outcome::Refused:
             change = Money();
@@ -623,14 +503,13 @@ namespace {
 
     // The minimum.
     SetMsgText(g, "");
-    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
-    const Money minimum = g.MinAllowedAmount;
+    const Money minimum = SetMinAllowed(g, bet);
     const auto minNote = [bet, minimum] {
         return "The minimum " + Name(bet) + " bet is $" + FormatNumberWithCommas(minimum);
     };
-    if (r > Money() && r < g.MinAllowedAmount) {
+    if (BelowMinimum(r, minimum)) {
         if (change > Money()) {
-            change = g.MinAllowedAmount - b;
+            change = minimum - b;
             SetMsgTextFrom(g, minNote);
         } else {
             change = -b;
@@ -638,14 +517,13 @@ namespace {
     }
 
     // The maximum.
-    MaxBetAllowed(g, seat, bet);
-    if (r > g.MaxAllowedAmount) {
-        const Money maximum = g.MaxAllowedAmount;
+    const Money maximum = MaxBetAllowed(g, seat, bet);
+    if (r > maximum) {
         const auto maxNote = [bet, maximum] {
             return "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(maximum);
         };
         SetMsgTextFrom(g, maxNote);
-        if ((bet == 43 || IsComeOnNumber(bet)) && c > g.MaxAllowedAmount) {
+        if ((bet == 43 || IsComeOnNumber(bet)) && c > maximum) {
             change = c - b;
             ShowRuleRefusal(seat, bet,
                             [&] {
@@ -658,53 +536,46 @@ namespace {
             Apply(g, seat, bet);
             return;
         }
-        change = std::min(change, g.MaxAllowedAmount - b);
+        change = std::min(change, maximum - b);
     }
-    // The notes so far, which adjusting to units may change; kept only where it runs
-    // and the notes are shown.
-    std::optional<std::string> limitNote;
-    if (g.AutoAdjustBetAmounts.v[s] > 0) {
-        if (g.HyperDriveActive == 0) limitNote = g.MsgText;
-        AutoAdjustBetForOdds(seat, bet);
-    }
+    // The notes so far, which adjusting may change and the bankroll's cut puts back; kept
+    // only where they are shown.
+    const std::string limitNote = g.HyperDriveActive == 0 ? g.MsgText : std::string();
+    const auto adjust = [&] {
+        if (AdjustingMoves(g, seat, bet, b + change)) AutoAdjustBetForOdds(seat, bet);
+    };
+    adjust();
 
-    // The vig held up front before the change.
-    Money oldVig;
-    if (bet >= 37 && bet <= 42 && g.BuyVigUpFront != 0) oldVig = g.BuyBetVig(seat, bet - 36);
-    if (bet >= 1 && bet <= 6 && g.LayVigUpFront != 0) oldVig = g.LayBetVig(seat, bet);
-
-    // The bankroll.
-    if (g.AllowNegBankroll.v[s] == 0) {
+    // The bankroll, with the vig held up front before the change.
+    const Money oldVig = HeldUpFrontVig(g, seat, bet);
+    if (!BankrollCovers(g, seat, bet, b + change, change, oldVig)) {
         const Money bankroll = g.Bankroll.v[s];
         const Money onTable = g.TotalOnTable.v[s];
-        const auto need = [&] { return onTable + change + UpFrontVig(g, bet, b + change) - oldVig; };
-        if (need() > bankroll) {
-            // The most the money allows, as a whole number of units and never below 0.
-            change = bankroll - onTable;
-            if (unit > Money()) change = (b + change).FloorToUnit(unit) - b;
-            if (change < -b) change = -b;
-            while (unit > Money() && b + change > Money() && need() > bankroll) change -= unit;
-            if (change < -b) change = -b;
-            g.MaxAllowedAmount = b + change;
-            if (limitNote) SetMsgText(g, *limitNote);
-            if (g.AutoAdjustBetAmounts(seat) > 0) AutoAdjustBetForOdds(seat, bet);
-            const Money now = b + change;
-            if (now > Money() && now < g.MinAllowedAmount) {
-                change = -b;
-                SetMsgTextFrom(g, minNote);
-            }
-            if (g.HyperDriveActive == 0) {
-                std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
-                if (!g.MsgText.empty()) text += g.MsgText + kCr;
-                text += std::string("You don't have enough bankroll remaining to bet the full amount requested.") +
-                        kCr + kCr + "Your options are: " + kCr;
-                if (onTable - b > Money()) text += std::string("      - Bet less on other bets.") + kCr;
-                text += std::string("      - Make a withdrawal from the ATM.") + kCr + "      - Allow negative bankroll.";
-                ShowLimitNotice(bet, text);
-            }
-            Apply(g, seat, bet);
-            return;
+        // The most the money allows, as a whole number of units and never below 0.
+        change = bankroll - onTable;
+        if (unit > Money()) change = (b + change).FloorToUnit(unit) - b;
+        change = NotBelowZero(change, b);
+        while (unit > Money() && b + change > Money() && Need(g, seat, bet, b + change, change, oldVig) > bankroll)
+            change -= unit;
+        change = NotBelowZero(change, b);
+        g.MaxAllowedAmount = b + change;
+        SetMsgText(g, limitNote);
+        adjust();
+        if (BelowMinimum(b + change, minimum)) {
+            change = -b;
+            SetMsgTextFrom(g, minNote);
         }
+        if (g.HyperDriveActive == 0) {
+            std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
+            if (!g.MsgText.empty()) text += g.MsgText + kCr;
+            text += std::string("You don't have enough bankroll remaining to bet the full amount requested.") +
+                    kCr + kCr + "Your options are: " + kCr;
+            if (onTable - b > Money()) text += std::string("      - Bet less on other bets.") + kCr;
+            text += std::string("      - Make a withdrawal from the ATM.") + kCr + "      - Allow negative bankroll.";
+            ShowLimitNotice(bet, text);
+        }
+        Apply(g, seat, bet);
+        return;
     }
 
     // The limit notice.
@@ -719,7 +590,5 @@ namespace {
     }
     Apply(g, seat, bet);
 }
-
-}  // namespace
 
 }  // namespace kv

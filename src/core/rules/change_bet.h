@@ -26,10 +26,9 @@ inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999
 
 // Under Hyper-Drive with the roll's shortcuts on: moves the whole Come bet (45) of the
 // seat to its number (19 to 24), or the Don't Come bet (48) to 7 to 12, when taking it
-// down and placing it on the number through ChangeBet, with MovingComeBet set, would
-// move it whole (within units, limits, bankroll and payoff unit, no vig, no refusal),
-// and writes what those two changes write. Returns false, having written nothing the
-// two changes do not write first, when they must run.
+// down and placing it on the number through ChangeBet, with MovingComeBet set, would both
+// go as asked, and writes what those two changes write. Returns false, having written
+// nothing the two changes do not write first, when they must run.
 bool MoveBetWhole(int seat, int fromBet, int toBet);
 
 // Message kinds of the bet routines: the option word and the notice bit that lets

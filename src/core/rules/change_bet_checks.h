@@ -1,14 +1,16 @@
-// Small checks the change routine and its shortcuts share with the come-bet move of the
-// bet operations and the settlement: the check-stack limit, whole units, the bankroll
-// check of a change that leaves the table as it is, and the commonest put-back. Inline,
-// as they run at almost every bet change.
+// The steps of a bet change, each rule in one function, in the order the change routine
+// takes them: the reach of a request, units, no bet below 0, the contract, the minimum,
+// the maximum (MaxBetAllowed), adjusting for exact payoffs, the vig held up front and
+// the bankroll. The change routine runs them all; its shortcuts run the same functions
+// and pass over only a step whose outcome their request decides.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
+#include "rules/auto_adjust.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
 #include "runtime/money.h"
@@ -17,108 +19,165 @@
 
 namespace kv::change_bet_detail {
 
-// The largest check stack.
+// The largest check stack, beyond the reach of every bet's limits.
 inline constexpr Money kStackLimit = kCheckStackLimit;
 
-inline bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
+constexpr bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
+constexpr bool IsBuyBet(int bet) { return bet >= 37 && bet <= 42; }
+constexpr bool IsLayBet(int bet) { return bet >= 1 && bet <= 6; }
+// The bets that hold a vig: the Lay and the Buy bets.
+constexpr bool HoldsVig(int bet) { return IsLayBet(bet) || IsBuyBet(bet); }
 
-// Whether the amount is a whole number of a unit above 0 (a whole unit, the commonest,
-// divides by a constant).
+// The reach of a request: one beyond any bet's reach is held at the check-stack limit, so
+// that the sums of the steps cannot overflow; every limit of a bet lies far inside it.
+inline Money WithinReach(Money request) { return std::clamp(request, -kStackLimit, kStackLimit); }
+
+// Units. Whether the amount is a whole number of a unit above 0 (a whole unit, the
+// commonest, divides by a constant).
 inline bool InWholeUnits(Money amount, Money unit) {
     const std::int64_t u = unit.Raw();
     return (u == Money::kScale ? amount.Raw() % Money::kScale : amount.Raw() % u) == 0;
 }
-
-// Whether the bankroll check of the routine passes for a change that leaves what is on
-// the seat's table as it is: no bankroll check (negative bankroll allowed) or a bankroll
-// that covers the table now. `checked` tells which.
-inline bool CoversTableNow(const GameState& g, std::size_t seat, bool& checked) {
-    checked = g.AllowNegBankroll.v[seat] == 0;
-    return !checked || !(g.TotalOnTable.v[seat] > g.Bankroll.v[seat]);
+Money RoundAwayToUnits(Money change, Money unit);
+// A change that is not a whole number of units is rounded away from zero to one; a change
+// in units stays as it is without a call.
+inline Money RoundToUnits(Money change, Money unit) {
+    if (unit <= Money() || InWholeUnits(change, unit)) return change;
+    return RoundAwayToUnits(change, unit);
 }
 
-// What the bankroll check leaves when it passes: the up-front vig amounts it cleared.
-inline void ClearCheckedVig(GameState& g, bool checked) {
-    if (!checked) return;
+// No bet below 0: a reduction larger than the bet takes it down to 0.
+inline Money NotBelowZero(Money change, Money b) { return change < -b ? -b : change; }
+
+// The contract on a re-check (a zero request): with a point on, a Pass Line, a Come bet on
+// its number or a 7 Point 7 below its contract amount goes back up to it.
+inline bool RecheckHoldsToContract(const GameState& g, int bet, Money b, Money c) {
+    return b < c && g.Point != 0 && (bet == 43 || IsComeOnNumber(bet) || bet == 89);
+}
+
+// The minimum: the table's minimum for bets 1 to 51, the proposition minimum above,
+// left in MinAllowedAmount.
+inline Money SetMinAllowed(GameState& g, int bet) {
+    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    return g.MinAllowedAmount;
+}
+// Whether a bet asked to stand at r is held by the minimum.
+inline bool BelowMinimum(Money r, Money minimum) { return r > Money() && r < minimum; }
+
+// Adjusting for exact payoffs: whether it would move a change that brings the bet to
+// `total` (the seat adjusts its bets, and the total does not pay exactly yet).
+inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
+    return g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 && !AdjustingLeavesTotal(bet, total);
+}
+
+// The vig a Buy or Lay bet holds up front now (0 for every other bet, or where the vig is
+// charged only on a win).
+[[gnu::always_inline]] inline Money HeldUpFrontVig(const GameState& g, int seat, int bet) {
+    if (IsBuyBet(bet) && g.BuyVigUpFront != 0) return g.BuyBetVig(seat, bet - 36);
+    if (IsLayBet(bet) && g.LayVigUpFront != 0) return g.LayBetVig(seat, bet);
+    return Money();
+}
+
+// The vig that charging up front would hold for the bet at amount n, left in BuyVigAmount
+// or LayVigAmount (both cleared first).
+[[gnu::always_inline]] inline Money UpFrontVig(GameState& g, int bet, Money n) {
     g.BuyVigAmount = Money();
     g.LayVigAmount = Money();
+    if (!HoldsVig(bet)) return Money();  // most bets, at once
+    if (IsBuyBet(bet) && g.BuyVigUpFront != 0) ComputeBuyVig(bet, n);
+    if (IsLayBet(bet) && g.LayVigUpFront != 0) ComputeLayVig(bet, n);
+    return g.BuyVigAmount + g.LayVigAmount;
 }
 
-// What the change routine's shortcuts need to know of a bet, in one byte: whether it may
-// take them at all (no vig: neither a Buy nor a Lay bet, nor below 7), whether the
-// table's maximum alone holds it, and whether the proposition minimum applies.
-enum : std::uint8_t { kTakesShortcuts = 1, kTableMaximumAlone = 2, kPropMinimum = 4 };
-constexpr std::array<std::uint8_t, 94> kBetKinds = [] {
-    std::array<std::uint8_t, 94> kinds{};
-    for (int bet = 1; bet <= 93; ++bet) {
-        const auto k = static_cast<std::size_t>(bet);
-        std::uint8_t kind = 0;
-        if (bet >= 7 && !(bet >= 37 && bet <= 42)) kind |= kTakesShortcuts;
-        if (detail::kHeldToTableMaximum[k]) kind |= kTableMaximumAlone;
-        if (bet > 51) kind |= kPropMinimum;
-        kinds[k] = kind;
-    }
-    return kinds;
-}();
-
-// Whether the shortcuts may take the bet as one the table's maximum alone holds: such a
-// bet, with a table unit of 1 (which floors the maximum without a division) and no
-// automatic adjusting for the seat.
-inline bool HeldToTableMaximumAlone(const GameState& g, std::size_t seat, unsigned kind) {
-    return (kind & kTableMaximumAlone) != 0 && g.ChipDenomination.v[1].Raw() == Money::kScale &&
-           g.AutoAdjustBetAmounts.v[seat] <= 0;
+// The bankroll. What the seat needs for the bet at n: what is on its table changed by
+// `tableChange`, with the up-front vig of n in place of the vig `oldVig` held now.
+[[gnu::always_inline]] inline Money Need(GameState& g, int seat, int bet, Money n, Money tableChange, Money oldVig) {
+    return g.TotalOnTable.v[static_cast<std::size_t>(seat)] + tableChange + UpFrontVig(g, bet, n) - oldVig;
+}
+// Whether the bankroll covers that need; a seat that may go below zero is not checked
+// (and the vig amounts are then left alone).
+[[gnu::always_inline]] inline bool BankrollCovers(GameState& g, int seat, int bet, Money n, Money tableChange,
+                                                  Money oldVig) {
+    const auto s = static_cast<std::size_t>(seat);
+    return g.AllowNegBankroll.v[s] != 0 || !(Need(g, seat, bet, n, tableChange, oldVig) > g.Bankroll.v[s]);
 }
 
-// A bet above 0 held to the table's maximum alone (above) put back at the amount it has
-// under Hyper-Drive: true, having written what the change routine writes (the minimum,
-// the maximum and the up-front vig amounts the bankroll check clears), when the routine
-// would leave the bet, the table and the bankroll as they are: the bet is not below its
-// contract amount nor the minimum, the bankroll (where it is checked) covers the table,
-// and the bet is within the table's maximum. False, having written nothing the routine
-// does not write the same first, when the routine must run.
-[[gnu::always_inline]] inline bool PutBackAtTableMaximum(GameState& g, std::size_t s, std::size_t k, unsigned kind,
-                                                        Money b) {
-    const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money minimum = (kind & kPropMinimum) != 0 ? g.MinPlacardPropBet : g.MinPlacardBet;
-    bool checked = false;
-    if (b < reads.ContractBetAmount.At(s, k) || b < minimum || !CoversTableNow(g, s, checked)) [[unlikely]]
-        return false;
-    // MaxBetAllowed of a bet held to the table's maximum.
-    g.MinAllowedAmount = minimum;
-    const Money tableMax = g.MaxPlacardBet.Floor();
-    g.MaxAllowedAmount = tableMax;
-    if (b > tableMax) [[unlikely]]
-        return false;
-    ClearCheckedVig(g, checked);
-    return true;
+// The steps after the rules of craps, for a change that brings the bet (1 to 93 of seat 1
+// to 8) to n, with what is on the seat's table changed by `tableChange`: whether the
+// minimum, the maximum, adjusting and the bankroll all let it through as asked. What they
+// write on the way (MinAllowedAmount, MaxAllowedAmount and what working it out leaves, the
+// up-front vig amounts of the bankroll check) is what the change routine writes the same
+// before it reaches the step that stops a shortcut, so that the routine can take the
+// change over from there.
+[[gnu::always_inline]] inline bool LimitsLetThrough(GameState& g, int seat, int bet, Money n, Money tableChange) {
+    if (BelowMinimum(n, SetMinAllowed(g, bet))) return false;
+    if (n > MaxBetAllowed(g, seat, bet)) return false;
+    if (AdjustingMoves(g, seat, bet, n)) return false;
+    return BankrollCovers(g, seat, bet, n, tableChange, HeldUpFrontVig(g, seat, bet));
 }
+
+// Whether every step of the change routine leaves the bet (at b) as it is when it is put
+// back (a zero request): the reach and the units of 0 and the rules of a raise or a
+// reduction do not apply, and no bet goes below 0 when it is not below 0 already.
+[[gnu::always_inline]] inline bool PutBackLetsThrough(GameState& g, int seat, int bet, Money b) {
+    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    if (NotBelowZero(Money(), b) != Money()) return false;
+    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    if (RecheckHoldsToContract(g, bet, b, c)) return false;
+    return LimitsLetThrough(g, seat, bet, b, Money());
+}
+
+// Applying a zero change to a bet above 0 that holds no vig, under Hyper-Drive, leaves
+// the bet, the seat's total, its working state and the windows as they are.
+inline bool PutBackChangesNothing(int bet, Money b) { return b > Money() && !HoldsVig(bet); }
+
+// The change routine (the steps above with their cuts and notes), and applying the
+// accepted change, for bet 1 to 93 of seat 1 to 8; out of line.
+void ChangeCheckedBetByRules(GameState& g, int seat, int bet);
+void ApplyAcceptedChange(GameState& g, int seat, int bet);
 
 }  // namespace kv::change_bet_detail
 
 namespace kv {
 
-// ChangeBet of a zero request (the bet put back at the amount it has, as Same Bet
-// does) of bet 1 to 93 of seat 1 to 8, for a caller that has checked both, set
-// InputAmount to 0 and holds the game state in use. The commonest put-back, of a bet
-// above 0 held to the table's maximum alone, is decided here without a call.
-void PutBackCheckedBetInFull(GameState& g, int seat, int bet);
+// ChangeBet of a zero request (the bet put back at the amount it has, as Same Bet does) of
+// bet 1 to 93 of seat 1 to 8, for a caller that has checked both, set InputAmount to 0 and
+// holds the game state in use. Inline: most bets that stay up after a roll are put back,
+// and under Hyper-Drive with the roll's shortcuts on a put-back that every step lets
+// through is decided here.
+[[gnu::always_inline]] inline void PutBackCheckedBet(GameState& g, int seat, int bet) {
+    using namespace change_bet_detail;
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93);
+    g.AcceptedChange = Money();
+    if (g.HyperDriveActive != 0 && RollFastPathsOn()) {
+        const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+        if (PutBackLetsThrough(g, seat, bet, b)) {
+            if (PutBackChangesNothing(bet, b)) return;
+            return ApplyAcceptedChange(g, seat, bet);
+        }
+    }
+    ChangeCheckedBetByRules(g, seat, bet);
+}
+// MoveBetWhole for a caller that has checked the seat (1 to 8) and holds the game state.
+bool MoveCheckedBetWhole(GameState& g, int seat, int fromBet, int toBet);
+// A bet or check stack set anew starts from nothing: row `bet` (1 to 199) of seat 1 to 8,
+// which the caller has checked, stands at 0, and a bet's amount leaves the seat's total.
+[[gnu::always_inline]] inline void ClearForNewAmount(GameState& g, std::size_t seat, std::size_t bet) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
+    if (bet <= 93) g.TotalOnTable.v[seat] -= std::as_const(g).BetAmount.At(seat, bet);
+    g.BetAmount.At(seat, bet) = Money();
+}
+// What a change of check stack `bet` (100 to 199) of seat 1 to 8 leaves, for a caller that
+// has checked both and brought the stack's new amount within its range: the stack's limit
+// in MaxAllowedAmount and the stack at that amount.
+[[gnu::always_inline]] inline void StackChanged(GameState& g, std::size_t seat, std::size_t bet, Money amount) {
+    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
+    g.MaxAllowedAmount = kCheckStackLimit;
+    g.BetAmount.At(seat, bet) = amount;
+}
 // ChangeBet of minus the bet's amount (the bet taken down whole, as a decided bet that
 // comes down is), left in InputAmount, for a caller that has checked the seat (1 to 8)
 // and the bet (1 to 93) and holds the game state in use.
 void TakeDownCheckedBet(GameState& g, int seat, int bet);
-[[gnu::always_inline]] inline void PutBackCheckedBet(GameState& g, int seat, int bet) {
-    using namespace change_bet_detail;
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
-                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
-    g.AcceptedChange = Money();
-    const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
-    const unsigned kind = kBetKinds[k];
-    if (g.HyperDriveActive != 0 && RollFastPathsOn() && (kind & kTakesShortcuts) != 0 &&
-        HeldToTableMaximumAlone(g, s, kind)) {
-        const Money b = std::as_const(g).BetAmount.At(s, k);
-        if (b > Money() && PutBackAtTableMaximum(g, s, k, kind, b)) return;
-    }
-    PutBackCheckedBetInFull(g, seat, bet);
-}
 
 }  // namespace kv

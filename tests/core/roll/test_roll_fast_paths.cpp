@@ -666,6 +666,17 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
         {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
         {"place bet held", 33, 12, [](GameState&) {}},
         {"place bet held below the minimum", 33, 12, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+        {"buy bet held with its vig up front", 38, 20,
+         [](GameState& g) {
+             g.BuyVigUpFront = -1;
+             g.BuyBetVig(1, 2) = Money::FromWhole(2);
+         }},
+        {"lay bet held with its vig up front", 4, 40,
+         [](GameState& g) {
+             g.LayVigUpFront = -1;
+             g.LayBetVig(1, 4) = Money::FromWhole(2);
+         }},
+        {"lay bet held, its vig charged on a win", 4, 40, [](GameState&) {}},
     };
     return kCases;
 }
@@ -735,6 +746,11 @@ const std::vector<ClearDownBetCase>& TakeDownCases() {
              g.BuyVigUpFront = -1;
              g.BuyBetVig(1, 2) = Money::FromWhole(1);
          }},
+        {"lay bet with its vig held", 4, 40,
+         [](GameState& g) {
+             g.LayVigUpFront = -1;
+             g.LayBetVig(1, 4) = Money::FromWhole(2);
+         }},
         {"outside Hyper-Drive", 33, 12, [](GameState& g) { g.HyperDriveActive = 0; }},
     };
     return kCases;
@@ -775,6 +791,13 @@ const std::vector<ClearDownBetCase>& RaiseCases() {
              g.AllowNegBankroll(1) = -1;
          }},
         {"buy bet", 38, 0, [](GameState& g) { g.BuyVigUpFront = -1; }},
+        {"buy bet raised, its vig charged on a win", 38, 20, [](GameState&) {}},
+        {"lay bet with its vig up front", 4, 0, [](GameState& g) { g.LayVigUpFront = -1; }},
+        {"lay bet with its vig up front, bankroll short of it", 4, 0,
+         [](GameState& g) {
+             g.LayVigUpFront = -1;
+             g.Bankroll(1) = Money::FromWhole(10);
+         }},
         {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
     };
     return kCases;
