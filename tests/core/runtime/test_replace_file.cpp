@@ -3,7 +3,6 @@
 // place by a rename, and removed on any failure.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "autobet/hot_key_file.h"
@@ -22,6 +20,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_file.h"
 #include "state/probability_file.h"
+#include "file_size_cap.h"
 #include "state_fixture.h"
 
 namespace kv {
@@ -139,28 +138,6 @@ TEST_F(ReplaceFileTest, LinksAtEveryTemporaryNameFailTheSaveAndWriteNothing) {
     }
 }
 
-// The file size limit of the process stands in for a disk that fills up mid-write.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit cap = old_;
-        cap.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &cap);
-    }
-    ~FileSizeCap() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 // A write that fails half way, a fill that gives up, a copy from a short file and a
 // target that is a folder: the error is raised, the target keeps its bytes and no temporary is left beside it.
 TEST_F(ReplaceFileTest, AFailedWriteLeavesTheTargetAndNoTemporary) {
@@ -173,13 +150,13 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheTargetAndNoTemporary) {
     } cases[] = {
         {"file size limit",
          [&longer](const std::string& t) {
-             FileSizeCap cap(2000);
+             test::FileSizeCap cap(2000);
              WriteFileReplacing(t, longer);
          },
          ErrorNumber::PathFileAccessError},
         {"game file past the size limit",
          [](const std::string& t) {
-             FileSizeCap cap(2000);
+             test::FileSizeCap cap(2000);
              std::string path = t;
              SaveGame(path);
          },
