@@ -106,11 +106,6 @@ void SwitchRecordingOffWhenFull() {
                   kSwitchOnAgain);
 }
 
-std::string DescriptionOf(const std::exception& error) {
-    const auto* runTime = dynamic_cast<const RunTimeError*>(&error);
-    return runTime != nullptr ? runTime->description() : std::string(error.what());
-}
-
 // A write of the log failed: recorded, and recording switched off. Nothing of the
 // failure reaches the writer's caller.
 void WriteFailed(const std::exception& error, std::string logPath) {
@@ -120,7 +115,8 @@ void WriteFailed(const std::exception& error, std::string logPath) {
                       EventsLogIndexInTheWayText(logPath));
         return;
     }
-    StopRecording("The events log could not be written (" + DescriptionOf(error) +
+    // A run-time error's what() is its description.
+    StopRecording("The events log could not be written (" + std::string(error.what()) +
                   "), so recording has been switched off.\r\r" + DoubleAmpersands(logPath) + "\r\r" +
                   kSwitchOnAgain);
 }

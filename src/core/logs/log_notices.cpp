@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "runtime/scoped_value.h"
 #include "state/game_state.h"
 #include "ui/show_message.h"
 
@@ -37,10 +38,7 @@ void TellKeptLogFailures() {
         AddKeptLogFailures(g.StopReason);
         return;
     }
-    struct Telling {
-        Telling() { telling = true; }
-        ~Telling() { telling = false; }
-    } const onScreen;
+    const Restore<bool> onScreen(telling, true);
     while (!Kept().empty()) {
         const Notice notice = std::move(Kept().front());
         Kept().pop_front();

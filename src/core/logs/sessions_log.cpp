@@ -242,9 +242,9 @@ void AddSessionToLog(int seat) {
         RecordError(error, "AddSessionToLog");
         // Told once until the log takes a session again; each session is tried anew.
         if (!ToldFailures().insert(log).second) return;
-        const auto* runTime = dynamic_cast<const RunTimeError*>(&error);
+        // A run-time error's what() is its description.
         TellLogFailure("This session could not be added to " + g.PlayerNames(seat) + "'s sessions log:\r" + log +
-                           "\r\r" + (runTime != nullptr ? runTime->description() : std::string(error.what())),
+                           "\r\r" + error.what(),
                        "Sessions Log", 302);
     }
 }
