@@ -87,7 +87,8 @@ TEST_F(EditorClipboardTest, DeleteOfASelectionOnOneLine) {
     for (const Case& c : {Case{{1, 1, 3, 1}, {"adef", "gh"}, {1, 1}},  // "bc" goes
                           Case{{3, 1, 1, 1}, {"adef", "gh"}, {1, 1}},  // made backwards
                           Case{{2, 1, 9, 1}, {"ab", "gh"}, {1, 2}},   // to past the end
-                          Case{{6, 1, 9, 1}, {"abcdef", "gh"}, {1, 6}}}) {
+                          Case{{6, 1, 9, 1}, {"abcdef", "gh"}, {1, 6}},
+                          Case{{9, 1, 7, 1}, {"abcdef", "gh"}, {1, 6}}}) {  // both past it
         Load({"abcdef", "gh"});
         model.Sel() = c.sel;
         model.Delete();

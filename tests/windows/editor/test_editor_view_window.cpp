@@ -3,16 +3,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../ui/ui_test_support.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/find_replace_window.h"
@@ -27,6 +31,7 @@
 #include "table/save_prompts.h"
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
+#include "ui/file_window.h"
 #include "ui/lang_text.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
@@ -346,6 +351,51 @@ TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsType
     shown = w->picLoggedBets->Shown();
     EXPECT_EQ(gs().EditorLines[5], "If a Then");
     EXPECT_TRUE(RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12));
+}
+
+// A script coloured as soon as it is shown: opening the window on a seat (as the game's
+// reopening does) and reading a file into the shown seat tidy and colour every line at
+// once, except the caret's line, which stays as stored until the caret leaves it.
+TEST_F(EditorViewWindowTest, AnOpenedScriptShowsItsKeywordsBlueAtOnceButOnTheCaretsLine) {
+    const std::vector<std::string> script = {"if x = 1 then", "x = 2", "endif", "do", "loop"};
+    {
+        std::ofstream file(Path("opened.bet"), std::ios::binary);
+        for (const std::string& line : script) file << line << "\r\n";
+    }
+    struct Case {
+        const char* how;
+        bool readFile;
+        int caretLine;
+    };
+    for (const Case& c : {Case{"the window opens on the seat", false, 4}, Case{"File, Open ...", true, 1}}) {
+        SCOPED_TRACE(c.how);
+        Seat(1, "Ann", c.readFile ? std::vector<std::string>{"x = 0"} : script);
+        gs().ScriptSelStartY(1) = gs().ScriptSelEndY(1) = c.caretLine;
+        frmAutoBet* w = Open();
+        if (c.readFile) {
+            gs().AutoBetFileFolder = folder.string() + "/";
+            WhenModalShows<frmFile>([](frmFile& dialog) {
+                dialog.txtFileName->setText(QStringLiteral("opened.bet"));
+                dialog.cmdOK->click();
+            });
+            w->mnuOpen_Click();
+            ASSERT_EQ(gs().AutoBetFileName(1), Path("opened.bet"));
+        }
+        QCoreApplication::processEvents();
+        const int lh = w->LineHeight();
+        const QImage shown = w->picLoggedBets->Shown();
+        const char* stored[] = {"If x = 1 Then", "x = 2", "EndIf", "Do", "Loop"};
+        for (int line = 1; line <= 5; ++line) {
+            SCOPED_TRACE(line);
+            const bool caretLine = line == c.caretLine;
+            const bool keyword = line != 2;
+            EXPECT_EQ(gs().EditorLines[static_cast<std::size_t>(line)],
+                      caretLine ? script[static_cast<std::size_t>(line - 1)] : stored[line - 1]);
+            EXPECT_EQ(RowHas(shown, (line - 1) * lh, lh, QColor(0, 0, 255), 12), keyword && !caretLine);
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EditorViewWindowTest, BandsAndTheOnePixelCaret) {
