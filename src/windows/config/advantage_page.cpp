@@ -13,6 +13,7 @@
 #include "config/configure_host.h"
 #include "config/payoffs_page.h"
 #include "rules/advantage_table.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
 
@@ -90,8 +91,12 @@ void AdvantagePage::Fill() {
     GameState& g = gs();
     RunLoadSteps({
         [this] { FitRows(); },
+        // A stored scroll beyond the bar's range is not applied: the setting keeps it and
+        // the failure is recorded.
         [this, &g] {
-            if (g.AdvantageScroll > 0) vsbAdvantage->setValue(g.AdvantageScroll);
+            if (g.AdvantageScroll <= 0) return;
+            if (g.AdvantageScroll > vsbAdvantage->maximum()) Raise(ErrorNumber::InvalidPropertyValue);
+            vsbAdvantage->setValue(g.AdvantageScroll);
         },
         [this, &g] { mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0); },
         [this, &g] {

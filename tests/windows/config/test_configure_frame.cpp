@@ -306,6 +306,18 @@ const OpeningCase kOpeningCases[] = {
          EXPECT_EQ(LastErrorText(),
                    "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
      }},
+    // A stored advantage scroll beyond the bar's range stays unapplied and is recorded;
+    // the page's later steps still run.
+    {"advantage scroll 80", [](GameState& g) {
+         g.AdvantageScroll = 80;
+         g.ShowMiscData = 5;
+     },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_EQ(w.advantage->vsbAdvantage->value(), 1);
+         EXPECT_EQ(g.AdvantageScroll, 80);
+         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_EQ(g.ShowMiscData, 0);
+     }},
     // The colour printer box shows a positive colour only; otherwise the colours stay.
     {"colour printer 0", [](GameState& g) {
          g.PrintPositiveColor = 0;

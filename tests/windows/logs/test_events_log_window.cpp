@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -132,6 +133,28 @@ TEST_F(EventsLogWindowTest, FindsNamesBeyondAsciiInAnyCase) {
         w->mnuFind_Click();
         EXPECT_EQ(gs().EventsLogTopLine, c.found) << c.typed;
     }
+}
+
+// The window shows a name beyond ASCII as it was typed: its page is the one drawn from
+// the typed text itself, and not the one of its UTF-8 bytes read one by one.
+TEST_F(EventsLogWindowTest, ShowsNamesBeyondAsciiAsTyped) {
+    const QString typed = QString::fromUtf8("    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100");
+    WriteEventsLog(typed.toStdString());
+    frmEventsLog* w = Open();
+    ASSERT_EQ(w->LogLineCount(), 1);
+    const QImage& page = w->PagePicture();
+    const QFontMetrics metrics(w->LogFont());
+    const auto drawn = [&](const QString& text) {
+        QImage image(page.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(w->LogFont());
+        painter.setPen(Qt::black);
+        painter.drawText(0, metrics.ascent(), text);
+        return image;
+    };
+    EXPECT_EQ(page, drawn(typed));
+    EXPECT_NE(page, drawn(QString::fromLatin1(typed.toUtf8())));
 }
 
 TEST_F(EventsLogWindowTest, RecordingSwitchesAndClasses) {
