@@ -395,7 +395,7 @@ TEST_F(InstallRunTest, AFreshHomeWithoutADesktopFolderGetsOneWithTheShortcut) {
         QueueInstall(folder, false, true, &final);
         Run();
         EXPECT_EQ(Installer().ShortcutCount, 2);
-        EXPECT_EQ(final.lines[2], "Enjoy!");
+        EXPECT_EQ(final.lines.value(2), "Enjoy!");  // empty when the run ended early
         EXPECT_TRUE(QFileInfo(c.desktop).isDir());
         ExpectEntry(c.desktop + "/" + kEntry, folder);
     }
@@ -423,7 +423,7 @@ TEST_F(InstallRunTest, ADesktopThatCannotBeMadeGivesItsMessageAndTheMenuEntrySti
                     "However, you should be able to create one yourself.");
     EXPECT_TRUE(Installer().LastErrorText.endsWith(" occurred, at: CreateShortcut\r"));
     EXPECT_EQ(Installer().ShortcutCount, 1);
-    EXPECT_EQ(final.lines[2], "Enjoy!");
+    EXPECT_EQ(final.lines.value(2), "Enjoy!");  // empty when the run ended early
     QFile kept(home_.home() + "/Desktop");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "mine");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -127,8 +126,11 @@ public:
         End(r);
     }
 
-    // A run of 32-bit values, perRecord to a record, each run in records of its own.
-    void LongRun(int count, int perRecord, const std::function<std::int32_t&(int)>& at) {
+    // A run of 32-bit values, perRecord to a record, each run in records of its own. `at`
+    // gives the value of each index (a callable taken as it is: a game's statistics are
+    // tens of thousands of values, each a call).
+    template <typename At>
+    void LongRun(int count, int perRecord, const At& at) {
         LongsRecord& r = g_.LongBlock;
         for (int i = 0; i < count; ++i) {
             const int slot = i % perRecord;
@@ -137,7 +139,8 @@ public:
             if (slot == perRecord - 1 || i == count - 1) End(r);
         }
     }
-    void MoneyRun(int count, const std::function<Money&(int)>& at) {
+    template <typename At>
+    void MoneyRun(int count, const At& at) {
         CurrencyRecord& r = g_.CurrencyBlock;
         for (int i = 0; i < count; ++i) {
             const int slot = i % CurrencyRecord::kSlots;
