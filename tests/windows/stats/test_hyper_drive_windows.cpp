@@ -224,6 +224,18 @@ public:
             }
         }
     }
+    // What the printer was given, one line an operation.
+    std::vector<std::string> PrintedOps() const {
+        std::vector<std::string> ops;
+        for (const PrintOp& op : printing->Device().Ops()) {
+            std::ostringstream line;
+            line << static_cast<int>(op.kind) << ' ' << op.document << ' ' << op.page << ' ' << op.x1 << ' ' << op.y1
+                 << ' ' << op.x2 << ' ' << op.y2 << " '" << op.text << "' " << op.font.name << ' ' << op.font.size
+                 << op.font.bold << ' ' << op.pen.color << ' ' << op.pen.width << static_cast<int>(op.pen.style);
+            ops.push_back(line.str());
+        }
+        return ops;
+    }
     static std::vector<Money> Bankrolls() {
         std::vector<Money> b;
         for (int seat = 1; seat <= 8; ++seat) b.push_back(gs().Bankroll(seat));
@@ -290,17 +302,6 @@ TEST_F(HyperDriveWindowsTest, BehindTheStopQuestionTheWindowsShowThatRoll) {
 // by Auto-Stop.
 TEST_F(HyperDriveWindowsTest, AutomaticPrintingPrintsTheSamePagesAsRefreshingEveryRoll) {
     constexpr int kBefore = 400, kRolls = 1100;
-    const auto printed = [this] {
-        std::vector<std::string> ops;
-        for (const PrintOp& op : printing->Device().Ops()) {
-            std::ostringstream line;
-            line << static_cast<int>(op.kind) << ' ' << op.document << ' ' << op.page << ' ' << op.x1 << ' ' << op.y1
-                 << ' ' << op.x2 << ' ' << op.y2 << " '" << op.text << "' " << op.font.name << ' ' << op.font.size
-                 << op.font.bold << ' ' << op.pen.color << ' ' << op.pen.width << static_cast<int>(op.pen.style);
-            ops.push_back(line.str());
-        }
-        return ops;
-    };
     NewGame();
     RunRollByRoll(kBefore);
     gs().AutoStopRolls = Money::FromWhole(kRolls);
@@ -308,17 +309,49 @@ TEST_F(HyperDriveWindowsTest, AutomaticPrintingPrintsTheSamePagesAsRefreshingEve
     RunHyperDrive(kRolls + 1, nullptr);
     ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
     EXPECT_EQ(messages->titles.back(), "Hyper-Drive Stopped");
-    const std::vector<std::string> run = printed();
+    const std::vector<std::string> run = PrintedOps();
     const std::vector<WindowShot> pictures = Shots();
 
     NewGame();
     RunRollByRoll(kBefore);
     OpenGraphs(true);
     RunRollByRoll(kRolls - kBefore);
-    const std::vector<std::string> byRoll = printed();
+    const std::vector<std::string> byRoll = PrintedOps();
     ASSERT_FALSE(byRoll.empty());
     EXPECT_EQ(run, byRoll);
     ExpectSameWindows(pictures, Shots(), "auto_stop");
+}
+
+// The long run is a suite of its own, so that it runs beside the others.
+using HyperDriveLongRunTest = HyperDriveWindowsTest;
+
+// A long run from a fresh session with every window open and the graphs printing by
+// themselves: 20,000 rolls to Auto-Stop, through 38 graph pages (and as many automatic
+// prints) and about two hundred frames. Every window ends as refreshing after every roll
+// leaves it, and the printer got the same pages.
+TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithTheSamePrintedPages) {
+    constexpr int kRolls = 20000;
+    NewGame();
+    gs().AutoStopRolls = Money::FromWhole(kRolls);
+    OpenGraphs(true);
+    OpenTheOthers();
+    RunHyperDrive(kRolls + 1, nullptr);
+    ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
+    ASSERT_EQ(gs().StoppedByPlayer, 0);
+    EXPECT_EQ(messages->titles.back(), "Hyper-Drive Stopped");
+    const std::vector<Money> bankrolls = Bankrolls();
+    const std::vector<std::string> printedByRun = PrintedOps();
+    const std::vector<WindowShot> run = Shots();
+
+    NewGame();
+    OpenGraphs(true);
+    OpenTheOthers();
+    RunRollByRoll(kRolls);
+    ASSERT_EQ(Bankrolls(), bankrolls);  // the same game
+    ExpectSameWindows(run, Shots(), "twenty_thousand");
+    const std::vector<std::string> printedByRoll = PrintedOps();
+    ASSERT_FALSE(printedByRoll.empty());
+    EXPECT_EQ(printedByRun, printedByRoll);
 }
 
 // Who refreshes at once: only a running Hyper-Drive leaves the picture for the frame;
