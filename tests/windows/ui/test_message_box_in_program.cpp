@@ -31,18 +31,18 @@ public:
     }
 };
 
-void ClickOnTheBox(frmMsg& box) {
-    const QPointF at(4, 4);
-    QMouseEvent press(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton,
+// A left press on `at`, a part of the box (or the box itself).
+void ClickOn(QWidget& at) {
+    const QPointF point(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, point, at.mapToGlobal(point), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
+    QApplication::sendEvent(&at, &press);
 }
 
 // A script shows a message on every roll of a Hyper-Drive run; from the third roll on a
-// click on it asks whether to stop, and Yes stops the run there.
-TEST_F(MessageBoxInProgram, YesToStoppingHyperDriveOnAScriptsMessageStopsTheRun) {
-    StartUp();
-    SeatAnn();
+// click on the part of it that `target` names asks, once, whether to stop, and Yes stops
+// the run there.
+void ExpectYesOnTheMessageStopsHyperDrive(const std::function<QWidget&(frmMsg&)>& target) {
     GameState& g = gs();
     g.NotifyFlags |= 16;  // auto-bet messages in Hyper-Drive are shown
     g.ScriptLines(1) = {"", "show message \"Still rolling\""};
@@ -51,18 +51,21 @@ TEST_F(MessageBoxInProgram, YesToStoppingHyperDriveOnAScriptsMessageStopsTheRun)
     g.AutoStopRolls = Money::FromWhole(40);  // a run that does not stop ends here
     std::vector<std::string> questions;
     std::int32_t rollsAtYes = -1;
+    bool clicked = false;
     ModalResponder answers([&](QWidget& modal) {
         if (auto* question = qobject_cast<QMessageBox*>(&modal)) {
             questions.push_back(question->windowTitle().toStdString() + ": " +
                                 question->text().toStdString());
-            rollsAtYes = g.RollEventCounts(18, 0);
+            if (rollsAtYes < 0) rollsAtYes = g.RollEventCounts(18, 0);
             question->button(QMessageBox::Yes)->click();
         } else if (auto* box = qobject_cast<frmMsg*>(&modal)) {
-            if (questions.empty() && g.RollEventCounts(18, 0) >= 3 &&
-                box->windowTitle() == "Auto-Bet (Ann)")
-                ClickOnTheBox(*box);
-            else
+            if (!clicked && g.RollEventCounts(18, 0) >= 3 &&
+                box->windowTitle() == "Auto-Bet (Ann)") {
+                clicked = true;
+                ClickOn(target(*box));
+            } else {
                 ClickFirstShown(*box, {0, 2});
+            }
         }
     });
     ToggleAutoRoll();  // the start button, at a throttle below 12
@@ -72,6 +75,19 @@ TEST_F(MessageBoxInProgram, YesToStoppingHyperDriveOnAScriptsMessageStopsTheRun)
     EXPECT_EQ(g.RollEventCounts(18, 0), 3);
     EXPECT_EQ(g.AutoRollActive, 0);
     EXPECT_EQ(g.HyperDriveActive, 0);
+}
+
+TEST_F(MessageBoxInProgram, YesToStoppingHyperDriveOnAScriptsMessageStopsTheRun) {
+    StartUp();
+    SeatAnn();
+    ExpectYesOnTheMessageStopsHyperDrive([](frmMsg& box) -> QWidget& { return box; });
+}
+
+// The message's text passes the click on to nothing else: one click, one question.
+TEST_F(MessageBoxInProgram, AClickOnTheMessagesTextAsksOnce) {
+    StartUp();
+    SeatAnn();
+    ExpectYesOnTheMessageStopsHyperDrive([](frmMsg& box) -> QWidget& { return *box.lblMsg; });
 }
 
 // Yes to an "Auto-Bet Active" question during Hyper-Drive ends the script and the run,
