@@ -11,6 +11,7 @@
 
 #include "installed_game.h"
 #include "ports/recording_ports.h"
+#include "table/crap_table_menus.h"
 #include "table/save_prompts.h"
 #include "table/table_controls.h"
 #include "table/table_tool_window.h"
@@ -277,6 +278,22 @@ TEST_F(ProgramInstallation, TheMoveWindowComesBackAfterARestart) {
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->parentWidget(), &Table());
     EXPECT_TRUE(Table().menuItem("mnuTableMove")->isChecked());
+}
+
+// The restore opens the Move window whatever else the table window holds: the window it
+// opens joins the table's children, which the search for the table's commands must not
+// be walking then.
+TEST_F(ProgramInstallation, TheRestoreOpensTheMoveWindowWhateverTheTableHolds) {
+    StartUp();
+    for (int extra = 0; extra < 64; ++extra) {
+        new QObject(&Table());
+        ShowTableMoveWindow(Table());
+        frmMove* move = OpenMoveWindow();
+        ASSERT_NE(move, nullptr) << extra;
+        move->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(OpenMoveWindow(), nullptr) << extra;
+    }
 }
 
 // F1 pressed where the keys arrive (the table picture, or the key-in box while it is
