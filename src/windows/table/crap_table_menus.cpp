@@ -291,9 +291,14 @@ void TableMenuCommands::Wire() {
 void WireTableMenus(frmCrapTable& window) { (new TableMenuCommands(window))->Wire(); }
 
 void ShowTableMoveWindow(frmCrapTable& window) {
+    // Found first: the window the commands open becomes a child too, and the list of
+    // children must not change under the search.
+    TableMenuCommands* commands = nullptr;
     for (QObject* child : window.children()) {
-        if (auto* commands = dynamic_cast<TableMenuCommands*>(child)) commands->ShowMoveWindow();
+        commands = dynamic_cast<TableMenuCommands*>(child);
+        if (commands != nullptr) break;
     }
+    if (commands != nullptr) commands->ShowMoveWindow();
 }
 
 void SyncMenuChecks(frmCrapTable& window) {

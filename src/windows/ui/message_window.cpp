@@ -420,8 +420,10 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             std::find(cmdButton.begin(), cmdButton.end(), watched) != cmdButton.end();
         if ((isButton && mouse->button() == Qt::RightButton) || watched == lblMsg ||
             watched == picDice || watched == picDisplay) {
+            // Taken here: passed on, the press would reach the box's own handler and ask
+            // a second time.
             BoxClicked();
-            if (isButton) return true;
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

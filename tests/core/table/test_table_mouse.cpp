@@ -3,6 +3,7 @@
 #include "state/game_state.h"
 #include "state_fixture.h"
 #include "table/table_mouse.h"
+#include "table/table_view.h"
 
 namespace kv {
 namespace {
@@ -51,6 +52,64 @@ TEST_F(SpotNormalising, NobodySelectedReadsSeatZero) {
     g.BetAmount(3, 39) = Money::FromWhole(5);
     EXPECT_EQ(NormaliseSpot(33), 33);
     EXPECT_EQ(NormaliseSpot(1011), 1011);
+}
+
+
+// The window's help topic follows what lies under the mouse: the puck, the dice, the
+// seats and rail stacks, the bet spots (by their bet number).
+class HoverHelpTopic : public test::FreshGame {};
+
+TEST_F(HoverHelpTopic, NamesWhatLiesUnderTheMouse) {
+    GameState& g = gs();
+    g.SelectedPlayer = 2;
+    g.TableScaleX = 0.5;
+    g.TableOriginX = 100;
+    g.TableOriginY = 200;
+    g.TableScaleCosX = g.TableScaleCosY = 0.5;
+    g.TableScaleSinX = g.TableScaleSinY = 0;
+    g.Puck1X = 600;
+    g.Puck1Y = 100;
+    g.Puck2X = 900;
+    g.Puck2Y = 100;
+    g.Die1X = 300;
+    g.Die1Y = 300;
+    g.Die2X = 340;
+    g.Die2Y = 300;
+    g.DieSize = 20;
+    const double die2X = LayoutX(340, 300), die2Y = LayoutY(340, 300);
+    constexpr int kBefore = 77;  // the topic the hover starts from
+    struct Case {
+        const char* what;
+        double x, y;
+        std::int64_t code;
+        int topic;
+        std::int32_t spot;  // SpotUnderMouse afterwards
+    };
+    const Case cases[] = {
+        {"the edge of the first puck's reach (21 x scale)", 610.5, 100, 43, 95, 43},
+        {"just outside it", 611, 100, 43, 43, 43},
+        {"on the second puck", 900, 100, 43, 95, 43},
+        {"on a die: a click there does nothing", die2X, die2Y, 43, 205, 0},
+        {"a seat at the rail", 5, 5, 3001, 996, 3001},
+        {"the selected seat's rail stack", 5, 5, 2012, 996, 102},
+        {"a code above 8999 leaves the topic", 5, 5, 9001, kBefore, 9001},
+        {"the Pass Line", 5, 5, 43, 43, 43},
+        {"Place 6", 5, 5, 33, 33, 33},
+        {"the white lines", 5, 5, 0xFFFFFF, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TableMouseState mouse;
+        mouse.helpTopic = kBefore;
+        LayoutMouseMove(mouse, c.x, c.y, c.code);
+        EXPECT_EQ(mouse.helpTopic, c.topic) << c.what;
+        EXPECT_EQ(mouse.SpotUnderMouse, c.spot) << c.what;
+    }
+    // While the key-in box is shown it keeps the topic of its own bet.
+    g.MainWindow.EnterBetVisible = -1;
+    TableMouseState mouse;
+    mouse.helpTopic = 31;
+    LayoutMouseMove(mouse, 600, 100, 43);
+    EXPECT_EQ(mouse.helpTopic, 31);
 }
 
 }  // namespace

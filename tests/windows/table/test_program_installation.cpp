@@ -1,6 +1,7 @@
 // The program's own installation: every routine the game calls through a seam is one
 // the program put there, and the windows' parts of the game work through them.
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -10,7 +11,9 @@
 
 #include "installed_game.h"
 #include "ports/recording_ports.h"
+#include "table/crap_table_menus.h"
 #include "table/save_prompts.h"
+#include "table/table_controls.h"
 #include "table/table_tool_window.h"
 #include "table/visible_table.h"
 #include "table_window_fixture.h"
@@ -277,22 +280,50 @@ TEST_F(ProgramInstallation, TheMoveWindowComesBackAfterARestart) {
     EXPECT_TRUE(Table().menuItem("mnuTableMove")->isChecked());
 }
 
-TEST_F(ProgramInstallation, F1OverThePassLineAsksForItsHelpTopic) {
+// The restore opens the Move window whatever else the table window holds: the window it
+// opens joins the table's children, which the search for the table's commands must not
+// be walking then.
+TEST_F(ProgramInstallation, TheRestoreOpensTheMoveWindowWhateverTheTableHolds) {
+    StartUp();
+    for (int extra = 0; extra < 64; ++extra) {
+        new QObject(&Table());
+        ShowTableMoveWindow(Table());
+        frmMove* move = OpenMoveWindow();
+        ASSERT_NE(move, nullptr) << extra;
+        move->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(OpenMoveWindow(), nullptr) << extra;
+    }
+}
+
+// F1 pressed where the keys arrive (the table picture, or the key-in box while it is
+// shown) opens the help topic of what is under the mouse or of the key-in box's bet.
+TEST_F(ProgramInstallation, F1AsksForTheHelpTopicOfWhatIsUnderTheMouseOrTheKeyInBox) {
     StartUp();
     Seat(1, "Ann", 1000);
     Table().Relayout();
     auto help = std::make_unique<RecordingHelpPort>();
     const RecordingHelpPort& asked = *help;
     ports().SetHelp(std::move(help));
+    auto pressF1 = [](QWidget* at) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(at, &f1);
+    };
     const QPoint passLine = PixelOfSpot(Table(), 43);
     ASSERT_NE(passLine, QPoint(-1, -1));
     QWidget* picture = Table().picTable();
     QMouseEvent move(QEvent::MouseMove, QPointF(passLine), picture->mapToGlobal(QPointF(passLine)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(picture, &move);
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(&Table(), &f1);
+    pressF1(picture);
     EXPECT_EQ(asked.Topics(), std::vector<std::int32_t>{43});
+    // The key-in box opens on Place 6 and takes the topic of its bet.
+    gs().MainWindow.EnterBetTag = "33";
+    Table().menuItem("mnuKeyInBetAmounts")->trigger();
+    QLineEdit* box = Table().controls().txtEnterBet;
+    ASSERT_TRUE(box->isVisible());
+    pressF1(box);
+    EXPECT_EQ(asked.Topics(), (std::vector<std::int32_t>{43, 33}));
 }
 
 }  // namespace
