@@ -129,7 +129,7 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 // reduction do not apply, and no bet goes below 0 when it is not below 0 already.
 [[gnu::always_inline]] inline bool PutBackLetsThrough(GameState& g, int seat, int bet, Money b) {
     static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
-    if (NotBelowZero(Money(), b) != Money()) return false;
+    if (b < Money()) return false;  // NotBelowZero changes a zero change only for a bet below 0
     const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     if (RecheckHoldsToContract(g, bet, b, c)) return false;
     return LimitsLetThrough(g, seat, bet, b, Money());
