@@ -73,6 +73,7 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 // The vig a Buy or Lay bet holds up front now (0 for every other bet, or where the vig is
 // charged only on a win).
 [[gnu::always_inline]] inline Money HeldUpFrontVig(const GameState& g, int seat, int bet) {
+    if (!HoldsVig(bet)) return Money();  // most bets, at once
     if (IsBuyBet(bet) && g.BuyVigUpFront != 0) return g.BuyBetVig(seat, bet - 36);
     if (IsLayBet(bet) && g.LayVigUpFront != 0) return g.LayBetVig(seat, bet);
     return Money();
@@ -91,8 +92,15 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 
 // The bankroll. What the seat needs for the bet at n: what is on its table changed by
 // `tableChange`, with the up-front vig of n in place of the vig `oldVig` held now.
+// A bet that holds no vig (most bets) needs what is on the table alone: its vig, held and
+// up front, is 0, so the sums with it are left out (UpFrontVig's clearing stays).
 [[gnu::always_inline]] inline Money Need(GameState& g, int seat, int bet, Money n, Money tableChange, Money oldVig) {
-    return g.TotalOnTable.v[static_cast<std::size_t>(seat)] + tableChange + UpFrontVig(g, bet, n) - oldVig;
+    const Money onTable = g.TotalOnTable.v[static_cast<std::size_t>(seat)] + tableChange;
+    if (!HoldsVig(bet)) {
+        UpFrontVig(g, bet, n);
+        return onTable;
+    }
+    return onTable + UpFrontVig(g, bet, n) - oldVig;
 }
 // Whether the bankroll covers that need; a seat that may go below zero is not checked
 // (and the vig amounts are then left alone).
@@ -121,7 +129,7 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 // reduction do not apply, and no bet goes below 0 when it is not below 0 already.
 [[gnu::always_inline]] inline bool PutBackLetsThrough(GameState& g, int seat, int bet, Money b) {
     static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
-    if (NotBelowZero(Money(), b) != Money()) return false;
+    if (b < Money()) return false;  // NotBelowZero changes a zero change only for a bet below 0
     const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     if (RecheckHoldsToContract(g, bet, b, c)) return false;
     return LimitsLetThrough(g, seat, bet, b, Money());

@@ -22,7 +22,7 @@ inline void RestoreBetWorking(GameState& g, int seat, int bet) {
 }
 // The same for seat 1 to 8 and bet 1 to 93, which the caller has checked: the tables are
 // indexed without a bounds check.
-inline void RestoreCheckedBetWorking(GameState& g, int seat, int bet) {
+[[gnu::always_inline]] inline void RestoreCheckedBetWorking(GameState& g, int seat, int bet) {
     static_assert(decltype(g.BetWorkingState)::dim0() > 8 && decltype(g.BetWorkingState)::dim1() > 93 &&
                   decltype(g.WorksOnComeOut)::dim0() > 8 && decltype(g.WorksOnComeOut)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);

@@ -258,5 +258,36 @@ TEST_F(EventsLogRunTest, LinesComposedFromPartsInARunAreTheLinesWrittenOneByOne)
     EXPECT_EQ(gs().EventsLogTopLine, topLine);
 }
 
+// The scan for bytes a line cannot keep as they stand looks at the n bytes it is given and
+// no others: a flagged byte at any place of a line of any length up to three words is
+// found, and flagged bytes right after the line's end (in the line's CR LF room and past
+// it) are not, for lines shorter than a word, of whole words and of a word and a part.
+TEST(EventsLogByteScan, FindsAFlaggedByteAnywhereInTheLineAndNoneAfterIt) {
+    struct Flagged {
+        char byte;
+        bool control;  // a control character, which both scans flag; else only beyond ASCII
+    };
+    const Flagged kFlagged[] = {{'\x01', true}, {'\x1F', true}, {'\t', true}, {'\x7F', true},
+                                {'\x80', false}, {'\xC3', false}, {'\xFF', false}};
+    for (std::size_t n = 0; n <= 24; ++n) {
+        for (const Flagged& f : kFlagged) {
+            // The line's bytes, then 16 flagged bytes after its end.
+            std::string buffer(n, 'a');
+            for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>('A' + i % 26);
+            buffer.append(16, f.byte);
+            SCOPED_TRACE("length " + std::to_string(n) + ", byte " +
+                         std::to_string(static_cast<unsigned char>(f.byte)));
+            EXPECT_FALSE(events_log_detail::HoldsControlByte(buffer.data(), n));
+            EXPECT_FALSE(events_log_detail::HoldsSpecialByte(buffer.data(), n));
+            for (std::size_t at = 0; at < n; ++at) {
+                std::string line = buffer;
+                line[at] = f.byte;
+                EXPECT_EQ(events_log_detail::HoldsControlByte(line.data(), n), f.control) << "at " << at;
+                EXPECT_TRUE(events_log_detail::HoldsSpecialByte(line.data(), n)) << "at " << at;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
