@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "script_picture_rows.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/find_replace_window.h"
@@ -314,15 +315,6 @@ TEST_F(EditorViewWindowTest, OptionCommandsSetTheirSettings) {
     EXPECT_EQ(g.NotifyFlags, 7);
     // Hidden syntax lists give their room to the script area.
     EXPECT_FALSE(w->cmdSyntax[0]->isVisible());
-}
-
-// The colours of a drawn row: whether any pixel of the row has the colour.
-bool RowHas(const QImage& image, int top, int height, QColor colour, int fromX = 0, int toX = -1) {
-    if (toX < 0) toX = image.width();
-    for (int y = top; y < top + height && y < image.height(); ++y)
-        for (int x = std::max(fromX, 0); x < toX && x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour) return true;
-    return false;
 }
 
 TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsTyped) {
