@@ -160,7 +160,7 @@ void frmFile::FormLoad() {
     setPalette(pal);
     setAutoFillBackground(true);
     QPalette labels = pal;
-    labels.setColor(QPalette::WindowText, GameColour(ContrastColorOf(g.ColorTable(46))));
+    labels.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
     for (QLabel* l : {lblFolder, lblDrive, lblFilename, lblFiletype}) l->setPalette(labels);
 
     // Layout from the font: labels a line high, the buttons under each other.

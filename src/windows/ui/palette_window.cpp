@@ -157,7 +157,7 @@ void frmColorPal::FormLoad() {
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, GameColour(g.ColorTable(46)));
-    pal.setColor(QPalette::WindowText, GameColour(ContrastColorOf(g.ColorTable(46))));
+    pal.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -195,7 +195,7 @@ void frmColorPal::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     DrawFormBorder(p, *this);
     if (!palette_->SlotsShown()) return;
-    const QColor outline = GameColour(ContrastColorOf(gs().ColorTable(46)));
+    const QColor outline = GameColour(gs().Back1TextColor);
     for (int i = 0; i < 6; ++i) {
         const QRect r = SwatchRect(i);
         p.fillRect(r, GameColour(palette_->Slots()[static_cast<std::size_t>(i)]));

@@ -18,12 +18,17 @@ namespace kv {
 
 namespace {
 
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// Draws each line as the platform's line operation does: from its start up to, not
+// including, its end point, which the next line of an outline starts from.
 void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const BevelLine& l : lines) {
+        if (l.x1 == l.x2 && l.y1 == l.y2) continue;
         painter.setPen(QPen(GameColour(static_cast<std::int32_t>(l.colour)), 1));
-        painter.drawLine(l.x1, l.y1, l.x2, l.y2);
+        painter.drawLine(l.x1, l.y1, l.x2 - Sign(l.x2 - l.x1), l.y2 - Sign(l.y2 - l.y1));
     }
     painter.restore();
 }

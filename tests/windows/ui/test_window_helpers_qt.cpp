@@ -58,5 +58,49 @@ TEST_F(WindowHelpers, BevelBoxAroundAPicture) {
     EXPECT_EQ(image.pixel(20, 7), qRgb(0, 0, 0));
 }
 
+// Each line of an outline stops short of its end point, where the next one starts, as
+// the platform's line operation draws: the corner where an outline closes stays as it
+// was, and each corner takes the colour of the line that starts there.
+TEST_F(WindowHelpers, OutlinesLeaveTheirClosingCornerUndrawn) {
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        DrawBevelBox(p, false, 1, 10, 20, 10, 20);  // ring 0 of a sunken well
+    }
+    const struct {
+        int x, y;
+        QRgb colour;
+    } box[] = {{10, 30, white}, {30, 30, white}, {30, 9, grey}, {9, 9, grey}, {9, 29, grey},
+               {9, 30, black}};
+    for (const auto& c : box) EXPECT_EQ(image.pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+
+    // The window's variant starts its bottom line one pixel further left, on that corner.
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        DrawBevelFrame(p, false, 1, 10, 20, 10, 20);
+    }
+    EXPECT_EQ(image.pixel(9, 30), white);
+
+    // The raised border of a 30 by 20 window: white from (0, 18) up and along the top,
+    // dark grey down the right and back along the bottom; (0, 19) is not drawn.
+    QWidget w;
+    w.resize(30, 20);
+    image = QImage(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        DrawFormBorder(p, w);
+    }
+    const struct {
+        int x, y;
+        QRgb colour;
+    } border[] = {{0, 18, white}, {0, 0, white},  {28, 0, white}, {29, 0, grey},
+                  {29, 19, grey}, {1, 19, grey},  {0, 19, black}, {1, 1, black}};
+    for (const auto& c : border) EXPECT_EQ(image.pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
 }  // namespace
 }  // namespace kv
