@@ -1,7 +1,9 @@
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
 
+#include "config/amount_edit.h"
 #include "ui/window_helpers_qt.h"
 #include "ui_test_support.h"
 
@@ -100,6 +102,29 @@ TEST_F(WindowHelpers, OutlinesLeaveTheirClosingCornerUndrawn) {
     } border[] = {{0, 18, white}, {0, 0, white},  {28, 0, white}, {29, 0, grey},
                   {29, 19, grey}, {1, 19, grey},  {0, 19, black}, {1, 1, black}};
     for (const auto& c : border) EXPECT_EQ(image.pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
+// An amount box takes NegativeColor below 0, black at 0 and blue above 0, by the number
+// its text starts with.
+TEST_F(WindowHelpers, ColorBySignReadsTheNumberAtTheStart) {
+    gs().NegativeColor = static_cast<Colour>(RGB(212, 0, 50));
+    const struct {
+        const char* text;
+        QColor colour;
+    } cases[] = {
+        {"-0.01", QColor(212, 0, 50)}, {"-12", QColor(212, 0, 50)}, {"0", Qt::black},
+        {"", Qt::black},               {"abc", Qt::black},          {"abc12", Qt::black},
+        {"5 units", QColor(0, 0, 255)}, {"5abc", QColor(0, 0, 255)}, {"1,234", QColor(0, 0, 255)},
+        {".5", QColor(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLineEdit box;
+        box.setText(QString::fromUtf8(c.text));
+        ColorBySign(box);
+        EXPECT_EQ(box.palette().color(QPalette::Text), c.colour);
+        EXPECT_EQ(LastErrorText(), "");
+    }
 }
 
 }  // namespace
