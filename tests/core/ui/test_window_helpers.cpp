@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,30 @@ TEST(ReloadOpenForms, ReloadsTheListedWindowsInOpeningOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"contrast", "frmBankroll", "frmMsg", "frmBankroll",
                                              "refresh"}));
     RefreshStatWindowsSeam() = nullptr;
+    hooks() = GameHooks{};
+}
+
+// Every window of the list is reloaded, in the order the windows were opened; no other
+// window is.
+TEST(ReloadOpenForms, EveryListedWindowAndNoOther) {
+    hooks() = GameHooks{};
+    const std::vector<std::string> listed = {
+        "frmRYON",      "frmSettleBet",  "frmHotKeys",   "frmDiceRollFiles", "frmAutoPlay",
+        "frmAutoBet",   "frmSessions",   "frmEventsLog", "frmBankroll",      "frmBetResults",
+        "frmBetTrends", "frmHands",      "frmCheckStacks", "frmRollFreqs",   "frmSummary",
+        "frmRollTotals", "frmFindReplace", "frmMsg"};
+    const std::vector<std::string> others = {"frmCrapTable", "frmConfigure", "frmAbout",
+                                             "frmFile",      "frmColorPal",  "frmNew",
+                                             "frmMove",      "frmShowPath",  "frmSteps"};
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<NamedWindow>> windows;
+    // Opened last to first, the unlisted ones in between.
+    for (std::size_t i = listed.size(); i-- > 0;) {
+        windows.push_back(std::make_unique<NamedWindow>(log, listed[i]));
+        if (i < others.size()) windows.push_back(std::make_unique<NamedWindow>(log, others[i]));
+    }
+    ReloadOpenForms();
+    EXPECT_EQ(log, std::vector<std::string>(listed.rbegin(), listed.rend()));
     hooks() = GameHooks{};
 }
 
