@@ -394,6 +394,10 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event) {
             cmdOK_Click();  // Enter presses the default button
             return true;
         }
+        if (key->key() == Qt::Key_Escape) {
+            cmdCancel->click();  // and Esc the cancel button
+            return true;
+        }
         QListWidgetItem* item = filFiles->currentItem();
         if (key->key() == Qt::Key_Delete && item && item->isSelected()) {
             const std::string name = item->text().toStdString();

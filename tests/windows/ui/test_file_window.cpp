@@ -106,6 +106,11 @@ TEST_F(FileWindow, NameBoxScrollsTheListAndKeysDoNotMoveIt) {
     f.filFiles->setCurrentRow(0);
     test::SendKey(f.filFiles, Qt::Key_Down);
     EXPECT_EQ(f.filFiles->currentRow(), 0);
+    // Esc still reaches the cancel button: the dialog closes with nothing chosen.
+    gs().MsgResult = 1;
+    test::SendKey(f.filFiles, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(gs().MsgResult, 2);
 }
 
 TEST_F(FileWindow, FolderListChangesTheFolder) {
