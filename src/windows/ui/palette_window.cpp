@@ -121,7 +121,7 @@ void frmColorPal::FormLoad() {
     const QFontMetrics fm(font);
     const int blank = fm.height();
     const int optionHeight = blank + 8;
-    const int optionWidth = fm.horizontalAdvance(QStringLiteral("XXXXbackground")) + 20;
+    const int optionWidth = fm.horizontalAdvance(QStringLiteral("XXXXbackground"));
 
     const int left = 16, top = 16, paletteHeight = 187, barHeight = 12;
     const QString measure = QStringLiteral("W") +
@@ -145,7 +145,7 @@ void frmColorPal::FormLoad() {
     const int innerWidth = 2 * left + labelWidth;
     const int buttonWidth = fm.horizontalAdvance(QStringLiteral("XXDefaultXX"));
     const int buttonLeft = innerWidth - buttonWidth - left;
-    const int buttonHeight = blank + 10;
+    const int buttonHeight = 25;  // as designed, 372 twips
     cmdOK->setGeometry(buttonLeft, innerHeight - buttonHeight - top, buttonWidth, buttonHeight);
     cmdLoadDefaults->setGeometry(buttonLeft, cmdOK->y() - buttonHeight - top, buttonWidth,
                                  buttonHeight);
