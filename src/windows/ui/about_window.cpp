@@ -167,7 +167,7 @@ void frmAbout::FormLoad() {
     lstLanguages->setCurrentRow(-1);
     lstLanguages->clearSelection();
     const QFontMetrics fm(font());
-    lstLanguages->setGeometry(272, 60, 65, 6 * fm.height() + 4 + 2 * lstLanguages->frameWidth());
+    lstLanguages->setGeometry(272, 60, 65, 6 * fm.height() + 4);
 
     SetLanguageCaptions();
     CallHook(SetMenuCaptionsSeam(), gs().Language);
