@@ -45,6 +45,7 @@ public:
 
 TEST_F(FileWindow, ListsTheKindsFolderAndBuildsThePath) {
     frmFile f;
+    EXPECT_EQ(f.Tag, "frmFile");  // until the caller sets the operation
     Open(f, "Save session file as");
     f.show();
     EXPECT_EQ(f.CurrentFolder(), folder);
