@@ -445,6 +445,8 @@ MessageReply GameMessagePort::Show(const MessageRequest& request) {
         reply.input2 = request.presetInput2;
         return reply;
     }
+    // The box is one window: a message shown while a notice is up takes its place.
+    CloseNotice();
     frmMsg box(DialogReferenceWindow());
     box.Prepare(request);
     box.exec();

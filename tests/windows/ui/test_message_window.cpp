@@ -132,6 +132,21 @@ TEST_F(MessageWindow, ANoticeStaysUntilUnloaded) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(ports().Message().NoticeOpen());
     EXPECT_EQ(gs().MsgFormOpen, 0);
+
+    // A message shown while a notice is up takes its place; the caller's later unload
+    // then has nothing to take down.
+    ShowMessage(0);
+    ASSERT_TRUE(ports().Message().NoticeOpen());
+    bool noticeGone = false;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        noticeGone = !ports().Message().NoticeOpen();
+        box.cmdButton[0]->click();
+    });
+    Ask("The printer is not ready.", "Bankroll Graph", 0x201);
+    EXPECT_TRUE(noticeGone);
+    EXPECT_EQ(gs().MsgFormOpen, 0);
+    UnloadMessageBox();
+    EXPECT_FALSE(ports().Message().NoticeOpen());
 }
 
 TEST_F(MessageWindow, ReloadPutsTheCaptionsIntoTheNewLanguage) {
