@@ -149,7 +149,7 @@ void frmColorPal::FormLoad() {
     cmdOK->setGeometry(buttonLeft, innerHeight - buttonHeight - top, buttonWidth, buttonHeight);
     cmdLoadDefaults->setGeometry(buttonLeft, cmdOK->y() - buttonHeight - top, buttonWidth,
                                  buttonHeight);
-    optColor[6]->setGeometry(buttonLeft, optColor[2]->y(), buttonWidth, optionHeight);
+    optColor[6]->setGeometry(buttonLeft, optColor[2]->y(), optionWidth, optionHeight);
     for (QWidget* w : {static_cast<QWidget*>(optColor[6]), static_cast<QWidget*>(cmdLoadDefaults),
                        static_cast<QWidget*>(cmdOK)})
         w->raise();

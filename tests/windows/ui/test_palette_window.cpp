@@ -59,8 +59,9 @@ TEST_F(PaletteWindow, GermanCaptionsAndAPaletteClick) {
 
 // The dialog laid out from its font: the palette at 16, 16, the RGB label under it as
 // wide as its widest caption (216 at the least), the three bars of 12 pixels, the
-// preview and the options stacked below with the palette's top as the margin, and the
-// Default and OK buttons at the bottom right.
+// preview and the options stacked below with the palette's top as the margin, each
+// option as wide as "XXXXbackground", and the Default and OK buttons at the bottom
+// right.
 TEST_F(PaletteWindow, LayoutFollowsTheFont) {
     gs().ColorPalMode = 1;
     frmColorPal p;
@@ -87,7 +88,9 @@ TEST_F(PaletteWindow, LayoutFollowsTheFont) {
     EXPECT_EQ(p.cmdOK->geometry(), QRect(buttonLeft, innerHeight - 25 - 16, buttonWidth, 25));
     EXPECT_EQ(p.cmdLoadDefaults->geometry(),
               QRect(buttonLeft, p.cmdOK->y() - 25 - 16, buttonWidth, 25));
-    EXPECT_EQ(p.optColor[6]->pos(), QPoint(buttonLeft, p.optColor[2]->y()));
+    // Set all is an option like the six, at the buttons' left and option 2's top.
+    EXPECT_EQ(p.optColor[6]->geometry(), QRect(buttonLeft, p.optColor[2]->y(),
+                                               fm.horizontalAdvance("XXXXbackground"), blank + 8));
     // Each swatch, left of its option: from the palette's left and 2 below the option's
     // top to 10 left of the option and 3 above its bottom.
     const QRect swatch = p.SwatchRect(4);
