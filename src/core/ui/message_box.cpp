@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ports/ports.h"
+#include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/lang_text.h"
@@ -240,8 +241,29 @@ bool ConfirmPrint() {
     return g.MsgResult == static_cast<int>(MsgAnswer::Yes);
 }
 
+MessageReply& NoticeReply() {
+    static MessageReply reply;
+    return reply;
+}
+
+void MessageBoxClosed(const MessageReply& reply, std::uint32_t options) {
+    GameState& g = gs();
+    g.InputText = reply.input1;
+    g.InputText2 = reply.input2;
+    g.InputAmount = CurrencyConversion(g.InputText);
+    g.InputAmount2 = CurrencyConversion(g.InputText2);
+    if (options & MsgFlags::PrinterList) g.InputAmount = Money::FromWhole(reply.printerPosition);
+    ResetAutoBetTimer();
+    g.MsgFormOpen = 0;
+}
+
 void UnloadMessageBox() {
+    const bool open = gs().MsgFormOpen != 0;
     ports().Message().CloseNotice();
+    if (open) {
+        MessageBoxClosed(NoticeReply(), 0);
+        NoticeReply() = MessageReply{};
+    }
     gs().MsgFormOpen = 0;
 }
 

@@ -98,8 +98,18 @@ bool MessageBoxClicked(const std::string& title);
 // Asks whether to print, with the choice of printer. True on Yes.
 bool ConfirmPrint();
 
-// Unloads a notice of the message box, if one is up.
+// Unloads a notice of the message box, if one is up, and reads it back as every
+// closing does.
 void UnloadMessageBox();
+
+// The closing of the box, however it closes: the fields' texts go into InputText and
+// InputText2 and their amounts into InputAmount and InputAmount2 (the printer list's
+// position instead, when it was shown), the auto-bet timer is reset and MsgFormOpen
+// cleared.
+void MessageBoxClosed(const MessageReply& reply, std::uint32_t options);
+
+// What the notice on the screen gives back when it is taken down (its preset texts).
+MessageReply& NoticeReply();
 
 // ---- SEAMS filled by other parts of the game: continuous rolling (InstallRollEngine)
 // owns the switch and the reason it stopped; the auto-bet interpreter owns the running

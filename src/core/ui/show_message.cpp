@@ -3,7 +3,6 @@
 #include "logs/events_log.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
-#include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "ui/message_box.h"
 
@@ -37,17 +36,18 @@ void ShowMessage(int modal) {
 
     g.MsgFormOpen = -1;
     const MessageReply reply = ports().Message().Show(request);
-    if (modal == 0) return;
-    g.MsgFormOpen = 0;
-    g.InputText = reply.input1;
-    g.InputText2 = reply.input2;
-    g.InputAmount = CurrencyConversion(g.InputText);
-    g.InputAmount2 = CurrencyConversion(g.InputText2);
-    if (request.options & MsgFlags::PrinterList)
-        g.InputAmount = Money::FromWhole(reply.printerPosition);
-    if (reply.result == MsgAnswer::None) return;  // closed by a stop question
-    g.MsgResult = static_cast<int>(reply.result);
-    AfterMessageButton(request.options, reply.hideTicked);
+    if (modal == 0) {
+        // A notice is read back when its caller takes it down (UnloadMessageBox).
+        NoticeReply() = reply;
+        return;
+    }
+    if (reply.result != MsgAnswer::None) {
+        g.MsgResult = static_cast<int>(reply.result);
+        AfterMessageButton(request.options, reply.hideTicked);
+    }
+    // A box closed by a stop question keeps that question's answer in MsgResult and
+    // leaves the Hide box alone; however it closed, its fields are read back.
+    MessageBoxClosed(reply, request.options);
 }
 
 }  // namespace kv

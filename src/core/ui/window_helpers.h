@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ports/input_port.h"
 #include "ports/screen_port.h"
 
 namespace kv {
@@ -58,6 +59,14 @@ std::vector<BevelLine> FormBorderLines(int w, int h);
 // bottom edges start one pixel further left.
 std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, int top, int height,
                                   bool frame);
+
+// The screen pixel the mouse pointer is moved to so that it lands on a button: the
+// window's place and outer size in twips, its inner size and the button's place and
+// size in pixels. The frame counts as equally wide left and right, with all of its
+// remaining height above the inside.
+ScreenPoint ButtonSnapPoint(const FormRect& window, int innerWidth, int innerHeight,
+                            int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,
+                            int twipsPerPixelX, int twipsPerPixelY);
 
 // Perceived brightness 0 to 255: 0.35 red + 0.55 green + 0.10 blue, rounded half to even.
 int ColorBrightness(std::int32_t colour);

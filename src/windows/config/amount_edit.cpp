@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "config/configure_messages.h"
+#include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
@@ -28,8 +29,14 @@ void AmountEdit::SetAmount(Money amount) { setText(QString::fromStdString(PlainN
 Money AmountEdit::Amount() const { return CurrencyConversion(text().toStdString()); }
 
 void ColorBySign(QLineEdit& box) {
-    const Money v = CurrencyConversion(box.text().toStdString());
-    const std::int32_t colour = v < Money() ? gs().NegativeColor : v > Money() ? 0xFF0000 : 0;
+    // The number at the start of the text, as Val reads it: "5 units" is positive.
+    double v = 0;
+    try {
+        v = Val(box.text().toStdString());
+    } catch (const RunTimeError&) {
+        return;  // a number beyond any range keeps the colour it had
+    }
+    const std::int32_t colour = v < 0 ? gs().NegativeColor : v > 0 ? 0xFF0000 : 0;
     QPalette p = box.palette();
     p.setColor(QPalette::Text, GameColour(colour));
     box.setPalette(p);

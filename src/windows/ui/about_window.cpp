@@ -150,7 +150,7 @@ void frmAbout::FormLoad() {
     spin_.direction = 1;
 
     const int logoWidth = kInnerWidth - 190;
-    const int logoHeight = static_cast<int>(logoWidth / 4.5);
+    const int logoHeight = static_cast<int>(std::nearbyint(logoWidth / 4.5));
     const int logoLeft = (kInnerWidth - logoWidth) / 2;
     imgKestrova->setGeometry(logoLeft, logoTop_, logoWidth, logoHeight);
     lblTM->adjustSize();
@@ -167,7 +167,7 @@ void frmAbout::FormLoad() {
     lstLanguages->setCurrentRow(-1);
     lstLanguages->clearSelection();
     const QFontMetrics fm(font());
-    lstLanguages->setGeometry(272, 60, 65, 6 * fm.height() + 4 + 2 * lstLanguages->frameWidth());
+    lstLanguages->setGeometry(272, 60, 65, 6 * fm.height() + 4);
 
     SetLanguageCaptions();
     CallHook(SetMenuCaptionsSeam(), gs().Language);
@@ -183,7 +183,7 @@ void frmAbout::SetLanguageCaptions() {
 }
 
 void frmAbout::Activate() {
-    SnapMouseTo(cmdAboutOK);
+    SnapMouseToButton(cmdAboutOK);
     spin_.interval = 80;
     TimerAbout.start(spin_.interval);
     cmdAboutOK->show();
@@ -207,10 +207,12 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     DrawFormBorder(p, *this);
     const int y = static_cast<int>(
         std::nearbyint((lblVersion->y() + lblVersion->height() + lblWWW->y()) / 2.0));
+    // Up to, not including, the right edge, as the platform's line operation draws.
+    const int right = lblWWW->x() + lblWWW->width() - 1;
     p.setPen(Qt::black);
-    p.drawLine(lblWWW->x(), y, lblWWW->x() + lblWWW->width(), y);
+    p.drawLine(lblWWW->x(), y, right, y);
     p.setPen(Qt::white);
-    p.drawLine(lblWWW->x(), y + 1, lblWWW->x() + lblWWW->width(), y + 1);
+    p.drawLine(lblWWW->x(), y + 1, right, y + 1);
     if (!dieFrame_.isNull()) p.drawImage(25, logoTop_ + 3, dieFrame_);
 }
 

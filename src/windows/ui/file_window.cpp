@@ -160,7 +160,7 @@ void frmFile::FormLoad() {
     setPalette(pal);
     setAutoFillBackground(true);
     QPalette labels = pal;
-    labels.setColor(QPalette::WindowText, GameColour(ContrastColorOf(g.ColorTable(46))));
+    labels.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
     for (QLabel* l : {lblFolder, lblDrive, lblFilename, lblFiletype}) l->setPalette(labels);
 
     // Layout from the font: labels a line high, the buttons under each other.
@@ -392,6 +392,10 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cmdOK_Click();  // Enter presses the default button
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            cmdCancel->click();  // and Esc the cancel button
             return true;
         }
         QListWidgetItem* item = filFiles->currentItem();

@@ -20,8 +20,8 @@ class frmFile : public QDialog {
 public:
     explicit frmFile(QWidget* parent = nullptr);
 
-    // The operation OK carries out.
-    QString Tag;
+    // The operation OK carries out; the window's own name until a caller sets it.
+    QString Tag = QStringLiteral("frmFile");
     // The help topic of the window and its Help button.
     void SetHelpContext(int topic) { helpContext_ = topic; }
 

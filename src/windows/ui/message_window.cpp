@@ -200,18 +200,18 @@ void frmMsg::FormLoad() {
     int buttonWidth = 0;
     for (QPushButton* b : cmdButton) {
         b->setFont(font);
-        buttonWidth = std::max(buttonWidth,
-                               fm.horizontalAdvance(b->text().remove('&') + QStringLiteral("XX")));
+        // The caption as it stands, access-key mark and all, followed by "XX".
+        buttonWidth = std::max(buttonWidth, fm.horizontalAdvance(b->text() + QStringLiteral("XX")));
     }
     for (QPushButton* b : cmdButton) b->setFixedSize(buttonWidth, fm.height() + 8);
     cmbUser->setFont(font);
     cmbUser->setFixedWidth(
-        fm.horizontalAdvance(QStringLiteral("XXNetwork Document Printer No 1XX")));
+        fm.horizontalAdvance(QStringLiteral("XXMicrosoft XPS Document WriterXX")));
     chkHide->setFont(WindowFont(6, true));
     chkHide->adjustSize();
 
     const QColor back = GameColour(g.ColorTable(47));
-    const QColor text = GameColour(ContrastColorOf(g.ColorTable(47)));
+    const QColor text = GameColour(g.Back2TextColor);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::WindowText, text);
@@ -305,7 +305,7 @@ void frmMsg::Activate() {
         QPushButton* b = cmdButton[focus.defaultButton];
         b->setDefault(true);
         b->setFocus();
-        SnapMouseTo(b);
+        SnapMouseToButton(b);
     }
     if (focus.focusField && txtInput[0]->isVisible()) txtInput[0]->setFocus();
 }
@@ -411,7 +411,7 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
         } else if (activated_) {
             // A button taking the focus after the box appeared (Tab, a click).
             for (QPushButton* b : cmdButton) {
-                if (watched == b) SnapMouseTo(b);
+                if (watched == b) SnapMouseToButton(b);
             }
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -445,6 +445,8 @@ MessageReply GameMessagePort::Show(const MessageRequest& request) {
         reply.input2 = request.presetInput2;
         return reply;
     }
+    // The box is one window: a message shown while a notice is up takes its place.
+    CloseNotice();
     frmMsg box(DialogReferenceWindow());
     box.Prepare(request);
     box.exec();

@@ -121,7 +121,7 @@ void frmColorPal::FormLoad() {
     const QFontMetrics fm(font);
     const int blank = fm.height();
     const int optionHeight = blank + 8;
-    const int optionWidth = fm.horizontalAdvance(QStringLiteral("XXXXbackground")) + 20;
+    const int optionWidth = fm.horizontalAdvance(QStringLiteral("XXXXbackground"));
 
     const int left = 16, top = 16, paletteHeight = 187, barHeight = 12;
     const QString measure = QStringLiteral("W") +
@@ -145,11 +145,11 @@ void frmColorPal::FormLoad() {
     const int innerWidth = 2 * left + labelWidth;
     const int buttonWidth = fm.horizontalAdvance(QStringLiteral("XXDefaultXX"));
     const int buttonLeft = innerWidth - buttonWidth - left;
-    const int buttonHeight = blank + 10;
+    const int buttonHeight = 25;  // as designed, 372 twips
     cmdOK->setGeometry(buttonLeft, innerHeight - buttonHeight - top, buttonWidth, buttonHeight);
     cmdLoadDefaults->setGeometry(buttonLeft, cmdOK->y() - buttonHeight - top, buttonWidth,
                                  buttonHeight);
-    optColor[6]->setGeometry(buttonLeft, optColor[2]->y(), buttonWidth, optionHeight);
+    optColor[6]->setGeometry(buttonLeft, optColor[2]->y(), optionWidth, optionHeight);
     for (QWidget* w : {static_cast<QWidget*>(optColor[6]), static_cast<QWidget*>(cmdLoadDefaults),
                        static_cast<QWidget*>(cmdOK)})
         w->raise();
@@ -157,7 +157,7 @@ void frmColorPal::FormLoad() {
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, GameColour(g.ColorTable(46)));
-    pal.setColor(QPalette::WindowText, GameColour(ContrastColorOf(g.ColorTable(46))));
+    pal.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -195,7 +195,7 @@ void frmColorPal::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     DrawFormBorder(p, *this);
     if (!palette_->SlotsShown()) return;
-    const QColor outline = GameColour(ContrastColorOf(gs().ColorTable(46)));
+    const QColor outline = GameColour(gs().Back1TextColor);
     for (int i = 0; i < 6; ++i) {
         const QRect r = SwatchRect(i);
         p.fillRect(r, GameColour(palette_->Slots()[static_cast<std::size_t>(i)]));

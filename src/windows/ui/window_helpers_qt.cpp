@@ -1,6 +1,7 @@
 #include "window_helpers_qt.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QLabel>
@@ -17,12 +18,17 @@ namespace kv {
 
 namespace {
 
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// Draws each line as the platform's line operation does: from its start up to, not
+// including, its end point, which the next line of an outline starts from.
 void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const BevelLine& l : lines) {
+        if (l.x1 == l.x2 && l.y1 == l.y2) continue;
         painter.setPen(QPen(GameColour(static_cast<std::int32_t>(l.colour)), 1));
-        painter.drawLine(l.x1, l.y1, l.x2, l.y2);
+        painter.drawLine(l.x1, l.y1, l.x2 - Sign(l.x2 - l.x1), l.y2 - Sign(l.y2 - l.y1));
     }
     painter.restore();
 }
@@ -86,6 +92,8 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
     if (reference) facts.reference = FormGeometry(*reference);
     const FormRect work = WorkAreaTwips(screen.WorkArea(), tx, ty);
     if (!kv::PlaceFormOnScreen(facts, mode, work, ty, place)) return;
+    // A mode outside the four moves nothing; the checked values are still written back.
+    if (mode < KeepOnScreen || mode > FillWorkArea) return;
     const QRect outer(static_cast<int>(std::lround(place.left / tx)),
                       static_cast<int>(std::lround(place.top / ty)),
                       static_cast<int>(std::lround(place.width / tx)),
@@ -124,14 +132,35 @@ void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int wid
     DrawLines(painter, BevelLines(raised, depth, left, width, top, height, true));
 }
 
-void SnapMouseTo(QWidget* control) {
+namespace {
+
+// Moves the pointer where `point` says once the control's window has settled: its
+// place is set again when the frame is known, just after it appears.
+void MovePointerWhenSettled(QWidget* control, std::function<ScreenPoint(QWidget&)> point) {
     if (!gs().SnapMouse || !control) return;
-    // Its window's place is set again when the frame is known, just after it appears.
-    QTimer::singleShot(0, control, [control] {
-        QTimer::singleShot(0, control, [control] {
-            const QPoint centre = control->mapToGlobal(control->rect().center());
-            ports().Input().SetCursorPos({centre.x(), centre.y()});
-        });
+    QTimer::singleShot(0, control, [control, point] {
+        QTimer::singleShot(0, control,
+                           [control, point] { ports().Input().SetCursorPos(point(*control)); });
+    });
+}
+
+}  // namespace
+
+void SnapMouseTo(QWidget* control) {
+    MovePointerWhenSettled(control, [](QWidget& c) {
+        const QPoint centre = c.mapToGlobal(c.rect().center());
+        return ScreenPoint{centre.x(), centre.y()};
+    });
+}
+
+void SnapMouseToButton(QWidget* button) {
+    MovePointerWhenSettled(button, [](QWidget& b) {
+        const QWidget& form = *b.window();
+        const QPoint at = b.mapTo(&form, QPoint(0, 0));
+        const ScreenPort& screen = ports().Screen();
+        return ButtonSnapPoint(FormGeometry(form), form.width(), form.height(), at.x(), at.y(),
+                               b.width(), b.height(), screen.TwipsPerPixelX(),
+                               screen.TwipsPerPixelY());
     });
 }
 

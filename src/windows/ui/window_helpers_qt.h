@@ -41,6 +41,10 @@ void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int wid
 // Moves the mouse pointer onto the middle of a control once its window has settled on
 // the screen (when SnapMouse is on).
 void SnapMouseTo(QWidget* control);
+// The same for a button of a dialog, by the dialog's own reckoning (ButtonSnapPoint):
+// the frame counts as equally wide on both sides, with all of its remaining height
+// above the inside.
+void SnapMouseToButton(QWidget* button);
 
 // Makes a scroll bar its maximum at the left end (the speed throttles: slow at the
 // left): drawn so, and its arrows, the clicks beside its handle and the arrow keys move

@@ -265,6 +265,8 @@ TEST(NumericKeyPress, Rules) {
         {"12345678901234.5", 16, 0, 0, '6', 2, true, true},
         {"12345678901234.56", 17, 0, 0, '7', 2, true, false},
         {"1234567890123", 13, 0, 0, '4', 2, true, true},     // 14th whole digit
+        {"1.25", 2, 0, 0, '3', 2, true, false},              // just after a full point
+        {"1.25", 1, 0, 0, '3', 2, true, true},               // just before it
         {"12.34", 0, 5, 0, '9', 2, true, true},              // over a selection
         {"12.34", 3, 2, 0, '9', 2, true, true},              // "12.|" + selection
         {"-5", 0, 1, 0, '-', 2, true, true},                 // replaces the sign

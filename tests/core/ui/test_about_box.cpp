@@ -72,10 +72,44 @@ TEST(AboutLanguages, ListMapsToLanguageNumbers) {
 }
 
 TEST(AboutCaptions, ByLanguage) {
-    EXPECT_EQ(AboutCaptionsFor(1)->ok, "&Jugar");
-    EXPECT_EQ(AboutCaptionsFor(5)->version, "Versione Pro 2.4d");
-    EXPECT_EQ(AboutCaptionsFor(4)->title, "Kestrova Hakkinda");
-    EXPECT_FALSE(AboutCaptionsFor(6).has_value());
+    const struct {
+        LanguageId language;
+        const char* title;
+        const char* version;
+        const char* ok;
+    } cases[] = {
+        {0, "About Kestrova", "Pro version 2.4d", "&OK"},
+        {1, "Acerca de Kestrova", "Pro versión 2.4d", "&Jugar"},
+        {2, "Über Kestrova", "Pro version 2.4d", "&OK"},
+        {3, "À Propos de Kestrova", "Pro version 2.4d", "&OK"},
+        {4, "Kestrova Hakkinda", "Pro versiyon 2.4d", "&Tamam"},
+        {5, "Informazioni su Kestrova", "Versione Pro 2.4d", "&Giocare"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::optional<AboutCaptions> captions = AboutCaptionsFor(c.language);
+        ASSERT_TRUE(captions.has_value());
+        EXPECT_EQ(captions->title, c.title);
+        EXPECT_EQ(captions->version, c.version);
+        EXPECT_EQ(captions->ok, c.ok);
+    }
+    for (LanguageId language : {-1, 6, 9}) EXPECT_FALSE(AboutCaptionsFor(language).has_value());
+    EXPECT_EQ(kAboutVersionText, "Pro version 2.4d");
+}
+
+// The list in its order, each name in its own language with its language number.
+TEST(AboutCaptions, LanguageList) {
+    const struct {
+        const char* name;
+        LanguageId language;
+    } expected[] = {{"English", 0},  {"Español", 1},  {"Deutsch", 2},
+                    {"Français", 3}, {"Italiano", 5}, {"Türk", 4}};
+    const auto& list = AboutLanguages();
+    ASSERT_EQ(list.size(), std::size(expected));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].name, expected[i].name) << i;
+        EXPECT_EQ(list[i].language, expected[i].language) << i;
+    }
 }
 
 }  // namespace

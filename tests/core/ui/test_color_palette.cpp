@@ -87,6 +87,59 @@ TEST_F(Palette, OpeningWithoutAChangeLeavesTheGameUnchanged) {
     EXPECT_TRUE(PaletteTargetAvailable(2));
 }
 
+TEST(PaletteCaptions, ByLanguageAndSlot) {
+    const struct {
+        LanguageId language;
+        const char* setAll;
+        const char* defaults;
+        const char* ok;
+    } cases[] = {
+        {0, "&Set all", "&Default", "&OK"},        {1, "&Todos", "&Defecto", "&OK"},
+        {2, "&Alle", "&Standard", "&OK"},          {3, "&Tous", "Par &défaut", "&OK"},
+        {4, "&Tüm", "&Varsayilan", "&Tamam"},      {5, "&Imposta tutto", "&Predefinito", "&OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::optional<PaletteCaptions> captions = PaletteCaptionsFor(c.language);
+        ASSERT_TRUE(captions.has_value());
+        EXPECT_EQ(captions->setAll, c.setAll);
+        EXPECT_EQ(captions->defaults, c.defaults);
+        EXPECT_EQ(captions->ok, c.ok);
+    }
+    for (LanguageId language : {-1, 6}) EXPECT_FALSE(PaletteCaptionsFor(language).has_value());
+}
+
+TEST_F(Palette, SlotCaptionsOfEachTarget) {
+    const std::array<std::string, 6> groups = {" 2, 12", " 3, 11", " 4, 10",
+                                               " 5, 9",  " 6, 8",  " 7"};
+    EXPECT_EQ(ColorPalette(1).SlotCaptions(), groups);
+    EXPECT_EQ(ColorPalette(2).SlotCaptions(), groups);
+    EXPECT_EQ(ColorPalette(3).SlotCaptions(), groups);
+    EXPECT_EQ(ColorPalette(5).SlotCaptions(),
+              (std::array<std::string, 6>{" background", " plot", " refline1", " refline2",
+                                          " over avg", " under avg"}));
+    EXPECT_FALSE(ColorPalette(4).SlotsShown());
+}
+
+// The thirteen columns: their pure hue in row 15, mixed towards white above and
+// darkened below.
+TEST(PaletteGrid, EveryColumnsHue) {
+    const std::int32_t hues[13] = {Rgb(255, 0, 0),   Rgb(255, 128, 0), Rgb(255, 255, 0),
+                                   Rgb(179, 255, 0), Rgb(0, 255, 0),   Rgb(0, 255, 96),
+                                   Rgb(0, 255, 255), Rgb(0, 140, 255), Rgb(0, 0, 255),
+                                   Rgb(147, 0, 255), Rgb(255, 0, 255), Rgb(255, 0, 134),
+                                   Rgb(127, 127, 127)};
+    for (int column = 0; column < 13; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(PaletteGridColour(column, 15), hues[column]);
+        EXPECT_EQ(PaletteGridColour(column, 0), Rgb(255, 255, 255));
+        EXPECT_EQ(PaletteGridColour(column, 30), Rgb(0, 0, 0));
+    }
+    // c + (255 - c) * (15 - k) / 15 above, c * (30 - k) / 15 below.
+    EXPECT_EQ(PaletteGridColour(1, 10), Rgb(255, 128 + 127 * 5 / 15, 0 + 255 * 5 / 15));
+    EXPECT_EQ(PaletteGridColour(7, 20), Rgb(0, 140 * 10 / 15, 255 * 10 / 15));
+}
+
 TEST(PaletteGrid, RowsFromWhiteThroughTheHueToBlack) {
     EXPECT_EQ(PaletteGridColour(0, 0), Rgb(255, 255, 255));
     EXPECT_EQ(PaletteGridColour(0, 15), Rgb(255, 0, 0));

@@ -202,14 +202,97 @@ TEST_F(FileDialogOk, DeleteKeyLetsGoOfTheFileInUse) {
 TEST(FileDialogTexts, EveryLanguageHasEveryMessage) {
     for (LanguageId l = 0; l < kLanguageCount; ++l) {
         for (int n = 1; n <= 8; ++n) EXPECT_FALSE(FileDialogText(l, n, "X").empty()) << l << n;
-        EXPECT_EQ(FileDialogText(l, 3).find("\r\r") != std::string::npos, true);
+        // 3 and 4: a sentence, two line breaks and an advice, the same advice in both
+        // but in English, where 4 lacks the final period.
+        const std::string three = FileDialogText(l, 3), four = FileDialogText(l, 4);
+        ASSERT_NE(three.find("\r\r"), std::string::npos) << l;
+        ASSERT_NE(four.find("\r\r"), std::string::npos) << l;
+        const std::string advice3 = three.substr(three.find("\r\r") + 2);
+        const std::string advice4 = four.substr(four.find("\r\r") + 2);
+        EXPECT_EQ(advice4, l == kEnglish ? advice3.substr(0, advice3.size() - 1) : advice3) << l;
     }
-    EXPECT_EQ(FileDialogText(4, 5), "zaten dosyada.\r\rÜzerine yazmak ister misin?");
-    EXPECT_EQ(FileDialogText(1, 8, "Copiar"),
-              "No se puede usar el comando Copiar para copiar rollos en un archivo que está "
-              "abierto y en uso\r\r");
-    EXPECT_TRUE(FileDialogText(6, 1).empty());
-    EXPECT_EQ(FileDialogCaptionsFor(3).drive, "D&isque");
+    for (int n : {0, 9, -1}) EXPECT_TRUE(FileDialogText(kEnglish, n).empty()) << n;
+    for (LanguageId l : {-1, 6}) EXPECT_TRUE(FileDialogText(l, 1).empty()) << l;
+}
+
+// The texts given for the dialog, by language and number; message 8 names the command
+// "Q" taken from MsgTitle.
+TEST(FileDialogTexts, GivenTextsAreExact) {
+    const struct {
+        LanguageId language;
+        int number;
+        const char* text;
+    } cases[] = {
+        {0, 1, "Please enter a file name."},
+        {0, 2, "Missing Filename"},
+        {0, 3, "File not found.\r\rCheck path and file name."},
+        {0, 4, "Path, file, or device error.\r\rCheck path and file name"},
+        {0, 5, "is already on file.\r\rDo you want to overwrite it?"},
+        {0, 6, "is either from an earlier version, has been corrupted, or is not a true Kestrova "
+               "dice roll file."},
+        {0, 7, "Copy to Dice Roll File"},
+        {0, 8, "Can't use the \"Q\" command to copy rolls to a file that's open and in use.\r\r"
+               "Please select another file name or use the \"Copy\" and \"Paste\" commands to "
+               "modify the open file."},
+        {4, 5, "zaten dosyada.\r\rÜzerine yazmak ister misin?"},
+        {1, 7, "Copiar en Archivo de Rollo de Dados"},
+        {2, 7, "In Würfelrollendatei kopieren"},
+        {3, 7, "Copier Dans un Fichier de Dés"},
+        {4, 7, "Zar Rulo Dosyasina Kopyala"},
+        {5, 7, "Copia nel File dei Dadi"},
+        {1, 8, "No se puede usar el comando Q para copiar rollos en un archivo que está abierto y "
+               "en uso\r\r"},
+        {2, 8, "Der befehl Q kann nicht zum kopieren von Rollen in eine geöffnete und verwendete "
+               "datei verwendet werden.\r\r"},
+        {3, 8, "Impossible d'utiliser la commande Q pour copier des rouleaux dans un fichier "
+               "ouvert et en cours d'utilisation.\r\r"},
+        {4, 8, "Rulolari açik ve kullanimda olan bir dosyaya kopyalamak için Q komutunu "
+               "kullanamazsiniz.\r\r"},
+        {5, 8, "Non è possibile utilizzare il comando Q per copiare i roll in un file aperto e in "
+               "uso.\r\rSeleziona un altro nome di file o utilizza i comandi \"Copia\" e "
+               "\"Incolla\" per modificare il file aperto."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileDialogText(c.language, c.number, "Q"), c.text)
+            << "language " << c.language << ", message " << c.number;
+    }
+    // The advice that 3 and 4 share in Spanish and German.
+    EXPECT_EQ(FileDialogText(1, 3).substr(FileDialogText(1, 3).find("\r\r") + 2),
+              "Verifique la ruta y el nombre del archivo.");
+    EXPECT_EQ(FileDialogText(2, 4).substr(FileDialogText(2, 4).find("\r\r") + 2),
+              "Überprüfen sie den pfad und den dateinamen.");
+}
+
+// The captions of the labels and buttons in every language; English for another value.
+TEST(FileDialogTexts, CaptionsInEveryLanguage) {
+    const struct {
+        LanguageId language;
+        FileDialogCaptions captions;  // folder, drive, file name, file type, OK, Help, Cancel
+    } cases[] = {
+        {0, {"&Folder", "&Drive", "File &name", "List files of &type", "&OK", "&Help", "&Cancel"}},
+        {1, {"&Carpeta", "&Disco", "&Nombre de archivo", "Lista de archivos de &tipo", "&OK",
+             "&Ayuda", "Canc&elar"}},
+        {2, {"&Ordner", "&Laufwerk", "&Dateiname", "Listen Dateien vom &Typ", "&OK", "&Hilfe",
+             "&Abbrechen"}},
+        {3, {"&Dossier", "D&isque", "&Nom du fichier", "Liste des fichiers de &type", "&OK",
+             "&Aide", "A&nnuler"}},
+        {4, {"&Klasör", "&Disk", "Dosya &adi", "Dosya türü &listesi", "&Tamam", "&Yardim",
+             "&Iptal"}},
+        {5, {"&Cartella", "&Disco", "&Nome del file", "&Elenca i file di tipo", "&OK", "&Aiuto",
+             "Ann&ulla"}},
+        {9, {"&Folder", "&Drive", "File &name", "List files of &type", "&OK", "&Help", "&Cancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const FileDialogCaptions actual = FileDialogCaptionsFor(c.language);
+        EXPECT_EQ(actual.folder, c.captions.folder);
+        EXPECT_EQ(actual.drive, c.captions.drive);
+        EXPECT_EQ(actual.fileName, c.captions.fileName);
+        EXPECT_EQ(actual.fileType, c.captions.fileType);
+        EXPECT_EQ(actual.ok, c.captions.ok);
+        EXPECT_EQ(actual.help, c.captions.help);
+        EXPECT_EQ(actual.cancel, c.captions.cancel);
+    }
 }
 
 }  // namespace

@@ -194,6 +194,45 @@ TEST_F(MessageBoxGame, InputsComeBackAsTextAndAmount) {
     EXPECT_EQ(gs().InputAmount2, Money());
 }
 
+// However the box closes (a button, a stop question on a script's prompt, the caller
+// taking a notice down), its fields are read back and the auto-bet timer is reset.
+TEST_F(MessageBoxGame, EveryClosingReadsTheFieldsBackAndResetsTheAutoBetTimer) {
+    int resets = 0;
+    messageBoxSeams().SetAutoBetStartTime = [&](double) { ++resets; };
+
+    // Closed by a stop question: MsgResult keeps that question's answer.
+    gs().MsgResult = 6;
+    gs().MsgOptions = 0x49;
+    MessageReply closed;
+    closed.result = MsgAnswer::None;
+    closed.input1 = "12";
+    replies.push_back(closed);
+    ShowMessage(1);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(gs().MsgResult, 6);
+    EXPECT_EQ(gs().InputText, "12");
+    EXPECT_EQ(gs().InputAmount, Money::FromWhole(12));
+    EXPECT_EQ(gs().MsgFormOpen, 0);
+
+    // A notice is read back when its caller takes it down.
+    gs().MsgOptions = 0x4000000;
+    ShowMessage(0);
+    EXPECT_EQ(gs().MsgFormOpen, -1);
+    EXPECT_EQ(gs().InputText, "12");
+    EXPECT_EQ(resets, 1);
+    UnloadMessageBox();
+    EXPECT_EQ(gs().MsgFormOpen, 0);
+    EXPECT_EQ(gs().InputText, "");
+    EXPECT_EQ(gs().InputAmount, Money());
+    EXPECT_EQ(resets, 2);
+    // Nothing is up any more: a second unload changes nothing.
+    gs().InputText = "kept";
+    UnloadMessageBox();
+    EXPECT_EQ(gs().InputText, "kept");
+    EXPECT_EQ(resets, 2);
+    messageBoxSeams() = MessageBoxSeams{};
+}
+
 TEST_F(MessageBoxGame, YesToAnAutoBetQuestionStopsTheScript) {
     int toggles = 0;
     messageBoxSeams().ToggleAutoRoll = [&] { ++toggles; };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,31 @@ TEST(PlaceFormOnScreen, AMinimisedWindowStaysAndKeepsTheValues) {
     EXPECT_EQ(place, FormRect{});
 }
 
+// x = window left / tx + button left + button width / 2 + (W / tx - inner width) / 2,
+// y = window top / ty + button top + (H / ty - inner height) + button height / 2, each
+// rounded half to even.
+TEST(ButtonSnap, CentreOfTheButtonCountingTheFrame) {
+    const struct {
+        FormRect window;
+        int innerWidth, innerHeight, left, top, width, height;
+        ScreenPoint expected;
+    } cases[] = {
+        // 300 by 200 outside, 296 by 170 inside: 2 pixels of frame at each side, 30 above.
+        {{1500, 3000, 4500, 3000}, 296, 170, 100, 120, 61, 25, {232, 362}},
+        {{1500, 3000, 4500, 3000}, 296, 170, 100, 120, 63, 27, {234, 364}},
+        // No frame at all (a window without decorations).
+        {{0, 0, 1500, 1500}, 100, 100, 10, 20, 40, 20, {30, 30}},
+        // The frame's odd width is split in halves.
+        {{150, 150, 1515, 1500}, 100, 96, 0, 0, 10, 10, {16, 19}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.x);
+        EXPECT_EQ(ButtonSnapPoint(c.window, c.innerWidth, c.innerHeight, c.left, c.top, c.width,
+                                  c.height, 15, 15),
+                  c.expected);
+    }
+}
+
 TEST(Bevels, SunkenAndRaisedRings) {
     const std::vector<BevelLine> sunken = BevelLines(false, 2, 10, 20, 30, 40, false);
     ASSERT_EQ(sunken.size(), 8u);
@@ -167,6 +193,30 @@ TEST(ReloadOpenForms, ReloadsTheListedWindowsInOpeningOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"contrast", "frmBankroll", "frmMsg", "frmBankroll",
                                              "refresh"}));
     RefreshStatWindowsSeam() = nullptr;
+    hooks() = GameHooks{};
+}
+
+// Every window of the list is reloaded, in the order the windows were opened; no other
+// window is.
+TEST(ReloadOpenForms, EveryListedWindowAndNoOther) {
+    hooks() = GameHooks{};
+    const std::vector<std::string> listed = {
+        "frmRYON",      "frmSettleBet",  "frmHotKeys",   "frmDiceRollFiles", "frmAutoPlay",
+        "frmAutoBet",   "frmSessions",   "frmEventsLog", "frmBankroll",      "frmBetResults",
+        "frmBetTrends", "frmHands",      "frmCheckStacks", "frmRollFreqs",   "frmSummary",
+        "frmRollTotals", "frmFindReplace", "frmMsg"};
+    const std::vector<std::string> others = {"frmCrapTable", "frmConfigure", "frmAbout",
+                                             "frmFile",      "frmColorPal",  "frmNew",
+                                             "frmMove",      "frmShowPath",  "frmSteps"};
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<NamedWindow>> windows;
+    // Opened last to first, the unlisted ones in between.
+    for (std::size_t i = listed.size(); i-- > 0;) {
+        windows.push_back(std::make_unique<NamedWindow>(log, listed[i]));
+        if (i < others.size()) windows.push_back(std::make_unique<NamedWindow>(log, others[i]));
+    }
+    ReloadOpenForms();
+    EXPECT_EQ(log, std::vector<std::string>(listed.rbegin(), listed.rend()));
     hooks() = GameHooks{};
 }
 

@@ -1,4 +1,6 @@
+#include <QFontMetrics>
 #include <QLabel>
+#include <cmath>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -57,6 +59,43 @@ TEST_F(AboutWindow, GlobeOpensTheListAndAChoiceSwitchesTheLanguage) {
     test::SaveScreenshot(about, "about_turkish");
     EXPECT_EQ(menus, (std::vector<LanguageId>{0, 5, 4}));
     SetMenuCaptionsSeam() = nullptr;
+}
+
+// The logo 190 pixels narrower than the window and 4.5 times wider than high, centred;
+// "TM" at its top right less 3; the version centred by its English text; the list six
+// lines of the window's font and 4 pixels high, its six entries all in view; the
+// separator from the web line's left up to, not including, its right edge.
+TEST_F(AboutWindow, LoadPlacesTheLogoVersionListAndSeparator) {
+    frmAbout about;
+    about.show();
+    const int inner = about.width();
+    const int logoWidth = inner - 190;
+    EXPECT_EQ(about.imgKestrova->width(), logoWidth);
+    EXPECT_EQ(about.imgKestrova->height(), static_cast<int>(std::nearbyint(logoWidth / 4.5)));
+    EXPECT_EQ(about.imgKestrova->x(), (inner - logoWidth) / 2);
+    EXPECT_EQ(about.lblTM->x(), about.imgKestrova->x() + logoWidth - 3);
+    EXPECT_EQ(about.lblVersion->x(), (inner - about.lblVersion->width()) / 2);
+
+    const QFontMetrics fm(about.font());
+    EXPECT_EQ(about.lstLanguages->height(), 6 * fm.height() + 4);
+    Click(about.imgLanguage, {20, 20});
+    ASSERT_TRUE(about.lstLanguages->isVisible());
+    const QRect view = about.lstLanguages->viewport()->rect();
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_TRUE(view.contains(about.lstLanguages->visualItemRect(about.lstLanguages->item(row))))
+            << row;
+    }
+    Click(about.imgLanguage, {20, 20});
+
+    const QImage shown = about.grab().toImage();
+    const int y = static_cast<int>(std::nearbyint(
+        (about.lblVersion->y() + about.lblVersion->height() + about.lblWWW->y()) / 2.0));
+    const int left = about.lblWWW->x(), right = left + about.lblWWW->width();
+    EXPECT_EQ(shown.pixelColor(left, y), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(right - 1, y), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(right - 1, y + 1), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(right, y), QColor(192, 192, 192));
+    EXPECT_EQ(shown.pixelColor(right, y + 1), QColor(192, 192, 192));
 }
 
 TEST_F(AboutWindow, ClicksOnTheDieChangeItsSpeed) {

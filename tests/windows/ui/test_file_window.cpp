@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,7 @@ public:
 
 TEST_F(FileWindow, ListsTheKindsFolderAndBuildsThePath) {
     frmFile f;
+    EXPECT_EQ(f.Tag, "frmFile");  // until the caller sets the operation
     Open(f, "Save session file as");
     f.show();
     EXPECT_EQ(f.CurrentFolder(), folder);
@@ -106,6 +109,11 @@ TEST_F(FileWindow, NameBoxScrollsTheListAndKeysDoNotMoveIt) {
     f.filFiles->setCurrentRow(0);
     test::SendKey(f.filFiles, Qt::Key_Down);
     EXPECT_EQ(f.filFiles->currentRow(), 0);
+    // Esc still reaches the cancel button: the dialog closes with nothing chosen.
+    gs().MsgResult = 1;
+    test::SendKey(f.filFiles, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(gs().MsgResult, 2);
 }
 
 TEST_F(FileWindow, FolderListChangesTheFolder) {
@@ -156,6 +164,78 @@ TEST_F(FileWindow, FirstUseIsCentredAndTheNextOpensWhereItWas) {
     QCoreApplication::processEvents();
     EXPECT_EQ(again.frameGeometry(), saved);
     again.cmdCancel->click();
+}
+
+// The window laid out from its font at loading and from its size on every resize, m
+// being the folder list's left edge; an inside of 280 by 190 pixels or less leaves the
+// layout as it was.
+TEST_F(FileWindow, LayoutFromTheFontAndTheSize) {
+    frmFile f;
+    Open(f, "Open session file");
+    f.show();
+    const int m = f.dirDirectory->x();
+    const int h = QFontMetrics(f.font()).height();
+    for (QLabel* l : {f.lblFolder, f.lblDrive, f.lblFilename, f.lblFiletype}) EXPECT_EQ(l->height(), h);
+    EXPECT_EQ(f.txtFileName->height(), f.drvDrive->height());
+    for (QPushButton* b : {f.cmdOK, f.cmdCancel, f.cmdHelp}) EXPECT_EQ(b->height(), f.txtFileName->height() + 4);
+    EXPECT_EQ(f.dirDirectory->y(), f.lblFolder->y() + h + 6);
+    EXPECT_EQ(f.txtFileName->y(), f.dirDirectory->y());
+    EXPECT_EQ(f.filFiles->y(), f.txtFileName->y() + f.txtFileName->height() + m);
+    EXPECT_EQ(f.cmdOK->y(), f.dirDirectory->y() - 2);
+    EXPECT_EQ(f.cmdCancel->y(), f.cmdOK->y() + f.cmdOK->height() + m - 4);
+    EXPECT_EQ(f.cmdHelp->y(), f.cmdCancel->y() + f.cmdCancel->height() + m - 4);
+
+    auto expectLayout = [&] {
+        const int w = f.width(), ih = f.height(), dir = f.dirDirectory->width();
+        for (QWidget* c : {static_cast<QWidget*>(f.lblFolder), static_cast<QWidget*>(f.lblDrive),
+                           static_cast<QWidget*>(f.drvDrive)})
+            EXPECT_EQ(c->width(), dir);
+        const int fileWidth = std::max(w - f.cmdOK->width() - dir - 4 * m + 4, f.cmdOK->width());
+        const int fileLeft = dir + 2 * m;
+        EXPECT_EQ(f.filFiles->width(), fileWidth);
+        for (QWidget* c : {static_cast<QWidget*>(f.txtFileName), static_cast<QWidget*>(f.cmbFileTypes)})
+            EXPECT_EQ(c->width(), fileWidth);
+        for (QWidget* c : {static_cast<QWidget*>(f.filFiles), static_cast<QWidget*>(f.txtFileName),
+                           static_cast<QWidget*>(f.cmbFileTypes), static_cast<QWidget*>(f.lblFilename),
+                           static_cast<QWidget*>(f.lblFiletype)})
+            EXPECT_EQ(c->x(), fileLeft);
+        for (QPushButton* b : {f.cmdOK, f.cmdCancel, f.cmdHelp}) EXPECT_EQ(b->x(), fileLeft + fileWidth + m - 2);
+        EXPECT_EQ(f.drvDrive->y(), ih - f.drvDrive->height() - m);
+        EXPECT_EQ(f.lblDrive->y(), f.drvDrive->y() - f.lblDrive->height() - 6);
+        EXPECT_EQ(f.cmbFileTypes->y(), f.drvDrive->y());
+        EXPECT_EQ(f.lblFiletype->y(), f.lblDrive->y());
+        EXPECT_EQ(f.dirDirectory->height(), f.lblDrive->y() - f.dirDirectory->y() - 10);
+        EXPECT_EQ(f.filFiles->height(), f.lblFiletype->y() - f.filFiles->y() - 10);
+    };
+    expectLayout();
+    f.resize(720, 470);
+    QCoreApplication::processEvents();
+    expectLayout();
+
+    // The splitter: the folder list becomes X - 1.25 times its left, X at least its left
+    // plus the width of "Folder:".
+    const int y = f.dirDirectory->y() + 20;
+    auto mouse = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(x, y), f.mapToGlobal(QPointF(x, y)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&f, &e);
+    };
+    mouse(QEvent::MouseButtonPress, f.txtFileName->x() - m / 2 - 1, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 150, Qt::LeftButton);
+    EXPECT_EQ(f.dirDirectory->width(), 150 - m * 5 / 4);
+    expectLayout();
+    mouse(QEvent::MouseMove, 0, Qt::LeftButton);
+    EXPECT_EQ(f.dirDirectory->width(),
+              m + QFontMetrics(f.font()).horizontalAdvance("Folder:") - m * 5 / 4);
+    mouse(QEvent::MouseButtonRelease, 0, Qt::NoButton);
+
+    // Too small a window keeps the layout it had.
+    const QRect files = f.filFiles->geometry(), drive = f.drvDrive->geometry();
+    f.resize(270, 180);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.filFiles->geometry(), files);
+    EXPECT_EQ(f.drvDrive->geometry(), drive);
+    f.cmdCancel->click();
 }
 
 TEST_F(FileWindow, CaptionsInSpanish) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -131,6 +132,21 @@ TEST_F(MessageWindow, ANoticeStaysUntilUnloaded) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(ports().Message().NoticeOpen());
     EXPECT_EQ(gs().MsgFormOpen, 0);
+
+    // A message shown while a notice is up takes its place; the caller's later unload
+    // then has nothing to take down.
+    ShowMessage(0);
+    ASSERT_TRUE(ports().Message().NoticeOpen());
+    bool noticeGone = false;
+    WhenModalShows<frmMsg>([&](frmMsg& box) {
+        noticeGone = !ports().Message().NoticeOpen();
+        box.cmdButton[0]->click();
+    });
+    Ask("The printer is not ready.", "Bankroll Graph", 0x201);
+    EXPECT_TRUE(noticeGone);
+    EXPECT_EQ(gs().MsgFormOpen, 0);
+    UnloadMessageBox();
+    EXPECT_FALSE(ports().Message().NoticeOpen());
 }
 
 TEST_F(MessageWindow, ReloadPutsTheCaptionsIntoTheNewLanguage) {
@@ -146,19 +162,67 @@ TEST_F(MessageWindow, ReloadPutsTheCaptionsIntoTheNewLanguage) {
     EXPECT_EQ(gs().MsgResult, 2);
 }
 
+// The pointer goes to the window's left plus the button's left and half its width plus
+// half the frame's width, and to the window's top plus the button's top and half its
+// height plus the whole frame's height, each rounded half to even.
 TEST_F(MessageWindow, SnapMouseLandsOnTheDefaultButton) {
     gs().SnapMouse = -1;
-    QPoint centre;
+    ScreenPoint expected;
     WhenModalShows<frmMsg>([&](frmMsg& box) {
         QTimer::singleShot(30, &box, [&] {  // once the box has settled
             QPushButton* no = box.cmdButton[2];
-            centre = no->mapToGlobal(no->rect().center());
+            const QRect outer = box.frameGeometry();
+            const double x = outer.x() + no->x() + no->width() / 2.0 +
+                             (outer.width() - box.width()) / 2.0;
+            const double y = outer.y() + no->y() + (outer.height() - box.height()) +
+                             no->height() / 2.0;
+            expected = {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
             no->click();
         });
     });
     Ask("Sure?", "Question", 0x2406 | 0x40);
     ASSERT_FALSE(rec->input.CursorMoves().empty());
-    EXPECT_EQ(rec->input.CursorMoves().front(), (ScreenPoint{centre.x(), centre.y()}));
+    EXPECT_EQ(rec->input.CursorMoves().front(), expected);
+}
+
+// The captions of the five buttons and the Hide box in every language (English for any
+// other value); every button is as wide as the widest caption followed by "XX",
+// measured with its access-key mark, and as high as a line plus 8; the printer list is
+// as wide as "XXMicrosoft XPS Document WriterXX"; the text takes Back2TextColor.
+TEST_F(MessageWindow, CaptionsAndMeasuresInEveryLanguage) {
+    const struct {
+        LanguageId language;
+        const char* buttons[5];
+        const char* hide;
+    } cases[] = {
+        {0, {"&OK", "&Yes", "&No", "&Cancel", "&Help"}, "Hide"},
+        {1, {"&OK", "&Sí", "&No", "&Cancelar", "&Ayuda"}, "Ocultar"},
+        {2, {"&OK", "&Ja", "&Nein", "&Abbrechen", "&Hilfe"}, "Ausblenden"},
+        {3, {"&OK", "&Oui", "&Pas", "&Annuler", "&Aide"}, "Cacher"},
+        {4, {"&Tamam", "&Evet", "&No", "&Iptal", "&Yardim"}, "Gizle"},
+        {5, {"&OK", "&Sì", "&No", "&Annulla", "&Aiuto"}, "Nascondi"},
+        {9, {"&OK", "&Yes", "&No", "&Cancel", "&Help"}, "Hide"},
+    };
+    gs().Back2TextColor = static_cast<Colour>(RGB(1, 2, 3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        gs().Language = c.language;
+        frmMsg box;
+        const QFontMetrics fm(box.font());
+        int widest = 0;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(box.cmdButton[i]->text(), QString::fromUtf8(c.buttons[i]));
+            widest = std::max(widest, fm.horizontalAdvance(QString::fromUtf8(c.buttons[i]) + "XX"));
+        }
+        EXPECT_EQ(box.chkHide->text(), QString::fromUtf8(c.hide));
+        for (QPushButton* b : box.cmdButton) {
+            EXPECT_EQ(b->width(), widest);
+            EXPECT_EQ(b->height(), fm.height() + 8);
+        }
+        EXPECT_EQ(box.cmbUser->width(),
+                  fm.horizontalAdvance(QStringLiteral("XXMicrosoft XPS Document WriterXX")));
+        EXPECT_EQ(box.lblMsg->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+    }
 }
 
 TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -54,6 +55,47 @@ TEST_F(PaletteWindow, GermanCaptionsAndAPaletteClick) {
     QApplication::sendEvent(palette.picColorpal, &press);
     EXPECT_EQ(gs().RYONColors(0), 0xFFFFFF);
     test::SaveScreenshot(palette, "palette_german");
+}
+
+// The dialog laid out from its font: the palette at 16, 16, the RGB label under it as
+// wide as its widest caption (216 at the least), the three bars of 12 pixels, the
+// preview and the options stacked below with the palette's top as the margin, each
+// option as wide as "XXXXbackground", and the Default and OK buttons at the bottom
+// right.
+TEST_F(PaletteWindow, LayoutFollowsTheFont) {
+    gs().ColorPalMode = 1;
+    frmColorPal p;
+    const QFontMetrics fm(p.font());
+    const int blank = fm.height();
+    const int label = std::max(fm.horizontalAdvance("WRed 255    Green 255    Blue 255"), 216);
+    EXPECT_EQ(p.picColorpal->geometry(), QRect(16, 16, label, 187));
+    EXPECT_EQ(p.lblRGB->geometry(), QRect(16, 16 + 187 + blank / 2, label, blank));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(p.hsbColor[i]->geometry(), QRect(16, 16 + 187 + 2 * blank + 12 * i, label, 12));
+    const int previewTop = p.hsbColor[2]->y() + 12 + 16;
+    EXPECT_EQ(p.picColorSelect->y(), previewTop);
+    int top = previewTop;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) top += blank + 10;
+        EXPECT_EQ(p.optColor[i]->geometry(),
+                  QRect(48, top, fm.horizontalAdvance("XXXXbackground"), blank + 8));
+    }
+    const int innerHeight = top + blank + 8 + 16, innerWidth = 2 * 16 + label;
+    EXPECT_EQ(p.size(), QSize(innerWidth, innerHeight));
+    const int buttonWidth = fm.horizontalAdvance("XXDefaultXX");
+    const int buttonLeft = innerWidth - buttonWidth - 16;
+    EXPECT_EQ(p.cmdOK->geometry(), QRect(buttonLeft, innerHeight - 25 - 16, buttonWidth, 25));
+    EXPECT_EQ(p.cmdLoadDefaults->geometry(),
+              QRect(buttonLeft, p.cmdOK->y() - 25 - 16, buttonWidth, 25));
+    // Set all is an option like the six, at the buttons' left and option 2's top.
+    EXPECT_EQ(p.optColor[6]->geometry(), QRect(buttonLeft, p.optColor[2]->y(),
+                                               fm.horizontalAdvance("XXXXbackground"), blank + 8));
+    // Each swatch, left of its option: from the palette's left and 2 below the option's
+    // top to 10 left of the option and 3 above its bottom.
+    const QRect swatch = p.SwatchRect(4);
+    EXPECT_EQ(swatch.topLeft(), QPoint(16, p.optColor[4]->y() + 2));
+    EXPECT_EQ(swatch.bottomRight(), QPoint(48 - 10, p.optColor[4]->y() + blank + 8 - 3));
 }
 
 TEST_F(PaletteWindow, StatisticsTargetsWaitForTheirWindows) {
