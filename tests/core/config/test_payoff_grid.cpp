@@ -93,8 +93,10 @@ TEST_F(PayoffGridTest, FifteenForOneShowsFifteen) {
 TEST_F(PayoffGridTest, WorkedSequenceOnTheLinkedPassLineRow) {
     GameState& g = gs();
     const PayoffLine line = BetGridLine(BuildPayoffGridRows()[43]);
-    line.line[1] = W(7);
-    line.line[3] = W(6);
+    for (Money* l : {line.line, line.partner}) {
+        l[1] = W(7);
+        l[3] = W(6);
+    }
     auto expect = [&](double won, double factor, double stake, const char* shown) {
         for (int bet : {43, 45}) {
             EXPECT_EQ(g.Payoffs(WonAmount, bet), W(won)) << bet;
@@ -150,11 +152,93 @@ TEST_F(PayoffGridTest, UnchangedTextKeepsALongerStoredValue) {
     line.line[1] = W(1.2345);
     EXPECT_TRUE(CommitPayoffCell(line, kAmountCell, "1.2345"));
     EXPECT_EQ(line.Won(), W(1.2345));
-    // A factor of 1 from a file shows "to": "t" keeps it, space makes it "for".
-    line.line[2] = W(1);
-    EXPECT_FALSE(PayoffWordKey(line, 't'));
-    EXPECT_TRUE(PayoffWordKey(line, ' '));
-    EXPECT_EQ(line.Factor(), W(0));
+}
+
+// The word keys on every kind of loss factor, on the linked Pass Line row: t asks for -1,
+// f for 0, space takes the bitwise complement of the factor's whole-number value. The
+// amount won is re-based only when the word changes; the Come line gets the factor and
+// the amount won, and keeps its own stake.
+TEST_F(PayoffGridTest, WordKeysByLossFactor) {
+    struct Case {
+        double won, factor;
+        int key;
+        bool stored;
+        double newWon, newFactor;
+    };
+    const Case cases[] = {
+        {7, -1, 't', false, 7, -1}, {7, -1, 'T', false, 7, -1}, {7, -1, 'f', true, 1, 0},
+        {7, -1, 'F', true, 1, 0},   {7, -1, ' ', true, 1, 0},   {1, 0, 'f', false, 1, 0},
+        {1, 0, 'F', false, 1, 0},   {1, 0, 't', true, 7, -1},   {1, 0, 'T', true, 7, -1},
+        {1, 0, ' ', true, 7, -1},
+        // Factors other than 0 and -1 (from a file) show "to".
+        {7, 1, 't', true, 7, -1},   {7, 1, 'f', true, 1, 0},    {7, 1, ' ', true, 7, -2},
+        {7, -2, ' ', true, 7, 1},   {7, 5, ' ', true, 7, -6},   {7, 0.5, ' ', true, 7, -1},
+        {7, 1.5, ' ', true, 7, -3}, {7, 2.5, ' ', true, 7, -3}, {7, -0.5, ' ', true, 7, -1},
+        // Every other key is refused, Backspace included.
+        {7, -1, 8, false, 7, -1},   {1, 0, 'x', false, 1, 0},   {7, -1, '1', false, 7, -1},
+    };
+    GameState& g = gs();
+    const PayoffLine line = BetGridLine(BuildPayoffGridRows()[43]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.factor) + " key " + std::to_string(c.key));
+        for (int bet : {43, 45}) {
+            g.Payoffs(WonAmount, bet) = W(c.won);
+            g.Payoffs(ToForm, bet) = W(c.factor);
+        }
+        g.Payoffs(StakeAmount, 43) = W(6);
+        g.Payoffs(StakeAmount, 45) = W(9);
+        EXPECT_EQ(PayoffWordKey(line, c.key), c.stored);
+        for (int bet : {43, 45}) {
+            EXPECT_EQ(g.Payoffs(WonAmount, bet), W(c.newWon)) << bet;
+            EXPECT_EQ(g.Payoffs(ToForm, bet), W(c.newFactor)) << bet;
+        }
+        EXPECT_EQ(g.Payoffs(StakeAmount, 43), W(6));
+        EXPECT_EQ(g.Payoffs(StakeAmount, 45), W(9));
+    }
+    // A factor beyond the 32-bit range has no whole-number value: space raises and
+    // stores nothing.
+    g.Payoffs(ToForm, 43) = W(3e9);
+    EXPECT_THROW(PayoffWordKey(line, ' '), RunTimeError);
+    EXPECT_EQ(g.Payoffs(ToForm, 43), W(3e9));
+    EXPECT_EQ(g.Payoffs(WonAmount, 43), W(7));
+}
+
+// A commit stores into the row's line and copies into the partner only the columns it
+// stored: the amount won for the first number, amount won and stake for the stake. The
+// same text as shown is stored again and copied too.
+TEST_F(PayoffGridTest, CommitsCopyTheColumnsStored) {
+    GameState& g = gs();
+    const auto rows = BuildPayoffGridRows();
+    const PayoffLine pass = BetGridLine(rows[43]);
+    g.Payoffs(WonAmount, 45) = W(3);
+    g.Payoffs(ToForm, 45) = W(1);
+    g.Payoffs(StakeAmount, 45) = W(2);
+    EXPECT_TRUE(CommitPayoffCell(pass, kAmountCell, "1"));  // the text the cell shows
+    EXPECT_EQ(g.Payoffs(WonAmount, 45), W(1));
+    EXPECT_EQ(g.Payoffs(ToForm, 45), W(1));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 45), W(2));
+    EXPECT_TRUE(CommitPayoffCell(pass, kStakeCell, "4"));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 45), W(4));
+    EXPECT_EQ(g.Payoffs(WonAmount, 45), W(1));
+    EXPECT_EQ(g.Payoffs(ToForm, 45), W(1));
+    // Don't Pass and Don't Come: a "for" stake moves the amount won of both.
+    const PayoffLine dont = BetGridLine(rows[44]);
+    g.Payoffs(ToForm, 46) = W(0);
+    g.Payoffs(ToForm, 48) = W(-1);
+    EXPECT_TRUE(CommitPayoffCell(dont, kStakeCell, "3"));  // 2 for 1 becomes 2 for 3
+    EXPECT_EQ(g.Payoffs(WonAmount, 46), W(-1));
+    EXPECT_EQ(g.Payoffs(WonAmount, 48), W(-1));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 48), W(3));
+    EXPECT_EQ(g.Payoffs(ToForm, 48), W(-1));
+    // A refused stake copies nothing.
+    g.Payoffs(StakeAmount, 48) = W(7);
+    EXPECT_FALSE(CommitPayoffCell(dont, kStakeCell, "0"));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 48), W(7));
+    // Lines without a partner change alone.
+    const PayoffLine hop = BetGridLine(rows[59]);
+    EXPECT_EQ(hop.partner, nullptr);
+    EXPECT_TRUE(CommitPayoffCell(hop, kAmountCell, "16"));
+    EXPECT_EQ(g.Payoffs(WonAmount, 67), W(16));
 }
 
 TEST_F(PayoffGridTest, KeyRulesByCell) {
