@@ -202,7 +202,7 @@ void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid
     QPainter p(&image);
     const int h = RowHeight;
     const auto& c = PayoffColumnEdges;
-    const int valueRight = picFieldPayoffs->width() - 1;
+    const int valueRight = picFieldPayoffs->width() - 1;  // the stake cell's last pixel
     p.setPen(Qt::black);
     for (int k = 1; k <= 20; ++k) p.drawLine(0, k * h - 1, image.width() - 1, k * h - 1);
     for (int i = 1; i <= 3; ++i) p.drawLine(c[i], 0, c[i], image.height() - 1);
@@ -238,7 +238,7 @@ void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid
         const QColor back = title ? kBlue : Qt::white;
         fill(c[1] + 1, c[2] - 1, top, back);
         fill(c[2] + 1, c[3] - 1, top, back);
-        fill(c[3] + 1, valueRight - 1, top, back);
+        fill(c[3] + 1, valueRight, top, back);
         if (title || !line) continue;
         p.setFont(bold);
         const Money shown = line.Shown();
@@ -502,7 +502,7 @@ void PayoffsPage::FieldPresetClick(int preset) {
 void PayoffsPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (const QWidget* grid : {static_cast<QWidget*>(picBetPayoffs), static_cast<QWidget*>(picFieldPayoffs)})
-        DrawBevelBox(painter, false, 2, grid->x() - 2, grid->width() + 4, grid->y() - 2, grid->height() + 4);
+        DrawBevelBox(painter, false, 2, grid->x(), grid->width(), grid->y(), grid->height());
 }
 
 void PayoffsPage::resizeEvent(QResizeEvent* event) {

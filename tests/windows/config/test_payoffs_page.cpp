@@ -57,6 +57,33 @@ TEST_F(PayoffsPageTest, ViewsAtBothEndsOfTheScrollBar) {
     Save("payoffs_scroll102.png");
 }
 
+// Each grid has its sunken bevel two pixels deep right outside it, dark grey above and
+// at the left, white below and at the right; a title row is blue across its whole value
+// part, to the Field grid's width less one.
+TEST_F(PayoffsPageTest, BevelsAndTitleRowsAtTheirPixels) {
+    window->resize(1000, 700);  // room between and around the grids
+    QApplication::processEvents();
+    ASSERT_GT(page().picFieldPayoffs->x() - page().picBetPayoffs->x() - page().picBetPayoffs->width(), 8);
+    ASSERT_GT(page().picBetPayoffs->y(), 8);
+    QImage image(page().size(), QImage::Format_RGB32);
+    image.fill(Qt::green);
+    page().render(&image);
+    for (const QWidget* grid : {static_cast<QWidget*>(page().picBetPayoffs), static_cast<QWidget*>(page().picFieldPayoffs)}) {
+        const int x = grid->x(), y = grid->y(), w = grid->width(), h = grid->height();
+        const int midX = x + w / 2, midY = y + h / 2;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(image.pixel(x - 1 - k, midY) & 0xFFFFFF, 0x808080u);
+            EXPECT_EQ(image.pixel(midX, y - 1 - k) & 0xFFFFFF, 0x808080u);
+            EXPECT_EQ(image.pixel(x + w + k, midY) & 0xFFFFFF, 0xFFFFFFu);
+            EXPECT_EQ(image.pixel(midX, y + h + k) & 0xFFFFFF, 0xFFFFFFu);
+        }
+    }
+    Scroll(102);  // Ride The Line's title in row 1
+    const QImage& grid = page().picBetPayoffs->image;
+    EXPECT_EQ(grid.pixel(page().picFieldPayoffs->width() - 1, 1) & 0xFFFFFF, 0x0000FFu);
+}
+
 // A fresh game stores no scroll (0) while the bar stands at 1: scrolling away and back
 // brings the editor back over the row it edits.
 TEST_F(PayoffsPageTest, TheEditorStaysWithItsRowFromTheFirstScroll) {
