@@ -241,8 +241,14 @@ void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid
         fill(c[3] + 1, valueRight, top, back);
         if (title || !line) continue;
         p.setFont(bold);
-        const Money shown = line.Shown();
-        text(c[1] + 6, top, QString::fromStdString(FormatNumberWithCommas(shown)), SignColour(shown));
+        // A "for" amount from a file may be beyond what an amount can hold: its cell stays
+        // empty, and the rest of the grid is drawn.
+        try {
+            const Money shown = line.Shown();
+            text(c[1] + 6, top, QString::fromStdString(FormatNumberWithCommas(shown)), SignColour(shown));
+        } catch (const std::exception& e) {
+            RecordError(e, fieldGrid ? "DrawFieldPayoffs" : "DrawBetPayoffs");
+        }
         text(c[2] + 4, top, line.IsTo() ? QStringLiteral("to") : QStringLiteral("for"),
              line.IsTo() ? QColor(Qt::black) : kMagenta);
         text(c[3] + 6, top, QString::fromStdString(FormatNumberWithCommas(line.Stake())), SignColour(line.Stake()));
@@ -269,7 +275,16 @@ void PayoffsPage::LoadPayoffEditor() {
     const int column = gs().PayoffEditColumn;
     if (column < 1 || column > 6) return;
     const PayoffLine line = EditedLine();
-    if (line) txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, CellOf(column))));
+    if (line) {
+        unshown_ = false;
+        try {
+            txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, CellOf(column))));
+        } catch (const std::exception& e) {
+            RecordError(e, "LoadPayoffEditor");
+            txtPayoffs->clear();  // an amount that cannot be shown
+            unshown_ = true;
+        }
+    }
     ColourEditor();
 }
 
@@ -438,6 +453,8 @@ void PayoffsPage::CommitEntry() {
         const PayoffLine line = EditedLine();
         const int cell = CellOf(column);
         if (!line || cell == kWordCell) return;
+        // Nothing typed over an amount that could not be shown: it stays as it is.
+        if (unshown_ && txtPayoffs->text().isEmpty()) return;
         // The same text as shown is stored again too: its partner line takes it.
         if (!CommitPayoffCell(line, cell, txtPayoffs->text().toStdString())) {
             txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, cell)));

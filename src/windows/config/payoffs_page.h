@@ -112,6 +112,7 @@ private:
     ConfigureHost& host_;
     int shownScroll_ = 1;  // the bar's value, as last shown
     double fontPoints_ = 11;  // the base font size the layout was made for
+    bool unshown_ = false;    // the editor's cell holds an amount it could not show
 };
 
 }  // namespace kv

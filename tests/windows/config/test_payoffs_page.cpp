@@ -236,6 +236,30 @@ TEST_F(PayoffsPageTest, AnEntryLeftTypedWhenTheWindowGoesIsStored) {
     EXPECT_EQ(gs().FieldPayoffs(WonAmount, 12), Money::FromWhole(-5));
 }
 
+// A "for" payoff from a file whose first number cannot be formed (amount won plus stake
+// beyond what an amount holds) leaves its amount cell and the editor empty; the rest of
+// the grid is drawn and nothing is stored.
+TEST_F(PayoffsPageTest, AFirstNumberBeyondAnyAmountShowsEmpty) {
+    gs().FieldPayoffs(WonAmount, 1) = Money::Max();
+    gs().FieldPayoffs(ToForm, 1) = Money();
+    gs().FieldPayoffs(StakeAmount, 1) = Money::FromWhole(5);
+    page().DrawFieldPayoffs();
+    EXPECT_NE(LastErrorText().find(" occurred at: DrawFieldPayoffs"), std::string::npos);
+    Click(4, 1);
+    EXPECT_EQ(Text(), QString());
+    EXPECT_NE(LastErrorText().find(" occurred at: LoadPayoffEditor"), std::string::npos);
+    Click(6, 1);
+    EXPECT_EQ(Text(), QStringLiteral("5"));
+    Click(4, 2);
+    EXPECT_EQ(Text(), QStringLiteral("1"));
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 1), Money::Max());
+    // What the user types over it is stored: 7 for 5.
+    Click(4, 1);
+    Type(editor(), QStringLiteral("7"));
+    Click(4, 2);
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 1), Money::FromWhole(2));
+}
+
 TEST_F(PayoffsPageTest, LinkedLineRowsAndTheWordCell) {
     SCOPED_TRACE("Passline/Come (c.o.)");
     Scroll(30);
