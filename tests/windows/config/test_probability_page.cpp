@@ -71,6 +71,16 @@ TEST_F(ProbabilityPageTest, EntriesRebalanceAndShowTheDiceMode) {
     Save("probability_free_form.png");
 }
 
+// An entry left typed when the window is taken down is committed by the editor's focus
+// loss, and its redraw uses nothing of the window that is already gone.
+TEST_F(ProbabilityPageTest, AnEntryLeftTypedWhenTheWindowGoesIsTaken) {
+    page().PressCell(1, 6);
+    editor()->selectAll();
+    Type(editor(), QStringLiteral("20"));
+    window.reset();
+    EXPECT_EQ(W(1, 6), 20000);
+}
+
 TEST_F(ProbabilityPageTest, LocksRefuseTypingAndUnlockAll) {
     page().PressCell(3, 6, 2);  // right button: selected and locked
     EXPECT_EQ(gs().ProbMatrix.Flags(6, 3), kCellLocked);
