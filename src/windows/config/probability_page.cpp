@@ -391,7 +391,9 @@ void ProbabilityPage::LoadProbabilityEditor(int column, int row) {
     const ProbCellView view = ProbabilityCellText(g.ProbMatrix, column, row, g.ProbDisplayMode, g.ProbRollsOutOf);
     txtPercent->setText(QString::fromStdString(view.text));
     txtPercent->Tag = view.text;
+    // The cell's own colours, as the grid shows them; typing colours the text by sign.
     QPalette palette = txtPercent->palette();
+    palette.setColor(QPalette::Text, Palette16(view.textColor));
     palette.setColor(QPalette::Base, Palette16(view.backColor));
     txtPercent->setPalette(palette);
 }

@@ -106,6 +106,26 @@ TEST_F(ProbabilityPageTest, ArrowsWrap) {
     EXPECT_EQ(ProbEditColumn(gs().ProbMatrix), 7);
 }
 
+// The editor takes the cell's own text colour when it is loaded (blue, red or black by
+// the shown number), and the sign colour of what is typed afterwards.
+TEST_F(ProbabilityPageTest, TheEditorTakesTheCellsColours) {
+    gs().ProbMatrix.Weight(6, 1) = 15000;  // total 7 below fair
+    page().optProbability[1]->click();      // +/- from true %
+    const std::pair<int, QRgb> cells[] = {{6, 0xFF0000}, {5, 0x000000}, {7, 0x000000}};
+    for (const auto& [row, colour] : cells) {
+        page().PressCell(1, row);
+        EXPECT_EQ(editor()->palette().color(QPalette::Text).rgb() & 0xFFFFFF, colour) << row;
+    }
+    gs().ProbMatrix.Weight(6, 1) = 18000;
+    page().DrawProbabilityCells();
+    page().PressCell(1, 6);
+    EXPECT_EQ(editor()->palette().color(QPalette::Text).rgb() & 0xFFFFFF, 0x0000FFu);
+    editor()->selectAll();
+    Type(editor(), QStringLiteral("-2"));
+    EXPECT_EQ(editor()->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
+              GameColour(gs().NegativeColor).rgb() & 0xFFFFFF);
+}
+
 TEST_F(ProbabilityPageTest, DisplayModesAndRollsOutOf) {
     page().PressCell(1, 6);
     page().optProbability[2]->click();
