@@ -56,27 +56,32 @@ void ShowMissingPlayers() {
     ShowMessage(text, g.MsgTitle, 180, 1);
 }
 
-bool SetAllowNegativeBankroll(bool ticked) {
+bool SetAllowNegativeBankroll(bool ticked, const std::function<void(bool)>& putBack) {
     GameState& g = gs();
     const int seat = ShownSeat();
+    // A refusal puts the box back first; its message then stands over the box as it stays.
+    auto refuse = [&](bool shown, int message) {
+        if (putBack) putBack(shown);
+        if (message == 26) {
+            ShowMissingPlayers();
+        } else {
+            const std::string text = GetConfigureMessage(message);
+            ShowMessage(text, g.MsgTitle, 130, 513);
+        }
+        return shown;
+    };
     if (seat == 0) {
-        if (ticked) ShowMissingPlayers();
+        if (ticked) return refuse(false, 26);
         return false;
     }
     if (ticked) {
         g.AllowNegBankroll(seat) = -1;
         return true;
     }
-    int refusal = 0;
-    if (g.Bankroll(seat) < Money()) refusal = 27;
-    else if (g.Bankroll(seat) - g.TotalOnTable(seat) < Money()) refusal = 28;
-    if (refusal == 0) {
-        g.AllowNegBankroll(seat) = 0;
-        return false;
-    }
-    const std::string text = GetConfigureMessage(refusal);
-    ShowMessage(text, g.MsgTitle, 130, 513);
-    return true;
+    if (g.Bankroll(seat) < Money()) return refuse(true, 27);
+    if (g.Bankroll(seat) - g.TotalOnTable(seat) < Money()) return refuse(true, 28);
+    g.AllowNegBankroll(seat) = 0;
+    return false;
 }
 
 void AtmFromPage(int index) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/money.h"
@@ -36,8 +37,8 @@ void ShowMissingPlayers();
 // The user ticked (true) or cleared "Allow negative bankroll" for ConfigurePlayer.
 // Returns the state the box must show: a tick without a player is taken back (message
 // 26); clearing is refused (message 27 or 28) while the bankroll is below 0 or below the
-// money on the table.
-bool SetAllowNegativeBankroll(bool ticked);
+// money on the table. A refusal calls `putBack` with that state before its message.
+bool SetAllowNegativeBankroll(bool ticked, const std::function<void(bool)>& putBack = {});
 
 // An ATM transaction of AtmAmount for ConfigurePlayer: index 0 withdraws into the
 // bankroll, 1 deposits out of it; then the status boxes are drawn again. Without a

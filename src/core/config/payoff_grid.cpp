@@ -1,8 +1,11 @@
 #include "config/payoff_grid.h"
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "config/configure_messages.h"
+#include "runtime/rounding.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 
@@ -48,10 +51,11 @@ void Base(long long won, long long stake) {
     for (int row = 1; row <= kFieldRowCount; ++row) SetTo(row, won, stake);
 }
 
-// Copies columns 1 to 3 of a line into its partner.
-void CopyToPartner(const PayoffLine& p) {
+// Copies the columns just stored into the partner line: only those, so that a partner
+// that differs in another column keeps it.
+void CopyToPartner(const PayoffLine& p, std::initializer_list<int> columns) {
     if (!p.partner) return;
-    for (int c = 1; c <= 3; ++c) p.partner[c] = p.line[c];
+    for (int c : columns) p.partner[c] = p.line[c];
 }
 
 }  // namespace
@@ -150,34 +154,44 @@ PayoffKeyRule PayoffNumberRule(int cell, bool fieldGrid, int bet) {
 
 bool PayoffWordKey(PayoffLine p, int key) {
     if (!p) return false;
-    bool toWanted;
-    if (key == 't' || key == 'T') toWanted = true;
-    else if (key == 'f' || key == 'F') toWanted = false;
-    else if (key == ' ') toWanted = !p.IsTo();
-    else return false;
-    if (toWanted == p.IsTo()) return false;
+    Money factor;
+    if (key == 't' || key == 'T') {
+        if (p.Factor() == Money::FromWhole(-1)) return false;
+        factor = Money::FromWhole(-1);
+    } else if (key == 'f' || key == 'F') {
+        if (p.Factor().IsZero()) return false;
+        factor = Money();
+    } else if (key == ' ') {
+        // The bitwise complement of the factor's whole-number value: -1 and 0 swap, and a
+        // factor from a file such as 1 becomes -2, still "to".
+        factor = Money::FromWhole(~static_cast<std::int64_t>(CLng(p.Factor().ToDouble())));
+    } else {
+        return false;
+    }
+    const bool wasTo = p.IsTo();
+    p.line[2] = factor;
     // The first number shown stays: "to" shows the amount won, "for" won plus stake.
-    p.line[2] = Money::FromWhole(toWanted ? -1 : 0);
-    p.line[1] = toWanted ? p.Won() + p.Stake() : p.Won() - p.Stake();
-    CopyToPartner(p);
+    if (p.IsTo() && !wasTo) p.line[1] = p.Won() + p.Stake();
+    if (!p.IsTo() && wasTo) p.line[1] = p.Won() - p.Stake();
+    CopyToPartner(p, {1, 2});
     return true;
 }
 
 bool CommitPayoffCell(PayoffLine p, int cell, const std::string& text) {
     if (!p || (cell != kAmountCell && cell != kStakeCell)) return true;
-    if (text == PayoffCellText(p, cell)) return true;  // what is stored stays whole
     if (cell == kAmountCell) {
         Money won = CurrencyConversion(text);
         if (!p.IsTo()) won = won - p.Stake();
         p.line[1] = won;
-    } else {
-        if (!(Val(text) > 0)) return false;
-        const Money stake = CurrencyConversion(text);
-        if (!(stake > Money())) return false;
-        if (!p.IsTo()) p.line[1] = p.Won() + p.Stake() - stake;
-        p.line[3] = stake;
+        CopyToPartner(p, {1});
+        return true;
     }
-    CopyToPartner(p);
+    if (!(Val(text) > 0)) return false;
+    const Money stake = CurrencyConversion(text);
+    if (!(stake > Money())) return false;
+    if (!p.IsTo()) p.line[1] = p.Won() + p.Stake() - stake;
+    p.line[3] = stake;
+    CopyToPartner(p, {1, 3});
     return true;
 }
 

@@ -65,15 +65,18 @@ inline constexpr int kPayoffTypingLimit = 5;
 // `fieldGrid` and the bet of the row (bet grid) pick the rules of the amount cell.
 PayoffKeyRule PayoffNumberRule(int cell, bool fieldGrid, int bet);
 
-// A key in a word cell: "t"/"T" asks for "to", "f"/"F" for "for", space for the other
-// word; the first number shown stays. Returns true when the word changed. Other keys
-// change nothing.
+// A key in a word cell: "t"/"T" asks for "to" (loss factor -1), "f"/"F" for "for" (0),
+// space takes the bitwise complement of the factor's whole-number value. Stores the
+// factor and, when the word changes, re-bases the amount won so that the first number
+// shown stays; the partner line gets both. Returns true when something was stored:
+// false for any other key, and for "t" on a factor of -1 or "f" on 0. A factor beyond
+// the 32-bit range raises Overflow on space.
 bool PayoffWordKey(PayoffLine line, int key);
 
-// Commits the text of a number cell. An unchanged text (as the cell shows the stored
-// value) stores nothing. The first number: its value (0 when no number), less the stake
-// on a "for" row. The stake: refused (false) unless above 0; on a "for" row the shown
-// number stays. Returns false only for a refused stake.
+// Commits the text of a number cell. The first number: its value (0 when no number),
+// less the stake on a "for" row; the partner line gets the amount won. The stake:
+// refused (false) unless above 0; on a "for" row the shown number stays; the partner
+// gets amount won and stake. Returns false only for a refused stake.
 bool CommitPayoffCell(PayoffLine line, int cell, const std::string& text);
 
 // The thirteen Field presets, in menu order, with their English captions.

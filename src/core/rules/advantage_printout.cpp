@@ -18,9 +18,10 @@ constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBandBlue = 0xFF0000;  // RGB(0, 0, 255)
 
-std::uint32_t SignPrintColour(ValueSign sign, bool colour) {
+// The print colour settings decide each value's colour themselves: with "Color printer"
+// cleared they are all 0, black.
+std::uint32_t SignPrintColour(ValueSign sign) {
     const GameState& g = gs();
-    if (!colour) return kBlack;
     switch (sign) {
         case ValueSign::Positive: return PrintColour(g.PrintPositiveColor);
         case ValueSign::Negative: return PrintColour(g.PrintNegativeColor);
@@ -116,7 +117,7 @@ void PrintAdvantageTable(PrintDevice& p) {
         for (int k : kOrder) {
             // Both StDev columns take the colour of the StDev per roll.
             const std::size_t signOf = k == 3 ? 1 : static_cast<std::size_t>(k);
-            p.SetForeColor(SignPrintColour(row.sign[signOf], colour));
+            p.SetForeColor(SignPrintColour(row.sign[signOf]));
             p.SetCurrentX(kFirstValue + k * c);
             p.Print(row.text[static_cast<std::size_t>(k)], k == 9 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
         }

@@ -144,7 +144,8 @@ void AdvantagePage::paintEvent(QPaintEvent*) {
 
     // Frame and bevel.
     p.setPen(Qt::black);
-    p.drawRect(QRect(QPoint(left, top - 1), QPoint(barRight, bottom - 1)));
+    // The outline runs on (left, top - 1) to (barRight, bottom - 1), both corners drawn.
+    p.drawRect(QRect(QPoint(left, top - 1), QPoint(barRight - 1, bottom - 2)));
     DrawBevelBox(p, false, 2, left, barRight + 1 - left, top - 1, vsbAdvantage->height() + 2);
     // Row and column rules.
     p.setPen(lines);

@@ -181,10 +181,10 @@ void BankrollPage::InitAmountChanged() {
 
 void BankrollPage::AllowNegativeToggled(bool on) {
     if (host_.SettingControls()) return;
-    const bool shown = SetAllowNegativeBankroll(on);
-    if (shown == on) return;
-    SettingControlsScope scope(host_);
-    chkAllowNegBankroll->setChecked(shown);
+    SetAllowNegativeBankroll(on, [this](bool shown) {
+        SettingControlsScope scope(host_);
+        chkAllowNegBankroll->setChecked(shown);
+    });
 }
 
 void BankrollPage::SetSizes(const PageMetrics& metrics) {

@@ -39,6 +39,8 @@ VigPanel::VigPanel(QWidget* parent, ConfigureHost& host) : DropPanel(parent, QSt
 void VigPanel::Build(Side& side, VigKind kind, int top, const QString& title, const QString& all,
                      const QString& winning) {
     side.pic = new QFrame(this);
+    // A press on the sub-panel (its labels included) is no press on the panel's header.
+    side.pic->setAttribute(Qt::WA_NoMousePropagation);
     PlaceTwips(side.pic, 0, top, 3405, 1572);
     side.title = new QLabel(title, side.pic);
     PlaceTwips(side.title, 240, 60, 2895, 255);

@@ -142,7 +142,8 @@ void DropPanel::paintEvent(QPaintEvent* event) {
     QPen pen(palette().color(QPalette::WindowText));
     pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
-    painter.drawRect(QRect(QPoint(8, 8), QPoint(width() - arrow_->width() - 8, headerHeight_ - 10)));
+    // From (8, 8) to (inner width - arrow - 8, header - 10), both corners drawn.
+    painter.drawRect(QRect(QPoint(8, 8), QPoint(width() - arrow_->width() - 9, headerHeight_ - 11)));
 }
 
 bool DropPanel::eventFilter(QObject* watched, QEvent* event) {

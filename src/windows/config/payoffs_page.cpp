@@ -30,6 +30,8 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kMagenta(255, 0, 255);
 constexpr int kYes = 6;
+// Where a fault of the editor's key handling (a commit included) is recorded.
+constexpr const char* kKeyPressWhere = "txtPayoffs_keypress";
 
 QColor SignColour(Money amount) { return amount < Money() ? kRed : amount > Money() ? kBlue : Qt::black; }
 
@@ -78,8 +80,9 @@ PayoffsPage::PayoffsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent)
     txtPayoffs->hide();
     txtPayoffs->onKeyDown = [this](int key) { return EditorKeyDown(key); };
     txtPayoffs->onKeyPress = [this](int code) { return EditorKeyPress(code); };
-    txtPayoffs->onMouseDown = [this](Qt::MouseButton) {
-        if (CellOf(gs().PayoffEditColumn) == kWordCell) EditorKeyPress(' ');
+    // A click of the left button on the word flips it, as the space key does.
+    txtPayoffs->onMouseDown = [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton && CellOf(gs().PayoffEditColumn) == kWordCell) EditorKeyPress(' ');
     };
     txtPayoffs->onLostFocus = [this] {
         if (txtPayoffs->isVisible()) CommitEntry();
@@ -98,7 +101,13 @@ PayoffsPage::PayoffsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent)
     }
 }
 
+PayoffsPage::~PayoffsPage() {
+    // The editor loses the focus while the window is taken down: nothing is stored then.
+    txtPayoffs->onLostFocus = nullptr;
+}
+
 void PayoffsPage::SetSizes() {
+    fontPoints_ = host_.BaseFontPoints();
     RowHeight = std::max(4, host_.PayoffRowHeight());
     const int h = RowHeight;
     auto& c = PayoffColumnEdges;
@@ -193,12 +202,12 @@ void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid
     QPainter p(&image);
     const int h = RowHeight;
     const auto& c = PayoffColumnEdges;
-    const int valueRight = picFieldPayoffs->width() - 1;
+    const int valueRight = picFieldPayoffs->width() - 1;  // the stake cell's last pixel
     p.setPen(Qt::black);
     for (int k = 1; k <= 20; ++k) p.drawLine(0, k * h - 1, image.width() - 1, k * h - 1);
     for (int i = 1; i <= 3; ++i) p.drawLine(c[i], 0, c[i], image.height() - 1);
-    const QFont plain = WindowFont(host_.BaseFontPoints(), false);
-    const QFont bold = WindowFont(host_.BaseFontPoints(), true);
+    const QFont plain = WindowFont(fontPoints_, false);
+    const QFont bold = WindowFont(fontPoints_, true);
     const QFontMetricsF metrics(plain);
     const int ascent = static_cast<int>(std::nearbyint(metrics.ascent()));
     auto fill = [&p, h](int left, int right, int top, const QColor& colour) {
@@ -229,11 +238,17 @@ void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid
         const QColor back = title ? kBlue : Qt::white;
         fill(c[1] + 1, c[2] - 1, top, back);
         fill(c[2] + 1, c[3] - 1, top, back);
-        fill(c[3] + 1, valueRight - 1, top, back);
+        fill(c[3] + 1, valueRight, top, back);
         if (title || !line) continue;
         p.setFont(bold);
-        const Money shown = line.Shown();
-        text(c[1] + 6, top, QString::fromStdString(FormatNumberWithCommas(shown)), SignColour(shown));
+        // A "for" amount from a file may be beyond what an amount can hold: its cell stays
+        // empty, and the rest of the grid is drawn.
+        try {
+            const Money shown = line.Shown();
+            text(c[1] + 6, top, QString::fromStdString(FormatNumberWithCommas(shown)), SignColour(shown));
+        } catch (const std::exception& e) {
+            RecordError(e, fieldGrid ? "DrawFieldPayoffs" : "DrawBetPayoffs");
+        }
         text(c[2] + 4, top, line.IsTo() ? QStringLiteral("to") : QStringLiteral("for"),
              line.IsTo() ? QColor(Qt::black) : kMagenta);
         text(c[3] + 6, top, QString::fromStdString(FormatNumberWithCommas(line.Stake())), SignColour(line.Stake()));
@@ -260,7 +275,16 @@ void PayoffsPage::LoadPayoffEditor() {
     const int column = gs().PayoffEditColumn;
     if (column < 1 || column > 6) return;
     const PayoffLine line = EditedLine();
-    if (line) txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, CellOf(column))));
+    if (line) {
+        unshown_ = false;
+        try {
+            txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, CellOf(column))));
+        } catch (const std::exception& e) {
+            RecordError(e, "LoadPayoffEditor");
+            txtPayoffs->clear();  // an amount that cannot be shown
+            unshown_ = true;
+        }
+    }
     ColourEditor();
 }
 
@@ -383,8 +407,17 @@ bool PayoffsPage::EditorKeyDown(int key) {
 }
 
 bool PayoffsPage::EditorKeyPress(int key) {
-    GameState& g = gs();
-    const int column = g.PayoffEditColumn;
+    // A fault in a key's handling ends it; what was stored before it stays.
+    try {
+        return KeyPress(key);
+    } catch (const std::exception& e) {
+        RecordError(e, kKeyPressWhere);
+        return true;
+    }
+}
+
+bool PayoffsPage::KeyPress(int key) {
+    const int column = gs().PayoffEditColumn;
     if (key == 13) {
         CommitEntry();
         return true;
@@ -415,19 +448,23 @@ bool PayoffsPage::EditorKeyPress(int key) {
 }
 
 void PayoffsPage::CommitEntry() {
-    GameState& g = gs();
-    const int column = g.PayoffEditColumn;
-    const PayoffLine line = EditedLine();
-    const int cell = CellOf(column);
-    if (!line || cell == kWordCell) return;
-    const std::string text = txtPayoffs->text().toStdString();
-    if (text == PayoffCellText(line, cell)) return;
-    if (!CommitPayoffCell(line, cell, text)) {
-        txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, cell)));
-        return;
+    try {
+        const int column = gs().PayoffEditColumn;
+        const PayoffLine line = EditedLine();
+        const int cell = CellOf(column);
+        if (!line || cell == kWordCell) return;
+        // Nothing typed over an amount that could not be shown: it stays as it is.
+        if (unshown_ && txtPayoffs->text().isEmpty()) return;
+        // The same text as shown is stored again too: its partner line takes it.
+        if (!CommitPayoffCell(line, cell, txtPayoffs->text().toStdString())) {
+            txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, cell)));
+            return;
+        }
+        if (column <= 3) DrawBetPayoffs();
+        else DrawFieldPayoffs();
+    } catch (const std::exception& e) {
+        RecordError(e, kKeyPressWhere);
     }
-    if (column <= 3) DrawBetPayoffs();
-    else DrawFieldPayoffs();
 }
 
 void PayoffsPage::SelectCell(bool fieldGrid, int scroll, int row) {
@@ -482,7 +519,7 @@ void PayoffsPage::FieldPresetClick(int preset) {
 void PayoffsPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (const QWidget* grid : {static_cast<QWidget*>(picBetPayoffs), static_cast<QWidget*>(picFieldPayoffs)})
-        DrawBevelBox(painter, false, 2, grid->x() - 2, grid->width() + 4, grid->y() - 2, grid->height() + 4);
+        DrawBevelBox(painter, false, 2, grid->x(), grid->width(), grid->y(), grid->height());
 }
 
 void PayoffsPage::resizeEvent(QResizeEvent* event) {

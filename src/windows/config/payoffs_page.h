@@ -45,6 +45,7 @@ private:
 class PayoffsPage : public QWidget {
 public:
     PayoffsPage(QWidget* parent, ConfigureHost& host);
+    ~PayoffsPage() override;
 
     // The layout: row height, column edges, the grids, labels and the editor's place.
     void SetSizes();
@@ -100,6 +101,8 @@ private:
     // The load's step for the editor's cell: the stored column and row made valid, and
     // the editor's tag set to the row it edits.
     void TakeEditedCell();
+    // EditorKeyPress without its guard.
+    bool KeyPress(int key);
     void DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid);
     void ScrollChanged(int value);
     void ColourEditor();
@@ -108,6 +111,8 @@ private:
 
     ConfigureHost& host_;
     int shownScroll_ = 1;  // the bar's value, as last shown
+    double fontPoints_ = 11;  // the base font size the layout was made for
+    bool unshown_ = false;    // the editor's cell holds an amount it could not show
 };
 
 }  // namespace kv

@@ -150,7 +150,13 @@ int ProbabilityPage::RowTop(int row) const {
     return ProbDieRowsTop + (ProbCellHeight + 2) * (row - 12);
 }
 
+ProbabilityPage::~ProbabilityPage() {
+    // The editor loses the focus while the window is taken down: nothing is stored then.
+    txtPercent->onLostFocus = nullptr;
+}
+
 void ProbabilityPage::SetSizes(const PageMetrics& m) {
+    fontPoints_ = host_.BaseFontPoints();
     const double points = m.fontPoints;
     // The page draws its grid in bold three points above the base size; its controls are
     // in the window's font at the base size.
@@ -312,7 +318,7 @@ void ProbabilityPage::SetFileNameCaption(const std::string& path) {
 void ProbabilityPage::DrawProbabilityHeadings() {
     if (image.isNull()) return;
     QPainter p(&image);
-    const double points = host_.BaseFontPoints();
+    const double points = fontPoints_;
     const int h = ProbCellHeight, w = ProbCellWidth, m = ProbLabelWidth;
     auto label = [&p, h](const QRect& r, const QColor& fill, const QColor& ink, const QString& text, const QFont& f,
                          int dy) {
@@ -359,7 +365,7 @@ void ProbabilityPage::DrawProbabilityCell(int column, int row) {
     const int left = CellLeft(column) + ProbLabelWidth + 1, top = RowTop(row) + 1;
     const QRect box(left, top, ProbCellWidth - ProbLabelWidth - 2, ProbCellHeight - 2);
     p.fillRect(box, Palette16(view.backColor));
-    const QFont font = WindowFont(host_.BaseFontPoints(), true);
+    const QFont font = WindowFont(fontPoints_, true);
     p.setFont(font);
     QString text = QString::fromStdString(view.text);
     const QFontMetricsF metrics(font);
@@ -385,7 +391,9 @@ void ProbabilityPage::LoadProbabilityEditor(int column, int row) {
     const ProbCellView view = ProbabilityCellText(g.ProbMatrix, column, row, g.ProbDisplayMode, g.ProbRollsOutOf);
     txtPercent->setText(QString::fromStdString(view.text));
     txtPercent->Tag = view.text;
+    // The cell's own colours, as the grid shows them; typing colours the text by sign.
     QPalette palette = txtPercent->palette();
+    palette.setColor(QPalette::Text, Palette16(view.textColor));
     palette.setColor(QPalette::Base, Palette16(view.backColor));
     txtPercent->setPalette(palette);
 }

@@ -28,6 +28,7 @@ struct PageMetrics;
 class ProbabilityPage : public QWidget {
 public:
     ProbabilityPage(QWidget* parent, ConfigureHost& host);
+    ~ProbabilityPage() override;
 
     // The layout for the base font size: the grid's geometry, the controls, the axis
     // panels, then the headings, the cells and the selected cell again.
@@ -98,6 +99,7 @@ private:
     QWidget* AxisPanel(const QString& die, AmountEdit*& box, std::array<QRadioButton*, 3>& axes);
     bool Selected() const;
     bool dontDraw_ = false;
+    double fontPoints_ = 11;  // the base font size the layout was made for
     ConfigureHost& host_;
 };
 

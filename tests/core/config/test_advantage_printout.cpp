@@ -3,6 +3,8 @@
 // failure.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -77,6 +79,110 @@ TEST_F(AdvantagePrintoutTest, ColourOnAndOff) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
         if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     }
+}
+
+// Each value takes its colour from the print colour settings as they stand: a negative
+// colour with no positive one prints the negative figures in it and the rest black.
+TEST_F(AdvantagePrintoutTest, ValueColoursFollowEachSetting) {
+    gs().PrintPositiveColor = 0;
+    gs().PrintNegativeColor = 12;
+    PrintAdvantageTable(*device);
+    std::set<std::uint32_t> colours;
+    for (const PrintOp* op : RowTexts()) {
+        colours.insert(op->pen.color);
+        if (op->pen.color == 0x0000FF) { EXPECT_EQ(op->text[0], '-'); }
+    }
+    EXPECT_EQ(colours, (std::set<std::uint32_t>{0, 0x0000FF}));
+    for (const PrintOp& op : device->Ops()) EXPECT_NE(op.kind, PrintOp::Kind::Fill);
+}
+
+// Every position the printout gives: the heads in their band, the label and the ten
+// values of a row, the band, the frame and the boxed note.
+TEST_F(AdvantagePrintoutTest, PositionsOfHeadsValuesAndBoxes) {
+    PrintAdvantageTable(*device);
+    const double w = device->ScaleWidth();
+    const double c = std::nearbyint((w - 200 - 1700 - 600) / 9);
+    const PrintOp* bet = device->FindText("Bet");
+    ASSERT_NE(bet, nullptr);
+    const double y0 = bet->y1;
+    const std::pair<const char*, double> heads[] = {
+        {"Bet", 200},           {"EV/Roll", 1650},        {"StDev/Roll", c + 1600}, {"EV/Dec", 2 * c + 1650},
+        {"StDev/Dec", 3 * c + 1600}, {"EV/Hour", 4 * c + 1600}, {"Rolls/Dec", 5 * c + 1600},
+        {"Dec/Roll", 6 * c + 1600}, {"Dec/Hour", 7 * c + 1600}, {"Dec/Min", 8 * c + 1600},
+        {"Time/Dec", 9 * c + 1600}};
+    for (const auto& [head, x] : heads) {
+        const PrintOp* op = device->FindText(head);
+        ASSERT_NE(op, nullptr) << head;
+        EXPECT_EQ(op->x1, x) << head;
+        EXPECT_EQ(op->y1, y0) << head;
+        EXPECT_EQ(op->font.size, 8) << head;
+        EXPECT_EQ(op->pen.color, 0xFFFFFFu) << head;
+    }
+    // Place 6 at 7 to 6 with true dice, 120 rolls an hour: the label at 2M, then the
+    // values at 1700 + k x C, each in the colour of its sign.
+    const PrintOp* label = device->FindText("Place 6");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->x1, 200);
+    const std::pair<const char*, std::uint32_t> values[10] = {
+        {"-0.46", 0x0000FF}, {"59.64", 0xFF0000}, {"-1.52", 0x0000FF}, {"107.88", 0xFF0000},
+        {"-55.56", 0x0000FF}, {"3.27", 0xFF0000}, {"0.31", 0xFF0000}, {"36.70", 0xFF0000},
+        {"0.61", 0xFF0000},  {"0:01:38.1", 0xFF0000}};
+    std::map<double, const PrintOp*> line;
+    for (const PrintOp* op : RowTexts())
+        if (op->y1 == label->y1 && op != label) line[op->x1] = op;
+    ASSERT_EQ(line.size(), 10u);
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(line.count(1700 + k * c), 1u);
+        EXPECT_EQ(line[1700 + k * c]->text, values[k].first);
+        EXPECT_EQ(line[1700 + k * c]->pen.color, values[k].second);
+    }
+    // The band from (M, y0) to (W - M, y1), filled blue and outlined black; the frame of
+    // the rows from their top to the line under the last; the note boxed under the five
+    // percentage columns, centred on 1700 + 2.5 C.
+    std::vector<const PrintOp*> fills, boxes;
+    for (const PrintOp& op : device->Ops()) {
+        if (op.kind == PrintOp::Kind::Fill) fills.push_back(&op);
+        if (op.kind == PrintOp::Kind::Box) boxes.push_back(&op);
+    }
+    ASSERT_EQ(fills.size(), 1u);
+    ASSERT_EQ(boxes.size(), 3u);
+    const double y1 = fills[0]->y2;
+    EXPECT_GT(y1, y0);
+    for (const PrintOp* band : {fills[0], boxes[0]}) {
+        EXPECT_EQ(band->x1, 100);
+        EXPECT_EQ(band->y1, y0);
+        EXPECT_EQ(band->x2, w - 100);
+        EXPECT_EQ(band->y2, y1);
+    }
+    EXPECT_EQ(fills[0]->pen.color, 0xFF0000u);
+    const PrintOp* first = device->FindText("Lay 4");
+    const PrintOp* note = device->FindText("These columns given in percent");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(first->y1, y1);
+    const PrintOp* frame = boxes[1];
+    EXPECT_EQ(frame->x1, 100);
+    EXPECT_EQ(frame->y1, first->y1);
+    EXPECT_EQ(frame->x2, w - 100);
+    EXPECT_EQ(frame->y2, note->y1);
+    device->SetFontSize(6);
+    EXPECT_EQ(note->x1, 1700 + 2.5 * c - std::trunc(std::nearbyint(device->TextWidth(note->text)) / 2));
+    const PrintOp* noteBox = boxes[2];
+    EXPECT_EQ(noteBox->x1, 1700);
+    EXPECT_EQ(noteBox->y1, note->y1);
+    EXPECT_EQ(noteBox->x2, 1700 + 5 * c);
+    EXPECT_GT(noteBox->y2, note->y1);
+    for (const PrintOp* box : boxes) EXPECT_EQ(box->pen.color, 0u);
+    // The source line at M and the roll rate ending M before the right edge.
+    const PrintOp* source = device->FindText("Figured using true probabilities");
+    const PrintOp* rate = device->FindText("Sim roll rate/hour:  120.0");
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(source->x1, 100);
+    EXPECT_EQ(rate->y1, source->y1);
+    device->SetFontSize(9);
+    EXPECT_EQ(rate->x1, w - device->TextWidth(rate->text) - 100);
 }
 
 TEST_F(AdvantagePrintoutTest, SourceLineOfALoadedTable) {

@@ -11,14 +11,23 @@ namespace {
 
 class AdvantageTableTest : public FreshGame {};
 
+// The 93 labels with the standard bet names, in row order.
 TEST_F(AdvantageTableTest, LabelsNameWhatTheBetsStandFor) {
-    const std::pair<int, const char*> labels[] = {
-        {1, "Lay 4"},          {7, "DP/DC 4"},           {12, "DP/DC 10"},
-        {13, "DP/DC 4 Odds"},  {18, "DP/DC 10 Odds"},    {21, "Pass/Come 6"},
-        {30, "Pass/Come 10 Odds"}, {42, "Buy 10"},        {43, "Passline/Come"},
-        {45, "Passline/Come (c.o.)"}, {47, "Don't Pass/Come Odds"}, {48, "Don't Pass/Come (c.o.)"},
-        {49, "Field"},         {83, "Hop 55"},           {93, "Fire"}};
-    for (const auto& [bet, label] : labels) EXPECT_EQ(AdvantageRowLabel(bet), label) << bet;
+    const char* const labels[93] = {
+        "Lay 4", "Lay 5", "Lay 6", "Lay 8", "Lay 9", "Lay 10", "DP/DC 4", "DP/DC 5", "DP/DC 6", "DP/DC 8",
+        "DP/DC 9", "DP/DC 10", "DP/DC 4 Odds", "DP/DC 5 Odds", "DP/DC 6 Odds", "DP/DC 8 Odds",
+        "DP/DC 9 Odds", "DP/DC 10 Odds", "Pass/Come 4", "Pass/Come 5", "Pass/Come 6", "Pass/Come 8",
+        "Pass/Come 9", "Pass/Come 10", "Pass/Come 4 Odds", "Pass/Come 5 Odds", "Pass/Come 6 Odds",
+        "Pass/Come 8 Odds", "Pass/Come 9 Odds", "Pass/Come 10 Odds", "Place 4", "Place 5", "Place 6",
+        "Place 8", "Place 9", "Place 10", "Buy 4", "Buy 5", "Buy 6", "Buy 8", "Buy 9", "Buy 10",
+        "Passline/Come", "Passline/Come Odds", "Passline/Come (c.o.)", "Don't Pass/Come",
+        "Don't Pass/Come Odds", "Don't Pass/Come (c.o.)", "Field", "Big 6", "Big 8", "Hard 4", "Hard 6",
+        "Hard 8", "Hard 10", "Two", "Three", "Seven", "Eleven", "Twelve", "Craps", "C and E", "Horn",
+        "World", "Over 7", "Under 7", "Hop 13", "Hop 14", "Hop 15", "Hop 16", "Hop 22", "Hop 23", "Hop 24",
+        "Hop 25", "Hop 26", "Hop 33", "Hop 34", "Hop 35", "Hop 36", "Hop 44", "Hop 45", "Hop 46", "Hop 55",
+        "All Small", "All Tall", "Make All", "4 Rolls No 7", "Point 7", "7 Point 7", "Midway",
+        "Sharp Shooter", "Ride The Line", "Fire"};
+    for (int bet = 1; bet <= 93; ++bet) EXPECT_EQ(AdvantageRowLabel(bet), labels[bet - 1]) << bet;
 }
 
 TEST_F(AdvantageTableTest, SharpShooterMiscColumns) {

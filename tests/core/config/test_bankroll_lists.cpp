@@ -93,6 +93,47 @@ TEST_F(BankrollPageTest, ClearingNegativeBankrollIsRefusedWhileShort) {
     EXPECT_EQ(gs().AllowNegBankroll(2), 0);
 }
 
+// Every refusal of the switch puts the box back before its message, so that the message
+// stands over the box as it stays: a tick without a player (26), clearing it while the
+// bankroll is below 0 (27) or below the bets (28).
+TEST_F(BankrollPageTest, RefusalsPutTheBoxBackBeforeTheirMessage) {
+    struct Case {
+        const char* name;
+        int player;
+        double bankroll, onTable;
+        bool ticked;
+        bool shown;
+        const char* title;
+    };
+    const Case cases[] = {{"no player", 0, 500, 0, true, false, "Missing Players"},
+                          {"negative bankroll", 2, -5, 0, false, true, "Bankroll"},
+                          {"bets beyond the bankroll", 2, 10, 20, false, true, "Bankroll"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        gs().ConfigurePlayer = c.player;
+        gs().AllowNegBankroll(2) = -1;
+        gs().Bankroll(2) = Cash(c.bankroll);
+        PutBet(2, 43, c.onTable);
+        std::vector<std::pair<bool, std::size_t>> putBack;  // the state, messages shown by then
+        EXPECT_EQ(SetAllowNegativeBankroll(c.ticked, [&](bool state) { putBack.emplace_back(state, shown.size()); }),
+                  c.shown);
+        ASSERT_EQ(putBack.size(), 1u);
+        EXPECT_EQ(putBack[0].first, c.shown);
+        EXPECT_EQ(putBack[0].second, 0u);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, c.title);
+        EXPECT_EQ(gs().AllowNegBankroll(2), -1);
+    }
+    // A change that is taken puts nothing back.
+    gs().ConfigurePlayer = 2;
+    gs().Bankroll(2) = Cash(500);
+    bool called = false;
+    EXPECT_FALSE(SetAllowNegativeBankroll(false, [&](bool) { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(gs().AllowNegBankroll(2), 0);
+}
+
 TEST_F(BankrollPageTest, TotalUpBetsWithBuyVig) {
     PutBet(2, 37, 20);
     gs().BuyBetVig(2, 1) = Cash(1);

@@ -24,30 +24,129 @@ TEST_F(PayoffGridTest, RowTableLabelsBetsAndSubRows) {
         const char* label;
         int bet, subRow;
     };
+    // Every row of the bet grid, as the row table gives it.
     const Expect table[] = {
         {1, "Lay 4", 1, 0},
+        {2, "Lay 5", 2, 0},
+        {3, "Lay 6", 3, 0},
+        {4, "Lay 8", 4, 0},
+        {5, "Lay 9", 5, 0},
+        {6, "Lay 10", 6, 0},
         {7, "DP/DC 4", 7, 0},
+        {8, "DP/DC 5", 8, 0},
+        {9, "DP/DC 6", 9, 0},
+        {10, "DP/DC 8", 10, 0},
+        {11, "DP/DC 9", 11, 0},
+        {12, "DP/DC 10", 12, 0},
+        {13, "DP/DC 4 Odds", 13, 0},
+        {14, "DP/DC 5 Odds", 14, 0},
+        {15, "DP/DC 6 Odds", 15, 0},
+        {16, "DP/DC 8 Odds", 16, 0},
+        {17, "DP/DC 9 Odds", 17, 0},
         {18, "DP/DC 10 Odds", 18, 0},
+        {19, "Pass/Come 4", 19, 0},
+        {20, "Pass/Come 5", 20, 0},
         {21, "Pass/Come 6", 21, 0},
+        {22, "Pass/Come 8", 22, 0},
+        {23, "Pass/Come 9", 23, 0},
+        {24, "Pass/Come 10", 24, 0},
+        {25, "Pass/Come 4 Odds", 25, 0},
+        {26, "Pass/Come 5 Odds", 26, 0},
+        {27, "Pass/Come 6 Odds", 27, 0},
+        {28, "Pass/Come 8 Odds", 28, 0},
+        {29, "Pass/Come 9 Odds", 29, 0},
         {30, "Pass/Come 10 Odds", 30, 0},
+        {31, "Place 4", 31, 0},
+        {32, "Place 5", 32, 0},
+        {33, "Place 6", 33, 0},
+        {34, "Place 8", 34, 0},
+        {35, "Place 9", 35, 0},
+        {36, "Place 10", 36, 0},
+        {37, "Buy 4", 37, 0},
+        {38, "Buy 5", 38, 0},
+        {39, "Buy 6", 39, 0},
+        {40, "Buy 8", 40, 0},
+        {41, "Buy 9", 41, 0},
+        {42, "Buy 10", 42, 0},
         {43, "Passline/Come (c.o.)", 43, 0},
         {44, "Don't Pass/Come (c.o.)", 46, 0},
         {45, "Big 6", 50, 0},
+        {46, "Big 8", 51, 0},
+        {47, "Hard 4", 52, 0},
+        {48, "Hard 6", 53, 0},
+        {49, "Hard 8", 54, 0},
+        {50, "Hard 10", 55, 0},
+        {51, "Two", 56, 0},
+        {52, "Three", 57, 0},
+        {53, "Seven", 58, 0},
+        {54, "Eleven", 59, 0},
+        {55, "Twelve", 60, 0},
         {56, "Craps", 61, 0},
         {57, "Over 7", 65, 0},
+        {58, "Under 7", 66, 0},
+        {59, "Hop 13", 67, 0},
+        {60, "Hop 14", 68, 0},
+        {61, "Hop 15", 69, 0},
+        {62, "Hop 16", 70, 0},
+        {63, "Hop 22", 71, 0},
+        {64, "Hop 23", 72, 0},
+        {65, "Hop 24", 73, 0},
+        {66, "Hop 25", 74, 0},
+        {67, "Hop 26", 75, 0},
+        {68, "Hop 33", 76, 0},
+        {69, "Hop 34", 77, 0},
+        {70, "Hop 35", 78, 0},
+        {71, "Hop 36", 79, 0},
+        {72, "Hop 44", 80, 0},
+        {73, "Hop 45", 81, 0},
+        {74, "Hop 46", 82, 0},
+        {75, "Hop 55", 83, 0},
+        {76, "All Small", 84, 0},
+        {77, "All Tall", 85, 0},
+        {78, "Make All", 86, 0},
+        {79, "4 Rolls No 7", 87, 0},
         {80, "Point 7", 88, 0},
         {81, "7 Point 7", 89, 0},
         {82, "      Comeout 7", 89, 1},
+        {83, "      Point 7", 89, 2},
+        {84, "Midway", 90, 0},
+        {85, "      Hard 6", 90, 1},
+        {86, "      Easy 6", 90, 2},
         {87, "      7", 90, 3},
+        {88, "      Easy 8", 90, 4},
+        {89, "      Hard 8", 90, 5},
+        {90, "Sharp Shooter", 91, 0},
         {91, "      0 points", 91, 1},
         {92, "      1 point", 91, 2},
+        {93, "      2 points", 91, 3},
+        {94, "      3 points", 91, 4},
+        {95, "      4 points", 91, 5},
+        {96, "      5 points", 91, 6},
+        {97, "      6 points", 91, 7},
+        {98, "      7 points", 91, 8},
+        {99, "      8 points", 91, 9},
         {100, "      9 points", 91, 10},
         {101, "      10+ points", 91, 11},
         {102, "Ride The Line", 92, 0},
+        {103, "      0 passes", 92, 1},
         {104, "      1 pass", 92, 2},
+        {105, "      2 passes", 92, 3},
+        {106, "      3 passes", 92, 4},
+        {107, "      4 passes", 92, 5},
+        {108, "      5 passes", 92, 6},
+        {109, "      6 passes", 92, 7},
+        {110, "      7 passes", 92, 8},
+        {111, "      8 passes", 92, 9},
+        {112, "      9 passes", 92, 10},
+        {113, "      10 passes", 92, 11},
         {114, "      11+ passes", 92, 12},
         {115, "Fire", 93, 0},
         {116, "      0 points", 93, 1},
+        {117, "      1 point", 93, 2},
+        {118, "      2 points", 93, 3},
+        {119, "      3 points", 93, 4},
+        {120, "      4 points", 93, 5},
+        {121, "      5 points", 93, 6},
         {122, "      6 points", 93, 7},
     };
     for (const Expect& e : table) {
@@ -59,10 +158,34 @@ TEST_F(PayoffGridTest, RowTableLabelsBetsAndSubRows) {
     int titles = 0;
     for (int r = 1; r <= 122; ++r) titles += IsTitleRow(rows[r]) ? 1 : 0;
     EXPECT_EQ(titles, 5);
-    EXPECT_EQ(FieldGridLabel(1), "2     (1.1)");
-    EXPECT_EQ(FieldGridLabel(18), "10   (4.6) (6.4)");
-    EXPECT_EQ(FieldPrintLabel(1), "2    (1.1)");
-    EXPECT_EQ(FieldPrintLabel(21), "12   (6.6)");
+    // The 21 Field labels of the grid and of the printout.
+    const std::pair<const char*, const char*> fieldLabels[21] = {
+        {"2     (1.1)", "2    (1.1)"},
+        {"3     (1.2) (2.1)", "3    (1.2) (2.1)"},
+        {"4     (1.3) (3.1)", "4    (1.3) (3.1)"},
+        {"4     (2.2)", "4    (2.2)"},
+        {"5     (1.4) (4.1)", "5    (1.4) (4.1)"},
+        {"5     (2.3) (3.2)", "5    (2.3) (3.2)"},
+        {"6     (1.5) (5.1)", "6    (1.5) (5.1)"},
+        {"6     (2.4) (4.2)", "6    (2.4) (4.2)"},
+        {"6     (3.3)", "6    (3.3)"},
+        {"7     (1.6) (6.1)", "7    (1.6) (6.1)"},
+        {"7     (2.5) (5.2)", "7    (2.5) (5.2)"},
+        {"7     (3.4) (4.3)", "7    (3.4) (4.3)"},
+        {"8     (2.6) (6.2)", "8    (2.6) (6.2)"},
+        {"8     (3.5) (5.3)", "8    (3.5) (5.3)"},
+        {"8     (4.4)", "8    (4.4)"},
+        {"9     (3.6) (6.3)", "9    (3.6) (6.3)"},
+        {"9     (4.5) (5.4)", "9    (4.5) (5.4)"},
+        {"10   (4.6) (6.4)", "10   (4.6) (6.4)"},
+        {"10   (5.5)", "10   (5.5)"},
+        {"11   (5.6) (6.5)", "11   (5.6) (6.5)"},
+        {"12   (6.6)", "12   (6.6)"},
+    };
+    for (int r = 1; r <= 21; ++r) {
+        EXPECT_EQ(FieldGridLabel(r), fieldLabels[r - 1].first) << r;
+        EXPECT_EQ(FieldPrintLabel(r), fieldLabels[r - 1].second) << r;
+    }
 }
 
 TEST_F(PayoffGridTest, LinesOfTheSpecialBetsAndFireRowZero) {
@@ -93,8 +216,10 @@ TEST_F(PayoffGridTest, FifteenForOneShowsFifteen) {
 TEST_F(PayoffGridTest, WorkedSequenceOnTheLinkedPassLineRow) {
     GameState& g = gs();
     const PayoffLine line = BetGridLine(BuildPayoffGridRows()[43]);
-    line.line[1] = W(7);
-    line.line[3] = W(6);
+    for (Money* l : {line.line, line.partner}) {
+        l[1] = W(7);
+        l[3] = W(6);
+    }
     auto expect = [&](double won, double factor, double stake, const char* shown) {
         for (int bet : {43, 45}) {
             EXPECT_EQ(g.Payoffs(WonAmount, bet), W(won)) << bet;
@@ -150,11 +275,93 @@ TEST_F(PayoffGridTest, UnchangedTextKeepsALongerStoredValue) {
     line.line[1] = W(1.2345);
     EXPECT_TRUE(CommitPayoffCell(line, kAmountCell, "1.2345"));
     EXPECT_EQ(line.Won(), W(1.2345));
-    // A factor of 1 from a file shows "to": "t" keeps it, space makes it "for".
-    line.line[2] = W(1);
-    EXPECT_FALSE(PayoffWordKey(line, 't'));
-    EXPECT_TRUE(PayoffWordKey(line, ' '));
-    EXPECT_EQ(line.Factor(), W(0));
+}
+
+// The word keys on every kind of loss factor, on the linked Pass Line row: t asks for -1,
+// f for 0, space takes the bitwise complement of the factor's whole-number value. The
+// amount won is re-based only when the word changes; the Come line gets the factor and
+// the amount won, and keeps its own stake.
+TEST_F(PayoffGridTest, WordKeysByLossFactor) {
+    struct Case {
+        double won, factor;
+        int key;
+        bool stored;
+        double newWon, newFactor;
+    };
+    const Case cases[] = {
+        {7, -1, 't', false, 7, -1}, {7, -1, 'T', false, 7, -1}, {7, -1, 'f', true, 1, 0},
+        {7, -1, 'F', true, 1, 0},   {7, -1, ' ', true, 1, 0},   {1, 0, 'f', false, 1, 0},
+        {1, 0, 'F', false, 1, 0},   {1, 0, 't', true, 7, -1},   {1, 0, 'T', true, 7, -1},
+        {1, 0, ' ', true, 7, -1},
+        // Factors other than 0 and -1 (from a file) show "to".
+        {7, 1, 't', true, 7, -1},   {7, 1, 'f', true, 1, 0},    {7, 1, ' ', true, 7, -2},
+        {7, -2, ' ', true, 7, 1},   {7, 5, ' ', true, 7, -6},   {7, 0.5, ' ', true, 7, -1},
+        {7, 1.5, ' ', true, 7, -3}, {7, 2.5, ' ', true, 7, -3}, {7, -0.5, ' ', true, 7, -1},
+        // Every other key is refused, Backspace included.
+        {7, -1, 8, false, 7, -1},   {1, 0, 'x', false, 1, 0},   {7, -1, '1', false, 7, -1},
+    };
+    GameState& g = gs();
+    const PayoffLine line = BetGridLine(BuildPayoffGridRows()[43]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.factor) + " key " + std::to_string(c.key));
+        for (int bet : {43, 45}) {
+            g.Payoffs(WonAmount, bet) = W(c.won);
+            g.Payoffs(ToForm, bet) = W(c.factor);
+        }
+        g.Payoffs(StakeAmount, 43) = W(6);
+        g.Payoffs(StakeAmount, 45) = W(9);
+        EXPECT_EQ(PayoffWordKey(line, c.key), c.stored);
+        for (int bet : {43, 45}) {
+            EXPECT_EQ(g.Payoffs(WonAmount, bet), W(c.newWon)) << bet;
+            EXPECT_EQ(g.Payoffs(ToForm, bet), W(c.newFactor)) << bet;
+        }
+        EXPECT_EQ(g.Payoffs(StakeAmount, 43), W(6));
+        EXPECT_EQ(g.Payoffs(StakeAmount, 45), W(9));
+    }
+    // A factor beyond the 32-bit range has no whole-number value: space raises and
+    // stores nothing.
+    g.Payoffs(ToForm, 43) = W(3e9);
+    EXPECT_THROW(PayoffWordKey(line, ' '), RunTimeError);
+    EXPECT_EQ(g.Payoffs(ToForm, 43), W(3e9));
+    EXPECT_EQ(g.Payoffs(WonAmount, 43), W(7));
+}
+
+// A commit stores into the row's line and copies into the partner only the columns it
+// stored: the amount won for the first number, amount won and stake for the stake. The
+// same text as shown is stored again and copied too.
+TEST_F(PayoffGridTest, CommitsCopyTheColumnsStored) {
+    GameState& g = gs();
+    const auto rows = BuildPayoffGridRows();
+    const PayoffLine pass = BetGridLine(rows[43]);
+    g.Payoffs(WonAmount, 45) = W(3);
+    g.Payoffs(ToForm, 45) = W(1);
+    g.Payoffs(StakeAmount, 45) = W(2);
+    EXPECT_TRUE(CommitPayoffCell(pass, kAmountCell, "1"));  // the text the cell shows
+    EXPECT_EQ(g.Payoffs(WonAmount, 45), W(1));
+    EXPECT_EQ(g.Payoffs(ToForm, 45), W(1));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 45), W(2));
+    EXPECT_TRUE(CommitPayoffCell(pass, kStakeCell, "4"));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 45), W(4));
+    EXPECT_EQ(g.Payoffs(WonAmount, 45), W(1));
+    EXPECT_EQ(g.Payoffs(ToForm, 45), W(1));
+    // Don't Pass and Don't Come: a "for" stake moves the amount won of both.
+    const PayoffLine dont = BetGridLine(rows[44]);
+    g.Payoffs(ToForm, 46) = W(0);
+    g.Payoffs(ToForm, 48) = W(-1);
+    EXPECT_TRUE(CommitPayoffCell(dont, kStakeCell, "3"));  // 2 for 1 becomes 2 for 3
+    EXPECT_EQ(g.Payoffs(WonAmount, 46), W(-1));
+    EXPECT_EQ(g.Payoffs(WonAmount, 48), W(-1));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 48), W(3));
+    EXPECT_EQ(g.Payoffs(ToForm, 48), W(-1));
+    // A refused stake copies nothing.
+    g.Payoffs(StakeAmount, 48) = W(7);
+    EXPECT_FALSE(CommitPayoffCell(dont, kStakeCell, "0"));
+    EXPECT_EQ(g.Payoffs(StakeAmount, 48), W(7));
+    // Lines without a partner change alone.
+    const PayoffLine hop = BetGridLine(rows[59]);
+    EXPECT_EQ(hop.partner, nullptr);
+    EXPECT_TRUE(CommitPayoffCell(hop, kAmountCell, "16"));
+    EXPECT_EQ(g.Payoffs(WonAmount, 67), W(16));
 }
 
 TEST_F(PayoffGridTest, KeyRulesByCell) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "config_fixture.h"
 
@@ -158,6 +160,58 @@ TEST_F(SettingsValidationTest, PayoffFailuresOpenTheirCell) {
         EXPECT_EQ(actions.cells[0], c.cell);
         ASSERT_EQ(actions.focus.size(), 1u);
         EXPECT_EQ(actions.focus[0].first, "txtPayoffs");
+    }
+}
+
+// Every payoff row that can fail opens its own amount cell, scrolled as the check gives
+// it, and its message names the row's bet.
+TEST_F(SettingsValidationTest, EveryPayoffRowOpensItsOwnCell) {
+    struct Row {
+        std::function<void()> change;
+        std::string text;
+        RecordingActions::Cell cell;
+    };
+    std::vector<Row> rows;
+    const char* const numbers[6] = {"4", "5", "6", "8", "9", "10"};
+    for (int row = 1; row <= 80; ++row) {
+        // The row table: bets 1 to 43, then Don't Pass, Big 6 to Craps, Over 7 to Point 7.
+        const int bet = row <= 43 ? row : row == 44 ? 46 : row <= 56 ? row + 5 : row + 8;
+        std::string name = gs().BetNames(bet);
+        if (bet >= 7 && bet <= 12) name = std::string("DP/DC ") + numbers[bet - 7];
+        if (bet >= 19 && bet <= 24) name = std::string("Pass/Come ") + numbers[bet - 19];
+        rows.push_back({[bet] { gs().Payoffs(WonAmount, bet) = Money(); },
+                        "The payoff on " + name + " must be positive.", {false, row, row}});
+    }
+    for (int line = 1; line <= 2; ++line)
+        rows.push_back({[line] { gs().SevenPointSevenPayoffs(WonAmount, line) = Cash(-1); },
+                        "The payoffs on 7 Point 7 must be positive.", {false, 81, 81 + line}});
+    for (int line = 1; line <= 5; ++line)
+        rows.push_back({[line] { gs().MidwayPayoffs(WonAmount, line) = Money(); },
+                        "The payoffs on Midway must be positive.", {false, 84, 84 + line}});
+    const std::string loss = "Any loss on the ";
+    for (int line = 1; line <= 11; ++line)
+        rows.push_back({[line] { gs().SharpShooterPayoffs(WonAmount, line) = Cash(-2); },
+                        loss + "Sharp Shooter bet cannot exceed the amount wagered.", {false, 90, 90 + line}});
+    for (int line = 1; line <= 12; ++line)
+        rows.push_back({[line] { gs().RideTheLinePayoffs(WonAmount, line) = Cash(-2); },
+                        loss + "Ride The Line bet cannot exceed the amount wagered.", {false, 102, 102 + line}});
+    for (int points = 0; points <= 6; ++points)  // grid rows 116 to 122
+        rows.push_back({[points] { gs().FirePayoffs(WonAmount, points) = Cash(-2); },
+                        loss + "Fire bet cannot exceed the amount wagered.", {false, 102, 116 + points}});
+    for (int line = 1; line <= 21; ++line)
+        rows.push_back({[line] { gs().FieldPayoffs(WonAmount, line) = Cash(-2); },
+                        loss + "Field bet cannot exceed the amount wagered.", {true, 0, line}});
+    rows.push_back({[] { for (int r = 1; r <= 12; ++r) gs().RideTheLinePayoffs(WonAmount, r) = Cash(-1); },
+                    "At least one of the Ride The Line bet payoffs must be positive.", {false, 102, 103}});
+    rows.push_back({[] { for (int r = 1; r <= 21; ++r) gs().FieldPayoffs(WonAmount, r) = Money(); },
+                    "At least one of the Field bet payoffs must be positive.", {true, 0, 1}});
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text + " " + std::to_string(r.cell.row));
+        ASSERT_TRUE(FailsAfter(r.change));
+        EXPECT_EQ(shown[0].text, r.text);
+        EXPECT_EQ(shown[0].options, 529);
+        ASSERT_EQ(actions.cells.size(), 1u);
+        EXPECT_EQ(actions.cells[0], r.cell);
     }
 }
 

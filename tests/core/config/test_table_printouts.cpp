@@ -3,6 +3,8 @@
 // line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -130,6 +132,147 @@ TEST_F(TablePrintoutsTest, ProbabilityColumnsAndModeLine) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
         if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
     }
+}
+
+// Every position of the payoff printout: the three columns' head bands, heads, frames
+// and the four cells of a row line, measured from each column's left edge.
+TEST_F(TablePrintoutsTest, PayoffPositions) {
+    for (bool colour : {true, false}) {
+        SCOPED_TRACE(colour ? "colour" : "black");
+        device->ClearOps();
+        gs().PrintPositiveColor = colour ? 9 : 0;
+        PrintPayoffTables(*device);
+        const double w = device->ScaleWidth();
+        const double lefts[3] = {100, std::nearbyint(w / 2 - 1500), std::nearbyint(w - 3000 - 100)};
+        const char* heads[3] = {"Bet", "Bet", "Field"};
+        // A row of each column: its label and what the three cells print.
+        const std::array<const char*, 4> rows[3] = {{"Place 6", " 7", "to", " 6"},
+                                                    {"      Comeout 7", " 2", "to", " 1"},
+                                                    {"2    (1.1)", "2", "to", "1"}};
+        std::vector<const PrintOp*> boxes, fills;
+        for (const PrintOp& op : device->Ops()) {
+            if (op.kind == PrintOp::Kind::Box) boxes.push_back(&op);
+            if (op.kind == PrintOp::Kind::Fill) fills.push_back(&op);
+        }
+        const std::vector<const PrintOp*>& bands = colour ? fills : boxes;
+        ASSERT_EQ(fills.size(), colour ? 3u : 0u);
+        ASSERT_EQ(boxes.size(), colour ? 3u : 6u);
+        double y0 = -1;
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c + 1);
+            const double x = lefts[c];
+            const PrintOp* band = bands[colour ? c : 2 * c];
+            const PrintOp* frame = boxes[colour ? c : 2 * c + 1];
+            if (c == 0) y0 = band->y1;
+            EXPECT_EQ(band->x1, x);
+            EXPECT_EQ(band->y1, y0);  // the three columns begin on the same line
+            EXPECT_EQ(band->x2, x + 3000);
+            EXPECT_EQ(frame->x1, x);
+            EXPECT_EQ(frame->y1, y0);
+            EXPECT_EQ(frame->x2, x + 3000);
+            EXPECT_EQ(band->pen.color, colour ? 0xFF0000u : 0u);
+            EXPECT_EQ(frame->pen.color, 0u);
+            // The heads stand in the band, the rows below it down to the frame's bottom.
+            std::map<double, std::string> headLine, rowLine;
+            double rowY = -1, lastY = -1;
+            for (const PrintOp* op : TextsAt(8))
+                if (op->y1 == y0 && op->x1 >= x && op->x1 < x + 3000) headLine[op->x1] = op->text;
+            for (const PrintOp* op : TextsAt(6)) {
+                if (op->x1 < x || op->x1 >= x + 3000) continue;
+                if (op->x1 == x + 100 && op->text == rows[c][0]) rowY = op->y1;
+                lastY = std::max(lastY, op->y1);
+            }
+            EXPECT_EQ(headLine, (std::map<double, std::string>{{x + 100, heads[c]}, {x + 1900, "Payoff"}}));
+            ASSERT_GE(rowY, band->y2);
+            for (const PrintOp* op : TextsAt(6))
+                if (op->y1 == rowY && op->x1 >= x && op->x1 < x + 3000) rowLine[op->x1] = op->text;
+            EXPECT_EQ(rowLine, (std::map<double, std::string>{{x + 100, rows[c][0]}, {x + 1500, rows[c][1]},
+                                                              {x + 2040, rows[c][2]}, {x + 2500, rows[c][3]}}));
+            EXPECT_GT(frame->y2, lastY);
+            EXPECT_LT(frame->y2, lastY + 300);
+        }
+    }
+}
+
+// Every position of the probability printout: the total, combination and die boxes at
+// their twips, the numbers and labels centred in them at their tops, the value texts
+// 140 twips inside their boxes and the dice mode caption.
+TEST_F(TablePrintoutsTest, ProbabilityPositions) {
+    SetFairProbabilities();
+    PrintProbabilityTable(*device, "36", "Percentage Dice");
+    const double l = std::trunc((std::nearbyint(device->ScaleWidth()) - 11200) / 2);
+    std::set<std::array<double, 4>> boxes;
+    std::map<std::array<double, 4>, std::uint32_t> fills;
+    for (const PrintOp& op : device->Ops()) {
+        if (op.kind == PrintOp::Kind::Box) boxes.insert({op.x1, op.y1, op.x2, op.y2});
+        if (op.kind == PrintOp::Kind::Fill) fills[{op.x1, op.y1, op.x2, op.y2}] = op.pen.color;
+    }
+    const PrintOp* two = nullptr;
+    for (const PrintOp* op : TextsAt(12))
+        if (op->text == "2" && two == nullptr) two = op;
+    ASSERT_NE(two, nullptr);
+    const double y0 = two->y1 - 41;
+    // A text of `size` with its top at y: left at x, or centred on x.
+    auto textAt = [this](const std::string& text, double size, double y) -> const PrintOp* {
+        for (const PrintOp* op : TextsAt(size))
+            if (op->text == text && op->y1 == y) return op;
+        return nullptr;
+    };
+    auto centredOn = [this, &textAt](const std::string& text, double size, double y, double centre) {
+        const PrintOp* op = textAt(text, size, y);
+        ASSERT_NE(op, nullptr) << text;
+        device->SetFontSize(size);
+        EXPECT_EQ(op->x1, centre - device->TextWidth(text) / 2) << text;
+    };
+    auto valueAt = [this](double x, double y) {
+        int found = 0;
+        for (const PrintOp* op : TextsAt(10)) found += op->x1 == x && op->y1 == y ? 1 : 0;
+        EXPECT_EQ(found, 1) << x << ", " << y;
+    };
+    auto box = [&](double x1, double y, double x2, std::uint32_t fill) {
+        const std::array<double, 4> place{x1, y, x2, y + 380};
+        EXPECT_EQ(boxes.count(place), 1u) << x1 << ", " << y;
+        if (fill != 0) { EXPECT_EQ(fills[place], fill) << x1 << ", " << y; }
+    };
+    constexpr std::uint32_t kBlue = 0xFF0000, kCyan = 0xFFFF64;  // RGB(100, 255, 255)
+    for (int t = 2; t <= 12; ++t) {
+        SCOPED_TRACE(t);
+        const double y = y0 + (t - 2) * 420;
+        box(l, y, l + 600, kBlue);
+        box(l + 600, y, l + 1560, 0);
+        centredOn(std::to_string(t), 12, y + 41, l + 290);
+        valueAt(l + 740, y + 70);
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const double x = l + 2200 + (k - 1) * 1600;
+        for (int t = k + 1; t <= 13 - k; ++t) {
+            SCOPED_TRACE(std::to_string(k) + " total " + std::to_string(t));
+            const double y = y0 + (t - 2) * 420;
+            box(x - 600, y, x, kCyan);
+            box(x, y, x + 960, 0);
+            const int die1 = t <= 7 ? k : t - 7 + k, die2 = t <= 7 ? t - k : 7 - k;
+            centredOn(std::to_string(die1) + "." + std::to_string(die2), 10, y + 60, x - 300);
+            valueAt(x + 140, y + 70);
+        }
+    }
+    const PrintOp* caption = textAt("Percentage Dice", 9, y0 + 4850);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->x1, l);
+    for (int d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        const double y = y0 + 5280 + (d - 1) * 420;
+        box(l, y, l + 1560, kBlue);
+        centredOn("Die " + std::to_string(d), 12, y + 41, l + 780);
+        for (int f = 1; f <= 6; ++f) {
+            const double x = l + 2200 + (f - 1) * 1600;
+            box(x - 600, y, x, kCyan);
+            box(x, y, x + 960, 0);
+            centredOn(std::to_string(f), 10, y + 70, x - 300);
+            valueAt(x + 140, y + 70);
+        }
+    }
+    // 11 totals, 36 combinations and 12 faces, each two boxes; the two die labels one.
+    EXPECT_EQ(boxes.size(), 2u * (11 + 36 + 12) + 2);
 }
 
 TEST_F(TablePrintoutsTest, PrintCommandRunsThePayoffBranchOffTheAdvantageTab) {

@@ -45,6 +45,56 @@ TEST_F(TableRulesTest, BigSixEightOffTakesItsBetsDownAndMovesMidway) {
     EXPECT_GE(tableDraws, 1);
 }
 
+// Each switch looks at every seat 1 to 8 for a bet of its kind: one bet at any seat asks
+// message 29, and Yes takes every such bet down, seat by seat in seat order, at each seat
+// in the switch's order of bets.
+TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
+    struct Kind {
+        const char* name;
+        OptionalBet kind;
+        std::vector<int> bets;  // in the order they are taken down at a seat
+    };
+    const Kind kinds[] = {{"Big 6 & 8", OptionalBet::Big68, {50, 51}},
+                          {"Midway", OptionalBet::Midway, {90}},
+                          {"Fire", OptionalBet::Fire, {93}},
+                          {"special props", OptionalBet::SpecialProps, {84, 86, 85, 87, 88, 89, 91, 92}}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        for (int seat = 1; seat <= 8; ++seat) {
+            for (int bet : k.bets) {
+                SCOPED_TRACE("seat " + std::to_string(seat) + " bet " + std::to_string(bet));
+                shown.clear();
+                PutBet(seat, bet, 5);
+                Reply(7);  // No: nothing changes
+                EXPECT_TRUE(SwitchOptionalBet(k.kind, false));
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0].title, "Remove Bets");
+                EXPECT_EQ(gs().BetAmount(seat, bet), Cash(5));
+                PutBet(seat, bet, 0);
+            }
+        }
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet : k.bets) PutBet(seat, bet, 5);
+        std::vector<std::pair<int, int>> removed;
+        hooks().DrawBetChips = [&removed](int seat, int bet) { removed.emplace_back(seat, bet); };
+        Reply(6);
+        EXPECT_FALSE(SwitchOptionalBet(k.kind, false));
+        std::vector<std::pair<int, int>> order;
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet : k.bets) order.emplace_back(seat, bet);
+        std::vector<std::pair<int, int>> taken;  // the draws of the bets taken down
+        for (const auto& draw : removed)
+            if (std::find(order.begin(), order.end(), draw) != order.end() &&
+                (taken.empty() || taken.back() != draw))
+                taken.push_back(draw);
+        EXPECT_EQ(taken, order);
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet : k.bets) EXPECT_EQ(gs().BetAmount(seat, bet), Money()) << seat << " " << bet;
+        SwitchOptionalBet(k.kind, true);
+        hooks().DrawBetChips = [this](int seat, int bet) { stacks.emplace_back(seat, bet); };
+    }
+}
+
 TEST_F(TableRulesTest, DecliningKeepsTheBoxAndTheBets) {
     PutBet(3, 50, 10);
     Reply(7);
@@ -90,6 +140,17 @@ TEST_F(TableRulesTest, SevenPointSevenOnAPointRefuses) {
               "7 Point 7 which is a contract bet and can't be removed it until it resolves.");
     EXPECT_EQ(gs().UseSpecialPropBets, -1);
     EXPECT_EQ(gs().BetAmount(4, 84), Cash(5));
+    // A 7 Point 7 bet at any seat refuses.
+    PutBet(2, 89, 0);
+    for (int seat = 1; seat <= 8; ++seat) {
+        shown.clear();
+        PutBet(seat, 89, 5);
+        EXPECT_TRUE(SwitchOptionalBet(OptionalBet::SpecialProps, false)) << seat;
+        ASSERT_EQ(shown.size(), 1u) << seat;
+        EXPECT_EQ(shown[0].options, 1) << seat;
+        EXPECT_EQ(gs().BetAmount(seat, 89), Cash(5)) << seat;
+        PutBet(seat, 89, 0);
+    }
 }
 
 TEST_F(TableRulesTest, SpecialPropsOffWithNoBetsStillClears) {

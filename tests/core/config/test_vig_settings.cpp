@@ -2,6 +2,9 @@
 // everything as it stood; TotalUpBets counts up-front vig only.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "config_fixture.h"
 
 #include "config/vig_settings.h"
@@ -85,6 +88,70 @@ TEST_F(VigSettingsTest, RefusalRestoresWithoutFiguringAgain) {
     EXPECT_EQ(gs().LayVigRate, Cash(0.05));
     EXPECT_EQ(gs().LayBetVig(2, 1), Cash(1));
     EXPECT_EQ(gs().TotalOnTable(2), Cash(41));
+}
+
+// The affordability test runs over every seat 1 to 8: one seat short of bankroll
+// refuses a change of rate, rounding or up-front charge for both kinds, whichever seat it
+// is, and its "Allow negative bankroll" lets the change through.
+TEST_F(VigSettingsTest, EverySeatCanRefuseAChange) {
+    struct Change {
+        const char* name;
+        int bet;
+        double amount, vig, bankroll;  // the short seat's bet, its vig at 5 % and its cash
+        double total;                  // its money on the table once the change is taken
+        std::function<void()> before;
+        std::function<bool()> change;
+    };
+    const Change changes[] = {
+        // Buy 4 of 20: 1 at 5 %, 2 at 10 %.
+        {"buy rate", kBuy4, 20, 1, 21.5, 22, [] {}, [] { return ChangeVigRate(VigKind::Buy, Cash(0.10)); }},
+        // Lay 4 of 40 wins 20 at 1 to 2: 1 at 5 %, 2 at 10 %.
+        {"lay rate", kLay4, 40, 1, 41.5, 42, [] {}, [] { return ChangeVigRate(VigKind::Lay, Cash(0.10)); }},
+        // Buy 4 of 30: 1.5 rounded normally is 1, rounded up 2.
+        {"buy rounding", kBuy4, 30, 1, 31.5, 32, [] {}, [] { return ChangeVigRounding(VigKind::Buy, 2); }},
+        {"lay rounding", kLay4, 60, 1, 61.5, 62, [] {}, [] { return ChangeVigRounding(VigKind::Lay, 2); }},
+        // Charged on wins only, 20.5 in hand: charging every bet needs 21.
+        {"buy up front", kBuy4, 20, 1, 20.5, 21, [] { gs().BuyVigUpFront = 0; },
+         [] { return ChangeVigUpFront(VigKind::Buy, true); }},
+        {"lay up front", kLay4, 40, 1, 40.5, 41, [] { gs().LayVigUpFront = 0; },
+         [] { return ChangeVigUpFront(VigKind::Lay, true); }},
+    };
+    for (const Change& c : changes) {
+        for (int shortSeat = 1; shortSeat <= 8; ++shortSeat) {
+            for (bool allowNegative : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " seat " + std::to_string(shortSeat) +
+                             (allowNegative ? " may go negative" : ""));
+                ResetGameState();
+                SetDefaults();
+                shown.clear();
+                c.before();
+                GameState& g = gs();
+                for (int seat = 1; seat <= 8; ++seat) {
+                    SeatPlayer(seat, "P" + std::to_string(seat), seat == shortSeat ? c.bankroll : 1000);
+                    PutBet(seat, c.bet, c.amount);
+                    (c.bet == kBuy4 ? g.BuyBetVig(seat, 1) : g.LayBetVig(seat, 1)) = Cash(c.vig);
+                    TotalUpBets(seat);
+                }
+                g.AllowNegBankroll(shortSeat) = allowNegative ? -1 : 0;
+                const auto vig = c.bet == kBuy4 ? g.BuyBetVig : g.LayBetVig;
+                const auto totals = g.TotalOnTable;
+                EXPECT_EQ(c.change(), allowNegative);
+                EXPECT_EQ(Refused(), !allowNegative);
+                if (!allowNegative) {
+                    EXPECT_EQ(g.BuyVigRate, Cash(0.05));
+                    EXPECT_EQ(g.LayVigRate, Cash(0.05));
+                    EXPECT_EQ(g.RoundBuyVig, 0);
+                    EXPECT_EQ(g.RoundLayVig, 0);
+                    EXPECT_EQ(g.BuyVigUpFront, c.name == std::string("buy up front") ? 0 : -1);
+                    EXPECT_EQ(g.LayVigUpFront, c.name == std::string("lay up front") ? 0 : -1);
+                    EXPECT_EQ(c.bet == kBuy4 ? g.BuyBetVig : g.LayBetVig, vig);
+                    EXPECT_EQ(g.TotalOnTable, totals);
+                } else {
+                    EXPECT_EQ(g.TotalOnTable(shortSeat), Cash(c.total));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(VigSettingsTest, NoBetsAcceptEveryChange) {

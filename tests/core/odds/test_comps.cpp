@@ -55,6 +55,25 @@ TEST_F(Comps, NoDecidedCompBetsLeavesTheTotalsAndCountsTheRolls) {
     }
 }
 
+// Every bet 1 to 93 is looked at: with the default comp bets (all but the odds bets 13 to
+// 18, 25 to 30, 44 and 47) a column whose only decided bet is that one counts its action
+// and its theoretical result, or nothing.
+TEST_F(Comps, EveryBetCountsByItsCompFlag) {
+    for (int bet = 1; bet <= 93; ++bet) {
+        SCOPED_TRACE(bet);
+        const bool odds = (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
+        gs().BetDecidedStats.Fill(Money());
+        Decided(bet, 4, 100);
+        wagered = Money();
+        decisions = rolls = 0;
+        theoretical = 0;
+        Compute();
+        EXPECT_EQ(wagered, odds ? Money() : Money::FromWhole(100));
+        EXPECT_EQ(decisions, odds ? 0 : 4);
+        EXPECT_DOUBLE_EQ(theoretical, odds ? 0 : 100 * FigureAdvantage(bet).EVPerDecision);
+    }
+}
+
 TEST_F(Comps, TheThreeBases) {
     // Theoretical house vig: rate 30 of a theoretical loss of 10.
     theoretical = -10;

@@ -413,6 +413,68 @@ TEST_F(HouseAdvantage, FairWeightsGiveTheTrueDiceFiguresToTheTablesResolution) {
     EXPECT_EQ(LastErrorText(), "");
 }
 
+// Each bet of the outcome grid reads its own cells. Every ordered pair weighs a different
+// amount, every payoff is 1 to 1 and no vig is charged, so a bet's EVPerRoll is the
+// weight of the cells it wins less the weight of those it loses, and a bet reading
+// another number's, hop's or hardway's cells shows.
+TEST_F(HouseAdvantage, EachGridBetReadsItsOwnCells) {
+    const PairWeights w = WeightsBy([](int a, int b) { return 1000 + 37 * a + 11 * b; });
+    LoadTable(w);
+    GameState& g = gs();
+    for (int bet = 1; bet <= 93; ++bet) SetPayoff(g.Payoffs, bet, 1, 1);
+    g.BuyVigRate = g.LayVigRate = Money();
+    auto pair = [&w](int a, int b) { return w[a][b] / 100000.0; };
+    auto total = [&](int t) {
+        double p = 0;
+        for (int a = 1; a <= 6; ++a)
+            if (t - a >= 1 && t - a <= 6) p += pair(a, t - a);
+        return p;
+    };
+    auto totals = [&](std::initializer_list<int> ts) {
+        double p = 0;
+        for (int t : ts) p += total(t);
+        return p;
+    };
+    const double all = totals({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    // A one-roll bet: what it wins, less everything else.
+    auto oneRoll = [all](double wins) { return wins - (all - wins); };
+    std::vector<std::pair<int, double>> expected;
+    const int numbers[6] = {4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 6; ++i) {
+        const int n = numbers[i];
+        expected.emplace_back(1 + i, total(7) - total(n));    // Lay
+        expected.emplace_back(7 + i, total(7) - total(n));    // Don't Come on n
+        expected.emplace_back(13 + i, total(7) - total(n));   // its odds
+        expected.emplace_back(19 + i, total(n) - total(7));   // Come on n
+        expected.emplace_back(25 + i, total(n) - total(7));   // its odds
+        expected.emplace_back(31 + i, total(n) - total(7));   // Place
+        expected.emplace_back(37 + i, total(n) - total(7));   // Buy
+    }
+    expected.emplace_back(50, total(6) - total(7));
+    expected.emplace_back(51, total(8) - total(7));
+    for (int half : {2, 3, 4, 5}) {
+        const double hard = pair(half, half);
+        expected.emplace_back(50 + half, hard - (total(2 * half) - hard) - total(7));
+    }
+    expected.emplace_back(56, oneRoll(pair(1, 1)));
+    expected.emplace_back(57, oneRoll(total(3)));
+    expected.emplace_back(58, oneRoll(total(7)));
+    expected.emplace_back(59, oneRoll(total(11)));
+    expected.emplace_back(60, oneRoll(pair(6, 6)));
+    expected.emplace_back(61, oneRoll(totals({2, 3, 12})));
+    expected.emplace_back(65, oneRoll(totals({8, 9, 10, 11, 12})));
+    expected.emplace_back(66, oneRoll(totals({2, 3, 4, 5, 6})));
+    // The hop bets 67 to 83 in order, each on its pair of faces.
+    const int hops[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
+                             {3, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}};
+    for (int i = 0; i < 17; ++i) {
+        const auto [a, b] = hops[i];
+        expected.emplace_back(67 + i, oneRoll(a == b ? pair(a, b) : pair(a, b) + pair(b, a)));
+    }
+    for (const auto& [bet, ev] : expected) EXPECT_NEAR(FigureAdvantage(bet).EVPerRoll, ev, 5.01e-7) << bet;
+    EXPECT_EQ(LastErrorText(), "");
+}
+
 TEST_F(HouseAdvantage, SevenHeavyDiceShiftTheFiguresTheRightWay) {
     std::vector<BetFigures> fair;
     for (int bet = 0; bet <= 93; ++bet) fair.push_back(FigureAdvantage(bet));

@@ -91,6 +91,31 @@ TEST_F(AdvantagePageTest, ValuesColouredBySignOrContrastOnDark) {
     EXPECT_TRUE(dark.count(0xFFFFFF));
 }
 
+// The table's frame at its pixels: a black outline from (left of the "Bet" title, top - 1)
+// to (the bar's right edge, top + (LC + 1) x RH - 1), both corners included, and a
+// sunken bevel two pixels deep right outside it.
+TEST_F(AdvantagePageTest, FrameAndBevelAtTheirPixels) {
+    Open(kTabAdvantage);
+    const QImage image = Picture();
+    const int top = page().vsbAdvantage->y();
+    const int left = page().lblAdvTitle[0]->x();
+    const int right = page().vsbAdvantage->x() + page().vsbAdvantage->width();
+    const int bottom = top + (page().vsbAdvantage->pageStep() + 1) * window->PayoffRowHeight() - 1;
+    const int midX = left + 30, midY = top + 5;
+    struct Pixel {
+        int x, y;
+        QRgb colour;
+    };
+    const Pixel pixels[] = {
+        {left, midY, 0x000000},      {right, midY, 0x000000},      {midX, top - 1, 0x000000},
+        {midX, bottom, 0x000000},    {left - 1, midY, 0x808080},   {left - 2, midY, 0x808080},
+        {midX, top - 2, 0x808080},   {midX, top - 3, 0x808080},    {right + 1, midY, 0xFFFFFF},
+        {right + 2, midY, 0xFFFFFF}, {midX, bottom + 1, 0xFFFFFF}, {midX, bottom + 2, 0xFFFFFF},
+        {right, bottom, 0x000000},   {left, top - 1, 0x000000}};
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(image.pixel(p.x, p.y) & 0xFFFFFF, p.colour) << p.x - left << ", " << p.y - top;
+}
+
 TEST_F(AdvantagePageTest, PictureOfThePage) {
     Open(kTabAdvantage);
     const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");

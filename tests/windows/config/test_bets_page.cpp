@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,7 +158,7 @@ TEST_F(BetsPageTest, UpFrontRefusalSelectsWinningBetsOnly) {
 
 TEST_F(BetsPageTest, PanelsOpenAndCloseByMouseAndKeys) {
     DropPanel* working = page().picWorkOnComeout;
-    DropPanel* vig = page().picVigorish;
+    VigPanel* vig = page().picVigorish;
     EXPECT_FALSE(working->IsOpen());
     working->setFocus();
     Key(working, Qt::Key_Space, QStringLiteral(" "));
@@ -175,6 +176,30 @@ TEST_F(BetsPageTest, PanelsOpenAndCloseByMouseAndKeys) {
     Press(vig->Caption(), QPoint(5, 5));
     EXPECT_TRUE(vig->IsOpen());
     EXPECT_TRUE(vig->hasFocus());
+    // The focus cue: a dotted box from (8, 8) to (width - arrow - 8, header - 10).
+    {
+        QImage image(vig->size(), QImage::Format_RGB32);
+        vig->render(&image);
+        const QRgb back = image.pixel(vig->width() / 2, vig->HeaderHeight() / 2 + 3);
+        auto inked = [&](int x0, int y0, int dx, int dy, int n) {
+            int count = 0;
+            for (int i = 0; i < n; ++i) count += image.pixel(x0 + i * dx, y0 + i * dy) != back ? 1 : 0;
+            return count;
+        };
+        const int right = vig->width() - vig->Arrow()->width() - 8, bottom = vig->HeaderHeight() - 10;
+        EXPECT_GT(inked(right, 10, 0, 1, bottom - 12), 0);
+        EXPECT_EQ(inked(right + 1, 10, 0, 1, bottom - 12), 0);
+        EXPECT_GT(inked(10, bottom, 1, 0, 40), 0);
+        EXPECT_EQ(inked(10, bottom + 1, 1, 0, 40), 0);
+        EXPECT_GT(inked(8, 10, 0, 1, bottom - 12), 0);
+        EXPECT_GT(inked(10, 8, 1, 0, 40), 0);
+    }
+    // A press on the open panel's sub-panels, their blank parts or their titles, is no
+    // press on its header: the panel stays open.
+    Press(vig->lay.pic, QPoint(vig->lay.pic->width() - 5, vig->lay.pic->height() - 5));
+    EXPECT_TRUE(vig->IsOpen());
+    Press(vig->buy.title, QPoint(2, 2));
+    EXPECT_TRUE(vig->IsOpen());
     page().cmbBetNeededToShoot->setFocus();  // the focus leaves the panel
     QApplication::processEvents();
     EXPECT_FALSE(vig->IsOpen());

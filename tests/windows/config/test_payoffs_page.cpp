@@ -57,6 +57,33 @@ TEST_F(PayoffsPageTest, ViewsAtBothEndsOfTheScrollBar) {
     Save("payoffs_scroll102.png");
 }
 
+// Each grid has its sunken bevel two pixels deep right outside it, dark grey above and
+// at the left, white below and at the right; a title row is blue across its whole value
+// part, to the Field grid's width less one.
+TEST_F(PayoffsPageTest, BevelsAndTitleRowsAtTheirPixels) {
+    window->resize(1000, 700);  // room between and around the grids
+    QApplication::processEvents();
+    ASSERT_GT(page().picFieldPayoffs->x() - page().picBetPayoffs->x() - page().picBetPayoffs->width(), 8);
+    ASSERT_GT(page().picBetPayoffs->y(), 8);
+    QImage image(page().size(), QImage::Format_RGB32);
+    image.fill(Qt::green);
+    page().render(&image);
+    for (const QWidget* grid : {static_cast<QWidget*>(page().picBetPayoffs), static_cast<QWidget*>(page().picFieldPayoffs)}) {
+        const int x = grid->x(), y = grid->y(), w = grid->width(), h = grid->height();
+        const int midX = x + w / 2, midY = y + h / 2;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(image.pixel(x - 1 - k, midY) & 0xFFFFFF, 0x808080u);
+            EXPECT_EQ(image.pixel(midX, y - 1 - k) & 0xFFFFFF, 0x808080u);
+            EXPECT_EQ(image.pixel(x + w + k, midY) & 0xFFFFFF, 0xFFFFFFu);
+            EXPECT_EQ(image.pixel(midX, y + h + k) & 0xFFFFFF, 0xFFFFFFu);
+        }
+    }
+    Scroll(102);  // Ride The Line's title in row 1
+    const QImage& grid = page().picBetPayoffs->image;
+    EXPECT_EQ(grid.pixel(page().picFieldPayoffs->width() - 1, 1) & 0xFFFFFF, 0x0000FFu);
+}
+
 // A fresh game stores no scroll (0) while the bar stands at 1: scrolling away and back
 // brings the editor back over the row it edits.
 TEST_F(PayoffsPageTest, TheEditorStaysWithItsRowFromTheFirstScroll) {
@@ -119,6 +146,118 @@ TEST_F(PayoffsPageTest, TypingStoresOnEnterWithTheKeyRules) {
     Type(editor(), QStringLiteral("-2"));
     Click(4, 11);  // moving commits
     EXPECT_EQ(gs().FieldPayoffs(WonAmount, 10), Money::FromWhole(-2));
+}
+
+// The minus sign of the first number follows the bet of the row being edited, wherever
+// the grid has scrolled since: every line of Sharp Shooter, Ride The Line and Fire takes
+// it, the other bet rows do not.
+TEST_F(PayoffsPageTest, KeyRulesFollowTheEditedRowAfterScrolling) {
+    std::vector<std::pair<int, bool>> rows;  // grid row, minus allowed
+    for (int row = 91; row <= 101; ++row) rows.emplace_back(row, true);
+    for (int row = 103; row <= 114; ++row) rows.emplace_back(row, true);
+    for (int row = 116; row <= 122; ++row) rows.emplace_back(row, true);
+    for (int row : {1, 6, 43, 44, 56, 80, 82, 83, 85, 89}) rows.emplace_back(row, false);
+    for (const auto& [row, minus] : rows) {
+        SCOPED_TRACE(row);
+        // Chosen near the top of the view, then scrolled so that it stands lower down.
+        const int scroll = std::clamp(row - 3, 1, 102);
+        Scroll(scroll);
+        Click(1, row - scroll + 1);
+        ASSERT_EQ(page().TagRow(), row);
+        Scroll(std::clamp(row - 15, 1, 102));
+        ASSERT_EQ(page().TagRow(), row);
+        ASSERT_TRUE(editor()->isVisible());
+        Type(editor(), QStringLiteral("-2"));
+        EXPECT_EQ(Text(), minus ? QStringLiteral("-2") : QStringLiteral("2"));
+        editor()->setText(page().EditedLine() ? QString::fromStdString(PayoffCellText(page().EditedLine(), 1))
+                                              : QString());
+    }
+    // The stake takes no minus on those lines either.
+    Scroll(90);
+    Click(3, 2);
+    Type(editor(), QStringLiteral("-2"));
+    EXPECT_EQ(Text(), QStringLiteral("2"));
+}
+
+// Only a click of the left button on the word cell flips it; the other buttons leave the
+// payoff alone.
+TEST_F(PayoffsPageTest, TheWordFlipsOnALeftClickOnly) {
+    Scroll(30);
+    Click(2, 14);  // Passline/Come (c.o.): 1 to 1
+    ASSERT_EQ(Text(), QStringLiteral("to"));
+    auto press = [this](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), editor()->mapToGlobal(QPointF(2, 2)), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(editor(), &event);
+    };
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        press(button);
+        EXPECT_EQ(Text(), QStringLiteral("to")) << button;
+        EXPECT_EQ(gs().Payoffs(WonAmount, 43), Money::FromWhole(1)) << button;
+        EXPECT_EQ(gs().Payoffs(ToForm, 43), Money::FromWhole(-1)) << button;
+    }
+    press(Qt::LeftButton);
+    EXPECT_EQ(Text(), QStringLiteral("for"));
+    EXPECT_EQ(gs().Payoffs(WonAmount, 45), Money());  // 1 for 1, the Come line with it
+    EXPECT_EQ(gs().Payoffs(ToForm, 45), Money());
+    // A number cell does nothing on a click.
+    Click(1, 14);
+    press(Qt::LeftButton);
+    EXPECT_EQ(Text(), QStringLiteral("1"));
+    EXPECT_EQ(gs().Payoffs(ToForm, 43), Money());
+}
+
+// Enter on a text the cell already shows stores it again, and the linked line takes it;
+// a fault in the key handling is recorded and stores nothing.
+TEST_F(PayoffsPageTest, EnterStoresTheShownTextAgainAndFaultsAreRecorded) {
+    gs().Payoffs(WonAmount, 48) = Money::FromWhole(5);
+    Scroll(30);
+    Click(1, 15);  // Don't Pass/Come (c.o.): 1 to 1
+    ASSERT_EQ(Text(), QStringLiteral("1"));
+    Enter();
+    EXPECT_EQ(gs().Payoffs(WonAmount, 48), Money::FromWhole(1));
+    gs().Payoffs(ToForm, 46) = Money::FromWhole(3000000000LL);
+    Click(2, 15);
+    Key(editor(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(gs().Payoffs(ToForm, 46), Money::FromWhole(3000000000LL));
+    EXPECT_EQ(gs().Payoffs(WonAmount, 46), Money::FromWhole(1));
+    const std::string where = " occurred at: txtPayoffs_keypress";
+    ASSERT_GE(LastErrorText().size(), where.size());
+    EXPECT_EQ(LastErrorText().substr(LastErrorText().size() - where.size()), where);
+}
+
+// The editor loses the focus while the window is taken down with an entry still typed
+// in it: the entry is stored as on any focus loss, and the redraw that follows uses
+// nothing of the window that is already gone.
+TEST_F(PayoffsPageTest, AnEntryLeftTypedWhenTheWindowGoesIsStored) {
+    Click(4, 12);
+    Type(editor(), QStringLiteral("-5"));
+    window.reset();
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 12), Money::FromWhole(-5));
+}
+
+// A "for" payoff from a file whose first number cannot be formed (amount won plus stake
+// beyond what an amount holds) leaves its amount cell and the editor empty; the rest of
+// the grid is drawn and nothing is stored.
+TEST_F(PayoffsPageTest, AFirstNumberBeyondAnyAmountShowsEmpty) {
+    gs().FieldPayoffs(WonAmount, 1) = Money::Max();
+    gs().FieldPayoffs(ToForm, 1) = Money();
+    gs().FieldPayoffs(StakeAmount, 1) = Money::FromWhole(5);
+    page().DrawFieldPayoffs();
+    EXPECT_NE(LastErrorText().find(" occurred at: DrawFieldPayoffs"), std::string::npos);
+    Click(4, 1);
+    EXPECT_EQ(Text(), QString());
+    EXPECT_NE(LastErrorText().find(" occurred at: LoadPayoffEditor"), std::string::npos);
+    Click(6, 1);
+    EXPECT_EQ(Text(), QStringLiteral("5"));
+    Click(4, 2);
+    EXPECT_EQ(Text(), QStringLiteral("1"));
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 1), Money::Max());
+    // What the user types over it is stored: 7 for 5.
+    Click(4, 1);
+    Type(editor(), QStringLiteral("7"));
+    Click(4, 2);
+    EXPECT_EQ(gs().FieldPayoffs(WonAmount, 1), Money::FromWhole(2));
 }
 
 TEST_F(PayoffsPageTest, LinkedLineRowsAndTheWordCell) {

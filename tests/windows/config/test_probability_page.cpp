@@ -71,6 +71,16 @@ TEST_F(ProbabilityPageTest, EntriesRebalanceAndShowTheDiceMode) {
     Save("probability_free_form.png");
 }
 
+// An entry left typed when the window is taken down is committed by the editor's focus
+// loss, and its redraw uses nothing of the window that is already gone.
+TEST_F(ProbabilityPageTest, AnEntryLeftTypedWhenTheWindowGoesIsTaken) {
+    page().PressCell(1, 6);
+    editor()->selectAll();
+    Type(editor(), QStringLiteral("20"));
+    window.reset();
+    EXPECT_EQ(W(1, 6), 20000);
+}
+
 TEST_F(ProbabilityPageTest, LocksRefuseTypingAndUnlockAll) {
     page().PressCell(3, 6, 2);  // right button: selected and locked
     EXPECT_EQ(gs().ProbMatrix.Flags(6, 3), kCellLocked);
@@ -94,6 +104,26 @@ TEST_F(ProbabilityPageTest, ArrowsWrap) {
     page().PressCell(1, 6);
     Key(editor(), Qt::Key_Left);
     EXPECT_EQ(ProbEditColumn(gs().ProbMatrix), 7);
+}
+
+// The editor takes the cell's own text colour when it is loaded (blue, red or black by
+// the shown number), and the sign colour of what is typed afterwards.
+TEST_F(ProbabilityPageTest, TheEditorTakesTheCellsColours) {
+    gs().ProbMatrix.Weight(6, 1) = 15000;  // total 7 below fair
+    page().optProbability[1]->click();      // +/- from true %
+    const std::pair<int, QRgb> cells[] = {{6, 0xFF0000}, {5, 0x000000}, {7, 0x000000}};
+    for (const auto& [row, colour] : cells) {
+        page().PressCell(1, row);
+        EXPECT_EQ(editor()->palette().color(QPalette::Text).rgb() & 0xFFFFFF, colour) << row;
+    }
+    gs().ProbMatrix.Weight(6, 1) = 18000;
+    page().DrawProbabilityCells();
+    page().PressCell(1, 6);
+    EXPECT_EQ(editor()->palette().color(QPalette::Text).rgb() & 0xFFFFFF, 0x0000FFu);
+    editor()->selectAll();
+    Type(editor(), QStringLiteral("-2"));
+    EXPECT_EQ(editor()->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
+              GameColour(gs().NegativeColor).rgb() & 0xFFFFFF);
 }
 
 TEST_F(ProbabilityPageTest, DisplayModesAndRollsOutOf) {
