@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
@@ -25,6 +24,21 @@
 
 namespace kv {
 namespace {
+
+// The next line of the stream, without its line feed; false at the end of the stream.
+// A line longer than the longest events log line keeps one character more than that,
+// so that the caller still sees it as too long.
+bool ReadLine(std::FILE* in, std::string& line) {
+    line.clear();
+    int c = 0;
+    bool any = false;
+    while ((c = std::getc(in)) != EOF) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= kMaxEventsLogLine) line.push_back(static_cast<char>(c));
+    }
+    return any;
+}
 
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -169,14 +183,13 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("frmEventsLog mnuPrint", busy, "An error has occurred which prevents printing.",
                 [&](PrintDevice& dev) {
-                    std::ifstream in(path, std::ios::binary);
-                    if (!in) Raise(ErrorNumber::FileNotFound);
+                    const FileStream in = OpenFileStreamForReading(path);
                     dev.SetFontName("Arial");
                     int page = 0;
                     const LocalDateTime now = ports().Clock().Now();
                     const std::string fileLine = "Events log file:  " + ReportFileName(path);
                     std::string line;
-                    while (std::getline(in, line)) {
+                    while (ReadLine(in.get(), line)) {
                         if (!line.empty() && line.back() == '\r') line.pop_back();
                         if (line.size() > kMaxEventsLogLine) line.resize(kMaxEventsLogLine);
                         if (dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
@@ -194,7 +207,7 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
                         dev.SetCurrentX(100);
                         dev.Print(Cp1252ToUtf8(line));
                     }
-                    if (in.bad()) Raise(ErrorNumber::DeviceIoError);
+                    if (std::ferror(in.get())) Raise(ErrorNumber::DeviceIoError);
                     dev.EndDoc();
                 });
 }

@@ -1,6 +1,8 @@
 // The printed reports of the two logs on the recording print device.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -92,6 +94,16 @@ TEST_F(LogReportsTest, EventsLogRefusalsAndFailures) {
     EXPECT_NE(LastErrorText().find("occurred at: frmEventsLog mnuPrint"), std::string::npos);
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
     EXPECT_FALSE(Device().DocumentOpen());
+}
+
+// A log that is a pipe is no log to print, and is never read.
+TEST_F(LogReportsTest, EventsLogOfAPipeIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+    gs().EventsLogFileName = Path("pipe.txt");
+    PrintEventsLogReport(3, {});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "There are no logged events to print.");
+    EXPECT_EQ(Device().Ops().size(), 0u);
 }
 
 // A log of five sessions, nets 5, -5, 7, 0, 9.
