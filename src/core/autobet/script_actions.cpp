@@ -57,10 +57,18 @@ public:
             return false;
         }
     }
+    // Deletes the file (a link at the name, not the file it points to) and makes a new,
+    // empty one there, created exclusively and never through a link. A read-only file
+    // is kept.
     bool Clear(const std::string& path) override {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode))) return false;
+            if (::unlink(path.c_str()) != 0) return false;
+        }
         try {
-            const FileHandle file = OpenRegularFile(path, O_WRONLY | O_CREAT, nullptr, 0644);
-            return ::ftruncate(file.get(), 0) == 0;
+            OpenRegularFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, nullptr, 0644);
+            return true;
         } catch (const RunTimeError&) {
             return false;
         }
