@@ -138,7 +138,8 @@ void PrintReportHeader(PrintDevice& p, std::string_view title, int pageNumber, s
     if (pageNumber > 0) {
         p.Print(title, PrintLineEnd::Stay);
         const std::string number = std::to_string(pageNumber);
-        p.SetCurrentX(p.PageWidth() - p.TextWidth(number) - 100);
+        // Against the printable width: on the paper's width it would end in the margin.
+        p.SetCurrentX(p.ScaleWidth() - p.TextWidth(number) - 100);
         p.Print(number);
     } else {
         p.Print(title);
@@ -378,7 +379,9 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     p.SetFontSize(6);
     const double w1 = Whole(p.TextWidth("9999999999999"));
     const double m = Whole(p.TextWidth("$ Bets Decided (Handle) ") + w1);
-    const auto across = static_cast<long long>(Whole(p.PageWidth())) / static_cast<long long>(m + 200);
+    // The blocks fill the printable width (the paper's width would put the last one in
+    // the margin).
+    const auto across = static_cast<long long>(Whole(p.ScaleWidth())) / static_cast<long long>(m + 200);
     const auto rowHeight = static_cast<long long>(Whole(p.TextHeight(" ")));
     const long long rows = rowHeight > 0 ? static_cast<long long>(Whole(p.ScaleHeight() - h)) / rowHeight : 0;
     // A page that cannot hold a header and two rows, or one block, gets a message.
@@ -394,7 +397,7 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("Print RawData", busy, "An error has occurred which prevents printing.", [&](PrintDevice& dev) {
         const bool colour = g.PrintPositiveColor != 0;
-        const double left = Whole((dev.PageWidth() - static_cast<double>(across) * m - static_cast<double>(across - 1) * 200) / 2);
+        const double left = Whole((dev.ScaleWidth() - static_cast<double>(across) * m - static_cast<double>(across - 1) * 200) / 2);
         SessionsFilter filter{t.stat, t.include};
         if (filter.stat < 0 || filter.stat > 31) Raise(ErrorNumber::SubscriptOutOfRange);
         SessionsLogReader reader(t.path);
@@ -415,7 +418,7 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
             if (page > 0 && dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
                 closeBlock();
                 x += m + 200;
-                if (x + m > dev.PageWidth()) {
+                if (x + m > dev.ScaleWidth()) {
                     x = left;
                     page = -page;
                     dev.NewPage();

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -96,6 +97,46 @@ TEST_F(LogReportsTest, EventsLogRefusalsAndFailures) {
     EXPECT_FALSE(Device().DocumentOpen());
 }
 
+// The number of page `page` of the last document: the 15-point text of its digits.
+const PrintOp* PageNumber(const RecordingPrintDevice& device, int page) {
+    for (const PrintOp* op : device.TextsOnPage(page))
+        if (op->text == std::to_string(page) && op->font.size == 15) return op;
+    return nullptr;
+}
+
+// Where a printed text ends, measured as the device measures it.
+double RightEdge(const PrintOp& op) {
+    RecordingPrintDevice measure;
+    measure.SetFont(op.font);
+    return op.x1 + measure.TextWidth(op.text);
+}
+
+// Papers whose printable area is narrower than the sheet by margins of 0, 360 and 1,120
+// twips: every page number ends 100 twips inside the printable width, where a printer
+// prints it whole, never in the margin.
+const PageGeometry kPapers[] = {
+    {12240, 15840, 12240, 15840},
+    {11906, 16838, 11186, 16118},
+    {12240, 15840, 10000, 14000},
+};
+
+TEST_F(LogReportsTest, EventsLogPageNumbersEndInsideThePrintableWidth) {
+    for (int i = 1; i <= 150; ++i) WriteEventsLog("    line " + std::to_string(i));
+    for (const PageGeometry& paper : kPapers) {
+        SCOPED_TRACE(paper.printableWidth);
+        Device().SetGeometry(paper);
+        Reply(6);
+        PrintEventsLogReport(150, {});
+        ASSERT_GE(Device().PagesOfLastDocument(), 2);
+        for (int page = 1; page <= Device().PagesOfLastDocument(); ++page) {
+            const PrintOp* number = PageNumber(Device(), page);
+            ASSERT_NE(number, nullptr) << page;
+            EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100) << page;
+        }
+        Device().ClearOps();
+    }
+}
+
 // A log that is a pipe is no log to print, and is never read.
 TEST_F(LogReportsTest, EventsLogOfAPipeIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
@@ -151,6 +192,28 @@ TEST_F(SessionsReportTest, RawDataSkipsExcludedClassesButKeepsNumbers) {
     EXPECT_EQ(Device().FindText("-5"), nullptr);
     EXPECT_NE(Device().FindText("Session #"), nullptr);
     EXPECT_NE(Device().FindText("Sessions log file:  ann.slg"), nullptr);
+}
+
+// The raw data's blocks and its page number stay inside the printable width.
+TEST_F(SessionsReportTest, RawDataStaysInsideThePrintableWidth) {
+    texts.include = {true, true, true};
+    sessionsView().SessionsIncluded = Money::FromWhole(5);
+    for (const PageGeometry& paper : kPapers) {
+        SCOPED_TRACE(paper.printableWidth);
+        Device().SetGeometry(paper);
+        const int before = Device().DocumentsEnded();
+        Reply(6);
+        PrintSessionsRawData(texts, {});
+        ASSERT_EQ(Device().DocumentsEnded(), before + 1);
+        const PrintOp* number = PageNumber(Device(), 1);
+        ASSERT_NE(number, nullptr);
+        EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100);
+        for (const PrintOp& op : Device().Ops()) {
+            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Line)
+                EXPECT_LE(std::max(op.x1, op.x2), paper.printableWidth);
+        }
+        Device().ClearOps();
+    }
 }
 
 TEST_F(SessionsReportTest, HistogramPrintsOnePage) {
