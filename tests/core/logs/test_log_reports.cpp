@@ -194,20 +194,35 @@ TEST_F(SessionsReportTest, RawDataSkipsExcludedClassesButKeepsNumbers) {
     EXPECT_NE(Device().FindText("Sessions log file:  ann.slg"), nullptr);
 }
 
-// The raw data's blocks and its page number stay inside the printable width.
+// The raw data's blocks and its page numbers stay inside the printable width, on pages
+// short enough that 300 sessions fill every block across several of them.
 TEST_F(SessionsReportTest, RawDataStaysInsideThePrintableWidth) {
+    {
+        const RecordBytes header = SessionsLogHeader(300);
+        std::ofstream out(Path("ann.slg"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
+        for (int k = 0; k < 300; ++k) {
+            CurrencyRecord r;
+            r.Set(8, Money::FromWhole(k % 7 - 3));
+            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
+        }
+    }
     texts.include = {true, true, true};
-    sessionsView().SessionsIncluded = Money::FromWhole(5);
-    for (const PageGeometry& paper : kPapers) {
+    sessionsView().SessionsIncluded = Money::FromWhole(300);
+    for (PageGeometry paper : kPapers) {
         SCOPED_TRACE(paper.printableWidth);
+        paper.printableHeight = 5000;
         Device().SetGeometry(paper);
         const int before = Device().DocumentsEnded();
         Reply(6);
         PrintSessionsRawData(texts, {});
         ASSERT_EQ(Device().DocumentsEnded(), before + 1);
-        const PrintOp* number = PageNumber(Device(), 1);
-        ASSERT_NE(number, nullptr);
-        EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100);
+        ASSERT_GE(Device().PagesOfLastDocument(), 2);
+        for (int page = 1; page <= Device().PagesOfLastDocument(); ++page) {
+            const PrintOp* number = PageNumber(Device(), page);
+            ASSERT_NE(number, nullptr) << page;
+            EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100) << page;
+        }
         for (const PrintOp& op : Device().Ops()) {
             if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Line)
                 EXPECT_LE(std::max(op.x1, op.x2), paper.printableWidth);
