@@ -9,7 +9,6 @@
 #include "autobet/compiler_game_link.h"
 #include "ports/ports.h"
 #include "roll/game_seeding.h"
-#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/defaults.h"
@@ -228,8 +227,6 @@ bool StartUp(const StartupEnvironment& env) {
     // Each step runs under the start-up's error handler: a failure asks whether to go
     // on; No ends the start-up (and the program) at once, saving nothing.
     bool goOn = true;
-    // A file-size limit makes a save fail as a full disk would, never ends the program.
-    IgnoreFileSizeSignal();
     autobet::InstallCompilerHooks();
     auto step = [&](const std::function<void()>& action) {
         if (!goOn) return;

@@ -1,8 +1,4 @@
-#include <csignal>
-#include <filesystem>
 #include <fstream>
-
-#include <sys/resource.h>
 
 #include "roll/random_generators.h"
 #include "state/game_file.h"
@@ -134,33 +130,6 @@ TEST_F(StartupTest, TheExitSavesTheDefaultGameInTheProgramFolder) {
     gs().ProgramFolder = Path("missing") + "/";
     EXPECT_FALSE(SaveGameAtExit());
     EXPECT_NE(LastErrorText().find("occurred at: Crap Table Unload"), std::string::npos);
-}
-
-// Under a file-size limit the exit save fails as on a full disk ("Disk full", as
-// ENOSPC gives): the program, started as the game starts, is not ended by the signal
-// the limit sends, and no temporary is left.
-TEST_F(StartupTest, AFileSizeLimitMakesTheExitSaveFailAsAFullDisk) {
-    struct Restore {
-        void (*handler)(int) = std::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
-        rlimit before{};
-        Restore() { ::getrlimit(RLIMIT_FSIZE, &before); }
-        ~Restore() {
-            ::setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, handler);
-        }
-    } restore;
-    ASSERT_TRUE(StartUp(env));
-    gs().PlayerNames(1) = "Ann";
-    rlimit capped = restore.before;
-    capped.rlim_cur = 3000;  // a game file is far longer
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
-    std::string reason;
-    EXPECT_FALSE(SaveGameAtExit(&reason));
-    ::setrlimit(RLIMIT_FSIZE, &restore.before);
-    EXPECT_EQ(reason, "Disk full");
-    EXPECT_EQ(LastErrorText(), "Disk full, Error #61\r occurred at: Crap Table Unload");
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().string().find("default.crp"), std::string::npos) << entry.path();
 }
 
 TEST_F(StartupTest, UnrecognisedCommandLineFallsBackToTheDefaultGame) {
