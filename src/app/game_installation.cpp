@@ -9,6 +9,7 @@
 #include "qt_ports.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_pad_window.h"
+#include "runtime/replace_file.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "rules/settle_bet_window.h"
 #include "state/game_state.h"
@@ -22,6 +23,9 @@
 namespace kv {
 
 GameInstallation::GameInstallation() {
+    // First of all: a file-size limit makes a write fail as a full disk would (the sound
+    // system's shared memory already), never ends the program.
+    IgnoreFileSizeSignal();
     InstallQtPorts([] { return HelpWord(gs().Language); });
     ports().SetMessage(std::make_unique<GameMessagePort>());
     InstallUiHooks();

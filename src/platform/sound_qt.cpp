@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+#include "runtime/replace_file.h"
+#include "runtime/run_time_error.h"
+
 namespace kv {
 
 namespace {
@@ -27,8 +30,15 @@ quint32 LittleEndian32(const QByteArray& b, qsizetype at) {
 }  // namespace
 
 std::optional<qint64> WaveDurationMs(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Opened as every file from outside is: a pipe or a device is never waited on.
+    FileHandle handle;
+    try {
+        handle = OpenFileForReading(path.toStdString());
+    } catch (const RunTimeError&) {
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(handle.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
     const QByteArray head = file.read(64 * 1024);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
         return std::nullopt;

@@ -21,6 +21,7 @@
 #include "roll/roll_services.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rules/atm.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
@@ -48,55 +49,51 @@ public:
         return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
     }
     bool Append(const std::string& path, const std::string& bytes) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
-        bool ok = IsRegular(fd);
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) ok = false;
-            else done += static_cast<std::size_t>(n);
+        try {
+            const FileHandle file = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, nullptr, 0644);
+            WriteAll(file, bytes.data(), bytes.size());
+            return true;
+        } catch (const RunTimeError&) {
+            return false;
         }
-        ::close(fd);
-        return ok;
     }
+    // Deletes the file (a link at the name, not the file it points to) and makes a new,
+    // empty one there, created exclusively and never through a link. A read-only file
+    // is kept.
     bool Clear(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
-        const bool ok = IsRegular(fd) && ::ftruncate(fd, 0) == 0;
-        ::close(fd);
-        return ok;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode))) return false;
+            if (::unlink(path.c_str()) != 0) return false;
+        }
+        try {
+            OpenRegularFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, nullptr, 0644);
+            return true;
+        } catch (const RunTimeError&) {
+            return false;
+        }
     }
     std::optional<std::vector<unsigned char>> Read(const std::string& path, std::size_t limit) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return std::nullopt;
-        std::optional<std::vector<unsigned char>> out;
-        if (IsRegular(fd)) {
-            out.emplace();
+        std::vector<unsigned char> out;
+        try {
+            const FileHandle file = OpenFileForReading(path);
             unsigned char buffer[8192];
-            while (out->size() < limit) {
-                const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - out->size()));
-                if (n < 0) {
-                    out.reset();
-                    break;
-                }
+            while (out.size() < limit) {
+                const ssize_t n = ::read(file.get(), buffer, std::min(sizeof buffer, limit - out.size()));
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return std::nullopt;
                 if (n == 0) break;
-                out->insert(out->end(), buffer, buffer + n);
+                out.insert(out.end(), buffer, buffer + n);
             }
+        } catch (const RunTimeError&) {
+            return std::nullopt;
         }
-        ::close(fd);
         return out;
     }
     std::optional<std::uint64_t> Size(const std::string& path) override {
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
         return static_cast<std::uint64_t>(st.st_size);
-    }
-
-private:
-    static bool IsRegular(int fd) {
-        struct stat st {};
-        return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
 };
 

@@ -20,7 +20,10 @@ public:
     virtual Kind KindOf(const std::string& path) = 0;
     // Appends the bytes to the file, creating it when missing; false on failure.
     virtual bool Append(const std::string& path, const std::string& bytes) = 0;
-    // Empties the file in place, creating it when missing; false on failure.
+    // Deletes the file when there is one and creates it anew, empty: a symbolic link at
+    // the name is removed (the file it points to stays as it was) and the new file is
+    // created exclusively, never through a link. False on failure; a read-only file is
+    // left as it was.
     virtual bool Clear(const std::string& path) = 0;
     // At most `limit` bytes from the start of the file; nothing when it cannot be read.
     virtual std::optional<std::vector<unsigned char>> Read(const std::string& path, std::size_t limit) = 0;

@@ -187,7 +187,7 @@ void BuildEventsLogRef(const std::string& logPath) {
             }
             WriteAll(out, records.data(), records.size());
         },
-        logPath);
+        logPath, LinkAtTarget::Replace);  // the index is the log's own: never written through a link
 }
 
 bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileHandle& index) {

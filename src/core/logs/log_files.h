@@ -10,10 +10,10 @@
 
 namespace kv {
 
-// Opens path with the given open(2) flags plus O_NOFOLLOW and O_CLOEXEC. A symbolic
-// link, a folder or anything but a regular file raises "Path/File access error"; a
-// missing file (without O_CREAT) "File not found". Other failures raise the error
-// closest to errno.
+// Opens path with the given open(2) flags plus O_NOFOLLOW, as OpenRegularFile opens
+// files (never waiting on a pipe). A symbolic link, a folder or anything but a regular
+// file raises "Path/File access error"; a missing file (without O_CREAT) "File not
+// found". Other failures raise the error closest to errno.
 FileHandle OpenLogFile(const std::string& path, int flags);
 // The same, also giving the file's size and identity as opened.
 struct FileFacts {
@@ -21,14 +21,6 @@ struct FileFacts {
     std::uint64_t device = 0, inode = 0;
 };
 FileHandle OpenLogFile(const std::string& path, int flags, FileFacts& facts);
-
-// Length in bytes of an open file.
-std::int64_t FileSize(const FileHandle& file);
-// Reads up to size bytes at offset; returns the count read (short at the end of file).
-std::size_t ReadAt(const FileHandle& file, std::int64_t offset, void* data, std::size_t size);
-// Writes all bytes at offset (WriteAll, of the replace routine, writes them at the end of
-// a file open for appending).
-void WriteAllAt(const FileHandle& file, std::int64_t offset, const void* data, std::size_t size);
 
 // A signed 32-bit little-endian integer at p, and the four bytes of one.
 std::int32_t GetLittleInt32(const unsigned char* p);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
@@ -25,6 +24,21 @@
 
 namespace kv {
 namespace {
+
+// The next line of the stream, without its line feed; false at the end of the stream.
+// A line longer than the longest events log line keeps one character more than that,
+// so that the caller still sees it as too long.
+bool ReadLine(std::FILE* in, std::string& line) {
+    line.clear();
+    int c = 0;
+    bool any = false;
+    while ((c = std::getc(in)) != EOF) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= kMaxEventsLogLine) line.push_back(static_cast<char>(c));
+    }
+    return any;
+}
 
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -124,7 +138,8 @@ void PrintReportHeader(PrintDevice& p, std::string_view title, int pageNumber, s
     if (pageNumber > 0) {
         p.Print(title, PrintLineEnd::Stay);
         const std::string number = std::to_string(pageNumber);
-        p.SetCurrentX(p.PageWidth() - p.TextWidth(number) - 100);
+        // Against the printable width: on the paper's width it would end in the margin.
+        p.SetCurrentX(p.ScaleWidth() - p.TextWidth(number) - 100);
         p.Print(number);
     } else {
         p.Print(title);
@@ -169,14 +184,13 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("frmEventsLog mnuPrint", busy, "An error has occurred which prevents printing.",
                 [&](PrintDevice& dev) {
-                    std::ifstream in(path, std::ios::binary);
-                    if (!in) Raise(ErrorNumber::FileNotFound);
+                    const FileStream in = OpenFileStreamForReading(path);
                     dev.SetFontName("Arial");
                     int page = 0;
                     const LocalDateTime now = ports().Clock().Now();
                     const std::string fileLine = "Events log file:  " + ReportFileName(path);
                     std::string line;
-                    while (std::getline(in, line)) {
+                    while (ReadLine(in.get(), line)) {
                         if (!line.empty() && line.back() == '\r') line.pop_back();
                         if (line.size() > kMaxEventsLogLine) line.resize(kMaxEventsLogLine);
                         if (dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
@@ -194,7 +208,7 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
                         dev.SetCurrentX(100);
                         dev.Print(Cp1252ToUtf8(line));
                     }
-                    if (in.bad()) Raise(ErrorNumber::DeviceIoError);
+                    if (std::ferror(in.get())) Raise(ErrorNumber::DeviceIoError);
                     dev.EndDoc();
                 });
 }
@@ -365,7 +379,9 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     p.SetFontSize(6);
     const double w1 = Whole(p.TextWidth("9999999999999"));
     const double m = Whole(p.TextWidth("$ Bets Decided (Handle) ") + w1);
-    const auto across = static_cast<long long>(Whole(p.PageWidth())) / static_cast<long long>(m + 200);
+    // The blocks fill the printable width (the paper's width would put the last one in
+    // the margin).
+    const auto across = static_cast<long long>(Whole(p.ScaleWidth())) / static_cast<long long>(m + 200);
     const auto rowHeight = static_cast<long long>(Whole(p.TextHeight(" ")));
     const long long rows = rowHeight > 0 ? static_cast<long long>(Whole(p.ScaleHeight() - h)) / rowHeight : 0;
     // A page that cannot hold a header and two rows, or one block, gets a message.
@@ -381,7 +397,7 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("Print RawData", busy, "An error has occurred which prevents printing.", [&](PrintDevice& dev) {
         const bool colour = g.PrintPositiveColor != 0;
-        const double left = Whole((dev.PageWidth() - static_cast<double>(across) * m - static_cast<double>(across - 1) * 200) / 2);
+        const double left = Whole((dev.ScaleWidth() - static_cast<double>(across) * m - static_cast<double>(across - 1) * 200) / 2);
         SessionsFilter filter{t.stat, t.include};
         if (filter.stat < 0 || filter.stat > 31) Raise(ErrorNumber::SubscriptOutOfRange);
         SessionsLogReader reader(t.path);
@@ -402,7 +418,7 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
             if (page > 0 && dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
                 closeBlock();
                 x += m + 200;
-                if (x + m > dev.PageWidth()) {
+                if (x + m > dev.ScaleWidth()) {
                     x = left;
                     page = -page;
                     dev.NewPage();

@@ -79,11 +79,13 @@ SessionsLogKind ClassifySessionsLog(const std::string& path) {
 SessionsLogReader::SessionsLogReader(const std::string& path) {
     if (path.empty()) Raise(ErrorNumber::BadFileName);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return;  // no file: 0 sessions
-    if (!S_ISREG(st.st_mode)) Raise(ErrorNumber::PathFileAccessError);
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) Raise(ErrorNumber::PermissionDenied);
-    if (::fstat(fd_, &st) != 0) Raise(ErrorNumber::DeviceIoError);
+    try {
+        fd_ = OpenRegularFile(path, O_RDONLY, &st).Release();
+    } catch (const RunTimeError& e) {
+        // No file: 0 sessions.
+        if (e.number() == ErrorNumber::FileNotFound || e.number() == ErrorNumber::PathNotFound) return;
+        throw;
+    }
     if (st.st_size < kRecord) return;
     if (::pread(fd_, header_.bytes.data(), kRecordSize, 0) != static_cast<ssize_t>(kRecordSize))
         Raise(ErrorNumber::DeviceIoError);
@@ -256,7 +258,8 @@ bool WriteEmptySessionsLog(const std::string& path) {
         return false;
     }
     const RecordBytes header = SessionsLogHeader(0);
-    ReplaceFile(path, [&](const FileHandle& out) { WriteAll(out, header.bytes.data(), kRecordSize); });
+    ReplaceFile(path, [&](const FileHandle& out) { WriteAll(out, header.bytes.data(), kRecordSize); }, {},
+                LinkAtTarget::Replace);
     return true;
 }
 
@@ -285,7 +288,8 @@ bool DeleteSessions(const std::string& path, std::int64_t low, std::int64_t high
     std::memcpy(header.bytes.data(), bytes.data(), kRecordSize);
     SetHeaderCount(header, static_cast<std::int32_t>(count - removed));
     std::memcpy(bytes.data(), header.bytes.data(), kRecordSize);
-    ReplaceFile(path, [&](const FileHandle& out) { WriteAll(out, bytes.data(), bytes.size()); });
+    ReplaceFile(path, [&](const FileHandle& out) { WriteAll(out, bytes.data(), bytes.size()); }, {},
+                LinkAtTarget::Replace);
     return true;
 }
 

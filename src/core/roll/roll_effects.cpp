@@ -79,8 +79,17 @@ void RecordRoll() {
         g.RecorderMode = 0;
         if (g.AutoRollActive != 0) ToggleAutoRoll();
         CallHook(hooks().DrawRecorderState);
-        ShowMessage("The roll could not be written to the dice roll file:\r\r" + g.DiceRollFileName +
-                        "\r\rRecording has stopped.",
+        // The rolls that did not reach the disk are gone: the file and its counters
+        // hold the rest, which the message counts.
+        std::int64_t held = 0;
+        try {
+            held = DiceRollFileLength();
+        } catch (const RunTimeError&) {
+            // the error recorded above is the one that counts
+        }
+        ShowMessage("The roll could not be written to the dice roll file:\r\r" + g.DiceRollFileName + "\r\r" +
+                        e.description() + ". The file holds " + std::to_string(held) +
+                        (held == 1 ? " roll" : " rolls") + ".\r\rRecording has stopped.",
                     "Dice Roll File Error", 210, 0x201);
         if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
         return;

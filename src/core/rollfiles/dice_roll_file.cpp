@@ -1,25 +1,44 @@
 #include "rollfiles/dice_roll_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <cerrno>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
 namespace kv {
 namespace {
 
-constexpr std::size_t kStreamBuffer = 1 << 16;
+constexpr std::size_t kBlock = 1 << 16;
 
 std::int64_t& WritesLeft() {
     static std::int64_t left = -1;
     return left;
 }
 
-// The open dice roll file. Reads and writes go through the stream's buffer; the stream
-// is repositioned only when an access does not follow the one before it, so a run of
-// recorded or played rolls makes no system call until the buffer fills.
+// After a failed write the counters of the game name no roll beyond those kept: the
+// next roll is the first one that did not reach the disk.
+void KeepCountersWithin(std::int64_t rollsKept) {
+    GameState& g = gs();
+    const auto cap = [](std::int32_t& counter, std::int64_t most) {
+        if (counter > most) counter = static_cast<std::int32_t>(most);
+    };
+    cap(g.RollFileNextRoll, rollsKept + 1);
+    cap(g.RollFileAnchor, rollsKept + 1);
+    cap(g.RollFileLastRoll, rollsKept);
+}
+
+// The open dice roll file. Recorded rolls gather in a run of pending bytes and played
+// rolls come from a block read ahead, so a roll costs no system call; the pending run
+// reaches the disk when it is full, when a write does not follow it, and on Flush.
+// The file never holds a gap: a record is written only at or before the end of what
+// the disk holds, and a failed write leaves the length that of the bytes on disk.
 class OpenRollFile {
 public:
     ~OpenRollFile() {
@@ -29,101 +48,147 @@ public:
         }
     }
 
+    // Writes what is pending and closes the file; it is closed even when the write
+    // fails (which raises afterwards).
     void Close() {
-        if (file_) {
-            const bool flushed = std::fflush(file_) == 0;
-            std::fclose(file_);
-            file_ = nullptr;
-            path_.clear();
-            if (!flushed) Raise(ErrorNumber::DeviceIoError);
-        }
-        path_.clear();
+        if (!file_) return;
+        struct Closing {
+            OpenRollFile& f;
+            ~Closing() {
+                f.file_ = FileHandle();
+                f.path_.clear();
+                f.pending_.clear();
+                f.ahead_.clear();
+            }
+        } closing{*this};
+        Flush();
     }
 
-    // Opens the named file; a missing one is made only for a write (or a new file).
+    // Opens the named file; a missing one is made only for a write (or a new file). A
+    // read-only file (or one the system lets us only read) is played but not written.
     void Open(const std::string& path, bool create) {
         if (file_ && path_ == path) return;
         Close();
-        if (path.empty()) Raise(ErrorNumber::BadFileName);
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(path, ec);
-        if (exists && !std::filesystem::is_regular_file(path, ec))
-            Raise(ErrorNumber::PathFileAccessError);
-        std::FILE* f = std::fopen(path.c_str(), "r+b");
-        if (!f && !exists && create) f = std::fopen(path.c_str(), "w+b");
-        if (!f) Raise(exists ? ErrorNumber::PermissionDenied : create ? ErrorNumber::PathNotFound : ErrorNumber::FileNotFound);
-        std::setvbuf(f, nullptr, _IOFBF, kStreamBuffer);
-        if (std::fseek(f, 0, SEEK_END) != 0) {
-            std::fclose(f);
-            Raise(ErrorNumber::DeviceIoError);
+        struct stat st {};
+        FileHandle file;
+        try {
+            file = OpenRegularFile(path, O_RDWR, &st);
+            writable_ = !IsReadOnlyMode(st.st_mode);
+        } catch (const RunTimeError& e) {
+            if (e.number() == ErrorNumber::PermissionDenied) {
+                file = OpenRegularFile(path, O_RDONLY, &st);
+                writable_ = false;
+            } else if (e.number() == ErrorNumber::FileNotFound && create) {
+                // A new file, never made through a link.
+                file = OpenRegularFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, &st);
+                writable_ = true;
+            } else {
+                throw;
+            }
         }
-        const long length = std::ftell(f);
-        if (length < 0) {
-            std::fclose(f);
-            Raise(ErrorNumber::DeviceIoError);
-        }
-        file_ = f;
+        file_ = std::move(file);
         path_ = path;
-        length_ = length;
-        pos_ = length;
-        last_ = Op::Seek;
+        onDisk_ = static_cast<std::int64_t>(st.st_size);
+        pending_.clear();
+        pending_.reserve(kBlock);
+        ahead_.clear();
     }
 
     std::optional<std::uint8_t> Read(std::int64_t offset) {
-        if (offset >= length_) return std::nullopt;
-        MoveTo(offset, Op::Read);
-        const int c = std::fgetc(file_);
-        if (c == EOF) {
-            std::clearerr(file_);
-            last_ = Op::Seek;
-            return std::nullopt;
+        if (offset >= Length()) return std::nullopt;
+        if (!pending_.empty() && offset >= pendingAt_ && offset < PendingEnd())
+            return pending_[static_cast<std::size_t>(offset - pendingAt_)];
+        if (offset < aheadAt_ || offset >= aheadAt_ + static_cast<std::int64_t>(ahead_.size())) {
+            ahead_.resize(kBlock);
+            aheadAt_ = offset;
+            const std::size_t got = ReadAt(file_, offset, ahead_.data(), ahead_.size());
+            ahead_.resize(got);
+            if (got == 0) return std::nullopt;  // shortened elsewhere
         }
-        pos_ = offset + 1;
-        return static_cast<std::uint8_t>(c);
+        return ahead_[static_cast<std::size_t>(offset - aheadAt_)];
     }
 
     std::int64_t Write(std::int64_t offset, std::uint8_t byte) {
-        if (offset > length_) offset = length_;
+        if (offset > Length()) offset = Length();
         if (offset >= kMaxDiceRolls) Raise(ErrorNumber::DiskFull);
-        MoveTo(offset, Op::Write);
-        std::int64_t& left = WritesLeft();
-        if (left == 0 || std::fputc(byte, file_) == EOF) {
-            std::clearerr(file_);
-            last_ = Op::Seek;
-            Raise(ErrorNumber::DiskFull);
+        if (!writable_) RaiseReadOnly(path_);
+        if (!pending_.empty() && (offset < pendingAt_ || offset > PendingEnd() ||
+                                  (offset == PendingEnd() && pending_.size() >= kBlock)))
+            Flush();
+        // After a failed flush the file may be shorter than this record.
+        if (offset > Length()) offset = Length();
+        if (pending_.empty()) pendingAt_ = offset;
+        const auto at = static_cast<std::size_t>(offset - pendingAt_);
+        if (at == pending_.size()) {
+            pending_.push_back(byte);
+        } else {
+            pending_[at] = byte;
         }
-        if (left > 0) --left;
-        pos_ = offset + 1;
-        if (pos_ > length_) length_ = pos_;
+        if (offset >= aheadAt_ && offset < aheadAt_ + static_cast<std::int64_t>(ahead_.size()))
+            ahead_[static_cast<std::size_t>(offset - aheadAt_)] = byte;
         return offset;
     }
 
+    // Puts the pending bytes on disk. When the disk takes only part of them (full, or a
+    // size limit), the rest is dropped: the length and the game's counters become those
+    // of the bytes the file holds, and the error is raised.
     void Flush() {
-        if (file_ && std::fflush(file_) != 0) {
-            std::clearerr(file_);
-            Raise(ErrorNumber::DeviceIoError);
+        if (!file_ || pending_.empty()) return;
+        std::size_t done = 0;
+        int error = 0;
+        struct stat st {};
+        if (::fstat(file_.get(), &st) != 0) {
+            error = errno;
+        } else if (static_cast<std::int64_t>(st.st_size) < pendingAt_) {
+            // Shortened elsewhere below the pending rolls: writing them would leave a gap.
+            onDisk_ = static_cast<std::int64_t>(st.st_size);
+            error = EIO;
         }
+        while (error == 0 && done < pending_.size()) {
+            std::size_t want = pending_.size() - done;
+            std::int64_t& left = WritesLeft();
+            if (left >= 0) want = std::min<std::size_t>(want, static_cast<std::size_t>(left));
+            if (want == 0) {
+                error = ENOSPC;
+                break;
+            }
+            const ssize_t put = ::pwrite(file_.get(), pending_.data() + done, want,
+                                         static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                error = errno;
+                break;
+            }
+            if (left >= 0) left -= put;
+            done += static_cast<std::size_t>(put);
+        }
+        const std::int64_t reached = pendingAt_ + static_cast<std::int64_t>(done);
+        if (done > 0 && reached > onDisk_) onDisk_ = reached;
+        pending_.clear();
+        ahead_.clear();  // it may hold what the disk held before
+        if (error == 0) return;
+        KeepCountersWithin(std::min(reached, onDisk_));
+        RaiseErrno(error);
     }
 
-    std::int64_t Length() const { return file_ ? length_ : 0; }
+    // The rolls of the file, pending ones included.
+    std::int64_t Length() const {
+        if (!file_) return 0;
+        return pending_.empty() ? onDisk_ : std::max(onDisk_, PendingEnd());
+    }
     bool IsOpen(const std::string& path) const { return file_ && path_ == path; }
 
 private:
-    enum class Op { Seek, Read, Write };
+    std::int64_t PendingEnd() const { return pendingAt_ + static_cast<std::int64_t>(pending_.size()); }
 
-    void MoveTo(std::int64_t offset, Op op) {
-        if (pos_ == offset && last_ == op) return;
-        if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
-            Raise(ErrorNumber::DeviceIoError);
-        pos_ = offset;
-        last_ = op;
-    }
-
-    std::FILE* file_ = nullptr;
+    FileHandle file_;
     std::string path_;
-    std::int64_t length_ = 0;
-    std::int64_t pos_ = 0;
-    Op last_ = Op::Seek;
+    bool writable_ = false;
+    std::int64_t onDisk_ = 0;                // bytes the file holds on disk
+    std::vector<std::uint8_t> pending_;      // rolls written, not yet on disk
+    std::int64_t pendingAt_ = 0;             // where they go (never past onDisk_)
+    std::vector<std::uint8_t> ahead_;        // a block read ahead for playback
+    std::int64_t aheadAt_ = 0;
 };
 
 OpenRollFile& Current() {
@@ -156,21 +221,24 @@ bool IsPlayableDiceRollByte(std::uint8_t byte) {
 }
 
 bool CheckDiceRollFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
     if (Current().IsOpen(path)) Current().Flush();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char block[kStreamBuffer];
-    bool good = true;
-    for (;;) {
-        const std::size_t n = std::fread(block, 1, sizeof block, f);
-        for (std::size_t i = 0; i < n && good; ++i) good = (block[i] & 3) == 0;
-        if (!good || n < sizeof block) break;
+    FileHandle file;
+    try {
+        file = OpenFileForReading(path);
+    } catch (const RunTimeError&) {
+        return false;
     }
-    if (std::ferror(f)) good = false;
-    std::fclose(f);
-    return good;
+    std::vector<unsigned char> block(kBlock);
+    for (;;) {
+        const ssize_t n = ::read(file.get(), block.data(), block.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        for (ssize_t i = 0; i < n; ++i)
+            if ((block[static_cast<std::size_t>(i)] & 3) != 0) return false;
+    }
 }
 
 std::optional<std::uint8_t> ReadDiceRollRecord(std::int32_t record) {

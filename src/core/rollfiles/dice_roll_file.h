@@ -1,7 +1,11 @@
 // Dice roll files: one byte per roll, die 1 in bits 2 to 4 and die 2 in bits 5 to 7,
 // record n (from 1) holding roll n; no header. The file named DiceRollFileName stays
 // open between calls: recording writes through a buffer and playback reads through
-// one, so a roll costs no system call; UpdateDiceRollFile puts it all on disk.
+// one, so a roll costs no system call; UpdateDiceRollFile puts it all on disk. A write
+// that the disk does not take whole (full, or a file-size limit) drops the rolls that
+// did not reach it: the file's length and the counters RollFileNextRoll,
+// RollFileLastRoll and RollFileAnchor are then those of the rolls the file holds, and
+// the file never holds a gap.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +36,8 @@ bool CheckDiceRollFile(const std::string& path);
 std::optional<std::uint8_t> ReadDiceRollRecord(std::int32_t record);
 // Writes a roll at record `record` (from 1) of DiceRollFileName: a record inside the
 // file is replaced, one past its end (or beyond, for a file shortened elsewhere) is
-// appended as the next record. Returns the record written; a failure raises.
+// appended as the next record. Returns the record written; a failure raises (a
+// read-only file: "... is read-only").
 std::int32_t WriteDiceRollRecord(std::int32_t record, std::uint8_t byte);
 // The number of rolls of DiceRollFileName, pending writes included; 0 without a file.
 std::int64_t DiceRollFileLength();
@@ -46,8 +51,8 @@ void UpdateDiceRollFile();
 // write is recorded in LastErrorText; the file is closed all the same.
 void CloseDiceRollFile();
 
-// For tests: every write to the dice roll file fails after `writes` more bytes
-// (negative: never).
+// For tests: the disk takes `writes` more bytes of the dice roll file, then every write
+// fails as on a full disk (negative: never).
 void FailDiceRollWritesAfter(std::int64_t writes);
 
 }  // namespace kv

@@ -4,22 +4,26 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/replace_file.h"
+#include "runtime/run_time_error.h"
+
 namespace kv {
 
 PopupRoll ReadPopupRollFile(const std::string& path) {
     PopupRoll roll;
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return roll;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return roll;
+    FileStream f;
+    try {
+        f = OpenFileStreamForReading(path);
+    } catch (const RunTimeError&) {
+        return roll;  // not there (yet), or not a file
+    }
     for (std::size_t read = 0; read < kPopupReadLimit && roll.diceFound < 2; ++read) {
-        const int c = std::fgetc(f);
+        const int c = std::fgetc(f.get());
         if (c == EOF) break;
         if (c < '1' || c > '6') continue;
         (roll.diceFound == 0 ? roll.die1 : roll.die2) = c - '0';
         ++roll.diceFound;
     }
-    std::fclose(f);
     return roll;
 }
 

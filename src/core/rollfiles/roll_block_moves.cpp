@@ -20,22 +20,6 @@ Block& RollBlockBuffer() {
     return buffer;
 }
 
-struct InFile {
-    std::FILE* f = nullptr;
-    explicit InFile(const std::string& path) {
-        std::error_code ec;
-        if (!fs::exists(path, ec)) Raise(ErrorNumber::FileNotFound);
-        if (!fs::is_regular_file(path, ec)) Raise(ErrorNumber::PathFileAccessError);
-        f = std::fopen(path.c_str(), "rb");
-        if (!f) Raise(ErrorNumber::PermissionDenied);
-    }
-    ~InFile() {
-        if (f) std::fclose(f);
-    }
-    InFile(const InFile&) = delete;
-    InFile& operator=(const InFile&) = delete;
-};
-
 // The target of a whole-file write: a regular file or nothing yet.
 const std::string& RegularOrNew(const std::string& target) {
     std::error_code ec;
@@ -72,7 +56,7 @@ void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t remov
 }
 
 std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& scratch) {
-    InFile in(textPath);
+    const FileStream in = OpenFileStreamForReading(textPath);
     std::error_code ec;
     if (fs::exists(scratch, ec)) {
         if (!fs::is_regular_file(fs::symlink_status(scratch, ec))) Raise(ErrorNumber::PathFileAccessError);
@@ -88,7 +72,7 @@ std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& 
     std::vector<unsigned char> pairs;
     pairs.reserve(kRollBlockSize / 2 + 1);
     for (;;) {
-        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in.f);
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in.get());
         pairs.clear();
         for (std::size_t i = 0; i < n; ++i) {
             const unsigned char c = buffer[i];
@@ -111,7 +95,7 @@ std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& 
         }
         if (n < buffer.size()) break;
     }
-    if (std::ferror(in.f)) failed = true;
+    if (std::ferror(in.get())) failed = true;
     if (std::fclose(out) != 0) failed = true;
     if (failed || tooMany) {
         fs::remove(scratch, ec);
@@ -124,13 +108,13 @@ void ForEachChunkOfRun(const RollRun& run,
                        const std::function<void(std::int64_t first, const std::uint8_t* bytes,
                                                 std::size_t count)>& chunk) {
     if (run.count <= 0) return;
-    InFile in(run.path);
-    if (std::fseek(in.f, static_cast<long>(run.offset), SEEK_SET) != 0) Raise(ErrorNumber::DeviceIoError);
+    const FileStream in = OpenFileStreamForReading(run.path);
+    if (std::fseek(in.get(), static_cast<long>(run.offset), SEEK_SET) != 0) Raise(ErrorNumber::DeviceIoError);
     // A buffer of its own: the callback may run a block move.
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(std::min(kRollBlockSize, run.count)));
     for (std::int64_t done = 0; done < run.count;) {
         const auto c = static_cast<std::size_t>(std::min(kRollBlockSize, run.count - done));
-        if (std::fread(buffer.data(), 1, c, in.f) != c) Raise(ErrorNumber::InputPastEndOfFile);
+        if (std::fread(buffer.data(), 1, c, in.get()) != c) Raise(ErrorNumber::InputPastEndOfFile);
         chunk(done, buffer.data(), c);
         done += static_cast<std::int64_t>(c);
     }

@@ -65,11 +65,8 @@ void RecordError(const RunTimeError& error, std::string_view where, ErrorForm fo
     LastErrorText() = FormatErrorText(error.description(), error.code(), where, form);
 }
 
-void RecordError(const std::exception& error, std::string_view where, ErrorForm form) {
-    if (const auto* rte = dynamic_cast<const RunTimeError*>(&error)) {
-        RecordError(*rte, where, form);
-        return;
-    }
+RunTimeError AsRunTimeError(const std::exception& error) {
+    if (const auto* rte = dynamic_cast<const RunTimeError*>(&error)) return *rte;
     ErrorNumber number = ErrorNumber::ApplicationDefined;
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         number = ErrorNumber::OutOfMemory;
@@ -77,8 +74,11 @@ void RecordError(const std::exception& error, std::string_view where, ErrorForm 
                dynamic_cast<const std::system_error*>(&error) != nullptr) {
         number = ErrorNumber::PathFileAccessError;
     }
-    LastErrorText() =
-        FormatErrorText(ErrorDescription(number), static_cast<int>(number), where, form);
+    return RunTimeError(number);
+}
+
+void RecordError(const std::exception& error, std::string_view where, ErrorForm form) {
+    RecordError(AsRunTimeError(error), where, form);
 }
 
 void Raise(ErrorNumber number) { throw RunTimeError(number); }

@@ -72,6 +72,9 @@ std::string& LastErrorText();
 // Writes the error into LastErrorText in the given form.
 void RecordError(const RunTimeError& error, std::string_view where,
                  ErrorForm form = ErrorForm::Standard);
+// The run-time error an error caught as std::exception stands for: itself, or the one
+// of the closest number (allocation failures, file system errors).
+RunTimeError AsRunTimeError(const std::exception& error);
 // For errors caught as std::exception (allocation failures, file system errors):
 // records them with the closest run-time error number.
 void RecordError(const std::exception& error, std::string_view where,

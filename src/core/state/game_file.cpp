@@ -1153,10 +1153,18 @@ bool OpenGame(const std::string& gamePath) {
         bytes = ReadFileBytes(path, kLargestGameFile);
     } catch (const RunTimeError& e) {
         RecordError(e, "Open Game");
-        ShowOpenMessage(DoubleAmpersands(path) +
-                            "\r\r"
-                            "File not found.\r\rCheck path, filename, or device.",
-                        "Game File Not Found", 0x201);
+        if (e.number() == ErrorNumber::FileNotFound || e.number() == ErrorNumber::PathNotFound) {
+            ShowOpenMessage(DoubleAmpersands(path) +
+                                "\r\r"
+                                "File not found.\r\rCheck path, filename, or device.",
+                            "Game File Not Found", 0x201);
+        } else {
+            // There, but a folder, a pipe, a device or a file that may not be read.
+            ShowOpenMessage("An error occurred while attempting to open:\r\r" + DoubleAmpersands(path) +
+                                "\r\rThe file could not be read: " + e.description() +
+                                ".\r\rCheck path, filename, or device.",
+                            UnableTitle(), 0x201);
+        }
         return false;
     }
     return OpenGameBytes(std::move(bytes), path);

@@ -1,6 +1,7 @@
 #include "state/records.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+
+#include <unistd.h>
 
 namespace kv {
 namespace {
@@ -123,19 +126,19 @@ RecordFileReader RecordFileReader::FromFile(const std::string& path) {
 }
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) Raise(ErrorNumber::FileNotFound);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Raise(ErrorNumber::PathFileAccessError);
+    const FileHandle file = OpenFileForReading(path);
     std::vector<unsigned char> data;
-    char buffer[65536];
-    while (in && data.size() < maxBytes) {
+    unsigned char buffer[65536];
+    while (data.size() < maxBytes) {
         const std::size_t want = std::min(sizeof buffer, maxBytes - data.size());
-        in.read(buffer, static_cast<std::streamsize>(want));
-        const auto got = in.gcount();
-        if (got > 0) data.insert(data.end(), buffer, buffer + got);
+        const ssize_t got = ::read(file.get(), buffer, want);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            RaiseErrno(errno);
+        }
+        if (got == 0) break;
+        data.insert(data.end(), buffer, buffer + got);
     }
-    if (in.bad()) Raise(ErrorNumber::DeviceIoError);
     return data;
 }
 

@@ -100,8 +100,9 @@ private:
     std::vector<unsigned char> data_;
 };
 
-// The file's bytes, at most maxBytes of them. Raises "File not found" when there is no
-// such file and "Path/File access error" when it cannot be read.
+// The file's bytes, at most maxBytes of them, read from the file OpenFileForReading
+// opens (and raising what it raises: "File not found" when there is no such file,
+// "Path/File access error" for a folder, a pipe or a device).
 std::vector<unsigned char> ReadFileBytes(const std::string& path,
                                          std::size_t maxBytes = SIZE_MAX);
 bool FileExists(const std::string& path);

@@ -210,13 +210,14 @@ void OpenStartupGameFile() {
     CallHook(hooks().ReloadOpenForms);
 }
 
-bool SaveGameAtExit() {
+bool SaveGameAtExit(std::string* reason) {
     std::string path = gs().ProgramFolder + "default.crp";
     try {
         SaveGame(path);
         return true;
     } catch (const std::exception& e) {
         RecordError(e, "Crap Table Unload");
+        if (reason) *reason = AsRunTimeError(e).description();
         return false;
     }
 }

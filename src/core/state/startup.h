@@ -24,8 +24,8 @@ struct StartupEnvironment {
 bool StartUp(const StartupEnvironment& environment);
 
 // At exit: saves the game to "default.crp" in the program folder. A failure is
-// recorded in LastErrorText; false then.
-bool SaveGameAtExit();
+// recorded in LastErrorText, and its description given in `reason`; false then.
+bool SaveGameAtExit(std::string* reason = nullptr);
 
 // Opens the game file of the command line, else "default.crp" in the program folder,
 // else spreads the main window over the screen and reloads the open windows.

@@ -100,7 +100,9 @@ double LeadingNumber(std::string_view text) {
 void PrintSummaryBody(PrintDevice& p, const SummaryPage& page, const StatPrintColours& colours) {
     StartBody(p);
     const double L = kLeft;
-    const double U = std::trunc((p.PageWidth() - 1000) / 6);
+    // Six units within the printable width, as the hands page takes its columns: on the
+    // paper's width the right-hand column would end in the margin.
+    const double U = std::trunc((p.ScaleWidth() - 1000) / 6);
     const double h = p.TextHeight("X");
     // A column centre: L + k U, to the nearest whole twip.
     const auto at = [&](double k) { return std::nearbyint(L + k * U); };

@@ -20,11 +20,14 @@
 #include "state/records.h"
 #include "state/startup.h"
 #include "ui/lang_text.h"
+#include "ui/show_message.h"
 
 namespace kv {
 namespace {
 
 constexpr int kHyperDriveActiveText = 114;
+constexpr int kYes = 6;
+constexpr int kExitAnywayOptions = 0x2806;  // Yes, No (the default), alert icon
 
 }  // namespace
 
@@ -102,10 +105,29 @@ void FinishNewCommand() {
     GuardedStep(where, PlayStickCallComingOut);
 }
 
-bool FinishExit() {
+namespace {
+
+// The question after a failed save at exit: true to exit all the same.
+bool ExitAfterFailedSave(const std::string& reason) {
+    GameState& g = gs();
+    ShowMessage("The game could not be saved as " + g.ProgramFolder + "default.crp:\r\r" + reason +
+                    ".\r\rDo you want to exit anyway? What was played since the game was last "
+                    "saved will be lost.\r\rChoose No to go back to the table, where Save As "
+                    "can save the game elsewhere.",
+                "Save Game", 105, kExitAnywayOptions);
+    return g.MsgResult == kYes;
+}
+
+}  // namespace
+
+ExitSteps FinishExit(bool askOnFailedSave) {
     constexpr std::string_view where = "Crap Table Unload";
     bool whole = GuardedStep(where, FlushEventsLog);
-    whole = SaveGameAtExit() && whole;
+    std::string reason;
+    if (!SaveGameAtExit(&reason)) {
+        whole = false;
+        if (askOnFailedSave && !ExitAfterFailedSave(reason)) return ExitSteps::Cancelled;
+    }
     whole = GuardedStep(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
     whole = GuardedStep(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
     whole = GuardedStep(where, [] {
@@ -115,7 +137,7 @@ bool FinishExit() {
                 if (!FileExists(copy.string())) return;
                 std::filesystem::remove(copy);  // raises when it cannot be removed
             }) && whole;
-    return whole;
+    return whole ? ExitSteps::AllDone : ExitSteps::SomeFailed;
 }
 
 }  // namespace kv

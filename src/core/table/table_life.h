@@ -49,8 +49,12 @@ void FinishNewCommand();
 // program folder, the hot-key file written, the automatic printing of bankroll graphs
 // finished, and a copy file of the dice roll file ("rollcopyfile.rll") closed and
 // deleted. Every step is attempted even when one before it failed; each failure is
-// recorded in LastErrorText. True when all of them succeeded.
-bool FinishExit();
+// recorded in LastErrorText. A game that cannot be saved is not lost without a word:
+// with `askOnFailedSave` the message box gives the path and the reason and asks whether
+// to exit anyway, and No ends the steps there (Cancelled: the program goes on, nothing
+// else of the exit done).
+enum class ExitSteps { AllDone, SomeFailed, Cancelled };
+ExitSteps FinishExit(bool askOnFailedSave);
 
 // The copy file of the dice roll file that FinishExit removes.
 inline constexpr const char* kRollCopyFileName = "rollcopyfile.rll";

@@ -1,11 +1,7 @@
 #include "ui/file_dialog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
@@ -163,7 +159,7 @@ void MoveOrCopy(const std::string& from, const std::string& to, bool move) {
         fs::rename(from, to, ec);
         if (!ec) return;
     }
-    FileReplacement copy(to);
+    FileReplacement copy(to, LinkAtTarget::Replace);  // a log is never written through a link
     copy.CopyFrom(from);
     copy.Commit();
     if (move) fs::remove(from, ec);
@@ -175,11 +171,9 @@ void NotAvailable() {
 }
 
 bool IsSessionsLog(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RunTimeError(ErrorNumber::FileNotFound);
+    const std::vector<unsigned char> head = ReadFileBytes(path, kRecordSize);
     NameRecord record;
-    in.read(reinterpret_cast<char*>(record.bytes.data()),
-            static_cast<std::streamsize>(record.bytes.size()));
+    std::copy(head.begin(), head.end(), record.bytes.begin());
     return record.RawText().find("Data Format 5.0") != std::string::npos;
 }
 
@@ -476,32 +470,8 @@ std::string* RememberedFolder(const std::string& kind) {
 }
 
 void CheckFilename(const std::string& path) {
-    if (path.empty()) throw RunTimeError(ErrorNumber::BadFileName);
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw RunTimeError(ErrorNumber::PathFileAccessError);
-    // Non-blocking: a pipe without a writer would hold the open for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-        ::close(fd);
-        return;
-    }
-    switch (errno) {
-        case ENOENT: {
-            const fs::path parent = fs::path(path).parent_path();
-            if (!parent.empty() && !fs::is_directory(parent, ec))
-                throw RunTimeError(ErrorNumber::PathNotFound);
-            throw RunTimeError(ErrorNumber::FileNotFound);
-        }
-        case ENOTDIR:
-            throw RunTimeError(ErrorNumber::PathNotFound);
-        case EACCES:
-        case EPERM:
-            throw RunTimeError(ErrorNumber::PermissionDenied);
-        case ENAMETOOLONG:
-            throw RunTimeError(ErrorNumber::BadFileName);
-        default:
-            throw RunTimeError(ErrorNumber::PathFileAccessError);
-    }
+    // A pipe or a device is refused without waiting on it, like a folder.
+    OpenFileForReading(path);
 }
 
 FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view nameBox,

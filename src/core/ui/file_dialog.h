@@ -47,8 +47,10 @@ bool SamePath(const std::string& a, const std::string& b);
 std::string* RememberedFolder(const std::string& kind);
 
 
-// The existence and access test of OK: raises FileNotFound for a missing file,
-// PathNotFound for a missing folder, and the matching error for other failures.
+// The existence and access test of OK: the file opens for reading as every reader
+// opens it (OpenFileForReading): raises FileNotFound for a missing file, PathNotFound
+// for a missing folder, Path/File access error for a folder, a pipe or a device, and
+// the matching error for other failures.
 void CheckFilename(const std::string& path);
 
 enum class FileDialogOutcome { Accepted, Refused, Declined };

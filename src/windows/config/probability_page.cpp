@@ -513,7 +513,7 @@ void ProbabilityPage::RollsOutOfEnter() {
 
 void ProbabilityPage::NewClick() {
     GameState& g = gs();
-    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save");
+    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save", true);
     if (g.MsgResult == kCancel) return;
     NewProbabilityTable();
     ShowDiceMode();
@@ -523,7 +523,7 @@ void ProbabilityPage::NewClick() {
 
 void ProbabilityPage::OpenClick() {
     GameState& g = gs();
-    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save");
+    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save", true);
     if (g.MsgResult == kCancel) return;
     FileDialogRequest request;
     request.kind = "Prob file";
@@ -543,11 +543,11 @@ void ProbabilityPage::OpenClick() {
 }
 
 void ProbabilityPage::SaveClick() {
-    if (SaveProbabilities(this, "Form Configure Menu Save")) SetFileNameCaption(gs().ProbFileName);
+    if (SaveProbabilities(this, "Form Configure Menu Save", true)) SetFileNameCaption(gs().ProbFileName);
 }
 
 void ProbabilityPage::SaveAsClick() {
-    if (SaveProbabilitiesAs(this)) SetFileNameCaption(gs().ProbFileName);
+    if (SaveProbabilitiesAs(this, true)) SetFileNameCaption(gs().ProbFileName);
 }
 
 void ProbabilityPage::PrintClick() {

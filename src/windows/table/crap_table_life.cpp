@@ -139,7 +139,8 @@ bool frmCrapTable::QueryUnload(bool interactive) {
         if (go) GuardedStep(where, [] { QCoreApplication::processEvents(); });
         if (go) go = RunSavePrompts(this, true, true);
     }
-    if (go) FinishExit();
+    // A game that cannot be saved asks first; No keeps the program running.
+    if (go && FinishExit(interactive) == ExitSteps::Cancelled) go = false;
     exiting_ = false;
     return go;
 }

@@ -121,11 +121,11 @@ void AskSaveAutoBetScript(QWidget* parent, int seat) {
         AutoBetEditorCaptionSeam()("Auto-Bet (" + NamePart(file) + ")");
 }
 
-bool SaveProbabilitiesAs(QWidget* parent) {
+bool SaveProbabilitiesAs(QWidget* parent, bool proposeCurrentName) {
     // The dialog writes the file itself on OK.
     FileDialogRequest request;
     request.kind = "Prob file";
-    request.name = NamePart(gs().ProbFileName);
+    if (proposeCurrentName) request.name = NamePart(gs().ProbFileName);
     request.operation = "Save probability file as";
     request.caption = 148;
     request.types = {{149, "*.prb"}, {138, "*.*"}};
@@ -134,9 +134,10 @@ bool SaveProbabilitiesAs(QWidget* parent) {
     return true;
 }
 
-bool SaveProbabilities(QWidget* parent, const char* where) {
+bool SaveProbabilities(QWidget* parent, const char* where, bool proposeCurrentName) {
     GameState& g = gs();
-    if (g.ProbFileName.empty() || IsDefaultProbabilityFile(g.ProbFileName)) return SaveProbabilitiesAs(parent);
+    if (g.ProbFileName.empty() || IsDefaultProbabilityFile(g.ProbFileName))
+        return SaveProbabilitiesAs(parent, proposeCurrentName);
     const std::string path = g.ProbFileName;
     try {
         // The file name may come from a game file: only a probability file is replaced.
@@ -150,20 +151,22 @@ bool SaveProbabilities(QWidget* parent, const char* where) {
     return true;
 }
 
-void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where) {
+void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where,
+                          bool proposeCurrentName) {
     GameState& g = gs();
     g.MsgResult = 1;
     if (g.ProbChanged == 0) return;
     ShowMessage(text, title, 600, kAskOptions);
     if (g.MsgResult != kYes) return;
-    SaveProbabilities(parent, where);
+    SaveProbabilities(parent, where, proposeCurrentName);
 }
 
 void AskSaveProbabilities(QWidget* parent) {
+    // The dialog proposes no name: OK there never writes the default file again.
     AskSaveProbabilities(parent,
                          "Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
                          "Do you want to save them now?",
-                         "Save Probabilities?", "Crap Table AskSaveProbabilities");
+                         "Save Probabilities?", "Crap Table AskSaveProbabilities", false);
 }
 
 bool SaveGameAs(QWidget* parent, const char* where) {

@@ -45,16 +45,20 @@ bool SaveGameAs(QWidget* parent, const char* where);
 // The prompts. AskSaveAutoBetScript asks about seat 1 to 8 when its script has unsaved
 // changes or its file name names no existing file.
 void AskSaveAutoBetScript(QWidget* parent, int seat);
+// The table's prompt: a Save As dialog it opens proposes no name.
 void AskSaveProbabilities(QWidget* parent);
 // The same prompt with the caller's text and title; Yes saves as SaveProbabilities does.
-void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where);
+void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where,
+                          bool proposeCurrentName);
 
 // Saves the probabilities to their file, which is replaced only when it is a probability
-// file; untitled or "default.prb" goes through the Save As dialog instead. A failed write
-// is recorded under `where` and told (MsgResult 2). True when saved.
-bool SaveProbabilities(QWidget* parent, const char* where);
-// The probability Save As dialog, which writes the file on OK. True when saved.
-bool SaveProbabilitiesAs(QWidget* parent);
+// file; untitled or "default.prb" goes through the Save As dialog instead, proposing
+// the current file's name or none. A failed write is recorded under `where` and told
+// (MsgResult 2). True when saved.
+bool SaveProbabilities(QWidget* parent, const char* where, bool proposeCurrentName);
+// The probability Save As dialog, which writes the file on OK, proposing the current
+// file's name or none. True when saved.
+bool SaveProbabilitiesAs(QWidget* parent, bool proposeCurrentName);
 void AskSaveGame(QWidget* parent);
 
 // The prompts in their fixed order: the scripts of seats 1 to 8, the probabilities and,

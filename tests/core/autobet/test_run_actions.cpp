@@ -259,6 +259,37 @@ TEST_F(RunActionsTest, OutputFilesByteForByte) {
     EXPECT_EQ(Do("open/append file for output \"pipe\""), 1006);
 }
 
+// "Open/clear file for output" deletes the file and creates it: through a link it
+// removes the link and makes an empty file of its own, and the file the link points to
+// keeps its text; "open/append" follows the link as before. A read-only file is kept.
+TEST_F(RunActionsTest, ClearingAnOutputFileThroughALinkNeverEmptiesItsTarget) {
+    namespace fs = std::filesystem;
+    GameState& g = gs();
+    std::ofstream(Path("mine.txt")) << "the user's notes";
+    fs::create_symlink(Path("mine.txt"), Path("out.txt"));
+    EXPECT_EQ(Do("open/append file for output \"out.txt\""), 0);
+    EXPECT_EQ(Do("output to file \"+\""), 0);
+    EXPECT_EQ(FileText(folder / "mine.txt"), "the user's notes+");
+    EXPECT_EQ(Do("open/clear file for output \"out.txt\""), 0);
+    EXPECT_EQ(FileText(folder / "mine.txt"), "the user's notes+");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "out.txt")));
+    EXPECT_EQ(FileText(folder / "out.txt"), "");
+    EXPECT_EQ(Do("output to file \"new\""), 0);
+    EXPECT_EQ(FileText(folder / "out.txt"), "new");
+    EXPECT_EQ(FileText(folder / "mine.txt"), "the user's notes+");
+    // A dangling link goes too; nothing is made where it pointed.
+    fs::create_symlink(Path("nowhere.txt"), Path("dangling.txt"));
+    EXPECT_EQ(Do("open/clear file for output \"dangling.txt\""), 0);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "dangling.txt")));
+    EXPECT_FALSE(fs::exists(folder / "nowhere.txt"));
+    // A read-only file is not deleted.
+    std::ofstream(Path("kept.txt")) << "kept";
+    fs::permissions(Path("kept.txt"), fs::perms::owner_read);
+    EXPECT_EQ(Do("open/clear file for output \"kept.txt\""), 1006);
+    EXPECT_EQ(FileText(folder / "kept.txt"), "kept");
+    EXPECT_EQ(g.AutoBetOutputFileName(1), "");
+}
+
 TEST_F(RunActionsTest, NegativeAtmAmountsAreTheOtherTransaction) {
     GameState& g = gs();
     EXPECT_EQ(Do("atm withdraw 100"), 0);

@@ -166,8 +166,8 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
     };
     const Case cases[] = {
         {Path("missing.bet"), ""},
-        {fifo, "File not found"},
-        {Path("folder.bet"), "File not found"},
+        {fifo, "Path/File access error, Error #75"},
+        {Path("folder.bet"), "Path/File access error, Error #75"},
         {huge, "too large"},
         {binary, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
         {nulLine, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},

@@ -223,7 +223,7 @@ TEST_F(EventsLogWriterTest, AFailedWriteSwitchesRecordingOffAndTellsOnce) {
         {"a folder that does not exist", Path("gone/Events Log.txt"), unlimited,
          "Path not found, Error #76\r occurred at: sub WriteEventsLog"},
         {"a folder", Path("a folder"), unlimited, "Path/File access error, Error #75\r occurred at: sub WriteEventsLog"},
-        {"a full disk", Path("capped.txt"), 12, "Path/File access error, Error #75\r occurred at: sub WriteEventsLog"},
+        {"a full disk", Path("capped.txt"), 12, "Disk full, Error #61\r occurred at: sub WriteEventsLog"},
     };
     std::filesystem::create_directory(Path("a folder"));
     for (const Case& c : cases) {

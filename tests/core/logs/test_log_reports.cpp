@@ -1,6 +1,9 @@
 // The printed reports of the two logs on the recording print device.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -94,6 +97,56 @@ TEST_F(LogReportsTest, EventsLogRefusalsAndFailures) {
     EXPECT_FALSE(Device().DocumentOpen());
 }
 
+// The number of page `page` of the last document: the 15-point text of its digits.
+const PrintOp* PageNumber(const RecordingPrintDevice& device, int page) {
+    for (const PrintOp* op : device.TextsOnPage(page))
+        if (op->text == std::to_string(page) && op->font.size == 15) return op;
+    return nullptr;
+}
+
+// Where a printed text ends, measured as the device measures it.
+double RightEdge(const PrintOp& op) {
+    RecordingPrintDevice measure;
+    measure.SetFont(op.font);
+    return op.x1 + measure.TextWidth(op.text);
+}
+
+// Papers whose printable area is narrower than the sheet by margins of 0, 360 and 1,120
+// twips: every page number ends 100 twips inside the printable width, where a printer
+// prints it whole, never in the margin.
+const PageGeometry kPapers[] = {
+    {12240, 15840, 12240, 15840},
+    {11906, 16838, 11186, 16118},
+    {12240, 15840, 10000, 14000},
+};
+
+TEST_F(LogReportsTest, EventsLogPageNumbersEndInsideThePrintableWidth) {
+    for (int i = 1; i <= 150; ++i) WriteEventsLog("    line " + std::to_string(i));
+    for (const PageGeometry& paper : kPapers) {
+        SCOPED_TRACE(paper.printableWidth);
+        Device().SetGeometry(paper);
+        Reply(6);
+        PrintEventsLogReport(150, {});
+        ASSERT_GE(Device().PagesOfLastDocument(), 2);
+        for (int page = 1; page <= Device().PagesOfLastDocument(); ++page) {
+            const PrintOp* number = PageNumber(Device(), page);
+            ASSERT_NE(number, nullptr) << page;
+            EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100) << page;
+        }
+        Device().ClearOps();
+    }
+}
+
+// A log that is a pipe is no log to print, and is never read.
+TEST_F(LogReportsTest, EventsLogOfAPipeIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+    gs().EventsLogFileName = Path("pipe.txt");
+    PrintEventsLogReport(3, {});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "There are no logged events to print.");
+    EXPECT_EQ(Device().Ops().size(), 0u);
+}
+
 // A log of five sessions, nets 5, -5, 7, 0, 9.
 class SessionsReportTest : public LogReportsTest {
 protected:
@@ -139,6 +192,43 @@ TEST_F(SessionsReportTest, RawDataSkipsExcludedClassesButKeepsNumbers) {
     EXPECT_EQ(Device().FindText("-5"), nullptr);
     EXPECT_NE(Device().FindText("Session #"), nullptr);
     EXPECT_NE(Device().FindText("Sessions log file:  ann.slg"), nullptr);
+}
+
+// The raw data's blocks and its page numbers stay inside the printable width, on pages
+// short enough that 300 sessions fill every block across several of them.
+TEST_F(SessionsReportTest, RawDataStaysInsideThePrintableWidth) {
+    {
+        const RecordBytes header = SessionsLogHeader(300);
+        std::ofstream out(Path("ann.slg"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
+        for (int k = 0; k < 300; ++k) {
+            CurrencyRecord r;
+            r.Set(8, Money::FromWhole(k % 7 - 3));
+            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
+        }
+    }
+    texts.include = {true, true, true};
+    sessionsView().SessionsIncluded = Money::FromWhole(300);
+    for (PageGeometry paper : kPapers) {
+        SCOPED_TRACE(paper.printableWidth);
+        paper.printableHeight = 5000;
+        Device().SetGeometry(paper);
+        const int before = Device().DocumentsEnded();
+        Reply(6);
+        PrintSessionsRawData(texts, {});
+        ASSERT_EQ(Device().DocumentsEnded(), before + 1);
+        ASSERT_GE(Device().PagesOfLastDocument(), 2);
+        for (int page = 1; page <= Device().PagesOfLastDocument(); ++page) {
+            const PrintOp* number = PageNumber(Device(), page);
+            ASSERT_NE(number, nullptr) << page;
+            EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100) << page;
+        }
+        for (const PrintOp& op : Device().Ops()) {
+            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Line)
+                EXPECT_LE(std::max(op.x1, op.x2), paper.printableWidth);
+        }
+        Device().ClearOps();
+    }
 }
 
 TEST_F(SessionsReportTest, HistogramPrintsOnePage) {

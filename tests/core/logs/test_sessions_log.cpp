@@ -2,6 +2,8 @@
 // deletes of the sessions log window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +167,15 @@ TEST_F(SessionsLogFileTest, ReadersUseTheRecordsPresent) {
     SessionsLogReader missing(Path("none.slg"));
     EXPECT_EQ(missing.Count(), 0);
     EXPECT_FALSE(std::filesystem::exists(Path("none.slg")));
+    EXPECT_EQ(SessionsLogReader(Path("gone/none.slg")).Count(), 0);
+    // A pipe is refused without waiting for a writer.
+    ASSERT_EQ(::mkfifo(Path("pipe.slg").c_str(), 0600), 0);
+    try {
+        SessionsLogReader pipe(Path("pipe.slg"));
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+    }
 }
 
 TEST_F(SessionsLogFileTest, CorrectedCountIsToldOnce) {
@@ -240,7 +251,7 @@ TEST_F(SessionsLogFileTest, AFailedAppendIsToldOnceAndLeavesTheLogWhole) {
         {"in a folder that does not exist", Path("gone/ann.slg"), "", 0,
          "Path not found, Error #76\r occurred at: AddSessionToLog"},
         {"on a full disk", Path("full.slg"), HandMadeLog(1, {4}), 600,
-         "Path/File access error, Error #75\r occurred at: AddSessionToLog"},
+         "Disk full, Error #61\r occurred at: AddSessionToLog"},
     };
     for (const Case& c : cases) {
         GameState& g = gs();

@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "roll/roll_effects.h"
+#include "file_size_cap.h"
 #include "rollfiles_fixture.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -86,31 +88,129 @@ TEST_F(DiceRollFileTest, AFileRemovedFromUnderTheProgramIsNotMadeAgainByReading)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(DiceRollFileTest, AFailedRecordingWriteStopsTheRecorderAndSaysSo) {
-    OpenRolls(Rolls(3));
+// Records the rolls of `bytes`, as the roll routine does, until the recorder stops; the
+// number of rolls recorded.
+std::size_t RecordUntilStopped(const std::vector<std::uint8_t>& bytes) {
+    GameState& g = gs();
+    std::size_t i = 0;
+    for (; i < bytes.size() && g.RecorderMode == 1; ++i) {
+        g.Die1 = DiceRollByteDie1(bytes[i]);
+        g.Die2 = DiceRollByteDie2(bytes[i]);
+        RecordRoll();
+    }
+    return i;
+}
+
+// The disk fills while the recorder records (a file-size limit of 70,000 bytes): the
+// recording stops with its message, and the file, its length and the counters hold the
+// 70,000 rolls that reached the disk. Recording again, once there is room, goes on at
+// roll 70,001: no roll is ever a zero byte.
+TEST_F(DiceRollFileTest, AFullDiskStopsTheRecorderWithTheRollsTheFileHolds) {
+    const std::string path = OpenRolls({});
     GameState& g = gs();
     int badges = 0;
     hooks().DrawRecorderState = [&] { ++badges; };
     g.RecorderMode = 1;
-    g.RollFileNextRoll = 4;
-    g.Die1 = 2;
-    g.Die2 = 5;
-    RecordRoll();
-    EXPECT_EQ(g.RollFileNextRoll, 5);
-    EXPECT_EQ(g.RollFileLastRoll, 4);
-    FailDiceRollWritesAfter(0);
-    RecordRoll();
+    const std::vector<std::uint8_t> rolls = Rolls(140000, 5);
+    {
+        test::FileSizeCap cap(70000);
+        RecordUntilStopped(rolls);
+    }
     EXPECT_EQ(g.RecorderMode, 0);
-    EXPECT_EQ(g.RollFileNextRoll, 5);
     EXPECT_EQ(badges, 1);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().title, "Dice Roll File Error");
-    EXPECT_NE(shown.back().text.find("Recording has stopped."), std::string::npos);
-    EXPECT_NE(LastErrorText().find("occurred at: sub Roll Dice"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(path), 70000u);
+    EXPECT_EQ(DiceRollFileLength(), 70000);
+    EXPECT_EQ(g.RollFileLastRoll, 70000);
+    EXPECT_EQ(g.RollFileNextRoll, 70001);
+    EXPECT_EQ(g.RollFileAnchor, 70001);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Dice Roll File Error");
+    EXPECT_EQ(shown[0].text, "The roll could not be written to the dice roll file:\r\r" + path +
+                                 "\r\rDisk full. The file holds 70000 rolls.\r\rRecording has stopped.");
+    EXPECT_EQ(LastErrorText(), "Disk full, Error #61\r occurred at: sub Roll Dice");
+
+    g.RecorderMode = 1;
+    EXPECT_EQ(RecordUntilStopped({DiceRollByte(6, 6), DiceRollByte(1, 2)}), 2u);
+    EXPECT_EQ(g.RollFileLastRoll, 70002);
+    std::vector<std::uint8_t> expected(rolls.begin(), rolls.begin() + 70000);
+    expected.push_back(DiceRollByte(6, 6));
+    expected.push_back(DiceRollByte(1, 2));
+    const std::vector<std::uint8_t> bytes = FileBytes();
+    EXPECT_TRUE(bytes == expected);
+    EXPECT_EQ(std::count_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return !IsPlayableDiceRollByte(b); }), 0);
+}
+
+// A flush the disk takes only part of (UpdateDiceRollFile, here after seven of twenty
+// rolls recorded over rolls 5 to 24 of a 20-roll file): the rolls that reached the disk
+// stay, the others are gone, and the position is the first roll not written.
+TEST_F(DiceRollFileTest, AFailedFlushLeavesTheCountersOnTheRollsOnDisk) {
+    OpenRolls(Rolls(20));
+    GameState& g = gs();
+    g.RecorderMode = 1;
+    g.RollFileNextRoll = 5;
+    const std::vector<std::uint8_t> rolls = Rolls(20, 11);
+    RecordUntilStopped(rolls);
+    EXPECT_EQ(g.RollFileNextRoll, 25);
+    EXPECT_EQ(DiceRollFileLength(), 24);
+    FailDiceRollWritesAfter(7);
+    try {
+        UpdateDiceRollFile();
+        ADD_FAILURE() << "the flush went through";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::DiskFull);
+    }
     FailDiceRollWritesAfter(-1);
-    std::vector<std::uint8_t> expected = Rolls(3);
-    expected.push_back(DiceRollByte(2, 5));
+    EXPECT_EQ(DiceRollFileLength(), 20);
+    EXPECT_EQ(g.RollFileNextRoll, 12);
+    EXPECT_EQ(g.RollFileLastRoll, 11);
+    EXPECT_EQ(g.RollFileAnchor, 12);
+    std::vector<std::uint8_t> expected = Rolls(20);
+    std::copy(rolls.begin(), rolls.begin() + 7, expected.begin() + 4);
     EXPECT_EQ(FileBytes(), expected);
+}
+
+// A file cut short by another program while rolls wait to be written: they are not
+// written past its new end (which would leave zero bytes between).
+TEST_F(DiceRollFileTest, RollsWaitingForAFileCutShortElsewhereLeaveNoGap) {
+    const std::string path = OpenRolls(Rolls(20));
+    EXPECT_EQ(WriteDiceRollRecord(21, DiceRollByte(3, 3)), 21);
+    std::filesystem::resize_file(path, 10);
+    EXPECT_THROW(UpdateDiceRollFile(), RunTimeError);
+    EXPECT_EQ(DiceRollFileLength(), 10);
+    EXPECT_EQ(WriteDiceRollRecord(21, DiceRollByte(3, 3)), 11);
+    std::vector<std::uint8_t> expected = Rolls(10);
+    expected.push_back(DiceRollByte(3, 3));
+    EXPECT_EQ(FileBytes(), expected);
+}
+
+// A read-only dice roll file plays back but takes no recording; a pipe or a folder is
+// never opened as one (and opening it does not wait).
+TEST_F(DiceRollFileTest, AReadOnlyFilePlaysButIsNotRecordedInto) {
+    const std::string path = OpenRolls(Rolls(4));
+    CloseDiceRollFile();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadDiceRollRecord(2), Rolls(4)[1]);
+    try {
+        WriteDiceRollRecord(5, DiceRollByte(1, 1));
+        ADD_FAILURE() << "a read-only file was written";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+        EXPECT_EQ(e.description(), path + " is read-only");
+    }
+    CloseDiceRollFile();
+    EXPECT_EQ(ReadBytes(path), Rolls(4));
+
+    ASSERT_EQ(::mkfifo(Path("pipe.rol").c_str(), 0600), 0);
+    for (const std::string& other : {Path("pipe.rol"), folder.string()}) {
+        gs().DiceRollFileName = other;
+        try {
+            ReadDiceRollRecord(1);
+            ADD_FAILURE() << other;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError) << other;
+        }
+        EXPECT_THROW(WriteDiceRollRecord(1, DiceRollByte(1, 1)), RunTimeError) << other;
+    }
 }
 
 }  // namespace

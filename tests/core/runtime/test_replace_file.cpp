@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,14 +154,14 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheTargetAndNoTemporary) {
              test::FileSizeCap cap(2000);
              WriteFileReplacing(t, longer);
          },
-         ErrorNumber::PathFileAccessError},
+         ErrorNumber::DiskFull},
         {"game file past the size limit",
          [](const std::string& t) {
              test::FileSizeCap cap(2000);
              std::string path = t;
              SaveGame(path);
          },
-         ErrorNumber::PathFileAccessError},
+         ErrorNumber::DiskFull},
         {"fill gives up",
          [](const std::string& t) {
              ReplaceFile(t, [](const FileHandle& f) {
@@ -226,6 +227,100 @@ TEST_F(ReplaceFileTest, AReplacedFileKeepsItsPermissions) {
     const std::string fresh = (folder / "fresh.dat").string();
     WriteFileReplacing(fresh, {'n'});
     EXPECT_EQ(static_cast<unsigned>(fs::status(fresh).permissions()), 0666u & ~static_cast<unsigned>(mask));
+}
+
+// A read-only target (its mode gives the owner no write permission) is refused by every
+// writer with "... is read-only", as the system the files come from refuses it, and
+// keeps its bytes; the program checks the mode itself, so that root is refused too.
+TEST_F(ReplaceFileTest, AReadOnlyTargetIsRefusedAndKept) {
+    for (const Writer& writer : Writers()) {
+        SCOPED_TRACE(writer.name);
+        PutText(target, "old");
+        fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+        try {
+            writer.write(target);
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::PathFileAccessError);
+            EXPECT_EQ(e.description(), target + " is read-only");
+        }
+        EXPECT_EQ(FileText(target), "old");
+        EXPECT_EQ(NamesIn(folder), std::set<std::string>{"target.dat"});
+        fs::permissions(target, fs::perms::owner_all);
+        fs::remove(target);
+    }
+}
+
+// A target that is a symbolic link keeps its link: the file it points to (in another
+// folder, through a relative link and a chain of two) is replaced, its temporary beside
+// it. A dangling link gets the file it names.
+TEST_F(ReplaceFileTest, ALinkAtTheTargetKeepsItsLinkAndItsFileIsReplaced) {
+    fs::create_directories(folder / "elsewhere");
+    const fs::path real = folder / "elsewhere" / "real.dat";
+    for (const Writer& writer : Writers()) {
+        SCOPED_TRACE(writer.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "elsewhere");
+        PutText(real, "old");
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink("elsewhere/real.dat", folder / "middle.lnk");
+        fs::create_symlink("middle.lnk", target);
+        ASSERT_NO_THROW(writer.write(target));
+        EXPECT_TRUE(fs::is_symlink(target));
+        EXPECT_EQ(fs::read_symlink(target), "middle.lnk");
+        EXPECT_NE(FileText(real), "old");
+        EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(NamesIn(folder / "elsewhere"), std::set<std::string>{"real.dat"});
+        EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"elsewhere", "middle.lnk", "target.dat"}));
+
+        fs::remove(real);
+        ASSERT_NO_THROW(writer.write(target));
+        EXPECT_TRUE(fs::is_symlink(target));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+    }
+}
+
+// The logs' own files are never written through a link: the link itself is replaced.
+TEST_F(ReplaceFileTest, ALogsOwnFileReplacesALinkAtItsName) {
+    PutText(victim, "the user's own file");
+    fs::create_symlink(victim, target);
+    ReplaceFile(target, [](const FileHandle& f) { WriteAll(f, "new", 3); }, {}, LinkAtTarget::Replace);
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(FileText(target), "new");
+    EXPECT_EQ(FileText(victim), "the user's own file");
+}
+
+// One way of opening a file from outside: a pipe, a folder or a device is refused at
+// once with "Path/File access error" (a pipe without a writer would hold a blocking
+// open for ever); a missing file is "File not found", in a missing folder "Path not
+// found".
+TEST_F(ReplaceFileTest, OnlyARegularFileOpensForReading) {
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "sub");
+    PutText(folder / "plain.txt", "text");
+    struct Case {
+        std::string path;
+        std::optional<ErrorNumber> error;
+    } cases[] = {
+        {(folder / "plain.txt").string(), std::nullopt},
+        {(folder / "pipe").string(), ErrorNumber::PathFileAccessError},
+        {(folder / "sub").string(), ErrorNumber::PathFileAccessError},
+        {"/dev/null", ErrorNumber::PathFileAccessError},
+        {(folder / "missing.txt").string(), ErrorNumber::FileNotFound},
+        {(folder / "gone" / "missing.txt").string(), ErrorNumber::PathNotFound},
+        {"", ErrorNumber::BadFileName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            const FileStream in = OpenFileStreamForReading(c.path);
+            EXPECT_FALSE(c.error.has_value());
+            EXPECT_EQ(std::fgetc(in.get()), 't');
+        } catch (const RunTimeError& e) {
+            ASSERT_TRUE(c.error.has_value()) << e.description();
+            EXPECT_EQ(e.number(), *c.error);
+        }
+    }
 }
 
 }  // namespace

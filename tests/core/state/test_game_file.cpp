@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -287,12 +289,38 @@ TEST_F(DamagedGameFile, OutOfRangeValuesAreRefused) {
     }
 }
 
+// A missing game file is "File not found."; one that is there but is no file to read (a
+// folder, a pipe, a device) is told as such, with the reason, at once.
 TEST_F(DamagedGameFile, MissingFileIsRefused) {
-    EXPECT_FALSE(OpenGame(Path("nowhere & gone.crp")));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Game File Not Found");
-    EXPECT_NE(shown[0].text.find("nowhere && gone.crp"), std::string::npos);
-    EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
+    ASSERT_EQ(::mkfifo(Path("pipe.crp").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder.crp"));
+    struct Case {
+        std::string path, title, text, error;
+    } cases[] = {
+        {Path("nowhere & gone.crp"), "Game File Not Found",
+         Path("nowhere && gone.crp") + "\r\rFile not found.\r\rCheck path, filename, or device.",
+         "File not found, Error #53"},
+        {Path("gone/game.crp"), "Game File Not Found",
+         Path("gone/game.crp") + "\r\rFile not found.\r\rCheck path, filename, or device.",
+         "Path not found, Error #76"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const std::string& other : {Path("pipe.crp"), Path("folder.crp"), std::string("/dev/zero")})
+        all.push_back({other, "Unable to Open File",
+                       "An error occurred while attempting to open:\r\r" + other +
+                           "\r\rThe file could not be read: Path/File access error.\r\rCheck path, filename, or device.",
+                       "Path/File access error, Error #75"});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.path);
+        shown.clear();
+        EXPECT_FALSE(OpenGame(c.path));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, c.title);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].options, 0x201);
+        EXPECT_EQ(LastErrorText(), c.error + "\r occurred at: Open Game");
+        EXPECT_EQ(FirstDifference(GameFileBytes(), before), "");
+    }
 }
 
 TEST_F(GameFileTest, BytesAfterTheLastRecordAreNeverLookedAt) {

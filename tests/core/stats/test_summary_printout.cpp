@@ -55,7 +55,8 @@ public:
         static const PrintOp none;
         return op ? *op : none;
     }
-    double U() const { return std::trunc((printer.PageWidth() - 1000) / 6); }
+    // The column unit: a sixth of the printable width less 1,000 twips.
+    double U() const { return std::trunc((printer.ScaleWidth() - 1000) / 6); }
     double CentreOf(const PrintOp& op) const {
         RecordingPrintDevice measure;
         measure.SetFontSize(op.font.size);
@@ -112,6 +113,24 @@ TEST_F(SummaryPageTest, LayoutOfTheBlocksOnTheColumnUnit) {
     printer.ClearOps();
     PrintSummaryBody(printer, page, kColour);
     EXPECT_NE(printer.FindText("* Theoretical vig $"), nullptr);
+}
+
+// On a printer whose printable area is narrower than the paper (margins of 360 and 1,120
+// twips), the page's six columns end 500 twips inside the printable width, as they
+// start 500 twips inside it: nothing is cut at the right.
+TEST_F(SummaryPageTest, TheColumnsEndInsideThePrintableWidth) {
+    for (const PageGeometry& paper : {PageGeometry{11906, 16838, 11186, 16118}, PageGeometry{12240, 15840, 10000, 14000}}) {
+        SCOPED_TRACE(paper.printableWidth);
+        printer.SetGeometry(paper);
+        printer.ClearOps();
+        PrintSummaryBody(printer, page, kColour);
+        double right = 0;
+        for (const PrintOp& op : printer.Ops())
+            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Fill || op.kind == PrintOp::Kind::Line)
+                right = std::max({right, op.x1, op.x2});
+        EXPECT_EQ(right, 500 + 6 * std::trunc((paper.printableWidth - 1000) / 6));
+        EXPECT_LE(right, paper.printableWidth - 500);
+    }
 }
 
 TEST_F(SummaryPageTest, NoSeatChosenPrintsNoNamesBox) {

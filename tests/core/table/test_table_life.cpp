@@ -157,7 +157,7 @@ TEST_F(TableLife, LeavingTheProgramAttemptsEveryClosingStep) {
         steps.push_back("print job");
         throw std::runtime_error("printer gone");
     };
-    EXPECT_FALSE(FinishExit());
+    EXPECT_EQ(FinishExit(false), ExitSteps::SomeFailed);
     EXPECT_EQ(steps, (std::vector<std::string>{"hot keys", "print job"}));
     EXPECT_TRUE(std::filesystem::exists(Path("default.crp")));
     EXPECT_FALSE(std::filesystem::exists(copy));
@@ -169,14 +169,14 @@ TEST_F(TableLife, AGameThatCannotBeSavedAtExitStillLeavesTheHotKeysWritten) {
     int hotKeys = 0, printJobs = 0;
     hooks().SaveHotKeys = [&hotKeys] { ++hotKeys; };
     hooks().EndPrintJob = [&printJobs] { ++printJobs; };
-    EXPECT_FALSE(FinishExit());
+    EXPECT_EQ(FinishExit(false), ExitSteps::SomeFailed);
     EXPECT_EQ(hotKeys, 1);
     EXPECT_EQ(printJobs, 1);
     EXPECT_FALSE(LastErrorText().empty());
     // Without failures the sequence reports success.
     std::filesystem::remove_all(Path("default.crp"));
     LastErrorText().clear();
-    EXPECT_TRUE(FinishExit());
+    EXPECT_EQ(FinishExit(false), ExitSteps::AllDone);
     EXPECT_TRUE(LastErrorText().empty());
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("default.crp")));
 }

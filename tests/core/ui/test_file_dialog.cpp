@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -152,6 +154,41 @@ TEST_F(FileDialogOk, SessionsLogs) {
     EXPECT_FALSE(std::filesystem::exists(Path("copy.slg")));
     EXPECT_TRUE(std::filesystem::exists(Path("moved.slg")));
     EXPECT_EQ(Ok("Open sessions log", "moved", ".slg"), FileDialogOutcome::Accepted);
+}
+
+// A pipe or a folder is never taken for a file: every operation refuses it at once
+// (a pipe without a writer never blocks the dialog), with the message for a path,
+// file or device error, and nothing is done with it.
+TEST_F(FileDialogOk, APipeOrAFolderIsRefusedAtOnceByEveryOperation) {
+    ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder.txt"));
+    int used = 0;
+    FileDialogSeams& seams = fileDialogSeams();
+    seams.OpenDiceRollFile = seams.IsDiceRollFile = [&used](const std::string&) { return ++used > 0; };
+    seams.CopyRollsToFile = seams.CopyDiceRollsToTextFile = seams.PasteRollsFromFile =
+        seams.PasteRollsFromTextFile = [&used](const std::string&) { ++used; };
+    gs().SessionsPlayer = gs().SelectedPlayer = 1;
+    gs().EventsLogFileName = Make("Events Log.txt", "log\r\n");
+    for (const char* op :
+         {"Open session file", "Open auto-bet file", "Paste from auto-bet file", "Select auto-bet file for hot-key",
+          "Save session file as", "Open pop-up roll file", "Save auto-bet file as", "Copy auto-bets to file",
+          "Copy to auto-bet file", "Open sessions log", "Save sessions log as", "Rename sessions log",
+          "Open events log", "Save events log as", "Open probability file", "Save probability file as",
+          "New/open dice roll file", "Copy to dice roll file", "Copy dice rolls to text file",
+          "Paste from dice roll file", "Paste from ascii/text file"}) {
+        for (const char* name : {"pipe.txt", "folder.txt"}) {
+            SCOPED_TRACE(std::string(op) + " " + name);
+            shown.clear();
+            EXPECT_EQ(Ok(op, Path(name), ".txt"), FileDialogOutcome::Refused);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, "Path, file, or device error.\r\rCheck path and file name");
+            EXPECT_EQ(LastErrorText(), "Path/File access error, Error #75\r occurred at: Form File Command OK");
+        }
+    }
+    EXPECT_EQ(used, 0);
+    EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
+    EXPECT_TRUE(gs().SessionsLogFileName(1).empty());
+    fileDialogSeams() = FileDialogSeams{};
 }
 
 TEST_F(FileDialogOk, SaveEventsLogAsMovesTheLog) {

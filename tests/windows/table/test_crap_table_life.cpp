@@ -154,6 +154,46 @@ TEST_F(TableLifeWindow, LeavingGoesOnPastAFailingStepAndUnloadsTheOtherWindows) 
     EXPECT_TRUE(shown.empty());
 }
 
+// A game that cannot be saved at exit (its default file read-only) is not lost without a
+// word: the message gives the path and the reason and asks; No keeps the program running
+// with nothing else of the exit done, and Save As saves the game; Yes exits without it.
+TEST_F(TableLifeWindow, AFailedExitSaveIsToldAndNoKeepsTheProgramRunning) {
+    const std::string defaultGame = Path("default.crp");
+    std::ofstream(defaultGame) << "the game saved before";
+    std::filesystem::permissions(defaultGame, std::filesystem::perms::owner_read);
+    int hotKeys = 0;
+    hooks().SaveHotKeys = [&hotKeys] { ++hotKeys; };
+    Reply(kNo);
+    table->menuItem("mnuExit")->trigger();
+    EXPECT_TRUE(table->isVisible());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Save Game");
+    EXPECT_EQ(shown[0].text, "The game could not be saved as " + defaultGame + ":\r\r" + defaultGame +
+                                 " is read-only.\r\rDo you want to exit anyway? What was played since the "
+                                 "game was last saved will be lost.\r\rChoose No to go back to the table, "
+                                 "where Save As can save the game elsewhere.");
+    EXPECT_EQ(shown[0].options, 0x2806);
+    EXPECT_EQ(hotKeys, 0);
+    EXPECT_EQ(Read("default.crp"), "the game saved before");
+    EXPECT_NE(LastErrorText().find("occurred at: Crap Table Unload"), std::string::npos);
+
+    const std::string mine = Path("mine.crp");
+    test::WhenModalShows<frmFile>([&mine](frmFile& dialog) {
+        dialog.txtFileName->setText(QString::fromStdString(mine));
+        dialog.cmdOK_Click();
+    });
+    table->menuItem("mnuSaveAs")->trigger();
+    EXPECT_EQ(gs().GameFileName, mine);
+    EXPECT_NE(Read("mine.crp").find("Kestrova Pro Game File"), std::string::npos);
+
+    Reply(kYes);
+    table->close();
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(hotKeys, 1);
+    EXPECT_EQ(Read("default.crp"), "the game saved before");
+}
+
 // A script without a file: Yes asks for a file; Cancel there ends the command and the
 // script stays unsaved. A file name that names no file is asked about without changes.
 TEST_F(TableLifeWindow, CancelInTheScriptsFileDialogEndsTheCommand) {
@@ -212,14 +252,16 @@ TEST_F(TableLifeWindow, TheDefaultProbabilityFileIsNeverWrittenAgain) {
     g.ProbChanged = -1;
     g.ProbFileName = Path("DEFAULT.PRB");
     Reply(kYes);
-    QString caption;
-    test::WhenModalShows<frmFile>([&caption](frmFile& dialog) {
+    QString caption, proposed = QStringLiteral("not shown");
+    test::WhenModalShows<frmFile>([&caption, &proposed](frmFile& dialog) {
         caption = dialog.windowTitle();
+        proposed = dialog.txtFileName->text();
         dialog.cmdCancel->click();
     });
     g.GameFileName = Path("mine.crp");
     table->menuItem("mnuSave")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Save Probability File As"));
+    EXPECT_EQ(proposed, QString()) << "OK would write the default file again";
     EXPECT_EQ(g.ProbChanged, -1);
     EXPECT_FALSE(Exists("DEFAULT.PRB"));
     EXPECT_FALSE(Exists("mine.crp"));

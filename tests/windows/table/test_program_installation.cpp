@@ -5,9 +5,13 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <csignal>
+#include <filesystem>
 #include <map>
 #include <typeinfo>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "installed_game.h"
 #include "ports/recording_ports.h"
@@ -247,6 +251,36 @@ TEST_F(ProgramInstallation, EverySeamTheGameCallsIsFilledByTheProgram) {
     EXPECT_NE(typeid(p.Fonts()), typeid(FontPort));
     EXPECT_NE(typeid(p.Shortcuts()), typeid(ShortcutPort));
     EXPECT_NE(typeid(p.Printing()), typeid(PrintingPort));
+}
+
+// Under a file-size limit a save fails as on a full disk ("Disk full", as ENOSPC gives):
+// the program, installed as main() installs it from a fresh process's signal handling,
+// is not ended by the signal the limit sends (the sound system's shared memory meets
+// the limit first), and no temporary is left.
+TEST_F(ProgramInstallation, AFileSizeLimitMakesTheExitSaveFailAsAFullDisk) {
+    struct Restore {
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
+        rlimit before{};
+        Restore() { ::getrlimit(RLIMIT_FSIZE, &before); }
+        ~Restore() {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+    } restore;
+    installation.reset();
+    installation = std::make_unique<GameInstallation>();
+    StartUp();
+    gs().PlayerNames(1) = "Ann";
+    rlimit capped = restore.before;
+    capped.rlim_cur = 3000;  // a game file is far longer
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
+    std::string reason;
+    EXPECT_FALSE(SaveGameAtExit(&reason));
+    ::setrlimit(RLIMIT_FSIZE, &restore.before);
+    EXPECT_EQ(reason, "Disk full");
+    EXPECT_EQ(LastErrorText(), "Disk full, Error #61\r occurred at: Crap Table Unload");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find("default.crp"), std::string::npos) << entry.path();
 }
 
 TEST_F(ProgramInstallation, AFirstRunSpreadsTheTableWindowOverTheWorkArea) {
