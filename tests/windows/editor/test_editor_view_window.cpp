@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -501,6 +502,62 @@ TEST_F(EditorViewWindowTest, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(w->vsbScript->pageStep(), 1);
 }
 
+// The load routine sizes the controls from sample texts in the window's font, each text
+// measured as it stands (an access-key "&" of a caption included).
+TEST_F(EditorViewWindowTest, ControlsTakeTheWidthsOfTheirSampleTexts) {
+    Seat(1, "Ann", {"x = 1"});
+    for (const int language : {0, 2}) {
+        gs().Language = language;
+        frmAutoBet* w = Open();
+        w->Form_Load();
+        const QFontMetrics fm(WindowFont(11));
+        const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+        const int h = w->cmbPlayer->height();
+        const int blank = fm.height();
+        struct Case {
+            const char* name;
+            QWidget* control;
+            int width, height;
+        };
+        const auto cmd = [w](const char* name) { return w->Client()->findChild<QWidget*>(QLatin1String(name)); };
+        const int logic = tw(QStringLiteral("If/Then/Else/EndIFXX"));
+        const int variables = tw(QStringLiteral("A point is decided FOR Or AGAINST XXX"));
+        const int modifiers = tw(QStringLiteral("Current session <def>XX"));
+        const Case cases[] = {
+            {"cmbPlayer", w->cmbPlayer, tw(QStringLiteral("XXNo players selectedXX")), h},
+            {"cmdAutobetsActive", w->cmdAutobetsActive, tw(w->cmdAutobetsActive->text() + "XX"), h},
+            {"cmdCheckScript", w->cmdCheckScript, tw(w->cmdCheckScript->text() + "XX"), h},
+            {"cmdLogic", cmd("cmdLogic"), logic, h},
+            {"picLogic", cmd("picLogic"), logic, h},
+            {"lblLogic", cmd("lblLogic"), logic - 10, blank},
+            {"cmdVariables", cmd("cmdVariables"), variables, h},
+            {"picVariables", cmd("picVariables"), variables + 1, h},
+            {"lblVariables", cmd("lblVariables"), variables - 10, blank},
+            {"cmdModifiers", cmd("cmdModifiers"), modifiers, h},
+            {"picModifiers", cmd("picModifiers"), modifiers + 1, h},
+            {"lblModifiers", cmd("lblModifiers"), modifiers - 10, blank},
+            {"cmdFunctions", cmd("cmdFunctions"), logic, h},
+            {"picFunctions", cmd("picFunctions"), logic + 1, h},  // one row: one pixel wider
+            {"lblFunctions", cmd("lblFunctions"), logic - 10, blank},
+            {"cmdAction", cmd("cmdAction"), variables, h},
+            {"picAction", cmd("picAction"), variables + 1, h},
+            {"lblAction", cmd("lblAction"), variables - 10, blank},
+        };
+        for (const Case& c : cases) {
+            ASSERT_NE(c.control, nullptr) << c.name;
+            EXPECT_EQ(c.control->width(), c.width) << c.name << " in language " << language;
+            EXPECT_EQ(c.control->height(), c.height) << c.name << " in language " << language;
+        }
+        for (const char* list : {"listLogic", "listVariables", "listModifiers", "listFunctions", "listAction"}) {
+            const QString name = QLatin1String(list);
+            EXPECT_EQ(cmd(list)->width(), cmd(("cmd" + name.mid(4)).toLatin1().constData())->width()) << list;
+        }
+        EXPECT_EQ(w->picLoggedBets->y(), 2 * w->cmbPlayer->y() + h + 1);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(EditorViewWindowTest, RendersForReview) {
     const char* folder = std::getenv("KV_EDITOR_RENDERS");
     if (folder == nullptr) GTEST_SKIP() << "set KV_EDITOR_RENDERS to a folder to get the renders";
@@ -549,15 +606,33 @@ TEST_F(EditorViewWindowTest, ClosingDuringAStepByStepRunAsksFirst) {
     EXPECT_EQ(g.ScriptLines(1)[1], "x = 9");
 }
 
-TEST_F(EditorViewWindowTest, TheActiveButtonAsksBeforeSwitchingInsideARun) {
+// Inside a run the button still switches; only the offer to initialize, which would
+// compile and run the scripts, waits for the run to be stopped.
+TEST_F(EditorViewWindowTest, TheActiveButtonSwitchesInsideARunButInitializesOnlyOnceItIsStopped) {
     Seat(2, "Bea", {"x = 1"});
     frmAutoBet* w = Open();
     gs().AutoBetsRunning = -1;
     Reply(kNoAnswer);
     w->cmdAutobetsActive->click();
-    EXPECT_EQ(gs().AutoBetActive(2), 0);
+    EXPECT_EQ(gs().AutoBetActive(2), -1);
+    EXPECT_EQ(gs().AutoBetsCompiled, 0);
     EXPECT_EQ(gs().AutoBetsRunning, -1);
-    EXPECT_EQ(shown.back().title, "Auto-Bet Active");
+    ASSERT_EQ(shown.size(), 1u);  // the stop question, and no offer
+    EXPECT_EQ(shown[0].title, "Auto-Bet Active");
+    EXPECT_EQ(shown[0].text, "Do you want to stop auto-betting?");
+    // Switching off asks nothing.
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(2), 0);
+    EXPECT_EQ(shown.size(), 1u);
+    // Yes stops the run, and the offer follows.
+    Reply(kYesAnswer);
+    Reply(kNoAnswer);
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(2), -1);
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].title, "Auto-Bet");
+    EXPECT_EQ(shown[2].helpId, 640);
 }
 
 TEST_F(EditorViewWindowTest, EditShortcutsFollowTheMenuRule) {

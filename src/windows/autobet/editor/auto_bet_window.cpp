@@ -517,7 +517,8 @@ void frmAutoBet::ApplyFontsAndSizes() {
         picSyntax[k]->setFont(font);
     }
     const QFontMetrics fm(font);
-    const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(QString(s).remove('&')); };
+    // Each sample is measured as it stands, a caption's access-key "&" included.
+    const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
     const int h = cmbPlayer->sizeHint().height();
     const int blank = fm.height();
     cmbPlayer->resize(tw(QStringLiteral("XXNo players selectedXX")), cmbPlayer->height());
@@ -624,11 +625,13 @@ void frmAutoBet::cmdAutobetsActive_Click() {
     GameState& g = gs();
     const std::int32_t seat = g.AutoBetEditPlayer;
     if (seat < 1 || seat > 8) return;
-    // Switching on may run the scripts: not inside a run.
-    if (!model.AskStopWhileRunning(Lang(145))) return;
     const bool active = editor::ToggleSeatActive(seat);
     SetCmdAutobetsActive();
-    if (active && g.AutoBetFormOpen == -1) autobet::InitializeAutoBets(seat);
+    // The offer to initialize compiles and runs the scripts: inside a paused run that
+    // would pull its program from under it, so the run is stopped first (or the offer
+    // left out).
+    if (active && g.AutoBetFormOpen == -1 && model.AskStopWhileRunning(Lang(145)))
+        autobet::InitializeAutoBets(seat);
     g.AutoBetsCompiled = 0;
 }
 
