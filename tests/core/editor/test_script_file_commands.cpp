@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autobet/editor/editor_model.h"
+#include "autobet/editor/editor_seats.h"
 #include "autobet/editor/script_file_commands.h"
 #include "../autobet/script_file_support.h"
 #include "state_fixture.h"
@@ -51,7 +52,10 @@ public:
     }
     void FormMouseDown() override { ++listsClosed; }
     void FocusScriptArea() override { ++focused; }
+    // As the window does: the working copy, and the view with the selection, into the store.
+    void StoreEditorScript() override { editor::StoreEditorScript({7, 2, model->Sel()}); }
     int listsClosed = 0, focused = 0;
+    editor::EditorModel* model = nullptr;
 };
 
 // The file dialog answers from a queue of paths; an empty entry (or none) is Cancel.
@@ -90,6 +94,7 @@ public:
         g.AutoBetFormOpen = -1;
         g.GameChanged = 0;
         g.AutoBetsCompiled = -1;
+        host.model = &model;
         Script({"line one", "line two", "line three", "line four"});
     }
     void Script(const std::vector<std::string>& lines) {
@@ -280,27 +285,42 @@ TEST_F(ScriptFileCommandsTest, CopyToFileThatCannotBeWrittenIsToldAndLeavesNoFil
     EXPECT_FALSE(std::filesystem::exists(Path("missing-folder")));
 }
 
-TEST_F(ScriptFileCommandsTest, PasteFromFileInsertsAtTheCaretAsOneUndoStep) {
+// The file goes into the seat's store at the caret and from there into the editor, which
+// starts its undo history again with the result.
+TEST_F(ScriptFileCommandsTest, PasteFromFileInsertsAtTheCaretThroughTheSeatsStore) {
+    GameState& g = gs();
     WriteWholeFile(Path("one.bet"), "AB\r\n");
+    g.AutoBetOutputFileName(3) = Path("out.txt");
     Select(2, 4, 2, 4);
     window.answers = {Path("one.bet")};
     ASSERT_TRUE(commands.PasteFromFile());
     EXPECT_EQ(Lines()[1], "lineAB two");
     EXPECT_EQ(model.Sel(), (EditorSelection{6, 2, 6, 2}));
-    EXPECT_EQ(gs().AutoBetModified(3), -1);
-    EXPECT_EQ(gs().AutoBetsCompiled, 0);
-    EXPECT_EQ(gs().AutoBetFileName(3), "");
+    EXPECT_EQ(g.AutoBetModified(3), -1);
+    EXPECT_EQ(g.AutoBetsCompiled, 0);
+    EXPECT_EQ(g.AutoBetFileName(3), "");
+    EXPECT_EQ(g.AutoBetOutputFileName(3), "");
+    EXPECT_EQ(g.ScriptLines(3), g.EditorLines);
+    // The store's view of the seat starts at its top again.
+    EXPECT_EQ(g.ScriptTopLine(3), 1);
+    EXPECT_EQ(g.ScriptLeftCol(3), 0);
+    EXPECT_EQ(g.ScriptSelEndY(3), 1);
+    EXPECT_EQ(g.ScriptSelEndX(3), 0);
     EXPECT_EQ(host.focused, 1);
+    // The history holds the result twice: Undo reaches nothing from before the paste.
+    EXPECT_EQ(model.History().Count(), 2);
+    model.Undo();
+    EXPECT_EQ(Lines()[1], "lineAB two");
+    EXPECT_FALSE(model.History().CanUndo());
 
-    // A selection is replaced, the file's lines become lines; one Undo puts it all back.
+    // A selection is replaced, the file's lines become lines.
     WriteWholeFile(Path("two.bet"), "X\r\nY\r\nZ");
     Select(3, 5, 1, 2);
     window.answers = {Path("two.bet")};
     ASSERT_TRUE(commands.PasteFromFile());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"liX", "Y", "Zthree", "line four"}));
     EXPECT_EQ(model.Sel(), (EditorSelection{1, 3, 1, 3}));
-    model.Undo();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"line one", "lineAB two", "line three", "line four"}));
+    EXPECT_EQ(g.ScriptLines(3), g.EditorLines);
 }
 
 TEST_F(ScriptFileCommandsTest, PasteFromFileThatFailsChangesNothingNotEvenTheSelection) {
@@ -355,9 +375,15 @@ TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
     EXPECT_EQ(gs().AutoBetFileName(3), Path("press.bet"));
     EXPECT_EQ(window.caption, "Auto-Bet (press.bet)");
     EXPECT_EQ(gs().GameChanged, -1);
+    // In every language the caption after Open carries the English caption word.
+    gs().Language = 2;
+    window.answers = {Path("press.bet")};
+    commands.Open();
+    EXPECT_EQ(window.caption, "Auto-Bet (press.bet)");
+    gs().Language = 0;
     EXPECT_EQ(gs().AutoBetsCompiled, 0);
     EXPECT_FALSE(model.History().CanUndo());
-    EXPECT_EQ(host.focused, 1);
+    EXPECT_EQ(host.focused, 2);
 
     // An old file that does not convert, and a file that is not text.
     WriteWholeFile(Path("old.bet"), UnconvertibleOldFile());

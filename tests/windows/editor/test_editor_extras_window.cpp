@@ -134,7 +134,24 @@ TEST_F(EditorExtrasWindowTest, FileMenuItemsFollowTheSeatAndSaveAsGoesThroughThe
     EXPECT_EQ(gs().AutoBetFileFolder, folder.string() + "/");
 }
 
-TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuIsOneUndoStep) {
+// Opening the File menu while scripts run only asks: a pending phrase stays pending,
+// whatever the answer. Otherwise the opening cancels it.
+TEST_F(EditorExtrasWindowTest, TheFileMenuInsideARunAsksAndLeavesAPendingPhrase) {
+    gs().AutoBetsRunning = -1;
+    for (const int answer : {7, 6}) {
+        w->cmdSyntax_Click(SyntaxList::kLogic);
+        ASSERT_TRUE(w->PhrasePending());
+        Reply(answer);
+        emit w->mnuFile->aboutToShow();
+        EXPECT_TRUE(w->PhrasePending()) << answer;
+        EXPECT_EQ(shown.back().text, "Do you want to stop auto-betting?");
+    }
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+    emit w->mnuFile->aboutToShow();
+    EXPECT_FALSE(w->PhrasePending());
+}
+
+TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuStartsTheHistoryAgain) {
     GameState& g = gs();
     g.EditorLines[1] = "Bet 5 on Field";
     w->SaveUndo(true);
@@ -153,7 +170,7 @@ TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuIsOneUndoStep) {
     EXPECT_EQ(Lines()[0], "Bet 10 on Field");
     EXPECT_EQ(w->CurrentSelection(), (editor::EditorSelection{6, 1, 6, 1}));
     w->mnuUndo_Click();
-    EXPECT_EQ(Lines()[0], "Bet 5 on Field");
+    EXPECT_EQ(Lines()[0], "Bet 10 on Field");
 }
 
 TEST_F(EditorExtrasWindowTest, PermissionsOpenModallyOverTheEditorAndChangeNothingByOpening) {

@@ -261,10 +261,8 @@ void frmAutoBet::BuildMenus() {
     mnuSave->setEnabled(false);
     mnuSaveAs->setEnabled(false);
     mnuPrint->setEnabled(false);
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] {
-        Form_MouseDown();
-        mnuFile_Click();
-    });
+    // The File menu closes the syntax lists itself, once it has asked about a running script.
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
     connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
     connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
     connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
