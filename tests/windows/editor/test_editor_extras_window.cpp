@@ -100,6 +100,38 @@ TEST_F(EditorExtrasWindowTest, CtrlClickKeepsThePhraseAndAPlainClickEndsIt) {
     EXPECT_EQ(Lines()[0], "autobettor autobettor autobettor ");
 }
 
+// A double-click is one press and then the word selection: with Ctrl held it inserts the
+// pending phrase once, not twice.
+TEST_F(EditorExtrasWindowTest, ACtrlDoubleClickInsertsThePendingPhraseOnce) {
+    w->cmdSyntax[editor::kLogic]->click();  // "If "
+    ASSERT_TRUE(w->PhrasePending());
+    QWidget* area = w->picLoggedBets;
+    const QPointF at(3, 3);
+    const QPointF global = area->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::ControlModifier);
+        QApplication::sendEvent(area, &event);
+    }
+    EXPECT_EQ(Lines()[0], "If ");
+    EXPECT_TRUE(w->PhrasePending());
+    w->Form_MouseDown();
+
+    // Without a phrase the double-click selects the word under the pointer.
+    gs().EditorLines[1] = "Bet 5 on Field";
+    const double s = w->picLoggedBets->Metrics().charWidth;
+    const QPointF word(11.5 * s, 3);  // over the "i" of "Field"
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, word, area->mapToGlobal(word), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(area, &event);
+    }
+    EXPECT_EQ(w->CurrentSelection(), (editor::EditorSelection{9, 1, 14, 1}));
+}
+
 TEST_F(EditorExtrasWindowTest, AButtonReleasedOverTheScriptAreaDropsItsPhraseThere) {
     QPushButton* button = w->cmdSyntax[editor::kFunctions];
     const QPoint target = w->picLoggedBets->mapTo(w->Client(), QPoint(3, 3));
