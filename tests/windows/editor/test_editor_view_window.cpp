@@ -141,6 +141,36 @@ TEST_F(EditorViewWindowTest, EachSeatKeepsItsTextAndSelectionAcrossASwitch) {
     EXPECT_EQ(w->SelEndX, 5);
 }
 
+// A stored scroll value that its bar does not take is refused and recorded: the bar keeps
+// its value and the rest of the switch goes on.
+TEST_F(EditorViewWindowTest, AStoredScrollValueBeyondItsBarIsRefusedAndRecorded) {
+    Seat(2, "Ann", {"x = 1", "y = 2", "z = 3"});
+    Seat(5, "Bob", {"Bet 5 on Field"});
+    gs().ScriptTopLine(5) = 50;
+    gs().ScriptLeftCol(5) = 99;
+    gs().ScriptSelEndX(5) = 3;
+    frmAutoBet* w = Open();
+    w->vsbScript->setValue(1);
+    Choose(w, 1);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 5);
+    EXPECT_EQ(w->vsbScript->value(), 1);
+    EXPECT_EQ(w->hsbScript->value(), 0);
+    EXPECT_EQ(w->SelEndX, 3);
+    EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: AutoBet cmbPlayer_click");
+}
+
+// With no entry in the seat list a click leaves the working copy and takes the view the
+// store keeps for the seat shown.
+TEST_F(EditorViewWindowTest, ASeatListClickWithNoEntryKeepsTheWorkingCopy) {
+    frmAutoBet* w = Open();
+    ASSERT_EQ(w->cmbPlayer->count(), 0);
+    gs().ScriptSelEndX(0) = 4;
+    w->cmbPlayer_Click();
+    EXPECT_EQ(gs().AutoBetEditPlayer, 0);
+    EXPECT_EQ(gs().EditorLineCount, 1);
+    EXPECT_EQ(w->SelEndX, 4);
+}
+
 TEST_F(EditorViewWindowTest, CashOutMoveAndReload) {
     Seat(2, "Ann", {"x = 1"});
     Seat(5, "Bob", {"z = 3"});

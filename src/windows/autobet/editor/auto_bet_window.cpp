@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/editor_texts.h"
@@ -571,7 +572,7 @@ void frmAutoBet::cmbPlayer_Click() {
     // 2. The chosen seat (none when the list is empty: the working copy stays).
     const int index = cmbPlayer->currentIndex();
     const std::int32_t seat = index >= 0 ? cmbPlayer->itemData(index).toInt() : 0;
-    editor::EditorView view = CurrentView();
+    editor::EditorView view;
     if (seat >= 1 && seat <= 8) {
         g.AutoBetEditPlayer = seat;
         // 3.
@@ -579,8 +580,10 @@ void frmAutoBet::cmbPlayer_Click() {
         // 4, 5. A copy of its store.
         view = editor::LoadSeatIntoEditor(seat);
     } else {
+        // No entry: the seat shown so far, its working copy as it is.
         SetCmdAutobetsActive();
         editor::EnsureEditorLines();
+        view = editor::StoredView(g.AutoBetEditPlayer);
     }
     // 6. A new undo history.
     GuardedStep(kClickPlace, [this] { SaveUndo(true); });
@@ -592,12 +595,17 @@ void frmAutoBet::cmbPlayer_Click() {
         caption += " (" + (slash == std::string::npos ? path : path.substr(slash + 1)) + ")";
     }
     SetScriptCaption(caption);
-    // 8, 9. The scroll ranges and values; 10. the selection.
+    // 8, 9. The scroll ranges and values (a stored value outside its bar's range is
+    // refused and recorded, and the bar keeps its value); 10. the selection.
     inScrollinView_ = true;
     vsbScript->setMaximum(std::max<std::int32_t>(1, static_cast<std::int32_t>(g.EditorLines.size()) - 1));
     SetHsbScriptMax();
-    vsbScript->setValue(view.topLine);
-    hsbScript->setValue(view.leftColumn);
+    for (const auto& [bar, value] : {std::pair{vsbScript, view.topLine}, std::pair{hsbScript, view.leftColumn}}) {
+        GuardedStep(kClickPlace, [bar, value] {
+            if (value < bar->minimum() || value > bar->maximum()) Raise(ErrorNumber::InvalidPropertyValue);
+            bar->setValue(value);
+        });
+    }
     inScrollinView_ = false;
     SetSelection(view.selection);
     // 11.
