@@ -270,8 +270,9 @@ bool EditorModel::FindNextButton(const std::string& findText, const FindOptions&
 void EditorModel::Replace(const std::string& findText, const std::string& replaceText,
                           const FindOptions& options, std::vector<std::string>& findList,
                           std::vector<std::string>& replaceList) {
-    if (!AskStopWhileRunning("You can't edit a script while auto-betting is active.\r\r" +
-                             GameLangText(145)))
+    // The find dialog's question is titled in English in every language.
+    if (!AskStopWhileRunning("You can't edit a script while auto-betting is active.\r\r" + GameLangText(145),
+                             "Auto-Bet Active"))
         return;
     ClampSelection();
     const auto [first, last] = Ordered(sel_);
@@ -297,8 +298,8 @@ std::int32_t EditorModel::ReplaceAll(const std::string& findText, const std::str
                                      const FindOptions& options, std::vector<std::string>& findList,
                                      std::vector<std::string>& replaceList) {
     if (!AskStopWhileRunning(
-            "You can't edit a script while auto-betting is active.\r\rDo you want to interrupt "
-            "auto-betting?"))
+            "You can't edit a script while auto-betting is active.\r\rDo you want to interrupt auto-betting?",
+            "Auto-Bet Active"))
         return -1;
     if (findText.empty()) return -1;
     EnsureLine();
