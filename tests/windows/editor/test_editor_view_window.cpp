@@ -374,6 +374,14 @@ TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsType
     shown = w->picLoggedBets->Shown();
     EXPECT_EQ(gs().EditorLines[5], "If a Then");
     EXPECT_TRUE(RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12));
+    // With a selection over two lines only the caret's line is left as typed; the
+    // anchor's line is tidied like any other.
+    gs().EditorLines[5] = "if b then";
+    gs().EditorLines[6] = "endif";
+    w->SetSelection({0, 5, 3, 6});
+    w->DisplayAllLoggedLines();
+    EXPECT_EQ(gs().EditorLines[5], "If b Then");
+    EXPECT_EQ(gs().EditorLines[6], "endif");
 }
 
 // A script coloured as soon as it is shown: opening the window on a seat (as the game's
@@ -694,6 +702,20 @@ TEST_F(EditorViewWindowTest, LineNumbersRunDownToTheLastHalfVisibleRow) {
         for (int x = 2; x < area.x() - 3; ++x)
             if (client.pixelColor(x, y) != back) digits = true;
     EXPECT_TRUE(digits);
+
+    // With room above the horizontal scroll bar for five rows and the upper half of a
+    // sixth, six rows are numbered and the seventh is not.
+    const int lh = w->LineHeight();
+    w->picLoggedBets->resize(area.width(), 5 * lh + lh / 2 + w->hsbScript->height());
+    const QImage cut = w->Client()->grab().toImage();
+    const auto rowHasDigits = [&](int r) {
+        for (int y = area.y() + r * lh; y < area.y() + (r + 1) * lh; ++y)
+            for (int x = 2; x < area.x() - 3; ++x)
+                if (cut.pixelColor(x, y) != back) return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasDigits(5));
+    EXPECT_FALSE(rowHasDigits(6));
 }
 
 TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
