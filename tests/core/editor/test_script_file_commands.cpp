@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -149,6 +150,37 @@ TEST_F(ScriptFileCommandsTest, FileMenuWhileScriptsRunAsksToStopAndKeepsTheItems
     EXPECT_EQ(shown[0].options, 0x2406);
 }
 
+// What each command asks of the file dialog (every one of them cancelled here).
+TEST_F(ScriptFileCommandsTest, EachCommandSetsUpItsFileDialog) {
+    gs().AutoBetFileName(3) = "/home/ann/scripts/current.bet";
+    Select(1, 0, 1, 4);
+    struct Case {
+        const char* operation;
+        const char* caption;
+        const char* proposedName;
+        int helpTopic;  // 0: the dialog's own
+    };
+    const Case cases[] = {
+        {"Open auto-bet file", "Open Auto-Bet File", "current.bet", 600},
+        {"Save auto-bet file as", "Save Auto-Bet File As", "current.bet", 0},
+        {"Copy auto-bets to file", "Copy Auto-Bets To File", "", 0},
+        {"Paste from auto-bet file", "Paste From Auto-Bet File", "", 600},
+    };
+    commands.Open();
+    commands.SaveAs();
+    commands.CopyToFile();
+    commands.PasteFromFile();
+    ASSERT_EQ(window.requests.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const editor::ScriptFileDialogRequest& r = window.requests[k];
+        EXPECT_EQ(r.operation, cases[k].operation);
+        EXPECT_EQ(r.caption, cases[k].caption) << cases[k].operation;
+        EXPECT_EQ(r.proposedName, cases[k].proposedName) << cases[k].operation;
+        EXPECT_EQ(r.helpTopic, cases[k].helpTopic) << cases[k].operation;
+    }
+    EXPECT_EQ(Lines().size(), 4u);  // cancelled: nothing changed
+}
+
 TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
     struct Case {
         std::vector<std::string> lines;
@@ -160,6 +192,7 @@ TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
                           Case{{"  "}, true, false, false}, Case{{"Bet 5 on Field"}, false, false, true}}) {
         shown.clear();
         gs().GameChanged = 0;
+        gs().AutoBetsCompiled = -1;
         Script(c.lines);
         gs().AutoBetModified(3) = c.modified ? -1 : 0;
         gs().AutoBetFileName(3) = "";
@@ -167,6 +200,7 @@ TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
         commands.New();
         EXPECT_EQ(shown.size(), c.asks ? 1u : 0u) << c.lines[0];
         EXPECT_EQ(gs().GameChanged, c.gameChanged ? -1 : 0) << c.lines[0];
+        EXPECT_EQ(gs().AutoBetsCompiled, c.gameChanged ? 0 : -1) << c.lines[0];
         EXPECT_EQ(Lines(), std::vector<std::string>{""});
         EXPECT_EQ(gs().AutoBetModified(3), 0);
         EXPECT_EQ(window.caption, "Auto-Bet");

@@ -4,6 +4,7 @@
 // file dialog; the permissions window opening without changing the game.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,24 @@ TEST_F(EditorExtrasWindowTest, TheFileMenuInsideARunAsksAndLeavesAPendingPhrase)
     EXPECT_EQ(gs().AutoBetsRunning, 0);
     emit w->mnuFile->aboutToShow();
     EXPECT_FALSE(w->PhrasePending());
+}
+
+// Every script file dialog lists the same four file types, the first one chosen.
+TEST_F(EditorExtrasWindowTest, TheScriptFileDialogsListFourFileTypes) {
+    QStringList types;
+    QString caption;
+    int chosen = -1;
+    WhenModalShows<frmFile>([&](frmFile& dialog) {
+        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i) types << dialog.cmbFileTypes->itemText(i);
+        chosen = dialog.cmbFileTypes->currentIndex();
+        caption = dialog.windowTitle();
+        dialog.cmdCancel->click();
+    });
+    w->mnuOpen_Click();
+    EXPECT_EQ(types, (QStringList{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)", "Text files (*.txt)",
+                                  "All files (*.*)"}));
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(caption, QStringLiteral("Open Auto-Bet File"));
 }
 
 TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuStartsTheHistoryAgain) {
