@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "autobet/editor/auto_bet_window.h"
@@ -162,6 +165,66 @@ TEST_F(EditorCaptionsWindowTest, EveryFindReplaceCaptionInEveryLanguage) {
     gs().Language = -1;
     d->Form_Load();
     EXPECT_EQ(d->cmdHelp->text(), QStringLiteral("&Aiuto"));
+}
+
+// The find dialog sizes its controls from its captions in its own font (each caption
+// measured as it stands) and places them by its layout rules, in every language.
+TEST_F(EditorCaptionsWindowTest, TheFindDialogIsLaidOutFromItsCaptions) {
+    gs().TwipsPerPixelX = gs().TwipsPerPixelY = 15;
+    frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
+    frmFindReplace* d = LoadFindReplace(*w);
+    for (int language = 0; language < kLanguages; ++language) {
+        gs().Language = language;
+        d->Form_Load();
+        const QFontMetrics fm(d->font());
+        const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+        const int th = fm.height();
+        SCOPED_TRACE(language);
+        EXPECT_EQ(d->font().pointSize(), 11);
+        EXPECT_EQ(d->chkMatchCase->width(), tw("XXX" + d->chkMatchCase->text()));
+        EXPECT_EQ(d->chkMatchCase->height(), th);
+        const int buttons = std::max({tw(d->cmdFindNext->text() + "X"), tw(d->cmdReplaceAll->text() + "X"),
+                                      tw(d->cmdReplace->text() + "X")});
+        for (QPushButton* b : {d->cmdFindNext, d->cmdReplace, d->cmdReplaceAll, d->cmdHelp}) {
+            EXPECT_EQ(b->width(), buttons) << b->objectName().toStdString();
+            EXPECT_EQ(b->height(), d->cmbFind->height()) << b->objectName().toStdString();
+            EXPECT_EQ(b->x(), d->cmbFind->x() + d->cmbFind->width() + d->lblFind->x());
+        }
+        EXPECT_EQ(d->cmbFind->width(), static_cast<int>(2.8 * d->lblReplace->width()));
+        EXPECT_EQ(d->cmbReplace->width(), d->cmbFind->width());
+        EXPECT_EQ(d->cmbFind->x(), d->lblReplace->x() + d->lblReplace->width() + 10);
+        EXPECT_EQ(d->cmbReplace->x(), d->cmbFind->x());
+        EXPECT_EQ(d->lblFind->x(), 16);
+        EXPECT_EQ(d->cmbFind->y(), 16);
+        EXPECT_EQ(d->cmdFindNext->y(), 16);
+        const int option = std::max(tw("XX" + d->optDirection[0]->text()), tw("XX" + d->optDirection[1]->text()));
+        for (QRadioButton* o : d->optDirection) {
+            EXPECT_EQ(o->width(), option);
+            EXPECT_EQ(o->height(), th);
+            EXPECT_EQ(o->x(), tw("X"));
+        }
+        EXPECT_EQ(d->frameDirection->x() + d->frameDirection->width(), d->cmbReplace->x() + d->cmbReplace->width());
+        EXPECT_GE(d->frameDirection->width(), tw("XX" + d->frameDirection->title()));
+        EXPECT_EQ(d->cmbReplace->y(), 2 * d->cmbFind->y() + d->cmbFind->height());
+        EXPECT_EQ(d->lblFind->y(), d->cmbFind->y() + (d->cmbFind->height() - d->lblFind->height()) / 2);
+        EXPECT_EQ(d->lblReplace->y(), d->cmbReplace->y() + (d->cmbReplace->height() - d->lblReplace->height()) / 2);
+        const int m = d->cmdFindNext->y();
+        EXPECT_EQ(d->cmdReplace->y(), 2 * m + d->cmdFindNext->height());
+        EXPECT_EQ(d->cmdReplaceAll->y(), d->cmdReplace->y() + d->cmdReplace->height() + m);
+        EXPECT_EQ(d->cmdHelp->y(), d->cmdReplaceAll->y() + d->cmdReplaceAll->height() + m);
+        const int helpBottom = d->cmdHelp->y() + d->cmdHelp->height();
+        EXPECT_EQ(d->chkMatchCase->y() + d->chkMatchCase->height(), helpBottom);
+        const int dd = th / 5;
+        EXPECT_EQ(d->frameDirection->y(), d->cmdReplaceAll->y() - dd);
+        EXPECT_EQ(d->frameDirection->height(), helpBottom - d->cmdReplaceAll->y() + dd);
+        // The options' tops inside the frame, worked in twips (15 a pixel).
+        const double optionTop = (d->frameDirection->height() - th) * 15 * 0.4;
+        EXPECT_EQ(d->optDirection[0]->y(), static_cast<int>(std::lround(optionTop / 15)));
+        EXPECT_EQ(d->optDirection[1]->y(), static_cast<int>(std::lround((optionTop + 1.1 * th * 15) / 15)));
+        // Margins right and bottom as left and top.
+        EXPECT_EQ(d->width(), d->cmdFindNext->x() + d->cmdFindNext->width() + d->lblFind->x());
+        EXPECT_EQ(d->height(), helpBottom + m);
+    }
 }
 
 TEST_F(EditorCaptionsWindowTest, EveryPermissionsCaptionInEveryLanguage) {
