@@ -244,6 +244,8 @@ TEST_F(EditorViewWindowTest, ActivateAllWhileScriptsRunAsksFirst) {
     Reply(kYesAnswer);
     Reply(kNoAnswer);  // the initialisation offer
     w->mnuActivateAllScripts->trigger();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text.rfind("All players' auto-bet scripts have been activated.", 0), 0u);
     EXPECT_EQ(gs().AutoBetsRunning, 0);
     EXPECT_EQ(gs().AutoBetActive(1), -1);
     EXPECT_EQ(gs().AutoBetActive(4), -1);
@@ -736,6 +738,56 @@ TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
     const FormRect place = FormGeometry(*w);
     EXPECT_EQ(g.AutoBetFormLeft, place.left);
     EXPECT_EQ(g.AutoBetFormTop, place.top);
+    // The same place changes nothing; another size marks the game changed and is stored.
+    g.GameChanged = 0;
+    w->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, 0);
+    w->resize(w->width() + 30, w->height() + 20);
+    w->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_EQ(g.AutoBetFormWidth, FormGeometry(*w).width);
+    EXPECT_EQ(g.AutoBetFormHeight, FormGeometry(*w).height);
+}
+
+// A caret right of the view is scrolled in to stand the number of whole columns in
+// view right of the first visible one: the area less the vertical scroll bar and 10
+// pixels, divided by a column's whole width.
+TEST_F(EditorViewWindowTest, ACaretRightOfTheViewEndsAWholeViewIn) {
+    Seat(1, "Ann", {std::string(200, 'x')});
+    frmAutoBet* w = Open();
+    w->SetSelection({150, 1, 150, 1});
+    w->ScrollinView();
+    const int column = static_cast<int>(std::lround(w->picLoggedBets->Metrics().charWidth));
+    const int k = (w->picLoggedBets->width() - w->vsbScript->width() - 10) / column;
+    EXPECT_EQ(w->hsbScript->value(), 150 - k);
+}
+
+// The script area and each row of syntax buttons sit sunk in the window: two lines just
+// outside each, grey on the top and left edges, white on the bottom and right edges.
+TEST_F(EditorViewWindowTest, TheScriptAreaAndTheSyntaxButtonsLookSunk) {
+    Seat(1, "Ann", {"x = 1"});
+    frmAutoBet* w = Open();
+    const QImage client = w->Client()->grab().toImage();
+    const QColor grey(128, 128, 128), white(255, 255, 255);
+    const auto sunk = [&](const QRect& r, const char* what) {
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() - i), grey) << what << " top " << i;
+            EXPECT_EQ(client.pixelColor(r.left() - i, r.top() + r.height() / 2), grey) << what << " left " << i;
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() + r.height() + i - 1), white)
+                << what << " bottom " << i;
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() + i - 1, r.top() + r.height() / 2), white)
+                << what << " right " << i;
+        }
+        EXPECT_NE(client.pixelColor(r.left() + r.width() / 2, r.top() - 3), grey) << what << " only two lines";
+    };
+    sunk(w->picLoggedBets->geometry(), "script area");
+    // One row of buttons: from Logic's left to Actions' right, Logic's button and label box high.
+    const QRect logic = w->cmdSyntax[editor::kLogic]->geometry();
+    const QRect action = w->cmdSyntax[editor::kAction]->geometry();
+    ASSERT_EQ(w->Layout().ButtonRows(), 1);
+    sunk(QRect(logic.x(), logic.y(), action.x() + action.width() - logic.x(),
+               logic.height() + w->picSyntax[editor::kLogic]->height() - 1),
+         "syntax row");
 }
 
 }  // namespace
