@@ -1,10 +1,12 @@
 // The captions of the script editor, its find and replace dialog and the permissions
 // window in each of the six languages, read from the real controls after each reload.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -225,6 +227,25 @@ TEST_F(EditorCaptionsWindowTest, TheFindDialogIsLaidOutFromItsCaptions) {
         EXPECT_EQ(d->width(), d->cmdFindNext->x() + d->cmdFindNext->width() + d->lblFind->x());
         EXPECT_EQ(d->height(), helpBottom + m);
     }
+}
+
+// The find dialog and the permissions window have no Cancel button: Escape, wherever the
+// focus stands in them, leaves them open.
+TEST_F(EditorCaptionsWindowTest, EscapeDoesNotCloseTheDialogs) {
+    frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
+    frmFindReplace* d = LoadFindReplace(*w);
+    frmPermissions p;
+    for (QDialog* dialog : {static_cast<QDialog*>(d), static_cast<QDialog*>(&p)}) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        for (QWidget* target : {static_cast<QWidget*>(dialog), dialog->focusWidget()}) {
+            if (target == nullptr) continue;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            EXPECT_TRUE(dialog->isVisible()) << dialog->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(FindReplaceWindow(), d);
 }
 
 TEST_F(EditorCaptionsWindowTest, EveryPermissionsCaptionInEveryLanguage) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,14 @@ void frmFindReplace::cmdReplaceAll_Click() {
     if (!self || closed_) return;
     SetList(cmbFind, finds);
     SetList(cmbReplace, replaces);
+}
+
+void frmFindReplace::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -157,6 +158,14 @@ bool frmPermissions::eventFilter(QObject* watched, QEvent* event) {
 void ShowPermissionsWindow(QWidget* reference) {
     frmPermissions window(reference);
     window.exec();
+}
+
+void frmPermissions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv
