@@ -81,6 +81,13 @@ TEST_F(EditorCheckTest, WhileScriptsRunTheRunIsStoppedFirst) {
     model.CheckScript();
     EXPECT_EQ(host.stores, 0);
     EXPECT_EQ(gs().AutoBetsRunning, -1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Do you want to stop auto-betting?");
+    // An empty script, which compiles nothing, is told so without the question.
+    Load({"  "});
+    model.CheckScript();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "empty script");
 }
 
 // The compiler's span narrowed to the code it covers.

@@ -46,8 +46,6 @@ std::string Lower(std::string s) {
 void EditorModel::CheckScript() {
     GameState& g = gs();
     host_.FormMouseDown();
-    // Compiling inside a paused script run would reset that run's state: stop it first.
-    if (!AskStopWhileRunning(GameLangText(145))) return;
     EnsureLine();
     bool any = false;
     for (std::size_t k = 1; k < g.EditorLines.size() && !any; ++k) any = !Blank(g.EditorLines[k]);
@@ -56,6 +54,9 @@ void EditorModel::CheckScript() {
         host_.FocusScriptArea();
         return;
     }
+    // Compiling inside a paused script run would reset the program that run executes:
+    // the run is stopped first, or nothing is compiled.
+    if (!AskStopWhileRunning(GameLangText(145))) return;
     std::int32_t startLine = 0, endLine = 0, startCol = 0, endCol = 0;
     if (!GuardedStep("cmdCheckScript", [&] {
             host_.StoreEditorScript();
