@@ -801,9 +801,14 @@ TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
     gs().AutoBetFileName(1) = "/tmp/scripts/press.bet";
     frmAutoBet* w = Open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet (press.bet)"));
-    // The file dialog deleted the shown seat's file.
+    // The file dialog deleted the shown seat's file: "Auto-Bet" in every language.
     CallHook(fileDialogSeams().AutoBetFileDeleted);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    gs().Language = 3;
+    w->SetScriptCaption("before");
+    CallHook(fileDialogSeams().AutoBetFileDeleted);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    gs().Language = 0;
     auto help = std::make_unique<RecordingHelpPort>();
     RecordingHelpPort* topics = help.get();
     ports().SetHelp(std::move(help));
