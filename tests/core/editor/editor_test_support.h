@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "autobet/editor/editor_model.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
+
+namespace kv::editor {
+
+// A selection as the anchor and the caret, line:column.
+inline void PrintTo(const EditorSelection& s, std::ostream* os) {
+    *os << "{" << s.SelStartY << ":" << s.SelStartX << " to " << s.SelEndY << ":" << s.SelEndX << "}";
+}
+
+}  // namespace kv::editor
 
 namespace kv::test {
 

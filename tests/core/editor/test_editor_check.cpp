@@ -81,6 +81,13 @@ TEST_F(EditorCheckTest, WhileScriptsRunTheRunIsStoppedFirst) {
     model.CheckScript();
     EXPECT_EQ(host.stores, 0);
     EXPECT_EQ(gs().AutoBetsRunning, -1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Do you want to stop auto-betting?");
+    // An empty script, which compiles nothing, is told so without the question.
+    Load({"  "});
+    model.CheckScript();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "empty script");
 }
 
 // The compiler's span narrowed to the code it covers.
@@ -104,6 +111,17 @@ TEST_F(EditorCheckTest, SpanTrimming) {
         {"trailing colons", {"10 : Roll : :"}, {0, 1, 13, 1}, {0, 1, 9, 1}},
         {"end above code lines", {"Roll", "Roll", "", ""}, {0, 1, 0, 4}, {0, 1, 4, 2}},
         {"columns past the end", {"Roll  ", "x"}, {40, 1, 2147483647, 1}, {6, 1, 6, 1}},
+        // On the compiler's own end line a comment mark at or after its end column leaves
+        // that end as it is.
+        {"a comment mark at the end column", {"x = 1 'note"}, {0, 1, 7, 1}, {0, 1, 7, 1}},
+        {"a comment mark after quotes ending at the end column", {"x = \"a\"'c"}, {0, 1, 7, 1},
+         {0, 1, 7, 1}},
+        // A trailing comment is cut two characters before its mark (one when the mark is
+        // the second character).
+        {"a comment mark right after code", {"Roll'go"}, {0, 1, 7, 1}, {0, 1, 3, 1}},
+        {"a comment mark as the second character", {"x'c"}, {0, 1, 3, 1}, {0, 1, 2, 1}},
+        {"start past the end, end on a line", {"abcdefgh", "xy"}, {0, 9, 3, 1}, {0, 2, 8, 1}},
+        {"an end past the last line", {"Roll", "x = 1  "}, {0, 1, 2, 9}, {0, 1, 5, 2}},
     };
     for (const Case& c : cases) {
         Load(c.lines);

@@ -109,6 +109,12 @@ TEST_F(EditorClipboardTest, DeleteOverLinesClearsDepthsAndBands) {
     EXPECT_EQ(gs().EditorLineBand, std::vector<std::int32_t>(9, 0));
     EXPECT_EQ(gs().EditorLineDepth, std::vector<std::int32_t>(9, 0));
     EXPECT_EQ(host.vsbMax, 8);
+    // A view scrolled below the shortened script goes to its last line; one at line 1 stays.
+    host.vsbValue = 6;
+    Select(2, 0, 8, 0);
+    model.Delete();
+    EXPECT_EQ(gs().EditorLineCount, 2);
+    EXPECT_EQ(host.vsbValue, 2);
 }
 
 TEST_F(EditorClipboardTest, PasteSplitsAtCarriageReturns) {
@@ -121,6 +127,7 @@ TEST_F(EditorClipboardTest, PasteSplitsAtCarriageReturns) {
                           Case{"ab\r\n", {"xab", "yz"}, {2, 0}},
                           Case{"a\nb", {"xabyz"}, {1, 3}},
                           Case{"a\tb\xC3\xA9!", {"xab!yz"}, {1, 4}},
+                          Case{"{|}~\x7f", {"x{|}~yz"}, {1, 5}},  // up to "~" only
                           Case{"1\r2\r3", {"x1", "2", "3yz"}, {3, 1}}}) {
         Load({"xyz"});
         clipboard.plain = c.text;
@@ -158,6 +165,10 @@ TEST_F(EditorClipboardTest, EmptyClipboardChangesNothing) {
 TEST_F(EditorClipboardTest, RichTextIsReadOnlyWhenItHoldsLineBreaks) {
     EXPECT_EQ(ed::StripRtf("{\\rtf1 abc\\line def}"), "abc\r def");
     EXPECT_EQ(ed::StripRtf("{\\rtf1{\\fonttbl{\\f0 Courier;}}\\f0 x\\line y}"), "x\r y");
+    // The text of every inner group is dropped, not only of groups within groups.
+    EXPECT_EQ(ed::StripRtf("{\\rtf1 {\\*\\generator Riched20 10.0;}x\\line y}"), "x\r y");
+    // A control word lasts until a blank: a group does not end it.
+    EXPECT_EQ(ed::StripRtf("{\\rtf1{\\*\\generator Riched20 10.0;}x\\line y}"), "y");
     Load({""});
     clipboard.plain = "plain";
     clipboard.rtf = "{\\rtf1 abc\\line def}";

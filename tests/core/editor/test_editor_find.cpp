@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
+#include "state/game_text.h"
 
 namespace kv {
 namespace {
@@ -146,6 +147,31 @@ TEST_F(EditorFindTest, ReplaceWhileScriptsRunAsksFirst) {
               "auto-betting?");
     EXPECT_EQ(Text(), (Lines{"ab"}));
     EXPECT_EQ(shown.size(), 2u);
+    for (const auto& question : shown) {
+        EXPECT_EQ(question.title, "Auto-Bet Active");
+        EXPECT_EQ(question.helpId, 640);
+        EXPECT_EQ(question.options, 0x2406);
+    }
+    // The questions are titled in English in every language; Replace All's text is
+    // English throughout, Replace's ends with the stop question of the language.
+    gs().Language = 2;
+    Reply(7);
+    model.ReplaceAll("ab", "x", down, findList, replaceList);
+    EXPECT_EQ(shown.back().title, "Auto-Bet Active");
+    EXPECT_EQ(shown.back().text,
+              "You can't edit a script while auto-betting is active.\r\rDo you want to "
+              "interrupt auto-betting?");
+    Reply(6);
+    const std::size_t asked = shown.size();
+    model.Replace("ab", "x", down, findList, replaceList);
+    ASSERT_GT(shown.size(), asked);
+    EXPECT_EQ(shown[asked].title, "Auto-Bet Active");
+    EXPECT_EQ(shown[asked].text,
+              "You can't edit a script while auto-betting is active.\r\r" + GameLangText(145));
+    EXPECT_NE(GameLangText(145), "Do you want to stop auto-betting?");
+    // Yes stops the run and the replacement goes on.
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+    EXPECT_EQ(Text(), (Lines{"x"}));
 }
 
 TEST_F(EditorFindTest, FindTextFromTheSelection) {

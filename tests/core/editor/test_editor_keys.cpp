@@ -58,6 +58,21 @@ TEST_F(EditorKeysTest, RightAtLineEndsAndPastThem) {
     }
 }
 
+TEST_F(EditorKeysTest, LeftAtLineStartsAndPastTheEnd) {
+    Load({"abcdef", "ab"});
+    struct Case {
+        TextPos from, to;
+    };
+    for (const Case c : {Case{{1, 0}, {1, 0}},     // start of the first line: stays
+                         Case{{2, 0}, {1, 6}},     // start of a line: end of the line above
+                         Case{{2, 9}, {2, 1}},     // past the end: cut to the end, then one left
+                         Case{{1, 3}, {1, 2}}}) {
+        Caret(c.from.Line, c.from.Col);
+        model.KeyDown(ed::kKeyLeft, 0);
+        EXPECT_EQ(CaretPos(), c.to) << c.from.Line << "," << c.from.Col;
+    }
+}
+
 TEST_F(EditorKeysTest, LeftAndRightCollapseASelection) {
     Load({"abcdef", "ghijkl"});
     Select(2, 3, 1, 2);  // backwards
@@ -187,6 +202,15 @@ TEST_F(EditorKeysTest, EnterSplitsAndIndents) {
     EXPECT_EQ(Text(), (std::vector<std::string>{"", "  abc"}));
     EXPECT_EQ(CaretPos(), (TextPos{2, 0}));
     EXPECT_EQ(model.History().Count(), 2);
+    // The new line starts with the split line's depth and band; the lines below keep theirs.
+    Load({"If a Then", "   x = 1", "EndIf"});
+    gs().EditorLineDepth = {0, 1, 1, 1};
+    gs().EditorLineBand = {0, 2, 2, 2};
+    gs().EditorLineDepth[3] = 5;
+    Caret(2, 8);
+    model.KeyDown(ed::kKeyReturn, 0);
+    EXPECT_EQ(gs().EditorLineDepth, (std::vector<std::int32_t>{0, 1, 1, 1, 5}));
+    EXPECT_EQ(gs().EditorLineBand, (std::vector<std::int32_t>{0, 2, 2, 2, 2}));
 }
 
 TEST_F(EditorKeysTest, EnterWithASelection) {
@@ -347,6 +371,11 @@ TEST_F(EditorKeysTest, PendingPhraseIsInsertedAtTheClick) {
     model.MouseDown(0, 0, 1, 0);
     EXPECT_EQ(Text()[0], "RollaRollb");
     EXPECT_FALSE(host.PhrasePending());
+    // Only Ctrl alone keeps it: Ctrl with Shift inserts it one last time.
+    host.phrase = "X";
+    model.MouseDown(ed::kLeftButton, ed::kCtrlMask | ed::kShiftMask, 1, 0);
+    EXPECT_FALSE(host.PhrasePending());
+    EXPECT_EQ(Text()[0], "XaRollb");  // the Shift+click selected "Roll", which the phrase replaced
 }
 
 }  // namespace

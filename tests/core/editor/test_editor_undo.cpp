@@ -18,6 +18,9 @@ TEST_F(EditorUndoTest, ThreeCharactersTakeThreeUndoSteps) {
     Caret(1, 4);
     Type("abc");
     EXPECT_EQ(model.History().Count(), 4);
+    // (as though the typed text had been saved and compiled)
+    gs().AutoBetModified(1) = 0;
+    gs().AutoBetsCompiled = -1;
     for (const char* expected : {"Rollab", "Rolla", "Roll", "Roll"}) {
         model.Undo();
         EXPECT_EQ(Text()[0], expected);
@@ -28,7 +31,11 @@ TEST_F(EditorUndoTest, ThreeCharactersTakeThreeUndoSteps) {
     // Back at the loaded text the script is still changed and not compiled.
     EXPECT_EQ(gs().AutoBetModified(1), -1);
     EXPECT_EQ(gs().AutoBetsCompiled, 0);
+    gs().AutoBetModified(1) = 0;
+    gs().AutoBetsCompiled = -1;
     model.Redo();
+    EXPECT_EQ(gs().AutoBetModified(1), -1);
+    EXPECT_EQ(gs().AutoBetsCompiled, 0);
     model.Redo();
     EXPECT_EQ(Text()[0], "Rollab");
 }

@@ -90,6 +90,10 @@ TEST(EditorViewScroll, HorizontalRangeFromTheLongestLine) {
 TEST(EditorViewScroll, PageOfOneGoesToTheAnchorThenAboveTheCaret) {
     const ViewScroll v = ScrollinViewValues({0, 10, 0, 14}, {1, 0}, 1, 50, {1, 100}, {0, 0});
     EXPECT_EQ(v.top, 13);
+    // A view of one page goes to the anchor's line even when that lies below its top; a
+    // larger view only brings the caret's line in as its last whole row.
+    EXPECT_EQ(ScrollinViewValues({0, 8, 0, 8}, {5, 0}, 1, 50, {1, 100}, {0, 0}).top, 8);
+    EXPECT_EQ(ScrollinViewValues({0, 8, 0, 8}, {5, 0}, 2, 50, {1, 100}, {0, 0}).top, 6);
 }
 
 TEST(EditorViewScroll, CaretRightOfTheViewStandsKColumnsIn) {

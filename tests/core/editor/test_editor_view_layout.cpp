@@ -54,6 +54,10 @@ TEST(EditorViewLayout, NarrowWindowKeepsTheScrollBarWidth) {
     EXPECT_EQ(l.cmd[kFunctions].left, l.cmd[kLogic].left);
     EXPECT_EQ(l.cmd[kFunctions].top, l.pic[kLogic].Bottom() + 16 + 3);
     EXPECT_EQ(l.pic[kFunctions].left, l.cmd[kFunctions].left);
+    // Check Script never comes nearer than 20 pixels past the Active button's width
+    // beyond the seat list; the Active button then centred in the gap.
+    EXPECT_EQ(l.cmdCheckScript.left, 30 + 150 + 80 + 20);
+    EXPECT_EQ(l.cmdAutobetsActive.left, 180 + (100 - 80) / 2);
 }
 
 TEST(EditorViewLayout, LowWindowKeepsOneLineAndTheScrollBar) {

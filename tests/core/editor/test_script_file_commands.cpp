@@ -5,12 +5,14 @@
 
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "autobet/editor/editor_model.h"
+#include "autobet/editor/editor_seats.h"
 #include "autobet/editor/script_file_commands.h"
 #include "../autobet/script_file_support.h"
 #include "state_fixture.h"
@@ -51,7 +53,10 @@ public:
     }
     void FormMouseDown() override { ++listsClosed; }
     void FocusScriptArea() override { ++focused; }
+    // As the window does: the working copy, and the view with the selection, into the store.
+    void StoreEditorScript() override { editor::StoreEditorScript({7, 2, model->Sel()}); }
     int listsClosed = 0, focused = 0;
+    editor::EditorModel* model = nullptr;
 };
 
 // The file dialog answers from a queue of paths; an empty entry (or none) is Cancel.
@@ -90,6 +95,7 @@ public:
         g.AutoBetFormOpen = -1;
         g.GameChanged = 0;
         g.AutoBetsCompiled = -1;
+        host.model = &model;
         Script({"line one", "line two", "line three", "line four"});
     }
     void Script(const std::vector<std::string>& lines) {
@@ -144,6 +150,37 @@ TEST_F(ScriptFileCommandsTest, FileMenuWhileScriptsRunAsksToStopAndKeepsTheItems
     EXPECT_EQ(shown[0].options, 0x2406);
 }
 
+// What each command asks of the file dialog (every one of them cancelled here).
+TEST_F(ScriptFileCommandsTest, EachCommandSetsUpItsFileDialog) {
+    gs().AutoBetFileName(3) = "/home/ann/scripts/current.bet";
+    Select(1, 0, 1, 4);
+    struct Case {
+        const char* operation;
+        const char* caption;
+        const char* proposedName;
+        int helpTopic;  // 0: the dialog's own
+    };
+    const Case cases[] = {
+        {"Open auto-bet file", "Open Auto-Bet File", "current.bet", 600},
+        {"Save auto-bet file as", "Save Auto-Bet File As", "current.bet", 0},
+        {"Copy auto-bets to file", "Copy Auto-Bets To File", "", 0},
+        {"Paste from auto-bet file", "Paste From Auto-Bet File", "", 600},
+    };
+    commands.Open();
+    commands.SaveAs();
+    commands.CopyToFile();
+    commands.PasteFromFile();
+    ASSERT_EQ(window.requests.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const editor::ScriptFileDialogRequest& r = window.requests[k];
+        EXPECT_EQ(r.operation, cases[k].operation);
+        EXPECT_EQ(r.caption, cases[k].caption) << cases[k].operation;
+        EXPECT_EQ(r.proposedName, cases[k].proposedName) << cases[k].operation;
+        EXPECT_EQ(r.helpTopic, cases[k].helpTopic) << cases[k].operation;
+    }
+    EXPECT_EQ(Lines().size(), 4u);  // cancelled: nothing changed
+}
+
 TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
     struct Case {
         std::vector<std::string> lines;
@@ -155,6 +192,7 @@ TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
                           Case{{"  "}, true, false, false}, Case{{"Bet 5 on Field"}, false, false, true}}) {
         shown.clear();
         gs().GameChanged = 0;
+        gs().AutoBetsCompiled = -1;
         Script(c.lines);
         gs().AutoBetModified(3) = c.modified ? -1 : 0;
         gs().AutoBetFileName(3) = "";
@@ -162,6 +200,7 @@ TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
         commands.New();
         EXPECT_EQ(shown.size(), c.asks ? 1u : 0u) << c.lines[0];
         EXPECT_EQ(gs().GameChanged, c.gameChanged ? -1 : 0) << c.lines[0];
+        EXPECT_EQ(gs().AutoBetsCompiled, c.gameChanged ? 0 : -1) << c.lines[0];
         EXPECT_EQ(Lines(), std::vector<std::string>{""});
         EXPECT_EQ(gs().AutoBetModified(3), 0);
         EXPECT_EQ(window.caption, "Auto-Bet");
@@ -280,27 +319,42 @@ TEST_F(ScriptFileCommandsTest, CopyToFileThatCannotBeWrittenIsToldAndLeavesNoFil
     EXPECT_FALSE(std::filesystem::exists(Path("missing-folder")));
 }
 
-TEST_F(ScriptFileCommandsTest, PasteFromFileInsertsAtTheCaretAsOneUndoStep) {
+// The file goes into the seat's store at the caret and from there into the editor, which
+// starts its undo history again with the result.
+TEST_F(ScriptFileCommandsTest, PasteFromFileInsertsAtTheCaretThroughTheSeatsStore) {
+    GameState& g = gs();
     WriteWholeFile(Path("one.bet"), "AB\r\n");
+    g.AutoBetOutputFileName(3) = Path("out.txt");
     Select(2, 4, 2, 4);
     window.answers = {Path("one.bet")};
     ASSERT_TRUE(commands.PasteFromFile());
     EXPECT_EQ(Lines()[1], "lineAB two");
     EXPECT_EQ(model.Sel(), (EditorSelection{6, 2, 6, 2}));
-    EXPECT_EQ(gs().AutoBetModified(3), -1);
-    EXPECT_EQ(gs().AutoBetsCompiled, 0);
-    EXPECT_EQ(gs().AutoBetFileName(3), "");
+    EXPECT_EQ(g.AutoBetModified(3), -1);
+    EXPECT_EQ(g.AutoBetsCompiled, 0);
+    EXPECT_EQ(g.AutoBetFileName(3), "");
+    EXPECT_EQ(g.AutoBetOutputFileName(3), "");
+    EXPECT_EQ(g.ScriptLines(3), g.EditorLines);
+    // The store's view of the seat starts at its top again.
+    EXPECT_EQ(g.ScriptTopLine(3), 1);
+    EXPECT_EQ(g.ScriptLeftCol(3), 0);
+    EXPECT_EQ(g.ScriptSelEndY(3), 1);
+    EXPECT_EQ(g.ScriptSelEndX(3), 0);
     EXPECT_EQ(host.focused, 1);
+    // The history holds the result twice: Undo reaches nothing from before the paste.
+    EXPECT_EQ(model.History().Count(), 2);
+    model.Undo();
+    EXPECT_EQ(Lines()[1], "lineAB two");
+    EXPECT_FALSE(model.History().CanUndo());
 
-    // A selection is replaced, the file's lines become lines; one Undo puts it all back.
+    // A selection is replaced, the file's lines become lines.
     WriteWholeFile(Path("two.bet"), "X\r\nY\r\nZ");
     Select(3, 5, 1, 2);
     window.answers = {Path("two.bet")};
     ASSERT_TRUE(commands.PasteFromFile());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"liX", "Y", "Zthree", "line four"}));
     EXPECT_EQ(model.Sel(), (EditorSelection{1, 3, 1, 3}));
-    model.Undo();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"line one", "lineAB two", "line three", "line four"}));
+    EXPECT_EQ(g.ScriptLines(3), g.EditorLines);
 }
 
 TEST_F(ScriptFileCommandsTest, PasteFromFileThatFailsChangesNothingNotEvenTheSelection) {
@@ -355,9 +409,15 @@ TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
     EXPECT_EQ(gs().AutoBetFileName(3), Path("press.bet"));
     EXPECT_EQ(window.caption, "Auto-Bet (press.bet)");
     EXPECT_EQ(gs().GameChanged, -1);
+    // In every language the caption after Open carries the English caption word.
+    gs().Language = 2;
+    window.answers = {Path("press.bet")};
+    commands.Open();
+    EXPECT_EQ(window.caption, "Auto-Bet (press.bet)");
+    gs().Language = 0;
     EXPECT_EQ(gs().AutoBetsCompiled, 0);
     EXPECT_FALSE(model.History().CanUndo());
-    EXPECT_EQ(host.focused, 1);
+    EXPECT_EQ(host.focused, 2);
 
     // An old file that does not convert, and a file that is not text.
     WriteWholeFile(Path("old.bet"), UnconvertibleOldFile());

@@ -104,8 +104,13 @@ TEST_F(ScriptPrintTest, OneLinePageHasItsHeadingRuleLineAndFrame) {
     EXPECT_EQ(number->x1, 11520 - 150 - 100);
     EXPECT_EQ(number->y1, 345);
     const PrintOp* date = printer->FindText("17-Dec-26, 16:05:09");
+    EXPECT_EQ(date->x1, (11520 - 19 * 90) / 2);
     EXPECT_EQ(date->y1, 690);
     EXPECT_EQ(date->font.size, 9);
+    const PrintOp* file = printer->FindText("Auto-bet file:  untitled");
+    EXPECT_EQ(file->x1, (11520 - 24 * 90) / 2);
+    EXPECT_EQ(file->y1, 690 + kLine9);
+    EXPECT_EQ(file->font.size, 9);
     const double top = 690 + 4 * kLine9;
     const PrintOp* line = printer->FindText("  Bet 5 on PassLine");
     EXPECT_EQ(line->x1, 100);
@@ -123,6 +128,16 @@ TEST_F(ScriptPrintTest, OneLinePageHasItsHeadingRuleLineAndFrame) {
     EXPECT_EQ(boxes[0]->y1, top);
     EXPECT_EQ(boxes[0]->y2, top + kLine9);
     EXPECT_EQ(screen->Pointers(), (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
+}
+
+// On a printable area an odd number of twips wide, centring drops the odd twip.
+TEST_F(ScriptPrintTest, CentringDropsAnOddTwip) {
+    printer->SetGeometry({12240, 15840, 11521, 15000});
+    Script({"x"});
+    PrintConfirmed();
+    EXPECT_EQ(printer->FindText("Kestrova Auto-Bets")->x1, 4410);  // (11521 - 2700) / 2 = 4410.5
+    EXPECT_EQ(printer->FindText("17-Dec-26, 16:05:09")->x1, 4905);
+    EXPECT_EQ(printer->FindText("1")->x1, 11521 - 150 - 100);
 }
 
 TEST_F(ScriptPrintTest, LineNumbersAreCentredInAFramedColumnAndWideOnesSpill) {

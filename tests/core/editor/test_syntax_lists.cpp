@@ -42,6 +42,118 @@ TEST_F(SyntaxListsTest, EachListHasItsRowCountSeparatorsAndSeparatorLength) {
     }
 }
 
+// Every row of every list, in order, as the editor's lists give them; S stands for the
+// list's separator (its length in each list's entry).
+TEST_F(SyntaxListsTest, EveryRowOfEveryList) {
+    const std::string S = "<separator>";
+    struct List {
+        SyntaxList list;
+        std::size_t separatorLength;
+        std::vector<std::string> rows;
+    };
+    const List lists[] = {
+        {SyntaxList::kLogic, 47,
+         {
+            "If ", "Then ", "Else ", "ElseIf ", "EndIf ", "If/Then/EndIf", "If/Then/Else/EndIf", S,
+            "And ", "Or ", "Xor ", "Not ", S, "Do ", "Loop ", "ExitDo ", "GoTo ", "GoSub ", "Return "
+         }},
+        {SyntaxList::kVariables, 61,
+         {
+            "Initializing script ", "Beginning new session ", "Beginning new hand ", "New shooter", S,
+            "Dice total ", "Dice combo ", "Die1 ", "Die2 ", "Die( ) ", "Next roll is a comeout roll ",
+            "Next roll is NOT a comeout roll ", "Last roll was a comeout roll ",
+            "Last roll was NOT a comeout roll ", "Rolls per hour ", "# of rolls ",
+            "# of rolls since last", "# of rolls probable ", "% of rolls ", "% of rolls probable ",
+            "Chisquare ", "Pvalue ", S, "Point ", "Last Point ", "A point is established ",
+            "A point is NOT established ", "A point is established on X ",
+            "A point is NOT established on X ", "A point is decided ", "A point is decided FOR X ",
+            "A point is decided AGAINST X ", "A point is decided FOR or AGAINST X ", "Shooter passes ",
+            "Shooter misses ", "Seven out ", "# of seven outs ", S, "# of hands ",
+            "# of hands completed ", "Most rolls in a hand ", "Avg rolls per hand ",
+            "Most comeout rolls in a hand ", "Avg comeout rolls per hand ", "Most passes in a hand ",
+            "Avg passes per hand ", "Most misses in a hand ", "Avg misses per hand ",
+            "# of comeout rolls ", "# of passes ", "# of misses ", "# of points ",
+            "% of comeout rolls ", "% of passes ", "% of misses ", "% of points ", S, "Bankroll ",
+            "High bankroll ", "Low bankroll ", "Average bankroll( ) ", "Available bankroll ",
+            "Beginning bankroll ", S, "Rnd ", "Date$ ", "Time$ ", "Timer ", "Simulated hours ",
+            "Answer ", "Comps ", "Comp rate ", "RNG ", "Seed ", "Minimum bet ", "Maximum bet ",
+            "Odds allowed factorX ", "Odds allowed factor( ) ", "Bar ", S, "AutoHandle Winning Bets ",
+            "AutoHandle Losing Bets ", "AutoTake Full Odds ", "AutoLay Full Odds ",
+            "AutoDown Place Bets ", "AutoPass the Dice ", S, "Dice roll file next roll # ",
+            "Dice roll file length ", "Dice roll file end reached ", S, "CheckStackX ",
+            "CheckStack( ) ", "CSX ", "CS( ) ", "CheckStackNameX ", "CheckStackName( ) ", "CSNX ",
+            "CSN( ) ", S, "Bets ", S, "Lay bets ", "Inside Lay bets ", "Outside Lay bets ", "Lay4 ",
+            "Lay5 ", "Lay6 ", "Lay8 ", "Lay9 ", "Lay10 ", "Lay( ) ", S, "DontCome bets ",
+            "Inside DontCome bets ", "Outside DontCome bets ", "DontCome4 ", "DontCome5 ",
+            "DontCome6 ", "DontCome8 ", "DontCome9 ", "DontCome10 ", "DontCome( ) ", S,
+            "DontComeOdds bets ", "Inside DontComeOdds bets ", "Outside DontComeOdds bets ",
+            "DontComeOdds4 ", "DontComeOdds5 ", "DontComeOdds6 ", "DontComeOdds8 ", "DontComeOdds9 ",
+            "DontComeOdds10 ", "DontComeOdds( ) ", S, "Come bets ", "Inside Come bets ",
+            "Outside Come bets ", "Come4 ", "Come5 ", "Come6 ", "Come8 ", "Come9 ", "Come10 ",
+            "Come( ) ", S, "ComeOdds bets ", "Inside ComeOdds bets ", "Outside ComeOdds bets ",
+            "ComeOdds4 ", "ComeOdds5 ", "ComeOdds6 ", "ComeOdds8 ", "ComeOdds9 ", "ComeOdds10 ",
+            "ComeOdds( ) ", S, "Place bets ", "Inside Place bets ", "Outside Place bets ", "Place4 ",
+            "Place5 ", "Place6 ", "Place8 ", "Place9 ", "Place10 ", "Place( ) ", S, "Buy bets ",
+            "Inside Buy bets ", "Outside Buy bets ", "Buy4 ", "Buy5 ", "Buy6 ", "Buy8 ", "Buy9 ",
+            "Buy10 ", "Buy( ) ", S, "PassLine ", "PassLineOdds ", "Come ", "DontPass ",
+            "DontPassOdds ", "DontCome ", "Field ", S, "Big bets ", "Big6 ", "Big8 ", "Big( ) ", S,
+            "Hardway bets ", "Hard4 ", "Hard6 ", "Hard8 ", "Hard10 ", "Hard( ) ", S, "Two ", "Three ",
+            "Seven ", "Eleven ", "Twelve ", "Craps ", "CandE ", "Horn ", "World ", "Over7 ", "Under7 ",
+            "AllSmall", "AllTall", "MakeAll", "4RollsNo7", "Point7", "7Point7", "Midway ",
+            "Sharpshooter ", "RideTheLine ", "Fire ", S, "Hop bets ", "Hop13", "Hop14", "Hop15",
+            "Hop16", "Hop22", "Hop23", "Hop24", "Hop25", "Hop26", "Hop33", "Hop34", "Hop35", "Hop36",
+            "Hop44", "Hop45", "Hop46", "Hop55", "Hop( ) "
+         }},
+        {SyntaxList::kModifiers, 46,
+         {
+            "playerX ", "player( ) ", "player name( ) ", "autobettor <def> ", "bettor ", "shooter ",
+            "last shooter ", "original shooter ", S, "current hand ", "last hand ",
+            "current session <def> ", "last session ", "all sessions ", S, "        Bets", S,
+            "current # ", "current $ <def> ", "prior roll # ", "prior roll $ ", "total # ", "total $ ",
+            "high $ ", "low $ ", "avg $ ", "last $ ", "# rolls since last ", "last roll # ",
+            "last roll $ <def> ", "avg # / hr ", "avg $ / hr ", "expected value ", S, "wagers <def> ",
+            "wins ", "losses ", "net ", "net % ", S, "resolves ", "working ", "called on ",
+            "called off ", "vig ", S, "        Hands", S, "2 thru 12 ", "total <def> ", "naturals ",
+            "points ", S, "        Points", S, "established <def> ", "passed ", "missed ", S,
+            "4,5,6,8,9,10 ", "total <def> ", S, "        Rolls", S, "11 basic numbers <def> ",
+            "21 combinations ", "36 combinations ", "Die1 faces ", "Die2 faces ", S, "2 thru 12 ",
+            "1.1 thru 6.6 ", "DieX faceX ", "total <def> "
+         }},
+        {SyntaxList::kFunctions, 47,
+         {
+            "Highest( ) ", "Lowest( ) ", "Average( ) ", "Sum( ) ", "Count( ) ", "StdDev( ) ",
+            "Round(#,#,#) ", "Pvalue(#,#) ", "Abs(#) ", "Int(#) ", "Sqr(#) ", "Asc(s) ", "Val(s) ",
+            "Len(s) ", "Instr(#,ss,sf) ", "Input( ) ", S, "Highest$( ) ", "Lowest$( ) ", "Input$( ) ",
+            "Chr$(#) ", "Str$(#) ", "Space$(#) ", "Left$(s,#) ", "Right$(s,#) ", "Mid$(s,#s,#c) ",
+            "Insert$(ss,#,si) ", "RemoveLeft$(s,#) ", "RemoveRight$(s,#) ", "RemoveMid$(s,#s,#c) "
+         }},
+        {SyntaxList::kAction, 61,
+         {
+            "Bet X on Y ", "Add X to Y ", "Subtract X from Y ", "Multiply by X on Y ",
+            "Divide by X on Y ", "Name CheckStackX as Y", "Clear X ", "Remove X ", "Take down X ",
+            "Swap X,Y ", "Round up to the nearest X on Y ", "Round down to the nearest X on Y ",
+            "Round to the nearest X on Y ", "Buy the Place bet on X ", "Call OFF X ", "Call ON X ",
+            "Remove ON/OFF button from X ", S, "Yes/No question X ", "Show message X ",
+            "Stop AutoRolling/HyperDrive ", "Pass the dice ", "Play sound \"filename.wav\" ",
+            "Show steps ", S, "Activate probability file \"filename.prb\" ",
+            "Deactivate probability file ", S,
+            "Playback dice roll file \"filename.rol\" from roll # X ", "Deactivate dice roll file ", S,
+            "ATM withdraw X ", "ATM deposit X ", S, "Select RNG X ", "Seed RNG ", "Seed RNG with X ",
+            S, "Open/clear file for output \"filename.txt\" ",
+            "Open/append file for output \"filename.txt\" ", "Output to file X ", S,
+            "Start new session ", "Start new session(preserve checkstacks) ",
+            "Start new session(preserve dice roll file) ",
+            "Start new session(preserve checkstacks, dice roll file) "
+         }},
+    };
+    for (const List& l : lists) {
+        std::vector<std::string> expected = l.rows;
+        for (std::string& row : expected)
+            if (row == S) row = std::string(l.separatorLength, '-');
+        EXPECT_EQ(editor::SyntaxListRows(l.list), expected) << "list " << static_cast<int>(l.list);
+    }
+}
+
 TEST_F(SyntaxListsTest, SpotRowsStandWhereTheyBelongWithTheirExactBlanks) {
     struct Case {
         SyntaxList list;

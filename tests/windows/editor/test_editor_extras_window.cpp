@@ -4,6 +4,7 @@
 // file dialog; the permissions window opening without changing the game.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,38 @@ TEST_F(EditorExtrasWindowTest, CtrlClickKeepsThePhraseAndAPlainClickEndsIt) {
     EXPECT_EQ(Lines()[0], "autobettor autobettor autobettor ");
 }
 
+// A double-click is one press and then the word selection: with Ctrl held it inserts the
+// pending phrase once, not twice.
+TEST_F(EditorExtrasWindowTest, ACtrlDoubleClickInsertsThePendingPhraseOnce) {
+    w->cmdSyntax[editor::kLogic]->click();  // "If "
+    ASSERT_TRUE(w->PhrasePending());
+    QWidget* area = w->picLoggedBets;
+    const QPointF at(3, 3);
+    const QPointF global = area->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::ControlModifier);
+        QApplication::sendEvent(area, &event);
+    }
+    EXPECT_EQ(Lines()[0], "If ");
+    EXPECT_TRUE(w->PhrasePending());
+    w->Form_MouseDown();
+
+    // Without a phrase the double-click selects the word under the pointer.
+    gs().EditorLines[1] = "Bet 5 on Field";
+    const double s = w->picLoggedBets->Metrics().charWidth;
+    const QPointF word(11.5 * s, 3);  // over the "i" of "Field"
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, word, area->mapToGlobal(word), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(area, &event);
+    }
+    EXPECT_EQ(w->CurrentSelection(), (editor::EditorSelection{9, 1, 14, 1}));
+}
+
 TEST_F(EditorExtrasWindowTest, AButtonReleasedOverTheScriptAreaDropsItsPhraseThere) {
     QPushButton* button = w->cmdSyntax[editor::kFunctions];
     const QPoint target = w->picLoggedBets->mapTo(w->Client(), QPoint(3, 3));
@@ -134,7 +167,42 @@ TEST_F(EditorExtrasWindowTest, FileMenuItemsFollowTheSeatAndSaveAsGoesThroughThe
     EXPECT_EQ(gs().AutoBetFileFolder, folder.string() + "/");
 }
 
-TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuIsOneUndoStep) {
+// Opening the File menu while scripts run only asks: a pending phrase stays pending,
+// whatever the answer. Otherwise the opening cancels it.
+TEST_F(EditorExtrasWindowTest, TheFileMenuInsideARunAsksAndLeavesAPendingPhrase) {
+    gs().AutoBetsRunning = -1;
+    for (const int answer : {7, 6}) {
+        w->cmdSyntax_Click(SyntaxList::kLogic);
+        ASSERT_TRUE(w->PhrasePending());
+        Reply(answer);
+        emit w->mnuFile->aboutToShow();
+        EXPECT_TRUE(w->PhrasePending()) << answer;
+        EXPECT_EQ(shown.back().text, "Do you want to stop auto-betting?");
+    }
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+    emit w->mnuFile->aboutToShow();
+    EXPECT_FALSE(w->PhrasePending());
+}
+
+// Every script file dialog lists the same four file types, the first one chosen.
+TEST_F(EditorExtrasWindowTest, TheScriptFileDialogsListFourFileTypes) {
+    QStringList types;
+    QString caption;
+    int chosen = -1;
+    WhenModalShows<frmFile>([&](frmFile& dialog) {
+        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i) types << dialog.cmbFileTypes->itemText(i);
+        chosen = dialog.cmbFileTypes->currentIndex();
+        caption = dialog.windowTitle();
+        dialog.cmdCancel->click();
+    });
+    w->mnuOpen_Click();
+    EXPECT_EQ(types, (QStringList{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)", "Text files (*.txt)",
+                                  "All files (*.*)"}));
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(caption, QStringLiteral("Open Auto-Bet File"));
+}
+
+TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuStartsTheHistoryAgain) {
     GameState& g = gs();
     g.EditorLines[1] = "Bet 5 on Field";
     w->SaveUndo(true);
@@ -153,7 +221,7 @@ TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuIsOneUndoStep) {
     EXPECT_EQ(Lines()[0], "Bet 10 on Field");
     EXPECT_EQ(w->CurrentSelection(), (editor::EditorSelection{6, 1, 6, 1}));
     w->mnuUndo_Click();
-    EXPECT_EQ(Lines()[0], "Bet 5 on Field");
+    EXPECT_EQ(Lines()[0], "Bet 10 on Field");
 }
 
 TEST_F(EditorExtrasWindowTest, PermissionsOpenModallyOverTheEditorAndChangeNothingByOpening) {

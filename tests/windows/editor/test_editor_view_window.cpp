@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +141,36 @@ TEST_F(EditorViewWindowTest, EachSeatKeepsItsTextAndSelectionAcrossASwitch) {
     EXPECT_EQ(w->SelEndX, 5);
 }
 
+// A stored scroll value that its bar does not take is refused and recorded: the bar keeps
+// its value and the rest of the switch goes on.
+TEST_F(EditorViewWindowTest, AStoredScrollValueBeyondItsBarIsRefusedAndRecorded) {
+    Seat(2, "Ann", {"x = 1", "y = 2", "z = 3"});
+    Seat(5, "Bob", {"Bet 5 on Field"});
+    gs().ScriptTopLine(5) = 50;
+    gs().ScriptLeftCol(5) = 99;
+    gs().ScriptSelEndX(5) = 3;
+    frmAutoBet* w = Open();
+    w->vsbScript->setValue(1);
+    Choose(w, 1);
+    EXPECT_EQ(gs().AutoBetEditPlayer, 5);
+    EXPECT_EQ(w->vsbScript->value(), 1);
+    EXPECT_EQ(w->hsbScript->value(), 0);
+    EXPECT_EQ(w->SelEndX, 3);
+    EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: AutoBet cmbPlayer_click");
+}
+
+// With no entry in the seat list a click leaves the working copy and takes the view the
+// store keeps for the seat shown.
+TEST_F(EditorViewWindowTest, ASeatListClickWithNoEntryKeepsTheWorkingCopy) {
+    frmAutoBet* w = Open();
+    ASSERT_EQ(w->cmbPlayer->count(), 0);
+    gs().ScriptSelEndX(0) = 4;
+    w->cmbPlayer_Click();
+    EXPECT_EQ(gs().AutoBetEditPlayer, 0);
+    EXPECT_EQ(gs().EditorLineCount, 1);
+    EXPECT_EQ(w->SelEndX, 4);
+}
+
 TEST_F(EditorViewWindowTest, CashOutMoveAndReload) {
     Seat(2, "Ann", {"x = 1"});
     Seat(5, "Bob", {"z = 3"});
@@ -213,6 +244,8 @@ TEST_F(EditorViewWindowTest, ActivateAllWhileScriptsRunAsksFirst) {
     Reply(kYesAnswer);
     Reply(kNoAnswer);  // the initialisation offer
     w->mnuActivateAllScripts->trigger();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text.rfind("All players' auto-bet scripts have been activated.", 0), 0u);
     EXPECT_EQ(gs().AutoBetsRunning, 0);
     EXPECT_EQ(gs().AutoBetActive(1), -1);
     EXPECT_EQ(gs().AutoBetActive(4), -1);
@@ -343,6 +376,14 @@ TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsType
     shown = w->picLoggedBets->Shown();
     EXPECT_EQ(gs().EditorLines[5], "If a Then");
     EXPECT_TRUE(RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12));
+    // With a selection over two lines only the caret's line is left as typed; the
+    // anchor's line is tidied like any other.
+    gs().EditorLines[5] = "if b then";
+    gs().EditorLines[6] = "endif";
+    w->SetSelection({0, 5, 3, 6});
+    w->DisplayAllLoggedLines();
+    EXPECT_EQ(gs().EditorLines[5], "If b Then");
+    EXPECT_EQ(gs().EditorLines[6], "endif");
 }
 
 // A script coloured as soon as it is shown: opening the window on a seat (as the game's
@@ -501,6 +542,62 @@ TEST_F(EditorViewWindowTest, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(w->vsbScript->pageStep(), 1);
 }
 
+// The load routine sizes the controls from sample texts in the window's font, each text
+// measured as it stands (an access-key "&" of a caption included).
+TEST_F(EditorViewWindowTest, ControlsTakeTheWidthsOfTheirSampleTexts) {
+    Seat(1, "Ann", {"x = 1"});
+    for (const int language : {0, 2}) {
+        gs().Language = language;
+        frmAutoBet* w = Open();
+        w->Form_Load();
+        const QFontMetrics fm(WindowFont(11));
+        const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+        const int h = w->cmbPlayer->height();
+        const int blank = fm.height();
+        struct Case {
+            const char* name;
+            QWidget* control;
+            int width, height;
+        };
+        const auto cmd = [w](const char* name) { return w->Client()->findChild<QWidget*>(QLatin1String(name)); };
+        const int logic = tw(QStringLiteral("If/Then/Else/EndIFXX"));
+        const int variables = tw(QStringLiteral("A point is decided FOR Or AGAINST XXX"));
+        const int modifiers = tw(QStringLiteral("Current session <def>XX"));
+        const Case cases[] = {
+            {"cmbPlayer", w->cmbPlayer, tw(QStringLiteral("XXNo players selectedXX")), h},
+            {"cmdAutobetsActive", w->cmdAutobetsActive, tw(w->cmdAutobetsActive->text() + "XX"), h},
+            {"cmdCheckScript", w->cmdCheckScript, tw(w->cmdCheckScript->text() + "XX"), h},
+            {"cmdLogic", cmd("cmdLogic"), logic, h},
+            {"picLogic", cmd("picLogic"), logic, h},
+            {"lblLogic", cmd("lblLogic"), logic - 10, blank},
+            {"cmdVariables", cmd("cmdVariables"), variables, h},
+            {"picVariables", cmd("picVariables"), variables + 1, h},
+            {"lblVariables", cmd("lblVariables"), variables - 10, blank},
+            {"cmdModifiers", cmd("cmdModifiers"), modifiers, h},
+            {"picModifiers", cmd("picModifiers"), modifiers + 1, h},
+            {"lblModifiers", cmd("lblModifiers"), modifiers - 10, blank},
+            {"cmdFunctions", cmd("cmdFunctions"), logic, h},
+            {"picFunctions", cmd("picFunctions"), logic + 1, h},  // one row: one pixel wider
+            {"lblFunctions", cmd("lblFunctions"), logic - 10, blank},
+            {"cmdAction", cmd("cmdAction"), variables, h},
+            {"picAction", cmd("picAction"), variables + 1, h},
+            {"lblAction", cmd("lblAction"), variables - 10, blank},
+        };
+        for (const Case& c : cases) {
+            ASSERT_NE(c.control, nullptr) << c.name;
+            EXPECT_EQ(c.control->width(), c.width) << c.name << " in language " << language;
+            EXPECT_EQ(c.control->height(), c.height) << c.name << " in language " << language;
+        }
+        for (const char* list : {"listLogic", "listVariables", "listModifiers", "listFunctions", "listAction"}) {
+            const QString name = QLatin1String(list);
+            EXPECT_EQ(cmd(list)->width(), cmd(("cmd" + name.mid(4)).toLatin1().constData())->width()) << list;
+        }
+        EXPECT_EQ(w->picLoggedBets->y(), 2 * w->cmbPlayer->y() + h + 1);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(EditorViewWindowTest, RendersForReview) {
     const char* folder = std::getenv("KV_EDITOR_RENDERS");
     if (folder == nullptr) GTEST_SKIP() << "set KV_EDITOR_RENDERS to a folder to get the renders";
@@ -549,15 +646,33 @@ TEST_F(EditorViewWindowTest, ClosingDuringAStepByStepRunAsksFirst) {
     EXPECT_EQ(g.ScriptLines(1)[1], "x = 9");
 }
 
-TEST_F(EditorViewWindowTest, TheActiveButtonAsksBeforeSwitchingInsideARun) {
+// Inside a run the button still switches; only the offer to initialize, which would
+// compile and run the scripts, waits for the run to be stopped.
+TEST_F(EditorViewWindowTest, TheActiveButtonSwitchesInsideARunButInitializesOnlyOnceItIsStopped) {
     Seat(2, "Bea", {"x = 1"});
     frmAutoBet* w = Open();
     gs().AutoBetsRunning = -1;
     Reply(kNoAnswer);
     w->cmdAutobetsActive->click();
-    EXPECT_EQ(gs().AutoBetActive(2), 0);
+    EXPECT_EQ(gs().AutoBetActive(2), -1);
+    EXPECT_EQ(gs().AutoBetsCompiled, 0);
     EXPECT_EQ(gs().AutoBetsRunning, -1);
-    EXPECT_EQ(shown.back().title, "Auto-Bet Active");
+    ASSERT_EQ(shown.size(), 1u);  // the stop question, and no offer
+    EXPECT_EQ(shown[0].title, "Auto-Bet Active");
+    EXPECT_EQ(shown[0].text, "Do you want to stop auto-betting?");
+    // Switching off asks nothing.
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(2), 0);
+    EXPECT_EQ(shown.size(), 1u);
+    // Yes stops the run, and the offer follows.
+    Reply(kYesAnswer);
+    Reply(kNoAnswer);
+    w->cmdAutobetsActive->click();
+    EXPECT_EQ(gs().AutoBetActive(2), -1);
+    EXPECT_EQ(gs().AutoBetsRunning, 0);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].title, "Auto-Bet");
+    EXPECT_EQ(shown[2].helpId, 640);
 }
 
 TEST_F(EditorViewWindowTest, EditShortcutsFollowTheMenuRule) {
@@ -589,6 +704,20 @@ TEST_F(EditorViewWindowTest, LineNumbersRunDownToTheLastHalfVisibleRow) {
         for (int x = 2; x < area.x() - 3; ++x)
             if (client.pixelColor(x, y) != back) digits = true;
     EXPECT_TRUE(digits);
+
+    // With room above the horizontal scroll bar for five rows and the upper half of a
+    // sixth, six rows are numbered and the seventh is not.
+    const int lh = w->LineHeight();
+    w->picLoggedBets->resize(area.width(), 5 * lh + lh / 2 + w->hsbScript->height());
+    const QImage cut = w->Client()->grab().toImage();
+    const auto rowHasDigits = [&](int r) {
+        for (int y = area.y() + r * lh; y < area.y() + (r + 1) * lh; ++y)
+            for (int x = 2; x < area.x() - 3; ++x)
+                if (cut.pixelColor(x, y) != back) return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasDigits(5));
+    EXPECT_FALSE(rowHasDigits(6));
 }
 
 TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
@@ -609,6 +738,56 @@ TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
     const FormRect place = FormGeometry(*w);
     EXPECT_EQ(g.AutoBetFormLeft, place.left);
     EXPECT_EQ(g.AutoBetFormTop, place.top);
+    // The same place changes nothing; another size marks the game changed and is stored.
+    g.GameChanged = 0;
+    w->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, 0);
+    w->resize(w->width() + 30, w->height() + 20);
+    w->Form_Deactivate();
+    EXPECT_EQ(g.GameChanged, -1);
+    EXPECT_EQ(g.AutoBetFormWidth, FormGeometry(*w).width);
+    EXPECT_EQ(g.AutoBetFormHeight, FormGeometry(*w).height);
+}
+
+// A caret right of the view is scrolled in to stand the number of whole columns in
+// view right of the first visible one: the area less the vertical scroll bar and 10
+// pixels, divided by a column's whole width.
+TEST_F(EditorViewWindowTest, ACaretRightOfTheViewEndsAWholeViewIn) {
+    Seat(1, "Ann", {std::string(200, 'x')});
+    frmAutoBet* w = Open();
+    w->SetSelection({150, 1, 150, 1});
+    w->ScrollinView();
+    const int column = static_cast<int>(std::lround(w->picLoggedBets->Metrics().charWidth));
+    const int k = (w->picLoggedBets->width() - w->vsbScript->width() - 10) / column;
+    EXPECT_EQ(w->hsbScript->value(), 150 - k);
+}
+
+// The script area and each row of syntax buttons sit sunk in the window: two lines just
+// outside each, grey on the top and left edges, white on the bottom and right edges.
+TEST_F(EditorViewWindowTest, TheScriptAreaAndTheSyntaxButtonsLookSunk) {
+    Seat(1, "Ann", {"x = 1"});
+    frmAutoBet* w = Open();
+    const QImage client = w->Client()->grab().toImage();
+    const QColor grey(128, 128, 128), white(255, 255, 255);
+    const auto sunk = [&](const QRect& r, const char* what) {
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() - i), grey) << what << " top " << i;
+            EXPECT_EQ(client.pixelColor(r.left() - i, r.top() + r.height() / 2), grey) << what << " left " << i;
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() + r.height() + i - 1), white)
+                << what << " bottom " << i;
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() + i - 1, r.top() + r.height() / 2), white)
+                << what << " right " << i;
+        }
+        EXPECT_NE(client.pixelColor(r.left() + r.width() / 2, r.top() - 3), grey) << what << " only two lines";
+    };
+    sunk(w->picLoggedBets->geometry(), "script area");
+    // One row of buttons: from Logic's left to Actions' right, Logic's button and label box high.
+    const QRect logic = w->cmdSyntax[editor::kLogic]->geometry();
+    const QRect action = w->cmdSyntax[editor::kAction]->geometry();
+    ASSERT_EQ(w->Layout().ButtonRows(), 1);
+    sunk(QRect(logic.x(), logic.y(), action.x() + action.width() - logic.x(),
+               logic.height() + w->picSyntax[editor::kLogic]->height() - 1),
+         "syntax row");
 }
 
 }  // namespace
@@ -622,9 +801,14 @@ TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
     gs().AutoBetFileName(1) = "/tmp/scripts/press.bet";
     frmAutoBet* w = Open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet (press.bet)"));
-    // The file dialog deleted the shown seat's file.
+    // The file dialog deleted the shown seat's file: "Auto-Bet" in every language.
     CallHook(fileDialogSeams().AutoBetFileDeleted);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    gs().Language = 3;
+    w->SetScriptCaption("before");
+    CallHook(fileDialogSeams().AutoBetFileDeleted);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet"));
+    gs().Language = 0;
     auto help = std::make_unique<RecordingHelpPort>();
     RecordingHelpPort* topics = help.get();
     ports().SetHelp(std::move(help));

@@ -2,6 +2,7 @@
 // seats, clicks that change the game at once, opening that changes nothing, captions by
 // language and the window's margins.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include "autobet/editor/permissions_window.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv::test {
 namespace {
@@ -113,6 +115,29 @@ TEST_F(PermissionsWindowTest, CaptionsFollowTheLanguageAndTheMarginsMatch) {
 
     EXPECT_EQ(editor::PermissionsCaptionsFor(9).window, "Auto-Bet Permissions");
     EXPECT_EQ(editor::PermissionsCaptionsFor(0).window, "Auto-bet Permissions");
+}
+
+// The rows of boxes form a ruled grid: one-pixel outlines in the contrast text colour
+// from the first permission heading's left edge to the last one's right edge (its left
+// plus its width), each row's bottom line the next row's top line.
+TEST_F(PermissionsWindowTest, TheRowsOfBoxesFormARuledGrid) {
+    frmPermissions w;
+    w.show();
+    const QImage image = w.grab().toImage();
+    const QColor line = GameColour(gs().Back1TextColor);
+    const QColor back = GameColour(gs().ColorTable(46));
+    const int left = w.lblTitle[1]->x(), right = w.lblTitle[3]->x() + w.lblTitle[3]->width();
+    for (int seat = 1; seat <= 8; ++seat) {
+        const QRect row = w.lblPlayer[seat]->geometry();
+        const int middle = row.top() + row.height() / 2;
+        EXPECT_EQ(image.pixelColor(left, middle), line) << seat;
+        EXPECT_EQ(image.pixelColor(right, middle), line) << seat;
+        EXPECT_EQ(image.pixelColor(right - 1, middle), back) << seat;
+        EXPECT_EQ(image.pixelColor(right + 1, middle), back) << seat;
+        EXPECT_EQ(image.pixelColor(left + 3, row.top()), line) << seat;
+        EXPECT_EQ(image.pixelColor(left + 3, row.top() + row.height()), line) << seat;
+        EXPECT_EQ(image.pixelColor(left + 3, row.top() + 1), back) << seat;
+    }
 }
 
 }  // namespace

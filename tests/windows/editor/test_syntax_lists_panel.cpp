@@ -132,6 +132,8 @@ TEST_F(SyntaxListsPanelTest, ChoosingTakesPhrasesButNotSeparatorsOrHeadings) {
     PickRow(SyntaxList::kModifiers, 8);   // a separator
     PickRow(SyntaxList::kModifiers, 15);  // a heading
     EXPECT_TRUE(modifiers.list->isVisible());
+    // A row wider than the list (a separator) is cut at its edge, not shortened with "...".
+    EXPECT_EQ(modifiers.list->textElideMode(), Qt::ElideNone);
     EXPECT_EQ(modifiers.lbl->text(), "playerX ");
     PickRow(SyntaxList::kModifiers, 3);
     EXPECT_EQ(modifiers.lbl->text(), "autobettor ");

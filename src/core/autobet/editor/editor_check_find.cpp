@@ -46,8 +46,6 @@ std::string Lower(std::string s) {
 void EditorModel::CheckScript() {
     GameState& g = gs();
     host_.FormMouseDown();
-    // Compiling inside a paused script run would reset that run's state: stop it first.
-    if (!AskStopWhileRunning(GameLangText(145))) return;
     EnsureLine();
     bool any = false;
     for (std::size_t k = 1; k < g.EditorLines.size() && !any; ++k) any = !Blank(g.EditorLines[k]);
@@ -56,6 +54,9 @@ void EditorModel::CheckScript() {
         host_.FocusScriptArea();
         return;
     }
+    // Compiling inside a paused script run would reset the program that run executes:
+    // the run is stopped first, or nothing is compiled.
+    if (!AskStopWhileRunning(GameLangText(145))) return;
     std::int32_t startLine = 0, endLine = 0, startCol = 0, endCol = 0;
     if (!GuardedStep("cmdCheckScript", [&] {
             host_.StoreEditorScript();
@@ -270,8 +271,9 @@ bool EditorModel::FindNextButton(const std::string& findText, const FindOptions&
 void EditorModel::Replace(const std::string& findText, const std::string& replaceText,
                           const FindOptions& options, std::vector<std::string>& findList,
                           std::vector<std::string>& replaceList) {
-    if (!AskStopWhileRunning("You can't edit a script while auto-betting is active.\r\r" +
-                             GameLangText(145)))
+    // The find dialog's question is titled in English in every language.
+    if (!AskStopWhileRunning("You can't edit a script while auto-betting is active.\r\r" + GameLangText(145),
+                             "Auto-Bet Active"))
         return;
     ClampSelection();
     const auto [first, last] = Ordered(sel_);
@@ -297,8 +299,8 @@ std::int32_t EditorModel::ReplaceAll(const std::string& findText, const std::str
                                      const FindOptions& options, std::vector<std::string>& findList,
                                      std::vector<std::string>& replaceList) {
     if (!AskStopWhileRunning(
-            "You can't edit a script while auto-betting is active.\r\rDo you want to interrupt "
-            "auto-betting?"))
+            "You can't edit a script while auto-betting is active.\r\rDo you want to interrupt auto-betting?",
+            "Auto-Bet Active"))
         return -1;
     if (findText.empty()) return -1;
     EnsureLine();

@@ -134,9 +134,13 @@ void EditorModel::MarkChanged() {
 }
 
 bool EditorModel::AskStopWhileRunning(const std::string& text) {
+    return AskStopWhileRunning(text, GameLangText(121));
+}
+
+bool EditorModel::AskStopWhileRunning(const std::string& text, const std::string& title) {
     GameState& g = gs();
     if (g.AutoBetsRunning == 0) return true;
-    ShowMessage(text, GameLangText(121), 640, kAskStopOptions);
+    ShowMessage(text, title, 640, kAskStopOptions);
     if (g.MsgResult != kYes) return false;
     g.AutoBetsRunning = 0;
     if (g.AutoRollActive != 0) ToggleAutoRoll();

@@ -288,9 +288,11 @@ public:
     void ClampSelection(bool keepCaretColumn = false);
     // Makes sure line 1 exists.
     void EnsureLine();
-    // The stop question while scripts run (text: the question's full text). True when
-    // nothing runs any more (it was not running, or the user said Yes).
+    // The stop question while scripts run (text: the question's full text; the title
+    // "Auto-Bet Active" in the current language unless given). True when nothing runs any
+    // more (it was not running, or the user said Yes).
     bool AskStopWhileRunning(const std::string& text);
+    bool AskStopWhileRunning(const std::string& text, const std::string& title);
     // Marks the shown seat's script changed and not compiled.
     void MarkChanged();
 

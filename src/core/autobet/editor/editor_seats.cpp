@@ -56,8 +56,7 @@ void StoreEditorScript(const EditorView& view) {
 
 EditorView LoadSeatIntoEditor(std::int32_t seat) {
     GameState& g = gs();
-    EditorView view;
-    if (!Seat(seat)) return view;
+    if (!Seat(seat)) return EditorView{};
     g.AutoBetEditPlayer = seat;
     g.EditorLines = g.ScriptLines(seat);
     g.EditorLineDepth = g.ScriptLineDepth(seat);
@@ -65,6 +64,13 @@ EditorView LoadSeatIntoEditor(std::int32_t seat) {
     g.EditorLineCount = g.EditorLines.empty() ? 0 : static_cast<std::int32_t>(g.EditorLines.size()) - 1;
     if (g.EditorLineCount < 1) OneEmptyLine();
     EnsureEditorLines();
+    return StoredView(seat);
+}
+
+EditorView StoredView(std::int32_t seat) {
+    const GameState& g = gs();
+    EditorView view;
+    if (seat < 0 || seat > 8) return view;
     view.topLine = g.ScriptTopLine(seat);
     view.leftColumn = g.ScriptLeftCol(seat);
     view.selection.SelStartX = g.ScriptSelStartX(seat);

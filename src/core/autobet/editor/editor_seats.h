@@ -27,6 +27,9 @@ void StoreEditorScript(const EditorView& view);
 // working copy as it is.
 EditorView LoadSeatIntoEditor(std::int32_t seat);
 
+// The view the store keeps for a seat 0 to 8 (the defaults outside).
+EditorView StoredView(std::int32_t seat);
+
 // The no-seat state: no seat shown, one empty line.
 void ClearEditorForNoSeat();
 

@@ -137,7 +137,8 @@ void ScriptFileCommands::Open() {
     ports().Clock().DoEvents();
     const std::string path = g.FileDialogPath;
     if (OpenAutoBets(seat, path)) {
-        ShowReplacedScript(ScriptCaption(GameLangText(156), path));
+        // Opening a file names it after the English caption word, in every language.
+        ShowReplacedScript(ScriptCaption("Auto-Bet", path));
         g.AutoBetsCompiled = 0;
         g.GameChanged = -1;
     } else {
@@ -216,7 +217,8 @@ bool ScriptFileCommands::CopyToFile() {
 
 bool ScriptFileCommands::PasteFromFile() {
     GameState& g = gs();
-    if (ShownSeat() == 0) return false;
+    const int seat = ShownSeat();
+    if (seat == 0) return false;
     if (!model_.AskStopWhileRunning(host_.EditorText(8))) return false;
     if (!window_.ChooseScriptFile(Request("Paste from auto-bet file", host_.EditorText(10), false, 600)))
         return false;
@@ -264,19 +266,26 @@ bool ScriptFileCommands::PasteFromFile() {
         model_.Delete();
         model_.SetInnerDelete(false);
     }
-    EditorSelection& sel = model_.Sel();
-    ScriptCaret caret{sel.SelEndY, sel.SelEndX};
-    InsertScriptLines(g.EditorLines, file, caret);
-    const std::size_t size = g.EditorLines.size();
-    g.EditorLineCount = static_cast<std::int32_t>(size) - 1;
-    g.EditorLineDepth.assign(size, 0);
-    g.EditorLineBand.assign(size, 0);
-    sel = EditorSelection{caret.column, caret.line, caret.column, caret.line};
+    // The seat's store takes the editor's lines and caret; the file goes into the store
+    // at the caret, and from there into the editor.
+    host_.StoreEditorScript();
+    const EditorSelection at = model_.Sel();
+    ScriptCaret caret{at.SelEndY, at.SelEndX};
+    if (!OpenAutoBets(seat, path, &caret)) {
+        // The file changed or went away since it was read.
+        ShowMessage("The file " + path + " could not be read.", GameLangText(156), 0, kOkStop);
+        return false;
+    }
+    // The editor shows the new script from its first column, the caret just after the
+    // inserted text; its history starts again with it, and the insertion, a change of the
+    // script, is one more step of that history.
+    model_.Sel() = EditorSelection{caret.column, caret.line, caret.column, caret.line};
+    model_.SaveUndo(true);
     host_.SetVsbMax(std::max(1, g.EditorLineCount));
+    window_.SetHsbValue(0);
     host_.SetHsbScriptMax();
     model_.MarkChanged();
     host_.ScrollinView();
-    // With the Delete above, one step of the undo history.
     model_.SaveUndo(false);
     host_.FocusScriptArea();
     return true;

@@ -6,7 +6,8 @@
 // A save that fails keeps the script marked as changed, says so, and stops a New or an
 // Open that asked for it. Save as takes the new name only once the file is written.
 // Paste from file reads the file before it touches the selection, so a file that cannot
-// be read changes nothing, and its insertion is one more step of the undo history.
+// be read changes nothing; the file then goes into the seat's store at the caret, and the
+// undo history starts again with the result.
 #pragma once
 
 #include <string>

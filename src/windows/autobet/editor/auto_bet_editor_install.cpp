@@ -108,8 +108,10 @@ void InstallAutoBetEditor() {
     AutoBetEditorCaptionSeam() = [](const std::string& caption) {
         if (frmAutoBet* w = AutoBetWindow()) w->SetScriptCaption(caption);
     };
+    // The file dialog deleted the shown seat's file: the caption is the English caption
+    // word, in every language.
     fileDialogSeams().AutoBetFileDeleted = [] {
-        if (frmAutoBet* w = AutoBetWindow()) w->SetScriptCaption(CaptionWord());
+        if (frmAutoBet* w = AutoBetWindow()) w->SetScriptCaption("Auto-Bet");
     };
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/editor_texts.h"
@@ -261,10 +262,8 @@ void frmAutoBet::BuildMenus() {
     mnuSave->setEnabled(false);
     mnuSaveAs->setEnabled(false);
     mnuPrint->setEnabled(false);
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] {
-        Form_MouseDown();
-        mnuFile_Click();
-    });
+    // The File menu closes the syntax lists itself, once it has asked about a running script.
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
     connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
     connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
     connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
@@ -517,7 +516,8 @@ void frmAutoBet::ApplyFontsAndSizes() {
         picSyntax[k]->setFont(font);
     }
     const QFontMetrics fm(font);
-    const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(QString(s).remove('&')); };
+    // Each sample is measured as it stands, a caption's access-key "&" included.
+    const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
     const int h = cmbPlayer->sizeHint().height();
     const int blank = fm.height();
     cmbPlayer->resize(tw(QStringLiteral("XXNo players selectedXX")), cmbPlayer->height());
@@ -572,7 +572,7 @@ void frmAutoBet::cmbPlayer_Click() {
     // 2. The chosen seat (none when the list is empty: the working copy stays).
     const int index = cmbPlayer->currentIndex();
     const std::int32_t seat = index >= 0 ? cmbPlayer->itemData(index).toInt() : 0;
-    editor::EditorView view = CurrentView();
+    editor::EditorView view;
     if (seat >= 1 && seat <= 8) {
         g.AutoBetEditPlayer = seat;
         // 3.
@@ -580,8 +580,10 @@ void frmAutoBet::cmbPlayer_Click() {
         // 4, 5. A copy of its store.
         view = editor::LoadSeatIntoEditor(seat);
     } else {
+        // No entry: the seat shown so far, its working copy as it is.
         SetCmdAutobetsActive();
         editor::EnsureEditorLines();
+        view = editor::StoredView(g.AutoBetEditPlayer);
     }
     // 6. A new undo history.
     GuardedStep(kClickPlace, [this] { SaveUndo(true); });
@@ -593,12 +595,17 @@ void frmAutoBet::cmbPlayer_Click() {
         caption += " (" + (slash == std::string::npos ? path : path.substr(slash + 1)) + ")";
     }
     SetScriptCaption(caption);
-    // 8, 9. The scroll ranges and values; 10. the selection.
+    // 8, 9. The scroll ranges and values (a stored value outside its bar's range is
+    // refused and recorded, and the bar keeps its value); 10. the selection.
     inScrollinView_ = true;
     vsbScript->setMaximum(std::max<std::int32_t>(1, static_cast<std::int32_t>(g.EditorLines.size()) - 1));
     SetHsbScriptMax();
-    vsbScript->setValue(view.topLine);
-    hsbScript->setValue(view.leftColumn);
+    for (const auto& [bar, value] : {std::pair{vsbScript, view.topLine}, std::pair{hsbScript, view.leftColumn}}) {
+        GuardedStep(kClickPlace, [bar, value] {
+            if (value < bar->minimum() || value > bar->maximum()) Raise(ErrorNumber::InvalidPropertyValue);
+            bar->setValue(value);
+        });
+    }
     inScrollinView_ = false;
     SetSelection(view.selection);
     // 11.
@@ -624,11 +631,13 @@ void frmAutoBet::cmdAutobetsActive_Click() {
     GameState& g = gs();
     const std::int32_t seat = g.AutoBetEditPlayer;
     if (seat < 1 || seat > 8) return;
-    // Switching on may run the scripts: not inside a run.
-    if (!model.AskStopWhileRunning(Lang(145))) return;
     const bool active = editor::ToggleSeatActive(seat);
     SetCmdAutobetsActive();
-    if (active && g.AutoBetFormOpen == -1) autobet::InitializeAutoBets(seat);
+    // The offer to initialize compiles and runs the scripts: inside a paused run that
+    // would pull its program from under it, so the run is stopped first (or the offer
+    // left out).
+    if (active && g.AutoBetFormOpen == -1 && model.AskStopWhileRunning(Lang(145)))
+        autobet::InitializeAutoBets(seat);
     g.AutoBetsCompiled = 0;
 }
 

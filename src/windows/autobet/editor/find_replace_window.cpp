@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "autobet/editor/auto_bet_window.h"
@@ -129,25 +131,32 @@ void frmFindReplace::LayOut() {
     setFont(font);
     for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
     const QFontMetrics fm(font);
-    const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(QString(s).remove('&')); };
+    // Texts are measured as they stand (an access-key "&" included); TH is a blank's height.
+    const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
     const int th = fm.height();
+    const int twipsX = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : 15;
+    const int twipsY = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15;
+    // The labels size themselves to their captions.
     for (QLabel* l : {lblFind, lblReplace}) l->resize(tw(l->text()), th);
     // 3, 4. The check box and the buttons fit their captions.
-    chkMatchCase->resize(tw("XXX" + chkMatchCase->text()) + 8, th);
+    chkMatchCase->resize(tw("XXX" + chkMatchCase->text()), chkMatchCase->height());
     int w = tw(cmdFindNext->text() + "X");
     w = std::max(w, tw(cmdReplaceAll->text() + "X"));
     w = std::max(w, tw(cmdReplace->text() + "X"));
     const int boxHeight = cmbFind->sizeHint().height();
-    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->resize(w + 8, boxHeight);
+    cmbFind->resize(cmbFind->width(), boxHeight);
+    cmbReplace->resize(cmbReplace->width(), boxHeight);
+    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->resize(w, b->height());
     // 5. The boxes: 2.8 label widths.
     const int boxWidth = static_cast<int>(2.8 * lblReplace->width());
     cmbFind->resize(boxWidth, boxHeight);
     cmbReplace->resize(boxWidth, boxHeight);
-    // 6, 7. The options and their frame (pixels here: the frame has a scale of its own).
-    const int optionWidth = std::max(tw("XX" + optDirection[0]->text()), tw("XX" + optDirection[1]->text())) + 16;
-    for (QRadioButton* o : optDirection) o->resize(optionWidth, th + 2);
+    // 6, 7. The options (twips inside the frame, pixels here) and their frame.
+    const int optionTwips = std::max(tw("XX" + optDirection[0]->text()), tw("XX" + optDirection[1]->text())) * twipsX;
+    const int optionLeftTwips = optDirection[0]->x() * twipsX;
     int frameWidth = tw("XX" + frameDirection->title());
-    if (frameWidth < 2 * optDirection[0]->x() + optionWidth) frameWidth = 2 * optDirection[0]->x() + optionWidth;
+    if (frameWidth * twipsX < 2 * optionLeftTwips + optionTwips) frameWidth = (2 * optionLeftTwips + optionTwips) / twipsX;
+    for (QRadioButton* o : optDirection) o->resize(optionTwips / twipsX, o->height());
     // 8, 9, 10, 11.
     const int boxLeft = lblReplace->x() + lblReplace->width() + 10;
     cmbFind->move(boxLeft, cmbFind->y());
@@ -156,6 +165,10 @@ void frmFindReplace::LayOut() {
     for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->move(buttonLeft, b->y());
     const int frameLeft = cmbReplace->x() + cmbReplace->width() - frameWidth;
     for (QRadioButton* o : optDirection) o->move(tw("X"), o->y());
+    // 12, 13. Heights.
+    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->resize(b->width(), cmbFind->height());
+    for (QRadioButton* o : optDirection) o->resize(o->width(), th);
+    chkMatchCase->resize(chkMatchCase->width(), th);
     // 14, 15. Tops.
     cmbReplace->move(cmbReplace->x(), 2 * cmbFind->y() + cmbFind->height());
     lblFind->move(lblFind->x(), cmbFind->y() + (cmbFind->height() - lblFind->height()) / 2);
@@ -167,14 +180,15 @@ void frmFindReplace::LayOut() {
     cmdHelp->move(cmdHelp->x(), cmdReplaceAll->y() + cmdReplaceAll->height() + margin);
     // 17. The check box's bottom on the Help button's.
     chkMatchCase->move(lblFind->x(), cmdHelp->y() + cmdHelp->height() - chkMatchCase->height());
-    // 18, 19. The frame beside the lower buttons, its options inside.
+    // 18, 19. The frame beside the lower buttons, its options inside (their tops in twips).
     const int d = Whole(th) / 5;
     const int frameTop = cmdReplaceAll->y() - d;
     const int frameHeight = cmdHelp->y() + cmdHelp->height() - cmdReplaceAll->y() + d;
     frameDirection->setGeometry(frameLeft, frameTop, frameWidth, frameHeight);
-    const int optionTop = static_cast<int>((frameHeight - th) * 0.4);
-    optDirection[0]->move(optDirection[0]->x(), optionTop);
-    optDirection[1]->move(optDirection[1]->x(), optionTop + static_cast<int>(1.1 * optDirection[0]->height()));
+    const double optionTopTwips = (frameHeight - th) * twipsY * 0.4;
+    const double optionHeightTwips = double(optDirection[0]->height()) * twipsY;
+    optDirection[0]->move(optDirection[0]->x(), Whole(optionTopTwips / twipsY));
+    optDirection[1]->move(optDirection[1]->x(), Whole((optionTopTwips + 1.1 * optionHeightTwips) / twipsY));
     // 20, 21. The dialog's size: margins right and bottom equal to left and top.
     setFixedSize(cmdFindNext->x() + cmdFindNext->width() + lblFind->x(), cmdHelp->y() + cmdHelp->height() + margin);
     // 22. Colours.
@@ -276,6 +290,14 @@ void frmFindReplace::cmdReplaceAll_Click() {
     if (!self || closed_) return;
     SetList(cmbFind, finds);
     SetList(cmbReplace, replaces);
+}
+
+void frmFindReplace::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -130,7 +131,9 @@ void frmPermissions::paintEvent(QPaintEvent* event) {
     const QColor line = GameColour(g.Back1TextColor);
     painter.setPen(line);
     // The ruled grid of the boxes: adjacent rows share a line.
-    const int x1 = lblTitle[1]->x(), x2 = lblTitle[3]->geometry().right();
+    // From the left edge of the first permission heading to the right edge (left + width)
+    // of the last.
+    const int x1 = lblTitle[1]->x(), x2 = lblTitle[3]->x() + lblTitle[3]->width();
     for (int seat = 1; seat <= 8; ++seat) {
         const QRect row = lblPlayer[seat]->geometry();
         painter.drawRect(x1, row.top(), x2 - x1, row.height());
@@ -155,6 +158,14 @@ bool frmPermissions::eventFilter(QObject* watched, QEvent* event) {
 void ShowPermissionsWindow(QWidget* reference) {
     frmPermissions window(reference);
     window.exec();
+}
+
+void frmPermissions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -148,8 +148,13 @@ void ScriptArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ScriptArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The double-click's second press places the caret first, as a press does.
-    mousePressEvent(event);
+    // The first press of a double-click placed the caret; the second is the word
+    // selection alone. Another button's second press is a press of its own.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
     editor_.picLoggedBets_DblClick();
 }
 

@@ -66,7 +66,9 @@ SyntaxListsPanel::SyntaxListsPanel(QWidget* form, QWidget* scriptArea, const Con
         c.lbl->setAutoFillBackground(true);
         c.lbl->setTextFormat(Qt::PlainText);
         c.list->setSelectionMode(QAbstractItemView::SingleSelection);
-        c.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long separators are cut
+        // Rows wider than the list are cut at its edge, as they stand (no ellipsis).
+        c.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        c.list->setTextElideMode(Qt::ElideNone);
         // Yellow rows in black; the scroll bar keeps the standard colours.
         QPalette yellow = QApplication::palette(c.list);
         yellow.setColor(QPalette::Base, QColor(255, 255, 0));
