@@ -608,22 +608,42 @@ TEST_F(ConfigureFrameTest, BothBetColumnsAreThePayoffGridsFirstColumn) {
     }
 }
 
-TEST_F(ConfigureFrameTest, TheVolumeWordStandsLeftOfTheSliderWithEveryLetterWhole) {
+// The caption of the volume label in each language: English and Italian write the word a
+// letter to a line, Spanish as "VOLUMEN", the other three keep the design's one line. In
+// every language it reads downwards in its narrow column, every letter whole.
+TEST_F(ConfigureFrameTest, TheVolumeWordReadsDownLeftOfTheSliderInEveryLanguage) {
+    const QString downwards = QStringLiteral("V\nO\nL\nU\nM\nE");
+    const std::pair<int, QString> captions[] = {{kEnglish, downwards},
+                                                {kSpanish, downwards + QStringLiteral("\nN")},
+                                                {kGerman, QStringLiteral("VOLUME")},
+                                                {kFrench, QStringLiteral("VOLUME")},
+                                                {kTurkish, QStringLiteral("VOLUME")},
+                                                {kItalian, downwards}};
     for (int points : {9, 13}) {
-        for (int language : {kEnglish, kSpanish}) {
+        for (const auto& [language, caption] : captions) {
             Open(kTabSound, language, points);
-            const SoundPage& page = *window->sound;
-            const QLabel& word = *page.lblVolume;
+            SoundPage& page = *window->sound;
+            QLabel& word = *page.lblVolume;
             const QSlider& slider = *page.vsbVolume;
             const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            EXPECT_EQ(word.text(), caption) << where;
             EXPECT_EQ(word.x(), slider.x() - static_cast<int>(std::nearbyint(1.3 * slider.width()))) << where;
             const QFontMetrics metrics(word.font());
-            const QStringList lines = word.text().split(QLatin1Char('\n'));
-            EXPECT_EQ(lines.size(), language == kSpanish ? 7 : 6) << where;
-            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), word.width()) << where;
+            QString letters = caption;
+            letters.remove(QLatin1Char('\n'));
+            for (const QChar letter : letters) EXPECT_LE(metrics.horizontalAdvance(letter), word.width()) << where;
             EXPECT_GE(word.width(), metrics.horizontalAdvance(QLatin1Char(' '))) << where;
-            EXPECT_GE(word.height(), static_cast<int>(lines.size()) * metrics.height()) << where;
+            EXPECT_LT(word.width(), metrics.horizontalAdvance(QStringLiteral("VO"))) << where;
+            EXPECT_GE(word.height(), static_cast<int>(letters.size()) * metrics.height()) << where;
             EXPECT_LE(std::abs(2 * word.y() + word.height() - 2 * slider.y() - slider.height()), 1) << where;
+            // What it shows: one letter under the other, the ink far taller than wide.
+            const QImage shown = word.grab().toImage();
+            const QRgb back = shown.pixel(0, 0);
+            QRect ink;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != back) ink |= QRect(x, y, 1, 1);
+            EXPECT_GT(ink.height(), 4 * ink.width()) << where;
             window.reset();
         }
     }

@@ -57,7 +57,7 @@ protected:
     RecordingSoundPort* sound = nullptr;
 };
 
-TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndWritesNoVolume) {
+TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndSetsBothChannelsToTheShownLevel) {
     GameState& g = gs();
     g.DiceSound = 3;       // random, kept
     g.CheckSound = 2;      // one file: no random entry
@@ -74,8 +74,16 @@ TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndWritesNoVolume) {
     EXPECT_EQ(page.cmbStickPerson->itemText(2), "Bob");
     EXPECT_EQ(g.StickPersonVoice, 0);
     EXPECT_EQ(page.vsbVolume->value(), 0x80);
-    EXPECT_EQ(sound->Volume(), 0x80FF) << "opening writes nothing";
+    // The left channel's level read, 0x80FF, is shown as 0x80 and set back as 0x80 * 257.
+    EXPECT_EQ(sound->Volume(), 0x8080);
     EXPECT_TRUE(page.vsbVolume->isEnabled());
+}
+
+TEST_F(SoundPageTest, ALevelShownAsTheSlidersFirstZeroIsNotSetAgain) {
+    sound->SetVolume(0x00FF);
+    Open(kTabSound);
+    EXPECT_EQ(window->sound->vsbVolume->value(), 0);
+    EXPECT_EQ(sound->Volume(), 0x00FF);
 }
 
 TEST_F(SoundPageTest, TheVolumeIsTheProgramsOwnLevel) {
