@@ -720,6 +720,26 @@ TEST_F(ConfigureFrameTest, HelpOpensTopic130OnEveryPage) {
     ports().SetHelp(nullptr);
 }
 
+// The font size options open with the stored size's option on: 13 Large, 11 Medium, any
+// other Small; the size is kept (0 alone is repaired to 9 by the layout) and the window
+// is laid out at it.
+TEST_F(ConfigureFrameTest, EachStoredFontSizeOpensItsOptionAndKeepsTheSize) {
+    struct Case {
+        int stored, option, kept;
+    };
+    const Case cases[] = {{9, 0, 9}, {11, 1, 11}, {13, 2, 13}, {10, 0, 10}, {12, 0, 12},
+                          {8, 0, 8},  {14, 0, 14}, {0, 0, 9}};
+    for (const Case& c : cases) {
+        Open(kTabMisc, kEnglish, c.stored);
+        const std::string where = "stored " + std::to_string(c.stored);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(window->misc->optFontSize[static_cast<std::size_t>(i)]->isChecked(), i == c.option) << where;
+        EXPECT_EQ(gs().BaseFontSize, c.kept) << where;
+        EXPECT_EQ(window->font().pointSizeF(), c.kept) << where;
+        window.reset();
+    }
+}
+
 TEST_F(ConfigureFrameTest, LargeFromTheMiscPageLaysTheWindowOutAgain) {
     Open(kTabMisc);
     const int width = window->Surface()->width();
