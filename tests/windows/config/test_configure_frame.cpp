@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -518,6 +522,130 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
             EXPECT_LE(test::CaptionNeeds(*control, text), control->width())
                 << control->objectName().toStdString() << " language " << language << " at " << points;
         }
+    }
+}
+
+// The caption a control, menu or menu item shows, found by its name.
+QString ShownCaption(const frmConfigure& window, const QString& name) {
+    for (const QMenu* menu : window.findChildren<QMenu*>(name)) return menu->title();
+    for (const QAction* action : window.findChildren<QAction*>(name))
+        if (action->menu() == nullptr) return action->text();
+    const QWidget* control = window.findChild<QWidget*>(name);
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+// The English captions of the window's controls and menus as designed. English keeps them
+// all but two labels; German, French and Turkish keep them all but the font size options
+// (and German its menus and one label).
+TEST_F(ConfigureFrameTest, EveryControlCarriesItsDesignCaption) {
+    const std::vector<std::pair<const char*, const char*>> design = {
+        {"lblDenominations", "Check Denominations"}, {"chkUseCentsSymbol", "Use \u00A2 symbol for checks < 1"},
+        {"chkAutoArrangeChips", "Auto-arrange checks"}, {"lblDiceAction", " Dice Action: "},
+        {"optDiceAction(0)", "Normal"}, {"optDiceAction(1)", "Stationary"}, {"optDiceAction(2)", "Center"},
+        {"lblSimRollRate", " Sim roll rate: "}, {"frameSpotlight", "Spotlight"}, {"optSpotlight(0)", "Off"},
+        {"optSpotlight(1)", "Low"}, {"optSpotlight(2)", "Med"}, {"optSpotlight(3)", "Hi"},
+        {"lblComps", "Bets figured in comps"}, {"cmdYes", "Yes"}, {"cmdNo", "No"}, {"cmdSelectAll", "Select All"},
+        {"cmdDefault", "Default"}, {"lblFigureComps", "Figure comps based on:"},
+        {"optBaseComps(0)", "Theoretical house vig"}, {"optBaseComps(1)", "Total comp action"},
+        {"optBaseComps(2)", "Average comp action and time"},
+        {"chkCompsUseTrueProbs", "Always figure with true dice probabilities"}, {"lblCompRate", "Comp rate:"},
+        {"lblPct", "%"}, {"cmdTestStickPerson", "StickPerson"}, {"cmdTestDice", "Dice"}, {"cmdTestChecks", "Checks"},
+        {"cmdTestWin", "Win"}, {"chkAutoBetSounds", "Disable auto-bet sounds"},
+        {"chkDisableAllSound", "Disable all game sounds"}, {"lblVolume", "VOLUME"}, {"lblMax", "max"},
+        {"lblMin", "min"}, {"lblNotices", "Notices"}, {"chkNotify(0)", "Actions not allowed"},
+        {"chkNotify(1)", "Betting limits reached"}, {"chkNotify(2)", "Charges and/or change"},
+        {"chkNotify(3)", "Auto-bet messages normal play"}, {"chkNotify(4)", "Auto-bet messages hyper-drive"},
+        {"lblInfoTips", "InfoTips"}, {"lblBasicFontSize", "Basic Font Size"}, {"lblRNG", "Random Number Generator"},
+        {"optSeedRNG(0)", "Seed normally"}, {"optSeedRNG(1)", "User seed"}, {"cmdSeedRNG", "Seed RNG now"},
+        {"chkReSeed", "Re-seed new sessions"}, {"lblEnteredSeed", "Last entered seed:"},
+        {"chkColorPrint", "Color printer"}, {"chkSnapMouse", "Snap mouse-pointer"},
+        {"lblAmountInv", "Amount invested:"}, {"lblCurrentBR", "Current bankroll:"}, {"lblATM", "ATM"},
+        {"cmdAddSub(0)", "Withdraw"}, {"cmdAddSub(1)", "Deposit"}, {"chkAllowNegBankroll", "Allow negative bankroll"},
+        {"lblForEvery", "For every new session:"}, {"optBankrollInitType(0)", "Start bankroll with:"},
+        {"optBankrollInitType(1)", "Prompt for starting bankroll"},
+        {"optBankrollInitType(2)", "Carry forward bankroll from previous session"}, {"lblLimitsTitle", "Limits"},
+        {"lblMinBet", "Minimum bet"}, {"lblMaxBet", "Maximum bet"}, {"lblMinPropBet", "Min prop bet"},
+        {"lblMaxPropBet", "Max prop bet payoff"}, {"lblMaxOddsBet", "Max odds bet"},
+        {"lblOddsAllowed", "Odds allowed:"}, {"lbl4and10", "4 and 10"}, {"lbl5and9", "5 and 9"},
+        {"lbl6and8", "6 and 8"}, {"Label4", "X"}, {"Label23", "X"}, {"Label24", "X"},
+        {"lblOddsCalcMethod", "Odds calculation method:"}, {"lblDontBar", "Don't Pass / Don't Come"},
+        {"optBarDont(0)", "Bar 2"}, {"optBarDont(1)", "Bar 12"}, {"lblWorkingOnComeout", "Working on the come-out roll"},
+        {"cmdWorkingYes", "&Yes"}, {"cmdWorkingNo", "&No"}, {"cmdWorkingSelectAll", "S&elect All"},
+        {"cmdWorkingDefault", "De&fault"}, {"lblVigorish", "Vigorish"}, {"lblLayBets", "Lay bets"},
+        {"lblBuyBets", "Buy bets"}, {"optLayVig(0)", "Charge all Lay bets"},
+        {"optLayVig(1)", "Charge winning Lay bets only"}, {"optBuyVig(0)", "Charge all Buy bets"},
+        {"optBuyVig(1)", "Charge winning Buy bets only"}, {"Label17", "%"}, {"Label18", "%"},
+        {"chkAllowPutBets", "Allow \"Put\" bets"}, {"chkReturnAbandonedBets", "Return abandoned contract bets"},
+        {"chkUseBig68", "Use Big 6 && 8 bets"}, {"chkUseMidwayBet", "Use Midway bet"},
+        {"chkUseSpecialPropBets", "Use special prop bets"}, {"chkUseFireBet", "Use Fire bet"},
+        {"lblMaxFireBet", "Max"}, {"lblBet", "Bet"}, {"lblBetPayoff", "Payoff"}, {"lblField", "Field"},
+        {"lblFieldPayoff", "Payoff"}, {"lblPrbFileName", "untitled"},
+        {"optProbability(0)", "Show as percentage"}, {"optProbability(1)", "Show as +/- from true %"},
+        {"optProbability(2)", "Show as # rolls out of:"}, {"optProbability(3)", "Show as +/- from true rolls out of:"},
+        {"cmdUnLock", "Unlock All Cells"}, {"lblDie1", "Die 1"}, {"lblDie2", "Die 2"},
+        {"lblSE1", "Shooter's effectiveness:"}, {"lblSE2", "Shooter's effectiveness:"},
+        {"optDie1Axis(0)", "About the 1-6 axis"}, {"optDie1Axis(1)", "About the 2-5 axis"},
+        {"optDie1Axis(2)", "About the 3-4 axis"}, {"optDie2Axis(0)", "About the 1-6 axis"},
+        {"optDie2Axis(1)", "About the 2-5 axis"}, {"optDie2Axis(2)", "About the 3-4 axis"},
+        {"cmdAxisOK", "Accept"}, {"cmdAxisCancel", "Cancel"}, {"Label42", "%"}, {"Label45", "%"},
+        {"lblAdvTitle(0)", "Bet"}, {"lblAdvTitle(6)", "All figures shown in percentage"},
+        {"mnuOptionsPayoffs", "&Options"}, {"mnuRestoreDefaultPayoffs", "&Restore default payoffs"},
+        {"mnuSetSuperField", "&Set Field payoffs to"}, {"mnuSFField", "&Field w/ 2x on Two and Twelve"},
+        {"mnuSFPass", "&Pass Line"}, {"mnuSFDontPass", "&Don't Pass (bar 12)"}, {"mnuSFPlace6", "Place &6"},
+        {"mnuSFPlaceLose8", "Place to &Lose 8"}, {"mnuSFBuy10", "Buy &10 (5 % vig)"},
+        {"mnuSFLay4", "Lay &4 (5% vig on win only)"}, {"mnuSFHard8", "H&ard 8"}, {"mnuSFHorn", "&Horn"},
+        {"mnuSFWorld", "&World"}, {"mnuSFHop13", "H&op 13"}, {"mnuSFMidway", "&Midway"},
+        {"mnuSFCrapless", "&Crapless Craps Pass Line"}, {"mnuAxes", "Compute percentage dice about an a&xis"},
+        {"mnuRestoreDefaultDenoms", "&Restore default denominations"}, {"mnuOptionsAdvantage", "&Options"},
+        {"mnuIncludeZeroOutcomes", "Count &zero outcomes as decisions"},
+        {"mnuShowMiscData", "Show misc. roll, dec, and time data"}, {"mnuOptionsColors", "&Options"},
+        {"mnuSetTableTraditionalGreen", "Set traditional &green table"}, {"mnuSetTableBurgundy", "Set b&urgundy table"},
+        {"mnuSetTableHotChocolate", "Set hot &chocolate table"}, {"mnuSetTableOak", "Set &oak table"},
+        {"mnuSetTableSunrise", "Set &sunrise table"}, {"mnuSetTableBlueVelvet", "Set blue &velvet table"},
+        {"mnuSetTableBlueJeans", "Set blue &jeans table"}, {"mnuSetTableBlackLight", "Set &black-light table"},
+        {"mnuFile", "&File"}, {"mnuNew", "&New"}, {"mnuOpen", "&Open ..."}, {"mnuSave", "&Save"},
+        {"mnuSaveAs", "Save &As ..."}, {"mnuPrint", "&Print"}, {"mnuPrintAdvPay", "&Print"},
+        {"mnuOptions", "&Options"}, {"mnuHelp", "&Help"},
+    };
+    const char* colourItems[49] = {
+        "Felt (ext)", "Lines", "Rail (int)", "Rail (ext)", "Floor", "Die 1", "Pips", "Die 2", "Pips",
+        "Hardway dice", "Pips", "Prop dice", "Pips", "Passline", "Come", "Don't Pass", "Don't Come", "Point 4",
+        "Point 5", "Point 6", "Point 8", "Point 9", "Point 10", "Field", "Midway", "Seven", "Any craps",
+        "C (craps)", "E (eleven)", "World", "Horn", "Big 6", "Big 8", "Over 7", "Under 7", "All Small", "All Tall",
+        "Make All", "4 Rolls No 7", "7 Point 7", "Point 7", "Sharp Shooter", "Ride The Line", "Fire", "Hop bets",
+        "Prop payoffs", "Forms bg1", "Forms bg2", "Felt (int)"};
+    // What English and the three languages with few texts put in place of the design.
+    const std::map<std::string, std::array<const char*, 4>> replaced = {
+        {"lblOddsAllowed", {"Odds\nallowed", nullptr, nullptr, nullptr}},
+        {"lblVolume", {"V\nO\nL\nU\nM\nE", nullptr, nullptr, nullptr}},
+        {"lblDenominations", {nullptr, "Werte überprüfen", nullptr, nullptr}},
+    };
+    const std::set<std::string> everyLanguage = {"mnuFile",  "mnuNew",         "mnuOpen",    "mnuSave", "mnuSaveAs",
+                                                 "mnuPrint", "mnuPrintAdvPay", "mnuOptions", "mnuHelp"};
+    const int languages[4] = {kEnglish, kGerman, kFrench, kTurkish};
+    for (int at = 0; at < 4; ++at) {
+        Open(kTabChecksDice, languages[at], 9);
+        const std::string where = " in language " + std::to_string(languages[at]);
+        for (const auto& [name, english] : design) {
+            const auto found = replaced.find(name);
+            const char* expected = found != replaced.end() && found->second[static_cast<std::size_t>(at)] != nullptr
+                                       ? found->second[static_cast<std::size_t>(at)]
+                                       : english;
+            // Every language names these menus; German names its other menus too, but for
+            // the thirteen items of the Field submenu.
+            const std::string control = name;
+            if (at > 0 && everyLanguage.count(control) == 1) continue;
+            if (languages[at] == kGerman && control.rfind("mnu", 0) == 0 && control.rfind("mnuSF", 0) != 0) continue;
+            EXPECT_EQ(ShownCaption(*window, QString::fromLatin1(name)), QString::fromUtf8(expected)) << name << where;
+        }
+        for (int i = 0; i < 49; ++i) {
+            const QString name = QStringLiteral("optTableColors(%1)").arg(i);
+            EXPECT_EQ(ShownCaption(*window, name), QString::fromUtf8(colourItems[i])) << i << where;
+        }
+        window.reset();
     }
 }
 
