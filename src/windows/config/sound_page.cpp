@@ -217,8 +217,7 @@ void SoundPage::paintEvent(QPaintEvent* event) {
     const int d = chkDisableAllSound->y() + chkDisableAllSound->height() + 30;
     DrawBevelBox(painter, false, 2, a, c - a + 1, b, d - b + 1);
     painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(a, b), QPoint(c, d)));
+    DrawBoxLines(painter, a, b, c, d);
     painter.fillRect(QRect(QPoint(a + 1, b + 1), QPoint(c - 1, d - 1)), GameColour(gs().ColorTable(47)));
 }
 

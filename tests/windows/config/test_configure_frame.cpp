@@ -518,7 +518,10 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
             const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
             EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
                                                 << " language " << language << " at " << points;
-            if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+            // Captions on several lines, and the volume word down its column, which breaks
+            // between letters (read by its own test), are not measured on one line.
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')) || dynamic_cast<NarrowLabel*>(control) != nullptr)
+                continue;
             EXPECT_LE(test::CaptionNeeds(*control, text), control->width())
                 << control->objectName().toStdString() << " language " << language << " at " << points;
         }
