@@ -4,11 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QRadioButton>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "config/configure_tabs.h"
 #include "config/misc_page.h"
 #include "configure_at_size_fixture.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -60,6 +65,58 @@ TEST_F(PageOverlapsTest, ColorsAndMiscCaptionsStandClearInEveryLanguage) {
                     << control->objectName().toStdString() << " past the generator box, " << where;
             }
             EXPECT_FALSE(misc.picRNG->geometry().intersects(misc.picNotices->geometry())) << where;
+            window.reset();
+        }
+    }
+}
+
+// The Colors page by its column width c, the width of the "Sharp Shooter" option plus 25:
+// every option as wide as its caption with "XXX" in the window's bold font, three columns
+// and the palette spread by the gaps, the spotlight frame at 2 gaps + c, its options 25
+// pixels in and 25 high, and 19 rows centred down the page.
+TEST_F(PageOverlapsTest, TheColorsPageStandsByItsColumnWidthAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        for (int language : {kEnglish, kSpanish, kItalian}) {
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            OpenTabAt(kTabColors, points, language);
+            ColorsPage& page = *window->colors;
+            const QFontMetricsF bold(WindowFont(points, true));
+            auto tw = [&bold](const QString& text) { return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text))); };
+            const int rh = window->RowHeight;
+            for (int i = 0; i < 49; ++i) {
+                const QRadioButton* option = page.optTableColors[static_cast<std::size_t>(i)];
+                EXPECT_EQ(option->width(), tw(option->text() + QStringLiteral("XXX"))) << i << ", " << where;
+                EXPECT_EQ(option->height(), rh) << i << ", " << where;
+            }
+            const int c = static_cast<int>(std::nearbyint(page.optTableColors[41]->width() + 25));
+            const int paletteWidth = tw(QStringLiteral("Red 255    Green 255    Blue 255"));
+            const int gap = (page.width() - paletteWidth - 3 * c) / 5;
+            const int top0 = (page.height() - 19 * rh - 76) / 2, p = rh + 4;
+            auto left = [&page](int item) { return page.optTableColors[static_cast<std::size_t>(item)]->x(); };
+            auto top = [&page](int item) { return page.optTableColors[static_cast<std::size_t>(item)]->y(); };
+            for (int i : {48, 0, 1, 2, 3, 4}) EXPECT_EQ(left(i), gap + 61) << i << ", " << where;
+            for (int i = 13; i <= 23; ++i) EXPECT_EQ(left(i), gap + 25) << i << ", " << where;
+            for (int i : {24, 30, 34, 46, 47}) EXPECT_EQ(left(i), c + 2 * gap + 25) << i << ", " << where;
+            for (int i : {5, 12, 35, 45}) EXPECT_EQ(left(i), 2 * c + 3 * gap + 25) << i << ", " << where;
+            for (int r = 0; r < 19; ++r) {
+                if (r >= 8) EXPECT_EQ(top(13 + r - 8), top0 + r * p) << r << ", " << where;
+                if (r < 8) EXPECT_EQ(top(5 + r), top0 + r * p) << r << ", " << where;
+            }
+            EXPECT_EQ(top(46), top0 + 6 * p) << where;
+            EXPECT_EQ(top(48), top0) << where;
+            EXPECT_EQ(page.picColorpal->x(), 3 * c + 4 * gap) << where;
+            EXPECT_EQ(page.picColorpal->width(), paletteWidth) << where;
+            EXPECT_EQ(page.frameSpotlight->x(), 2 * gap + c) << where;
+            EXPECT_EQ(page.frameSpotlight->y(), top0) << where;
+            int frameWidth = tw(page.frameSpotlight->title() + QStringLiteral("XX"));
+            for (const QRadioButton* option : page.optSpotlight) {
+                frameWidth = std::max(frameWidth, static_cast<int>(std::nearbyint(
+                                                      bold.horizontalAdvance(option->text() + QStringLiteral("XXXX")) + 25)));
+                EXPECT_EQ(option->x(), 25) << where;
+                EXPECT_EQ(option->height(), 25) << where;
+                EXPECT_EQ(option->width(), tw(option->text() + QStringLiteral("XXX"))) << where;
+            }
+            EXPECT_EQ(page.frameSpotlight->width(), frameWidth) << where;
             window.reset();
         }
     }
