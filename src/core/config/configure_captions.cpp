@@ -102,7 +102,7 @@ const SpanishItalian kSpanishItalian[] = {
     {"optSeedRNG(0)", "Sembrar normalmente", "Seminare normalmente"},
     {"optSeedRNG(1)", "Semilla del usuario", "Seme dell'utente"},
     {"cmdSeedRNG", "Sembrar RNG ahora", "Semina RNG ora"},
-    {"chkReSeed", "Re-sembrar nuevas sesiones", "Ri-seminare nuove sessioni"},
+    {"chkReSeed", "Re-sembrar sesiones", "Ri-seminare nuove sessioni"},
     {"lblEnteredSeed", "Última semilla introducida:", "Ultimo seme inserito:"},
     {"chkColorPrint", "Impresora a color", "Stampante a colori"},
     {"chkSnapMouse", "Ajustar puntero del ratón", "Aggancia il puntatore"},

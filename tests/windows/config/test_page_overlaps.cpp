@@ -122,6 +122,27 @@ TEST_F(PageOverlapsTest, TheColorsPageStandsByItsColumnWidthAtEverySize) {
     }
 }
 
+// The Misc page's boxes keep the widths of their fixed measuring texts in every language;
+// the notices are as wide as their box, and the user seed option and the re-seed box keep
+// their design height of 17 pixels.
+TEST_F(PageOverlapsTest, TheMiscBoxesKeepTheirMeasuredWidthsInEveryLanguage) {
+    for (int points : {9, 13}) {
+        for (int language = 0; language < 6; ++language) {
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            OpenTabAt(kTabMisc, points, language);
+            MiscPage& page = *window->misc;
+            const QFontMetricsF bold(WindowFont(points, true));
+            auto tw = [&bold](const char* text) { return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text))); };
+            EXPECT_EQ(page.picRNG->width(), tw("XXRandom Number GeneratorXX")) << where;
+            EXPECT_EQ(page.picNotices->width(), 4 * 16 + tw("XXXXAuto-bet messages normal play")) << where;
+            for (const QCheckBox* box : page.chkNotify) EXPECT_EQ(box->width(), page.picNotices->width()) << where;
+            EXPECT_EQ(page.optSeedRNG[1]->height(), 17) << where;
+            EXPECT_EQ(page.chkReSeed->height(), 17) << where;
+            window.reset();
+        }
+    }
+}
+
 // The roll-rate list shows each of its items whole in every language.
 TEST_F(PageOverlapsTest, TheRollRateListHoldsItsItemsInEveryLanguage) {
     for (int points : {9, 13}) {
