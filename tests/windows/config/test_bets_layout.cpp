@@ -75,6 +75,25 @@ TEST_F(BetsLayoutTest, TheDropPanelHeadersFollowTheFontSize) {
     }
 }
 
+// The Fire maximum: its "Max" caption keeps its design width of 732 twips at the right of
+// the Fire check box, the box of 900 twips 5 pixels further, level with both.
+TEST_F(BetsLayoutTest, TheFireMaximumStandsRightOfItsCheckBoxAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        OpenBetsAt(points, kSpanish);
+        const QWidget& box = *page().chkUseFireBet;
+        const QWidget& caption = *page().lblMaxFireBet;
+        const QWidget& amount = *page().txtMaxFireBet;
+        EXPECT_EQ(caption.x(), box.x() + box.width()) << points;
+        EXPECT_EQ(caption.y(), box.y()) << points;
+        EXPECT_EQ(caption.width(), 49) << points;
+        EXPECT_EQ(caption.height(), window->RowHeight) << points;
+        EXPECT_EQ(amount.x(), caption.x() + caption.width() + 5) << points;
+        EXPECT_EQ(amount.width(), 60) << points;
+        EXPECT_EQ(amount.y(), caption.y()) << points;
+        window.reset();
+    }
+}
+
 TEST_F(BetsLayoutTest, OddsAllowedStaysClearOfTheOddsRowsInEveryLanguage) {
     for (int points : {9, 11, 13}) {
         for (int language = 0; language < 6; ++language) {

@@ -98,10 +98,7 @@ TEST_F(PageOverlapsTest, TheColorsPageStandsByItsColumnWidthAtEverySize) {
             for (int i = 13; i <= 23; ++i) EXPECT_EQ(left(i), gap + 25) << i << ", " << where;
             for (int i : {24, 30, 34, 46, 47}) EXPECT_EQ(left(i), c + 2 * gap + 25) << i << ", " << where;
             for (int i : {5, 12, 35, 45}) EXPECT_EQ(left(i), 2 * c + 3 * gap + 25) << i << ", " << where;
-            for (int r = 0; r < 19; ++r) {
-                if (r >= 8) EXPECT_EQ(top(13 + r - 8), top0 + r * p) << r << ", " << where;
-                if (r < 8) EXPECT_EQ(top(5 + r), top0 + r * p) << r << ", " << where;
-            }
+            for (int r = 0; r < 19; ++r) EXPECT_EQ(top(r >= 8 ? 13 + r - 8 : 5 + r), top0 + r * p) << r << ", " << where;
             EXPECT_EQ(top(46), top0 + 6 * p) << where;
             EXPECT_EQ(top(48), top0) << where;
             EXPECT_EQ(page.picColorpal->x(), 3 * c + 4 * gap) << where;
