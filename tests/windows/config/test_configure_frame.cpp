@@ -793,6 +793,28 @@ TEST_F(ConfigureFrameTest, TheGridsShowTwentyOneRowsAtEverySize) {
     }
 }
 
+// The payoff grids take their widths from their column edges and the 255-twip scroll bar:
+// the bet grid holds the four columns and the bar, the Field grid the same less the bar;
+// the advantage table's bar is as wide and stands after its five columns.
+TEST_F(ConfigureFrameTest, TheGridsScrollBarsKeepTheirDesignWidth) {
+    for (int points : {9, 13}) {
+        Open(kTabPayoffs, kEnglish, points);
+        PayoffsPage& payoffs = *window->payoffs;
+        const QFontMetricsF bold(WindowFont(points, true));
+        const int amount = static_cast<int>(std::nearbyint(bold.horizontalAdvance(QStringLiteral(" -99,999 "))));
+        EXPECT_EQ(payoffs.vsbPayoffs->width(), 17) << points;
+        EXPECT_EQ(payoffs.picBetPayoffs->width(), payoffs.PayoffColumnEdges[3] + amount + 17 + 1) << points;
+        EXPECT_EQ(payoffs.picFieldPayoffs->width(), payoffs.picBetPayoffs->width() - 17) << points;
+        EXPECT_EQ(payoffs.vsbPayoffs->x(), payoffs.picBetPayoffs->width() - 17 - 1) << points;
+        AdvantagePage& advantage = *window->advantage;
+        EXPECT_EQ(advantage.vsbAdvantage->width(), 17) << points;
+        const int cw = (advantage.width() - payoffs.PayoffColumnEdges[1] - 17 - 2 * window->RowHeight) / 5;
+        EXPECT_EQ(advantage.lblAdvTitle[1]->width(), cw) << points;
+        EXPECT_EQ(advantage.vsbAdvantage->x(), window->RowHeight + payoffs.PayoffColumnEdges[1] + 5 * cw) << points;
+        window.reset();
+    }
+}
+
 TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
     for (int points : {9, 11, 13}) {
         Open(kTabBets, kSpanish, points);
