@@ -50,6 +50,7 @@
 #include "config/sound_page.h"
 #include "ports/recording_ports.h"
 #include "runtime/run_time_error.h"
+#include "state/defaults.h"
 #include "state_fixture.h"
 #include "ui/language.h"
 #include "ui/window_helpers_qt.h"
@@ -109,6 +110,91 @@ TEST_F(ConfigureFrameTest, TabsByMouseSwapTheRows) {
     EXPECT_EQ(gs().ConfigureTab, 1);
     EXPECT_EQ(window->stripDraws, draws);
     EXPECT_TRUE(shown.empty());
+}
+
+// The tab strip and the page frame as drawn: the window's raised border, the outlines in
+// black (RGB(1, 0, 0) on a black window), each tab's cut corners and highlights, the
+// current tab's second highlight and the gap under it, the frame's three lines a side,
+// the side of the page behind, and the dark grey surround filled from (3, 3).
+TEST_F(ConfigureFrameTest, TheStripAndThePageFrameAsDrawn) {
+    struct Case {
+        int tab;
+        std::int32_t background;
+    };
+    for (const Case c : {Case{kTabComps, Rgb(200, 210, 220)}, Case{kTabMisc, Rgb(200, 210, 220)},
+                         Case{kTabPayoffs, 0}}) {
+        gs().ColorTable(46) = c.background;
+        Open(c.tab);
+        const QImage shown = window->Surface()->grab().toImage();
+        const std::string where = "tab " + std::to_string(c.tab);
+        const int W = window->TabWidth, H = window->TabHeight, T = window->FrameTop, Bm = window->FrameBottom;
+        const int L = 11, R = 11 + 5 * W, w = shown.width(), h = shown.height();
+        const QRgb k = c.background == 0 ? qRgb(1, 0, 0) : qRgb(0, 0, 0), white = qRgb(255, 255, 255),
+                   grey = qRgb(128, 128, 128), surround = qRgb(102, 102, 102), back = GameColour(c.background).rgb();
+        auto at = [&shown](int x, int y) { return shown.pixel(x, y); };
+        // The border and the surround.
+        EXPECT_EQ(at(0, h / 2), white) << where;
+        EXPECT_EQ(at(w / 2, 0), white) << where;
+        EXPECT_EQ(at(w - 1, h / 2), grey) << where;
+        EXPECT_EQ(at(w / 2, h - 1), grey) << where;
+        EXPECT_EQ(at(3, 3), surround) << where;
+        EXPECT_EQ(at(5, h / 2), surround) << where;
+        // Both rows: the current tab's row in front (x from 11), the other behind (from 19).
+        const int current = c.tab;
+        for (int row = 0; row < 2; ++row) {
+            const int left = row == 0 ? 19 : 11, t = 10 + row * H, B = t + H;
+            for (int j = 0; j < 5; ++j) {
+                const int x0 = left + j * W, x1 = x0 + W, tab = (row == 1) == (current <= 4) ? j : j + 5;
+                const std::string which = where + ", tab drawn " + std::to_string(tab);
+                EXPECT_EQ(at(x0, t + 8), k) << which;
+                EXPECT_EQ(at(x1 - 5, t), k) << which;
+                EXPECT_EQ(at(x0 + 5, t), k) << which;
+                if (row == 0) {
+                    EXPECT_EQ(at(x0 + 1, t), surround) << which;  // the cut corner
+                }
+                EXPECT_EQ(at(x0 + 1, t + 8), white) << which;
+                EXPECT_EQ(at(x0 + 10, t + 1), white) << which;
+                EXPECT_EQ(at(x1 - 1, t + 8), grey) << which;
+                if (row == 0) continue;  // the back row's lower part lies behind the front row
+                EXPECT_EQ(at(x0 + 2, t + 8), tab == current ? white : back) << which;
+                EXPECT_EQ(at(x1 - 2, t + 8), tab == current ? grey : back) << which;
+                EXPECT_EQ(at(x0 + 4, B + 1), tab == current ? back : white) << which;
+            }
+        }
+        // The frame, three lines on each side.
+        EXPECT_EQ(at(L, T + 20), k) << where;
+        EXPECT_EQ(at(L + 1, T + 20), white) << where;
+        EXPECT_EQ(at(L + 2, T + 20), white) << where;
+        EXPECT_EQ(at(R, T + 20), k) << where;
+        EXPECT_EQ(at(R - 1, T + 20), grey) << where;
+        EXPECT_EQ(at(R - 2, T + 20), grey) << where;
+        EXPECT_EQ(at(L + 20, Bm), k) << where;
+        EXPECT_EQ(at(L + 20, Bm - 1), grey) << where;
+        EXPECT_EQ(at(L + 20, Bm - 2), grey) << where;
+        EXPECT_EQ(at(R - 1, Bm - 1), grey) << where;
+        // The side of the page behind, up to the back row.
+        EXPECT_EQ(at(R + 8, Bm - H - 5), k) << where;
+        EXPECT_EQ(at(R + 7, Bm - H - 5), grey) << where;
+        EXPECT_EQ(at(R + 4, Bm - H), k) << where;
+        EXPECT_EQ(at(R + 4, Bm - H - 1), grey) << where;
+        EXPECT_EQ(at(R + 4, Bm - H + 3), surround) << where;
+        EXPECT_EQ(at(R + 8, H + 10), k) << where;
+        // The top edge, open under the current tab, with its highlight but right of a tab
+        // that ends the row.
+        const int col = current % 5, xc0 = L + col * W, xc1 = xc0 + W;
+        EXPECT_EQ(at(xc0 + W / 2, T), back) << where;
+        EXPECT_EQ(at(L + 3, T + 1), white) << where;
+        EXPECT_EQ(at(L + 3, T + 2), white) << where;
+        if (col == 4) {
+            EXPECT_EQ(at(R, T + 1), k) << where;
+            EXPECT_EQ(at(R - 1, T + 2), grey) << where;
+        } else {
+            EXPECT_EQ(at(xc1 + 3, T), k) << where;
+            EXPECT_EQ(at(xc1 + 3, T + 1), white) << where;
+            EXPECT_EQ(at(xc1 + 3, T + 2), white) << where;
+        }
+        window.reset();
+    }
 }
 
 TEST_F(ConfigureFrameTest, StoredTabOutsideTheTenOpensTheFirstPage) {

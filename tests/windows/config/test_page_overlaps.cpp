@@ -19,6 +19,7 @@
 #include "caption_fit.h"
 #include "config/checks_dice_page.h"
 #include "config/colors_page.h"
+#include "config/style_picker.h"
 #include "config/configure_tabs.h"
 #include "config/misc_page.h"
 #include "configure_at_size_fixture.h"
@@ -137,6 +138,84 @@ TEST_F(PageOverlapsTest, TheMiscBoxesKeepTheirMeasuredWidthsInEveryLanguage) {
             EXPECT_EQ(page.chkReSeed->height(), 17) << where;
             window.reset();
         }
+    }
+}
+
+// The Checks/Dice page: the two pickers 46 pixels high side by side, the dice column with
+// its caption, options and roll rate under the dice picker, the five denomination boxes in
+// two staggered rows under the check picker, and the check samples over their boxes.
+TEST_F(PageOverlapsTest, TheChecksDicePageStandsByTheLayoutAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        const std::string where = "at " + std::to_string(points);
+        OpenTabAt(kTabChecksDice, points, kEnglish);
+        ChecksDicePage& page = *window->checksDice;
+        const QFontMetricsF bold(WindowFont(points, true));
+        auto tw = [&bold](const QString& text) { return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text))); };
+        const int rh = window->RowHeight, th = window->TabHeight;
+        auto bottom = [](const QWidget* w) { return w->y() + w->height(); };
+        const QWidget* checks = page.picChecksSelected;
+        const QWidget* dice = page.picDiceSelected;
+        EXPECT_EQ(checks->size(), QSize(281, 46)) << where;
+        EXPECT_EQ(dice->size(), QSize(window->TabWidth - 17, 46)) << where;
+        const int gap = (page.width() - 281 - dice->width() - 2 * 17) / 3;
+        const int top = (page.height() - 46 - 11 * th) / 2;
+        EXPECT_EQ(checks->pos(), QPoint(gap, top)) << where;
+        EXPECT_EQ(page.picChecksSelected->arrow->geometry(), QRect(gap + 281, top, 17, 46)) << where;
+        EXPECT_EQ(dice->pos(), QPoint(gap + 281 + 17 + gap, top)) << where;
+        EXPECT_EQ(page.picDiceSelected->arrow->geometry(), QRect(dice->x() + dice->width(), top, 17, 46)) << where;
+        EXPECT_EQ(page.picChecksSelected->list->geometry(), QRect(gap, top + 45, 281, 249)) << where;
+        EXPECT_EQ(page.picDiceSelected->list->geometry(), QRect(dice->x(), top + 45, dice->width(), 210)) << where;
+        // The dice column.
+        EXPECT_EQ(page.lblDiceAction->geometry(),
+                  QRect(dice->x() + 10, bottom(dice) + th, tw(page.lblDiceAction->text()), rh)) << where;
+        for (int i = 0; i < 3; ++i) {
+            const QRadioButton* option = page.optDiceAction[static_cast<std::size_t>(i)];
+            EXPECT_EQ(option->geometry(), QRect(dice->x() + 20, bottom(page.lblDiceAction) + 10 + i * th,
+                                                tw(option->text() + QStringLiteral("XXX")), rh))
+                << i << ", " << where;
+        }
+        EXPECT_EQ(page.lblSimRollRate->geometry(), QRect(dice->x() + 10, bottom(page.optDiceAction[2]) + th + 14,
+                                                         tw(page.lblSimRollRate->text()), th)) << where;
+        EXPECT_EQ(page.cmbRollsPerTime->pos(), QPoint(dice->x() + 20, bottom(page.lblSimRollRate) + 5)) << where;
+        EXPECT_GE(page.cmbRollsPerTime->width(), dice->width() + 17 - 40) << where;
+        if (points > 9) {
+            EXPECT_EQ(page.cmbRollsPerTime->width(), dice->width() + 17 - 40) << where;
+        }
+        EXPECT_EQ(page.txtRollsPerHour->geometry(), QRect(dice->x() + 20, bottom(page.cmbRollsPerTime) + 10,
+                                                          page.cmbRollsPerTime->width(), rh)) << where;
+        // The checks column.
+        for (int i = 0; i < 5; ++i) {
+            const QWidget* box = page.txtDenomination[static_cast<std::size_t>(i)];
+            const int boxTop = i % 2 == 0 ? bottom(checks) + th : bottom(checks) + 2 * th + rh / 2;
+            EXPECT_EQ(box->geometry(), QRect(gap + 5 + 50 * i, boxTop, 71, th)) << i << ", " << where;
+        }
+        EXPECT_EQ(page.lblDenominations->geometry(), QRect(gap, bottom(page.txtDenomination[1]) + rh, 281, rh)) << where;
+        EXPECT_EQ(page.chkUseCentsSymbol->pos(), QPoint(gap, page.cmbRollsPerTime->y())) << where;
+        EXPECT_EQ(page.chkAutoArrangeChips->pos(), QPoint(gap, page.txtRollsPerHour->y())) << where;
+        // Check k, 14 pixels in radius, centred 40 + 50 (k - 1) across and 22 down the sample:
+        // mostly coloured within 12 pixels of its centre, white 16 pixels away, and edge to
+        // edge 28 pixels across its middle row.
+        const QImage sample = page.picChecksSelected->Sample().Image();
+        const QRgb white = qRgb(255, 255, 255);
+        for (int k = 1; k <= 5; ++k) {
+            const int cx = 40 + 50 * (k - 1), cy = 22;
+            int inside = 0, coloured = 0;
+            for (int y = cy - 12; y <= cy + 12; ++y)
+                for (int x = cx - 12; x <= cx + 12; ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 144) {
+                        ++inside;
+                        coloured += sample.pixel(x, y) != white ? 1 : 0;
+                    }
+            EXPECT_GT(2 * coloured, inside) << k << ", " << where;
+            // Across its middle row the check covers x from cx - 14 to cx + 13.
+            EXPECT_EQ(sample.pixel(cx - 15, cy), white) << k << ", " << where;
+            EXPECT_NE(sample.pixel(cx - 14, cy), white) << k << ", " << where;
+            EXPECT_NE(sample.pixel(cx + 13, cy), white) << k << ", " << where;
+            EXPECT_EQ(sample.pixel(cx + 14, cy), white) << k << ", " << where;
+            for (const QPoint out : {QPoint(cx - 16, cy), QPoint(cx + 16, cy), QPoint(cx, cy - 16), QPoint(cx, cy + 16)})
+                EXPECT_EQ(sample.pixel(out), white) << k << ", " << where;
+        }
+        window.reset();
     }
 }
 
