@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -22,6 +25,7 @@
 #include "config/style_picker.h"
 #include "config/configure_tabs.h"
 #include "config/misc_page.h"
+#include "config/sound_page.h"
 #include "configure_at_size_fixture.h"
 #include "ui/window_helpers_qt.h"
 
@@ -216,6 +220,110 @@ TEST_F(PageOverlapsTest, TheChecksDicePageStandsByTheLayoutAtEverySize) {
                 EXPECT_EQ(sample.pixel(out), white) << k << ", " << where;
         }
         window.reset();
+    }
+}
+
+// The Sound page: four test buttons and their lists in a centred block, the two switches
+// under them, the volume slider at the block's right with its labels at its left.
+TEST_F(PageOverlapsTest, TheSoundPageStandsByTheLayoutAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        for (int language : {kEnglish, kSpanish}) {
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            OpenTabAt(kTabSound, points, language);
+            SoundPage& page = *window->sound;
+            const QFontMetricsF bold(WindowFont(points, true));
+            auto tw = [&bold](const QString& text) { return bold.horizontalAdvance(text); };
+            int w = static_cast<int>(std::nearbyint(2 * tw(page.cmdTestStickPerson->text() + QStringLiteral("XXXX"))));
+            for (const QCheckBox* box : {page.chkAutoBetSounds, page.chkDisableAllSound})
+                w = std::max(w, static_cast<int>(std::nearbyint(tw(box->text() + QStringLiteral("XXX")))));
+            const int block = 3 * 17 + w, left = (page.width() - block) / 2;
+            const int bh = page.cmbStickPerson->height();
+            const int top = static_cast<int>(std::floor(page.height() / 2 - 4.5 * bh));
+            const QPushButton* buttons[4] = {page.cmdTestStickPerson, page.cmdTestDice, page.cmdTestChecks, page.cmdTestWin};
+            const QComboBox* lists[4] = {page.cmbStickPerson, page.cmbDiceSound, page.cmbCheckSound, page.cmbWinSound};
+            for (int i = 0; i < 4; ++i) {
+                const int y = top + static_cast<int>(std::nearbyint(1.5 * bh * i));
+                EXPECT_EQ(buttons[i]->geometry(), QRect(left, y, w / 2, bh)) << i << ", " << where;
+                EXPECT_EQ(lists[i]->pos(), QPoint(left + w / 2, y)) << i << ", " << where;
+                EXPECT_EQ(lists[i]->height(), bh) << i << ", " << where;
+            }
+            EXPECT_EQ(page.chkAutoBetSounds->geometry(), QRect(left, page.cmdTestWin->y() + 2 * bh, w, 20)) << where;
+            EXPECT_EQ(page.chkDisableAllSound->geometry(), QRect(left, page.chkAutoBetSounds->y() + bh, w, 20)) << where;
+            const int bottom = page.chkDisableAllSound->y() + 20;
+            EXPECT_EQ(page.vsbVolume->geometry(), QRect(left + block, top, 17, bottom - top)) << where;
+            EXPECT_EQ(page.lblMax->pos(), QPoint(left + block - page.lblMax->width() - 4, top)) << where;
+            EXPECT_EQ(page.lblMin->pos(), QPoint(left + block - page.lblMin->width() - 4, bottom - page.lblMin->height()))
+                << where;
+            window.reset();
+        }
+    }
+}
+
+// The Misc page: the notices, the info tips list and the font size box spread down the left,
+// the generator box beside the notices, and the printer and mouse boxes under it.
+TEST_F(PageOverlapsTest, TheMiscPageStandsByTheLayoutAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        for (int language : {kEnglish, kItalian}) {
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            OpenTabAt(kTabMisc, points, language);
+            MiscPage& page = *window->misc;
+            const QFontMetricsF bold(WindowFont(points, true));
+            auto tw = [&bold](const QString& text) { return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text))); };
+            const int rh = window->RowHeight, th = window->TabHeight;
+            const int space = static_cast<int>(std::nearbyint(bold.height()));
+            auto bottom = [](const QWidget* w) { return w->y() + w->height(); };
+            const int notices = page.picNotices->width(), rng = page.picRNG->width();
+            const int gap = (page.width() - notices - rng) / 3;
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(page.chkNotify[static_cast<std::size_t>(i)]->geometry(),
+                          QRect(16, th / 2 + i * static_cast<int>(1.5 * th), notices, space))
+                    << i << ", " << where;
+            EXPECT_EQ(page.picNotices->height(), bottom(page.chkNotify[4]) + th / 2) << where;
+            const int v = (page.height() - page.picNotices->height() - page.cmbInfoTips->height() - 89) / 4;
+            EXPECT_EQ(page.picNotices->pos(), QPoint(gap, v)) << where;
+            EXPECT_EQ(page.cmbInfoTips->geometry(),
+                      QRect(gap, bottom(page.picNotices) + v, notices, page.cmbInfoTips->height())) << where;
+            EXPECT_EQ(page.picFontsize->geometry(), QRect(gap, bottom(page.cmbInfoTips) + v, notices, 89)) << where;
+            const std::pair<const QWidget*, const QWidget*> headings[4] = {{page.lblNotices, page.picNotices},
+                                                                          {page.lblInfoTips, page.cmbInfoTips},
+                                                                          {page.lblBasicFontSize, page.picFontsize},
+                                                                          {page.lblRNG, page.picRNG}};
+            for (const auto& [heading, box] : headings)
+                EXPECT_EQ(heading->geometry(), QRect(box->x(), box->y() - rh - 3, box->width(), rh))
+                    << heading->objectName().toStdString() << ", " << where;
+            const int sizes[3] = {9, 11, 13}, tops[3] = {8, 32, 56};
+            for (int i = 0; i < 3; ++i) {
+                const QRadioButton* option = page.optFontSize[static_cast<std::size_t>(i)];
+                const int width = static_cast<int>(std::nearbyint(
+                    QFontMetricsF(WindowFont(sizes[i], true)).horizontalAdvance(option->text() + QStringLiteral("XXX"))));
+                EXPECT_EQ(option->pos(), QPoint(16, tops[i])) << i << ", " << where;
+                EXPECT_EQ(option->width(), width) << i << ", " << where;
+            }
+            EXPECT_EQ(page.picRNG->pos(), QPoint(2 * gap + notices, v)) << where;
+            EXPECT_EQ(page.cmbRNG->geometry(), QRect(16, th / 2, rng - 32, page.cmbRNG->height())) << where;
+            const int seed[2] = {tw(page.optSeedRNG[0]->text() + QStringLiteral("XXX")),
+                                 tw(page.optSeedRNG[1]->text() + QStringLiteral("XXX"))};
+            const int seedLeft = (rng - std::max(seed[0], seed[1])) / 2;
+            EXPECT_EQ(page.optSeedRNG[0]->geometry(), QRect(seedLeft, bottom(page.cmbRNG) + th / 2, seed[0], space)) << where;
+            EXPECT_EQ(page.optSeedRNG[1]->geometry(), QRect(seedLeft, page.optSeedRNG[0]->y() + th, seed[1], 17)) << where;
+            EXPECT_EQ(page.cmdSeedRNG->geometry(),
+                      QRect(16, bottom(page.optSeedRNG[1]) + th / 2, rng - 32, space + 10)) << where;
+            const int reseed = tw(page.chkReSeed->text() + QStringLiteral("XXX"));
+            EXPECT_EQ(page.chkReSeed->geometry(), QRect((rng - reseed) / 2, bottom(page.cmdSeedRNG) + th / 2, reseed, 17))
+                << where;
+            EXPECT_EQ(page.lblEnteredSeed->geometry(), QRect(16, bottom(page.chkReSeed) + th / 2, rng - 32, space)) << where;
+            EXPECT_EQ(page.lblLastSeed->geometry(), QRect(16, bottom(page.lblEnteredSeed) + th / 2, rng - 32, space)) << where;
+            EXPECT_EQ(page.picRNG->height(), bottom(page.lblLastSeed) + th / 2) << where;
+            const int print = bottom(page.picRNG) + static_cast<int>(1.5 * th);
+            EXPECT_EQ(page.chkColorPrint->geometry(),
+                      QRect(page.picRNG->x() + 17, print, tw(page.chkColorPrint->text() + QStringLiteral("XXX")), space))
+                << where;
+            EXPECT_EQ(page.chkSnapMouse->geometry(),
+                      QRect(page.picRNG->x() + 17, print + static_cast<int>(1.5 * th),
+                            tw(page.chkSnapMouse->text() + QStringLiteral("XXX")), space))
+                << where;
+            window.reset();
+        }
     }
 }
 
