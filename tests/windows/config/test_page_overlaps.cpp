@@ -1,10 +1,12 @@
-// The Colors and Misc tabs in every language at the three font sizes: no caption stands
-// over another control, and the generator box holds its controls.
+// The first five tabs laid out in the configuration window: each page's controls where its
+// layout puts them at the three font sizes, and on the Colors and Misc tabs, in every
+// language, no caption over another control and the generator box holding its controls.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QFontMetricsF>
@@ -22,6 +24,8 @@
 #include "caption_fit.h"
 #include "config/checks_dice_page.h"
 #include "config/colors_page.h"
+#include "config/comps_page.h"
+#include "config/config_widgets.h"
 #include "config/style_picker.h"
 #include "config/configure_tabs.h"
 #include "config/misc_page.h"
@@ -322,6 +326,51 @@ TEST_F(PageOverlapsTest, TheMiscPageStandsByTheLayoutAtEverySize) {
                       QRect(page.picRNG->x() + 17, print + static_cast<int>(1.5 * th),
                             tw(page.chkSnapMouse->text() + QStringLiteral("XXX")), space))
                 << where;
+            window.reset();
+        }
+    }
+}
+
+// The Comps page: the list of bets in its box, as wide as a fixed text, with its four
+// buttons under it; the basis, the dice switch and the rate at their design heights right
+// of the box.
+TEST_F(PageOverlapsTest, TheCompsPageStandsByTheLayoutAtEverySize) {
+    for (int points : {9, 11, 13}) {
+        for (int language : {kEnglish, kSpanish}) {
+            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            OpenTabAt(kTabComps, points, language);
+            CompsPage& page = *window->comps;
+            const QFontMetricsF bold(WindowFont(points, true));
+            auto tw = [&bold](const QString& text) { return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text))); };
+            const int rh = window->RowHeight, th = window->TabHeight;
+            const int listWidth = tw(QStringLiteral("Don't Come 10 Odds - YesXXXX"));
+            const int boxWidth = 2 * 8 + listWidth + 2, boxHeight = page.height() - 2 * th;
+            const int chk = tw(page.chkCompsUseTrueProbs->text() + QStringLiteral("XXX"));
+            const int gap = (page.width() - boxWidth - chk - 2 * th) / 2;
+            EXPECT_EQ(page.picCompList->geometry(), QRect(gap, th, boxWidth, boxHeight)) << where;
+            EXPECT_EQ(page.lblComps->y(), 8) << where;
+            EXPECT_EQ(page.lblComps->size(), QSize(boxWidth, th)) << where;
+            const BetFlagListBox& list = *page.lstCompBets;
+            const int lowerTop = boxHeight - th - 8, half = listWidth / 2;
+            const QPushButton* const* cmd = list.cmd.data();
+            EXPECT_EQ(cmd[2]->geometry(), QRect(8, lowerTop, half, th)) << where;     // Select All
+            EXPECT_EQ(cmd[3]->geometry(), QRect(8 + half, lowerTop, half, th)) << where;  // Default
+            EXPECT_EQ(cmd[0]->geometry(), QRect(8, lowerTop - th, half, th)) << where;  // Yes
+            EXPECT_EQ(cmd[1]->geometry(), QRect(8 + half, lowerTop - th, half, th)) << where;  // No
+            EXPECT_EQ(list.lst->geometry(), QRect(8, 8 + th, listWidth, lowerTop - th - (8 + th) - 8)) << where;
+            const int right = gap + boxWidth + 2 * th;
+            EXPECT_EQ(page.lblFigureComps->geometry(),
+                      QRect(right, 88, tw(page.lblFigureComps->text() + QStringLiteral("XX")), rh)) << where;
+            const int tops[3] = {120, 144, 168};
+            for (int i = 0; i < 3; ++i) {
+                const QRadioButton* option = page.optBaseComps[static_cast<std::size_t>(i)];
+                EXPECT_EQ(option->geometry(), QRect(right + th, tops[i], tw(option->text() + QStringLiteral("XXXX")), rh))
+                    << i << ", " << where;
+            }
+            EXPECT_EQ(page.chkCompsUseTrueProbs->geometry(), QRect(right, 232, chk, rh)) << where;
+            EXPECT_EQ(page.lblCompRate->pos(), QPoint(right, 267)) << where;
+            EXPECT_EQ(page.txtCompRate->geometry(), QRect(right + page.lblCompRate->width() + 4, 264, 48, rh)) << where;
+            EXPECT_EQ(page.lblPct->pos(), QPoint(page.txtCompRate->x() + 48 + 5, 267)) << where;
             window.reset();
         }
     }
