@@ -59,7 +59,7 @@ void AdvantagePage::SetSizes() {
     const QFontMetricsF metrics(font);
     // The "Bet" column is as wide as the payoff grid's first column.
     const int labelWidth = PayoffBetColumnWidth(points);
-    const int barWidth = vsbAdvantage->sizeHint().width();
+    const int barWidth = TwipsToPx(255);  // the scroll bar's design width
     const int barHeight = 21 * rh - 1;
     const int top = static_cast<int>((height() - barHeight) / 2.0);
     const int columnWidth = std::max(20, (width() - labelWidth - barWidth - 2 * rh) / 5);

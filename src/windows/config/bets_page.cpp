@@ -319,8 +319,7 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
         box->setGeometry(right, above->y() + above->height() + rh, tw(box->text() + QStringLiteral("XXX")), rh);
         above = box;
     }
-    lblMaxFireBet->setGeometry(chkUseFireBet->x() + chkUseFireBet->width(), chkUseFireBet->y(),
-                               std::max(TwipsToPx(732), tw(lblMaxFireBet->text()) + 5), rh);
+    lblMaxFireBet->setGeometry(chkUseFireBet->x() + chkUseFireBet->width(), chkUseFireBet->y(), TwipsToPx(732), rh);
     txtMaxFireBet->setGeometry(lblMaxFireBet->x() + lblMaxFireBet->width() + 5, lblMaxFireBet->y(), TwipsToPx(900), rh);
     const int level = txtMaxFireBet->y() + txtMaxFireBet->height();
     // Inside the working panel: the list and its buttons end a margin above that level.

@@ -384,9 +384,9 @@ void ChecksDicePage::paintEvent(QPaintEvent* event) {
     auto etched = [&](const QLabel* caption, int bottom, int whiteExtra, int blackExtra) {
         const int top = caption->y() + caption->height() / 2;
         painter.setPen(Qt::white);
-        painter.drawRect(QRect(QPoint(left, top), QPoint(right, bottom + whiteExtra)));
+        DrawBoxLines(painter, left, top, right, bottom + whiteExtra);
         painter.setPen(Qt::black);
-        painter.drawRect(QRect(QPoint(left - 1, top - 1), QPoint(right - 1, bottom + blackExtra)));
+        DrawBoxLines(painter, left - 1, top - 1, right - 1, bottom + blackExtra);
     };
     etched(lblDiceAction, optDiceAction[2]->y() + optDiceAction[2]->height(), 15, 14);
     etched(lblSimRollRate, txtRollsPerHour->y() + txtRollsPerHour->height(), 20, 19);

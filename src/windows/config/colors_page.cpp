@@ -1,5 +1,6 @@
 #include "config/colors_page.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -49,6 +50,7 @@ constexpr int kSliderHeight = 12;   // 180 twips
 constexpr int kStripHeight = 65;    // 972 twips
 constexpr int kPaletteTop = 19;     // 288 twips
 constexpr int kTextureBarHeight = 14;
+constexpr int kSpotlightOptionHeight = 25;  // 375 twips
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 int Red(std::int32_t c) { return c & 0xFF; }
@@ -387,14 +389,19 @@ void ColorsPage::SetSizes(const PageMetrics& m) {
     const QFont regular = WindowFont(m.fontPoints, false);
     const QFont bold = WindowFont(m.fontPoints, true);
     setFont(bold);
+    // The options show their captions in the regular face and are measured in the
+    // window's bold one, as every control of the window is.
+    auto measured = [&bold](const QAbstractButton* option, const char* suffix) {
+        return Round(TextWidth(bold, option->text() + QLatin1String(suffix)));
+    };
     for (QRadioButton* option : optTableColors) {
         option->setFont(regular);
-        option->resize(Round(CaptionWidth(option, option->text(), "XXX")), m.rowHeight);
+        option->resize(measured(option, "XXX"), m.rowHeight);
     }
     frameSpotlight->setFont(bold);
     for (QRadioButton* option : optSpotlight) {
         option->setFont(regular);
-        option->resize(Round(CaptionWidth(option, option->text(), "XXX")), std::max(m.rowHeight, 25));
+        option->resize(measured(option, "XXX"), kSpotlightOptionHeight);
     }
     lblRGB->setFont(regular);
     const int paletteWidth = Round(TextWidth(bold, QStringLiteral("Red 255    Green 255    Blue 255")));
@@ -415,21 +422,12 @@ void ColorsPage::SetSizes(const PageMetrics& m) {
     place(48, gap + 61, top0);
     const int s = (optTableColors[13]->y() - top0) / 6;
     for (int k = 0; k <= 4; ++k) place(k, gap + 61, top0 + (k + 1) * s);
-    // The spotlight frame in the upper part of the second column.
+    // The spotlight frame in the upper part of the second column, as wide as its caption
+    // or its widest option from the option's left edge.
     int frameWidth = Round(TextWidth(bold, frameSpotlight->title() + QStringLiteral("XX")));
-    for (QRadioButton* option : optSpotlight) {
-        const int needed = Round(CaptionWidth(option, option->text(), "XXXX") + 25);
-        frameWidth = std::max(frameWidth, needed);
-    }
-    // The frame stands at the second column's edge, or further right where a caption of
-    // the first column's upper items (felt, lines, rails, floor) would reach under it.
-    int frameLeft = 2 * gap + c;
-    for (int item : {48, 0, 1, 2, 3, 4}) {
-        const QRadioButton* option = optTableColors[static_cast<std::size_t>(item)];
-        frameLeft = std::max(frameLeft, option->x() + ShownCaptionWidth(option) + gap);
-    }
-    frameLeft = std::min(frameLeft, std::max(2 * gap + c, col3 - 25 - gap - frameWidth));
-    frameSpotlight->setGeometry(frameLeft, top0, frameWidth, static_cast<int>(5.5 * p));
+    for (QRadioButton* option : optSpotlight)
+        frameWidth = std::max(frameWidth, Round(TextWidth(bold, option->text() + QStringLiteral("XXXX")) + 25));
+    frameSpotlight->setGeometry(2 * gap + c, top0, frameWidth, static_cast<int>(5.5 * p));
     const int firstTop = static_cast<int>(std::floor(1.1 * m.rowHeight));
     for (int i = 0; i < 4; ++i) optSpotlight[static_cast<std::size_t>(i)]->move(25, firstTop + p * i);
     // The palette, its label, the sliders and the texture strip on the right.

@@ -35,6 +35,17 @@ void MoveTwips(QWidget* widget, int left, int top) {
     widget->move(TwipsToPx(left), TwipsToPx(top));
 }
 
+void DrawBoxLines(QPainter& painter, int x1, int y1, int x2, int y2) {
+    const QPoint first(std::min(x1, x2), std::min(y1, y2)), last(std::max(x1, x2), std::max(y1, y2));
+    painter.setBrush(Qt::NoBrush);
+    if (first.x() == last.x() || first.y() == last.y()) {
+        painter.drawLine(first, last);
+        return;
+    }
+    // A stroked rectangle covers one pixel more than its size across and down.
+    painter.drawRect(QRect(first, last - QPoint(1, 1)));
+}
+
 void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, GameColour(back));

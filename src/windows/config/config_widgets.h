@@ -13,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class QPainter;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,9 @@ int TwipsToPx(int twips);
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 // Moves a widget to a point given in twips, keeping its size hint.
 void MoveTwips(QWidget* widget, int left, int top);
+// The outline of the box from (x1, y1) to (x2, y2) in the painter's pen, both corner
+// pixels included, as the pages' frames are drawn.
+void DrawBoxLines(QPainter& painter, int x1, int y1, int x2, int y2);
 // The background and text colours of a widget.
 void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text);
 

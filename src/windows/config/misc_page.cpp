@@ -27,6 +27,7 @@ namespace kv {
 namespace {
 
 constexpr int kFontSizes[3] = {9, 11, 13};
+constexpr int kDesignBoxHeight = 17;  // 255 twips: the user seed option and the re-seed box
 constexpr double kFontOptionPoints[3] = {7.8, 10.8, 13.2};
 const char* const kInfoTips[5] = {"Don't show any info", "Show amounts only", "Show names only",
                                   "Show names and amounts only", "Show all info"};
@@ -232,19 +233,14 @@ void MiscPage::SetSizes(const PageMetrics& m) {
     const int th = Round(TextHeight(font, QStringLiteral(" ")));
     const int notifyLeft = 16;  // 240 twips
     const int noticesWidth = 4 * notifyLeft + Round(TextWidth(font, QStringLiteral("XXXXAuto-bet messages normal play")));
-    // The generator box is as wide as a fixed text; where a seed option or the re-seed
-    // box is wider in the current language, the box grows to hold it.
-    const int listLeft = 16;
-    const int seedWidth[2] = {Round(CaptionWidth(optSeedRNG[0], optSeedRNG[0]->text(), "XXX")),
-                              Round(CaptionWidth(optSeedRNG[1], optSeedRNG[1]->text(), "XXX"))};
-    const int reseedWidth = Round(CaptionWidth(chkReSeed, chkReSeed->text(), "XXX"));
-    const int rngWidth = std::max({Round(TextWidth(font, QStringLiteral("XXRandom Number GeneratorXX"))),
-                                   seedWidth[0] + 2 * listLeft, seedWidth[1] + 2 * listLeft, reseedWidth + 2 * listLeft});
+    // The generator box is as wide as a fixed text in every language.
+    const int listLeft = 16;  // 240 twips
+    const int rngWidth = Round(TextWidth(font, QStringLiteral("XXRandom Number GeneratorXX")));
     const int gap = std::max(0, (width() - noticesWidth - rngWidth) / 3);
     // Notices.
     for (int i = 0; i < 5; ++i)
         chkNotify[static_cast<std::size_t>(i)]->setGeometry(notifyLeft, m.tabHeight / 2 + static_cast<int>(1.5 * m.tabHeight) * i,
-                                                            noticesWidth - notifyLeft, th);
+                                                            noticesWidth, th);
     const int noticesHeight = chkNotify[4]->y() + th + m.tabHeight / 2;
     // Font sizes, each option measured in its own size.
     int fontBoxHeight = 89;  // 1332 twips
@@ -270,12 +266,15 @@ void MiscPage::SetSizes(const PageMetrics& m) {
     // The generator box.
     const int rngLeft = gap + noticesWidth + gap;
     cmbRNG->setGeometry(listLeft, m.tabHeight / 2, rngWidth - 2 * listLeft, cmbRNG->sizeHint().height());
+    const int seedWidth[2] = {Round(CaptionWidth(optSeedRNG[0], optSeedRNG[0]->text(), "XXX")),
+                              Round(CaptionWidth(optSeedRNG[1], optSeedRNG[1]->text(), "XXX"))};
     const int seedLeft = (rngWidth - std::max(seedWidth[0], seedWidth[1])) / 2;
     optSeedRNG[0]->setGeometry(seedLeft, cmbRNG->y() + cmbRNG->height() + m.tabHeight / 2, seedWidth[0], th);
-    optSeedRNG[1]->setGeometry(seedLeft, optSeedRNG[0]->y() + m.tabHeight, seedWidth[1], std::max(th, 17));
+    optSeedRNG[1]->setGeometry(seedLeft, optSeedRNG[0]->y() + m.tabHeight, seedWidth[1], kDesignBoxHeight);
     cmdSeedRNG->setGeometry(listLeft, optSeedRNG[1]->y() + optSeedRNG[1]->height() + m.tabHeight / 2, cmbRNG->width(), th + 10);
+    const int reseedWidth = Round(CaptionWidth(chkReSeed, chkReSeed->text(), "XXX"));
     chkReSeed->setGeometry((rngWidth - reseedWidth) / 2, cmdSeedRNG->y() + cmdSeedRNG->height() + m.tabHeight / 2, reseedWidth,
-                           std::max(th, 17));
+                           kDesignBoxHeight);
     lblEnteredSeed->setGeometry(listLeft, chkReSeed->y() + chkReSeed->height() + m.tabHeight / 2, cmbRNG->width(), th);
     lblLastSeed->setGeometry(listLeft, lblEnteredSeed->y() + th + m.tabHeight / 2, cmbRNG->width(), th);
     picRNG->setGeometry(rngLeft, v, rngWidth, lblLastSeed->y() + th + m.tabHeight / 2);

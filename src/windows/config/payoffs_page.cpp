@@ -116,7 +116,7 @@ void PayoffsPage::SetSizes() {
     c[1] = PayoffBetColumnWidth(host_.BaseFontPoints());
     c[2] = c[1] + Width(boldMetrics, " -99,999 ");
     c[3] = c[2] + Width(boldMetrics, "for ");
-    const int barWidth = vsbPayoffs->sizeHint().width();
+    const int barWidth = TwipsToPx(255);  // the scroll bar's design width
     const int gridWidth = c[3] + Width(boldMetrics, " -99,999 ") + barWidth + 1;
     const int gridHeight = 21 * h + 1;
     const int fieldWidth = gridWidth - barWidth;

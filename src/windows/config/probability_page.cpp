@@ -196,13 +196,8 @@ void ProbabilityPage::SetSizes(const PageMetrics& m) {
     for (QRadioButton* option : optProbability)
         option->resize(tw(option->text() + QStringLiteral("XXX")), ProbCellHeight);
     // Option 2 ends half a letter into the box: its measuring letters leave room for the
-    // circle, and the caption stops short of the box. Where the style's circle and its
-    // spacing take more than that room, the options move left to keep the caption
-    // half a letter clear of the box.
-    const double halfLetter = tw(QStringLiteral("X")) / 2.0;
-    const int captionNeeds = ShownCaptionWidth(optProbability[2]);
-    const int optionLeft = static_cast<int>(
-        txtRollsOutOf->x() - std::max(optProbability[2]->width() - halfLetter, captionNeeds + halfLetter));
+    // circle, and the caption stops short of the box.
+    const int optionLeft = static_cast<int>(txtRollsOutOf->x() - optProbability[2]->width() + tw(QStringLiteral("X")) / 2.0);
     int optionTop = cmdUnLock->y() + cmdUnLock->height() - ProbCellHeight + 6;
     for (int i = 3; i >= 0; --i) {
         QRadioButton* option = optProbability[static_cast<std::size_t>(i)];

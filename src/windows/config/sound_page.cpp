@@ -23,6 +23,7 @@ namespace kv {
 namespace {
 
 constexpr int kVolumeWidth = 17;  // 255 twips
+constexpr int kSwitchHeight = 20;  // 300 twips: the two sound switches
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -47,6 +48,28 @@ void PlayTest(const std::string& file) {
 }
 
 }  // namespace
+
+constexpr int kNarrowFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
+
+int NarrowLabel::WidestCharacter() const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QChar c : text()) {
+        if (c != QLatin1Char('\n')) widest = std::max(widest, metrics.horizontalAdvance(c));
+    }
+    return widest;
+}
+
+int NarrowLabel::HeightAt(int width) const {
+    return QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kNarrowFlags, text()).height();
+}
+
+void NarrowLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), kNarrowFlags, text());
+}
 
 SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host_(host) {
     NameControl(this, "picSound");
@@ -107,8 +130,7 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     vsbVolume->setPageStep(50);
     vsbVolume->setTracking(false);  // a dragged thumb takes effect when let go
     connect(vsbVolume, &QSlider::valueChanged, this, [](int v) { ports().Sound().SetVolume(v * 257); });
-    lblVolume = new QLabel(QStringLiteral("V\nO\nL\nU\nM\nE"), this);
-    lblVolume->setAlignment(Qt::AlignCenter);
+    lblVolume = new NarrowLabel(QStringLiteral("VOLUME"), this);
     NameControl(lblVolume, "lblVolume");
     lblMax = new QLabel(QStringLiteral("max"), this);
     NameControl(lblMax, "lblMax");
@@ -121,13 +143,13 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
 void SoundPage::Fill() {
     GameState& g = gs();
     RunLoadSteps({
-        // The program's own level; opening shows it and writes nothing.
+        // The level read from the device: the slider shows its left channel, and setting a
+        // value other than the slider's first 0 sets both channels to what it shows.
         [this] {
-            const QSignalBlocker quiet(vsbVolume);
             const std::optional<int> level = ports().Sound().Volume();
-            vsbVolume->setValue(level ? std::clamp(*level & 0xFFFF, 0, 0xFFFF) / 256 : 255);
             // Without a sound device there is no level to set: the slider stays disabled.
             vsbVolume->setEnabled(level.has_value());
+            if (level) vsbVolume->setValue((*level & 0xFFFF) / 256);
         },
         [this, &g] {
             chkAutoBetSounds->setChecked(g.DisableAutoBetSounds != 0);
@@ -167,17 +189,17 @@ void SoundPage::SetSizes(const PageMetrics& m) {
         buttons[i]->setGeometry(left, y, half, buttonHeight);
         lists[i]->setGeometry(left + half, y, w - half, buttonHeight);
     }
-    chkAutoBetSounds->setGeometry(left, cmdTestWin->y() + 2 * buttonHeight, w, buttonHeight);
-    chkDisableAllSound->setGeometry(left, chkAutoBetSounds->y() + buttonHeight, w, buttonHeight);
+    chkAutoBetSounds->setGeometry(left, cmdTestWin->y() + 2 * buttonHeight, w, kSwitchHeight);
+    chkDisableAllSound->setGeometry(left, chkAutoBetSounds->y() + buttonHeight, w, kSwitchHeight);
     const int volumeLeft = left + block;
     const int volumeBottom = chkDisableAllSound->y() + chkDisableAllSound->height();
     vsbVolume->setGeometry(volumeLeft, top, kVolumeWidth, volumeBottom - top);
-    // The word written downwards: laid out one blank wide at 1.3 slider widths left of the
-    // slider, the label then sizes itself to its caption, its widest letter and every line.
-    lblVolume->adjustSize();
-    const int volumeWidth = std::max(Round(TextWidth(font, QStringLiteral(" "))), lblVolume->width());
+    // The word down the slider's left: a column one blank wide, or as wide as its widest
+    // letter, 1.3 slider widths left of the slider; its height is what its lines take.
+    const int volumeWidth = std::max(Round(TextWidth(font, QStringLiteral(" "))), lblVolume->WidestCharacter());
+    const int volumeHeight = lblVolume->HeightAt(volumeWidth);
     lblVolume->setGeometry(volumeLeft - Round(1.3 * vsbVolume->width()),
-                           top + (vsbVolume->height() - lblVolume->height()) / 2, volumeWidth, lblVolume->height());
+                           top + (vsbVolume->height() - volumeHeight) / 2, volumeWidth, volumeHeight);
     for (QLabel* l : {lblMax, lblMin}) l->adjustSize();
     lblMax->move(volumeLeft - lblMax->width() - 4, top);
     lblMin->move(volumeLeft - lblMin->width() - 4, volumeBottom - lblMin->height());
@@ -195,8 +217,7 @@ void SoundPage::paintEvent(QPaintEvent* event) {
     const int d = chkDisableAllSound->y() + chkDisableAllSound->height() + 30;
     DrawBevelBox(painter, false, 2, a, c - a + 1, b, d - b + 1);
     painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(a, b), QPoint(c, d)));
+    DrawBoxLines(painter, a, b, c, d);
     painter.fillRect(QRect(QPoint(a + 1, b + 1), QPoint(c - 1, d - 1)), GameColour(gs().ColorTable(47)));
 }
 

@@ -3,11 +3,11 @@
 // sound volume.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QSlider;
 
@@ -16,12 +16,27 @@ namespace kv {
 class ConfigureHost;
 struct PageMetrics;
 
+// A label as narrow as a column of letters: a line that does not fit its width breaks
+// between two characters, so a caption in one word reads downwards as well as one
+// written a letter to a line.
+class NarrowLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The width of the caption's widest character, pixels.
+    int WidestCharacter() const;
+    // The height the caption's lines take at a width.
+    int HeightAt(int width) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class SoundPage : public QWidget {
 public:
     SoundPage(QWidget* parent, ConfigureHost& host);
 
     // Its share of the window's load: the lists from the start-up file lists, the
-    // switches and the volume (read, never written).
+    // switches and the volume read from the device.
     void Fill();
     void SetSizes(const PageMetrics& metrics);
 
@@ -36,7 +51,7 @@ public:
     QCheckBox* chkAutoBetSounds = nullptr;
     QCheckBox* chkDisableAllSound = nullptr;
     QSlider* vsbVolume = nullptr;
-    QLabel* lblVolume = nullptr;
+    NarrowLabel* lblVolume = nullptr;
     QLabel* lblMax = nullptr;
     QLabel* lblMin = nullptr;
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/config_widgets.h"
 #include "config/style_rows.h"
 
 namespace kv {
@@ -23,8 +24,7 @@ void DrawDottedBox(QPainter& painter, int left, int top, int right, int bottom, 
     pen.setStyle(Qt::DotLine);
     pen.setWidth(0);
     painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(left, top), QPoint(right, bottom)));
+    DrawBoxLines(painter, left, top, right, bottom);
 }
 
 StyleList::StyleList(QWidget* page, StylePicker& picker) : QWidget(page), picker_(picker) {

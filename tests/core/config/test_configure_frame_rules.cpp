@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 #include <stdexcept>
@@ -284,6 +285,175 @@ TEST_F(ConfigureFrameMessagesTest, EveryNumberHasATextInEveryLanguage) {
     }
 }
 
+// Every message in English with its inserted value, and the texts and titles the other
+// languages give, as the window's table of messages has them. MsgText holds "<v>", the
+// Fire bet is "Fire", the Bankroll page shows "Ann" and the generator in use is 7.
+TEST_F(ConfigureFrameMessagesTest, EveryMessageAndTitleInEveryLanguage) {
+    GameState& g = gs();
+    g.PlayerNames(3) = "Ann";
+    g.ConfigurePlayer = 3;
+    g.RngType = 7;
+    const std::string cr = "\r";
+    const std::pair<int, std::string> english[] = {
+        {1, "Percentage Dice"},
+        {2, "Free Form Dice"},
+        {4, "Check values must be greater than zero."},
+        {5, "Checks must be listed in ascending order with the lowest value check in the leftmost position."},
+        {6, "All checks must be wholly divisible by the smallest check."},
+        {8, "The minimum bet cannot be less than the smallest check denomination of "},
+        {9, "The minimum bet must be a multiple of the smallest check denomination, such as "},
+        {10, "The minimum prop bet cannot be less than the smallest check denomination of "},
+        {11, "The minimum prop bet must be a multiple of the smallest check denomination, such as "},
+        {12, "The maximum bet must be greater than or equal to the minimum bet."},
+        {14, "The payoff on <v> must be positive."},
+        {15, "The payoffs on <v> must be positive."},
+        {16, "Any loss on the <v> bet cannot exceed the amount wagered."},
+        {17, "At least one of the <v> bet payoffs must be positive."},
+        {18, "The max Fire bet cannot be less than the minimum prop bet."},
+        {19, "Based on the selected payoffs, the maximum <v> bet is "},
+        {20, "This is less than the minimum prop bet and must be adjusted." + cr + cr +
+                 "Please do one or more of the following:" + cr + cr + "-- lower the minimum prop bet" + cr +
+                 "-- raise the maximum prob bet payoff" + cr + "-- raise the maximum bet, or" + cr +
+                 "-- raise the individual payoff(s) on "},
+        {21, "Work On Come-out Roll"},
+        {22, "You've changed the house standard for bets that work on the come-out roll." + cr + cr +
+                 "New players will be initialized to the new house standard when they buy-in, but players "
+                 "who are already present will retain their personal settings unless you change them on the "
+                 "Auto-play screen (at any time) or here now." + cr + cr +
+                 "Would you like to make any of the present players' settings match the new house standard now?"},
+        {23, "Would you like to make <v>'s settings match the house standard?"},
+        {24, "The simulated roll rate must be greater than zero."},
+        {25, "The maximum simulated <v> rate is "},
+        {26, "You need to add one or more players before you can set bankroll parameters." + cr + cr +
+                 "To add a player return to the main table and click on the Players menu."},
+        {27, "You can't uncheck this box because Ann currently has a negative bankroll." + cr + cr + "Some options:" +
+                 cr + cr + " -- Win some more money" + cr + " -- Withdraw some money from the ATM" + cr +
+                 " -- Start a new session"},
+        {28, "You can't uncheck this box because Ann's current bets exceed current bankroll." + cr + cr +
+                 "Some options:" + cr + cr + " -- Reduce the amount of current bets" + cr + " -- Win some more money" +
+                 cr + " -- Withdraw some money from the ATM" + cr + " -- Start a new session"},
+        {29, "There are currently one or more special prop bets which will be removed if you continue with this "
+             "operation." + cr + cr + "Would you like to continue?"},
+        {30, "You can't uncheck special prop bets now because there are currently one or more wagers on <v> which "
+             "is a contract bet and can't be removed it until it resolves."},
+        {31, "You're not allowed to change this setting at this time because one or more players doesn't have "
+             "enough bankroll remaining to pay the added up-front vig that would be required." + cr + cr +
+                 "This can be remedied by doing one or more of the following:" + cr + cr +
+                 " -- Make a withdrawal from the ATM" + cr + " -- Reduce the amount on current bets" + cr +
+                 " -- Check \"Allow negative bankroll\""},
+        {33, "These probabilities have not been saved." + cr + cr + "Do you want to save them now?"},
+        {34, "untitled"},
+        {35, "Open Probability File"},
+        {36, "An error has occurred which prevents printing."},
+        {37, "Do you want to restore all checks to their original Kestrova values?"},
+        {38, "Do you want to restore all payoffs to their original Kestrova values?"},
+        {40, "RNG #7 has now been seeded."},
+        {42, "Unfortunately, RNG #<v> is currently unavailable."},
+        {157, "Active"},
+        {158, "Inactive"},
+    };
+    g.Language = kEnglish;
+    for (const auto& [number, text] : english) {
+        g.MsgText = "<v>";
+        EXPECT_EQ(GetConfigureMessage(number), text) << "message " << number;
+        EXPECT_EQ(g.MsgText, "<v>") << "message " << number;
+    }
+    // The texts given in all six languages: English, Spanish, German, French, Turkish, Italian.
+    struct Texts {
+        int number;
+        std::array<const char*, 6> text;
+    };
+    const Texts texts[] = {
+        {1, {"Percentage Dice", "Porcentaje Dados", "Prozent Würfel", "Pourcentage Dés", "Yüzde Zar", "Dadi Percentuali"}},
+        {2, {"Free Form Dice", "Forma Libre Dados", "Freiform-Würfel", "Forme Libre Dés", "Serbest Form Zar",
+             "Dadi Forma Libera"}},
+        {21, {"Work On Come-out Roll", "Trabajar en el rodillo de Come-out", "Arbeiten Sie an der Come-out-Rolle",
+              "Travailler sur le Rouleau de Come-out", "Come-out Rulo Çalismasi", "Lavorando sul Vieni-Fuori Rotolo"}},
+        {34, {"untitled", "sin título", "ohne titel", "sans titre", "basliksiz", "senza titolo"}},
+        {35, {"Open Probability File", "Abrir Archivo de Probabilidad", "Öffnen Wahrscheinlichkeits Datei",
+              "Fichier de Probabilité Ouvert", "Olasilik Dosyasini Aç", "Apri File Probabilità"}},
+        {157, {"Active", "Activo", "Aktiv", "Actif", "Aktif", "Attivo"}},
+        {158, {"Inactive", "Inactivo", "Inaktiv", "Inactif", "Etkisiz", "Non attivo"}},
+        {24, {"The simulated roll rate must be greater than zero.",
+              "La velocidad de rollo simulada debe ser mayor que cero.",
+              "Die simulierte Rollrate muss größer als Null sein.",
+              "Le taux de roulement simulé doit être supérieur à zéro.",
+              "Simüle edilmis yuvarlanma hizi sifirdan büyük olmalidir.",
+              "Il tasso di rotazione simulata deve essere maggiore di zero."}},
+        {25, {"The maximum simulated <v> rate is ", "La tasa máxima de <v> simulada es de ",
+              "Die maximale simulierte <v> Rate beträgt ", "Le taux maximal simulé <v> est de ",
+              "Simüle edilen maksimum <v> orani ", "Il massimo simulato <v> il tasso è "}},
+        {40, {"RNG #7 has now been seeded.", "RNG #7 ahora ha sido sembrado.", "RNG #7 wurde jetzt ausgesät.",
+              "Le RNG n ° 7 a maintenant été semé.", "RNG #7 simdi ekilmistir.", "L'RNG #7 è stato ora seminato."}},
+        {42, {"Unfortunately, RNG #<v> is currently unavailable.", "Desafortunadamente, RNG #<v> no está disponible actualmente.",
+              "Leider ist RNG #<v> derzeit nicht verfügbar.", "Malheureusement, RNG #<v> est actuellement indisponible.",
+              "Maalesef, RNG #<v> su anda kullanilamiyor", "Sfortunatamente, RNG #<v> non è al momento disponibile."}},
+    };
+    // The titles the messages set; every other number leaves MsgTitle as it was.
+    const Texts titles[] = {
+        {26, {"Missing Players", "Jugadores Desaparecidos", "Fehlende Spieler", "Joueurs Manquants", "Kayip Oyuncular",
+              "Giocatori Mancanti"}},
+        {27, {"Bankroll", "Bankroll", "Bankroll", "Bankroll", "Bankroll", "Bankroll"}},
+        {28, {"Bankroll", "Bankroll", "Bankroll", "Bankroll", "Bankroll", "Bankroll"}},
+        {29, {"Remove Bets", "Eliminar Apuestas", "Wetten Entfernen", "Supprimer les Paris", "Bahisleri Kaldir",
+              "Rimuovi le Scommesse"}},
+        {30, {"Remove Bets", "Eliminar Apuestas", "Wetten Entfernen", "Supprimer les Paris", "Bahisleri Kaldir",
+              "Rimuovi le Scommesse"}},
+        {33, {"Save Probabilities?", "¿Guardar Probabilidades?", "Wahrscheinlichkeiten Speichern?",
+              "Enregistrer probabilités?", "Olasiliklari Koru?", "Salvare Probabilità?"}},
+        {37, {"Restore Default Denominations", "Restaurar Denominaciones Predeterminadas",
+              "Standardwerte Wiederherstellen", "Restaurer Dénominations par Défaut",
+              "Varsayilan Isaretleri Geri Yükle", "Ripristina Denominazioni Predefinite"}},
+        {38, {"Restore Default Payoffs", "Restaurar Pagos Predeterminados", "Standardauszahlungen Wiederherstellen",
+              "Restaurer Paiements par Défaut", "Varsayilan Ödemeleri Geri Yükle", "Ripristina Pagamenti Predefiniti"}},
+        {40, {"Random Number Generator", "Generador de Números Aleatorios", "Zufallszahlengenerator",
+              "Générateur de Nombres Aléatoires", "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali"}},
+        {42, {"Random Number Generator", "Generador de Números Aleatorios", "Zufallszahlengenerator",
+              "Générateur de Nombres Aléatoires", "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali"}},
+    };
+    for (int language = 0; language < 6; ++language) {
+        g.Language = language;
+        for (const Texts& t : texts) {
+            g.MsgText = "<v>";
+            EXPECT_EQ(GetConfigureMessage(t.number), t.text[static_cast<std::size_t>(language)])
+                << "message " << t.number << " in language " << language;
+        }
+        for (const auto& [number, text] : english) {
+            g.MsgText = "<v>";
+            g.MsgTitle = "before";
+            GetConfigureMessage(number);
+            const char* title = "before";
+            for (const Texts& t : titles)
+                if (t.number == number) title = t.text[static_cast<std::size_t>(language)];
+            EXPECT_EQ(g.MsgTitle, title) << "message " << number << " in language " << language;
+        }
+    }
+    // Italian gives the English text of these; French and Turkish open 28 with 27's first
+    // sentence; Turkish puts the inserted value first in 14 to 17 and 23.
+    for (int number : {16, 18, 19, 20, 23, 27, 28}) {
+        g.MsgText = "<v>";
+        g.Language = kItalian;
+        const std::string italian = GetConfigureMessage(number);
+        g.Language = kEnglish;
+        EXPECT_EQ(italian, GetConfigureMessage(number)) << number;
+    }
+    for (int language : {kFrench, kTurkish}) {
+        g.Language = language;
+        const std::string first = GetConfigureMessage(27).substr(0, GetConfigureMessage(27).find('\r'));
+        EXPECT_EQ(GetConfigureMessage(28).rfind(first + "\r\r", 0), 0u) << language;
+        EXPECT_NE(GetConfigureMessage(28), GetConfigureMessage(27)) << language;
+    }
+    g.Language = kTurkish;
+    for (int number : {14, 15, 16, 17, 23}) {
+        g.MsgText = "<v>";
+        EXPECT_EQ(GetConfigureMessage(number).rfind("<v>", 0), 0u) << number;
+    }
+    g.Language = kGerman;
+    g.MsgText = "<v>";
+    EXPECT_NE(GetConfigureMessage(16).find("<v>-wette kann den gesetzten betrag nicht überschreiten."), std::string::npos);
+    EXPECT_NE(GetConfigureMessage(17).find("<v>-wetten muss positiv sein."), std::string::npos);
+}
+
 TEST_F(ConfigureFrameMessagesTest, NumbersWithoutTextAndUnknownLanguages) {
     GameState& g = gs();
     g.MsgTitle = "kept";
@@ -362,40 +532,227 @@ TEST_F(ConfigureFrameMessagesTest, InsertedValuesAndTitles) {
     EXPECT_NE(m26.find("parameters.\r\rTo add"), std::string::npos);
 }
 
-TEST_F(ConfigureFrameMessagesTest, CaptionsByLanguage) {
-    auto caption = [](int language, const char* control) { return ConfigureCaption(language, control); };
-    EXPECT_EQ(caption(kEnglish, "frmConfigure"), "Configure");
-    EXPECT_EQ(caption(kTurkish, "frmConfigure"), "Yapilandir");
-    EXPECT_EQ(caption(kSpanish, "mnuHelp"), "Ayu&da");
-    EXPECT_EQ(caption(kGerman, "optFontSize(2)"), "Groß");
-    EXPECT_EQ(caption(kEnglish, "lblVolume"), "V\rO\rL\rU\rM\rE");
-    EXPECT_EQ(caption(kSpanish, "lblVolume"), "V\rO\rL\rU\rM\rE\rN");
-    EXPECT_EQ(caption(kEnglish, "lblOddsAllowed"), "Odds\rallowed");
-    EXPECT_EQ(caption(kFrench, "lblOddsAllowed"), "");  // stays "Odds allowed:" on one line
-    EXPECT_EQ(caption(kGerman, "lblDenominations"), "Werte überprüfen");
-    EXPECT_EQ(caption(kGerman, "mnuSetSuperField"), "Setzen die Field-Auszahlungen auf");
-    EXPECT_EQ(caption(kGerman, "mnuSFField"), "");  // the thirteen items stay English
-    EXPECT_EQ(caption(kSpanish, "chkUseBig68"), "Usa apuestas \"Big 6/8\"");
-    EXPECT_EQ(caption(kItalian, "chkUseBig68"), "Usa scommesse Big 6/8");
-    EXPECT_EQ(caption(kSpanish, "mnuSFField"), "&Field con 2x en dos y doce");
-    EXPECT_EQ(caption(kItalian, "mnuSFField"), "Field con 2x su due e dodici");
-    EXPECT_EQ(caption(kSpanish, "lblDontBar"), "Don't Pass / Don't Come");
-    EXPECT_EQ(caption(kItalian, "mnuOptionsColors"), caption(kItalian, "mnuOptions"));
-    EXPECT_EQ(caption(kTurkish, "chkUseCentsSymbol"), "");
+// Every caption the captions routine sets, by control, in English, Spanish, German,
+// French, Turkish and Italian. nullptr: the language sets none, so the design's English
+// caption stays; kOwn: Spanish and Italian put a text of their own there.
+constexpr const char* kOwn = "(own text)";
+struct CaptionRow {
+    const char* control;
+    std::array<const char*, 6> text;
+};
+constexpr std::array<const char*, 6> kNone = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr std::array<const char*, 6> kSpanishItalianOwn = {nullptr, kOwn, nullptr, nullptr, nullptr, kOwn};
+constexpr std::array<const char*, 6> kSpanishGermanItalianOwn = {nullptr, kOwn, kOwn, nullptr, nullptr, kOwn};
+
+const CaptionRow kCaptionRows[] = {
+    // Every language.
+    {"frmConfigure", {"Configure", "Configurar", "Konfigurieren", "Configurer", "Yapilandir", "Configurazione"}},
+    {"mnuFile", {"&File", "&Archivo", "&Datei", "&Fichier", "&Dosya", "&File"}},
+    {"mnuNew", {"&New", "&Nuevo", "&Neu", "&Nouveau", "&Yeni", "&Nuovo"}},
+    {"mnuOpen", {"&Open ...", "&Abrir ...", "&Öffnen ...", "&Ouvert ...", "&Açik ...", "&Aperto ..."}},
+    {"mnuSave", {"&Save", "&Guardar", "&Sparen", "&Enregistrer", "&Kayit etmek", "&Salvare"}},
+    {"mnuSaveAs", {"Save &As ...", "Guardar &como ...", "Speichern &Als ...", "Enregistrer sous ...",
+                   "&Farkli kaydet ...", "Salva &come ..."}},
+    {"mnuPrint", {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "&Baski", "&Stampare"}},
+    {"mnuPrintAdvPay", {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "&Baski", "&Stampare"}},
+    {"mnuOptions", {"&Options", "&Opciones", "&Optionen", "&Options", "&Seçenekleri", "&Opzioni"}},
+    {"mnuHelp", {"&Help", "Ayu&da", "&Hilfe", "&Aide", "&Yardim", "&Aiuto"}},
+    {"optFontSize(0)", {"Small", "Pequeño", "Klein", "Petit", "Küçük", "Piccolo"}},
+    {"optFontSize(1)", {"Medium", "Medio", "Mittel", "Moyen", "Orta", "Medio"}},
+    {"optFontSize(2)", {"Large", "Grande", "Groß", "Grande", "Büyük", "Grande"}},
+    // English's two labels, and the composed texts.
+    {"lblOddsAllowed", {"Odds\rallowed", "Odds\rpermitidas", nullptr, nullptr, nullptr, "Odds\rconsentito"}},
+    {"lblVolume", {"V\rO\rL\rU\rM\rE", "V\rO\rL\rU\rM\rE\rN", nullptr, nullptr, nullptr, "V\rO\rL\rU\rM\rE"}},
+    {"lblDontBar", {nullptr, "Don't Pass / Don't Come", nullptr, nullptr, nullptr, "Don't Pass / Don't Come"}},
+    {"lblField", {nullptr, "Field", nullptr, nullptr, nullptr, "Field"}},
+    {"lblDie1", {nullptr, "Dado 1", nullptr, nullptr, nullptr, "Dado 1"}},
+    {"lblDie2", {nullptr, "Dado 2", nullptr, nullptr, nullptr, "Dado 2"}},
+    {"cmdYes", {nullptr, "Sí", nullptr, nullptr, nullptr, "Sì"}},
+    {"cmdWorkingYes", {nullptr, "Sí", nullptr, nullptr, nullptr, "Sì"}},
+    {"cmdNo", {nullptr, "No", nullptr, nullptr, nullptr, "No"}},
+    {"cmdWorkingNo", {nullptr, "No", nullptr, nullptr, nullptr, "No"}},
+    {"chkAllowPutBets", {nullptr, "Permitir apuestas \"Put\"", nullptr, nullptr, nullptr, "Consenti scommesse \"Put\""}},
+    {"chkUseBig68", {nullptr, "Usa apuestas \"Big 6/8\"", nullptr, nullptr, nullptr, "Usa scommesse Big 6/8"}},
+    {"chkUseMidwayBet", {nullptr, "Usa apuesta \"Midway\"", nullptr, nullptr, nullptr, "Usa scommessa Midway"}},
+    {"chkUseFireBet", {nullptr, "Usa apuesta \"Fire\"", nullptr, nullptr, nullptr, "Usa scommessa Fire"}},
+    {"mnuSetSuperField", {nullptr, "&Establecer los pagos de Field a", "Setzen die Field-Auszahlungen auf", nullptr,
+                          nullptr, "&Imposta i pagamenti Field su"}},
+    {"mnuSFField", {nullptr, "&Field con 2x en dos y doce", nullptr, nullptr, nullptr, "Field con 2x su due e dodici"}},
+    {"mnuSFPass", {nullptr, "&Pass Line", nullptr, nullptr, nullptr, "&Pass Line"}},
+    // The other menu items of the Field submenu keep their English bet names and keys.
+    {"mnuSFDontPass", {nullptr, "&Don't Pass (bar 12)", nullptr, nullptr, nullptr, "&Don't Pass (bar 12)"}},
+    {"mnuSFPlace6", {nullptr, "Place &6", nullptr, nullptr, nullptr, "Place &6"}},
+    {"mnuSFPlaceLose8", {nullptr, "Place to &Lose 8", nullptr, nullptr, nullptr, "Place to &Lose 8"}},
+    {"mnuSFBuy10", {nullptr, "Buy &10 (5% vig)", nullptr, nullptr, nullptr, "Buy &10 (5% vigorish)"}},
+    {"mnuSFLay4", {nullptr, "Lay &4 (5% vig solo en ganar)", nullptr, nullptr, nullptr,
+                   "Lay &4 (5% di vigorish solo su vittoria)"}},
+    {"mnuSFHard8", {nullptr, "H&ard 8", nullptr, nullptr, nullptr, "H&ard 8"}},
+    {"mnuSFHorn", {nullptr, "&Horn", nullptr, nullptr, nullptr, "&Horn"}},
+    {"mnuSFWorld", {nullptr, "&World", nullptr, nullptr, nullptr, "&World"}},
+    {"mnuSFHop13", {nullptr, "H&op 13", nullptr, nullptr, nullptr, "H&op 13"}},
+    {"mnuSFMidway", {nullptr, "&Midway", nullptr, nullptr, nullptr, "&Midway"}},
+    {"mnuSFCrapless", {nullptr, "&Crapless Craps Pass Line", nullptr, nullptr, nullptr, "&Crapless Craps Pass Line"}},
+    // The three other Options menus read as mnuOptions wherever they are set.
+    {"mnuOptionsPayoffs", {nullptr, "&Opciones", "&Optionen", nullptr, nullptr, "&Opzioni"}},
+    {"mnuOptionsAdvantage", {nullptr, "&Opciones", "&Optionen", nullptr, nullptr, "&Opzioni"}},
+    {"mnuOptionsColors", {nullptr, "&Opciones", "&Optionen", nullptr, nullptr, "&Opzioni"}},
+    // The quoted plain translations.
+    {"lblDenominations", {nullptr, kOwn, "Werte überprüfen", nullptr, nullptr, kOwn}},
+    {"cmdAxisOK", {nullptr, "Aceptar", nullptr, nullptr, nullptr, "Acc&ettare"}},
+    {"cmdAxisCancel", {nullptr, "Cancelar", nullptr, nullptr, nullptr, "Ann&ulla"}},
+    {"cmdAddSub(0)", {nullptr, "Retirar", nullptr, nullptr, nullptr, "Prelevare"}},
+    {"cmdAddSub(1)", {nullptr, "Depositar", nullptr, nullptr, nullptr, "Depositare"}},
+    {"chkUseCentsSymbol", {nullptr, "Utilice el símbolo ¢ para cheques <1", nullptr, nullptr, nullptr,
+                           "Utilizzare il simbolo ¢ per chèques <1"}},
+    // The menus Spanish, German and Italian put in their own words.
+    {"mnuRestoreDefaultPayoffs", kSpanishGermanItalianOwn},
+    {"mnuAxes", kSpanishGermanItalianOwn},
+    {"mnuRestoreDefaultDenoms", kSpanishGermanItalianOwn},
+    {"mnuIncludeZeroOutcomes", kSpanishGermanItalianOwn},
+    {"mnuShowMiscData", kSpanishGermanItalianOwn},
+    {"mnuSetTableTraditionalGreen", kSpanishGermanItalianOwn},
+    {"mnuSetTableBurgundy", kSpanishGermanItalianOwn},
+    {"mnuSetTableHotChocolate", kSpanishGermanItalianOwn},
+    {"mnuSetTableOak", kSpanishGermanItalianOwn},
+    {"mnuSetTableSunrise", kSpanishGermanItalianOwn},
+    {"mnuSetTableBlueVelvet", kSpanishGermanItalianOwn},
+    {"mnuSetTableBlueJeans", kSpanishGermanItalianOwn},
+    {"mnuSetTableBlackLight", kSpanishGermanItalianOwn},
+    // The page controls Spanish and Italian translate.
+    {"chkAutoArrangeChips", kSpanishItalianOwn}, {"lblDiceAction", kSpanishItalianOwn},
+    {"optDiceAction(0)", kSpanishItalianOwn}, {"optDiceAction(1)", kSpanishItalianOwn},
+    {"optDiceAction(2)", kSpanishItalianOwn}, {"lblSimRollRate", kSpanishItalianOwn},
+    {"frameSpotlight", kSpanishItalianOwn}, {"optSpotlight(0)", kSpanishItalianOwn},
+    {"optSpotlight(1)", kSpanishItalianOwn}, {"optSpotlight(2)", kSpanishItalianOwn},
+    {"optSpotlight(3)", kSpanishItalianOwn}, {"optTableColors(0)", kSpanishItalianOwn},
+    {"optTableColors(1)", kSpanishItalianOwn}, {"optTableColors(2)", kSpanishItalianOwn},
+    {"optTableColors(3)", kSpanishItalianOwn}, {"optTableColors(4)", kSpanishItalianOwn},
+    {"optTableColors(5)", kSpanishItalianOwn}, {"optTableColors(6)", kSpanishItalianOwn},
+    {"optTableColors(7)", kSpanishItalianOwn}, {"optTableColors(8)", kSpanishItalianOwn},
+    {"optTableColors(9)", kSpanishItalianOwn}, {"optTableColors(10)", kSpanishItalianOwn},
+    {"optTableColors(11)", kSpanishItalianOwn}, {"optTableColors(12)", kSpanishItalianOwn},
+    {"optTableColors(48)", kSpanishItalianOwn}, {"lblComps", kSpanishItalianOwn},
+    {"cmdSelectAll", kSpanishItalianOwn}, {"cmdDefault", kSpanishItalianOwn},
+    {"lblFigureComps", kSpanishItalianOwn}, {"optBaseComps(0)", kSpanishItalianOwn},
+    {"optBaseComps(1)", kSpanishItalianOwn}, {"optBaseComps(2)", kSpanishItalianOwn},
+    {"chkCompsUseTrueProbs", kSpanishItalianOwn}, {"lblCompRate", kSpanishItalianOwn},
+    {"cmdTestStickPerson", kSpanishItalianOwn}, {"cmdTestDice", kSpanishItalianOwn},
+    {"cmdTestChecks", kSpanishItalianOwn}, {"cmdTestWin", kSpanishItalianOwn},
+    {"chkAutoBetSounds", kSpanishItalianOwn}, {"chkDisableAllSound", kSpanishItalianOwn},
+    {"lblNotices", kSpanishItalianOwn}, {"chkNotify(0)", kSpanishItalianOwn},
+    {"chkNotify(1)", kSpanishItalianOwn}, {"chkNotify(2)", kSpanishItalianOwn},
+    {"chkNotify(3)", kSpanishItalianOwn}, {"chkNotify(4)", kSpanishItalianOwn},
+    {"lblBasicFontSize", kSpanishItalianOwn}, {"lblRNG", kSpanishItalianOwn},
+    {"optSeedRNG(0)", kSpanishItalianOwn}, {"optSeedRNG(1)", kSpanishItalianOwn},
+    {"cmdSeedRNG", kSpanishItalianOwn}, {"chkReSeed", kSpanishItalianOwn},
+    {"lblEnteredSeed", kSpanishItalianOwn}, {"chkColorPrint", kSpanishItalianOwn},
+    {"chkSnapMouse", kSpanishItalianOwn}, {"lblAmountInv", kSpanishItalianOwn},
+    {"lblCurrentBR", kSpanishItalianOwn}, {"lblATM", kSpanishItalianOwn},
+    {"chkAllowNegBankroll", kSpanishItalianOwn}, {"lblForEvery", kSpanishItalianOwn},
+    {"optBankrollInitType(0)", kSpanishItalianOwn}, {"optBankrollInitType(1)", kSpanishItalianOwn},
+    {"optBankrollInitType(2)", kSpanishItalianOwn}, {"lblLimitsTitle", kSpanishItalianOwn},
+    {"lblMinBet", kSpanishItalianOwn}, {"lblMaxBet", kSpanishItalianOwn},
+    {"lblMinPropBet", kSpanishItalianOwn}, {"lblMaxPropBet", kSpanishItalianOwn},
+    {"lblMaxOddsBet", kSpanishItalianOwn}, {"lbl4and10", kSpanishItalianOwn},
+    {"lbl5and9", kSpanishItalianOwn}, {"lbl6and8", kSpanishItalianOwn},
+    {"lblOddsCalcMethod", kSpanishItalianOwn}, {"lblWorkingOnComeout", kSpanishItalianOwn},
+    {"cmdWorkingSelectAll", kSpanishItalianOwn}, {"cmdWorkingDefault", kSpanishItalianOwn},
+    {"lblVigorish", kSpanishItalianOwn}, {"lblLayBets", kSpanishItalianOwn},
+    {"lblBuyBets", kSpanishItalianOwn}, {"optLayVig(0)", kSpanishItalianOwn},
+    {"optLayVig(1)", kSpanishItalianOwn}, {"optBuyVig(0)", kSpanishItalianOwn},
+    {"optBuyVig(1)", kSpanishItalianOwn}, {"chkReturnAbandonedBets", kSpanishItalianOwn},
+    {"chkUseSpecialPropBets", kSpanishItalianOwn}, {"lblBet", kSpanishItalianOwn},
+    {"lblBetPayoff", kSpanishItalianOwn}, {"lblFieldPayoff", kSpanishItalianOwn},
+    {"optProbability(0)", kSpanishItalianOwn}, {"optProbability(1)", kSpanishItalianOwn},
+    {"optProbability(2)", kSpanishItalianOwn}, {"optProbability(3)", kSpanishItalianOwn},
+    {"cmdUnLock", kSpanishItalianOwn}, {"lblSE1", kSpanishItalianOwn},
+    {"lblSE2", kSpanishItalianOwn}, {"optDie1Axis(0)", kSpanishItalianOwn},
+    {"optDie1Axis(1)", kSpanishItalianOwn}, {"optDie1Axis(2)", kSpanishItalianOwn},
+    {"optDie2Axis(0)", kSpanishItalianOwn}, {"optDie2Axis(1)", kSpanishItalianOwn},
+    {"optDie2Axis(2)", kSpanishItalianOwn}, {"lblAdvTitle(0)", kSpanishItalianOwn},
+    {"lblAdvTitle(6)", kSpanishItalianOwn},
+    // English in every language, or written by their page while the window is open.
+    {"optTableColors(13)", kNone}, {"optTableColors(30)", kNone}, {"optTableColors(47)", kNone},
+    {"lblPct", kNone}, {"lblMax", kNone}, {"lblMin", kNone}, {"lblInfoTips", kNone},
+    {"Label4", kNone}, {"Label23", kNone}, {"Label24", kNone}, {"optBarDont(0)", kNone},
+    {"optBarDont(1)", kNone}, {"Label17", kNone}, {"Label18", kNone}, {"lblMaxFireBet", kNone},
+    {"Label42", kNone}, {"Label45", kNone}, {"lblRGB", kNone}, {"lblLastSeed", kNone},
+    {"lblWonLost", kNone}, {"lblInvestedBankroll", kNone}, {"lblNet", kNone}, {"lblCurrentBankroll", kNone},
+    {"lblPrbFileName", kNone}, {"cmdProbabilityActive", kNone}, {"lblPercentageDice", kNone},
+    {"lblAdvTitle(1)", kNone}, {"lblAdvTitle(5)", kNone},
+};
+
+TEST_F(ConfigureFrameMessagesTest, EveryCaptionInEveryLanguage) {
+    for (int language = 0; language < 6; ++language) {
+        const std::vector<ControlCaption> set = ConfigureCaptions(language);
+        std::set<std::string> named;
+        for (const CaptionRow& row : kCaptionRows) {
+            named.insert(row.control);
+            const char* expected = row.text[static_cast<std::size_t>(language)];
+            const std::string shown = ConfigureCaption(language, row.control);
+            const std::string where = std::string(row.control) + " in language " + std::to_string(language);
+            if (expected == nullptr) EXPECT_EQ(shown, "") << where;
+            else if (expected == kOwn) EXPECT_FALSE(shown.empty()) << where;
+            else EXPECT_EQ(shown, expected) << where;
+        }
+        // Nothing is set beyond the table: German, French and Turkish leave every other
+        // page control English.
+        for (const ControlCaption& c : set)
+            EXPECT_TRUE(named.count(c.control) == 1) << c.control << " in language " << language;
+    }
 }
 
-TEST_F(ConfigureFrameMessagesTest, TheSixListsInEveryLanguage) {
-    const std::pair<ConfigureList, std::size_t> lists[] = {
-        {ConfigureList::RollsPerTime, 6u},   {ConfigureList::OddsCalcMethod, 6u},
-        {ConfigureList::RoundLayVig, 3u},    {ConfigureList::RoundBuyVig, 3u},
-        {ConfigureList::BetNeededToShoot, 3u}, {ConfigureList::InfoTips, 5u}};
-    for (int language = 0; language < 6; ++language) {
-        for (const auto& [list, count] : lists) EXPECT_EQ(ConfigureListItems(language, list).size(), count);
+// The six lists, every item in English, Spanish and Italian (German, French and Turkish
+// get the English items), and the roll-rate units' item data.
+TEST_F(ConfigureFrameMessagesTest, EveryItemOfTheSixListsInEveryLanguage) {
+    struct ListItems {
+        ConfigureList list;
+        std::vector<const char*> en, es, it;
+    };
+    const ListItems lists[] = {
+        {ConfigureList::RollsPerTime,
+         {"Roll / hr", "Roll / min", "Roll / sec", "Hrs / roll", "Mins / roll", "Secs / roll"},
+         {"Rollos / hr", "Rollos / min", "Rollos / seg", "Hrs / rollo", "Mins / rollo", "Segs / rollo"},
+         {"Rotoli / ora", "Rotoli / min", "Rotoli / sec", "Ore / rotolo", "Min / rotolo", "Sec / rotolo"}},
+        {ConfigureList::OddsCalcMethod,
+         {"Auto select", "X Flat - No Push", "X Flat w/ Minor Push", "X Flat w/ Color Push", "X Flat - Single Odds",
+          "Flat - Single Odds X"},
+         {"Automático", "X plana - sin empujar", "X plana con empuje menor", "X plana con empuje de color",
+          "X plana - 1 vez odds", "Plana - 1 vez odds X"},
+         {"Automatico", "X piatto - nessuna spinta", "X piatto con spinta minore", "X piatto - con spinta di colore",
+          "X piatto - singole odds", "Plana - singole odds X"}},
+        {ConfigureList::RoundLayVig,
+         {"Rounded normally", "Rounded down", "Rounded up"},
+         {"Redondeado normal", "Redondeado abajo", "Redondeado arriba"},
+         {"Arrotondare normalmente", "Arrotondare per difetto", "Arrotondare per eccesso"}},
+        {ConfigureList::RoundBuyVig,
+         {"Rounded normally", "Rounded down", "Rounded up"},
+         {"Redondeado normal", "Redondeado abajo", "Redondeado arriba"},
+         {"Arrotondare normalmente", "Arrotondare per difetto", "Arrotondare per eccesso"}},
+        {ConfigureList::BetNeededToShoot,
+         {"No bets required to shoot", "Line bet required to shoot", "Any bet required to shoot"},
+         {"No se requieren apuestas para tirar", "Apuesta de línea necesaria para tirar",
+          "Cualquier apuesta necesaria para tirar"},
+         {"Non sono richieste scommesse per tirare", "Scommessa di linea richiesta per tirare",
+          "Qualsiasi scommessa richiesta per tirare"}},
+        {ConfigureList::InfoTips,
+         {"Don't show any info", "Show amounts only", "Show names only", "Show names and amounts only",
+          "Show all info"},
+         {"No mostrar ninguna información", "Mostrar solo cantidades", "Mostrar solo nombres",
+          "Mostrar solo nombres y cantidades", "Mostrar toda la información"},
+         {"Non mostrare alcuna informazione", "Mostra solo importi", "Mostra solo nomi", "Mostra solo nomi e importi",
+          "Mostra tutte le informazioni"}},
+    };
+    auto texts = [](const std::vector<const char*>& items) { return std::vector<std::string>(items.begin(), items.end()); };
+    for (const ListItems& l : lists) {
+        const std::vector<std::string> english = texts(l.en);
+        const std::vector<std::string> byLanguage[6] = {english, texts(l.es), english, english, english, texts(l.it)};
+        for (int language = 0; language < 6; ++language)
+            EXPECT_EQ(ConfigureListItems(language, l.list), byLanguage[language])
+                << "list " << static_cast<int>(l.list) << " in language " << language;
     }
-    EXPECT_EQ(ConfigureListItems(kGerman, ConfigureList::InfoTips), ConfigureListItems(kEnglish, ConfigureList::InfoTips));
-    EXPECT_EQ(ConfigureListItems(kSpanish, ConfigureList::RollsPerTime)[2], "Rollos / seg");
-    EXPECT_EQ(RollsPerTimeItemData(4), 60);
-    EXPECT_EQ(RollsPerTimeItemData(2), 3600);
+    const int data[6] = {1, 60, 3600, 1, 60, 3600};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(RollsPerTimeItemData(i), data[i]) << i;
 }
 
 }  // namespace

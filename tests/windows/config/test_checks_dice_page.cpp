@@ -54,6 +54,38 @@ TEST_F(ChecksDicePageTest, OpeningShowsTheSettingsWithoutRestackingOrSwitchHandl
     EXPECT_FALSE(Page().RollRateChanged());
 }
 
+// The etched frames of the dice action and the roll rate: a white box from (L, T) to
+// (R, B + 15) under a black one from (L - 1, T - 1) to (R - 1, B + 14), each ending on
+// its corner pixels (the roll rate's to B + 20 and B + 19).
+TEST_F(ChecksDicePageTest, TheEtchedFramesEndOnTheirCornerPixels) {
+    Open(kTabChecksDice);
+    ChecksDicePage& page = Page();
+    const QImage shown = page.grab().toImage();
+    const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+    const int left = page.picDiceSelected->x();
+    const int right = std::max(page.picDiceSelected->arrow->x() + page.picDiceSelected->arrow->width(),
+                               page.cmbRollsPerTime->x() + page.cmbRollsPerTime->width() + 20);
+    struct Frame {
+        const QWidget* caption;
+        int bottom, whiteExtra, blackExtra;
+    };
+    const Frame frames[2] = {
+        {page.lblDiceAction, page.optDiceAction[2]->y() + page.optDiceAction[2]->height(), 15, 14},
+        {page.lblSimRollRate, page.txtRollsPerHour->y() + page.txtRollsPerHour->height(), 20, 19}};
+    for (const Frame& f : frames) {
+        const int top = f.caption->y() + f.caption->height() / 2;
+        const int middle = top + 8;
+        EXPECT_EQ(shown.pixel(right, middle), white) << top;
+        EXPECT_EQ(shown.pixel(right - 1, middle), black) << top;
+        EXPECT_NE(shown.pixel(right + 1, middle), white) << top;
+        EXPECT_EQ(shown.pixel(left + 8, f.bottom + f.whiteExtra), white) << top;
+        EXPECT_EQ(shown.pixel(left + 8, f.bottom + f.blackExtra), black) << top;
+        EXPECT_NE(shown.pixel(left + 8, f.bottom + f.whiteExtra + 1), white) << top;
+        EXPECT_EQ(shown.pixel(left - 1, middle), black) << top;
+        EXPECT_EQ(shown.pixel(left, middle), white) << top;
+    }
+}
+
 TEST_F(ChecksDicePageTest, UpAndDownWrapRoundTheLooks) {
     gs().CheckStyle = 1;
     gs().DiceStyle = 5;

@@ -115,6 +115,41 @@ TEST_F(ColorsPageTest, AWindowBackgroundReloadsTheWindowsOnlyAtRelease) {
     EXPECT_EQ(gs().ColorTable(46) & 0xFF, 20);
 }
 
+// For every colour item: a slider change and a palette click reload the other windows and
+// recolour this one for the items above 42 (Fire, hop bets, prop payoffs, both window
+// backgrounds, felt inside); a sample click does so for the two window backgrounds only.
+// Each of the three draws the table once.
+TEST_F(ColorsPageTest, WhichItemsReloadTheWindowsByEveryWayOfTakingAColour) {
+    gs().DiceStyle = 2;  // the die items can be chosen
+    page->Shown();
+    int reloads = 0, recolours = 0;
+    hooks().ReloadOpenForms = [&] { ++reloads; };
+    page->OnWindowColoursChanged([&] { ++recolours; });
+    const QRadioButton* passline = page->optTableColors[13];
+    const QPoint sample(passline->x() - 15, passline->y() + passline->height() / 2);
+    QWidget* palette = page->picColorpal;
+    const std::function<void()> ways[3] = {
+        [&] { page->hsbColor[1]->triggerAction(QAbstractSlider::SliderSingleStepSub); },
+        [&] { Press(palette, QPoint(palette->width() / 2, palette->height() / 3)); },
+        [&] { Press(page, sample); },
+    };
+    const char* names[3] = {"slider", "palette", "sample"};
+    for (int item = 0; item <= 48; ++item) {
+        page->optTableColors[static_cast<std::size_t>(item)]->click();
+        ASSERT_EQ(page->SelectedColorItem(), item);
+        gs().ColorTable(item) = Rgb(90, 90, 90);  // a slider step has room either way
+        page->LoadColorSliders();
+        for (int way = 0; way < 3; ++way) {
+            reloads = recolours = tableDraws = 0;
+            ways[way]();
+            const bool expected = way == 2 ? item == 46 || item == 47 : item > 42;
+            EXPECT_EQ(reloads, expected ? 1 : 0) << names[way] << " on item " << item;
+            EXPECT_EQ(recolours, expected ? 1 : 0) << names[way] << " on item " << item;
+            EXPECT_EQ(tableDraws, 1) << names[way] << " on item " << item;
+        }
+    }
+}
+
 TEST_F(ColorsPageTest, ThePaletteGivesTheColourUnderThePointer) {
     page->optTableColors[20]->click();
     QWidget* box = page->picColorpal;

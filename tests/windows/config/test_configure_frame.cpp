@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -46,6 +50,7 @@
 #include "config/sound_page.h"
 #include "ports/recording_ports.h"
 #include "runtime/run_time_error.h"
+#include "state/defaults.h"
 #include "state_fixture.h"
 #include "ui/language.h"
 #include "ui/window_helpers_qt.h"
@@ -105,6 +110,91 @@ TEST_F(ConfigureFrameTest, TabsByMouseSwapTheRows) {
     EXPECT_EQ(gs().ConfigureTab, 1);
     EXPECT_EQ(window->stripDraws, draws);
     EXPECT_TRUE(shown.empty());
+}
+
+// The tab strip and the page frame as drawn: the window's raised border, the outlines in
+// black (RGB(1, 0, 0) on a black window), each tab's cut corners and highlights, the
+// current tab's second highlight and the gap under it, the frame's three lines a side,
+// the side of the page behind, and the dark grey surround filled from (3, 3).
+TEST_F(ConfigureFrameTest, TheStripAndThePageFrameAsDrawn) {
+    struct Case {
+        int tab;
+        std::int32_t background;
+    };
+    for (const Case c : {Case{kTabComps, Rgb(200, 210, 220)}, Case{kTabMisc, Rgb(200, 210, 220)},
+                         Case{kTabPayoffs, 0}}) {
+        gs().ColorTable(46) = c.background;
+        Open(c.tab);
+        const QImage shown = window->Surface()->grab().toImage();
+        const std::string where = "tab " + std::to_string(c.tab);
+        const int W = window->TabWidth, H = window->TabHeight, T = window->FrameTop, Bm = window->FrameBottom;
+        const int L = 11, R = 11 + 5 * W, w = shown.width(), h = shown.height();
+        const QRgb k = c.background == 0 ? qRgb(1, 0, 0) : qRgb(0, 0, 0), white = qRgb(255, 255, 255),
+                   grey = qRgb(128, 128, 128), surround = qRgb(102, 102, 102), back = GameColour(c.background).rgb();
+        auto at = [&shown](int x, int y) { return shown.pixel(x, y); };
+        // The border and the surround.
+        EXPECT_EQ(at(0, h / 2), white) << where;
+        EXPECT_EQ(at(w / 2, 0), white) << where;
+        EXPECT_EQ(at(w - 1, h / 2), grey) << where;
+        EXPECT_EQ(at(w / 2, h - 1), grey) << where;
+        EXPECT_EQ(at(3, 3), surround) << where;
+        EXPECT_EQ(at(5, h / 2), surround) << where;
+        // Both rows: the current tab's row in front (x from 11), the other behind (from 19).
+        const int current = c.tab;
+        for (int row = 0; row < 2; ++row) {
+            const int left = row == 0 ? 19 : 11, t = 10 + row * H, B = t + H;
+            for (int j = 0; j < 5; ++j) {
+                const int x0 = left + j * W, x1 = x0 + W, tab = (row == 1) == (current <= 4) ? j : j + 5;
+                const std::string which = where + ", tab drawn " + std::to_string(tab);
+                EXPECT_EQ(at(x0, t + 8), k) << which;
+                EXPECT_EQ(at(x1 - 5, t), k) << which;
+                EXPECT_EQ(at(x0 + 5, t), k) << which;
+                if (row == 0) {
+                    EXPECT_EQ(at(x0 + 1, t), surround) << which;  // the cut corner
+                }
+                EXPECT_EQ(at(x0 + 1, t + 8), white) << which;
+                EXPECT_EQ(at(x0 + 10, t + 1), white) << which;
+                EXPECT_EQ(at(x1 - 1, t + 8), grey) << which;
+                if (row == 0) continue;  // the back row's lower part lies behind the front row
+                EXPECT_EQ(at(x0 + 2, t + 8), tab == current ? white : back) << which;
+                EXPECT_EQ(at(x1 - 2, t + 8), tab == current ? grey : back) << which;
+                EXPECT_EQ(at(x0 + 4, B + 1), tab == current ? back : white) << which;
+            }
+        }
+        // The frame, three lines on each side.
+        EXPECT_EQ(at(L, T + 20), k) << where;
+        EXPECT_EQ(at(L + 1, T + 20), white) << where;
+        EXPECT_EQ(at(L + 2, T + 20), white) << where;
+        EXPECT_EQ(at(R, T + 20), k) << where;
+        EXPECT_EQ(at(R - 1, T + 20), grey) << where;
+        EXPECT_EQ(at(R - 2, T + 20), grey) << where;
+        EXPECT_EQ(at(L + 20, Bm), k) << where;
+        EXPECT_EQ(at(L + 20, Bm - 1), grey) << where;
+        EXPECT_EQ(at(L + 20, Bm - 2), grey) << where;
+        EXPECT_EQ(at(R - 1, Bm - 1), grey) << where;
+        // The side of the page behind, up to the back row.
+        EXPECT_EQ(at(R + 8, Bm - H - 5), k) << where;
+        EXPECT_EQ(at(R + 7, Bm - H - 5), grey) << where;
+        EXPECT_EQ(at(R + 4, Bm - H), k) << where;
+        EXPECT_EQ(at(R + 4, Bm - H - 1), grey) << where;
+        EXPECT_EQ(at(R + 4, Bm - H + 3), surround) << where;
+        EXPECT_EQ(at(R + 8, H + 10), k) << where;
+        // The top edge, open under the current tab, with its highlight but right of a tab
+        // that ends the row.
+        const int col = current % 5, xc0 = L + col * W, xc1 = xc0 + W;
+        EXPECT_EQ(at(xc0 + W / 2, T), back) << where;
+        EXPECT_EQ(at(L + 3, T + 1), white) << where;
+        EXPECT_EQ(at(L + 3, T + 2), white) << where;
+        if (col == 4) {
+            EXPECT_EQ(at(R, T + 1), k) << where;
+            EXPECT_EQ(at(R - 1, T + 2), grey) << where;
+        } else {
+            EXPECT_EQ(at(xc1 + 3, T), k) << where;
+            EXPECT_EQ(at(xc1 + 3, T + 1), white) << where;
+            EXPECT_EQ(at(xc1 + 3, T + 2), white) << where;
+        }
+        window.reset();
+    }
 }
 
 TEST_F(ConfigureFrameTest, StoredTabOutsideTheTenOpensTheFirstPage) {
@@ -514,10 +604,137 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
             const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
             EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
                                                 << " language " << language << " at " << points;
-            if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+            // Captions on several lines, and the volume word down its column, which breaks
+            // between letters (read by its own test), are not measured on one line.
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')) || dynamic_cast<NarrowLabel*>(control) != nullptr)
+                continue;
             EXPECT_LE(test::CaptionNeeds(*control, text), control->width())
                 << control->objectName().toStdString() << " language " << language << " at " << points;
         }
+    }
+}
+
+// The caption a control, menu or menu item shows, found by its name.
+QString ShownCaption(const frmConfigure& window, const QString& name) {
+    for (const QMenu* menu : window.findChildren<QMenu*>(name)) return menu->title();
+    for (const QAction* action : window.findChildren<QAction*>(name))
+        if (action->menu() == nullptr) return action->text();
+    const QWidget* control = window.findChild<QWidget*>(name);
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+// The English captions of the window's controls and menus as designed. English keeps them
+// all but two labels; German, French and Turkish keep them all but the font size options
+// (and German its menus and one label).
+TEST_F(ConfigureFrameTest, EveryControlCarriesItsDesignCaption) {
+    const std::vector<std::pair<const char*, const char*>> design = {
+        {"lblDenominations", "Check Denominations"}, {"chkUseCentsSymbol", "Use \u00A2 symbol for checks < 1"},
+        {"chkAutoArrangeChips", "Auto-arrange checks"}, {"lblDiceAction", " Dice Action: "},
+        {"optDiceAction(0)", "Normal"}, {"optDiceAction(1)", "Stationary"}, {"optDiceAction(2)", "Center"},
+        {"lblSimRollRate", " Sim roll rate: "}, {"frameSpotlight", "Spotlight"}, {"optSpotlight(0)", "Off"},
+        {"optSpotlight(1)", "Low"}, {"optSpotlight(2)", "Med"}, {"optSpotlight(3)", "Hi"},
+        {"lblComps", "Bets figured in comps"}, {"cmdYes", "Yes"}, {"cmdNo", "No"}, {"cmdSelectAll", "Select All"},
+        {"cmdDefault", "Default"}, {"lblFigureComps", "Figure comps based on:"},
+        {"optBaseComps(0)", "Theoretical house vig"}, {"optBaseComps(1)", "Total comp action"},
+        {"optBaseComps(2)", "Average comp action and time"},
+        {"chkCompsUseTrueProbs", "Always figure with true dice probabilities"}, {"lblCompRate", "Comp rate:"},
+        {"lblPct", "%"}, {"cmdTestStickPerson", "StickPerson"}, {"cmdTestDice", "Dice"}, {"cmdTestChecks", "Checks"},
+        {"cmdTestWin", "Win"}, {"chkAutoBetSounds", "Disable auto-bet sounds"},
+        {"chkDisableAllSound", "Disable all game sounds"}, {"lblVolume", "VOLUME"}, {"lblMax", "max"},
+        {"lblMin", "min"}, {"lblNotices", "Notices"}, {"chkNotify(0)", "Actions not allowed"},
+        {"chkNotify(1)", "Betting limits reached"}, {"chkNotify(2)", "Charges and/or change"},
+        {"chkNotify(3)", "Auto-bet messages normal play"}, {"chkNotify(4)", "Auto-bet messages hyper-drive"},
+        {"lblInfoTips", "InfoTips"}, {"lblBasicFontSize", "Basic Font Size"}, {"lblRNG", "Random Number Generator"},
+        {"optSeedRNG(0)", "Seed normally"}, {"optSeedRNG(1)", "User seed"}, {"cmdSeedRNG", "Seed RNG now"},
+        {"chkReSeed", "Re-seed new sessions"}, {"lblEnteredSeed", "Last entered seed:"},
+        {"chkColorPrint", "Color printer"}, {"chkSnapMouse", "Snap mouse-pointer"},
+        {"lblAmountInv", "Amount invested:"}, {"lblCurrentBR", "Current bankroll:"}, {"lblATM", "ATM"},
+        {"cmdAddSub(0)", "Withdraw"}, {"cmdAddSub(1)", "Deposit"}, {"chkAllowNegBankroll", "Allow negative bankroll"},
+        {"lblForEvery", "For every new session:"}, {"optBankrollInitType(0)", "Start bankroll with:"},
+        {"optBankrollInitType(1)", "Prompt for starting bankroll"},
+        {"optBankrollInitType(2)", "Carry forward bankroll from previous session"}, {"lblLimitsTitle", "Limits"},
+        {"lblMinBet", "Minimum bet"}, {"lblMaxBet", "Maximum bet"}, {"lblMinPropBet", "Min prop bet"},
+        {"lblMaxPropBet", "Max prop bet payoff"}, {"lblMaxOddsBet", "Max odds bet"},
+        {"lblOddsAllowed", "Odds allowed:"}, {"lbl4and10", "4 and 10"}, {"lbl5and9", "5 and 9"},
+        {"lbl6and8", "6 and 8"}, {"Label4", "X"}, {"Label23", "X"}, {"Label24", "X"},
+        {"lblOddsCalcMethod", "Odds calculation method:"}, {"lblDontBar", "Don't Pass / Don't Come"},
+        {"optBarDont(0)", "Bar 2"}, {"optBarDont(1)", "Bar 12"}, {"lblWorkingOnComeout", "Working on the come-out roll"},
+        {"cmdWorkingYes", "&Yes"}, {"cmdWorkingNo", "&No"}, {"cmdWorkingSelectAll", "S&elect All"},
+        {"cmdWorkingDefault", "De&fault"}, {"lblVigorish", "Vigorish"}, {"lblLayBets", "Lay bets"},
+        {"lblBuyBets", "Buy bets"}, {"optLayVig(0)", "Charge all Lay bets"},
+        {"optLayVig(1)", "Charge winning Lay bets only"}, {"optBuyVig(0)", "Charge all Buy bets"},
+        {"optBuyVig(1)", "Charge winning Buy bets only"}, {"Label17", "%"}, {"Label18", "%"},
+        {"chkAllowPutBets", "Allow \"Put\" bets"}, {"chkReturnAbandonedBets", "Return abandoned contract bets"},
+        {"chkUseBig68", "Use Big 6 && 8 bets"}, {"chkUseMidwayBet", "Use Midway bet"},
+        {"chkUseSpecialPropBets", "Use special prop bets"}, {"chkUseFireBet", "Use Fire bet"},
+        {"lblMaxFireBet", "Max"}, {"lblBet", "Bet"}, {"lblBetPayoff", "Payoff"}, {"lblField", "Field"},
+        {"lblFieldPayoff", "Payoff"}, {"lblPrbFileName", "untitled"},
+        {"optProbability(0)", "Show as percentage"}, {"optProbability(1)", "Show as +/- from true %"},
+        {"optProbability(2)", "Show as # rolls out of:"}, {"optProbability(3)", "Show as +/- from true rolls out of:"},
+        {"cmdUnLock", "Unlock All Cells"}, {"lblDie1", "Die 1"}, {"lblDie2", "Die 2"},
+        {"lblSE1", "Shooter's effectiveness:"}, {"lblSE2", "Shooter's effectiveness:"},
+        {"optDie1Axis(0)", "About the 1-6 axis"}, {"optDie1Axis(1)", "About the 2-5 axis"},
+        {"optDie1Axis(2)", "About the 3-4 axis"}, {"optDie2Axis(0)", "About the 1-6 axis"},
+        {"optDie2Axis(1)", "About the 2-5 axis"}, {"optDie2Axis(2)", "About the 3-4 axis"},
+        {"cmdAxisOK", "Accept"}, {"cmdAxisCancel", "Cancel"}, {"Label42", "%"}, {"Label45", "%"},
+        {"lblAdvTitle(0)", "Bet"}, {"lblAdvTitle(6)", "All figures shown in percentage"},
+        {"mnuOptionsPayoffs", "&Options"}, {"mnuRestoreDefaultPayoffs", "&Restore default payoffs"},
+        {"mnuSetSuperField", "&Set Field payoffs to"}, {"mnuSFField", "&Field w/ 2x on Two and Twelve"},
+        {"mnuSFPass", "&Pass Line"}, {"mnuSFDontPass", "&Don't Pass (bar 12)"}, {"mnuSFPlace6", "Place &6"},
+        {"mnuSFPlaceLose8", "Place to &Lose 8"}, {"mnuSFBuy10", "Buy &10 (5 % vig)"},
+        {"mnuSFLay4", "Lay &4 (5% vig on win only)"}, {"mnuSFHard8", "H&ard 8"}, {"mnuSFHorn", "&Horn"},
+        {"mnuSFWorld", "&World"}, {"mnuSFHop13", "H&op 13"}, {"mnuSFMidway", "&Midway"},
+        {"mnuSFCrapless", "&Crapless Craps Pass Line"}, {"mnuAxes", "Compute percentage dice about an a&xis"},
+        {"mnuRestoreDefaultDenoms", "&Restore default denominations"}, {"mnuOptionsAdvantage", "&Options"},
+        {"mnuIncludeZeroOutcomes", "Count &zero outcomes as decisions"},
+        {"mnuShowMiscData", "Show misc. roll, dec, and time data"}, {"mnuOptionsColors", "&Options"},
+        {"mnuSetTableTraditionalGreen", "Set traditional &green table"}, {"mnuSetTableBurgundy", "Set b&urgundy table"},
+        {"mnuSetTableHotChocolate", "Set hot &chocolate table"}, {"mnuSetTableOak", "Set &oak table"},
+        {"mnuSetTableSunrise", "Set &sunrise table"}, {"mnuSetTableBlueVelvet", "Set blue &velvet table"},
+        {"mnuSetTableBlueJeans", "Set blue &jeans table"}, {"mnuSetTableBlackLight", "Set &black-light table"},
+        {"mnuFile", "&File"}, {"mnuNew", "&New"}, {"mnuOpen", "&Open ..."}, {"mnuSave", "&Save"},
+        {"mnuSaveAs", "Save &As ..."}, {"mnuPrint", "&Print"}, {"mnuPrintAdvPay", "&Print"},
+        {"mnuOptions", "&Options"}, {"mnuHelp", "&Help"},
+    };
+    const char* colourItems[49] = {
+        "Felt (ext)", "Lines", "Rail (int)", "Rail (ext)", "Floor", "Die 1", "Pips", "Die 2", "Pips",
+        "Hardway dice", "Pips", "Prop dice", "Pips", "Passline", "Come", "Don't Pass", "Don't Come", "Point 4",
+        "Point 5", "Point 6", "Point 8", "Point 9", "Point 10", "Field", "Midway", "Seven", "Any craps",
+        "C (craps)", "E (eleven)", "World", "Horn", "Big 6", "Big 8", "Over 7", "Under 7", "All Small", "All Tall",
+        "Make All", "4 Rolls No 7", "7 Point 7", "Point 7", "Sharp Shooter", "Ride The Line", "Fire", "Hop bets",
+        "Prop payoffs", "Forms bg1", "Forms bg2", "Felt (int)"};
+    // What English and the three languages with few texts put in place of the design.
+    const std::map<std::string, std::array<const char*, 4>> replaced = {
+        {"lblOddsAllowed", {"Odds\nallowed", nullptr, nullptr, nullptr}},
+        {"lblVolume", {"V\nO\nL\nU\nM\nE", nullptr, nullptr, nullptr}},
+        {"lblDenominations", {nullptr, "Werte überprüfen", nullptr, nullptr}},
+    };
+    const std::set<std::string> everyLanguage = {"mnuFile",  "mnuNew",         "mnuOpen",    "mnuSave", "mnuSaveAs",
+                                                 "mnuPrint", "mnuPrintAdvPay", "mnuOptions", "mnuHelp"};
+    const int languages[4] = {kEnglish, kGerman, kFrench, kTurkish};
+    for (int at = 0; at < 4; ++at) {
+        Open(kTabChecksDice, languages[at], 9);
+        const std::string where = " in language " + std::to_string(languages[at]);
+        for (const auto& [name, english] : design) {
+            const auto found = replaced.find(name);
+            const char* expected = found != replaced.end() && found->second[static_cast<std::size_t>(at)] != nullptr
+                                       ? found->second[static_cast<std::size_t>(at)]
+                                       : english;
+            // Every language names these menus; German names its other menus too, but for
+            // the thirteen items of the Field submenu.
+            const std::string control = name;
+            if (at > 0 && everyLanguage.count(control) == 1) continue;
+            if (languages[at] == kGerman && control.rfind("mnu", 0) == 0 && control.rfind("mnuSF", 0) != 0) continue;
+            EXPECT_EQ(ShownCaption(*window, QString::fromLatin1(name)), QString::fromUtf8(expected)) << name << where;
+        }
+        for (int i = 0; i < 49; ++i) {
+            const QString name = QStringLiteral("optTableColors(%1)").arg(i);
+            EXPECT_EQ(ShownCaption(*window, name), QString::fromUtf8(colourItems[i])) << i << where;
+        }
+        window.reset();
     }
 }
 
@@ -608,22 +825,43 @@ TEST_F(ConfigureFrameTest, BothBetColumnsAreThePayoffGridsFirstColumn) {
     }
 }
 
-TEST_F(ConfigureFrameTest, TheVolumeWordStandsLeftOfTheSliderWithEveryLetterWhole) {
+// The caption of the volume label in each language: English and Italian write the word a
+// letter to a line, Spanish as "VOLUMEN", the other three keep the design's one line. In
+// every language it reads downwards in its narrow column, every letter whole.
+TEST_F(ConfigureFrameTest, TheVolumeWordReadsDownLeftOfTheSliderInEveryLanguage) {
+    const QString downwards = QStringLiteral("V\nO\nL\nU\nM\nE");
+    const std::pair<int, QString> captions[] = {{kEnglish, downwards},
+                                                {kSpanish, downwards + QStringLiteral("\nN")},
+                                                {kGerman, QStringLiteral("VOLUME")},
+                                                {kFrench, QStringLiteral("VOLUME")},
+                                                {kTurkish, QStringLiteral("VOLUME")},
+                                                {kItalian, downwards}};
     for (int points : {9, 13}) {
-        for (int language : {kEnglish, kSpanish}) {
+        for (const auto& [language, caption] : captions) {
+            if (points == 13 && language != kEnglish && language != kGerman) continue;
             Open(kTabSound, language, points);
-            const SoundPage& page = *window->sound;
-            const QLabel& word = *page.lblVolume;
+            SoundPage& page = *window->sound;
+            QLabel& word = *page.lblVolume;
             const QSlider& slider = *page.vsbVolume;
             const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            EXPECT_EQ(word.text(), caption) << where;
             EXPECT_EQ(word.x(), slider.x() - static_cast<int>(std::nearbyint(1.3 * slider.width()))) << where;
             const QFontMetrics metrics(word.font());
-            const QStringList lines = word.text().split(QLatin1Char('\n'));
-            EXPECT_EQ(lines.size(), language == kSpanish ? 7 : 6) << where;
-            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), word.width()) << where;
+            QString letters = caption;
+            letters.remove(QLatin1Char('\n'));
+            for (const QChar letter : letters) EXPECT_LE(metrics.horizontalAdvance(letter), word.width()) << where;
             EXPECT_GE(word.width(), metrics.horizontalAdvance(QLatin1Char(' '))) << where;
-            EXPECT_GE(word.height(), static_cast<int>(lines.size()) * metrics.height()) << where;
+            EXPECT_LT(word.width(), metrics.horizontalAdvance(QStringLiteral("VO"))) << where;
+            EXPECT_GE(word.height(), static_cast<int>(letters.size()) * metrics.height()) << where;
             EXPECT_LE(std::abs(2 * word.y() + word.height() - 2 * slider.y() - slider.height()), 1) << where;
+            // What it shows: one letter under the other, the ink far taller than wide.
+            const QImage shown = word.grab().toImage();
+            const QRgb back = shown.pixel(0, 0);
+            QRect ink;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != back) ink |= QRect(x, y, 1, 1);
+            EXPECT_GT(ink.height(), 4 * ink.width()) << where;
             window.reset();
         }
     }
@@ -638,6 +876,28 @@ TEST_F(ConfigureFrameTest, TheGridsShowTwentyOneRowsAtEverySize) {
         EXPECT_EQ(window->advantage->vsbAdvantage->height(), 21 * rows - 1) << points;
         // The window grows with the font: 25 text rows under the tabs.
         EXPECT_EQ(window->Surface()->height(), window->FrameTop + 10 + 25 * rows);
+        window.reset();
+    }
+}
+
+// The payoff grids take their widths from their column edges and the 255-twip scroll bar:
+// the bet grid holds the four columns and the bar, the Field grid the same less the bar;
+// the advantage table's bar is as wide and stands after its five columns.
+TEST_F(ConfigureFrameTest, TheGridsScrollBarsKeepTheirDesignWidth) {
+    for (int points : {9, 13}) {
+        Open(kTabPayoffs, kEnglish, points);
+        PayoffsPage& payoffs = *window->payoffs;
+        const QFontMetricsF bold(WindowFont(points, true));
+        const int amount = static_cast<int>(std::nearbyint(bold.horizontalAdvance(QStringLiteral(" -99,999 "))));
+        EXPECT_EQ(payoffs.vsbPayoffs->width(), 17) << points;
+        EXPECT_EQ(payoffs.picBetPayoffs->width(), payoffs.PayoffColumnEdges[3] + amount + 17 + 1) << points;
+        EXPECT_EQ(payoffs.picFieldPayoffs->width(), payoffs.picBetPayoffs->width() - 17) << points;
+        EXPECT_EQ(payoffs.vsbPayoffs->x(), payoffs.picBetPayoffs->width() - 17 - 1) << points;
+        AdvantagePage& advantage = *window->advantage;
+        EXPECT_EQ(advantage.vsbAdvantage->width(), 17) << points;
+        const int cw = (advantage.width() - payoffs.PayoffColumnEdges[1] - 17 - 2 * window->RowHeight) / 5;
+        EXPECT_EQ(advantage.lblAdvTitle[1]->width(), cw) << points;
+        EXPECT_EQ(advantage.vsbAdvantage->x(), window->RowHeight + payoffs.PayoffColumnEdges[1] + 5 * cw) << points;
         window.reset();
     }
 }
@@ -698,6 +958,26 @@ TEST_F(ConfigureFrameTest, HelpOpensTopic130OnEveryPage) {
     EXPECT_EQ(topics.Topics(), (std::vector<std::int32_t>{130, 130}));
     EXPECT_TRUE(window->isVisible());
     ports().SetHelp(nullptr);
+}
+
+// The font size options open with the stored size's option on: 13 Large, 11 Medium, any
+// other Small; the size is kept (0 alone is repaired to 9 by the layout) and the window
+// is laid out at it.
+TEST_F(ConfigureFrameTest, EachStoredFontSizeOpensItsOptionAndKeepsTheSize) {
+    struct Case {
+        int stored, option, kept;
+    };
+    const Case cases[] = {{9, 0, 9}, {11, 1, 11}, {13, 2, 13}, {10, 0, 10}, {12, 0, 12},
+                          {8, 0, 8},  {14, 0, 14}, {0, 0, 9}};
+    for (const Case& c : cases) {
+        Open(kTabMisc, kEnglish, c.stored);
+        const std::string where = "stored " + std::to_string(c.stored);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(window->misc->optFontSize[static_cast<std::size_t>(i)]->isChecked(), i == c.option) << where;
+        EXPECT_EQ(gs().BaseFontSize, c.kept) << where;
+        EXPECT_EQ(window->font().pointSizeF(), c.kept) << where;
+        window.reset();
+    }
 }
 
 TEST_F(ConfigureFrameTest, LargeFromTheMiscPageLaysTheWindowOutAgain) {

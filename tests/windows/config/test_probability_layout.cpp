@@ -4,6 +4,8 @@
 // cell editor put back on its cell when the font size changes.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include "config/probability_page.h"
 #include "config/probability_table.h"
 #include "ui/language.h"
+
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -142,7 +146,11 @@ TEST_F(ProbabilityLayoutTest, TheGridFollowsTheFontSize) {
         EXPECT_EQ(p.txtRollsOutOf->geometry().right(), p.CellLeft(7) + w) << points;
         const QRect two = p.optProbability[2]->geometry();
         EXPECT_LE(std::abs(p.txtRollsOutOf->geometry().center().y() - two.center().y()), 1) << points;
-        EXPECT_LT(two.x() + test::CaptionNeeds(*p.optProbability[2], p.optProbability[2]->text()),
+        // Option 2 reaches half an "X" into the box, its caption standing clear of it.
+        const double halfLetter =
+            std::nearbyint(QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral("X"))) / 2.0;
+        EXPECT_EQ(two.x(), static_cast<int>(p.txtRollsOutOf->x() - two.width() + halfLetter)) << points;
+        EXPECT_LE(two.x() + test::CaptionNeeds(*p.optProbability[2], p.optProbability[2]->text()),
                   p.txtRollsOutOf->x())
             << points;
         EXPECT_EQ(p.optProbability[3]->geometry().bottom() + 1, p.cmdUnLock->geometry().bottom() + 1 + 6) << points;

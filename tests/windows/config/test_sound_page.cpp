@@ -11,6 +11,7 @@
 #include "config_window_fixture.h"
 #include "ports/recording_ports.h"
 #include "roll/random_generators.h"
+#include "state/defaults.h"
 
 namespace kv::test {
 namespace {
@@ -57,7 +58,7 @@ protected:
     RecordingSoundPort* sound = nullptr;
 };
 
-TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndWritesNoVolume) {
+TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndSetsBothChannelsToTheShownLevel) {
     GameState& g = gs();
     g.DiceSound = 3;       // random, kept
     g.CheckSound = 2;      // one file: no random entry
@@ -74,8 +75,39 @@ TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndWritesNoVolume) {
     EXPECT_EQ(page.cmbStickPerson->itemText(2), "Bob");
     EXPECT_EQ(g.StickPersonVoice, 0);
     EXPECT_EQ(page.vsbVolume->value(), 0x80);
-    EXPECT_EQ(sound->Volume(), 0x80FF) << "opening writes nothing";
+    // The left channel's level read, 0x80FF, is shown as 0x80 and set back as 0x80 * 257.
+    EXPECT_EQ(sound->Volume(), 0x8080);
     EXPECT_TRUE(page.vsbVolume->isEnabled());
+}
+
+TEST_F(SoundPageTest, ALevelShownAsTheSlidersFirstZeroIsNotSetAgain) {
+    sound->SetVolume(0x00FF);
+    Open(kTabSound);
+    EXPECT_EQ(window->sound->vsbVolume->value(), 0);
+    EXPECT_EQ(sound->Volume(), 0x00FF);
+}
+
+// The panel behind the sound controls: two sunken rings outside the box from (a, b) to
+// (c, d), its black outline on those very pixels, and the second background inside.
+TEST_F(SoundPageTest, ThePanelBehindTheControlsEndsOnItsCornerPixels) {
+    gs().ColorTable(46) = Rgb(200, 200, 200);
+    gs().ColorTable(47) = Rgb(10, 120, 30);
+    Open(kTabSound);
+    SoundPage& page = *window->sound;
+    const QImage shown = page.grab().toImage();
+    const int a = page.cmdTestStickPerson->x() - 30, b = page.cmdTestStickPerson->y() - 30;
+    const int c = page.vsbVolume->x() + page.vsbVolume->width() + 30;
+    const int d = page.chkDisableAllSound->y() + page.chkDisableAllSound->height() + 30;
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128), inside = qRgb(10, 120, 30);
+    const int midX = (a + c) / 2, midY = (b + d) / 2;
+    for (const QPoint at : {QPoint(a, midY), QPoint(c, midY), QPoint(midX, b), QPoint(midX, d)})
+        EXPECT_EQ(shown.pixel(at), black) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(a + 1, midY), QPoint(c - 1, midY), QPoint(midX, b + 1), QPoint(midX, d - 1)})
+        EXPECT_EQ(shown.pixel(at), inside) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(c + 1, midY), QPoint(c + 2, midY), QPoint(midX, d + 1), QPoint(midX, d + 2)})
+        EXPECT_EQ(shown.pixel(at), white) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(a - 1, midY), QPoint(a - 2, midY), QPoint(midX, b - 1), QPoint(midX, b - 2)})
+        EXPECT_EQ(shown.pixel(at), grey) << at.x() << "," << at.y();
 }
 
 TEST_F(SoundPageTest, TheVolumeIsTheProgramsOwnLevel) {
