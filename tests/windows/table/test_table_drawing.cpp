@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -160,46 +162,329 @@ TEST_F(TableDrawing, ATurnedTableIsTheUnturnedOneTurned) {
 
 TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
     // The hit-test map's sequence of shapes; a flood fill from one area must not reach
-    // its neighbours.
+    // its neighbours. The number boxes' zones, the Don't Come Bar boxes and the centre
+    // box's first row (Over 7 beside Under 7 in layout 2 without the Midway box) come
+    // closest to opening at the largest width.
+    struct Seed {
+        double x, y;
+        ColorRef code;
+    };
+    const std::vector<Seed> seeds = {
+        {425, 273, 45}, {425, 344, 49}, {425, 410, 43}, {425, 379, 46}, {185, 115, 48},
+        {823, 273, 45}, {1090, 170, 46}, {1050, 115, 1048},
+        // The zones of the 4 box and of the right end's 10 box, top to bottom.
+        {253, 50, 4001}, {253, 100, 4002}, {253, 138, 4003}, {253, 156, 4004}, {253, 180, 4005},
+        {253, 203, 4006}, {267, 221, 31}, {995, 50, 1001}, {995, 100, 1002}, {995, 138, 1003},
+        {995, 156, 1004}, {995, 180, 1005}, {995, 203, 1006}, {995, 221, 1007},
+        // Each seat's stretch of each rail groove.
+        {16, 189, 1000}, {16, 267, 2000}, {44, 151, 1001}, {44, 290, 2001}, {220, 521, 3000},
+        {349, 521, 4000}, {375, 493, 4001}, {747, 521, 5000}, {977, 521, 6000}, {1232, 320, 7000},
+        {1232, 188, 8000}, {1204, 290, 7001}};
+    struct Options {
+        int layout;
+        bool midway;
+        std::vector<Seed> seeds;
+    };
+    std::vector<Options> options = {{1, true, seeds}, {2, false, seeds}};
+    options[1].seeds.push_back({590, 192, 65});
+    options[1].seeds.push_back({656, 192, 66});
     for (int width : {500, 1248, 5000}) {
-        for (int angle : {0, 30, 90, 180}) {
-            const int side = width + width / 4;
-            pictures.SetTableSize(side, side);
-            gs().TableDrawWidth = width;
-            SetTableAngle(angle);
-            SetTableScaleProducts();
-            CenterTable(TableWindowArea{double(side), double(side), 0, 0, 0}, 0);
-            DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
-            DrawTableRail(pictures, kRailHitMap, kSpotRail);
-            DrawLayoutAreas(pictures, kGroovesHitMap);
-            DrawLayoutLines(pictures, kStrokeHitMap, RGB(255, 255, 255));
-            Picture& map = pictures.hotspots;
-            struct Seed {
-                double x, y;
-                ColorRef code;
-            };
-            const Seed seeds[] = {{425, 273, 45}, {425, 344, 49}, {425, 410, 43},
-                                  {425, 379, 46}, {267, 221, 31}, {185, 115, 48},
-                                  {823, 273, 45}, {1090, 170, 46},
-                                  // Each seat's stretch of each rail groove.
-                                  {16, 189, 1000}, {16, 267, 2000}, {44, 151, 1001},
-                                  {44, 290, 2001}, {220, 521, 3000}, {349, 521, 4000},
-                                  {375, 493, 4001}, {747, 521, 5000}, {977, 521, 6000},
-                                  {1232, 320, 7000}, {1232, 188, 8000}, {1204, 290, 7001}};
-            for (const Seed& s : seeds) {
-                const PixelPoint p = LayoutPixel(s.x, s.y);
-                ASSERT_EQ(map.GetPixel(p.x, p.y), 0u) << width << "/" << angle << " " << s.code;
-                map.SelectBrush(CreateSolidBrush(s.code));
-                map.ExtFloodFill(p.x, p.y, 0, FLOODFILLSURFACE);
+        for (int angle : {0, 30, 90, 180, 270}) {
+            for (const Options& o : options) {
+                // Over 7 and Under 7 part only at the largest width, at any angle.
+                if (o.layout == 2 && (width != 5000 || angle % 90 != 0 || angle >= 180)) continue;
+                gs().PropBetsLayout = o.layout;
+                gs().UseMidwayBet = o.midway ? -1 : 0;
+                const int side = width + width / 4;
+                const int height = angle % 180 == 0 ? width / 2 + width / 8 : side;
+                pictures.hotspots.Resize(side, height, 0);
+                gs().TableDrawWidth = width;
+                SetTableAngle(angle);
+                SetTableScaleProducts();
+                CenterTable(TableWindowArea{double(side), double(height), 0, 0, 0}, 0);
+                DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+                DrawTableRail(pictures, kRailHitMap, kSpotRail);
+                DrawLayoutAreas(pictures, kGroovesHitMap);
+                DrawLayoutLines(pictures, kStrokeHitMap, RGB(255, 255, 255));
+                Picture& map = pictures.hotspots;
+                const std::string where =
+                    std::to_string(width) + "/" + std::to_string(angle) + " layout " + std::to_string(o.layout);
+                for (const Seed& s : o.seeds) {
+                    const PixelPoint p = LayoutPixel(s.x, s.y);
+                    ASSERT_EQ(map.GetPixel(p.x, p.y), 0u) << where << " " << s.code;
+                    map.SelectBrush(CreateSolidBrush(s.code));
+                    map.ExtFloodFill(p.x, p.y, 0, FLOODFILLSURFACE);
+                }
+                for (const Seed& s : o.seeds) {
+                    EXPECT_EQ(map.GetPixel(LayoutPixel(s.x, s.y).x, LayoutPixel(s.x, s.y).y), s.code)
+                        << where << " " << s.code;
+                }
+                EXPECT_EQ(map.GetPixel(LayoutPixel(300, 452).x, LayoutPixel(300, 452).y), 0u) << where;
+                if (const char* folder = std::getenv("KV_TABLE_RENDERS")) {
+                    map.Image().save(QStringLiteral("%1/map_w%2_a%3_l%4.png")
+                                         .arg(folder)
+                                         .arg(width)
+                                         .arg(angle)
+                                         .arg(o.layout));
+                }
             }
-            for (const Seed& s : seeds) {
-                EXPECT_EQ(map.GetPixel(LayoutPixel(s.x, s.y).x, LayoutPixel(s.x, s.y).y), s.code)
-                    << width << "/" << angle << " " << s.code;
+        }
+    }
+}
+
+// The options the layout's lines depend on.
+struct LineOptions {
+    int layout;
+    bool big68, midway, fire;
+    bool Corner() const { return big68 || midway; }
+};
+
+// A layout point that lies on a line, or clear of every line, by the mode (1 drawn,
+// 2 hit-test map), the options and the angle.
+struct LineProbe {
+    double x, y;
+    const char* what;
+    std::function<bool(int mode, const LineOptions&, int angle)> on;
+};
+
+class LayoutLines : public TableDrawing {
+public:
+    void Apply(const LineOptions& o) {
+        GameState& g = gs();
+        g.PropBetsLayout = o.layout;
+        g.UseBig68 = o.big68 ? -1 : 0;
+        g.UseMidwayBet = o.midway ? -1 : 0;
+        g.UseFireBet = o.fire ? -1 : 0;
+    }
+    // The colour at layout point (lx, ly) after the layout's lines are drawn in `mode` at
+    // four times full size, in a small picture centred on the point.
+    ColorRef LinesAt(int mode, int angle, double lx, double ly, ColorRef colour = RGB(255, 255, 255)) {
+        Picture& target = mode == kStrokeBuild ? pictures.build : pictures.hotspots;
+        target.Resize(33, 33, 0);
+        target.Clear(0);
+        GameState& g = gs();
+        g.TableDrawWidth = 4 * 1248;
+        SetTableAngle(angle);
+        SetTableScaleProducts();
+        g.TableOriginX = 0;
+        g.TableOriginY = 0;
+        const PixelPoint at = LayoutPixel(lx, ly);
+        g.TableOriginX = 16 - at.x;
+        g.TableOriginY = 16 - at.y;
+        DrawLayoutLines(pictures, mode, colour);
+        return target.GetPixel(16, 16);
+    }
+    void Check(const std::vector<LineProbe>& probes, const std::vector<LineOptions>& options) {
+        for (const LineOptions& o : options) {
+            Apply(o);
+            for (int angle : {0, 90, 180, 270}) {
+                for (int mode : {kStrokeBuild, kStrokeHitMap}) {
+                    for (const LineProbe& p : probes) {
+                        const bool on = p.on(mode, o, angle);
+                        const bool tab = mode == kStrokeHitMap && std::string(p.what) == "tab";
+                        const ColorRef expected = !on ? 0u : tab ? kSpotPropSwitch : RGB(255, 255, 255);
+                        EXPECT_EQ(LinesAt(mode, angle, p.x, p.y), expected)
+                            << p.what << " (" << p.x << ", " << p.y << ") mode " << mode << " angle "
+                            << angle << " layout " << o.layout << (o.big68 ? " big68" : "")
+                            << (o.midway ? " midway" : "") << (o.fire ? " fire" : "");
+                    }
+                }
             }
-            EXPECT_EQ(map.GetPixel(LayoutPixel(300, 452).x, LayoutPixel(300, 452).y), 0u) << width << "/" << angle;
-            if (const char* folder = std::getenv("KV_TABLE_RENDERS")) {
-                map.Image().save(QStringLiteral("%1/map_w%2_a%3.png").arg(folder).arg(width).arg(angle));
+        }
+    }
+};
+
+constexpr int kDrawn = kStrokeBuild;
+constexpr int kMap = kStrokeHitMap;
+
+// Both ends of the layout: the outline, the Pass Line's inner edge, the Don't Pass Bar
+// and the corner spot, the Come/Field edge, the number boxes' dividers and rules, and the
+// tab under the centre box, at every quarter turn and every corner option.
+TEST_F(LayoutLines, TheEndsAtEveryAngleAndCornerOption) {
+    auto always = [](int, const LineOptions&, int) { return true; };
+    auto drawnOnly = [](int mode, const LineOptions&, int) { return mode == kDrawn; };
+    auto mapOnly = [](int mode, const LineOptions&, int) { return mode == kMap; };
+    auto corner = [](int, const LineOptions& o, int) { return o.Corner(); };
+    auto noCorner = [](int, const LineOptions& o, int) { return !o.Corner(); };
+    auto big68 = [](int, const LineOptions& o, int) { return o.big68; };
+    // Each row: the left end's point, the right end's x (0: none) and y, and when it is on.
+    struct Pair {
+        double left, right, y;
+        const char* what;
+        std::function<bool(int, const LineOptions&, int)> on;
+    };
+    const Pair pairs[] = {
+        {400, 900, 101, "number boxes' top", drawnOnly},
+        {200, 1050, 101, "Don't Come Bar box's top", always},
+        {400, 900, 228, "number boxes' bottom", always},
+        {113, 1134, 250, "outer edge", always},
+        {300, 900, 423, "Pass Line's outer edge", always},
+        {496, 751, 300, "centre side", always},
+        {550, 697, 170, "number boxes' centre side", always},
+        {550, 697, 60, "hit zones above the numbers", mapOnly},
+        // In the map the top of the Don't Come Bar box starts on its divider.
+        {225.5, 0, 101, "map: Don't Come Bar box closed",
+         [](int mode, const LineOptions&, int angle) { return mode == kDrawn || angle != 180; }},
+        {1021.5, 0, 101, "map: right Don't Come Bar box closed",
+         [](int mode, const LineOptions&, int angle) { return mode == kDrawn || angle == 180; }},
+        {140, 1107, 250, "Pass Line's inner edge", always},
+        {300, 900, 396, "Pass Line's inner edge along", always},
+        {171, 1076, 200, "Don't Pass Bar's inner edge", always},
+        {171, 1076, 330, "Don't Pass Bar turning the corner", noCorner},
+        {198.5, 1048.5, 337.5, "corner diagonal", corner},
+        {155, 1092, 310, "side strip's end", corner},
+        {226, 1021, 380, "long strip's end", corner},
+        {165.8, 0, 370.2, "Big 6 / Big 8 divider", big68},
+        {1081.1, 0, 370.1, "right Big 6 / Big 8 divider", big68},
+        {300, 900, 365, "Don't Pass Bar along", always},
+        {300, 900, 294, "Come/Field edge", always},
+        {185, 1062, 294, "Come/Field edge to the corner", noCorner},
+        {145, 1103, 200, "thin rule", always},
+        {145, 1103, 330, "thin rule down to the corner", noCorner},
+        {300, 900, 392, "thin rule along", always},
+        {400, 900, 131, "rule 131", always},
+        {400, 900, 146, "rule 146", always},
+        {400, 900, 213, "rule 213", always},
+        {400, 900, 32, "map rule 32", mapOnly},
+        {400, 900, 78, "map rule 78", mapOnly},
+        {400, 900, 166, "map rule 166", mapOnly},
+        {400, 900, 193, "map rule 193", mapOnly},
+        // The drawn rules start at 226; in the map, on the divider (225 at 180 degrees).
+        {225.5, 0, 146, "map: rule starts on the divider",
+         [](int mode, const LineOptions&, int angle) { return mode == kMap && angle == 180; }},
+        {620, 0, 466, "tab", always},
+    };
+    std::vector<LineProbe> probes;
+    for (const Pair& p : pairs) {
+        probes.push_back({p.left, p.y, p.what, p.on});
+        if (p.right != 0) probes.push_back({p.right, p.y, p.what, p.on});
+    }
+    // The number box dividers: one unit further left at exactly 180 degrees; up to y 32
+    // in the map.
+    for (int k = 0; k <= 5; ++k) {
+        for (int right = 0; right <= 1; ++right) {
+            const double x = (right ? 752 : 226) + 54 * k;
+            probes.push_back({x, 180, "divider", [](int, const LineOptions&, int a) { return a != 180; }});
+            probes.push_back({x - 1, 180, "divider at 180", [](int, const LineOptions&, int a) { return a == 180; }});
+            probes.push_back({x, 50, "divider in the map",
+                              [](int mode, const LineOptions&, int a) { return mode == kMap && a != 180; }});
+            probes.push_back({x - 1, 50, "divider in the map at 180",
+                              [](int mode, const LineOptions&, int a) { return mode == kMap && a == 180; }});
+        }
+    }
+    Check(probes, {{1, true, true, true}, {1, false, true, true}, {1, true, false, true}, {1, false, false, true}});
+}
+
+// The centre box's frame, rows and divider in every proposition layout.
+TEST_F(LayoutLines, TheCentreBoxOfEveryLayout) {
+    auto rows = [](const LineOptions& o) -> std::vector<int> {
+        switch (o.layout) {
+            case 1: {
+                std::vector<int> r = {219, 258, 297, 336, 375, 414};
+                if (o.fire) r.insert(r.begin(), 180);
+                return r;
             }
+            case 2: {
+                std::vector<int> r = {205, 230, 255, 280, 305, 330, 355, 380, 405};
+                if (o.big68 && o.midway) r.insert(r.begin(), 180);
+                return r;
+            }
+            case 3: return {202, 272, 317, 362, 407};
+            case 4: return {317};
+            default: return {};
+        }
+    };
+    auto top = [](const LineOptions& o) {
+        if (o.layout < 1 || o.layout > 4) return 0;
+        const bool high = (o.layout == 1 && o.fire) || (o.layout == 2 && o.big68 && o.midway) || o.layout == 3;
+        return high ? 131 : 179;
+    };
+    auto framed = [](int, const LineOptions& o, int) { return o.layout >= 1 && o.layout <= 4; };
+    std::vector<LineProbe> probes = {
+        {600, 131, "frame top 131", [top](int, const LineOptions& o, int) { return top(o) == 131; }},
+        {600, 179, "frame top 179", [top](int, const LineOptions& o, int) { return top(o) == 179; }},
+        {560, 300, "frame left", framed},
+        {687, 300, "frame right", framed},
+        {600, 453, "frame bottom", framed},
+        {624, 300, "divider", [](int, const LineOptions& o, int) { return o.layout == 1 || o.layout == 2; }},
+        {624, 240, "divider from 180", [](int, const LineOptions& o, int) { return o.layout == 2; }},
+        {624, 440, "divider to 453", [](int, const LineOptions& o, int) { return o.layout == 2; }},
+        {660, 430, "short rule", [](int, const LineOptions& o, int) { return o.layout == 2; }},
+        {590, 430, "no rule left of the short one", [](int, const LineOptions&, int) { return false; }},
+        // The drawn divider starts at 180; in the map it meets the frame's top at 179.
+        {624, 179.5, "map: Over 7 and Under 7 apart",
+         [](int mode, const LineOptions& o, int) { return mode == kMap && o.layout == 2 && !(o.big68 && o.midway); }},
+        {620, 466, "tab", [](int, const LineOptions&, int) { return true; }},
+    };
+    for (int y : {180, 202, 205, 219, 230, 255, 258, 272, 280, 297, 305, 317, 330, 336, 355, 362, 375,
+                  380, 405, 407, 414}) {
+        probes.push_back({580, double(y), "row rule", [rows, y](int, const LineOptions& o, int) {
+                              const std::vector<int> r = rows(o);
+                              return std::find(r.begin(), r.end(), y) != r.end();
+                          }});
+    }
+    Check(probes, {{1, true, true, true}, {1, true, true, false}, {2, true, true, false},
+                   {2, true, false, true}, {2, false, true, true}, {2, false, false, false},
+                   {3, false, true, false}, {4, true, false, true}, {0, true, true, true},
+                   {5, false, false, true}});
+}
+
+// The C and E circles: boxes 23 units wide whose corner lies 11 units left of and above
+// each anchor, aligned with the picture at every angle, so that the ring's leftmost
+// pixel lies 44 pixels left of and 2 below the anchor's at four times full size.
+TEST_F(LayoutLines, TheCAndECirclesAtEveryAngle) {
+    const double left[8][2] = {{515, 251}, {513, 304}, {513, 359}, {515, 414},
+                               {538, 265}, {539, 311}, {539, 354}, {538, 400}};
+    const double right[8][2] = {{732, 251}, {734, 304}, {734, 359}, {732, 414},
+                                {709, 265}, {708, 311}, {708, 354}, {709, 400}};
+    const ColorRef white = RGB(255, 255, 255);
+    for (const auto* side : {left, right}) {
+        for (int i = 0; i < 8; ++i) {
+            for (int angle : {0, 90, 180, 270}) {
+                // The anchor at (60, 16) of a picture wide enough for the ring's left edge.
+                Picture& build = pictures.build;
+                LinesAt(kDrawn, angle, side[i][0], side[i][1]);
+                build.Resize(80, 33, 0);
+                gs().TableOriginX += 44;
+                build.Clear(0);
+                DrawLayoutLines(pictures, kDrawn, white);
+                const std::string where = std::to_string(side[i][0]) + ", " + std::to_string(side[i][1]) +
+                                          " at " + std::to_string(angle);
+                EXPECT_EQ(build.GetPixel(16, 18), white) << where;
+                EXPECT_EQ(build.GetPixel(20, 18), 0u) << where;
+                EXPECT_EQ(build.GetPixel(12, 18), 0u) << where;
+            }
+        }
+    }
+}
+
+// The mask of the felt inside the layout: the ends, the sixteen C and E circles, the
+// centre frame and the tab filled; no number box rule, no inner edge.
+TEST_F(LayoutLines, TheMaskFillsTheClosedFigures) {
+    const ColorRef fill = RGB(9, 9, 9);
+    struct Point {
+        double x, y;
+        bool filled;
+    };
+    std::vector<Point> points = {{300, 280, true}, {400, 160, true}, {400, 146, true}, {140, 250, true},
+                                 {900, 280, true}, {850, 160, true}, {620, 460, true},  // the tab
+                                 {300, 452, false}, {620, 80, false}};
+    const double circles[8][2] = {{515, 251}, {513, 304}, {513, 359}, {515, 414},
+                                  {538, 265}, {539, 311}, {539, 354}, {538, 400}};
+    for (const auto& c : circles) {
+        points.push_back({c[0], c[1], true});
+        points.push_back({1247 - c[0], c[1], true});
+        points.push_back({c[0], c[1] - 14, false});
+    }
+    for (int layout : {1, 2, 3, 4, 0}) {
+        gs().PropBetsLayout = layout;
+        for (int angle : {0, 90, 180, 270}) {
+            for (const Point& p : points) {
+                EXPECT_EQ(LinesAt(kFillMask, angle, p.x, p.y, fill), p.filled ? fill : 0u)
+                    << "(" << p.x << ", " << p.y << ") layout " << layout << " angle " << angle;
+            }
+            EXPECT_EQ(LinesAt(kFillMask, angle, 600, 300, fill), layout != 0 ? fill : 0u)
+                << "centre box " << layout << " " << angle;
         }
     }
 }
