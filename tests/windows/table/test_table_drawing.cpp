@@ -541,6 +541,44 @@ TEST_F(TableDrawing, OutlineAndRailModes) {
     EXPECT_EQ(pictures.hotspots.GetPixel(0, 0), 0u);
 }
 
+// The centre box's texts are measured in the window's font, 9 points bold, until the
+// first drawing of proposition layout 1 sets it to 8 points for good: "10000 to 1" is
+// 59 pixels wide at 9 points and 53 at 8, so a hop bet paying that shows only from then
+// on (the limit is 57).
+TEST_F(TableDrawing, PayoffTextsAreMeasuredAtNinePointsUntilLayoutOneHasBeenDrawn) {
+    const ColorRef payoffColour = RGB(1, 254, 3);
+    gs().ColorTable(45) = static_cast<Colour>(payoffColour);
+    for (int bet = 65; bet <= 83; ++bet) {
+        // Too wide at either size, but for Hop 13.
+        gs().Payoffs(1, bet) = Money::FromWhole(bet == 67 ? 10000 : 200000);
+        gs().Payoffs(2, bet) = Money::FromWhole(-1);
+        gs().Payoffs(3, bet) = Money::FromWhole(1);
+    }
+    auto payoffPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < pictures.build.Height(); ++y) {
+            for (int x = 0; x < pictures.build.Width(); ++x) {
+                const ColorRef c = pictures.build.GetPixel(x, y);
+                n += GreenOf(c) > 200 && RedOf(c) < 80 && BlueOf(c) < 80;  // smoothed text
+            }
+        }
+        return n;
+    };
+    gs().PropBetsLayout = 2;
+    Draw(1248, 0, 1300, 600);
+    EXPECT_EQ(payoffPixels(), 0);
+    gs().PropBetsLayout = 3;
+    Draw(1248, 0, 1300, 600);
+    gs().PropBetsLayout = 2;
+    Draw(1248, 0, 1300, 600);
+    EXPECT_EQ(payoffPixels(), 0);
+    gs().PropBetsLayout = 1;
+    Draw(1248, 0, 1300, 600);
+    gs().PropBetsLayout = 2;
+    Draw(1248, 0, 1300, 600);
+    EXPECT_GT(payoffPixels(), 20);
+}
+
 TEST_F(TableDrawing, RotatedTextGoesToTheChosenPictureInItsOwnFont) {
     pictures.SetTableSize(200, 100);
     pictures.build.Clear(0);
