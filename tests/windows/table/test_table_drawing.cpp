@@ -681,21 +681,117 @@ TEST_F(TableDrawing, BarDiceAndTheirTurn) {
     EXPECT_EQ(pictures.diceMask.GetPixel(10, 10), RGB(255, 255, 255));
 }
 
+// Every seated player's five checks and four slot markers with their stack numbers, the
+// dealer's thirty checks and the six tool lammers stand on their layout points at every
+// quarter turn, upright; the recorder badge is centred on (624, 492).
 TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
     test::InstallDiscSprites();
-    gs().PlayerNames(5) = "Ann";
-    Draw(1248, 0, 1400, 700);
-    const GameState& g = gs();
-    EXPECT_EQ(g.ChipRadius, 11);
-    EXPECT_EQ(At(624, -3), RGB(130, 40, 170));  // the highest check in the rack's middle
-    EXPECT_EQ(At(456, 21), RGB(240, 240, 240));
-    EXPECT_EQ(At(773, 493 - 7), RGB(240, 240, 240));  // seat 5's first check
-    EXPECT_EQ(At(873, 493 + 7), RGB(130, 40, 170));
-    EXPECT_NE(At(98, 66 + 7), RGB(240, 240, 240));  // seat 1 is empty
-    EXPECT_EQ(At(368, 16), RGB(250, 250, 250));      // ON lammer
-    EXPECT_EQ(At(879, 16), RGB(255, 200, 0));        // BUY lammer
-    EXPECT_EQ(pictures.recorderLeft, g.TableOriginX + 598);
-    EXPECT_EQ(pictures.recorderTop, g.TableOriginY + 479);
+    // The disc sprites' colours: checks 1 to 5, the slot marker (7), lammers ON, OFF, BUY.
+    const ColorRef check[8] = {0, RGB(240, 240, 240), RGB(220, 30, 30), RGB(30, 160, 60),
+                               RGB(20, 20, 20), RGB(130, 40, 170), 0, RGB(170, 170, 170)};
+    const ColorRef lammer[4] = {0, RGB(250, 250, 250), RGB(20, 20, 20), RGB(255, 200, 0)};
+    struct Seat {
+        int checks[5][3];  // sprite, x, y in drawing order
+        int markers[4][2];
+        double oneDigit, other;
+    };
+    const Seat seats[8] = {
+        {{{1, 98, 66}, {2, 79, 83}, {3, 63, 103}, {4, 52, 126}, {5, 45, 151}},
+         {{157, 17}, {88, 40}, {37, 93}, {16, 164}}, 1.1, 0.9},
+        {{{1, 44, 290}, {2, 44, 315}, {3, 44, 340}, {4, 45, 365}, {5, 51, 390}},
+         {{16, 242}, {16, 303}, {17, 366}, {36, 426}}, 1.1, 0.9},
+        {{{1, 145, 485}, {2, 170, 491}, {3, 195, 493}, {4, 220, 493}, {5, 245, 493}},
+         {{78, 479}, {128, 509}, {195, 521}, {256, 521}}, 1.2, 1.0},
+        {{{1, 375, 493}, {2, 400, 493}, {3, 425, 493}, {4, 450, 493}, {5, 475, 493}},
+         {{324, 521}, {380, 521}, {436, 521}, {492, 521}}, 1.2, 1.0},
+        {{{1, 773, 493}, {2, 798, 493}, {3, 823, 493}, {4, 848, 493}, {5, 873, 493}},
+         {{722, 521}, {778, 521}, {834, 521}, {890, 521}}, 1.2, 1.0},
+        {{{1, 1003, 493}, {2, 1028, 493}, {3, 1053, 493}, {4, 1078, 491}, {5, 1103, 485}},
+         {{952, 521}, {1014, 521}, {1076, 520}, {1135, 502}}, 1.2, 1.0},
+        {{{5, 1204, 290}, {4, 1204, 315}, {3, 1204, 340}, {2, 1202, 365}, {1, 1197, 390}},
+         {{1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}}, 1.2, 1.0},
+        {{{5, 1149, 66}, {4, 1169, 83}, {3, 1185, 103}, {2, 1196, 126}, {1, 1203, 151}},
+         {{1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}}, 1.2, 1.0},
+    };
+    // Stacks 0 and 9 print at the one-digit size, 10 and 99 at the other.
+    const int stacks[4] = {100, 109, 110, 199};
+    const int dealer[15] = {1, 1, 2, 2, 3, 3, 4, 5, 4, 3, 3, 2, 2, 1, 1};
+    const int tools[6][2] = {{368, 1}, {388, 2}, {408, 3}, {839, 1}, {859, 2}, {879, 3}};
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int slot = 1; slot <= 4; ++slot) g.RailStacks(seat, slot) = stacks[slot - 1];
+    }
+    // The digits as the table's window font prints them on a slot marker, black, from
+    // pixel (x, y) unrounded: the stack number centred by its measured cell.
+    auto digitsMatch = [&](const std::string& text, double points, double x, double y) {
+        const QString q = QString::fromStdString(text);
+        Picture expected(80, 80, check[7]);
+        expected.SetAntialiasing(true);
+        expected.SelectFont(CreateFontA(-CharHeightFromPoints(points), 0, FW_BOLD, false, false, false,
+                                        QStringLiteral("Arial")));
+        const QSize cell = expected.GetTextExtent(q);
+        const double left = x - cell.width() / 2;
+        const double top = y - cell.height() / 2;
+        const int shiftX = static_cast<int>(std::floor(left)) - 20;
+        const int shiftY = static_cast<int>(std::floor(top)) - 20;
+        expected.TextOutF(left - shiftX, top - shiftY, q);
+        int glyph = 0;
+        for (int j = 0; j < 80; ++j) {
+            for (int i = 0; i < 80; ++i) {
+                if (expected.GetPixel(i, j) == check[7]) continue;
+                ++glyph;
+                if (pictures.build.GetPixel(i + shiftX, j + shiftY) != expected.GetPixel(i, j)) return false;
+            }
+        }
+        return glyph > 10;
+    };
+    for (int angle : {0, 90, 180, 270}) {
+        for (bool everySeat : {true, false}) {
+            // Either every seat taken, or seats 1, 3, 5 and 7 only.
+            for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = everySeat || seat % 2 == 1 ? "P" : "";
+            DrawWhole(1248, angle);
+            ASSERT_EQ(g.ChipRadius, 11);
+            const std::string where = "angle " + std::to_string(angle);
+            for (int seat = 1; seat <= 8; ++seat) {
+                const Seat& s = seats[seat - 1];
+                const bool taken = !g.PlayerNames(seat).empty();
+                for (const auto& c : s.checks) {
+                    EXPECT_EQ(SpriteAt(c[1], c[2], 11, check[c[0]]), taken)
+                        << where << " seat " << seat << " check " << c[0];
+                }
+                for (int slot = 1; slot <= 4; ++slot) {
+                    const double mx = s.markers[slot - 1][0];
+                    const double my = s.markers[slot - 1][1];
+                    // Below the digits, on the marker.
+                    const PixelPoint p = LayoutPixel(mx, my);
+                    const ColorRef below = pictures.build.GetPixel(p.x, p.y + 8);
+                    EXPECT_EQ(below == check[7], taken) << where << " seat " << seat << " slot " << slot;
+                    if (!taken) continue;
+                    const int stack = stacks[slot - 1];
+                    const double points = 11 * (stack <= 109 ? s.oneDigit : s.other);
+                    EXPECT_TRUE(digitsMatch(std::to_string(stack - 100), points, LayoutX(mx, my), LayoutY(mx, my)))
+                        << where << " seat " << seat << " slot " << slot;
+                }
+            }
+            if (!everySeat) continue;
+            for (int row = 1; row <= 2; ++row) {
+                for (int column = 1; column <= 15; ++column) {
+                    EXPECT_TRUE(SpriteAt(432 + 24 * column, 24 * row - 27, 11, check[dealer[column - 1]]))
+                        << where << " dealer's row " << row << " column " << column;
+                }
+            }
+            for (const auto& t : tools) {
+                EXPECT_TRUE(SpriteAt(t[0], 16, 9, lammer[t[1]])) << where << " tool at " << t[0];
+            }
+            // The badge's corner: (624, 492) through the view, less 26 across and 13 down.
+            const int ox = g.TableOriginX;
+            const int oy = g.TableOriginY;
+            const int badge[4][2] = {{ox + 624, oy + 492}, {ox + 492, oy - 624}, {ox - 624, oy - 492},
+                                     {ox - 492, oy + 624}};
+            EXPECT_EQ(pictures.recorderLeft, badge[angle / 90][0] - 26) << where;
+            EXPECT_EQ(pictures.recorderTop, badge[angle / 90][1] - 13) << where;
+        }
+    }
 }
 
 // Writes the table renders for review into the folder named by KV_TABLE_RENDERS.
