@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QString>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/layout_dice.h"
@@ -579,6 +581,103 @@ TEST_F(TableDrawing, PayoffTextsAreMeasuredAtNinePointsUntilLayoutOneHasBeenDraw
     EXPECT_GT(payoffPixels(), 20);
 }
 
+// Labels follow the label rules: anchored at the view transform of their point, their
+// height the rounded product of the factor and the scale, turned by the table's angle
+// plus their offset (less 360 once above 360), in the table's face or Arial, at their
+// weight. Each label below is printed again by hand into an empty picture, and its ink
+// must be where the table has its colour (text unsmoothed, so colours are exact).
+TEST_F(TableDrawing, LabelsStandAtTheirPointsSizesAndAngles) {
+    GameState& g = gs();
+    g.TableFontName = "Liberation Serif";  // so that the Arial texts differ
+    g.PropBetsLayout = 1;
+    g.UseFireBet = 0;
+    g.UseBig68 = -1;
+    for (int bet = 52; bet <= 61; ++bet) {  // only the Seven's and Craps' payoffs show
+        g.Payoffs(1, bet) = Money::FromWhole(bet == 58 || bet == 61 ? bet - 50 : 500000);
+        g.Payoffs(2, bet) = Money::FromWhole(-1);
+        g.Payoffs(3, bet) = Money::FromWhole(1);
+    }
+    g.ChipSpotY(1, 58) = 200;
+    g.ChipSpotY(1, 61) = 230;
+    struct Text {
+        int item;
+        const char* text;
+        double x, y;
+        int height, weight;
+        bool italic, arial;
+        int offset;
+    };
+    // "8 to 1" and "11 to 1" at 8 points bold are 29 and 35 pixels wide: centred on 624.
+    const Text texts[] = {
+        {13, "PASS LINE", 267, 397, 26, 400, false, false, 0},   {13, "PASS LINE", 140, 187, 26, 400, false, false, 270},
+        {13, "PASS LINE", 848, 397, 26, 400, false, false, 0},   {13, "PASS LINE", 1108, 320, 26, 400, false, false, 90},
+        {14, "COME", 270, 238, 47, 400, false, false, 0},        {14, "COME", 850, 238, 47, 400, false, false, 0},
+        {19, "SIX", 339, 174, 21, 400, true, false, 13},         {19, "SIX", 811, 174, 21, 400, true, false, 13},
+        {31, "6", 173, 311, 48, 400, false, false, 315},         {31, "6", 1022, 364, 48, 400, false, false, 45},
+        {25, "Seven", 587, 182, 26, 400, false, false, 0},       {26, "Any Craps", 566, 219, 24, 100, false, false, 0},
+        {45, "8 to 1", 624 - 14, 213, 14, 400, false, true, 0}, {45, "11 to 1", 624 - 17, 243, 14, 400, false, true, 0},
+    };
+    std::map<int, ColorRef> colours;
+    for (const Text& t : texts) {
+        colours[t.item] = RGB(3, 7 * t.item, 250 - t.item);
+        g.ColorTable(t.item) = static_cast<Colour>(colours[t.item]);
+    }
+    TablePictures hand;
+    for (int angle : {0, 90, 180, 270, 300}) {
+        pictures.build.SetAntialiasing(false);
+        DrawWhole(1248, angle);
+        hand.build.Resize(pictures.build.Width(), pictures.build.Height(), 0);
+        hand.build.SetAntialiasing(false);
+        hand.build.Clear(0);
+        for (const Text& t : texts) {
+            int turn = angle + t.offset;
+            if (turn > 360) turn -= 360;
+            hand.build.SetTextColor(colours[t.item]);
+            PrintRotatedText(hand, 0, QString::fromUtf8(t.text), LayoutX(t.x, t.y), LayoutY(t.x, t.y),
+                             t.arial ? QStringLiteral("Arial") : QStringLiteral("Liberation Serif"),
+                             PixelRound(t.height * g.TableScaleX), t.weight, turn * 10, t.italic, false, false);
+        }
+        std::map<ColorRef, long long> ink, matched, stray;
+        std::vector<ColorRef> itemColours;
+        for (const auto& entry : colours) itemColours.push_back(entry.second);
+        auto isItem = [&](ColorRef c) {  // every item's colour has red 3
+            return (c & 0xFF) == 3 && std::find(itemColours.begin(), itemColours.end(), c) != itemColours.end();
+        };
+        const QImage& mine = hand.build.Image();
+        const QImage& drawn = pictures.build.Image();
+        for (int y = 0; y < mine.height(); ++y) {
+            const auto* m = reinterpret_cast<const QRgb*>(mine.constScanLine(y));
+            const auto* d = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            for (int x = 0; x < mine.width(); ++x) {
+                const ColorRef a = ColorRefFromRgb(m[x]);
+                const ColorRef b = ColorRefFromRgb(d[x]);
+                if (a != 0) ++ink[a];
+                if (a != 0 && a == b) ++matched[a];
+                if (b != a && isItem(b)) ++stray[b];
+            }
+        }
+        for (const auto& [item, colour] : colours) {
+            const std::string where = "item " + std::to_string(item) + " angle " + std::to_string(angle);
+            EXPECT_GT(ink[colour], 30) << where;
+            EXPECT_GE(matched[colour] * 100, ink[colour] * 97) << where << ": " << matched[colour] << " of " << ink[colour];
+            EXPECT_LE(stray[colour] * 100, ink[colour] * 3) << where << ": " << stray[colour] << " stray";
+        }
+    }
+}
+
+// The layout's texts are fixed: the language of the windows leaves the picture alone.
+TEST_F(TableDrawing, TheLayoutIsTheSameInEveryLanguage) {
+    gs().PropBetsLayout = 2;
+    gs().Language = 0;
+    DrawWhole(1248, 0);
+    const QImage english = pictures.build.Image();
+    for (int language = 1; language <= 5; ++language) {
+        gs().Language = language;
+        DrawWhole(1248, 0);
+        EXPECT_TRUE(pictures.build.Image() == english) << language;
+    }
+}
+
 TEST_F(TableDrawing, RotatedTextGoesToTheChosenPictureInItsOwnFont) {
     pictures.SetTableSize(200, 100);
     pictures.build.Clear(0);
@@ -645,6 +744,123 @@ TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
     DrawTable(pictures);
     EXPECT_EQ(gs().TableDrawWidth, 500);
     EXPECT_EQ(shown, 2);
+}
+
+// Every die pictured on the layout, at every quarter turn, for both corner options and
+// both barred numbers: at full size die pixel (i, j) lands on layout point (x + i, y + j)
+// of its die's corner, and each pip slot holds a pip exactly when its face has one there.
+TEST_F(TableDrawing, LayoutDiceShowTheirFacesAtTheirPoints) {
+    GameState& g = gs();
+    const ColorRef white = RGB(255, 255, 255);
+    g.ColorTable(9) = static_cast<Colour>(RGB(200, 0, 0));     // hardway dice
+    g.ColorTable(10) = static_cast<Colour>(RGB(250, 250, 250));
+    g.ColorTable(11) = static_cast<Colour>(RGB(240, 240, 0));  // prop dice
+    g.ColorTable(12) = static_cast<Colour>(RGB(0, 0, 90));
+    using Slots = std::vector<std::pair<int, int>>;  // column, row, 1 to 3
+    const Slots one = {{2, 2}}, two = {{1, 1}, {3, 3}}, threeDown = {{1, 1}, {2, 2}, {3, 3}},
+                threeUp = {{1, 3}, {2, 2}, {3, 1}}, four = {{1, 1}, {3, 1}, {1, 3}, {3, 3}},
+                five = {{1, 1}, {3, 1}, {2, 2}, {1, 3}, {3, 3}},
+                sixColumns = {{1, 1}, {1, 2}, {1, 3}, {3, 1}, {3, 2}, {3, 3}},
+                sixRows = {{1, 1}, {2, 1}, {3, 1}, {1, 3}, {2, 3}, {3, 3}};
+    struct Kind {
+        int side;
+        int gap;     // a row and column between the pips
+        int pip[3];  // the pixel of each slot to look at: a pip's centre or corner
+        ColorRef body, pips;
+        bool outlined;  // a black one-pixel edge
+    };
+    // At full size: bar q 3 (side 15, slots 2, 6, 10), World q 1 (side 9, one-pixel pips
+    // at 2, 4, 6), Horn q 2 (side 12, 2 x 2 pips at 2, 5, 8), Hardway and Prop q 4
+    // (side 16, round pips in the squares at 1, 6, 11).
+    const Kind bar{15, 5, {3, 7, 11}, white, 0, true}, world{9, 3, {2, 4, 6}, white, 0, true},
+        horn{12, 4, {2, 5, 8}, white, 0, true}, hard{16, 5, {3, 8, 13}, RGB(200, 0, 0), RGB(250, 250, 250), false},
+        prop{16, 5, {3, 8, 13}, RGB(240, 240, 0), RGB(0, 0, 90), false};
+    auto faceAt = [&](const Kind& k, const Slots& face, double x, double y) {
+        std::string wrong;
+        // The square's four sides: an outlined die's edge is black with its body inside,
+        // a solid die's body reaches its edge and no further. (A die stamped later next
+        // to it may blacken one more row of it: its mask covers each pixel that a spread
+        // reached, however little colour it brought.)
+        const int last = k.side - 1;
+        for (auto [edge, inward] : {std::pair{0, 1}, std::pair{last, -1}}) {
+            for (bool across : {true, false}) {
+                auto at = [&](int d) { return across ? At(x + d, y + k.gap) : At(x + k.gap, y + d); };
+                const bool ok = k.outlined ? at(edge) == 0u && (at(edge + inward) == k.body ||
+                                                                 at(edge + 2 * inward) == k.body)
+                                           : at(edge) == k.body && at(edge - inward) != k.body;
+                if (!ok) wrong += " side " + std::to_string(edge) + (across ? " across" : " down");
+            }
+        }
+        for (int col = 1; col <= 3; ++col) {
+            for (int row = 1; row <= 3; ++row) {
+                const bool pip = std::find(face.begin(), face.end(), std::pair{col, row}) != face.end();
+                const ColorRef c = At(x + k.pip[col - 1], y + k.pip[row - 1]);
+                if (c != (pip ? k.pips : k.body)) wrong += " slot " + std::to_string(col) + std::to_string(row);
+            }
+        }
+        return wrong;
+    };
+    struct Die {
+        const Kind* kind;
+        const Slots* face;
+        double x, y;
+    };
+    for (int angle : {0, 90, 180, 270}) {
+        for (bool corner : {true, false}) {
+            // Layouts 1 and 2 with the bar on 12, layout 3 (bar dice only) with it on 2.
+            for (auto [layout, barNumber] : {std::pair{1, 12}, std::pair{2, 12}, std::pair{3, 2}}) {
+                g.UseBig68 = corner ? -1 : 0;
+                g.UseMidwayBet = 0;
+                g.BarNumber = barNumber;
+                g.PropBetsLayout = layout;
+                DrawWhole(1248, angle);
+                const Slots& barFace = barNumber == 2 ? one : sixColumns;
+                const Slots& endFace = barNumber == 12 ? sixRows : one;
+                std::vector<Die> dice;
+                for (auto [x, y] : {std::pair{186, 193}, {200, 193}, {1036, 193}, {1050, 193}}) {
+                    dice.push_back({&bar, &barFace, double(x), double(y)});
+                }
+                const int longSide[2][4] = {{406, 420, 985, 999}, {440, 454, 960, 974}};
+                for (int x : longSide[corner]) dice.push_back({&bar, &barFace, double(x), 374});
+                const int ends[2][4][2] = {{{152, 316}, {152, 330}, {1084, 162}, {1084, 148}},
+                                           {{1084, 135}, {1084, 121}, {152, 280}, {152, 294}}};
+                for (const auto& p : ends[corner]) dice.push_back({&bar, &endFace, double(p[0]), double(p[1])});
+                if (layout == 2) {
+                    for (auto [x, y] : {std::pair{570, 408}, {579, 408}, {565, 433}, {577, 433}}) {
+                        dice.push_back({&world, &one, double(x), double(y)});
+                    }
+                    dice.push_back({&world, &threeUp, 601, 433});
+                    dice.push_back({&world, &two, 565, 442});
+                    dice.push_back({&world, &two, 589, 433});
+                    dice.push_back({&world, &four, 601, 442});
+                    dice.push_back({&world, &five, 589, 442});
+                    dice.push_back({&world, &five, 613, 433});
+                    for (auto [x, y] : {std::pair{599, 408}, {608, 408}, {577, 442}, {613, 442}}) {
+                        dice.push_back({&world, &sixColumns, double(x), double(y)});
+                    }
+                }
+                if (layout == 1) {
+                    for (const Die& d : std::vector<Die>{
+                             {&hard, &two, 573, 264}, {&hard, &two, 596, 264}, {&hard, &threeDown, 636, 264},
+                             {&hard, &threeDown, 659, 264}, {&hard, &five, 573, 303}, {&hard, &five, 596, 303},
+                             {&hard, &four, 636, 303}, {&hard, &four, 659, 303}, {&prop, &one, 573, 342},
+                             {&prop, &one, 636, 342}, {&prop, &one, 659, 342}, {&prop, &five, 573, 381},
+                             {&prop, &two, 596, 342}, {&prop, &sixColumns, 596, 381},
+                             {&prop, &sixColumns, 636, 381}, {&prop, &sixColumns, 659, 381},
+                             {&horn, &one, 565, 419}, {&horn, &one, 657, 419}, {&horn, &one, 671, 419},
+                             {&horn, &two, 579, 419}, {&horn, &five, 565, 436}, {&horn, &sixColumns, 579, 436},
+                             {&horn, &sixColumns, 657, 436}, {&horn, &sixColumns, 671, 436}}) {
+                        dice.push_back(d);
+                    }
+                }
+                for (const Die& d : dice) {
+                    EXPECT_EQ(faceAt(*d.kind, *d.face, d.x, d.y), "")
+                        << "die at (" << d.x << ", " << d.y << ") angle " << angle << " corner " << corner
+                        << " bar " << barNumber << " layout " << layout;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TableDrawing, BarDiceAndTheirTurn) {
