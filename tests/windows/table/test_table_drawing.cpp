@@ -665,6 +665,25 @@ TEST_F(TableDrawing, LabelsStandAtTheirPointsSizesAndAngles) {
     }
 }
 
+// The rings round the Field's 2 and 12 (default payoffs, corner option set): radius 20
+// units about (243, 335) and (462, 335) on the left end, (789, 335) and (1008, 335) on
+// the right, one pixel wide in the Field's colour, round at every angle.
+TEST_F(TableDrawing, FieldRingsAtEveryQuarterTurn) {
+    const ColorRef field = RGB(3, 250, 200);
+    gs().ColorTable(23) = static_cast<Colour>(field);
+    for (int angle : {0, 90, 180, 270}) {
+        DrawWhole(1248, angle);
+        for (auto [x, y] : {std::pair{243, 335}, {462, 335}, {789, 335}, {1008, 335}}) {
+            const double cx = LayoutX(x, y);
+            const double cy = LayoutY(x, y);
+            for (auto [dx, dy] : {std::pair{-20, 0}, {20, 0}, {0, -20}, {0, 20}}) {
+                EXPECT_EQ(pictures.build.GetPixel(PixelRound(cx + dx), PixelRound(cy + dy)), field)
+                    << "ring at (" << x << ", " << y << ") " << dx << " " << dy << " angle " << angle;
+            }
+        }
+    }
+}
+
 // The layout's texts are fixed: the language of the windows leaves the picture alone.
 TEST_F(TableDrawing, TheLayoutIsTheSameInEveryLanguage) {
     gs().PropBetsLayout = 2;
