@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,8 @@ TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
                 EXPECT_EQ(At(480, 280), kFeltInside);                        // Come
                 EXPECT_EQ(At(765, 380), kFeltInside);                        // Don't Pass Bar
                 EXPECT_EQ(At(550, 180), Item(1));                          // number boxes' side
+                EXPECT_EQ(At(620, 58), Item(1));                           // the slot figure's bar
+                if (width >= 1248) EXPECT_EQ(At(624, 55), Item(0));        // inside its frame
                 EXPECT_EQ(At(624, 300), layout == 3 || layout == 4 ? kFeltInside : Item(1));
                 if (width >= 1248) {
                     EXPECT_EQ(At(1, 300), 0u);  // rail rim, black
@@ -115,6 +118,43 @@ TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
                 EXPECT_GT(RedOf(groove), BlueOf(groove));                    // tan, textured
                 EXPECT_GT(RedOf(groove), 100);
             }
+        }
+    }
+}
+
+// Textures darken their colours texel by texel (AND), tiles aligned to the picture's
+// corner and unturned: the floor by Textures(4), the felt by Textures(0) (both felt
+// colours), the rail and its grooves by Textures(2); 0 is a plain colour.
+TEST_F(TableDrawing, TexturesLieOverTheirColoursAlignedToThePicture) {
+    GameState& g = gs();
+    g.Spotlight = 0;
+    g.ColorTable(0) = static_cast<Colour>(RGB(40, 200, 120));   // felt outside the figures
+    g.ColorTable(48) = static_cast<Colour>(RGB(20, 180, 250));  // felt inside
+    g.ColorTable(2) = static_cast<Colour>(RGB(230, 160, 90));   // grooves
+    g.ColorTable(3) = static_cast<Colour>(RGB(150, 110, 60));   // rail
+    g.ColorTable(4) = static_cast<Colour>(RGB(250, 250, 250));  // floor
+    auto texel = [&](int tile, int x, int y) { return pictures.texture.GetPixel(x % 56, 56 * tile + y % 56); };
+    struct Spot {
+        double x, y;
+        int colour, textureEntry;
+    };
+    const Spot spots[] = {{300, 452, 0, 0}, {480, 280, 48, 0}, {16, 300, 2, 2}, {29.5, 300, 3, 2}, {1, 300, 3, 2}};
+    for (auto [felt, rail, floor] : {std::tuple{5, 7, 3}, std::tuple{0, 0, 0}, std::tuple{15, 1, 9}}) {
+        g.Textures(0) = felt;
+        g.Textures(2) = rail;
+        g.Textures(4) = floor;
+        const int tiles[5] = {felt, 0, rail, 0, floor};
+        DrawWhole(1248, 30);
+        const std::string where = std::to_string(felt) + "/" + std::to_string(rail) + "/" + std::to_string(floor);
+        for (auto [x, y] : {std::pair{0, 0}, {61, 7}, {130, 500}}) {
+            const ColorRef expected = floor > 0 ? (Item(4) & texel(floor, x, y)) : Item(4);
+            EXPECT_EQ(pictures.build.GetPixel(x, y), expected) << where << " floor " << x << " " << y;
+        }
+        for (const Spot& s : spots) {
+            const PixelPoint p = LayoutPixel(s.x, s.y);
+            const int tile = tiles[s.textureEntry];
+            const ColorRef expected = tile > 0 ? (Item(s.colour) & texel(tile, p.x, p.y)) : Item(s.colour);
+            EXPECT_EQ(pictures.build.GetPixel(p.x, p.y), expected) << where << " at " << s.x << ", " << s.y;
         }
     }
 }
