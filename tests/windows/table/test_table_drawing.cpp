@@ -757,6 +757,44 @@ TEST_F(TableDrawing, RotatedTextGoesToTheChosenPictureInItsOwnFont) {
     EXPECT_EQ(pictures.table.CurrentFont(), before);  // the font is not kept
 }
 
+// A check goes down in two blits from picChecks: the mask (at 1, 1) with AND, then its
+// cell (at 2 x check x r + 1, 1) with XOR, centred on a pixel or on a layout point.
+TEST_F(TableDrawing, ChecksGoDownThroughTheirMaskAtAPixelOrALayoutPoint) {
+    GameState& g = gs();
+    g.ChipRadius = 10;
+    const ColorRef white = RGB(255, 255, 255);
+    // A sheet of five cells of 20 x 20: the mask black but for its top row, each check a
+    // colour of its own but black on its top row.
+    pictures.checks = Picture(2 * 6 * 10 + 2, 22, RGB(9, 9, 9));
+    pictures.checks.FillRect(1, 1, 21, 21, 0);
+    pictures.checks.FillRect(1, 1, 21, 2, white);
+    for (int k = 1; k <= 5; ++k) {
+        pictures.checks.FillRect(2 * k * 10 + 1, 1, 2 * k * 10 + 21, 21, RGB(40 * k, 200, 100));
+        pictures.checks.FillRect(2 * k * 10 + 1, 1, 2 * k * 10 + 21, 2, 0);
+    }
+    Picture target(120, 100, white);
+    auto expectCheckAt = [&](int left, int top, int check, const std::string& where) {
+        EXPECT_EQ(target.GetPixel(left + 5, top), white) << where;  // kept by the mask
+        EXPECT_EQ(target.GetPixel(left, top + 1), RGB(40 * check, 200, 100)) << where;
+        EXPECT_EQ(target.GetPixel(left + 19, top + 19), RGB(40 * check, 200, 100)) << where;
+        EXPECT_EQ(target.GetPixel(left - 1, top + 5), white) << where;
+        EXPECT_EQ(target.GetPixel(left + 20, top + 5), white) << where;
+        EXPECT_EQ(target.GetPixel(left + 5, top + 20), white) << where;
+    };
+    DrawCheckAtPoint(pictures, target, 50, 40, 3);
+    expectCheckAt(40, 30, 3, "at a pixel");
+    // Layout point (30, 20) at 1.5 pixels a unit, turned 90 degrees, origin (10, 90):
+    // (10 + 30, 90 - 45), less the radius.
+    target.Clear(white);
+    g.TableDrawWidth = 1872;
+    SetTableAngle(90);
+    SetTableScaleProducts();
+    g.TableOriginX = 10;
+    g.TableOriginY = 90;
+    DrawCheckAtSpot(pictures, target, 30, 20, 5, 7);
+    expectCheckAt(30, 35, 5, "at a layout point");
+}
+
 TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     int shown = 0;
     tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
