@@ -302,6 +302,11 @@ public:
     // four times full size, in a small picture centred on the point.
     ColorRef LinesAt(int mode, int angle, double lx, double ly, ColorRef colour = RGB(255, 255, 255)) {
         Picture& target = mode == kStrokeBuild ? pictures.build : pictures.hotspots;
+        return PixelAfter(target, angle, lx, ly, [&] { DrawLayoutLines(pictures, mode, colour); });
+    }
+    // The colour at layout point (lx, ly) of `target` after `draw` at four times full
+    // size, in a small picture centred on the point.
+    ColorRef PixelAfter(Picture& target, int angle, double lx, double ly, const std::function<void()>& draw) {
         target.Resize(33, 33, 0);
         target.Clear(0);
         GameState& g = gs();
@@ -313,7 +318,7 @@ public:
         const PixelPoint at = LayoutPixel(lx, ly);
         g.TableOriginX = 16 - at.x;
         g.TableOriginY = 16 - at.y;
-        DrawLayoutLines(pictures, mode, colour);
+        draw();
         return target.GetPixel(16, 16);
     }
     void Check(const std::vector<LineProbe>& probes, const std::vector<LineOptions>& options) {
@@ -495,6 +500,95 @@ TEST_F(LayoutLines, TheCAndECirclesAtEveryAngle) {
                 EXPECT_EQ(build.GetPixel(16, 18), white) << where;
                 EXPECT_EQ(build.GetPixel(20, 18), 0u) << where;
                 EXPECT_EQ(build.GetPixel(12, 18), 0u) << where;
+            }
+        }
+    }
+}
+
+// The table's outline, the rail's inner edge, both grooves of each side with their ends
+// and the six seat dividers, as the hit-test map draws them (rail 996, felt and grooves
+// black), at every quarter turn: points one unit either side of each edge.
+TEST_F(LayoutLines, TheOutlineRailGroovesAndDividersAtEveryQuarterTurn) {
+    // Pairs of points half a unit (two pixels) either side of an edge: the first on the
+    // rail (996), the second on felt, groove or floor (black). An edge that a circle
+    // makes (`arc`) lies where its box puts it: 2h + 1 units wide from h units left of
+    // and above its centre's pixel, so at four times full size the circle has its centre
+    // 0.375 units right of and below the layout centre at 0 degrees, radius h + 0.5; its
+    // pairs stand 0.75 units either side of that edge, and one unit further apart at
+    // the other angles, where the box's offset turns against the layout.
+    struct Pair {
+        double railX, railY, otherX, otherY;
+        bool arc;
+        const char* what;
+    };
+    const Pair pairs[] = {
+        {600, -22.5, 600, -23.5, false, "raised edge"},
+        {300, 0.5, 300, -0.5, false, "top edge"},
+        {0.625, 175, -0.875, 175, true, "left edge, upper"},
+        {0.625, 340, -0.875, 340, true, "left edge, lower"},
+        {1247.125, 175, 1248.625, 175, true, "right edge, upper"},
+        {1247.125, 340, 1248.625, 340, true, "right edge, lower"},
+        {600, 536.125, 600, 537.625, true, "bottom edge"},
+        {300, 30.5, 300, 31.5, false, "rail's top edge"},
+        {1000, 30.5, 1000, 31.5, false, "rail's top edge, right"},
+        {624, -17.875, 624, -16.375, true, "top bay"},
+        {300, 478.3, 300, 476.8, true, "rail's bottom edge"},
+        {624, 506.1, 624, 504.6, true, "bottom bay"},
+        {58.125, 175, 59.625, 175, true, "rail's left edge, upper"},
+        {58.125, 340, 59.625, 340, true, "rail's left edge, lower"},
+        {1189.625, 175, 1188.125, 175, true, "rail's right edge, upper"},
+        {1189.625, 340, 1188.125, 340, true, "rail's right edge, lower"},
+        // The grooves: left 3 to 28 and 31 to 56, right 1191 to 1216 and 1219 to 1244,
+        // bottom 480 to 505 and 508 to 533.
+        {2.5, 250, 3.5, 250, false, "left outer groove, outside"},
+        {28.5, 250, 27.5, 250, false, "left outer groove, inside"},
+        {30.5, 250, 31.5, 250, false, "left inner groove, outside"},
+        {56.5, 250, 55.5, 250, false, "left inner groove, inside"},
+        {1190.5, 250, 1191.5, 250, false, "right inner groove, inside"},
+        {1216.5, 250, 1215.5, 250, false, "right inner groove, outside"},
+        {1218.5, 250, 1219.5, 250, false, "right outer groove, inside"},
+        {1244.5, 250, 1243.5, 250, false, "right outer groove, outside"},
+        {400, 479.5, 400, 480.5, false, "bottom inner groove, inside"},
+        {400, 505.5, 400, 504.5, false, "bottom inner groove, outside"},
+        {400, 507.5, 400, 508.5, false, "bottom outer groove, inside"},
+        {400, 533.5, 400, 532.5, false, "bottom outer groove, outside"},
+        // Their ends: square at 538 and 709 on the bottom and at 169 and 1078 on the top,
+        // round about (513, 505) and (734, 505).
+        {538.5, 520, 537.5, 520, false, "outer groove's end"},
+        {708.5, 520, 709.5, 520, false, "right outer groove's end"},
+        {169.5, 15, 168.5, 15, false, "top outer groove's end"},
+        {1077.5, 15, 1078.5, 15, false, "right top outer groove's end"},
+        {535.5, 492, 534, 492, true, "inner groove's round end"},
+        {711.9, 492, 713.4, 492, true, "right inner groove's round end"},
+        // The dividers, four pixels (one unit) wide, across a groove.
+        {15.5, 228, 15.5, 229.5, false, "divider 2"},
+        {43.5, 228, 43.5, 226.5, false, "divider 2, inner groove"},
+        {1231.5, 228, 1231.5, 226.5, false, "divider 3"},
+        {310, 520, 311.5, 520, false, "divider 5"},
+        {310, 492, 308.5, 492, false, "divider 5, inner groove"},
+        {938, 520, 939.5, 520, false, "divider 6"},
+        {87.6, 449.4, 89, 450.8, false, "divider 1"},
+        {1160.4, 449.4, 1161.8, 448, false, "divider 4"},
+    };
+    for (int angle : {0, 90, 180, 270}) {
+        for (const Pair& p : pairs) {
+            double dx = 0;
+            double dy = 0;
+            if (p.arc && angle != 0) {  // one more unit apart, half each way
+                const double length = std::hypot(p.railX - p.otherX, p.railY - p.otherY);
+                dx = 0.5 * (p.railX - p.otherX) / length;
+                dy = 0.5 * (p.railY - p.otherY) / length;
+            }
+            for (bool rail : {true, false}) {
+                const double x = rail ? p.railX + dx : p.otherX - dx;
+                const double y = rail ? p.railY + dy : p.otherY - dy;
+                const ColorRef at = PixelAfter(pictures.hotspots, angle, x, y, [&] {
+                    DrawTableOutline(pictures, kOutlineOnHitMap, kSpotRail);
+                    DrawTableRail(pictures, kRailHitMap, kSpotRail);
+                    DrawLayoutAreas(pictures, kGroovesHitMap);
+                });
+                EXPECT_EQ(at, rail ? kSpotRail : 0u)
+                    << p.what << (rail ? ", rail side" : ", other side") << " (" << x << ", " << y << ") angle " << angle;
             }
         }
     }
