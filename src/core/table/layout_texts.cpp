@@ -284,7 +284,16 @@ std::optional<double> FieldRatio(int row) {
     }
 }
 
-bool RowPays(const std::optional<double>& ratio) { return ratio && *ratio > 0; }
+// A test of a ratio that could not be computed counts as passed: the drawing goes on
+// with what the test guards.
+template <typename Test>
+bool TestPasses(const std::optional<double>& ratio, Test test) {
+    return !ratio || test(*ratio);
+}
+
+bool RowPays(const std::optional<double>& ratio) {
+    return TestPasses(ratio, [](double r) { return r > 0; });
+}
 
 }  // namespace
 
@@ -320,8 +329,9 @@ std::vector<FieldMark> FieldNumberMarks() {
                 const int e = EndArcY(x);
                 bool sameRatios = true;
                 for (int r = 1; r < n.rowCount; ++r) {
-                    sameRatios = sameRatios && ratios[n.rows[r]] && ratios[n.rows[0]] &&
-                                 *ratios[n.rows[r]] == *ratios[n.rows[0]];
+                    const std::optional<double>& first = ratios[n.rows[0]];
+                    const std::optional<double>& other = ratios[n.rows[r]];
+                    sameRatios = sameRatios && (!first || !other || *other == *first);
                 }
                 if (n.rowCount == 1 || sameRatios) {
                     const int dx = n.number == 10 ? -6 : (n.number >= 11 ? -4 : 0);
@@ -337,10 +347,10 @@ std::vector<FieldMark> FieldNumberMarks() {
                     const bool is2 = n.number == 2;
                     const char* word = nullptr;
                     double wordX = 0;
-                    if (count == 7 && ratio && *ratio == 2) {
+                    if (TestPasses(ratio, [count](double r) { return count == 7 && r == 2; })) {
                         word = "Double";
                         wordX = is2 ? x - 20 : x - 15;
-                    } else if (count == 7 && ratio && *ratio == 3) {
+                    } else if (count == 7 && *ratio == 3) {
                         word = "Triple";
                         wordX = is2 ? x - 16 : x - 11;
                     }

@@ -57,7 +57,9 @@ double CentredAnchorX(double centreX, double measuredWidth);
 // The Field's numbers of both ends: each mark is a text (height factor 27, 15 or 16) or a
 // ring of radius 20 units (`ring`), at its layout point, in drawing order. Errors met
 // (no number pays; a stake of 0 from a file) are recorded in LastErrorText under
-// "DrawTable"; a row with a stake of 0 counts as not paying.
+// "DrawTable". A test that needs the ratio of a row with a stake of 0 counts as passed:
+// the row's number pays and shows its number label, and a 2 or a 12 gets "Double" and
+// its ring whatever the count of paying numbers.
 struct FieldMark {
     std::string text;
     double x = 0;

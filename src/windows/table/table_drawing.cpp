@@ -17,6 +17,17 @@
 
 namespace kv {
 
+namespace {
+
+// The main window's font, which the hidden pictures that have none of their own take:
+// Arial bold, at `points`.
+GdiFont WindowFont(double points) {
+    return CreateFontA(-CharHeightFromPoints(points), 0, FW_BOLD, false, false, false,
+                       QStringLiteral("Arial"));
+}
+
+}  // namespace
+
 TablePictures::TablePictures()
     : build(1, 1, 0),
       hotspots(1, 1, 0),
@@ -32,6 +43,9 @@ TablePictures::TablePictures()
     // Texts of the layout may be smoothed: no later step reads the build picture's pixels
     // as data. The hit-test picture and the scratch layers never are.
     build.SetAntialiasing(true);
+    // picDiceRotate measures the centre box's texts in the window's font, 9 points until
+    // the first drawing of proposition layout 1 sets it to 8.
+    diceRotate.SelectFont(WindowFont(9));
 }
 
 void TablePictures::SetTableSize(int width, int height) {
@@ -66,12 +80,6 @@ QString TableFont() {
     return name.empty() ? QStringLiteral("Arial") : QString::fromStdString(name);
 }
 
-// The measuring font of the centre box's texts: Arial bold at 8 points.
-GdiFont MeasureFont() {
-    return CreateFontA(-CharHeightFromPoints(8), 0, FW_BOLD, false, false, false,
-                       QStringLiteral("Arial"));
-}
-
 // A label by the label rules: its colour item, height factor, angle, anchor and font.
 void PrintLabel(TablePictures& pictures, const LayoutLabel& label) {
     const GameState& g = gs();
@@ -80,9 +88,7 @@ void PrintLabel(TablePictures& pictures, const LayoutLabel& label) {
         QString text = QString::fromStdString(label.text);
         double lx = label.x;
         if (label.centred) {
-            const GdiFont old = pictures.diceRotate.SelectFont(MeasureFont());
             const double width = pictures.diceRotate.GetTextExtent(text).width();
-            pictures.diceRotate.SelectFont(old);
             if (label.widthLimit && width > 57) text.clear();
             lx = CentredAnchorX(label.x, width);
         }
@@ -98,6 +104,8 @@ void PrintLineBetLabels(TablePictures& pictures, bool rightEnd) {
 }
 
 void PrintPropositionTexts(TablePictures& pictures) {
+    // Layout 1 measures its payoff texts at 8 points, and nothing sets the size back.
+    if (gs().PropBetsLayout == 1) Step([&] { pictures.diceRotate.SelectFont(WindowFont(8)); });
     for (const LayoutLabel& label : PropositionTexts()) PrintLabel(pictures, label);
     PrintLabel(pictures, SwitchLabel());
 }
@@ -168,8 +176,7 @@ void DrawPlayerPositions(TablePictures& pictures) {
     GameState& g = gs();
     Picture& build = pictures.build;
     build.SetTextColor(0);
-    GdiFont font = CreateFontA(-CharHeightFromPoints(9), 0, FW_BOLD, false, false, false,
-                               QStringLiteral("Arial"));
+    GdiFont font = WindowFont(9);
     for (int seat = 1; seat <= 8; ++seat) {
         if (g.PlayerNames(seat).empty()) continue;
         const SeatRack& rack = kRacks[seat - 1];

@@ -197,8 +197,9 @@ public:
         pen_.LineTo(X(550, 697), 228);
         if (mode_ == kStrokeHitMap) {
             pen_.LineTo(X(550, 697), 32);
-            // The top of the Don't Come Bar box starts on the first number box divider, so
-            // that the box stays closed at every zoom.
+            // The top of the Don't Come Bar box starts on the number box divider next to it
+            // (226 and 1022, one unit further left at 180 degrees): one unit away, the box
+            // would open into the felt above it at the largest widths.
             pen_.MoveTo(DividerBase() + (right_ ? 5 * 54 : 0), 101);
         } else {
             pen_.LineTo(X(550, 697), 101);
@@ -284,9 +285,10 @@ public:
     }
 
     void NumberRules() {  // step E
-        // The left end's rules start on its first divider (one unit further out at 180
-        // degrees), so that the numbers' boxes stay closed at the largest widths.
-        const double left = X(DividerBase(), 697);
+        // In the hit-test map the left end's rules start on its first divider (one unit
+        // further out at 180 degrees), so that the zones of the 4 box stay apart from the
+        // Don't Come Bar box at the largest widths; the drawn rules start at 226.
+        const double left = mode_ == kStrokeHitMap ? X(DividerBase(), 697) : X(226, 697);
         pen_.Pen(3, color_);
         if (right_) {
             pen_.Line(1021.5, 131, 697, 131);
@@ -344,9 +346,9 @@ void CentreBox(LayoutPen& pen, int mode, ColorRef color) {  // step G
             top = midway ? 131 : 179;
             for (int y = midway ? 180 : 205; y <= 405; y += 25) rules.push_back(y);
             shortRule = true;
-            // The divider meets the box's top edge when no Midway box stands above it,
-            // so that Over 7 and Under 7 stay apart at the largest widths.
-            divider[0] = midway ? 180 : top;
+            // In the hit-test map the divider meets the box's top edge when no Midway box
+            // stands above it, so that Over 7 and Under 7 stay apart at the largest widths.
+            divider[0] = midway || mode != kStrokeHitMap ? 180 : top;
             divider[1] = 453;
             break;
         }
