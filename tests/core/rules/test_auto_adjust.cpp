@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"place 5 decrease never gives no bet", 32, 1, 2, 0, 3, 1, 1000, 5, ""},
         AdjustCase{"place 5 reduction decrease", 32, 1, 2, 20, -8, 1, 1000, -5, ""},
         AdjustCase{"place 5 reduction increase", 32, 1, 1, 20, -8, 1, 1000, -10, ""},
-        AdjustCase{"whole bet down passes", 33, 1, 0, 12, -12, 1, 1000, -12, ""}));
+        AdjustCase{"whole bet down passes", 33, 1, 0, 12, -12, 1, 1000, -12, ""},
+        // 200,004 / 100,000 and 199,998 / 100,000 lie within half a ten-thousandth of 2 but
+        // are not whole, so the nearer candidate is taken.
+        AdjustCase{"quotients just off whole are not whole", 33, 1, 0, 100000, 100000, 1, 1000000, 99998, ""}));
 
 TEST_F(BetTable, FullOddsAreRoundedWithThePlainUnitEvenInColourMode) {
     GameState& g = gs();
