@@ -39,10 +39,13 @@ int BiasOf(int seat, int bet) {
 
 bool IsWhole(double q) { return std::isfinite(q) && q == std::trunc(q); }
 
-// A quotient counts as whole when its value stored as Money has no fraction.
+// A quotient counts as whole when the integer part of its value stored as Money equals
+// the quotient itself: one that lies within half a ten-thousandth of a whole number is
+// stored as that number, but is not whole.
 bool QuotientIsWhole(Money a, Money b) {
+    const double q = a / b;
     Money m;
-    return Money::TryFromDouble(a / b, m) && m.IsWhole();
+    return Money::TryFromDouble(q, m) && m.Floor().ToDouble() == q;
 }
 
 void AppendNote(const std::string& note) {

@@ -1,5 +1,6 @@
 #include "rules/settle_dialog.h"
 
+#include <cmath>
 #include <utility>
 
 #include "rules/settle_bets.h"
@@ -59,6 +60,17 @@ void ResetForNextUse(SettleBetDialogState& s) {
 }
 
 }  // namespace
+
+ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int buttonLeft, int buttonTop,
+                               int buttonWidth, int buttonHeight, int twipsPerPixelX, int twipsPerPixelY) {
+    const auto whole = [](double v) { return static_cast<long long>(std::nearbyint(v)); };
+    const long long tx = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
+    const long long ty = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
+    const double x = buttonLeft + static_cast<double>(whole(window.left) / tx) + buttonWidth / 2.0;
+    const double y = buttonTop + static_cast<double>(whole(window.top) / ty) +
+                     static_cast<double>(whole(window.height) / ty) - clientHeight + buttonHeight / 2.0;
+    return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
+}
 
 std::string DollarText(Money amount) { return "$" + FormatNumberWithCommas(amount); }
 

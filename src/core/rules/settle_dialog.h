@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "ports/input_port.h"
 #include "runtime/money.h"
+#include "ui/window_helpers.h"
 
 namespace kv {
 
@@ -86,6 +88,13 @@ struct SettleStopSeams {
     std::function<void()> AskStopAutoRoll;
 };
 SettleStopSeams& settleStopSeams();
+
+// Where the mouse pointer is put on a button of the window: the window's place and outer
+// height in twips, its client height, and the button's place inside the client area and
+// its size in pixels. The window's outer corner stands for the client area's: the frame
+// on the left is not added, and all of the frame's height counts above the client area.
+ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int buttonLeft, int buttonTop,
+                               int buttonWidth, int buttonHeight, int twipsPerPixelX, int twipsPerPixelY);
 
 // "$" and the amount with thousands separators.
 std::string DollarText(Money amount);

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 
 #include "color.h"
@@ -23,6 +20,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -46,11 +44,6 @@ QString CssColour(std::uint32_t c) { return QColorFromColorRef(c).name(); }
 void SetColours(QWidget* w, std::uint32_t text, std::uint32_t back) {
     w->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(CssColour(text), CssColour(back)));
 }
-
-// SEAM (until the colours part keeps the contrast colours of the two window
-// backgrounds): the text colour that reads on a background, and its brightness.
-int Brightness(std::uint32_t c) { return (RedOf(c) * 299 + GreenOf(c) * 587 + BlueOf(c) * 114) / 1000; }
-std::uint32_t TextColourOn(std::uint32_t back) { return static_cast<std::uint32_t>(ContrastColorOf(static_cast<int>(back))); }
 
 double BlankHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
@@ -138,7 +131,8 @@ void frmSettleBet::Form_Load() {
     QPalette picPalette = picSettleBet->palette();
     picPalette.setColor(QPalette::Window, QColorFromColorRef(back2));
     picSettleBet->setPalette(picPalette);
-    lblTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(CssColour(TextColourOn(back1))));
+    lblTitle->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(CssColour(static_cast<std::uint32_t>(g.Back1TextColor))));
 
     // Vertical.
     const double titleHeight = QFontMetricsF(lblTitle->font()).height();
@@ -162,7 +156,7 @@ void frmSettleBet::Form_Load() {
     picSettleBet->setGeometry(19, picTop, picWidth, picSettleBet->height() > 0 ? picSettleBet->height() : 100);
 
     // Grid columns.
-    const int betWidth = static_cast<int>((picWidth - 10) * 0.6);
+    const int betWidth = static_cast<int>(std::nearbyint((picWidth - 10) * 0.6));
     for (std::size_t i = 0; i < 5; ++i) {
         lblBet[i]->setGeometry(margin_ / 4, lblBet[i]->y(), betWidth, labelHeight);
         lblAmount[i]->setGeometry(margin_ / 4 + betWidth, lblAmount[i]->y(), picWidth - 10 - betWidth, labelHeight);
@@ -175,7 +169,7 @@ void frmSettleBet::Form_Load() {
     // Buttons and modifier rows (their tops follow in Arrange).
     const int clientWidth = width[4] + 79;
     for (std::size_t i = 0; i < 7; ++i) {
-        const int left = i <= 4 ? static_cast<int>((clientWidth - width[i]) * 0.5) : 16;
+        const int left = i <= 4 ? static_cast<int>(std::nearbyint((clientWidth - width[i]) * 0.5)) : 16;
         cmdHandle[i]->setGeometry(left, 0, width[i], buttonHeight);
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -186,23 +180,13 @@ void frmSettleBet::Form_Load() {
     resize(clientWidth, height() > 0 ? height() : 300);
 
     // Centred over the main window, inside the screen's work area.
-    const QWidget* reference = parentWidget();
-    QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
-    QPoint centre = reference ? reference->frameGeometry().center() : area.center();
-    QRect frame(QPoint(0, 0), frameSize());
-    frame.moveCenter(centre);
-    if (area.isValid()) {
-        frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-        frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
-    }
-    move(frame.topLeft());
+    PlaceFormOnScreen(*this, CentreOnWindow, parentWidget());
 }
 
 void frmSettleBet::PlaceGridLabel(QLabel* label, int index) {
     const double blank = BlankHeight(font());
-    const int top = static_cast<int>((index + 0.5) * blank) + (20 * index) / 4 + 10 -
-                    static_cast<int>(std::lround(label->height())) / 2;
-    label->move(label->x(), top);
+    const double top = (index + 0.5) * blank + (20 * index) / 4 + 10 - label->height() / 2;
+    label->move(label->x(), static_cast<int>(std::nearbyint(top)));
 }
 
 void frmSettleBet::FitLabel(QLabel* label, double startSize, double maxWidth) {
@@ -246,7 +230,10 @@ void frmSettleBet::FromState() {
     const SettleBetDialogState& s = settleBetDialog();
     const std::uint32_t back2 = back2_;
     lblTitle->setText(Q(s.title));
+    // Sized to its text, one line of its font high (the height the grid was placed by).
+    const int titleHeight = lblTitle->height();
     lblTitle->adjustSize();
+    lblTitle->resize(lblTitle->width(), titleHeight);
     const double picWidth = picSettleBet->width();
     for (std::size_t i = 0; i < 5; ++i) {
         const SettleGridRow& row = s.rows[i];
@@ -255,6 +242,9 @@ void frmSettleBet::FromState() {
         if (row.betFontSize > 0) lblBet[i]->setFont(ArialFont(row.betFontSize, row.betFontSize > 7));
         lblAmount[i]->setText(Q(row.amount));
         FitLabel(lblAmount[i], (g.BaseFontSize > 0 ? g.BaseFontSize : 9) + 2, 0.4 * picWidth - 10);
+        // The amount label takes the height of its text at the fitted size.
+        if (!row.amount.empty())
+            lblAmount[i]->resize(lblAmount[i]->width(), lblAmount[i]->heightForWidth(lblAmount[i]->width()));
         PlaceGridLabel(lblBet[i], static_cast<int>(i));
         PlaceGridLabel(lblAmount[i], static_cast<int>(i));
         SetColours(lblBet[i], static_cast<std::uint32_t>(row.betColour), back2);
@@ -298,7 +288,7 @@ void frmSettleBet::Arrange() {
     }
     const QLabel* lastLabel = lblBet[static_cast<std::size_t>(last)];
     const int picHeight =
-        lastLabel->y() + lastLabel->height() + static_cast<int>(std::lround(1.5 * lblBet[0]->y()));
+        static_cast<int>(std::nearbyint(lastLabel->y() + lastLabel->height() + 1.5 * lblBet[0]->y()));
     picSettleBet->resize(picSettleBet->width(), picHeight);
     const int gridBottom = picSettleBet->y() + picHeight;
     setProperty("Tag", QString::number(gridBottom));
@@ -322,12 +312,12 @@ void frmSettleBet::Arrange() {
 
 void frmSettleBet::Activate() {
     const GameState& g = gs();
-    const std::uint32_t back2 = back2_;
-    if (Brightness(back2) < 170) {
-        const QString text = CssColour(TextColourOn(back2));
+    if (g.Back2Brightness < 170) {
+        const QString text = CssColour(static_cast<std::uint32_t>(g.Back2TextColor));
+        const QString back = CssColour(back2_);
         for (std::size_t i = 0; i < 5; ++i) {
-            lblBet[i]->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text, CssColour(back2)));
-            lblAmount[i]->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text, CssColour(back2)));
+            lblBet[i]->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text, back));
+            lblAmount[i]->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text, back));
         }
     }
     lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
@@ -337,10 +327,12 @@ void frmSettleBet::Activate() {
     QPushButton* button = cmdHandle[static_cast<std::size_t>(defaultButton_)];
     for (QPushButton* b : cmdHandle) b->setDefault(b == button);
     button->setFocus();
-    if (g.SnapMouse != 0) {
-        const QPoint centre = button->mapToGlobal(button->rect().center());
-        ports().Input().SetCursorPos({centre.x(), centre.y()});
-    }
+    SnapMouseWhenSettled(button, [](QWidget& b) {
+        const QWidget& form = *b.window();
+        const ScreenPort& screen = ports().Screen();
+        return SettleBetSnapPoint(FormGeometry(form), form.height(), b.x(), b.y(), b.width(), b.height(),
+                                  screen.TwipsPerPixelX(), screen.TwipsPerPixelY());
+    });
 }
 
 void frmSettleBet::ShowModal(int seat) {
@@ -402,7 +394,9 @@ void frmSettleBet::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmSettleBet::mousePressEvent(QMouseEvent* event) {
-    AskToStop();
+    // A press on the window's own background; one that a control passed on (a grid
+    // label's, already asked about, or a button's) asks nothing here.
+    if (childAt(event->position().toPoint()) == nullptr) AskToStop();
     QDialog::mousePressEvent(event);
 }
 
@@ -411,7 +405,10 @@ bool frmSettleBet::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool label = qobject_cast<QLabel*>(watched) != nullptr;
         const bool rightOnButton = qobject_cast<QPushButton*>(watched) != nullptr && mouse->button() == Qt::RightButton;
-        if (label || rightOnButton) AskToStop();
+        if (label || rightOnButton) {
+            AskToStop();
+            return true;
+        }
     }
     for (std::size_t i = 0; i < 2; ++i) {
         if (watched != txtModifyAmount[i]) continue;
@@ -440,21 +437,8 @@ void frmSettleBet::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A sunken frame 4 pixels deep around the grid, and the raised window border.
     const QRect grid = picSettleBet->geometry();
-    for (int d = 1; d <= 4; ++d) {
-        const QRect r = grid.adjusted(-d, -d, d - 1, d - 1);
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    }
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.drawLine(0, 0, 0, height() - 1);
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    DrawBevelFrame(painter, false, 4, grid.left(), grid.width(), grid.top(), grid.height());
+    DrawFormBorder(painter, *this);
 }
 
 frmSettleBet* SettleBetWindow() { return Window().data(); }

@@ -146,6 +146,10 @@ void MovePointerWhenSettled(QWidget* control, std::function<ScreenPoint(QWidget&
 
 }  // namespace
 
+void SnapMouseWhenSettled(QWidget* control, std::function<ScreenPoint(QWidget&)> point) {
+    MovePointerWhenSettled(control, std::move(point));
+}
+
 void SnapMouseTo(QWidget* control) {
     MovePointerWhenSettled(control, [](QWidget& c) {
         const QPoint centre = c.mapToGlobal(c.rect().center());

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 #include "ui/window_helpers.h"
 
 class QLabel;
@@ -41,6 +43,9 @@ void DrawBevelFrame(QPainter& painter, bool raised, int depth, int left, int wid
 // Moves the mouse pointer onto the middle of a control once its window has settled on
 // the screen (when SnapMouse is on).
 void SnapMouseTo(QWidget* control);
+// Moves the pointer where `point` says for the control once its window has settled on the
+// screen (when SnapMouse is on).
+void SnapMouseWhenSettled(QWidget* control, std::function<ScreenPoint(QWidget&)> point);
 // The same for a button of a dialog, by the dialog's own reckoning (ButtonSnapPoint):
 // the frame counts as equally wide on both sides, with all of its remaining height
 // above the inside.

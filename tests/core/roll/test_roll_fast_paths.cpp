@@ -29,6 +29,7 @@
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
+#include "rules/settle_bets.h"
 #include "rules/working_bets.h"
 #include "runtime/roll_fast_paths.h"
 #include "state/game_file.h"
@@ -805,6 +806,103 @@ const std::vector<ClearDownBetCase>& RaiseCases() {
 
 TEST_F(RollFastPathsTest, RaisingABetMatchesThePlainRoutine) {
     ExpectSingleBetChangesMatch(RaiseCases(), [](Money) { return Money::FromWhole(10); });
+}
+
+// The contract bets put back at what they hold (a zero request): the Pass Line, the Come
+// bets on their numbers and the 7 Point 7, which a put-back brings up to their contract
+// amount while a point is on, and the Don't Pass and Don't Come bets on their numbers,
+// which adjusting rounds toward their contract. Each bet is held at, below or above its
+// contract of 10, with what decides whether the put-back goes through unchanged: the
+// point, the bankroll, adjusting and Hyper-Drive.
+struct ContractHolding {
+    const char* name;
+    double held;
+    std::function<void(GameState&, int seat)> setUp;
+    double doSide, dontSide;  // the bet afterwards: Pass Line, Come and 7 Point 7; the don'ts
+};
+
+const std::vector<ContractHolding>& ContractHoldings() {
+    // Every row the contract bets take their payoff unit from pays in units of 4.
+    const auto unitsOfFour = [](GameState& g, int seat) {
+        g.AutoAdjustBetAmounts(seat) = 1;
+        for (int row : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 43, 45, 46, 48, 89})
+            g.Payoffs(MinimumUnit, row) = Money::FromWhole(4);
+    };
+    static const std::vector<ContractHolding> kHoldings = {
+        {"at its contract", 10, [](GameState&, int) {}, 10, 10},
+        {"below its contract", 5, [](GameState&, int) {}, 10, 5},
+        {"below its contract on the come-out", 5, [](GameState& g, int) { g.Point = 0; }, 5, 5},
+        {"above its contract", 15, [](GameState&, int) {}, 15, 15},
+        // Back up to the contract only as far as the bankroll goes: 7 of the 10.
+        {"below its contract, bankroll short", 5,
+         [](GameState& g, int seat) {
+             for (int period : {0, 2, 4}) g.Bankroll(seat + 9 * period) = Money::FromWhole(7);
+         },
+         7, 5},
+        // Up to 10, then to 12 (8 would be below the contract); the don'ts round 5 to the
+        // nearer 4.
+        {"below its contract, adjusting", 5, unitsOfFour, 12, 4},
+        // 15 rounds to the nearer 16; the don'ts round down to 12, as 16 is above the
+        // contract.
+        {"above its contract, adjusting", 15, unitsOfFour, 16, 12},
+        {"below its contract, outside Hyper-Drive", 5, [](GameState& g, int) { g.HyperDriveActive = 0; }, 10, 5},
+    };
+    return kHoldings;
+}
+
+TEST_F(RollFastPathsTest, ContractBetsPutBackAsThePlainRoutinePutsThemBack) {
+    // The ways a bet is put back: the change routine asked for no change (a script, a
+    // click), Same Bet after a decision, and a recheck of the seat's bets.
+    enum class PutBack { ChangeBet, SameBet, Recheck };
+    const std::pair<PutBack, const char*> ways[] = {
+        {PutBack::ChangeBet, "change routine"}, {PutBack::SameBet, "same bet"}, {PutBack::Recheck, "recheck"}};
+    const int doBets[] = {43, 19, 20, 21, 22, 23, 24, 89};
+    const int dontBets[] = {46, 7, 8, 9, 10, 11, 12};
+    std::vector<std::pair<int, bool>> bets;  // the bet, and whether it is a don't bet
+    for (int bet : doBets) bets.emplace_back(bet, false);
+    for (int bet : dontBets) bets.emplace_back(bet, true);
+    int turn = 0;
+    for (const auto& [bet, dont] : bets) {
+        for (const ContractHolding& h : ContractHoldings()) {
+            // The seats take turns, so that every seat puts back every kind of holding.
+            const int seat = 1 + turn++ % 8;
+            // The seat alone with the bet at the table, the point on (8), the bet's
+            // working state off so that restoring it shows, and values of earlier bet
+            // changes left behind.
+            const auto setTable = [&, bet = bet] {
+                GameState& g = SetSingleSeatBetTable();
+                if (seat != 1) {
+                    ClearPlayer(1);
+                    RollGame::Seat(seat, "Bea", 1000);
+                }
+                const Money held = Money::FromDouble(h.held);
+                g.BetAmount(seat, bet) = held;
+                g.TotalOnTable(seat) += held;
+                g.ContractBetAmount(seat, bet) = Money::FromWhole(10);
+                g.BetWorkingState(seat, bet) = 0;
+                g.DecidedBet = bet;
+                h.setUp(g, seat);
+            };
+            for (const auto& [way, wayName] : ways) {
+                SCOPED_TRACE(std::string(gs().BetNames(bet)) + ", " + h.name + ", seat " + std::to_string(seat) +
+                             ", " + wayName);
+                ExpectSameStateBothWays([&, bet = bet, dont = dont, way = way] {
+                    setTable();
+                    GameState& g = gs();
+                    switch (way) {
+                        case PutBack::ChangeBet:
+                            g.InputAmount = Money();
+                            ChangeBet(seat, bet);
+                            break;
+                        case PutBack::SameBet: SettleSameBet(seat); break;
+                        case PutBack::Recheck: RecheckPlayerBets(seat); break;
+                    }
+                    EXPECT_EQ(g.BetAmount(seat, bet), Money::FromDouble(dont ? h.dontSide : h.doSide));
+                    EXPECT_EQ(g.TotalOnTable(seat), g.BetAmount(seat, bet));
+                });
+            }
+        }
+    }
 }
 
 }  // namespace

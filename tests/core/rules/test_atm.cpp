@@ -86,6 +86,25 @@ TEST_F(AtmTest, HighsAndLowsBeforeTheFirstRollElseTheLatestSlot) {
     EXPECT_TRUE(shown.empty());
 }
 
+// Before the first roll of a later session the all-sessions high and low are kept where
+// the bankroll has been higher or lower in the sessions before; the current hand and
+// session take the new bankroll.
+TEST_F(AtmTest, AllSessionsHighAndLowKeepTheEarlierSessions) {
+    GameState& g = gs();
+    g.RollEventCounts(36, 0) = 50;
+    g.HighBankroll(2 + 36) = M(5000);
+    g.LowBankroll(2 + 36) = M(100);
+    AtmTransaction(2, 0, M(100));
+    for (int column : {2, 20}) {
+        EXPECT_EQ(g.HighBankroll(column), M(400)) << column;
+        EXPECT_EQ(g.LowBankroll(column), M(400)) << column;
+    }
+    EXPECT_EQ(g.HighBankroll(38), M(5000));
+    EXPECT_EQ(g.LowBankroll(38), M(100));
+    AtmTransaction(2, 0, M(4900));
+    EXPECT_EQ(g.HighBankroll(38), M(5300));
+}
+
 TEST_F(AtmTest, ActsOnTheGivenSeatWithoutTheConfigurationWindow) {
     gs().ConfigurePlayer = 0;
     AtmTransaction(2, 0, M(10));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "bet_fixture.h"
 #include "rules/auto_adjust.h"
 #include "state/game_state.h"
@@ -58,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"place 5 decrease never gives no bet", 32, 1, 2, 0, 3, 1, 1000, 5, ""},
         AdjustCase{"place 5 reduction decrease", 32, 1, 2, 20, -8, 1, 1000, -5, ""},
         AdjustCase{"place 5 reduction increase", 32, 1, 1, 20, -8, 1, 1000, -10, ""},
-        AdjustCase{"whole bet down passes", 33, 1, 0, 12, -12, 1, 1000, -12, ""}));
+        AdjustCase{"whole bet down passes", 33, 1, 0, 12, -12, 1, 1000, -12, ""},
+        // 200,004 / 100,000 and 199,998 / 100,000 lie within half a ten-thousandth of 2 but
+        // are not whole, so the nearer candidate is taken.
+        AdjustCase{"quotients just off whole are not whole", 33, 1, 0, 100000, 100000, 1, 1000000, 99998, ""}));
 
 TEST_F(BetTable, FullOddsAreRoundedWithThePlainUnitEvenInColourMode) {
     GameState& g = gs();
@@ -96,6 +104,73 @@ TEST_F(BetTable, ContractBetsRoundTowardTheirContract) {
     g.AcceptedChange = M(5);  // 15: up 18 is above the contract, so down to 12
     AutoAdjustBetForOdds(1, 46);
     EXPECT_EQ(g.AcceptedChange, M(2));
+}
+
+// Each bet of a bias group rounds by its own group's bias: with every candidate 5 apart,
+// 7 on an empty bet becomes 10 with the group's bias "increase" while the other groups
+// decrease, and 5 the other way round. The seats take turns.
+TEST_F(BetTable, EachBetRoundsByTheBiasOfItsGroup) {
+    GameState& g = gs();
+    g.Point = 6;
+    std::vector<std::pair<int, int>> bets;  // the bet and its group: 0 lay, 1 place, 2 do, 3 don't
+    for (int bet = 1; bet <= 6; ++bet) bets.emplace_back(bet, 0);
+    for (int bet = 31; bet <= 36; ++bet) bets.emplace_back(bet, 1);
+    for (int bet = 25; bet <= 30; ++bet) bets.emplace_back(bet, 2);
+    bets.emplace_back(44, 2);
+    for (int bet = 13; bet <= 18; ++bet) bets.emplace_back(bet, 3);
+    bets.emplace_back(47, 3);
+    for (int row = 1; row <= 93; ++row) g.Payoffs(MinimumUnit, row) = M(5);
+    for (const auto& [bet, group] : bets) {
+        const int seat = 1 + bet % 8;
+        g.AutoAdjustBetAmounts(seat) = 1;
+        for (const auto& [own, others, expected] : {std::tuple{1, 2, 10}, {2, 1, 5}}) {
+            std::int32_t* biases[4] = {&g.LayBias(seat), &g.PlaceBias(seat), &g.DoBias(seat), &g.DontBias(seat)};
+            for (int k = 0; k < 4; ++k) *biases[k] = k == group ? own : others;
+            g.BetAmount(seat, bet) = Money();
+            g.AcceptedChange = M(7);
+            g.MinAllowedAmount = M(1);
+            g.MaxAllowedAmount = M(1000);
+            AutoAdjustBetForOdds(seat, bet);
+            EXPECT_EQ(g.AcceptedChange, M(expected)) << "bet " << bet << ", its bias " << own;
+        }
+    }
+}
+
+// The line bets round to the unit of the come bet on the point (their own unit, or the
+// Come and Don't Come bets', without a point). Each row's unit is made different here; 1
+// on an empty bet rounds up to one unit.
+TEST_F(BetTable, LineBetsRoundToTheUnitOfTheComeBetOnThePoint) {
+    GameState& g = gs();
+    g.AutoAdjustBetAmounts(1) = 1;
+    for (int i = 0; i < 6; ++i) {
+        g.Payoffs(MinimumUnit, 19 + i) = M(10 + i);
+        g.Payoffs(MinimumUnit, 25 + i) = M(20 + i);
+        g.Payoffs(MinimumUnit, 7 + i) = M(30 + i);
+        g.Payoffs(MinimumUnit, 13 + i) = M(40 + i);
+    }
+    for (auto [row, unit] : {std::pair{43, 90}, {46, 91}, {44, 50}, {47, 60}, {45, 70}, {48, 80}})
+        g.Payoffs(MinimumUnit, row) = M(unit);
+    const auto unitOf = [&g](int bet) {
+        g.BetAmount(1, bet) = Money();
+        g.AcceptedChange = M(1);
+        g.MinAllowedAmount = M(1);
+        g.MaxAllowedAmount = M(1000);
+        AutoAdjustBetForOdds(1, bet);
+        return g.AcceptedChange;
+    };
+    const int points[6] = {4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 6; ++i) {
+        g.Point = points[i];
+        EXPECT_EQ(unitOf(43), M(10 + i)) << "point " << points[i];
+        EXPECT_EQ(unitOf(44), M(20 + i)) << "point " << points[i];
+        EXPECT_EQ(unitOf(46), M(30 + i)) << "point " << points[i];
+        EXPECT_EQ(unitOf(47), M(40 + i)) << "point " << points[i];
+    }
+    g.Point = 0;
+    EXPECT_EQ(unitOf(43), M(70));
+    EXPECT_EQ(unitOf(44), M(50));
+    EXPECT_EQ(unitOf(46), M(80));
+    EXPECT_EQ(unitOf(47), M(60));
 }
 
 TEST_F(BetTable, HyperDriveAdjustsButLeavesTheText) {

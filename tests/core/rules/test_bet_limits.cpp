@@ -2,6 +2,11 @@
 #include "rules/payoffs.h"
 #include "state_fixture.h"
 
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace kv {
 namespace {
 
@@ -52,15 +57,46 @@ TEST_F(BetLimitsTest, DontOddsLimitWhatTheOddsWin) {
     EXPECT_EQ(MaxBetAllowed(2, 13), M(60));
 }
 
-TEST_F(BetLimitsTest, LayAndPropositionMaximums) {
+// The maximum of every bet with the default settings (table maximum 1,000, largest
+// proposition payoff 3,000, Fire maximum 5, odds 3, 4 and 5 times chosen automatically),
+// the point on the 6 and 10 on every line and come bet whose odds follow it. The seats
+// take turns.
+TEST_F(BetLimitsTest, MaximumOfEveryBetWithTheDefaults) {
     GameState& g = gs();
-    EXPECT_EQ(MaxBetAllowed(1, 1), M(2000)) << "Lay 4 at 1 to 2 may win the table maximum";
-    EXPECT_EQ(MaxBetAllowed(1, 58), M(750)) << "Seven pays 4 to 1: 3000 / 4";
-    EXPECT_EQ(MaxBetAllowed(1, 62), M(428)) << "C and E: 3000 / (15 / 2 - 0.5)";
-    EXPECT_EQ(MaxBetAllowed(1, 63), M(444)) << "Horn: 3000 / (30 / 4 - 0.75), down to the unit";
-    EXPECT_EQ(MaxBetAllowed(1, 93), M(5));
-    EXPECT_EQ(MaxBetAllowed(1, 91), M(10)) << "Sharp Shooter: 3000 / 299";
-    EXPECT_EQ(MaxBetAllowed(1, 43), M(1000));
+    SetPoint(6);
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int flat : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 43, 46}) g.BetAmount(seat, flat) = M(10);
+    std::map<int, double> expected;
+    for (int bet = 1; bet <= 93; ++bet) expected[bet] = 1000;  // the table maximum
+    // Lay bets: what they may win is held to the table maximum.
+    for (auto [bet, max] : {std::pair{1, 2000}, {2, 1500}, {3, 1200}, {4, 1200}, {5, 1500}, {6, 2000}})
+        expected[bet] = max;
+    // Odds over a flat 10: single odds times 3 on the 4 and 10 (30), colour push on the
+    // others (40 at 4 times, 50 at 5 times); laid odds cost what makes their win that much.
+    for (auto [bet, max] : {std::pair{25, 30}, {26, 40}, {27, 50}, {28, 50}, {29, 40}, {30, 30}, {44, 50}})
+        expected[bet] = max;
+    for (int bet : {13, 14, 15, 16, 17, 18, 47}) expected[bet] = 60;
+    // 3,000 divided by the payoff, down to the unit.
+    for (int bet : {52, 55, 61, 88}) expected[bet] = 428;  // 7 to 1
+    for (int bet : {53, 54}) expected[bet] = 333;          // 9 to 1
+    for (int bet : {56, 60, 71, 76, 80, 83}) expected[bet] = 100;
+    for (int bet : {57, 59, 67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82}) expected[bet] = 200;
+    expected[58] = 750;
+    for (int bet : {65, 66, 87}) expected[bet] = 3000;
+    for (int bet : {84, 85}) expected[bet] = 88;
+    expected[86] = 17;
+    expected[62] = 428;  // 3000 / (15 / 2 - 0.5)
+    expected[63] = 444;  // 3000 / (30 / 4 - 0.75)
+    expected[64] = 576;  // 3000 / (30 / 5 - 0.8)
+    expected[89] = 1000;  // 3 to 1 on a seven with a point
+    expected[91] = 10;    // 299 to 1
+    expected[92] = 30;    // 100 to 1
+    expected[93] = 5;
+    for (int bet = 1; bet <= 93; ++bet) {
+        const int seat = 1 + bet % 8;
+        EXPECT_EQ(MaxBetAllowed(seat, bet), M(expected[bet])) << "bet " << bet << ", seat " << seat;
+        EXPECT_EQ(g.MaxAllowedAmount, M(expected[bet])) << "bet " << bet;
+    }
     g.MaxPlacardBet = M(1000.5);
     EXPECT_EQ(MaxBetAllowed(1, 43), M(1000)) << "a whole number of units";
 }
@@ -186,31 +222,106 @@ TEST_F(BetLimitsTest, RoundUpToMultiple) {
     EXPECT_EQ(RoundUpToMultiple(M(4), M(2)), M(4));
 }
 
-TEST_F(BetLimitsTest, DefaultPayoffs) {
-    GameState& g = gs();
-    auto row = [&](int bet) {
-        return std::make_pair(g.Payoffs(WonAmount, bet).ToDouble(), g.Payoffs(StakeAmount, bet).ToDouble());
-    };
-    EXPECT_EQ(row(44), std::make_pair(1.0, 1.0));
-    EXPECT_EQ(row(47), std::make_pair(1.0, 1.0));
-    EXPECT_EQ(row(33), std::make_pair(7.0, 6.0));
-    EXPECT_EQ(row(86), std::make_pair(175.0, 1.0));
-    EXPECT_EQ(g.Payoffs(ToForm, 1), M(-1));
-    EXPECT_EQ(g.FieldPayoffs(WonAmount, 1), M(2));
-    EXPECT_EQ(g.FieldPayoffs(WonAmount, 9), M(-1)) << "3-3 loses";
-    EXPECT_EQ(g.FieldPayoffs(WonAmount, 2), M(1));
-    EXPECT_EQ(g.SharpShooterPayoffs(WonAmount, 11), M(299));
-    EXPECT_EQ(g.RideTheLinePayoffs(WonAmount, 12), M(100));
-    EXPECT_EQ(g.FirePayoffs(WonAmount, 3), M(-1));
-    EXPECT_EQ(g.FirePayoffs(WonAmount, 6), M(999));
-    EXPECT_EQ(g.MidwayPayoffs(WonAmount, 1), M(2));
+// Every cell of a payoff table set to 77, so that a row the defaults leave out shows.
+template <typename Table>
+void Scramble(Table& t, int rows) {
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column <= 3; ++column) t(column, row) = M(77);
+}
 
-    g.Payoffs(MinimumUnit, 62) = M(77);
+template <typename Table>
+void ExpectRows(const Table& t, int firstRow, const std::vector<double>& won, const char* table) {
+    for (std::size_t i = 0; i < won.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        EXPECT_EQ(t(WonAmount, row), M(won[i])) << table << " row " << row;
+        EXPECT_EQ(t(ToForm, row), M(-1)) << table << " row " << row;
+        EXPECT_EQ(t(StakeAmount, row), M(1)) << table << " row " << row;
+    }
+}
+
+TEST_F(BetLimitsTest, DefaultPayoffsOfEveryRow) {
+    GameState& g = gs();
+    Scramble(g.Payoffs, 101);
+    Scramble(g.FieldPayoffs, 22);
+    Scramble(g.SevenPointSevenPayoffs, 3);
+    Scramble(g.MidwayPayoffs, 6);
+    Scramble(g.SharpShooterPayoffs, 12);
+    Scramble(g.RideTheLinePayoffs, 13);
+    Scramble(g.FirePayoffs, 7);
+    g.Point = 0;
+    RestoreDefaultPayoffs();
+
+    // The main table, won to staked; every row not named pays 1 to 1.
+    struct Rows {
+        std::vector<int> bets;
+        double won, stake;
+    };
+    const Rows named[] = {
+        {{1, 6, 13, 18}, 1, 2},   {{2, 5, 14, 17}, 2, 3},   {{3, 4, 15, 16}, 5, 6},
+        {{25, 30, 37, 42}, 2, 1}, {{26, 29, 38, 41}, 3, 2}, {{27, 28, 39, 40}, 6, 5},
+        {{31, 36}, 9, 5},         {{32, 35}, 7, 5},         {{33, 34}, 7, 6},
+        {{52, 55}, 7, 1},         {{53, 54}, 9, 1},         {{56, 60}, 30, 1},
+        {{57, 59}, 15, 1},        {{58}, 4, 1},             {{61}, 7, 1},
+        {{62}, 1, 2},             {{63}, 1, 4},             {{64}, 1, 5},
+        {{71, 76, 80, 83}, 30, 1},
+        {{67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82}, 15, 1},
+        {{84, 85}, 34, 1},        {{86}, 175, 1},           {{88}, 7, 1},
+    };
+    for (int bet = 1; bet <= 93; ++bet) {
+        double won = 1, stake = 1;
+        for (const Rows& r : named)
+            for (int b : r.bets)
+                if (b == bet) won = r.won, stake = r.stake;
+        EXPECT_EQ(g.Payoffs(WonAmount, bet), M(won)) << "bet " << bet;
+        EXPECT_EQ(g.Payoffs(ToForm, bet), M(-1)) << "bet " << bet;
+        EXPECT_EQ(g.Payoffs(StakeAmount, bet), M(stake)) << "bet " << bet;
+        EXPECT_EQ(g.Payoffs(MinimumUnit, bet), M(77)) << "the minimum unit is left alone, bet " << bet;
+    }
+    // The Field by dice: 1-1 and 6-6 pay 2 to 1, the totals 5 to 8 (rows 5 to 15) lose.
+    ExpectRows(g.FieldPayoffs, 1, {2, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 2}, "Field");
+    ExpectRows(g.SevenPointSevenPayoffs, 1, {2, 3}, "7 Point 7");
+    ExpectRows(g.MidwayPayoffs, 1, {2, 1, 1, 1, 2}, "Midway");
+    ExpectRows(g.SharpShooterPayoffs, 1, {-1, -1, -1, 5, 9, 19, 29, 49, 99, 199, 299}, "Sharp Shooter");
+    ExpectRows(g.RideTheLinePayoffs, 1, {-1, -1, -1, 1, 2, 3, 6, 10, 20, 30, 40, 100}, "Ride The Line");
+    ExpectRows(g.FirePayoffs, 0, {-1, -1, -1, -1, 24, 249, 999}, "Fire");
+}
+
+// Rows 44 and 47 take the Come Odds and Don't Come Odds rows of the point (columns 1 to
+// 3), each of which is made different here; with a point on, restoring the defaults
+// does the same with the default rows.
+TEST_F(BetLimitsTest, LineOddsRowsFollowEveryPoint) {
+    GameState& g = gs();
+    const int points[6] = {4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 6; ++i) {
+        g.Payoffs(WonAmount, 25 + i) = M(100 + i);
+        g.Payoffs(StakeAmount, 25 + i) = M(10 + i);
+        g.Payoffs(ToForm, 25 + i) = M(i);
+        g.Payoffs(WonAmount, 13 + i) = M(200 + i);
+        g.Payoffs(StakeAmount, 13 + i) = M(20 + i);
+        g.Payoffs(ToForm, 13 + i) = M(-i);
+    }
+    g.Payoffs(MinimumUnit, 44) = M(3);
+    g.Payoffs(MinimumUnit, 47) = M(4);
+    // A row's won amount, form and stake, and its minimum unit.
+    const auto row = [&g](int bet) {
+        return std::tuple{g.Payoffs(WonAmount, bet), g.Payoffs(ToForm, bet), g.Payoffs(StakeAmount, bet),
+                          g.Payoffs(MinimumUnit, bet)};
+    };
+    for (int i = 0; i < 6; ++i) {
+        SetPoint(points[i]);
+        EXPECT_EQ(row(44), std::tuple(M(100 + i), M(i), M(10 + i), M(3))) << "point " << points[i];
+        EXPECT_EQ(row(47), std::tuple(M(200 + i), M(-i), M(20 + i), M(4))) << "point " << points[i];
+    }
+    // The defaults with a point on: the point's odds, here 3 to 2 and 2 to 3 on the 9;
+    // without one, 1 to 1.
     g.Point = 9;
     RestoreDefaultPayoffs();
-    EXPECT_EQ(row(44), std::make_pair(3.0, 2.0));
-    EXPECT_EQ(row(47), std::make_pair(2.0, 3.0));
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 62), M(77)) << "the minimum unit is left alone";
+    EXPECT_EQ(row(44), std::tuple(M(3), M(-1), M(2), M(3)));
+    EXPECT_EQ(row(47), std::tuple(M(2), M(-1), M(3), M(4)));
+    g.Point = 0;
+    RestoreDefaultPayoffs();
+    EXPECT_EQ(row(44), std::tuple(M(1), M(-1), M(1), M(3)));
+    EXPECT_EQ(row(47), std::tuple(M(1), M(-1), M(1), M(4)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -78,6 +79,92 @@ TEST_F(BetOperations, LayAndDontPassReStackTheirNeighbours) {
     restacked.clear();
     Place(1, 47, 10);
     EXPECT_EQ(restacked, (std::vector<std::pair<int, int>>{{1, 46}, {1, 47}}));
+}
+
+// One check of 5 added to every bet that takes it on the come-out (all but the odds, the
+// come bets and the don't come bets on their numbers): bets 1 to 42 and the check stacks re-stack their stacks, a Lay bet the
+// stacks of both seats of its pair (1 and 4, 2 and 3, 5 and 8, 6 and 7); every other bet
+// gets one row for the check where it was dropped. The seats take turns.
+TEST_F(BetOperations, EveryBetReStacksOrAddsOneRow) {
+    GameState& g = gs();
+    const int partner[9] = {0, 4, 3, 2, 1, 8, 7, 6, 5};
+    std::vector<int> bets;
+    for (int bet = 1; bet <= 93; ++bet)
+        if (bet != 44 && bet != 45 && bet != 47 && bet != 48 && !(bet >= 7 && bet <= 18) && !(bet >= 25 && bet <= 30))
+            bets.push_back(bet);
+    bets.push_back(105);  // a check stack
+    for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 1000);
+    int turn = 0;
+    for (int bet : bets) {
+        const int seat = 1 + turn++ % 8;
+        restacked.clear();
+        checks.clear();
+        const int rows = g.ChipListCount;
+        Place(seat, bet, 5, 120, 340);
+        ASSERT_EQ(g.BetAmount(seat, bet), M(5)) << "bet " << bet;
+        std::vector<std::pair<int, int>> expected;
+        if (bet <= 6) expected = {{seat, bet}, {partner[seat], bet}};
+        else if (bet <= 42 || bet == 105) expected = {{seat, bet}};
+        std::sort(restacked.begin(), restacked.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(restacked, expected) << "bet " << bet << ", seat " << seat;
+        const bool row = bet > 42 && bet <= 93;
+        EXPECT_EQ(g.ChipListCount, rows + (row ? 1 : 0)) << "bet " << bet;
+        if (row) {
+            EXPECT_EQ(g.ChipList(g.ChipListCount), (ChipDisplayEntry{seat, bet, 2, 120, 340})) << "bet " << bet;
+        }
+        EXPECT_EQ(checks.size(), row ? 1u : 0u) << "bet " << bet;
+    }
+}
+
+// The odds that follow a changed line or come bet (here put back with no change): raised
+// to their maximum where the seat takes or lays full odds, cut to it where they stand
+// above it, else left alone; the Pass Line and Don't Pass only with a point on. The
+// seats take turns.
+TEST_F(BetOperations, TheOddsOfEveryLineAndComeBetFollowIt) {
+    GameState& g = gs();
+    g.Point = 6;
+    struct Flat {
+        int bet, odds;
+        bool take;  // the odds are taken (else laid)
+    };
+    std::vector<Flat> flats = {{43, 44, true}, {46, 47, false}};
+    for (int i = 0; i < 6; ++i) {
+        flats.push_back({19 + i, 25 + i, true});
+        flats.push_back({7 + i, 13 + i, false});
+    }
+    int turn = 0;
+    for (const Flat& f : flats) {
+        const int seat = 1 + turn++ % 8;
+        Seat(seat, "P" + std::to_string(seat), 10000);
+        for (const auto& [option, odds, expected] :
+             {std::tuple{"full odds", 0.0, -1.0}, {"above the maximum", 5000.0, -1.0}, {"within the maximum", 5.0, 5.0},
+              {"the other side's full odds", 5.0, 5.0}}) {
+            const std::string what = std::to_string(f.bet) + ", " + option;
+            g.AutoTakeFullOdds(seat) = g.AutoLayFullOdds(seat) = 0;
+            if (std::string(option) == "full odds") (f.take ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) = -1;
+            if (std::string(option) == "the other side's full odds")
+                (f.take ? g.AutoLayFullOdds(seat) : g.AutoTakeFullOdds(seat)) = -1;
+            Put(seat, f.bet, M(10));
+            Put(seat, f.odds, M(odds));
+            g.InputAmount = Money();
+            PlaceBet(seat, f.bet, 0, 0);
+            const Money max = MaxBetAllowed(seat, f.odds);
+            ASSERT_GT(max, M(5)) << what;
+            EXPECT_EQ(g.BetAmount(seat, f.odds), expected < 0 ? max : M(expected)) << what;
+            Put(seat, f.odds, Money());
+        }
+    }
+    // Without a point the line bets' odds are left alone.
+    g.Point = 0;
+    g.AutoTakeFullOdds(1) = g.AutoLayFullOdds(1) = -1;
+    for (const auto& [flat, odds] : {std::pair{43, 44}, {46, 47}}) {
+        Put(1, flat, M(10));
+        Put(1, odds, M(5000));
+        g.InputAmount = Money();
+        PlaceBet(1, flat, 0, 0);
+        EXPECT_EQ(g.BetAmount(1, odds), M(5000)) << flat;
+    }
 }
 
 TEST_F(BetOperations, AFullyRefusedRequestPlaysNothingAndAddsNoRow) {

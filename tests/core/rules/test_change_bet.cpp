@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "bet_fixture.h"
 #include "rules/change_bet.h"
 #include "state/game_state.h"
@@ -40,12 +43,12 @@ TEST_F(ChangeBetTest, MinimumRaisesWithNoticeAndReductionBelowItTakesTheBetDown)
 }
 
 struct RefusalCase {
-    const char* what;
+    std::string what;
     int bet;
     int point;
     double amount;
     int help;
-    const char* text;
+    std::string text;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
@@ -59,38 +62,45 @@ TEST_P(RefusalTest, RefusedWithTheRuleSentence) {
     EXPECT_EQ(Ask(1, c.bet, M(c.amount)), Money()) << c.what;
     EXPECT_EQ(g.BetAmount(1, c.bet), Money());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, std::string("Ann,\r\r") + c.text);
+    EXPECT_EQ(shown[0].text, "Ann,\r\r" + c.text);
     EXPECT_EQ(shown[0].title, g.BetNames(c.bet) + " Bet");
     EXPECT_EQ(shown[0].helpId, c.help);
     EXPECT_EQ(shown[0].options, 0x10201);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, RefusalTest,
-    ::testing::Values(
-        RefusalCase{"come on the come-out", 45, 0, 5, 45,
-                    "You may not make a Come bet until a point is established."},
-        RefusalCase{"don't come on the come-out", 48, 0, 5, 48,
-                    "You may not make a Don't Come bet until a point is established."},
-        RefusalCase{"odds without pass line", 44, 6, 5, 43,
-                    "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a "
-                    "point is established."},
-        RefusalCase{"don't pass odds without don't pass", 47, 6, 5, 46,
-                    "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a "
-                    "point is established."},
-        RefusalCase{"come odds without come", 27, 6, 5, 45,
-                    "You may not make a Come 6 Odds bet until you've established a Come 6 bet."},
-        RefusalCase{"don't come odds without don't come", 16, 6, 5, 48,
-                    "You may not make a Don't Come 8 Odds bet until you've established a Don't Come 8 bet."}));
+// The numbers of the come bets and their odds, 4 to 10 in bet order.
+constexpr int kComeNumbers[6] = {4, 5, 6, 8, 9, 10};
+
+std::vector<RefusalCase> RefusalCases() {
+    std::vector<RefusalCase> cases = {
+        {"come on the come-out", 45, 0, 5, 45, "You may not make a Come bet until a point is established."},
+        {"don't come on the come-out", 48, 0, 5, 48, "You may not make a Don't Come bet until a point is established."},
+        {"odds without pass line", 44, 6, 5, 43,
+         "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."},
+        {"don't pass odds without don't pass", 47, 6, 5, 46,
+         "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established."},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(kComeNumbers[i]);
+        cases.push_back({"come " + n + " odds without its come bet", 25 + i, 6, 5, 45,
+                         "You may not make a Come " + n + " Odds bet until you've established a Come " + n + " bet."});
+        cases.push_back({"don't come " + n + " odds without its don't come bet", 13 + i, 6, 5, 48,
+                         "You may not make a Don't Come " + n + " Odds bet until you've established a Don't Come " +
+                             n + " bet."});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RefusalTest, ::testing::ValuesIn(RefusalCases()));
 
 struct HoldCase {
-    const char* what;
+    std::string what;
     int bet;
     int point;
     double contract, amount, request;
     double expected;
     int help;
-    const char* sentence;  // "" for none
+    std::string sentence;  // "" for none
 };
 
 void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.what; }
@@ -105,43 +115,60 @@ TEST_P(HoldTest, HeldToTheContractAmount) {
     g.ContractBetAmount(1, c.bet) = M(c.contract);
     Put(1, c.bet, M(c.amount));
     EXPECT_EQ(Ask(1, c.bet, M(c.request)), M(c.expected)) << c.what;
-    if (std::string(c.sentence).empty()) {
+    if (c.sentence.empty()) {
         EXPECT_TRUE(shown.empty()) << c.what;
     } else {
         ASSERT_EQ(shown.size(), 1u) << c.what;
-        EXPECT_EQ(shown[0].text, std::string("Ann,\r\r") + c.sentence);
+        EXPECT_EQ(shown[0].text, "Ann,\r\r" + c.sentence);
         EXPECT_EQ(shown[0].helpId, c.help);
+        EXPECT_EQ(shown[0].options, 0x10201);
     }
 }
 
 const char kPutTail[] = "\r\r(Unless you check \"Allow Put Bets\" on the Configuration screen.)";
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, HoldTest,
-    ::testing::Values(
-        HoldCase{"pass line raise without put bets", 43, 6, 10, 10, 5, 0, 510,
-                 "You may not make or increase a Pass Line bet while a point is established."
-                 "\r\r(Unless you check \"Allow Put Bets\" on the Configuration screen.)"},
-        HoldCase{"pass line reduction at contract", 43, 6, 10, 10, -5, 0, 250,
-                 "You may not decrease or remove a Pass Line bet while a point is established."},
-        HoldCase{"pass line raised since the roll comes back to contract", 43, 6, 10, 20, -15, -10, 0, ""},
-        HoldCase{"don't pass raised above contract", 46, 6, 10, 5, 10, 5, 46,
-                 "You may not make or increase a Don't Pass bet while a point is established."},
-        HoldCase{"come on number raise", 22, 6, 10, 10, 5, 0, 510,
-                 "You may not make or increase a Come bet directly on a point number."
-                 "\r\r(Unless you check \"Allow Put Bets\" on the Configuration screen.)"},
-        HoldCase{"come on number reduction", 22, 0, 10, 10, -5, 0, 250,
-                 "You may not decrease or remove a Come bet which is established on a point."},
-        HoldCase{"don't come on number raise", 9, 6, 10, 10, 5, 0, 48,
-                 "You may not make or increase a Don't Come bet directly on a point number."},
-        HoldCase{"7 point 7 reduction", 89, 0, 10, 10, -5, 0, 250,
-                 "You may not decrease or remove a 7 Point 7 bet which is established on a point."},
-        HoldCase{"7 point 7 raise with a point", 89, 6, 10, 10, 5, 0, 510,
-                 "You may not make or increase a 7 Point 7 bet unless the shooter is on a come-out roll."},
-        HoldCase{"point 7 raise with a point", 88, 6, 0, 0, 5, 0, 510,
-                 "You may not make or increase a Point 7 bet unless the shooter is on a come-out roll."},
-        HoldCase{"pass line recheck below contract", 43, 6, 10, 5, 0, 5, 250,
-                 "You may not decrease or remove your Pass Line bet while a point is established."}));
+std::vector<HoldCase> HoldCases() {
+    std::vector<HoldCase> cases = {
+        {"pass line raise without put bets", 43, 6, 10, 10, 5, 0, 510,
+         std::string("You may not make or increase a Pass Line bet while a point is established.") + kPutTail},
+        {"pass line raise that stays below the contract", 43, 6, 10, 2, 3, 8, 250,
+         "You may not decrease or remove a Pass Line bet while a point is established."},
+        {"pass line reduction at contract", 43, 6, 10, 10, -5, 0, 250,
+         "You may not decrease or remove a Pass Line bet while a point is established."},
+        {"pass line raised since the roll comes back to contract", 43, 6, 10, 20, -15, -10, 0, ""},
+        {"pass line recheck below contract", 43, 6, 10, 5, 0, 5, 250,
+         "You may not decrease or remove your Pass Line bet while a point is established."},
+        {"don't pass raised above contract", 46, 6, 10, 5, 10, 5, 46,
+         "You may not make or increase a Don't Pass bet while a point is established."},
+        {"7 point 7 reduction", 89, 0, 10, 10, -5, 0, 250,
+         "You may not decrease or remove a 7 Point 7 bet which is established on a point."},
+        {"7 point 7 raised since the roll comes back to contract", 89, 6, 10, 20, -15, -10, 0, ""},
+        {"7 point 7 raise with a point", 89, 6, 10, 10, 5, 0, 510,
+         "You may not make or increase a 7 Point 7 bet unless the shooter is on a come-out roll."},
+        {"7 point 7 raise that stays below the contract", 89, 6, 10, 2, 3, 8, 250,
+         "You may not decrease or remove a 7 Point 7 bet while a point is established."},
+        {"7 point 7 recheck below contract", 89, 6, 10, 5, 0, 5, 250,
+         "You may not decrease or remove a 7 Point 7 bet which is established on a point."},
+        {"point 7 raise with a point", 88, 6, 0, 0, 5, 0, 510,
+         "You may not make or increase a Point 7 bet unless the shooter is on a come-out roll."},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(kComeNumbers[i]);
+        const int come = 19 + i, dontCome = 7 + i;
+        const std::string comeEstablished = "You may not decrease or remove a Come bet which is established on a point.";
+        cases.push_back({"come " + n + " raise", come, 6, 10, 10, 5, 0, 510,
+                         std::string("You may not make or increase a Come bet directly on a point number.") + kPutTail});
+        cases.push_back({"come " + n + " raise that stays below the contract", come, 6, 10, 2, 3, 8, 250, comeEstablished});
+        cases.push_back({"come " + n + " reduction on the come-out", come, 0, 10, 10, -5, 0, 250, comeEstablished});
+        cases.push_back({"come " + n + " raised since the roll comes back to contract", come, 6, 10, 20, -15, -10, 0, ""});
+        cases.push_back({"come " + n + " recheck below contract", come, 6, 10, 5, 0, 5, 250, comeEstablished});
+        cases.push_back({"don't come " + n + " raise", dontCome, 6, 10, 10, 5, 0, 48,
+                         "You may not make or increase a Don't Come bet directly on a point number."});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, HoldTest, ::testing::ValuesIn(HoldCases()));
 
 TEST_F(ChangeBetTest, MarkedNumbersCountsAndStartedHandHoldTheMultiRollBets) {
     struct Case {
@@ -188,7 +215,6 @@ TEST_F(ChangeBetTest, PutBetsMayBeRaisedAndTakenBackToTheContract) {
     EXPECT_EQ(Ask(1, 43, M(-15)), M(-15));
     EXPECT_EQ(Ask(1, 43, M(-1)), Money());  // at the contract: refused
     EXPECT_EQ(g.BetAmount(1, 43), M(10));
-    (void)kPutTail;
 }
 
 TEST_F(ChangeBetTest, DontPassMayComeDownAndGoBackUpToItsContract) {

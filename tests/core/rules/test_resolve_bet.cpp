@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
+#include <tuple>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -81,6 +84,156 @@ INSTANTIATE_TEST_SUITE_P(
                       PayoffCase{"pass line odds on 6 pay 6 to 5", 44, 2, 10, 3, 3, 12, 12},
                       PayoffCase{"don't pass odds on 6 pay 5 to 6", 47, 2, 12, 3, 4, 10, 10},
                       PayoffCase{"a half unit loss floors down", 33, 1, 0.5, 3, 3, 0.5833, 0}));
+
+// A win of the bets priced from another row takes that row, here each made different
+// (n to 1, priced at a stake of 1): the line bets and their odds from the come rows of
+// the point, C and E, Horn and World by the total, 7 Point 7 by the outcome, Midway by
+// the dice, the counted bets by their count, and the Field, won or lost, by the dice.
+TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
+    GameState& g = gs();
+    const auto setRow = [](auto& table, int row, double won) {
+        table(WonAmount, row) = M(won);
+        table(StakeAmount, row) = M(1);
+    };
+    const int points[6] = {4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 6; ++i) {
+        setRow(g.Payoffs, 19 + i, 10 + i);  // Come n
+        setRow(g.Payoffs, 25 + i, 20 + i);  // Come n Odds
+        setRow(g.Payoffs, 7 + i, 30 + i);   // Don't Come n
+        setRow(g.Payoffs, 13 + i, 40 + i);  // Don't Come n Odds
+    }
+    for (int bet : {43, 44, 46, 47, 90}) setRow(g.Payoffs, bet, 90);
+    for (int i = 0; i < 6; ++i) {
+        g.PointBeforeRoll = points[i];
+        SCOPED_TRACE(points[i]);
+        EXPECT_EQ(ComputePayoff(1, 43, 1, M(1)), M(10 + i));
+        EXPECT_EQ(ComputePayoff(1, 44, 2, M(1)), M(20 + i));
+        EXPECT_EQ(ComputePayoff(1, 46, 1, M(1)), M(30 + i));
+        EXPECT_EQ(ComputePayoff(1, 47, 2, M(1)), M(40 + i));
+    }
+    g.PointBeforeRoll = 0;  // the come-out: the line bets' own rows
+    EXPECT_EQ(ComputePayoff(1, 43, 1, M(1)), M(90));
+    EXPECT_EQ(ComputePayoff(1, 46, 1, M(1)), M(90));
+
+    // Two 30, Three 15, Seven 4, Eleven 16, Twelve 31, Craps 7. The winning part of the
+    // stake is priced and the rest lost: C and E at 2 (1 + 1), Horn at 4 (1 + 3), World
+    // at 5 (1 + 4).
+    setRow(g.Payoffs, 59, 16);
+    setRow(g.Payoffs, 60, 31);
+    for (int total = 2; total <= 12; ++total) {
+        SCOPED_TRACE(total);
+        Dice(total > 7 ? 6 : 1, total > 7 ? total - 6 : total - 1);
+        const double two = 30, three = 15, seven = 4, eleven = 16, twelve = 31, craps = 7;
+        EXPECT_EQ(ComputePayoff(1, 62, 1, M(2)), M((total == 11 ? eleven : craps) - 1));
+        EXPECT_EQ(ComputePayoff(1, 63, 1, M(4)),
+                  M((total == 2 ? two : total == 3 ? three : total == 11 ? eleven : twelve) - 3));
+        EXPECT_EQ(ComputePayoff(1, 64, 1, M(5)),
+                  M((total == 2 ? two : total == 3 ? three : total == 7 ? seven : total == 11 ? eleven : twelve) - 4));
+    }
+    // 7 Point 7: 2 to 1 on a come-out seven (outcome 1), 3 to 1 on a point seven (2).
+    EXPECT_EQ(ComputePayoff(1, 89, 1, M(1)), M(2));
+    EXPECT_EQ(ComputePayoff(1, 89, 2, M(1)), M(3));
+
+    // Midway: rows 1 "Hard 6" to 5 "Hard 8" made 1 to 5 to 1; other totals its own row.
+    for (int row = 1; row <= 5; ++row) setRow(g.MidwayPayoffs, row, row);
+    struct MidwayDice {
+        int d1, d2;
+        double won;
+    };
+    for (const MidwayDice& d : {MidwayDice{3, 3, 1}, {1, 5, 2}, {5, 1, 2}, {2, 4, 2}, {4, 2, 2}, {1, 6, 3}, {4, 3, 3},
+                                {4, 4, 5}, {2, 6, 4}, {6, 2, 4}, {3, 5, 4}, {5, 3, 4}, {1, 1, 90}, {4, 5, 90}}) {
+        Dice(d.d1, d.d2);
+        EXPECT_EQ(ComputePayoff(1, 90, 1, M(1)), M(d.won)) << d.d1 << "-" << d.d2;
+    }
+
+    // The counted bets: row k + 1 for k points (10 or more share row 11), k passes (11
+    // or more share row 12); Fire row k for k points. Row r is made r to 1.
+    for (int row = 1; row <= 11; ++row) setRow(g.SharpShooterPayoffs, row, row);
+    for (int row = 1; row <= 12; ++row) setRow(g.RideTheLinePayoffs, row, row);
+    for (int row = 0; row <= 6; ++row) setRow(g.FirePayoffs, row, row + 100);
+    for (int count = 0; count <= 15; ++count) {
+        g.SharpShooterPoints = count;
+        g.RideTheLinePasses = count;
+        EXPECT_EQ(ComputePayoff(1, 91, 1, M(1)), M(std::min(count, 10) + 1)) << count;
+        EXPECT_EQ(ComputePayoff(1, 92, 1, M(1)), M(std::min(count, 11) + 1)) << count;
+    }
+    for (int count = 0; count <= 6; ++count) {
+        g.FirePointCount = count;
+        EXPECT_EQ(ComputePayoff(1, 93, 1, M(1)), M(count + 100)) << count;
+    }
+
+    // The Field: rows 1 to 21 by the dice in either order (1-1, 1-2, 1-3, 2-2, 1-4, 2-3,
+    // 1-5, 2-4, 3-3, 1-6, 2-5, 3-4, 2-6, 3-5, 4-4, 3-6, 4-5, 4-6, 5-5, 5-6, 6-6), row r
+    // made r to 1; a loss is priced by the row too.
+    const int combinations[21][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {1, 4}, {2, 3}, {1, 5}, {2, 4}, {3, 3}, {1, 6}, {2, 5},
+                                     {3, 4}, {2, 6}, {3, 5}, {4, 4}, {3, 6}, {4, 5}, {4, 6}, {5, 5}, {5, 6}, {6, 6}};
+    for (int row = 1; row <= 21; ++row) setRow(g.FieldPayoffs, row, row);
+    for (int row = 1; row <= 21; ++row) {
+        for (const bool mirrored : {false, true}) {
+            const int a = combinations[row - 1][0], b = combinations[row - 1][1];
+            Dice(mirrored ? b : a, mirrored ? a : b);
+            EXPECT_EQ(ComputePayoff(1, 49, 1, M(1)), M(row)) << a << "-" << b;
+            EXPECT_EQ(ComputePayoff(1, 49, -1, M(1)), M(row)) << a << "-" << b;
+        }
+    }
+    // Every other bet wins from its own row and loses its stake.
+    for (int bet = 1; bet <= 93; ++bet) {
+        if (bet == 43 || bet == 44 || bet == 46 || bet == 47 || bet == 49 || (bet >= 62 && bet <= 64) || bet >= 89)
+            continue;
+        if (bet <= 6 || (bet >= 37 && bet <= 42)) continue;  // vig: their own test
+        setRow(g.Payoffs, bet, bet);
+        EXPECT_EQ(ComputePayoff(1, bet, 1, M(1)), M(bet)) << bet;
+        EXPECT_EQ(ComputePayoff(1, bet, -1, M(1)), M(-1)) << bet;
+    }
+}
+
+// Which decided bets may not stay up (TakeBetDown), every bet 1 to 93 lost once where
+// each condition holds and once where none does; the seats' rules leave the flag as set.
+TEST_F(Resolve, BetsThatMayNotStayUp) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) g.HandleWinningBets(seat) = g.HandleLosingBets(seat) = 9;
+    std::set<int> always;
+    for (int bet = 7; bet <= 18; ++bet) always.insert(bet);
+    always.insert(44);
+    always.insert(47);
+    std::set<int> conditional = {45, 48, 84, 85, 88, 89};
+    for (int bet = 19; bet <= 30; ++bet) conditional.insert(bet);
+    for (const bool conditionsHold : {true, false}) {
+        for (int bet = 1; bet <= 93; ++bet) {
+            const int index = 1 + bet % 8;
+            const int seat = SeatOfIndex(index);
+            for (int b = 1; b <= 93; ++b) g.BetAmount(seat, b) = Money();
+            g.TakeBetDown = 0;
+            if (conditionsHold) {
+                Dice(3, 4);
+                g.AllowPutBets = 0;
+                g.SmallTallRolled = 0x1F7C;  // every total but 7
+                g.Point = 6;
+            } else {
+                Dice(3, 3);
+                g.AllowPutBets = -1;
+                g.SmallTallRolled = 0;
+                g.Point = 0;
+                if (bet >= 25 && bet <= 30) g.BetAmount(seat, bet - 6) = M(5);
+            }
+            g.BetAmount(seat, bet) = M(5);
+            g.BetWorkingState(seat, bet) = 1;
+            ResolveBet(index, -1, bet);
+            const bool down = always.count(bet) != 0 || (conditionsHold && conditional.count(bet) != 0);
+            EXPECT_EQ(g.TakeBetDown, down ? -1 : 0) << "bet " << bet << (conditionsHold ? ", conditions hold" : "");
+        }
+    }
+    // All Small comes down only for a small total rolled, All Tall for a tall one.
+    for (const auto& [bet, rolled, down] : {std::tuple{84, 1 << 8, false}, {84, 1 << 6, true}, {85, 1 << 6, false},
+                                            {85, 1 << 12, true}}) {
+        g.TakeBetDown = 0;
+        g.SmallTallRolled = rolled;
+        g.BetAmount(1, bet) = M(5);
+        g.BetWorkingState(1, bet) = 1;
+        ResolveBet(1, -1, bet);
+        EXPECT_EQ(g.TakeBetDown, down ? -1 : 0) << bet << " " << rolled;
+    }
+}
 
 TEST_F(Resolve, LayVigComesOffTheWinAndOffTheLossWhenUpFront) {
     GameState& g = gs();

@@ -478,13 +478,41 @@ TEST_F(Settle, OperatorAndUnitsButtons) {
 }
 
 TEST_F(Settle, ModifierCaptionsFollowTheLanguage) {
-    gs().Language = 5;
+    const std::pair<const char*, const char*> captions[6] = {
+        {"Sa&me Bet", "&Bet"},     {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
+        {"&Même Pari", "&Pari"}, {"Sa&me Bet", "&Bet"},          {"St&essa", "&Scommessa"}};
+    for (int language = 0; language <= 5; ++language) {
+        gs().Language = language;
+        LoadSettleBetDialog();
+        EXPECT_EQ(settleBetDialog().handleCaption[5], captions[language].first) << language;
+        EXPECT_EQ(settleBetDialog().handleCaption[6], captions[language].second) << language;
+    }
+    // Any other language leaves both as they are.
+    gs().Language = 6;
     LoadSettleBetDialog();
     EXPECT_EQ(settleBetDialog().handleCaption[5], "St&essa");
     EXPECT_EQ(settleBetDialog().handleCaption[6], "&Scommessa");
-    gs().Language = 0;
-    LoadSettleBetDialog();
-    EXPECT_EQ(settleBetDialog().handleCaption[5], "Sa&me Bet");
+}
+
+// The pointer on a button: the button's place in the client area plus the window's outer
+// corner (twips, to whole pixels), and the whole frame height above the client area.
+TEST_F(Settle, SnapPointOfAButton) {
+    struct Case {
+        FormRect window;
+        int clientHeight, left, top, width, height;
+        ScreenPoint expected;
+    };
+    const Case cases[] = {
+        {{1500, 750, 4500, 6000}, 380, 40, 200, 150, 30, {40 + 100 + 75, 200 + 50 + 400 - 380 + 15}},
+        // 1,507 twips make 100 pixels; half a pixel rounds to the even neighbour.
+        {{1507, 760, 4500, 6000}, 380, 40, 200, 151, 31, {216, 200 + 50 + 400 - 380 + 16}},
+        {{1500, 750, 4500, 6000}, 380, 41, 200, 151, 29, {216, 284}},
+    };
+    for (const Case& c : cases) {
+        const ScreenPoint p = SettleBetSnapPoint(c.window, c.clientHeight, c.left, c.top, c.width, c.height, 15, 15);
+        EXPECT_EQ(p.x, c.expected.x) << c.width;
+        EXPECT_EQ(p.y, c.expected.y) << c.height;
+    }
 }
 
 }  // namespace

@@ -1,20 +1,29 @@
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "../../core/rules/bet_fixture.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_bet_window.h"
 #include "rules/settle_bets.h"
+#include "ports/recording_ports.h"
 #include "rules/settle_dialog.h"
 #include "state/game_state.h"
+#include "table/table_marks.h"
 
 namespace kv::test {
 namespace {
@@ -23,6 +32,7 @@ class SettleWindow : public BetTable {
 public:
     void SetUp() override {
         BetTable::SetUp();
+        SetContrastColors();  // as the start-up leaves them for the window backgrounds
         InstallSettleBetWindow(nullptr);
     }
     void TearDown() override {
@@ -51,6 +61,41 @@ public:
         ComputePayoff(1, 37, -1, M(25));
     }
     static std::string Text(const QLabel* l) { return l->text().toStdString(); }
+    static void Dice(int d1, int d2) {
+        gs().Die1 = d1;
+        gs().Die2 = d2;
+        gs().DiceTotal = d1 + d2;
+    }
+    // Runs `act` on the shown window once it has settled on the screen (its place set
+    // again once shown, the pointer moved).
+    static void WhenSettled(std::function<void(frmSettleBet&)> act) {
+        WhenShown([act](frmSettleBet&) {
+            QTimer::singleShot(0, qApp, [act] {
+                QTimer::singleShot(0, qApp, [act] { QTimer::singleShot(0, qApp, [act] { act(*SettleBetWindow()); }); });
+            });
+        });
+    }
+    // A winning Field bet of 10 for seat 1, paid 10: two rows.
+    static void WinningFieldBet() {
+        GameState& g = gs();
+        Put(1, 49, M(10));
+        g.DecidedBet = 49;
+        g.BetAmountAtRoll(1, 49) = M(10);
+        g.PayoffRounded = g.PayoffExact = M(10);
+    }
+    // A mouse press and release on a widget at a point of its own.
+    static void Press(QWidget* w, QPoint at, Qt::MouseButton button) {
+        const QPointF local(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), button, button, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+    static void Key(QWidget* w, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+    }
 };
 
 TEST_F(SettleWindow, LosingBuyBetShowsFiveRowsAndRemembersTheChoicePerSeat) {
@@ -180,28 +225,229 @@ TEST_F(SettleWindow, TheModifierControlsAreStoredForTheSeat) {
     EXPECT_EQ(g.BetAmount(1, 49), M(6));  // same bet minus $4
 }
 
-TEST_F(SettleWindow, DarkGridTakesTheContrastTextAndLongNamesShrink) {
+// Below a grid brightness of 170 (0.35 red + 0.55 green + 0.10 blue) every grid text,
+// the red deductions included, takes the grid's contrast text colour; at 170 or above
+// the rows keep their own colours. The title takes the window background's contrast
+// colour. A long bet name shrinks its label's font.
+TEST_F(SettleWindow, GridTextsTakeTheContrastColourOnADarkGridAndLongNamesShrink) {
     GameState& g = gs();
-    g.ColorTable(47) = 0x202020;
-    ports().Windows().ReloadAll();  // a change of colours reloads the open windows
     g.BetNames(49) = "A Field bet with a very long name indeed, longer than any column could hold";
-    Put(1, 49, M(10));
-    g.DecidedBet = 49;
-    g.BetAmountAtRoll(1, 49) = M(10);
-    ComputePayoff(1, 49, 1, M(10));  // the Field loses on the default dice
-    QString deduction;
-    double nameSize = 0, amountSize = 0;
-    WhenShown([&](frmSettleBet& w) {
-        deduction = w.lblAmount[1]->styleSheet();
-        nameSize = w.lblBet[0]->font().pointSizeF();
-        amountSize = w.lblAmount[0]->font().pointSizeF();
-        w.grab().save(QStringLiteral("/tmp/kv_settle_dark.png"));
-        w.cmdHandle[0]->click();
-    });
-    SettleLosingBet(1);
-    EXPECT_TRUE(deduction.contains(QStringLiteral("#ffffff"))) << deduction.toStdString();
-    EXPECT_GE(nameSize, 4.0);
-    EXPECT_LT(nameSize, amountSize);
+    struct Case {
+        std::int32_t back1, back2;
+        const char *title, *row, *deduction;
+    };
+    const Case cases[] = {
+        {0x202020, 0x202020, "#ffffff", "#ffffff", "#ffffff"},  // dark: white text everywhere
+        // Orange at brightness 172: the rows keep blue and dark red; black on light blue.
+        {0xFFB67A, 0x0096FF, "#000000", "#0000ff", "#c00000"},
+    };
+    for (const Case& c : cases) {
+        g.ColorTable(46) = c.back1;
+        g.ColorTable(47) = c.back2;
+        SetContrastColors();
+        if (SettleBetWindow()) ports().Windows().ReloadAll();  // a change of colours reloads the open windows
+        Put(1, 49, M(10));
+        g.DecidedBet = 49;
+        g.BetAmountAtRoll(1, 49) = M(10);
+        Dice(3, 3);
+        ComputePayoff(1, 49, 1, M(10));  // the Field loses on 3-3
+        QString title, row, deduction;
+        double nameSize = 0, amountSize = 0;
+        WhenShown([&](frmSettleBet& w) {
+            title = w.lblTitle->styleSheet();
+            row = w.lblAmount[0]->styleSheet();
+            deduction = w.lblAmount[1]->styleSheet();
+            nameSize = w.lblBet[0]->font().pointSizeF();
+            amountSize = w.lblAmount[0]->font().pointSizeF();
+            w.grab().save(QStringLiteral("/tmp/kv_settle_dark.png"));
+            w.cmdHandle[0]->click();
+        });
+        SettleLosingBet(1);
+        EXPECT_TRUE(title.contains(QStringLiteral("color: ") + c.title)) << title.toStdString();
+        EXPECT_TRUE(row.contains(QStringLiteral("color: ") + c.row)) << row.toStdString();
+        EXPECT_TRUE(deduction.contains(QStringLiteral("color: ") + c.deduction)) << deduction.toStdString();
+        EXPECT_GE(nameSize, 4.0);
+        EXPECT_LT(nameSize, amountSize);
+    }
+}
+
+// The layout from the width of "XXXTake Bet and WinningsXXX" in the window's font (W):
+// buttons 0 to 4 W, W + 40, ... centred in a client area W + 160 + 79 wide, the grid
+// W + 160 + 32 wide split 6 to 4, the modifier rows from a third of W + 200; the grid is
+// cut below the last tagged row, the buttons follow 20 below it, 10 apart, and the window
+// ends 16 below the last button shown.
+TEST_F(SettleWindow, TheLayoutFollowsTheWidestCaption) {
+    GameState& g = gs();
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        std::function<void()> settle;
+        int lastRow, lastButton;
+    };
+    const Case cases[] = {
+        {"a winning Field bet", WinningFieldBet, [] { SettleWinningBet(1); }, 1, 6},
+        {"a losing Buy bet", LosingBuyBet, [] { SettleLosingBet(1); }, 4, 6},
+        {"a bet that must come down",
+         [&g] {
+             WinningFieldBet();
+             g.TakeBetDown = -1;
+         },
+         [] { SettleWinningBet(1); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fill();
+        WhenShown([&](frmSettleBet& w) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSizeF(g.BaseFontSize);
+            font.setBold(true);
+            const QFontMetricsF metrics(font);
+            const int W = static_cast<int>(std::lround(metrics.horizontalAdvance(QStringLiteral("XXXTake Bet and WinningsXXX"))));
+            const int client = W + 160 + 79;
+            EXPECT_EQ(w.width(), client);
+            const int buttonHeight = static_cast<int>(std::lround(1.5 * metrics.height()));
+            for (int i = 0; i <= 4; ++i) {
+                QPushButton* b = w.cmdHandle[static_cast<std::size_t>(i)];
+                EXPECT_EQ(b->width(), W + 40 * i) << i;
+                EXPECT_EQ(b->x(), static_cast<int>(std::nearbyint((client - (W + 40 * i)) * 0.5))) << i;
+                EXPECT_EQ(b->height(), buttonHeight) << i;
+            }
+            const int w6 = (W + 160 + 40) / 3;
+            EXPECT_EQ(w.cmdHandle[6]->width(), w6);
+            EXPECT_EQ(w.cmdHandle[6]->x(), 16);
+            EXPECT_EQ(w.cmdHandle[5]->x(), 16);
+            EXPECT_EQ(w.cmdMathOperator->width(), buttonHeight);
+            EXPECT_EQ(w.cmdMathOperator->height(), buttonHeight);
+            EXPECT_EQ(w.cmdHandle[5]->width(), w6 - buttonHeight);
+            EXPECT_EQ(w.cmdMathOperator->x(), 16 + w6 - buttonHeight);
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(w.cmdUnits[i]->width(), w6);
+                EXPECT_EQ(w.txtModifyAmount[i]->width(), W + 160 + 40 - 2 * w6);
+                EXPECT_EQ(w.txtModifyAmount[i]->x(), 16 + w6 - 1);
+                EXPECT_EQ(w.cmdUnits[i]->x(), 16 + w6 - 1 + W + 160 + 40 - 2 * w6);
+                EXPECT_EQ(w.txtModifyAmount[i]->y(), w.cmdHandle[i + 5]->y());
+                EXPECT_EQ(w.cmdUnits[i]->y(), w.cmdHandle[i + 5]->y());
+            }
+            // The grid: 288 twips from the left, 10 below the title (10 from the top).
+            const int pictureWidth = W + 160 + 32;
+            EXPECT_EQ(w.picSettleBet->x(), 19);
+            EXPECT_EQ(w.picSettleBet->width(), pictureWidth);
+            EXPECT_EQ(w.lblTitle->y(), 10);
+            EXPECT_EQ(w.picSettleBet->y(), 10 + w.lblTitle->height() + 10);
+            EXPECT_EQ(w.lblTitle->x(), (client - w.lblTitle->width()) / 2);
+            const int betWidth = static_cast<int>(std::nearbyint((pictureWidth - 10) * 0.6));
+            for (std::size_t i = 0; i < 5; ++i) {
+                EXPECT_EQ(w.lblBet[i]->x(), 5) << i;
+                EXPECT_EQ(w.lblBet[i]->width(), betWidth) << i;
+                EXPECT_EQ(w.lblAmount[i]->x(), 5 + betWidth) << i;
+                EXPECT_EQ(w.lblAmount[i]->width(), pictureWidth - 10 - betWidth) << i;
+            }
+            const QLabel* last = w.lblBet[static_cast<std::size_t>(c.lastRow)];
+            const int gridHeight = static_cast<int>(std::nearbyint(last->y() + last->height() + 1.5 * w.lblBet[0]->y()));
+            EXPECT_EQ(w.picSettleBet->height(), gridHeight);
+            const int gridBottom = w.picSettleBet->y() + gridHeight;
+            EXPECT_EQ(w.property("Tag").toString().toStdString(), std::to_string(gridBottom));
+            for (int i = 0; i <= 6; ++i)
+                EXPECT_EQ(w.cmdHandle[static_cast<std::size_t>(i)]->y(), gridBottom + 20 + (buttonHeight + 10) * i) << i;
+            EXPECT_EQ(w.height(), w.cmdHandle[static_cast<std::size_t>(c.lastButton)]->y() + buttonHeight + 16);
+            w.cmdHandle[0]->click();
+        });
+        c.settle();
+    }
+}
+
+// What asks to stop Auto-Roll (or Hyper-Drive, when it runs): a press on the window's
+// background or on a grid label, a right press on a choice button, F2, and Esc (Auto-Roll
+// only); each asks once. A press on the grid's frame between labels, or a right press on
+// the operator button, asks nothing.
+TEST_F(SettleWindow, WhatAsksToStopTheRollsAndHowOften) {
+    GameState& g = gs();
+    int autoRoll = 0, hyperDrive = 0;
+    settleStopSeams().AskStopAutoRoll = [&autoRoll] { ++autoRoll; };
+    settleStopSeams().AskStopHyperDrive = [&hyperDrive] { ++hyperDrive; };
+    struct Case {
+        const char* what;
+        std::function<void(frmSettleBet&)> act;
+        bool hyper;  // Hyper-Drive runs (else Auto-Roll)
+        int autoRollAsks, hyperDriveAsks;
+    };
+    const Case cases[] = {
+        {"the background", [](frmSettleBet& w) { Press(&w, {2, 2}, Qt::LeftButton); }, false, 1, 0},
+        {"a bet label", [](frmSettleBet& w) { Press(w.lblBet[0], {3, 3}, Qt::LeftButton); }, false, 1, 0},
+        {"an amount label", [](frmSettleBet& w) { Press(w.lblAmount[1], {3, 3}, Qt::LeftButton); }, false, 1, 0},
+        {"a right press on a choice", [](frmSettleBet& w) { Press(w.cmdHandle[3], {3, 3}, Qt::RightButton); }, false, 1, 0},
+        {"the grid between its labels", [](frmSettleBet& w) { Press(w.picSettleBet, {1, 1}, Qt::LeftButton); }, false, 0, 0},
+        {"a right press on the operator", [](frmSettleBet& w) { Press(w.cmdMathOperator, {3, 3}, Qt::RightButton); },
+         false, 0, 0},
+        {"F2", [](frmSettleBet& w) { Key(&w, Qt::Key_F2); }, false, 1, 0},
+        {"Esc", [](frmSettleBet& w) { Key(&w, Qt::Key_Escape); }, false, 1, 0},
+        {"a bet label in Hyper-Drive", [](frmSettleBet& w) { Press(w.lblBet[1], {3, 3}, Qt::LeftButton); }, true, 0, 1},
+        {"Esc in Hyper-Drive", [](frmSettleBet& w) { Key(&w, Qt::Key_Escape); }, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        autoRoll = hyperDrive = 0;
+        WinningFieldBet();
+        g.AutoRollActive = -1;
+        bool stillShown = false;
+        WhenShown([&](frmSettleBet& w) {
+            // Hyper-Drive never shows the window: it is switched on once the window is up.
+            if (c.hyper) {
+                g.AutoRollActive = 0;
+                g.HyperDriveActive = -1;
+            }
+            c.act(w);
+            stillShown = w.isVisible();
+            g.HyperDriveActive = 0;
+            w.cmdHandle[1]->click();
+        });
+        SettleWinningBet(1);
+        EXPECT_TRUE(stillShown);
+        EXPECT_EQ(autoRoll, c.autoRollAsks);
+        EXPECT_EQ(hyperDrive, c.hyperDriveAsks);
+    }
+    settleStopSeams() = SettleStopSeams{};
+    g.AutoRollActive = 0;
+}
+
+// The two modifier buttons show their captions in each language, and the pointer goes to
+// the default button when SnapMouse is on.
+TEST_F(SettleWindow, ModifierCaptionsInEveryLanguageAndThePointerOnTheDefault) {
+    GameState& g = gs();
+    auto input = std::make_unique<RecordingInputPort>();
+    RecordingInputPort* pointer = input.get();
+    ports().SetInput(std::move(input));
+    g.SnapMouse = -1;
+    g.LastWinSettleChoice(1) = 2;
+    const std::pair<const char*, const char*> captions[6] = {
+        {"Sa&me Bet", "&Bet"},     {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
+        {"&Même Pari", "&Pari"}, {"Sa&me Bet", "&Bet"},          {"St&essa", "&Scommessa"}};
+    for (int language = 0; language <= 5; ++language) {
+        g.Language = language;
+        if (SettleBetWindow()) ports().Windows().ReloadAll();
+        WinningFieldBet();
+        std::string five, six;
+        QPointF expected;
+        WhenSettled([&](frmSettleBet& w) {
+            five = w.cmdHandle[5]->text().toStdString();
+            six = w.cmdHandle[6]->text().toStdString();
+            // The button's middle, less the frame's left edge, plus its bottom edge: the
+            // window's outer corner stands for its client area's.
+            const QPushButton* b = w.cmdHandle[2];
+            const QRect outer = w.frameGeometry(), inner = w.geometry();
+            expected = QPointF(outer.x() + b->x() + b->width() / 2.0,
+                               outer.y() + (outer.height() - inner.height()) + b->y() + b->height() / 2.0);
+            w.cmdHandle[2]->click();  // the same choice again
+        });
+        SettleWinningBet(1);
+        EXPECT_EQ(five, captions[language].first) << language;
+        EXPECT_EQ(six, captions[language].second) << language;
+        ASSERT_FALSE(pointer->CursorMoves().empty());
+        EXPECT_NEAR(pointer->CursorMoves().back().x, expected.x(), 0.5) << language;
+        EXPECT_NEAR(pointer->CursorMoves().back().y, expected.y(), 0.5) << language;
+    }
+    g.Language = 0;
+    ports().SetInput(nullptr);
 }
 
 }  // namespace
