@@ -211,6 +211,25 @@ void frmConfigure::ShowTab() {
         QWidget* panel = panels_[static_cast<std::size_t>(i)];
         if (panel->isVisibleTo(this) != (i == tab)) panel->setVisible(i == tab);
     }
+    // A control of a page just hidden gives the focus up to the first one of the page
+    // shown (or to the window), so that no key goes on to a page nobody sees.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && focus->window() == this && !focus->isVisibleTo(this)) {
+        QWidget* shown = panels_[static_cast<std::size_t>(tab)];
+        QWidget* next = nullptr;
+        for (QWidget* w = shown->nextInFocusChain(); w != shown && w != nullptr; w = w->nextInFocusChain()) {
+            if (shown->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) != 0) {
+                next = w;
+                break;
+            }
+        }
+        if (next != nullptr) {
+            next->setFocus(Qt::OtherFocusReason);
+        } else {
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
     if (tab == kTabChecksDice) checksDice->DrawSelectedDice();
     if (tab == kTabColors) colors->Shown();
     if (tab == kTabPayoffs) {

@@ -112,6 +112,38 @@ TEST_F(ConfigureFrameTest, TabsByMouseSwapTheRows) {
     EXPECT_TRUE(shown.empty());
 }
 
+// Keys typed after a change of page never reach a control of the page just hidden: the
+// focus leaves it for the page shown. Without that, a digit typed on the Comps page
+// went into the hidden first denomination.
+class PageChangeFocusTest : public ConfigureFrameTest {
+public:
+    void TypeAfterChangingPage(const std::function<void()>& change) {
+        Open(kTabChecksDice);
+        AmountEdit* first = window->checksDice->txtDenomination[0];
+        first->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        const QString before = first->text();
+        change();
+        ASSERT_EQ(gs().ConfigureTab, kTabComps);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_FALSE(window->Panel(kTabChecksDice)->isAncestorOf(focus)) << focus->objectName().toStdString();
+        EXPECT_TRUE(focus == window.get() || focus->isVisible()) << focus->objectName().toStdString();
+        QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(focus, &five);
+        EXPECT_EQ(first->text(), before);
+    }
+};
+
+TEST_F(PageChangeFocusTest, ByTheMouse) {
+    TypeAfterChangingPage([this] { Click(TabCentre(1, kTabComps)); });
+}
+
+TEST_F(PageChangeFocusTest, ByAnAltLetter) {
+    TypeAfterChangingPage([this] { Alt(QString::fromStdString(TabAltLetter(kEnglish, kTabComps))); });
+}
+
 // The tab strip and the page frame as drawn: the window's raised border, the outlines in
 // black (RGB(1, 0, 0) on a black window), each tab's cut corners and highlights, the
 // current tab's second highlight and the gap under it, the frame's three lines a side,
