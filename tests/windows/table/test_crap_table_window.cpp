@@ -92,6 +92,20 @@ TEST_F(TableWindowGame, LeftClickOnABetSpotPlacesTheSelectedCheck) {
     EXPECT_EQ(gs().BetAmount(1, 43), Money());
 }
 
+// Placing a bet without re-stacking draws the one check at once at the clicked layout
+// point, through the view: here a table narrower than the layout, so layout units and
+// pixels differ.
+TEST_F(TableWindowGame, APlacedCheckIsDrawnAtTheClickedLayoutPoint) {
+    const TablePictures& p = table->tablePictures();
+    ASSERT_NE(gs().TableDrawWidth, 1248);
+    const PixelPoint at = LayoutPixel(127, 160);
+    const ColorRef before = p.table.GetPixel(at.x, at.y);
+    const ColorRef untouched = p.table.GetPixel(127, 160);
+    CallHook(betTableSeams().DrawCheckAtSpot, 1, 127, 160);
+    EXPECT_NE(p.table.GetPixel(at.x, at.y), before);
+    EXPECT_EQ(p.table.GetPixel(127, 160), untouched);
+}
+
 TEST_F(TableWindowGame, ModifiersCountOnlyAlone) {
     const QPoint pass = PixelOf(43);
     const Money unit = gs().ChipDenomination(1);
