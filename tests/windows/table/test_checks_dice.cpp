@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <QPainter>
@@ -126,6 +128,112 @@ TEST_F(Sprites, RingFramesTurnClockwise) {
         const int x = 2 * big * p + 1 + big + 14;  // inside the ring, right of the centre
         const int y = 2 * 14 + 1 + big + 1;        // just below the horizontal
         EXPECT_EQ(pictures.checks.GetPixel(x, y), expected[p - 1]) << p;
+    }
+}
+
+// The colours of cell `c` of a sheet row of cells of side 2r, inside the disc of radius
+// r - 1 about the cell's centre.
+std::set<ColorRef> CellColours(const Picture& sheet, int r, int c) {
+    std::set<ColorRef> colours;
+    for (int j = 1; j <= 2 * r; ++j) {
+        for (int i = 2 * r * c + 1; i <= 2 * r * c + 2 * r; ++i) {
+            if (Distance(i, j, 2 * r * c + r + 1, r + 1) <= r - 1.5) colours.insert(sheet.GetPixel(i, j));
+        }
+    }
+    return colours;
+}
+
+// Every look's six checks carry the colours of their position (the first denomination
+// the first set, whatever its value) and print their labels white where the look says.
+TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
+    GameState& g = gs();
+    for (int c = 1; c <= 5; ++c) g.ChipDenomination(c) = Money::FromWhole(c);  // narrow labels
+    const ColorRef white = kWhite, black = 0;
+    struct Look {
+        std::vector<ColorRef> colours[6];
+        int whiteLabel[6];  // 1 white label, 0 black label, -1 the cell holds white anyway
+    };
+    const Look looks[7] = {
+        {{{white, RGB(0, 0, 255)}, {RGB(255, 0, 0), black}, {RGB(0, 255, 0), RGB(0, 115, 230)},
+          {black, RGB(0, 255, 255)}, {RGB(255, 255, 0), RGB(255, 0, 0)}, {RGB(255, 0, 255), black}},
+         {-1, 1, 0, 1, 0, 0}},
+        {{{RGB(0, 96, 255), RGB(0, 0, 200)}, {RGB(255, 0, 0), RGB(162, 0, 0)}, {RGB(0, 230, 0), RGB(0, 162, 0)},
+          {RGB(96, 96, 96), black}, {RGB(255, 0, 255), RGB(142, 0, 142)}, {RGB(255, 255, 0), RGB(192, 192, 0)}},
+         {1, 1, 1, 1, 1, 0}},
+        // The shaded balls at r = 20 by their lightest circle: 25 circles of 24 steps.
+        {{{RGB(70, 70, 255)}, {RGB(255, 160, 160)}, {RGB(144, 255, 144)}, {RGB(75, 75, 75)},
+          {RGB(255, 255, 144)}, {RGB(255, 144, 255)}},
+         {1, 0, 0, 1, 0, 0}},
+        {{{white}, {RGB(255, 0, 0)}, {RGB(0, 255, 0)}, {black}, {RGB(255, 0, 255)}, {RGB(255, 255, 0)}},
+         {-1, 1, 0, 1, 0, 0}},
+        {{{RGB(28, 154, 228), RGB(68, 171, 232), RGB(23, 128, 191), RGB(19, 108, 161), RGB(143, 205, 241), white},
+          {RGB(228, 28, 28), RGB(232, 68, 68), RGB(191, 23, 23), RGB(161, 19, 19), RGB(241, 143, 143), white},
+          {RGB(34, 228, 28), RGB(73, 232, 68), RGB(28, 191, 23), RGB(24, 161, 19), RGB(146, 241, 143), white},
+          {RGB(128, 128, 128), RGB(150, 150, 150), RGB(107, 107, 107), RGB(90, 90, 90), RGB(192, 192, 192), white},
+          {RGB(228, 227, 28), RGB(255, 255, 0), RGB(191, 190, 23), RGB(161, 160, 19), RGB(241, 240, 143), white},
+          {RGB(228, 28, 183), RGB(232, 68, 195), RGB(191, 23, 153), RGB(161, 19, 129), RGB(241, 143, 219), white}},
+         {-1, -1, -1, -1, -1, -1}},
+        {{{RGB(0, 0, 255), white}, {RGB(255, 0, 0), black}, {RGB(0, 255, 0), black}, {black, RGB(96, 96, 96)},
+          {RGB(255, 255, 0), RGB(0, 255, 255)}, {RGB(255, 0, 255), black}},
+         {-1, 1, 1, 1, 0, 1}},
+        {{{RGB(0, 0, 255), white}, {RGB(20, 20, 20), RGB(255, 0, 0)}, {white, RGB(0, 230, 0)},
+          {RGB(0, 255, 255), black}, {RGB(235, 0, 235), RGB(255, 255, 0)}, {black, RGB(255, 128, 0)}},
+         {-1, 1, -1, 1, 0, 0}},
+    };
+    for (int style = 1; style <= 7; ++style) {
+        g.CheckStyle = style;
+        Build(20);
+        for (int c = 1; c <= 6; ++c) {
+            const std::set<ColorRef> colours = CellColours(pictures.checks, 20, c);
+            const Look& look = looks[style - 1];
+            for (ColorRef colour : look.colours[c - 1]) {
+                EXPECT_EQ(colours.count(colour), 1u) << "look " << style << " check " << c << " colour " << std::hex << colour;
+            }
+            if (look.whiteLabel[c - 1] >= 0) {
+                EXPECT_EQ(colours.count(white), static_cast<std::size_t>(look.whiteLabel[c - 1]))
+                    << "look " << style << " check " << c << " label";
+            }
+        }
+    }
+}
+
+// The ring's frames: from the right-hand horizontal, clockwise on the screen, the sixteen
+// arcs take H, I, J, K in turn, and each frame moves every colour one arc on; the same for
+// the checks' rings and the tools' (lammers') rings.
+TEST_F(Sprites, RingFramesRunTheirColoursClockwise) {
+    const ColorRef red = RGB(255, 1, 1), yellow = RGB(255, 255, 0), blue = RGB(1, 1, 255), green = RGB(0, 255, 0);
+    const ColorRef frames[4][4] = {{red, yellow, blue, green}, {green, red, yellow, blue},
+                                   {blue, green, red, yellow}, {yellow, blue, green, red}};
+    // The arcs' borders: the horizontal, the lines of slope 1/2, the diagonals, slope 2.
+    const double borders[5] = {0, 26.565, 45, 63.435, 90};
+    Build(20);
+    for (const Picture* sheet : {&pictures.checks, &pictures.lammers}) {
+        const int r = sheet == &pictures.checks ? gs().ChipRadius : gs().LammerRadius;
+        const int big = r + 2;
+        for (int p = 1; p <= 4; ++p) {
+            const double cx = 2 * big * p + 1 + big;
+            const double cy = 2 * r + 1 + big;
+            for (int arc = 0; arc < 16; ++arc) {
+                const int quarter = arc / 4;
+                const double mid = 90 * quarter + (borders[arc % 4] + borders[arc % 4 + 1]) / 2;
+                const double a = mid * 3.14159265358979 / 180;
+                const int x = static_cast<int>(std::floor(cx + (r + 1) * std::cos(a)));
+                const int y = static_cast<int>(std::floor(cy + (r + 1) * std::sin(a)));
+                EXPECT_EQ(sheet->GetPixel(x, y), frames[p - 1][arc % 4])
+                    << (sheet == &pictures.checks ? "checks" : "lammers") << " frame " << p << " arc " << arc;
+            }
+        }
+    }
+}
+
+// ON and OFF print in black, BUY and LAY in white.
+TEST_F(Sprites, LammerTextsPrintInTheirColours) {
+    for (int r : {14, 30}) {
+        Build(r);
+        const int lr = gs().LammerRadius;
+        for (int cell = 1; cell <= 4; ++cell) {
+            EXPECT_EQ(CellColours(pictures.lammers, lr, cell).count(kWhite), cell >= 3 ? 1u : 0u) << r << " " << cell;
+        }
     }
 }
 
@@ -258,6 +366,53 @@ TEST_F(Sprites, DiceFacesShowTheirPipsInEveryStyle) {
     }
 }
 
+// Whatever the style in use, the sample rows of styles 2 to 5 show faces 1 to 3 in die
+// 1's colours and faces 4 to 6 in die 2's; the bevelled samples, and with style 4 both
+// working rows, get their white highlight point.
+TEST_F(Sprites, DiceSamplesCarryEachDiesColours) {
+    GameState& g = gs();
+    g.ColorTable(5) = RGB(255, 0, 0);    // die 1: red with green pips
+    g.ColorTable(6) = RGB(0, 255, 0);
+    g.ColorTable(7) = RGB(0, 0, 255);    // die 2: blue with yellow pips
+    g.ColorTable(8) = RGB(255, 255, 0);
+    for (int style = 1; style <= 5; ++style) {
+        g.DiceStyle = style;
+        Build(14);
+        const Picture& sheet = sprites.diceStock;
+        for (int row = 1; row <= 4; ++row) {
+            for (int face = 1; face <= 6; ++face) {
+                int blueish = 0, redOnly = 0, pips = 0;
+                for (int y = 32 * row; y < 32 * row + 32; ++y) {
+                    for (int x = 32 * (face - 1); x < 32 * face; ++x) {
+                        const ColorRef c = sheet.GetPixel(x, y);
+                        if (x == 3 + 32 * (face - 1) && y == 99) continue;  // the highlight
+                        blueish += BlueOf(c) > 0;
+                        redOnly += RedOf(c) > 0 && GreenOf(c) == 0 && BlueOf(c) == 0;
+                        pips += GreenOf(c) > 0;
+                    }
+                }
+                const std::string where = "style " + std::to_string(style) + " row " + std::to_string(row) +
+                                          " face " + std::to_string(face);
+                if (face <= 3) {
+                    EXPECT_EQ(blueish, 0) << where;
+                    EXPECT_GT(redOnly, 0) << where;
+                } else {
+                    EXPECT_GT(blueish, 0) << where;
+                    EXPECT_EQ(redOnly, 0) << where;
+                }
+                EXPECT_GT(pips, 0) << where;
+            }
+        }
+        for (int j = 0; j < 6; ++j) {
+            EXPECT_EQ(sheet.GetPixel(3 + 32 * j, 99), kWhite) << style << " " << j;
+            if (style == 4) {
+                EXPECT_EQ(sheet.GetPixel(3 + 32 * j, 259), kWhite) << j;
+                EXPECT_EQ(sheet.GetPixel(3 + 32 * j, 291), kWhite) << j;
+            }
+        }
+    }
+}
+
 TEST_F(Sprites, RebuildingGivesTheSamePixels) {
     gs().DiceStyle = 4;
     Build(14);
@@ -343,6 +498,11 @@ TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
         for (const PixelPoint& p : {p1, p2}) {
             EXPECT_EQ(pictures.table.GetPixel(p.x - 19, p.y), RGB(255, 0, 0)) << point;
             EXPECT_EQ(pictures.table.GetPixel(p.x + 14, p.y), point ? kWhite : 0u) << point;
+            // The text: black on the white face, white on the black one.
+            int text = 0;
+            for (int y = p.y - 12; y <= p.y + 12; ++y)
+                for (int x = p.x - 12; x <= p.x + 12; ++x) text += pictures.table.GetPixel(x, y) == (point ? 0u : kWhite);
+            EXPECT_GT(text, 10) << point;
         }
     }
 }
@@ -477,6 +637,47 @@ TEST_F(Sprites, BetAmountsInBoxes) {
     for (int y = rail.y - 10; y <= rail.y + 10; ++y)
         for (int x = rail.x - 30; x <= rail.x + 30; ++x) red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
     EXPECT_GT(red, 0);  // the negative rail amount in red
+}
+
+// A bet's amount stands in a box of its border colour two pixels wider than the fill on
+// the left and right and two pixels deeper above and below, centred on its check position.
+TEST_F(Sprites, BetAmountBoxesFrameTheirText) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.ChipRadius = 20;
+    g.Point = 8;
+    g.BetAmount(2, 43) = Money::FromWhole(1234);
+    g.BetWorkingState(2, 43) = -1;  // called OFF: a red border
+    g.SelectedPlayer = 2;           // a yellow fill
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawBetAmounts(pictures, false);
+    const PixelPoint at = LayoutPixel(g.ChipSpotX(2, 43), g.ChipSpotY(2, 43));
+    struct Box {
+        int left = 10000, top = 10000, right = -1, bottom = -1;
+    };
+    auto box = [&](ColorRef colour) {
+        Box b;
+        for (int y = at.y - 30; y <= at.y + 30; ++y) {
+            for (int x = at.x - 60; x <= at.x + 60; ++x) {
+                if (pictures.table.GetPixel(x, y) != colour) continue;
+                b.left = std::min(b.left, x);
+                b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y);
+                b.bottom = std::max(b.bottom, y);
+            }
+        }
+        return b;
+    };
+    const Box border = box(RGB(255, 0, 0));
+    const Box fill = box(RGB(255, 255, 0));
+    ASSERT_GE(border.right, 0);
+    ASSERT_GE(fill.right, 0);
+    EXPECT_EQ(fill.left - border.left, 2);
+    EXPECT_EQ(border.right - fill.right, 2);
+    EXPECT_EQ(fill.top - border.top, 2);
+    EXPECT_EQ(border.bottom - fill.bottom, 2);
+    EXPECT_NEAR((border.left + border.right) / 2.0, at.x, 1.5);
+    EXPECT_GT(box(RGB(0, 0, 255)).right, 0);  // the text in blue
 }
 
 TEST_F(Sprites, RecorderBadgeCells) {
