@@ -79,6 +79,9 @@ TEST_F(StatusBoxTexts, TheTableUnitOrAnyAmountWithCentsGivesTwoDecimals) {
     EXPECT_EQ(StatusBoxPass().RowsOf(1).bankroll.amount, "1,000.00");
     Player(1, 1000, 0, 999.75);
     EXPECT_EQ(StatusBoxPass().RowsOf(1).result.amount, "0.25");
+    // Nothing at the rail: "0" in blue.
+    Player(1, 30, 30, 30);
+    ExpectRows(StatusBoxPass().RowsOf(1), {"0", "0 Bets:  ", "30", "30", "Even:  ", "0", false, false, false}, 1);
     // Twelve bets, a bankroll below zero: a red bankroll, "Lost" the whole difference.
     for (int bet = 43; bet <= 54; ++bet) g.BetAmount(1, bet) = Money::FromWhole(1);
     g.BetAmount(1, 55) = Money::FromWhole(-3);  // not a bet on the table

@@ -237,6 +237,77 @@ TEST_F(Sprites, LammerTextsPrintInTheirColours) {
     }
 }
 
+// The extent of the white pixels of a square of a picture, relative to its corner.
+struct Extent {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    friend bool operator==(const Extent&, const Extent&) = default;
+};
+Extent WhiteExtent(const Picture& p, int x0, int y0, int side) {
+    Extent e;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (p.GetPixel(x0 + x, y0 + y) != kWhite) continue;
+            e.left = std::min(e.left, x);
+            e.right = std::max(e.right, x);
+            e.top = std::min(e.top, y);
+            e.bottom = std::max(e.bottom, y);
+        }
+    }
+    return e;
+}
+
+// A white label of a check stands as the label printed at its look's size and width
+// limit: 1.3r by 1.3r (edge spots, inlay), 1.3r by 1.6r (shaded ball), 1.2r by 1.6r
+// (quarters, plain), 1.2r by 2r - 6 (band).
+TEST_F(Sprites, CheckLabelsTakeTheirLooksSizeAndWidth) {
+    GameState& g = gs();
+    const int r = 20;
+    auto whole = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    struct Look {
+        int style, fontSize, maxWidth;
+        std::vector<int> whiteLabels;
+    };
+    const Look looks[] = {{1, whole(1.3 * r), whole(1.3 * r), {2, 4}},       {2, whole(1.2 * r), whole(1.6 * r), {1, 2, 3, 4, 5}},
+                          {3, whole(1.3 * r), whole(1.6 * r), {1, 4}},       {4, whole(1.2 * r), whole(1.6 * r), {2, 4}},
+                          {6, whole(1.3 * r), whole(1.3 * r), {2, 3, 4, 6}}, {7, whole(1.2 * r), 2 * r - 6, {2, 4}}};
+    for (const Look& look : looks) {
+        g.CheckStyle = look.style;
+        Build(r);
+        for (int c : look.whiteLabels) {
+            Picture reference(114, 114, 0);
+            PrintCheckLabel(reference, c, look.maxWidth, look.fontSize, kWhite, r, r);
+            // The scratch square's (1, 1) is the cell's top-left pixel.
+            EXPECT_EQ(WhiteExtent(pictures.checks, 2 * r * c + 1, 1, 2 * r), WhiteExtent(reference, 1, 1, 2 * r))
+                << "look " << look.style << " check " << c;
+        }
+    }
+}
+
+// The lammers' texts take the largest size from 2r points down at which "BUY" is
+// narrower than 1.75 r, centred on the disc.
+TEST_F(Sprites, LammerTextsTakeTheSizeThatFitsBuy) {
+    for (int chip : {14, 30}) {
+        Build(chip);
+        const int r = gs().LammerRadius;
+        Picture reference(114, 114, 0);
+        int size = 1;
+        for (int s = 2 * r; s >= 1; --s) {
+            reference.SelectFont(CreateFontA(-CharHeightFromPoints(s), 0, FW_NORMAL, false, false, false,
+                                             QStringLiteral("Arial")));
+            if (static_cast<float>(reference.GetTextExtent(QStringLiteral("BUY")).width()) < 1.75f * r) {
+                size = s;
+                break;
+            }
+        }
+        reference.SelectFont(CreateFontA(-CharHeightFromPoints(size), 0, FW_NORMAL, false, false, false,
+                                         QStringLiteral("Arial")));
+        reference.SetTextColor(kWhite);
+        const QSize e = reference.GetTextExtent(QStringLiteral("BUY"));
+        reference.TextOut(r - e.width() / 2 + 1, r - e.height() / 2 + 1, QStringLiteral("BUY"));
+        EXPECT_EQ(WhiteExtent(pictures.lammers, 6 * r + 1, 1, 2 * r), WhiteExtent(reference, 1, 1, 2 * r)) << chip;
+    }
+}
+
 TEST_F(Sprites, LammerCellsAreBlackOutsideTheirDiscs) {
     for (int r : {4, 14, 44}) {
         Build(r);
