@@ -149,15 +149,19 @@ TEST_F(StatusBoxDrawing, ShooterDiceShowEveryFaceAtEverySize) {
                         const int y = static_cast<int>(std::floor(centres[i][1]));
                         EXPECT_EQ(box.GetPixel(x, y), uses[shown][i] ? pip : body) << where << " pip " << i;
                         if (uses[shown][i]) {
-                            // Centred on its place: the middle of its run along the row.
+                            // Centred on its place: the middle pixel of its run along the
+                            // row and down the column lies at the centre or half a pixel
+                            // before it (whichever the circle's pixel rule takes).
                             int left = x, right = x;
                             while (box.GetPixel(left - 1, y) == pip) --left;
                             while (box.GetPixel(right + 1, y) == pip) ++right;
-                            EXPECT_NEAR((left + right + 1) / 2.0, centres[i][0], 0.5) << where << " pip " << i;
+                            EXPECT_GE((left + right) / 2.0, centres[i][0] - 0.5) << where << " pip " << i;
+                            EXPECT_LE((left + right) / 2.0, centres[i][0]) << where << " pip " << i;
                             int up = y, down = y;
                             while (box.GetPixel(x, up - 1) == pip) --up;
                             while (box.GetPixel(x, down + 1) == pip) ++down;
-                            EXPECT_NEAR((up + down + 1) / 2.0, centres[i][1], 0.5) << where << " pip " << i;
+                            EXPECT_GE((up + down) / 2.0, centres[i][1] - 0.5) << where << " pip " << i;
+                            EXPECT_LE((up + down) / 2.0, centres[i][1]) << where << " pip " << i;
                         }
                         const int out = static_cast<int>(r) + 2;
                         EXPECT_EQ(box.GetPixel(x - out, y), body) << where << " pip " << i;
