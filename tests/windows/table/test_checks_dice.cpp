@@ -308,6 +308,53 @@ TEST_F(Sprites, LammerTextsTakeTheSizeThatFitsBuy) {
     }
 }
 
+// A look outside 1 to 7 (a damaged game file) draws no check: cells 1 to 6 keep their
+// plain white discs without labels, while the rail stacks' grey disc and the ring are
+// built as usual. A dice style outside 1 to 5 is recorded and the rest still built.
+TEST_F(Sprites, ALookOutsideItsRangeLeavesBlankChecks) {
+    GameState& g = gs();
+    g.CheckStyle = 2;
+    Build(14);
+    const QImage good = pictures.checks.Image().copy();
+    for (int style : {0, 8}) {
+        g.CheckStyle = style;
+        Build(14);
+        for (int c = 1; c <= 6; ++c) {
+            EXPECT_EQ(CellColours(pictures.checks, 14, c), (std::set<ColorRef>{kWhite})) << style << " " << c;
+        }
+        EXPECT_EQ(pictures.checks.Image().copy(14 * 14 + 1, 1, 28, 28), good.copy(14 * 14 + 1, 1, 28, 28)) << style;
+        EXPECT_EQ(pictures.checks.Image().copy(0, 29, 801, 32), good.copy(0, 29, 801, 32)) << style;
+    }
+    EXPECT_TRUE(LastErrorText().empty()) << LastErrorText();
+    g.CheckStyle = 2;
+    g.DiceStyle = 9;
+    Build(14);
+    EXPECT_NE(LastErrorText().find("occurred at: DrawChecksNDice"), std::string::npos) << LastErrorText();
+    EXPECT_EQ(pictures.checks.Image(), good);
+}
+
+// A picture's pixels as bytes: blue, green, red of each pixel, the bottom row first; put
+// back unchanged they leave the picture as it was.
+TEST_F(Sprites, PixelArraysHoldTheBottomRowFirst) {
+    Picture p(4, 2, RGB(1, 2, 3));
+    p.SetPixelV(0, 1, RGB(10, 20, 30));  // bottom left
+    p.SetPixelV(3, 0, RGB(40, 50, 60));  // top right
+    PixelArray pixels;
+    ReadPicturePixels(p, pixels);
+    ASSERT_EQ(pixels.bytes.size(), 24u);
+    EXPECT_EQ(pixels.bytes[0], 30);
+    EXPECT_EQ(pixels.bytes[1], 20);
+    EXPECT_EQ(pixels.bytes[2], 10);
+    EXPECT_EQ(pixels.bytes[23], 40);
+    EXPECT_EQ(pixels.At(2, 3, 1), 40);
+    const QImage before = p.Image().copy();
+    EXPECT_TRUE(WritePicturePixels(p, pixels));
+    EXPECT_EQ(p.Image(), before);
+    pixels.At(0, 0, 0) = 99;  // blue of the bottom-left pixel
+    EXPECT_TRUE(WritePicturePixels(p, pixels));
+    EXPECT_EQ(p.GetPixel(0, 1), RGB(10, 20, 99));
+}
+
 TEST_F(Sprites, LammerCellsAreBlackOutsideTheirDiscs) {
     for (int r : {4, 14, 44}) {
         Build(r);
