@@ -53,7 +53,9 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
 
     // Closing the last window ends the program's event loop with code 0.
     QTimer::singleShot(0, &table, [&table] { table.close(); });
-    QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });  // guard against hanging
+    // Guards against hanging; the window holds the timer, so it ends with this test and
+    // never ends an event loop of a later one.
+    QTimer::singleShot(5000, &table, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(table.isVisible());
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("default.crp"))));
