@@ -415,7 +415,9 @@ TEST_F(VisibleTable, DontComeGridsLieOnTheBoxEdges) {
         }
         for (int k = 0; k <= 6; ++k) {
             EXPECT_GT(Changed(x0 + 54 * k, 36, x0 + 54 * k, 74), 10) << seat << " k " << k;
-            if (k < 6) EXPECT_EQ(Changed(x0 + 54 * k + 27, 36, x0 + 54 * k + 27, 74), 0) << seat << " k " << k;
+            if (k < 6) {
+                EXPECT_EQ(Changed(x0 + 54 * k + 27, 36, x0 + 54 * k + 27, 74), 0) << seat << " k " << k;
+            }
         }
         g.BetAmount(seat, 7 + seat % 6) = Money();
     }
