@@ -331,7 +331,8 @@ void frmCrapTable::InstallRollServices() {
         picTable_->repaint();
     };
     BetTableSeams& b = betTableSeams();
-    b.DrawCheckAtSpot = [&p](int tool, int x, int y) { DrawCheckAtPoint(p, p.table, x, y, tool); };
+    // The check placed by a click, at the clicked point of the layout.
+    b.DrawCheckAtSpot = [&p](int tool, int x, int y) { DrawCheckAtSpot(p, p.table, x, y, tool, gs().CheckStyle); };
     b.DrawAllPlayersBets = [this] { DrawAllPlayersBets(*view_); };
     b.KeyInBoxText = [&p] { return p.keyIn.text; };
     b.SetKeyInBoxText = [&p](const std::string& text) { p.keyIn.text = text; };

@@ -4,17 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "table/status_box_layout.h"
+#include "table/status_box_texts.h"
 #include "table/table_shapes.h"
 
 namespace kv {
 
 namespace {
 
-constexpr const char* kWholeFormat = "#,#;-#,#;0";
-constexpr const char* kTwoDecimalFormat = "#,0.00;-#,0.00;0.00";
 constexpr const char* kSample = "  Bankroll:  9,999,999 ";
 
 double Rnd(double x) { return std::nearbyint(x); }
@@ -63,19 +61,17 @@ void DrawBevelBox(Picture& box, int flag, int depth, int left, int width, int to
     box.SelectPen(old);
 }
 
-std::string Amount(Money amount, const char* format) {
-    const std::string once = FormatNumberWithCommas(amount);
-    if (once.empty()) return once;
-    return FormatNumber(amount, format);
+// The side of the shooter's dice by the boxes' size.
+int ShooterDieSize() {
+    const int index = gs().StatusBoxSizeIndex;
+    return index == 3 ? 32 : index == 2 ? 24 : 16;
 }
-
-bool HasFraction(Money m) { return !m.IsWhole(); }
 
 // The shooter's dice at the left of the box, one above the other.
 void DrawShooterDice(Picture& box, int innerHeight, int lineHeight) {
     const GameState& g = gs();
     const int index = g.StatusBoxSizeIndex;
-    const int d = index == 3 ? 32 : index == 2 ? 24 : 16;
+    const int d = ShooterDieSize();
     const double r = index == 3 ? 3 : 2;
     const bool round = index == 2 || index == 3;
     const int top = static_cast<int>(Rnd((innerHeight - lineHeight) * 0.5 + lineHeight)) - d - 3;
@@ -167,16 +163,13 @@ void DrawStatusBoxes(StatusBoxes& boxes) {
         if (s < 4) s = 3.75;
     }
     const double n = s * 1.4;
-    const char* format = HasFraction(g.ChipDenomination(1)) ? kTwoDecimalFormat : kWholeFormat;
+    StatusBoxPass pass;
 
     for (int seat = 1; seat <= 8; ++seat) {
         ++boxes.refreshCount;
         if (g.PlayerNames(seat).empty()) continue;
         Picture& box = boxes.box[seat];
-        const Money bankroll = g.Bankroll(seat);
-        const Money onTable = g.TotalOnTable(seat);
-        const Money invested = g.InvestedBankroll(seat);
-        if (HasFraction(bankroll) || HasFraction(onTable) || HasFraction(invested)) format = kTwoDecimalFormat;
+        const StatusBoxRows rows = pass.RowsOf(seat);
         const bool selected = seat == g.SelectedPlayer;
         box.Clear(selected ? RGB(255, 255, 32) : RGB(96, 255, 255));
         DrawBevelBox(box, 1, 2, 2, static_cast<int>(Rnd(w - 6)), 2, static_cast<int>(Rnd(h - 6)));
@@ -188,47 +181,33 @@ void DrawStatusBoxes(StatusBoxes& boxes) {
         Text(box, w / 2.0 - TextWidth(box, name) / 2.0, 1, name, 0);
 
         const bool shooter = seat == g.Shooter;
-        const int dieSize = g.StatusBoxSizeIndex == 3 ? 32 : g.StatusBoxSizeIndex == 2 ? 24 : 16;
+        const int dieSize = ShooterDieSize();
         if (shooter) DrawShooterDice(box, innerHeight, l);
 
         box.SelectFont(BoxFont(s, false));
-        const Money rail = bankroll - onTable;
-        const Money result = bankroll - invested;
-        const std::string railText = Amount(rail, format);
-        const std::string tableText = Amount(onTable, format);
-        const std::string bankrollText = Amount(bankroll, format);
-        const std::string resultText = Amount(result < Money() ? -result : result, format);
         double a = 0;
-        for (const std::string* t : {&bankrollText, &tableText, &railText, &resultText}) {
-            a = std::max(a, Rnd(TextWidth(box, *t)));
+        for (const StatusBoxRow* r : {&rows.bankroll, &rows.bets, &rows.rail, &rows.result}) {
+            a = std::max(a, Rnd(TextWidth(box, r->amount)));
         }
-        const std::string bankrollLabel = "Bankroll:  ";
-        const double b = Rnd(TextWidth(box, bankrollLabel));
+        const double b = Rnd(TextWidth(box, rows.bankroll.label));
         const double x = shooter ? Rnd((w + dieSize - (b + a)) * 0.5 + b) : Rnd((w - (b + a)) * 0.5 + b);
-        auto row = [&](double y, const std::string& label, const std::string& amount, ColorRef colour) {
-            Text(box, x - TextWidth(box, label), y, label, 0);
-            Text(box, x + a - TextWidth(box, amount), y, amount, colour);
+        auto row = [&](double y, const StatusBoxRow& r) {
+            Text(box, x - TextWidth(box, r.label), y, r.label, 0);
+            Text(box, x + a - TextWidth(box, r.amount), y, r.amount, r.red ? RGB(255, 0, 0) : RGB(0, 0, 255));
         };
-        const ColorRef red = RGB(255, 0, 0);
-        const ColorRef blue = RGB(0, 0, 255);
         const double y1 = l + 2;
-        row(y1, "Rail:  ", railText, rail < Money() ? red : blue);
+        row(y1, rows.rail);
         const double t = Rnd(TextHeight(box, " ") - 3);
         const double y2 = y1 + t;
-        int bets = 0;
-        for (int bet = 1; bet <= 93; ++bet) {
-            if (g.BetAmount(seat, bet) > Money()) ++bets;
-        }
-        row(y2, bets == 1 ? "1 Bet:  " : std::to_string(bets) + " Bets:  ", tableText, blue);
+        row(y2, rows.bets);
         const double y3 = y2 + t + 2;
         {
             const Pen old = box.SelectPen(CreatePen(PS_SOLID, 1, 0));
-            box.LineF(x - TextWidth(box, bankrollLabel), y3, x + a, y3);
+            box.LineF(x - TextWidth(box, rows.bankroll.label), y3, x + a, y3);
             box.SelectPen(old);
         }
-        row(y3, bankrollLabel, bankrollText, bankroll < Money() ? red : blue);
-        const std::string resultLabel = result.IsZero() ? "Even:  " : result > Money() ? "Won:  " : "Lost:  ";
-        row(y3 + t, resultLabel, resultText, result < Money() ? red : blue);
+        row(y3, rows.bankroll);
+        row(y3 + t, rows.result);
         box.SetTextColor(0);
     }
     if (g.SelectedPlayer > 0) boxes.BringToFront(g.SelectedPlayer);

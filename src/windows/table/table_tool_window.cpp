@@ -2,26 +2,20 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QScreen>
 #include <QToolButton>
 
-#include <cmath>
 
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 int ModeOf(Qt::KeyboardModifiers modifiers) {
     return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) + (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0);
@@ -95,17 +89,13 @@ frmMove::frmMove(TableToolHost& host, QWidget* owner)
     // The client area is exactly three by three buttons, whatever size is asked for.
     setFixedSize(3 * kButtonSize, 3 * kButtonSize);
 
+    // The saved place with the window's own size, pulled onto the work area; the place
+    // used is written back.
     GameState& g = gs();
-    QPoint place(static_cast<int>(std::nearbyint(g.MoveFormLeft / kTwipsPerPixel)),
-                 static_cast<int>(std::nearbyint(g.MoveFormTop / kTwipsPerPixel)));
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect work = s->availableGeometry();
-        place.setX(std::max(work.left(), std::min(place.x(), work.right() - width())));
-        place.setY(std::max(work.top(), std::min(place.y(), work.bottom() - height())));
-    }
-    move(place);
-    g.MoveFormLeft = static_cast<float>(place.x() * kTwipsPerPixel);
-    g.MoveFormTop = static_cast<float>(place.y() * kTwipsPerPixel);
+    const FormRect own = FormGeometry(*this);
+    float width = own.width;
+    float height = own.height;
+    PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.MoveFormLeft, g.MoveFormTop, width, height);
     g.MoveFormOpen = -1;
     host_.SetMoveMenuChecked(true);
 }
@@ -133,8 +123,9 @@ void frmMove::keyPressEvent(QKeyEvent* event) {
 
 void frmMove::StorePlace() {
     GameState& g = gs();
-    const float left = static_cast<float>(pos().x() * kTwipsPerPixel);
-    const float top = static_cast<float>(pos().y() * kTwipsPerPixel);
+    const FormRect place = FormGeometry(*this);
+    const float left = place.left;
+    const float top = place.top;
     if (left != g.MoveFormLeft || top != g.MoveFormTop) g.GameChanged = -1;
     g.MoveFormLeft = left;
     g.MoveFormTop = top;

@@ -11,6 +11,7 @@
 #include "table/sprite_seams.h"
 #include "table/status_box_layout.h"
 #include "table/table_drawing.h"
+#include "table/table_marks.h"
 #include "table/table_shapes.h"
 #include "table/table_view.h"
 #include "ui/lang_text.h"
@@ -151,24 +152,19 @@ void ClickModePrompt(TablePictures& pictures) {
     if (!text.empty()) PrintTableMessage(pictures, text);
 }
 
-struct ToolMark {
-    int x, y;
-};
-constexpr ToolMark kToolMarks[8] = {{134, 48},  {44, 255},  {110, 468},  {338, 493},
-                                    {739, 493}, {966, 493}, {1180, 424}, {1203, 193}};
-
+// The lammer of the tool in the selected player's hand at the seat's tool mark.
 void ToolInHand(TablePictures& pictures) {
     GameState& g = gs();
-    const int p = g.SelectedPlayer;
     const int tool = g.SelectedTool;
-    if (p < 1 || p > 8 || tool < 990 || tool > 992) return;
-    const ToolMark& mark = kToolMarks[p - 1];
-    g.ChipRingX = mark.x;
-    g.ChipRingY = mark.y;
+    int x = 0;
+    int y = 0;
+    if (tool < 990 || tool > 992 || !ToolMarkCentre(g.SelectedPlayer, x, y)) return;
+    g.ChipRingX = x;
+    g.ChipRingY = y;
     const int cell = tool == 990 ? 3 : tool == 991 ? 2 : 1;
     const int r = g.LammerRadius;
-    const int left = PixelRound(LayoutX(mark.x, mark.y) - r);
-    const int top = PixelRound(LayoutY(mark.x, mark.y) - r);
+    const int left = PixelRound(LayoutX(x, y) - r);
+    const int top = PixelRound(LayoutY(x, y) - r);
     pictures.table.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1, 1, SRCAND);
     pictures.table.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1 + 2 * r * cell, 1, SRCINVERT);
 }

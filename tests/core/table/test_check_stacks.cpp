@@ -127,6 +127,95 @@ TEST_F(CheckStacks, LeansByBetAndSeat) {
     EXPECT_EQ(CheckStackLean(3, 90).dy, -1.0f);
 }
 
+// The lean of every bet of every seat and of the rail stacks by their row.
+TEST_F(CheckStacks, LeansOfEveryBetAndSeat) {
+    struct Lean {
+        float dx, dy;
+    };
+    auto expect = [](int seat, int bet, Lean l) {
+        const StackLean lean = CheckStackLean(seat, bet);
+        EXPECT_EQ(lean.dx, l.dx) << "seat " << seat << " bet " << bet;
+        EXPECT_EQ(lean.dy, l.dy) << "seat " << seat << " bet " << bet;
+    };
+    auto side = [](int seat) { return seat >= 3 && seat <= 6; };
+    for (int big68 : {0, -1}) {
+        gs().UseBig68 = big68;
+        for (int seat = 1; seat <= 8; ++seat) {
+            for (int bet = 1; bet <= 42; ++bet) expect(seat, bet, {seat <= 4 ? -1.0f : 1.0f, -0.75f});
+            // The two centre columns.
+            struct Column {
+                int bet;
+                bool left;
+                float dy;
+            };
+            const Column columns[] = {
+                {52, true, 0},     {53, false, 0},     {54, false, 0.25f}, {55, true, 0.25f},
+                {56, false, 0.5f}, {57, true, 0.5f},   {59, true, 0.75f},  {60, false, 0.75f},
+                {64, true, 1},     {65, true, -1},     {66, false, -1},    {67, true, -0.75f},
+                {69, false, -0.75f}, {71, true, -0.5f}, {76, false, -0.5f}, {68, true, -0.25f},
+                {73, false, -0.25f}, {70, false, 0},    {72, true, 0},      {74, false, 0},
+                {79, true, 0},     {77, false, 0.25f}, {81, true, 0.25f},  {80, false, 0.5f},
+                {83, true, 0.5f},  {75, false, 0.75f}, {82, true, 0.75f},  {78, false, 1},
+            };
+            for (const Column& c : columns) {
+                const float dx = c.left ? (seat <= 4 ? -0.5f : -0.25f) : (seat <= 4 ? 0.25f : 0.5f);
+                const bool plusSide = c.bet >= 52 && c.bet <= 60;
+                expect(seat, c.bet, {dx, c.dy + (plusSide && side(seat) ? 0.25f : 0.0f)});
+            }
+            // The wide centre cells.
+            const float wideDx[8] = {-0.25f, -0.5f, -0.5f, -0.25f, 0.25f, 0.5f, 0.5f, 0.25f};
+            struct Wide {
+                int bet;
+                float endDy, sideDy;
+            };
+            const Wide wide[] = {{58, -0.75f, -0.75f}, {61, -0.5f, -0.25f}, {63, 1.25f, 1.5f},
+                                 {84, -0.75f, -0.75f}, {85, -0.5f, -0.25f}, {86, 0, 0.25f},
+                                 {87, 0.5f, 0.75f},    {88, 1.25f, 1.5f},   {89, 0.75f, 1},
+                                 {91, -0.75f, 0.25f},  {92, 0.5f, 1.5f},    {93, -0.75f, -0.75f}};
+            for (const Wide& w : wide) expect(seat, w.bet, {wideDx[seat - 1], side(seat) ? w.sideDy : w.endDy});
+            if (big68 != 0) expect(seat, 90, {wideDx[seat - 1], -1});
+        }
+        // The outer bets, whole.
+        struct Outer {
+            int bet;
+            Lean seat[8];
+        };
+        const Outer outer[] = {
+            {43, {{-2, -0.5f}, {-2, 0}, {-2, 1.25f}, {-2, 1.25f}, {2, 1.25f}, {2, 1.25f}, {2, 0}, {2, -0.5f}}},
+            {44, {{-2, -0.5f}, {-2, 0}, {-2, 1.5f}, {-2, 1.5f}, {2, 1.5f}, {2, 1.5f}, {2, 0}, {2, -0.5f}}},
+            {45, {{-2, -0.25f}, {-2, 0}, {-2, 0}, {-2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, -0.25f}}},
+            {46, {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
+            {47, {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
+            {48, {{-1, -0.75f}, {-1, -0.75f}, {-1, -0.5f}, {-1, -0.5f}, {1, -0.5f}, {1, -0.5f}, {1, -0.75f}, {1, -0.75f}}},
+            {49, {{-2, 0.25f}, {-2, 0.5f}, {-2, 0.5f}, {-2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.25f}}},
+            {50, {{-2, 0.25f}, {-2, 0.25f}, {-2, 0.5f}, {-2, 0.5f}, {2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0.75f}}},
+            {51, {{-2, 0.75f}, {-2, 0.75f}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.25f}}},
+            {62, {{-2, 0}, {-2, 0.25f}, {-2, 0.75f}, {-1.75f, 1.5f}, {1.75f, 1.5f}, {2, 0.75f}, {2, 0.25f}, {2, 0}}},
+        };
+        for (const Outer& o : outer) {
+            for (int seat = 1; seat <= 8; ++seat) expect(seat, o.bet, o.seat[seat - 1]);
+        }
+        if (big68 == 0) {
+            const Lean midway[8] = {{-2, 0.25f}, {-2, 0.25f}, {-2, 0.75f}, {-2, 0.75f},
+                                    {2, 0.75f},  {2, 0.75f},  {2, 0.25f},  {2, 0.25f}};
+            for (int seat = 1; seat <= 8; ++seat) expect(seat, 90, midway[seat - 1]);
+        }
+    }
+    // Rail stacks: rows 101, 102 and 103 their own column, every other row the fourth.
+    const Lean rail[8][4] = {
+        {{-2, -1.25f}, {-2, -1}, {-2, -0.5f}, {-2, -0.25f}}, {{-2, 0}, {-2, 0.25f}, {-2, 0.75f}, {-2, 1}},
+        {{-1.75f, 2}, {-1.25f, 2}, {-1, 2}, {-1, 2}},        {{-1, 2}, {-1, 2}, {-1, 2}, {-1, 2}},
+        {{1, 2}, {1, 2}, {1, 2}, {1, 2}},                    {{1, 2}, {1, 2}, {1.25f, 2}, {1.75f, 2}},
+        {{2, 1}, {2, 0.75f}, {2, 0.25f}, {2, 0}},            {{2, -0.25f}, {2, -0.5f}, {2, -1}, {2, -1.25f}},
+    };
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int row : {100, 101, 102, 103, 104, 150, 199}) {
+            const int column = row >= 101 && row <= 103 ? row - 101 : 3;
+            expect(seat, row, rail[seat - 1][column]);
+        }
+    }
+}
+
 class DontPassOdds : public CheckStacks {
 public:
     void SetUp() override {
@@ -176,6 +265,45 @@ TEST_F(DontPassOdds, UnmatchedOddsRankBeneathAndMoveOnce) {
     EXPECT_EQ(odds[0].y, sy);
     EXPECT_EQ(odds[1].y, static_cast<int>(std::floor(sy - 12 - 0.5)));
     EXPECT_EQ(Rows().front().bet, 47);
+}
+
+// At every seat: lay odds whose whole win equals the flat bet jump once after the part
+// equal to it (seat 1 14 units down, seat 2 13, seats 3 and 4 15 right, 5 to 8 15 left);
+// unmatched odds move once by 12 after their first check (seats 1, 2, 7, 8 up, 3 and 4
+// left, 5 and 6 right).
+TEST_F(DontPassOdds, OddsStepsOfEverySeat) {
+    GameState& g = gs();
+    struct Step {
+        float matchedX, matchedY, unmatchedX, unmatchedY;
+    };
+    const Step steps[8] = {{0, 14, 0, -12},  {0, 13, 0, -12},  {15, 0, -12, 0},  {15, 0, -12, 0},
+                           {-15, 0, 12, 0},  {-15, 0, 12, 0},  {-15, 0, 0, -12}, {-15, 0, 0, -12}};
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Step& s = steps[seat - 1];
+        const StackLean lean = CheckStackLean(seat, 47);
+        const double sx = g.ChipSpotX(seat, 47);
+        const double sy = g.ChipSpotY(seat, 47);
+        g.BetAmount(seat, 46) = Money::FromWhole(10);
+        g.BetAmount(seat, 47) = Money::FromWhole(20);  // wins 10: matched
+        DrawBetChips(seat, 46);
+        DrawBetChips(seat, 47);
+        std::vector<ChipDisplayEntry> odds = RowsOf(seat, 47);
+        ASSERT_EQ(odds.size(), 4u) << seat;
+        EXPECT_EQ(odds[1].x, static_cast<int>(std::floor(sx + lean.dx))) << seat;
+        EXPECT_EQ(odds[2].x, static_cast<int>(std::floor(sx + 2 * lean.dx + s.matchedX))) << seat;
+        EXPECT_EQ(odds[2].y, static_cast<int>(std::floor(sy + 2 * lean.dy + s.matchedY))) << seat;
+        g.BetAmount(seat, 47) = Money::FromWhole(3);  // wins 1: not matched
+        DrawBetChips(seat, 46);
+        DrawBetChips(seat, 47);
+        odds = RowsOf(seat, 47);
+        ASSERT_EQ(odds.size(), 3u) << seat;
+        EXPECT_EQ(odds[0].x, static_cast<int>(sx)) << seat;
+        EXPECT_EQ(odds[0].y, static_cast<int>(sy)) << seat;
+        EXPECT_EQ(odds[1].x, static_cast<int>(std::floor(sx + s.unmatchedX + lean.dx))) << seat;
+        EXPECT_EQ(odds[1].y, static_cast<int>(std::floor(sy + s.unmatchedY + lean.dy))) << seat;
+        EXPECT_EQ(odds[2].x, static_cast<int>(std::floor(sx + s.unmatchedX + 2 * lean.dx))) << seat;
+        EXPECT_EQ(odds[2].y, static_cast<int>(std::floor(sy + s.unmatchedY + 2 * lean.dy))) << seat;
+    }
 }
 
 TEST_F(CheckStacks, ListNeverGrowsPastItsRows) {

@@ -150,5 +150,68 @@ TEST_F(StatusBoxLayout, NextToThePlayersFollowsTheTurn) {
     EXPECT_EQ(Left(7), std::nearbyint(x7 - 0.4 * 245));
 }
 
+// Next to the players: every seat's anchor through the view, turned by the table's
+// angle into each sector of its direction (both ends of every sector), with the sector's
+// factors of the box's width and height, at every size.
+TEST_F(StatusBoxLayout, NextToThePlayersInEverySectorOfEverySeat) {
+    GameState& g = gs();
+    struct Anchor {
+        double x, y;
+        int direction;
+    };
+    const Anchor anchors[8] = {{26, 76, 150},   {-12, 356, 190}, {160, 550, 260},  {425, 550, 270},
+                               {823, 550, 270}, {1088, 550, 280}, {1260, 356, 350}, {1222, 76, 30}};
+    struct K {
+        double kx, ky;
+    };
+    struct Sector {
+        int first, last;
+        K seat[8];
+    };
+    const Sector sectors[] = {
+        {350, 10, {{0.05, -0.5}, {0, -0.5}, {0, -0.5}, {0, -0.5}, {0, -0.5}, {0, -0.5}, {0, -0.5}, {0.05, -0.5}}},
+        {11, 34, {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0.05, -0.5}, {0, -1}}},
+        {35, 55, {{0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0.1, -0.7}, {0, -1}}},
+        {56, 79, {{-0.2, -1.2}, {-0.4, -1.2}, {-0.2, -1.2}, {-0.2, -1.2}, {-0.2, -1.2}, {-0.4, -1.1}, {-0.2, -1.2}, {-0.4, -1.2}}},
+        {80, 100, {{-0.5, -1.05}, {-0.5, -1}, {-0.5, -1}, {-0.5, -1}, {-0.5, -1}, {-0.5, -1}, {-0.4, -1}, {-0.5, -1}}},
+        {101, 124, {{-0.6, -1.2}, {-0.7, -1.3}, {-0.5, -1.1}, {-0.7, -1.3}, {-0.7, -1.3}, {-0.7, -1.3}, {-0.55, -1.2}, {-0.65, -1.3}}},
+        {125, 145, {{-0.9, -1.1}, {-0.9, -1.1}, {-0.9, -1.1}, {-0.9, -1.1}, {-0.9, -1.1}, {-0.9, -1.1}, {-0.95, -1.1}, {-0.9, -1.1}}},
+        {146, 169, {{-1, -1}, {-1.05, -0.5}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -0.6}, {-1, -1}, {-1, -1}}},
+        {170, 190, {{-1.05, -0.5}, {-1, -0.5}, {-1, -0.5}, {-1, -0.5}, {-1, -0.5}, {-1, -0.5}, {-1, -0.5}, {-1, -0.5}}},
+        {191, 214, {{-1.05, -0.4}, {-1.05, -0.1}, {-1.02, -0.3}, {-1.05, -0.1}, {-1.05, -0.1}, {-1.05, -0.1}, {-1.05, -0.5}, {-1.1, -0.3}}},
+        {215, 235, {{-1, 0}, {-0.9, 0.3}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}},
+        {236, 259, {{-0.65, 0.3}, {-0.5, 0.15}, {-0.7, 0.4}, {-0.7, 0.4}, {-0.7, 0.4}, {-0.55, 0.15}, {-0.7, 0.4}, {-0.7, 0.3}}},
+        {260, 280, {{-0.5, 0.1}, {-0.4, 0}, {-0.5, 0}, {-0.5, 0}, {-0.5, 0}, {-0.5, 0}, {-0.5, 0}, {-0.5, 0.1}}},
+        {281, 304, {{-0.2, 0.25}, {-0.2, 0.25}, {-0.4, 0.15}, {-0.2, 0.25}, {-0.2, 0.25}, {-0.2, 0.25}, {-0.4, 0.15}, {-0.2, 0.25}}},
+        {305, 325, {{0.05, -0.1}, {0.05, -0.1}, {0.05, -0.1}, {0.05, -0.1}, {0.05, -0.1}, {0.05, -0.1}, {0.05, -0.1}, {0.05, -0.1}}},
+        {326, 349, {{0.1, -0.3}, {0.05, -0.3}, {0.1, -0.3}, {0.1, -0.3}, {0.1, -0.3}, {0.05, -0.3}, {0.1, -0.3}, {0.1, -0.3}}},
+    };
+    const int sizes[4][2] = {{135, 62}, {187, 89}, {245, 116}, {297, 140}};
+    g.TableDrawWidth = 900;
+    g.TableOriginX = 130;
+    g.TableOriginY = 70;
+    Seat({2});  // placed all the same, occupied or not
+    for (int size = 0; size <= 3; ++size) {
+        g.StatusBoxSizeIndex = size;
+        const double w = sizes[size][0];
+        const double h = sizes[size][1];
+        for (const Sector& sector : sectors) {
+            for (int d : {sector.first, sector.last, sector.first == 350 ? 360 : sector.first, sector.first == 350 ? 1 : sector.last}) {
+                for (int seat = 1; seat <= 8; ++seat) {
+                    const Anchor& a = anchors[seat - 1];
+                    SetTableAngle((d - a.direction + 360) % 360);
+                    SetTableScaleProducts();
+                    PlaceStatusBoxesNearPlayers();
+                    const double x = std::nearbyint(a.x * g.TableScaleCosX + a.y * g.TableScaleSinX + 130);
+                    const double y = std::nearbyint(a.y * g.TableScaleCosX - a.x * g.TableScaleSinX + 70);
+                    const K& k = sector.seat[seat - 1];
+                    EXPECT_NEAR(Left(seat), x + k.kx * w, 0.5) << "size " << size << " d " << d << " seat " << seat;
+                    EXPECT_NEAR(Top(seat), y + k.ky * h, 0.5) << "size " << size << " d " << d << " seat " << seat;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

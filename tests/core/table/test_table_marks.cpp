@@ -134,6 +134,75 @@ TEST_F(TableMarks, RingCentres) {
     EXPECT_EQ(y, 424);
 }
 
+// The ring centres of every seat's rack checks (tools 1 to 5) and rail stacks (7 to 10),
+// both copies of each tool on the layout and every seat's tool mark.
+TEST_F(TableMarks, RingCentresOfEverySeatAndTool) {
+    struct P {
+        int x, y;
+    };
+    const P checks[10][8] = {
+        {{98, 66}, {44, 290}, {145, 485}, {375, 493}, {773, 493}, {1003, 493}, {1197, 390}, {1203, 151}},
+        {{79, 83}, {44, 315}, {170, 491}, {400, 493}, {798, 493}, {1028, 493}, {1202, 365}, {1196, 126}},
+        {{63, 103}, {44, 340}, {195, 493}, {425, 493}, {823, 493}, {1053, 493}, {1204, 340}, {1185, 103}},
+        {{52, 126}, {45, 365}, {220, 493}, {450, 493}, {848, 493}, {1078, 491}, {1204, 315}, {1169, 83}},
+        {{45, 151}, {51, 390}, {245, 493}, {475, 493}, {873, 493}, {1103, 485}, {1204, 290}, {1149, 66}},
+        {},
+        {{157, 17}, {16, 242}, {78, 479}, {324, 521}, {722, 521}, {952, 521}, {1189, 459}, {1232, 213}},
+        {{88, 40}, {16, 303}, {128, 509}, {380, 521}, {778, 521}, {1014, 521}, {1221, 407}, {1229, 141}},
+        {{37, 93}, {17, 366}, {195, 521}, {436, 521}, {834, 521}, {1076, 520}, {1232, 345}, {1200, 75}},
+        {{16, 164}, {36, 426}, {256, 521}, {492, 521}, {890, 521}, {1135, 502}, {1232, 282}, {1141, 29}},
+    };
+    const P marks[8] = {{134, 48}, {44, 255}, {110, 468}, {338, 493}, {739, 493}, {966, 493}, {1180, 424}, {1203, 193}};
+    for (int seat = 1; seat <= 8; ++seat) {
+        int x = 0, y = 0;
+        for (int tool = 1; tool <= 10; ++tool) {
+            if (tool == 6) {
+                EXPECT_FALSE(CheckRingCentre(tool, seat, x, y));
+                continue;
+            }
+            ASSERT_TRUE(CheckRingCentre(tool, seat, x, y)) << tool << " " << seat;
+            EXPECT_EQ(x, checks[tool - 1][seat - 1].x) << "tool " << tool << " seat " << seat;
+            EXPECT_EQ(y, checks[tool - 1][seat - 1].y) << "tool " << tool << " seat " << seat;
+        }
+        ASSERT_TRUE(ToolMarkCentre(seat, x, y));
+        EXPECT_EQ(x, marks[seat - 1].x) << seat;
+        EXPECT_EQ(y, marks[seat - 1].y) << seat;
+    }
+    struct Copies {
+        int tool, first, second;
+    };
+    for (const Copies& c : {Copies{990, 408, 879}, Copies{991, 388, 859}, Copies{992, 368, 839}}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(ToolCopyCentre(c.tool, 0, x, y));
+        EXPECT_EQ(x, c.first);
+        EXPECT_EQ(y, 16);
+        ASSERT_TRUE(ToolCopyCentre(c.tool, 1, x, y));
+        EXPECT_EQ(x, c.second);
+        EXPECT_EQ(y, 16);
+    }
+    int x = 0, y = 0;
+    EXPECT_FALSE(ToolMarkCentre(0, x, y));
+    EXPECT_FALSE(ToolMarkCentre(9, x, y));
+}
+
+// The dice come to rest in front of every shooter; in the middle with nobody shooting or
+// with the "Center" action, whoever shoots.
+TEST_F(TableMarks, DiceRestPointsOfEveryShooter) {
+    const DicePoints rest[9] = {{601, 97, 647, 97},    {140, 91, 100, 123},  {84, 340, 94, 386},
+                                {154, 443, 200, 453},  {470, 453, 516, 453}, {732, 453, 778, 453},
+                                {1048, 453, 1094, 443}, {1154, 386, 1164, 340}, {1149, 123, 1109, 91}};
+    for (int shooter = 0; shooter <= 8; ++shooter) {
+        for (int action = 0; action <= 2; ++action) {
+            const DicePoints p = DiceRestPoints(shooter, action);
+            const DicePoints& e = rest[action == 2 ? 0 : shooter];
+            EXPECT_EQ(p.x1, e.x1) << shooter << " " << action;
+            EXPECT_EQ(p.y1, e.y1) << shooter << " " << action;
+            EXPECT_EQ(p.x2, e.x2) << shooter << " " << action;
+            EXPECT_EQ(p.y2, e.y2) << shooter << " " << action;
+        }
+    }
+}
+
 TEST_F(TableMarks, BetAmountSizesViewsAndBorders) {
     EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(999)), 18);
     EXPECT_EQ(BetAmountFontSize(20, Money::FromWhole(1000)), 16);

@@ -148,6 +148,83 @@ TEST_F(TableView, WorkedValuesOfAThousandBySixHundredWindow) {
     EXPECT_EQ(g.TableOriginY, 800);
 }
 
+// The status boxes (245 x 116) docked at a side of a 1000 x 600 window take their strip
+// off the free area that fitting and centring use; near the players they take a box's
+// width off each side of the automatic fit only.
+TEST_F(TableView, DockedStatusBoxesShapeTheFitAndTheCentre) {
+    GameState& g = gs();
+    struct Case {
+        int layout;
+        int fitWidth, fitX, fitY;    // centring with Shift
+        int autoWidth, autoX, autoY;  // the automatic fit
+    };
+    const Case cases[] = {
+        {0, 1000, 0, 94, 950, 25, 105},   {94, 1000, 0, 152, 950, 25, 163}, {95, 1000, 0, 36, 950, 25, 47},
+        {96, 755, 245, 145, 705, 270, 155}, {97, 755, 0, 145, 705, 25, 155},  {98, 1000, 0, 94, 500, 250, 197},
+    };
+    for (const Case& c : cases) {
+        const TableWindowArea area{1000, 600, c.layout, 245, 116};
+        SetTableAngle(0);
+        CenterTable(area, 1);
+        EXPECT_EQ(g.TableDrawWidth, c.fitWidth) << c.layout;
+        EXPECT_EQ(g.TableOriginX, c.fitX) << c.layout;
+        EXPECT_EQ(g.TableOriginY, c.fitY) << c.layout;
+        AutoSizeTable(area);
+        EXPECT_EQ(g.TableDrawWidth, c.autoWidth) << c.layout;
+        EXPECT_EQ(g.TableOriginX, c.autoX) << c.layout;
+        EXPECT_EQ(g.TableOriginY, c.autoY) << c.layout;
+    }
+}
+
+// Turning goes about the free area's centre: (500, 358) with the boxes at the top,
+// (500, 242) at the bottom, (622, 300) at the left (622.5 to even), (378, 300) at the
+// right, (500, 300) otherwise.
+TEST_F(TableView, RotationPivotFollowsTheDockedBoxes) {
+    GameState& g = gs();
+    struct Case {
+        int layout, x, y;
+    };
+    for (const Case& c : {Case{0, 220, 790}, Case{94, 162, 848}, Case{95, 278, 732}, Case{96, 342, 912},
+                          Case{97, 98, 668}, Case{98, 220, 790}}) {
+        SetTableAngle(0);
+        g.TableOriginX = 10;
+        g.TableOriginY = 20;
+        RotateTable(TableWindowArea{1000, 600, c.layout, 245, 116}, 90);
+        EXPECT_EQ(g.TableOriginX, c.x) << c.layout;
+        EXPECT_EQ(g.TableOriginY, c.y) << c.layout;
+    }
+}
+
+// Zooming to fit the height (Shift) or the width (Ctrl) leaves out the docked strip, and
+// keeps the layout point under the whole window's centre.
+TEST_F(TableView, ZoomToFitLeavesOutTheDockedStrip) {
+    GameState& g = gs();
+    struct Case {
+        int layout, mode;
+        bool in;
+        int width, x, y;
+    };
+    const Case cases[] = {
+        {0, 1, true, 1337, -168, 25},  {94, 1, true, 1079, -40, 78}, {95, 1, false, 1079, -40, 78},
+        {96, 1, true, 1337, -168, 25}, {0, 2, true, 1000, 0, 94},    {96, 2, true, 755, 122, 144},
+        {97, 2, false, 755, 122, 144}, {94, 2, true, 1000, 0, 94},
+    };
+    for (const Case& c : cases) {
+        g.TableDrawWidth = 1000;
+        g.TableOriginX = 0;
+        g.TableOriginY = 94;
+        const TableWindowArea area{1000, 600, c.layout, 245, 116};
+        if (c.in) {
+            ZoomTableIn(area, c.mode);
+        } else {
+            ZoomTableOut(area, c.mode);
+        }
+        EXPECT_EQ(g.TableDrawWidth, c.width) << c.layout << " mode " << c.mode;
+        EXPECT_EQ(g.TableOriginX, c.x) << c.layout << " mode " << c.mode;
+        EXPECT_EQ(g.TableOriginY, c.y) << c.layout << " mode " << c.mode;
+    }
+}
+
 TEST_F(TableView, CentringWithCtrlResetsTheAngleAndKeepsTheWidth) {
     GameState& g = gs();
     g.TableDrawWidth = 777;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <QPainter>
@@ -127,6 +129,230 @@ TEST_F(Sprites, RingFramesTurnClockwise) {
         const int y = 2 * 14 + 1 + big + 1;        // just below the horizontal
         EXPECT_EQ(pictures.checks.GetPixel(x, y), expected[p - 1]) << p;
     }
+}
+
+// The colours of cell `c` of a sheet row of cells of side 2r, inside the disc of radius
+// r - 1 about the cell's centre.
+std::set<ColorRef> CellColours(const Picture& sheet, int r, int c) {
+    std::set<ColorRef> colours;
+    for (int j = 1; j <= 2 * r; ++j) {
+        for (int i = 2 * r * c + 1; i <= 2 * r * c + 2 * r; ++i) {
+            if (Distance(i, j, 2 * r * c + r + 1, r + 1) <= r - 1.5) colours.insert(sheet.GetPixel(i, j));
+        }
+    }
+    return colours;
+}
+
+// Every look's six checks carry the colours of their position (the first denomination
+// the first set, whatever its value) and print their labels white where the look says.
+TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
+    GameState& g = gs();
+    for (int c = 1; c <= 5; ++c) g.ChipDenomination(c) = Money::FromWhole(c);  // narrow labels
+    const ColorRef white = kWhite, black = 0;
+    struct Look {
+        std::vector<ColorRef> colours[6];
+        int whiteLabel[6];  // 1 white label, 0 black label, -1 the cell holds white anyway
+    };
+    const Look looks[7] = {
+        {{{white, RGB(0, 0, 255)}, {RGB(255, 0, 0), black}, {RGB(0, 255, 0), RGB(0, 115, 230)},
+          {black, RGB(0, 255, 255)}, {RGB(255, 255, 0), RGB(255, 0, 0)}, {RGB(255, 0, 255), black}},
+         {-1, 1, 0, 1, 0, 0}},
+        {{{RGB(0, 96, 255), RGB(0, 0, 200)}, {RGB(255, 0, 0), RGB(162, 0, 0)}, {RGB(0, 230, 0), RGB(0, 162, 0)},
+          {RGB(96, 96, 96), black}, {RGB(255, 0, 255), RGB(142, 0, 142)}, {RGB(255, 255, 0), RGB(192, 192, 0)}},
+         {1, 1, 1, 1, 1, 0}},
+        // The shaded balls at r = 20 by their lightest circle: 25 circles of 24 steps.
+        {{{RGB(70, 70, 255)}, {RGB(255, 160, 160)}, {RGB(144, 255, 144)}, {RGB(75, 75, 75)},
+          {RGB(255, 255, 144)}, {RGB(255, 144, 255)}},
+         {1, 0, 0, 1, 0, 0}},
+        {{{white}, {RGB(255, 0, 0)}, {RGB(0, 255, 0)}, {black}, {RGB(255, 0, 255)}, {RGB(255, 255, 0)}},
+         {-1, 1, 0, 1, 0, 0}},
+        {{{RGB(28, 154, 228), RGB(68, 171, 232), RGB(23, 128, 191), RGB(19, 108, 161), RGB(143, 205, 241), white},
+          {RGB(228, 28, 28), RGB(232, 68, 68), RGB(191, 23, 23), RGB(161, 19, 19), RGB(241, 143, 143), white},
+          {RGB(34, 228, 28), RGB(73, 232, 68), RGB(28, 191, 23), RGB(24, 161, 19), RGB(146, 241, 143), white},
+          {RGB(128, 128, 128), RGB(150, 150, 150), RGB(107, 107, 107), RGB(90, 90, 90), RGB(192, 192, 192), white},
+          {RGB(228, 227, 28), RGB(255, 255, 0), RGB(191, 190, 23), RGB(161, 160, 19), RGB(241, 240, 143), white},
+          {RGB(228, 28, 183), RGB(232, 68, 195), RGB(191, 23, 153), RGB(161, 19, 129), RGB(241, 143, 219), white}},
+         {-1, -1, -1, -1, -1, -1}},
+        {{{RGB(0, 0, 255), white}, {RGB(255, 0, 0), black}, {RGB(0, 255, 0), black}, {black, RGB(96, 96, 96)},
+          {RGB(255, 255, 0), RGB(0, 255, 255)}, {RGB(255, 0, 255), black}},
+         {-1, 1, 1, 1, 0, 1}},
+        {{{RGB(0, 0, 255), white}, {RGB(20, 20, 20), RGB(255, 0, 0)}, {white, RGB(0, 230, 0)},
+          {RGB(0, 255, 255), black}, {RGB(235, 0, 235), RGB(255, 255, 0)}, {black, RGB(255, 128, 0)}},
+         {-1, 1, -1, 1, 0, 0}},
+    };
+    for (int style = 1; style <= 7; ++style) {
+        g.CheckStyle = style;
+        Build(20);
+        for (int c = 1; c <= 6; ++c) {
+            const std::set<ColorRef> colours = CellColours(pictures.checks, 20, c);
+            const Look& look = looks[style - 1];
+            for (ColorRef colour : look.colours[c - 1]) {
+                EXPECT_EQ(colours.count(colour), 1u) << "look " << style << " check " << c << " colour " << std::hex << colour;
+            }
+            if (look.whiteLabel[c - 1] >= 0) {
+                EXPECT_EQ(colours.count(white), static_cast<std::size_t>(look.whiteLabel[c - 1]))
+                    << "look " << style << " check " << c << " label";
+            }
+        }
+    }
+}
+
+// The ring's frames: from the right-hand horizontal, clockwise on the screen, the sixteen
+// arcs take H, I, J, K in turn, and each frame moves every colour one arc on; the same for
+// the checks' rings and the tools' (lammers') rings.
+TEST_F(Sprites, RingFramesRunTheirColoursClockwise) {
+    const ColorRef red = RGB(255, 1, 1), yellow = RGB(255, 255, 0), blue = RGB(1, 1, 255), green = RGB(0, 255, 0);
+    const ColorRef frames[4][4] = {{red, yellow, blue, green}, {green, red, yellow, blue},
+                                   {blue, green, red, yellow}, {yellow, blue, green, red}};
+    // The arcs' borders: the horizontal, the lines of slope 1/2, the diagonals, slope 2.
+    const double borders[5] = {0, 26.565, 45, 63.435, 90};
+    Build(20);
+    for (const Picture* sheet : {&pictures.checks, &pictures.lammers}) {
+        const int r = sheet == &pictures.checks ? gs().ChipRadius : gs().LammerRadius;
+        const int big = r + 2;
+        for (int p = 1; p <= 4; ++p) {
+            const double cx = 2 * big * p + 1 + big;
+            const double cy = 2 * r + 1 + big;
+            for (int arc = 0; arc < 16; ++arc) {
+                const int quarter = arc / 4;
+                const double mid = 90 * quarter + (borders[arc % 4] + borders[arc % 4 + 1]) / 2;
+                const double a = mid * 3.14159265358979 / 180;
+                const int x = static_cast<int>(std::floor(cx + (r + 1) * std::cos(a)));
+                const int y = static_cast<int>(std::floor(cy + (r + 1) * std::sin(a)));
+                EXPECT_EQ(sheet->GetPixel(x, y), frames[p - 1][arc % 4])
+                    << (sheet == &pictures.checks ? "checks" : "lammers") << " frame " << p << " arc " << arc;
+            }
+        }
+    }
+}
+
+// ON and OFF print in black, BUY and LAY in white.
+TEST_F(Sprites, LammerTextsPrintInTheirColours) {
+    for (int r : {14, 30}) {
+        Build(r);
+        const int lr = gs().LammerRadius;
+        for (int cell = 1; cell <= 4; ++cell) {
+            EXPECT_EQ(CellColours(pictures.lammers, lr, cell).count(kWhite), cell >= 3 ? 1u : 0u) << r << " " << cell;
+        }
+    }
+}
+
+// The extent of the white pixels of a square of a picture, relative to its corner.
+struct Extent {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    friend bool operator==(const Extent&, const Extent&) = default;
+};
+Extent WhiteExtent(const Picture& p, int x0, int y0, int side) {
+    Extent e;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (p.GetPixel(x0 + x, y0 + y) != kWhite) continue;
+            e.left = std::min(e.left, x);
+            e.right = std::max(e.right, x);
+            e.top = std::min(e.top, y);
+            e.bottom = std::max(e.bottom, y);
+        }
+    }
+    return e;
+}
+
+// A white label of a check stands as the label printed at its look's size and width
+// limit: 1.3r by 1.3r (edge spots, inlay), 1.3r by 1.6r (shaded ball), 1.2r by 1.6r
+// (quarters, plain), 1.2r by 2r - 6 (band).
+TEST_F(Sprites, CheckLabelsTakeTheirLooksSizeAndWidth) {
+    GameState& g = gs();
+    const int r = 20;
+    auto whole = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    struct Look {
+        int style, fontSize, maxWidth;
+        std::vector<int> whiteLabels;
+    };
+    const Look looks[] = {{1, whole(1.3 * r), whole(1.3 * r), {2, 4}},       {2, whole(1.2 * r), whole(1.6 * r), {1, 2, 3, 4, 5}},
+                          {3, whole(1.3 * r), whole(1.6 * r), {1, 4}},       {4, whole(1.2 * r), whole(1.6 * r), {2, 4}},
+                          {6, whole(1.3 * r), whole(1.3 * r), {2, 3, 4, 6}}, {7, whole(1.2 * r), 2 * r - 6, {2, 4}}};
+    for (const Look& look : looks) {
+        g.CheckStyle = look.style;
+        Build(r);
+        for (int c : look.whiteLabels) {
+            Picture reference(114, 114, 0);
+            PrintCheckLabel(reference, c, look.maxWidth, look.fontSize, kWhite, r, r);
+            // The scratch square's (1, 1) is the cell's top-left pixel.
+            EXPECT_EQ(WhiteExtent(pictures.checks, 2 * r * c + 1, 1, 2 * r), WhiteExtent(reference, 1, 1, 2 * r))
+                << "look " << look.style << " check " << c;
+        }
+    }
+}
+
+// The lammers' texts take the largest size from 2r points down at which "BUY" is
+// narrower than 1.75 r, centred on the disc.
+TEST_F(Sprites, LammerTextsTakeTheSizeThatFitsBuy) {
+    for (int chip : {14, 30}) {
+        Build(chip);
+        const int r = gs().LammerRadius;
+        Picture reference(114, 114, 0);
+        int size = 1;
+        for (int s = 2 * r; s >= 1; --s) {
+            reference.SelectFont(CreateFontA(-CharHeightFromPoints(s), 0, FW_NORMAL, false, false, false,
+                                             QStringLiteral("Arial")));
+            if (static_cast<float>(reference.GetTextExtent(QStringLiteral("BUY")).width()) < 1.75f * r) {
+                size = s;
+                break;
+            }
+        }
+        reference.SelectFont(CreateFontA(-CharHeightFromPoints(size), 0, FW_NORMAL, false, false, false,
+                                         QStringLiteral("Arial")));
+        reference.SetTextColor(kWhite);
+        const QSize e = reference.GetTextExtent(QStringLiteral("BUY"));
+        reference.TextOut(r - e.width() / 2 + 1, r - e.height() / 2 + 1, QStringLiteral("BUY"));
+        EXPECT_EQ(WhiteExtent(pictures.lammers, 6 * r + 1, 1, 2 * r), WhiteExtent(reference, 1, 1, 2 * r)) << chip;
+    }
+}
+
+// A look outside 1 to 7 (a damaged game file) draws no check: cells 1 to 6 keep their
+// plain white discs without labels, while the rail stacks' grey disc and the ring are
+// built as usual. A dice style outside 1 to 5 is recorded and the rest still built.
+TEST_F(Sprites, ALookOutsideItsRangeLeavesBlankChecks) {
+    GameState& g = gs();
+    g.CheckStyle = 2;
+    Build(14);
+    const QImage good = pictures.checks.Image().copy();
+    for (int style : {0, 8}) {
+        g.CheckStyle = style;
+        Build(14);
+        for (int c = 1; c <= 6; ++c) {
+            EXPECT_EQ(CellColours(pictures.checks, 14, c), (std::set<ColorRef>{kWhite})) << style << " " << c;
+        }
+        EXPECT_EQ(pictures.checks.Image().copy(14 * 14 + 1, 1, 28, 28), good.copy(14 * 14 + 1, 1, 28, 28)) << style;
+        EXPECT_EQ(pictures.checks.Image().copy(0, 29, 801, 32), good.copy(0, 29, 801, 32)) << style;
+    }
+    EXPECT_TRUE(LastErrorText().empty()) << LastErrorText();
+    g.CheckStyle = 2;
+    g.DiceStyle = 9;
+    Build(14);
+    EXPECT_NE(LastErrorText().find("occurred at: DrawChecksNDice"), std::string::npos) << LastErrorText();
+    EXPECT_EQ(pictures.checks.Image(), good);
+}
+
+// A picture's pixels as bytes: blue, green, red of each pixel, the bottom row first; put
+// back unchanged they leave the picture as it was.
+TEST_F(Sprites, PixelArraysHoldTheBottomRowFirst) {
+    Picture p(4, 2, RGB(1, 2, 3));
+    p.SetPixelV(0, 1, RGB(10, 20, 30));  // bottom left
+    p.SetPixelV(3, 0, RGB(40, 50, 60));  // top right
+    PixelArray pixels;
+    ReadPicturePixels(p, pixels);
+    ASSERT_EQ(pixels.bytes.size(), 24u);
+    EXPECT_EQ(pixels.bytes[0], 30);
+    EXPECT_EQ(pixels.bytes[1], 20);
+    EXPECT_EQ(pixels.bytes[2], 10);
+    EXPECT_EQ(pixels.bytes[23], 40);
+    EXPECT_EQ(pixels.At(2, 3, 1), 40);
+    const QImage before = p.Image().copy();
+    EXPECT_TRUE(WritePicturePixels(p, pixels));
+    EXPECT_EQ(p.Image(), before);
+    pixels.At(0, 0, 0) = 99;  // blue of the bottom-left pixel
+    EXPECT_TRUE(WritePicturePixels(p, pixels));
+    EXPECT_EQ(p.GetPixel(0, 1), RGB(10, 20, 99));
 }
 
 TEST_F(Sprites, LammerCellsAreBlackOutsideTheirDiscs) {
@@ -258,6 +484,53 @@ TEST_F(Sprites, DiceFacesShowTheirPipsInEveryStyle) {
     }
 }
 
+// Whatever the style in use, the sample rows of styles 2 to 5 show faces 1 to 3 in die
+// 1's colours and faces 4 to 6 in die 2's; the bevelled samples, and with style 4 both
+// working rows, get their white highlight point.
+TEST_F(Sprites, DiceSamplesCarryEachDiesColours) {
+    GameState& g = gs();
+    g.ColorTable(5) = RGB(255, 0, 0);    // die 1: red with green pips
+    g.ColorTable(6) = RGB(0, 255, 0);
+    g.ColorTable(7) = RGB(0, 0, 255);    // die 2: blue with yellow pips
+    g.ColorTable(8) = RGB(255, 255, 0);
+    for (int style = 1; style <= 5; ++style) {
+        g.DiceStyle = style;
+        Build(14);
+        const Picture& sheet = sprites.diceStock;
+        for (int row = 1; row <= 4; ++row) {
+            for (int face = 1; face <= 6; ++face) {
+                int blueish = 0, redOnly = 0, pips = 0;
+                for (int y = 32 * row; y < 32 * row + 32; ++y) {
+                    for (int x = 32 * (face - 1); x < 32 * face; ++x) {
+                        const ColorRef c = sheet.GetPixel(x, y);
+                        if (x == 3 + 32 * (face - 1) && y == 99) continue;  // the highlight
+                        blueish += BlueOf(c) > 0;
+                        redOnly += RedOf(c) > 0 && GreenOf(c) == 0 && BlueOf(c) == 0;
+                        pips += GreenOf(c) > 0;
+                    }
+                }
+                const std::string where = "style " + std::to_string(style) + " row " + std::to_string(row) +
+                                          " face " + std::to_string(face);
+                if (face <= 3) {
+                    EXPECT_EQ(blueish, 0) << where;
+                    EXPECT_GT(redOnly, 0) << where;
+                } else {
+                    EXPECT_GT(blueish, 0) << where;
+                    EXPECT_EQ(redOnly, 0) << where;
+                }
+                EXPECT_GT(pips, 0) << where;
+            }
+        }
+        for (int j = 0; j < 6; ++j) {
+            EXPECT_EQ(sheet.GetPixel(3 + 32 * j, 99), kWhite) << style << " " << j;
+            if (style == 4) {
+                EXPECT_EQ(sheet.GetPixel(3 + 32 * j, 259), kWhite) << j;
+                EXPECT_EQ(sheet.GetPixel(3 + 32 * j, 291), kWhite) << j;
+            }
+        }
+    }
+}
+
 TEST_F(Sprites, RebuildingGivesTheSamePixels) {
     gs().DiceStyle = 4;
     Build(14);
@@ -343,6 +616,11 @@ TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
         for (const PixelPoint& p : {p1, p2}) {
             EXPECT_EQ(pictures.table.GetPixel(p.x - 19, p.y), RGB(255, 0, 0)) << point;
             EXPECT_EQ(pictures.table.GetPixel(p.x + 14, p.y), point ? kWhite : 0u) << point;
+            // The text: black on the white face, white on the black one.
+            int text = 0;
+            for (int y = p.y - 12; y <= p.y + 12; ++y)
+                for (int x = p.x - 12; x <= p.x + 12; ++x) text += pictures.table.GetPixel(x, y) == (point ? 0u : kWhite);
+            EXPECT_GT(text, 10) << point;
         }
     }
 }
@@ -477,6 +755,47 @@ TEST_F(Sprites, BetAmountsInBoxes) {
     for (int y = rail.y - 10; y <= rail.y + 10; ++y)
         for (int x = rail.x - 30; x <= rail.x + 30; ++x) red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
     EXPECT_GT(red, 0);  // the negative rail amount in red
+}
+
+// A bet's amount stands in a box of its border colour two pixels wider than the fill on
+// the left and right and two pixels deeper above and below, centred on its check position.
+TEST_F(Sprites, BetAmountBoxesFrameTheirText) {
+    Draw(1248, 0, 1400, 700);
+    GameState& g = gs();
+    g.ChipRadius = 20;
+    g.Point = 8;
+    g.BetAmount(2, 43) = Money::FromWhole(1234);
+    g.BetWorkingState(2, 43) = -1;  // called OFF: a red border
+    g.SelectedPlayer = 2;           // a yellow fill
+    pictures.table.BitBlt(0, 0, 1400, 700, pictures.build, 0, 0, SRCCOPY);
+    DrawBetAmounts(pictures, false);
+    const PixelPoint at = LayoutPixel(g.ChipSpotX(2, 43), g.ChipSpotY(2, 43));
+    struct Box {
+        int left = 10000, top = 10000, right = -1, bottom = -1;
+    };
+    auto box = [&](ColorRef colour) {
+        Box b;
+        for (int y = at.y - 30; y <= at.y + 30; ++y) {
+            for (int x = at.x - 60; x <= at.x + 60; ++x) {
+                if (pictures.table.GetPixel(x, y) != colour) continue;
+                b.left = std::min(b.left, x);
+                b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y);
+                b.bottom = std::max(b.bottom, y);
+            }
+        }
+        return b;
+    };
+    const Box border = box(RGB(255, 0, 0));
+    const Box fill = box(RGB(255, 255, 0));
+    ASSERT_GE(border.right, 0);
+    ASSERT_GE(fill.right, 0);
+    EXPECT_EQ(fill.left - border.left, 2);
+    EXPECT_EQ(border.right - fill.right, 2);
+    EXPECT_EQ(fill.top - border.top, 2);
+    EXPECT_EQ(border.bottom - fill.bottom, 2);
+    EXPECT_NEAR((border.left + border.right) / 2.0, at.x, 1.5);
+    EXPECT_GT(box(RGB(0, 0, 255)).right, 0);  // the text in blue
 }
 
 TEST_F(Sprites, RecorderBadgeCells) {

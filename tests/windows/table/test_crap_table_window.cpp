@@ -53,7 +53,9 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
 
     // Closing the last window ends the program's event loop with code 0.
     QTimer::singleShot(0, &table, [&table] { table.close(); });
-    QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });  // guard against hanging
+    // Guards against hanging; the window holds the timer, so it ends with this test and
+    // never ends an event loop of a later one.
+    QTimer::singleShot(5000, &table, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(table.isVisible());
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("default.crp"))));
@@ -90,6 +92,20 @@ TEST_F(TableWindowGame, LeftClickOnABetSpotPlacesTheSelectedCheck) {
     // Shift alone takes the whole bet down.
     Press(pass, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(gs().BetAmount(1, 43), Money());
+}
+
+// Placing a bet without re-stacking draws the one check at once at the clicked layout
+// point, through the view: here a table narrower than the layout, so layout units and
+// pixels differ.
+TEST_F(TableWindowGame, APlacedCheckIsDrawnAtTheClickedLayoutPoint) {
+    const TablePictures& p = table->tablePictures();
+    ASSERT_NE(gs().TableDrawWidth, 1248);
+    const PixelPoint at = LayoutPixel(127, 160);
+    const ColorRef before = p.table.GetPixel(at.x, at.y);
+    const ColorRef untouched = p.table.GetPixel(127, 160);
+    CallHook(betTableSeams().DrawCheckAtSpot, 1, 127, 160);
+    EXPECT_NE(p.table.GetPixel(at.x, at.y), before);
+    EXPECT_EQ(p.table.GetPixel(127, 160), untouched);
 }
 
 TEST_F(TableWindowGame, ModifiersCountOnlyAlone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QString>
 
 #include <cstdlib>
@@ -197,6 +198,101 @@ TEST_F(HitMapTest, SeatsRacksStripsStickpersonAndTools) {
             EXPECT_EQ(CodeAt(839, 16), 992) << where;
             EXPECT_EQ(CodeAt(859, 16), 991) << where;
             EXPECT_EQ(CodeAt(879, 16), 990) << where;
+        }
+    }
+}
+
+// Every seat, empty and then occupied, at several views: an empty seat reads its area
+// code at each of its seed points, rack-check and tool centres and strip seeds; an
+// occupied one reads its rack checks (+1 to +5), rail-amount tools (+7 to +10) and strips
+// (+11 to +14) there, with each rail stack's check position on its own strip.
+TEST_F(HitMapTest, EverySeatsAreaRacksToolsAndStrips) {
+    GameState& g = gs();
+    struct P {
+        double x, y;
+    };
+    const std::vector<P> seeds[8] = {
+        {{160, 44}, {63, 103}, {52, 222}, {165, 24}, {37, 93}, {24, 223}},
+        {{52, 232}, {44, 340}, {89, 439}, {24, 232}, {17, 366}, {69, 459}},
+        {{97, 448}, {194, 493}, {304, 484}, {78, 467}, {195, 521}, {304, 511}},
+        {{315, 484}, {424, 493}, {528, 491}, {315, 511}, {436, 521}, {534, 511}},
+        {{719, 490}, {823, 493}, {932, 484}, {713, 511}, {834, 521}, {932, 511}},
+        {{943, 484}, {1051, 493}, {1150, 446}, {943, 511}, {1076, 520}, {1169, 466}},
+        {{1157, 439}, {1204, 340}, {1193, 232}, {1177, 459}, {1232, 345}, {1222, 232}},
+        {{1193, 223}, {1185, 103}, {1149, 66}, {1222, 223}, {1229, 141}, {1200, 75}, {1082, 13}},
+    };
+    // Centres of +1 to +5, then +7 to +10.
+    const P discs[8][9] = {
+        {{98, 66}, {79, 83}, {63, 103}, {52, 126}, {45, 151}, {157, 17}, {88, 40}, {37, 93}, {16, 164}},
+        {{44, 290}, {44, 315}, {44, 340}, {45, 365}, {51, 390}, {16, 242}, {16, 303}, {17, 366}, {36, 426}},
+        {{144, 485}, {169, 491}, {194, 493}, {219, 493}, {243, 493}, {78, 479}, {128, 509}, {195, 521}, {256, 521}},
+        {{374, 493}, {399, 493}, {424, 493}, {449, 493}, {474, 493}, {324, 521}, {380, 521}, {436, 521}, {492, 521}},
+        {{773, 493}, {798, 493}, {823, 493}, {848, 493}, {873, 493}, {722, 521}, {778, 521}, {834, 521}, {890, 521}},
+        {{1003, 493}, {1028, 493}, {1051, 493}, {1078, 491}, {1103, 485}, {952, 521}, {1014, 521}, {1076, 520}, {1135, 502}},
+        {{1197, 390}, {1202, 365}, {1204, 340}, {1204, 315}, {1204, 290}, {1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}},
+        {{1203, 151}, {1196, 126}, {1185, 103}, {1169, 83}, {1149, 66}, {1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}},
+    };
+    const P strips[8][4] = {
+        {{120, 22}, {58, 62}, {22, 124}, {16, 204}},       {{17, 270}, {18, 333}, {25, 395}, {54, 452}},
+        {{102, 494}, {161, 517}, {227, 520}, {291, 520}},  {{354, 520}, {409, 520}, {464, 520}, {522, 520}},
+        {{750, 520}, {806, 520}, {861, 520}, {926, 520}},  {{984, 520}, {1045, 520}, {1106, 512}, {1163, 483}},
+        {{1206, 434}, {1228, 375}, {1232, 312}, {1232, 248}}, {{1232, 175}, {1218, 106}, {1172, 47}, {1103, 16}},
+    };
+    for (int seat = 1; seat <= 8; ++seat) SetRailPositions(seat);
+    struct View {
+        int width, angle;
+    };
+    for (const View& v : {View{1248, 0}, View{624, 30}, View{2400, 215}}) {
+        for (bool occupied : {false, true}) {
+            for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = occupied ? "P" : "";
+            DrawMap(v.width, v.angle);
+            const std::string where = std::to_string(v.width) + "/" + std::to_string(v.angle) +
+                                      (occupied ? " occupied" : " empty");
+            for (int seat = 1; seat <= 8; ++seat) {
+                const int area = 1000 * seat;
+                if (!occupied) {
+                    // A seed may fall on a band's 996 edge at a small width; its area is
+                    // still painted by the seat's other seeds.
+                    for (const P& s : seeds[seat - 1]) {
+                        const std::int64_t code = CodeAt(s.x, s.y);
+                        EXPECT_TRUE(code == area || (v.width < 1248 && code == 996))
+                            << where << " seat " << seat << " seed " << s.x << "," << s.y << " reads " << code;
+                    }
+                }
+                for (int k = 0; k < 9; ++k) {
+                    const int part = k < 5 ? k + 1 : k + 2;
+                    EXPECT_EQ(CodeAt(discs[seat - 1][k].x, discs[seat - 1][k].y), occupied ? area + part : area)
+                        << where << " seat " << seat << " part " << part;
+                }
+                for (int slot = 1; slot <= 4; ++slot) {
+                    const P& s = strips[seat - 1][slot - 1];
+                    EXPECT_EQ(CodeAt(s.x, s.y), occupied ? area + 10 + slot : area) << where << " seat " << seat << " strip " << slot;
+                    const int row = g.RailStacks(seat, slot);
+                    EXPECT_EQ(CodeAt(g.ChipSpotX(seat, row), g.ChipSpotY(seat, row)), occupied ? area + 10 + slot : area)
+                        << where << " seat " << seat << " rail slot " << slot;
+                }
+            }
+        }
+    }
+}
+
+// With Midway in the corners (no Big 6 and 8), both corners read Midway at every width and
+// many angles, even where the two fixed seeds land on a line of the layout.
+TEST_F(HitMapTest, MidwayFillsBothCornersAtEveryView) {
+    Apply({1, false, true, true});
+    for (int width : {500, 624, 800, 1248}) {
+        for (int angle : {0, 6, 57, 90, 147, 180, 270}) {
+            DrawMap(width, angle);
+            long long left = 0, right = 0;
+            const QImage& image = pictures.hotspots.Image();
+            for (int y = 0; y < image.height(); y += 1) {
+                for (int x = 0; x < image.width(); x += 1) {
+                    if (SpotFromColour(ColorRefFromRgb(image.pixel(x, y))) != 90) continue;
+                    (PixelToLayout(x, y).x < 624 ? left : right) += 1;
+                }
+            }
+            EXPECT_GT(left, 0) << width << "/" << angle;
+            EXPECT_GT(right, 0) << width << "/" << angle;
         }
     }
 }

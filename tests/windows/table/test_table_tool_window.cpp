@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,48 @@ TEST_F(TableToolWindow, OpensAsThreeByThreeButtonsAndRemembersItsPlace) {
     EXPECT_FALSE(host.moveMenu);
     EXPECT_EQ(host.focus, 1);
     EXPECT_NE(g.GameChanged, 0);
+}
+
+// The saved place goes through the shared placement on the work area (1024 x 738 pixels,
+// 15 360 x 11 070 twips, here): a place on it is kept; one far to the right keeps 400
+// twips of the window's width on it, one far to the left the same on the left; one below
+// it keeps the title bar on it, one above goes to its top. The place used is kept.
+TEST_F(TableToolWindow, OpensAtItsSavedPlacePulledOntoTheWorkArea) {
+    GameState& g = gs();
+    const float width = 3 * frmMove::kButtonSize * 15;  // no frame offscreen
+    struct Case {
+        float left, top, placedLeft, placedTop;
+    };
+    const Case cases[] = {{90, 810, 90, 810},
+                          {900000, 900000, 15360 - 400, 11070},
+                          {-900000, -900000, 0 - width + 400, 0}};
+    for (const Case& c : cases) {
+        g.MoveFormLeft = c.left;
+        g.MoveFormTop = c.top;
+        frmMove window(host);
+        window.show();
+        EXPECT_FLOAT_EQ(g.MoveFormLeft, c.placedLeft) << c.left;
+        EXPECT_FLOAT_EQ(g.MoveFormTop, c.placedTop) << c.left;
+        const QPoint at = window.frameGeometry().topLeft();
+        EXPECT_EQ(at, QPoint(static_cast<int>(std::lround(c.placedLeft / 15)),
+                             static_cast<int>(std::lround(c.placedTop / 15))))
+            << c.left;
+    }
+}
+
+// Losing the focus keeps the place; the game counts as changed only when it moved.
+TEST_F(TableToolWindow, LosingTheFocusAfterAMoveMarksTheGameChanged) {
+    GameState& g = gs();
+    frmMove window(host);
+    window.show();
+    QEvent deactivate(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_EQ(g.GameChanged, 0);
+    window.move(window.frameGeometry().topLeft() + QPoint(20, 10));
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_NE(g.GameChanged, 0);
+    EXPECT_FLOAT_EQ(g.MoveFormLeft, static_cast<float>((6 + 20) * 15));
+    EXPECT_FLOAT_EQ(g.MoveFormTop, static_cast<float>((54 + 10) * 15));
 }
 
 TEST_F(TableToolWindow, ButtonsRunTheViewCommandsWithTheirModes) {

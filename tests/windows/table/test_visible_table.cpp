@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -279,6 +280,29 @@ TEST_F(VisibleTable, TableMessageIsBlackOnAGreyShadow) {
     EXPECT_GT(black, 200);
     EXPECT_GT(grey, 20);
     EXPECT_EQ(view.pictures.table.GetPixel(5, 5), RGB(255, 255, 255));
+    // The grey copy stands 3 pixels right of and 1 below the black one (a pixel less
+    // where the centred place has a half pixel, which each print rounds), and the two
+    // together are centred on the picture.
+    const Picture& t = view.pictures.table;
+    int blackLeft = 600, blackRight = -1, blackBottom = -1, greyRight = -1, greyBottom = -1;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            const ColorRef c = t.GetPixel(x, y);
+            if (c == 0) {
+                blackLeft = std::min(blackLeft, x);
+                blackRight = std::max(blackRight, x);
+                blackBottom = std::max(blackBottom, y);
+            } else if (c == RGB(128, 128, 128)) {
+                greyRight = std::max(greyRight, x);
+                greyBottom = std::max(greyBottom, y);
+            }
+        }
+    }
+    EXPECT_GE(greyRight - blackRight, 2);
+    EXPECT_LE(greyRight - blackRight, 3);
+    EXPECT_GE(greyBottom - blackBottom, 0);
+    EXPECT_LE(greyBottom - blackBottom, 1);
+    EXPECT_NEAR((blackLeft + greyRight) / 2.0, 300, 4);
 }
 
 TEST_F(VisibleTable, StatusBoxSizeCommandFitsDrawsAndArranges) {
@@ -297,6 +321,226 @@ TEST_F(VisibleTable, StatusBoxSizeCommandFitsDrawsAndArranges) {
     EXPECT_EQ(g.MainWindow.StatusLeft(1), 432);  // rnd((1000 - 135) / 2)
     EXPECT_EQ(g.MainWindow.StatusTop(1), 600 - 62);
     EXPECT_NE(view.pictures.table.GetPixel(500, 300), 0u);  // drawn
+}
+
+// The tool in the selected player's hand lies at the seat's tool mark as its lammer:
+// BUY for 990, OFF for 991, ON for 992 (the disc sheet's cells 3, 2 and 1), and the mark
+// becomes the ring's centre.
+TEST_F(VisibleTable, ToolInHandAtTheToolMarkOfEverySeat) {
+    GameState& g = gs();
+    DrawView();
+    struct Mark {
+        int x, y;
+    };
+    const Mark marks[8] = {{134, 48},  {44, 255},  {110, 468},  {338, 493},
+                           {739, 493}, {966, 493}, {1180, 424}, {1203, 193}};
+    struct Tool {
+        int code;
+        ColorRef cell;
+    };
+    const Tool tools[3] = {{990, RGB(255, 200, 0)}, {991, RGB(20, 20, 20)}, {992, RGB(250, 250, 250)}};
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (const Tool& tool : tools) {
+            g.SelectedPlayer = seat;
+            g.SelectedTool = tool.code;
+            ShowTable(view);
+            const Mark& m = marks[seat - 1];
+            EXPECT_EQ(g.ChipRingX, m.x) << seat;
+            EXPECT_EQ(g.ChipRingY, m.y) << seat;
+            const PixelPoint at = LayoutPixel(m.x, m.y);
+            EXPECT_EQ(view.pictures.table.GetPixel(at.x, at.y), tool.cell) << seat << " " << tool.code;
+        }
+    }
+}
+
+// A check of every centre bet shows only with its centre layout; C and E always, and
+// Midway always while the Big 6 and 8 are off the layout.
+TEST_F(VisibleTable, CentreBetsShowWithTheirLayout) {
+    GameState& g = gs();
+    DrawView();
+    auto shownIn = [](int bet, int layout, bool big68) {
+        if (bet == 62 || (bet == 90 && !big68)) return true;
+        switch (layout) {
+            case 1: return (bet >= 52 && bet <= 63) || bet == 93;
+            case 2: return (bet >= 64 && bet <= 83) || bet == 90;
+            case 3: return bet >= 84 && bet <= 89;
+            case 4: return bet == 91 || bet == 92;
+            default: return false;
+        }
+    };
+    for (int layout = 1; layout <= 5; ++layout) {
+        for (bool big68 : {true, false}) {
+            g.PropBetsLayout = layout;
+            g.UseBig68 = big68 ? -1 : 0;
+            for (int bet = 52; bet <= 93; ++bet) {
+                g.ChipListCount = 0;
+                AddCheck(1, bet, 1, 700, 300);
+                view.pictures.table.BitBlt(0, 0, 1400, 700, view.pictures.build, 0, 0, SRCCOPY);
+                DrawChecks(view);
+                EXPECT_EQ(CheckAt(700, 300), shownIn(bet, layout, big68))
+                    << "layout " << layout << (big68 ? " big68" : "") << " bet " << bet;
+                g.BetAmount(1, bet) = Money();
+            }
+        }
+    }
+    // A Place bet stands under its number's Buy bet: only the Buy checks show.
+    g.PropBetsLayout = 1;
+    for (int place = 31; place <= 36; ++place) {
+        for (bool buy : {false, true}) {
+            g.ChipListCount = 0;
+            AddCheck(5, place, 1, 700, 300);
+            g.BetAmount(5, place + 6) = buy ? Money::FromWhole(10) : Money();
+            view.pictures.table.BitBlt(0, 0, 1400, 700, view.pictures.build, 0, 0, SRCCOPY);
+            DrawChecks(view);
+            EXPECT_EQ(CheckAt(700, 300), !buy) << place;
+        }
+        g.BetAmount(5, place) = Money();
+        g.BetAmount(5, place + 6) = Money();
+    }
+}
+
+// The dotted grids of the Don't Come boxes: rows at y 32 and 78, cross lines every 54
+// units from x 226 (seats 1 to 4) or 697 (seats 5 to 8), one pixel wide at full size.
+TEST_F(VisibleTable, DontComeGridsLieOnTheBoxEdges) {
+    GameState& g = gs();
+    DrawView();
+    for (int seat : {3, 6}) {
+        g.BetAmount(seat, 7 + seat % 6) = Money::FromWhole(5);
+        ShowTable(view);
+        const int x0 = seat <= 4 ? 226 : 697;
+        for (int y : {32, 78}) {
+            EXPECT_GT(Changed(x0 + 5, y, x0 + 319, y), 100) << seat << " y " << y;
+            const int outside = y == 32 ? 31 : 79;
+            EXPECT_EQ(Changed(x0 - 2, outside, x0 + 326, outside), 0) << seat << " y " << y;
+        }
+        for (int k = 0; k <= 6; ++k) {
+            EXPECT_GT(Changed(x0 + 54 * k, 36, x0 + 54 * k, 74), 10) << seat << " k " << k;
+            if (k < 6) {
+                EXPECT_EQ(Changed(x0 + 54 * k + 27, 36, x0 + 54 * k + 27, 74), 0) << seat << " k " << k;
+            }
+        }
+        g.BetAmount(seat, 7 + seat % 6) = Money();
+    }
+}
+
+// Progress marks of the multi-roll bets: outlined circles of radius 10 (2 for the rolls
+// without a seven) in the lines' colour at their places, texts starting at their places.
+TEST_F(VisibleTable, ProgressMarksOfTheMultiRollBets) {
+    GameState& g = gs();
+    DrawView();
+    const ColorRef lines = RGB(3, 250, 7);
+    g.ColorTable(1) = lines;  // the marks' colour; the layout keeps its white lines
+    // Pixels of a colour within a layout box.
+    auto count = [&](ColorRef colour, double x0, double y0, double x1, double y1) {
+        const PixelPoint a = LayoutPixel(x0, y0);
+        const PixelPoint b = LayoutPixel(x1, y1);
+        long long n = 0;
+        for (int y = a.y; y <= b.y; ++y) {
+            for (int x = a.x; x <= b.x; ++x) n += view.pictures.table.GetPixel(x, y) == colour;
+        }
+        return n;
+    };
+    // A circle of radius `r` about (x, y) in the lines' colour: its top and bottom, not
+    // its inside.
+    auto circle = [&](double x, double y, double r) {
+        return count(lines, x - 1, y - r - 1, x + 1, y - r + 1) > 0 && count(lines, x - 1, y + r - 1, x + 1, y + r + 1) > 0 &&
+               count(lines, x - r + 2, y - 0.5, x + r - 2, y + 0.5) == 0;
+    };
+    g.UseFireBet = -1;
+    g.PropBetsLayout = 1;
+    for (int k = 0; k <= 5; ++k) {
+        g.FirePointsMade = 1 << k;
+        ShowTable(view);
+        for (int j = 0; j <= 5; ++j) EXPECT_EQ(circle(571 + 21 * j, 142, 10), j == k) << k << " " << j;
+    }
+    g.UseFireBet = 0;
+    ShowTable(view);
+    EXPECT_EQ(count(lines, 555, 125, 700, 160), 0);
+
+    g.PropBetsLayout = 3;
+    g.FirePointsMade = 0;
+    for (int t : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
+        g.SmallTallRolled = 1 << t;
+        ShowTable(view);
+        const double x = t <= 6 ? 523 + 25 * t : 373.5 + 25 * t;
+        const double y = t <= 6 ? 144 : 214;
+        EXPECT_TRUE(circle(x, y, 10)) << t;
+        EXPECT_EQ(count(lines, 560, 125, 690, 340) - count(lines, x - 11, y - 11, x + 11, y + 11), 0) << t;
+    }
+    g.SmallTallRolled = 0;
+    for (int rolls = 0; rolls <= 4; ++rolls) {
+        g.RollsWithoutSeven = rolls;
+        ShowTable(view);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(count(lines, 557 + 33 * k - 3, 319, 557 + 33 * k + 3, 325) > 0, k <= rolls) << rolls << " " << k;
+        }
+    }
+
+    g.PropBetsLayout = 4;
+    g.ColorTable(41) = RGB(250, 2, 1);
+    g.ColorTable(42) = RGB(1, 2, 250);
+    // The leftmost pixel of a text in its colour, in layout x.
+    auto textStart = [&](ColorRef colour, double y0, double y1) {
+        const PixelPoint a = LayoutPixel(540, y0);
+        const PixelPoint b = LayoutPixel(710, y1);
+        for (int x = a.x; x <= b.x; ++x) {
+            for (int y = a.y; y <= b.y; ++y) {
+                if (view.pictures.table.GetPixel(x, y) == colour) return PixelToLayout(x, y).x;
+            }
+        }
+        return -1;
+    };
+    for (int count : {9, 10}) {
+        g.SharpShooterPoints = count;
+        g.RideTheLinePasses = count;
+        ShowTable(view);
+        const int points = textStart(RGB(250, 2, 1), 250, 275);
+        const int passes = textStart(RGB(1, 2, 250), 385, 410);
+        const int pointsX = count > 9 ? 578 : 583;
+        const int passesX = count > 9 ? 589 : 593;
+        EXPECT_GE(points, pointsX) << count;
+        EXPECT_LE(points, pointsX + 3) << count;
+        EXPECT_GE(passes, passesX) << count;
+        EXPECT_LE(passes, passesX + 3) << count;
+    }
+    g.PropBetsLayout = 2;
+    g.UseFireBet = -1;
+    g.FirePointsMade = 63;
+    g.SmallTallRolled = 0x1F7C;
+    g.RollsWithoutSeven = 4;
+    ShowTable(view);
+    EXPECT_EQ(count(lines, 555, 125, 700, 420), 0);
+}
+
+// The prompts of the click modes, printed as the table message: the four tools' prompts
+// in English in every language, the move prompt in the table's language with the name.
+TEST_F(VisibleTable, ClickModePromptsInEveryLanguage) {
+    GameState& g = gs();
+    g.PlayerNames(3) = "Zoë";
+    g.SelectedPlayer = 3;
+    DrawView();
+    const char* move[6] = {"Click the rail where you want to put ",
+                           "Clic en el raíl donde desea colocar ",
+                           "Klicken auf den gewünschten ort für ",
+                           "Cliquez sur le rail où vous voulez mettre ",
+                           "Koymak istediginiz yere tiklayin ",
+                           "Fare clic sulla guida in cui si desidera inserire "};
+    const char* tools[5] = {"", "Click the bet to call ON", "Click the bet to call OFF",
+                            "Click the bet to buy", "Click the bet to remove"};
+    for (int language = 0; language <= 5; ++language) {
+        g.Language = static_cast<LanguageId>(language);
+        for (int mode : {1, 2, 3, 4, 13}) {
+            g.TableClickMode = 0;
+            ShowTable(view);
+            Picture expected = view.pictures.table;
+            TablePictures shown(view.pictures);
+            shown.table = expected;
+            PrintTableMessage(shown, mode == 13 ? std::string(move[language]) + "Zoë" : tools[mode]);
+            g.TableClickMode = mode;
+            ShowTable(view);
+            EXPECT_EQ(view.pictures.table.Image(), shown.table.Image()) << "language " << language << " mode " << mode;
+        }
+    }
 }
 
 // Writes the visible table with checks of several seats into KV_TABLE_RENDERS.
