@@ -4,26 +4,16 @@
 // would have left. Each run is played twice from the same seed: once as Hyper-Drive runs
 // it (started by its switch, frames now and then, stopped by the user, Auto-Stop or a
 // question), once roll by roll with every window refreshed after each roll.
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "autoplay/auto_play_window.h"
-#include "betting_table.h"
-#include "ports/recording_ports.h"
-#include "roll/auto_roll.h"
-#include "roll/roll_routine.h"
+#include "hyper_drive_fixture.h"
 #include "roll/stop_questions.h"
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
@@ -33,108 +23,14 @@
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/summary_window.h"
-#include "ui/paced_refresh.h"
-#include "stats_window_fixture.h"
 
 namespace kv {
 namespace {
 
-constexpr int kSeed = 20240601;
-// The inner size of the windows.
-constexpr int kWidth = 480, kHeight = 320;
-// Rolls between two frames of the screen in the Hyper-Drive runs.
-constexpr int kRollsPerFrame = 97;
+using test::WindowShot;
 
-// What a window shows besides its pixels: its title and, for each control, its text,
-// state and range, one line a control.
-std::vector<std::string> ShownFigures(QWidget* window) {
-    std::vector<std::string> lines{window->windowTitle().toStdString()};
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        std::ostringstream line;
-        line << w->objectName().toStdString() << (w->isVisible() ? " shown" : " hidden");
-        if (auto* l = qobject_cast<QLabel*>(w)) line << " '" << l->text().toStdString() << "'";
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            line << " '" << b->text().toStdString() << "' " << b->isChecked() << b->isEnabled();
-        if (auto* s = qobject_cast<QScrollBar*>(w))
-            line << ' ' << s->minimum() << ".." << s->maximum() << " at " << s->value();
-        if (auto* c = qobject_cast<QComboBox*>(w)) line << " '" << c->currentText().toStdString() << "' of " << c->count();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) line << " '" << e->text().toStdString() << "'";
-        lines.push_back(line.str());
-    }
-    return lines;
-}
-
-struct WindowShot {
-    QImage picture;
-    std::vector<std::string> figures;
-};
-
-// The message box port of these runs: records the boxes, answers Yes, and runs `onShow`
-// while the box is up.
-class AnsweringMessagePort : public MessagePort {
+class HyperDriveWindowsTest : public test::HyperDriveFixture {
 public:
-    std::function<void(const MessageRequest&)> onShow;
-    std::vector<std::string> titles;
-    MessageReply Show(const MessageRequest& request) override {
-        titles.push_back(request.title);
-        if (onShow) onShow(request);
-        MessageReply reply;
-        reply.result = request.modal ? MsgAnswer::Yes : MsgAnswer::None;
-        return reply;
-    }
-};
-
-class HyperDriveWindowsTest : public test::StatsWindowFixture {
-public:
-    FakeClock* clock = nullptr;
-    AnsweringMessagePort* messages = nullptr;
-    std::vector<QPointer<QWidget>> windows;
-
-    void SetUp() override {
-        StatsWindowFixture::SetUp();
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        ports().SetClock(std::move(fake));
-        auto port = std::make_unique<AnsweringMessagePort>();
-        messages = port.get();
-        ports().SetMessage(std::move(port));
-    }
-    void TearDown() override {
-        CloseWindows();
-        AfterDecisionsHook() = nullptr;
-        rollServices() = RollServices{};
-        ports().SetClock(nullptr);
-        StatsWindowFixture::TearDown();
-    }
-
-    // The same seeded game for every run: eight players keeping the benchmark table's
-    // bets up, every window choosing all of them (one-player windows the first).
-    void NewGame() {
-        CloseWindows();
-        test::FreshEngineGame();
-        auto device = std::make_unique<RecordingPrintingPort>();
-        printing = device.get();
-        ports().SetPrinting(std::move(device));
-        InstallStatisticsWindows();
-        hooks().ReloadOpenForms = ReloadOpenForms;
-        GameState& g = gs();
-        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-        g.ProgramFolder = folder.string() + "/";
-        g.EventsLogFileName = Path("Events Log.txt");
-        g.RecordEvents = 0;
-        test::SeatEightPlayers(Money::FromWhole(20000), kSeed);
-        g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer = 0x1FE;
-        g.AutoPlayPlayers = 0x1FE;
-        g.LastBetResultsBets = std::string(93, 'S');
-        g.LastBetTrendsPlayer = g.LastCSPlayer = 1;
-        g.RollThrottle = 0;
-        g.AutoStopRolls = Money();
-        AfterDecisionsHook() = test::KeepTableBetsUp;
-        test::KeepTableBetsUp();
-        messages->onShow = nullptr;
-        clock->OnYield(nullptr);
-    }
-
     // Bankroll graphs: Page mode with reference lines, striped, the 120-roll average of
     // seat 1; Scroll mode, solid, the 50-roll average of the same seat (the two write the
     // latest average of one seat in turn); Page mode, plain, no average, seat 2, shifting.
@@ -171,59 +67,8 @@ public:
         windows.emplace_back(ShowAutoPlayWindow(nullptr, false));
         QCoreApplication::processEvents();
     }
-    void CloseWindows() {
-        for (QPointer<QWidget>& w : windows)
-            if (w) w->close();
-        windows.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     frmBankroll* FirstGraph() const { return qobject_cast<frmBankroll*>(windows.front().data()); }
 
-    std::vector<WindowShot> Shots() const {
-        std::vector<WindowShot> shots;
-        for (const QPointer<QWidget>& w : windows) shots.push_back({w->grab().toImage(), ShownFigures(w)});
-        return shots;
-    }
-
-    // Hyper-Drive from its switch, with a frame of the screen every kRollsPerFrame rolls;
-    // `atRoll` runs once at the yield after roll `stopRoll`.
-    void RunHyperDrive(int stopRoll, const std::function<void()>& atRoll) {
-        int yields = 0;
-        bool done = false;
-        clock->OnYield([&] {
-            if (++yields % kRollsPerFrame == 0) PacedRefresh::ComposeAllStale();
-            if (!done && gs().RollEventCounts(18, 0) >= stopRoll) {
-                done = true;
-                if (atRoll) atRoll();
-            }
-        });
-        ToggleAutoRoll();
-        clock->OnYield(nullptr);
-    }
-    // Rolls one by one as Hyper-Drive draws them, every open window refreshed after each.
-    static void RunRollByRoll(int rolls) {
-        GameState& g = gs();
-        g.HyperDriveActive = -1;
-        for (int r = 0; r < rolls; ++r) RollDice();
-        g.HyperDriveActive = 0;
-    }
-
-    // Each window of `run` against the same window of `byRoll`: the same figures, the
-    // same pixels (both saved for looking at when they differ).
-    void ExpectSameWindows(const std::vector<WindowShot>& run, const std::vector<WindowShot>& byRoll, const char* what) {
-        ASSERT_EQ(run.size(), byRoll.size());
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            SCOPED_TRACE(std::string(what) + ", window " + std::to_string(i) + " " + byRoll[i].figures.front());
-            EXPECT_EQ(run[i].figures, byRoll[i].figures);
-            EXPECT_EQ(run[i].picture.size(), byRoll[i].picture.size());
-            if (run[i].picture != byRoll[i].picture) {
-                const QString stem = PictureFolder() + QStringLiteral("/%1_%2_").arg(QString::fromLatin1(what)).arg(i);
-                run[i].picture.save(stem + QStringLiteral("hyper_drive.png"));
-                byRoll[i].picture.save(stem + QStringLiteral("roll_by_roll.png"));
-                ADD_FAILURE() << "the pictures differ; saved as " << stem.toStdString() << "*.png";
-            }
-        }
-    }
     // What the printer was given, one line an operation.
     std::vector<std::string> PrintedOps() const {
         std::vector<std::string> ops;
@@ -235,11 +80,6 @@ public:
             ops.push_back(line.str());
         }
         return ops;
-    }
-    static std::vector<Money> Bankrolls() {
-        std::vector<Money> b;
-        for (int seat = 1; seat <= 8; ++seat) b.push_back(gs().Bankroll(seat));
-        return b;
     }
 };
 
