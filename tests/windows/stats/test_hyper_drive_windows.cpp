@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,16 +166,29 @@ TEST_F(HyperDriveWindowsTest, AutomaticPrintingPrintsTheSamePagesAsRefreshingEve
 // The long run is a suite of its own, so that it runs beside the others.
 using HyperDriveLongRunTest = HyperDriveWindowsTest;
 
-// A long run from a fresh session with every window open and the graphs printing by
-// themselves: 20,000 rolls to Auto-Stop, through 38 graph pages (and as many automatic
-// prints) and about two hundred frames. Every window ends as refreshing after every roll
-// leaves it, and the printer got the same pages.
+// A long run from a fresh session with every window open, the graphs printing by
+// themselves, the events log recording the rolls, the passes and misses, the shooters and
+// the bankrolls, and the dice roll file recording every roll: 20,000 rolls to Auto-Stop,
+// through 38 graph pages (and as many automatic prints), a log beyond the events log
+// window's 30,000 scroll steps and about two hundred frames. Every window ends as
+// refreshing after every roll leaves it, and the printer got the same pages.
 TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithTheSamePrintedPages) {
     constexpr int kRolls = 20000;
+    const auto openEveryWindow = [this] {
+        OpenGraphs(true);
+        OpenTheOthers();
+        GameState& g = gs();
+        RecordEveryEvent();
+        g.RecordBetChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = 0;
+        g.NewRollsOnTop = -1;
+        // Low windows: each roll of the second run draws them.
+        OpenEventsLogWindow(kWidth, 200);
+        UseRollFile(0, 1, 1);
+        OpenDiceRollFilesWindow(720, 300);
+    };
     NewGame();
     gs().AutoStopRolls = Money::FromWhole(kRolls);
-    OpenGraphs(true);
-    OpenTheOthers();
+    openEveryWindow();
     RunHyperDrive(kRolls + 1, nullptr);
     ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
     ASSERT_EQ(gs().StoppedByPlayer, 0);
@@ -182,13 +196,15 @@ TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithThe
     const std::vector<Money> bankrolls = Bankrolls();
     const std::vector<std::string> printedByRun = PrintedOps();
     const std::vector<WindowShot> run = Shots();
+    const std::string log = test::WholeFile(gs().EventsLogFileName);
+    EXPECT_GT(std::count(log.begin(), log.end(), '\n'), kEventsLogScrollMax);
 
     NewGame();
-    OpenGraphs(true);
-    OpenTheOthers();
+    openEveryWindow();
     RunRollByRoll(kRolls);
     ASSERT_EQ(Bankrolls(), bankrolls);  // the same game
     ExpectSameWindows(run, Shots(), "twenty_thousand");
+    EXPECT_EQ(test::WholeFile(gs().EventsLogFileName), log);
     const std::vector<std::string> printedByRoll = PrintedOps();
     ASSERT_FALSE(printedByRoll.empty());
     EXPECT_EQ(printedByRun, printedByRoll);
