@@ -288,6 +288,33 @@ public:
         FailDiceRollWritesAfter(-1);
     }
 
+    // Who refreshes at once: only a running Hyper-Drive leaves the window for the frame;
+    // Auto-Roll, a roll by hand and a single roll at Hyper-Drive's throttle show each roll
+    // at once. `change` alters what the window shows, as a roll would.
+    static void ExpectOnlyHyperDriveWaits(QWidget* window, const std::function<void()>& change) {
+        struct Case {
+            const char* name;
+            int autoRoll, hyperDrive;
+            bool waits;
+        };
+        const Case cases[] = {{"Hyper-Drive", -1, -1, true}, {"Auto-Roll", -1, 0, false}, {"by hand", 0, 0, false},
+                              {"single Hyper-Drive roll", 0, -1, false}};
+        GameState& g = gs();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            g.AutoRollActive = c.autoRoll;
+            g.HyperDriveActive = c.hyperDrive;
+            const QImage before = window->grab().toImage();
+            change();
+            RefreshStatWindows();
+            EXPECT_EQ(window->grab().toImage() == before, c.waits);
+            // The stop of a run, a message box: the window shows the state now.
+            ports().Windows().ComposeAll();
+            EXPECT_NE(window->grab().toImage(), before);
+        }
+        g.AutoRollActive = g.HyperDriveActive = 0;
+    }
+
     static std::vector<Money> Bankrolls() {
         std::vector<Money> b;
         for (int seat = 1; seat <= 8; ++seat) b.push_back(gs().Bankroll(seat));

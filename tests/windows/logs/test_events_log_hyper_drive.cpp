@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hyper_drive_fixture.h"
+#include "logs/events_log.h"
 
 namespace kv {
 namespace {
@@ -140,6 +141,14 @@ TEST_F(EventsLogHyperDriveTest, FindAndPrintDuringARunSeeEveryLine) {
     EXPECT_GT(linesPrinted, 50);
     // The last line written by then, roll 50's last, is on the printout.
     EXPECT_NE(printing->Device().FindText(lastLine), nullptr) << lastLine;
+}
+
+// Only a running Hyper-Drive leaves the page for the frame: Auto-Roll and rolls by hand
+// show each new line at once.
+TEST_F(EventsLogHyperDriveTest, OnlyHyperDriveWaitsForTheFrame) {
+    NewLoggedGame(false, 1, false);
+    int line = 0;
+    ExpectOnlyHyperDriveWaits(window, [&line] { WriteEventsLog(" Roll #" + std::to_string(++line) + ":  7 (3.4)"); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hyper_drive_fixture.h"
+#include "rollfiles/dice_roll_file.h"
 #include "rollfiles/roll_file_commands.h"
 
 namespace kv {
@@ -116,6 +117,17 @@ TEST_F(DiceRollFilesHyperDriveTest, EveryStopShowsWhatARefreshAfterEveryRollShow
         if (c.setting.mode == kRecord && c.stop != RunStop::FailedWrite)
             EXPECT_EQ(total, std::max<std::int64_t>(c.setting.fileRolls, c.setting.next - 1 + c.rolls));
     }
+}
+
+// Only a running Hyper-Drive leaves the window for the frame: Auto-Roll and rolls by
+// hand show each recorded roll at once.
+TEST_F(DiceRollFilesHyperDriveTest, OnlyHyperDriveWaitsForTheFrame) {
+    NewRollFileGame({kRecord, 0, 1, kBasic, 2, false, false});
+    ExpectOnlyHyperDriveWaits(window, [] {
+        GameState& g = gs();
+        g.RollFileLastRoll = WriteDiceRollRecord(g.RollFileNextRoll, DiceRollByte(3, 4));
+        g.RollFileNextRoll = g.RollFileAnchor = g.RollFileLastRoll + 1;
+    });
 }
 
 }  // namespace

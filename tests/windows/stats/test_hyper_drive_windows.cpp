@@ -210,32 +210,11 @@ TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithThe
     EXPECT_EQ(printedByRun, printedByRoll);
 }
 
-// Who refreshes at once: only a running Hyper-Drive leaves the picture for the frame;
-// Auto-Roll and a roll by hand (or by the pad) show each roll at once.
+// Only a running Hyper-Drive leaves the picture for the frame.
 TEST_F(HyperDriveWindowsTest, OnlyHyperDriveWaitsForTheFrame) {
-    struct Case {
-        const char* name;
-        int autoRoll, hyperDrive;
-        bool waits;
-    };
-    const Case cases[] = {{"Hyper-Drive", -1, -1, true}, {"Auto-Roll", -1, 0, false}, {"by hand", 0, 0, false},
-                          {"single Hyper-Drive roll", 0, -1, false}};
     NewGame();
     auto* trends = Open<frmBetTrends>();
-    GameState& g = gs();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        g.AutoRollActive = c.autoRoll;
-        g.HyperDriveActive = c.hyperDrive;
-        const QImage before = trends->grab().toImage();
-        g.BetTrend(1, 1, 1) += 1;  // the run of seat 1's first bet
-        RefreshStatWindows();
-        EXPECT_EQ(trends->grab().toImage() == before, c.waits);
-        // The stop of a run, a message box: the window shows the state now.
-        ports().Windows().ComposeAll();
-        EXPECT_NE(trends->grab().toImage(), before);
-    }
-    g.AutoRollActive = g.HyperDriveActive = 0;
+    ExpectOnlyHyperDriveWaits(trends, [] { gs().BetTrend(1, 1, 1) += 1; });  // the run of seat 1's first bet
 }
 
 // The frames come from the event loop, about 60 a second at most: a stale picture is
