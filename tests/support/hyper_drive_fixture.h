@@ -32,6 +32,7 @@
 #include "roll/stop_questions.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rollfiles/dice_roll_files_window.h"
+#include "rollfiles/roll_file_commands.h"
 #include "rollfiles/roll_list.h"
 #include "stats_window_fixture.h"
 #include "ui/paced_refresh.h"
@@ -86,8 +87,8 @@ public:
 };
 
 // How a run ends: its switch pressed, the stop question answered Yes, Auto-Stop, a seat
-// beyond the bankroll limit, a roll the dice roll file could not take (the recorder on),
-// the end of the dice roll file played back.
+// beyond the bankroll limit, a full disk under the dice roll file (the recorder on), the
+// end of the dice roll file played back.
 enum class RunStop { Switch, Question, AutoStop, BankrollLimit, FailedWrite, EndOfFile };
 
 inline const char* RunStopName(RunStop stop) {
@@ -332,8 +333,20 @@ private:
                 KeepTableBetsUp();
                 if (gs().RollEventCounts(18, 0) == rolls) gs().Bankroll(3) = kBankrollLimit + Money::FromWhole(1);
             };
-        // The recorder has written every roll of the run from its first: the next one fails.
-        if (stop == RunStop::FailedWrite) FailDiceRollWritesAfter(rolls - 1);
+        // The recorder appends to a file that holds rolls already. The disk takes half the
+        // run's rolls, and after roll `rolls` - 1 a script sets the next roll back to 1:
+        // the recorder's rolls go to the disk at roll `rolls`, and the write fails (the
+        // recorder stops; the file keeps its rolls and the first half of the run's).
+        if (stop == RunStop::FailedWrite) {
+            FailDiceRollWritesAfter(rolls / 2);
+            AfterDecisionsHook() = [rolls] {
+                KeepTableBetsUp();
+                GameState& g = gs();
+                if (g.RollEventCounts(18, 0) != rolls - 1) return;
+                g.RollFileNextRoll = g.RollFileAnchor = 1;
+                if (g.DiceRollFilesFormOpen != 0) UpdateDiceRollFilesView();
+            };
+        }
     }
 };
 

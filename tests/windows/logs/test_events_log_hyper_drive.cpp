@@ -25,8 +25,8 @@ public:
     frmEventsLog* window = nullptr;
 
     // The game with every class of events recorded into a fresh log, and with `recorder`
-    // a fresh dice roll file recording every roll; then the window, its inner area
-    // kWidth by kHeight.
+    // a dice roll file of 10 rolls recording every roll after them; then the window, its
+    // inner area kWidth by kHeight.
     void NewLoggedGame(bool newRollsOnTop, std::int32_t topLine, bool recorder) {
         NewGame();
         GameState& g = gs();
@@ -34,7 +34,7 @@ public:
         RecordEveryEvent();
         g.NewRollsOnTop = newRollsOnTop ? -1 : 0;
         g.EventsLogTopLine = topLine;
-        if (recorder) UseRollFile(0, 1, 1);
+        if (recorder) UseRollFile(10, 11, 1);
         window = OpenEventsLogWindow(kWidth, kHeight);
     }
     std::string Log() const { return test::WholeFile(gs().EventsLogFileName); }

@@ -57,11 +57,11 @@ public:
     }
 };
 
-// Each way a run ends, recording (over a file's rolls from roll 60, and into an empty
-// file) and playing back, in the basic and the multi-column list, with every auto-scroll
-// mode, hidden next rolls and highlighting: at the stop (and behind the stop question)
-// the window shows the counters, list, highlighting and scroll position that a refresh
-// after every roll shows, to the pixel, and the file holds the same rolls.
+// Each way a run ends, recording (over a file's rolls from roll 60, after them, and into
+// an empty file) and playing back, in the basic and the multi-column list, with every
+// auto-scroll mode, hidden next rolls and highlighting: at the stop (and behind the stop
+// question) the window shows the counters, list, highlighting and scroll position that a
+// refresh after every roll shows, to the pixel, and the file holds the same rolls.
 TEST_F(DiceRollFilesHyperDriveTest, EveryStopShowsWhatARefreshAfterEveryRollShows) {
     struct Case {
         RunStop stop;
@@ -72,7 +72,7 @@ TEST_F(DiceRollFilesHyperDriveTest, EveryStopShowsWhatARefreshAfterEveryRollShow
         {RunStop::Switch, 300, {kRecord, 100, 60, kBasic, 2, false, false}},
         {RunStop::Question, 250, {kRecord, 0, 1, kMultiColumn, 1, false, true}},
         {RunStop::AutoStop, 320, {kRecord, 0, 1, kBasic, 3, true, true}},
-        {RunStop::FailedWrite, 260, {kRecord, 0, 1, kMultiColumn, 2, false, false}},
+        {RunStop::FailedWrite, 260, {kRecord, 10, 11, kMultiColumn, 2, false, false}},
         {RunStop::BankrollLimit, 280, {kPlay, 400, 1, kMultiColumn, 0, false, true}},
         {RunStop::Switch, 300, {kPlay, 400, 1, kMultiColumn, 3, true, true}},
         {RunStop::Question, 210, {kPlay, 400, 20, kBasic, 1, false, false}},
@@ -116,6 +116,10 @@ TEST_F(DiceRollFilesHyperDriveTest, EveryStopShowsWhatARefreshAfterEveryRollShow
         EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), total);
         if (c.setting.mode == kRecord && c.stop != RunStop::FailedWrite)
             EXPECT_EQ(total, std::max<std::int64_t>(c.setting.fileRolls, c.setting.next - 1 + c.rolls));
+        if (c.stop == RunStop::FailedWrite) {
+            EXPECT_EQ(total, c.setting.fileRolls + c.rolls / 2);  // what the disk took
+            EXPECT_EQ(gs().RecorderMode, 0);
+        }
     }
 }
 
