@@ -79,9 +79,11 @@ void BM_EventsLogPageDrawn(benchmark::State& state) {
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(9);
     std::mt19937 random(9);
+    QImage page;
     for (auto _ : state) {
         const auto top = static_cast<std::int32_t>(1 + random() % 1000000);
-        benchmark::DoNotOptimize(kv::DrawEventsLogPage(kv::ReadEventsLogLines(log, top, 40), font, 900, 600, 0));
+        kv::DrawEventsLogPage(page, kv::ReadEventsLogLines(log, top, 40), font, 900, 600, 0);
+        benchmark::DoNotOptimize(page.constBits());
     }
 }
 BENCHMARK(BM_EventsLogPageDrawn)->Unit(benchmark::kMicrosecond);

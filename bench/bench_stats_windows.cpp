@@ -7,7 +7,9 @@
 // windows at once as by hand and in Auto-Roll; and Hyper-Drive as the user runs it
 // (BM_HyperDriveRun: the eight-seat table of BM_RollsEventsLogOff, started by its switch,
 // yielding to the event loop between rolls, stopped by Auto-Stop), the windows composed
-// once a frame: no window, each kind alone at 1600 by 1000 pixels, one of each kind.
+// once a frame: no window, each kind alone at 1600 by 1000 pixels, one of each kind. The
+// events log window runs with the log recording every class of BM_RollsEventsLogOn, the
+// dice roll files window with its file recording every roll; "one of each kind" does both.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,12 +25,15 @@
 #include "autoplay/auto_play_window.h"
 #include "betting_table.h"
 #include "clock_qt.h"
+#include "logs/events_log_window.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "rollfiles/dice_roll_file.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -244,18 +249,23 @@ void BM_ShowBetResults8x93(benchmark::State& state) {
 
 // ---- Hyper-Drive as the user runs it
 
-// The kinds of window, in the order of BM_HyperDriveRun's argument 1 to 9; argument 0
-// opens none and 10 one of each.
-constexpr int kWindowKinds = 9;
-const char* const kKindNames[kWindowKinds] = {"bankroll", "roll totals", "roll frequencies",
-                                              "summary",  "hands",       "bet results",
-                                              "bet trends", "check stacks", "auto-play"};
+// The kinds of window, in the order of BM_HyperDriveRun's argument 1 to 11; argument 0
+// opens none and 12 one of each.
+constexpr int kWindowKinds = 11;
+constexpr int kEventsLogKind = 9, kDiceRollFilesKind = 10;
+const char* const kKindNames[kWindowKinds] = {"bankroll",   "roll totals",  "roll frequencies", "summary",
+                                              "hands",      "bet results",  "bet trends",       "check stacks",
+                                              "auto-play",  "events log",   "dice roll files"};
 
-// A window of kind k (0 to 8) with its inner area 1600 by 1000 pixels.
+// A window of kind k (0 to 10) with its inner area 1600 by 1000 pixels.
 QMainWindow* OpenKind(int k) {
     QMainWindow* window = nullptr;
     if (k == 8) {
         window = kv::ShowAutoPlayWindow(nullptr, false);
+    } else if (k == kEventsLogKind) {
+        window = kv::ShowEventsLog(nullptr);
+    } else if (k == kDiceRollFilesKind) {
+        window = kv::ShowDiceRollFiles(nullptr);
     } else {
         const kv::StatsWindow::Kind* kinds[] = {
             &kv::frmBankroll::WindowKindOf(),  &kv::frmRollTotals::WindowKindOf(), &kv::frmRollFreqs::WindowKindOf(),
@@ -268,6 +278,30 @@ QMainWindow* OpenKind(int k) {
     window->resize(1600, 1000 + window->height() - inner);
     QCoreApplication::processEvents();
     return window;
+}
+
+// The events log records every class but the check stacks, into a fresh log.
+void RecordEventsLog(const std::filesystem::path& folder) {
+    kv::GameState& g = kv::gs();
+    g.EventsLogFileName = (folder / "Events Log.txt").string();
+    std::filesystem::remove(g.EventsLogFileName);
+    std::filesystem::remove(folder / "Events Log.ref");
+    kv::InstallEventsLogWindow();
+    g.RecordEvents = -1;
+    g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges = g.RecordShooterChanges =
+        g.RecordBetsWon = g.RecordBetsLost = -1;
+}
+
+// A fresh dice roll file records every roll.
+void RecordRollFile(const std::filesystem::path& folder) {
+    kv::GameState& g = kv::gs();
+    const std::filesystem::path file = folder / "run.rol";
+    std::filesystem::remove(file);
+    kv::InstallDiceRollFilesWindow();
+    g.DiceRollFileName = file.string();
+    kv::OpenNewOrExistingDiceRollFile();
+    g.RollFileNextRoll = 1;
+    g.RecorderMode = 1;
 }
 
 constexpr std::int32_t kRunRolls = 200'000;
@@ -293,9 +327,12 @@ void BM_HyperDriveRun(benchmark::State& state) {
     g.AutoStopRolls = kv::Money::FromWhole(kRunRolls);
     kv::ports().SetClock(std::make_unique<kv::QtClockPort>());
     const int shown = static_cast<int>(state.range(0));
+    const auto opens = [shown](int k) { return shown == kWindowKinds + 1 || shown == k + 1; };
+    if (opens(kEventsLogKind)) RecordEventsLog(folder);
+    if (opens(kDiceRollFilesKind)) RecordRollFile(folder);
     std::vector<QPointer<QMainWindow>> open;
     for (int k = 0; k < kWindowKinds; ++k)
-        if (shown == kWindowKinds + 1 || shown == k + 1) open.emplace_back(OpenKind(k));
+        if (opens(k)) open.emplace_back(OpenKind(k));
     state.SetLabel(shown == 0 ? "no window" : shown > kWindowKinds ? "one of each kind" : kKindNames[shown - 1]);
     for (auto _ : state) {
         // One run, from the switch to Auto-Stop.
@@ -311,6 +348,13 @@ void BM_HyperDriveRun(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kv::ports().SetClock(nullptr);
     kv::AfterDecisionsHook() = nullptr;
+    if (!g.DiceRollFileName.empty()) {
+        kv::CloseDiceRollFile();
+        g.DiceRollFileName.clear();
+        g.RecorderMode = 0;
+    }
+    g.RecordEvents = 0;
+    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_HyperDriveRun)->DenseRange(0, kWindowKinds + 1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -75,13 +75,17 @@ public:
     explicit EventsLogArea(frmEventsLog* owner) : QWidget(owner), owner_(owner) {
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(false);
+        setAttribute(Qt::WA_OpaquePaintEvent);  // the page and white cover it all
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.drawImage(0, 0, owner_->PagePicture());
+        const QImage& page = owner_->PagePicture();
+        // White where the page does not reach (the corner between the scroll bars).
+        const QRegion uncovered = QRegion(rect()) - QRegion(page.rect());
+        for (const QRect& r : uncovered) painter.fillRect(r, Qt::white);
+        painter.drawImage(0, 0, page);
     }
 
 private:
@@ -141,9 +145,10 @@ const MenuTexts kMenuTexts[6] = {
 
 }  // namespace
 
-QImage DrawEventsLogPage(const std::vector<std::string>& lines, const QFont& font, int width, int height,
-                         int hOffset) {
-    QImage page(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, const QFont& font, int width,
+                       int height, int hOffset) {
+    const QSize size(std::max(width, 1), std::max(height, 1));
+    if (page.size() != size || page.format() != QImage::Format_RGB32) page = QImage(size, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setFont(font);
@@ -164,7 +169,6 @@ QImage DrawEventsLogPage(const std::vector<std::string>& lines, const QFont& fon
         painter.drawText(-hOffset, y + metrics.ascent(), text);
         y += lineHeight;
     }
-    return page;
 }
 
 frmEventsLog::frmEventsLog(QWidget* owner)
@@ -228,9 +232,7 @@ frmEventsLog::frmEventsLog(QWidget* owner)
     connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
     connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { mnuSaveAs_Click(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] {
-        PrintEventsLogReport(logLineCount_, WaitPointer);
-    });
+    connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
     connect(mnuRecordAll, &QAction::triggered, this, [this] {
         for (int i = 0; i < 8; ++i) {
             *ClassFlag(i) = -1;
@@ -418,9 +420,8 @@ void frmEventsLog::Redraw() {
     }
     const QFont font = LogFont();
     const int offset = static_cast<int>(std::nearbyint(hsbEventslog->value() * QFontMetrics(font).horizontalAdvance(QLatin1Char(' '))));
-    page_ = DrawEventsLogPage(lines, font, width, height, offset);
+    DrawEventsLogPage(page_, lines, font, width, height, offset);
     picEventsLog->update();
-    update();
 }
 
 void frmEventsLog::VerticalScrolled(int value) {
@@ -438,6 +439,7 @@ void frmEventsLog::VerticalScrolled(int value) {
 }
 
 void frmEventsLog::Find(int searchDirection) {
+    refresh_.ComposeNow();
     if (logLineCount_ == 0) return;
     GameState& g = gs();
     std::int32_t found = 0;
@@ -456,6 +458,11 @@ void frmEventsLog::Find(int searchDirection) {
         return;
     }
     ShowMessage("Text not found.", "Search Results", 302, 1);
+}
+
+void frmEventsLog::mnuPrint_Click() {
+    refresh_.ComposeNow();
+    PrintEventsLogReport(logLineCount_, WaitPointer);
 }
 
 void frmEventsLog::mnuFind_Click() {
@@ -555,7 +562,7 @@ frmEventsLog* ShowEventsLog(QWidget* owner) { return ShowSingleInstance<frmEvent
 void InstallEventsLogWindow() {
     GameHooks& h = hooks();
     h.RefreshEventsLog = [] {
-        if (frmEventsLog* w = EventsLogWindow()) w->Redraw();
+        if (frmEventsLog* w = EventsLogWindow()) w->RefreshWindow();
     };
     // The writer and the window keep no file open between calls.
     h.CloseEventsLog = [] {};

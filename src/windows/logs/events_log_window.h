@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logs/log_window_base.h"
+#include "ui/paced_refresh.h"
 
 class QAction;
 class QMenu;
@@ -20,8 +21,9 @@ namespace kv {
 
 // The page of the events log as the window shows it: lines from the top line on, in the
 // log's colours with the roll total boxed in light cyan, shifted left by hOffset pixels.
-QImage DrawEventsLogPage(const std::vector<std::string>& lines, const QFont& font, int width,
-                         int height, int hOffset);
+// Drawn into `page`, which keeps its pixels' room when it has the size already.
+void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, const QFont& font, int width,
+                       int height, int hOffset);
 
 class frmEventsLog : public LogWindowBase {
     Q_OBJECT
@@ -33,9 +35,16 @@ public:
     void Form_Resize() override;
     // The redraw of the page (the window's Refresh).
     void Redraw();
+    // Finds the text from the top line on, over every line of the log (a page left for
+    // the next frame is drawn first, so that the lines of the rolls since count).
     void Find(int searchDirection);
+    // The Print command, over every line of the log.
+    void mnuPrint_Click();
 
-    void RefreshWindow() override { Redraw(); }
+    // After a roll (and the other lines written while the window is open): the redraw,
+    // at the screen's next frame while Hyper-Drive rolls.
+    void RefreshWindow() override { refresh_.Refresh(); }
+    void ComposeWindow() override { refresh_.ComposeNow(); }
     void ReloadWindow() override { Form_Load(); }
 
     const QImage& PagePicture() const { return page_; }
@@ -95,6 +104,7 @@ private:
     std::string logSearchText_;
     bool scrollBarBusy_ = false;
     bool recordingShown_ = false;  // what the Active/Inactive button shows
+    PacedRefresh refresh_{[this] { Redraw(); }};
 };
 
 frmEventsLog* EventsLogWindow();

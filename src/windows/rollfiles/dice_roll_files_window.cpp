@@ -1025,22 +1025,8 @@ void frmDiceRollFiles::DrawList() {
     picDiceRolls->update();
 }
 
-void frmDiceRollFiles::ShowView() {
+void frmDiceRollFiles::ComposeView() {
     const GameState& g = gs();
-    // Under Hyper-Drive every roll refreshes the window: the counters are kept after each
-    // roll, and the window is drawn once whenever the roll loop lets the events run.
-    if (g.HyperDriveActive != 0 && !drawingPending_) {
-        if (!viewPending_) {
-            viewPending_ = true;
-            QTimer::singleShot(0, this, [this] {
-                viewPending_ = false;
-                drawingPending_ = true;
-                ShowView();
-                drawingPending_ = false;
-            });
-        }
-        return;
-    }
     lblTotalNumRolls->setText(QString::number(View().total));
     lblNumRollsSelected->setText(QString::number(CountSelectedRolls()));
     lblLastRollNum->setText(QString::number(g.RollFileLastRoll));

@@ -13,6 +13,7 @@
 
 #include "ports/window_registry.h"
 #include "rollfiles/roll_list.h"
+#include "ui/paced_refresh.h"
 
 class QAction;
 class QGroupBox;
@@ -43,10 +44,12 @@ public:
     void SetRollButtonColors();
     void mnuFontSize_Click(int index);
     void SetHiLite();
-    // The counters and the list as the view says.
-    void ShowView();
+    // The counters and the list as the view says: at once, or while Hyper-Drive rolls at
+    // the screen's next frame (the view itself follows every roll).
+    void ShowView() { view_.Refresh(); }
 
     void RefreshWindow() override;
+    void ComposeWindow() override { view_.ComposeNow(); }
     void ReloadWindow() override;
 
     // The list image as last drawn (tests look at it).
@@ -121,6 +124,8 @@ private:
     // The window's own keys, seen before the control with the focus; true when used.
     bool WindowKey(QKeyEvent* event);
     void DrawList();
+    // Shows the counters and draws the list.
+    void ComposeView();
     void EditCommand(int which);
     void ExchangeCommand(int which);
     void Highlight(int d1, int d2, bool on);
@@ -136,8 +141,7 @@ private:
     bool resizing_ = false;
     bool loading_ = false;
     bool scrolling_ = false;
-    bool viewPending_ = false;    // a drawing of the view waits for the event loop
-    bool drawingPending_ = false;  // that drawing runs
+    PacedRefresh view_{[this] { ComposeView(); }};
     WindowRegistry::Registration registration_;
 };
 

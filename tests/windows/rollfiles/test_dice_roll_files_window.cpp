@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,18 +191,23 @@ TEST_F(DiceRollFilesWindowTest, HiddenNextRollsAndHighlightColours) {
     Save(w, "hidden.png");
 }
 
-TEST_F(DiceRollFilesWindowTest, UnderHyperDriveRollsAreCountedAndDrawnWhenEventsRun) {
+// Under Hyper-Drive every roll's counters are kept at once, and the window is drawn at
+// the screen's next frame, which the event loop brings.
+TEST_F(DiceRollFilesWindowTest, UnderHyperDriveRollsAreCountedAndDrawnAtTheNextFrame) {
     frmDiceRollFiles* w = Open(Rolls(10));
-    gs().HyperDriveActive = -1;
+    gs().AutoRollActive = gs().HyperDriveActive = -1;
     for (int roll = 11; roll <= 13; ++roll) {  // three recorded rolls, each refreshing
         gs().RollFileNextRoll = roll + 1;
         w->RefreshWindow();
     }
     EXPECT_EQ(rollListView().total, 13);
     EXPECT_EQ(w->lblTotalNumRolls->text(), "10");  // not drawn yet
-    QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (w->lblTotalNumRolls->text() == "10" && waited.elapsed() < 5000) QCoreApplication::processEvents();
     EXPECT_EQ(w->lblTotalNumRolls->text(), "13");
-    gs().HyperDriveActive = 0;
+    EXPECT_EQ(w->txtNextRollNum->text(), "14");
+    gs().AutoRollActive = gs().HyperDriveActive = 0;
 }
 
 TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {

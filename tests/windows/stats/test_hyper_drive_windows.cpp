@@ -4,26 +4,17 @@
 // would have left. Each run is played twice from the same seed: once as Hyper-Drive runs
 // it (started by its switch, frames now and then, stopped by the user, Auto-Stop or a
 // question), once roll by roll with every window refreshed after each roll.
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "autoplay/auto_play_window.h"
-#include "betting_table.h"
-#include "ports/recording_ports.h"
-#include "roll/auto_roll.h"
-#include "roll/roll_routine.h"
+#include "hyper_drive_fixture.h"
 #include "roll/stop_questions.h"
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
@@ -33,108 +24,14 @@
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/summary_window.h"
-#include "ui/paced_refresh.h"
-#include "stats_window_fixture.h"
 
 namespace kv {
 namespace {
 
-constexpr int kSeed = 20240601;
-// The inner size of the windows.
-constexpr int kWidth = 480, kHeight = 320;
-// Rolls between two frames of the screen in the Hyper-Drive runs.
-constexpr int kRollsPerFrame = 97;
+using test::WindowShot;
 
-// What a window shows besides its pixels: its title and, for each control, its text,
-// state and range, one line a control.
-std::vector<std::string> ShownFigures(QWidget* window) {
-    std::vector<std::string> lines{window->windowTitle().toStdString()};
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        std::ostringstream line;
-        line << w->objectName().toStdString() << (w->isVisible() ? " shown" : " hidden");
-        if (auto* l = qobject_cast<QLabel*>(w)) line << " '" << l->text().toStdString() << "'";
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            line << " '" << b->text().toStdString() << "' " << b->isChecked() << b->isEnabled();
-        if (auto* s = qobject_cast<QScrollBar*>(w))
-            line << ' ' << s->minimum() << ".." << s->maximum() << " at " << s->value();
-        if (auto* c = qobject_cast<QComboBox*>(w)) line << " '" << c->currentText().toStdString() << "' of " << c->count();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) line << " '" << e->text().toStdString() << "'";
-        lines.push_back(line.str());
-    }
-    return lines;
-}
-
-struct WindowShot {
-    QImage picture;
-    std::vector<std::string> figures;
-};
-
-// The message box port of these runs: records the boxes, answers Yes, and runs `onShow`
-// while the box is up.
-class AnsweringMessagePort : public MessagePort {
+class HyperDriveWindowsTest : public test::HyperDriveFixture {
 public:
-    std::function<void(const MessageRequest&)> onShow;
-    std::vector<std::string> titles;
-    MessageReply Show(const MessageRequest& request) override {
-        titles.push_back(request.title);
-        if (onShow) onShow(request);
-        MessageReply reply;
-        reply.result = request.modal ? MsgAnswer::Yes : MsgAnswer::None;
-        return reply;
-    }
-};
-
-class HyperDriveWindowsTest : public test::StatsWindowFixture {
-public:
-    FakeClock* clock = nullptr;
-    AnsweringMessagePort* messages = nullptr;
-    std::vector<QPointer<QWidget>> windows;
-
-    void SetUp() override {
-        StatsWindowFixture::SetUp();
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        ports().SetClock(std::move(fake));
-        auto port = std::make_unique<AnsweringMessagePort>();
-        messages = port.get();
-        ports().SetMessage(std::move(port));
-    }
-    void TearDown() override {
-        CloseWindows();
-        AfterDecisionsHook() = nullptr;
-        rollServices() = RollServices{};
-        ports().SetClock(nullptr);
-        StatsWindowFixture::TearDown();
-    }
-
-    // The same seeded game for every run: eight players keeping the benchmark table's
-    // bets up, every window choosing all of them (one-player windows the first).
-    void NewGame() {
-        CloseWindows();
-        test::FreshEngineGame();
-        auto device = std::make_unique<RecordingPrintingPort>();
-        printing = device.get();
-        ports().SetPrinting(std::move(device));
-        InstallStatisticsWindows();
-        hooks().ReloadOpenForms = ReloadOpenForms;
-        GameState& g = gs();
-        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-        g.ProgramFolder = folder.string() + "/";
-        g.EventsLogFileName = Path("Events Log.txt");
-        g.RecordEvents = 0;
-        test::SeatEightPlayers(Money::FromWhole(20000), kSeed);
-        g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer = 0x1FE;
-        g.AutoPlayPlayers = 0x1FE;
-        g.LastBetResultsBets = std::string(93, 'S');
-        g.LastBetTrendsPlayer = g.LastCSPlayer = 1;
-        g.RollThrottle = 0;
-        g.AutoStopRolls = Money();
-        AfterDecisionsHook() = test::KeepTableBetsUp;
-        test::KeepTableBetsUp();
-        messages->onShow = nullptr;
-        clock->OnYield(nullptr);
-    }
-
     // Bankroll graphs: Page mode with reference lines, striped, the 120-roll average of
     // seat 1; Scroll mode, solid, the 50-roll average of the same seat (the two write the
     // latest average of one seat in turn); Page mode, plain, no average, seat 2, shifting.
@@ -171,59 +68,8 @@ public:
         windows.emplace_back(ShowAutoPlayWindow(nullptr, false));
         QCoreApplication::processEvents();
     }
-    void CloseWindows() {
-        for (QPointer<QWidget>& w : windows)
-            if (w) w->close();
-        windows.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     frmBankroll* FirstGraph() const { return qobject_cast<frmBankroll*>(windows.front().data()); }
 
-    std::vector<WindowShot> Shots() const {
-        std::vector<WindowShot> shots;
-        for (const QPointer<QWidget>& w : windows) shots.push_back({w->grab().toImage(), ShownFigures(w)});
-        return shots;
-    }
-
-    // Hyper-Drive from its switch, with a frame of the screen every kRollsPerFrame rolls;
-    // `atRoll` runs once at the yield after roll `stopRoll`.
-    void RunHyperDrive(int stopRoll, const std::function<void()>& atRoll) {
-        int yields = 0;
-        bool done = false;
-        clock->OnYield([&] {
-            if (++yields % kRollsPerFrame == 0) PacedRefresh::ComposeAllStale();
-            if (!done && gs().RollEventCounts(18, 0) >= stopRoll) {
-                done = true;
-                if (atRoll) atRoll();
-            }
-        });
-        ToggleAutoRoll();
-        clock->OnYield(nullptr);
-    }
-    // Rolls one by one as Hyper-Drive draws them, every open window refreshed after each.
-    static void RunRollByRoll(int rolls) {
-        GameState& g = gs();
-        g.HyperDriveActive = -1;
-        for (int r = 0; r < rolls; ++r) RollDice();
-        g.HyperDriveActive = 0;
-    }
-
-    // Each window of `run` against the same window of `byRoll`: the same figures, the
-    // same pixels (both saved for looking at when they differ).
-    void ExpectSameWindows(const std::vector<WindowShot>& run, const std::vector<WindowShot>& byRoll, const char* what) {
-        ASSERT_EQ(run.size(), byRoll.size());
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            SCOPED_TRACE(std::string(what) + ", window " + std::to_string(i) + " " + byRoll[i].figures.front());
-            EXPECT_EQ(run[i].figures, byRoll[i].figures);
-            EXPECT_EQ(run[i].picture.size(), byRoll[i].picture.size());
-            if (run[i].picture != byRoll[i].picture) {
-                const QString stem = PictureFolder() + QStringLiteral("/%1_%2_").arg(QString::fromLatin1(what)).arg(i);
-                run[i].picture.save(stem + QStringLiteral("hyper_drive.png"));
-                byRoll[i].picture.save(stem + QStringLiteral("roll_by_roll.png"));
-                ADD_FAILURE() << "the pictures differ; saved as " << stem.toStdString() << "*.png";
-            }
-        }
-    }
     // What the printer was given, one line an operation.
     std::vector<std::string> PrintedOps() const {
         std::vector<std::string> ops;
@@ -235,11 +81,6 @@ public:
             ops.push_back(line.str());
         }
         return ops;
-    }
-    static std::vector<Money> Bankrolls() {
-        std::vector<Money> b;
-        for (int seat = 1; seat <= 8; ++seat) b.push_back(gs().Bankroll(seat));
-        return b;
     }
 };
 
@@ -325,16 +166,29 @@ TEST_F(HyperDriveWindowsTest, AutomaticPrintingPrintsTheSamePagesAsRefreshingEve
 // The long run is a suite of its own, so that it runs beside the others.
 using HyperDriveLongRunTest = HyperDriveWindowsTest;
 
-// A long run from a fresh session with every window open and the graphs printing by
-// themselves: 20,000 rolls to Auto-Stop, through 38 graph pages (and as many automatic
-// prints) and about two hundred frames. Every window ends as refreshing after every roll
-// leaves it, and the printer got the same pages.
+// A long run from a fresh session with every window open, the graphs printing by
+// themselves, the events log recording the rolls, the passes and misses, the shooters and
+// the bankrolls, and the dice roll file recording every roll: 20,000 rolls to Auto-Stop,
+// through 38 graph pages (and as many automatic prints), a log beyond the events log
+// window's 30,000 scroll steps and about two hundred frames. Every window ends as
+// refreshing after every roll leaves it, and the printer got the same pages.
 TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithTheSamePrintedPages) {
     constexpr int kRolls = 20000;
+    const auto openEveryWindow = [this] {
+        OpenGraphs(true);
+        OpenTheOthers();
+        GameState& g = gs();
+        RecordEveryEvent();
+        g.RecordBetChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = 0;
+        g.NewRollsOnTop = -1;
+        // Low windows: each roll of the second run draws them.
+        OpenEventsLogWindow(kWidth, 200);
+        UseRollFile(0, 1, 1);
+        OpenDiceRollFilesWindow(720, 300);
+    };
     NewGame();
     gs().AutoStopRolls = Money::FromWhole(kRolls);
-    OpenGraphs(true);
-    OpenTheOthers();
+    openEveryWindow();
     RunHyperDrive(kRolls + 1, nullptr);
     ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
     ASSERT_EQ(gs().StoppedByPlayer, 0);
@@ -342,44 +196,25 @@ TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithThe
     const std::vector<Money> bankrolls = Bankrolls();
     const std::vector<std::string> printedByRun = PrintedOps();
     const std::vector<WindowShot> run = Shots();
+    const std::string log = test::WholeFile(gs().EventsLogFileName);
+    EXPECT_GT(std::count(log.begin(), log.end(), '\n'), kEventsLogScrollMax);
 
     NewGame();
-    OpenGraphs(true);
-    OpenTheOthers();
+    openEveryWindow();
     RunRollByRoll(kRolls);
     ASSERT_EQ(Bankrolls(), bankrolls);  // the same game
     ExpectSameWindows(run, Shots(), "twenty_thousand");
+    EXPECT_EQ(test::WholeFile(gs().EventsLogFileName), log);
     const std::vector<std::string> printedByRoll = PrintedOps();
     ASSERT_FALSE(printedByRoll.empty());
     EXPECT_EQ(printedByRun, printedByRoll);
 }
 
-// Who refreshes at once: only a running Hyper-Drive leaves the picture for the frame;
-// Auto-Roll and a roll by hand (or by the pad) show each roll at once.
+// Only a running Hyper-Drive leaves the picture for the frame.
 TEST_F(HyperDriveWindowsTest, OnlyHyperDriveWaitsForTheFrame) {
-    struct Case {
-        const char* name;
-        int autoRoll, hyperDrive;
-        bool waits;
-    };
-    const Case cases[] = {{"Hyper-Drive", -1, -1, true}, {"Auto-Roll", -1, 0, false}, {"by hand", 0, 0, false},
-                          {"single Hyper-Drive roll", 0, -1, false}};
     NewGame();
     auto* trends = Open<frmBetTrends>();
-    GameState& g = gs();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        g.AutoRollActive = c.autoRoll;
-        g.HyperDriveActive = c.hyperDrive;
-        const QImage before = trends->grab().toImage();
-        g.BetTrend(1, 1, 1) += 1;  // the run of seat 1's first bet
-        RefreshStatWindows();
-        EXPECT_EQ(trends->grab().toImage() == before, c.waits);
-        // The stop of a run, a message box: the window shows the state now.
-        ports().Windows().ComposeAll();
-        EXPECT_NE(trends->grab().toImage(), before);
-    }
-    g.AutoRollActive = g.HyperDriveActive = 0;
+    ExpectOnlyHyperDriveWaits(trends, [] { gs().BetTrend(1, 1, 1) += 1; });  // the run of seat 1's first bet
 }
 
 // The frames come from the event loop, about 60 a second at most: a stale picture is
