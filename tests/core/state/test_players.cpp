@@ -63,16 +63,20 @@ TEST_F(PlayersTest, DecliningOrCancellingChangesNothing) {
 
 TEST_F(PlayersTest, DuplicateNamesAreAskedAgain) {
     ASSERT_EQ(SeatAs(4, "Bob", "1"), -1);
+    ASSERT_EQ(SeatAs(7, "Émile", "1"), -1);
     shown.clear();
     Reply(6);
     Reply(1, "bob");
+    Reply(1, "éMILE");  // the capitals of the code page are letters too
     Reply(1, "House");
     Reply(1, "5");
     ASSERT_EQ(SeatNewPlayer(6), -1);
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[2].text, "There's already a player named Bob.\r\rWhat's the new player's name?");
     EXPECT_EQ(shown[2].options, 0x249);
+    EXPECT_EQ(shown[3].text, "There's already a player named Émile.\r\rWhat's the new player's name?");
     EXPECT_EQ(gs().PlayerNames(6), "House");
+    EXPECT_EQ(gs().SessionsLogFileName(7), Path("émile.slg"));
 }
 
 TEST_F(PlayersTest, ReservedWordsGoThroughTheTranslatorsCheck) {
