@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "rules/payoffs.h"
 #include "rules/working_bets.h"
 #include "state/game_file.h"
 #include "state/players.h"
@@ -361,6 +362,33 @@ TEST_F(GameFileTest, FireRowZeroComesBackAsItsDefault) {
     EXPECT_EQ(g.FirePayoffs(WonAmount, 0), defaultWon);
     EXPECT_EQ(g.FirePayoffs(StakeAmount, 0), Money::FromWhole(1));
     EXPECT_EQ(g.FirePayoffs(WonAmount, 4), Money::FromWhole(30));
+}
+
+// The bet units follow the payoffs read. A table unit so large that a bet's unit (six
+// of them for Place 6 at 7 to 6) is beyond any amount still opens: the units stay as
+// they were and the error is recorded.
+TEST_F(GameFileTest, BetUnitsFollowThePayoffsRead) {
+    GameState& g = gs();
+    g.Payoffs(WonAmount, 31) = Money::FromWhole(3);
+    g.Payoffs(StakeAmount, 31) = Money::FromWhole(4);
+    std::string path = Path("units.crp");
+    SaveGame(path);
+    g.Payoffs(MinimumUnit, 31) = Money::FromWhole(1);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 31), Money::FromWhole(4)) << "3 to 4 pays whole units on 4";
+
+    SetDefaults();
+    const Money units[] = {g.Payoffs(MinimumUnit, 31), g.Payoffs(MinimumUnit, 33), g.Payoffs(MinimumUnit, 93)};
+    g.ChipDenomination(1) = Money::FromWhole(500000000000000LL);
+    SaveGame(path);
+    g.ChipDenomination(1) = Money::FromWhole(1);
+    LastErrorText().clear();
+    ASSERT_TRUE(OpenGame(path)) << (shown.empty() ? std::string() : shown.back().text);
+    EXPECT_EQ(g.ChipDenomination(1), Money::FromWhole(500000000000000LL));
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 31), units[0]);
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 33), units[1]);
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 93), units[2]);
+    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred at: Open Game");
 }
 
 TEST_F(GameFileTest, OpeningCorrectsSettings) {
