@@ -1132,7 +1132,11 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     ReopenNamedFiles(result, previousEventsLog, rollFileLost);
     SelectGameGenerator(result.rngType);
     CallHook(hooks().SetContrastColors);
+    // Sizing the boxes arranges them; then they take the places the file holds.
+    const Array1<float, kSeats> lefts = g.MainWindow.StatusLeft, tops = g.MainWindow.StatusTop;
     CallHook(hooks().StatusBoxSizeClick, g.StatusBoxSizeIndex);
+    g.MainWindow.StatusLeft = lefts;
+    g.MainWindow.StatusTop = tops;
 
     if (defaultGame) {
         g.MainWindow.Caption = "Kestrova";
