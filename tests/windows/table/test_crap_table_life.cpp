@@ -25,6 +25,7 @@
 #include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/records.h"
 #include "table/crap_table_window.h"
 #include "table/table_tool_window.h"
 #include "table_window_fixture.h"
@@ -459,6 +460,44 @@ TEST_F(TableLifeWindow, TheDefaultGameReopensItsWindowsInTheirOrder) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<frmMove*>(w) != nullptr && w->isVisible()) moveShown = true;
     EXPECT_TRUE(moveShown);
+    // The windows go with the test.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != table.get() && w->isVisible()) w->close();
+    QApplication::processEvents();
+    names.clear();
+    ports().Windows().ForEachNamed([&names](std::string_view name, OpenWindow&) {
+        if (name != "frmCrapTable") names.emplace_back(name);
+    });
+    EXPECT_TRUE(names.empty());
+}
+
+// A default game saved with the table window off the screen reopens it on the work area
+// (above its top edge: at the top; beyond its right edge: 400 twips of it left in sight),
+// and the corrected place stays in the game's place variables.
+TEST_F(TableLifeWindow, TheDefaultGamePutsTheTableWindowBackOnTheScreen) {
+    GameState& g = gs();
+    const ScreenRect work = ports().Screen().WorkArea();
+    const int tx = ports().Screen().TwipsPerPixelX(), ty = ports().Screen().TwipsPerPixelY();
+    table->setGeometry(work.left + 10, work.top + 10, 640, 480);
+    QApplication::processEvents();
+    std::string saved = Path("default.crp");
+    SaveGame(saved);
+    // Record 2, slots 1 (top) and 2 (left), in twips.
+    std::vector<unsigned char> bytes = ReadFileBytes(saved);
+    SinglesRecord r;
+    RecordFileReader(bytes).Read(2, r);
+    r.Set(1, static_cast<float>((work.top - 200) * ty));
+    r.Set(2, static_cast<float>((work.left + work.width + 300) * tx));
+    std::copy(r.bytes.begin(), r.bytes.end(), bytes.begin() + 256);
+    {
+        std::ofstream out(saved, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(OpenGame(saved));
+    QApplication::processEvents();
+    EXPECT_EQ(g.CrapTableFormTop, static_cast<float>(work.top * ty));
+    EXPECT_EQ(g.CrapTableFormLeft, static_cast<float>((work.left + work.width) * tx - 400));
+    EXPECT_EQ(table->frameGeometry().top(), work.top);
 }
 
 TEST_F(TableLifeWindow, LosingActivationTakesBackAPendingClickMode) {
