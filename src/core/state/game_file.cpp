@@ -1,6 +1,7 @@
 #include "state/game_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -806,6 +807,20 @@ void CheckChipList(const GameState& g) {
     }
 }
 
+// The bet units follow the payoffs just read. Payoffs whose units no amount can hold
+// (a table unit near the largest amount) keep the units the game had: the game opens
+// all the same, and the error is recorded.
+void ComputeUnitsOfReadPayoffs(GameState& g) {
+    std::array<Money, 101> units;
+    for (int bet = 0; bet <= 100; ++bet) units[bet] = g.Payoffs(MinimumUnit, bet);
+    try {
+        ComputeBetUnits();
+    } catch (const RunTimeError& e) {
+        RecordError(e, "Open Game");
+        for (int bet = 0; bet <= 100; ++bet) g.Payoffs(MinimumUnit, bet) = units[bet];
+    }
+}
+
 struct ReadResult {
     ReadStamps stamps;
     std::int32_t rngType = 0;
@@ -853,7 +868,7 @@ void ReadGame(const RecordFileReader& in, GameState& g, bool defaultGame, ReadRe
     }
     PassPayoffs(io, g);
     RestoreFireRowZero();
-    ComputeBetUnits();
+    ComputeUnitsOfReadPayoffs(g);
     PassColours(io, g);
     PassWorking(io, g, g.WorksOnComeOut, 0);
     PassStatistics(io, g);
@@ -1117,7 +1132,11 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     ReopenNamedFiles(result, previousEventsLog, rollFileLost);
     SelectGameGenerator(result.rngType);
     CallHook(hooks().SetContrastColors);
+    // Sizing the boxes arranges them; then they take the places the file holds.
+    const Array1<float, kSeats> lefts = g.MainWindow.StatusLeft, tops = g.MainWindow.StatusTop;
     CallHook(hooks().StatusBoxSizeClick, g.StatusBoxSizeIndex);
+    g.MainWindow.StatusLeft = lefts;
+    g.MainWindow.StatusTop = tops;
 
     if (defaultGame) {
         g.MainWindow.Caption = "Kestrova";

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "autobet/script_store.h"
+#include "runtime/cp1252.h"
 #include "rules/atm.h"
 #include "rules/working_bets.h"
 #include "runtime/number_format.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr const char* kReservedWord = ">>>reserved word<<<";
 
 bool ValidSeat(int seat) { return seat >= 1 && seat <= 8; }
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string Text(int number) { return GameLangText(number); }
 
@@ -134,7 +129,9 @@ int SwapBits(int set, int a, int b) {
 
 int StickPosition(int seat) { return seat <= 4 ? 5 - seat : seat - 4; }
 
-bool SameName(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+bool SameName(const std::string& a, const std::string& b) {
+    return LowerCp1252Letters(a) == LowerCp1252Letters(b);
+}
 
 std::string NameRefusal(const std::string& name, int seat) {
     GameState& g = gs();

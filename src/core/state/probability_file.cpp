@@ -33,6 +33,19 @@ void TellRefused(const std::string& path) {
     ShowMessage(1);
 }
 
+// The weights of the totals, of the 36 pairs and of the faces of both dice.
+bool MeaningfulWeightsAtLeastZero(const ProbabilityMatrix& m) {
+    for (int row = 1; row <= 11; ++row) {
+        const int pairs = 6 - std::abs(6 - row);
+        for (int column = 1; column <= 1 + pairs; ++column)
+            if (m.Weight(row, column) < 0) return false;
+    }
+    for (int row = 12; row <= 13; ++row)
+        for (int column = 2; column <= 7; ++column)
+            if (m.Weight(row, column) < 0) return false;
+    return true;
+}
+
 bool HeaderMatches(const NameRecord& header) {
     return header.RawText().compare(0, 42, kProbabilityFileHeader) == 0;
 }
@@ -113,14 +126,11 @@ int LoadProbabilityBytes(std::vector<unsigned char> bytes, const std::string& pa
         if (tellRefusal) TellRefused(path);
         return 0;
     }
-    // A negative weight is no probability: such a table would break the draw.
-    for (int row = 1; row <= 13; ++row) {
-        for (int column = 1; column <= 7; ++column) {
-            if (read.Weight(row, column) < 0) {
-                if (tellRefusal) TellRefused(path);
-                return 0;
-            }
-        }
+    // A negative weight is no probability: a table holding one is refused. Only the
+    // cells that mean something are looked at; the others are kept as they are.
+    if (!MeaningfulWeightsAtLeastZero(read)) {
+        if (tellRefusal) TellRefused(path);
+        return 0;
     }
     GameState& g = gs();
     g.ProbMatrix = read;

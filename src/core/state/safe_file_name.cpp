@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
+#include "runtime/cp1252.h"
+
 namespace kv {
 
 std::string SafeFileNameComponent(std::string_view name) {
     std::string out;
-    for (const char ch : name) {
+    for (const char ch : LowerCp1252Letters(name)) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-        } else if (c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == '<' || ch == '>' ||
+        if (c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == '<' || ch == '>' ||
                    ch == ':' || ch == '"' || ch == '|' || ch == '?' || ch == '*') {
             out += '_';
         } else {

@@ -9,7 +9,7 @@ namespace kv {
 
 inline constexpr std::size_t kMaxFileNameComponent = 100;
 
-// Lower-cases A to Z; replaces "/", "\", control characters and the characters
+// Lower-cases the capitals of Windows-1252 (LowerCp1252Letters); replaces "/", "\", control characters and the characters
 // < > : " | ? * by "_"; turns ".." into "_" and a leading "." into "_"; cuts the
 // result to kMaxFileNameComponent bytes on a character boundary; "" becomes "_".
 std::string SafeFileNameComponent(std::string_view name);

@@ -126,7 +126,9 @@ void ListSoundFiles() {
     GameState& g = gs();
     g.StickPersonVoices.assign(1, "0");
     for (const std::string& file : ListFiles(".stk")) {
-        if (file.size() <= 6) continue;
+        // The name less its clip number and ".stk"; a name too short to hold them names
+        // no voice.
+        if (file.size() < 6) continue;
         const std::string voice = file.substr(0, file.size() - 6);
         if (std::find(g.StickPersonVoices.begin() + 1, g.StickPersonVoices.end(), voice) ==
             g.StickPersonVoices.end())

@@ -45,13 +45,13 @@ void HandsMenuCommand() { StatsWindow::MenuCommand(frmHands::WindowKindOf()); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
+    if (open.Summary != 0) StatsWindow::OpenNew(frmSummary::WindowKindOf(), false);
+    if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
     if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
     if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
-    if (open.CheckStacks != 0) StatsWindow::OpenNew(frmCheckStacks::WindowKindOf(), false);
-    if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
-    if (open.BetTrends != 0) StatsWindow::OpenNew(frmBetTrends::WindowKindOf(), false);
     if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
-    if (open.Summary != 0) StatsWindow::OpenNew(frmSummary::WindowKindOf(), false);
+    if (open.BetTrends != 0) StatsWindow::OpenNew(frmBetTrends::WindowKindOf(), false);
+    if (open.CheckStacks != 0) StatsWindow::OpenNew(frmCheckStacks::WindowKindOf(), false);
     if (open.Hands != 0) StatsWindow::OpenNew(frmHands::WindowKindOf(), false);
 }
 

@@ -169,15 +169,16 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
         PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.CrapTableFormLeft, g.CrapTableFormTop,
                           g.CrapTableFormWidth, g.CrapTableFormHeight);
     }
-    // The tool windows and statistics windows built so far; the others reopen once they do.
-    if (g.SavedOpenWindows.RYON != 0) ShowRollPad(this);
-    if (g.SavedOpenWindows.AutoPlay != 0) ShowAutoPlayWindow(this, false);
-    if (g.SavedOpenWindows.AutoBet != 0) ShowAutoBetWindow(this, false);
-    if (g.SavedOpenWindows.DiceRollFiles != 0) ShowDiceRollFiles(this);
-    if (g.SavedOpenWindows.HotKeys != 0) ShowHotKeys(this);
+    // Each window that was open reopens, one instance of each, in this order.
+    const WindowsToReopen& open = g.SavedOpenWindows;
+    if (open.DiceRollFiles != 0) ShowDiceRollFiles(this);
+    if (open.AutoPlay != 0) ShowAutoPlayWindow(this, false);
+    if (open.AutoBet != 0) ShowAutoBetWindow(this, false);
+    if (open.RYON != 0) ShowRollPad(this);
     RestoreLogWindows(this);
     ReopenStatisticsWindows();
-    if (g.SavedOpenWindows.Move != 0) ShowTableMoveWindow(*this);
+    if (open.HotKeys != 0) ShowHotKeys(this);
+    if (open.Move != 0) ShowTableMoveWindow(*this);
 }
 
 void frmCrapTable::UnloadOtherWindows() {

@@ -1,8 +1,12 @@
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
+#include "rules/payoffs.h"
 #include "rules/working_bets.h"
 #include "state/game_file.h"
 #include "state/players.h"
@@ -363,29 +367,137 @@ TEST_F(GameFileTest, FireRowZeroComesBackAsItsDefault) {
     EXPECT_EQ(g.FirePayoffs(WonAmount, 4), Money::FromWhole(30));
 }
 
+// The bet units follow the payoffs read. A table unit so large that a bet's unit (six
+// of them for Place 6 at 7 to 6) is beyond any amount still opens: the units stay as
+// they were and the error is recorded.
+TEST_F(GameFileTest, BetUnitsFollowThePayoffsRead) {
+    GameState& g = gs();
+    g.Payoffs(WonAmount, 31) = Money::FromWhole(3);
+    g.Payoffs(StakeAmount, 31) = Money::FromWhole(4);
+    std::string path = Path("units.crp");
+    SaveGame(path);
+    g.Payoffs(MinimumUnit, 31) = Money::FromWhole(1);
+    ASSERT_TRUE(OpenGame(path));
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 31), Money::FromWhole(4)) << "3 to 4 pays whole units on 4";
+
+    SetDefaults();
+    const Money units[] = {g.Payoffs(MinimumUnit, 31), g.Payoffs(MinimumUnit, 33), g.Payoffs(MinimumUnit, 93)};
+    g.ChipDenomination(1) = Money::FromWhole(500000000000000LL);
+    SaveGame(path);
+    g.ChipDenomination(1) = Money::FromWhole(1);
+    LastErrorText().clear();
+    ASSERT_TRUE(OpenGame(path)) << (shown.empty() ? std::string() : shown.back().text);
+    EXPECT_EQ(g.ChipDenomination(1), Money::FromWhole(500000000000000LL));
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 31), units[0]);
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 33), units[1]);
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 93), units[2]);
+    EXPECT_EQ(LastErrorText(), "Overflow, Error #6\r occurred at: Open Game");
+}
+
+// What opening a game corrects, derives or leaves as read, setting by setting.
 TEST_F(GameFileTest, OpeningCorrectsSettings) {
     GameState& g = gs();
-    g.Language = 7;
-    g.InfoTips = 9;
-    g.BaseFontSize = 20;
-    g.ChipDenomination(2) = Money();
-    g.LastBRGraphScale = Money();
-    g.LastBRGraphBaseScale = Money();
-    g.AutoRollDelay = Money::FromWhole(400);
-    g.MainWindow.EnterBetTag = "90";
-    g.StatusBoxSizeIndex = 7;
-    std::string path = Path("odd.crp");
-    SaveGame(path);
-    ASSERT_TRUE(OpenGame(path));
-    EXPECT_EQ(g.Language, 0);
-    EXPECT_EQ(g.InfoTips, 0);
-    EXPECT_EQ(g.BaseFontSize, 13);
-    EXPECT_EQ(g.ChipDenomination(2), Money::FromWhole(5));
-    EXPECT_EQ(g.LastBRGraphScale, Money::FromDouble(0.2));
-    EXPECT_EQ(g.LastBRGraphBaseScale, Money::FromDouble(0.2));
-    EXPECT_EQ(g.AutoRollDelay, Money::FromWhole(300));
-    EXPECT_EQ(g.MainWindow.EnterBetTag, "1");
-    EXPECT_EQ(g.StatusBoxSizeIndex, 2);
+    MainWindowState& w = g.MainWindow;
+    const auto denominations = [&g](std::initializer_list<double> values) {
+        int i = 1;
+        for (double v : values) g.ChipDenomination(i++) = Money::FromDouble(v);
+    };
+    const auto denominationsAre = [&g](std::initializer_list<double> values) {
+        int i = 1;
+        for (double v : values)
+            if (g.ChipDenomination(i++) != Money::FromDouble(v)) return false;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> saved;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {"language 7 gives English", [&] { g.Language = 7; }, [&] { return g.Language == 0; }},
+        {"language -1 gives English", [&] { g.Language = -1; }, [&] { return g.Language == 0; }},
+        {"language 5 stays", [&] { g.Language = 5; }, [&] { return g.Language == 5; }},
+        {"info tips 9 give 0", [&] { g.InfoTips = 9; }, [&] { return g.InfoTips == 0; }},
+        {"info tips 4 stay", [&] { g.InfoTips = 4; }, [&] { return g.InfoTips == 4; }},
+        {"font size 20 gives 13", [&] { g.BaseFontSize = 20; }, [&] { return g.BaseFontSize == 13; }},
+        {"font size 3 gives 9", [&] { g.BaseFontSize = 3; }, [&] { return g.BaseFontSize == 9; }},
+        {"font size 9 stays", [&] { g.BaseFontSize = 9; }, [&] { return g.BaseFontSize == 9; }},
+        {"a zero denomination restores all five", [&] { denominations({1, 0, 25, 100, 500}); },
+         [&] { return denominationsAre({1, 5, 25, 100, 500}); }},
+        {"a negative last denomination restores all five", [&] { denominations({2, 10, 50, 200, -1}); },
+         [&] { return denominationsAre({1, 5, 25, 100, 500}); }},
+        {"positive denominations stay", [&] { denominations({0.25, 2, 10, 50, 1000}); },
+         [&] { return denominationsAre({0.25, 2, 10, 50, 1000}); }},
+        {"graph scale 0 gives 0.2, base scale 0 then too",
+         [&] { g.LastBRGraphScale = g.LastBRGraphBaseScale = Money(); },
+         [&] { return g.LastBRGraphScale == Money::FromDouble(0.2) && g.LastBRGraphBaseScale == Money::FromDouble(0.2); }},
+        {"base scale -1 gives the scale",
+         [&] { g.LastBRGraphScale = Money::FromWhole(5); g.LastBRGraphBaseScale = Money::FromWhole(-1); },
+         [&] { return g.LastBRGraphScale == Money::FromWhole(5) && g.LastBRGraphBaseScale == Money::FromWhole(5); }},
+        {"graph top and Auto-Stop as read",
+         [&] { g.LastBRGraphTop = Money::FromWhole(-50); g.AutoStopRolls = Money::FromWhole(-3); },
+         [&] { return g.LastBRGraphTop == Money::FromWhole(-50) && g.AutoStopRolls == Money::FromWhole(-3); }},
+        {"delay 400 gives 300", [&] { g.AutoRollDelay = Money::FromWhole(400); },
+         [&] { return g.AutoRollDelay == Money::FromWhole(300); }},
+        {"delay -5 gives 0", [&] { g.AutoRollDelay = Money::FromWhole(-5); },
+         [&] { return g.AutoRollDelay == Money(); }},
+        {"delay 12.5 stays", [&] { g.AutoRollDelay = Money::FromDouble(12.5); },
+         [&] { return g.AutoRollDelay == Money::FromDouble(12.5); }},
+        {"key-in spot 90 gives 1", [&] { w.EnterBetTag = "90"; }, [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 0 gives 1", [&] { w.EnterBetTag = "0"; }, [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 84 gives 1", [&] { w.EnterBetTag = "84"; }, [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 105 gives 1", [&] { w.EnterBetTag = "105"; }, [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 83 stays", [&] { w.EnterBetTag = "83"; }, [&] { return w.EnterBetTag == "83"; }},
+        {"key-in spot 101 stays", [&] { w.EnterBetTag = "101"; }, [&] { return w.EnterBetTag == "101"; }},
+        {"key-in spot 104 stays", [&] { w.EnterBetTag = "104"; }, [&] { return w.EnterBetTag == "104"; }},
+        {"box size 7 gives 2", [&] { g.StatusBoxSizeIndex = 7; }, [&] { return g.StatusBoxSizeIndex == 2; }},
+        {"box size -1 gives 2", [&] { g.StatusBoxSizeIndex = -1; }, [&] { return g.StatusBoxSizeIndex == 2; }},
+        {"box size 3 stays", [&] { g.StatusBoxSizeIndex = 3; }, [&] { return g.StatusBoxSizeIndex == 3; }},
+        {"check marks: nonzero is checked",
+         [&] { w.mnuAutoSize = 5; w.mnuKeyInBetAmounts = 1; w.mnuDisplayBetAmounts = -7; },
+         [&] { return w.mnuAutoSize == -1 && w.mnuKeyInBetAmounts == -1 && w.mnuDisplayBetAmounts == -1; }},
+        {"the key-in box shows with its check mark",
+         [&] { w.mnuKeyInBetAmounts = -1; w.EnterBetVisible = 0; }, [&] { return w.EnterBetVisible == -1; }},
+        {"the key-in box hides without it",
+         [&] { w.mnuKeyInBetAmounts = 0; w.EnterBetVisible = -1; }, [&] { return w.EnterBetVisible == 0; }},
+        {"layout 96 checks the third placement item",
+         [&] { g.StatusBoxLayout = 96; w.mnuStatusView.Fill(-1); },
+         [&] {
+             return w.mnuStatusView(0) == 0 && w.mnuStatusView(1) == 0 && w.mnuStatusView(2) == -1 &&
+                    w.mnuStatusView(3) == 0 && w.mnuStatusView(4) == 0;
+         }},
+        {"layout 99 checks none", [&] { g.StatusBoxLayout = 99; w.mnuStatusView.Fill(-1); },
+         [&] {
+             for (int i = 0; i <= 4; ++i)
+                 if (w.mnuStatusView(i) != 0) return false;
+             return g.StatusBoxLayout == 99;
+         }},
+        {"permissions: nonzero is -1",
+         [&] { g.AllowReset(2) = 3; g.AllowAct4Others(5) = 1; g.AllowActProb(8) = 0; },
+         [&] { return g.AllowReset(2) == -1 && g.AllowAct4Others(5) == -1 && g.AllowActProb(8) == 0; }},
+        {"automatic printing is never taken", [&] { g.BankrollAutoPrint = -1; },
+         [&] { return g.BankrollAutoPrint == 0; }},
+        {"the roll file's anchor is its next roll", [&] { g.RollFileNextRoll = 17; g.RollFileAnchor = 3; },
+         [&] { return g.RollFileAnchor == 17 && g.RollFileNextRoll == 17; }},
+        {"the template keeps leading blanks only", [&] { g.RollPrintTemplate = "  Roll# Total  "; },
+         [&] { return g.RollPrintTemplate == "  Roll# Total"; }},
+        {"the dice total is the dice", [&] { g.Die1 = 2; g.Die2 = 5; g.DiceTotal = 3; },
+         [&] { return g.DiceTotal == 7; }},
+        {"the angle's cosine and sine", [&] { g.TableAngle = 90; g.TableCos = 1; g.TableSin = 0; },
+         [&] { return std::fabs(g.TableCos) < 1e-12 && g.TableSin == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDefaults();
+        c.saved();
+        std::string path = Path("odd.crp");
+        SaveGame(path);
+        if (c.what == std::string("the dice total is the dice") ||
+            c.what == std::string("the angle's cosine and sine"))
+            c.saved();  // values the file does not hold, set again before opening
+        ASSERT_TRUE(OpenGame(path));
+        EXPECT_TRUE(c.opened());
+    }
 }
 
 TEST_F(GameFileTest, SettleOptionsAreCorrected) {
@@ -522,6 +634,77 @@ TEST_F(GameFileTest, NamedFileNotices) {
     shown.clear();
     ASSERT_TRUE(OpenGame(path));
     EXPECT_EQ(shown.back().title, "Auto-Bet File Not Found");
+}
+
+// Each named file that is gone or changed since the save: one notice, worded as the
+// table of files reopened gives it, OK only, help topic 105; loading goes on.
+TEST_F(GameFileTest, EveryNoticeOfANamedFile) {
+    GameState& g = gs();
+    const auto later = [this](const std::string& name) {
+        namespace fs = std::filesystem;
+        fs::last_write_time(Path(name), fs::last_write_time(Path(name)) + std::chrono::hours(2));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // sets the game up before it is saved
+        std::function<void()> after;   // changes the files after the save
+        std::string title, text;
+    };
+    const std::string rolls = Path("rolls.rll"), prob = Path("p.prb"), events = Path("events.txt"),
+                      script = Path("script.txt"), log = Path("elsewhere.slg");
+    const Case cases[] = {
+        {"dice roll file gone", [&] { std::ofstream(rolls) << "x"; g.DiceRollFileName = rolls; },
+         [&] { std::filesystem::remove(rolls); }, "Missing Dice Roll File",
+         "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r" + rolls},
+        {"dice roll file changed", [&] { std::ofstream(rolls) << "x"; g.DiceRollFileName = rolls; },
+         [&] { later("rolls.rll"); }, "Altered Dice Roll File",
+         "The following Dice Roll file (that was in use when this game was saved) has been changed:\r\r" + rolls},
+        {"probability file gone", [&] { SaveProbabilityFile(prob); }, [&] { std::filesystem::remove(prob); },
+         "Missing Probability File",
+         "The following Probability file (that was in use when this game was saved) was not found:\r\r" + prob},
+        {"probability file changed", [&] { SaveProbabilityFile(prob); }, [&] { later("p.prb"); },
+         "Altered Probability File",
+         "The following Probability file (that was in use when this game was saved) has been changed:\r\r" + prob},
+        {"events log gone", [&] { std::ofstream(events) << "x"; g.EventsLogFileName = events; },
+         [&] { std::filesystem::remove(events); }, "Missing Events Log",
+         "The following Events Log (that was open when this game was saved) was not found.\r\r" + events},
+        {"script gone", [&] { std::ofstream(script) << "x"; g.AutoBetFileName(4) = script; },
+         [&] { std::filesystem::remove(script); }, "Auto-Bet File Not Found",
+         "Ann's auto-bet file was not found:\r\r" + script},
+        {"script changed", [&] { std::ofstream(script) << "x"; g.AutoBetFileName(4) = script; },
+         [&] { later("script.txt"); }, "Auto-Bet File Changed", "Ann's auto-Bet file has been changed:\r\r" + script},
+        {"sessions log gone, a new one instead", [&] { g.SessionsLogFileName(4) = log; }, [] {},
+         "Sessions Log Not Found",
+         "The following Sessions Log for Ann was not found: \r\r" + log +
+             "\r\rThe following new Sessions Log will be created and opened instead:\r\r" + Path("ann.slg")},
+        {"sessions log gone, the player's own instead", [&] { g.SessionsLogFileName(4) = log; },
+         [&] { std::ofstream(Path("ann.slg")) << "x"; }, "Sessions Log Not Found",
+         "The following Sessions Log for Ann was not found: \r\r" + log +
+             "\r\rThe following existing Sessions Log will be opened instead:\r\r" + Path("ann.slg")},
+    };
+    hooks().OpenAutoBets = [](int, const std::string&) { return true; };
+    Seat(*this, 4, "Ann", "10");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.DiceRollFileName.clear();
+        g.ProbFileName.clear();
+        g.EventsLogFileName.clear();
+        g.AutoBetFileName(4).clear();
+        g.SessionsLogFileName(4) = Path("ann.slg");
+        std::filesystem::remove(Path("ann.slg"));
+        c.before();
+        std::string path = Path("named.crp");
+        SaveGame(path);
+        c.after();
+        shown.clear();
+        ASSERT_TRUE(OpenGame(path));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, c.title);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].options, 0x1);
+        EXPECT_EQ(shown[0].helpId, 105);
+        EXPECT_EQ(g.PlayerNames(4), "Ann") << "loading went on";
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "autobet/compiler_game_link.h"
 #include "state/dice_passing.h"
 #include "state/game_file.h"
@@ -63,16 +65,20 @@ TEST_F(PlayersTest, DecliningOrCancellingChangesNothing) {
 
 TEST_F(PlayersTest, DuplicateNamesAreAskedAgain) {
     ASSERT_EQ(SeatAs(4, "Bob", "1"), -1);
+    ASSERT_EQ(SeatAs(7, "Émile", "1"), -1);
     shown.clear();
     Reply(6);
     Reply(1, "bob");
+    Reply(1, "éMILE");  // the capitals of the code page are letters too
     Reply(1, "House");
     Reply(1, "5");
     ASSERT_EQ(SeatNewPlayer(6), -1);
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[2].text, "There's already a player named Bob.\r\rWhat's the new player's name?");
     EXPECT_EQ(shown[2].options, 0x249);
+    EXPECT_EQ(shown[3].text, "There's already a player named Émile.\r\rWhat's the new player's name?");
     EXPECT_EQ(gs().PlayerNames(6), "House");
+    EXPECT_EQ(gs().SessionsLogFileName(7), Path("émile.slg"));
 }
 
 TEST_F(PlayersTest, ReservedWordsGoThroughTheTranslatorsCheck) {
@@ -236,6 +242,37 @@ TEST_F(PlayersTest, MovingToAnEmptySeat) {
     EXPECT_EQ(log[0], "    Ann moved to stick 3-right");
 }
 
+// The events log names a seat by its stick position: seats 1 to 4 are 4-left to 1-left,
+// 5 to 8 are 1-right to 4-right; the bankroll of a new player is written as a plain number.
+TEST_F(PlayersTest, EventsLogLinesNameTheStickPosition) {
+    const char* const positions[] = {"", "4-left", "3-left", "2-left", "1-left",
+                                     "1-right", "2-right", "3-right", "4-right"};
+    GameState& g = gs();
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    g.RecordEvents = -1;
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        log.clear();
+        ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), seat == 1 ? "1234567.5" : "25"), -1);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0], "    P" + std::to_string(seat) + " joined the game at stick " + positions[seat] +
+                              " with $" + (seat == 1 ? "1234567.5" : "25"));
+    }
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        log.clear();
+        const int other = seat % 8 + 1;
+        EXPECT_EQ(MovePlayer(other, seat), -1);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0], "    " + g.PlayerNames(seat) + " moved to stick " + positions[seat]);
+    }
+    g.RecordEvents = 0;
+    log.clear();
+    MovePlayer(1, 2);
+    EXPECT_TRUE(log.empty()) << "nothing is written while the log is not recording";
+}
+
 TEST_F(PlayersTest, RemovingTheShooterPassesTheDice) {
     GameState& g = gs();
     ASSERT_EQ(SeatAs(3, "Ann", "50"), -1);
@@ -334,6 +371,65 @@ TEST_F(DiceTest, PassingInMidHandKeepsTheStarter) {
     EXPECT_EQ(g.Shooter, 3);
     EXPECT_EQ(shown.back().text, "Bea is passing the dice back to Cat who originally started this hand.");
     EXPECT_EQ(HandCreditMessage(0), "");
+}
+
+// The refusals of a pass on request, word for word, titled "Pass the Dice" with help topic
+// 205 and the stop icon; a pass is written to the events log when shooter changes are.
+TEST_F(DiceTest, PassTexts) {
+    GameState& g = gs();
+    const std::string hint = "but can't because a line bet is required and Put bets are not allowed."
+                             "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
+                             "on the 'Bets tab' of the configuration screen.";
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nobody else wants the dice", [&] { g.AutoPassDice(2) = g.AutoPassDice(6) = -1; },
+         "Unable to pass the dice at this time.\r\rNone of the other players want to shoot."},
+        {"one player held by the line bet rule",
+         [&] { g.Point = 5; g.AllowPutBets = 0; g.AutoPassDice(6) = -1; },
+         "There's one other player who wants to shoot " + hint},
+        {"two players held by the line bet rule", [&] { g.Point = 5; g.AllowPutBets = 0; },
+         "There are 2 other players who want to shoot " + hint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.Point = 0;
+        g.AllowPutBets = -1;
+        g.AutoPassDice(2) = g.AutoPassDice(6) = 0;
+        c.set();
+        shown.clear();
+        PassTheDice(1);
+        EXPECT_EQ(g.Shooter, 3) << "the shooter keeps the dice";
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].title, "Pass the Dice");
+        EXPECT_EQ(shown[0].helpId, 205);
+        EXPECT_EQ(shown[0].options, 0x201);
+    }
+    // With any bet needed to shoot the line bet rule holds no one back.
+    g.Point = 5;
+    g.AllowPutBets = 0;
+    g.BetNeededToShoot = 2;
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    g.RecordEvents = g.RecordShooterChanges = -1;
+    shown.clear();
+    PassTheDice(1);
+    EXPECT_EQ(g.Shooter, 2);
+    EXPECT_EQ(log, std::vector<std::string>{"    The dice were passed to Bea"});
+    // The seven-out's pass and the other modes say nothing.
+    for (int mode : {0, 7}) {
+        shown.clear();
+        log.clear();
+        g.Shooter = g.OriginalShooter = 3;
+        PassTheDice(mode);
+        EXPECT_EQ(g.Shooter, 2) << mode;
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(log.empty());
+    }
 }
 
 TEST_F(DiceTest, NoPlayersOrOnlyOne) {

@@ -33,10 +33,15 @@ TEST_F(ProbabilityFileTest, FairMatrix) {
 TEST_F(ProbabilityFileTest, RoundTripsEveryCell) {
     GameState& g = gs();
     for (int i = 0; i < 224; ++i) g.ProbMatrix.v[i] = i * 1001 - 50000;
-    // Weights of the cells are never negative (a file holding one is refused).
-    for (int row = 1; row <= 13; ++row)
-        for (int column = 1; column <= 7; ++column)
+    // The weights of the totals, pairs and faces are never negative (a file holding one
+    // is refused); every other cell keeps its negative value through the file.
+    for (int row = 1; row <= 11; ++row)
+        for (int column = 1; column <= 7 - std::abs(6 - row); ++column)
             g.ProbMatrix.Weight(row, column) = std::abs(g.ProbMatrix.Weight(row, column));
+    for (int row = 12; row <= 13; ++row)
+        for (int column = 2; column <= 7; ++column)
+            g.ProbMatrix.Weight(row, column) = std::abs(g.ProbMatrix.Weight(row, column));
+    ASSERT_LT(g.ProbMatrix.Weight(1, 3), 0) << "a cell without meaning holds a negative weight";
     const ProbabilityMatrix saved = g.ProbMatrix;
     g.ProbChanged = -1;
     SaveProbabilityFile(Path("t.prb"));
@@ -58,18 +63,44 @@ TEST_F(ProbabilityFileTest, DefaultNameInAnyCaseAndFolder) {
     EXPECT_FALSE(IsDefaultProbabilityFile(""));
 }
 
-TEST_F(ProbabilityFileTest, NegativeWeightIsRefusedAndChangesNothing) {
+// A negative weight of a total, a pair or a face is refused and changes nothing; one in
+// a cell that means nothing is read as it is.
+TEST_F(ProbabilityFileTest, NegativeWeightIsRefusedWhereItMeansAProbability) {
+    struct Case {
+        int row, column;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1, 1, true},    // total 2
+        {11, 1, true},   // total 12
+        {6, 3, true},    // the pair 2 and 5
+        {6, 7, true},    // the pair 6 and 1
+        {11, 2, true},   // the pair 6 and 6
+        {12, 2, true},   // die 1 showing 1
+        {13, 7, true},   // die 2 showing 6
+        {1, 3, false},   // total 2 has one pair only
+        {10, 4, false},  // total 11 has two pairs
+        {0, 5, false},   // row 0
+        {7, 0, false},   // column 0
+        {12, 1, false},  // the face rows start at column 2
+    };
     GameState& g = gs();
-    SetFairProbabilities();
-    g.ProbMatrix.Weight(6, 3) = -5;
-    SaveProbabilityFile(Path("bad.prb"));
-    SetFairProbabilities();
-    const ProbabilityMatrix before = g.ProbMatrix;
-    g.ProbFileName = "kept.prb";
-    EXPECT_EQ(LoadProbabilityFile(Path("bad.prb")), 0);
-    EXPECT_TRUE(g.ProbMatrix == before);
-    EXPECT_EQ(g.ProbFileName, "kept.prb");
-    ASSERT_EQ(shown.size(), 1u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        SetFairProbabilities();
+        g.ProbMatrix.Weight(c.row, c.column) = -5;
+        SaveProbabilityFile(Path("bad.prb"));
+        const ProbabilityMatrix written = g.ProbMatrix;
+        SetFairProbabilities();
+        g.ProbMatrix.Weight(c.row, c.column) = 0;
+        const ProbabilityMatrix before = g.ProbMatrix;
+        g.ProbFileName = "kept.prb";
+        shown.clear();
+        EXPECT_EQ(LoadProbabilityFile(Path("bad.prb")), c.refused ? 0 : -1);
+        EXPECT_TRUE(g.ProbMatrix == (c.refused ? before : written));
+        EXPECT_EQ(g.ProbFileName, c.refused ? "kept.prb" : Path("bad.prb"));
+        EXPECT_EQ(shown.size(), c.refused ? 1u : 0u);
+    }
 }
 
 TEST_F(ProbabilityFileTest, FileOrderIsFlagsThenWeightsColumnByColumn) {

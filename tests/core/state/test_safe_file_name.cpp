@@ -20,6 +20,10 @@ TEST(SafeFileName, OneComponentInsideItsFolder) {
         {"what?<*>|\":", "what_______"},
         {"", "_"},
         {"Zoë", "zoë"},
+        {"ZOË", "zoë"},
+        {"ÉMILE Ÿ", "émile ÿ"},
+        {"ŒUVRE Š", "œuvre š"},
+        {"ĚLA", "Ěla"},  // not a letter of the code page: kept
     };
     for (const Case& c : cases) EXPECT_EQ(SafeFileNameComponent(c.name), c.expected) << c.name;
     EXPECT_EQ(SafeFileNameComponent(std::string(300, 'x')).size(), kMaxFileNameComponent);

@@ -81,6 +81,18 @@ TEST_F(StartupTest, SoundLists) {
     EXPECT_EQ(g.DiceSound, 1);
 }
 
+// A voice is a file's name less its last six characters ("01.stk"): "01.stk" itself
+// names the voice without a name; a name shorter than that names none.
+TEST_F(StartupTest, VoiceNamesAreTheFileNamesLessTheirClipNumbers) {
+    for (const char* name : {"01.stk", "02.stk", "a.stk", ".stk", "Tom01.stk"}) Touch(name);
+    ASSERT_TRUE(StartUp(env));
+    const GameState& g = gs();
+    EXPECT_EQ(g.StickPersonVoices, (std::vector<std::string>{"2", "", "Tom"}));
+    EXPECT_EQ(g.StickPersonVoice, 1);
+    EXPECT_EQ(g.StickCallFiles(1), g.ProgramFolder + "01.stk");
+    EXPECT_EQ(g.StickCallFiles(17), g.ProgramFolder + "17.stk");
+}
+
 TEST_F(StartupTest, NoSoundsAtAll) {
     ASSERT_TRUE(StartUp(env));
     const GameState& g = gs();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_pad_window.h"
 #include "roll/roll_services.h"
@@ -24,7 +25,9 @@
 #include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/records.h"
 #include "table/crap_table_window.h"
+#include "table/table_tool_window.h"
 #include "table_window_fixture.h"
 #include "table/new_session_window.h"
 #include "ui/file_window.h"
@@ -420,6 +423,81 @@ TEST_F(TableLifeWindow, OnlyTheDefaultGameMovesTheWindows) {
     QApplication::processEvents();
     EXPECT_EQ(table->frameGeometry(), savedPlace);
     EXPECT_EQ(RollPadWindow(), nullptr);
+}
+
+// The default game reopens one window of each kind that was open, in the order the
+// table of restored windows gives; the status boxes keep the places the file holds.
+TEST_F(TableLifeWindow, TheDefaultGameReopensItsWindowsInTheirOrder) {
+    GameState& g = gs();
+    for (std::int32_t* open : {&g.DiceRollFilesFormOpen, &g.AutoPlayFormOpen, &g.AutoBetFormOpen, &g.RYONFormOpen,
+                               &g.SessionsFormOpen, &g.EventsLogFormOpen, &g.HotKeysFormOpen, &g.MoveFormOpen})
+        *open = -1;
+    for (std::int32_t* count : {&g.SummaryFormCount, &g.BankrollFormCount, &g.RollTotalsFormCount,
+                                &g.RollFreqsFormCount, &g.BetResultsFormCount, &g.BetTrendsFormCount,
+                                &g.CheckStacksFormCount, &g.HandsFormCount})
+        *count = 2;
+    g.StatusBoxLayout = 95;
+    g.MainWindow.StatusLeft(1) = 17;
+    g.MainWindow.StatusTop(1) = 23;
+    std::string saved = Path("default.crp");
+    SaveGame(saved);
+    g.MainWindow.StatusLeft(1) = 0;
+    ASSERT_TRUE(OpenGame(saved));
+    QApplication::processEvents();
+    EXPECT_EQ(g.MainWindow.StatusLeft(1), 17) << "the place in the file, after the boxes were arranged";
+    EXPECT_EQ(g.MainWindow.StatusTop(1), 23);
+    std::vector<std::string> names;
+    ports().Windows().ForEachNamed([&names](std::string_view name, OpenWindow&) {
+        if (name != "frmCrapTable") names.emplace_back(name);
+    });
+    const std::vector<std::string> order = {
+        "frmDiceRollFiles", "frmAutoPlay", "frmAutoBet",    "frmRYON",      "frmSessions",   "frmEventsLog",
+        "frmSummary",       "frmBankroll", "frmRollTotals", "frmRollFreqs", "frmBetResults", "frmBetTrends",
+        "frmCheckStacks",   "frmHands",    "frmHotKeys"};
+    EXPECT_EQ(names, order);
+    // The move window, last, is not among the windows found by name.
+    bool moveShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmMove*>(w) != nullptr && w->isVisible()) moveShown = true;
+    EXPECT_TRUE(moveShown);
+    // The windows go with the test.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != table.get() && w->isVisible()) w->close();
+    QApplication::processEvents();
+    names.clear();
+    ports().Windows().ForEachNamed([&names](std::string_view name, OpenWindow&) {
+        if (name != "frmCrapTable") names.emplace_back(name);
+    });
+    EXPECT_TRUE(names.empty());
+}
+
+// A default game saved with the table window off the screen reopens it on the work area
+// (above its top edge: at the top; beyond its right edge: 400 twips of it left in sight),
+// and the corrected place stays in the game's place variables.
+TEST_F(TableLifeWindow, TheDefaultGamePutsTheTableWindowBackOnTheScreen) {
+    GameState& g = gs();
+    const ScreenRect work = ports().Screen().WorkArea();
+    const int tx = ports().Screen().TwipsPerPixelX(), ty = ports().Screen().TwipsPerPixelY();
+    table->setGeometry(work.left + 10, work.top + 10, 640, 480);
+    QApplication::processEvents();
+    std::string saved = Path("default.crp");
+    SaveGame(saved);
+    // Record 2, slots 1 (top) and 2 (left), in twips.
+    std::vector<unsigned char> bytes = ReadFileBytes(saved);
+    SinglesRecord r;
+    RecordFileReader(bytes).Read(2, r);
+    r.Set(1, static_cast<float>((work.top - 200) * ty));
+    r.Set(2, static_cast<float>((work.left + work.width + 300) * tx));
+    std::copy(r.bytes.begin(), r.bytes.end(), bytes.begin() + 256);
+    {
+        std::ofstream out(saved, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(OpenGame(saved));
+    QApplication::processEvents();
+    EXPECT_EQ(g.CrapTableFormTop, static_cast<float>(work.top * ty));
+    EXPECT_EQ(g.CrapTableFormLeft, static_cast<float>((work.left + work.width) * tx - 400));
+    EXPECT_EQ(table->frameGeometry().top(), work.top);
 }
 
 TEST_F(TableLifeWindow, LosingActivationTakesBackAPendingClickMode) {
