@@ -74,6 +74,9 @@ TEST(BlockStructure, Labels) {
     EXPECT_EQ(ValueAt(Nth(LogicCode::Goto, 2) + 1), stringLabel);
     EXPECT_EQ(AutoBetCompile().Message.MsgText, "");
 
+    ASSERT_EQ(Link(table, {"goto \"CAF\xC3\x89\" :", "\"caf\xC3\xA9\""}).StartLine, 0);  // CAFÉ finds café
+    EXPECT_EQ(ValueAt(Nth(LogicCode::Goto) + 1), Nth(AutoBetTokenKind::Label));
+
     Link(table, {"goto \"start \" :", "\"start\""});
     EXPECT_EQ(AutoBetCompile().Message.MsgText, "Label \"start \" not found.");
 }

@@ -97,6 +97,7 @@ TEST(BracketsListsLabels, DuplicateLabels) {
         // the literal "10" is the older entry of the string table
         {{"10 :", "\"10\" :"}, "A duplicate line number exists in line 2", {1, 2, 0, 0}},
         {{"\"a\" :", "goto \"a\" : goto \"a\""}, "", {}},
+        {{"\"Caf\xC3\xA9\" :", "\"CAF\xC3\x89\" :"}, "A duplicate label exists in line 1", {2, 3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

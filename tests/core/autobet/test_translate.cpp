@@ -134,6 +134,15 @@ TEST(Translate, PlayerWords) {
     EXPECT_EQ(TranslateOnly(table, 1).StartLine, 1);
 }
 
+TEST(Translate, AccentedCapitalsAreLowerCasedOutsideStrings) {
+    Table table;
+    table.Seat(2, "\xC3\x89lise");  // Élise
+    table.Script(1, {"bankroll \xC3\x89LISE", "bankroll \xC3\xA9lise", "show message \"\xC3\x89T\xC3\x89\""});
+    ASSERT_EQ(TranslateOnly(table, 1).StartLine, 0) << AutoBetCompile().Message.MsgText;
+    EXPECT_EQ(TokensText(Tokens()), "#1 :1/0 V1301 P2 V1301 P2 A210 S1 :4/0");
+    EXPECT_EQ(AutoBetCompile().CompileStrings.at(1).Text, "\xC3\x89T\xC3\x89");  // ÉTÉ as written
+}
+
 TEST(Translate, Errors) {
     struct Case {
         std::vector<std::string> lines;
