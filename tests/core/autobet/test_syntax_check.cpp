@@ -81,6 +81,13 @@ TEST(SyntaxCheck, StatementRules) {
          kImproper + "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
                      "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
                      "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
+        // the examples of that message, and a Place bet named through the Place function
+        {{"buy the place bet on place4, place(cs1)"}, ""},
+        {{"buy the place bet on > 10, place bets"}, ""},
+        {{"buy the place bet on lay(4)"},
+         kImproper + "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
+                     "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
+                     "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
         {{"call off field"}, ""},
         {{"call off cs1"}, kImproper},
         {{"bet 5 on field", "bet 5 on passline"}, kImproper},
