@@ -104,6 +104,60 @@ TEST(SyntaxCheck, StatementRules) {
     }, table);
 }
 
+TEST(SyntaxCheck, OperandsOfEveryAction) {
+    Table table;
+    std::vector<SyntaxCase> cases;
+    const std::string unresolved = "Unable to resolve elements.";
+    // The actions that stand alone.
+    for (const char* action :
+         {"start new session", "start new session (preserve css)", "start new session (preserve dice roll file)",
+          "start new session (preserve css, dice roll file)", "start new session (preserve dice roll file, css)",
+          "deactivate probability file", "stop autoroll/hyperdrive", "show steps", "pass the dice",
+          "deactivate dice roll file", "seed rng"}) {
+        cases.push_back({{action}, ""});
+        cases.push_back({{std::string(action) + " 5"}, unresolved});
+    }
+    // The actions of one operand: a string only, or a number or a string.
+    struct OneOperand {
+        const char* action;
+        bool stringOnly;
+        bool alone;
+    };
+    for (const OneOperand& a : {OneOperand{"show message", false, false}, {"ask yes/no question", false, false},
+                                {"yes/no question", false, false}, {"play sound", true, false},
+                                {"activate probability file", true, true}, {"open/append file for output", true, false},
+                                {"open/clear file for output", true, false}, {"output to file", false, false},
+                                {"atm deposit", false, false}, {"deposit atm", false, false},
+                                {"atm withdraw", false, false}, {"withdraw atm", false, false},
+                                {"seed rng with", false, false}}) {
+        const std::string action = a.action;
+        cases.push_back({{action}, a.alone ? "" : "Missing argument."});
+        cases.push_back({{action + " \"x\""}, ""});
+        cases.push_back({{action + " 5"}, a.stringOnly ? "Improper argument." : ""});
+        cases.push_back({{action + " total"}, "Improper argument."});  // a qualifier is no value
+        cases.push_back({{action + " \"a\" \"b\""}, unresolved});
+    }
+    // The actions that change a value: the amount, "on" or "to" ("from" for subtract), the
+    // objects.
+    for (const char* action : {"bet", "multiply by", "multiply", "divide by", "divide", "add", "subtract",
+                               "round to the nearest", "round down to the nearest", "round up to the nearest"}) {
+        const std::string a = action;
+        cases.push_back({{a + " 2 on cs1"}, ""});
+        cases.push_back({{a + " 2 to cs1, field"}, ""});
+        cases.push_back({{a + " 2 from cs1"}, a == "subtract" ? "" : kImproper});
+        cases.push_back({{a + " 2"}, kImproper});
+        cases.push_back({{a + " cs2 on 5"}, kImproper});
+    }
+    // Calls and the on/off button take bets only; clearing takes any target.
+    for (const char* action : {"call on", "call off", "remove on/off button from"}) {
+        cases.push_back({{std::string(action) + " field, passline"}, ""});
+        cases.push_back({{std::string(action) + " cs1"}, kImproper});
+    }
+    cases.push_back({{"clear cs1, field"}, ""});
+    cases.push_back({{"take down cs1"}, ""});
+    ExpectCases(cases, table);
+}
+
 TEST(SyntaxCheck, ExpressionReduction) {
     Table table;
     ExpectCases({
