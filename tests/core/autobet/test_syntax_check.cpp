@@ -191,7 +191,101 @@ TEST(SyntaxCheck, ExpressionReduction) {
         {{"cs1 = # rolls(7)"}, ""},
         {{"cs1 = # rolls(total)"}, ""},
         {{"cs1 = # rolls(high)"}, "Inappropriate expression in \"# of rolls\" function."},
+        // only kinds count: a string before a minus makes it a sign, so the result of
+        // Highest$ and Lowest$ (a string) cannot be subtracted from, that of the others can
+        {{"cs1 = highest$(1) - 5"}, kImproper},
+        {{"cs1 = lowest$(1) - 5"}, kImproper},
+        {{"cs1 = \"a\" - 5"}, kImproper},
+        {{"cs1 = highest(1) - 5"}, ""},
+        {{"cs1 = lowest(1) - 5"}, ""},
+        {{"cs1 = mean(1) - 5"}, ""},
+        {{"cs1 = stddev(1) - 5"}, ""},
+        {{"cs1 = sum(1) - 5"}, ""},
+        {{"cs1 = count(1) - 5"}, ""},
+        {{"cs1 = highest(> total)"},
+         "Missing or improper qualifier in \"Highest\" function.\r\r" + kQualifier},
+        {{"cs1 = 1 & not 2"}, "Unable to concatenate elements."},
+        {{"if not and cs1 then", "endif"}, "Improper argument for NOT operation.\r"},
     }, table);
+}
+
+TEST(SyntaxCheck, EveryLogicalOperator) {
+    Table table;
+    std::vector<SyntaxCase> cases;
+    for (const char* word : {"and", "or", "xor"}) {
+        const std::string w = word;
+        std::string upper = w;
+        for (char& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
+        const std::string quoted = "\"" + upper + "\"";
+        cases.push_back({{"if cs1 " + w + " cs2 then", "endif"}, ""});
+        cases.push_back({{"if cs1 " + w + " then", "endif"}, "Missing expression after logical " + quoted});
+        cases.push_back({{"if " + w + " cs1 then", "endif"}, "Missing expression before logical " + quoted});
+        cases.push_back({{"if cs1 = " + w + " cs2 then", "endif"},
+                         "Missing or inappropriate expression before logical " + quoted});
+        cases.push_back({{"if cs1 " + w + " = cs2 then", "endif"},
+                         "Missing or inappropriate expression after logical " + quoted});
+    }
+    ExpectCases(cases, table);
+}
+
+TEST(SyntaxCheck, ArgumentsOfEveryFunction) {
+    Table table;
+    struct Function {
+        const char* call;  // the script up to the opening bracket
+        const char* name;  // its display name
+        int arguments;     // 1, 3 (a, b) or 5 (a, b, c)
+    };
+    const Function functions[] = {
+        {"cs1 = instr", "Instr", 5}, {"csname1 = mid$", "Mid$", 5}, {"csname1 = removemid$", "RemoveMid$", 5},
+        {"csname1 = insert$", "Insert$", 5}, {"cs1 = round", "Round", 5},
+        {"csname1 = left$", "Left$", 3}, {"csname1 = right$", "Right$", 3}, {"csname1 = removeleft$", "RemoveLeft$", 3},
+        {"csname1 = removeright$", "RemoveRight$", 3}, {"cs1 = pvalue", "Pvalue", 3},
+        {"cs1 = sqr", "Sqr", 1}, {"cs1 = int", "Int", 1}, {"cs1 = abs", "Abs", 1}, {"cs1 = asc", "Asc", 1},
+        {"cs1 = val", "Val", 1}, {"cs1 = len", "Len", 1}, {"cs1 = input", "Input", 1},
+        {"csname1 = str$", "Str$", 1}, {"csname1 = chr$", "Chr$", 1}, {"csname1 = space$", "Space$", 1},
+        {"csname1 = input$", "Input$", 1}, {"cs1 = die", "Die", 1},
+        {"cs1 = odds allowed factor", "Odds allowed factor", 1}, {"csname1 = player name", "Playername", 1},
+        {"cs1 = bankroll player", "Player", 1}, {"cs1 = cs", "Checkstack", 1}, {"csname1 = csn", "Checkstack Name", 1},
+        {"cs1 = avg bankroll", "Average bankroll", 1},
+        {"cs1 = lay", "Lay", 1}, {"cs1 = dontcome", "DontCome", 1}, {"cs1 = dontcomeodds", "DontComeOdds", 1},
+        {"cs1 = come", "Come", 1}, {"cs1 = comeodds", "ComeOdds", 1}, {"cs1 = place", "Place", 1},
+        {"cs1 = buy", "Buy", 1}, {"cs1 = big", "Big", 1}, {"cs1 = hard", "Hardway", 1}, {"cs1 = hop", "Hop", 1},
+        {"cs1 = % of rolls probable", "% of rolls probable", 1}, {"cs1 = # rolls probable", "# of rolls probable", 1},
+        {"cs1 = % of rolls", "% of rolls", 1}, {"cs1 = # rolls", "# of rolls", 1},
+        {"cs1 = # rolls since last", "# of rolls since last", 1},
+        {"cs1 = % of rolls probable true", "% of rolls probable true", 1},
+        {"cs1 = # rolls probable true", "# of rolls probable true", 1},
+        {"cs1 = # rolls probable skew", "# of rolls probable skew", 1},
+        {"cs1 = % of rolls probable skew", "% of rolls probable skew", 1}, {"cs1 = chisquare", "chisquare", 1},
+        {"cs1 = # comeout rolls", "# comeout rolls", 1}, {"cs1 = % of comeout rolls", "% comeout rolls", 1},
+        {"cs1 = # passes", "# passes", 1}, {"cs1 = % of passes", "% passes", 1}, {"cs1 = # misses", "# misses", 1},
+        {"cs1 = % of misses", "% misses", 1}, {"cs1 = # points", "# of points", 1},
+        {"cs1 = % of points", "% of points", 1},
+    };
+    std::vector<SyntaxCase> cases;
+    for (const Function& f : functions) {
+        const std::string call = f.call;
+        const std::string name = std::string("\"") + f.name + "\" function.";
+        const char* right = f.arguments == 5 ? "(4, 1, 2)" : f.arguments == 3 ? "(4, 1)" : "(4)";
+        const char* fewer = f.arguments == 5 ? "(4, 1)" : f.arguments == 3 ? "(4)" : "()";
+        const char* more = f.arguments == 5 ? "(4, 1, 2, 3)" : f.arguments == 3 ? "(4, 1, 2)" : "(4, 1)";
+        // (numbers in a row would be one reference group, refused before the check)
+        const char* shape = f.arguments == 5 ? "(\"a\" \"b\" \"c\" \"d\" \"e\")"
+                            : f.arguments == 3 ? "(\"a\" \"b\" \"c\")"
+                                               : "(,)";
+        // Input() and Input$() are given an empty text as their prompt by the vocabulary.
+        const bool prompt = call == "cs1 = input" || call == "csname1 = input$";
+        cases.push_back({{call + right}, ""});
+        cases.push_back({{call + fewer}, prompt ? "" : "Missing expression in " + name});
+        cases.push_back({{call + more}, "Too many expressions in " + name});
+        cases.push_back({{call + shape}, "Inappropriate expression in " + name});
+    }
+    // The statistics take a total, naturals or points; other functions no qualifier.
+    for (const char* call : {"cs1 = # rolls(naturals)", "cs1 = # rolls(points)", "cs1 = # passes(total)",
+                             "cs1 = % of points(naturals)"})
+        cases.push_back({{call}, ""});
+    cases.push_back({{"cs1 = sqr(total)"}, "Inappropriate expression in \"Sqr\" function."});
+    ExpectCases(cases, table);
 }
 
 TEST(SyntaxCheck, TableOptions) {
