@@ -168,6 +168,20 @@ TEST(BlockStructure, ReindentsTheEditorsLines) {
     EXPECT_EQ(table.editorLines, table.scripts[2]);
     EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 1, 1, 1, 1, 1, 0}));
 
+    // DO, LOOP and ELSEIF lines stand one level out, like IF and ENDIF.
+    table.Show(2, {" do", "  if cs1 then", "exitdo", "  elseif cs2 then", "bet 5 on field", "endif  ", "   loop"});
+    CompileThrough(table.context, 2, span, 6);
+    ASSERT_EQ(span.StartLine, 0) << AutoBetCompile().Message.MsgText;
+    EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "do", "   if cs1 then", "      exitdo", "   elseif cs2 then",
+                                                           "      bet 5 on field", "   endif", "loop"}));
+    EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 2, 2, 2, 2, 2, 1}));
+
+    // A line on which an ENDIF and another statement begin keeps the outer level.
+    table.Show(2, {"if cs1 then", "bet 5 on field", "  endif : bet 5 on field"});
+    CompileThrough(table.context, 2, span, 6);
+    EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "if cs1 then", "   bet 5 on field", "endif : bet 5 on field"}));
+    EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 1, 0}));
+
     table.Show(2, {"if cs1 then", "", "endif", ""});
     CompileThrough(table.context, 2, span, 6);
     EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "if cs1 then", "   ", "endif", ""}));

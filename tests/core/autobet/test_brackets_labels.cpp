@@ -27,6 +27,8 @@ TEST(BracketsListsLabels, Errors) {
         {"cs1 = 1 : cs2 = (2", "Missing or improperly placed parenthesis.", {1, 2, 9, 0}},
         {"cs1 = lay 5", "Missing or inappropriate reference to \"Lay\" bet.", {1, 2, 0, 0}},
         {"cs1 = sqr 4", "Missing or inappropriate reference to \"Sqr\".", {1, 2, 0, 0}},
+        {"cs1 = hop 4", "Missing or inappropriate reference to \"Hop\" bet.", {1, 2, 0, 0}},
+        {"cs1 = cs 4", "Missing or inappropriate reference to \"Checkstack\".", {1, 2, 0, 0}},
         // The date, the time or "from roll" standing alone is no string of the table: the
         // pass's own handler reports the failure in line 1, wherever the statement stands.
         {"date$", "Subscript out of range, Error #9\r occurred at: CompileMisc", {1, 0, 0, 0}},
