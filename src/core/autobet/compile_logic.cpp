@@ -38,7 +38,7 @@ public:
         }
         for (std::int64_t i = 1; i <= UBound(tokens_); ++i) Step(i);
         if (awaitingThen_) FailAtBlock("Missing THEN statement.", Top(ifs_));
-        if (!elses_.empty() || !thens_.empty() || !ifs_.empty())
+        if (!elses_.empty() || !thens_.empty())
             FailAtBlock("Missing ENDIF statement.", Top(ifs_));
         if (!dos_.empty()) FailAtBlock("Missing LOOP statement.", Top(dos_));
     }
