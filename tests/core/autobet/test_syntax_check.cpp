@@ -324,6 +324,20 @@ TEST(SyntaxCheck, SpanOfAFailingStatement) {
     EXPECT_EQ(span.StartCol, 0);
     EXPECT_EQ(span.EndLine, 2);
     EXPECT_EQ(span.EndCol, 19);
+    // After a colon the span starts at the colon's column; an empty statement between does
+    // not move it.
+    table.Script(1, {"bet 5 on field : pass the dice 5"});
+    const CompileSpan colon = test::CompileSlot(table, 1);
+    EXPECT_EQ(colon.StartLine, 1);
+    EXPECT_EQ(colon.StartCol, 16);
+    EXPECT_EQ(colon.EndLine, 2);
+    EXPECT_EQ(colon.EndCol, 0);
+    table.Script(1, {"bet 5 on field :", ":", "pass the dice 5"});
+    const CompileSpan empty = test::CompileSlot(table, 1);
+    EXPECT_EQ(empty.StartLine, 2);
+    EXPECT_EQ(empty.StartCol, 0);
+    EXPECT_EQ(empty.EndLine, 4);
+    EXPECT_EQ(empty.EndCol, 0);
     table.Script(1, {"pass the dice 5"});
     const CompileSpan first = test::CompileSlot(table, 1);
     EXPECT_EQ(first.StartLine, 1);

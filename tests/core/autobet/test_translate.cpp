@@ -93,6 +93,8 @@ TEST(Translate, StatementsAndSeparators) {
         {{"show message \"a'b\" ' c"}, "#2 :1/0 A210 S1 :2/0"},
         {{"5% of bankroll"}, "#2 :1/0 N5 K61 N0.01 K61 V1301 :2/0"},
         {{"bet twice on two"}, "#2 :1/0 A481 N2 K57 V56 :2/0"},
+        // a variable or function code word drops a dot and all after it
+        {{"cs7.5 = csn3.x + cs.2"}, "#2 :1/0 V107 K50 V803 K65 F21 :2/0"},
         // Columns count characters, as the editor does, also after a letter of two bytes.
         {{"show message \"\xC3\xA9\": bet 5 on field"}, "#2 :1/0 A210 S1 :1/18 A481 N5 K57 V49 :2/0"},
         {{"if csname1 = \"\xC3\xA9\" then bet 5 on field endif"},
