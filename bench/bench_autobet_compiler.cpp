@@ -62,4 +62,26 @@ void BM_CompileThousandLineScript(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileThousandLineScript)->Unit(benchmark::kMillisecond);
 
+// One statement just below the longest the syntax check takes (20,000 tokens): every
+// "sum(bets)" stands for the 93 bets with their qualifiers, and each reduction moves the
+// statement's tail, so this is the slowest statement a script can hold.
+void BM_CompileLongestStatement(benchmark::State& state) {
+    std::vector<std::string> script = {"", "cs1 = 1"};
+    for (int k = 0; k < 35; ++k) script.emplace_back("+ sum(bets)");
+    kv::autobet::CompilerContext context;
+    context.PlayerNames = {"House", "Ann"};
+    context.ScriptLines[1] = &script;
+    context.BetName = [](int bet) { return "Bet " + std::to_string(bet); };
+    for (auto _ : state) {
+        kv::autobet::CompileSpan span;
+        kv::autobet::CompileAutobets(context, 1, span);
+        if (span.StartLine != 0) {
+            state.SkipWithError(kv::autobet::AutoBetCompile().Message.MsgText.c_str());
+            break;
+        }
+    }
+    state.counters["tokens"] = static_cast<double>(kv::autobet::AutoBetCompile().CompileTokens.size());
+}
+BENCHMARK(BM_CompileLongestStatement)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "autobet/auto_bet_vocabulary.h"
 
 #include "autobet/auto_bet_vocabulary_table.h"
+#include "runtime/cp1252.h"
 
 namespace kv::autobet {
 
@@ -90,12 +91,7 @@ std::vector<VocabularyRow> BuildFixedRows() {
 
 }  // namespace
 
-std::string LowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return out;
-}
+std::string LowerCase(std::string_view text) { return LowerCp1252Letters(text); }
 
 void CollapseSpaces(std::string& text) {
     std::size_t write = 0;

@@ -46,7 +46,9 @@ void RemoveFillerWords(std::string& line);
 
 // Replaces every run of two spaces by one, until none is left.
 void CollapseSpaces(std::string& text);
-// Lower case of the ASCII letters (the language's words are ASCII).
+// Lower case of the letters of the text: "A" to "Z" and the accented capitals of
+// Windows-1252 (a player's name or a label may hold them); every letter keeps its length
+// in bytes, so positions found in the lower-case text hold in the original.
 std::string LowerCase(std::string_view text);
 
 }  // namespace kv::autobet

@@ -38,7 +38,7 @@ public:
         }
         for (std::int64_t i = 1; i <= UBound(tokens_); ++i) Step(i);
         if (awaitingThen_) FailAtBlock("Missing THEN statement.", Top(ifs_));
-        if (!elses_.empty() || !thens_.empty() || !ifs_.empty())
+        if (!elses_.empty() || !thens_.empty())
             FailAtBlock("Missing ENDIF statement.", Top(ifs_));
         if (!dos_.empty()) FailAtBlock("Missing LOOP statement.", Top(dos_));
     }
@@ -144,9 +144,9 @@ private:
         if (awaitingThen_) Fail(word + " out of position.", i);
         AutoBetToken& reference = At(tokens_, i + 1);
         if (IsSeparator(reference.Kind)) Fail(word + " missing reference.", i);
-        // A date, a time or "from roll" names no label either.
-        if (!IsValueKind(reference.Kind) || (reference.Kind == Kind::String && reference.Value < 0))
-            Fail("Improper reference after " + word, i);
+        if (!IsValueKind(reference.Kind)) Fail("Improper reference after " + word, i);
+        // A date, a time or "from roll" indexes no entry of the string table: a run-time
+        // failure of the pass, reported by its handler.
         const std::string name = reference.Kind == Kind::Number
                                      ? NumberText(reference.Value)
                                      : At(strings_, IndexValue(reference.Value, strings_.size())).Text;

@@ -83,19 +83,14 @@ void CheckFunctionsAndLists(CompileJob& job, K kindWanted) {
 void MakeLabels(CompileJob& job) {
     std::vector<AutoBetToken>& tokens = job.state.CompileTokens;
     std::vector<AutoBetStringEntry>& strings = job.state.CompileStrings;
-    SeparatorPlace statement;
     const std::int64_t last = UBound(tokens);
     for (std::int64_t i = 1; i <= last; ++i) {
         AutoBetToken& token = tokens[static_cast<std::size_t>(i)];
-        if (IsSeparator(token.Kind)) statement = PlaceOf(token);
         if (token.Kind != AutoBetTokenKind::String && token.Kind != AutoBetTokenKind::Number) continue;
         if (!IsSeparator(At(tokens, i - 1).Kind) || !IsSeparator(At(tokens, i + 1).Kind)) continue;
         if (token.Kind == AutoBetTokenKind::String) {
-            if (token.Value < 0)  // the date, the time or "from roll" standing alone
-                FailStatement(job,
-                              "Improper placement of a value.\rA value such as Date$ or Time$ "
-                              "cannot stand alone as a statement.",
-                              statement, i);
+            // The date, the time or "from roll" standing alone index no entry: that is a
+            // run-time failure of the pass, reported by its handler.
             At(strings, IndexValue(token.Value, strings.size())).Value = static_cast<double>(i);
         } else {
             strings.push_back({NumberText(token.Value), static_cast<double>(i)});

@@ -67,6 +67,7 @@ public:
 
         std::vector<std::string> w(static_cast<std::size_t>(lineCount) + 1);
         std::vector<std::string> c(static_cast<std::size_t>(lineCount) + 1);
+        spaced_.assign(static_cast<std::size_t>(lineCount) + 1, std::string());
         for (std::int32_t line = 1; line <= lineCount; ++line) {
             st_.CompileLine = line;
             std::string& wl = w[static_cast<std::size_t>(line)];
@@ -75,6 +76,7 @@ public:
             SpaceScriptLine(wl);
             CutComment(wl);
             cl = wl;
+            spaced_[static_cast<std::size_t>(line)] = wl;
             if (IsBlank(wl)) {
                 wl.clear();
                 continue;
@@ -187,12 +189,12 @@ private:
                     for (std::size_t i = 0; i < keyword.size(); ++i) cl[at + i] = ' ';
                 }
             }
-            const std::int32_t before = p > 1 ? static_cast<std::int32_t>(p) - 2 : 0;
+            const std::int32_t before = p > 1 ? Column(line, p - 2) : 0;
             if (!IsSeparator(tokens.back().Kind)) tokens.push_back({kSeparatorBase + line, static_cast<double>(before)});
             tokens.push_back({code, 0});
             if (code != LogicCode::Goto && code != LogicCode::Gosub) {
                 const std::int32_t after =
-                    p == 0 ? 0 : static_cast<std::int32_t>(p) - 2 + static_cast<std::int32_t>(keyword.size());
+                    p == 0 ? 0 : Column(line, p > 1 ? p - 2 : 0) + static_cast<std::int32_t>(keyword.size());
                 tokens.push_back({kSeparatorBase + line, static_cast<double>(after)});
             }
             return;
@@ -202,12 +204,22 @@ private:
             double column = 0;
             if (at != std::string::npos) {
                 cl[at] = ' ';
-                column = static_cast<double>(at);  // position (1-based) less 1
+                column = Column(line, at - 1) + 1;  // just after the colon
             }
             tokens.push_back({kSeparatorBase + line, column});
             return;
         }
         tokens.push_back({code, 0});
+    }
+
+    // The column (in characters, as the editor counts them) of a byte offset into the
+    // prepared line; the column copy holds that line's bytes one place further on.
+    std::int32_t Column(std::int32_t line, std::size_t bytes) const {
+        const std::string& text = spaced_[static_cast<std::size_t>(line)];
+        std::int32_t column = 0;
+        for (std::size_t i = 0; i < bytes && i < text.size(); ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+        return column;
     }
 
     [[noreturn]] void UnknownWord(const std::string& word) {
@@ -224,6 +236,7 @@ private:
 
     CompileJob& job_;
     AutoBetCompileState& st_;
+    std::vector<std::string> spaced_;  // each line after spacing and comment removal
 };
 
 }  // namespace

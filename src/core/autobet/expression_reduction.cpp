@@ -86,6 +86,11 @@ private:
                 result = target ? AutoBetToken{variable, f} : AutoBetToken{Kind::String, f};
             } else if (f == 50) {
                 result = {Kind::Player, f};
+            } else if (f == 6) {
+                // The Place function names a Place bet whose number only the run knows: it
+                // stands for a Place bet here, so that "buy the place bet on Place(cs1)" is
+                // taken like Place4 (code 6 itself is the bet Lay 10).
+                result = {variable, 31};
             } else if (f < 100) {
                 result = {variable, f};
             }

@@ -27,8 +27,12 @@ TEST(BracketsListsLabels, Errors) {
         {"cs1 = 1 : cs2 = (2", "Missing or improperly placed parenthesis.", {1, 2, 9, 0}},
         {"cs1 = lay 5", "Missing or inappropriate reference to \"Lay\" bet.", {1, 2, 0, 0}},
         {"cs1 = sqr 4", "Missing or inappropriate reference to \"Sqr\".", {1, 2, 0, 0}},
-        {"date$", "Improper placement of a value.\rA value such as Date$ or Time$ cannot stand alone as a statement.", {1, 2, 0, 0}},
-        {"cs1 = 1 : time$", "Improper placement of a value.\rA value such as Date$ or Time$ cannot stand alone as a statement.", {1, 2, 9, 0}},
+        {"cs1 = hop 4", "Missing or inappropriate reference to \"Hop\" bet.", {1, 2, 0, 0}},
+        {"cs1 = cs 4", "Missing or inappropriate reference to \"Checkstack\".", {1, 2, 0, 0}},
+        // The date, the time or "from roll" standing alone is no string of the table: the
+        // pass's own handler reports the failure in line 1, wherever the statement stands.
+        {"date$", "Subscript out of range, Error #9\r occurred at: CompileMisc", {1, 0, 0, 0}},
+        {"cs1 = 1 : time$", "Subscript out of range, Error #9\r occurred at: CompileMisc", {1, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -95,6 +99,7 @@ TEST(BracketsListsLabels, DuplicateLabels) {
         // the literal "10" is the older entry of the string table
         {{"10 :", "\"10\" :"}, "A duplicate line number exists in line 2", {1, 2, 0, 0}},
         {{"\"a\" :", "goto \"a\" : goto \"a\""}, "", {}},
+        {{"\"Caf\xC3\xA9\" :", "\"CAF\xC3\x89\" :"}, "A duplicate label exists in line 1", {2, 3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

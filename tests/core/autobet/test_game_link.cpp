@@ -101,5 +101,47 @@ TEST_F(GameLinkTest, CheckScriptOfTheEditorsSeat) {
     EXPECT_EQ(g.MsgOptions, 1);
 }
 
+TEST_F(GameLinkTest, EveryOptionalBetNeedsItsOwnTableOption) {
+    GameState& g = gs();
+    std::int32_t* const options[] = {&g.UseBig68, &g.UseMidwayBet, &g.UseSpecialPropBets, &g.UseFireBet};
+    enum { Big68, Midway, SpecialProps, Fire };
+    struct Case {
+        const char* word;
+        const char* name;
+        int option;
+    };
+    const Case cases[] = {
+        {"big6", "Big 6", Big68},
+        {"big8", "Big 8", Big68},
+        {"midway", "Midway", Midway},
+        {"fire", "Fire", Fire},
+        {"allsmall", "All Small", SpecialProps},
+        {"alltall", "All Tall", SpecialProps},
+        {"makeall", "Make All", SpecialProps},
+        {"4rollsno7", "4 Rolls No 7", SpecialProps},
+        {"point7", "Point 7", SpecialProps},
+        {"7point7", "7 Point 7", SpecialProps},
+        {"sharpshooter", "Sharp Shooter", SpecialProps},
+        {"ridetheline", "Ride The Line", SpecialProps},
+    };
+    for (const Case& c : cases) {
+        // The bet as the object of an action (a target) and as a value.
+        for (const std::string& line : {"bet 5 on " + std::string(c.word), "cs1 = " + std::string(c.word)}) {
+            SCOPED_TRACE(line);
+            g.ScriptLines(1) = {"", line};
+            std::int32_t startLine = 0, endLine = 0, startCol = 0, endCol = 0;
+            for (int k = 0; k < 4; ++k) *options[k] = k == c.option ? 0 : -1;
+            CompileAutobetsForGame(1, startLine, endLine, startCol, endCol);
+            EXPECT_EQ(startLine, 1);
+            EXPECT_EQ(g.MsgText, std::string("Table not configured for ") + c.name +
+                                     " bets.\r\rCheck 'Bets' tab on Configuration screen.");
+            startLine = endLine = startCol = endCol = 0;
+            for (int k = 0; k < 4; ++k) *options[k] = k == c.option ? -1 : 0;
+            CompileAutobetsForGame(1, startLine, endLine, startCol, endCol);
+            EXPECT_EQ(startLine, 0) << g.MsgText;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::autobet

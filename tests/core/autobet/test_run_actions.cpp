@@ -66,6 +66,10 @@ TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
     EXPECT_EQ(Do("buy the place bet on place6"), 0);
     EXPECT_EQ(Bet(1, 33), Money());
     EXPECT_EQ(Bet(1, 39), Money::FromWhole(12));
+    // A Place bet named through the Place function.
+    EXPECT_EQ(Do("place8 = 12 : cs1 = 8 : buy the place bet on place(cs1)"), 0);
+    EXPECT_EQ(Bet(1, 34), Money());
+    EXPECT_EQ(Bet(1, 40), Money::FromWhole(12));
     // The compiler admits Place bets alone; a program that names the Field gets 12.
     GameState& g = gs();
     g.BetAmount(1, 49) = Money::FromWhole(5);

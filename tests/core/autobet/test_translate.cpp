@@ -93,6 +93,12 @@ TEST(Translate, StatementsAndSeparators) {
         {{"show message \"a'b\" ' c"}, "#2 :1/0 A210 S1 :2/0"},
         {{"5% of bankroll"}, "#2 :1/0 N5 K61 N0.01 K61 V1301 :2/0"},
         {{"bet twice on two"}, "#2 :1/0 A481 N2 K57 V56 :2/0"},
+        // a variable or function code word drops a dot and all after it
+        {{"cs7.5 = csn3.x + cs.2"}, "#2 :1/0 V107 K50 V803 K65 F21 :2/0"},
+        // Columns count characters, as the editor does, also after a letter of two bytes.
+        {{"show message \"\xC3\xA9\": bet 5 on field"}, "#2 :1/0 A210 S1 :1/18 A481 N5 K57 V49 :2/0"},
+        {{"if csname1 = \"\xC3\xA9\" then bet 5 on field endif"},
+         "#2 :1/0 K1 :1/2 V801 K50 S1 :1/17 K9 :1/21 A481 N5 K57 V49 :1/37 K12 :2/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines[0]);
@@ -132,6 +138,15 @@ TEST(Translate, PlayerWords) {
     EXPECT_EQ(TokensText(Tokens()), "#1 :1/0 V1301 P3 V1301 P8 :3/0");
     table.Seat(3, "");
     EXPECT_EQ(TranslateOnly(table, 1).StartLine, 1);
+}
+
+TEST(Translate, AccentedCapitalsAreLowerCasedOutsideStrings) {
+    Table table;
+    table.Seat(2, "\xC3\x89lise");  // Élise
+    table.Script(1, {"bankroll \xC3\x89LISE", "bankroll \xC3\xA9lise", "show message \"\xC3\x89T\xC3\x89\""});
+    ASSERT_EQ(TranslateOnly(table, 1).StartLine, 0) << AutoBetCompile().Message.MsgText;
+    EXPECT_EQ(TokensText(Tokens()), "#1 :1/0 V1301 P2 V1301 P2 A210 S1 :4/0");
+    EXPECT_EQ(AutoBetCompile().CompileStrings.at(1).Text, "\xC3\x89T\xC3\x89");  // ÉTÉ as written
 }
 
 TEST(Translate, Errors) {
