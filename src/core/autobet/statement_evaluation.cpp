@@ -240,9 +240,10 @@ void PerformAction() {
                     CompareValues(target.Kind, target.Value, qualifier, operand.Kind, operand.Value) == -1;
         }
         if (apply) ApplyToTarget(t, first, target, code);
-        // A failing target does not stop the others; its code is the statement's.
+        // A failing target does not stop the others (each starts with no code set); the
+        // last failure's code is the statement's.
         if (code != 0) {
-            if (failed == 0) failed = code;
+            failed = code;
             code = 0;
         }
     }

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include <sys/stat.h>
 
 #include "roll/random_generators.h"
+#include "rollfiles/dice_roll_file.h"
+#include "rollfiles/roll_file_commands.h"
 #include "run_test_support.h"
 
 namespace kv::autobet {
@@ -86,6 +89,25 @@ TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
 }
 
 TEST_F(RunActionsTest, SeatsAndPermissions) {
+    // Every target of a statement is tried; the statement's code is the last failure's:
+    // 851 for the empty seat 5, 852 for seat 2 (no permission to act for others).
+    namespace K = AutoBetTokenKind;
+    for (const auto& [first, second, code] : {std::tuple{5, 2, RunError::NotForOthers}, std::tuple{2, 5, RunError::NoPlayer}}) {
+        AutoBetCompile().AutoBetProgram = {{},
+                                           {K::SeatMarker, 1},
+                                           {100, 0},
+                                           {K::Action, 481},
+                                           {K::Number, 5},
+                                           {LogicCode::On, 0},
+                                           {K::VariableTarget, 101},
+                                           {K::Player, static_cast<double>(first)},
+                                           {LogicCode::Comma, 0},
+                                           {K::VariableTarget, 101},
+                                           {K::Player, static_cast<double>(second)},
+                                           {101, 30}};
+        RunAutoBets();
+        EXPECT_EQ(AutoBetRun().AutoBetErrorCode, code) << first;
+    }
     // Another seat needs the permission; an empty seat is reported first.
     EXPECT_EQ(Do("player2 cs1 = 5"), RunError::NotForOthers);
     EXPECT_EQ(Do("player5 cs1 = 5"), RunError::NoPlayer);
@@ -341,6 +363,49 @@ TEST_F(RunActionsTest, PlaybackOfDiceRollFiles) {
     EXPECT_EQ(g.RollFileNextRoll, 1);
     EXPECT_EQ(Do("deactivate dice roll file"), 0);
     EXPECT_EQ(g.RecorderMode, 0);
+}
+
+TEST_F(RunActionsTest, TheNextRollOfTheDiceRollFile) {
+    GameState& g = gs();
+    std::ofstream(Path("rec.rol"), std::ios::binary) << std::string("\x04\x08", 2);
+    g.DiceRollFileName = Path("rec.rol");
+    // Two rolls recorded since: the file holds four, two of them not yet written.
+    WriteDiceRollRecord(3, 0x0c);
+    WriteDiceRollRecord(4, 0x10);
+    int views = 0, reloads = 0;
+    diceRollFilesWindow().ShowView = [&] { ++views; };
+    diceRollFilesWindow().Reload = [&] { ++reloads; };
+    g.DiceRollFilesFormOpen = -1;
+    struct Case {
+        const char* value;
+        std::int32_t error;
+        std::int32_t next;
+    };
+    const Case cases[] = {
+        {"99", 0, 5},                      // beyond the end: the place after the last roll
+        {"2.5", 0, 2},                     // rounded half to even
+        {"0", 0, 1},                       // below 1: 1
+        {"3.5", 0, 4},
+        {"0 - 10 ^ 20", RunError::Unexpected, 4},  // no whole number: nothing changes
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Do(std::string("dice roll file next roll = ") + c.value), c.error) << c.value;
+        EXPECT_EQ(g.RollFileNextRoll, c.next) << c.value;
+        EXPECT_EQ(g.RollFileAnchor, c.next) << c.value;
+    }
+    // The open window shows the new position; it is not loaded again.
+    EXPECT_EQ(views, 4);
+    EXPECT_EQ(reloads, 0);
+    diceRollFilesWindow() = DiceRollFilesWindowCalls{};
+    CloseDiceRollFile();
+    // No file open: 1003 only in steps mode outside Hyper-Drive.
+    g.DiceRollFileName.clear();
+    EXPECT_EQ(Do("dice roll file next roll = 3"), 0);
+    g.HyperDriveActive = 0;
+    EXPECT_EQ(Do("dice roll file next roll = 3"), 0);
+    g.ShowAutoBetSteps = -1;
+    EXPECT_EQ(Do("dice roll file next roll = 3"), 1003);
+    EXPECT_EQ(g.RollFileNextRoll, 4);
 }
 
 TEST_F(RunActionsTest, FilesInMemory) {
