@@ -57,6 +57,14 @@ TEST_F(RunExpressionsTest, ComparisonsTakeTheLeftOperandsKind) {
         {"\"abc\" < \"abd\"", "-1"},
         {"\"ab\" < \"abc\"", "-1"},
         {"\" a\" = \"a\"", "0"},
+        // Texts compare by their UTF-16 code units: a character beyond U+FFFF (a surrogate
+        // pair) comes before U+E000 to U+FFFF, and after every other character.
+        {"\"\xf0\x9f\x98\x80\" < \"\xef\xbf\xbd\"", "-1"},
+        {"\"\xf0\x9f\x98\x80\" < \"\xee\x80\x80\"", "-1"},
+        {"\"\xf0\x9f\x98\x80\" > \"\xed\x9f\xbf\"", "-1"},
+        {"\"a\xf0\x9f\x98\x80\" >= \"a\xef\xbf\xbd\"", "0"},
+        {"\"\xe2\x82\xac\" < \"\xef\xbf\xbd\"", "-1"},
+        {"\"\xc3\xa9\" > \"z\"", "-1"},
     };
     for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.text) << c.expression;
 }
