@@ -240,6 +240,8 @@ void PerformAction() {
                     CompareValues(target.Kind, target.Value, qualifier, operand.Kind, operand.Value) == -1;
         }
         if (apply) ApplyToTarget(t, first, target, code);
+        // A stop while a refused target was shown ends the run at once.
+        if (AutoBetRun().EndedInStep) return;
         // A failing target does not stop the others (each starts with no code set); the
         // last failure's code is the statement's.
         if (code != 0) {
