@@ -155,7 +155,13 @@ void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken
             return;
         }
         case 484: TakeActionSetVar(targetCode, amount.Kind, amount.Value, false, t); return;
-        case 485: TakeActionSetVar(targetCode, amount.Kind, -NumericValue(amount.Kind, amount.Value), false, t); return;
+        case 485: {
+            // Minus the amount as a number (a text amount read as one, which may fail).
+            const double number = NumericValue(amount.Kind, amount.Value);
+            if (code != 0) return;
+            TakeActionSetVar(targetCode, K::Number, -number, false, t);
+            return;
+        }
         case 487:
         case 488:
         case 489: {

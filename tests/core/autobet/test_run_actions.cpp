@@ -48,20 +48,38 @@ TEST_F(RunActionsTest, BetsAreReplacedAddedAndRounded) {
     EXPECT_EQ(Bet(1, 33), Money::FromWhole(18));
     EXPECT_EQ(Do("place6 = 6"), 0);
     EXPECT_EQ(Bet(1, 33), Money::FromWhole(6));
-    EXPECT_EQ(Do("cs1 = 17"), 0);
+    // The bet verbs on check stack 1, from the amount it holds.
     struct Case {
         const char* statement;
         double start, result;
+        std::int32_t error;
     };
-    for (const Case c : {Case{"round to the nearest 5 on cs1", 17, 15}, Case{"round down to the nearest 5 on cs1", 17, 15},
-                         Case{"round up to the nearest 5 on cs1", 17, 20}, Case{"round to the nearest 5 on cs1", 17.5, 20},
-                         Case{"round up to the nearest 5 on cs1", 15, 15}, Case{"round up to the nearest 0 on cs1", 17, 17}}) {
+    const Case cases[] = {
+        {"bet 5 on cs1", 17, 5, 0},
+        {"add 6 to cs1", 17, 23, 0},
+        {"subtract 6 from cs1", 17, 11, 0},
+        {"multiply by 2 on cs1", 17, 34, 0},
+        {"divide by 2 on cs1", 17, 8.5, 0},
+        {"divide by 0 on cs1", 17, 17, RunError::DivisionByZero},
+        {"round to the nearest 5 on cs1", 17, 15, 0},
+        {"round down to the nearest 5 on cs1", 17, 15, 0},
+        {"round up to the nearest 5 on cs1", 17, 20, 0},
+        {"round to the nearest 5 on cs1", 17.5, 20, 0},
+        {"round to the nearest 5 on cs1", 15, 15, 0},
+        {"round down to the nearest 5 on cs1", 15, 15, 0},
+        {"round up to the nearest 5 on cs1", 15, 15, 0},
+        {"round up to the nearest 0 on cs1", 17, 17, 0},
+        // A text amount is read as a number, to add and to take off alike.
+        {"csn1 = \"5\" : add csn1 to cs1", 17, 22, 0},
+        {"csn1 = \"5\" : subtract csn1 from cs1", 17, 12, 0},
+        {"csn1 = \"5\" : bet csn1 on cs1", 17, 5, 0},
+        {"clear cs1", 17, 0, 0},
+    };
+    for (const Case& c : cases) {
         gs().BetAmount(1, 101) = Money::FromDouble(c.start);
-        EXPECT_EQ(Do(c.statement), 0) << c.statement;
+        EXPECT_EQ(Do(c.statement), c.error) << c.statement;
         EXPECT_EQ(Bet(1, 101), Money::FromDouble(c.result)) << c.statement << " " << c.start;
     }
-    EXPECT_EQ(Do("clear cs1"), 0);
-    EXPECT_EQ(Bet(1, 101), Money());
 }
 
 TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
