@@ -162,26 +162,151 @@ TEST_F(RunActionsTest, TableSettingsAndTheirLimits) {
     EXPECT_EQ(Do("seed = 999999"), 0);
 }
 
+// Every text of the Auto-Play handling of winning and of losing bets, any case, blanks
+// around it; the stored handling is the option less 1.
 TEST_F(RunActionsTest, AutoHandlingTexts) {
     GameState& g = gs();
-    EXPECT_EQ(Do("autohandle winning bets = \"Same Bet + 5%\""), 0);
-    EXPECT_EQ(g.HandleWinningBets(1), 6);
-    EXPECT_EQ(g.SettleOperator(1, 9), 0);
-    EXPECT_EQ(g.SettleUnits(1, 9), Money::FromWhole(1));
-    EXPECT_EQ(g.SettleAmount(1, 9), Money::FromWhole(5));
-    EXPECT_EQ(Do("autohandle winning bets = \"same bet + 5$\""), 0);
-    EXPECT_EQ(g.SettleUnits(1, 9), Money());
-    g.SettleUnits(1, 9) = Money::FromWhole(1);
-    EXPECT_EQ(Do("autohandle winning bets = \"same bet + $5\""), 0);
-    EXPECT_EQ(g.SettleUnits(1, 9), Money::FromWhole(1));
-    EXPECT_EQ(Do("autohandle winning bets = \"same bet ^ 5\""), 860);
-    EXPECT_EQ(Do("autohandle losing bets = \"bet remainder\""), 0);
-    EXPECT_EQ(g.HandleLosingBets(1), 3);
-    EXPECT_EQ(Do("autohandle winning bets = 9"), 860);
-    EXPECT_EQ(Do("autohandle winning bets = 2.5"), 0);
-    EXPECT_EQ(g.HandleWinningBets(1), 2);
-    EXPECT_EQ(Do("autohandle winning bets = 3.5"), 0);
-    EXPECT_EQ(g.HandleWinningBets(1), 2);
+    struct Row {
+        const char* text;
+        std::int32_t stored;
+    };
+    const Row winning[] = {
+        {"manual", 0},
+        {"take bet and winnings", 1},
+        {"same bet/take winnings", 2},
+        {"same bet / take winnings", 2},
+        {"same bet", 2},
+        {"press 1 unit", 3},
+        {"press double", 4},
+        {"parlay", 5},
+        {"  Press Double  ", 4},
+        {"same bet + 1", 6},
+        {"bet 1", 7},
+        {"4", 3},  // any other text is read as a number
+    };
+    for (const Row& r : winning) {
+        EXPECT_EQ(Do(std::string("autohandle winning bets = \"") + r.text + "\""), 0) << r.text;
+        EXPECT_EQ(g.HandleWinningBets(1), r.stored) << r.text;
+    }
+    const Row losing[] = {
+        {"manual", 0},
+        {"no bet/take remainder (if any)", 1},
+        {"no bet / take remainder (if any)", 1},
+        {"no bet", 1},
+        {"no bet/take remainder", 1},
+        {"no bet / take remainder", 1},
+        {"same bet", 2},
+        {"bet remainder (if any)", 3},
+        {"bet remainder", 3},
+        {"same bet plus 1 unit", 4},
+        {"double bet", 5},
+        {"SAME BET - 1", 6},
+        {"bet 1", 7},
+        {"2", 1},
+    };
+    for (const Row& r : losing) {
+        EXPECT_EQ(Do(std::string("autohandle losing bets = \"") + r.text + "\""), 0) << r.text;
+        EXPECT_EQ(g.HandleLosingBets(1), r.stored) << r.text;
+    }
+    EXPECT_EQ(Do("autohandle losing bets = \"x\""), 861);
+    EXPECT_EQ(Do("autohandle losing bets = 0"), 861);
+    // The modified same bet: the operator, the amount after the first ten characters, the
+    // units by a trailing "%" (percent) or "$" (dollars), else as they were.
+    struct Modified {
+        const char* text;
+        std::int32_t op;
+        double amount;
+        double unitsBefore, unitsAfter;
+    };
+    const Modified modified[] = {
+        {"Same Bet + 5%", 0, 5, 0, 1},  {"same bet - 5$", 1, 5, 1, 0}, {"same bet x 2", 2, 2, 1, 1},
+        {"same bet * 2", 2, 2, 0, 0},   {"same bet / 4", 3, 4, 1, 1},  {"same bet + $5", 0, 5, 1, 1},
+        {"same bet +   7.5 %", 0, 7.5, 0, 1}, {"same bet +", 0, 0, 1, 0},
+    };
+    for (const auto& [option, settle, handling] : {std::tuple{"winning", 9, &g.HandleWinningBets},
+                                                   std::tuple{"losing", 10, &g.HandleLosingBets}}) {
+        for (const Modified& m : modified) {
+            g.SettleUnits(1, settle) = Money::FromDouble(m.unitsBefore);
+            EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"" + m.text + "\""), 0) << m.text;
+            EXPECT_EQ((*handling)(1), 6) << m.text;
+            EXPECT_EQ(g.SettleOperator(1, settle), m.op) << m.text;
+            EXPECT_EQ(g.SettleAmount(1, settle), Money::FromDouble(m.amount)) << m.text;
+            EXPECT_EQ(g.SettleUnits(1, settle), Money::FromDouble(m.unitsAfter)) << m.text;
+        }
+        // Any other sign after "same bet" is no option, and nothing is stored.
+        g.SettleAmount(1, settle) = Money::FromWhole(3);
+        EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"same bet ^ 5\""), settle == 9 ? 860 : 861);
+        EXPECT_EQ(g.SettleAmount(1, settle), Money::FromWhole(3));
+        // The bet amount: what follows "bet", a dollar sign dropped; the units kept.
+        g.SettleUnits(1, settle + 2) = Money::FromWhole(1);
+        EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"bet  $25\""), 0);
+        EXPECT_EQ((*handling)(1), 7);
+        EXPECT_EQ(g.SettleAmount(1, settle + 2), Money::FromWhole(25));
+        EXPECT_EQ(g.SettleUnits(1, settle + 2), Money::FromWhole(1));
+    }
+    // A number: the option rounded half to even after taking 1 off.
+    struct Number {
+        const char* value;
+        std::int32_t error;
+        std::int32_t stored;
+    };
+    for (const Number n : {Number{"9", 860, 7}, Number{"8.5", 860, 7}, Number{"2.5", 0, 2}, Number{"3.5", 0, 2},
+                           Number{"1", 0, 0}, Number{"0.5", 860, 0}}) {
+        if (n.error == 0 || std::string(n.value) == "9") g.HandleWinningBets(1) = n.stored;
+        EXPECT_EQ(Do(std::string("autohandle winning bets = ") + n.value), n.error) << n.value;
+        EXPECT_EQ(g.HandleWinningBets(1), n.stored) << n.value;
+    }
+}
+
+// The Auto-Play switches: any number but 0 switches them on. Full odds are taken or laid
+// at once; Place bets that Come bets or the Pass Line's point duplicate come down at once.
+TEST_F(RunActionsTest, AutoPlaySwitches) {
+    GameState& g = gs();
+    struct Row {
+        const char* words;
+        Array1<Flag, kSeats> GameState::*flag;
+    };
+    const Row rows[] = {{"autotake full odds", &GameState::AutoTakeFullOdds},
+                        {"autolay full odds", &GameState::AutoLayFullOdds},
+                        {"autodown place bets", &GameState::AutoDownPlaceBets},
+                        {"autopass the dice", &GameState::AutoPassDice}};
+    for (const Row& r : rows) {
+        for (const auto& [value, on] : {std::pair{"0.5", -1}, std::pair{"0", 0}, std::pair{"-3", -1}, std::pair{"\"x\"", 0}}) {
+            EXPECT_EQ(Do(std::string(r.words) + " = " + value), 0) << r.words << " " << value;
+            EXPECT_EQ((g.*r.flag)(1), on) << r.words << " " << value;
+        }
+        EXPECT_EQ(Do(std::string(r.words) + " = 0"), 0);
+    }
+    for (const char* bet : {"passline = 10", "place6 = 12", "place8 = 12", "place9 = 10", "buy6 = 12"})
+        EXPECT_EQ(Do(bet), 0) << bet;
+    g.BetAmount(1, 46) = Money::FromWhole(10);  // Don't Pass (which scripts cannot set)
+    g.TotalOnTable(1) += Money::FromWhole(10);
+    g.Point = 9;
+    g.BetAmount(1, 21) = Money::FromWhole(5);  // Come 6
+    EXPECT_EQ(Do("autotake full odds = 1"), 0);
+    EXPECT_GT(Bet(1, 44), Money());  // Pass Line Odds
+    EXPECT_EQ(Do("autolay full odds = 1"), 0);
+    EXPECT_GT(Bet(1, 47), Money());  // Don't Pass Odds
+    EXPECT_EQ(Do("autodown place bets = 1"), 0);
+    EXPECT_EQ(Bet(1, 33), Money());                  // Place 6, behind Come 6
+    EXPECT_EQ(Bet(1, 35), Money());                  // Place 9, the point
+    EXPECT_EQ(Bet(1, 34), Money::FromWhole(12));     // Place 8 stays
+    EXPECT_EQ(Bet(1, 39), Money::FromWhole(12));     // Buy 6 stays
+}
+
+// Check-stack names take the value's text, numbers as their formatted text.
+TEST_F(RunActionsTest, CheckStackNamesTakeTheValuesText) {
+    GameState& g = gs();
+    struct Case {
+        const char* value;
+        const char* name;
+    };
+    for (const Case c : {Case{"12.5", "12.5"}, Case{"\"abc\"", "abc"}, Case{"1 / 4", "0.25"}, Case{"-3", "-3"}}) {
+        EXPECT_EQ(Do(std::string("csn5 = ") + c.value), 0) << c.value;
+        EXPECT_EQ(g.CheckStackNames(1, 5), c.name) << c.value;
+    }
+    EXPECT_EQ(Do("clear csn5"), 0);
+    EXPECT_EQ(g.CheckStackNames(1, 5), "");
 }
 
 TEST_F(RunActionsTest, BankrollOnlyBeforeTheFirstRoll) {
