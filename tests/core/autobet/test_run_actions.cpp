@@ -106,6 +106,37 @@ TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
     EXPECT_EQ(Bet(1, 49), Money::FromWhole(5));
 }
 
+// A relational qualifier in a list of targets: from there on only the targets whose
+// current value (or, for a number, the number itself) satisfies it are acted on.
+TEST_F(RunActionsTest, QualifiedTargets) {
+    const auto place = [&] { EXPECT_EQ(Do("place4 = 5 : place5 = 15 : place6 = 12 : place8 = 6"), 0); };
+    place();
+    EXPECT_EQ(Do("buy the place bet on > 10, place bets"), 0);
+    for (const auto& [bet, amount] : {std::pair{31, 5}, {32, 0}, {33, 0}, {34, 6}, {37, 0}, {38, 15}, {39, 12}, {40, 0}})
+        EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
+    place();
+    EXPECT_EQ(Do("all(place4, > 10, place5, place6, place8) = 3"), 0);  // Place 4 comes before the qualifier
+    for (const auto& [bet, amount] : {std::pair{31, 3}, {32, 3}, {33, 3}, {34, 6}}) EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
+    // Targets that are numbers are tested themselves: clear > 40, 33 and 43 (Place 6 and the
+    // Pass Line) clears the Pass Line alone.
+    EXPECT_EQ(Do("passline = 10 : place6 = 12"), 0);
+    namespace K = AutoBetTokenKind;
+    std::vector<AutoBetToken> program = {{}, {K::SeatMarker, 1}, {100, 0}, {K::Action, 460}, {LogicCode::Greater, 0},
+                                         {K::Number, 40}};
+    for (const double bet : {33.0, 43.0}) {
+        for (const AutoBetToken& t : {AutoBetToken{K::Number, bet}, AutoBetToken{K::Player, 1}, AutoBetToken{K::Period, 3},
+                                      AutoBetToken{K::WagerQualifier, 1}, AutoBetToken{K::StatQualifier, 34},
+                                      AutoBetToken{LogicCode::Comma, 0}})
+            program.push_back(t);
+    }
+    program.back() = {101, 40};
+    AutoBetCompile().AutoBetProgram = program;
+    RunAutoBets();
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 0);
+    EXPECT_EQ(Bet(1, 33), Money::FromWhole(12));
+    EXPECT_EQ(Bet(1, 43), Money());
+}
+
 TEST_F(RunActionsTest, SeatsAndPermissions) {
     // Every target of a statement is tried; the statement's code is the last failure's:
     // 851 for the empty seat 5, 852 for seat 2 (no permission to act for others).

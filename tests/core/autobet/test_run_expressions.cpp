@@ -24,6 +24,13 @@ TEST_F(RunExpressionsTest, PrecedenceAndOperators) {
         {"10 - 2 - 3", "5"},
         {"7 mod 4 \\ 2", "1"},
         {"7 \\ 2 mod 2", "1"},
+        // Every integer division before any modulo, every AND before any OR; multiplication
+        // and division together, addition and subtraction together, left to right.
+        {"8 mod 5 \\ 2", "0"},
+        {"8 / 4 * 2", "4"},
+        {"10 - 2 + 3", "11"},
+        {"\"a\" & \"b\" = \"ab\"", "-1"},
+        {"not 0 and 0", "0"},
         {"1 + 2 & 3", "33"},
         {"\"a\" & 1 + 1", "a2"},
         {"not 1 = 2", "-1"},
