@@ -90,18 +90,7 @@ TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
     // The compiler admits Place bets alone; a program that names the Field gets 12.
     GameState& g = gs();
     g.BetAmount(1, 49) = Money::FromWhole(5);
-    namespace K = AutoBetTokenKind;
-    AutoBetCompile().AutoBetProgram = {{},
-                                       {K::SeatMarker, 1},
-                                       {100, 0},
-                                       {K::Action, 450},
-                                       {K::VariableTarget, 49},
-                                       {K::Player, 1},
-                                       {K::Period, 3},
-                                       {K::WagerQualifier, 1},
-                                       {K::StatQualifier, 34},
-                                       {101, 20}};
-    RunAutoBets();
+    RunStatement({{{AutoBetTokenKind::Action, 450}}, BetTarget(49)});
     EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::InappropriatePlace);
     EXPECT_EQ(Bet(1, 49), Money::FromWhole(5));
 }
@@ -121,17 +110,8 @@ TEST_F(RunActionsTest, QualifiedTargets) {
     // Pass Line) clears the Pass Line alone.
     EXPECT_EQ(Do("passline = 10 : place6 = 12"), 0);
     namespace K = AutoBetTokenKind;
-    std::vector<AutoBetToken> program = {{}, {K::SeatMarker, 1}, {100, 0}, {K::Action, 460}, {LogicCode::Greater, 0},
-                                         {K::Number, 40}};
-    for (const double bet : {33.0, 43.0}) {
-        for (const AutoBetToken& t : {AutoBetToken{K::Number, bet}, AutoBetToken{K::Player, 1}, AutoBetToken{K::Period, 3},
-                                      AutoBetToken{K::WagerQualifier, 1}, AutoBetToken{K::StatQualifier, 34},
-                                      AutoBetToken{LogicCode::Comma, 0}})
-            program.push_back(t);
-    }
-    program.back() = {101, 40};
-    AutoBetCompile().AutoBetProgram = program;
-    RunAutoBets();
+    RunStatement({{{K::Action, 460}, {LogicCode::Greater, 0}, {K::Number, 40}}, BetTarget(33, 1, K::Number), Comma(),
+                  BetTarget(43, 1, K::Number)});
     EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 0);
     EXPECT_EQ(Bet(1, 33), Money::FromWhole(12));
     EXPECT_EQ(Bet(1, 43), Money());
@@ -142,19 +122,11 @@ TEST_F(RunActionsTest, SeatsAndPermissions) {
     // 851 for the empty seat 5, 852 for seat 2 (no permission to act for others).
     namespace K = AutoBetTokenKind;
     for (const auto& [first, second, code] : {std::tuple{5, 2, RunError::NotForOthers}, std::tuple{2, 5, RunError::NoPlayer}}) {
-        AutoBetCompile().AutoBetProgram = {{},
-                                           {K::SeatMarker, 1},
-                                           {100, 0},
-                                           {K::Action, 481},
-                                           {K::Number, 5},
-                                           {LogicCode::On, 0},
-                                           {K::VariableTarget, 101},
-                                           {K::Player, static_cast<double>(first)},
-                                           {LogicCode::Comma, 0},
-                                           {K::VariableTarget, 101},
-                                           {K::Player, static_cast<double>(second)},
-                                           {101, 30}};
-        RunAutoBets();
+        // bet 5 on cs1 of the first seat, cs1 of the second
+        RunStatement({{{K::Action, 481}, {K::Number, 5}, {LogicCode::On, 0}, {K::VariableTarget, 101},
+                       {K::Player, static_cast<double>(first)}},
+                      Comma(),
+                      {{K::VariableTarget, 101}, {K::Player, static_cast<double>(second)}}});
         EXPECT_EQ(AutoBetRun().AutoBetErrorCode, code) << first;
     }
     // Another seat needs the permission; an empty seat is reported first.

@@ -471,19 +471,8 @@ TEST_F(RunControlTest, AStopDuringARefusedTargetsStepLeavesTheOtherTargets) {
         steps.push_back(text);
         gs().AutoBetsRunning = 0;  // the user stops the run while the step waits
     };
-    namespace K = AutoBetTokenKind;
-    const auto target = [](double bet) {
-        return std::vector<AutoBetToken>{{K::VariableTarget, bet}, {K::Player, 1}, {K::Period, 3},
-                                         {K::WagerQualifier, 1}, {K::StatQualifier, 34}};
-    };
     // Buy the Place bet on the Field (refused, error 12) and on Place 6.
-    std::vector<AutoBetToken> program = {{}, {K::SeatMarker, 1}, {100, 0}, {K::Action, 450}};
-    for (const AutoBetToken& t : target(49)) program.push_back(t);
-    program.push_back({LogicCode::Comma, 0});
-    for (const AutoBetToken& t : target(33)) program.push_back(t);
-    program.push_back({101, 40});
-    AutoBetCompile().AutoBetProgram = program;
-    RunAutoBets();
+    RunStatement({{{AutoBetTokenKind::Action, 450}}, BetTarget(49), Comma(), BetTarget(33)});
     EXPECT_EQ(steps, std::vector<std::string>{"No action taken.\rInappropriate reference to Place bet.\r"
                                                     "Acceptable values Place4, Place5, Place6, Place8, Place9, Place10"});
     EXPECT_EQ(g.BetAmount(1, 33), Money::FromWhole(12));
