@@ -11,6 +11,7 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/compiler_game_link.h"
+#include "autobet/editor/editor_model.h"
 #include "autobet/quiet_sets.h"
 #include "autobet/statement_plan.h"
 #include "ports/ports.h"
@@ -100,13 +101,15 @@ struct PlannedLoop : PlanTables {
 [[gnu::noinline]] Flow ShowStep(const std::string& text) {
     GameState& g = gs();
     AutoBetStepSeams& seams = autoBetStepSeams();
+    g.MsgText = text;
     if (g.AutoBetFormOpen == 0) return Flow::Next;
+    // A minimised editor comes back also when it shows another seat's script.
+    CallHook(seams.RestoreEditor);
     const std::int32_t shown = seams.EditorShownSeat ? seams.EditorShownSeat() : 0;
     if (shown != g.AutoBettor) return Flow::Next;
-    g.MsgText = text;
     static StatementMark mark;
     mark = MarkStatement(AutoBetCompile().AutoBetProgram, AutoBetRun().ProgramCounter, g.EditorLines,
-                         static_cast<std::int32_t>(g.EditorLines.size()) - 1, mark);
+                         g.EditorLineCount, mark);
     CallHook(seams.EditorMarkStatement, mark.StartX, mark.StartY, mark.EndX, mark.EndY);
     const std::string caption =
         g.AutoBettor > 0 && g.AutoBettor <= 8 ? "Auto-Bet Steps (" + g.PlayerNames(g.AutoBettor) + ")" : "Auto-Bet Steps";
@@ -117,7 +120,10 @@ struct PlannedLoop : PlanTables {
     ClockPort& clock = ports().Clock();
     for (;;) {
         clock.WaitEvents(10);
-        if (g.AutoBetsRunning == 0) return Flow::End;
+        if (g.AutoBetsRunning == 0) {
+            run.EndedInStep = true;
+            return Flow::End;
+        }
         if (!run.StepPending) return Flow::Next;
     }
 }
@@ -326,6 +332,7 @@ Flow Runner::Statement() {
         }
     } else {
         PerformAction();
+        if (run.EndedInStep) return Flow::End;
     }
     if (run.AutoBetErrorCode != 0) {
         ReportStatementError();
@@ -849,10 +856,16 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
     mark.EndX = std::clamp(mark.EndX, 0, length(mark.EndY));
     const std::int32_t firstKind =
         startIndex + 1 < size ? program[static_cast<std::size_t>(startIndex + 1)].Kind : 0;
+    bool rescanned = false;
     for (;;) {
         if (mark.EndX == 0) {
-            if (mark.EndY <= mark.StartY) break;  // a line of blanks and colons: stop here
-            mark.EndY = (firstKind >= 1 && firstKind <= 19) ? mark.StartY : mark.EndY - 1;
+            if (mark.EndY > mark.StartY) {
+                mark.EndY = (firstKind >= 1 && firstKind <= 19) ? mark.StartY : mark.EndY - 1;
+            } else if (rescanned) {
+                break;  // the statement's first line holds only blanks and colons: stop here
+            } else {
+                rescanned = true;
+            }
             mark.EndX = length(mark.EndY);
             continue;
         }
@@ -860,6 +873,10 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
         if (c != ' ' && c != ':') break;
         mark.EndX -= 1;
     }
+    // The program's columns count the bytes of the line's text, the editor's its
+    // characters.
+    mark.StartX = editor::CharLength(std::string_view(line(mark.StartY)).substr(0, static_cast<std::size_t>(mark.StartX)));
+    mark.EndX = editor::CharLength(std::string_view(line(mark.EndY)).substr(0, static_cast<std::size_t>(mark.EndX)));
     return mark;
 }
 
@@ -881,6 +898,7 @@ void RunAutoBets() {
     run.ConditionsTrue = false;
     run.RestartRun = false;
     run.Restarted = false;
+    run.EndedInStep = false;
     try {
         Runner().Run();
     } catch (const std::exception& e) {
@@ -895,11 +913,13 @@ void RunAutoBets() {
     }
     AutoBetStepSeams& seams = autoBetStepSeams();
     if (g.ShowAutoBetSteps != 0) {
-        if (g.AutoBetsRunning != 0 && !g.EditorLines.empty()) {
+        if (g.AutoBetsRunning != 0) {
             // The editor's selection goes to the end of the script.
-            const auto last = static_cast<std::int32_t>(g.EditorLines.size()) - 1;
-            const auto x = static_cast<std::int32_t>(g.EditorLines.back().size());
-            CallHook(seams.EditorMarkStatement, x, last, x, last);
+            const std::int32_t last = g.EditorLineCount;
+            const std::int32_t x = last >= 0 && static_cast<std::size_t>(last) < g.EditorLines.size()
+                                       ? editor::CharLength(g.EditorLines[static_cast<std::size_t>(last)])
+                                       : 0;
+            CallHook(seams.EditorSetSelection, x, last, x, last);
         }
         if (seams.StepsWindowLoaded && seams.StepsWindowLoaded()) CallHook(seams.UnloadStepsWindow);
     }

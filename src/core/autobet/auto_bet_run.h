@@ -43,6 +43,9 @@ struct AutoBetRunState {
     bool InCondition = false;
     bool ConditionsTrue = false;
     bool StepPending = false;     // the Steps window waits for Next
+    // A stop in a step wait inside a statement (a target's refusal shown): the run ends at
+    // once, with the statement's remaining targets left undone.
+    bool EndedInStep = false;
     std::size_t StringBytes = 0;  // bytes of text the run has added to the string table
     // The classes of tokens the statement holds (StatementKindBit), so that the evaluation
     // passes over the operator classes it does not hold.
@@ -74,11 +77,17 @@ struct AutoBetStepSeams {
     // Selects the first player entry of the seat (switches the editor to its script); a
     // closed editor is loaded first, without being shown.
     std::function<void(std::int32_t seat)> EditorSelectSeat;
-    // Restores a minimised editor, marks the selection (lines from 0, columns from 0),
-    // scrolls it into view, focuses the script area and shows the editor.
+    // Restores a minimised editor to its normal state.
+    std::function<void()> RestoreEditor;
+    // Marks the selection (lines from 0, columns from 0), scrolls it into view, focuses
+    // the script area and shows the editor.
     std::function<void(std::int32_t startX, std::int32_t startY, std::int32_t endX,
                        std::int32_t endY)>
         EditorMarkStatement;
+    // Sets the editor's selection only (the end of a run in steps mode).
+    std::function<void(std::int32_t startX, std::int32_t startY, std::int32_t endX,
+                       std::int32_t endY)>
+        EditorSetSelection;
     // Ticks the editor's "Show steps during play" menu entry.
     std::function<void()> CheckShowStepsMenu;
     // Shows the Steps window (owned by the editor) with its caption and the step text.

@@ -120,10 +120,11 @@ std::int32_t ListFunction(AutoBetToken& result, std::int32_t code, std::int32_t 
     return n;
 }
 
-// Point 4, 5, 6, 8, 9 or 10 as its place 0 to 5, or -1.
-std::int32_t PointPlace(double v) {
-    if (v < 4 || v > 10 || v == 7) return -1;
-    return static_cast<std::int32_t>(v < 7 ? v - 4 : v - 5);
+// A point from 4 to 10 other than 7 as its place among 4, 5, 6, 8, 9 and 10 (0 to 5, a
+// fraction kept: the variable that the place names rounds it), or -1.
+double PointPlace(double v) {
+    if (!(v >= 4 && v <= 10) || v == 7) return -1;
+    return v < 7 ? v - 4 : v - 5;
 }
 
 std::int32_t HopBet(double v) {
@@ -157,7 +158,11 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
         return finish();
     }
     const AutoBetToken arg = StatementToken(Position + 1);
-    const double x = NumericValue(arg.Kind, arg.Value);
+    // The first argument's number, read only by the functions that take a number there:
+    // the text of a string function's argument need not spell one.
+    const bool textArgument = code == 104 || code == 117 || code == 118 || code == 125 || code == 825 ||
+                              (code >= 801 && code <= 810);
+    const double x = textArgument ? 0.0 : NumericValue(arg.Kind, arg.Value);
     const auto fail = [&](std::int32_t e) {
         error = e;
         return n;
@@ -170,7 +175,7 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
         case 5:
         case 6:
         case 7: {
-            const std::int32_t place = PointPlace(x);
+            const double place = PointPlace(x);
             if (place < 0) return fail(code);
             ToVariable(result, 1 + 6 * (code - 1) + place);
             break;

@@ -1,6 +1,8 @@
 // The operators of the auto-bet language on typed values, and the Any and All list tests
 // over the statement work area.
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
@@ -36,6 +38,24 @@ void WalkList(std::int32_t listPos, F&& count) {
     }
 }
 
+// Two texts in the order of their UTF-16 code units: <0, 0 or >0. UTF-8 bytes sort as the
+// characters' numbers do, which is that order but for one case: a character beyond U+FFFF
+// (a surrogate pair in UTF-16) sorts before U+E000 to U+FFFF.
+int CompareUtf16Order(std::string_view a, std::string_view b) {
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < shorter && a[i] == b[i]) ++i;
+    if (i == shorter) return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    std::size_t start = i;  // where the differing character begins (the same in both)
+    while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
+    const auto lead = [](std::string_view t, std::size_t at) { return static_cast<unsigned char>(t[at]); };
+    const auto beyondBmp = [](unsigned char c) { return c >= 0xF0; };
+    const auto privateToEnd = [](unsigned char c) { return c == 0xEE || c == 0xEF; };  // U+E000 to U+FFFF
+    if (beyondBmp(lead(a, start)) && privateToEnd(lead(b, start))) return -1;
+    if (privateToEnd(lead(a, start)) && beyondBmp(lead(b, start))) return 1;
+    return lead(a, i) < lead(b, i) ? -1 : 1;
+}
+
 }  // namespace
 
 void RaiseOutsideStatement() { Raise(ErrorNumber::SubscriptOutOfRange); }
@@ -49,7 +69,8 @@ std::int32_t CompareNumbers(std::int32_t Kind1, double Value1, std::int32_t Op, 
 std::int32_t CompareStrings(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
                             double Value2) {
     if (!IsRelational(Op)) return kFalse;
-    return RelateValues(ValueToText(Kind1, Value1), Op, ValueToText(Kind2, Value2));
+    const std::string left = ValueToText(Kind1, Value1);
+    return RelateValues(CompareUtf16Order(left, ValueToText(Kind2, Value2)), Op, 0);
 }
 
 std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,

@@ -113,7 +113,9 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
     if (table == nullptr && wager != 4 && wager != 5) return 0;
     const auto S = [&](int k) { return section(*table, k); };
     const auto net = [&](int k) { return section(wT, k) - section(lT, k); };
-    const auto netPercent = [&](int k) { return 100 * ratio(net(k), section(dT, k)); };
+    // 100 x the amount, divided by the decided one (0 when that is not above 0).
+    const auto percentOf = [&](Money amount, Money decided) { return ratio(amount * 100, decided); };
+    const auto netPercent = [&](int k) { return percentOf(net(k), section(dT, k)); };
     const auto fellOnLastRoll = [&](const BetStats& t) {
         return section(t, 6) > Money() && RollsSinceLast(period, section(t, 5)).onLastRoll;
     };
@@ -156,8 +158,8 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
                 return wager == 4 ? sign : 100 * sign;
             }
             if (wager == 4) return won ? D(section(wT, 6)) : lost ? -D(section(lT, 6)) : 0;
-            if (won) return 100 * (section(wT, 6) / section(dT, 6));
-            if (lost) return -100 * (section(lT, 6) / section(dT, 6));
+            if (won) return (section(wT, 6) * 100) / section(dT, 6);
+            if (lost) return (section(lT, 6) * -100) / section(dT, 6);
             return 0;
         }
         case 10:
@@ -165,14 +167,15 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
             const int k = s == 10 ? 1 : 2;
             const std::int32_t rolls = TableRolls(9LL * (period - 1));
             if (rolls < 1) return 0;
-            const double perRoll = D(g.RollsPerHour) / rolls;
-            if (table != nullptr) return D(S(k)) * perRoll;
-            const Money w = Money::FromDouble(D(section(wT, k)) * perRoll);
-            const Money l = Money::FromDouble(D(section(lT, k)) * perRoll);
+            // The figure times the rolls per hour, divided by the period's rolls.
+            const auto perHour = [&](Money figure) { return D(figure) * D(g.RollsPerHour) / rolls; };
+            if (table != nullptr) return perHour(S(k));
+            const Money w = Money::FromDouble(perHour(section(wT, k)));
+            const Money l = Money::FromDouble(perHour(section(lT, k)));
             if (wager == 4) return D(w - l);
             if (section(dT, k) <= Money()) return 0;
-            const Money base = Money::FromDouble(D(section(dT, k)) * perRoll);
-            return 100 * ((w - l) / base);
+            const Money base = Money::FromDouble(perHour(section(dT, k)));
+            return ((w - l) * 100) / base;
         }
         default: {  // 12: expected value
             if (table != nullptr) return 0;

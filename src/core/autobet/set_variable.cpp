@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 #include "autobet/auto_bet_compiler.h"
@@ -12,6 +11,8 @@
 #include "autobet/quiet_sets.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
+#include "rollfiles/dice_roll_file.h"
+#include "rollfiles/roll_file_commands.h"
 #include "rules/bet_operations.h"
 #include "rules/change_bet.h"
 #include "rules/change_bet_checks.h"
@@ -278,16 +279,15 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
                 if (g.HyperDriveActive != -1 && g.ShowAutoBetSteps != 0) ErrorCode() = 1003;
                 return;
             }
-            std::error_code ec;
-            const auto length = std::filesystem::file_size(g.DiceRollFileName, ec);
-            if (ec) throw RunTimeError(ErrorNumber::PathFileAccessError);
-            const double n = number();
-            std::int64_t roll = n < 1 ? 1 : WholeNumber(n);
-            if (roll > static_cast<std::int64_t>(length)) roll = static_cast<std::int64_t>(length) + 1;
+            std::int64_t roll = WholeNumber(number());
+            if (roll < 1) roll = 1;
+            // The rolls of the open file, those recorded but not yet written included.
+            const std::int64_t length = DiceRollFileLength();
+            if (roll > length) roll = length + 1;
             if (roll > INT32_MAX) Raise(ErrorNumber::Overflow);
             g.RollFileNextRoll = static_cast<std::int32_t>(roll);
             g.RollFileAnchor = static_cast<std::int32_t>(roll);
-            if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
+            if (g.DiceRollFilesFormOpen != 0) UpdateDiceRollFilesView();
             return;
         }
         case 5603: {

@@ -155,7 +155,13 @@ void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken
             return;
         }
         case 484: TakeActionSetVar(targetCode, amount.Kind, amount.Value, false, t); return;
-        case 485: TakeActionSetVar(targetCode, amount.Kind, -NumericValue(amount.Kind, amount.Value), false, t); return;
+        case 485: {
+            // Minus the amount as a number (a text amount read as one, which may fail).
+            const double number = NumericValue(amount.Kind, amount.Value);
+            if (code != 0) return;
+            TakeActionSetVar(targetCode, K::Number, -number, false, t);
+            return;
+        }
         case 487:
         case 488:
         case 489: {
@@ -240,9 +246,12 @@ void PerformAction() {
                     CompareValues(target.Kind, target.Value, qualifier, operand.Kind, operand.Value) == -1;
         }
         if (apply) ApplyToTarget(t, first, target, code);
-        // A failing target does not stop the others; its code is the statement's.
+        // A stop while a refused target was shown ends the run at once.
+        if (AutoBetRun().EndedInStep) return;
+        // A failing target does not stop the others (each starts with no code set); the
+        // last failure's code is the statement's.
         if (code != 0) {
-            if (failed == 0) failed = code;
+            failed = code;
             code = 0;
         }
     }

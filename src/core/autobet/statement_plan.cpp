@@ -882,9 +882,10 @@ void StatementPlans::Act(const StatementPlan& plan, AutoBetRunState& run) {
     std::int32_t failed = 0;
     for (std::int32_t i = 0; i < plan.ActsOn; ++i) {
         TakeActionSetSeatBet(plan.ActSeat[i], plan.ActCode[i], K::Number, plan.ActAmount);
-        // A failing target does not stop the others; its code is the statement's.
+        // A failing target does not stop the others; the last failure's code is the
+        // statement's.
         if (code != 0) {
-            if (failed == 0) failed = code;
+            failed = code;
             code = 0;
         }
     }

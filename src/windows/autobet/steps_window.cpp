@@ -161,7 +161,8 @@ void frmSteps::LockEditor(bool locked) {
 
 void frmSteps::ShowStep(const QString& caption, const QString& text) {
     setWindowTitle(caption);
-    lblStatus->setText(text);
+    // A carriage return in a step's text starts a new line.
+    lblStatus->setText(LinesOf(text.toStdString()));
     const bool first = !isVisible();
     show();
     raise();

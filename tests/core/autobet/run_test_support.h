@@ -79,6 +79,25 @@ public:
         return g.CheckStackNames(1, 1);
     }
 
+    // Runs a program of seat 1 holding one statement, given as the compiler's tokens (for
+    // shapes that no script text compiles to).
+    static void RunStatement(std::initializer_list<std::vector<AutoBetToken>> parts) {
+        namespace K = AutoBetTokenKind;
+        std::vector<AutoBetToken> program = {{}, {K::SeatMarker, 1}, {100, 0}};
+        for (const std::vector<AutoBetToken>& part : parts) program.insert(program.end(), part.begin(), part.end());
+        program.push_back({101, 40});
+        AutoBetCompile().AutoBetProgram = program;
+        RunAutoBets();
+    }
+    // A bet target of a statement (a variable, or a number standing for one) with its four
+    // modifiers: the player, the current session, wagered, current $.
+    static std::vector<AutoBetToken> BetTarget(double bet, double player = 1,
+                                               std::int32_t kind = AutoBetTokenKind::VariableTarget) {
+        namespace K = AutoBetTokenKind;
+        return {{kind, bet}, {K::Player, player}, {K::Period, 3}, {K::WagerQualifier, 1}, {K::StatQualifier, 34}};
+    }
+    static std::vector<AutoBetToken> Comma() { return {{LogicCode::Comma, 0}}; }
+
     // The error code the last statement of a run left (read by running the script as
     // the only statement and a following "csn2 = ..." never happening).
     std::vector<std::int64_t> pauses;

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include <sys/stat.h>
 
 #include "roll/random_generators.h"
+#include "rollfiles/dice_roll_file.h"
+#include "rollfiles/roll_file_commands.h"
 #include "run_test_support.h"
 
 namespace kv::autobet {
@@ -45,20 +48,38 @@ TEST_F(RunActionsTest, BetsAreReplacedAddedAndRounded) {
     EXPECT_EQ(Bet(1, 33), Money::FromWhole(18));
     EXPECT_EQ(Do("place6 = 6"), 0);
     EXPECT_EQ(Bet(1, 33), Money::FromWhole(6));
-    EXPECT_EQ(Do("cs1 = 17"), 0);
+    // The bet verbs on check stack 1, from the amount it holds.
     struct Case {
         const char* statement;
         double start, result;
+        std::int32_t error;
     };
-    for (const Case c : {Case{"round to the nearest 5 on cs1", 17, 15}, Case{"round down to the nearest 5 on cs1", 17, 15},
-                         Case{"round up to the nearest 5 on cs1", 17, 20}, Case{"round to the nearest 5 on cs1", 17.5, 20},
-                         Case{"round up to the nearest 5 on cs1", 15, 15}, Case{"round up to the nearest 0 on cs1", 17, 17}}) {
+    const Case cases[] = {
+        {"bet 5 on cs1", 17, 5, 0},
+        {"add 6 to cs1", 17, 23, 0},
+        {"subtract 6 from cs1", 17, 11, 0},
+        {"multiply by 2 on cs1", 17, 34, 0},
+        {"divide by 2 on cs1", 17, 8.5, 0},
+        {"divide by 0 on cs1", 17, 17, RunError::DivisionByZero},
+        {"round to the nearest 5 on cs1", 17, 15, 0},
+        {"round down to the nearest 5 on cs1", 17, 15, 0},
+        {"round up to the nearest 5 on cs1", 17, 20, 0},
+        {"round to the nearest 5 on cs1", 17.5, 20, 0},
+        {"round to the nearest 5 on cs1", 15, 15, 0},
+        {"round down to the nearest 5 on cs1", 15, 15, 0},
+        {"round up to the nearest 5 on cs1", 15, 15, 0},
+        {"round up to the nearest 0 on cs1", 17, 17, 0},
+        // A text amount is read as a number, to add and to take off alike.
+        {"csn1 = \"5\" : add csn1 to cs1", 17, 22, 0},
+        {"csn1 = \"5\" : subtract csn1 from cs1", 17, 12, 0},
+        {"csn1 = \"5\" : bet csn1 on cs1", 17, 5, 0},
+        {"clear cs1", 17, 0, 0},
+    };
+    for (const Case& c : cases) {
         gs().BetAmount(1, 101) = Money::FromDouble(c.start);
-        EXPECT_EQ(Do(c.statement), 0) << c.statement;
+        EXPECT_EQ(Do(c.statement), c.error) << c.statement;
         EXPECT_EQ(Bet(1, 101), Money::FromDouble(c.result)) << c.statement << " " << c.start;
     }
-    EXPECT_EQ(Do("clear cs1"), 0);
-    EXPECT_EQ(Bet(1, 101), Money());
 }
 
 TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
@@ -73,23 +94,45 @@ TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
     // The compiler admits Place bets alone; a program that names the Field gets 12.
     GameState& g = gs();
     g.BetAmount(1, 49) = Money::FromWhole(5);
-    namespace K = AutoBetTokenKind;
-    AutoBetCompile().AutoBetProgram = {{},
-                                       {K::SeatMarker, 1},
-                                       {100, 0},
-                                       {K::Action, 450},
-                                       {K::VariableTarget, 49},
-                                       {K::Player, 1},
-                                       {K::Period, 3},
-                                       {K::WagerQualifier, 1},
-                                       {K::StatQualifier, 34},
-                                       {101, 20}};
-    RunAutoBets();
+    RunStatement({{{AutoBetTokenKind::Action, 450}}, BetTarget(49)});
     EXPECT_EQ(AutoBetRun().AutoBetErrorCode, RunError::InappropriatePlace);
     EXPECT_EQ(Bet(1, 49), Money::FromWhole(5));
 }
 
+// A relational qualifier in a list of targets: from there on only the targets whose
+// current value (or, for a number, the number itself) satisfies it are acted on.
+TEST_F(RunActionsTest, QualifiedTargets) {
+    const auto place = [&] { EXPECT_EQ(Do("place4 = 5 : place5 = 15 : place6 = 12 : place8 = 6"), 0); };
+    place();
+    EXPECT_EQ(Do("buy the place bet on > 10, place bets"), 0);
+    for (const auto& [bet, amount] : {std::pair{31, 5}, {32, 0}, {33, 0}, {34, 6}, {37, 0}, {38, 15}, {39, 12}, {40, 0}})
+        EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
+    place();
+    EXPECT_EQ(Do("all(place4, > 10, place5, place6, place8) = 3"), 0);  // Place 4 comes before the qualifier
+    for (const auto& [bet, amount] : {std::pair{31, 3}, {32, 3}, {33, 3}, {34, 6}}) EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
+    // Targets that are numbers are tested themselves: clear > 40, 33 and 43 (Place 6 and the
+    // Pass Line) clears the Pass Line alone.
+    EXPECT_EQ(Do("passline = 10 : place6 = 12"), 0);
+    namespace K = AutoBetTokenKind;
+    RunStatement({{{K::Action, 460}, {LogicCode::Greater, 0}, {K::Number, 40}}, BetTarget(33, 1, K::Number), Comma(),
+                  BetTarget(43, 1, K::Number)});
+    EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 0);
+    EXPECT_EQ(Bet(1, 33), Money::FromWhole(12));
+    EXPECT_EQ(Bet(1, 43), Money());
+}
+
 TEST_F(RunActionsTest, SeatsAndPermissions) {
+    // Every target of a statement is tried; the statement's code is the last failure's:
+    // 851 for the empty seat 5, 852 for seat 2 (no permission to act for others).
+    namespace K = AutoBetTokenKind;
+    for (const auto& [first, second, code] : {std::tuple{5, 2, RunError::NotForOthers}, std::tuple{2, 5, RunError::NoPlayer}}) {
+        // bet 5 on cs1 of the first seat, cs1 of the second
+        RunStatement({{{K::Action, 481}, {K::Number, 5}, {LogicCode::On, 0}, {K::VariableTarget, 101},
+                       {K::Player, static_cast<double>(first)}},
+                      Comma(),
+                      {{K::VariableTarget, 101}, {K::Player, static_cast<double>(second)}}});
+        EXPECT_EQ(AutoBetRun().AutoBetErrorCode, code) << first;
+    }
     // Another seat needs the permission; an empty seat is reported first.
     EXPECT_EQ(Do("player2 cs1 = 5"), RunError::NotForOthers);
     EXPECT_EQ(Do("player5 cs1 = 5"), RunError::NoPlayer);
@@ -126,26 +169,151 @@ TEST_F(RunActionsTest, TableSettingsAndTheirLimits) {
     EXPECT_EQ(Do("seed = 999999"), 0);
 }
 
+// Every text of the Auto-Play handling of winning and of losing bets, any case, blanks
+// around it; the stored handling is the option less 1.
 TEST_F(RunActionsTest, AutoHandlingTexts) {
     GameState& g = gs();
-    EXPECT_EQ(Do("autohandle winning bets = \"Same Bet + 5%\""), 0);
-    EXPECT_EQ(g.HandleWinningBets(1), 6);
-    EXPECT_EQ(g.SettleOperator(1, 9), 0);
-    EXPECT_EQ(g.SettleUnits(1, 9), Money::FromWhole(1));
-    EXPECT_EQ(g.SettleAmount(1, 9), Money::FromWhole(5));
-    EXPECT_EQ(Do("autohandle winning bets = \"same bet + 5$\""), 0);
-    EXPECT_EQ(g.SettleUnits(1, 9), Money());
-    g.SettleUnits(1, 9) = Money::FromWhole(1);
-    EXPECT_EQ(Do("autohandle winning bets = \"same bet + $5\""), 0);
-    EXPECT_EQ(g.SettleUnits(1, 9), Money::FromWhole(1));
-    EXPECT_EQ(Do("autohandle winning bets = \"same bet ^ 5\""), 860);
-    EXPECT_EQ(Do("autohandle losing bets = \"bet remainder\""), 0);
-    EXPECT_EQ(g.HandleLosingBets(1), 3);
-    EXPECT_EQ(Do("autohandle winning bets = 9"), 860);
-    EXPECT_EQ(Do("autohandle winning bets = 2.5"), 0);
-    EXPECT_EQ(g.HandleWinningBets(1), 2);
-    EXPECT_EQ(Do("autohandle winning bets = 3.5"), 0);
-    EXPECT_EQ(g.HandleWinningBets(1), 2);
+    struct Row {
+        const char* text;
+        std::int32_t stored;
+    };
+    const Row winning[] = {
+        {"manual", 0},
+        {"take bet and winnings", 1},
+        {"same bet/take winnings", 2},
+        {"same bet / take winnings", 2},
+        {"same bet", 2},
+        {"press 1 unit", 3},
+        {"press double", 4},
+        {"parlay", 5},
+        {"  Press Double  ", 4},
+        {"same bet + 1", 6},
+        {"bet 1", 7},
+        {"4", 3},  // any other text is read as a number
+    };
+    for (const Row& r : winning) {
+        EXPECT_EQ(Do(std::string("autohandle winning bets = \"") + r.text + "\""), 0) << r.text;
+        EXPECT_EQ(g.HandleWinningBets(1), r.stored) << r.text;
+    }
+    const Row losing[] = {
+        {"manual", 0},
+        {"no bet/take remainder (if any)", 1},
+        {"no bet / take remainder (if any)", 1},
+        {"no bet", 1},
+        {"no bet/take remainder", 1},
+        {"no bet / take remainder", 1},
+        {"same bet", 2},
+        {"bet remainder (if any)", 3},
+        {"bet remainder", 3},
+        {"same bet plus 1 unit", 4},
+        {"double bet", 5},
+        {"SAME BET - 1", 6},
+        {"bet 1", 7},
+        {"2", 1},
+    };
+    for (const Row& r : losing) {
+        EXPECT_EQ(Do(std::string("autohandle losing bets = \"") + r.text + "\""), 0) << r.text;
+        EXPECT_EQ(g.HandleLosingBets(1), r.stored) << r.text;
+    }
+    EXPECT_EQ(Do("autohandle losing bets = \"x\""), 861);
+    EXPECT_EQ(Do("autohandle losing bets = 0"), 861);
+    // The modified same bet: the operator, the amount after the first ten characters, the
+    // units by a trailing "%" (percent) or "$" (dollars), else as they were.
+    struct Modified {
+        const char* text;
+        std::int32_t op;
+        double amount;
+        double unitsBefore, unitsAfter;
+    };
+    const Modified modified[] = {
+        {"Same Bet + 5%", 0, 5, 0, 1},  {"same bet - 5$", 1, 5, 1, 0}, {"same bet x 2", 2, 2, 1, 1},
+        {"same bet * 2", 2, 2, 0, 0},   {"same bet / 4", 3, 4, 1, 1},  {"same bet + $5", 0, 5, 1, 1},
+        {"same bet +   7.5 %", 0, 7.5, 0, 1}, {"same bet +", 0, 0, 1, 0},
+    };
+    for (const auto& [option, settle, handling] : {std::tuple{"winning", 9, &g.HandleWinningBets},
+                                                   std::tuple{"losing", 10, &g.HandleLosingBets}}) {
+        for (const Modified& m : modified) {
+            g.SettleUnits(1, settle) = Money::FromDouble(m.unitsBefore);
+            EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"" + m.text + "\""), 0) << m.text;
+            EXPECT_EQ((*handling)(1), 6) << m.text;
+            EXPECT_EQ(g.SettleOperator(1, settle), m.op) << m.text;
+            EXPECT_EQ(g.SettleAmount(1, settle), Money::FromDouble(m.amount)) << m.text;
+            EXPECT_EQ(g.SettleUnits(1, settle), Money::FromDouble(m.unitsAfter)) << m.text;
+        }
+        // Any other sign after "same bet" is no option, and nothing is stored.
+        g.SettleAmount(1, settle) = Money::FromWhole(3);
+        EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"same bet ^ 5\""), settle == 9 ? 860 : 861);
+        EXPECT_EQ(g.SettleAmount(1, settle), Money::FromWhole(3));
+        // The bet amount: what follows "bet", a dollar sign dropped; the units kept.
+        g.SettleUnits(1, settle + 2) = Money::FromWhole(1);
+        EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"bet  $25\""), 0);
+        EXPECT_EQ((*handling)(1), 7);
+        EXPECT_EQ(g.SettleAmount(1, settle + 2), Money::FromWhole(25));
+        EXPECT_EQ(g.SettleUnits(1, settle + 2), Money::FromWhole(1));
+    }
+    // A number: the option rounded half to even after taking 1 off.
+    struct Number {
+        const char* value;
+        std::int32_t error;
+        std::int32_t stored;
+    };
+    for (const Number n : {Number{"9", 860, 7}, Number{"8.5", 860, 7}, Number{"2.5", 0, 2}, Number{"3.5", 0, 2},
+                           Number{"1", 0, 0}, Number{"0.5", 860, 0}}) {
+        if (n.error == 0 || std::string(n.value) == "9") g.HandleWinningBets(1) = n.stored;
+        EXPECT_EQ(Do(std::string("autohandle winning bets = ") + n.value), n.error) << n.value;
+        EXPECT_EQ(g.HandleWinningBets(1), n.stored) << n.value;
+    }
+}
+
+// The Auto-Play switches: any number but 0 switches them on. Full odds are taken or laid
+// at once; Place bets that Come bets or the Pass Line's point duplicate come down at once.
+TEST_F(RunActionsTest, AutoPlaySwitches) {
+    GameState& g = gs();
+    struct Row {
+        const char* words;
+        Array1<Flag, kSeats> GameState::*flag;
+    };
+    const Row rows[] = {{"autotake full odds", &GameState::AutoTakeFullOdds},
+                        {"autolay full odds", &GameState::AutoLayFullOdds},
+                        {"autodown place bets", &GameState::AutoDownPlaceBets},
+                        {"autopass the dice", &GameState::AutoPassDice}};
+    for (const Row& r : rows) {
+        for (const auto& [value, on] : {std::pair{"0.5", -1}, std::pair{"0", 0}, std::pair{"-3", -1}, std::pair{"\"x\"", 0}}) {
+            EXPECT_EQ(Do(std::string(r.words) + " = " + value), 0) << r.words << " " << value;
+            EXPECT_EQ((g.*r.flag)(1), on) << r.words << " " << value;
+        }
+        EXPECT_EQ(Do(std::string(r.words) + " = 0"), 0);
+    }
+    for (const char* bet : {"passline = 10", "place6 = 12", "place8 = 12", "place9 = 10", "buy6 = 12"})
+        EXPECT_EQ(Do(bet), 0) << bet;
+    g.BetAmount(1, 46) = Money::FromWhole(10);  // Don't Pass (which scripts cannot set)
+    g.TotalOnTable(1) += Money::FromWhole(10);
+    g.Point = 9;
+    g.BetAmount(1, 21) = Money::FromWhole(5);  // Come 6
+    EXPECT_EQ(Do("autotake full odds = 1"), 0);
+    EXPECT_GT(Bet(1, 44), Money());  // Pass Line Odds
+    EXPECT_EQ(Do("autolay full odds = 1"), 0);
+    EXPECT_GT(Bet(1, 47), Money());  // Don't Pass Odds
+    EXPECT_EQ(Do("autodown place bets = 1"), 0);
+    EXPECT_EQ(Bet(1, 33), Money());                  // Place 6, behind Come 6
+    EXPECT_EQ(Bet(1, 35), Money());                  // Place 9, the point
+    EXPECT_EQ(Bet(1, 34), Money::FromWhole(12));     // Place 8 stays
+    EXPECT_EQ(Bet(1, 39), Money::FromWhole(12));     // Buy 6 stays
+}
+
+// Check-stack names take the value's text, numbers as their formatted text.
+TEST_F(RunActionsTest, CheckStackNamesTakeTheValuesText) {
+    GameState& g = gs();
+    struct Case {
+        const char* value;
+        const char* name;
+    };
+    for (const Case c : {Case{"12.5", "12.5"}, Case{"\"abc\"", "abc"}, Case{"1 / 4", "0.25"}, Case{"-3", "-3"}}) {
+        EXPECT_EQ(Do(std::string("csn5 = ") + c.value), 0) << c.value;
+        EXPECT_EQ(g.CheckStackNames(1, 5), c.name) << c.value;
+    }
+    EXPECT_EQ(Do("clear csn5"), 0);
+    EXPECT_EQ(g.CheckStackNames(1, 5), "");
 }
 
 TEST_F(RunActionsTest, BankrollOnlyBeforeTheFirstRoll) {
@@ -345,6 +513,49 @@ TEST_F(RunActionsTest, PlaybackOfDiceRollFiles) {
     EXPECT_EQ(g.RollFileNextRoll, 1);
     EXPECT_EQ(Do("deactivate dice roll file"), 0);
     EXPECT_EQ(g.RecorderMode, 0);
+}
+
+TEST_F(RunActionsTest, TheNextRollOfTheDiceRollFile) {
+    GameState& g = gs();
+    std::ofstream(Path("rec.rol"), std::ios::binary) << std::string("\x04\x08", 2);
+    g.DiceRollFileName = Path("rec.rol");
+    // Two rolls recorded since: the file holds four, two of them not yet written.
+    WriteDiceRollRecord(3, 0x0c);
+    WriteDiceRollRecord(4, 0x10);
+    int views = 0, reloads = 0;
+    diceRollFilesWindow().ShowView = [&] { ++views; };
+    diceRollFilesWindow().Reload = [&] { ++reloads; };
+    g.DiceRollFilesFormOpen = -1;
+    struct Case {
+        const char* value;
+        std::int32_t error;
+        std::int32_t next;
+    };
+    const Case cases[] = {
+        {"99", 0, 5},                      // beyond the end: the place after the last roll
+        {"2.5", 0, 2},                     // rounded half to even
+        {"0", 0, 1},                       // below 1: 1
+        {"3.5", 0, 4},
+        {"0 - 10 ^ 20", RunError::Unexpected, 4},  // no whole number: nothing changes
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Do(std::string("dice roll file next roll = ") + c.value), c.error) << c.value;
+        EXPECT_EQ(g.RollFileNextRoll, c.next) << c.value;
+        EXPECT_EQ(g.RollFileAnchor, c.next) << c.value;
+    }
+    // The open window shows the new position; it is not loaded again.
+    EXPECT_EQ(views, 4);
+    EXPECT_EQ(reloads, 0);
+    diceRollFilesWindow() = DiceRollFilesWindowCalls{};
+    CloseDiceRollFile();
+    // No file open: 1003 only in steps mode outside Hyper-Drive.
+    g.DiceRollFileName.clear();
+    EXPECT_EQ(Do("dice roll file next roll = 3"), 0);
+    g.HyperDriveActive = 0;
+    EXPECT_EQ(Do("dice roll file next roll = 3"), 0);
+    g.ShowAutoBetSteps = -1;
+    EXPECT_EQ(Do("dice roll file next roll = 3"), 1003);
+    EXPECT_EQ(g.RollFileNextRoll, 4);
 }
 
 TEST_F(RunActionsTest, FilesInMemory) {

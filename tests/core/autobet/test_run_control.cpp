@@ -44,8 +44,32 @@ protected:
         RunFixture::TearDown();
     }
     std::string Name(int stack, int seat = 1) { return gs().CheckStackNames(seat, stack); }
+    // Steps mode with the editor open on seat 1: seat 1's script runs, Next is pressed at
+    // every step; the step texts shown.
+    std::vector<std::string> StepTexts(std::initializer_list<std::string> lines) {
+        GameState& g = gs();
+        g.ShowAutoBetSteps = -1;
+        g.AutoBetFormOpen = -1;
+        g.AutoBetEditPlayer = 1;
+        std::vector<std::string> steps;
+        AutoBetStepSeams& seams = autoBetStepSeams();
+        seams.EditorShownSeat = [] { return 1; };
+        seams.ShowStepsWindow = [&steps](const std::string&, const std::string& text) {
+            steps.push_back(text);
+            AutoBetRun().StepPending = false;
+        };
+        Script(1, lines);
+        EXPECT_TRUE(Run());
+        seams.ShowStepsWindow = nullptr;
+        return steps;
+    }
     StepClock* clock_ = nullptr;
 };
+
+constexpr const char* kTrueThen =
+    "End of condition block and beginning of action block.\rConditions were true, so next action block will be performed.";
+constexpr const char* kFalseThen =
+    "End of condition block and beginning of action block.\rConditions were false, so next action block will be skipped.";
 
 TEST_F(RunControlTest, ElseIfChainsRunTheFirstTrueBlock) {
     struct Case {
@@ -241,6 +265,11 @@ TEST_F(RunControlTest, MarkingAStatementStaysWithinTheEditorsLines) {
     mark = MarkStatement(far, 4, lines, 3, {});
     EXPECT_LE(mark.StartY, 3);
     EXPECT_LE(mark.EndY, 3);
+    // An end on line 0 is taken on the start line, whose text is then marked from its end
+    // back to the last character that is neither a blank nor a colon.
+    const std::vector<AutoBetToken> endOnLineZero = {
+        {}, {AutoBetTokenKind::SeatMarker, 1}, {102, 2}, {AutoBetTokenKind::VariableTarget, 101}, {100, 0}};
+    EXPECT_EQ(MarkStatement(endOnLineZero, 4, lines, 3, {}), (StatementMark{2, 2, 9, 2}));
 }
 
 TEST_F(RunControlTest, StepsAreShownOnlyWhileTheEditorShowsTheRunningSeat) {
@@ -267,33 +296,119 @@ TEST_F(RunControlTest, StepsAreShownOnlyWhileTheEditorShowsTheRunningSeat) {
     EXPECT_TRUE(steps.empty());
 }
 
+// The step texts of every control statement, of conditions and of actions, shown before
+// a jump (marking the statement) and after it (marking where it landed).
 TEST_F(RunControlTest, StepTextsFollowTheBlocks) {
-    GameState& g = gs();
-    g.ShowAutoBetSteps = -1;
-    g.AutoBetFormOpen = -1;
-    g.AutoBetEditPlayer = 1;
-    std::vector<std::string> steps;
+    struct Case {
+        std::initializer_list<std::string> lines;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {{"if 1 = 0 then", "csn1 = 1", "else", "csn1 = 2", "endif"},
+         {"Beginning of condition block.", "Condition is false.", kFalseThen, "Beginning of last action block.",
+          "Action taken.", "End of If/Then structure."}},
+        // A performed block ends at its Else, which jumps to the End If.
+        {{"if 1 = 1 then", "csn1 = 1", "else", "csn1 = 2", "endif"},
+         {"Beginning of condition block.", "Condition is true.", kTrueThen, "Action taken.", "End of action block.",
+          "End of If/Then structure."}},
+        {{"if 1 = 0 then", "csn1 = 1", "elseif 1 = 1 then", "csn1 = 2", "endif"},
+         {"Beginning of condition block.", "Condition is false.", kFalseThen, "Beginning of condition block.",
+          "Condition is true.", kTrueThen, "Action taken.", "End of If/Then structure."}},
+        {{"if 1 / 0 = 1 then", "csn1 = 1", "endif"},
+         {"Beginning of condition block.", "Unable to evaluate.\rDivision by zero.", kFalseThen,
+          "End of If/Then structure."}},
+        {{"goto 10 :", "csn1 = 1 :", "10 :", "csn2 = 2"},
+         {"A jump will be made to the designated label.", "Label.", "Action taken."}},
+        // A Return with no Gosub pending shows nothing.
+        {{"gosub 10 :", "csn1 = 1 :", "goto 20 :", "10 :", "return :", "20 :", "return"},
+         {"A jump will be made to the designated subroutine.", "Label.",
+          "Return to place where subroutine was initiated.", "Action taken.",
+          "A jump will be made to the designated label.", "Label."}},
+        {{"do :", "if csn1 = \"x\" then exitdo endif :", "csn1 = \"x\" :", "loop"},
+         {"Beginning of DO/LOOP structure.", "Beginning of condition block.", "Condition is false.", kFalseThen,
+          "End of If/Then structure.", "Action taken.",
+          "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
+          "Beginning of condition block.", "Condition is true.", kTrueThen, "Exit from DO/LOOP structure."}},
+        {{"csn1 = 1 / 0"}, {"No action taken.\rDivision by zero."}},
+        // The run starts over once after a new session.
+        {{"start new session(preserve checkstacks)"},
+         {"The table has been reset and the script will now start over.", "Action taken."}},
+    };
+    for (const Case& c : cases) {
+        gs().CheckStackNames(1, 1) = "";
+        EXPECT_EQ(StepTexts(c.lines), c.steps) << *c.lines.begin();
+    }
+}
+
+TEST_F(RunControlTest, AStepIsCaptionedWithTheRunningPlayer) {
     std::vector<std::string> captions;
-    autoBetStepSeams().EditorShownSeat = [] { return 1; };
-    autoBetStepSeams().ShowStepsWindow = [&](const std::string& caption, const std::string& text) {
+    autoBetStepSeams().ShowStepsWindow = [&](const std::string& caption, const std::string&) {
         captions.push_back(caption);
-        steps.push_back(text);
         AutoBetRun().StepPending = false;
     };
-    Script(1, {"if 1 = 0 then", "csn1 = 1", "else", "csn1 = 2", "endif"});
+    GameState& g = gs();
+    g.ShowAutoBetSteps = g.AutoBetFormOpen = -1;
+    autoBetStepSeams().EditorShownSeat = [] { return 1; };
+    Script(1, {"csn1 = 1"});
     ASSERT_TRUE(Run());
-    const std::vector<std::string> expected = {
-        "Beginning of condition block.",
-        "Condition is false.",
-        "End of condition block and beginning of action block.\rConditions were false, so next action block will be skipped.",
-        "Beginning of last action block.",
-        "Action taken.",
-        "End of If/Then structure.",
+    EXPECT_EQ(captions, std::vector<std::string>{"Auto-Bet Steps (Ann)"});
+    EXPECT_EQ(g.MsgText, "Action taken.");
+}
+
+// Steps mode with the editor shown another seat's script, or closed: no step waits, but
+// the step's text is the message text all the same, and a minimised editor is restored.
+TEST_F(RunControlTest, AStepForAnotherSeatRestoresTheEditorAndDoesNotWait) {
+    GameState& g = gs();
+    g.ShowAutoBetSteps = g.AutoBetFormOpen = -1;
+    int restored = 0, shownSteps = 0;
+    AutoBetStepSeams& seams = autoBetStepSeams();
+    seams.EditorShownSeat = [] { return 2; };
+    seams.RestoreEditor = [&] { ++restored; };
+    seams.ShowStepsWindow = [&](const std::string&, const std::string&) { ++shownSteps; };
+    Script(1, {"csn1 = 1 :", "csn2 = 2"});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(restored, 2);
+    EXPECT_EQ(shownSteps, 0);
+    g.AutoBetFormOpen = 0;
+    g.MsgText.clear();
+    Script(1, {"csn1 = 1 / 0"});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(restored, 2);
+    EXPECT_EQ(g.MsgText, "No action taken.\rDivision by zero.");
+}
+
+// The statement is marked in the editor's characters (the program counts bytes), and a
+// run that ends in steps mode leaves the selection at the end of the script without
+// showing, scrolling or focusing the editor.
+TEST_F(RunControlTest, StepsMarkStatementsByCharactersAndTheRunEndsAtTheScriptsEnd) {
+    GameState& g = gs();
+    const std::string line = "csn1 = \"\xc3\xa9\xc3\xa9\" : csn2 = 1";  // 22 characters, 24 bytes
+    g.EditorLines = {"", line};
+    g.EditorLineCount = 1;
+    std::vector<StatementMark> marks;
+    std::vector<StatementMark> selections;
+    AutoBetStepSeams& seams = autoBetStepSeams();
+    seams.EditorMarkStatement = [&](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+        marks.push_back({sx, sy, ex, ey});
     };
-    EXPECT_EQ(steps, expected);
-    ASSERT_FALSE(captions.empty());
-    EXPECT_EQ(captions[0], "Auto-Bet Steps (Ann)");
-    EXPECT_EQ(Name(1), "2");
+    seams.EditorSetSelection = [&](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+        selections.push_back({sx, sy, ex, ey});
+    };
+    EXPECT_EQ(StepTexts({line}), (std::vector<std::string>{"Action taken.", "Action taken."}));
+    // csn1 = "éé" up to its closing quote, character 11; csn2 = 1 from character 14 to the
+    // end of the line.
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].StartX, 0);
+    EXPECT_EQ(marks[0].EndX, 11);
+    EXPECT_EQ(marks[0].EndY, 1);
+    EXPECT_EQ(marks[1], (StatementMark{14, 1, 22, 1}));
+    EXPECT_EQ(selections, (std::vector<StatementMark>{{22, 1, 22, 1}}));
+    // A run stopped by the user leaves the selection on the last marked statement.
+    selections.clear();
+    clock_->stopAfter = clock_->passes + 1;
+    seams.ShowStepsWindow = [](const std::string&, const std::string&) {};
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(selections.empty());
 }
 
 TEST_F(RunControlTest, UnderHyperDriveSeatMarkersStillSwitchTheEditor) {
@@ -341,6 +456,59 @@ TEST_F(RunControlTest, AStopDuringAStepWaitEndsTheRunAtOnce) {
     EXPECT_EQ(Name(2), "<unset>");
     EXPECT_EQ(unloaded, 1);
     EXPECT_EQ(g.AutoBetsRunning, 0);
+}
+
+// A stop while a target's refusal is shown ends the run at once: the statement's other
+// targets are left as they are.
+TEST_F(RunControlTest, AStopDuringARefusedTargetsStepLeavesTheOtherTargets) {
+    GameState& g = gs();
+    g.ShowAutoBetSteps = g.AutoBetFormOpen = -1;
+    g.BetAmount(1, 33) = Money::FromWhole(12);  // Place 6
+    std::vector<std::string> steps;
+    AutoBetStepSeams& seams = autoBetStepSeams();
+    seams.EditorShownSeat = [] { return 1; };
+    seams.ShowStepsWindow = [&](const std::string&, const std::string& text) {
+        steps.push_back(text);
+        gs().AutoBetsRunning = 0;  // the user stops the run while the step waits
+    };
+    // Buy the Place bet on the Field (refused, error 12) and on Place 6.
+    RunStatement({{{AutoBetTokenKind::Action, 450}}, BetTarget(49), Comma(), BetTarget(33)});
+    EXPECT_EQ(steps, std::vector<std::string>{"No action taken.\rInappropriate reference to Place bet.\r"
+                                                    "Acceptable values Place4, Place5, Place6, Place8, Place9, Place10"});
+    EXPECT_EQ(g.BetAmount(1, 33), Money::FromWhole(12));
+    EXPECT_EQ(g.BetAmount(1, 39), Money());
+    EXPECT_EQ(g.AutoBetsRunning, 0);
+}
+
+// The offer to run freshly activated scripts once, for one seat and for all.
+TEST_F(RunControlTest, InitializeOffersTheRunInTheWordsOfTheActivation) {
+    Seat(3, "Cy");
+    const std::string middle =
+        "the dice roll in order to check and set any initial conditions.  This is called initializing. \r\r"
+        "If you're not ready yet, then just recheck the active checkbox later or note that all players' active "
+        "auto-bets are automatically initialized whenever NEW is selected from the GAME menu.\r\r";
+    struct Case {
+        int player;
+        std::string text;
+    };
+    const Case cases[] = {
+        {3, "Cy's auto-bet script has been activated.\r\rYou have an opportunity now to run Cy's script for one cycle "
+            "BEFORE " + middle + "Would you like to initialize Cy's auto-bet script now?"},
+        {0, "All players' auto-bet scripts have been activated.\r\rYou have an opportunity now to run each script for "
+            "one cycle BEFORE " + middle + "Would you like to initialize all auto-bet scripts now?"},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        Reply(7);
+        const int passes = clock_->passes;
+        InitializeAutoBets(c.player);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].title, "Auto-Bet");
+        EXPECT_EQ(shown[0].helpId, 640);
+        EXPECT_EQ(shown[0].options, 0x2 | 0x4 | 0x400 | 0x1000);  // Yes, No, question, Yes the default
+        EXPECT_EQ(clock_->passes, passes + 1);                     // one pass of the event loop
+    }
 }
 
 TEST_F(RunControlTest, InitializeAnsweredNoRunsNothing) {

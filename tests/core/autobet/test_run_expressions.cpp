@@ -24,6 +24,13 @@ TEST_F(RunExpressionsTest, PrecedenceAndOperators) {
         {"10 - 2 - 3", "5"},
         {"7 mod 4 \\ 2", "1"},
         {"7 \\ 2 mod 2", "1"},
+        // Every integer division before any modulo, every AND before any OR; multiplication
+        // and division together, addition and subtraction together, left to right.
+        {"8 mod 5 \\ 2", "0"},
+        {"8 / 4 * 2", "4"},
+        {"10 - 2 + 3", "11"},
+        {"\"a\" & \"b\" = \"ab\"", "-1"},
+        {"not 0 and 0", "0"},
         {"1 + 2 & 3", "33"},
         {"\"a\" & 1 + 1", "a2"},
         {"not 1 = 2", "-1"},
@@ -57,6 +64,14 @@ TEST_F(RunExpressionsTest, ComparisonsTakeTheLeftOperandsKind) {
         {"\"abc\" < \"abd\"", "-1"},
         {"\"ab\" < \"abc\"", "-1"},
         {"\" a\" = \"a\"", "0"},
+        // Texts compare by their UTF-16 code units: a character beyond U+FFFF (a surrogate
+        // pair) comes before U+E000 to U+FFFF, and after every other character.
+        {"\"\xf0\x9f\x98\x80\" < \"\xef\xbf\xbd\"", "-1"},
+        {"\"\xf0\x9f\x98\x80\" < \"\xee\x80\x80\"", "-1"},
+        {"\"\xf0\x9f\x98\x80\" > \"\xed\x9f\xbf\"", "-1"},
+        {"\"a\xf0\x9f\x98\x80\" >= \"a\xef\xbf\xbd\"", "0"},
+        {"\"\xe2\x82\xac\" < \"\xef\xbf\xbd\"", "-1"},
+        {"\"\xc3\xa9\" > \"z\"", "-1"},
     };
     for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.text) << c.expression;
 }

@@ -93,6 +93,15 @@ TEST_F(RunFunctionsTest, StringFunctions) {
         {"chr$(300)", "#10000"},
         {"space$(3) & \"x\"", "   x"},
         {"space$(-1)", "#812"},
+        // A text argument need not spell a number that fits a double.
+        {"len(\"1e999\")", "5"},
+        {"left$(\"1e999\", 2)", "1e"},
+        {"right$(\"1e999\", 3)", "999"},
+        {"mid$(\"1e999\", 2, 2)", "e9"},
+        {"insert$(\"1e999\", 2, \"-\")", "1-e999"},
+        {"str$(\"1e999\")", "1e999"},
+        {"asc(\"1e999\")", "49"},
+        {"val(\"1e999\")", "#10000"},
     };
     for (const FunctionCase& c : cases) EXPECT_EQ(Value(c.expression), c.value) << c.expression;
 }
@@ -101,12 +110,20 @@ TEST_F(RunFunctionsTest, ReferenceFunctions) {
     Seat(1, "Ann");
     GameState& g = gs();
     g.BetAmount(1, 35) = Money::FromWhole(7);   // Place 9
+    g.BetAmount(1, 32) = Money::FromWhole(5);   // Place 5
+    g.BetAmount(1, 36) = Money::FromWhole(10);  // Place 10
+    g.BetAmount(1, 4) = Money::FromWhole(8);    // Lay 8
     g.BetAmount(1, 67) = Money::FromWhole(2);   // Hop 13
     g.BetAmount(1, 105) = Money::FromWhole(9);  // check stack 5
     g.CheckStackNames(1, 7) = "seven";
     g.PlayerNames(2) = "Bo";
     const FunctionCase cases[] = {
         {"place(9)", "7"},
+        // A point between two keeps its fraction: the bet number rounds, halves to even
+        // (31.5 is Place 5, 35.5 Place 10, 4.5 Lay 8).
+        {"place(4.5)", "5"},
+        {"place(9.5)", "10"},
+        {"lay(8.5)", "8"},
         {"place(7)", "#6"},
         {"place(3)", "#6"},
         {"lay(11)", "#1"},
@@ -129,9 +146,11 @@ TEST_F(RunFunctionsTest, ReferenceFunctions) {
 
 TEST_F(RunFunctionsTest, AssigningToAFunctionSetsTheBetItNames) {
     Seat(1, "Ann", 1000);
-    Script(1, {"place(6) = 12"});
+    Script(1, {"place(6) = 12 :", "place(4.5) = 10"});
     ASSERT_TRUE(Run());
     EXPECT_EQ(gs().BetAmount(1, 33), Money::FromWhole(12));
+    EXPECT_EQ(gs().BetAmount(1, 32), Money::FromWhole(10));  // bet 31.5: Place 5
+    EXPECT_EQ(gs().BetAmount(1, 31), Money());
 }
 
 TEST_F(RunFunctionsTest, InputAsksInTheRunningSeatsName) {

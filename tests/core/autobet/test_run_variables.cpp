@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autobet/auto_bet_compiler.h"
+#include "rules/house_advantage.h"
 #include "run_test_support.h"
 
 namespace kv::autobet {
@@ -110,6 +111,110 @@ TEST_F(RunVariablesTest, ABetDecidedOnTheLastRoll) {
     EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(29)}), -6);   // last roll $ under net
     EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(27)}), 0);    // rolls since last
     EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(22)}), 0);    // net % without a decided amount
+}
+
+// Every statistic of a bet (modifier 4 is the statistic plus 20) under the decided, won,
+// lost, net and net % qualifiers, for Place 6 of seat 1 in the current session: 7 rolls
+// so far at 100 rolls an hour, the bet decided 7 times (last on the roll just thrown, for
+// 25), won 3 times (last on that roll, for 21) and lost once (two rolls ago, for 30).
+TEST_F(RunVariablesTest, EveryBetStatisticUnderEveryQualifier) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 7;
+    g.RollsPerHour = Money::FromWhole(100);
+    const int column = 1 + 9 * 2;
+    const auto set = [&](auto& table, std::initializer_list<double> sections) {
+        int k = 1;
+        for (const double v : sections) table(column, 33, k++) = Money::FromDouble(v);
+    };
+    set(g.BetDecidedStats, {7, 100, 40, 10, 7, 25});
+    set(g.BetWonStats, {3, 37, 30, 10, 7, 21});
+    set(g.BetLostStats, {1, 30, 30, 30, 5, 30});
+    g.BetAmount(1, 33) = Money::FromWhole(12);
+    g.BetAmountAtRoll(1, 33) = Money::FromWhole(6);
+    g.BetWorkingState(1, 33) = 2;  // called ON
+    const double ev = FigureAdvantage(33).EVPerDecision;
+    struct Row {
+        int statistic;
+        double decided, won, lost, net, netPercent;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0, 0, 0},
+        {1, 7, 3, 1, 2, 100.0 * 2 / 7},
+        {2, 100, 37, 30, 7, 100.0 * 7 / 100},
+        {3, 40, 30, 30, 0, 0},
+        {4, 10, 10, 30, -20, 100.0 * -20 / 10},
+        {5, 100.0 / 7, 37.0 / 3, 30, 37.0 / 3 - 30, 100 * -17.6667 * 7 / 100},
+        {6, 25, 21, 30, -9, 100.0 * -9 / 25},
+        {7, 0, 0, 2, 0, 0},
+        {8, 1, 1, 0, 1, 100},
+        {9, 25, 21, 0, 21, 100.0 * 21 / 25},
+        {10, 7.0 * 100 / 7, 3.0 * 100 / 7, 1.0 * 100 / 7, 42.8571 - 14.2857, 100 * 28.5714 / 100},
+        {11, 100.0 * 100 / 7, 37.0 * 100 / 7, 30.0 * 100 / 7, 528.5714 - 428.5714, 100 * 100 / 1428.5714},
+        {12, 0, 0, 0, 100 * ev, ev * 100},
+        {13, 1, 0, 0, 0, 0},
+        {14, 12, 0, 0, 0, 0},
+        {15, 1, 0, 0, 0, 0},
+        {16, 6, 0, 0, 0, 0},
+        {17, -1, 0, 0, 0, 0},
+        {18, -1, 0, 0, 0, 0},
+        {19, 0, 0, 0, 0, 0},
+        {20, 0, 0, 0, 0, 0},
+        {21, 0, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        const double y = r.statistic + 20;
+        // "tendered", "wagered" and "decided" all read the decided table.
+        for (const double wager : {0.0, 1.0, 10.0})
+            EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(wager), Y(y)}), r.decided) << r.statistic << " " << wager;
+        EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(2), Y(y)}), r.won) << r.statistic;
+        EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(3), Y(y)}), r.lost) << r.statistic;
+        EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(4), Y(y)}), r.net) << r.statistic;
+        EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(5), Y(y)}), r.netPercent) << r.statistic;
+        // The other qualifiers ("established", "passed", "missed") give no figure.
+        EXPECT_EQ(Read(33, {P(1), H(3), X(6), Y(y)}), 0) << r.statistic;
+    }
+    // Where the order of the Part's products and quotients decides the last bit.
+    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(22)}), 7);
+    EXPECT_EQ(Read(33, {P(1), H(3), X(2), Y(30)}), 300.0 / 7);
+}
+
+// The rolls since a bet's last decision and whether it fell on the period's last roll,
+// by period, from the table's rolls of the current hand (2), last hand, current session
+// (7), last session (20) and all sessions (50).
+TEST_F(RunVariablesTest, RollsSinceTheLastDecisionByPeriod) {
+    GameState& g = gs();
+    g.RollEventCounts(0, 0) = 2;
+    g.RollEventCounts(18, 0) = 7;
+    g.RollEventCounts(27, 0) = 20;
+    g.RollEventCounts(36, 0) = 50;
+    struct Row {
+        int period;
+        int lastHandRolls;
+        double rollAtLast;  // section 5
+        double since;       // statistic 7
+        double lastRoll;    // statistic 8
+    };
+    const Row rows[] = {
+        {1, 4, 7, 0, 1},    // R18 - S5
+        {1, 4, 5, 2, 0},
+        {3, 4, 6, 1, 0},
+        {2, 4, 5, 2, 1},    // R18 >= R9 + R0: R18 - S5, on the last roll when that less R0 is 0
+        {2, 4, 6, 1, 0},
+        {2, 10, 25, 2, 1},  // R18 < R9 + R0: R27 + R18 - S5, the same test
+        {2, 10, 24, 3, 0},
+        {4, 4, 20, 7, 1},   // R27 + R18 - S5; on the last roll when R27 - S5 is 0
+        {4, 4, 19, 8, 0},
+        {5, 4, 50, 0, 1},   // R36 - S5
+        {5, 4, 46, 4, 0},
+    };
+    for (const Row& r : rows) {
+        g.RollEventCounts(9, 0) = r.lastHandRolls;
+        const int column = 1 + 9 * (r.period - 1);
+        g.BetDecidedStats(column, 33, 5) = Money::FromDouble(r.rollAtLast);
+        g.BetDecidedStats(column, 33, 6) = Money::FromWhole(5);
+        EXPECT_EQ(Read(33, {P(1), H(r.period), X(1), Y(27)}), r.since) << r.period << " " << r.rollAtLast;
+        EXPECT_EQ(Read(33, {P(1), H(r.period), X(1), Y(28)}), r.lastRoll) << r.period << " " << r.rollAtLast;
+    }
 }
 
 TEST_F(RunVariablesTest, SeatSettings) {

@@ -102,7 +102,8 @@ protected:
 
 TEST_F(StepsWindowTest, NextGoesStepByStepAndTheRunUnloadsTheWindow) {
     RunWithSteps({"csn1 = 1 :", "csn2 = 1 / 0 :", "csn3 = 3"}, [](frmSteps& w) { w.cmdNextAutoBet->click(); });
-    const std::vector<std::string> expected = {"Action taken.", "No action taken.\rDivision by zero.", "Action taken."};
+    // The carriage return of a step's text starts a new line of the label.
+    const std::vector<std::string> expected = {"Action taken.", "No action taken.\nDivision by zero.", "Action taken."};
     EXPECT_EQ(texts, expected);
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[0], "Auto-Bet Steps (Ann)");
@@ -177,23 +178,74 @@ TEST_F(StepsWindowTest, StopWithoutARunAsksNothingAndCloses) {
     EXPECT_EQ(StepsWindow(), nullptr);
 }
 
-TEST_F(StepsWindowTest, GermanCaptionsUntilTheFirstStepSetsTheEnglishOne) {
-    gs().Language = 2;
+// The window's captions by language, until the first step sets the run's English one.
+TEST_F(StepsWindowTest, CaptionsByLanguageUntilTheFirstStepSetsTheEnglishOne) {
+    struct Row {
+        int language;
+        const char *caption, *help, *next;
+    };
+    const Row rows[] = {
+        {0, "Auto-bet Steps", "&Help", "&Next"},
+        {1, "Pasos de Apuestas Autom\xc3\xa1ticas", "&Ayuda", "&Pr\xc3\xb3ximo"},
+        {2, "Auto-Bet-Schritte", "&Hilfe", "&N\xc3\xa4\x63hster"},
+        {3, "Pas de Pari Automatique", "&Aide", "&Prochain"},
+        {4, "Otomatik Bahis Adimlari", "&Yardim", "&Sonraki"},
+        {5, "Passaggi di Scommessa Automatica", "&Aiuto", "&Prossimo"},
+    };
     StepsEditorParts parts;
     parts.editor = editor.get();
     parts.scriptArea = scriptArea;
     for (QPushButton* b : controls) parts.lockedControls.emplace_back(b);
-    auto* w = new frmSteps(parts);
-    EXPECT_EQ(w->cmdHelp->text(), QStringLiteral("&Hilfe"));
-    EXPECT_EQ(w->cmdNextAutoBet->text(), QString::fromUtf8("&Nächster"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet-Schritte"));
-    EXPECT_FALSE(ControlsFree());
-    w->ShowStep("Auto-Bet Steps (Ann)", "Condition is true.");
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet Steps (Ann)"));
-    EXPECT_EQ(w->lblStatus->text(), QStringLiteral("Condition is true."));
-    if (const char* dir = std::getenv("KV_SCREENSHOTS")) w->grab().save(QString::fromLatin1(dir) + "/steps.png");
-    w->Unload();
-    EXPECT_TRUE(ControlsFree());
+    for (const Row& r : rows) {
+        gs().Language = r.language;
+        auto* w = new frmSteps(parts);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(r.caption)) << r.language;
+        EXPECT_EQ(w->cmdHelp->text(), QString::fromUtf8(r.help)) << r.language;
+        EXPECT_EQ(w->cmdNextAutoBet->text(), QString::fromUtf8(r.next)) << r.language;
+        EXPECT_FALSE(ControlsFree());
+        w->ShowStep("Auto-Bet Steps (Ann)", "End of condition block and beginning of action block.\r"
+                                            "Conditions were true, so next action block will be performed.");
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet Steps (Ann)"));
+        EXPECT_EQ(w->lblStatus->text(), QStringLiteral("End of condition block and beginning of action block.\n"
+                                                       "Conditions were true, so next action block will be performed."));
+        if (const char* dir = std::getenv("KV_SCREENSHOTS"))
+            w->grab().save(QString::fromLatin1(dir) + QStringLiteral("/steps%1.png").arg(r.language));
+        w->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(ControlsFree());
+    }
+}
+
+// The window's layout from its font: the label four lines high, the buttons half as high
+// and three times as wide as "Help", the window 55 "H" wide and the label's height plus
+// 20 pixels high, Next just under Help, both at the right.
+TEST_F(StepsWindowTest, TheLayoutFollowsTheFont) {
+    for (const int points : {9, 12}) {
+        gs().BaseFontSize = points;
+        StepsEditorParts parts;
+        parts.editor = editor.get();
+        parts.scriptArea = scriptArea;
+        auto* w = new frmSteps(parts);
+        w->ShowStep("Auto-Bet Steps", "Label.");
+        QCoreApplication::processEvents();
+        const QFontMetrics fm(w->font());
+        EXPECT_TRUE(w->font().bold());
+        EXPECT_EQ(w->font().pointSize(), points);
+        EXPECT_EQ(w->lblStatus->height(), 4 * fm.height()) << points;
+        EXPECT_EQ(w->cmdHelp->height(), 4 * fm.height() / 2) << points;
+        EXPECT_EQ(w->cmdNextAutoBet->height(), w->cmdHelp->height());
+        EXPECT_EQ(w->cmdHelp->width(), 3 * fm.horizontalAdvance(QStringLiteral("Help"))) << points;
+        EXPECT_EQ(w->cmdNextAutoBet->width(), w->cmdHelp->width());
+        EXPECT_EQ(w->width(), 55 * fm.horizontalAdvance(QStringLiteral("H"))) << points;
+        EXPECT_EQ(w->height(), w->lblStatus->height() + 20) << points;
+        EXPECT_EQ(w->cmdNextAutoBet->y(), w->cmdHelp->y() + w->cmdHelp->height() - 1);
+        const int x = w->width() - w->cmdNextAutoBet->width() - w->lblStatus->x();
+        EXPECT_EQ(w->cmdNextAutoBet->x(), x);
+        EXPECT_EQ(w->cmdHelp->x(), x);
+        EXPECT_EQ(w->lblStatus->width(), x - 2 * w->lblStatus->x());
+        w->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StepsWindowTest, WithoutAnEditorNoStepWaits) {

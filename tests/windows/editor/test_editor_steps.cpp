@@ -1,5 +1,7 @@
 // Steps mode with the real script editor open: each step waits in the Steps window on the
-// editor's script area, with the editor's seat list and command buttons locked.
+// editor's script area, with the editor's seat list and command buttons locked; a
+// minimised editor comes back at a step even when it shows another seat's script, and the
+// end of the run only moves the editor's selection to the end of the script.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,18 +54,46 @@ protected:
         ports().SetClock(nullptr);
         RunFixture::TearDown();
     }
+    // The editor open on `seat`'s script, in steps mode.
+    frmAutoBet* OpenEditor(int seat) {
+        frmAutoBet* editor = ShowAutoBetWindow(nullptr, false);
+        EXPECT_NE(editor, nullptr);
+        QCoreApplication::processEvents();
+        editor->cmbPlayer->setCurrentIndex(editor->cmbPlayer->findData(seat));
+        editor->cmbPlayer_Click();
+        editor->setGeometry(200, 300, 900, 520);
+        editor->mnuShowSteps->setChecked(true);
+        editor->mnuShowSteps_Click();
+        QCoreApplication::processEvents();
+        return editor;
+    }
+    // Runs the active scripts; at each step `onStep` acts, then Next is pressed.
+    int RunPressingNext(const std::function<void()>& onStep = [] {}) {
+        int steps = 0;
+        QTimer timer;
+        timer.setInterval(5);
+        bool handling = false;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            frmSteps* s = StepsWindow();
+            if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending || handling) return;
+            handling = true;
+            ++steps;
+            onStep();
+            s->cmdNextAutoBet->click();
+            handling = false;
+        });
+        timer.start();
+        EXPECT_TRUE(Run());
+        timer.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return steps;
+    }
 };
 
 TEST_F(EditorStepsTest, EachStepWaitsOnTheEditorWithItsControlsLocked) {
     Script(1, {"csn1 = 1 :", "csn2 = 2"});
-    frmAutoBet* editor = ShowAutoBetWindow(nullptr, false);
-    ASSERT_NE(editor, nullptr);
-    QCoreApplication::processEvents();
     // Away from the screen's top, where the strip would be kept on the screen instead.
-    editor->setGeometry(200, 300, 900, 520);
-    QCoreApplication::processEvents();
-    editor->mnuShowSteps->setChecked(true);
-    editor->mnuShowSteps_Click();
+    frmAutoBet* editor = OpenEditor(1);
     ASSERT_NE(gs().ShowAutoBetSteps, 0);
 
     struct Step {
@@ -71,25 +102,13 @@ TEST_F(EditorStepsTest, EachStepWaitsOnTheEditorWithItsControlsLocked) {
     std::vector<Step> steps;
     auto* logic = editor->findChild<QPushButton*>(QStringLiteral("cmdLogic"));
     ASSERT_NE(logic, nullptr);
-    QTimer timer;
-    timer.setInterval(5);
-    bool handling = false;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        frmSteps* s = StepsWindow();
-        if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending || handling) return;
-        handling = true;
+    RunPressingNext([&] {
         // The strip's lower edge meets the script area's top, at its left.
+        const frmSteps* s = StepsWindow();
         const QPoint area = editor->picLoggedBets->mapToGlobal(QPoint(0, 0));
         const bool onArea = s->frameGeometry().bottom() + 1 == area.y() && s->x() == area.x();
-        steps.push_back({onArea, !editor->cmbPlayer->isEnabled(),
-                         !logic->isEnabled()});
-        s->cmdNextAutoBet->click();
-        handling = false;
+        steps.push_back({onArea, !editor->cmbPlayer->isEnabled(), !logic->isEnabled()});
     });
-    timer.start();
-    ASSERT_TRUE(Run());
-    timer.stop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ASSERT_EQ(steps.size(), 2u);
     for (const Step& step : steps) {
@@ -137,6 +156,49 @@ TEST_F(EditorStepsTest, ShowStepsWithTheEditorClosedLoadsItAndStepsTheRest) {
     // its first step scrolled the mark into view.
     EXPECT_EQ(firstColumns, std::vector<int>(3, 0));
     EXPECT_EQ(gs().CheckStackNames(2, 2), "2");
+}
+
+// A hot key's script runs for the selected player (seat 1) while the editor shows seat 2.
+TEST_F(EditorStepsTest, AMinimisedEditorOnAnotherSeatIsRestoredWithoutAStep) {
+    GameState& g = gs();
+    Seat(2, "Bo");
+    frmAutoBet* editor = OpenEditor(2);
+    editor->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->isMinimized());
+    g.SelectedPlayer = 1;
+    g.ScriptLines(0) = {"", "csn1 = 1"};
+    g.HotKeyRunning = -1;
+    ASSERT_TRUE(autobet::CompileHotKeyScriptForGame());
+    bool stepShown = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] { stepShown = stepShown || StepsWindow() != nullptr; });
+    timer.start();
+    autobet::RunAutoBets();
+    timer.stop();
+    g.HotKeyRunning = 0;
+    EXPECT_FALSE(stepShown);
+    EXPECT_FALSE(editor->isMinimized());
+    EXPECT_EQ(editor->cmbPlayer->currentData().toInt(), 2);
+    EXPECT_EQ(g.CheckStackNames(1, 1), "1");
+}
+
+TEST_F(EditorStepsTest, TheRunEndsWithTheSelectionAtTheScriptsEndAndTheEditorAsItIs) {
+    Script(1, {"csn1 = 1 :", "csn2 = \"\xc3\xa9t\xc3\xa9\""});
+    frmAutoBet* editor = OpenEditor(1);
+    // The user minimises the editor during the last step.
+    int step = 0;
+    EXPECT_EQ(RunPressingNext([&] {
+                  if (++step == 2) editor->showMinimized();
+              }),
+              2);
+    const editor::EditorSelection end = editor->CurrentSelection();
+    EXPECT_EQ(end.SelStartY, 2);
+    EXPECT_EQ(end.SelEndY, 2);
+    EXPECT_EQ(end.SelStartX, 12);  // the characters of the last line (14 bytes)
+    EXPECT_EQ(end.SelEndX, 12);
+    EXPECT_TRUE(editor->isMinimized());
 }
 
 }  // namespace

@@ -49,10 +49,15 @@ void SelectSeat(frmAutoBet& w, std::int32_t seat) {
     w.cmbPlayer_Click();
 }
 
+// The run's selection in the editor (a mark that starts on line 0, before the first
+// line, starts on line 1).
+void SetRunSelection(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY) {
+    w.SetSelection({startX, std::max(startY, 1), endX, std::max(endY, 1)});
+}
+
 // The statement being run, marked in the editor.
 void MarkStatement(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY) {
-    if (w.isMinimized()) w.showNormal();
-    w.SetSelection({startX, std::max(startY, 1), endX, std::max(endY, 1)});
+    SetRunSelection(w, startX, startY, endX, endY);
     w.picLoggedBets->setFocus();
     w.ScrollinView();
     w.show();
@@ -99,8 +104,14 @@ void InstallAutoBetEditor() {
         if (w == nullptr) w = LoadAutoBetWindow();
         SelectSeat(*w, seat);
     };
+    steps.RestoreEditor = [] {
+        if (frmAutoBet* w = AutoBetWindow(); w != nullptr && w->isMinimized()) w->showNormal();
+    };
     steps.EditorMarkStatement = [](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
         if (frmAutoBet* w = AutoBetWindow()) MarkStatement(*w, sx, sy, ex, ey);
+    };
+    steps.EditorSetSelection = [](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+        if (frmAutoBet* w = AutoBetWindow()) SetRunSelection(*w, sx, sy, ex, ey);
     };
     steps.CheckShowStepsMenu = [] {
         if (frmAutoBet* w = AutoBetWindow()) w->mnuShowSteps->setChecked(true);
