@@ -306,7 +306,7 @@ void frmHotKeys::DrawHotKeyRow(QPainter& p, int position) {
     p.drawText((w0 - fm.horizontalAdvance(QStringLiteral("Ctrl W"))) / 2, base, "Ctrl " + Q(fields[1]) + "  ");
     p.save();
     p.setClipRect(w0, y, w1 - 2, h);
-    p.drawText(w0 + 4, base, Q(HotKeyShownFile(fields[2])));
+    p.drawText(w0 + 4, base, Q(HotKeyShownFile(row)));
     p.restore();
     p.drawText(w0 + w1 + 3, base, Q(HotKeyShownDescription(fields[3])));
 }
@@ -326,7 +326,11 @@ void frmHotKeys::PaintGrid(QPainter& p) {
             p.fillRect(w0 + w1 - 1, y, width - (w0 + w1 - 1), height - y, Qt::white);
             break;
         }
-        if (y > height) break;
+        if (y > height) {
+            // Rows below the grid are not drawn, but their paths are trimmed as if they were.
+            HotKeyShownFile(value + position);
+            continue;
+        }
         DrawHotKeyRow(p, position);
     }
     const int focus = HotKeyGrid::FocusRow();
@@ -392,7 +396,8 @@ void frmHotKeys::CancelAdd() {
 }
 
 void frmHotKeys::cmdAddHotKey_Click() {
-    if (txtAutoBetFile->text().trimmed().isEmpty()) {
+    // Empty or blanks only.
+    if (txtAutoBetFile->text().count(QLatin1Char(' ')) == txtAutoBetFile->text().size()) {
         ShowMessage("Please enter an Auto-Bet filename to define this Hot-Key.", "Hot-Key", kHelpTopic, 1);
         txtAutoBetFile->setFocus();
         return;
