@@ -318,5 +318,28 @@ TEST_F(ScriptActionsTest, PlayingAnotherFileThatFailsLeavesNoFileOpen) {
     }
 }
 
+// A failure inside an action is caught there: its description, number and place in the
+// last-error text and code 10000; a bad path or file name gives 1006 instead, and for the
+// output-file actions the seat's output file name is cleared.
+TEST_F(ScriptActionsTest, FailuresInsideAnActionAreCaughtThere) {
+    GameState& g = gs();
+    LastErrorText().clear();
+    EXPECT_EQ(Do("activate probability file \"missing.prb\""), RunError::Unexpected);
+    EXPECT_EQ(LastErrorText(), "File not found, Error #53\r occurred at: Auto-bet TakeAction");
+    struct Case {
+        const char* statement;
+        const char* before;  // the seat's output file name before and after
+        const char* after;
+    };
+    for (const Case& c : {Case{"open/append file for output \"none/x.txt\"", "kept.txt", ""},
+                          Case{"open/clear file for output \"\"", "kept.txt", ""},
+                          Case{"output to file 5", "none/x.txt", "none/x.txt"}}) {
+        SCOPED_TRACE(c.statement);
+        g.AutoBetOutputFileName(1) = c.before;
+        EXPECT_EQ(Do(c.statement), 1006);
+        EXPECT_EQ(g.AutoBetOutputFileName(1), c.after);
+    }
+}
+
 }  // namespace
 }  // namespace kv::autobet
