@@ -41,16 +41,9 @@ bool BeginsWith(std::string_view line, std::string_view word) {
 bool IsComment(std::string_view line) { return BeginsWith(line, "'"); }
 bool IsLabel(std::string_view line) { return BeginsWith(line, ":\""); }
 
-// The byte length of the character starting at `pos` (1 for a malformed byte).
-std::size_t CharLength(std::string_view text, std::size_t pos) {
-    char32_t cp = 0;
-    const std::size_t length = DecodeUtf8(text, pos, cp);
-    return length == 0 ? 1 : length;
-}
-
 // The byte offset just after the first `count` characters from `pos` (the end at most).
 std::size_t SkipChars(std::string_view text, std::size_t pos, std::size_t count) {
-    for (; count > 0 && pos < text.size(); --count) pos += CharLength(text, pos);
+    for (; count > 0 && pos < text.size(); --count) pos += Utf8CharLength(text, pos);
     return std::min(pos, text.size());
 }
 

@@ -104,6 +104,8 @@ TEST_F(OldScriptFileTest, AppliesOnePhrasePair) {
         {"stack ref 3 is 5 ", " ref ", "(CheckStack", "stack(CheckStack3) is 5 "},
         {"If CheckStack3 is named \"Fred\"", "is named", "=", "   CheckStackName3 = \"Fred\""},
         {"If checkstack3 is not named x", "is not named", "<>", "   CheckStackName3 <> x"},
+        // One blank a character before the check stack, not a byte.
+        {"\xC3\x89t\xC3\xA9 checkstack3 is named x", "is named", "=", "    CheckStackName3 = x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
