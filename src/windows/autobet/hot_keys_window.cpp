@@ -420,7 +420,10 @@ void frmHotKeys::SelectAutoBetFile(bool fixedFirstType) {
         request.types = {{128, "*.bet"}, {144, "*.bet;*.txt"}, {130, "*.txt"}, {138, "*.*"}};
     }
     request.helpTopic = kHelpTopic;
-    if (RunFileDialog(this, request)) txtAutoBetFile->setText(Q(gs().FileDialogPath));
+    if (RunFileDialog(this, request)) {
+        txtAutoBetFile->setText(Q(gs().FileDialogPath));
+        txtAutoBetFile->setCursorPosition(0);
+    }
 }
 
 // ---- The grid -------------------------------------------------------------------------
@@ -518,8 +521,12 @@ void frmHotKeys::LoadFocusRowIntoEntry() {
             break;
         }
     }
+    // The boxes show their texts from the start, as stored (a description keeps the
+    // padding of the file's field).
     txtAutoBetFile->setText(Q(fields[2]));
+    txtAutoBetFile->setCursorPosition(0);
     txtDescription->setText(Q(fields[3]));
+    txtDescription->setCursorPosition(0);
     picHotKeys->setFocus();
 }
 

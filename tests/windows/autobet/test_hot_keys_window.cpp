@@ -216,6 +216,9 @@ TEST_F(HotKeysWindowTest, PaintedRowsHoldTheirPathsWithoutThePadding) {
     w->GridDoubleClick();
     EXPECT_EQ(w->txtAutoBetFile->text(), QStringLiteral("/bets/B.bet"));
     EXPECT_EQ(w->txtDescription->text(), QStringLiteral("run B") + QString(95, QLatin1Char(' ')));
+    // Both boxes show their texts from the start.
+    EXPECT_EQ(w->txtAutoBetFile->cursorPosition(), 0);
+    EXPECT_EQ(w->txtDescription->cursorPosition(), 0);
 }
 
 TEST_F(HotKeysWindowTest, ARowDroppedOnTheEntryRowLoadsIt) {
