@@ -163,8 +163,11 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
     const std::string nulLine = Write("nul.bet", std::string("Bet 5 on Field\r\nRoll\0\r\n", 23));
     // Text lines up to the largest file read, its very last byte a NUL; and one whose NUL
     // stands in its last line after a megabyte of lines.
+    std::string block;
+    while (block.size() < (1u << 20)) block += "Bet 5 on Pass Line\r\n";
     std::string text;
-    while (text.size() < kMaxScriptFileBytes) text += "Bet 5 on Pass Line\r\n";
+    text.reserve(kMaxScriptFileBytes + block.size());
+    while (text.size() < kMaxScriptFileBytes) text += block;
     text.resize(kMaxScriptFileBytes);
     text.back() = '\0';
     const std::string lateNul = Write("late.bet", text);
