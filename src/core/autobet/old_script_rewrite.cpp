@@ -53,32 +53,6 @@ std::string CharAt(std::string_view text, std::size_t index) {
     return std::string(text.substr(start, SkipChars(text, start, 1) - start));
 }
 
-// Lower case of the letters of Windows-1252, for comparisons without regard to case.
-std::string FoldCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t cp = 0;
-        const std::size_t length = DecodeUtf8(text, pos, cp);
-        if (length == 0) {
-            out += text[pos++];
-            continue;
-        }
-        if (cp >= U'A' && cp <= U'Z') {
-            cp += 0x20;
-        } else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) {
-            cp += 0x20;
-        } else if (cp == 0x152 || cp == 0x160 || cp == 0x17D) {
-            cp += 1;
-        } else if (cp == 0x178) {
-            cp = 0xFF;
-        }
-        AppendUtf8(out, cp);
-        pos += length;
-    }
-    return out;
-}
-
 // --- Dice totals and die faces ------------------------------------------------------
 
 // "X = dice total" and "X <> dice total" become tests of a die, a dice combination or
@@ -232,7 +206,7 @@ bool MergeLists(std::string& prev, std::string& line, std::string_view word) {
     const std::size_t close = line.find(')');
     const std::size_t prevClose = prev.find(')');
     const auto after = [](std::string_view text, std::size_t at) {
-        return FoldCase(TrimView(at == kNone ? text : text.substr(at + 1)));
+        return LowerCase(TrimView(at == kNone ? text : text.substr(at + 1)));
     };
     const auto start = [](std::string_view text) {
         const std::string_view trimmed = TrimView(text);
