@@ -224,9 +224,9 @@ std::vector<std::string> HotKeyListEntries() {
     return entries;
 }
 
-std::string HotKeyShownFile(const std::string& path) {
-    std::string copy = path;
-    return FileNameFromPath(copy);
+std::string HotKeyShownFile(std::int32_t row) {
+    if (row < 1 || row > Count()) return {};
+    return FileNameFromPath(Rows()[static_cast<std::size_t>(row)][2]);
 }
 
 std::string HotKeyShownDescription(const std::string& description) { return Trim(description); }

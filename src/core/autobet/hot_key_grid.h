@@ -111,9 +111,11 @@ private:
 // The key list's 26 entries, " Ctrl A" to " Ctrl Z".
 std::vector<std::string> HotKeyListEntries();
 
-// The text a grid cell shows of a path (its file name, without the padding blanks) and
-// of a description (without leading and trailing blanks).
-std::string HotKeyShownFile(const std::string& path);
+// The text a grid cell shows of row r's path: its file name. As the grid paints a row,
+// the stored path loses its leading and trailing blanks (the padding of the file's
+// fields); the description keeps them.
+std::string HotKeyShownFile(std::int32_t row);
+// The text a grid cell shows of a description: without leading and trailing blanks.
 std::string HotKeyShownDescription(const std::string& description);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "runtime/utf8.h"
 
 namespace kv::autobet {
 
@@ -54,10 +55,12 @@ bool FollowUp(std::string& line, const std::string& lower, std::size_t at, std::
         return true;
     }
     if (from == "is named" || from == "is not named") {
-        // The check stack being named becomes CheckStackName, at the same column.
+        // The check stack being named becomes CheckStackName, at the same column: one
+        // blank for each character before it.
         const std::size_t k = lower.find("checkstack");
         if (k == kNone) Raise(ErrorNumber::InvalidProcedureCall);
-        line = std::string(k, ' ') + "CheckStackName" + line.substr(k + 10);
+        line = std::string(Utf8CharCount(std::string_view(line).substr(0, k)), ' ') + "CheckStackName" +
+               line.substr(k + 10);
         return true;
     }
     return false;

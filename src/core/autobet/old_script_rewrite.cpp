@@ -41,16 +41,9 @@ bool BeginsWith(std::string_view line, std::string_view word) {
 bool IsComment(std::string_view line) { return BeginsWith(line, "'"); }
 bool IsLabel(std::string_view line) { return BeginsWith(line, ":\""); }
 
-// The byte length of the character starting at `pos` (1 for a malformed byte).
-std::size_t CharLength(std::string_view text, std::size_t pos) {
-    char32_t cp = 0;
-    const std::size_t length = DecodeUtf8(text, pos, cp);
-    return length == 0 ? 1 : length;
-}
-
 // The byte offset just after the first `count` characters from `pos` (the end at most).
 std::size_t SkipChars(std::string_view text, std::size_t pos, std::size_t count) {
-    for (; count > 0 && pos < text.size(); --count) pos += CharLength(text, pos);
+    for (; count > 0 && pos < text.size(); --count) pos += Utf8CharLength(text, pos);
     return std::min(pos, text.size());
 }
 
@@ -58,32 +51,6 @@ std::size_t SkipChars(std::string_view text, std::size_t pos, std::size_t count)
 std::string CharAt(std::string_view text, std::size_t index) {
     const std::size_t start = SkipChars(text, 0, index);
     return std::string(text.substr(start, SkipChars(text, start, 1) - start));
-}
-
-// Lower case of the letters of Windows-1252, for comparisons without regard to case.
-std::string FoldCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t cp = 0;
-        const std::size_t length = DecodeUtf8(text, pos, cp);
-        if (length == 0) {
-            out += text[pos++];
-            continue;
-        }
-        if (cp >= U'A' && cp <= U'Z') {
-            cp += 0x20;
-        } else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) {
-            cp += 0x20;
-        } else if (cp == 0x152 || cp == 0x160 || cp == 0x17D) {
-            cp += 1;
-        } else if (cp == 0x178) {
-            cp = 0xFF;
-        }
-        AppendUtf8(out, cp);
-        pos += length;
-    }
-    return out;
 }
 
 // --- Dice totals and die faces ------------------------------------------------------
@@ -239,7 +206,7 @@ bool MergeLists(std::string& prev, std::string& line, std::string_view word) {
     const std::size_t close = line.find(')');
     const std::size_t prevClose = prev.find(')');
     const auto after = [](std::string_view text, std::size_t at) {
-        return FoldCase(TrimView(at == kNone ? text : text.substr(at + 1)));
+        return LowerCase(TrimView(at == kNone ? text : text.substr(at + 1)));
     };
     const auto start = [](std::string_view text) {
         const std::string_view trimmed = TrimView(text);

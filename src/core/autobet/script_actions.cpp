@@ -200,14 +200,25 @@ bool ValidDiceRollFile(const std::string& path) {
     return true;
 }
 
-// Opens another dice roll file for playback at roll `from` (0: the first); every check
-// comes before the open file is given up.
+// The open dice roll file is given up: closed, no name, the recorder off.
+void GiveUpDiceRollFile() {
+    GameState& g = gs();
+    CloseDiceRollFile();
+    g.DiceRollFileName.clear();
+    g.RecorderMode = 0;
+    ReloadDiceRollFilesWindow();
+}
+
+// Opens another dice roll file for playback at roll `from` (0: the first). A missing
+// file leaves the open one as it was; any other file takes its place, so one that cannot
+// be read or is no dice roll file leaves no file open.
 bool SwitchDiceRollFile(const std::string& path, const AutoBetToken* fromToken) {
     const ScriptFiles::Kind kind = scriptFiles().KindOf(path);
     if (kind == ScriptFiles::Kind::Missing) {
         ErrorCode() = 1005;
         return false;
     }
+    GiveUpDiceRollFile();
     if (kind != ScriptFiles::Kind::Regular) {
         ErrorCode() = 1006;
         return false;
@@ -217,7 +228,6 @@ bool SwitchDiceRollFile(const std::string& path, const AutoBetToken* fromToken) 
         return false;
     }
     GameState& g = gs();
-    CloseDiceRollFile();
     g.DiceRollFileName = path;
     const std::int32_t roll = fromToken ? RollNumber(*fromToken, RollFileLength(path)) : 1;
     g.RollFileNextRoll = roll;
@@ -393,11 +403,12 @@ void Act(std::int32_t action) {
                 return;
             }
             g.SoundFileName = Trim(ArgumentText());
-            const std::string path = ScriptPath(g.SoundFileName);
-            const ScriptFiles::Kind kind = scriptFiles().KindOf(path);
-            if (kind == ScriptFiles::Kind::Other) BadPath();
+            // A sound still playing stops; then the file plays when it is a regular file
+            // (a folder or a FIFO is never opened). The script hears nothing either way.
             ports().Sound().StopAll();
-            if (kind == ScriptFiles::Kind::Regular) ports().Sound().PlayAsync(path);
+            const std::string path = ScriptPath(g.SoundFileName);
+            if (!g.SoundFileName.empty() && scriptFiles().KindOf(path) == ScriptFiles::Kind::Regular)
+                ports().Sound().PlayAsync(path);
             return;
         }
         case 213: {

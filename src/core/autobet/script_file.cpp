@@ -39,23 +39,11 @@ bool IsUtf8WithNonAscii(std::string_view bytes) {
 // The number of bytes taken by the first `count` characters of a UTF-8 text.
 std::size_t CharsToBytes(std::string_view text, int count) {
     std::size_t pos = 0;
-    for (int n = 0; n < count && pos < text.size(); ++n) {
-        char32_t cp = 0;
-        const std::size_t length = DecodeUtf8(text, pos, cp);
-        pos += length == 0 ? 1 : length;
-    }
+    for (int n = 0; n < count && pos < text.size(); ++n) pos += Utf8CharLength(text, pos);
     return pos;
 }
 
-int CharCount(std::string_view text) {
-    int count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) {
-        char32_t cp = 0;
-        const std::size_t length = DecodeUtf8(text, pos, cp);
-        pos += length == 0 ? 1 : length;
-    }
-    return count;
-}
+int CharCount(std::string_view text) { return static_cast<int>(Utf8CharCount(text)); }
 
 ScriptFileText ReadScriptFileLines(const std::string& path) {
     const std::vector<unsigned char> data = ReadFileBytes(path, kMaxScriptFileBytes + 1);

@@ -55,4 +55,16 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
+    char32_t codePoint = 0;
+    const std::size_t length = DecodeUtf8(text, pos, codePoint);
+    return length == 0 ? 1 : length;
+}
+
+std::size_t Utf8CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) pos += Utf8CharLength(text, pos);
+    return count;
+}
+
 }  // namespace kv

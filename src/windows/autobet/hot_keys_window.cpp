@@ -306,7 +306,7 @@ void frmHotKeys::DrawHotKeyRow(QPainter& p, int position) {
     p.drawText((w0 - fm.horizontalAdvance(QStringLiteral("Ctrl W"))) / 2, base, "Ctrl " + Q(fields[1]) + "  ");
     p.save();
     p.setClipRect(w0, y, w1 - 2, h);
-    p.drawText(w0 + 4, base, Q(HotKeyShownFile(fields[2])));
+    p.drawText(w0 + 4, base, Q(HotKeyShownFile(row)));
     p.restore();
     p.drawText(w0 + w1 + 3, base, Q(HotKeyShownDescription(fields[3])));
 }
@@ -326,7 +326,11 @@ void frmHotKeys::PaintGrid(QPainter& p) {
             p.fillRect(w0 + w1 - 1, y, width - (w0 + w1 - 1), height - y, Qt::white);
             break;
         }
-        if (y > height) break;
+        if (y > height) {
+            // Rows below the grid are not drawn, but their paths are trimmed as if they were.
+            HotKeyShownFile(value + position);
+            continue;
+        }
         DrawHotKeyRow(p, position);
     }
     const int focus = HotKeyGrid::FocusRow();
@@ -392,7 +396,8 @@ void frmHotKeys::CancelAdd() {
 }
 
 void frmHotKeys::cmdAddHotKey_Click() {
-    if (txtAutoBetFile->text().trimmed().isEmpty()) {
+    // Empty or blanks only.
+    if (txtAutoBetFile->text().count(QLatin1Char(' ')) == txtAutoBetFile->text().size()) {
         ShowMessage("Please enter an Auto-Bet filename to define this Hot-Key.", "Hot-Key", kHelpTopic, 1);
         txtAutoBetFile->setFocus();
         return;
@@ -415,7 +420,10 @@ void frmHotKeys::SelectAutoBetFile(bool fixedFirstType) {
         request.types = {{128, "*.bet"}, {144, "*.bet;*.txt"}, {130, "*.txt"}, {138, "*.*"}};
     }
     request.helpTopic = kHelpTopic;
-    if (RunFileDialog(this, request)) txtAutoBetFile->setText(Q(gs().FileDialogPath));
+    if (RunFileDialog(this, request)) {
+        txtAutoBetFile->setText(Q(gs().FileDialogPath));
+        txtAutoBetFile->setCursorPosition(0);
+    }
 }
 
 // ---- The grid -------------------------------------------------------------------------
@@ -513,8 +521,12 @@ void frmHotKeys::LoadFocusRowIntoEntry() {
             break;
         }
     }
+    // The boxes show their texts from the start, as stored (a description keeps the
+    // padding of the file's field).
     txtAutoBetFile->setText(Q(fields[2]));
+    txtAutoBetFile->setCursorPosition(0);
     txtDescription->setText(Q(fields[3]));
+    txtDescription->setCursorPosition(0);
     picHotKeys->setFocus();
 }
 

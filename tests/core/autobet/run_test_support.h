@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,30 @@ public:
     // The error code the last statement of a run left (read by running the script as
     // the only statement and a following "csn2 = ..." never happening).
     std::vector<std::int64_t> pauses;
+};
+
+// Seats 1 ("Ann") and 2 ("Bo") under Hyper-Drive (no messages from the bet rules and
+// the routines called, no pause), running one statement at a time.
+class ActionsFixture : public RunFixture {
+public:
+    void SetUp() override {
+        RunFixture::SetUp();
+        Seat(1, "Ann");
+        Seat(2, "Bo");
+        gs().HyperDriveActive = -1;
+    }
+    // Runs one statement as the seat's only active script; the error code it left.
+    std::int32_t Do(const std::string& statement, int seat = 1) {
+        Script(seat, {statement});
+        for (int other = 1; other <= 8; ++other)
+            if (other != seat) gs().AutoBetActive(other) = 0;
+        if (!Run()) return -1;
+        return AutoBetRun().AutoBetErrorCode;
+    }
+    static std::string FileText(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 };
 
 }  // namespace kv::autobet::test

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +178,43 @@ TEST_F(HotKeyGridTest, DropBelowTakesTheRowsAboveIntoAccount) {
     EXPECT_EQ(Letters(), "DABEC");
 }
 
+// A drop on a row that is itself selected: the dragged rows are cut, counting those above
+// the row dropped on, and pasted at that row less the count, so they land before the first
+// row below it that was not moved.
+TEST_F(HotKeyGridTest, ADropOnASelectedRowPutsTheRowsBeforeTheNextUnmovedRow) {
+    struct Case {
+        const char* selected;  // rows clicked: the first plainly, the others with Ctrl
+        bool range;            // the last row Shift-clicked instead (a block)
+        std::int32_t drop;
+        const char* letters;
+        std::int32_t focus;
+    };
+    const Case cases[] = {
+        {"BD", true, 3, "ABCDE", 2},  {"BD", true, 4, "ABCDE", 2}, {"BD", true, 2, "ABCDE", 2},
+        {"BD", false, 4, "ACBDE", 3}, {"BD", false, 2, "ABDCE", 2}, {"AE", false, 5, "BCDAE", 4},
+        {"AE", false, 1, "AEBCD", 1}, {"B", false, 2, "ABCDE", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selected) + (c.range ? " range " : " ") + std::to_string(c.drop));
+        SetRows("ABCDE");
+        HotKeyGrid grid;
+        const std::string rows = c.selected;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const HotKeyModifiers mods = i == 0 ? kNone : c.range ? kShift : kCtrl;
+            grid.Click(static_cast<std::int32_t>(rows[i] - 'A') + 1, mods);
+        }
+        const std::string moved = Selected();
+        ASSERT_TRUE(HotKeySelected(c.drop));
+        std::string text;
+        for (const char l : moved) text += "Ctrl " + std::string(1, l) + "   /bets/" + l + ".bet   run " + l + "\r\n";
+        EXPECT_EQ(grid.Drop(c.drop), text);
+        EXPECT_EQ(Letters(), c.letters);
+        EXPECT_EQ(Selected(), moved);
+        EXPECT_EQ(HotKeyGrid::FocusRow(), c.focus);
+        EXPECT_EQ(grid.AnchorRow, c.focus);
+    }
+}
+
 TEST_F(HotKeyGridTest, CuttingEveryRowOfAScrolledListLeavesAnEmptyGridAtItsTop) {
     SetRows("ABCDEFGHIJKL");
     HotKeyGrid grid;
@@ -256,10 +295,21 @@ TEST_F(HotKeyGridTest, RowAtCountsWholeRowsFromTheFirstVisible) {
     EXPECT_EQ(HotKeyGrid::RowAt(500, 15, 1), 11);  // never past the empty row
 }
 
+// A cell shows the path's file name, and showing it trims the stored path; the
+// description is shown trimmed and kept as stored.
 TEST_F(HotKeyGridTest, GridCellsShowTheFileNameAndTheTrimmedDescription) {
-    EXPECT_EQ(HotKeyShownFile("/home/ann/bets/press.bet" + std::string(76, ' ')), "press.bet");
-    EXPECT_EQ(HotKeyShownFile("C:\\Bets\\old.bet   "), "old.bet");
-    EXPECT_EQ(HotKeyShownDescription("  Press it   "), "Press it");
+    SetRows("AB");
+    GameState& g = gs();
+    g.HotKeys[1][2] = "/home/ann/bets/press.bet" + std::string(76, ' ');
+    g.HotKeys[2][2] = "  C:\\Bets\\old.bet   ";
+    g.HotKeys[2][3] = "  Press it   ";
+    EXPECT_EQ(HotKeyShownFile(1), "press.bet");
+    EXPECT_EQ(g.HotKeys[1][2], "/home/ann/bets/press.bet");
+    EXPECT_EQ(HotKeyShownFile(2), "old.bet");
+    EXPECT_EQ(g.HotKeys[2][2], "C:\\Bets\\old.bet");
+    EXPECT_EQ(HotKeyShownDescription(g.HotKeys[2][3]), "Press it");
+    EXPECT_EQ(g.HotKeys[2][3], "  Press it   ");
+    EXPECT_EQ(HotKeyShownFile(3), "");
     const std::vector<std::string> keys = HotKeyListEntries();
     ASSERT_EQ(keys.size(), 26u);
     EXPECT_EQ(keys.front(), " Ctrl A");
@@ -297,6 +347,69 @@ TEST_F(HotKeyPrintTest, PrintsTitleHeaderAndAFramedBlockPerHotKey) {
     }
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(boxes, 1);
+}
+
+// Every place the list prints, in twips with the margin of 100: the centred title and
+// header, the key at 200 and the path and description at 100 + the key column (the width
+// of "Ctrl W" + 300), a rule above every block but the first, the frame, and the key
+// column's rule at the key column's width.
+TEST_F(HotKeyPrintTest, EveryPositionOfTheList) {
+    SetRows("ABC");
+    gs().GameFileName = "/games/ann.crp";
+    // The measures of the printer's fonts, taken before printing.
+    RecordingPrintDevice ruler;
+    ruler.SetFontName("Arial");
+    ruler.SetFontSize(15);
+    const double width = ruler.ScaleWidth();
+    const double titleWidth = ruler.TextWidth("Kestrova Hot-Keys");
+    const double titleLine = ruler.TextHeight(" ");
+    ruler.SetFontSize(9);
+    const double keyColumn = ruler.TextWidth("Ctrl W") + 300;
+    const double line = ruler.TextHeight(" ");
+    const auto centred = [&](const std::string& text, double textWidth) {
+        const PrintOp* op = printer.FindText(text);
+        ASSERT_NE(op, nullptr) << text;
+        EXPECT_EQ(op->x1, std::trunc(std::nearbyint(width - textWidth) / 2)) << text;
+    };
+    PrintHotKeyList(printer, now);
+    centred("Kestrova Hot-Keys", titleWidth);
+    centred("17-Dec-26, 14:05:09", ruler.TextWidth("17-Dec-26, 14:05:09"));
+    centred("Game file:  ann.crp", ruler.TextWidth("Game file:  ann.crp"));
+    EXPECT_EQ(printer.FindText("Kestrova Hot-Keys")->font.size, 15);
+    EXPECT_EQ(printer.FindText("Game file:  ann.crp")->font.size, 9);
+    // One empty line and the title at 15 points, the date and the game file at 9, two
+    // empty lines: the table's top.
+    EXPECT_EQ(printer.FindText("Kestrova Hot-Keys")->y1, titleLine);
+    EXPECT_EQ(printer.FindText("Game file:  ann.crp")->y1, 2 * titleLine + line);
+    const double top = printer.FindText("Ctrl A")->y1;
+    EXPECT_EQ(top, 2 * titleLine + 4 * line);
+    for (int r = 0; r < 3; ++r) {
+        const std::string l(1, static_cast<char>('A' + r));
+        SCOPED_TRACE(l);
+        const PrintOp* key = printer.FindText("Ctrl " + l);
+        const PrintOp* path = printer.FindText("/bets/" + l + ".bet");
+        const PrintOp* description = printer.FindText("run " + l);
+        ASSERT_TRUE(key && path && description);
+        EXPECT_EQ(key->x1, 200);
+        EXPECT_EQ(key->y1, top + 2 * line * r);
+        EXPECT_EQ(path->x1, 100 + keyColumn);
+        EXPECT_EQ(path->y1, key->y1);
+        EXPECT_EQ(description->x1, 100 + keyColumn);
+        EXPECT_EQ(description->y1, key->y1 + line);
+    }
+    const double bottom = top + 6 * line;
+    std::vector<std::array<double, 4>> lines, boxes;
+    for (const PrintOp& op : printer.Ops()) {
+        if (op.kind == PrintOp::Kind::Line) lines.push_back({op.x1, op.y1, op.x2, op.y2});
+        if (op.kind == PrintOp::Kind::Box) boxes.push_back({op.x1, op.y1, op.x2, op.y2});
+    }
+    const std::vector<std::array<double, 4>> expectedLines = {
+        {100, top + 2 * line, width - 100, top + 2 * line},
+        {100, top + 4 * line, width - 100, top + 4 * line},
+        {keyColumn, top, keyColumn, bottom},
+    };
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(boxes, (std::vector<std::array<double, 4>>{{100, top, width - 100, bottom}}));
 }
 
 TEST_F(HotKeyPrintTest, AnUntitledGameAndNoHotKeysStillPrintTheFrame) {

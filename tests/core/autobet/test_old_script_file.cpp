@@ -104,6 +104,8 @@ TEST_F(OldScriptFileTest, AppliesOnePhrasePair) {
         {"stack ref 3 is 5 ", " ref ", "(CheckStack", "stack(CheckStack3) is 5 "},
         {"If CheckStack3 is named \"Fred\"", "is named", "=", "   CheckStackName3 = \"Fred\""},
         {"If checkstack3 is not named x", "is not named", "<>", "   CheckStackName3 <> x"},
+        // One blank a character before the check stack, not a byte.
+        {"\xC3\x89t\xC3\xA9 checkstack3 is named x", "is named", "=", "    CheckStackName3 = x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -229,6 +231,7 @@ TEST_F(OldScriptFileTest, RewritesRunsOfLines) {
         {{"If Highest(a) > 5", "If Highest(b) > 5", "If Highest(c) > 5"},
          {"If Highest(a,b,c) > 5"}},
         {{"If Lowest(a) > x", "If Lowest(b) > X"}, {"If Lowest(a,b) > X"}},
+        {{"If Lowest(a) > \xC3\x89\xC5\xA0", "If Lowest(b) > \xC3\xA9\xC5\xA1"}, {"If Lowest(a,b) > \xC3\xA9\xC5\xA1"}},
         {{"If Average(a) > 5", "If Average(b) >  5"}, {"If Average(a) > 5", "If Average(b) >  5"}},
         {{"If Highest(a) > 5", "Or Highest(b) > 5"}, {"If Highest(a) > 5", "Or Highest(b) > 5"}},
         {{"If Highest(a) > 5", "If Lowest(b) > 5"}, {"If Highest(a) > 5", "If Lowest(b) > 5"}},

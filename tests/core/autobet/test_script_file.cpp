@@ -161,6 +161,20 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
     for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
     const std::string binary = Write("binary.bet", junk);
     const std::string nulLine = Write("nul.bet", std::string("Bet 5 on Field\r\nRoll\0\r\n", 23));
+    // Text lines up to the largest file read, its very last byte a NUL; and one whose NUL
+    // stands in its last line after a megabyte of lines.
+    std::string block;
+    while (block.size() < (1u << 20)) block += "Bet 5 on Pass Line\r\n";
+    std::string text;
+    text.reserve(kMaxScriptFileBytes + block.size());
+    while (text.size() < kMaxScriptFileBytes) text += block;
+    text.resize(kMaxScriptFileBytes);
+    text.back() = '\0';
+    const std::string lateNul = Write("late.bet", text);
+    text.resize(1u << 20);
+    text += std::string("Roll\0\r\n", 7);
+    const std::string lastLineNul = Write("lastline.bet", text);
+    text.clear();
     struct Case {
         std::string path, reason;
     };
@@ -171,6 +185,8 @@ TEST_F(ScriptFileTest, FailedReadsChangeNothing) {
         {huge, "too large"},
         {binary, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
         {nulLine, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
+        {lateNul, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
+        {lastLineNul, "The file is not a text file, so it is not an Auto-Bet file, Error #1000"},
     };
     g.AutoBetEditPlayer = 6;
     g.EditorLines = {"", "mine"};

@@ -168,6 +168,59 @@ TEST_F(HotKeysWindowTest, DraggingBOntoRowOneGivesBAC) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Ctrl B   /bets/B.bet   run B\r\n"));
 }
 
+// Rows dragged onto a row that is itself selected land before the first row below it
+// that was not moved: a block stays where it was; of B and D, dropped on B, D follows B,
+// and dropped on D (the row the drag started from), B goes before D.
+TEST_F(HotKeysWindowTest, DraggingOntoASelectedRowPutsTheRowsBeforeTheNextUnmovedOne) {
+    struct Case {
+        Qt::KeyboardModifier second;  // held at the press on D, where the drag starts
+        int dropPosition;
+        const char* letters;
+        const char* selected;
+        int focus;
+    };
+    for (const Case& c : {Case{Qt::ShiftModifier, 2, "ABCDE", "BCD", 2}, Case{Qt::ControlModifier, 1, "ABDCE", "BD", 2},
+                          Case{Qt::ControlModifier, 3, "ACBDE", "BD", 3}}) {
+        SCOPED_TRACE(c.dropPosition);
+        SetRows("ABCDE");
+        frmHotKeys* w = Open();
+        Click(w, 1);
+        Mouse(w->picHotKeys, QEvent::MouseButtonPress, RowPoint(w, 3), Qt::LeftButton, Qt::LeftButton, c.second);
+        // The drag starts once the pointer leaves the row pressed (for E, below it).
+        Mouse(w->picHotKeys, QEvent::MouseMove, RowPoint(w, 4), Qt::NoButton, Qt::LeftButton);
+        ASSERT_TRUE(w->Dragging());
+        const QPointF drop = RowPoint(w, c.dropPosition);
+        Mouse(w->picHotKeys, QEvent::MouseMove, drop, Qt::NoButton, Qt::LeftButton);
+        Mouse(w->picHotKeys, QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(Letters(), c.letters);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(HotKeyGrid::FocusRow(), c.focus);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Painting the rows trims the stored paths of the file's padding, so a row loaded into
+// the entry row, or copied, holds its path without it; the description keeps its blanks.
+TEST_F(HotKeysWindowTest, PaintedRowsHoldTheirPathsWithoutThePadding) {
+    SetRows("AB");
+    for (std::size_t r = 1; r <= 2; ++r) {
+        gs().HotKeys[r][2] += std::string(89, ' ');
+        gs().HotKeys[r][3] += std::string(95, ' ');
+    }
+    frmHotKeys* w = Open();
+    w->picHotKeys->grab();
+    EXPECT_EQ(gs().HotKeys[1][2], "/bets/A.bet");
+    EXPECT_EQ(gs().HotKeys[2][2], "/bets/B.bet");
+    Click(w, 1);
+    w->GridDoubleClick();
+    EXPECT_EQ(w->txtAutoBetFile->text(), QStringLiteral("/bets/B.bet"));
+    EXPECT_EQ(w->txtDescription->text(), QStringLiteral("run B") + QString(95, QLatin1Char(' ')));
+    // Both boxes show their texts from the start.
+    EXPECT_EQ(w->txtAutoBetFile->cursorPosition(), 0);
+    EXPECT_EQ(w->txtDescription->cursorPosition(), 0);
+}
+
 TEST_F(HotKeysWindowTest, ARowDroppedOnTheEntryRowLoadsIt) {
     SetRows("ABC");
     frmHotKeys* w = Open();
@@ -256,6 +309,64 @@ TEST_F(HotKeysWindowTest, ALanguageChangeRelabelsAndKeepsTheTwentySixKeys) {
     gs().Language = 9;  // no such language: the captions stay
     w->Form_Load();
     EXPECT_EQ(w->mnuEdit->title(), QStringLiteral("&Editieren"));
+}
+
+// The captions in each language; the window's caption and the key column's title are the
+// same in all of them.
+TEST_F(HotKeysWindowTest, CaptionsInEveryLanguage) {
+    struct Texts {
+        const char* edit;
+        const char* cut;
+        const char* copy;
+        const char* paste;
+        const char* del;
+        const char* selectAll;
+        const char* print;
+        const char* help;
+        const char* file;
+        const char* description;
+        const char* add;
+        const char* select;
+    };
+    const Texts texts[] = {
+        {"&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "&Select All", "&Print", "&Help", "Auto-Bet File",
+         "Short Description", "&Add", "&Select Auto-Bet File"},
+        {"&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "&Selecto todo", "&Imprimir", "&Ayuda",
+         "Archivo de Apuesta Automática", "Breve Descripción", "&Añadir", "Seleccionar Archivo de Apuesta Automática"},
+        {"&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alle auswählen", "&Drucken", "&Hilfe",
+         "Auto-&Wette Datei", "Kurzbeschreibung", "&Addieren", "Auswählen Auto-&Wette Datei"},
+        {"&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer", "Sélectionner &tout", "&Imprimer", "&Aide",
+         "Fichier de Mise Automatique", "Brève Description", "&Ajouter", "Sélectionnez le &Fichier de Mise Automatique"},
+        {"&Düzenle", "K&esmek", "&Kopya", "&Ekle", "&Silmek", "&Hepsini seç", "&Baski", "&Yardim",
+         "Otomatik Bahis Dosyasi", "Kisa Açiklama", "&Eklemek", "&Otomatik Bahis Dosyasini Seç"},
+        {"&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "&Seleziona tutto", "&Stampare", "&Aiuto",
+         "File di scommessa automatica", "Breve descrizione", "&Inserisci", "&Seleziona il file di scommessa automatica"},
+    };
+    frmHotKeys* w = Open();
+    const auto label = [](const char* text) { return QString::fromUtf8(text).remove(QLatin1Char('&')); };
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        const Texts& t = texts[language];
+        gs().Language = language;
+        w->Form_Load();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Hot-Keys"));
+        EXPECT_EQ(w->lblTitle[0]->text(), QStringLiteral("Hot-Key"));
+        EXPECT_EQ(w->mnuEdit->title(), QString::fromUtf8(t.edit));
+        EXPECT_EQ(w->mnuCut->text(), QString::fromUtf8(t.cut));
+        EXPECT_EQ(w->mnuCopy->text(), QString::fromUtf8(t.copy));
+        EXPECT_EQ(w->mnuPaste->text(), QString::fromUtf8(t.paste));
+        EXPECT_EQ(w->mnuDelete->text(), QString::fromUtf8(t.del));
+        EXPECT_EQ(w->mnuSelectAll->text(), QString::fromUtf8(t.selectAll));
+        EXPECT_EQ(w->mnuPrint->text(), QString::fromUtf8(t.print));
+        EXPECT_EQ(w->mnuHelp->text(), QString::fromUtf8(t.help));
+        EXPECT_EQ(w->lblTitle[1]->text(), label(t.file));
+        EXPECT_EQ(w->lblTitle[2]->text(), label(t.description));
+        EXPECT_EQ(w->cmdAddHotKey->text(), QString::fromUtf8(t.add));
+        EXPECT_EQ(w->cmdSelectAutoBetFile->text(), QString::fromUtf8(t.select));
+        EXPECT_EQ(w->cmbKey->count(), 26);
+        EXPECT_EQ(w->cmbKey->itemText(25), QStringLiteral(" Ctrl Z"));
+        Save(w, ("hot_keys_language_" + std::to_string(language) + ".png").c_str());
+    }
 }
 
 TEST_F(HotKeysWindowTest, ClosingStoresThePlaceAndClearsTheOpenFlag) {
