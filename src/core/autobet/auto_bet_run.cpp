@@ -825,10 +825,17 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
         return y >= 1 && y <= lineCount ? lines[static_cast<std::size_t>(y)] : empty;
     };
     const auto length = [&](std::int32_t y) { return static_cast<std::int32_t>(line(y).size()); };
+    // The program's columns count characters; the scan below walks the line's bytes.
+    const auto byteColumn = [&](std::int32_t y, double column) {
+        if (!(column > 0)) return 0;
+        const double bounded = std::min(column, static_cast<double>(INT32_MAX));
+        if (y < 1 || y > lineCount) return static_cast<std::int32_t>(bounded);
+        return static_cast<std::int32_t>(editor::ByteOffset(line(y), static_cast<std::int32_t>(bounded)));
+    };
     for (std::int32_t i = std::max(programCounter, 1); i < size; ++i) {
         if (IsSeparator(program[static_cast<std::size_t>(i)].Kind)) {
             mark.EndY = SeparatorLine(program[static_cast<std::size_t>(i)].Kind);
-            mark.EndX = static_cast<std::int32_t>(program[static_cast<std::size_t>(i)].Value);
+            mark.EndX = byteColumn(mark.EndY, program[static_cast<std::size_t>(i)].Value);
             break;
         }
     }
@@ -836,7 +843,7 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
     for (std::int32_t i = std::min(programCounter - 1, size - 1); i >= 1; --i) {
         if (IsSeparator(program[static_cast<std::size_t>(i)].Kind)) {
             mark.StartY = SeparatorLine(program[static_cast<std::size_t>(i)].Kind);
-            mark.StartX = static_cast<std::int32_t>(program[static_cast<std::size_t>(i)].Value);
+            mark.StartX = byteColumn(mark.StartY, program[static_cast<std::size_t>(i)].Value);
             startIndex = i;
             break;
         }
@@ -873,8 +880,7 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
         if (c != ' ' && c != ':') break;
         mark.EndX -= 1;
     }
-    // The program's columns count the bytes of the line's text, the editor's its
-    // characters.
+    // The editor takes its columns in characters.
     mark.StartX = editor::CharLength(std::string_view(line(mark.StartY)).substr(0, static_cast<std::size_t>(mark.StartX)));
     mark.EndX = editor::CharLength(std::string_view(line(mark.EndY)).substr(0, static_cast<std::size_t>(mark.EndX)));
     return mark;

@@ -2,13 +2,13 @@
 // names, seat settings, player figures, come-out results, roll events, points and the
 // state of the table.
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <span>
 
 #include "autobet/auto_bet_run.h"
 #include "ports/ports.h"
 #include "roll/random_generators.h"
+#include "rollfiles/dice_roll_file.h"
 #include "rules/comps.h"
 #include "rules/house_advantage.h"
 #include "rules/roll_event_probability.h"
@@ -382,14 +382,6 @@ double PointFigure(std::int32_t code, std::int64_t column, std::int32_t kind, do
     return comeOuts == 0 ? count : count * 100 / comeOuts;
 }
 
-// The length in rolls (bytes) of the open dice roll file.
-double DiceRollFileLength() {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(gs().DiceRollFileName, ec);
-    if (ec) throw RunTimeError(ErrorNumber::PathFileAccessError);
-    return static_cast<double>(size);
-}
-
 double TableFigure(std::int32_t code) {
     const GameState& g = gs();
     const std::int32_t r18 = TableRolls(18), r0 = TableRolls(0);
@@ -400,7 +392,8 @@ double TableFigure(std::int32_t code) {
             return 0;
         }
         if (code == 5006) return g.RollFileNextRoll;
-        const double length = DiceRollFileLength();
+        // The rolls of the open file, those recorded but not yet written included.
+        const auto length = static_cast<double>(DiceRollFileLength());
         return code == 5007 ? length : truth(g.RollFileNextRoll > length);
     }
     switch (code) {

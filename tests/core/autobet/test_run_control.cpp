@@ -377,7 +377,7 @@ TEST_F(RunControlTest, AStepForAnotherSeatRestoresTheEditorAndDoesNotWait) {
     EXPECT_EQ(g.MsgText, "No action taken.\rDivision by zero.");
 }
 
-// The statement is marked in the editor's characters (the program counts bytes), and a
+// The statement is marked in the editor's characters over a line with two-byte letters, and a
 // run that ends in steps mode leaves the selection at the end of the script without
 // showing, scrolling or focusing the editor.
 TEST_F(RunControlTest, StepsMarkStatementsByCharactersAndTheRunEndsAtTheScriptsEnd) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "autobet/auto_bet_run.h"
+#include "rollfiles/dice_roll_file.h"
 #include "run_test_support.h"
 
 namespace kv::autobet {
@@ -283,6 +284,15 @@ TEST_F(TableVariablesTest, TheOpenDiceRollFile) {
         EXPECT_EQ(Value(5006, {}), c.next);
         EXPECT_EQ(Value(5007, {}), 5);
     }
+    // Rolls recorded but not yet written count: the file now holds seven.
+    WriteDiceRollRecord(6, 0x18);
+    WriteDiceRollRecord(7, 0x1c);
+    g.RollFileNextRoll = 7;
+    EXPECT_EQ(Value(5007, {}), 7);
+    EXPECT_EQ(Value(5005, {}), 0);
+    g.RollFileNextRoll = 8;
+    EXPECT_EQ(Value(5005, {}), -1);
+    CloseDiceRollFile();
 }
 
 }  // namespace
