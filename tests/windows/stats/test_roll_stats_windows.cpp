@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "ports/ports.h"
@@ -27,6 +28,7 @@
 #include "stats/stats_windows_install.h"
 #include "ui/language.h"
 #include "ui/reload_open_forms.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -70,6 +72,17 @@ TEST_F(RollStatsWindowsTest, InstancesTakeTheLowestFreeNumber) {
     // Without Shift the menu brings the open windows forward and opens none.
     frmRollTotals::MenuCommand(frmRollTotals::WindowKindOf());
     EXPECT_EQ(ports().Windows().Count("frmRollTotals"), 2u);
+}
+
+// Closing a roll totals window lowers the count of open ones; the window was the last
+// one when the count comes to 0, not when no other is registered.
+TEST_F(RollStatsWindowsTest, ClosingCountsDownTheOpenWindows) {
+    auto* w = Open<frmRollTotals>();
+    gs().RollTotalsFormCount = 3;
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gs().RollTotalsFormCount, 2);
+    EXPECT_EQ(ports().Windows().Count("frmRollTotals"), 0u);
 }
 
 TEST_F(RollStatsWindowsTest, NewCopiesTheChoicesOfItsWindow) {
@@ -143,6 +156,62 @@ TEST_F(RollStatsWindowsTest, SizingRaisesTheDrawnAreaAndSplitsTheColumns) {
     input->Release(Key::Control);
     EXPECT_EQ(w->ViewWidth, viewWidth);
     EXPECT_FALSE(w->hsb->isHidden());
+}
+
+// The row labels take the largest size, from 13 points down by halves, whose line is
+// lower than a row of the graph's build picture, rows counted on its inner height; the
+// scale labels the largest whose "99.99" is narrower than a quarter of that picture.
+TEST_F(RollStatsWindowsTest, RowAndScaleLabelsFitTheGraph) {
+    auto* w = Open<frmRollTotals>(760, 540);
+    const auto fitted = [](const std::function<bool(double)>& fits) {
+        for (double size = 13; size >= 4; size -= 0.5)
+            if (fits(size)) return size;
+        return 4.0;
+    };
+    struct Mode {
+        int mode, margins, rows;  // R = (S - margins) / rows
+    };
+    for (const Mode m : {Mode{0, 32, 11}, Mode{1, 20, 21}, Mode{2, 35, 36}, Mode{3, 13, 14}}) {
+        w->ChooseMode(m.mode);
+        for (int size = 0; size < 12; ++size) {
+            Size(w, 470 + 37 * size, 300 + 23 * size);
+            // The build picture is as high as the graph, or both dice panes less a pixel.
+            const int outer = m.mode == 3 ? 2 * w->picRollGraph->height() - 1 : w->picRollGraph->height();
+            const int S = outer - (w->picRollGraph->height() - w->picRollGraph->InnerHeight());
+            const int R = (S - m.margins) / m.rows;
+            EXPECT_EQ(w->RowLabelFontSize(),
+                      fitted([R](double s) { return QFontMetrics(WindowFont(s, true)).height() < R; }))
+                << m.mode << " " << size;
+            const double quarter = w->picRollGraph->width() / 4.0;
+            EXPECT_EQ(w->ScaleFontSize(), fitted([quarter](double s) {
+                          return QFontMetrics(WindowFont(s, false)).horizontalAdvance(QStringLiteral("99.99")) < quarter;
+                      }))
+                << m.mode << " " << size;
+        }
+    }
+}
+
+// A bar is as long as its share of the scale of the graph's inner width: half the rolls
+// on a scale of 60 fill five sixths of it.
+TEST_F(RollStatsWindowsTest, BarsSpanTheInnerWidthOfTheGraph) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 100;
+    g.RollEventCounts(18, 7) = 50;
+    g.RollEventCounts(18, 6) = 50;
+    g.LastDisplayItems = kDefaultDisplayItems & ~kShowProbBars;
+    for (const int width : {700, 913, 1200}) {
+        auto* w = Open<frmRollTotals>(width, 600);
+        ASSERT_EQ(w->BarHighest, 60);
+        const QImage& graph = w->picRollGraph->image;
+        const int inner = w->picRollGraph->InnerWidth();
+        const int right = inner * 50 / 60;
+        const int y = 5 * (2 * w->BarWidth + 9) + 5;  // the row of the 7, its bar's second line
+        const QColor bar = GameColour(w->RowColours()[5]);
+        EXPECT_EQ(graph.pixelColor(right, y), bar) << width;
+        EXPECT_NE(graph.pixelColor(right + 1, y), bar) << width;
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(RollStatsWindowsTest, ContentsFollowTheRollsAndTheChoices) {
@@ -228,23 +297,35 @@ TEST_F(RollStatsWindowsTest, HandPeriodsExplainTheCredit) {
     EXPECT_TRUE(w->lblExplain->text().contains("credited to Ann"));
 }
 
-TEST_F(RollStatsWindowsTest, PlayersFollowSeatsAndRemovals) {
+// The chosen seats are the window's own bit set: a move carries a player's bit along,
+// and a reload selects the listed players of the chosen seats without changing the set,
+// so a seat emptied since stays chosen (and its next player comes up selected).
+TEST_F(RollStatsWindowsTest, ChosenSeatsFollowMovesAndStayThroughReloads) {
     Seat(1, "Ann");
     Seat(3, "Cy");
     gs().LastRollTotalsPlayer = (1 << 1) | (1 << 3);
     auto* w = Open<frmRollTotals>(900, 600);
     EXPECT_EQ(w->players->lblPlayer->text(), "All players selected");
-    hooks().ExchangeSeatsInOpenWindows(3, 5);
+    ASSERT_EQ(MovePlayer(3, 5), -1);
     EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
-    hooks().ExchangeSeatsInOpenWindows(3, 5);
-    RemovePlayer(3);
+    EXPECT_EQ(w->players->SelectedSeats(), (std::vector<int>{1, 5}));
+    RemovePlayer(5);
     ReloadOpenForms();
-    EXPECT_EQ(w->RollTotalsPlayer, 1 << 1);
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
     EXPECT_EQ(w->players->lstPlayer->count(), 1);
+    EXPECT_EQ(w->players->lblPlayer->text(), "1 player selected");
+    w->Form_Deactivate();
+    EXPECT_EQ(gs().LastRollTotalsPlayer, (1 << 1) | (1 << 5));
+    Seat(5, "Dee");
+    ReloadOpenForms();
+    EXPECT_EQ(w->players->SelectedSeats(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(w->players->lblPlayer->text(), "All players selected");
     RemovePlayer(1);
+    RemovePlayer(5);
     ReloadOpenForms();
     EXPECT_EQ(w->players->lblPlayer->text(), "No players present");
     EXPECT_TRUE(w->players->lstPlayer->isHidden());
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
 }
 
 TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
