@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -280,6 +282,88 @@ TEST_F(RollStatsWindowsTest, RecolouringAndALanguageChange) {
     EXPECT_EQ(gs().RollTotalsColors(5, 0), 6);
     EXPECT_EQ(gs().LastRTBGColor, 0x838383);
     EXPECT_EQ(gs().RollTotalsFormCount, 0);
+}
+
+// Both windows in the six languages: window captions, menus, the period list and the
+// roll frequencies captions with the true and skewed probable captions; a language
+// outside 0 to 5 leaves the captions as they were (and the period list empty).
+TEST_F(RollStatsWindowsTest, CaptionsInTheSixLanguages) {
+    struct Texts {
+        const char *totals, *newWindow, *display, *print, *help;
+        std::array<const char*, 5> periods;
+        const char *freqs, *displayFreqs, *session, *selection, *since, *actual, *average, *trueProbable, *skewed;
+    };
+    const Texts languages[] = {
+        {"Roll Totals", "&New", "&Display", "&Print", "&Help",
+         {"Current hand", "Last hand", "Current session", "Last session", "All sessions"},
+         "Roll Frequencies", "Roll frequencies for:", "Total session rolls:", "Total rolls this selection:",
+         "# rolls since last rolled:", "Actual % rolled:", "Average # of rolls:", "True % probable:",
+         "Skewed % probable:"},
+        {"Total de rollos", "&Nuevo", "&Visualización", "&Imprimir", "&Ayuda",
+         {"Mano actual", "Mano previa", "Sesión actual", "Sesión previa", "Todas sesiones"},
+         "Frecuencias de Rollos", "Frecuencias de rollo para:", "Total rollos de sesión:",
+         "Total rollos esta selección:", "# rollos desde el último rollo:", "% real rodados:",
+         "Número medio de rollos:", "Verdadero probable %:", "Sesgado probable %:"},
+        {"Rollen Gesamt", "&Neu", "&Anzeige", "&Drucken", "&Hilfe",
+         {"Aktuelle hand", "Letzte hand", "Aktuelle sitzung", "Letzte sitzung", "Alle sitzungen"},
+         "Rollen Frequenzen", "Frequenzen für:", "Gesamt sitzung rollt:", "Total rollt diese auswahl:",
+         "# rolls seit zuletzt gerollt:", "Tatsächliche % gerollt:", "Durchschnitt # der rollen:",
+         "True wahrscheinliche %:", "Verzerrte wahrscheinliche %:"},
+        {"Totaux des Rouleaux", "&Nouveau", "&Etalage", "&Imprimer", "&Aide",
+         {"Main courante", "Dernière main", "Session actuelle", "Dernière session", "Toutes sessions"},
+         "Fréquences de Rouleaux", "Fréquences pour:", "Total des rouleaux de session:",
+         "Total rouleaux cette sélection:", "# rolls depuis le dernier rouleau:", "% réel laminé:",
+         "Nombre moyen de rouleaux:", "Vrai % probable:", "% probable biaisé:"},
+        {"Zar Toplamlari", "&Yeni", "&Görüntüle", "&Baski", "&Yardim",
+         {"Mevcut el", "Son el", "Mevcut oturum", "Son seans", "Tüm oturumlar"},
+         "Zar Frekanslari", "Frekanslar için:", "Toplam oturum rulolari:", "Toplam rulo bu seçim:",
+         "# rolls son haddelenmis beri:", "Fiili% haddelenmis:", "Ortalama rulo sayisi:", "Gerçek olasi %:",
+         "Olasi % çarpik:"},
+        {"Rotolo Totali", "&Nuovo", "&Display", "&Stampare", "&Aiuto",
+         {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione", "Tutte le sessioni"},
+         "Rotolo Frequenze", "Rotolo frequenze per:", "Rotoli di sessione totali:",
+         "Totale rotoli questa selezione:", "# rotoli dall'ultimo rotolato:", "Effettivo % rotolato:",
+         "# medio di rotoli:", "Vero % probabile:", "Distorta % probabile:"},
+    };
+    GameState& g = gs();
+    g.ProbMatrixActive = -1;
+    g.LastRollTotalsHand = 3;
+    auto* totals = Open<frmRollTotals>(760, 540);
+    auto* freqs = Open<frmRollFreqs>(700, 500);
+    const auto text = [](const char* t) { return QString::fromUtf8(t); };
+    for (int language = 0; language <= 5; ++language) {
+        const Texts& t = languages[language];
+        g.Language = static_cast<LanguageId>(language);
+        ReloadOpenForms();
+        EXPECT_EQ(totals->windowTitle(), text(t.totals)) << language;
+        EXPECT_EQ(totals->mnuNew->text(), text(t.newWindow)) << language;
+        EXPECT_EQ(totals->mnuDisplay->title(), text(t.display)) << language;
+        EXPECT_EQ(totals->mnuPrint->text(), text(t.print)) << language;
+        EXPECT_EQ(totals->mnuHelp->text(), text(t.help)) << language;
+        ASSERT_EQ(totals->cmbHand->count(), 5) << language;
+        for (int period = 0; period < 5; ++period)
+            EXPECT_EQ(totals->cmbHand->itemText(period), text(t.periods[static_cast<std::size_t>(period)]))
+                << language << " " << period;
+        EXPECT_EQ(totals->cmbHand->currentIndex(), 3) << language;
+        EXPECT_EQ(freqs->windowTitle(), text(t.freqs)) << language;
+        EXPECT_EQ(freqs->mnuNew->text(), "&New") << language;
+        EXPECT_EQ(freqs->mnuPrint->text(), text(t.print)) << language;
+        EXPECT_EQ(freqs->mnuHelp->text(), text(t.help)) << language;
+        const std::pair<QLabel*, const char*> labels[] = {
+            {freqs->lblDisplayFreqs, t.displayFreqs}, {freqs->Label2, t.session}, {freqs->Label3, t.selection},
+            {freqs->Label4, t.since},                 {freqs->lblActual, t.actual}, {freqs->lblAvg, t.average},
+            {freqs->lblProbable, t.trueProbable}};
+        for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), text(caption)) << language;
+        EXPECT_EQ(freqs->cmdProbable->text(), text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
+        freqs->cmdProbable->click();
+        EXPECT_EQ(freqs->cmdProbable->text(), text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
+    }
+    g.Language = static_cast<LanguageId>(6);
+    ReloadOpenForms();
+    EXPECT_EQ(totals->windowTitle(), "Rotolo Totali");
+    EXPECT_EQ(totals->cmbHand->count(), 0);
+    EXPECT_EQ(freqs->windowTitle(), "Rotolo Frequenze");
+    EXPECT_EQ(freqs->Label4->text(), QString::fromUtf8("# rotoli dall'ultimo rotolato:"));
 }
 
 TEST_F(RollStatsWindowsTest, HandPeriodsExplainTheCredit) {
