@@ -216,6 +216,135 @@ TEST_F(RollStatsWindowsTest, BarsSpanTheInnerWidthOfTheGraph) {
     }
 }
 
+// A row of the graph is 2 x BarWidth + 9 pixels: with probability bars the probable bar
+// takes the upper half from 4 pixels down, the actual bar the lower half; without them
+// the actual bar takes both.
+TEST_F(RollStatsWindowsTest, BarsStandInTheirHalvesOfTheRow) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 100;
+    g.RollEventCounts(18, 7) = 50;
+    g.RollEventCounts(18, 6) = 50;
+    auto* w = Open<frmRollTotals>(900, 600);
+    for (const bool probBars : {true, false}) {
+        if (((w->DisplayItems & kShowProbBars) != 0) != probBars) w->ToggleItem(kShowProbBars);
+        const QImage& graph = w->picRollGraph->image;
+        const int bw = w->BarWidth;
+        const int y0 = 5 * (2 * bw + 9);  // the row of the 7
+        const QColor actual = GameColour(w->RowColours()[5]);
+        const QColor probable = GameColour(w->ProbBarColor);
+        const QColor back = GameColour(w->RTBGColor);
+        const int x = 2;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 3), back) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 4), probBars ? probable : actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + bw + 3), probBars ? probable : actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + bw + 4), actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 2 * bw + 3), actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 2 * bw + 4), back) << probBars;
+        // The row line under it, in the probability bars' grey.
+        EXPECT_EQ(graph.pixelColor(x, y0 + 2 * bw + 8), probable) << probBars;
+    }
+}
+
+// Where the layout puts the player column, the panes, the headings under the data pane
+// and the legend, in every mode, scrolled or not, with and without chi-square and with a
+// column hidden.
+TEST_F(RollStatsWindowsTest, LayoutPlacesPanesHeadingsAndLegend) {
+    struct Case {
+        int mode;
+        bool chi, probPctHidden;
+        int h, v;  // scroll values
+    };
+    const Case cases[] = {{0, false, false, 0, 0}, {1, true, false, 30, 0}, {2, false, true, 0, 25},
+                          {3, true, false, 0, 0},  {3, false, false, 22, 10}, {3, true, true, 5, 5}};
+    auto* w = Open<frmRollTotals>(1100, 800);
+    for (const Case& c : cases) {
+        w->ChooseMode(c.mode);
+        if (w->mnuChiSquare->isChecked() != c.chi) w->ToggleItem(kShowChiSquare);
+        if (w->lblProbPct->isHidden() != c.probPctHidden) w->ToggleItem(kShowProbPct);
+        w->hsb->setValue(c.h);
+        w->vsb->setValue(c.v);
+        ASSERT_EQ(w->hsb->value(), c.h);
+        const int X = 2 * 20 + w->cmbHand->width() + 75 - c.h;
+        const int Y = 20 + 2 - c.v;
+        for (const QWidget* control : {static_cast<QWidget*>(w->cmbHand), static_cast<QWidget*>(w->players->lblPlayer),
+                                       static_cast<QWidget*>(w->players->lstPlayer), static_cast<QWidget*>(w->lblExplain)})
+            EXPECT_EQ(control->x(), 20 - c.h) << c.mode << " " << control->objectName().toStdString();
+        EXPECT_EQ(w->picRollGraph->x(), X) << c.mode;
+        EXPECT_EQ(w->picRollGraphDie1->pos(), QPoint(X, Y)) << c.mode;
+        EXPECT_EQ(w->picRollData->x(), X + w->picRollGraph->width() + 20) << c.mode;
+        EXPECT_EQ(w->picRollDataDie1->pos(), QPoint(w->picRollData->x(), Y)) << c.mode;
+        const int graphTop = c.mode != 3 ? Y
+                             : w->picRollGraphDie1->y() + w->picRollGraphDie1->height() +
+                                   (c.chi ? w->lblChi2Die1->height() + 12 : 30);
+        EXPECT_EQ(w->picRollGraph->y(), graphTop) << c.mode;
+        EXPECT_EQ(w->picRollData->y(), graphTop) << c.mode;
+        EXPECT_EQ(w->picRollGraphDie1->isHidden(), c.mode != 3);
+        EXPECT_EQ(w->lblChi2Die1->isHidden(), !(c.chi && c.mode == 3)) << c.mode;
+        // The shown headings side by side from the data pane's left, a pixel apart.
+        int x = w->picRollData->x() + 1;
+        const int y = w->picRollData->y() + w->picRollData->height() + 6;
+        for (QLabel* heading : {w->lblProbPct, w->lblProbRolls, w->lblActualPct, w->lblNumRolls, w->lblNumRollsSince}) {
+            if (heading->isHidden()) continue;
+            EXPECT_EQ(heading->pos(), QPoint(x, y)) << c.mode << " " << heading->objectName().toStdString();
+            x += heading->width() + 1;
+        }
+        if (c.chi) {
+            EXPECT_EQ(w->lblChi2->pos(), QPoint(x, y)) << c.mode;
+            EXPECT_EQ(w->lblChi2Die1->pos(),
+                      QPoint(x, w->picRollDataDie1->y() + w->picRollDataDie1->height() + 6)) << c.mode;
+        }
+        // The legend centred under the graph, the total under "# of rolls".
+        const int centre = w->picRollGraph->x() + w->picRollGraph->width() / 2;
+        EXPECT_EQ(w->lblHAxisPct->pos(), QPoint(centre - w->lblHAxisPct->width() / 2, y + w->lblHAxisPct->height() + 10));
+        EXPECT_EQ(w->lblHAxisProb->pos(), QPoint(centre - w->lblHAxisProb->width(),
+                                                 w->lblHAxisPct->y() + w->lblHAxisPct->height() + 2));
+        EXPECT_EQ(w->lblHAxisActual->pos(), QPoint(w->lblHAxisProb->x() + w->lblHAxisProb->width(), w->lblHAxisProb->y()));
+        EXPECT_EQ(w->picTotalRolls->pos(),
+                  QPoint(w->lblNumRolls->x() - (w->picTotalRolls->width() - w->lblNumRolls->width()) / 2,
+                         w->lblHAxisPct->y() + 3));
+        w->hsb->setValue(0);
+        w->vsb->setValue(0);
+    }
+}
+
+// The thickness of the bars from the drawn area's height, by mode; a drawn area too low
+// for bars of one pixel is raised to the least that holds them.
+TEST_F(RollStatsWindowsTest, BarThicknessByMode) {
+    struct Case {
+        int mode;
+        bool chi;
+        int offset, divisor, perBar, extra, least;  // BarWidth = (H - offset) / divisor ...
+    };
+    const Case cases[] = {{0, false, 98, 22, 22, 100, 217}, {1, false, 188, 42, 42, 190, 327},
+                          {2, false, 323, 72, 72, 325, 492}, {3, false, 137, 24, 24, 109, 258},
+                          {3, true, 119, 24, 24, 109, 240}};
+    auto* w = Open<frmRollTotals>(900, 700);
+    for (const Case& c : cases) {
+        w->ChooseMode(c.mode);
+        if (w->mnuChiSquare->isChecked() != c.chi) w->ToggleItem(kShowChiSquare);
+        // The height the pass gave die 1's chi-square heading (hidden: no height).
+        const auto chiHeight = [&] { return c.chi ? w->lblChi2Die1->height() : 0; };
+        for (const int height : {700, 551, 300}) {
+            Size(w, 900, height);
+            const int H = w->ViewHeight - 20 - 95;
+            const int bars = (H - chiHeight() - c.offset) / c.divisor;
+            if (bars >= 1) {
+                EXPECT_EQ(w->BarWidth, bars) << c.mode << " " << height;
+                const int graph = c.mode == 3 ? 12 * bars + 55 : c.perBar * bars + c.extra;
+                EXPECT_EQ(w->picRollGraph->height(), graph) << c.mode << " " << height;
+                EXPECT_EQ(w->picRollData->height(), graph) << c.mode << " " << height;
+            } else {
+                EXPECT_EQ(w->BarWidth, 1) << c.mode << " " << height;
+                EXPECT_EQ(w->ViewHeight, chiHeight() + 20 + c.least) << c.mode << " " << height;
+            }
+        }
+        Size(w, 900, 120);
+        EXPECT_EQ(w->BarWidth, 1) << c.mode;
+        EXPECT_EQ(w->ViewHeight, chiHeight() + 20 + c.least) << c.mode;
+        EXPECT_FALSE(w->vsb->isHidden()) << c.mode;
+    }
+}
+
 TEST_F(RollStatsWindowsTest, ContentsFollowTheRollsAndTheChoices) {
     Rolls(2);
     auto* w = Open<frmRollTotals>(1000, 700);
@@ -437,6 +566,68 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
     });
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->windowTitle(), "Roll Frequencies 2");
+}
+
+// The three rows of the roll frequencies window: captions right-aligned 4 pixels past the
+// fourth and the seventh grid column, their figures 10 pixels after them, the list half
+// a line above the third row and the grid a margin under it; scrolled or not.
+TEST_F(RollStatsWindowsTest, RollFrequenciesRowsAndGridPlaces) {
+    gs().ProbMatrixActive = -1;
+    auto* w = Open<frmRollFreqs>(520, 420);
+    for (const auto& [h, v] : {std::pair{0, 0}, std::pair{40, 0}, std::pair{0, 30}, std::pair{15, 25}}) {
+        w->hsb->setValue(h);
+        w->vsb->setValue(v);
+        const int x0 = 20 - h, y0 = 20 - v;
+        const int cw = w->CellWidth, ch = w->CellHeight;
+        const int middle = x0 + 4 * cw - w->Label2->width() + 4;
+        const int right = x0 + 7 * cw - w->lblActual->width() + 4;
+        QLabel* const rows[3][4] = {{w->Label2, w->lblTotalRollsAll, w->lblActual, w->lblActualPercent},
+                                    {w->Label3, w->lblTotalRolls, w->lblProbable, w->lblIdealPercent},
+                                    {w->Label4, w->lblLastRolled, w->lblAvg, w->lblAverage}};
+        for (int r = 0; r < 3; ++r) {
+            const int top = y0 + r * ch;
+            EXPECT_EQ(rows[r][0]->pos(), QPoint(middle, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][1]->pos(), QPoint(middle + w->Label2->width() + 10, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][2]->pos(), QPoint(right, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][3]->pos(), QPoint(right + w->lblActual->width() + 10, top)) << h << " " << v << " " << r;
+        }
+        EXPECT_EQ(w->lblDisplayFreqs->pos(), QPoint(x0, y0));
+        EXPECT_EQ(w->cmbFreqNum->pos(), QPoint(x0, y0 + 2 * ch - w->cmbFreqNum->height() / 2));
+        EXPECT_EQ(w->cmdProbable->x() + w->cmdProbable->width(), w->lblProbable->x() + w->lblProbable->width());
+        EXPECT_EQ(w->cmdProbable->y(), y0 + ch);
+        EXPECT_EQ(w->picRollFreqs->pos(), QPoint(x0, w->lblAvg->y() + w->lblAvg->height() + 20));
+        EXPECT_EQ(w->picRollFreqs->size(), QSize(8 * cw + 2, 25 * ch + 3));
+        const int line = QFontMetrics(w->lblAvg->font()).height() + 2;
+        for (QWidget* label : std::initializer_list<QWidget*>{w->lblDisplayFreqs, w->Label2, w->lblAverage, w->cmdProbable})
+            EXPECT_EQ(label->height(), line) << label->objectName().toStdString();
+    }
+}
+
+// The gap grid is the whole picture of the event's gaps after every refresh: counts that
+// grow, counts that go back to 0 (a new session) and another event leave the same picture
+// as a window that draws it afresh.
+TEST_F(RollStatsWindowsTest, TheGapGridIsRedrawnWhole) {
+    GameState& g = gs();
+    auto* shown = Open<frmRollFreqs>(700, 600);
+    shown->cmbFreqNum->setCurrentIndex(shown->cmbFreqNum->findText("Any 7"));
+    const auto compare = [&](const char* step) {
+        shown->Form_Deactivate();
+        auto* fresh = Open<frmRollFreqs>(700, 600);
+        EXPECT_EQ(fresh->cmbFreqNum->currentText(), shown->cmbFreqNum->currentText()) << step;
+        EXPECT_TRUE(fresh->picRollFreqs->image == shown->picRollFreqs->image) << step;
+        fresh->close();
+        QCoreApplication::processEvents();
+    };
+    for (int gap = 1; gap <= 200; gap += 3) g.RollEventGaps(7, gap) = gap * 11;
+    RefreshStatWindows();
+    compare("counts");
+    for (int gap = 1; gap <= 200; gap += 6) g.RollEventGaps(7, gap) = 0;
+    g.RollEventGaps(7, 200) = 123456;
+    RefreshStatWindows();
+    compare("counts back to 0");
+    for (int gap = 2; gap <= 200; gap += 5) g.RollEventGaps(8, gap) = gap;
+    shown->cmbFreqNum->setCurrentIndex(shown->cmbFreqNum->findText("Any 8"));
+    compare("another event");
 }
 
 TEST_F(RollStatsWindowsTest, RollFrequenciesFollowTheEventAndTheSkew) {
