@@ -541,6 +541,27 @@ TEST_F(RollStatsWindowsTest, ChosenSeatsFollowMovesAndStayThroughReloads) {
     EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
 }
 
+// A double click on the selection label selects every seated player: the chosen seats,
+// the label and the contents follow at once.
+TEST_F(RollStatsWindowsTest, ADoubleClickOnTheLabelChoosesEverybody) {
+    Seat(1, "Ann");
+    Seat(3, "Cy");
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 40;
+    g.RollEventCounts(1 + 18, 0) = 10;
+    g.RollEventCounts(3 + 18, 0) = 5;
+    auto* w = Open<frmRollTotals>(900, 600);
+    EXPECT_EQ(w->Figures().rolls, 40);
+    QLabel* label = w->players->lblPlayer;
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &dbl);
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 3));
+    EXPECT_EQ(label->text(), "All players selected");
+    EXPECT_EQ(w->Figures().rolls, 15);
+    EXPECT_EQ(w->picTotalRolls->property("tag").toString(), "15");
+}
+
 TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
     GameState& g = gs();
     g.LastRollFreqsOutcome = 88;
