@@ -527,6 +527,20 @@ TEST_F(RollStatsWindowsTest, ChosenSeatsFollowMovesAndStayThroughReloads) {
     EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
     EXPECT_EQ(w->players->lstPlayer->count(), 1);
     EXPECT_EQ(w->players->lblPlayer->text(), "1 player selected");
+    // The printout names each chosen seat, the empty one as an empty line of the block.
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->PrintCommand();
+    RecordingPrintDevice& device = printing->Device();
+    const PrintOp* caption = device.FindText("1 player selected");
+    const PrintOp* ann = device.FindText("Ann");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(ann, nullptr);
+    const double line = ann->y1 - caption->y1;
+    const PrintOp* block = nullptr;
+    for (const PrintOp& op : device.Ops())
+        if (op.kind == PrintOp::Kind::Box && op.y1 == caption->y1 && op.x1 < caption->x1) block = &op;
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->y2, caption->y1 + 3 * line);
     w->Form_Deactivate();
     EXPECT_EQ(gs().LastRollTotalsPlayer, (1 << 1) | (1 << 5));
     Seat(5, "Dee");
