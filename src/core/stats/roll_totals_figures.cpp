@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/roll_event_probability.h"
+#include "runtime/money.h"
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "stats/chi_square.h"
@@ -24,9 +25,13 @@ double RoundedContribution(double c) {
 }  // namespace
 
 double BarScaleTop(double highest) {
-    if (!(highest > 0) || !std::isfinite(highest)) return 100;
-    const double step = highest > 20 ? 20 : 4;
-    return std::ceil(highest / step) * step;
+    // The scale is an amount of four decimals: the highest bar taken to a ten-thousandth
+    // (halves to even), then the smallest multiple of the step not below it.
+    Money top;
+    if (!(highest > 0) || !Money::TryFromDouble(highest, top) || top <= Money()) return 100;
+    const std::int64_t step = (top > Money::FromWhole(20) ? 20 : 4) * Money::kScale;
+    const std::int64_t multiples = (top.Raw() + step - 1) / step;
+    return Money::FromRaw(multiples * step).ToDouble();
 }
 
 std::string ScaleLabel(double barHighest, int k) { return FormatNumber(barHighest * k / 4, ""); }

@@ -55,8 +55,8 @@ struct RollTotalsFigures {
 
 RollTotalsFigures ComputeRollTotals(const RollTotalsQuery& query);
 
-// The top of the bar scale for the highest bar: 100 for 0, else the next multiple of 20
-// above 20 or of 4 up to 20.
+// The top of the bar scale for the highest bar, taken to four decimals: 100 for 0, else
+// the next multiple of 20 above 20 or of 4 up to 20.
 double BarScaleTop(double highest);
 // The label of quarter k (0 to 4) of the scale, in the general number form.
 std::string ScaleLabel(double barHighest, int k);

@@ -48,11 +48,12 @@ public:
             Row(page_.rows[static_cast<std::size_t>(i - 1)], y, chi);
             if (faces && i == 6) {
                 Frame(top, top + dieHeight);
+                // Die 1's own chi-square block; the sum then starts again for die 2.
                 if (page_.chiDie1Shown) {
                     p_.SetCurrentY(top + dieHeight);
                     for (const std::string& line : ChiLines(chi)) PrintCentred(p_, line, ColumnCentre(ChiColumn()));
+                    chi = ChiSum{};
                 }
-                chi = ChiSum{};
                 top += std::round(ShiftAfterDie1());
                 Grid(top + dieHeight, dieHeight);
             }

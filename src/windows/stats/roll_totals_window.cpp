@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <climits>
 #include <cmath>
 
 #include "ports/ports.h"
@@ -207,9 +208,9 @@ void frmRollTotals::Form_Load() {
         lblNumRollsSince->setText(QStringLiteral("# of rolls\nsince last"));
         g.GameChanged = -1;
     }
-    // The list shows the seated players; a selected seat that is empty now drops out.
+    // The list shows the seated players, those of the chosen seats selected; the chosen
+    // seats themselves stay as they are (a seat that is empty now stays chosen).
     players->Fill(RollTotalsPlayer);
-    RollTotalsPlayer = players->SelectedBits();
     SetSelectedPlayersLabel();
     selfHand_ = CheckedStatPeriodFor(selfHand_);
     cmbHand->setCurrentIndex(selfHand_);
@@ -257,6 +258,11 @@ void frmRollTotals::SaveSettings() {
     LastBarHighest() = BarHighest;
     g.LastRTBGColor = RTBGColor;
     for (std::size_t slot = 0; slot < 6; ++slot) g.RollTotalsColors(static_cast<int>(slot), 0) = Colours[slot];
+}
+
+bool frmRollTotals::CountDownOnClose(std::int32_t& count) {
+    if (count > INT32_MIN) count -= 1;
+    return count == 0;
 }
 
 void frmRollTotals::LastWindowClosed() {
@@ -425,8 +431,9 @@ void frmRollTotals::Form_Resize() {
     players->lstPlayer->move(players->lstPlayer->x(), listTop);
     const int explainTop = listTop + players->lstPlayer->height() + margin;
     lblExplain->setGeometry(lblExplain->x(), explainTop, playerWidth, std::max(ClientHeight() - explainTop - 1, 0));
-    // Row label font.
-    const int S = graphBuild_.height();
+    // Row label font, from the inner height of the graph's build picture (a picture of
+    // the pane's kind, with the same sunken border).
+    const int S = graphBuild_.height() - 2 * picRollGraph->frameWidth();
     int R = 0;
     switch (RollTotalsDisplay) {
         case 1: R = (S - 20) / 21; break;
@@ -634,9 +641,9 @@ void frmRollTotals::ShowRollTotals() {
         picTotalRolls->update();
     });
     // Fonts of the scale, the headings and the rows.
-    const double scaleSize = fits_({1, graphBuild_.width()}, [this] {
+    const double scaleSize = scaleFontSize_ = fits_({1, graphBuild_.width()}, [this] {
         return FitFontSize(13, 0.5, 4, [this](double s) {
-            return WidthOf(s, false, QStringLiteral("99.99")) < graphBuild_.width() / 4;
+            return WidthOf(s, false, QStringLiteral("99.99")) < graphBuild_.width() / 4.0;
         });
     });
     const double headingSize = fits_({2, lblActualPct->width()}, [this] {
@@ -690,8 +697,12 @@ void frmRollTotals::ShowRollTotals() {
     QPainter data(&dataBuild_);
     graph.setPen(gridColour);
     data.setPen(gridColour);
-    const int gw = graphBuild_.width();
-    const double q = gw / 4.0;
+    // The quarter lines stand at quarters of the build picture's outer width, like the
+    // scale labels; the bars and the row lines span its inner area (the pane's).
+    const double q = graphBuild_.width() / 4.0;
+    const int gw = std::max(picRollGraph->InnerWidth(), 0);
+    const int dw = std::max(picRollData->InnerWidth(), 0);
+    const int innerHeight = graphBuild_.height() - 2 * picRollGraph->frameWidth();
     // Grid lines are one pixel wide and straight: filled as thin boxes.
     for (int k = 1; k <= 3; ++k) graph.fillRect(static_cast<int>(q * k), 0, 1, graphBuild_.height(), gridColour);
     const auto columns = ColumnLabels();
@@ -700,9 +711,9 @@ void frmRollTotals::ShowRollTotals() {
         const int lx = columns[i]->x() - picRollData->x() - 2;
         data.fillRect(lx, 0, 1, dataBuild_.height(), gridColour);
     }
-    for (int y = R - 1; y <= graphBuild_.height(); y += R) {
+    for (int y = R - 1; y <= innerHeight; y += R) {
         graph.fillRect(0, y, gw, 1, gridColour);
-        data.fillRect(0, y, dataBuild_.width(), 1, gridColour);
+        data.fillRect(0, y, dw, 1, gridColour);
     }
     dataText_.SetFont(WindowFont(dataFontSize_, false));
     const int textHeight = dataText_.Height();
@@ -785,8 +796,7 @@ void frmRollTotals::PrintCommand() {
     page.playerCaption = players->lblPlayer->text().toStdString();
     page.anyPlayerBit = RollTotalsPlayer != 0;
     for (int seat = 1; seat <= 8; ++seat)
-        if ((RollTotalsPlayer & (1 << seat)) != 0 && !g.PlayerNames(seat).empty())
-            page.playerNames.push_back(g.PlayerNames(seat));
+        if ((RollTotalsPlayer & (1 << seat)) != 0) page.playerNames.push_back(g.PlayerNames(seat));
     page.probLegend = lblHAxisProb->text().toStdString();
     page.actualLegend = lblHAxisActual->text().toStdString();
     page.actualCaption = lblActualPct->text().toStdString();

@@ -60,6 +60,10 @@ public:
     const RollTotalsFigures& Figures() const { return figures_; }
     const std::vector<std::int32_t>& RowColours() const { return rowColours_; }
     int RollTotalsHand() const;
+    // The font sizes the last layout and contents fitted: the row labels beside the graph
+    // and the scale labels under it.
+    double RowLabelFontSize() const { return graphFontSize_; }
+    double ScaleFontSize() const { return scaleFontSize_; }
     double SplitFraction = 0.36f;
     int LastDragX = 0;
 
@@ -87,6 +91,8 @@ public:
 protected:
     void ShowNewState() override { ShowRollTotals(); }
     void SaveSettings() override;
+    // The count reaching 0 tells that the last roll totals window closed.
+    bool CountDownOnClose(std::int32_t& count) override;
     void LastWindowClosed() override;
     void Form_Resize() override;
     void Scrolled() override;
@@ -106,7 +112,7 @@ private:
     RollTotalsFigures figures_;
     std::vector<std::int32_t> rowColours_;
     QImage graphBuild_, dataBuild_;
-    double graphFontSize_ = 9, dataFontSize_ = 9;
+    double graphFontSize_ = 9, dataFontSize_ = 9, scaleFontSize_ = 9;
     int selfHand_ = 2;
     FitMemo fits_;
     TextCache dataText_;

@@ -227,6 +227,13 @@ double StatsWindow::FitFontSize(double start, double step, double lowest,
     return lowest;
 }
 
+bool StatsWindow::CountDownOnClose(std::int32_t& count) {
+    count = std::max(count - 1, 0);
+    if (ports().Windows().Count(kind_.name) != 0) return false;
+    count = 0;
+    return true;
+}
+
 void StatsWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (closing_) return;
@@ -251,12 +258,8 @@ void StatsWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     Form_Deactivate();
     GameState& g = gs();
-    std::int32_t& count = g.*kind_.count;
-    count = std::max(count - 1, 0);
     registration_.Release();
-    const bool last = ports().Windows().Count(kind_.name) == 0;
-    if (last) {
-        count = 0;
+    if (CountDownOnClose(g.*kind_.count)) {
         LastWindowClosed();
         if (QWidget* table = TableWindow()) table->activateWindow();
     }

@@ -123,6 +123,9 @@ protected:
 
     // The window's own choices into the saved set (second half of the deactivation).
     virtual void SaveSettings() = 0;
+    // Lowers the kind's count of open windows as this one closes; true when it was the
+    // last window of its kind (none is left open).
+    virtual bool CountDownOnClose(std::int32_t& count);
     // The last window of the kind closed.
     virtual void LastWindowClosed() {}
     // The layout; runs on every resize.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -91,6 +93,41 @@ TEST(RollEventCatalogueTest, ColourSlotsFollowTheDistanceFromSeven) {
                                          {62, 2}, {31, 3}, {57, 3}, {14, 4}, {53, 4}, {7, 5},  {47, 5},
                                          {83, 5}, {89, 5}, {17, -1}, {77, -1}};
     for (const auto& [code, slot] : cases) EXPECT_EQ(RollTotalsColourSlot(code), slot) << code;
+}
+
+// Every code of the six colour groups, and no other: the groups of the totals, hard ways,
+// pairs and faces by their slot.
+TEST(RollEventCatalogueTest, EveryCodeOfTheColourGroups) {
+    std::map<int, int> slots;
+    const auto group = [&slots](int slot, std::initializer_list<std::pair<int, int>> ranges) {
+        for (const auto& [from, to] : ranges)
+            for (int code = from; code <= to; ++code) slots[code] = slot;
+    };
+    group(0, {{2, 2}, {12, 12}, {78, 78}, {84, 84}});
+    group(1, {{3, 3}, {11, 11}, {22, 23}, {63, 64}, {79, 79}, {85, 85}});
+    group(2, {{4, 4}, {10, 10}, {13, 13}, {16, 16}, {24, 26}, {60, 62}, {80, 80}, {86, 86}});
+    group(3, {{5, 5}, {9, 9}, {27, 32}, {54, 59}, {81, 81}, {87, 87}});
+    group(4, {{6, 6}, {8, 8}, {14, 15}, {33, 38}, {48, 53}, {82, 82}, {88, 88}});
+    group(5, {{7, 7}, {39, 47}, {83, 83}, {89, 89}});
+    for (int code = 0; code <= 90; ++code) {
+        const auto it = slots.find(code);
+        EXPECT_EQ(RollTotalsColourSlot(code), it == slots.end() ? -1 : it->second) << code;
+    }
+}
+
+// The list of the roll frequencies window, position 0 first: the codes in display order.
+TEST(RollEventCatalogueTest, DisplayOrder) {
+    constexpr int kOrder[kRollEventCatalogueSize] = {
+        2,  22, 23, 3,  24, 25, 13, 26, 4,  27, 28, 29, 30, 31, 32, 5,  33, 34, 35, 36, 14, 37,
+        38, 6,  39, 40, 41, 42, 43, 44, 45, 46, 47, 7,  48, 49, 50, 51, 15, 52, 53, 8,  54, 55,
+        56, 57, 58, 59, 9,  60, 61, 16, 62, 10, 63, 64, 11, 12, 21, 17, 65, 66, 18, 19, 20, 67,
+        68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+    const auto catalogue = RollEventCatalogue();
+    for (int position = 0; position < kRollEventCatalogueSize; ++position)
+        EXPECT_EQ(catalogue[static_cast<std::size_t>(position)].code, kOrder[position]) << position;
+    EXPECT_EQ(catalogue[0].text, "Number 2 (1.1)");
+    EXPECT_EQ(catalogue[58].text, "Numbers 2,3,4,9,10,11,12");
+    EXPECT_EQ(catalogue[87].text, "Die 2, face 6");
 }
 
 }  // namespace

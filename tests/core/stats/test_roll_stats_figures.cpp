@@ -50,11 +50,24 @@ TEST_F(RollStatsFiguresTest, TrueProbablePercent) {
 }
 
 TEST(RollTotalsScaleTest, ScaleTopsAndLabels) {
-    const std::pair<double, double> tops[] = {{3.9, 4}, {16, 16}, {16.01, 20}, {20, 20}, {20.5, 40}, {61, 80}, {0, 100}};
+    // The scale is an amount of four decimals: the highest bar is taken to a ten-thousandth
+    // before the step is applied.
+    const std::pair<double, double> tops[] = {{3.9, 4},       {16, 16},         {16.01, 20},     {20, 20},
+                                              {20.5, 40},     {61, 80},         {0, 100},        {16.00004, 16},
+                                              {20.00004, 20}, {20.0001, 40},    {0.00004, 100},  {99.99996, 100}};
     for (const auto& [highest, top] : tops) EXPECT_EQ(BarScaleTop(highest), top) << highest;
     EXPECT_EQ(ScaleLabel(20, 1), "5");
     EXPECT_EQ(ScaleLabel(100, 3), "75");
     EXPECT_EQ(ScaleLabel(16, 4), "16");
+}
+
+// A session of 2,500,000 rolls with 500,001 sevens: the highest bar is 20.00004 per cent,
+// a scale of 20 at four decimals.
+TEST_F(RollStatsFiguresTest, TheScaleTopIsTakenAtFourDecimals) {
+    Session(7, 2500000, 500001);
+    RollTotalsQuery query;
+    query.probBars = false;
+    EXPECT_EQ(ComputeRollTotals(query).barHighest, 20);
 }
 
 TEST(RollTotalsTextTest, ChiSquareAndPTexts) {

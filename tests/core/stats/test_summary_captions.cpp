@@ -1,6 +1,8 @@
 // The summary window's fixed texts in the six languages.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "stats/summary_captions.h"
 
 namespace kv {
@@ -56,6 +58,59 @@ TEST(SummaryCaptionsTest, TurkishMenusAndAnUnknownLanguageChangesNothing) {
     EXPECT_EQ(c.mnuHelp, "&Yardim");
     SetSummaryCaptions(c, 9);
     EXPECT_EQ(c.title, "Özet");
+}
+
+// The title and menus in all six languages; every label in English and Italian, and the
+// four other languages keep the labels they find (here the Italian ones).
+TEST(SummaryCaptionsTest, TheTablesInEveryLanguage) {
+    struct Menus {
+        const char *title, *mnuNew, *mnuPrint, *mnuHelp;
+    };
+    const Menus menus[] = {
+        {"Summary", "&New", "&Print", "&Help"},           {"Resumen", "&Nuevo", "&Imprimir", "&Ayuda"},
+        {"Zusammenfassung", "&Neu", "&Drucken", "&Hilfe"}, {"Résumé", "&Nouveau", "&Imprimer", "&Aide"},
+        {"Özet", "&Yeni", "&Baski", "&Yardim"},            {"Sommario", "&Nuovo", "&Stampare", "&Aiuto"},
+    };
+    struct Labels {
+        const char *table, *player;
+        std::array<const char*, 12> summary;
+        std::array<const char*, 7> comps;
+        std::array<const char*, 5> resolved;
+    };
+    const Labels english{"Table", "Player(s)",
+                         {"Total rolls", "Rolls / hour", "Sim hours", "Total hands", "Beginning bankroll",
+                          "High bankroll", "Low bankroll", "Average bankroll", "Current bankroll", "Resolved",
+                          "Total #", "Total $"},
+                         {"Total comp action $", "Total # comp bets", "Avg comp action $", "Avg action x time $",
+                          "Theoretical vig $", "Comp rate %", "Total comp value $"},
+                         {"Wagers", "Wins", "Losses", "Net", "Net %"}};
+    const Labels italian{"Tavolo", "Giocatore",
+                         {"Rotoli totali", "Rotoli / ora", "Ore simulate", "Mani totali", "Fondi iniziali",
+                          "Fondi elevati", "Fondi bassi", "Fondi medi", "Fondi correnti", "Risoluto", "Totale #",
+                          "Totale $"},
+                         {"Azione totale gratuita $", "Totale # scommesse gratuite", "Media azione gratuita $",
+                          "Azione media x tempo $", "Vigore teorico $", "Tariffa gratuita %",
+                          "Valore totale gratuito $"},
+                         {"Scommesse", "Vittorie", "Perdite", "Netto", "Netto %"}};
+    const auto expectLabels = [](const SummaryCaptions& c, const Labels& l, int language) {
+        EXPECT_EQ(c.tableTitle, l.table) << language;
+        EXPECT_EQ(c.playerTitle, l.player) << language;
+        for (std::size_t i = 0; i < l.summary.size(); ++i) EXPECT_EQ(c.summary[i], l.summary[i]) << language << " " << i;
+        for (std::size_t i = 0; i < l.comps.size(); ++i) EXPECT_EQ(c.compNames[i], l.comps[i]) << language << " " << i;
+        for (std::size_t i = 0; i < l.resolved.size(); ++i)
+            EXPECT_EQ(c.resolvedHeadings[i], l.resolved[i]) << language << " " << i;
+    };
+    for (int language = 0; language <= 5; ++language) {
+        SummaryCaptions c;
+        SetSummaryCaptions(c, kItalian);
+        SetSummaryCaptions(c, language);
+        const Menus& m = menus[language];
+        EXPECT_EQ(c.title, m.title) << language;
+        EXPECT_EQ(c.mnuNew, m.mnuNew) << language;
+        EXPECT_EQ(c.mnuPrint, m.mnuPrint) << language;
+        EXPECT_EQ(c.mnuHelp, m.mnuHelp) << language;
+        expectLabels(c, language == kEnglish ? english : italian, language);
+    }
 }
 
 TEST(HandsCaptionsTest, TitleMenusAndTheFirstThreeNamesByLanguage) {

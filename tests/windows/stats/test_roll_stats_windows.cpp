@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "ports/ports.h"
@@ -27,6 +30,7 @@
 #include "stats/stats_windows_install.h"
 #include "ui/language.h"
 #include "ui/reload_open_forms.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -70,6 +74,17 @@ TEST_F(RollStatsWindowsTest, InstancesTakeTheLowestFreeNumber) {
     // Without Shift the menu brings the open windows forward and opens none.
     frmRollTotals::MenuCommand(frmRollTotals::WindowKindOf());
     EXPECT_EQ(ports().Windows().Count("frmRollTotals"), 2u);
+}
+
+// Closing a roll totals window lowers the count of open ones; the window was the last
+// one when the count comes to 0, not when no other is registered.
+TEST_F(RollStatsWindowsTest, ClosingCountsDownTheOpenWindows) {
+    auto* w = Open<frmRollTotals>();
+    gs().RollTotalsFormCount = 3;
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gs().RollTotalsFormCount, 2);
+    EXPECT_EQ(ports().Windows().Count("frmRollTotals"), 0u);
 }
 
 TEST_F(RollStatsWindowsTest, NewCopiesTheChoicesOfItsWindow) {
@@ -145,6 +160,191 @@ TEST_F(RollStatsWindowsTest, SizingRaisesTheDrawnAreaAndSplitsTheColumns) {
     EXPECT_FALSE(w->hsb->isHidden());
 }
 
+// The row labels take the largest size, from 13 points down by halves, whose line is
+// lower than a row of the graph's build picture, rows counted on its inner height; the
+// scale labels the largest whose "99.99" is narrower than a quarter of that picture.
+TEST_F(RollStatsWindowsTest, RowAndScaleLabelsFitTheGraph) {
+    auto* w = Open<frmRollTotals>(760, 540);
+    const auto fitted = [](const std::function<bool(double)>& fits) {
+        for (double size = 13; size >= 4; size -= 0.5)
+            if (fits(size)) return size;
+        return 4.0;
+    };
+    struct Mode {
+        int mode, margins, rows;  // R = (S - margins) / rows
+    };
+    for (const Mode m : {Mode{0, 32, 11}, Mode{1, 20, 21}, Mode{2, 35, 36}, Mode{3, 13, 14}}) {
+        w->ChooseMode(m.mode);
+        for (int size = 0; size < 12; ++size) {
+            Size(w, 470 + 37 * size, 300 + 23 * size);
+            // The build picture is as high as the graph, or both dice panes less a pixel.
+            const int outer = m.mode == 3 ? 2 * w->picRollGraph->height() - 1 : w->picRollGraph->height();
+            const int S = outer - (w->picRollGraph->height() - w->picRollGraph->InnerHeight());
+            const int R = (S - m.margins) / m.rows;
+            EXPECT_EQ(w->RowLabelFontSize(),
+                      fitted([R](double s) { return QFontMetrics(WindowFont(s, true)).height() < R; }))
+                << m.mode << " " << size;
+            const double quarter = w->picRollGraph->width() / 4.0;
+            EXPECT_EQ(w->ScaleFontSize(), fitted([quarter](double s) {
+                          return QFontMetrics(WindowFont(s, false)).horizontalAdvance(QStringLiteral("99.99")) < quarter;
+                      }))
+                << m.mode << " " << size;
+        }
+    }
+}
+
+// A bar is as long as its share of the scale of the graph's inner width: half the rolls
+// on a scale of 60 fill five sixths of it.
+TEST_F(RollStatsWindowsTest, BarsSpanTheInnerWidthOfTheGraph) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 100;
+    g.RollEventCounts(18, 7) = 50;
+    g.RollEventCounts(18, 6) = 50;
+    g.LastDisplayItems = kDefaultDisplayItems & ~kShowProbBars;
+    for (const int width : {700, 913, 1200}) {
+        auto* w = Open<frmRollTotals>(width, 600);
+        ASSERT_EQ(w->BarHighest, 60);
+        const QImage& graph = w->picRollGraph->image;
+        const int inner = w->picRollGraph->InnerWidth();
+        const int right = inner * 50 / 60;
+        const int y = 5 * (2 * w->BarWidth + 9) + 5;  // the row of the 7, its bar's second line
+        const QColor bar = GameColour(w->RowColours()[5]);
+        EXPECT_EQ(graph.pixelColor(right, y), bar) << width;
+        EXPECT_NE(graph.pixelColor(right + 1, y), bar) << width;
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A row of the graph is 2 x BarWidth + 9 pixels: with probability bars the probable bar
+// takes the upper half from 4 pixels down, the actual bar the lower half; without them
+// the actual bar takes both.
+TEST_F(RollStatsWindowsTest, BarsStandInTheirHalvesOfTheRow) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 100;
+    g.RollEventCounts(18, 7) = 50;
+    g.RollEventCounts(18, 6) = 50;
+    auto* w = Open<frmRollTotals>(900, 600);
+    for (const bool probBars : {true, false}) {
+        if (((w->DisplayItems & kShowProbBars) != 0) != probBars) w->ToggleItem(kShowProbBars);
+        const QImage& graph = w->picRollGraph->image;
+        const int bw = w->BarWidth;
+        const int y0 = 5 * (2 * bw + 9);  // the row of the 7
+        const QColor actual = GameColour(w->RowColours()[5]);
+        const QColor probable = GameColour(w->ProbBarColor);
+        const QColor back = GameColour(w->RTBGColor);
+        const int x = 2;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 3), back) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 4), probBars ? probable : actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + bw + 3), probBars ? probable : actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + bw + 4), actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 2 * bw + 3), actual) << probBars;
+        EXPECT_EQ(graph.pixelColor(x, y0 + 2 * bw + 4), back) << probBars;
+        // The row line under it, in the probability bars' grey.
+        EXPECT_EQ(graph.pixelColor(x, y0 + 2 * bw + 8), probable) << probBars;
+    }
+}
+
+// Where the layout puts the player column, the panes, the headings under the data pane
+// and the legend, in every mode, scrolled or not, with and without chi-square and with a
+// column hidden.
+TEST_F(RollStatsWindowsTest, LayoutPlacesPanesHeadingsAndLegend) {
+    struct Case {
+        int mode;
+        bool chi, probPctHidden;
+        int h, v;  // scroll values
+    };
+    const Case cases[] = {{0, false, false, 0, 0}, {1, true, false, 30, 0}, {2, false, true, 0, 25},
+                          {3, true, false, 0, 0},  {3, false, false, 22, 10}, {3, true, true, 5, 5}};
+    auto* w = Open<frmRollTotals>(1100, 800);
+    for (const Case& c : cases) {
+        w->ChooseMode(c.mode);
+        if (w->mnuChiSquare->isChecked() != c.chi) w->ToggleItem(kShowChiSquare);
+        if (w->lblProbPct->isHidden() != c.probPctHidden) w->ToggleItem(kShowProbPct);
+        w->hsb->setValue(c.h);
+        w->vsb->setValue(c.v);
+        ASSERT_EQ(w->hsb->value(), c.h);
+        const int X = 2 * 20 + w->cmbHand->width() + 75 - c.h;
+        const int Y = 20 + 2 - c.v;
+        for (const QWidget* control : {static_cast<QWidget*>(w->cmbHand), static_cast<QWidget*>(w->players->lblPlayer),
+                                       static_cast<QWidget*>(w->players->lstPlayer), static_cast<QWidget*>(w->lblExplain)})
+            EXPECT_EQ(control->x(), 20 - c.h) << c.mode << " " << control->objectName().toStdString();
+        EXPECT_EQ(w->picRollGraph->x(), X) << c.mode;
+        EXPECT_EQ(w->picRollGraphDie1->pos(), QPoint(X, Y)) << c.mode;
+        EXPECT_EQ(w->picRollData->x(), X + w->picRollGraph->width() + 20) << c.mode;
+        EXPECT_EQ(w->picRollDataDie1->pos(), QPoint(w->picRollData->x(), Y)) << c.mode;
+        const int graphTop = c.mode != 3 ? Y
+                             : w->picRollGraphDie1->y() + w->picRollGraphDie1->height() +
+                                   (c.chi ? w->lblChi2Die1->height() + 12 : 30);
+        EXPECT_EQ(w->picRollGraph->y(), graphTop) << c.mode;
+        EXPECT_EQ(w->picRollData->y(), graphTop) << c.mode;
+        EXPECT_EQ(w->picRollGraphDie1->isHidden(), c.mode != 3);
+        EXPECT_EQ(w->lblChi2Die1->isHidden(), !(c.chi && c.mode == 3)) << c.mode;
+        // The shown headings side by side from the data pane's left, a pixel apart.
+        int x = w->picRollData->x() + 1;
+        const int y = w->picRollData->y() + w->picRollData->height() + 6;
+        for (QLabel* heading : {w->lblProbPct, w->lblProbRolls, w->lblActualPct, w->lblNumRolls, w->lblNumRollsSince}) {
+            if (heading->isHidden()) continue;
+            EXPECT_EQ(heading->pos(), QPoint(x, y)) << c.mode << " " << heading->objectName().toStdString();
+            x += heading->width() + 1;
+        }
+        if (c.chi) {
+            EXPECT_EQ(w->lblChi2->pos(), QPoint(x, y)) << c.mode;
+            EXPECT_EQ(w->lblChi2Die1->pos(),
+                      QPoint(x, w->picRollDataDie1->y() + w->picRollDataDie1->height() + 6)) << c.mode;
+        }
+        // The legend centred under the graph, the total under "# of rolls".
+        const int centre = w->picRollGraph->x() + w->picRollGraph->width() / 2;
+        EXPECT_EQ(w->lblHAxisPct->pos(), QPoint(centre - w->lblHAxisPct->width() / 2, y + w->lblHAxisPct->height() + 10));
+        EXPECT_EQ(w->lblHAxisProb->pos(), QPoint(centre - w->lblHAxisProb->width(),
+                                                 w->lblHAxisPct->y() + w->lblHAxisPct->height() + 2));
+        EXPECT_EQ(w->lblHAxisActual->pos(), QPoint(w->lblHAxisProb->x() + w->lblHAxisProb->width(), w->lblHAxisProb->y()));
+        EXPECT_EQ(w->picTotalRolls->pos(),
+                  QPoint(w->lblNumRolls->x() - (w->picTotalRolls->width() - w->lblNumRolls->width()) / 2,
+                         w->lblHAxisPct->y() + 3));
+        w->hsb->setValue(0);
+        w->vsb->setValue(0);
+    }
+}
+
+// The thickness of the bars from the drawn area's height, by mode; a drawn area too low
+// for bars of one pixel is raised to the least that holds them.
+TEST_F(RollStatsWindowsTest, BarThicknessByMode) {
+    struct Case {
+        int mode;
+        bool chi;
+        int offset, divisor, perBar, extra, least;  // BarWidth = (H - offset) / divisor ...
+    };
+    const Case cases[] = {{0, false, 98, 22, 22, 100, 217}, {1, false, 188, 42, 42, 190, 327},
+                          {2, false, 323, 72, 72, 325, 492}, {3, false, 137, 24, 24, 109, 258},
+                          {3, true, 119, 24, 24, 109, 240}};
+    auto* w = Open<frmRollTotals>(900, 700);
+    for (const Case& c : cases) {
+        w->ChooseMode(c.mode);
+        if (w->mnuChiSquare->isChecked() != c.chi) w->ToggleItem(kShowChiSquare);
+        // The height the pass gave die 1's chi-square heading (hidden: no height).
+        const auto chiHeight = [&] { return c.chi ? w->lblChi2Die1->height() : 0; };
+        for (const int height : {700, 551, 300}) {
+            Size(w, 900, height);
+            const int H = w->ViewHeight - 20 - 95;
+            const int bars = (H - chiHeight() - c.offset) / c.divisor;
+            if (bars >= 1) {
+                EXPECT_EQ(w->BarWidth, bars) << c.mode << " " << height;
+                const int graph = c.mode == 3 ? 12 * bars + 55 : c.perBar * bars + c.extra;
+                EXPECT_EQ(w->picRollGraph->height(), graph) << c.mode << " " << height;
+                EXPECT_EQ(w->picRollData->height(), graph) << c.mode << " " << height;
+            } else {
+                EXPECT_EQ(w->BarWidth, 1) << c.mode << " " << height;
+                EXPECT_EQ(w->ViewHeight, chiHeight() + 20 + c.least) << c.mode << " " << height;
+            }
+        }
+        Size(w, 900, 120);
+        EXPECT_EQ(w->BarWidth, 1) << c.mode;
+        EXPECT_EQ(w->ViewHeight, chiHeight() + 20 + c.least) << c.mode;
+        EXPECT_FALSE(w->vsb->isHidden()) << c.mode;
+    }
+}
+
 TEST_F(RollStatsWindowsTest, ContentsFollowTheRollsAndTheChoices) {
     Rolls(2);
     auto* w = Open<frmRollTotals>(1000, 700);
@@ -213,6 +413,88 @@ TEST_F(RollStatsWindowsTest, RecolouringAndALanguageChange) {
     EXPECT_EQ(gs().RollTotalsFormCount, 0);
 }
 
+// Both windows in the six languages: window captions, menus, the period list and the
+// roll frequencies captions with the true and skewed probable captions; a language
+// outside 0 to 5 leaves the captions as they were (and the period list empty).
+TEST_F(RollStatsWindowsTest, CaptionsInTheSixLanguages) {
+    struct Texts {
+        const char *totals, *newWindow, *display, *print, *help;
+        std::array<const char*, 5> periods;
+        const char *freqs, *displayFreqs, *session, *selection, *since, *actual, *average, *trueProbable, *skewed;
+    };
+    const Texts languages[] = {
+        {"Roll Totals", "&New", "&Display", "&Print", "&Help",
+         {"Current hand", "Last hand", "Current session", "Last session", "All sessions"},
+         "Roll Frequencies", "Roll frequencies for:", "Total session rolls:", "Total rolls this selection:",
+         "# rolls since last rolled:", "Actual % rolled:", "Average # of rolls:", "True % probable:",
+         "Skewed % probable:"},
+        {"Total de rollos", "&Nuevo", "&Visualización", "&Imprimir", "&Ayuda",
+         {"Mano actual", "Mano previa", "Sesión actual", "Sesión previa", "Todas sesiones"},
+         "Frecuencias de Rollos", "Frecuencias de rollo para:", "Total rollos de sesión:",
+         "Total rollos esta selección:", "# rollos desde el último rollo:", "% real rodados:",
+         "Número medio de rollos:", "Verdadero probable %:", "Sesgado probable %:"},
+        {"Rollen Gesamt", "&Neu", "&Anzeige", "&Drucken", "&Hilfe",
+         {"Aktuelle hand", "Letzte hand", "Aktuelle sitzung", "Letzte sitzung", "Alle sitzungen"},
+         "Rollen Frequenzen", "Frequenzen für:", "Gesamt sitzung rollt:", "Total rollt diese auswahl:",
+         "# rolls seit zuletzt gerollt:", "Tatsächliche % gerollt:", "Durchschnitt # der rollen:",
+         "True wahrscheinliche %:", "Verzerrte wahrscheinliche %:"},
+        {"Totaux des Rouleaux", "&Nouveau", "&Etalage", "&Imprimer", "&Aide",
+         {"Main courante", "Dernière main", "Session actuelle", "Dernière session", "Toutes sessions"},
+         "Fréquences de Rouleaux", "Fréquences pour:", "Total des rouleaux de session:",
+         "Total rouleaux cette sélection:", "# rolls depuis le dernier rouleau:", "% réel laminé:",
+         "Nombre moyen de rouleaux:", "Vrai % probable:", "% probable biaisé:"},
+        {"Zar Toplamlari", "&Yeni", "&Görüntüle", "&Baski", "&Yardim",
+         {"Mevcut el", "Son el", "Mevcut oturum", "Son seans", "Tüm oturumlar"},
+         "Zar Frekanslari", "Frekanslar için:", "Toplam oturum rulolari:", "Toplam rulo bu seçim:",
+         "# rolls son haddelenmis beri:", "Fiili% haddelenmis:", "Ortalama rulo sayisi:", "Gerçek olasi %:",
+         "Olasi % çarpik:"},
+        {"Rotolo Totali", "&Nuovo", "&Display", "&Stampare", "&Aiuto",
+         {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione", "Tutte le sessioni"},
+         "Rotolo Frequenze", "Rotolo frequenze per:", "Rotoli di sessione totali:",
+         "Totale rotoli questa selezione:", "# rotoli dall'ultimo rotolato:", "Effettivo % rotolato:",
+         "# medio di rotoli:", "Vero % probabile:", "Distorta % probabile:"},
+    };
+    GameState& g = gs();
+    g.ProbMatrixActive = -1;
+    g.LastRollTotalsHand = 3;
+    auto* totals = Open<frmRollTotals>(760, 540);
+    auto* freqs = Open<frmRollFreqs>(700, 500);
+    const auto text = [](const char* t) { return QString::fromUtf8(t); };
+    for (int language = 0; language <= 5; ++language) {
+        const Texts& t = languages[language];
+        g.Language = static_cast<LanguageId>(language);
+        ReloadOpenForms();
+        EXPECT_EQ(totals->windowTitle(), text(t.totals)) << language;
+        EXPECT_EQ(totals->mnuNew->text(), text(t.newWindow)) << language;
+        EXPECT_EQ(totals->mnuDisplay->title(), text(t.display)) << language;
+        EXPECT_EQ(totals->mnuPrint->text(), text(t.print)) << language;
+        EXPECT_EQ(totals->mnuHelp->text(), text(t.help)) << language;
+        ASSERT_EQ(totals->cmbHand->count(), 5) << language;
+        for (int period = 0; period < 5; ++period)
+            EXPECT_EQ(totals->cmbHand->itemText(period), text(t.periods[static_cast<std::size_t>(period)]))
+                << language << " " << period;
+        EXPECT_EQ(totals->cmbHand->currentIndex(), 3) << language;
+        EXPECT_EQ(freqs->windowTitle(), text(t.freqs)) << language;
+        EXPECT_EQ(freqs->mnuNew->text(), "&New") << language;
+        EXPECT_EQ(freqs->mnuPrint->text(), text(t.print)) << language;
+        EXPECT_EQ(freqs->mnuHelp->text(), text(t.help)) << language;
+        const std::pair<QLabel*, const char*> labels[] = {
+            {freqs->lblDisplayFreqs, t.displayFreqs}, {freqs->Label2, t.session}, {freqs->Label3, t.selection},
+            {freqs->Label4, t.since},                 {freqs->lblActual, t.actual}, {freqs->lblAvg, t.average},
+            {freqs->lblProbable, t.trueProbable}};
+        for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), text(caption)) << language;
+        EXPECT_EQ(freqs->cmdProbable->text(), text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
+        freqs->cmdProbable->click();
+        EXPECT_EQ(freqs->cmdProbable->text(), text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
+    }
+    g.Language = static_cast<LanguageId>(6);
+    ReloadOpenForms();
+    EXPECT_EQ(totals->windowTitle(), "Rotolo Totali");
+    EXPECT_EQ(totals->cmbHand->count(), 0);
+    EXPECT_EQ(freqs->windowTitle(), "Rotolo Frequenze");
+    EXPECT_EQ(freqs->Label4->text(), QString::fromUtf8("# rotoli dall'ultimo rotolato:"));
+}
+
 TEST_F(RollStatsWindowsTest, HandPeriodsExplainTheCredit) {
     Seat(1, "Ann");
     Seat(2, "Bob");
@@ -228,23 +510,70 @@ TEST_F(RollStatsWindowsTest, HandPeriodsExplainTheCredit) {
     EXPECT_TRUE(w->lblExplain->text().contains("credited to Ann"));
 }
 
-TEST_F(RollStatsWindowsTest, PlayersFollowSeatsAndRemovals) {
+// The chosen seats are the window's own bit set: a move carries a player's bit along,
+// and a reload selects the listed players of the chosen seats without changing the set,
+// so a seat emptied since stays chosen (and its next player comes up selected).
+TEST_F(RollStatsWindowsTest, ChosenSeatsFollowMovesAndStayThroughReloads) {
     Seat(1, "Ann");
     Seat(3, "Cy");
     gs().LastRollTotalsPlayer = (1 << 1) | (1 << 3);
     auto* w = Open<frmRollTotals>(900, 600);
     EXPECT_EQ(w->players->lblPlayer->text(), "All players selected");
-    hooks().ExchangeSeatsInOpenWindows(3, 5);
+    ASSERT_EQ(MovePlayer(3, 5), -1);
     EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
-    hooks().ExchangeSeatsInOpenWindows(3, 5);
-    RemovePlayer(3);
+    EXPECT_EQ(w->players->SelectedSeats(), (std::vector<int>{1, 5}));
+    RemovePlayer(5);
     ReloadOpenForms();
-    EXPECT_EQ(w->RollTotalsPlayer, 1 << 1);
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
     EXPECT_EQ(w->players->lstPlayer->count(), 1);
+    EXPECT_EQ(w->players->lblPlayer->text(), "1 player selected");
+    // The printout names each chosen seat, the empty one as an empty line of the block.
+    Reply(static_cast<int>(MsgAnswer::Yes));
+    w->PrintCommand();
+    RecordingPrintDevice& device = printing->Device();
+    const PrintOp* caption = device.FindText("1 player selected");
+    const PrintOp* ann = device.FindText("Ann");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(ann, nullptr);
+    const double line = ann->y1 - caption->y1;
+    const PrintOp* block = nullptr;
+    for (const PrintOp& op : device.Ops())
+        if (op.kind == PrintOp::Kind::Box && op.y1 == caption->y1 && op.x1 < caption->x1) block = &op;
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->y2, caption->y1 + 3 * line);
+    w->Form_Deactivate();
+    EXPECT_EQ(gs().LastRollTotalsPlayer, (1 << 1) | (1 << 5));
+    Seat(5, "Dee");
+    ReloadOpenForms();
+    EXPECT_EQ(w->players->SelectedSeats(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(w->players->lblPlayer->text(), "All players selected");
     RemovePlayer(1);
+    RemovePlayer(5);
     ReloadOpenForms();
     EXPECT_EQ(w->players->lblPlayer->text(), "No players present");
     EXPECT_TRUE(w->players->lstPlayer->isHidden());
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 5));
+}
+
+// A double click on the selection label selects every seated player: the chosen seats,
+// the label and the contents follow at once.
+TEST_F(RollStatsWindowsTest, ADoubleClickOnTheLabelChoosesEverybody) {
+    Seat(1, "Ann");
+    Seat(3, "Cy");
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 40;
+    g.RollEventCounts(1 + 18, 0) = 10;
+    g.RollEventCounts(3 + 18, 0) = 5;
+    auto* w = Open<frmRollTotals>(900, 600);
+    EXPECT_EQ(w->Figures().rolls, 40);
+    QLabel* label = w->players->lblPlayer;
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &dbl);
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 3));
+    EXPECT_EQ(label->text(), "All players selected");
+    EXPECT_EQ(w->Figures().rolls, 15);
+    EXPECT_EQ(w->picTotalRolls->property("tag").toString(), "15");
 }
 
 TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
@@ -272,6 +601,68 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
     });
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->windowTitle(), "Roll Frequencies 2");
+}
+
+// The three rows of the roll frequencies window: captions right-aligned 4 pixels past the
+// fourth and the seventh grid column, their figures 10 pixels after them, the list half
+// a line above the third row and the grid a margin under it; scrolled or not.
+TEST_F(RollStatsWindowsTest, RollFrequenciesRowsAndGridPlaces) {
+    gs().ProbMatrixActive = -1;
+    auto* w = Open<frmRollFreqs>(520, 420);
+    for (const auto& [h, v] : {std::pair{0, 0}, std::pair{40, 0}, std::pair{0, 30}, std::pair{15, 25}}) {
+        w->hsb->setValue(h);
+        w->vsb->setValue(v);
+        const int x0 = 20 - h, y0 = 20 - v;
+        const int cw = w->CellWidth, ch = w->CellHeight;
+        const int middle = x0 + 4 * cw - w->Label2->width() + 4;
+        const int right = x0 + 7 * cw - w->lblActual->width() + 4;
+        QLabel* const rows[3][4] = {{w->Label2, w->lblTotalRollsAll, w->lblActual, w->lblActualPercent},
+                                    {w->Label3, w->lblTotalRolls, w->lblProbable, w->lblIdealPercent},
+                                    {w->Label4, w->lblLastRolled, w->lblAvg, w->lblAverage}};
+        for (int r = 0; r < 3; ++r) {
+            const int top = y0 + r * ch;
+            EXPECT_EQ(rows[r][0]->pos(), QPoint(middle, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][1]->pos(), QPoint(middle + w->Label2->width() + 10, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][2]->pos(), QPoint(right, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][3]->pos(), QPoint(right + w->lblActual->width() + 10, top)) << h << " " << v << " " << r;
+        }
+        EXPECT_EQ(w->lblDisplayFreqs->pos(), QPoint(x0, y0));
+        EXPECT_EQ(w->cmbFreqNum->pos(), QPoint(x0, y0 + 2 * ch - w->cmbFreqNum->height() / 2));
+        EXPECT_EQ(w->cmdProbable->x() + w->cmdProbable->width(), w->lblProbable->x() + w->lblProbable->width());
+        EXPECT_EQ(w->cmdProbable->y(), y0 + ch);
+        EXPECT_EQ(w->picRollFreqs->pos(), QPoint(x0, w->lblAvg->y() + w->lblAvg->height() + 20));
+        EXPECT_EQ(w->picRollFreqs->size(), QSize(8 * cw + 2, 25 * ch + 3));
+        const int line = QFontMetrics(w->lblAvg->font()).height() + 2;
+        for (QWidget* label : std::initializer_list<QWidget*>{w->lblDisplayFreqs, w->Label2, w->lblAverage, w->cmdProbable})
+            EXPECT_EQ(label->height(), line) << label->objectName().toStdString();
+    }
+}
+
+// The gap grid is the whole picture of the event's gaps after every refresh: counts that
+// grow, counts that go back to 0 (a new session) and another event leave the same picture
+// as a window that draws it afresh.
+TEST_F(RollStatsWindowsTest, TheGapGridIsRedrawnWhole) {
+    GameState& g = gs();
+    auto* shown = Open<frmRollFreqs>(700, 600);
+    shown->cmbFreqNum->setCurrentIndex(shown->cmbFreqNum->findText("Any 7"));
+    const auto compare = [&](const char* step) {
+        shown->Form_Deactivate();
+        auto* fresh = Open<frmRollFreqs>(700, 600);
+        EXPECT_EQ(fresh->cmbFreqNum->currentText(), shown->cmbFreqNum->currentText()) << step;
+        EXPECT_TRUE(fresh->picRollFreqs->image == shown->picRollFreqs->image) << step;
+        fresh->close();
+        QCoreApplication::processEvents();
+    };
+    for (int gap = 1; gap <= 200; gap += 3) g.RollEventGaps(7, gap) = gap * 11;
+    RefreshStatWindows();
+    compare("counts");
+    for (int gap = 1; gap <= 200; gap += 6) g.RollEventGaps(7, gap) = 0;
+    g.RollEventGaps(7, 200) = 123456;
+    RefreshStatWindows();
+    compare("counts back to 0");
+    for (int gap = 2; gap <= 200; gap += 5) g.RollEventGaps(8, gap) = gap;
+    shown->cmbFreqNum->setCurrentIndex(shown->cmbFreqNum->findText("Any 8"));
+    compare("another event");
 }
 
 TEST_F(RollStatsWindowsTest, RollFrequenciesFollowTheEventAndTheSkew) {
