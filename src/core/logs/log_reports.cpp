@@ -86,6 +86,9 @@ void Tell(const std::string& text, const std::string& title, int help, int optio
 }
 
 const std::string kNoSessions = "There are no sessions selected for printing.";
+// Every report tells of a failed printout: without it the end of a failed print would look
+// like the end of a printed one.
+const std::string kCannotPrint = "An error has occurred which prevents printing.";
 const std::string kPageTooSmall =
     "The printer's page is too small for this report.\r\rChoose another paper size or printer.";
 
@@ -182,7 +185,7 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
              Str(static_cast<double>(pages)) + "\r\r" + LangText(g.Language, 142, {}),
          "Print Events Log", 303, 0x1406);
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
-    RunPrintout("frmEventsLog mnuPrint", busy, "An error has occurred which prevents printing.",
+    RunPrintout("frmEventsLog mnuPrint", busy, kCannotPrint,
                 [&](PrintDevice& dev) {
                     const FileStream in = OpenFileStreamForReading(path);
                     dev.SetFontName("Arial");
@@ -222,7 +225,7 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
         return;
     }
     if (!ConfirmPrint()) return;
-    RunPrintout("Print Histogram", {}, "", [&](PrintDevice& p) {
+    RunPrintout("Print Histogram", {}, kCannotPrint, [&](PrintDevice& p) {
         const bool colour = g.PrintPositiveColor != 0;
         const auto& hist = view.SessionsHistogram;
         const int meanColumn = std::clamp(view.SessionsMeanColumn, 0, kHistogramColumns - 1);
@@ -395,7 +398,7 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
              Str(static_cast<double>(pages)) + "\r\r" + LangText(g.Language, 142, {}),
          "Print Sessions Log Raw Data", 302, 0x2000000 | 0x4000000 | 0x1406);
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
-    RunPrintout("Print RawData", busy, "An error has occurred which prevents printing.", [&](PrintDevice& dev) {
+    RunPrintout("Print RawData", busy, kCannotPrint, [&](PrintDevice& dev) {
         const bool colour = g.PrintPositiveColor != 0;
         const double left = Whole((dev.ScaleWidth() - static_cast<double>(across) * m - static_cast<double>(across - 1) * 200) / 2);
         SessionsFilter filter{t.stat, t.include};

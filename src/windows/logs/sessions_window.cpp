@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -896,10 +897,22 @@ bool frmSessions::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picHistogram && type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers m = key->modifiers();
-        const int shift = ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0);
+        const int shift = ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+                          ((m & Qt::AltModifier) ? 4 : 0);
         if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
             HistogramArrow(key->key() == Qt::Key_Left, shift);
             return true;
+        }
+    }
+    // A bound box that takes the focus has its whole text selected, also after a click
+    // (the press that gave the focus places the caret first).
+    if (type == QEvent::FocusIn) {
+        for (int i = 0; i < 2; ++i) {
+            for (QLineEdit* box : {txtValueCount[i], txtSDCount[i]}) {
+                if (watched != box) continue;
+                box->selectAll();
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            }
         }
     }
     if (type == QEvent::KeyPress) {

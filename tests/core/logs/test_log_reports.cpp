@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -249,6 +250,283 @@ TEST_F(SessionsReportTest, NothingIncludedIsRefused) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "There are no sessions selected for printing.");
     EXPECT_EQ(Device().Ops().size(), 0u);
+}
+
+// Where a report's operations lie: texts by their top left corner, lines and boxes by
+// both corners, each with its colour.
+class PrintedOps {
+public:
+    explicit PrintedOps(const RecordingPrintDevice& device) : device_(device) {}
+    // The text printed at (x, y), or null.
+    const PrintOp* TextAt(const std::string& text, double x, double y) const {
+        for (const PrintOp& op : device_.Ops())
+            if (op.kind == PrintOp::Kind::Text && op.text == text && Near(op.x1, x) && Near(op.y1, y)) return &op;
+        return nullptr;
+    }
+    bool Has(PrintOp::Kind kind, double x1, double y1, double x2, double y2, std::uint32_t colour) const {
+        for (const PrintOp& op : device_.Ops())
+            if (op.kind == kind && Near(op.x1, x1) && Near(op.y1, y1) && Near(op.x2, x2) && Near(op.y2, y2) &&
+                op.pen.color == colour)
+                return true;
+        return false;
+    }
+    int Count(PrintOp::Kind kind) const {
+        int n = 0;
+        for (const PrintOp& op : device_.Ops()) n += op.kind == kind ? 1 : 0;
+        return n;
+    }
+
+private:
+    static bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
+    const RecordingPrintDevice& device_;
+};
+
+// Text sizes as the printer measures them.
+double WidthAt(double points, const std::string& text) {
+    RecordingPrintDevice measure;
+    measure.SetFontName("Arial");
+    measure.SetFontSize(points);
+    return measure.TextWidth(text);
+}
+double LineAt(double points) {
+    RecordingPrintDevice measure;
+    measure.SetFontName("Arial");
+    measure.SetFontSize(points);
+    return measure.TextHeight(" ");
+}
+
+// The histogram page as the window shows it: four sessions, the mean in column 100
+// (12.5), whole standard deviations in columns 50 and 150, bars of 5 columns with 2
+// sessions in the first and 1 in the bar from 200, the sliders on columns 10 and 400.
+class HistogramPageTest : public LogReportsTest {
+protected:
+    void SetUp() override {
+        LogReportsTest::SetUp();
+        SessionsView& v = sessionsView();
+        v.SessionsIncluded = Money::FromWhole(4);
+        v.SessionsBarWidth = 5;
+        v.SessionsMeanColumn = 100;
+        v.SessionsSliders = {10.0f, 400.0f};
+        v.SessionsHistogram[0][0] = Money::FromWhole(1);
+        v.SessionsHistogram[0][3] = Money::FromWhole(1);
+        v.SessionsHistogram[0][201] = Money::FromWhole(1);
+        v.SessionsHistogram[3][100] = Money::FromRaw(0xFF0000);  // blue: a positive mean
+        v.SessionsHistogram[3][50] = Money::FromRaw(0x808080);
+        v.SessionsHistogram[3][150] = Money::FromRaw(0x808080);
+        t.path = "/logs/ann.slg";
+        t.highGames = "2";
+        t.statName = "$ Bets Won/Lost (Net)";
+        t.deviationsName = "Standard Deviations";
+        t.headings = {"Outcome", "# Sessions", "%", "Include"};
+        t.classes = {"Won", "Broke-even", "Lost", "Total"};
+        t.sessions = {"2", "1", "1", "4"};
+        t.sessionsPct = {"50", "25", "25", "100"};
+        t.include = {true, false, true};
+        t.statNames = {"Sum",  "Mean", "Median",   "Mode",  "High",     "Mid",      "Low",        "Range",
+                       "Variance", "Std Dev", "Skew", "Kurtosis", "Net $", "Handle $", "Advantage %"};
+        t.current = {"50", "12.5", "10", "10", "40", "15", "-10", "50", "9", "3", "0", "<0.0001", "-7",
+                     "1,234", "-1.5", "3 sessions", "75.0%"};
+        t.valueText = {"-5", "20"};
+        t.sdText = {"-1.2", "0.5"};
+    }
+    SessionsReportTexts t;
+};
+
+// Every place of the page as the report lays it out, with colour printing on and off.
+TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
+    constexpr std::uint32_t black = 0x000000, white = 0xFFFFFF, blue = 0xFF0000, red = 0x0000FF,
+                            grey = 0x808080;
+    struct Case {
+        int positive, negative;
+    };
+    for (const Case c : {Case{9, 12}, Case{0, 0}}) {
+        const bool colour = c.positive != 0;
+        SCOPED_TRACE(colour ? "colour" : "black and white");
+        gs().PrintPositiveColor = c.positive;
+        gs().PrintNegativeColor = c.negative;
+        Device().ClearOps();
+        shown.clear();
+        Reply(6);
+        PrintSessionsHistogram(t);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Confirm ready to print?");
+        EXPECT_EQ(shown[0].title, "Print");
+        EXPECT_EQ(shown[0].helpId, 302);
+        ASSERT_EQ(Device().DocumentsEnded(), colour ? 1 : 2);
+        EXPECT_EQ(Device().PagesOfLastDocument(), 1);
+        const PrintedOps ops(Device());
+        using K = PrintOp::Kind;
+        const auto sign = [&](double v) { return !colour ? black : v > 0 ? blue : v < 0 ? red : black; };
+
+        // Header: 15 points, then 9, each line centred on the paper.
+        const double h15 = LineAt(15), h9 = LineAt(9), paper = 12240;
+        const auto centred = [paper](double width) { return std::floor((paper - std::nearbyint(width)) / 2); };
+        EXPECT_NE(ops.TextAt("Kestrova Sessions Log", centred(WidthAt(15, "Kestrova Sessions Log")), h15), nullptr);
+        EXPECT_NE(ops.TextAt("Sessions log file:  ann.slg", centred(WidthAt(9, "Sessions log file:  ann.slg")),
+                             2 * h15 + h9),
+                  nullptr);
+
+        // The mean's label and value above the plot, centred on its column.
+        const double L = std::nearbyint(WidthAt(9, "B -99,999,999  ") + 100), M = 100;
+        const double xm = L + 18 * 100, y0 = 2 * h15 + 3 * h9, T = std::nearbyint(y0 + 3 * h9);
+        const std::uint32_t meanColour = colour ? blue : black;
+        const PrintOp* mean = ops.TextAt("Mean", xm - WidthAt(9, "Mean") / 2, y0);
+        ASSERT_NE(mean, nullptr);
+        EXPECT_EQ(mean->pen.color, meanColour);
+        const PrintOp* meanValue = ops.TextAt("12.5", xm - WidthAt(9, "12.5") / 2, y0 + h9);
+        ASSERT_NE(meanValue, nullptr);
+        EXPECT_EQ(meanValue->pen.color, meanColour);
+
+        // The mean pointer: 161 lines, 160 high and wide, its point on the plot's top edge.
+        const std::uint32_t pointer = colour ? blue : grey;
+        for (const int i : {0, 1, 80, 160})
+            EXPECT_TRUE(ops.Has(K::Line, xm + i / 2.0, T - i, xm - i / 2.0, T - i, pointer)) << i;
+        // Shading outside the sliders (columns 10 and 400).
+        const std::uint32_t shade = colour ? 0x8888FF : 0xD2D2D2;
+        EXPECT_TRUE(ops.Has(K::Fill, L - 1, T, 18 * 10 + L - 1, T + 4460, shade));
+        EXPECT_TRUE(ops.Has(K::Fill, 18 * 401 + L, T, L + 9450, T + 4460, shade));
+        // Slider pointers under the plot: the first at its column's left edge, the second at
+        // the right edge of its column.
+        for (const int j : {0, 160}) {
+            const double a = 18 * 10 + L, b = 18 * 400 + L + 17;
+            EXPECT_TRUE(ops.Has(K::Line, a + j / 2.0, T + 4460 + j, a - j / 2.0, T + 4460 + j, black)) << j;
+            EXPECT_TRUE(ops.Has(K::Line, b + j / 2.0, T + 4460 + j, b - j / 2.0, T + 4460 + j, black)) << j;
+        }
+        // Marker lines of the mean and the whole standard deviations.
+        EXPECT_TRUE(ops.Has(K::Line, 18 * 100 + L, T, 18 * 100 + L, T + 4460, colour ? blue : grey));
+        for (const int k : {50, 150}) EXPECT_TRUE(ops.Has(K::Line, 18 * k + L, T, 18 * k + L, T + 4460, grey)) << k;
+        // Bars: the tallest (2 of 2) reaches the top; 1 of 2 stands at a = Int(223 - 111.5) = 111.
+        EXPECT_TRUE(ops.Has(K::Fill, L, T, 18 * 4 + L + 17, T + 4460, grey));
+        EXPECT_TRUE(ops.Has(K::Box, L, T, 18 * 4 + L + 17, T + 4460, black));
+        EXPECT_TRUE(ops.Has(K::Fill, 18 * 200 + L, T + 20 * 111, 18 * 204 + L + 17, T + 4460, grey));
+        EXPECT_TRUE(ops.Has(K::Box, 18 * 200 + L, T + 20 * 111, 18 * 204 + L + 17, T + 4460, black));
+        EXPECT_FALSE(ops.Has(K::Fill, 18 * 100 + L, T + 20 * 111, 18 * 104 + L + 17, T + 4460, grey));
+        // The plot frame and the vertical scale.
+        EXPECT_TRUE(ops.Has(K::Box, L - 1, T - 1, L + 9450, T + 4460, black));
+        EXPECT_NE(ops.TextAt("2", L - WidthAt(9, "2") - 100, T - h9 / 2), nullptr);
+        EXPECT_NE(ops.TextAt("0", L - WidthAt(9, "0") - 100, T + 4460 - h9 / 2), nullptr);
+        // The vertical title, a letter a line from five lines above the plot's middle.
+        const std::string title = "#Sessions";
+        for (std::size_t k = 0; k < title.size(); ++k) {
+            const std::string letter(1, title[k]);
+            EXPECT_NE(ops.TextAt(letter, M + WidthAt(9, "B") / 2 - WidthAt(9, letter) / 2,
+                                 T + 2230 - 5 * h9 + static_cast<double>(k) * h9),
+                      nullptr)
+                << letter;
+        }
+
+        // The range legend, 300 below the plot.
+        const double r1 = T + 4760, r2row = r1 + h9, legendEnd = r1 + 2 * h9;
+        const std::uint32_t label = colour ? blue : black;
+        const auto centredOn = [](double centre, double width) {
+            return centre - std::floor(std::nearbyint(width) / 2);
+        };
+        const struct {
+            std::string text;
+            double x, y;
+            std::uint32_t colour;
+        } legend[] = {
+            {"3 sessions", M, r1, label},
+            {" -5", L + 1500, r1, sign(-5)},
+            {t.statName, centredOn(L + 4716, WidthAt(9, t.statName)), r1, black},
+            {" 20", L + 6432, r1, sign(20)},
+            {"75.0%", M, r2row, label},
+            {" -1.2", L + 1500, r2row, sign(-1.2)},
+            {"Standard Deviations", centredOn(L + 4716, WidthAt(9, "Standard Deviations")), r2row, black},
+            {" 0.5", L + 6432, r2row, sign(0.5)},
+        };
+        for (const auto& e : legend) {
+            const PrintOp* op = ops.TextAt(e.text, e.x, e.y);
+            ASSERT_NE(op, nullptr) << e.text;
+            EXPECT_EQ(op->pen.color, e.colour) << e.text;
+        }
+        EXPECT_TRUE(ops.Has(K::Line, L + 1500, r2row, L + 3000, r2row, black));
+        EXPECT_TRUE(ops.Has(K::Line, L + 6432, r2row, L + 7932, r2row, black));
+        EXPECT_TRUE(ops.Has(K::Box, L + 1500, r1, L + 3000, legendEnd, black));
+        EXPECT_TRUE(ops.Has(K::Box, L + 6432, r1, L + 7932, legendEnd, black));
+
+        // The outcome table, the Include column and the statistics share the top R2.
+        const double R2 = std::nearbyint(legendEnd + 500);
+        EXPECT_EQ(ops.Has(K::Fill, L, R2 + h9, L + 3600, R2, blue), colour);
+        const double centres[3] = {L + 600, L + 1800, L + 3000};
+        for (int i = 0; i < 3; ++i) {
+            const PrintOp* op = ops.TextAt(t.headings[i], centres[i] - WidthAt(9, t.headings[i]) / 2, R2);
+            ASSERT_NE(op, nullptr) << t.headings[i];
+            EXPECT_EQ(op->pen.color, colour ? white : black) << t.headings[i];
+        }
+        for (int row = 0; row < 4; ++row) {
+            const double y = R2 + (row + 1) * h9;
+            EXPECT_TRUE(ops.Has(K::Line, L, y, L + 3600, y, black)) << row;
+            const std::string cells[3] = {t.classes[row], t.sessions[row], t.sessionsPct[row]};
+            for (int i = 0; i < 3; ++i) {
+                const PrintOp* op = ops.TextAt(cells[i], centres[i] - WidthAt(9, cells[i]) / 2, y);
+                ASSERT_NE(op, nullptr) << cells[i];
+                EXPECT_EQ(op->pen.color, black) << cells[i];
+            }
+        }
+        EXPECT_TRUE(ops.Has(K::Box, L, R2, L + 3600, R2 + 5 * h9, black));
+        EXPECT_TRUE(ops.Has(K::Line, L + 1200, R2, L + 1200, R2 + 5 * h9, black));
+        EXPECT_TRUE(ops.Has(K::Line, L + 2400, R2, L + 2400, R2 + 5 * h9, black));
+        EXPECT_NE(ops.TextAt("Include", L + 4000 - WidthAt(9, "Include") / 2, R2), nullptr);
+        const double xX = L + 4000 - WidthAt(9, "X") / 2;
+        EXPECT_NE(ops.TextAt("X", xX, R2 + h9), nullptr);      // won: included
+        EXPECT_EQ(ops.TextAt("X", xX, R2 + 2 * h9), nullptr);  // broke-even: not
+        EXPECT_NE(ops.TextAt("X", xX, R2 + 3 * h9), nullptr);  // lost: included
+        EXPECT_EQ(ops.TextAt("X", xX, R2 + 4 * h9), nullptr);  // the Total row gets none
+        for (int i = 0; i < 15; ++i) {
+            const double y = R2 + i * h9;
+            if (i > 0) EXPECT_TRUE(ops.Has(K::Line, L + 4932, y, L + 9432, y, black)) << i;
+            const PrintOp* name = ops.TextAt(t.statNames[i], L + 5682 - WidthAt(9, t.statNames[i]) / 2, y);
+            ASSERT_NE(name, nullptr) << t.statNames[i];
+            EXPECT_EQ(name->pen.color, black);
+            const PrintOp* value = ops.TextAt(t.current[i], L + 7932 - WidthAt(9, t.current[i]) / 2, y);
+            ASSERT_NE(value, nullptr) << t.current[i];
+            // By the number at the start of the text: "1,234" reads as 1, "<0.0001" as 0.
+            const double v[15] = {50, 12.5, 10, 10, 40, 15, -10, 50, 9, 3, 0, 0, -7, 1, -1.5};
+            EXPECT_EQ(value->pen.color, sign(v[i])) << t.current[i];
+        }
+        EXPECT_TRUE(ops.Has(K::Box, L + 4932, R2, L + 9432, R2 + 15 * h9, black));
+        EXPECT_TRUE(ops.Has(K::Line, L + 6432, R2, L + 6432, R2 + 15 * h9, black));
+    }
+}
+
+// The shading when the first slider lies right of the second: one box between them.
+// A standard deviation of 0 draws no marker line; a negative mean prints in the marker
+// colour of its column.
+TEST_F(HistogramPageTest, WrappedRangeNoDeviationAndANegativeMean) {
+    sessionsView().SessionsSliders = {400.0f, 10.0f};
+    sessionsView().SessionsHistogram[3][100] = Money::FromRaw(gs().NegativeColor);
+    t.current[9] = "0";
+    Reply(6);
+    PrintSessionsHistogram(t);
+    const PrintedOps ops(Device());
+    const double h15 = LineAt(15), h9 = LineAt(9);
+    const double L = std::nearbyint(WidthAt(9, "B -99,999,999  ") + 100), T = std::nearbyint(2 * h15 + 6 * h9);
+    EXPECT_TRUE(ops.Has(PrintOp::Kind::Fill, 18 * 400 + L, T, 18 * 10 + L, T + 4460, 0x8888FF));
+    EXPECT_EQ(ops.Count(PrintOp::Kind::Fill), 1 + 2 + 1);  // the shading, the two bars, the heading band
+    for (const int k : {50, 100, 150})
+        EXPECT_FALSE(ops.Has(PrintOp::Kind::Line, 18 * k + L, T, 18 * k + L, T + 4460, 0x808080)) << k;
+    const PrintOp* mean = ops.TextAt("Mean", L + 1800 - WidthAt(9, "Mean") / 2, 2 * h15 + 3 * h9);
+    ASSERT_NE(mean, nullptr);
+    EXPECT_EQ(mean->pen.color, static_cast<std::uint32_t>(gs().NegativeColor) & 0xFFFFFF);
+    const double xm = L + 1800;
+    EXPECT_TRUE(ops.Has(PrintOp::Kind::Line, xm, T, xm, T, static_cast<std::uint32_t>(gs().NegativeColor) & 0xFFFFFF));
+}
+
+// A printer that fails: nothing half printed is sent, and the user is told.
+TEST_F(HistogramPageTest, APrinterFaultIsRecordedAndTold) {
+    Device().FailNextDocument();
+    Reply(6);
+    PrintSessionsHistogram(t);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "An error has occurred which prevents printing.");
+    EXPECT_EQ(shown[1].title, "Error");
+    EXPECT_NE(LastErrorText().find("\r occurred at: Print Histogram"), std::string::npos) << LastErrorText();
+    EXPECT_EQ(Device().DocumentsEnded(), 0);
+    // Any answer but Yes prints nothing.
+    Reply(7);
+    PrintSessionsHistogram(t);
+    EXPECT_EQ(Device().DocumentsEnded(), 0);
 }
 
 TEST(ReportHeaderTest, MediumDateAndFileNames) {

@@ -241,6 +241,52 @@ TEST_F(EventsLogWindowTest, ReloadInGermanAndAnotherLogsName) {
     EXPECT_EQ(w->mnuFindNext->text(), QStringLiteral("Finde den nächsten"));
 }
 
+// The window's texts in each of the six languages, as a reload sets them: the caption,
+// Find next, the font sizes with their keys, the passes item (English everywhere), and
+// the recording switch in both states.
+TEST_F(EventsLogWindowTest, TextsInEveryLanguage) {
+    struct Row {
+        const char* caption;
+        const char* findNext;
+        const char* smaller;
+        const char* active;
+        const char* inactive;
+    };
+    const Row rows[6] = {
+        {"Events Log", "Find &next", "&Smaller", "&Active", "In&active"},
+        {"Registro de Eventos", "Encontrar siguiente", "Más &pequeño", "&Activo", "In&activo"},
+        {"Ereignisprotokoll", "Finde den nächsten", "&Kleiner", "&Aktiv", "In&aktiv"},
+        {"Journal des Événements", "Trouver le prochain", "Plus &petit", "&Actif", "In&actif"},
+        {"Olaylar Günlügü", "Sonraki bul", "&Daha küçük", "&Aktif", "&Etkisiz"},
+        {"Registro degli Eventi", "Trova pr&ossimo", "&Più piccoli", "&Attivo", "Non &attivo"},
+    };
+    frmEventsLog* w = Open();
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        const Row& row = rows[language];
+        gs().Language = language;
+        gs().RecordEvents = 0;
+        w->ReloadWindow();
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(w->mnuFindNext->text(), QString::fromUtf8(row.findNext));
+        EXPECT_EQ(w->mnuFontSize[0]->text(), QString::fromUtf8(row.smaller) + QStringLiteral("\tCtrl -"));
+        EXPECT_TRUE(w->mnuFontSize[1]->text().endsWith(QStringLiteral("\tCtrl 0")));
+        EXPECT_TRUE(w->mnuFontSize[2]->text().endsWith(QStringLiteral("\tCtrl +")));
+        EXPECT_EQ(w->mnuRecordClass[5]->text(), QStringLiteral("&Passes/Misses/Points"));
+        EXPECT_EQ(w->cmdRecordEvents->text(), QString::fromUtf8(row.inactive));
+        w->cmdRecordEvents->click();
+        EXPECT_EQ(w->cmdRecordEvents->text(), QString::fromUtf8(row.active));
+        EXPECT_EQ(gs().RecordEvents, -1);
+    }
+    // Italian keeps the English File and Font menus and class items, but for Rolls.
+    const char* const classes[8] = {"&Rotoli",         "&Bets made/changed", "Bets &won",        "Bets &lost",
+                                    "&CheckStacks changed", "&Passes/Misses/Points", "&Shooter changes",
+                                    "B&ankroll changes"};
+    EXPECT_EQ(w->mnuFile->title(), QStringLiteral("&File"));
+    EXPECT_EQ(w->mnuFont->title(), QStringLiteral("F&ont"));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(w->mnuRecordClass[i]->text(), QString::fromUtf8(classes[i])) << i;
+}
+
 TEST_F(EventsLogWindowTest, RefreshAfterWritesPicksUpNewLines) {
     WriteLines(1, 3);
     frmEventsLog* w = Open();

@@ -150,6 +150,69 @@ TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
     w->grab().save("/tmp/kv_sessions_sliders.png");
 }
 
+// The arrow keys on the histogram move the active (low) slider: one column plainly, one
+// bar (snapped to the bar's first column) with any modifier, Alt among them.
+TEST_F(SessionsWindowTest, ArrowKeysStepAColumnOrABarWithEachModifier) {
+    WriteLog("ann.slg", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    gs().SessionsStat = 8;
+    frmSessions* w = Open();
+    sessionsView().SessionsBarWidth = 5;
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        float expected;
+    } cases[] = {
+        {Qt::NoModifier, Qt::Key_Left, 11.0f},      {Qt::NoModifier, Qt::Key_Right, 13.0f},
+        {Qt::ControlModifier, Qt::Key_Left, 5.0f},  {Qt::ControlModifier, Qt::Key_Right, 15.0f},
+        {Qt::AltModifier, Qt::Key_Left, 5.0f},      {Qt::AltModifier, Qt::Key_Right, 15.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.modifiers)) + " " + std::to_string(c.key));
+        sessionsView().SessionsSliders = {12.0f, 400.0f};
+        QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+        QCoreApplication::sendEvent(w->picHistogram, &key);
+        EXPECT_EQ(w->ActiveSlider(), 0);
+        EXPECT_EQ(sessionsView().SessionsSliders[0], c.expected);
+        EXPECT_EQ(sessionsView().SessionsSliders[1], 400.0f);
+    }
+}
+
+// Each of the four bound boxes has its whole text selected when it takes the focus, by
+// the keyboard or by a click (whose press would otherwise place the caret).
+TEST_F(SessionsWindowTest, ABoundBoxTakingTheFocusSelectsItsWholeText) {
+    WriteLog("ann.slg", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    gs().SessionsStat = 8;
+    frmSessions* w = Open();
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+    for (QLineEdit* box : {w->txtValueCount[0], w->txtValueCount[1], w->txtSDCount[0], w->txtSDCount[1]}) {
+        for (const bool click : {false, true}) {
+            SCOPED_TRACE(box->objectName().toStdString() + (click ? " click" : " tab"));
+            w->picHistogram->setFocus();
+            QCoreApplication::processEvents();
+            box->deselect();
+            ASSERT_FALSE(box->text().isEmpty());
+            if (click) {
+                const QPoint at(2, box->height() / 2);
+                QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                box->setFocus(Qt::MouseFocusReason);
+                QCoreApplication::sendEvent(box, &press);
+                QCoreApplication::sendEvent(box, &release);
+            } else {
+                box->setFocus(Qt::TabFocusReason);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+    }
+}
+
 TEST_F(SessionsWindowTest, DeleteSelectedAndAll) {
     WriteLog("ann.slg", {1, 2, 3, 4, 5, 6, 7});
     frmSessions* w = Open();
