@@ -828,6 +828,8 @@ void frmDiceRollFiles::Form_Resize() {
     resizing_ = false;
     ScrollChange(View(), View().previousPos);
     ShowView();
+    // The client area is painted whole again: the sunken frame moves with the list.
+    centralWidget()->update();
     update();
 }
 

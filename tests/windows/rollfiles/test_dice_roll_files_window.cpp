@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -316,6 +318,22 @@ TEST_F(DiceRollFilesWindowTest, RestoringAMinimisedWindowLaysItOut) {
     w->setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_GT(gs().RollListColumns, 1);
+}
+
+// What the screen shows after the list narrows (the multi-column layout): the sunken frame
+// follows the list, and none of the old frame stays where the wider list stood.
+TEST_F(DiceRollFilesWindowTest, TheListFrameFollowsTheListOnTheScreen) {
+    frmDiceRollFiles* w = Open(Rolls(5));
+    const QRect wide = w->picDiceRolls->geometry();
+    const QPoint offset = w->centralWidget()->mapTo(w, QPoint(0, 0));
+    w->mnuMultiColumn->trigger();
+    QCoreApplication::processEvents();
+    const QRect narrow = w->picDiceRolls->geometry();
+    ASSERT_LT(narrow.right() + 20, wide.right());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    const int y = offset.y() + wide.center().y();
+    EXPECT_EQ(screen.pixelColor(offset.x() + narrow.right() + 1, y), QColor(255, 255, 255));
+    EXPECT_EQ(screen.pixelColor(offset.x() + wide.right() + 1, y), QColorFromColorRef(gs().ColorTable(46)));
 }
 
 TEST_F(DiceRollFilesWindowTest, MultiColumnHighlightsAndCountsColumns) {
