@@ -1249,8 +1249,9 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
         if (watched != cmdAltKeys[i]) continue;
         // Its access letter acts at once (a button would click a moment later); a letter
         // two keys share moves the focus between them.
-        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-            cmdAltKeys[i]->click();
+        if (event->type() == QEvent::Shortcut) {
+            if (static_cast<QShortcutEvent*>(event)->isAmbiguous()) picRecorder[i]->setFocus(Qt::ShortcutFocusReason);
+            else cmdAltKeys[i]->click();
             return true;
         }
         if (event->type() == QEvent::FocusIn) picRecorder[i]->setFocus();

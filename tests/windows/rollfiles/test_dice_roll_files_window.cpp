@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,14 @@ TEST_F(DiceRollFilesWindowTest, RecorderKeyButtonsInEveryLanguage) {
             EXPECT_EQ(w->focusWidget(), Named(w, QStringLiteral("picRecorder(%1)").arg(i))) << i;
         }
     }
+    // A letter two keys share (German's A of AUS and ABSPIELEN) gives the focus to a key
+    // and switches nothing.
+    gs().Language = 2;
+    w->Form_Load();
+    QShortcutEvent shared(QKeySequence(Qt::ALT | Qt::Key_A), 0, true);
+    QCoreApplication::sendEvent(w->cmdAltKeys[2], &shared);
+    EXPECT_EQ(gs().RecorderMode, 0);
+    EXPECT_EQ(w->focusWidget(), Named(w, QStringLiteral("picRecorder(2)")));
     struct KeyCase {
         int key;
         Qt::KeyboardModifiers mods;
