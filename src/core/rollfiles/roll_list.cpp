@@ -58,7 +58,8 @@ void ScrollThumb(RollListView& v, std::int64_t p) {
 std::int64_t AutoScrollTop(const RollListView& v, std::int32_t mode, std::int64_t next) {
     const std::int64_t page = v.LargeChange();
     const std::int64_t columns = std::max<std::int64_t>(v.columns, 1);
-    if (mode == 1 || (mode != 0 && v.rows <= 1)) return next;
+    // A list of one row keeps the next roll on top whatever the mode, Off included.
+    if (mode == 1 || v.rows <= 1) return next;
     if (mode == 2) return columns * ((next - 1) / columns) - page / 2 + 1;
     if (mode == 3) return next - page;
     return v.top;
@@ -66,7 +67,7 @@ std::int64_t AutoScrollTop(const RollListView& v, std::int32_t mode, std::int64_
 
 std::int64_t AutoScrollMenuTop(const RollListView& v, std::int32_t mode, std::int64_t next) {
     const std::int64_t page = v.LargeChange();
-    if (mode == 1 || (mode != 0 && v.rows <= 1)) return next;
+    if (mode == 1 || v.rows <= 1) return next;
     if (mode == 2) return next - page / 2;
     if (mode == 3) return next - page;
     return v.top;

@@ -8,6 +8,7 @@
 #include "ports/ports.h"
 #include "ports/print_device.h"
 #include "ports/printing_port.h"
+#include "ports/screen_port.h"
 #include "roll/stop_questions.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rollfiles/dice_roll_files_text.h"
@@ -45,8 +46,13 @@ std::string DateAndTime() {
     return std::string(date) + ", " + time;
 }
 
+// Centred on the page: the left edge at nearest(page width - text width) div 2.
+double CentredX(PrintDevice& p, const std::string& text) {
+    return std::trunc(Nearest(p.ScaleWidth() - p.TextWidth(text)) / 2);
+}
+
 void PrintCentred(PrintDevice& p, const std::string& text) {
-    p.SetCurrentX(Nearest(p.ScaleWidth() - p.TextWidth(text)) / 2);
+    p.SetCurrentX(CentredX(p, text));
     p.Print(text);
 }
 
@@ -56,7 +62,7 @@ void PageHeader(PrintDevice& p, std::int64_t page, std::int32_t fontSize, const 
     p.PrintEmptyLine();
     const std::string title = "Kestrova Dice Roll File";
     const double y = p.CurrentY();
-    p.SetCurrentX(std::trunc(Nearest(p.ScaleWidth() - p.TextWidth(title)) / 2));
+    p.SetCurrentX(CentredX(p, title));
     p.Print(title, PrintLineEnd::Stay);
     const std::string number = std::to_string(page);
     p.SetCurrentX(p.ScaleWidth() - p.TextWidth(number) - 100);
@@ -164,6 +170,13 @@ std::int32_t ClampRollPrintFontSize(std::int64_t value) {
 
 void PrintDiceRolls(std::int32_t fontSize) {
     GameState& g = gs();
+    // The busy pointer until the job is done (a message box shows the normal one).
+    ScreenPort& screen = ports().Screen();
+    screen.SetMousePointer(MousePointer::Hourglass);
+    struct NormalPointer {
+        ScreenPort& screen;
+        ~NormalPointer() { screen.SetMousePointer(MousePointer::Default); }
+    } normal{screen};
     if (AskStopIfRunning(kCheckAll)) return;
     const std::string title = Text(3);
     const std::int64_t total = rollListView().total;

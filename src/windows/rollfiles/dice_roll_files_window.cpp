@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -184,7 +185,10 @@ private:
     int index_;
 };
 
-// picSideArrow(1) and (2): a dark triangle pointing right (1) or left (2).
+// picSideArrow(1) and (2): a dark triangle pointing right (1) or left (2) on a white
+// ground, tinted to the window's background: on a bright one (Back1Brightness above 128)
+// the picture is ANDed with the background, which keeps the arrow dark; on a dark one it
+// is inverted and then ORed with it, which makes the arrow light.
 class SideArrowWidget : public QWidget {
 public:
     SideArrowWidget(QWidget* parent, int index, std::function<void()> toggle)
@@ -194,20 +198,35 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
+    QImage Picture() const {
+        QImage arrow(kArrowWidth, kArrowHeight, QImage::Format_RGB32);
+        arrow.fill(Qt::white);
+        {
+            QPainter p(&arrow);
+            p.setBrush(QColor(40, 40, 40));
+            p.setPen(Qt::NoPen);
+            QPolygon tri;
+            if (index_ == 1) tri << QPoint(3, 20) << QPoint(13, 40) << QPoint(3, 60);
+            else tri << QPoint(13, 20) << QPoint(3, 40) << QPoint(13, 60);
+            p.drawPolygon(tri);
+        }
+        const GameState& g = gs();
+        const QRgb back = RgbFromColorRef(g.ColorTable(46)) & 0xFFFFFFu;
+        const bool bright = g.Back1Brightness > 128;
+        for (int y = 0; y < arrow.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(arrow.scanLine(y));
+            for (int x = 0; x < arrow.width(); ++x) {
+                const QRgb pixel = line[x] & 0xFFFFFFu;
+                line[x] = 0xFF000000u | (bright ? pixel & back : (~pixel & 0xFFFFFFu) | back);
+            }
+        }
+        return arrow;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = gs().ColorTable(46) != 0 && (0.35 * RedOf(gs().ColorTable(46)) +
-                                                        0.55 * GreenOf(gs().ColorTable(46)) +
-                                                        0.10 * BlueOf(gs().ColorTable(46))) <= 128;
-        p.fillRect(rect(), C(gs().ColorTable(46)));
-        p.setBrush(dark ? QColor(230, 230, 230) : QColor(40, 40, 40));
-        p.setPen(Qt::NoPen);
-        QPolygon tri;
-        if (index_ == 1) tri << QPoint(3, 20) << QPoint(13, 40) << QPoint(3, 60);
-        else tri << QPoint(13, 20) << QPoint(3, 40) << QPoint(13, 60);
-        p.drawPolygon(tri);
+        p.drawImage(0, 0, Picture());
         if (hasFocus()) {
             p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
             p.setBrush(Qt::NoBrush);
@@ -295,6 +314,19 @@ void frmDiceRollFiles::BuildControls() {
 
     frameRecorder = new QGroupBox(client);
     frameRecorder->setObjectName(QStringLiteral("frameRecorder"));
+    // Behind each key a button with the key's caption, so that its access letter (Alt and
+    // the underlined letter, in every language) reaches the key. A button that takes the
+    // focus (two keys sharing a letter) passes it to its key.
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(frameRecorder);
+        b->setObjectName(QStringLiteral("cmdAltKeys(%1)").arg(i));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            RecorderKeyDown(i);
+            picRecorder[i]->setFocus();
+        });
+        cmdAltKeys[i] = b;
+    }
     for (int i = 0; i < 3; ++i) picRecorder[i] = new RecorderKeyWidget(*this, frameRecorder, i);
 
     frameRecordRolls = new QGroupBox(client);
@@ -564,7 +596,8 @@ void frmDiceRollFiles::SetCaptions() {
     }
     for (int i = 0; i < 3; ++i) {
         const std::string control = "cmdAltKeys(" + std::to_string(i) + ")";
-        picRecorder[i]->caption = Q(Caption(control.c_str()));
+        cmdAltKeys[i]->setText(Q(Caption(control.c_str())));
+        picRecorder[i]->caption = cmdAltKeys[i]->text();
     }
 }
 
@@ -638,17 +671,18 @@ void frmDiceRollFiles::LayoutPanels() {
     // Rolls frame.
     const int col1 = w(lblSelected->text() + QLatin1Char('X'));
     const int col2 = w(QStringLiteral("9999999999"));
-    const int col3 = std::max(w(lblLastRoll->text() + QLatin1Char('X')), w(lblNextRoll->text() + QLatin1Char('X')));
+    const int lastWidth = w(lblLastRoll->text() + QLatin1Char('X'));
+    const int nextWidth = w(lblNextRoll->text() + QLatin1Char('X'));
     const int row1 = th * 3 / 2, row2 = row1 + th + 5;
-    const int x1 = kListLeft, x2 = x1 + col1 + 5, x3 = x2 + col2 + 5, x4 = x3 + col3;
+    const int x1 = kListLeft, x2 = x1 + col1 + 5, x3 = x2 + col2 + 5, x4 = x3 + std::max(lastWidth, nextWidth);
     lblTotalNum->setGeometry(x1, row1, col1, th);
     lblSelected->setGeometry(x1, row2, col1, th);
     lblTotalNumRolls->setGeometry(x2, row1, col2, th);
     lblNumRollsSelected->setGeometry(x2, row2, col2, th);
-    lblLastRoll->setGeometry(x3, row1, col3, th);
-    lblNextRoll->setGeometry(x3, row2, col3, th);
+    lblLastRoll->setGeometry(x3, row1, lastWidth, th);
+    lblNextRoll->setGeometry(x3, row2, nextWidth, th);
     lblLastRollNum->setGeometry(x4, row1, col2, th);
-    txtNextRollNum->setGeometry(x4 - 2, row2, col2, th + 2);
+    txtNextRollNum->setGeometry(x4 - 2, row2, col2, th);
     const int frameWidth = x4 - 2 + col2 + x1;
     const int framesLeft = frameRolls->x();
     frameRolls->setGeometry(framesLeft, kListTop - gs().BaseFontSize - 2, frameWidth, row2 + th + th);
@@ -656,38 +690,38 @@ void frmDiceRollFiles::LayoutPanels() {
     int top = frameRolls->y() + frameRolls->height() + th;
     const int keyWidth = (frameWidth - 2 * kListLeft) / 3;
     const int keyHeight = 30;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         picRecorder[i]->setGeometry(kListLeft + i * (keyWidth - 1), th * 3 / 2, keyWidth, keyHeight);
+        cmdAltKeys[i]->setGeometry(picRecorder[i]->geometry());
+        picRecorder[i]->raise();
+    }
     frameRecorder->setGeometry(framesLeft, top, frameWidth, th * 3 / 2 + keyHeight + th);
     // Record rolls frame: the pad, Random and the entry mode.
     top = frameRecorder->y() + frameRecorder->height() + th;
-    const int optWidth = std::max(w(QStringLiteral("XXX") + optInsertRolls[0]->text()),
-                                  w(QStringLiteral("XXX") + optInsertRolls[1]->text()));
-    const int optLeft = frameWidth - optWidth - kListLeft;
-    cmdRandomNum->setGeometry(optLeft, th * 3 / 2, optWidth, th + 8);
+    const int insertWidth = w(QStringLiteral("XXX") + optInsertRolls[0]->text());
+    const int replaceWidth = w(QStringLiteral("XXX") + optInsertRolls[1]->text());
+    const int optLeft = frameWidth - replaceWidth - kListLeft;
+    cmdRandomNum->setGeometry(optLeft, th * 3 / 2, replaceWidth, th + 8);
     const int padWidth = w(QStringLiteral("X6.6X"));
     for (int i = 0; i < 36; ++i) {
         const int row = i / 6, col = i % 6;
         cmdRollNumbers[i]->setGeometry(kListLeft + col * padWidth, th * 3 / 2 + row * (kPadButtonHeight - 1),
                                        padWidth, kPadButtonHeight);
-        cmdRollNumbers[i]->setIconSize(QSize(padWidth - 2, kPadButtonHeight - 2));
     }
     SetRollButtonColors();
     const int padBottom = cmdRollNumbers[35]->y() + kPadButtonHeight;
-    optInsertRolls[1]->setGeometry(optLeft, padBottom - th, optWidth, th);
-    optInsertRolls[0]->setGeometry(optLeft, padBottom - 2 * th - 5, optWidth, th);
+    optInsertRolls[1]->setGeometry(optLeft, padBottom - th, replaceWidth, th);
+    optInsertRolls[0]->setGeometry(optLeft, padBottom - 2 * th - 5, insertWidth, th);
     frameRecordRolls->setGeometry(framesLeft, top, frameWidth, padBottom + th);
     // Output frame.
     top = frameRecordRolls->y() + frameRecordRolls->height() + th;
     lblFormat->setGeometry(kListLeft, th * 3 / 2, w(lblFormat->text()) + 4, th);
-    const int printWidth = optWidth;
-    cmdPrint->setGeometry(frameWidth - kListLeft - printWidth, th * 3 / 2, printWidth, th + 8);
-    txtPrintFontSize->setGeometry(frameWidth - kListLeft - 25, cmdPrint->y() + cmdPrint->height() + 5, 25, th + 2);
+    cmdPrint->setGeometry(frameWidth - kListLeft - replaceWidth, th * 3 / 2, replaceWidth, th + 8);
+    txtPrintFontSize->setGeometry(frameWidth - kListLeft - 25, cmdPrint->y() + cmdPrint->height() + 5, 25, th);
     const int fsWidth = w(lblFontSize->text()) + 4;
     lblFontSize->setGeometry(txtPrintFontSize->x() - 3 - fsWidth, txtPrintFontSize->y(), fsWidth, th);
-    txtDiceRollOutputFormat->setGeometry(kListLeft, lblFormat->y() + th + 5, padWidth * 6, th + 2);
-    frameOutput->setGeometry(framesLeft, top,
-                             frameWidth, std::max(txtDiceRollOutputFormat->y(), txtPrintFontSize->y()) + th + 2 + th);
+    txtDiceRollOutputFormat->setGeometry(kListLeft, lblFormat->y() + th + 5, padWidth * 6, th);
+    frameOutput->setGeometry(framesLeft, top, frameWidth, txtDiceRollOutputFormat->y() + th + th);
     cmdPopupFile->setGeometry(framesLeft, frameOutput->y() + frameOutput->height() + th, frameWidth, 5 * th);
 }
 
@@ -766,7 +800,6 @@ void frmDiceRollFiles::Form_Resize() {
     else if (panel) listWidth = framesLeft - m - kArrowWidth - 4;
     else listWidth = width - m - kArrowWidth - 4;
     if (basic) {
-        listWidth = s + t0 + 2 * t1 + t0 + 2;
         g.RollListColumns = 1;
     } else {
         const bool numbers = (g.RollListDisplay & 1) != 0;
@@ -783,7 +816,7 @@ void frmDiceRollFiles::Form_Resize() {
     for (QWidget* w : {static_cast<QWidget*>(frameRolls), static_cast<QWidget*>(frameRecorder),
                        static_cast<QWidget*>(frameRecordRolls), static_cast<QWidget*>(frameOutput),
                        static_cast<QWidget*>(cmdPopupFile)})
-        w->move(basic ? m + listWidth + m : framesLeft, w->y());
+        w->move(framesLeft, w->y());
     const int height = std::max(centralWidget()->height() - kListTop - m, lineHeight_ + 1);
     picDiceRolls->setGeometry(m, kListTop, listWidth, height);
     vsbDiceRolls->setGeometry(listWidth - s, 0, s, height);
@@ -795,6 +828,8 @@ void frmDiceRollFiles::Form_Resize() {
     resizing_ = false;
     ScrollChange(View(), View().previousPos);
     ShowView();
+    // The client area is painted whole again: the sunken frame moves with the list.
+    centralWidget()->update();
     update();
 }
 
@@ -858,23 +893,31 @@ void frmDiceRollFiles::SetHiLite() {
 
 void frmDiceRollFiles::SetRollButtonColors() {
     const GameState& g = gs();
-    const QSize size = cmdRollNumbers[0]->size();
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPointSize(std::max(g.BaseFontSize - 2, 6));
+    // The drawing surface: the window's font, a text line plus 4 pixels high, as wide as a
+    // pad button. Each face is centred on its button, which shows what of it fits.
+    const QFont font = centralWidget()->font();
+    const QFontMetrics fm(font);
+    const QSize button = cmdRollNumbers[0]->size();
+    const QSize surface(button.width(), th_ + 4);
+    const QSize shown(std::max(button.width() - 2, 1), std::max(std::min(surface.height(), button.height() - 2), 1));
     for (int d1 = 1; d1 <= 6; ++d1) {
         for (int d2 = 1; d2 <= 6; ++d2) {
             const int group = Group(d1, d2);
-            QPixmap face(size);
+            QImage face(surface, QImage::Format_RGB32);
             face.fill(C(g.RollTotalColors(0, group)));
             QPainter p(&face);
             p.setFont(font);
             p.setPen(C(g.RollTotalColors(1, group)));
-            p.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("%1.%2").arg(d1).arg(d2));
+            const QString text = QStringLiteral("%1.%2").arg(d1).arg(d2);
+            const int left = static_cast<int>(std::nearbyint(surface.width() - fm.horizontalAdvance(text))) / 2;
+            const int top = static_cast<int>(std::nearbyint(surface.height() - fm.height())) / 2;
+            p.drawText(left, top + fm.ascent(), text);
             p.end();
+            const QRect centre((surface.width() - shown.width()) / 2, (surface.height() - shown.height()) / 2,
+                               shown.width(), shown.height());
             QPushButton* b = cmdRollNumbers[6 * (d1 - 1) + (d2 - 1)];
-            b->setIcon(QIcon(face));
-            b->setIconSize(size - QSize(2, 2));
+            b->setIcon(QIcon(QPixmap::fromImage(face.copy(centre))));
+            b->setIconSize(shown);
         }
     }
 }
@@ -933,6 +976,10 @@ void frmDiceRollFiles::DrawList() {
     const auto hilite = [&g](int d1, int d2) {
         return d1 >= 0 && d1 <= 6 && d2 >= 0 && d2 <= 6 && g.RollHiLite(d1, d2) != 0;
     };
+    // The row lines first: the cells and their texts are drawn over them.
+    p.setPen(Qt::black);
+    for (std::int64_t m = 1; m <= page + 1; ++m)
+        p.drawLine(0, static_cast<int>(m) * h - 1, width, static_cast<int>(m) * h - 1);
     if ((g.RollListDisplay & 8) != 0) {
         const int w0 = numberWidth_, x2 = lblTitle[2]->x() - lblTitle[0]->x(), x3 = lblTitle[3]->x() - lblTitle[0]->x();
         const int x1 = lblTitle[1]->x() - lblTitle[0]->x(), w1 = lblTitle[1]->width(), w2 = lblTitle[2]->width();
@@ -973,7 +1020,7 @@ void frmDiceRollFiles::DrawList() {
     } else {
         const bool numbers = (g.RollListDisplay & 1) != 0;
         const int w0 = numbers ? numberWidth_ : 0, x3 = w0, c = columnWidth_;
-        const std::int64_t rowsShown = std::llround(static_cast<double>(height) / h);
+        const auto rowsShown = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(height) / h));
         for (std::int64_t k = 0; k <= rowsShown; ++k) {
             const int y = static_cast<int>(k) * h;
             if (numbers) box(0, y, w0 - 2, y + h - 2, QColor(15, 68, 255));
@@ -1018,9 +1065,6 @@ void frmDiceRollFiles::DrawList() {
         for (std::int64_t col = 1; col <= v.columns; ++col)
             p.drawLine(x3 + c * static_cast<int>(col), 0, x3 + c * static_cast<int>(col), height);
     }
-    p.setPen(Qt::black);
-    for (std::int64_t m = 1; m <= page + 1; ++m)
-        p.drawLine(0, static_cast<int>(m) * h - 1, width, static_cast<int>(m) * h - 1);
     p.end();
     picDiceRolls->update();
 }
@@ -1172,32 +1216,45 @@ void frmDiceRollFiles::ConfirmNextRoll() {
 // ---- Events --------------------------------------------------------------------------
 
 bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (ClaimWindowKey(event)) return true;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (WindowKey(key)) return true;
         if (watched == txtNextRollNum && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            // A typed character (Backspace among them) passes only as a digit, with a file
+            // open and nothing running; the keys that move the caret, select or go on to the
+            // next control are no characters and pass.
             const QString t = key->text();
-            const bool digit = t.size() == 1 && t.at(0).isDigit();
-            const bool editing = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Left ||
-                                 key->key() == Qt::Key_Right || key->key() == Qt::Key_Home ||
-                                 key->key() == Qt::Key_End || key->key() == Qt::Key_Delete ||
-                                 key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-                                 key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
-                                 key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
-            if (gs().DiceRollFileName.empty() || (!digit && !editing) ||
-                (!editing && AskStopIfRunning(kCheckAll)))
+            const bool backspace = key->key() == Qt::Key_Backspace;
+            const bool character = backspace || (!t.isEmpty() && t.at(0).isPrint());
+            if (character && (gs().DiceRollFileName.empty() || AskStopIfRunning(kCheckAll) ||
+                              !(backspace || (t.size() == 1 && t.at(0).isDigit()))))
                 return true;
         }
         if (watched == txtPrintFontSize && !key->text().isEmpty() && key->text().at(0).isPrint() &&
             !key->text().at(0).isDigit())
             return true;
-        return WindowKey(key);
+        return false;
     }
     if (event->type() == QEvent::Paint && watched == centralWidget()) {
-        // The list sits sunken in the window: a bevel two pixels deep around it.
+        // The raised border of the window, and the list sunken in it: a bevel two pixels
+        // deep around it.
         QPainter painter(centralWidget());
+        DrawFormBorder(painter, *centralWidget());
         DrawBevelFrame(painter, false, 2, picDiceRolls->x(), picDiceRolls->width(), picDiceRolls->y(),
                        picDiceRolls->height());
         return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (watched != cmdAltKeys[i]) continue;
+        // Its access letter acts at once (a button would click a moment later); a letter
+        // two keys share moves the focus between them.
+        if (event->type() == QEvent::Shortcut) {
+            if (static_cast<QShortcutEvent*>(event)->isAmbiguous()) picRecorder[i]->setFocus(Qt::ShortcutFocusReason);
+            else cmdAltKeys[i]->click();
+            return true;
+        }
+        if (event->type() == QEvent::FocusIn) picRecorder[i]->setFocus();
     }
     if (event->type() == QEvent::FocusOut && watched == txtNextRollNum)
         txtNextRollNum->setText(QString::number(gs().RollFileNextRoll));
@@ -1213,38 +1270,71 @@ void frmDiceRollFiles::keyPressEvent(QKeyEvent* event) {
     if (!WindowKey(event)) QMainWindow::keyPressEvent(event);
 }
 
-bool frmDiceRollFiles::WindowKey(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+namespace {
+
+enum class WindowKeyAction { None, Smaller, Normal, Larger, Off, Record, Play, ShowPanel, HidePanel, Close };
+
+WindowKeyAction WindowKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
     if (mods == Qt::ControlModifier && !keypad) {
-        switch (event->key()) {
-            case Qt::Key_Minus: mnuFontSize_Click(0); return true;
-            case Qt::Key_0: mnuFontSize_Click(1); return true;
+        switch (event.key()) {
+            case Qt::Key_Minus: return WindowKeyAction::Smaller;
+            case Qt::Key_0: return WindowKeyAction::Normal;
             case Qt::Key_Equal:
-            case Qt::Key_Plus: mnuFontSize_Click(2); return true;
+            case Qt::Key_Plus: return WindowKeyAction::Larger;
             default: break;
         }
     } else if (mods == Qt::AltModifier) {
-        switch (event->key()) {
-            case Qt::Key_O: RecorderKeyDown(0); return true;
-            case Qt::Key_R: RecorderKeyDown(1); return true;
-            case Qt::Key_P: RecorderKeyDown(2); return true;
-            case Qt::Key_Left:
-                gs().RollListDisplay |= 16;
-                Form_Resize();
-                return true;
-            case Qt::Key_Right:
-                gs().RollListDisplay &= ~16;
-                Form_Resize();
-                return true;
+        switch (event.key()) {
+            case Qt::Key_O: return WindowKeyAction::Off;
+            case Qt::Key_R: return WindowKeyAction::Record;
+            case Qt::Key_P: return WindowKeyAction::Play;
+            case Qt::Key_Left: return WindowKeyAction::ShowPanel;
+            case Qt::Key_Right: return WindowKeyAction::HidePanel;
             default: break;
         }
     }
-    if (event->key() == Qt::Key_F8 && mods != Qt::AltModifier) {
-        QTimer::singleShot(0, this, &QWidget::close);
-        return true;
+    if (event.key() == Qt::Key_F8 && mods != Qt::AltModifier) return WindowKeyAction::Close;
+    return WindowKeyAction::None;
+}
+
+}  // namespace
+
+bool frmDiceRollFiles::WindowKey(QKeyEvent* event) {
+    switch (WindowKeyOf(*event)) {
+        case WindowKeyAction::None: return false;
+        case WindowKeyAction::Smaller: mnuFontSize_Click(0); break;
+        case WindowKeyAction::Normal: mnuFontSize_Click(1); break;
+        case WindowKeyAction::Larger: mnuFontSize_Click(2); break;
+        case WindowKeyAction::Off: RecorderKeyDown(0); break;
+        case WindowKeyAction::Record: RecorderKeyDown(1); break;
+        case WindowKeyAction::Play: RecorderKeyDown(2); break;
+        case WindowKeyAction::ShowPanel:
+            gs().RollListDisplay |= 16;
+            Form_Resize();
+            break;
+        case WindowKeyAction::HidePanel:
+            gs().RollListDisplay &= ~16;
+            Form_Resize();
+            break;
+        case WindowKeyAction::Close: QTimer::singleShot(0, this, &QWidget::close); break;
     }
-    return false;
+    return true;
+}
+
+bool frmDiceRollFiles::ClaimWindowKey(QEvent* event) {
+    // The window sees its own keys before any access letter or shortcut of its controls
+    // and menus takes them: they reach it as key presses.
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (WindowKeyOf(*static_cast<QKeyEvent*>(event)) == WindowKeyAction::None) return false;
+    event->accept();
+    return true;
+}
+
+bool frmDiceRollFiles::event(QEvent* event) {
+    if (ClaimWindowKey(event)) return true;
+    return QMainWindow::event(event);
 }
 
 void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
@@ -1255,6 +1345,10 @@ void frmDiceRollFiles::resizeEvent(QResizeEvent* event) {
 void frmDiceRollFiles::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
     QMainWindow::changeEvent(event);
+    // A refresh while minimised leaves the layout to be done: it is done on restoring.
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0 && !isMinimized())
+        Form_Resize();
 }
 
 void frmDiceRollFiles::Form_Deactivate() {

@@ -67,6 +67,7 @@ public:
     QLineEdit* txtNextRollNum = nullptr;
     QGroupBox* frameRecorder = nullptr;
     std::array<RecorderKeyWidget*, 3> picRecorder{};
+    std::array<QPushButton*, 3> cmdAltKeys{};
     QGroupBox* frameRecordRolls = nullptr;
     std::array<QPushButton*, 36> cmdRollNumbers{};
     QPushButton* cmdRandomNum = nullptr;
@@ -114,6 +115,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildControls();
@@ -123,6 +125,8 @@ private:
     void Form_Deactivate();
     // The window's own keys, seen before the control with the focus; true when used.
     bool WindowKey(QKeyEvent* event);
+    // Keeps the window's own keys from the shortcuts of its controls and menus.
+    static bool ClaimWindowKey(QEvent* event);
     void DrawList();
     // Shows the counters and draws the list.
     void ComposeView();

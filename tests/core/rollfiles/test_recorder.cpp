@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "rollfiles/dice_roll_files_text.h"
 #include "rollfiles_fixture.h"
 #include "state/game_file.h"
 #include "state/game_state.h"
@@ -146,22 +145,6 @@ TEST_F(RecorderTest, GameFileSettingsOutOfRangeTakeStartUpValues) {
     EXPECT_EQ(g.RollEntryMode, 1);
     EXPECT_EQ(g.RollListAutoScroll, 2);
     EXPECT_EQ(g.RollListFontSize, 0);
-}
-
-TEST(DiceRollFilesTexts, NumbersAndLanguages) {
-    EXPECT_EQ(DiceRollFilesText(0, 0), "");
-    EXPECT_EQ(DiceRollFilesText(0, 26), "");
-    EXPECT_EQ(DiceRollFilesText(6, 12), "");
-    EXPECT_EQ(DiceRollFilesText(0, 8, "250"),
-              "Number of rolls to be printed: 250\r\rBased on the options you've selected, this "
-              "should result in ");
-    EXPECT_EQ(DiceRollFilesText(2, 11), "Sie müssen zuerst eine datei öffnen.");
-    EXPECT_EQ(DiceRollFilesText(1, 9), " página(s)");
-    for (int l = 0; l < 6; ++l)
-        for (int n = 1; n <= 25; ++n) EXPECT_FALSE(DiceRollFilesText(l, n).empty()) << l << " " << n;
-    EXPECT_EQ(DiceRollFilesCaption(2, "cmdAltKeys(0)"), "&AUS");
-    EXPECT_EQ(DiceRollFilesCaption(2, "cmdAltKeys(2)"), "&ABSPIELEN");
-    EXPECT_EQ(DiceRollFilesCaption(0, "mnuFontSize(2)"), "&Larger");
 }
 
 }  // namespace

@@ -46,19 +46,32 @@ TEST(RollListModel, TheThumbStandsAtItsEndsOnlyForTheFirstAndTheEmptyRow) {
 }
 
 TEST(RollListModel, AutoScrollKeepsTheNextRollInItsPlace) {
-    // Mid after a roll: 3 columns, a page of 12, next roll 20 gives 13.
-    RollListView v = ViewOf(100, 5, 3);
-    EXPECT_EQ(AutoScrollTop(v, 2, 20), 13);
-    EXPECT_EQ(AutoScrollTop(v, 1, 20), 20);
-    EXPECT_EQ(AutoScrollTop(v, 3, 20), 8);
-    EXPECT_EQ(AutoScrollTop(v, 0, 20), 1);
-    // Mid from the menu: 7 columns, 3 rows, next roll 20: 13, aligned down to 8.
-    RollListView w = ViewOf(100, 3, 7);
-    w.top = AutoScrollMenuTop(w, 2, 20);
-    ScrollChange(w, w.previousPos);
-    EXPECT_EQ(w.top, 8);
-    // One row: every mode but Off puts the next roll on top.
-    EXPECT_EQ(AutoScrollTop(ViewOf(100, 1, 4), 3, 9), 9);
+    // mode 0 Off, 1 Top, 2 Mid, 3 Bottom; the top before is 4; "menu" is the rule of the
+    // Auto-scroll menu, else the rule after a roll; `top` is the first roll shown once the
+    // change rule has aligned it to its row.
+    struct Case {
+        bool menu;
+        std::int64_t rows, columns, next;
+        std::int32_t mode;
+        std::int64_t raw, top;
+    } cases[] = {
+        // After a roll: 3 columns, a page of 12, next roll 20 (Mid: 3 x 6 - 6 + 1 = 13).
+        {false, 5, 3, 20, 0, 4, 4}, {false, 5, 3, 20, 1, 20, 19},
+        {false, 5, 3, 20, 2, 13, 13}, {false, 5, 3, 20, 3, 8, 7},
+        // From the menu: 7 columns, 3 rows, next roll 20 (Mid: 20 - 7 = 13, aligned to 8).
+        {true, 3, 7, 20, 0, 4, 1}, {true, 3, 7, 20, 1, 20, 15},
+        {true, 3, 7, 20, 2, 13, 8}, {true, 3, 7, 20, 3, 6, 1},
+        // A list of one row puts the next roll on top in every mode, Off included.
+        {false, 1, 4, 9, 0, 9, 9}, {false, 1, 4, 9, 2, 9, 9}, {false, 1, 4, 9, 3, 9, 9},
+        {true, 1, 4, 9, 0, 9, 9}, {true, 1, 4, 9, 2, 9, 9}, {true, 1, 4, 9, 3, 9, 9},
+    };
+    for (const Case& c : cases) {
+        RollListView v = ViewOf(100, c.rows, c.columns, 4);
+        v.top = c.menu ? AutoScrollMenuTop(v, c.mode, c.next) : AutoScrollTop(v, c.mode, c.next);
+        EXPECT_EQ(v.top, c.raw) << (c.menu ? "menu " : "roll ") << c.rows << " rows, mode " << c.mode;
+        ScrollChange(v, v.previousPos);
+        EXPECT_EQ(v.top, c.top) << (c.menu ? "menu " : "roll ") << c.rows << " rows, mode " << c.mode;
+    }
 }
 
 TEST(RollListModel, SelectionCountNeverCountsTheEmptySlot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
@@ -14,13 +15,18 @@ namespace {
 class RollPrintTest : public test::RollFilesGame {
 public:
     RecordingPrintingPort* port = nullptr;
+    RecordingScreenPort* screen = nullptr;
     void SetUp() override {
         RollFilesGame::SetUp();
         auto printing = std::make_unique<RecordingPrintingPort>();
         port = printing.get();
         ports().SetPrinting(std::move(printing));
+        auto recordingScreen = std::make_unique<RecordingScreenPort>();
+        screen = recordingScreen.get();
+        ports().SetScreen(std::move(recordingScreen));
     }
     void TearDown() override {
+        ports().SetScreen(nullptr);
         ports().SetPrinting(nullptr);
         RollFilesGame::TearDown();
     }
@@ -50,6 +56,21 @@ TEST_F(RollPrintTest, RefusalsComeBeforeAnyJob) {
     EXPECT_EQ(shown.back().title, "Error");
     EXPECT_NE(LastErrorText().find("occurred at: Dice Roll File Print"), std::string::npos);
     EXPECT_TRUE(Device().Ops().empty());
+}
+
+// The busy pointer shows from the start of the command, and the normal one is back once it
+// ends, whether it printed or refused.
+TEST_F(RollPrintTest, TheBusyPointerLastsTheCommand) {
+    using P = MousePointer;
+    PrintDiceRolls(10);  // refused: no rolls
+    EXPECT_EQ(Device().DocumentsEnded(), 0);
+    EXPECT_EQ(screen->Pointers(), (std::vector<P>{P::Hourglass, P::Default}));
+    OpenRolls(Rolls(5));
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    PrintDiceRolls(10);
+    EXPECT_EQ(Device().DocumentsEnded(), 1);
+    EXPECT_EQ(screen->Pointers(), (std::vector<P>{P::Hourglass, P::Default, P::Hourglass, P::Default}));
 }
 
 TEST_F(RollPrintTest, SelectedRollsRenumberedWithPagesAndHighlights) {
@@ -110,6 +131,108 @@ TEST_F(RollPrintTest, ManyRollsRunIntoColumnsAndPages) {
     EXPECT_EQ(RollPrintPages(layout.RollsPerPage() + 1, layout), 2);
     EXPECT_EQ(ClampRollPrintFontSize(3), 6);
     EXPECT_EQ(ClampRollPrintFontSize(30), 20);
+}
+
+// Every position of a printout, by the page layout's rules, at 20 points on a printable
+// width of 11521 twips (odd, so that a half twip of centring shows): the sample line
+// "9999999 (6.6) 99    " gives the column width W, two columns fit (11321 div W), centred
+// at L = nearest((width - 2 W) / 2); the header's lines, its page number 100 twips from
+// the right, the frame, the lines of each column from its top and the lines between the
+// columns, and the second page.
+TEST_F(RollPrintTest, EveryPositionOfThePage) {
+    PrintDevice& d = Device();
+    Device().SetGeometry({12240, 15840, 11521, 15120});
+    const double sw = d.ScaleWidth(), sh = d.ScaleHeight();
+    auto at = [&d](double size) -> PrintDevice& {
+        d.SetFontName("Arial");
+        d.SetFontSize(size);
+        return d;
+    };
+    const double w = std::nearbyint(at(20).TextWidth("9999999 (6.6) 99    "));
+    const double h2 = at(20).TextHeight("2");
+    const double h15 = at(15).TextHeight(" "), h9 = at(9).TextHeight(" ");
+    const auto columns = static_cast<int>(std::nearbyint(sw - 200) / w);
+    ASSERT_EQ(columns, 2);
+    const double left = std::nearbyint((sw - columns * w) / 2);
+    const double top = std::nearbyint(2 * h15 + 3 * h9);
+    // The rolls a column holds: lines from its top while a line and the bottom band fit.
+    const int perColumn = static_cast<int>(std::floor((sh - 2 * h2 - top) / h2)) + 1;
+    const int rolls = columns * perColumn + 3;
+    OpenRolls(Rolls(static_cast<std::size_t>(rolls)));
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    PrintDiceRolls(20);
+    ASSERT_EQ(Device().DocumentsEnded(), 1);
+    ASSERT_EQ(Device().PagesOfLastDocument(), 2);
+    // The confirmation counts pages by rows of nearest(height - header - line) div T.
+    const double headerHeight = std::nearbyint(3 * h9 + std::nearbyint(2 * h15));
+    const auto rowsPerPage = static_cast<std::int64_t>(std::nearbyint(sh - headerHeight - h2) / std::nearbyint(h2));
+    const std::int64_t pages = (rolls + rowsPerPage * columns - 1) / (rowsPerPage * columns);
+    EXPECT_NE(shown.back().text.find(", this should result in " + std::to_string(pages) + " page(s)."),
+              std::string::npos);
+
+    for (int page = 1; page <= 2; ++page) {
+        const auto texts = Device().TextsOnPage(page);
+        auto find = [&texts](const std::string& text) -> const PrintOp* {
+            for (const PrintOp* op : texts)
+                if (op->text == text) return op;
+            return nullptr;
+        };
+        const PrintOp* title = find("Kestrova Dice Roll File");
+        ASSERT_NE(title, nullptr) << page;
+        EXPECT_EQ(title->font.size, 15);
+        EXPECT_EQ(title->x1, std::trunc(std::nearbyint(sw - at(15).TextWidth(title->text)) / 2)) << page;
+        EXPECT_NEAR(title->y1, h15, 1e-6) << page;  // below an empty line
+        const std::string number = std::to_string(page);
+        const PrintOp* pageNumber = nullptr;
+        for (const PrintOp* op : texts)
+            if (op->text == number && op->font.size == 15) pageNumber = op;
+        ASSERT_NE(pageNumber, nullptr) << page;
+        EXPECT_EQ(pageNumber->x1, sw - at(15).TextWidth(number) - 100) << page;
+        EXPECT_NEAR(pageNumber->y1, title->y1, 1e-6) << page;
+        // The date and time, then the file's name, centred at 9 points.
+        const PrintOp* date = texts[2];
+        EXPECT_EQ(date->font.size, 9);
+        EXPECT_EQ(date->x1, std::trunc(std::nearbyint(sw - at(9).TextWidth(date->text)) / 2)) << page;
+        EXPECT_NEAR(date->y1, 2 * h15, 1e-6) << page;
+        const PrintOp* file = find("Roll file:  rolls.rol");
+        ASSERT_NE(file, nullptr) << page;
+        EXPECT_EQ(file->x1, std::trunc(std::nearbyint(sw - at(9).TextWidth(file->text)) / 2)) << page;
+        EXPECT_NEAR(file->y1, 2 * h15 + h9, 1e-6) << page;
+        // The roll numbers (grey) start each column's lines at its top.
+        std::vector<const PrintOp*> numbers;
+        for (const PrintOp* op : texts)
+            if (op->pen.color == 0x808080u) numbers.push_back(op);
+        const int onPage = page == 1 ? columns * perColumn : 3;
+        ASSERT_EQ(static_cast<int>(numbers.size()), onPage) << page;
+        for (int i = 0; i < onPage; ++i) {
+            const int column = i / perColumn, row = i % perColumn;
+            EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->text,
+                      std::to_string((page - 1) * columns * perColumn + i + 1));
+            EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, left + 80 + column * w) << page << " " << i;
+            EXPECT_NEAR(numbers[static_cast<std::size_t>(i)]->y1, top + row * h2, 1e-6) << page << " " << i;
+        }
+    }
+    // The frame of each page, and the line between the columns of the full page.
+    std::vector<const PrintOp*> boxes, lines;
+    for (const PrintOp& op : Device().Ops()) {
+        if (op.kind == PrintOp::Kind::Box) boxes.push_back(&op);
+        if (op.kind == PrintOp::Kind::Line) lines.push_back(&op);
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const PrintOp* box : boxes) {
+        EXPECT_EQ(box->x1, left);
+        EXPECT_NEAR(box->y1, 2 * h15 + 3 * h9, 1e-6);
+        EXPECT_EQ(box->x2, left + columns * w);
+        EXPECT_NEAR(box->y2, sh - h2, 1e-6);
+        EXPECT_EQ(box->pen.color, 0u);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->page, 1);
+    EXPECT_EQ(lines[0]->x1, left + w);
+    EXPECT_EQ(lines[0]->x2, left + w);
+    EXPECT_NEAR(lines[0]->y1, sh - h2, 1e-6);
+    EXPECT_NEAR(lines[0]->y2, top, 1e-6);
 }
 
 }  // namespace

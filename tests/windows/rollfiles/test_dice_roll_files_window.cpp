@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,8 +11,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -59,6 +64,8 @@ public:
                           Qt::LeftButton, Qt::LeftButton, mods);
         QCoreApplication::sendEvent(w->picDiceRolls, &press);
     }
+    // A control of the window by its name.
+    static QWidget* Named(frmDiceRollFiles* w, const QString& name) { return w->findChild<QWidget*>(name); }
     static void Save(QWidget* w, const char* name) {
         if (const char* dir = std::getenv("KV_SCREENSHOTS")) w->grab().save(QString::fromLatin1(dir) + "/" + name);
     }
@@ -88,6 +95,254 @@ TEST_F(DiceRollFilesWindowTest, BasicListShowsTheRollsAndClicksSelect) {
     Key(w->picDiceRolls, Qt::Key_Down);
     EXPECT_EQ(gs().RollFileNextRoll, 16);
     EXPECT_EQ(gs().RollFileAnchor, 16);
+}
+
+// The buttons behind the recorder keys carry the keys' captions with their access letters
+// in every language, lie where the keys lie, act as a click on their key and give it the
+// focus; the window's own keys are claimed before any access letter of a control.
+TEST_F(DiceRollFilesWindowTest, RecorderKeyButtonsInEveryLanguage) {
+    const std::array<std::array<const char*, 3>, 6> captions{{
+        {"&OFF", "&RECORD", "&PLAY"},
+        {"&APAGADO", "&GRABAR", "&JUEGA"},
+        {"&AUS", "&REKORD", "&ABSPIELEN"},
+        {"&ARRÊTE", "&RECORD", "&LECTURE"},
+        {"K&APALI", "&KAYIT", "&PLAYBACK"},
+        {"&SPEGNI", "&REGISTRA", "&GIOCARE"},
+    }};
+    frmDiceRollFiles* w = Open(Rolls(5));
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        gs().Language = language;
+        w->Form_Load();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(w->cmdAltKeys[i]->text(), QString::fromUtf8(captions[language][i])) << i;
+            EXPECT_EQ(w->cmdAltKeys[i]->geometry(), Named(w, QStringLiteral("picRecorder(%1)").arg(i))->geometry()) << i;
+        }
+        for (int i : {1, 0}) {
+            w->cmdAltKeys[i]->click();
+            EXPECT_EQ(gs().RecorderMode, i);
+            EXPECT_EQ(w->focusWidget(), Named(w, QStringLiteral("picRecorder(%1)").arg(i))) << i;
+        }
+    }
+    // A letter two keys share (German's A of AUS and ABSPIELEN) gives the focus to a key
+    // and switches nothing.
+    gs().Language = 2;
+    w->Form_Load();
+    QShortcutEvent shared(QKeySequence(Qt::ALT | Qt::Key_A), 0, true);
+    QCoreApplication::sendEvent(w->cmdAltKeys[2], &shared);
+    EXPECT_EQ(gs().RecorderMode, 0);
+    EXPECT_EQ(w->focusWidget(), Named(w, QStringLiteral("picRecorder(2)")));
+    struct KeyCase {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool claimed;
+    } keys[] = {
+        {Qt::Key_O, Qt::AltModifier, true},       {Qt::Key_R, Qt::AltModifier, true},
+        {Qt::Key_P, Qt::AltModifier, true},       {Qt::Key_Left, Qt::AltModifier, true},
+        {Qt::Key_Right, Qt::AltModifier, true},   {Qt::Key_Minus, Qt::ControlModifier, true},
+        {Qt::Key_0, Qt::ControlModifier, true},   {Qt::Key_Equal, Qt::ControlModifier, true},
+        {Qt::Key_F8, Qt::NoModifier, true},       {Qt::Key_F8, Qt::AltModifier, false},
+        {Qt::Key_A, Qt::AltModifier, false},      {Qt::Key_G, Qt::AltModifier, false},
+    };
+    for (const KeyCase& k : keys) {
+        QKeyEvent over(QEvent::ShortcutOverride, k.key, k.mods);
+        over.ignore();
+        QCoreApplication::sendEvent(w, &over);
+        EXPECT_EQ(over.isAccepted(), k.claimed) << k.key << " " << k.mods;
+    }
+    gs().Language = 0;
+}
+
+// The side arrows are dark triangles on white, tinted to the window's background: ANDed
+// with it on a bright background (above 128), inverted and ORed with it on a dark one
+// (128 and below).
+TEST_F(DiceRollFilesWindowTest, SideArrowsTakeTheBackground) {
+    frmDiceRollFiles* w = Open(Rolls(5));
+    const QRgb back = qRgb(0xC8, 0xB4, 0x64);
+    gs().ColorTable(46) = 0x64B4C8;  // the same colour as a colour reference (blue, green, red)
+    struct Case {
+        std::int32_t brightness;
+        QRgb ground, mark;
+    } cases[] = {
+        {200, back, qRgb(40 & 0xC8, 40 & 0xB4, 40 & 0x64)},
+        {129, back, qRgb(40 & 0xC8, 40 & 0xB4, 40 & 0x64)},
+        {128, back, qRgb(215 | 0xC8, 215 | 0xB4, 215 | 0x64)},
+        {20, back, qRgb(215 | 0xC8, 215 | 0xB4, 215 | 0x64)},
+    };
+    for (const Case& c : cases) {
+        gs().Back1Brightness = c.brightness;
+        for (int i : {1, 2}) {
+            const QImage picture = Named(w, QStringLiteral("picSideArrow(%1)").arg(i))->grab().toImage();
+            ASSERT_EQ(picture.size(), QSize(16, 81));
+            EXPECT_EQ(picture.pixel(8, 5), c.ground) << c.brightness << " " << i;
+            EXPECT_EQ(picture.pixel(8, 75), c.ground) << c.brightness << " " << i;
+            EXPECT_EQ(picture.pixel(i == 1 ? 5 : 10, 40), c.mark) << c.brightness << " " << i;
+        }
+    }
+    gs().Back1Brightness = 200;
+    Save(Named(w, QStringLiteral("picSideArrow(1)")), "arrow.png");
+}
+
+// The counters' labels are each as wide as their own caption and an X, every line of the
+// Rolls and Output frames one text line high, and the Output frame ends one text line
+// below the format box. In the basic layout the panels stand one margin right of the list,
+// which is as wide as the scroll bar and its four headings, however wide the window.
+TEST_F(DiceRollFilesWindowTest, PanelsAndBasicListFollowTheirCaptions) {
+    for (int language : {0, 2}) {
+        SCOPED_TRACE(language);
+        gs().Language = language;
+        frmDiceRollFiles* w = Open(Rolls(5), 1200, 600);
+        const QFontMetrics fm(w->centralWidget()->font());
+        const int th = fm.height();
+        for (QLabel* label : {w->lblLastRoll, w->lblNextRoll, w->lblSelected}) {
+            EXPECT_EQ(label->width(), fm.horizontalAdvance(label->text() + QLatin1Char('X'))) << label->text().toStdString();
+            EXPECT_EQ(label->height(), th);
+        }
+        EXPECT_EQ(w->lblTotalNum->width(), w->lblSelected->width());
+        EXPECT_EQ(w->txtNextRollNum->height(), th);
+        EXPECT_EQ(w->txtDiceRollOutputFormat->height(), th);
+        EXPECT_EQ(w->txtPrintFontSize->height(), th);
+        EXPECT_EQ(w->txtNextRollNum->x(), std::max(w->lblLastRoll->width(), w->lblNextRoll->width()) +
+                                              w->lblLastRoll->x() - 2);
+        EXPECT_EQ(w->frameOutput->height(), w->txtDiceRollOutputFormat->y() + w->txtDiceRollOutputFormat->height() + th);
+        EXPECT_EQ(w->optInsertRolls[0]->width(), fm.horizontalAdvance("XXX" + w->optInsertRolls[0]->text()));
+        EXPECT_EQ(w->cmdPrint->width(), w->optInsertRolls[1]->width());
+        int listWidth = w->vsbDiceRolls->width() + 1;
+        for (QLabel* heading : w->lblTitle) listWidth += heading->width();
+        const int left = w->frameRolls->x();
+        for (int width : {1200, 1500}) {
+            w->resize(width, 600);
+            QCoreApplication::processEvents();
+            w->Form_Resize();
+            EXPECT_EQ(w->picDiceRolls->width(), listWidth) << width;
+            EXPECT_EQ(w->frameRolls->x(), w->picDiceRolls->x() + listWidth + w->picDiceRolls->x()) << width;
+            EXPECT_EQ(w->frameOutput->x(), left) << width;
+        }
+        HideDiceRollFiles();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    gs().Language = 0;
+}
+
+// Each pad button shows its pair in the window's font, centred, on the colours of its dice
+// total group (5 - |7 - total|), cut to the button: a text line plus 4 pixels high at most.
+TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
+    frmDiceRollFiles* w = Open(Rolls(5));
+    const QFontMetrics fm(w->centralWidget()->font());
+    struct Case {
+        int d1, d2, group;
+    } cases[] = {{1, 1, 0}, {6, 6, 0}, {1, 2, 1}, {5, 6, 1}, {2, 2, 2}, {4, 6, 2},
+                 {1, 4, 3}, {6, 3, 3}, {3, 3, 4}, {2, 6, 4}, {3, 4, 5}, {6, 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d1) + "." + std::to_string(c.d2));
+        QPushButton* b = w->cmdRollNumbers[static_cast<std::size_t>(6 * (c.d1 - 1) + c.d2 - 1)];
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_EQ(b->iconSize(), QSize(b->width() - 2, std::min(fm.height() + 4, b->height() - 2)));
+        const QImage face = b->icon().pixmap(b->iconSize()).toImage();
+        const QColor back = QColorFromColorRef(gs().RollTotalColors(0, c.group));
+        EXPECT_EQ(face.pixelColor(0, 0), back);
+        // The text's ink: as wide as the pair's in the window's font, centred to a pixel.
+        int left = face.width(), right = -1;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixelColor(x, y) != back) left = std::min(left, x), right = std::max(right, x);
+        const QRect ink = fm.tightBoundingRect(QStringLiteral("%1.%2").arg(c.d1).arg(c.d2));
+        EXPECT_NEAR(right - left + 1, ink.width(), 2);
+        EXPECT_NEAR(left, face.width() - 1 - right, 3);
+    }
+    Save(w->frameRecordRolls, "pad.png");
+}
+
+// The next-roll box: a typed character passes only as a digit or Backspace, and only with a
+// file open; keys that type nothing (the caret, undo, select all) reach the box.
+TEST_F(DiceRollFilesWindowTest, NextRollBoxTakesDigitsAndEditingKeys) {
+    frmDiceRollFiles* w = Open(Rolls(50));
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text, after;
+    } cases[] = {
+        {Qt::Key_4, Qt::NoModifier, "4", "14"},
+        {Qt::Key_X, Qt::NoModifier, "x", "14"},
+        {Qt::Key_Minus, Qt::NoModifier, "-", "14"},
+        {Qt::Key_Period, Qt::NoModifier, ".", "14"},
+        {Qt::Key_Space, Qt::NoModifier, " ", "14"},
+        {Qt::Key_Home, Qt::NoModifier, "", "14"},
+        {Qt::Key_2, Qt::NoModifier, "2", "214"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "14"},  // undo
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", "14"},  // at the start: nothing to remove
+        {Qt::Key_End, Qt::NoModifier, "", "14"},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", "1"},
+    };
+    w->txtNextRollNum->setFocus();
+    w->txtNextRollNum->setText("1");
+    w->txtNextRollNum->end(false);
+    for (const Case& c : cases) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.mods, c.text);
+        QCoreApplication::sendEvent(w->txtNextRollNum, &press);
+        EXPECT_EQ(w->txtNextRollNum->text(), c.after) << c.key;
+    }
+    // With no file open nothing is typed, Backspace included.
+    Key(w, Qt::Key_F8);
+    QCoreApplication::processEvents();
+    CloseDiceRollFile();
+    gs().DiceRollFileName.clear();
+    w = ShowDiceRollFiles(nullptr);
+    QCoreApplication::processEvents();
+    w->txtNextRollNum->setText("0");
+    w->txtNextRollNum->end(false);
+    for (const auto& [key, text] : {std::pair{int(Qt::Key_7), QString("7")}, std::pair{int(Qt::Key_Backspace), QString("\b")}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w->txtNextRollNum, &press);
+        EXPECT_EQ(w->txtNextRollNum->text(), "0") << key;
+    }
+}
+
+// The window paints a raised one-pixel border (white top and left, dark grey right and
+// bottom) and the list sunken two pixels deep in it.
+TEST_F(DiceRollFilesWindowTest, RaisedBorderAndSunkenList) {
+    frmDiceRollFiles* w = Open(Rolls(20));
+    const QImage client = w->centralWidget()->grab().toImage();
+    const int right = client.width() - 1, bottom = client.height() - 1;
+    const QColor white(255, 255, 255), grey(128, 128, 128);
+    EXPECT_EQ(client.pixelColor(0, client.height() / 2), white);
+    EXPECT_EQ(client.pixelColor(client.width() / 2, 0), white);
+    EXPECT_EQ(client.pixelColor(right, client.height() / 2), grey);
+    EXPECT_EQ(client.pixelColor(client.width() / 2, bottom), grey);
+    const QRect list = w->picDiceRolls->geometry();
+    EXPECT_EQ(client.pixelColor(list.left() - 1, list.center().y()), grey);
+    EXPECT_EQ(client.pixelColor(list.right() + 1, list.center().y()), white);
+    Save(w, "frame.png");
+}
+
+// A layout asked for while the window is minimised waits for the window to be restored.
+TEST_F(DiceRollFilesWindowTest, RestoringAMinimisedWindowLaysItOut) {
+    frmDiceRollFiles* w = Open(Rolls(300), 1000, 500);
+    ASSERT_EQ(gs().RollListColumns, 1);
+    w->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    gs().RollListDisplay = (gs().RollListDisplay & ~8) | 16;  // multi-column, panel shown
+    w->Form_Resize();
+    EXPECT_EQ(gs().RollListColumns, 1);
+    w->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_GT(gs().RollListColumns, 1);
+}
+
+// What the screen shows after the list narrows (the multi-column layout): the sunken frame
+// follows the list, and none of the old frame stays where the wider list stood.
+TEST_F(DiceRollFilesWindowTest, TheListFrameFollowsTheListOnTheScreen) {
+    frmDiceRollFiles* w = Open(Rolls(5));
+    const QRect wide = w->picDiceRolls->geometry();
+    const QPoint offset = w->centralWidget()->mapTo(w, QPoint(0, 0));
+    w->mnuMultiColumn->trigger();
+    QCoreApplication::processEvents();
+    const QRect narrow = w->picDiceRolls->geometry();
+    ASSERT_LT(narrow.right() + 20, wide.right());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    const int y = offset.y() + wide.center().y();
+    EXPECT_EQ(screen.pixelColor(offset.x() + narrow.right() + 1, y), QColor(255, 255, 255));
+    EXPECT_EQ(screen.pixelColor(offset.x() + wide.right() + 1, y), QColorFromColorRef(gs().ColorTable(46)));
 }
 
 TEST_F(DiceRollFilesWindowTest, MultiColumnHighlightsAndCountsColumns) {
