@@ -158,7 +158,7 @@ TEST_F(TableMenus, OpeningTheActionMenuTakesAPendingModeOffTheTable) {
     }
 }
 
-TEST_F(TableMenus, CallAllBetsOffSkipsLineAndSpecialMultiRollBets) {
+TEST_F(TableMenus, CallAllBetsOffSkipsTheLineBetsAndCallsTheSpecialMultiRollBets) {
     GameState& g = gs();
     g.UseSpecialPropBets = -1;
     for (int bet : {43, 33, 49, 84, 89, 91, 93}) Bet(bet, 6);
@@ -167,12 +167,14 @@ TEST_F(TableMenus, CallAllBetsOffSkipsLineAndSpecialMultiRollBets) {
     Choose("mnuCallAllBetsOff");
     EXPECT_EQ(g.BetWorkingState(1, 33), -1);
     EXPECT_EQ(g.BetWorkingState(1, 49), g.WorksOnComeOut(1, 49)) << "a bet called ON returns to normal";
-    for (int bet : {43, 84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), 1) << bet;
+    EXPECT_EQ(g.BetWorkingState(1, 43), 1);
+    for (int bet : {84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), -1) << bet;
     EXPECT_TRUE(shown.empty()) << "no refusals";
     Choose("mnuCallAllBetsOn");
     EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33));
     EXPECT_EQ(g.BetWorkingState(1, 49), 2);
-    for (int bet : {43, 84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), 1) << bet;
+    EXPECT_EQ(g.BetWorkingState(1, 43), 1);
+    for (int bet : {84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), g.WorksOnComeOut(1, bet)) << bet;
 }
 
 TEST_F(TableMenus, RemoveAllBetsClearsTheSelectedPlayersBets) {
