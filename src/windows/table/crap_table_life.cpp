@@ -26,6 +26,7 @@
 #include "table/crap_table_window.h"
 #include "table/players_menu.h"
 #include "table/save_prompts.h"
+#include "table/table_controls.h"
 #include "table/table_life.h"
 #include "ui/window_helpers_qt.h"
 
@@ -109,7 +110,7 @@ void frmCrapTable::mnuOpen_Click() {
         GuardedStep("Crap Table menu Open", [] { CallHook(hooks().EndPrintJob); });
         if (OpenGame(gs().FileDialogPath)) Relayout();
     }
-    if (gs().MainWindow.EnterBetVisible != 0) picTable_->setFocus();
+    if (gs().MainWindow.EnterBetVisible != 0) controls_->FocusKeyInBox();
 }
 
 void frmCrapTable::mnuSave_Click() {

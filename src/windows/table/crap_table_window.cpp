@@ -226,6 +226,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
       view_(std::make_unique<TableView>(*tablePictures_)) {
     setObjectName(QStringLiteral("frmCrapTable"));
     setWindowTitle(QStringLiteral("Kestrova"));
+    spritePictures() = SpritePictures{};  // the window's hidden pictures start empty
     setWindowIcon(MakeWindowIcon());
     picTable_ = new TablePictureWidget(*view_, this);
     setCentralWidget(picTable_);
@@ -399,7 +400,8 @@ void frmCrapTable::BuildMenus() {
     };
     on("mnuRollDice", [this] { RollCommand(); });
     on("mnuNew", [this] {
-        RunSavePrompts(this, true);
+        // A prompt that fails is recorded and the next one asks (errors do not end New).
+        RunSavePrompts(this, true, true);
         if (gs().MsgResult == 2) return;
         if (!ShowNewSessionDialog(this)) return;
         CallHook(hooks().ShowTable);
