@@ -109,6 +109,14 @@ private:
     // A modeless window opened with Ctrl held is owned by the table window.
     static bool CtrlHeld() { return ports().Input().KeyDown(Key::Control); }
     QWidget* Owner() const { return CtrlHeld() ? &window_ : nullptr; }
+    // With Ctrl held, a window already open becomes owned by the table window too.
+    void OwnIfCtrl(QWidget* window) {
+        if (window == nullptr || !CtrlHeld() || window->parentWidget() == &window_) return;
+        window->setParent(&window_, window->windowFlags() | Qt::Window);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
     // The key-in box takes the focus back after a command (txtEnterBet_GotFocus).
     void Refocus() {
         if (gs().MainWindow.EnterBetVisible == 0) return;
@@ -240,16 +248,18 @@ void TableMenuCommands::Wire() {
     On("mnuDiceRollFiles", [this] {
         if (!CommitKeyIn()) return;
         if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized()) open->showNormal();
-        ShowDiceRollFiles(Owner());
+        OwnIfCtrl(ShowDiceRollFiles(Owner()));
     });
-    On("mnuHotKeys", [this] { ShowHotKeys(Owner()); });
+    On("mnuHotKeys", [this] { OwnIfCtrl(ShowHotKeys(Owner())); });
     On("mnuSessionsLog", [this] {
         if (frmSessions* open = SessionsWindow(); open && open->isMinimized()) open->showNormal();
         OpenSessionsLogWindow(Owner());
+        OwnIfCtrl(SessionsWindow());
     });
     On("mnuEventsLog", [this] {
         if (frmEventsLog* open = EventsLogWindow(); open && open->isMinimized()) open->showNormal();
         OpenEventsLogWindow(Owner());
+        OwnIfCtrl(EventsLogWindow());
     });
     On("mnuRollYourOwnNumbers", [this] {
         Item("mnuRollYourOwnNumbers")->setChecked(RollPadWindow() != nullptr);  // the pad sets it
@@ -265,17 +275,14 @@ void TableMenuCommands::Wire() {
     On("mnuHands", [] { HandsMenuCommand(); });
     On("mnuAutoPlay", [this] {
         if (!CommitKeyIn()) return;
-        ShowAutoPlayWindow(&window_, CtrlHeld());
+        OwnIfCtrl(ShowAutoPlayWindow(&window_, CtrlHeld()));
     });
     On("mnuAutoBet", [this] {
         if (!CommitKeyIn()) return;
-        ShowAutoBetWindow(&window_, CtrlHeld());
+        OwnIfCtrl(ShowAutoBetWindow(&window_, CtrlHeld()));
     });
     On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
-    On("mnuConfigure", [this] {
-        CommitKeyIn();
-        frmConfigure::ShowConfigure(&window_);
-    });
+    On("mnuConfigure", [this] { frmConfigure::ShowConfigure(&window_); });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });
     On("mnuBankroll", [] { BankrollMenuCommand(); });
     On("mnuBetTrends", [] { BetTrendsMenuCommand(); });

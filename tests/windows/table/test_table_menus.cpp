@@ -358,7 +358,9 @@ TEST_F(TableMenus, ModelessWindowsAreOwnedByTheTableOnlyWithCtrlAndComeBackWhenM
     } commands[] = {{"mnuSessionsLog", [] { return static_cast<QWidget*>(SessionsWindow()); }},
                     {"mnuEventsLog", [] { return static_cast<QWidget*>(EventsLogWindow()); }},
                     {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }},
-                    {"mnuHotKeys", [] { return static_cast<QWidget*>(HotKeysWindow()); }}};
+                    {"mnuHotKeys", [] { return static_cast<QWidget*>(HotKeysWindow()); }},
+                    {"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+                    {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }}};
     for (const auto& c : commands) {
         Choose(c.item);
         ASSERT_NE(c.window(), nullptr) << c.item;
@@ -367,6 +369,12 @@ TEST_F(TableMenus, ModelessWindowsAreOwnedByTheTableOnlyWithCtrlAndComeBackWhenM
         ASSERT_TRUE(c.window()->isMinimized()) << c.item;
         Choose(c.item);
         EXPECT_FALSE(c.window()->isMinimized()) << c.item;
+        // Chosen again with Ctrl, the open window becomes the table's.
+        input->Press(Key::Control);
+        Choose(c.item);
+        input->Release(Key::Control);
+        EXPECT_EQ(c.window()->parentWidget(), table.get()) << c.item;
+        EXPECT_TRUE(c.window()->isVisible()) << c.item;
         delete c.window();
         input->Press(Key::Control);
         Choose(c.item);
