@@ -40,7 +40,7 @@ void TableWindowBase::TearDown() {
     // that the next test finds none of them open.
     std::vector<QPointer<QWidget>> left;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->parentWidget() == nullptr && QByteArray(w->metaObject()->className()).startsWith("kv::"))
+        if (w->parentWidget() == nullptr && (w->inherits("QMainWindow") || w->inherits("QDialog")))
             left.emplace_back(w);
     }
     for (const QPointer<QWidget>& w : left) delete w.data();
