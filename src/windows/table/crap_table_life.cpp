@@ -108,7 +108,7 @@ void frmCrapTable::mnuOpen_Click() {
     if (!RunSavePrompts(this, true)) return;
     if (AskGameFile(this, "Open session file", 136, 105)) {
         GuardedStep("Crap Table menu Open", [] { CallHook(hooks().EndPrintJob); });
-        if (OpenGame(gs().FileDialogPath)) Relayout();
+        if (OpenGame(gs().FileDialogPath)) Relayout(false);
     }
     if (gs().MainWindow.EnterBetVisible != 0) controls_->FocusKeyInBox();
 }

@@ -257,7 +257,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
 
     tmrResize_.setSingleShot(true);
     tmrResize_.setInterval(200);
-    connect(&tmrResize_, &QTimer::timeout, this, &frmCrapTable::Relayout);
+    connect(&tmrResize_, &QTimer::timeout, this, [this] { Relayout(); });
     tmrCheckRing_.setInterval(100);
     connect(&tmrCheckRing_, &QTimer::timeout, this, [this] {
         CheckRingTick(*view_);
@@ -339,7 +339,7 @@ void frmCrapTable::InstallRollServices() {
     b.SetKeyInBoxText = [&p](const std::string& text) { p.keyIn.text = text; };
 }
 
-void frmCrapTable::Relayout() {
+void frmCrapTable::Relayout(bool arrangeStatusBoxes) {
     tmrResize_.stop();
     GameState& g = gs();
     if (isMinimized()) {
@@ -359,7 +359,7 @@ void frmCrapTable::Relayout() {
     if (g.TableCos == 0 && g.TableSin == 0) SetTableAngle(g.TableAngle);
     if (g.MainWindow.mnuAutoSize != 0 || g.TableDrawWidth == 0) CallHook(hooks().AutoSizeTable);
     DrawTable(*tablePictures_);
-    ArrangeStatusBoxes(w, h);
+    if (arrangeStatusBoxes) ArrangeStatusBoxes(w, h);
     picTable_->update();
 }
 
