@@ -85,6 +85,13 @@ private:
 
 void ComposeTable() { CallHook(hooks().ShowTable); }
 
+// The line and come bets, which Call all bets ON and OFF leave as they are (the special
+// multi-roll bets, which a single call refuses, are called with the rest).
+bool IsLineOrComeBet(int bet) {
+    return (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 45 ||
+           bet == 46 || bet == 48;
+}
+
 }  // namespace
 
 int ClickModeOf(BetCommand command) {
@@ -131,7 +138,7 @@ void CallAllBetsOf(int seat, bool on) {
     const int called = on ? 2 : -1;
     const int opposite = on ? -1 : 2;
     for (int bet = 1; bet <= 93; ++bet) {
-        if (std::as_const(g).BetAmount(seat, bet).IsZero() || BetCannotBeCalled(bet)) continue;
+        if (std::as_const(g).BetAmount(seat, bet).IsZero() || IsLineOrComeBet(bet)) continue;
         if (g.BetWorkingState(seat, bet) == opposite) {
             RestoreBetWorking(seat, bet);
         } else {
@@ -174,8 +181,9 @@ int KeyInBetForPropLayout(int layout, int bet, bool big68) {
             if (bet == 92) return 63;
             break;
         case 2:
-            // The centre bets of the other layouts; the rail stacks (rows from 100) stay.
-            if ((bet >= 52 && bet <= 61) || bet == 63 || (bet >= 84 && bet <= 93 && bet != 90)) return 64;
+            // The centre bets of the other layouts, and everything from 84 up but Midway
+            // (a rail stack's row too).
+            if ((bet >= 52 && bet <= 61) || bet == 63 || (bet >= 84 && bet != 90)) return 64;
             break;
         case 3:
             if ((bet >= 64 && bet <= 89) || (bet == 90 && big68)) return 86;

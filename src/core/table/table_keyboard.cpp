@@ -175,38 +175,45 @@ bool RunHotKey(int keyCode) {
     std::string path = g.HotKeys[static_cast<std::size_t>(row)][2];
     path.erase(path.find_last_not_of(' ') + 1);
     const std::int32_t editPlayer = g.AutoBetEditPlayer;
+    bool programReplaced = false;  // the hot key's program stands in AutoBetProgram
     g.HotKeyRunning = -1;
     try {
-        if (!FileExists(path)) {
-            HotKeyMessage(
-                "The Auto-Bet file defined for that Hot-Key was not found in the specified "
-                "location.\r\r"
-                "Please check the path and file name on the Hot-Key screen.");
-        } else {
-            if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().StoreEditorScript);
+        if (!FileExists(path)) Raise(ErrorNumber::FileNotFound);
+        if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().StoreEditorScript);
+        if (!hooks().OpenAutoBets || !hooks().OpenAutoBets(0, path)) {
             // A file that is there but cannot be read is said, rather than the key
             // seeming to run a script that never ran.
-            if (!hooks().OpenAutoBets || !hooks().OpenAutoBets(0, path)) {
-                HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" + path +
-                              "\r\r" + LastErrorText());
-            } else if (autobet::CompileHotKeyScriptForGame()) {
-                g.AutoBetEditPlayer = 0;
-                g.InitializingScripts = -1;
-                CallHook(rollServices().RunAutoBets);
-                g.InitializingScripts = 0;
-                g.AutoBetEditPlayer = editPlayer;
-            }
-            if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().ShowEditorPlayer);
+            HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" + path +
+                          "\r\r" + LastErrorText());
+            g.HotKeyRunning = 0;
+            return true;
         }
+        if (autobet::CompileHotKeyScriptForGame()) {
+            programReplaced = true;
+            g.AutoBetEditPlayer = 0;
+            g.InitializingScripts = -1;
+            CallHook(rollServices().RunAutoBets);
+            g.InitializingScripts = 0;
+            g.AutoBetEditPlayer = editPlayer;
+        }
+        if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().ShowEditorPlayer);
+        // The next roll compiles the seats' own scripts again.
+        programReplaced = true;
     } catch (const std::exception& e) {
         RecordError(e, kWhere);
-        HotKeyMessage("The Hot-Key script could not be run.\r\r" + LastErrorText());
+        HotKeyMessage(
+            "The Auto-Bet file defined for that Hot-Key was not found in the specified "
+            "location.\r\r"
+            "Please check the path and file name on the Hot-Key screen.");
+        // A run cut short leaves neither the editor on the hot-key slot nor the hot key's
+        // program standing in for the seats' scripts at the next roll.
+        g.InitializingScripts = 0;
+        g.AutoBetEditPlayer = editPlayer;
     }
-    // Whatever happened, the next roll compiles the seats' own scripts again.
-    g.AutoBetsCompiled = 0;
-    autobet::AutoBetCompile().AutoBetsCompiled = false;
-    g.InitializingScripts = 0;
-    g.AutoBetEditPlayer = editPlayer;
+    if (programReplaced) {
+        g.AutoBetsCompiled = 0;
+        autobet::AutoBetCompile().AutoBetsCompiled = false;
+    }
     g.HotKeyRunning = 0;
     return true;
 }

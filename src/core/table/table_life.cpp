@@ -47,7 +47,7 @@ std::string MinimisedTableCaption() {
 void ShowStopReasonOnce() {
     GameState& g = gs();
     if (g.StopReason.empty()) return;
-    ShowStopReason();
+    ShowMessage(g.StopReason, "Hyper-Drive Stopped", 540, 1);  // OK only
     if (g.StopReason == kEndOfRollFile) CallHook(rollServices().StopRollFileActivity);
     g.StopReason.clear();
 }

@@ -26,6 +26,7 @@
 #include "table/crap_table_window.h"
 #include "table/players_menu.h"
 #include "table/save_prompts.h"
+#include "table/table_controls.h"
 #include "table/table_life.h"
 #include "ui/window_helpers_qt.h"
 
@@ -107,9 +108,9 @@ void frmCrapTable::mnuOpen_Click() {
     if (!RunSavePrompts(this, true)) return;
     if (AskGameFile(this, "Open session file", 136, 105)) {
         GuardedStep("Crap Table menu Open", [] { CallHook(hooks().EndPrintJob); });
-        if (OpenGame(gs().FileDialogPath)) Relayout();
+        if (OpenGame(gs().FileDialogPath)) Relayout(false);
     }
-    if (gs().MainWindow.EnterBetVisible != 0) picTable_->setFocus();
+    if (gs().MainWindow.EnterBetVisible != 0) controls_->FocusKeyInBox();
 }
 
 void frmCrapTable::mnuSave_Click() {

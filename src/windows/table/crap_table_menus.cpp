@@ -15,7 +15,9 @@
 #include "autobet/hot_keys_window.h"
 #include "config/configure_window.h"
 #include "autoplay/auto_play_window.h"
+#include "logs/events_log_window.h"
 #include "logs/log_windows.h"
+#include "logs/sessions_window.h"
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
 #include "stats/stats_windows_install.h"
@@ -104,6 +106,17 @@ private:
         }
     }
     void Refresh() { window_.picTable()->update(); }
+    // A modeless window opened with Ctrl held is owned by the table window.
+    static bool CtrlHeld() { return ports().Input().KeyDown(Key::Control); }
+    QWidget* Owner() const { return CtrlHeld() ? &window_ : nullptr; }
+    // With Ctrl held, a window already open becomes owned by the table window too.
+    void OwnIfCtrl(QWidget* window) {
+        if (window == nullptr || !CtrlHeld() || window->parentWidget() == &window_) return;
+        window->setParent(&window_, window->windowFlags() | Qt::Window);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
     // The key-in box takes the focus back after a command (txtEnterBet_GotFocus).
     void Refocus() {
         if (gs().MainWindow.EnterBetVisible == 0) return;
@@ -233,15 +246,21 @@ void TableMenuCommands::Wire() {
         Item("mnuRollYourOwnNumbers")->setChecked(checked);
     };
     On("mnuDiceRollFiles", [this] {
+        if (!CommitKeyIn()) return;
         if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized()) open->showNormal();
-        ShowDiceRollFiles(&window_);
+        OwnIfCtrl(ShowDiceRollFiles(Owner()));
     });
-    On("mnuHotKeys", [this] {
-        const bool owned = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-        ShowHotKeys(owned ? &window_ : nullptr);
+    On("mnuHotKeys", [this] { OwnIfCtrl(ShowHotKeys(Owner())); });
+    On("mnuSessionsLog", [this] {
+        if (frmSessions* open = SessionsWindow(); open && open->isMinimized()) open->showNormal();
+        OpenSessionsLogWindow(Owner());
+        OwnIfCtrl(SessionsWindow());
     });
-    On("mnuSessionsLog", [this] { OpenSessionsLogWindow(&window_); });
-    On("mnuEventsLog", [this] { OpenEventsLogWindow(&window_); });
+    On("mnuEventsLog", [this] {
+        if (frmEventsLog* open = EventsLogWindow(); open && open->isMinimized()) open->showNormal();
+        OpenEventsLogWindow(Owner());
+        OwnIfCtrl(EventsLogWindow());
+    });
     On("mnuRollYourOwnNumbers", [this] {
         Item("mnuRollYourOwnNumbers")->setChecked(RollPadWindow() != nullptr);  // the pad sets it
         if (RollPadWindow() != nullptr) {
@@ -255,18 +274,15 @@ void TableMenuCommands::Wire() {
     On("mnuSummary", [] { SummaryMenuCommand(); });
     On("mnuHands", [] { HandsMenuCommand(); });
     On("mnuAutoPlay", [this] {
-        CommitKeyIn();
-        ShowAutoPlayWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        if (!CommitKeyIn()) return;
+        OwnIfCtrl(ShowAutoPlayWindow(&window_, CtrlHeld()));
     });
     On("mnuAutoBet", [this] {
         if (!CommitKeyIn()) return;
-        ShowAutoBetWindow(&window_, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+        OwnIfCtrl(ShowAutoBetWindow(&window_, CtrlHeld()));
     });
     On("mnuCheckStacks", [] { CheckStacksMenuCommand(); });
-    On("mnuConfigure", [this] {
-        CommitKeyIn();
-        frmConfigure::ShowConfigure(&window_);
-    });
+    On("mnuConfigure", [this] { frmConfigure::ShowConfigure(&window_); });
     On("mnuBetResults", [] { BetResultsMenuCommand(); });
     On("mnuBankroll", [] { BankrollMenuCommand(); });
     On("mnuBetTrends", [] { BetTrendsMenuCommand(); });
@@ -277,7 +293,9 @@ void TableMenuCommands::Wire() {
     On("mnuAutoSize", [this] {
         const bool checked = gs().MainWindow.mnuAutoSize == 0;
         SetAutoSizeChecked(checked);
-        if (checked) window_.Relayout();
+        if (!checked) return;
+        CallHook(hooks().AutoSizeTable);
+        RedrawTable();
     });
     for (int view = 0; view < kViewCount; ++view) {
         On("mnuSaveView", view, [view] { SaveTableView(view); });

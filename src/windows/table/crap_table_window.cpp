@@ -226,6 +226,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
       view_(std::make_unique<TableView>(*tablePictures_)) {
     setObjectName(QStringLiteral("frmCrapTable"));
     setWindowTitle(QStringLiteral("Kestrova"));
+    spritePictures() = SpritePictures{};  // the window's hidden pictures start empty
     setWindowIcon(MakeWindowIcon());
     picTable_ = new TablePictureWidget(*view_, this);
     setCentralWidget(picTable_);
@@ -256,7 +257,7 @@ frmCrapTable::frmCrapTable(QWidget* parent)
 
     tmrResize_.setSingleShot(true);
     tmrResize_.setInterval(200);
-    connect(&tmrResize_, &QTimer::timeout, this, &frmCrapTable::Relayout);
+    connect(&tmrResize_, &QTimer::timeout, this, [this] { Relayout(); });
     tmrCheckRing_.setInterval(100);
     connect(&tmrCheckRing_, &QTimer::timeout, this, [this] {
         CheckRingTick(*view_);
@@ -338,7 +339,7 @@ void frmCrapTable::InstallRollServices() {
     b.SetKeyInBoxText = [&p](const std::string& text) { p.keyIn.text = text; };
 }
 
-void frmCrapTable::Relayout() {
+void frmCrapTable::Relayout(bool arrangeStatusBoxes) {
     tmrResize_.stop();
     GameState& g = gs();
     if (isMinimized()) {
@@ -358,7 +359,7 @@ void frmCrapTable::Relayout() {
     if (g.TableCos == 0 && g.TableSin == 0) SetTableAngle(g.TableAngle);
     if (g.MainWindow.mnuAutoSize != 0 || g.TableDrawWidth == 0) CallHook(hooks().AutoSizeTable);
     DrawTable(*tablePictures_);
-    ArrangeStatusBoxes(w, h);
+    if (arrangeStatusBoxes) ArrangeStatusBoxes(w, h);
     picTable_->update();
 }
 
@@ -399,7 +400,8 @@ void frmCrapTable::BuildMenus() {
     };
     on("mnuRollDice", [this] { RollCommand(); });
     on("mnuNew", [this] {
-        RunSavePrompts(this, true);
+        // A prompt that fails is recorded and the next one asks (errors do not end New).
+        RunSavePrompts(this, true, true);
         if (gs().MsgResult == 2) return;
         if (!ShowNewSessionDialog(this)) return;
         CallHook(hooks().ShowTable);

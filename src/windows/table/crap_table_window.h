@@ -62,8 +62,9 @@ public:
     QAction* menuItem(const std::string& name, int index = -1) const;
     // The menu captions in a language.
     void SetMenuCaptions(int language);
-    // tmrResize_Timer: sizes the pictures, sets the caption, fits and draws the table.
-    void Relayout();
+    // tmrResize_Timer: sizes the pictures, sets the caption, fits and draws the table and
+    // arranges the status boxes; after Open they keep the places the game file gave them.
+    void Relayout(bool arrangeStatusBoxes = true);
     // The window's resize handling: the game has changed when the window has left its
     // place or size, and the re-layout is put off until 200 ms after the last resize.
     void FormResize();

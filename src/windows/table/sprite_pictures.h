@@ -5,6 +5,7 @@
 #pragma once
 
 #include "picture.h"
+#include "table/spotlight_tables.h"
 #include "table/table_pictures.h"
 
 namespace kv {
@@ -26,8 +27,10 @@ struct SpritePictures {
     QPoint savedAt[2];
     int savedSize = 0;
     bool diceSaved = false;
-    // picSpotlight: the square being brightened.
+    // picSpotlight: the square being brightened, and the tables of the width and level
+    // it was last sized for.
     Picture spotlight;
+    SpotlightTables spotlightTables;
     // picRecorder: 51 x 26 on the table, shown or hidden.
     Picture recorder;
     bool recorderVisible = false;
@@ -36,7 +39,7 @@ struct SpritePictures {
     void ClearTools(const TablePictures& pictures);
 };
 
-// The sprite pictures of the one main table window.
+// The sprite pictures of the one main table window (made afresh when the window is built).
 SpritePictures& spritePictures();
 
 }  // namespace kv

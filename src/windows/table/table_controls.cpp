@@ -143,6 +143,9 @@ TableControls::~TableControls() {
 }
 
 void TableControls::Hover(double x, double y) {
+    hovered_ = true;
+    hoverX_ = x;
+    hoverY_ = y;
     // The window has one help topic, which the key-in box sets too: the hover moves it
     // onto what lies under the mouse, or leaves it.
     mouse_.helpTopic = view_.helpTopic;
@@ -186,7 +189,9 @@ void TableControls::MouseDown(int button, int shift, double x, double y) {
         picTable_.update();
         return;
     }
-    Hover(x, y);
+    // The click acts on what the last hover saw; a press where no hover reached (the
+    // platform sends no move when a window gives the mouse back) reads the map first.
+    if (!hovered_ || x != hoverX_ || y != hoverY_) Hover(x, y);
     LayoutMouseDown(mouse_, button, shift, x, y);
     if (g.MainWindow.EnterBetVisible != 0) FocusKeyInBox();
     if (button != kRightButton) {

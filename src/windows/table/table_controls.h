@@ -96,6 +96,10 @@ private:
     TableMouseState& mouse_;
     Drag drag_ = Drag::None;
     int draggedBox_ = 0;  // picStatus(1).Tag: the seat of the status box being dragged
+    // The point of the last hover: a press elsewhere (the pointer moved while a modal
+    // window or a menu had the mouse) reads the map there first.
+    bool hovered_ = false;
+    double hoverX_ = 0, hoverY_ = 0;
 };
 
 }  // namespace kv

@@ -25,10 +25,11 @@ bool WritePicturePixels(Picture& picture, const PixelArray& pixels) {
 }
 
 void DrawTableSpotlight(TablePictures& pictures, SpritePictures& sprites) {
-    static SpotlightTables tables;
+    SpotlightTables& tables = sprites.spotlightTables;
     try {
-        const GameState& g = gs();
+        GameState& g = gs();
         if (tables.Build(g.TableDrawWidth, g.Spotlight)) {
+            g.TableScaleX = g.TableDrawWidth / 1248.0;
             sprites.spotlight = Picture(std::max(tables.size, 1), std::max(tables.size, 1), 0);
         }
         const int n = tables.size;

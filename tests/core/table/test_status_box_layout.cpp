@@ -30,10 +30,13 @@ public:
 };
 
 TEST_F(StatusBoxLayout, SizesByIndex) {
-    EXPECT_EQ(StatusBoxSize(0).width, 135);
-    EXPECT_EQ(StatusBoxSize(1).height, 89);
-    EXPECT_EQ(StatusBoxSize(2).width, 245);
-    EXPECT_EQ(StatusBoxSize(3).height, 140);
+    const struct {
+        int index, width, height;
+    } sizes[] = {{0, 135, 62}, {1, 187, 89}, {2, 245, 116}, {3, 297, 140}};
+    for (const auto& c : sizes) {
+        EXPECT_EQ(StatusBoxSize(c.index).width, c.width) << c.index;
+        EXPECT_EQ(StatusBoxSize(c.index).height, c.height) << c.index;
+    }
     EXPECT_EQ(StatusBoxSize(7).width, 245);
 }
 

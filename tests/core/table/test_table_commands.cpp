@@ -38,20 +38,26 @@ public:
     int composed = 0;
 };
 
-TEST_F(TableCommands, CallAllSkipsTheBetsThatCannotBeCalledAndUndoesTheOppositeCall) {
+// Call all bets ON and OFF leave the line and come bets alone and call every other bet,
+// the special multi-roll bets (which a single call refuses) among them, without a word.
+TEST_F(TableCommands, CallAllSkipsTheLineAndComeBetsAndUndoesTheOppositeCall) {
     GameState& g = gs();
-    // Line and come bets, the special multi-roll bets and ordinary bets with their states.
     struct Case {
         int bet;
         int state;     // before
         int afterOff;  // after Call all bets OFF
+        bool line;     // a line or come bet: never called
     };
     const Case cases[] = {
-        {43, 1, 1}, {46, 1, 1}, {45, 1, 1}, {48, 1, 1}, {9, 1, 1}, {21, 1, 1},  // line and come
-        {84, 1, 1}, {89, 1, 1}, {91, 1, 1}, {93, 1, 1},                        // special multi-roll
-        {33, 0, -1}, {90, 1, -1}, {52, 1, -1},
-        {32, 2, 0},   // called ON: back to its come-out state (Place bets are off)
-        {34, -1, -1},
+        {43, 1, 1, true}, {46, 1, 1, true}, {45, 1, 1, true}, {48, 1, 1, true},  // line
+        {7, 1, 1, true},  {9, 1, 1, true},  {12, 1, 1, true},                    // Don't Come
+        {19, 1, 1, true}, {21, 1, 1, true}, {24, 1, 1, true},                    // Come
+        {84, 1, -1, false}, {85, 1, -1, false}, {86, 1, -1, false}, {87, 1, -1, false},
+        {88, 1, -1, false}, {89, 1, -1, false}, {91, 1, -1, false}, {92, 1, -1, false},
+        {93, 1, -1, false},  // the special multi-roll bets
+        {33, 0, -1, false}, {90, 1, -1, false}, {52, 1, -1, false},
+        {32, 2, 0, false},  // called ON: back to its come-out state (Place bets are off)
+        {34, -1, -1, false},
     };
     for (const Case& c : cases) {
         Put(1, c.bet, M(5));
@@ -66,9 +72,8 @@ TEST_F(TableCommands, CallAllSkipsTheBetsThatCannotBeCalledAndUndoesTheOppositeC
     EXPECT_EQ(g.BetWorkingState(1, 60), 1);
     CallAllBetsOf(1, true);
     for (const Case& c : cases) {
-        const bool callable = !BetCannotBeCalled(c.bet);
         // Called OFF before: back to the standard state; the others called ON.
-        const int expected = !callable ? c.state : c.afterOff == -1 ? g.WorksOnComeOut(1, c.bet) : 2;
+        const int expected = c.line ? c.state : c.afterOff == -1 ? g.WorksOnComeOut(1, c.bet) : 2;
         EXPECT_EQ(g.BetWorkingState(1, c.bet), expected) << "bet " << c.bet;
     }
     EXPECT_TRUE(shown.empty()) << "no refusals";
@@ -246,7 +251,8 @@ TEST_F(TableCommands, CentrePropLayoutsCycle) {
     } cases[] = {
         {1, 91, false, 61}, {1, 92, false, 63}, {1, 93, false, 93}, {1, 64, false, 64},
         {2, 52, false, 64}, {2, 61, false, 64}, {2, 62, false, 62}, {2, 63, false, 64},
-        {2, 84, false, 64}, {2, 90, false, 90}, {2, 93, false, 64}, {2, 103, false, 103},
+        {2, 84, false, 64}, {2, 90, false, 90}, {2, 93, false, 64}, {2, 103, false, 64},
+        {2, 199, false, 64}, {2, 83, false, 83},
         {3, 64, false, 86}, {3, 83, false, 86}, {3, 90, false, 90}, {3, 90, true, 86},
         {4, 84, false, 91}, {4, 86, false, 91}, {4, 87, false, 92}, {4, 89, false, 92},
         {4, 43, false, 43},

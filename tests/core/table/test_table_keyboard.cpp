@@ -349,7 +349,9 @@ TEST_F(HotKeys, AMissingFileIsNamedAndChangesNoScript) {
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(gs().ScriptLines(0).size(), 0u);
     EXPECT_EQ(gs().ScriptLines(1).size(), 2u);
-    EXPECT_EQ(gs().AutoBetsCompiled, 0);
+    // The missing file is the handler's run-time error; the seats' program stays compiled.
+    EXPECT_EQ(LastErrorText(), "File not found, Error #53\r occurred at: picTable_KeyDown");
+    EXPECT_EQ(gs().AutoBetsCompiled, -1);
     EXPECT_EQ(gs().HotKeyRunning, 0);
 }
 
@@ -385,14 +387,21 @@ TEST_F(HotKeys, AScriptThatDoesNotCompileRunsNothing) {
     EXPECT_EQ(gs().AutoBetEditPlayer, 3);
 }
 
+// Every error of a hot-key run gets the hot-key message; the run cut short leaves the
+// seats' scripts to be compiled again and the editor on its own player.
 TEST_F(HotKeys, AFailingRunNamesItsErrorAndRestoresTheSeats) {
     InstallScripts();
     rollServices().RunAutoBets = [] { throw std::runtime_error("boom"); };
     Press('F', 2);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hot-Key");
-    EXPECT_NE(shown[0].text.find("could not be run"), std::string::npos);
-    EXPECT_NE(shown[0].text.find("picTable_KeyDown"), std::string::npos);
+    EXPECT_EQ(shown[0].helpId, 110);
+    EXPECT_EQ(shown[0].options, 1);
+    EXPECT_EQ(shown[0].text,
+              "The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
+              "Please check the path and file name on the Hot-Key screen.");
+    EXPECT_NE(LastErrorText().find(", Error #"), std::string::npos);
+    EXPECT_NE(LastErrorText().find("\r occurred at: picTable_KeyDown"), std::string::npos);
     const GameState& g = gs();
     EXPECT_EQ(g.AutoBetsCompiled, 0);
     EXPECT_EQ(g.InitializingScripts, 0);

@@ -95,6 +95,8 @@ TEST_F(TableLife, AStopReasonIsShownOnceAndTheEndOfARollFileOffersToRewind) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
     EXPECT_EQ(shown[0].text, "Bankroll limit reached.");
+    EXPECT_EQ(shown[0].helpId, 540);
+    EXPECT_EQ(shown[0].options, 1);  // OK only
     EXPECT_EQ(offers, 0);
     gs().StopReason = kEndOfRollFile;
     ShowStopReasonOnce();

@@ -238,27 +238,69 @@ TEST_F(TableMarks, ContrastColours) {
     EXPECT_EQ(ContrastColor(Rgb(0, 0, 255)), 0xFFFFFFu);
     EXPECT_EQ(ContrastColor(Rgb(255, 255, 255)), 0u);
     EXPECT_EQ(ContrastColor(0), 0xFFFFFFu);
+}
 
+// The colours derived from each forms background, with its brightness, the band
+// (65 to 145, both excluded) in which a reddish (red above 128) background turns negative
+// amounts orange, and the highlight: cyan on a dark (brightness 140 or less), not strongly
+// red (red 210 or less) background unless it lies within 50 (background 1) or 70
+// (background 2) of cyan.
+TEST_F(TableMarks, ContrastColoursOfBothBackgrounds) {
+    constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0;
+    constexpr std::uint32_t kOrange = Rgb(255, 158, 0), kRed = Rgb(230, 0, 0), kNegative = Rgb(212, 0, 50);
+    constexpr std::uint32_t kCyan = Rgb(0, 255, 255), kBlue = Rgb(0, 0, 255);
+    struct Case {
+        std::uint32_t back;
+        int brightness;
+        std::uint32_t text;
+        bool orange;                      // negative amounts orange on it
+        std::uint32_t highlight1, highlight2;  // as background 1, as background 2
+    };
+    const Case cases[] = {
+        {Rgb(122, 182, 255), 168, kBlack, false, kBlue, kBlue},  // the default background 1
+        {Rgb(221, 221, 221), 221, kBlack, false, kBlue, kBlue},  // the default background 2
+        {Rgb(200, 60, 60), 109, kWhite, true, kCyan, kCyan},
+        {Rgb(0, 128, 128), 83, kWhite, false, kCyan, kCyan},     // 83 from cyan
+        {Rgb(0, 200, 200), 130, kWhite, false, kBlue, kBlue},    // 36 from cyan
+        {Rgb(255, 0, 0), 89, kWhite, true, kBlue, kBlue},        // strongly red
+        {Rgb(200, 100, 200), 145, kBlack, false, kBlue, kBlue},  // 145: out of the band
+        {Rgb(200, 100, 190), 144, kBlack, true, kBlue, kBlue},
+        {Rgb(200, 100, 150), 140, kBlack, true, kCyan, kCyan},   // 140 counts as dark
+        {Rgb(200, 100, 160), 141, kBlack, true, kBlue, kBlue},
+        {Rgb(150, 0, 125), 65, kWhite, false, kCyan, kCyan},     // 65: out of the band
+        {Rgb(128, 100, 100), 110, kWhite, false, kCyan, kCyan},  // red 128 is not reddish
+        {Rgb(210, 50, 50), 106, kWhite, true, kCyan, kCyan},     // red 210 is not strongly red
+        {Rgb(211, 50, 50), 106, kWhite, true, kBlue, kBlue},
+        {Rgb(0, 164, 254), 116, kWhite, false, kBlue, kBlue},    // 50 from cyan
+        {Rgb(0, 162, 255), 115, kWhite, false, kCyan, kBlue},    // 51 from cyan
+        {Rgb(0, 128, 252), 96, kWhite, false, kCyan, kBlue},     // 70 from cyan
+        {Rgb(0, 126, 253), 95, kWhite, false, kCyan, kCyan},     // 71 from cyan
+    };
     GameState& g = gs();
-    g.NegativeColor = static_cast<Colour>(Rgb(212, 0, 50));
+    g.NegativeColor = static_cast<Colour>(kNegative);
+    for (const Case& c : cases) {
+        g.ColorTable(46) = static_cast<Colour>(c.back);
+        g.ColorTable(47) = static_cast<Colour>(c.back);
+        SetContrastColors();
+        const std::string where = "background " + std::to_string(c.back);
+        EXPECT_EQ(ColorBrightness(static_cast<std::int32_t>(c.back)), c.brightness) << where;
+        EXPECT_EQ(g.Back1Brightness, c.brightness) << where;
+        EXPECT_EQ(g.Back2Brightness, c.brightness) << where;
+        EXPECT_EQ(g.Back1TextColor, static_cast<Colour>(c.text)) << where;
+        EXPECT_EQ(g.Back2TextColor, static_cast<Colour>(c.text)) << where;
+        EXPECT_EQ(g.Back1NegativeColor, static_cast<Colour>(c.orange ? kOrange : kNegative)) << where;
+        EXPECT_EQ(g.Back2NegativeColor, static_cast<Colour>(c.orange ? kOrange : kRed)) << where;
+        EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(c.highlight1)) << where;
+        EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(c.highlight2)) << where;
+    }
+    // The two backgrounds are taken each on its own.
     g.ColorTable(46) = static_cast<Colour>(Rgb(122, 182, 255));
-    g.ColorTable(47) = static_cast<Colour>(Rgb(221, 221, 221));
+    g.ColorTable(47) = static_cast<Colour>(Rgb(200, 60, 60));
     SetContrastColors();
-    EXPECT_EQ(g.Back1Brightness, 168);
-    EXPECT_EQ(g.Back2Brightness, 221);
-    EXPECT_EQ(g.Back1TextColor, 0);
-    EXPECT_EQ(g.Back1NegativeColor, g.NegativeColor);
-    EXPECT_EQ(g.Back2NegativeColor, static_cast<Colour>(Rgb(230, 0, 0)));
-    EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(Rgb(0, 0, 255)));
-    g.ColorTable(46) = static_cast<Colour>(Rgb(200, 60, 60));
-    g.ColorTable(47) = static_cast<Colour>(Rgb(0, 200, 200));
-    SetContrastColors();
-    EXPECT_EQ(g.Back1NegativeColor, static_cast<Colour>(Rgb(255, 158, 0)));
-    EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(Rgb(0, 255, 255)));
-    EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(Rgb(0, 0, 255)));  // distance 36
-    g.ColorTable(47) = static_cast<Colour>(Rgb(0, 128, 128));
-    SetContrastColors();
-    EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(Rgb(0, 255, 255)));  // distance 83
+    EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(kBlue));
+    EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(kCyan));
+    EXPECT_EQ(g.Back1NegativeColor, static_cast<Colour>(kNegative));
+    EXPECT_EQ(g.Back2NegativeColor, static_cast<Colour>(kOrange));
 }
 
 TEST_F(TableMarks, CheckLabels) {

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <vector>
 
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
@@ -33,6 +36,14 @@ void TableWindowBase::SetUp() {
 
 void TableWindowBase::TearDown() {
     table.reset();
+    // Windows of the game that the table did not own (opened without Ctrl) go too, so
+    // that the next test finds none of them open.
+    std::vector<QPointer<QWidget>> left;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() == nullptr && (w->inherits("QMainWindow") || w->inherits("QDialog")))
+            left.emplace_back(w);
+    }
+    for (const QPointer<QWidget>& w : left) delete w.data();
     rollServices() = RollServices{};
     FreshGame::TearDown();
 }

@@ -653,7 +653,7 @@ TEST_F(Sprites, LammersSitOnTheirBets) {
 TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
     GameState& g = gs();
     g.TableDrawWidth = 1248;
-    g.TableScaleX = 1;
+    g.TableScaleX = 0.5;  // a rebuild of the tables sets the scale from the width
     g.TableScaleCosX = g.TableScaleCosY = 1;
     g.TableScaleSinX = g.TableScaleSinY = 0;
     g.TableOriginX = 0;
@@ -665,6 +665,7 @@ TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
     EXPECT_EQ(pictures.hotspots.GetPixel(244, 260), RGB(239, 249, 255));
     EXPECT_EQ(pictures.hotspots.GetPixel(244 - 189, 260 - 189), RGB(10, 20, 30));
     EXPECT_EQ(pictures.hotspots.GetPixel(624, 40), RGB(10, 20, 30));
+    EXPECT_EQ(g.TableScaleX, 1);
     EXPECT_TRUE(LastErrorText().empty());
 }
 

@@ -343,6 +343,39 @@ TEST_F(TableLifeWindow, OpenFinishesThePrintJobAndReadsTheChosenGame) {
     for (const std::string& title : Titles()) EXPECT_NE(title, "Save Session");  // nothing unsaved
 }
 
+// A game opened from the menu puts the status boxes where its file has them, freed or
+// aligned at any edge, and they stay there when the window is laid out afresh after the
+// Open. (Boxes near the players are placed by every drawing of the table instead.)
+TEST_F(TableLifeWindow, OpenKeepsTheStatusBoxPlacesTheFileHolds) {
+    GameState& g = gs();
+    g.PlayerNames(2) = "Ann";
+    g.PlayerNames(6) = "Bob";
+    g.PlayerCount = 2;
+    std::string other = Path("other.crp");
+    for (int layout : {0, 94, 95, 96, 97}) {
+        g.StatusBoxLayout = layout;
+        g.MainWindow.StatusLeft(2) = 17;
+        g.MainWindow.StatusTop(2) = 23;
+        g.MainWindow.StatusLeft(6) = 301;
+        g.MainWindow.StatusTop(6) = 44;
+        SaveGame(other);
+        g.MainWindow.StatusLeft(2) = 0;
+        g.MainWindow.StatusTop(6) = 0;
+        test::WhenModalShows<frmFile>([&other](frmFile& dialog) {
+            dialog.txtFileName->setText(QString::fromStdString(other));
+            dialog.cmdOK_Click();
+        });
+        table->menuItem("mnuOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(g.GameFileName, other) << layout;
+        EXPECT_EQ(g.StatusBoxLayout, layout);
+        EXPECT_EQ(g.MainWindow.StatusLeft(2), 17) << layout;
+        EXPECT_EQ(g.MainWindow.StatusTop(2), 23) << layout;
+        EXPECT_EQ(g.MainWindow.StatusLeft(6), 301) << layout;
+        EXPECT_EQ(g.MainWindow.StatusTop(6), 44) << layout;
+    }
+}
+
 TEST_F(TableLifeWindow, NewLeavesAnUntitledUnchangedGame) {
     GameState& g = gs();
     g.GameFileName = Path("mine.crp");

@@ -1,13 +1,13 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "../ui/ui_test_support.h"
 #include "autobet/hot_keys_window.h"
@@ -35,13 +35,13 @@
 namespace kv {
 namespace {
 
-TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
+using CrapTableWindow = test::FreshGame;
+
+TEST_F(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     frmCrapTable table;
     table.show();
-    // As after the start-up: the game unchanged; leaving saves into a scratch folder.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    gs().ProgramFolder = folder.path().toStdString() + "/";
+    // As after the start-up: the game unchanged; leaving saves into the test's folder.
+    gs().ProgramFolder = folder.string() + "/";
     gs().GameChanged = 0;
     EXPECT_EQ(table.windowTitle(), QStringLiteral("Kestrova"));
     EXPECT_FALSE(table.windowIcon().isNull());
@@ -58,7 +58,7 @@ TEST(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     QTimer::singleShot(5000, &table, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(table.isVisible());
-    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("default.crp"))));
+    EXPECT_TRUE(std::filesystem::exists(Path("default.crp")));
 }
 
 // The fixture TableWindowGame: table_window_fixture.h.

@@ -3,10 +3,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "rules/bet_operations.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
@@ -182,6 +184,37 @@ TEST_F(TableControlsGame, CInTheKeyInBoxCommitsTheAmountThenTurnsTheCentreLayout
     Type(Qt::Key_C, QStringLiteral("c"));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(g.PropBetsLayout, 2);
+}
+
+// A click acts on what the last hover saw, with the selection as it was then: a player
+// chosen by key since then gets the spot the mouse last read. A press at a point the
+// hover never reached (the pointer moved while a menu or a box had the mouse) reads the
+// map there first.
+TEST_F(TableControlsGame, AClickActsOnTheSpotTheLastHoverSaw) {
+    GameState& g = gs();
+    SeatBob();
+    g.InputAmount = Money::FromWhole(20);
+    PlaceBet(1, 37, 0, 0);  // Ann's Buy 4: the Place 4 area stands for it
+    ASSERT_GT(g.BetAmount(1, 37), Money());
+    const QPoint place4 = PixelOf(31);
+    ASSERT_GE(place4.x(), 0);
+    MoveTo(place4);
+    ASSERT_EQ(table->mouseState().SpotUnderMouse, 37);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(table->picTable(), &tab);
+    ASSERT_EQ(g.SelectedPlayer, 5);
+    auto pressAt = [this](QPoint at) {
+        QWidget* pic = table->picTable();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &press);
+        Release(at, Qt::LeftButton);
+    };
+    pressAt(place4);
+    EXPECT_EQ(table->mouseState().SpotUnderMouse, 37) << "the spot Ann's hover read";
+    const QPoint field = PixelOf(49);
+    pressAt(field);
+    EXPECT_EQ(table->mouseState().SpotUnderMouse, 49);
 }
 
 TEST_F(TableControlsGame, TheMouseOverTheKeyInBoxHoversAtItsCentre) {

@@ -3,17 +3,31 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
+
+#include "../ui/ui_test_support.h"
+#include "autobet/editor/auto_bet_window.h"
+#include "autobet/hot_keys_window.h"
+#include "autoplay/auto_play_window.h"
+#include "logs/events_log_window.h"
+#include "logs/sessions_window.h"
 #include "ports/recording_ports.h"
+#include "rollfiles/dice_roll_files_window.h"
+#include "table/table_controls.h"
+#include "ui/file_window.h"
 #include "roll/roll_pad_window.h"
 #include "roll/roll_routine.h"
 #include "rules/bet_operations.h"
 #include "rules/working_bets.h"
 #include "state/game_state.h"
 #include "table/crap_table_window.h"
+#include "table/new_session_window.h"
 #include "table/spot_codes.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
@@ -158,7 +172,7 @@ TEST_F(TableMenus, OpeningTheActionMenuTakesAPendingModeOffTheTable) {
     }
 }
 
-TEST_F(TableMenus, CallAllBetsOffSkipsLineAndSpecialMultiRollBets) {
+TEST_F(TableMenus, CallAllBetsOffSkipsTheLineBetsAndCallsTheSpecialMultiRollBets) {
     GameState& g = gs();
     g.UseSpecialPropBets = -1;
     for (int bet : {43, 33, 49, 84, 89, 91, 93}) Bet(bet, 6);
@@ -167,12 +181,14 @@ TEST_F(TableMenus, CallAllBetsOffSkipsLineAndSpecialMultiRollBets) {
     Choose("mnuCallAllBetsOff");
     EXPECT_EQ(g.BetWorkingState(1, 33), -1);
     EXPECT_EQ(g.BetWorkingState(1, 49), g.WorksOnComeOut(1, 49)) << "a bet called ON returns to normal";
-    for (int bet : {43, 84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), 1) << bet;
+    EXPECT_EQ(g.BetWorkingState(1, 43), 1);
+    for (int bet : {84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), -1) << bet;
     EXPECT_TRUE(shown.empty()) << "no refusals";
     Choose("mnuCallAllBetsOn");
     EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33));
     EXPECT_EQ(g.BetWorkingState(1, 49), 2);
-    for (int bet : {43, 84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), 1) << bet;
+    EXPECT_EQ(g.BetWorkingState(1, 43), 1);
+    for (int bet : {84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), g.WorksOnComeOut(1, bet)) << bet;
 }
 
 TEST_F(TableMenus, RemoveAllBetsClearsTheSelectedPlayersBets) {
@@ -302,6 +318,116 @@ TEST_F(TableMenus, HelpContentsOpensTheHelp) {
     Choose("mnuContents");
     ASSERT_EQ(help->Topics().size(), 1u);
     EXPECT_EQ(help->Topics()[0], RecordingHelpPort::kContents);
+}
+
+// The commands that open a modeless window of their own take a keyed-in amount first; a
+// refused amount is the command's only effect.
+TEST_F(TableMenus, WindowsOfTheActionMenuOpenOnlyAfterTheKeyedInAmountIsTaken) {
+    GameState& g = gs();
+    const struct {
+        const char* item;
+        std::function<QWidget*()> window;
+    } commands[] = {{"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+                    {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }},
+                    {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }}};
+    QLineEdit* box = table->controls().txtEnterBet;
+    for (const auto& c : commands) {
+        g.BetAmount(1, 43) = Money();
+        g.MainWindow.EnterBetVisible = -1;
+        g.MainWindow.EnterBetTag = "43";
+        CallHook(hooks().ShowTable);
+        box->setText(QStringLiteral("5000"));  // above the Pass Line maximum
+        shown.clear();
+        Choose(c.item);
+        EXPECT_EQ(shown.size(), 1u) << c.item << ": the refusal";
+        EXPECT_EQ(c.window(), nullptr) << c.item;
+        box->setText(QStringLiteral("25"));
+        Choose(c.item);
+        EXPECT_EQ(g.BetAmount(1, 43), Money::FromWhole(25)) << c.item;
+        ASSERT_NE(c.window(), nullptr) << c.item;
+        delete c.window();
+    }
+}
+
+// Holding Ctrl while choosing a command that opens a modeless window makes the table
+// window its owner; a window already open comes back from the task bar.
+TEST_F(TableMenus, ModelessWindowsAreOwnedByTheTableOnlyWithCtrlAndComeBackWhenMinimised) {
+    const struct {
+        const char* item;
+        std::function<QWidget*()> window;
+    } commands[] = {{"mnuSessionsLog", [] { return static_cast<QWidget*>(SessionsWindow()); }},
+                    {"mnuEventsLog", [] { return static_cast<QWidget*>(EventsLogWindow()); }},
+                    {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }},
+                    {"mnuHotKeys", [] { return static_cast<QWidget*>(HotKeysWindow()); }},
+                    {"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+                    {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }}};
+    for (const auto& c : commands) {
+        Choose(c.item);
+        ASSERT_NE(c.window(), nullptr) << c.item;
+        EXPECT_EQ(c.window()->parentWidget(), nullptr) << c.item;
+        c.window()->showMinimized();
+        ASSERT_TRUE(c.window()->isMinimized()) << c.item;
+        Choose(c.item);
+        EXPECT_FALSE(c.window()->isMinimized()) << c.item;
+        // Chosen again with Ctrl, the open window becomes the table's.
+        input->Press(Key::Control);
+        Choose(c.item);
+        input->Release(Key::Control);
+        EXPECT_EQ(c.window()->parentWidget(), table.get()) << c.item;
+        EXPECT_TRUE(c.window()->isVisible()) << c.item;
+        delete c.window();
+        input->Press(Key::Control);
+        Choose(c.item);
+        input->Release(Key::Control);
+        ASSERT_NE(c.window(), nullptr) << c.item;
+        EXPECT_EQ(c.window()->parentWidget(), table.get()) << c.item;
+        delete c.window();
+    }
+}
+
+// Open gives the key-in box the focus back, whether or not a game was opened.
+TEST_F(TableMenus, OpenGivesTheKeyInBoxTheFocus) {
+    Choose("mnuKeyInBetAmounts");
+    QLineEdit* box = table->controls().txtEnterBet;
+    ASSERT_TRUE(box->isVisible());
+    WhenModalShows<frmFile>([](frmFile& dialog) { dialog.reject(); });
+    Choose("mnuOpen");
+    EXPECT_EQ(table->focusWidget(), box);
+}
+
+// New goes on past a save prompt that failed: the failure is recorded and the dialog asks.
+TEST_F(TableMenus, NewGoesOnPastAFailedPrompt) {
+    struct FailingSavePrompt : MessagePort {
+        MessageReply Show(const MessageRequest& request) override {
+            if (request.title == "Save Session") throw std::runtime_error("no box");
+            MessageReply reply;
+            reply.result = MsgAnswer::OK;
+            return reply;
+        }
+    };
+    ports().SetMessage(std::make_unique<FailingSavePrompt>());
+    gs().GameChanged = -1;
+    bool dialogShown = false;
+    WhenModalShows<frmNew>([&dialogShown](frmNew& dialog) {
+        dialogShown = true;
+        dialog.cmdCancel->click();
+    });
+    Choose("mnuNew");
+    EXPECT_TRUE(dialogShown);
+    EXPECT_NE(LastErrorText().find("Crap Table save prompt"), std::string::npos);
+}
+
+// Auto-size/center, checked again, fits the table to the window and draws it.
+TEST_F(TableMenus, AutoSizeFitsTheTableAgain) {
+    GameState& g = gs();
+    Choose("mnuAutoSize");
+    ASSERT_EQ(g.MainWindow.mnuAutoSize, 0);
+    const int fitted = g.TableDrawWidth;
+    g.TableDrawWidth = fitted - 100;
+    g.TableOriginX += 40;
+    Choose("mnuAutoSize");
+    EXPECT_EQ(g.TableDrawWidth, fitted);
+    EXPECT_EQ(table->tablePictures().table.Width(), table->picTable()->width());
 }
 
 }  // namespace

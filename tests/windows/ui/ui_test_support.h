@@ -45,13 +45,16 @@ public:
 };
 
 // Runs `act` on the first modal window of type T once it is up (polling the event loop).
-// Only the pending timer holds the poll, so it is freed once it has acted or given up.
+// Only the pending timer holds the poll, so it is freed once it has acted or given up; it
+// gives up when the test that armed it has ended, so it never acts in a later test.
 template <class T>
 void WhenModalShows(std::function<void(T&)> act) {
     auto poll = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> self = poll;
     auto tries = std::make_shared<int>(0);
-    *poll = [act, self, tries] {
+    const ::testing::TestInfo* armedIn = ::testing::UnitTest::GetInstance()->current_test_info();
+    *poll = [act, self, tries, armedIn] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != armedIn) return;
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
             act(*w);
         } else if (++*tries < 400) {
