@@ -1,5 +1,6 @@
 // The player choice of the summary and hands windows: the caption over the list in every
-// language, the choice a reload keeps, and the caption and names their pages print.
+// language, the choice a reload keeps, the caption and names their pages print, and the
+// rule that joins the caption to the period list.
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -47,18 +48,20 @@ struct ChoiceWindow {
     std::function<int()> chosen;
     std::function<void()> print;
     QLabel* playerTitle = nullptr;  // the summary's column heading, none in the hands window
+    QWidget* cmbHand = nullptr;
 };
 
 class SummaryHandsChoiceTest : public test::StatsWindowFixture {
 public:
-    ChoiceWindow OpenSummary() {
-        auto* w = Open<frmSummary>(800, 600);
+    ChoiceWindow OpenSummary(int width = 800, int height = 600) {
+        auto* w = Open<frmSummary>(width, height);
         return {w, w->players, [w] { return static_cast<int>(w->SummaryPlayer); }, [w] { w->PrintCommand(); },
-                w->lblPlayerTitle};
+                w->lblPlayerTitle, w->cmbHand};
     }
-    ChoiceWindow OpenHands() {
-        auto* w = Open<frmHands>(600, 700);
-        return {w, w->players, [w] { return static_cast<int>(w->HandsPlayer); }, [w] { w->PrintCommand(); }};
+    ChoiceWindow OpenHands(int width = 600, int height = 700) {
+        auto* w = Open<frmHands>(width, height);
+        return {w, w->players, [w] { return static_cast<int>(w->HandsPlayer); }, [w] { w->PrintCommand(); }, nullptr,
+                w->cmbHand};
     }
     std::vector<std::pair<const char*, std::function<ChoiceWindow()>>> Kinds() {
         return {{"summary", [this] { return OpenSummary(); }}, {"hands", [this] { return OpenHands(); }}};
@@ -174,6 +177,34 @@ TEST_F(SummaryHandsChoiceTest, AReloadKeepsTheChosenSeats) {
         w.window->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The engraved rule from the player caption to the period list: dark grey, light grey
+// and white lines one above the other, the light one at the caption's middle, half its
+// height taken to the nearest pixel with a half to the even one.
+TEST_F(SummaryHandsChoiceTest, TheRuleStandsAtTheCaptionsMiddle) {
+    bool oddHalf = false;
+    for (const int height : {400, 600, 800}) {
+        for (const auto& [kind, open] : std::vector<std::pair<const char*, std::function<ChoiceWindow()>>>{
+                 {"summary", [this, height] { return OpenSummary(800, height); }},
+                 {"hands", [this, height] { return OpenHands(600, height); }}}) {
+            SCOPED_TRACE(std::string(kind) + " " + std::to_string(height));
+            const ChoiceWindow w = open();
+            const QLabel* label = w.players->lblPlayer;
+            const int half = label->height() / 2;
+            if (label->height() % 2 == 1 && half % 2 == 1) oddHalf = true;  // 10.5 is 10, 11.5 is 12
+            const int y = label->y() + (label->height() % 2 == 0 || half % 2 == 0 ? half : half + 1);
+            const QImage surface = w.window->Surface()->grab().toImage();
+            const int x = label->x() + label->width() + 2;
+            ASSERT_LT(x, w.cmbHand->x() - 1);
+            EXPECT_EQ(surface.pixelColor(x, y - 1), QColor(128, 128, 128));
+            EXPECT_EQ(surface.pixelColor(x, y), QColor(192, 192, 192));
+            EXPECT_EQ(surface.pixelColor(x, y + 1), QColor(255, 255, 255));
+            w.window->close();
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(oddHalf) << "no caption height whose half rounds down to the even pixel";
 }
 
 }  // namespace
