@@ -294,7 +294,7 @@ void frmHands::PrintCommand() {
     page.periodIndex = cmbHand->currentIndex() >= 0 ? cmbHand->currentIndex() : handChoice_;
     page.percentages = UnitsTag != 0;
     PrintStatsPage(kHelpTopic, [&page](PrintDevice& printer) {
-        PrintPageHeading(printer, "Kestrova Hands", CurrentPrintHeading());
+        PrintPageHeading(printer, "Kestrova Hands", CurrentPrintHeading(), {.wholeDifference = true});
         PrintHandsBody(printer, page, CurrentStatPrintColours());
         printer.EndDoc();
     });

@@ -302,7 +302,9 @@ void frmSummary::PrintCommand() {
     for (std::size_t c = 0; c < 5; ++c) page.resolvedHeader[c + 1] = captions_.resolvedHeadings[c];
     page.resolvedRowNames = {captions_.summary[10], captions_.summary[11]};
     PrintStatsPage(kHelpTopic, [&page](PrintDevice& printer) {
-        PrintPageHeading(printer, "Kestrova Summary", CurrentPrintHeading());
+        // The heading stands centred on the paper's width.
+        PrintPageHeading(printer, "Kestrova Summary", CurrentPrintHeading(),
+                         {.onPaperWidth = true, .wholeDifference = true});
         PrintSummaryBody(printer, page, CurrentStatPrintColours());
         printer.EndDoc();
     });
