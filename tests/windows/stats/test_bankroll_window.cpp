@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
+#include "ui/language.h"
 #include "ui/window_helpers_qt.h"
 #include "stats_window_fixture.h"
 
@@ -332,6 +335,29 @@ TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
         EXPECT_TRUE(w->grab().save(PictureFolder() + QStringLiteral("/bankroll_language%1.png").arg(c.language)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Every row of the caption table reaches its control: in Spanish, which sets every row
+// but the custom colours item, each control reads its row's Spanish text (the vertical
+// caption one letter a line), the custom colours item its design text.
+TEST_F(BankrollGraphWindowTest, EveryCaptionRowReachesItsControl) {
+    gs().Language = kSpanish;
+    auto* w = Open<frmBankroll>(800, 560);
+    for (const BankrollCaptionRow& row : BankrollCaptionRows()) {
+        const QString control = QString::fromLatin1(row.control);
+        SCOPED_TRACE(row.control);
+        const std::optional<std::string> spanish = BankrollCaption(row, kSpanish);
+        QString expected = QString::fromStdString(spanish ? *spanish : std::string(row.design));
+        expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QString shown;
+        if (control == QLatin1String("title")) shown = w->windowTitle();
+        else if (auto* menu = w->findChild<QMenu*>(control)) shown = menu->title();
+        else if (auto* action = w->findChild<QAction*>(control)) shown = action->text();
+        else if (auto* label = w->findChild<QLabel*>(control)) shown = label->text();
+        else if (auto* button = w->findChild<QPushButton*>(control)) shown = button->text();
+        else ADD_FAILURE() << "no control";
+        EXPECT_EQ(shown, expected);
     }
 }
 
