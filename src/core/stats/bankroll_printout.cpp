@@ -78,8 +78,9 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
     if (g.GraphsOnPage == 0) {
         printer.SetFontSize(15);
         printer.PrintEmptyLine();
+        // Centred on the sheet's whole width.
         const auto centred = [&printer](const std::string& text) {
-            printer.SetCurrentX(std::trunc(std::nearbyint(printer.PageWidth() - printer.TextWidth(text)) / 2));
+            printer.SetCurrentX(CentredLineX(printer, text, {.onPaperWidth = true, .wholeDifference = true}));
             printer.Print(text);
         };
         centred("Kestrova Bankroll");
@@ -189,10 +190,9 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
                 values[k] = averages[k] ? (graph.ShowAverage ? g.BRAverageHistory(seat, slot) : g.InvestedBankroll(seat))
                                         : g.BRHistory(seat, slot);
                 made[k] = true;
+                // Not held inside the frame: a value off the graph prints its line where it lies.
                 const double unit = Unit(graph, values[k]);
-                // A value off the graph draws no line; its figure still prints.
-                if (unit >= 0 && unit <= 300)
-                    printer.Line(x0 + 18, y0 + 10 * unit, x0 + 9450, y0 + 10 * unit, colours[k]);
+                printer.Line(x0 + 18, y0 + 10 * unit, x0 + 9450, y0 + 10 * unit, colours[k]);
                 printer.SetCurrentY(valueY[k] - HalfHeightOfB(printer));
                 printer.SetCurrentX(100);
                 printer.Print(GraphNumber(values[k]));

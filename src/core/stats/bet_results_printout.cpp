@@ -9,11 +9,17 @@ namespace {
 
 constexpr std::uint32_t kRed = 0x0000FF;  // RGB(255, 0, 0)
 
+// A text centred on x: it starts at x less half its printed width.
+void Centred(PrintDevice& printer, const std::string& text, double centre, PrintLineEnd end = PrintLineEnd::NewLine) {
+    printer.SetCurrentX(centre - printer.TextWidth(text) / 2);
+    printer.Print(text, end);
+}
+
 // A cell's band (with colour printing) and its text centred on `centre`, white on the
 // band or black.
 void HeadingText(PrintDevice& printer, const std::string& text, double centre, bool colour, PrintLineEnd end) {
     printer.SetForeColor(colour ? kPrintWhite : kPrintBlack);
-    PrintCentred(printer, text, centre, end);
+    Centred(printer, text, centre, end);
     printer.SetForeColor(kPrintBlack);
 }
 
@@ -46,7 +52,7 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
     const FigureTexts& t = page.texts;
     const bool colour = heading.positiveColour != 0;
     const std::uint32_t positive = PrintPaletteColour(heading.positiveColour);
-    PrintPageHeading(printer, "Kestrova Bet Results", heading);
+    PrintPageHeading(printer, "Kestrova Bet Results", heading, {.wholeDifference = true});
     printer.PrintEmptyLine();
     printer.PrintEmptyLine();
     const double W = printer.ScaleWidth();
@@ -63,9 +69,13 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
     printer.SetCurrentY(y0);
     HeadingText(printer, page.period, col(5), colour, PrintLineEnd::Stay);
     HeadingText(printer, page.playersCaption, col(1), colour, PrintLineEnd::NewLine);
-    for (const std::string& name : page.playerNames) PrintCentred(printer, name, col(1));
-    const double playersBottom = printer.CurrentY();
+    const double namesTop = printer.CurrentY();
+    // Each cell has its outline; the players' one encloses their names too.
     printer.Box(col(4), y0, W - 100, y0 + L, kPrintBlack);
+    printer.Box(100, y0, col(2), y0 + L, kPrintBlack);
+    printer.SetCurrentY(namesTop);
+    for (const std::string& name : page.playerNames) Centred(printer, name, col(1));
+    const double playersBottom = printer.CurrentY();
     printer.Box(100, y0, col(2), playersBottom, kPrintBlack);
     printer.SetCurrentY(playersBottom);
     printer.PrintEmptyLine();
@@ -76,6 +86,10 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
     if (colour) printer.FillBox(100, y1, col(2), y1 + L, kPrintBlue);
     printer.SetCurrentY(y1);
     HeadingText(printer, page.betsCaption, col(1), colour, PrintLineEnd::NewLine);
+    const double betsTop = printer.CurrentY();
+    printer.Box(100, y1, col(2), y1 + L, kPrintBlack);
+    printer.SetCurrentY(betsTop);
+    printer.SetCurrentX(0);
     bool first = true;
     for (const std::string& name : page.betNames) {
         if (printer.CurrentX() + printer.TextWidth(name + " ") > W - 200) printer.PrintEmptyLine();
@@ -108,12 +122,12 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
             HeadingText(printer, figure, col(1.5), colour, PrintLineEnd::NewLine);
             continue;
         }
-        PrintCentred(printer, label, col(0.5), PrintLineEnd::Stay);
+        Centred(printer, label, col(0.5), PrintLineEnd::Stay);
         // A tendered figure may hold thousands separators: any digit other than 0 makes it non-zero.
         bool nonZero = false;
         for (const char c : figure) nonZero = nonZero || (c >= '1' && c <= '9');
         printer.SetForeColor(nonZero ? positive : kPrintBlack);
-        PrintCentred(printer, figure, col(1.5));
+        Centred(printer, figure, col(1.5));
         printer.SetForeColor(kPrintBlack);
     }
     double bottom = printer.CurrentY();
@@ -136,7 +150,7 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
         printer.Line(100, y, col(6), y, kPrintBlack);
         printer.SetCurrentY(y);
         printer.SetForeColor(kPrintBlack);
-        PrintCentred(printer, t.Get("lblResolved", r), col(0.5), PrintLineEnd::Stay);
+        Centred(printer, t.Get("lblResolved", r), col(0.5), PrintLineEnd::Stay);
         std::uint32_t netColour = kPrintBlack;
         for (std::size_t k = 0; k < kBRColumns; ++k) {
             const std::string& figure = t.Get(kBetResultsColumnLabels[k], r);
@@ -147,7 +161,7 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
                 if (k == kBRNet) netColour = c;
             }
             printer.SetForeColor(c);
-            PrintCentred(printer, figure, col(static_cast<double>(k) + 1.5),
+            Centred(printer, figure, col(static_cast<double>(k) + 1.5),
                          k + 1 == kBRColumns ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
         }
         printer.SetForeColor(kPrintBlack);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/lang_text.h"
+
 namespace kv {
 
 std::optional<std::array<std::string_view, kStatPeriods>> HandRangeTexts(LanguageId language) {
@@ -21,12 +23,17 @@ int CheckedStatPeriod(int period, int count) {
     return period < 0 || period >= count ? kDefaultStatPeriod : period;
 }
 
+std::string SelectedPlayersCaption(LanguageId language, int playerCount, int selected) {
+    const auto text = [language](int number) { return LangText(language, number, {}); };
+    if (playerCount == 0) return text(100);
+    if (selected == 0) return text(101);
+    if (selected == 1) return "1 " + text(102);
+    if (selected == playerCount) return text(104);
+    return std::to_string(selected) + " " + text(103);
+}
+
 std::string SelectedPlayersCaption(int playerCount, int selected) {
-    if (playerCount == 0) return "No players present";
-    if (selected == 0) return "No players selected";
-    if (selected == 1) return "1 player selected";
-    if (selected == playerCount) return "All players selected";
-    return std::to_string(selected) + " players selected";
+    return SelectedPlayersCaption(kEnglish, playerCount, selected);
 }
 
 }  // namespace kv

@@ -22,9 +22,13 @@ std::optional<std::array<std::string_view, kStatPeriods>> HandRangeTexts(Languag
 // current session.
 int CheckedStatPeriod(int period, int count);
 
-// The caption over a player list: "No players present" with nobody seated, else by the
-// number selected: "No players selected", "1 player selected", "All players selected",
-// "n players selected".
+// The caption over a player list in a language: with nobody seated message 100 ("No
+// players present"), else by the number selected: message 101 ("No players selected"),
+// "1 " and message 102 ("1 player selected"), message 104 ("All players selected") when
+// everybody seated is selected, else the number, " " and message 103 ("3 players
+// selected"). An unknown language gives the numbers alone.
+std::string SelectedPlayersCaption(LanguageId language, int playerCount, int selected);
+// The same in English, as the windows that keep their selection texts in English show it.
 std::string SelectedPlayersCaption(int playerCount, int selected);
 
 }  // namespace kv

@@ -12,7 +12,8 @@ std::vector<int> ChosenSeats(std::int32_t playerBits) {
 
 std::vector<std::string> ChosenPlayerNames(std::int32_t playerBits) {
     std::vector<std::string> names;
-    for (const int seat : ChosenSeats(playerBits)) names.push_back(gs().PlayerNames(seat));
+    for (int seat = 1; seat <= 8; ++seat)
+        if ((playerBits & (1 << seat)) != 0) names.push_back(gs().PlayerNames(seat));
     return names;
 }
 

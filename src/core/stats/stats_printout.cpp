@@ -45,20 +45,31 @@ void EndOpenDocument(PrintDevice& printer) {
     gs().GraphsOnPage = 0;
 }
 
-void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading) {
+double CentredLineX(const PrintDevice& printer, std::string_view text, HeadingCentring centring) {
+    const double width = centring.onPaperWidth ? printer.PageWidth() : printer.ScaleWidth();
+    double difference = width - printer.TextWidth(text);
+    if (centring.wholeDifference) difference = std::nearbyint(difference);
+    return std::trunc(difference / 2);
+}
+
+void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading,
+                      HeadingCentring centring) {
     EndOpenDocument(printer);
     printer.SetForeColor(kPrintBlack);
     printer.SetFontName("Arial");
     printer.SetFontBold(false);
     printer.SetFontSize(15);
     printer.PrintEmptyLine();
-    const double middle = printer.ScaleWidth() / 2;
-    PrintCentred(printer, title, middle);
+    const auto centred = [&printer, centring](std::string_view text) {
+        printer.SetCurrentX(CentredLineX(printer, text, centring));
+        printer.Print(text);
+    };
+    centred(title);
     printer.SetFontSize(9);
-    PrintCentred(printer, heading.dateTime, middle);
+    centred(heading.dateTime);
     std::string path = heading.gameFile;
     const std::string name = path.empty() ? std::string("untitled") : FileNameFromPath(path);
-    PrintCentred(printer, "Game file:  " + (name.empty() ? std::string("untitled") : name), middle);
+    centred("Game file:  " + (name.empty() ? std::string("untitled") : name));
 }
 
 std::string PrintedNumber(long long value) {

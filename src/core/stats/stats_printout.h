@@ -36,10 +36,22 @@ PrintHeading CurrentPrintHeading();
 // own; the next graph block then begins a new page.
 void EndOpenDocument(PrintDevice& printer);
 
+// How a page centres the lines of its heading: on the printable width or on the paper's
+// (x still counts from the printable area's left edge); x is half the width less the
+// text's width, cut toward 0, of that difference as it is or of the difference taken to
+// the nearest whole twip first.
+struct HeadingCentring {
+    bool onPaperWidth = false;
+    bool wholeDifference = false;
+};
+// The x of a line so centred.
+double CentredLineX(const PrintDevice& printer, std::string_view text, HeadingCentring centring);
+
 // Ends any document still open, sets Arial and prints an empty line, the title centred
 // in 15 points, then in 9 points the date line and "Game file:  " with the file's name
 // (or "untitled"), each centred. The font stays at 9 points.
-void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading);
+void PrintPageHeading(PrintDevice& printer, std::string_view title, const PrintHeading& heading,
+                      HeadingCentring centring = {});
 
 // Prints a text with its left edge at x (whole twips: (page width - text width) / 2 for
 // a centred one).

@@ -101,8 +101,9 @@ void PrintSummaryBody(PrintDevice& p, const SummaryPage& page, const StatPrintCo
     StartBody(p);
     const double L = kLeft;
     // Six units within the printable width, as the hands page takes its columns: on the
-    // paper's width the right-hand column would end in the margin.
-    const double U = std::trunc((p.ScaleWidth() - 1000) / 6);
+    // paper's width the right-hand column would end in the margin. The width less the
+    // margins is taken as a whole number of twips, then divided with the remainder dropped.
+    const double U = std::trunc(std::nearbyint(p.ScaleWidth() - 1000) / 6);
     const double h = p.TextHeight("X");
     // A column centre: L + k U, to the nearest whole twip.
     const auto at = [&](double k) { return std::nearbyint(L + k * U); };
@@ -204,15 +205,15 @@ void PrintHandsBody(PrintDevice& p, const HandsPage& page, const StatPrintColour
     p.Line(x(3), top, x(3), statsBottom, kBlack);
     p.Box(x(2), top, x(4), statsBottom, kBlack);
 
-    // The come-out table, column by column.
+    // The come-out table, column by column from its heading down.
     const double Yc = std::max(playersBottom, statsBottom) + L;
     const double right = W - kLeft;
     if (colours.colour) p.FillBox(x(0), Yc, x(4), Yc + L, kBand);
     const std::uint32_t heading = colours.colour ? kWhite : kBlack;
     Centred(p, page.percentages ? "%" : "#", c(0), Yc, heading);
-    for (int k = 1; k <= 3; ++k) Centred(p, f.comeOut[1][static_cast<std::size_t>(k - 1)], c(k), Yc, heading);
     for (int i = 2; i <= 15; ++i) Centred(p, ComeOutRowTitle(i), c(0), Yc + (i - 1) * L, kBlack);
     for (int k = 1; k <= 3; ++k) {
+        Centred(p, f.comeOut[1][static_cast<std::size_t>(k - 1)], c(k), Yc, heading);
         for (int i = 2; i <= 15; ++i) {
             const double y = Yc + (i - 1) * L;
             if (colours.colour && k >= 2 && IsPointRow(i))

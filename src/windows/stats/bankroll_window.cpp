@@ -316,7 +316,7 @@ void frmBankroll::Form_Load() {
         b.ShowGridLines = g.LastBRGraphGridLines != 0;
         b.ShowRefLines = g.LastBRGraphRefLines != 0;
         b.ShowAverage = g.LastBRGraphShowAverage != 0;
-        b.AverageRolls = Clamp(g.LastBRGraphAverageRolls, 0, kGraphPage);
+        b.AverageRolls = g.LastBRGraphAverageRolls;
         if (g.LastBRGraphRefRolls1 < 0 || g.LastBRGraphRefRolls1 > 524) g.LastBRGraphRefRolls1 = 174;
         if (g.LastBRGraphRefRolls2 < 0 || g.LastBRGraphRefRolls2 > 524) g.LastBRGraphRefRolls2 = 349;
         b.RefRolls1 = g.LastBRGraphRefRolls1;
@@ -572,7 +572,8 @@ void frmBankroll::ArrangeControls() {
         picDownScaleUp->move(arrowLeft, lblScale[5]->y() + (lblScale[6]->y() - lblScale[5]->y()) / 2 - 4);
         lblRefBR1->move(scaleLeft - 2, lblScale[1]->y() + (lblScale[2]->y() - lblScale[1]->y()) / 2 - 2);
         lblRefBR2->move(scaleLeft - 2, lblScale[4]->y() + (lblScale[5]->y() - lblScale[4]->y()) / 2 - 2);
-        lblVertAxis->move(left, graph->y() + (graph->height() - lblVertAxis->height()) / 2);
+        // Centred on the graph as a column of eight lines of the axis caption's height.
+        lblVertAxis->move(left, graph->y() + (graph->height() - 8 * lblHAxis->height()) / 2);
         const int belowGraph = graph->y() + graph->height() + m / 2 + 2;
         for (QWidget* w : {static_cast<QWidget*>(hsbRefRolls1), static_cast<QWidget*>(hsbRefRolls2),
                            static_cast<QWidget*>(picRolls1), static_cast<QWidget*>(picRolls2)})
@@ -588,8 +589,9 @@ void frmBankroll::ArrangeControls() {
         hsbRefRolls1->move(a + (lblHAxis->x() - a - hsbRefRolls1->width()) / 2, belowGraph);
         const int b = lblHAxis->x() + lblHAxis->width();
         hsbRefRolls2->move(b + (lblRollsRight->x() - b - hsbRefRolls2->width()) / 2, belowGraph);
-        picRolls1->move(hsbRefRolls1->x() + (hsbRefRolls1->width() - picRolls1->width()) / 2, belowGraph + hsbRefRolls1->height());
-        picRolls2->move(hsbRefRolls2->x() + (hsbRefRolls2->width() - picRolls2->width()) / 2, belowGraph + hsbRefRolls2->height());
+        // Each roll box stands on its picker, between the picker's two arrows.
+        picRolls1->move(hsbRefRolls1->x() + (hsbRefRolls1->width() - picRolls1->width()) / 2, belowGraph);
+        picRolls2->move(hsbRefRolls2->x() + (hsbRefRolls2->width() - picRolls2->width()) / 2, belowGraph);
     });
     ArrangeScrollBars();
     Surface()->update();

@@ -112,9 +112,9 @@ void frmHands::Form_Load() {
         RestoreSavedView(g.HandsViewWidth, g.HandsViewHeight, g.HandsHScroll, g.HandsVScroll);
         g.GameChanged = -1;
     }
-    // The list shows the seated players; a chosen seat that is empty now drops out.
+    // The list shows the seated players, those of the chosen seats selected; the chosen
+    // seats themselves stay as they are (a seat that is empty now stays chosen).
     players->Fill(HandsPlayer);
-    HandsPlayer = players->SelectedBits();
     SetSelectedPlayersLabel();
     {
         const QSignalBlocker quiet(cmbHand);
@@ -130,7 +130,7 @@ void frmHands::ChoosePeriod(int index) {
     ArrangeHands();
 }
 
-void frmHands::SetSelectedPlayersLabel() { players->SetSelectedPlayersLabel(); }
+void frmHands::SetSelectedPlayersLabel() { players->SetSelectedPlayersLabel(gs().Language); }
 
 void frmHands::ExchangeSeats(int a, int b) { HandsPlayer = PlayerList::SwapSeatBits(HandsPlayer, a, b); }
 
@@ -294,7 +294,7 @@ void frmHands::PrintCommand() {
     page.periodIndex = cmbHand->currentIndex() >= 0 ? cmbHand->currentIndex() : handChoice_;
     page.percentages = UnitsTag != 0;
     PrintStatsPage(kHelpTopic, [&page](PrintDevice& printer) {
-        PrintPageHeading(printer, "Kestrova Hands", CurrentPrintHeading());
+        PrintPageHeading(printer, "Kestrova Hands", CurrentPrintHeading(), {.wholeDifference = true});
         PrintHandsBody(printer, page, CurrentStatPrintColours());
         printer.EndDoc();
     });

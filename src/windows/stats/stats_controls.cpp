@@ -22,7 +22,8 @@ namespace kv {
 QString QText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void DrawEngravedRule(QPainter& painter, const QWidget& left, const QWidget& right) {
-    const int y = left.y() + static_cast<int>(std::lround(left.height() / 2.0));
+    // Half the height to the nearest pixel, a half to the even one.
+    const int y = left.y() + static_cast<int>(std::nearbyint(left.height() / 2.0));
     const int x1 = left.x() + left.width();
     const int x2 = right.x() - 1;
     painter.setPen(Qt::white);
@@ -124,11 +125,11 @@ std::vector<int> PlayerList::SelectedSeats() const {
     return seats;
 }
 
-void PlayerList::SetSelectedPlayersLabel() {
+void PlayerList::SetSelectedPlayersLabel(LanguageId language) {
     const int players = gs().PlayerCount;
     lstPlayer->setVisible(players != 0);
     lblPlayer->setText(QString::fromStdString(
-        SelectedPlayersCaption(players, static_cast<int>(SelectedSeats().size()))));
+        SelectedPlayersCaption(language, players, static_cast<int>(SelectedSeats().size()))));
 }
 
 int PlayerList::SwapSeatBits(int bits, int a, int b) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ports/print_device.h"
+#include "ui/language.h"
 
 class QLabel;
 class QPainter;
@@ -62,8 +63,9 @@ public:
     int SelectedBits() const;
     // The seats of the selected items, in list order.
     std::vector<int> SelectedSeats() const;
-    // The caption, and the list hidden while nobody is seated.
-    void SetSelectedPlayersLabel();
+    // The caption, and the list hidden while nobody is seated: in English, or in the
+    // texts of a language for the windows that show them in the current one.
+    void SetSelectedPlayersLabel(LanguageId language = kEnglish);
     // Exchanges the bits of two seats in a bit set.
     static int SwapSeatBits(int bits, int a, int b);
 

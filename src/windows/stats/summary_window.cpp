@@ -97,9 +97,9 @@ void frmSummary::Form_Load() {
         RestoreSavedView(g.SummaryViewWidth, g.SummaryViewHeight, g.SummaryHScroll, g.SummaryVScroll);
         g.GameChanged = -1;
     }
-    // The list shows the seated players; a chosen seat that is empty now drops out.
+    // The list shows the seated players, those of the chosen seats selected; the chosen
+    // seats themselves stay as they are (a seat that is empty now stays chosen).
     players->Fill(SummaryPlayer);
-    SummaryPlayer = players->SelectedBits();
     SetSelectedPlayersLabel();
     {
         const QSignalBlocker quiet(cmbHand);
@@ -119,7 +119,7 @@ void frmSummary::ChoosePeriod(int index) {
 }
 
 void frmSummary::SetSelectedPlayersLabel() {
-    players->SetSelectedPlayersLabel();
+    players->SetSelectedPlayersLabel(gs().Language);
     const int chosen = static_cast<int>(players->SelectedSeats().size());
     lblPlayerTitle->setText(QString::fromStdString(LangText(gs().Language, chosen > 1 ? 99 : 98, {})));
 }
@@ -302,7 +302,9 @@ void frmSummary::PrintCommand() {
     for (std::size_t c = 0; c < 5; ++c) page.resolvedHeader[c + 1] = captions_.resolvedHeadings[c];
     page.resolvedRowNames = {captions_.summary[10], captions_.summary[11]};
     PrintStatsPage(kHelpTopic, [&page](PrintDevice& printer) {
-        PrintPageHeading(printer, "Kestrova Summary", CurrentPrintHeading());
+        // The heading stands centred on the paper's width.
+        PrintPageHeading(printer, "Kestrova Summary", CurrentPrintHeading(),
+                         {.onPaperWidth = true, .wholeDifference = true});
         PrintSummaryBody(printer, page, CurrentStatPrintColours());
         printer.EndDoc();
     });

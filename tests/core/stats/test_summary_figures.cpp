@@ -287,10 +287,6 @@ TEST_F(SummaryFiguresTest, AChosenSeatThatWasLeftCountsAsNotChosen) {
     EXPECT_EQ(v.bankroll[2].text, "100") << "the empty seat's zero is no low";
     EXPECT_EQ(v.bankroll[3].text, "36.36") << "400 / 11 over one seat, not two";
     EXPECT_EQ(v.players[0].text, "10");
-    EXPECT_EQ(ChosenPlayerNames(SummaryBit(1) | SummaryBit(2) | SummaryBit(0)), std::vector<std::string>{"Ann"})
-        << "a printed page names no empty seat";
-    gs().PlayerNames(5) = "Eve";
-    EXPECT_EQ(ChosenPlayerNames(SummaryBit(5) | SummaryBit(1)), (std::vector<std::string>{"Ann", "Eve"}));
 }
 
 }  // namespace

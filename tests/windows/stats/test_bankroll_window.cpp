@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
+#include "ui/language.h"
 #include "ui/window_helpers_qt.h"
 #include "stats_window_fixture.h"
 
@@ -216,6 +219,86 @@ TEST_F(BankrollGraphWindowTest, ReferenceLinesFollowPickersAndTheMouse) {
     EXPECT_EQ(w->lblRollsDif->text(), "0");
 }
 
+// The places of the layout, with the reference lines shown and hidden and with the window
+// scrolled: each control where the layout's tables put it, from the sizes it gave them.
+TEST_F(BankrollGraphWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    struct Case {
+        int width, height, hs, vs;
+        bool refLines;
+    };
+    const Case cases[] = {{1000, 640, 0, 0, true}, {1000, 640, 0, 0, false}, {700, 420, 30, 40, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.refLines ? " with reference lines" : ""));
+        gs().LastBRGraphRefLines = c.refLines ? -1 : 0;
+        auto* w = Open<frmBankroll>(c.width, c.height);
+        if (c.hs != 0 || c.vs != 0) {
+            input->Press(Key::Control);  // the content keeps its size: the window scrolls over it
+            Size(w, c.width - 200, c.height - 150);
+            input->Release(Key::Control);
+            w->hsb->setValue(c.hs);
+            w->vsb->setValue(c.vs);
+        }
+        const int m = 20, hs = w->hsb->value(), vs = w->vsb->value();
+        const QWidget* graph = w->picBankrollGraph;
+        const auto bottom = [](const QWidget* x) { return x->y() + x->height(); };
+        const auto rightEdge = [](const QWidget* x) { return x->x() + x->width(); };
+        EXPECT_EQ(w->cmdScale->pos(), QPoint(m - hs, m - vs));
+        for (const QWidget* x : {static_cast<QWidget*>(w->lblAutoPrint), static_cast<QWidget*>(w->lblMovingAverage),
+                                 static_cast<QWidget*>(w->lblVertAxis)})
+            EXPECT_EQ(x->x(), w->cmdScale->x()) << x->objectName().toStdString();
+        for (const QLabel* l : w->lblScale) EXPECT_EQ(l->x(), w->cmdScale->x() + m);
+        for (const QLabel* l : {w->lblRefBR1, w->lblRefBR2, w->lblBankrollDif}) EXPECT_EQ(l->x(), w->lblScale[0]->x() - 2);
+        EXPECT_EQ(graph->x(), rightEdge(w->lblScale[0]) + 10);
+        EXPECT_EQ(rightEdge(graph), w->ViewWidth - m - hs);
+        EXPECT_EQ(w->picRolls->x(), graph->x());
+        EXPECT_EQ(rightEdge(w->picBankroll), rightEdge(graph));
+        for (const QWidget* x : {static_cast<QWidget*>(w->picRolls), static_cast<QWidget*>(w->cmbPlayer),
+                                 static_cast<QWidget*>(w->picBankroll)})
+            EXPECT_EQ(x->y(), w->cmdScale->y());
+        EXPECT_EQ(w->hsbThrottle->y(), bottom(w->picRolls) - w->hsbThrottle->height());
+        EXPECT_EQ(w->cmdHyperDriveActive->y(), w->hsbThrottle->y() - w->cmdHyperDriveActive->height() + 1);
+        EXPECT_EQ(w->lblSlow->y(), bottom(w->hsbThrottle));
+        EXPECT_EQ(rightEdge(w->lblFast), rightEdge(w->cmbPlayer));
+        EXPECT_EQ(graph->y(), bottom(w->picRolls) + m);
+        EXPECT_EQ(w->lblScale[0]->y(), graph->y() - w->lblScale[0]->height() / 2 + 1);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(w->lblScale[static_cast<std::size_t>(k)]->y(), w->lblScale[0]->y() + graph->height() * k / 6) << k;
+        EXPECT_EQ(w->lblRefBR1->y(), w->lblScale[1]->y() + (w->lblScale[2]->y() - w->lblScale[1]->y()) / 2 - 2);
+        EXPECT_EQ(w->lblRefBR2->y(), w->lblScale[4]->y() + (w->lblScale[5]->y() - w->lblScale[4]->y()) / 2 - 2);
+        // The vertical caption: centred on the graph as eight lines of the axis caption's height.
+        EXPECT_EQ(w->lblVertAxis->y(), graph->y() + (graph->height() - 8 * w->lblHAxis->height()) / 2);
+        // The roll pickers and their roll boxes on one row, m / 2 + 2 below the graph; each
+        // box centred on its picker.
+        const int pickers = bottom(graph) + m / 2 + 2;
+        for (const QWidget* x : {static_cast<QWidget*>(w->hsbRefRolls1), static_cast<QWidget*>(w->hsbRefRolls2),
+                                 static_cast<QWidget*>(w->picRolls1), static_cast<QWidget*>(w->picRolls2)})
+            EXPECT_EQ(x->y(), pickers) << x->objectName().toStdString();
+        EXPECT_EQ(w->picRolls1->x(), w->hsbRefRolls1->x() + (w->hsbRefRolls1->width() - w->picRolls1->width()) / 2);
+        EXPECT_EQ(w->picRolls2->x(), w->hsbRefRolls2->x() + (w->hsbRefRolls2->width() - w->picRolls2->width()) / 2);
+        EXPECT_EQ(w->lblHAxis->y(), pickers + (w->hsbRefRolls1->height() - w->lblHAxis->height()) / 2);
+        EXPECT_EQ(w->lblRollsLeft->y(), pickers - 4);
+        EXPECT_EQ(w->lblRollsDif->y(), bottom(w->hsbRefRolls1) + m / 2);
+        EXPECT_EQ(w->lblBankrollDif->y(), w->lblRollsDif->y());
+        // The graph's height leaves room for the rows below it.
+        const int below = c.refLines ? w->hsbRefRolls1->height() + w->lblRollsDif->height() + 4 * m
+                                     : static_cast<int>(w->lblHAxis->height() + 3.5 * m);
+        EXPECT_EQ(graph->height(), w->ViewHeight - w->picRolls->height() - below);
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A remembered moving-average length is taken as it is: 600 averages over 525 rolls but
+// keeps its number.
+TEST_F(BankrollGraphWindowTest, ARememberedAverageLengthIsTakenAsItIs) {
+    gs().LastBRGraphAverageRolls = 600;
+    auto* w = Open<frmBankroll>(800, 560);
+    EXPECT_EQ(w->Graph.AverageRolls, 600);
+    EXPECT_EQ(w->lblMovingAverage->text(), "600 roll avg");
+    w->Form_Deactivate();
+    EXPECT_EQ(gs().LastBRGraphAverageRolls, 600);
+}
+
 // The caption table in each language: a language that sets no text for a row keeps the
 // design text in a fresh window.
 struct BankrollCaptionCase {
@@ -252,6 +335,29 @@ TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
         EXPECT_TRUE(w->grab().save(PictureFolder() + QStringLiteral("/bankroll_language%1.png").arg(c.language)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Every row of the caption table reaches its control: in Spanish, which sets every row
+// but the custom colours item, each control reads its row's Spanish text (the vertical
+// caption one letter a line), the custom colours item its design text.
+TEST_F(BankrollGraphWindowTest, EveryCaptionRowReachesItsControl) {
+    gs().Language = kSpanish;
+    auto* w = Open<frmBankroll>(800, 560);
+    for (const BankrollCaptionRow& row : BankrollCaptionRows()) {
+        const QString control = QString::fromLatin1(row.control);
+        SCOPED_TRACE(row.control);
+        const std::optional<std::string> spanish = BankrollCaption(row, kSpanish);
+        QString expected = QString::fromStdString(spanish ? *spanish : std::string(row.design));
+        expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QString shown;
+        if (control == QLatin1String("title")) shown = w->windowTitle();
+        else if (auto* menu = w->findChild<QMenu*>(control)) shown = menu->title();
+        else if (auto* action = w->findChild<QAction*>(control)) shown = action->text();
+        else if (auto* label = w->findChild<QLabel*>(control)) shown = label->text();
+        else if (auto* button = w->findChild<QPushButton*>(control)) shown = button->text();
+        else ADD_FAILURE() << "no control";
+        EXPECT_EQ(shown, expected);
     }
 }
 

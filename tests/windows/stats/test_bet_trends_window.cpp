@@ -2,10 +2,15 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "ports/recording_print_device.h"
 #include "stats/bet_stats_printouts.h"
 #include "stats/bet_trends_window.h"
 #include "stats_window_fixture.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -38,6 +43,62 @@ TEST_F(BetTrendsWindowTest, ScrollRangeFollowsTheRowsThatFit) {
     // Never lower than one row.
     Size(w, 420, 10);
     EXPECT_EQ(w->picBetTrends->height(), R + 2);
+}
+
+// The rows as drawn: a black line down the picture at W (the player list's width), each
+// row's name cell blue and its value cell in the second window colour, the line under the
+// row black up to W + 1 and in the second text colour from there to the scroll bar; a run
+// stands centred on C = W + (W - bar) / 2, in the negative colour when lost and blue when
+// won on a light background, in the second text colour on a dark one.
+TEST_F(BetTrendsWindowTest, RowsCellsLinesAndRunColours) {
+    GameState& g = gs();
+    Seat(2, "Ann");
+    g.BetTrend(2, 1, 1) = -4;  // row 1: Lay 4
+    g.BetTrend(2, 2, 1) = 3;   // row 2: Lay 5
+    const std::int32_t back2 = 0xE0F0F0, negative = 0x3200D4;
+    g.ColorTable(47) = back2;
+    g.NegativeColor = negative;
+    struct Case {
+        double brightness;
+        std::int32_t textColour;
+        std::int32_t lost, won;
+    };
+    for (const Case c : {Case{170, 0x000000, negative, 0xFF0000}, Case{169.9, 0x00FFFF, 0x00FFFF, 0x00FFFF}}) {
+        SCOPED_TRACE(c.brightness);
+        g.Back2Brightness = c.brightness;
+        g.Back2TextColor = c.textColour;
+        auto* w = Open<frmBetTrends>(420, 480);
+        const QImage image = w->picBetTrends->image;
+        ASSERT_FALSE(image.isNull());
+        const int W = w->cmbPlayer->width(), R = w->RowHeight(), bar = w->vsbBetTrends->x();
+        const int C = static_cast<int>(std::nearbyint(W + (W - w->vsbBetTrends->width()) / 2.0));
+        EXPECT_EQ(image.pixelColor(W, 1), QColor(Qt::black));
+        EXPECT_EQ(image.pixelColor(W, 5 * R + 3), QColor(Qt::black));
+        for (int g = 1; g <= 3; ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(image.pixelColor(W - 2, (g - 1) * R + 1), QColor(0, 0, 255)) << "name cell";
+            EXPECT_EQ(image.pixelColor(bar - 2, (g - 1) * R + 1), GameColour(back2)) << "value cell";
+            // The black line ends where its continuation begins, at W + 1.
+            EXPECT_EQ(image.pixelColor(2, g * R - 1), QColor(Qt::black));
+            EXPECT_EQ(image.pixelColor(W - 1, g * R - 1), QColor(Qt::black));
+            EXPECT_EQ(image.pixelColor(W + 1, g * R - 1), GameColour(c.textColour));
+            EXPECT_EQ(image.pixelColor(bar - 1, g * R - 1), GameColour(c.textColour));
+        }
+        // The runs' pixels: in their colours, their middle on C.
+        for (const auto& [row, colour] : {std::pair{0, c.lost}, std::pair{1, c.won}}) {
+            int left = image.width(), right = -1;
+            for (int x = W + 1; x < bar; ++x)
+                for (int y = row * R; y < (row + 1) * R - 1; ++y)
+                    if (image.pixelColor(x, y) == GameColour(colour)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, left) << "row " << row << " has pixels of its run's colour";
+            EXPECT_NEAR((left + right) / 2.0, C, 3) << row;
+        }
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(BetTrendsWindowTest, NobodySeatedAndSecondWindow) {

@@ -67,7 +67,7 @@ TEST_F(HandsWindowTest, PlayersAndComeOutFigures) {
     EXPECT_FALSE(w->picHandStats->image.isNull());
     RemovePlayer(1);
     ReloadOpenForms();
-    EXPECT_EQ(w->HandsPlayer, 0);
+    EXPECT_EQ(w->HandsPlayer, 1 << 1) << "a reload does not rebuild the choice";
     EXPECT_EQ(w->players->lblPlayer->text(), QStringLiteral("No players present"));
     EXPECT_TRUE(w->players->lstPlayer->isHidden());
 }
