@@ -225,8 +225,9 @@ TEST_F(SessionsReportTest, RawDataStaysInsideThePrintableWidth) {
             EXPECT_DOUBLE_EQ(RightEdge(*number), paper.printableWidth - 100) << page;
         }
         for (const PrintOp& op : Device().Ops()) {
-            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Line)
+            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Line) {
                 EXPECT_LE(std::max(op.x1, op.x2), paper.printableWidth);
+            }
         }
         Device().ClearOps();
     }
@@ -475,7 +476,7 @@ TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
         EXPECT_EQ(ops.TextAt("X", xX, R2 + 4 * h9), nullptr);  // the Total row gets none
         for (int i = 0; i < 15; ++i) {
             const double y = R2 + i * h9;
-            if (i > 0) EXPECT_TRUE(ops.Has(K::Line, L + 4932, y, L + 9432, y, black)) << i;
+            if (i > 0) { EXPECT_TRUE(ops.Has(K::Line, L + 4932, y, L + 9432, y, black)) << i; }
             const PrintOp* name = ops.TextAt(t.statNames[i], L + 5682 - WidthAt(9, t.statNames[i]) / 2, y);
             ASSERT_NE(name, nullptr) << t.statNames[i];
             EXPECT_EQ(name->pen.color, black);

@@ -93,8 +93,8 @@ TEST_F(EventsLogHyperDriveTest, EveryStopShowsWhatARedrawAfterEveryRollShows) {
             ASSERT_FALSE(behind.empty());
             ExpectSameWindows(behind, byRoll, (name + "_behind").c_str());
         }
-        if (c.rolls == 700) EXPECT_GT(lines, kEventsLogScrollMax);
-        if (c.newRollsOnTop) EXPECT_EQ(top, LineHolding(" Roll #" + std::to_string(c.rolls) + ":"));
+        if (c.rolls == 700) { EXPECT_GT(lines, kEventsLogScrollMax); }
+        if (c.newRollsOnTop) { EXPECT_EQ(top, LineHolding(" Roll #" + std::to_string(c.rolls) + ":")); }
         EXPECT_EQ(window->vsbEventsLog->value(), EventsLogScrollValue(top, lines));
     }
 }

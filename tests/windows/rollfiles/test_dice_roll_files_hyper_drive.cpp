@@ -114,8 +114,9 @@ TEST_F(DiceRollFilesHyperDriveTest, EveryStopShowsWhatARefreshAfterEveryRollShow
         // Copy To text file after the run takes every roll of the file.
         EXPECT_EQ(CopiedAsText("by_roll.txt"), copied);
         EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), total);
-        if (c.setting.mode == kRecord && c.stop != RunStop::FailedWrite)
+        if (c.setting.mode == kRecord && c.stop != RunStop::FailedWrite) {
             EXPECT_EQ(total, std::max<std::int64_t>(c.setting.fileRolls, c.setting.next - 1 + c.rolls));
+        }
         if (c.stop == RunStop::FailedWrite) {
             EXPECT_EQ(total, c.setting.fileRolls + c.rolls / 2);  // what the disk took
             EXPECT_EQ(gs().RecorderMode, 0);

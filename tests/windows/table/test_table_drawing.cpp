@@ -109,7 +109,7 @@ TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
                 EXPECT_EQ(At(765, 380), kFeltInside);                        // Don't Pass Bar
                 EXPECT_EQ(At(550, 180), Item(1));                          // number boxes' side
                 EXPECT_EQ(At(620, 58), Item(1));                           // the slot figure's bar
-                if (width >= 1248) EXPECT_EQ(At(624, 55), Item(0));        // inside its frame
+                if (width >= 1248) { EXPECT_EQ(At(624, 55), Item(0)); }        // inside its frame
                 EXPECT_EQ(At(624, 300), layout == 3 || layout == 4 ? kFeltInside : Item(1));
                 if (width >= 1248) {
                     EXPECT_EQ(At(1, 300), 0u);  // rail rim, black
