@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
+#include "roll/new_session.h"
 #include "roll/stop_questions.h"
 #include "roll_fixture.h"
 #include "rules/settle_dialog.h"
@@ -256,20 +258,66 @@ TEST_F(Switches, DelayBoxClampsTo0Through300AndKeepsFractions) {
     EXPECT_EQ(g.GameChanged, 0);
 }
 
-TEST_F(Switches, HyperDriveLimitStopShowsTheReasonOnceAndClearsIt) {
+// Stopping Hyper-Drive shows the reason and leaves it: the roll routine's exit clears it
+// while the table window is not minimised; a minimised window keeps it for its restore,
+// which shows it once more and clears it. A limit stop ends the routine without that exit.
+TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheRestore) {
     GameState& g = gs();
-    g.RollThrottle = 0;
-    g.MainWindow.WindowState = 1;  // minimised: the restore would show a kept reason again
-    AfterDecisionsHook() = [] {
-        if (gs().RollEventCounts(18, 0) == 20) gs().Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
+    const std::string limitText =
+        "Stopped by breaking the max bankroll limit of $9,999,999\r\rSelect \"New\" from the \"Game\" menu to "
+        "reset the table.";
+    struct Case {
+        int windowState;
+        bool limit;  // a bankroll beyond the limit at roll 20, else the automatic stop
+        const char* keptReason;
+    } cases[] = {
+        {0, false, ""},
+        {1, false, "Stopped by Auto-Stop."},
+        {0, true, limitText.c_str()},
+        {1, true, limitText.c_str()},
     };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "window state " << c.windowState << " limit " << c.limit);
+        StartNewSession(-1, 0, -1, 0);
+        shown.clear();
+        g.RollThrottle = 0;
+        g.MainWindow.WindowState = c.windowState;
+        g.MainWindow.Caption = "Kestrova";
+        g.AutoStopRolls = c.limit ? Money() : Money::FromWhole(20);
+        AfterDecisionsHook() = [limit = c.limit] {
+            if (limit && gs().RollEventCounts(18, 0) == 20) gs().Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
+        };
+        ToggleAutoRoll();
+        AfterDecisionsHook() = nullptr;
+        EXPECT_EQ(g.RollEventCounts(18, 0), 20);
+        EXPECT_EQ(g.StoppedByPlayer, c.limit ? 1 : 0);
+        ASSERT_EQ(CountTitled("Hyper-Drive Stopped"), 1);
+        EXPECT_EQ(shown.back().text, c.limit ? limitText : "Stopped by Auto-Stop.");
+        EXPECT_EQ(g.StopReason, c.keptReason);
+        EXPECT_EQ(g.MainWindow.Caption, c.windowState == 1 ? "Kestrova Hyper-Drive Stopped" : "Kestrova");
+        TableWindowRestored();
+        EXPECT_EQ(CountTitled("Hyper-Drive Stopped"), *c.keptReason != '\0' ? 2 : 1);
+        EXPECT_TRUE(g.StopReason.empty());
+    }
+}
+
+// The end of a played-back dice roll file under Hyper-Drive: with the table window
+// minimised the roll file stop is not called and the reason stays for the restore.
+TEST_F(Switches, EndOfTheRollFileWhileMinimisedKeepsItsReason) {
+    GameState& g = gs();
+    g.DiceRollFileName = Path("rolls.rll");
+    std::ofstream(g.DiceRollFileName, std::ios::binary) << std::string(3, static_cast<char>(DiceRollByte(2, 3)));
+    g.RecorderMode = 2;
+    g.RollFileNextRoll = 1;
+    int stops = 0;
+    rollServices().StopRollFileActivity = [&stops] { ++stops; };
+    g.RollThrottle = 0;
+    g.MainWindow.WindowState = 1;
     ToggleAutoRoll();
-    EXPECT_EQ(g.RollEventCounts(18, 0), 20);
-    EXPECT_EQ(g.StoppedByPlayer, 1);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 3);
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(g.StopReason, "Stopped due to end of Dice Roll File reached.");
     EXPECT_EQ(CountTitled("Hyper-Drive Stopped"), 1);
-    EXPECT_NE(shown.back().text.find("Stopped by breaking the max bankroll limit"), std::string::npos);
-    EXPECT_TRUE(g.StopReason.empty());
-    EXPECT_EQ(g.MainWindow.Caption, "Kestrova Hyper-Drive Stopped");
 }
 
 TEST_F(Switches, TableRightClickAsksOnlyWhileAutoRollRunsAndARestoreShowsAKeptReasonOnce) {
