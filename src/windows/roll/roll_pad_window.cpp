@@ -21,6 +21,7 @@
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "table/sprite_pictures.h"
 #include "ui/color_palette.h"
 #include "ui/palette_window.h"
 #include "ui/show_message.h"
@@ -64,11 +65,21 @@ void DottedLine(Picture& p, int x0, int y0, int x1, int y1, ColorRef colour) {
     }
 }
 
-GdiFont ArialPoints(int points) {
+GdiFont PointsIn(const QString& face, int points) {
     GdiFont font;
     font.height = -CharHeightFromPoints(points);
-    font.faceName = QStringLiteral("Arial");
+    font.faceName = face.isEmpty() ? QStringLiteral("Arial") : face;
     return font;
+}
+
+GdiFont ArialPoints(int points) { return PointsIn(QStringLiteral("Arial"), points); }
+
+// The counter's font: BaseFontSize + 2 points in the face the table window's tool picture
+// has at the moment (the check labels and the lammers leave it at the table's face or at
+// Arial).
+GdiFont CounterFont() {
+    const int base = gs().BaseFontSize > 0 ? gs().BaseFontSize : 11;
+    return PointsIn(spritePictures().tools.CurrentFont().faceName, base + 2);
 }
 
 std::vector<QPointer<frmRYON>>& ClosedPads() {
@@ -201,7 +212,7 @@ void frmRYON::Form_Load() {
     cmdRandomRoll->setFont(buttonFont);
     // 4. The counter's line height: a blank in the counter's font, plus 4.
     Picture scratch(1, 1, kBlack);
-    scratch.SelectFont(ArialPoints(base + 2));
+    scratch.SelectFont(CounterFont());
     counterLineHeight_ = scratch.GetTextExtent(QStringLiteral(" ")).height() + 4;
     // 5. and 6. Layout and extras.
     const PadLayout layout = PadLayoutFromOptions(g.RYONOptions);
@@ -306,9 +317,8 @@ void frmRYON::resizeEvent(QResizeEvent*) {
 
 void frmRYON::RollCounter() {
     const GameState& g = gs();
-    const int base = g.BaseFontSize > 0 ? g.BaseFontSize : 11;
     Picture scratch(kCounterWidth, std::max(counterLineHeight_, 1), kBlack);
-    scratch.SelectFont(ArialPoints(base + 2));
+    scratch.SelectFont(CounterFont());
     scratch.SetTextColor(kWhite);
     const Money rolls = Money::FromWhole(g.RollEventCounts(18, 0));
     scratch.TextOut(3, 2, Q(FormatNumber(rolls, "#,#0")));

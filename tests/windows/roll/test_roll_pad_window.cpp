@@ -9,10 +9,12 @@
 #include <string>
 
 #include "../../core/roll/roll_fixture.h"
+#include "picture.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
 #include "state/game_state.h"
+#include "table/sprite_pictures.h"
 
 namespace kv::test {
 namespace {
@@ -182,6 +184,44 @@ TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
     g.GameChanged = 0;
     pad->Form_Deactivate();
     EXPECT_EQ(g.GameChanged, 0);
+}
+
+// The counter prints the session's rolls at BaseFontSize + 2 points in whatever face the
+// table window's tool picture has at that moment, and its strip is one blank of that font
+// high plus 4.
+TEST_F(PadWindow, CounterPrintsInTheFaceOfTheTablesToolPicture) {
+    GameState& g = gs();
+    Picture& tools = spritePictures().tools;
+    const GdiFont kept = tools.CurrentFont();
+    std::vector<QImage> counters;
+    for (const char* face : {"Arial", "Times New Roman"}) {
+        SCOPED_TRACE(face);
+        GdiFont toolsFont = kept;
+        toolsFont.faceName = QString::fromLatin1(face);
+        tools.SelectFont(toolsFont);
+        g.RYONOptions = kPadBox | kPadCounter;
+        frmRYON* pad = Open(240, 260);
+        GdiFont counterFont;
+        counterFont.height = -CharHeightFromPoints(g.BaseFontSize + 2);
+        counterFont.faceName = QString::fromLatin1(face);
+        Picture expected(180, 1, RGB(0, 0, 0));
+        expected.SelectFont(counterFont);
+        const int lineHeight = expected.GetTextExtent(QStringLiteral(" ")).height() + 4;
+        EXPECT_EQ(pad->CounterLineHeight(), lineHeight);
+        expected = Picture(180, lineHeight, RGB(0, 0, 0));
+        expected.SelectFont(counterFont);
+        expected.SetTextColor(RGB(255, 255, 255));
+        expected.TextOut(3, 2, QStringLiteral("1,234"));
+        g.RollEventCounts(18, 0) = 1234;
+        pad->DrawButtons();
+        counters.push_back(pad->PadPicture().copy(0, 0, 180, lineHeight));
+        EXPECT_EQ(counters.back(), expected.Image());
+        HideRollPad();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    tools.SelectFont(kept);
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_NE(counters[0], counters[1]);
 }
 
 TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
