@@ -33,7 +33,6 @@ namespace {
 constexpr int kCounterWidth = 180;
 constexpr ColorRef kBlack = RGB(0, 0, 0);
 constexpr ColorRef kWhite = RGB(255, 255, 255);
-constexpr ColorRef kDarkGrey = RGB(128, 128, 128);
 
 QPointer<frmRYON>& OpenPad() {
     static QPointer<frmRYON> pad;
@@ -42,17 +41,14 @@ QPointer<frmRYON>& OpenPad() {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// SEAM: the raised border of the window helpers (DrawBevelFrame, messages and dialogs)
-// replaces this when they land: `depth` rings around the rectangle, white on the top and
-// left, dark grey on the bottom and right.
-void DrawRaisedBevel(Picture& p, int left, int top, int width, int height, int depth) {
-    for (int ring = 1; ring <= depth; ++ring) {
-        const int l = left - ring, t = top - ring;
-        const int r = left + width - 1 + ring, b = top + height - 1 + ring;
-        p.FillRect(l, t, r + 1, t + 1, kWhite);
-        p.FillRect(l, t, l + 1, b + 1, kWhite);
-        p.FillRect(l + 1, b, r + 1, b + 1, kDarkGrey);
-        p.FillRect(r, t + 1, r + 1, b + 1, kDarkGrey);
+// DrawBevelFrame on the pad's persistent picture: the window helpers' rings, each drawn as
+// one connected line with the picture's pen.
+void DrawBevelFrame(Picture& p, bool raised, int depth, int left, int width, int top, int height) {
+    for (const BevelLine& line : BevelLines(raised, depth, left, width, top, height, true)) {
+        const Pen old = p.SelectPen(CreatePen(PS_SOLID, 1, static_cast<ColorRef>(line.colour)));
+        p.MoveTo(line.x1, line.y1);
+        p.LineTo(line.x2, line.y2);
+        p.SelectPen(old);
     }
 }
 
@@ -374,7 +370,7 @@ void frmRYON::DrawPadButton(const PadButton& b, int) {
     const int w = buttonWidth_ * b.span, h = buttonHeight_;
     const auto colour = static_cast<ColorRef>(g.RYONColors(std::clamp(b.colorIndex, 0, 5)));
     picture_.FillRect(x, y, x + w, y + h, colour);
-    DrawRaisedBevel(picture_, x + 2, y + 2, w - 4, h - 4, 2);
+    DrawBevelFrame(picture_, true, 2, x + 2, w - 4, y + 2, h - 4);
     picture_.SetTextColor(static_cast<ColorRef>(ContrastColorOf(static_cast<int>(colour))));
     const QString label = Q(b.label);
     const QSize extent = picture_.GetTextExtent(label);

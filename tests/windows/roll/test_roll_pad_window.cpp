@@ -224,6 +224,39 @@ TEST_F(PadWindow, CounterPrintsInTheFaceOfTheTablesToolPicture) {
     EXPECT_NE(counters[0], counters[1]);
 }
 
+// Each button is filled with its colour and carries the raised frame of the window helpers
+// two pixels inside its edge, depth 2: each ring its bottom edge (from one pixel left of
+// the ring's left edge) and right edge in dark grey, then its top and left edges in white,
+// as one connected line.
+TEST_F(PadWindow, ButtonsCarryTheRaisedFrameOfTheWindowHelpers) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox;
+    g.Die1 = g.Die2 = 6;  // only 6.6 is marked
+    frmRYON* pad = Open(240, 180);
+    const PadGeometry geometry = pad->Geometry();
+    const int w = geometry.buttonWidth, h = geometry.buttonHeight, top = geometry.buttonsTop;
+    ASSERT_GT(w, 8);
+    ASSERT_GT(h, 8);
+    const QImage& picture = pad->PadPicture();
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    const QRgb fill = qRgb(255, 0, 255);  // 1.1: the colour of the 2 and 12
+    for (int ring = 0; ring < 2; ++ring) {
+        SCOPED_TRACE(ring);
+        const int l = ring, t = top + ring, r = w - 1 - ring, b = top + h - 1 - ring;
+        for (int x = l; x <= r; ++x) {
+            EXPECT_EQ(picture.pixel(x, t) & 0xFFFFFF, white & 0xFFFFFF) << x;
+            EXPECT_EQ(picture.pixel(x, b) & 0xFFFFFF, grey & 0xFFFFFF) << x;
+        }
+        for (int y = t + 1; y < b; ++y) {
+            EXPECT_EQ(picture.pixel(l, y) & 0xFFFFFF, white & 0xFFFFFF) << y;
+            EXPECT_EQ(picture.pixel(r, y) & 0xFFFFFF, grey & 0xFFFFFF) << y;
+        }
+    }
+    // Inside the frame, away from the label, the button's own colour.
+    EXPECT_EQ(picture.pixel(3, top + 3) & 0xFFFFFF, fill & 0xFFFFFF);
+    EXPECT_EQ(picture.pixel(w - 4, top + h - 4) & 0xFFFFFF, fill & 0xFFFFFF);
+}
+
 TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
     GameState& g = gs();
     g.RYONOptions = kPadBox | kPadRandomButton;
