@@ -385,6 +385,32 @@ TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
     EXPECT_EQ(g.PointBeforeRoll, 6);
 }
 
+// A pass that ends without dice (here at the end of a played-back dice roll file) leaves
+// the point history alone: the next roll is still the first after the point was set, so
+// the Point 7 and 7 Point 7 bets are decided on it.
+TEST_F(Session, APassWithoutDiceKeepsTheFirstRollAfterThePoint) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    g.UseSpecialPropBets = -1;
+    RollPad(2, 4);  // the come-out 6 sets the point
+    ASSERT_EQ(g.Point, 6);
+    g.BetAmount(1, 88) = Money::FromWhole(5);
+    g.BetAmount(1, 89) = Money::FromWhole(5);
+    g.DiceRollFileName = Path("empty.rll");
+    { std::ofstream(g.DiceRollFileName, std::ios::binary); }
+    g.RecorderMode = 2;
+    g.RollFileNextRoll = 1;
+    RollDice();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 1);
+    g.RecorderMode = 0;
+    std::vector<std::pair<int, int>> decided;  // (outcome, bet) of seat 1
+    betEngine().ResolveBet = [&decided](int position, int outcome, int bet) {
+        if (position == 1 && (bet == 88 || bet == 89)) decided.emplace_back(outcome, bet);
+    };
+    RollPad(3, 4);
+    EXPECT_EQ(decided, (std::vector<std::pair<int, int>>{{1, 88}, {2, 89}}));
+}
+
 // The copies a roll keeps of the trends and the working states catch up with any write
 // made between two rolls, to either side of the copy.
 TEST_F(Session, RollCopiesCatchUpWithWritesBetweenRolls) {
