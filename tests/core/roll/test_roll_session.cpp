@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,75 @@ TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
     EXPECT_EQ(shown[0].text,
               "Stopped by exceeding the negative bankroll limit of -$9,999,999\r\rSelect \"New\" from the "
               "\"Game\" menu to reset the table.");
+}
+
+// The limit message by the bankroll's sign, outside Hyper-Drive: the first time the
+// maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
+// is on) and 1000 checks rain over the layout before the message; the sound stops after
+// it. A blocked action repeats the message alone. The negative limit has no celebration.
+TEST_F(Session, BankrollLimitMessageBySignWithTheCelebrationOnlyTheFirstTime) {
+    GameState& g = gs();
+    const std::string closing = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
+    using Kind = RecordingSoundPort::Event::Kind;
+    struct Case {
+        bool maximum;
+        int winSound, disableAllSound;
+        bool sound, shower;
+    } cases[] = {
+        {true, 1, 0, true, true},
+        {true, 0, 0, false, true},
+        {true, 2, -1, false, true},
+        {false, 1, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maximum << " " << c.winSound << " " << c.disableAllSound);
+        StartNewSession(-1, 0, -1, 0);
+        shown.clear();
+        Seat(2, "Bob", 100);
+        g.WinSound = c.winSound;
+        g.DisableAllSound = c.disableAllSound;
+        std::vector<std::array<int, 3>> checks;
+        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) { checks.push_back({x, y, check}); };
+        const std::size_t soundsBefore = recorders.sound.Events().size();
+        g.Bankroll(2) = c.maximum ? kBankrollLimit + Money::FromRaw(1) : -kBankrollLimit - Money::FromRaw(1);
+        BankrollLimitReached(2);
+        EXPECT_EQ(g.StoppedByPlayer, 2);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.maximum ? "Congratulations!\r\rBob broke the max bankroll limit of $9,999,999" + closing
+                                           : "Sorry ... \r\rBob has exceeded the negative bankroll limit of -$9,999,999" +
+                                                 closing);
+        EXPECT_EQ(shown[0].title, "Kestrova");
+        EXPECT_EQ(shown[0].helpId, 130);
+        EXPECT_EQ(shown[0].options, 1);
+        EXPECT_EQ(checks.size(), c.shower ? 1000u : 0u);
+        for (const auto& check : checks) {
+            ASSERT_GE(check[0], 105);
+            ASSERT_LE(check[0], 1142);
+            ASSERT_GE(check[1], 86);
+            ASSERT_LE(check[1], 429);
+            ASSERT_GE(check[2], 1);
+            ASSERT_LE(check[2], 5);
+        }
+        std::vector<Kind> kinds;
+        std::string looped;
+        for (std::size_t i = soundsBefore; i < recorders.sound.Events().size(); ++i) {
+            kinds.push_back(recorders.sound.Events()[i].kind);
+            if (kinds.back() == Kind::Looped) looped = recorders.sound.Events()[i].path;
+        }
+        if (c.sound) {
+            EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Stop, Kind::Looped, Kind::Stop}));
+            EXPECT_EQ(looped, g.ProgramFolder + "Chips.win");
+        } else {
+            EXPECT_EQ(kinds, c.maximum ? std::vector<Kind>{Kind::Stop} : std::vector<Kind>{});
+        }
+        // Blocked again: the same message, nothing else.
+        checks.clear();
+        BankrollLimitReached(2);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, shown[0].text);
+        EXPECT_TRUE(checks.empty());
+        rollServices().DrawShowerCheck = nullptr;
+    }
 }
 
 class SessionGraphWindow : public BankrollGraphWindow {
@@ -302,6 +372,59 @@ TEST_F(Session, NewSessionHeaderInTheEventsLog) {
     g.ClearLogOnNewSession = -1;
     StartNewSession(-1, 0, -1, 0);
     EXPECT_EQ(LogLines().front(), " New session started 12/17/2026 @ 2:05:09 PM");
+}
+
+// The rest of the header, after a re-seed asked of the user: the playback of a rewound
+// dice roll file, every active script under one "AutoBets:" heading (not logged again at
+// the next roll), and the come-out line of a table without a shooter, written whatever
+// the shooter-change switch says.
+TEST_F(Session, NewSessionHeaderAfterTheSeedNamesPlaybackScriptsAndTheHand) {
+    GameState& g = gs();
+    g.RecordEvents = -1;
+    g.RecordShooterChanges = 0;
+    g.ReseedNewSessions = -1;
+    g.UseUserSeed = -1;
+    g.DiceRollFileName = Path("game.rll");
+    g.AutoBetActive(2) = g.AutoBetActive(6) = g.AutoBetActive(0) = -1;
+    g.AutoBetFileName(2) = "C:\\bets\\press.bet";
+    g.PlayerNames(2) = "Bo";
+    g.PlayerNames(6) = "Flo";
+    g.ClearLogOnNewSession = -1;
+    Reply(1, "4242");
+    StartNewSession(-1, 0, -1, 1);
+    std::vector<std::string> lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    lines.erase(lines.begin());  // the date and time
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "    RNG #1 seeded: 4242",
+                         "    Dice roll file playback actived (" + Path("game.rll") + ")",
+                         "    AutoBets:",
+                         "      Bo activated script (C:\\bets\\press.bet)",
+                         "      Flo activated untitled script",
+                         "----New hand, come-out roll----------",
+                     }));
+    EXPECT_EQ(g.AutoBetActiveLogged(2), -1);
+    EXPECT_EQ(g.AutoBetActiveLogged(6), -1);
+}
+
+// A seat that asks for its beginning bankroll: the box opens on the seat's amount, and the
+// amount typed becomes both the seat's amount and its bankroll.
+TEST_F(Session, NewSessionAsksForABeginningBankroll) {
+    GameState& g = gs();
+    Seat(3, "Cy", 100);
+    g.BankrollInitType(3) = 1;
+    g.BankrollInitAmount(3) = Money::FromWhole(250);
+    Reply(1, "375");
+    StartNewSession(-1, 0, -1, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Enter Cy's beginning bankroll:");
+    EXPECT_EQ(shown[0].title, "Beginning Bankroll");
+    EXPECT_EQ(shown[0].helpId, 310);
+    EXPECT_EQ(shown[0].options, 0x61);
+    EXPECT_EQ(shown[0].preset, "250");
+    EXPECT_EQ(g.BankrollInitAmount(3), Money::FromWhole(375));
+    EXPECT_EQ(g.Bankroll(3), Money::FromWhole(375));
+    EXPECT_EQ(g.BeginningBankroll(3), Money::FromWhole(375));
 }
 
 TEST_F(Session, NewSessionDeletesSessionsLogsOnlyInsideTheProgramFolder) {
