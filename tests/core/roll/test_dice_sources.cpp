@@ -234,6 +234,39 @@ TEST_F(DiceSources, BadValuesUnderHyperDriveAreToldAndStopTheRun) {
     }
 }
 
+// An active probability matrix whose weights reach no draw gives no dice: a single roll
+// is refused with a message, a run stops with the reason, and nothing is rolled.
+TEST_F(DiceSources, AMatrixThatCannotGiveDiceStopsPlayAndSaysWhy) {
+    GameState& g = gs();
+    g.ProbMatrix = ProbabilityMatrix{};
+    g.ProbMatrixActive = -1;
+    const std::string message =
+        "The dice cannot be drawn through the probability matrix: its weights give no pair of dice for the "
+        "draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix or "
+        "switch it off.";
+    RollDice();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Probability Matrix Error");
+    EXPECT_EQ(shown[0].text, message);
+    EXPECT_EQ(shown[0].options, 513);
+    EXPECT_EQ(g.StopReason, "");
+    g.RollThrottle = 12;
+    ToggleAutoRoll();
+    EXPECT_EQ(g.AutoRollActive, 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, message);
+    g.RollThrottle = 0;
+    ToggleAutoRoll();
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].title, "Hyper-Drive Stopped");
+    EXPECT_EQ(shown[2].text, "Stopped because the probability matrix cannot give dice.");
+    EXPECT_EQ(g.StopReason, "");
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
+    EXPECT_EQ(g.RollInProgress, 0);
+}
+
 TEST_F(DiceSources, EndOfPlaybackStopsHyperDriveAndCallsTheRollFileStop) {
     GameState& g = gs();
     g.DiceRollFileName = Path("rolls.rll");
