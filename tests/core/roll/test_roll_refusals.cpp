@@ -185,6 +185,16 @@ TEST_F(Refusals, NoGeneratorEndsWithoutDice) {
     EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
     EXPECT_EQ(gs().RollInProgress, 0);
     EXPECT_TRUE(LogLines().empty());
+    // Continuous rolling started without a generator does not stay switched on.
+    for (const int throttle : {12, 0}) {
+        gs().RollThrottle = throttle;
+        ToggleAutoRoll();
+        EXPECT_EQ(gs().AutoRollActive, 0) << throttle;
+        EXPECT_EQ(gs().HyperDriveActive, 0) << throttle;
+        EXPECT_EQ(gs().RollInProgress, 0) << throttle;
+    }
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace
