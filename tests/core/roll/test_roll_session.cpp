@@ -82,6 +82,53 @@ TEST_F(Session, SeededSessionGivesTheSameDiceWithAnimationAndInHyperDrive) {
     AfterDecisionsHook() = nullptr;
 }
 
+// The throw: five frames, the dice tumbling over the half of the table away from the
+// shooter (seats 1 to 4 sit on one side, 5 to 8 on the other) with faces 1 to 5, the last
+// frame showing the roll; die 2 never within DieSize of die 1 in both directions. With a
+// stationary throw the dice shake by (+2, -2) at their resting place.
+TEST_F(Session, TheThrowTumblesAwayFromEveryShooterSeat) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 100);
+    g.DieSize = 30;
+    std::vector<DiceThrowFrame> frames;
+    rollServices().ShowDiceFrame = [&frames](const DiceThrowFrame& f) { frames.push_back(f); };
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        g.Shooter = seat;
+        g.DiceAction = 0;
+        frames.clear();
+        for (int roll = 0; roll < 40; ++roll) RollPad(3, 5);
+        ASSERT_EQ(frames.size(), 200u);
+        const int low = seat <= 4 ? 750 : 100;
+        for (const DiceThrowFrame& f : frames) {
+            for (const auto [x, y] : {std::pair{f.die1X, f.die1Y}, std::pair{f.die2X, f.die2Y}}) {
+                ASSERT_GE(x, low);
+                ASSERT_LE(x, low + 404);
+                ASSERT_GE(y, 50);
+                ASSERT_LE(y, 399);
+            }
+            ASSERT_FALSE(std::abs(f.die2X - f.die1X) < 30 && std::abs(f.die2Y - f.die1Y) < 30);
+            if (f.number < 5) {
+                ASSERT_GE(std::min(f.face1, f.face2), 1);
+                ASSERT_LE(std::max(f.face1, f.face2), 5);
+            } else {
+                ASSERT_EQ(std::make_pair(f.face1, f.face2), std::make_pair(3, 5));
+            }
+        }
+        // Stationary: the same shaken place in every frame.
+        g.DiceAction = 1;
+        g.Die1X = 200, g.Die1Y = 150, g.Die2X = 260, g.Die2Y = 170;
+        rollServices().DrawDiceAtShooter = [] {};
+        frames.clear();
+        RollPad(1, 2);
+        rollServices().DrawDiceAtShooter = nullptr;
+        ASSERT_EQ(frames.size(), 5u);
+        for (const DiceThrowFrame& f : frames)
+            EXPECT_EQ(std::vector<int>({f.die1X, f.die1Y, f.die2X, f.die2Y}), std::vector<int>({202, 148, 262, 168}));
+    }
+    rollServices().ShowDiceFrame = nullptr;
+}
+
 TEST_F(Session, AutoRollPausesItsDelayAndStopsEveryNRolls) {
     GameState& g = gs();
     g.AutoRollDelay = Money::FromWhole(1);
