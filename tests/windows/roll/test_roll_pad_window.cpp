@@ -208,14 +208,16 @@ TEST_F(PadWindow, CounterPrintsInTheFaceOfTheTablesToolPicture) {
         expected.SelectFont(counterFont);
         const int lineHeight = expected.GetTextExtent(QStringLiteral(" ")).height() + 4;
         EXPECT_EQ(pad->CounterLineHeight(), lineHeight);
-        expected = Picture(180, lineHeight, RGB(0, 0, 0));
-        expected.SelectFont(counterFont);
-        expected.SetTextColor(RGB(255, 255, 255));
-        expected.TextOut(3, 2, QStringLiteral("1,234"));
-        g.RollEventCounts(18, 0) = 1234;
-        pad->DrawButtons();
+        for (const auto& [rolls, text] : {std::pair{0, "0"}, std::pair{1234, "1,234"}}) {
+            expected = Picture(180, lineHeight, RGB(0, 0, 0));
+            expected.SelectFont(counterFont);
+            expected.SetTextColor(RGB(255, 255, 255));
+            expected.TextOut(3, 2, QString::fromLatin1(text));
+            g.RollEventCounts(18, 0) = rolls;
+            pad->DrawButtons();
+            EXPECT_EQ(pad->PadPicture().copy(0, 0, 180, lineHeight), expected.Image()) << text;
+        }
         counters.push_back(pad->PadPicture().copy(0, 0, 180, lineHeight));
-        EXPECT_EQ(counters.back(), expected.Image());
         HideRollPad();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -255,6 +257,51 @@ TEST_F(PadWindow, ButtonsCarryTheRaisedFrameOfTheWindowHelpers) {
     // Inside the frame, away from the label, the button's own colour.
     EXPECT_EQ(picture.pixel(3, top + 3) & 0xFFFFFF, fill & 0xFFFFFF);
     EXPECT_EQ(picture.pixel(w - 4, top + h - 4) & 0xFFFFFF, fill & 0xFFFFFF);
+}
+
+// With the default colours each total's button has its group's colour and a label in the
+// contrasting colour: white on 2, 12, 6, 8 and 7, black on 3, 11, 4, 10, 5 and 9. The
+// triangle drawn over the box leaves its empty half black.
+TEST_F(PadWindow, DefaultColoursContrastingLabelsAndTheTrianglesEmptyHalf) {
+    GameState& g = gs();
+    g.RYONOptions = kPadTotals;
+    frmRYON* pad = Open(550, 60);
+    ASSERT_EQ(pad->Geometry().orientation, kPadAcross);
+    const QRgb groups[6] = {qRgb(255, 0, 255), qRgb(0, 255, 0),   qRgb(255, 255, 0),
+                            qRgb(85, 255, 255), qRgb(0, 121, 221), qRgb(255, 0, 0)};
+    const int w = pad->Geometry().buttonWidth, h = pad->Geometry().buttonHeight;
+    for (int t = 2; t <= 12; ++t) {
+        SCOPED_TRACE(t);
+        const int x = (t - 2) * w;
+        const QRgb fill = groups[5 - std::abs(t - 7)];
+        const bool whiteLabel = t == 2 || t == 12 || t == 6 || t == 8 || t == 7;
+        EXPECT_EQ(pad->PadPicture().pixel(x + 3, 3) & 0xFFFFFF, fill & 0xFFFFFF);
+        bool white = false, black = false;
+        for (int px = x + 3; px <= x + w - 4; ++px)
+            for (int py = 3; py <= h - 4; ++py) {
+                const QRgb c = pad->PadPicture().pixel(px, py) & 0xFFFFFF;
+                white |= c == 0xFFFFFF;
+                black |= c == 0;
+            }
+        EXPECT_EQ(white, whiteLabel);
+        EXPECT_EQ(black, !whiteLabel);
+    }
+    // The box, then the triangle across over it.
+    Relayout(pad, 2, 240, 180);
+    Relayout(pad, 1, 330, 150);
+    const PadGeometry tri = pad->Geometry();
+    ASSERT_EQ(tri.orientation, kPadAcross);
+    for (int column = 1; column <= 11; ++column) {
+        const int buttons = 6 - std::abs(column + 1 - 7);
+        for (int row = buttons + 1; row <= 6; ++row) {
+            const QImage cell = pad->PadPicture().copy((column - 1) * tri.buttonWidth,
+                                                       tri.buttonsTop + (row - 1) * tri.buttonHeight,
+                                                       tri.buttonWidth, tri.buttonHeight);
+            QImage blackCell(cell.size(), cell.format());
+            blackCell.fill(Qt::black);
+            EXPECT_EQ(cell, blackCell) << "column " << column << " row " << row;
+        }
+    }
 }
 
 TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
