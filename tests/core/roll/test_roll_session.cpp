@@ -101,7 +101,7 @@ TEST_F(Session, TheThrowTumblesAwayFromEveryShooterSeat) {
         ASSERT_EQ(frames.size(), 200u);
         const int low = seat <= 4 ? 750 : 100;
         for (const DiceThrowFrame& f : frames) {
-            for (const auto [x, y] : {std::pair{f.die1X, f.die1Y}, std::pair{f.die2X, f.die2Y}}) {
+            for (const auto& [x, y] : {std::pair{f.die1X, f.die1Y}, std::pair{f.die2X, f.die2Y}}) {
                 ASSERT_GE(x, low);
                 ASSERT_LE(x, low + 404);
                 ASSERT_GE(y, 50);
