@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -337,6 +338,38 @@ TEST_F(Session, RefreshAsksTheStatisticsWindowsByNameInOpeningOrder) {
     gs().HyperDriveActive = -1;
     RefreshStatWindows();
     EXPECT_EQ(log.size(), 8u);
+    EXPECT_EQ(statusBoxes, 1);
+}
+
+TEST_F(Session, RefreshReachesEveryStatisticsKindAndPassesOverOtherNames) {
+    // Each kind opened twice, interleaved with windows of other names (and names that
+    // differ only in case), so the walk's order and exact matching both show.
+    const std::vector<std::string> refreshed = {
+        "frmBankroll", "frmEventsLog",   "frmBetResults", "frmBetTrends",     "frmHands",   "frmCheckStacks",
+        "frmRollFreqs", "frmRollTotals", "frmSummary",    "frmDiceRollFiles", "frmAutoPlay",
+    };
+    const std::vector<std::string> passedOver = {
+        "frmCrapTable", "frmRYON", "frmAutoBetEditor", "frmConfig", "frmrolltotals", "FRMSUMMARY", "frmBankroll ", "",
+    };
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<NamedWindow>> windows;
+    std::vector<WindowRegistry::Registration> open;
+    std::vector<std::string> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < refreshed.size(); ++i) {
+            const std::string tag = refreshed[i] + "#" + std::to_string(round);
+            windows.push_back(std::make_unique<NamedWindow>(log, tag));
+            open.push_back(ports().Windows().Register(*windows.back(), refreshed[i]));
+            expected.push_back(tag);
+            const std::string& other = passedOver[(i + round) % passedOver.size()];
+            windows.push_back(std::make_unique<NamedWindow>(log, "other:" + other));
+            open.push_back(ports().Windows().Register(*windows.back(), other));
+        }
+    }
+    int statusBoxes = 0;
+    hooks().DrawStatusBoxes = [&statusBoxes] { ++statusBoxes; };
+    RefreshStatWindows();
+    EXPECT_EQ(log, expected);
     EXPECT_EQ(statusBoxes, 1);
 }
 
