@@ -51,14 +51,10 @@ void StopHyperDrive() {
     // A log that could not be written during the run is told with the reason it stopped
     // (the end of a dice roll file keeps its own text, which its rewind offer follows).
     if (g.StopReason != kEndOfRollFile) AddKeptLogFailures(g.StopReason);
-    if (!g.StopReason.empty()) {
-        Statement(ShowStopReason);
-        // Shown once: the exit of the roll routine or the table window's restore would
-        // show it again. The end of a dice roll file stays for the roll routine's exit,
-        // which acts on it and clears it when the table window is not minimised.
-        if (!(g.StopReason == kEndOfRollFile && g.MainWindow.WindowState != 1 && g.RollInProgress != 0))
-            g.StopReason.clear();
-    }
+    // The reason stays: the roll routine's exit clears it (and acts on the end of a dice
+    // roll file) when the table window is not minimised; a minimised window shows it
+    // again when it is restored.
+    if (!g.StopReason.empty()) Statement(ShowStopReason);
     if (g.Shooter >= 1 && g.Shooter <= 8)
         Statement([&g] { CallHook(hooks().BringStatusBoxToFront, g.Shooter); });
     Statement([&g] {

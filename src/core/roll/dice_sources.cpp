@@ -18,6 +18,12 @@
 namespace kv {
 namespace {
 
+constexpr const char* kMatrixCannotGiveDice =
+    "The dice cannot be drawn through the probability matrix: its weights give no pair of dice for "
+    "the draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix or "
+    "switch it off.";
+constexpr const char* kMatrixStop = "Stopped because the probability matrix cannot give dice.";
+
 bool IsDie(std::int32_t die) { return die >= 1 && die <= 6; }
 
 bool RollLinesWanted() {
@@ -134,12 +140,18 @@ DiceSourceResult FromGenerator() {
     request.matrix = g.ProbMatrixActive != 0 ? &g.ProbMatrix : nullptr;
     const DiceDraw draw = DrawGeneratorDice(generators, request, g.LcgSeed,
                                             generators.Streams().Stream(RandomStream::LoadedDice));
+    if (draw.status == DiceDrawStatus::TableRefused) {
+        // No draw finds a pair of dice in the table (its weights reach none of the draws,
+        // or the redraws never hit one): told like a bad roll file value, and the pass
+        // ends without a roll.
+        RecordError(RunTimeError(ErrorNumber::ApplicationDefined, "The probability matrix cannot give dice"),
+                    "sub Roll Dice");
+        if (g.HyperDriveActive == 0)
+            ShowMessage(kMatrixCannotGiveDice, "Probability Matrix Error", 130, 513);
+        StopContinuousRolling(kMatrixStop);
+        return DiceSourceResult::PassEnded;
+    }
     if (draw.status != DiceDrawStatus::Drawn) {
-        if (draw.status == DiceDrawStatus::TableRefused) {
-            RecordError(RunTimeError(ErrorNumber::ApplicationDefined,
-                                     "The probability matrix cannot give dice"),
-                        "sub Roll Dice");
-        }
         // Continuous rolling cannot go on without dice.
         if (g.AutoRollActive != 0) ToggleAutoRoll();
         return DiceSourceResult::RoutineEnds;

@@ -9,8 +9,9 @@ namespace kv {
 
 enum class DiceSourceResult {
     Rolled,      // Die1 and Die2 are set
-    PassEnded,   // no roll: a bad or ended roll file, or a pop-up file without two dice
-    RoutineEnds, // no generator (or a loaded-dice table that cannot give dice)
+    PassEnded,   // no roll: a bad or ended roll file, a pop-up file without two dice, or a
+                 // loaded-dice table that cannot give dice
+    RoutineEnds, // no generator
 };
 
 DiceSourceResult TakeDice();

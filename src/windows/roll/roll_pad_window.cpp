@@ -21,6 +21,7 @@
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "table/sprite_pictures.h"
 #include "ui/color_palette.h"
 #include "ui/palette_window.h"
 #include "ui/show_message.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int kCounterWidth = 180;
 constexpr ColorRef kBlack = RGB(0, 0, 0);
 constexpr ColorRef kWhite = RGB(255, 255, 255);
-constexpr ColorRef kDarkGrey = RGB(128, 128, 128);
 
 QPointer<frmRYON>& OpenPad() {
     static QPointer<frmRYON> pad;
@@ -41,17 +41,14 @@ QPointer<frmRYON>& OpenPad() {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// SEAM: the raised border of the window helpers (DrawBevelFrame, messages and dialogs)
-// replaces this when they land: `depth` rings around the rectangle, white on the top and
-// left, dark grey on the bottom and right.
-void DrawRaisedBevel(Picture& p, int left, int top, int width, int height, int depth) {
-    for (int ring = 1; ring <= depth; ++ring) {
-        const int l = left - ring, t = top - ring;
-        const int r = left + width - 1 + ring, b = top + height - 1 + ring;
-        p.FillRect(l, t, r + 1, t + 1, kWhite);
-        p.FillRect(l, t, l + 1, b + 1, kWhite);
-        p.FillRect(l + 1, b, r + 1, b + 1, kDarkGrey);
-        p.FillRect(r, t + 1, r + 1, b + 1, kDarkGrey);
+// DrawBevelFrame on the pad's persistent picture: the window helpers' rings, each drawn as
+// one connected line with the picture's pen.
+void DrawBevelFrame(Picture& p, bool raised, int depth, int left, int width, int top, int height) {
+    for (const BevelLine& line : BevelLines(raised, depth, left, width, top, height, true)) {
+        const Pen old = p.SelectPen(CreatePen(PS_SOLID, 1, static_cast<ColorRef>(line.colour)));
+        p.MoveTo(line.x1, line.y1);
+        p.LineTo(line.x2, line.y2);
+        p.SelectPen(old);
     }
 }
 
@@ -64,11 +61,21 @@ void DottedLine(Picture& p, int x0, int y0, int x1, int y1, ColorRef colour) {
     }
 }
 
-GdiFont ArialPoints(int points) {
+GdiFont PointsIn(const QString& face, int points) {
     GdiFont font;
     font.height = -CharHeightFromPoints(points);
-    font.faceName = QStringLiteral("Arial");
+    font.faceName = face.isEmpty() ? QStringLiteral("Arial") : face;
     return font;
+}
+
+GdiFont ArialPoints(int points) { return PointsIn(QStringLiteral("Arial"), points); }
+
+// The counter's font: BaseFontSize + 2 points in the face the table window's tool picture
+// has at the moment (the check labels and the lammers leave it at the table's face or at
+// Arial).
+GdiFont CounterFont() {
+    const int base = gs().BaseFontSize > 0 ? gs().BaseFontSize : 11;
+    return PointsIn(spritePictures().tools.CurrentFont().faceName, base + 2);
 }
 
 std::vector<QPointer<frmRYON>>& ClosedPads() {
@@ -201,7 +208,7 @@ void frmRYON::Form_Load() {
     cmdRandomRoll->setFont(buttonFont);
     // 4. The counter's line height: a blank in the counter's font, plus 4.
     Picture scratch(1, 1, kBlack);
-    scratch.SelectFont(ArialPoints(base + 2));
+    scratch.SelectFont(CounterFont());
     counterLineHeight_ = scratch.GetTextExtent(QStringLiteral(" ")).height() + 4;
     // 5. and 6. Layout and extras.
     const PadLayout layout = PadLayoutFromOptions(g.RYONOptions);
@@ -306,9 +313,8 @@ void frmRYON::resizeEvent(QResizeEvent*) {
 
 void frmRYON::RollCounter() {
     const GameState& g = gs();
-    const int base = g.BaseFontSize > 0 ? g.BaseFontSize : 11;
     Picture scratch(kCounterWidth, std::max(counterLineHeight_, 1), kBlack);
-    scratch.SelectFont(ArialPoints(base + 2));
+    scratch.SelectFont(CounterFont());
     scratch.SetTextColor(kWhite);
     const Money rolls = Money::FromWhole(g.RollEventCounts(18, 0));
     scratch.TextOut(3, 2, Q(FormatNumber(rolls, "#,#0")));
@@ -364,7 +370,7 @@ void frmRYON::DrawPadButton(const PadButton& b, int) {
     const int w = buttonWidth_ * b.span, h = buttonHeight_;
     const auto colour = static_cast<ColorRef>(g.RYONColors(std::clamp(b.colorIndex, 0, 5)));
     picture_.FillRect(x, y, x + w, y + h, colour);
-    DrawRaisedBevel(picture_, x + 2, y + 2, w - 4, h - 4, 2);
+    DrawBevelFrame(picture_, true, 2, x + 2, w - 4, y + 2, h - 4);
     picture_.SetTextColor(static_cast<ColorRef>(ContrastColorOf(static_cast<int>(colour))));
     const QString label = Q(b.label);
     const QSize extent = picture_.GetTextExtent(label);

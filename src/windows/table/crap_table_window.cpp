@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -307,9 +308,13 @@ void frmCrapTable::InstallRollServices() {
     };
     r.PositionBetEntryBox = [this] { PositionBetEntryBox(*view_); };
     r.ShowDiceFrame = [this, &p](const DiceThrowFrame& frame) {
+        // A frame lasts 0.1 s from its start, its drawing included; the wait does not yield.
+        QElapsedTimer started;
+        started.start();
         ShowDiceFrame(p, spritePictures(), frame);
         picTable_->repaint();
-        QThread::msleep(100);
+        const qint64 left = 100 - started.elapsed();
+        if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
     };
     r.DrawDiceAtShooter = [this, &p] {
         DrawDiceAtShooter(p, spritePictures(), false);

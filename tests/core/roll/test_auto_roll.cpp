@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
+#include "roll/new_session.h"
 #include "roll/stop_questions.h"
 #include "roll_fixture.h"
 #include "rules/settle_dialog.h"
@@ -212,20 +214,23 @@ TEST_F(Switches, AutoStopBoxStoresWholeRollsAndCancelKeepsTheOldValue) {
         std::int64_t expected;
     };
     g.AutoStopRolls = Money::FromWhole(7);
-    const Case cases[] = {{kOK, "250", 250}, {kOK, "12.7", 12}, {kCancel, "99", 12}, {kOK, "-5", 0}, {kOK, "0", 0}};
+    const Case cases[] = {{kOK, "250", 250}, {kOK, "12.7", 12}, {kCancel, "99", 12}, {kOK, "-5", 0}, {kOK, "0", 0},
+                          {kOK, "1", 1}};
     for (const Case& c : cases) {
         Reply(c.answer, c.input);
         SetAutoStopRolls();
         EXPECT_EQ(g.AutoStopRolls, Money::FromWhole(c.expected)) << c.input;
     }
     // Each box opens on the value it would change.
-    const char* presets[] = {"7", "250", "12", "12", "0"};
+    const char* presets[] = {"7", "250", "12", "12", "0", "0"};
     for (std::size_t i = 0; i < std::size(presets); ++i)
         EXPECT_EQ(shown[i].preset, presets[i]) << i;
     EXPECT_EQ(shown[0].title, "Set Auto-Roll / Hyper-Drive Auto-Stop");
     EXPECT_EQ(shown[0].options, 0x800469);
     EXPECT_EQ(shown[0].helpId, 540);
-    EXPECT_EQ(shown[0].text.rfind("How often (number of rolls)", 0), 0u);
+    EXPECT_EQ(shown[0].text,
+              "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r(This is "
+              "in addition to any auto-stops commanded through auto-betting.  Enter 0 for no automatic stopping.)\r");
     EXPECT_EQ(g.GameChanged, 0);
 }
 
@@ -256,20 +261,66 @@ TEST_F(Switches, DelayBoxClampsTo0Through300AndKeepsFractions) {
     EXPECT_EQ(g.GameChanged, 0);
 }
 
-TEST_F(Switches, HyperDriveLimitStopShowsTheReasonOnceAndClearsIt) {
+// Stopping Hyper-Drive shows the reason and leaves it: the roll routine's exit clears it
+// while the table window is not minimised; a minimised window keeps it for its restore,
+// which shows it once more and clears it. A limit stop ends the routine without that exit.
+TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheRestore) {
     GameState& g = gs();
-    g.RollThrottle = 0;
-    g.MainWindow.WindowState = 1;  // minimised: the restore would show a kept reason again
-    AfterDecisionsHook() = [] {
-        if (gs().RollEventCounts(18, 0) == 20) gs().Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
+    const std::string limitText =
+        "Stopped by breaking the max bankroll limit of $9,999,999\r\rSelect \"New\" from the \"Game\" menu to "
+        "reset the table.";
+    struct Case {
+        int windowState;
+        bool limit;  // a bankroll beyond the limit at roll 20, else the automatic stop
+        const char* keptReason;
+    } cases[] = {
+        {0, false, ""},
+        {1, false, "Stopped by Auto-Stop."},
+        {0, true, limitText.c_str()},
+        {1, true, limitText.c_str()},
     };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "window state " << c.windowState << " limit " << c.limit);
+        StartNewSession(-1, 0, -1, 0);
+        shown.clear();
+        g.RollThrottle = 0;
+        g.MainWindow.WindowState = c.windowState;
+        g.MainWindow.Caption = "Kestrova";
+        g.AutoStopRolls = c.limit ? Money() : Money::FromWhole(20);
+        AfterDecisionsHook() = [limit = c.limit] {
+            if (limit && gs().RollEventCounts(18, 0) == 20) gs().Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
+        };
+        ToggleAutoRoll();
+        AfterDecisionsHook() = nullptr;
+        EXPECT_EQ(g.RollEventCounts(18, 0), 20);
+        EXPECT_EQ(g.StoppedByPlayer, c.limit ? 1 : 0);
+        ASSERT_EQ(CountTitled("Hyper-Drive Stopped"), 1);
+        EXPECT_EQ(shown.back().text, c.limit ? limitText : "Stopped by Auto-Stop.");
+        EXPECT_EQ(g.StopReason, c.keptReason);
+        EXPECT_EQ(g.MainWindow.Caption, c.windowState == 1 ? "Kestrova Hyper-Drive Stopped" : "Kestrova");
+        TableWindowRestored();
+        EXPECT_EQ(CountTitled("Hyper-Drive Stopped"), *c.keptReason != '\0' ? 2 : 1);
+        EXPECT_TRUE(g.StopReason.empty());
+    }
+}
+
+// The end of a played-back dice roll file under Hyper-Drive: with the table window
+// minimised the roll file stop is not called and the reason stays for the restore.
+TEST_F(Switches, EndOfTheRollFileWhileMinimisedKeepsItsReason) {
+    GameState& g = gs();
+    g.DiceRollFileName = Path("rolls.rll");
+    std::ofstream(g.DiceRollFileName, std::ios::binary) << std::string(3, static_cast<char>(DiceRollByte(2, 3)));
+    g.RecorderMode = 2;
+    g.RollFileNextRoll = 1;
+    int stops = 0;
+    rollServices().StopRollFileActivity = [&stops] { ++stops; };
+    g.RollThrottle = 0;
+    g.MainWindow.WindowState = 1;
     ToggleAutoRoll();
-    EXPECT_EQ(g.RollEventCounts(18, 0), 20);
-    EXPECT_EQ(g.StoppedByPlayer, 1);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 3);
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(g.StopReason, "Stopped due to end of Dice Roll File reached.");
     EXPECT_EQ(CountTitled("Hyper-Drive Stopped"), 1);
-    EXPECT_NE(shown.back().text.find("Stopped by breaking the max bankroll limit"), std::string::npos);
-    EXPECT_TRUE(g.StopReason.empty());
-    EXPECT_EQ(g.MainWindow.Caption, "Kestrova Hyper-Drive Stopped");
 }
 
 TEST_F(Switches, TableRightClickAsksOnlyWhileAutoRollRunsAndARestoreShowsAKeptReasonOnce) {
@@ -328,6 +379,42 @@ TEST_F(Switches, AutoStopEveryNRollsInBothModesAndZeroNeverStops) {
     ToggleAutoRoll();
     EXPECT_EQ(g.RollEventCounts(18, 0), 30);
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// Auto-Roll calls "coming out" after a roll only while no point is on, and once more at
+// its end; Hyper-Drive calls nothing until it stops.
+TEST_F(Switches, AutoRollCallsComingOutOnlyBeforeAComeOutRoll) {
+    GameState& g = gs();
+    g.StickPersonVoice = 1;
+    for (int k = 1; k <= 18; ++k) g.StickCallFiles(k) = "clip" + std::to_string(k);
+    // 3-3 sets the point, 2-2 leaves it on, 3-3 makes it, 5-6 is a natural.
+    g.DiceRollFileName = Path("calls.rll");
+    std::ofstream(g.DiceRollFileName, std::ios::binary)
+        << std::string{static_cast<char>(DiceRollByte(3, 3)), static_cast<char>(DiceRollByte(2, 2)),
+                       static_cast<char>(DiceRollByte(3, 3)), static_cast<char>(DiceRollByte(5, 6))};
+    for (const int throttle : {12, 0}) {
+        SCOPED_TRACE(throttle);
+        g.RecorderMode = 2;
+        g.RollFileNextRoll = 1;
+        g.RollEventCounts(0, 0) = 1;  // a hand under way: no new-hand call
+        g.RollEventCounts(18, 0) = 0;
+        g.Point = 0;
+        g.AutoStopRolls = Money::FromWhole(4);
+        g.RollThrottle = throttle;
+        const std::size_t before = recorders.sound.Events().size();
+        std::vector<std::string> clips;
+        ToggleAutoRoll();
+        for (std::size_t i = before; i < recorders.sound.Events().size(); ++i)
+            if (recorders.sound.Events()[i].kind == RecordingSoundPort::Event::Kind::Sync)
+                clips.push_back(recorders.sound.Events()[i].path);
+        EXPECT_EQ(g.RollEventCounts(18, 0), 4);
+        if (throttle == 12)
+            EXPECT_EQ(clips, (std::vector<std::string>{"clip6", "clip16", "clip4", "clip16", "clip6", "clip16",
+                                                       "clip13", "clip17", "clip11", "clip13", "clip17"}));
+        else
+            EXPECT_EQ(clips, (std::vector<std::string>{"clip17"}));
+        CloseDiceRollFile();
+    }
 }
 
 TEST_F(Switches, ThrottleSwitchesARunningRollBetweenAutoRollAndHyperDrive) {

@@ -196,6 +196,84 @@ TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
     }
 }
 
+// Every row of the losing and winning tables, in its order: the losing bets (a point
+// made first takes the don't bets) come before the Field, the first one-roll bet; the
+// winning row is every later win and move, less the one-roll wins (Field, Over 7,
+// Under 7), the Pass Line pair of a point made, and the multi-roll bets.
+TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
+    GameState& g = gs();
+    struct Case {
+        int d1, d2, pointBefore, priorPoint, bar;
+        Expected losing, winning;
+    };
+    const auto E = [] { return Expected(); };
+    const std::vector<Case> cases = {
+        {1, 1, 0, 0, 12, E().Bets({43, 45}, L), E().Bets({46, 56, 61, 62, 63, 64, 48}, W)},
+        {1, 1, 0, 0, 2, E().Bets({43, 45}, L), E().Bets({56, 61, 62, 63, 64}, W)},
+        {1, 2, 0, 0, 12, E().Bets({43, 45}, L), E().Bets({46, 57, 61, 62, 63, 64, 48}, W)},
+        {1, 2, 6, 6, 12, E().Bet(45, L), E().Bets({57, 61, 62, 63, 64, 48}, W)},
+        {1, 3, 6, 6, 12, E().Pair(7, L, 13, L2).Bets({1, 52}, L),
+         E().Pair(19, W, 25, W2).Bets({31, 37, 67}, W).Moves(19, 7)},
+        {2, 2, 0, 0, 12, E().Pair(7, L, 13, L2).Bet(1, L),
+         E().Pair(19, W, 25, W2).Bets({31, 37, 52, 71}, W).Moves(19, 7)},
+        {1, 4, 6, 6, 12, E().Pair(8, L, 14, L2).Bet(2, L), E().Pair(20, W, 26, W2).Bets({32, 38, 68}, W).Moves(20, 8)},
+        {2, 3, 6, 6, 12, E().Pair(8, L, 14, L2).Bet(2, L), E().Pair(20, W, 26, W2).Bets({32, 38, 72}, W).Moves(20, 8)},
+        {1, 5, 8, 8, 12, E().Pair(9, L, 15, L2).Bets({3, 53}, L),
+         E().Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 69}, W).Moves(21, 9)},
+        {2, 4, 6, 6, 12, E().Pair(46, L, 47, L2).Pair(9, L, 15, L2).Bets({3, 53}, L),
+         E().Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 73}, W).Moves(21, 9)},
+        {3, 3, 0, 0, 12, E().Pair(9, L, 15, L2).Bet(3, L),
+         E().Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 53, 76}, W).Moves(21, 9)},
+        {1, 6, 0, 0, 12,
+         E().Bet(46, L).RangeWithOdds(19, 24, L, L2).Bets({48, 50, 51}, L).Range(52, 55, L).Range(31, 42, L)
+             .Range(84, 87, L),
+         E().Bet(43, W).RangeWithOdds(7, 12, W, W2).Range(1, 6, W).Bets({90, 58, 64, 70, 89}, W)},
+        {2, 5, 6, 0, 12,
+         E().Pair(43, L, 44, L2).RangeWithOdds(19, 24, L, L2).Bets({48, 50, 51}, L).Range(52, 55, L)
+             .Range(31, 42, L).Range(84, 87, L),
+         E().Bet(45, W).Pair(46, W, 47, W2).RangeWithOdds(7, 12, W, W2).Range(1, 6, W)
+             .Bets({90, 58, 64, 74, 88}, W).Bet(89, W2).Bet(93, W)},
+        {2, 6, 6, 6, 12, E().Pair(10, L, 16, L2).Bets({4, 54}, L),
+         E().Pair(22, W, 28, W2).Bets({34, 40, 51, 90, 75}, W).Moves(22, 10)},
+        {3, 5, 6, 6, 12, E().Pair(10, L, 16, L2).Bets({4, 54}, L),
+         E().Pair(22, W, 28, W2).Bets({34, 40, 51, 90, 78}, W).Moves(22, 10)},
+        {4, 4, 8, 8, 12, E().Pair(46, L, 47, L2).Pair(10, L, 16, L2).Bet(4, L),
+         E().Pair(22, W, 28, W2).Bets({34, 40, 51, 90, 54, 80}, W).Moves(22, 10)},
+        {3, 6, 6, 6, 12, E().Pair(11, L, 17, L2).Bet(5, L), E().Pair(23, W, 29, W2).Bets({35, 41, 79}, W).Moves(23, 11)},
+        {4, 5, 0, 0, 12, E().Pair(11, L, 17, L2).Bet(5, L), E().Pair(23, W, 29, W2).Bets({35, 41, 81}, W).Moves(23, 11)},
+        {4, 6, 6, 6, 12, E().Pair(12, L, 18, L2).Bets({6, 55}, L),
+         E().Pair(24, W, 30, W2).Bets({36, 42, 82}, W).Moves(24, 12)},
+        {5, 5, 6, 6, 12, E().Pair(12, L, 18, L2).Bet(6, L),
+         E().Pair(24, W, 30, W2).Bets({36, 42, 55, 83}, W).Moves(24, 12)},
+        {5, 6, 0, 0, 12, E().Bets({46, 48}, L), E().Bets({43, 59, 62, 45, 63, 64}, W)},
+        {5, 6, 6, 6, 12, E().Bet(48, L), E().Bets({59, 62, 45, 63, 64}, W)},
+        {6, 6, 0, 0, 12, E().Bets({43, 45}, L), E().Bets({60, 61, 62, 63, 64}, W)},
+        {6, 6, 0, 0, 2, E().Bets({43, 45}, L), E().Bets({46, 60, 61, 62, 63, 64, 48}, W)},
+        {6, 6, 6, 6, 2, E().Bet(45, L), E().Bets({60, 61, 62, 63, 64, 48}, W)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.d1 << "-" << c.d2 << " point " << c.pointBefore << " prior "
+                                        << c.priorPoint << " bar " << c.bar);
+        g.BarNumber = c.bar;
+        g.SmallTallRolled = g.RollsWithoutSeven = 0;
+        Decide(c.d1, c.d2, c.pointBefore, c.priorPoint);
+        const auto field = std::find(calls.begin(), calls.end(), Call{1, W, 49});
+        ASSERT_NE(field, calls.end());
+        EXPECT_EQ(std::vector<Call>(calls.begin(), field), c.losing.calls);
+        const bool pointMade = c.d1 + c.d2 == c.pointBefore;
+        std::vector<Call> winning;
+        for (auto it = field; it != calls.end(); ++it) {
+            if (it->outcome < 0) continue;
+            if (it->bet == 49 || it->bet == 65 || it->bet == 66 || (it->bet >= 84 && it->bet <= 87) ||
+                it->bet == 91 || it->bet == 92)
+                continue;
+            if (pointMade && (it->bet == 43 || it->bet == 44)) continue;
+            winning.push_back(*it);
+        }
+        EXPECT_EQ(winning, c.winning.calls);
+    }
+}
+
 TEST_F(Decisions, FirstRollAfterThePointDecidesPointSevenBets) {
     Decide(2, 3, 6, 0);  // a 5 on the first roll after the point of 6
     EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 88}), calls.end());
@@ -241,15 +319,38 @@ TEST_F(Decisions, SevenOutPassesTheDiceAndEndsTheHand) {
     EXPECT_EQ(g.OriginalShooter, 8);
 }
 
+// After the decisions every seat 1 to 8, seated or not, adds its bankroll to its sum and
+// raises its high and lowers its low in the current hand, current session and all
+// sessions columns; the last hand's and last session's columns are left alone.
 TEST_F(Decisions, BankrollHighsAndLowsForEverySeatAndPeriod) {
     GameState& g = gs();
-    g.Bankroll(4) = Money::FromWhole(700);
-    g.HighBankroll(4 + 18) = Money::FromWhole(500);
-    g.LowBankroll(4 + 36) = Money::FromWhole(800);
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money b = Money::FromWhole(100 * seat);
+        g.Bankroll(seat) = b;
+        g.BankrollSum(seat) = Money::FromWhole(seat);
+        for (const int period : {0, 1, 2, 3, 4}) {
+            const int c = seat + 9 * period;
+            // Alternately one below and one above the bankroll, for highs and lows alike.
+            const Money near = (seat + period) % 2 == 0 ? b - Money::FromWhole(1) : b + Money::FromWhole(1);
+            g.HighBankroll(c) = near;
+            g.LowBankroll(c) = near;
+        }
+    }
     Decide(2, 3, 6, 6);
-    EXPECT_EQ(g.HighBankroll(4 + 18), Money::FromWhole(700));
-    EXPECT_EQ(g.LowBankroll(4 + 36), Money::FromWhole(700));
-    EXPECT_EQ(g.BankrollSum(4), Money::FromWhole(700));
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        const Money b = Money::FromWhole(100 * seat);
+        EXPECT_EQ(g.BankrollSum(seat), b + Money::FromWhole(seat));
+        for (const int period : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(period);
+            const int c = seat + 9 * period;
+            const bool below = (seat + period) % 2 == 0;
+            const Money near = below ? b - Money::FromWhole(1) : b + Money::FromWhole(1);
+            const bool kept = period == 1 || period == 3;
+            EXPECT_EQ(g.HighBankroll(c), kept || !below ? near : b);
+            EXPECT_EQ(g.LowBankroll(c), kept || below ? near : b);
+        }
+    }
 }
 
 // The decisions call the bet engine straight only while its calls are the engine's own:

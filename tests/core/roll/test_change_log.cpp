@@ -5,6 +5,7 @@
 
 #include "roll/change_log.h"
 #include "roll_fixture.h"
+#include "state/players.h"
 
 namespace kv::test {
 namespace {
@@ -136,6 +137,45 @@ TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 2], "    Bankroll:");
     EXPECT_EQ(lines.back(), "      Ann decreased to $990 ($10 loss)");
+}
+
+// A seven-out writes one line for the hand that comes: a new shooter, the same shooter,
+// or, with nobody at the table, a new hand. A bankroll that went below 0 keeps its sign
+// right after the dollar sign.
+TEST_F(ChangeLog, SevenOutShooterLineAndANegativeBankroll) {
+    struct Case {
+        int players;
+        const char* line;
+    } cases[] = {
+        {2, "----New shooter (Bea) coming out----------"},
+        {1, "----Same shooter (Ann) coming out----------"},
+        {0, "----New hand, come-out roll----------"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        GameState& g = gs();
+        for (int seat = 1; seat <= 8; ++seat) ClearPlayer(seat);
+        g.PlayerCount = 0;
+        g.Shooter = g.OriginalShooter = g.LastShooter = 0;
+        if (c.players >= 1) Seat(1, "Ann", 10);
+        if (c.players >= 2) Seat(8, "Bea", 10);
+        g.RecordShooterChanges = -1;
+        Roll(2, 2);  // the point of 4
+        if (c.players > 0) g.BetAmount(1, 49) = M(15);
+        betEngine().ResolveBet = [](int position, int, int bet) {
+            if (position == 1 && bet == 49) gs().Bankroll(1) = Money::FromWhole(-5);
+        };
+        Roll(3, 4);
+        betEngine().ResolveBet = nullptr;
+        const auto lines = LogLines();
+        ASSERT_GE(lines.size(), 1u);
+        EXPECT_EQ(lines.back(), c.line);
+        if (c.players > 0) {
+            ASSERT_GE(lines.size(), 3u);
+            EXPECT_EQ(lines[lines.size() - 3], "    Bankroll:");
+            EXPECT_EQ(lines[lines.size() - 2], "      Ann decreased to $-5 ($15 loss)");
+        }
+    }
 }
 
 TEST(ChangeLogNumbers, ComeAndDontComeNumbers) {

@@ -194,6 +194,79 @@ TEST_F(DiceSources, BadPlaybackByteTurnsPlaybackOff) {
               "stopped so that you can check the file or continue without it.");
 }
 
+// A bad value from either file is told with its message also under Hyper-Drive; the stop
+// of Hyper-Drive then reports the stop text.
+TEST_F(DiceSources, BadValuesUnderHyperDriveAreToldAndStopTheRun) {
+    GameState& g = gs();
+    const std::string head = "A dice roll value has been found to be out of limits. \r\r";
+    struct Case {
+        bool popup;
+        const char* message;
+    } cases[] = {
+        {true, "Play has stopped so that you can check the pop-up file or continue without it."},
+        {false, "Playback of this Dice Roll File has stopped so that you can check the file or continue without it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        StartNewSession(-1, 0, -1, 0);
+        shown.clear();
+        g.PopupRollFileOn = c.popup ? -1 : 0;
+        g.PopupRollFileName = Path("popup.txt");
+        if (c.popup) WriteFile(g.PopupRollFileName, "x4y");
+        g.DiceRollFileName = Path("bad.rll");
+        WriteFile(g.DiceRollFileName, std::string{static_cast<char>(DiceRollByte(2, 2)), '\x03'});
+        g.RecorderMode = c.popup ? 0 : 2;
+        g.RollFileNextRoll = 1;
+        g.RollThrottle = 0;
+        ToggleAutoRoll();
+        EXPECT_EQ(g.AutoRollActive, 0);
+        EXPECT_EQ(g.RollEventCounts(18, 0), c.popup ? 0 : 1);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].title, "Dice Roll File Error");
+        EXPECT_EQ(shown[0].text, head + c.message);
+        EXPECT_EQ(shown[0].helpId, 210);
+        EXPECT_EQ(shown[0].options, 513);
+        EXPECT_EQ(shown[1].title, "Hyper-Drive Stopped");
+        EXPECT_EQ(shown[1].text, "Stopped due to Dice Roll File value out of limits.");
+        EXPECT_EQ(g.RecorderMode, 0);
+        g.PopupRollFileOn = 0;
+        CloseDiceRollFile();
+    }
+}
+
+// An active probability matrix whose weights reach no draw gives no dice: a single roll
+// is refused with a message, a run stops with the reason, and nothing is rolled.
+TEST_F(DiceSources, AMatrixThatCannotGiveDiceStopsPlayAndSaysWhy) {
+    GameState& g = gs();
+    g.ProbMatrix = ProbabilityMatrix{};
+    g.ProbMatrixActive = -1;
+    const std::string message =
+        "The dice cannot be drawn through the probability matrix: its weights give no pair of dice for the "
+        "draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix or "
+        "switch it off.";
+    RollDice();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Probability Matrix Error");
+    EXPECT_EQ(shown[0].text, message);
+    EXPECT_EQ(shown[0].options, 513);
+    EXPECT_EQ(g.StopReason, "");
+    g.RollThrottle = 12;
+    ToggleAutoRoll();
+    EXPECT_EQ(g.AutoRollActive, 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, message);
+    g.RollThrottle = 0;
+    ToggleAutoRoll();
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].title, "Hyper-Drive Stopped");
+    EXPECT_EQ(shown[2].text, "Stopped because the probability matrix cannot give dice.");
+    EXPECT_EQ(g.StopReason, "");
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
+    EXPECT_EQ(g.RollInProgress, 0);
+}
+
 TEST_F(DiceSources, EndOfPlaybackStopsHyperDriveAndCallsTheRollFileStop) {
     GameState& g = gs();
     g.DiceRollFileName = Path("rolls.rll");

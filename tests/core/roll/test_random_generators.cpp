@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,31 @@ TEST(Ran1Ran2, FirstValuesAfterSeeding) {
     const float ran2Expected[] = {0.4660901129245758f, 0.7044403553009033f, 0.8457686901092529f};
     for (float e : ran1Expected) EXPECT_EQ(ran1.Next(1), e);
     for (float e : ran2Expected) EXPECT_EQ(ran2.Next(1), e);
+}
+
+// Two thousand draws after seeding with 12345, worked out apart from the program by the
+// written steps: the sum of their single-precision bit patterns (mod 2^32) and the
+// 1000th and 2000th draws.
+TEST(Ran1Ran2, TwoThousandDrawsAfterSeeding) {
+    Ran1Generator ran1;
+    Ran2Generator ran2;
+    ran1.Next(-12345);
+    ran2.Next(-12345);
+    std::uint32_t sum1 = 0, sum2 = 0;
+    float at1000[2] = {}, at2000[2] = {};
+    for (int k = 1; k <= 2000; ++k) {
+        const float u1 = ran1.Next(1), u2 = ran2.Next(1);
+        sum1 += std::bit_cast<std::uint32_t>(u1);
+        sum2 += std::bit_cast<std::uint32_t>(u2);
+        if (k == 1000) at1000[0] = u1, at1000[1] = u2;
+        if (k == 2000) at2000[0] = u1, at2000[1] = u2;
+    }
+    EXPECT_EQ(sum1, 1715354116u);
+    EXPECT_EQ(sum2, 902986613u);
+    EXPECT_EQ(at1000[0], 0.7132282853126526f);
+    EXPECT_EQ(at2000[0], 0.35282421112060547f);
+    EXPECT_EQ(at1000[1], 0.11983894556760788f);
+    EXPECT_EQ(at2000[1], 0.5293189883232117f);
 }
 
 TEST(Ran1Ran2, RangeDeterminismAndReseeding) {

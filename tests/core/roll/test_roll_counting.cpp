@@ -163,6 +163,33 @@ TEST_F(Counting, ComeOutTwelveBarredIsAMissWithTheBarredCall) {
     EXPECT_EQ(LogLines().back(), "    Miss (craps natural)");
 }
 
+// The calls of a come-out roll by its total and the barred number: the total (and the
+// hard way of a pair other than 1-1 and 6-6), then the pass, the miss, or for the barred
+// craps number the barred call; then, the point being off, the coming-out call.
+TEST_F(Counting, ComeOutCallsByTotalAndBarredNumber) {
+    struct Case {
+        int d1, d2, bar;
+        std::vector<std::string> clips;
+    } cases[] = {
+        {1, 1, 12, {"clip2", "clip14", "clip17"}}, {1, 1, 2, {"clip2", "clip15", "clip17"}},
+        {1, 2, 12, {"clip3", "clip14", "clip17"}}, {1, 2, 2, {"clip3", "clip14", "clip17"}},
+        {6, 6, 12, {"clip12", "clip15", "clip17"}}, {6, 6, 2, {"clip12", "clip14", "clip17"}},
+        {3, 4, 12, {"clip7", "clip13", "clip17"}}, {5, 6, 2, {"clip11", "clip13", "clip17"}},
+        {3, 3, 12, {"clip6", "clip16"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.d1 << "-" << c.d2 << " bar " << c.bar);
+        GameState& g = gs();
+        g.Point = 0;
+        g.BarNumber = c.bar;
+        g.RollEventCounts(0, 0) = 5;  // the hand has rolls: no new-hand call
+        const std::size_t before = Clips().size();
+        RollPad(c.d1, c.d2);
+        const std::vector<std::string> all = Clips();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), c.clips);
+    }
+}
+
 TEST_F(Counting, PointMadeAndSevenOut) {
     GameState& g = gs();
     g.RecordEvents = -1;
@@ -202,6 +229,17 @@ TEST_F(Counting, ComingOutCallFirstRollOfAHand) {
     Seat(1, "Ann", 100);
     PlayStickCallComingOut();
     EXPECT_EQ(Clips(), (std::vector<std::string>{"clip18", "clip17"}));
+    // After a seven-out the next hand has no roll yet, though the session has.
+    RollPad(2, 2);
+    RollPad(3, 4);
+    ASSERT_EQ(gs().RollEventCounts(0, 0), 0);
+    ASSERT_EQ(gs().RollEventCounts(18, 0), 2);
+    const std::vector<std::string> all = Clips();
+    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()), (std::vector<std::string>{"clip18", "clip17"}));
+    // A hand under way: the coming-out call alone.
+    RollPad(1, 1);
+    EXPECT_EQ(Clips().back(), "clip17");
+    EXPECT_EQ(Clips()[Clips().size() - 2], "clip14");
 }
 
 TEST_F(Counting, NoComingOutCallWithNobodySeatedWhenABetIsRequired) {

@@ -170,11 +170,44 @@ TEST(RollPadDrawing, MarksTheLastRollOrThePicks) {
     EXPECT_EQ(PadButtons(PadLayout::Faces, kPadAcross, {})[3].colorIndex, 3);
 }
 
+// Every caption of the pad in the six languages, as the pad's table gives them; any other
+// language number has none.
 TEST(RollPadCaptions, SixLanguagesAndNoneBeyond) {
-    EXPECT_EQ(RollPadCaptionsFor(0)->window, "Dice Rolls");
-    EXPECT_EQ(RollPadCaptionsFor(2)->window, "Würfel Rollen");
-    EXPECT_EQ(RollPadCaptionsFor(4)->layouts[1], "&36 kombinasyon (üçgen)");
-    EXPECT_EQ(RollPadCaptionsFor(5)->randomRoll, "&Rotolo casuale");
+    // window, Hide, the four layouts, counter, start/stop button, Random button, delay,
+    // auto-stop, button colour, Random Roll.
+    const std::vector<std::vector<std::string>> expected = {
+        {"Dice Rolls", "&Hide", "&11 basic numbers", "&36 combos (triangle)", "3&6 combos (box)",
+         "&Individual dice faces", "Roll &counter", "&Auto-roll / hyper-drive button", "&Random button",
+         "Auto-roll &time delay ...", "Auto-&stop ...", "&Button color ...", "&Random Roll"},
+        {"Rollos de Dados", "&Ocultar", "&11 números básicos", "&36 combinaciones (triángulo)",
+         "3&6 combinaciones (caja)", "Caras de dados &individuales", "Contador de &rollos",
+         "Botón de rollo &automático / hiperimpulsor", "&Botón aleatorio", "Retardo de &tiempo automático del rollo",
+         "&Parada automática ...", "&Color del boton ...", "&Rollo Aleatorio"},
+        {"Würfel Rollen", "&Ausblenden", "&11 grundnummern", "&36 kombinationen (dreieck)", "3&6 kombinationen (box)",
+         "&Individuelle würfel gesichter", "&Rollenzähler", "&Automatische rolle / hyperantrieb taste",
+         "&Zufällige taste", "A&utomatische rollzeitverzögerung ...", "Automatischer &stopp ...", "Taste &farben ...",
+         "&Zufällige Rolle"},
+        {"Rouleaux de dés", "&Cacher", "&11 nombres de base", "&36 combinaisons (triangle)", "3&6 combinaisons (box)",
+         "&Faces de dés individuelles", "&Compteur de roulis", "&Bouton rouleau automatique / hyper-drive",
+         "Bouton &aléatoire", "&Retard de temps de rouleau automatique ...", "Arrêt a&utomatique ...",
+         "C&ouleur du boutons ...", "Rouleau &Aléatoire"},
+        {"Zar Rulolari", "&Gizle", "&11 temel sayi", "&36 kombinasyon (üçgen)", "3&6 kombinasyon (kutu)",
+         "&Bireysel zar yüzler", "&Rulo sayaci", "&Otomatik rulo / hipersürücüyü dügmesi", "R&astgele dügme",
+         "Otomatik rulo gecikme &süresi ...", "Otomatik &dur ...", "&Dügme rengi ...", "&Rastgele Rulo"},
+        {"Rotoli di Dadi", "&Nascondere", "&11 numeri di base", "&36 combinazioni (triangolo)",
+         "3&6 combinazioni (scatola)", "&Volti di dadi individuali", "&Contatore rotolo",
+         "&Pulsante rotolo automatico / hyper-drive", "&Pulsante casuale", "Ritardo automatico del rotolo ...",
+         "&Arresto automatico ...", "&Colore pulsante ...", "&Rotolo casuale"},
+    };
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        const auto c = RollPadCaptionsFor(language);
+        ASSERT_TRUE(c.has_value());
+        const std::vector<std::string> got = {c->window,      c->hide,       c->layouts[0], c->layouts[1], c->layouts[2],
+                                              c->layouts[3], c->counter,    c->startButton, c->randomButton, c->delay,
+                                              c->autoStop,   c->buttonColor, c->randomRoll};
+        EXPECT_EQ(got, expected[static_cast<std::size_t>(language)]);
+    }
     EXPECT_FALSE(RollPadCaptionsFor(6).has_value());
     EXPECT_FALSE(RollPadCaptionsFor(-1).has_value());
 }

@@ -6,7 +6,17 @@
 namespace kv::test {
 namespace {
 
-class Refusals : public RollGame {};
+class Refusals : public RollGame {
+public:
+    // A fresh game for the next case of a table.
+    void FreshCase() {
+        ResetGameState();
+        SetDefaults();
+        gs().ProgramFolder = folder.string() + "/";
+        gs().EventsLogFileName = Path("Events Log.txt");
+        shown.clear();
+    }
+};
 
 const char kNote[] = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
 
@@ -43,11 +53,7 @@ TEST_F(Refusals, EachRefusalShowsItsTextAndRollsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        ResetGameState();
-        SetDefaults();
-        gs().ProgramFolder = folder.string() + "/";
-        gs().EventsLogFileName = Path("Events Log.txt");
-        shown.clear();
+        FreshCase();
         gs().BetNeededToShoot = c.betNeeded;
         if (c.players >= 1) Seat(1, "Ann", 100);
         if (c.players >= 2) Seat(2, "Bob", 100);
@@ -77,18 +83,67 @@ TEST_F(Refusals, RollLimitRefusedWithItsText) {
               "the \"Game\" menu to reset the table.");
 }
 
-TEST_F(Refusals, UnderHyperDriveTheStopTextIsReportedOnceByTheStop) {
-    gs().BetNeededToShoot = 2;
-    Seat(1, "Ann", 100);
-    gs().RollThrottle = 0;
-    ToggleAutoRoll();
-    EXPECT_EQ(gs().AutoRollActive, 0);
-    EXPECT_EQ(gs().HyperDriveActive, 0);
+// Under Hyper-Drive a refusal shows no message of its own: its stop text is reported
+// once, by the stop of Hyper-Drive, and the roll routine's exit clears it.
+TEST_F(Refusals, UnderHyperDriveEachRefusalReportsItsStopTextOnce) {
+    struct Case {
+        int betNeeded, players;
+        bool rollLimit;
+        const char* stopText;
+    };
+    const Case cases[] = {
+        {1, 0, false, "No players are available to bet."},
+        {1, 1, false, "Shooter has no line bet."},
+        {2, 1, false, "Shooter has no bet."},
+        {0, 1, true,
+         "Stopped due to reaching the maximum limit of 2,000,000,000 rolls.\r\rSelect \"New\" from the "
+         "\"Game\" menu to reset the table."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopText);
+        FreshCase();
+        gs().BetNeededToShoot = c.betNeeded;
+        if (c.players > 0) Seat(1, "Ann", 100);
+        if (c.betNeeded == 1 && c.players > 0) gs().BetAmount(1, 33) = Money::FromWhole(6);  // no line bet
+        if (c.rollLimit) gs().RollEventCounts(18, 0) = 2'000'000'000;
+        gs().RollThrottle = 0;
+        ToggleAutoRoll();
+        EXPECT_EQ(gs().AutoRollActive, 0);
+        EXPECT_EQ(gs().HyperDriveActive, 0);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
+        EXPECT_EQ(shown[0].text, c.stopText);
+        EXPECT_EQ(shown[0].helpId, 540);
+        EXPECT_EQ(shown[0].options, 0x201);
+        EXPECT_EQ(gs().RollEventCounts(18, 0), c.rollLimit ? 2'000'000'000 : 0);
+        EXPECT_EQ(gs().StopReason, "");  // cleared at the end of the routine
+    }
+}
+
+// The refusal for want of players is text 110 in the player's language; the messages for
+// a missing line bet or any bet are written out in English whatever the language.
+TEST_F(Refusals, OnlyTheNoPlayersRefusalFollowsTheLanguage) {
+    GameState& g = gs();
+    g.Language = 3;
+    g.BetNeededToShoot = 1;
+    RollDice();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
-    EXPECT_EQ(shown[0].text, "Shooter has no bet.");
-    EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
-    EXPECT_EQ(gs().StopReason, "");  // cleared at the end of the routine
+    EXPECT_EQ(shown[0].text,
+              "Aucun joueur n'est disponible pour parier.\r\rVeuillez entrer un joueur ou modifier l'exigence de "
+              "faire un pari sur l'onglet Paris de l'\xC3\xA9""cran de configuration.");
+    Seat(1, "Ann", 100);
+    RollDice();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Line Bet Required");
+    EXPECT_EQ(shown[1].text, std::string("A line bet is required to shoot.\r\rAnn must make a Pass Line bet or a "
+                                         "Don't Pass bet.\r\r") + kNote);
+    g.BetNeededToShoot = 2;
+    RollDice();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].title, "Any Bet Required");
+    EXPECT_EQ(shown[2].text,
+              std::string("A bet is required to shoot.\r\rAnn must make any bet or pass the dice.\r\r") + kNote);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
 }
 
 TEST_F(Refusals, AutoRollStopsOnARefusal) {
@@ -130,6 +185,16 @@ TEST_F(Refusals, NoGeneratorEndsWithoutDice) {
     EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
     EXPECT_EQ(gs().RollInProgress, 0);
     EXPECT_TRUE(LogLines().empty());
+    // Continuous rolling started without a generator does not stay switched on.
+    for (const int throttle : {12, 0}) {
+        gs().RollThrottle = throttle;
+        ToggleAutoRoll();
+        EXPECT_EQ(gs().AutoRollActive, 0) << throttle;
+        EXPECT_EQ(gs().HyperDriveActive, 0) << throttle;
+        EXPECT_EQ(gs().RollInProgress, 0) << throttle;
+    }
+    EXPECT_EQ(gs().RollEventCounts(18, 0), 0);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +83,53 @@ TEST_F(Session, SeededSessionGivesTheSameDiceWithAnimationAndInHyperDrive) {
     AfterDecisionsHook() = nullptr;
 }
 
+// The throw: five frames, the dice tumbling over the half of the table away from the
+// shooter (seats 1 to 4 sit on one side, 5 to 8 on the other) with faces 1 to 5, the last
+// frame showing the roll; die 2 never within DieSize of die 1 in both directions. With a
+// stationary throw the dice shake by (+2, -2) at their resting place.
+TEST_F(Session, TheThrowTumblesAwayFromEveryShooterSeat) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 100);
+    g.DieSize = 30;
+    std::vector<DiceThrowFrame> frames;
+    rollServices().ShowDiceFrame = [&frames](const DiceThrowFrame& f) { frames.push_back(f); };
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        g.Shooter = seat;
+        g.DiceAction = 0;
+        frames.clear();
+        for (int roll = 0; roll < 40; ++roll) RollPad(3, 5);
+        ASSERT_EQ(frames.size(), 200u);
+        const int low = seat <= 4 ? 750 : 100;
+        for (const DiceThrowFrame& f : frames) {
+            for (const auto& [x, y] : {std::pair{f.die1X, f.die1Y}, std::pair{f.die2X, f.die2Y}}) {
+                ASSERT_GE(x, low);
+                ASSERT_LE(x, low + 404);
+                ASSERT_GE(y, 50);
+                ASSERT_LE(y, 399);
+            }
+            ASSERT_FALSE(std::abs(f.die2X - f.die1X) < 30 && std::abs(f.die2Y - f.die1Y) < 30);
+            if (f.number < 5) {
+                ASSERT_GE(std::min(f.face1, f.face2), 1);
+                ASSERT_LE(std::max(f.face1, f.face2), 5);
+            } else {
+                ASSERT_EQ(std::make_pair(f.face1, f.face2), std::make_pair(3, 5));
+            }
+        }
+        // Stationary: the same shaken place in every frame.
+        g.DiceAction = 1;
+        g.Die1X = 200, g.Die1Y = 150, g.Die2X = 260, g.Die2Y = 170;
+        rollServices().DrawDiceAtShooter = [] {};
+        frames.clear();
+        RollPad(1, 2);
+        rollServices().DrawDiceAtShooter = nullptr;
+        ASSERT_EQ(frames.size(), 5u);
+        for (const DiceThrowFrame& f : frames)
+            EXPECT_EQ(std::vector<int>({f.die1X, f.die1Y, f.die2X, f.die2Y}), std::vector<int>({202, 148, 262, 168}));
+    }
+    rollServices().ShowDiceFrame = nullptr;
+}
+
 TEST_F(Session, AutoRollPausesItsDelayAndStopsEveryNRolls) {
     GameState& g = gs();
     g.AutoRollDelay = Money::FromWhole(1);
@@ -149,6 +198,75 @@ TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
     EXPECT_EQ(shown[0].text,
               "Stopped by exceeding the negative bankroll limit of -$9,999,999\r\rSelect \"New\" from the "
               "\"Game\" menu to reset the table.");
+}
+
+// The limit message by the bankroll's sign, outside Hyper-Drive: the first time the
+// maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
+// is on) and 1000 checks rain over the layout before the message; the sound stops after
+// it. A blocked action repeats the message alone. The negative limit has no celebration.
+TEST_F(Session, BankrollLimitMessageBySignWithTheCelebrationOnlyTheFirstTime) {
+    GameState& g = gs();
+    const std::string closing = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
+    using Kind = RecordingSoundPort::Event::Kind;
+    struct Case {
+        bool maximum;
+        int winSound, disableAllSound;
+        bool sound, shower;
+    } cases[] = {
+        {true, 1, 0, true, true},
+        {true, 0, 0, false, true},
+        {true, 2, -1, false, true},
+        {false, 1, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maximum << " " << c.winSound << " " << c.disableAllSound);
+        StartNewSession(-1, 0, -1, 0);
+        shown.clear();
+        Seat(2, "Bob", 100);
+        g.WinSound = c.winSound;
+        g.DisableAllSound = c.disableAllSound;
+        std::vector<std::array<int, 3>> checks;
+        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) { checks.push_back({x, y, check}); };
+        const std::size_t soundsBefore = recorders.sound.Events().size();
+        g.Bankroll(2) = c.maximum ? kBankrollLimit + Money::FromRaw(1) : -kBankrollLimit - Money::FromRaw(1);
+        BankrollLimitReached(2);
+        EXPECT_EQ(g.StoppedByPlayer, 2);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.maximum ? "Congratulations!\r\rBob broke the max bankroll limit of $9,999,999" + closing
+                                           : "Sorry ... \r\rBob has exceeded the negative bankroll limit of -$9,999,999" +
+                                                 closing);
+        EXPECT_EQ(shown[0].title, "Kestrova");
+        EXPECT_EQ(shown[0].helpId, 130);
+        EXPECT_EQ(shown[0].options, 1);
+        EXPECT_EQ(checks.size(), c.shower ? 1000u : 0u);
+        for (const auto& check : checks) {
+            ASSERT_GE(check[0], 105);
+            ASSERT_LE(check[0], 1142);
+            ASSERT_GE(check[1], 86);
+            ASSERT_LE(check[1], 429);
+            ASSERT_GE(check[2], 1);
+            ASSERT_LE(check[2], 5);
+        }
+        std::vector<Kind> kinds;
+        std::string looped;
+        for (std::size_t i = soundsBefore; i < recorders.sound.Events().size(); ++i) {
+            kinds.push_back(recorders.sound.Events()[i].kind);
+            if (kinds.back() == Kind::Looped) looped = recorders.sound.Events()[i].path;
+        }
+        if (c.sound) {
+            EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Stop, Kind::Looped, Kind::Stop}));
+            EXPECT_EQ(looped, g.ProgramFolder + "Chips.win");
+        } else {
+            EXPECT_EQ(kinds, c.maximum ? std::vector<Kind>{Kind::Stop} : std::vector<Kind>{});
+        }
+        // Blocked again: the same message, nothing else.
+        checks.clear();
+        BankrollLimitReached(2);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, shown[0].text);
+        EXPECT_TRUE(checks.empty());
+        rollServices().DrawShowerCheck = nullptr;
+    }
 }
 
 class SessionGraphWindow : public BankrollGraphWindow {
@@ -220,6 +338,38 @@ TEST_F(Session, RefreshAsksTheStatisticsWindowsByNameInOpeningOrder) {
     gs().HyperDriveActive = -1;
     RefreshStatWindows();
     EXPECT_EQ(log.size(), 8u);
+    EXPECT_EQ(statusBoxes, 1);
+}
+
+TEST_F(Session, RefreshReachesEveryStatisticsKindAndPassesOverOtherNames) {
+    // Each kind opened twice, interleaved with windows of other names (and names that
+    // differ only in case), so the walk's order and exact matching both show.
+    const std::vector<std::string> refreshed = {
+        "frmBankroll", "frmEventsLog",   "frmBetResults", "frmBetTrends",     "frmHands",   "frmCheckStacks",
+        "frmRollFreqs", "frmRollTotals", "frmSummary",    "frmDiceRollFiles", "frmAutoPlay",
+    };
+    const std::vector<std::string> passedOver = {
+        "frmCrapTable", "frmRYON", "frmAutoBetEditor", "frmConfig", "frmrolltotals", "FRMSUMMARY", "frmBankroll ", "",
+    };
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<NamedWindow>> windows;
+    std::vector<WindowRegistry::Registration> open;
+    std::vector<std::string> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < refreshed.size(); ++i) {
+            const std::string tag = refreshed[i] + "#" + std::to_string(round);
+            windows.push_back(std::make_unique<NamedWindow>(log, tag));
+            open.push_back(ports().Windows().Register(*windows.back(), refreshed[i]));
+            expected.push_back(tag);
+            const std::string& other = passedOver[(i + round) % passedOver.size()];
+            windows.push_back(std::make_unique<NamedWindow>(log, "other:" + other));
+            open.push_back(ports().Windows().Register(*windows.back(), other));
+        }
+    }
+    int statusBoxes = 0;
+    hooks().DrawStatusBoxes = [&statusBoxes] { ++statusBoxes; };
+    RefreshStatWindows();
+    EXPECT_EQ(log, expected);
     EXPECT_EQ(statusBoxes, 1);
 }
 
@@ -304,6 +454,59 @@ TEST_F(Session, NewSessionHeaderInTheEventsLog) {
     EXPECT_EQ(LogLines().front(), " New session started 12/17/2026 @ 2:05:09 PM");
 }
 
+// The rest of the header, after a re-seed asked of the user: the playback of a rewound
+// dice roll file, every active script under one "AutoBets:" heading (not logged again at
+// the next roll), and the come-out line of a table without a shooter, written whatever
+// the shooter-change switch says.
+TEST_F(Session, NewSessionHeaderAfterTheSeedNamesPlaybackScriptsAndTheHand) {
+    GameState& g = gs();
+    g.RecordEvents = -1;
+    g.RecordShooterChanges = 0;
+    g.ReseedNewSessions = -1;
+    g.UseUserSeed = -1;
+    g.DiceRollFileName = Path("game.rll");
+    g.AutoBetActive(2) = g.AutoBetActive(6) = g.AutoBetActive(0) = -1;
+    g.AutoBetFileName(2) = "C:\\bets\\press.bet";
+    g.PlayerNames(2) = "Bo";
+    g.PlayerNames(6) = "Flo";
+    g.ClearLogOnNewSession = -1;
+    Reply(1, "4242");
+    StartNewSession(-1, 0, -1, 1);
+    std::vector<std::string> lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    lines.erase(lines.begin());  // the date and time
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "    RNG #1 seeded: 4242",
+                         "    Dice roll file playback actived (" + Path("game.rll") + ")",
+                         "    AutoBets:",
+                         "      Bo activated script (C:\\bets\\press.bet)",
+                         "      Flo activated untitled script",
+                         "----New hand, come-out roll----------",
+                     }));
+    EXPECT_EQ(g.AutoBetActiveLogged(2), -1);
+    EXPECT_EQ(g.AutoBetActiveLogged(6), -1);
+}
+
+// A seat that asks for its beginning bankroll: the box opens on the seat's amount, and the
+// amount typed becomes both the seat's amount and its bankroll.
+TEST_F(Session, NewSessionAsksForABeginningBankroll) {
+    GameState& g = gs();
+    Seat(3, "Cy", 100);
+    g.BankrollInitType(3) = 1;
+    g.BankrollInitAmount(3) = Money::FromWhole(250);
+    Reply(1, "375");
+    StartNewSession(-1, 0, -1, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Enter Cy's beginning bankroll:");
+    EXPECT_EQ(shown[0].title, "Beginning Bankroll");
+    EXPECT_EQ(shown[0].helpId, 310);
+    EXPECT_EQ(shown[0].options, 0x61);
+    EXPECT_EQ(shown[0].preset, "250");
+    EXPECT_EQ(g.BankrollInitAmount(3), Money::FromWhole(375));
+    EXPECT_EQ(g.Bankroll(3), Money::FromWhole(375));
+    EXPECT_EQ(g.BeginningBankroll(3), Money::FromWhole(375));
+}
+
 TEST_F(Session, NewSessionDeletesSessionsLogsOnlyInsideTheProgramFolder) {
     GameState& g = gs();
     Seat(1, "../Ann", 100);
@@ -383,6 +586,32 @@ TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
     EXPECT_EQ(g.ContractBetAmount(3, 33), Money::FromWhole(12));
     EXPECT_EQ(g.PriorRollPoint, 9);
     EXPECT_EQ(g.PointBeforeRoll, 6);
+}
+
+// A pass that ends without dice (here at the end of a played-back dice roll file) leaves
+// the point history alone: the next roll is still the first after the point was set, so
+// the Point 7 and 7 Point 7 bets are decided on it.
+TEST_F(Session, APassWithoutDiceKeepsTheFirstRollAfterThePoint) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    g.UseSpecialPropBets = -1;
+    RollPad(2, 4);  // the come-out 6 sets the point
+    ASSERT_EQ(g.Point, 6);
+    g.BetAmount(1, 88) = Money::FromWhole(5);
+    g.BetAmount(1, 89) = Money::FromWhole(5);
+    g.DiceRollFileName = Path("empty.rll");
+    { std::ofstream(g.DiceRollFileName, std::ios::binary); }
+    g.RecorderMode = 2;
+    g.RollFileNextRoll = 1;
+    RollDice();
+    EXPECT_EQ(g.RollEventCounts(18, 0), 1);
+    g.RecorderMode = 0;
+    std::vector<std::pair<int, int>> decided;  // (outcome, bet) of seat 1
+    betEngine().ResolveBet = [&decided](int position, int outcome, int bet) {
+        if (position == 1 && (bet == 88 || bet == 89)) decided.emplace_back(outcome, bet);
+    };
+    RollPad(3, 4);
+    EXPECT_EQ(decided, (std::vector<std::pair<int, int>>{{1, 88}, {2, 89}}));
 }
 
 // The copies a roll keeps of the trends and the working states catch up with any write

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "../../core/roll/roll_fixture.h"
+#include "picture.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_pad_window.h"
 #include "roll/stop_questions.h"
 #include "state/game_state.h"
+#include "table/sprite_pictures.h"
 
 namespace kv::test {
 namespace {
@@ -182,6 +184,124 @@ TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
     g.GameChanged = 0;
     pad->Form_Deactivate();
     EXPECT_EQ(g.GameChanged, 0);
+}
+
+// The counter prints the session's rolls at BaseFontSize + 2 points in whatever face the
+// table window's tool picture has at that moment, and its strip is one blank of that font
+// high plus 4.
+TEST_F(PadWindow, CounterPrintsInTheFaceOfTheTablesToolPicture) {
+    GameState& g = gs();
+    Picture& tools = spritePictures().tools;
+    const GdiFont kept = tools.CurrentFont();
+    std::vector<QImage> counters;
+    for (const char* face : {"Arial", "Times New Roman"}) {
+        SCOPED_TRACE(face);
+        GdiFont toolsFont = kept;
+        toolsFont.faceName = QString::fromLatin1(face);
+        tools.SelectFont(toolsFont);
+        g.RYONOptions = kPadBox | kPadCounter;
+        frmRYON* pad = Open(240, 260);
+        GdiFont counterFont;
+        counterFont.height = -CharHeightFromPoints(g.BaseFontSize + 2);
+        counterFont.faceName = QString::fromLatin1(face);
+        Picture expected(180, 1, RGB(0, 0, 0));
+        expected.SelectFont(counterFont);
+        const int lineHeight = expected.GetTextExtent(QStringLiteral(" ")).height() + 4;
+        EXPECT_EQ(pad->CounterLineHeight(), lineHeight);
+        for (const auto& [rolls, text] : {std::pair{0, "0"}, std::pair{1234, "1,234"}}) {
+            expected = Picture(180, lineHeight, RGB(0, 0, 0));
+            expected.SelectFont(counterFont);
+            expected.SetTextColor(RGB(255, 255, 255));
+            expected.TextOut(3, 2, QString::fromLatin1(text));
+            g.RollEventCounts(18, 0) = rolls;
+            pad->DrawButtons();
+            EXPECT_EQ(pad->PadPicture().copy(0, 0, 180, lineHeight), expected.Image()) << text;
+        }
+        counters.push_back(pad->PadPicture().copy(0, 0, 180, lineHeight));
+        HideRollPad();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    tools.SelectFont(kept);
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_NE(counters[0], counters[1]);
+}
+
+// Each button is filled with its colour and carries the raised frame of the window helpers
+// two pixels inside its edge, depth 2: each ring its bottom edge (from one pixel left of
+// the ring's left edge) and right edge in dark grey, then its top and left edges in white,
+// as one connected line.
+TEST_F(PadWindow, ButtonsCarryTheRaisedFrameOfTheWindowHelpers) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox;
+    g.Die1 = g.Die2 = 6;  // only 6.6 is marked
+    frmRYON* pad = Open(240, 180);
+    const PadGeometry geometry = pad->Geometry();
+    const int w = geometry.buttonWidth, h = geometry.buttonHeight, top = geometry.buttonsTop;
+    ASSERT_GT(w, 8);
+    ASSERT_GT(h, 8);
+    const QImage& picture = pad->PadPicture();
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    const QRgb fill = qRgb(255, 0, 255);  // 1.1: the colour of the 2 and 12
+    for (int ring = 0; ring < 2; ++ring) {
+        SCOPED_TRACE(ring);
+        const int l = ring, t = top + ring, r = w - 1 - ring, b = top + h - 1 - ring;
+        for (int x = l; x <= r; ++x) {
+            EXPECT_EQ(picture.pixel(x, t) & 0xFFFFFF, white & 0xFFFFFF) << x;
+            EXPECT_EQ(picture.pixel(x, b) & 0xFFFFFF, grey & 0xFFFFFF) << x;
+        }
+        for (int y = t + 1; y < b; ++y) {
+            EXPECT_EQ(picture.pixel(l, y) & 0xFFFFFF, white & 0xFFFFFF) << y;
+            EXPECT_EQ(picture.pixel(r, y) & 0xFFFFFF, grey & 0xFFFFFF) << y;
+        }
+    }
+    // Inside the frame, away from the label, the button's own colour.
+    EXPECT_EQ(picture.pixel(3, top + 3) & 0xFFFFFF, fill & 0xFFFFFF);
+    EXPECT_EQ(picture.pixel(w - 4, top + h - 4) & 0xFFFFFF, fill & 0xFFFFFF);
+}
+
+// With the default colours each total's button has its group's colour and a label in the
+// contrasting colour: white on 2, 12, 6, 8 and 7, black on 3, 11, 4, 10, 5 and 9. The
+// triangle drawn over the box leaves its empty half black.
+TEST_F(PadWindow, DefaultColoursContrastingLabelsAndTheTrianglesEmptyHalf) {
+    GameState& g = gs();
+    g.RYONOptions = kPadTotals;
+    frmRYON* pad = Open(550, 60);
+    ASSERT_EQ(pad->Geometry().orientation, kPadAcross);
+    const QRgb groups[6] = {qRgb(255, 0, 255), qRgb(0, 255, 0),   qRgb(255, 255, 0),
+                            qRgb(85, 255, 255), qRgb(0, 121, 221), qRgb(255, 0, 0)};
+    const int w = pad->Geometry().buttonWidth, h = pad->Geometry().buttonHeight;
+    for (int t = 2; t <= 12; ++t) {
+        SCOPED_TRACE(t);
+        const int x = (t - 2) * w;
+        const QRgb fill = groups[5 - std::abs(t - 7)];
+        const bool whiteLabel = t == 2 || t == 12 || t == 6 || t == 8 || t == 7;
+        EXPECT_EQ(pad->PadPicture().pixel(x + 3, 3) & 0xFFFFFF, fill & 0xFFFFFF);
+        bool white = false, black = false;
+        for (int px = x + 3; px <= x + w - 4; ++px)
+            for (int py = 3; py <= h - 4; ++py) {
+                const QRgb c = pad->PadPicture().pixel(px, py) & 0xFFFFFF;
+                white |= c == 0xFFFFFF;
+                black |= c == 0;
+            }
+        EXPECT_EQ(white, whiteLabel);
+        EXPECT_EQ(black, !whiteLabel);
+    }
+    // The box, then the triangle across over it.
+    Relayout(pad, 2, 240, 180);
+    Relayout(pad, 1, 330, 150);
+    const PadGeometry tri = pad->Geometry();
+    ASSERT_EQ(tri.orientation, kPadAcross);
+    for (int column = 1; column <= 11; ++column) {
+        const int buttons = 6 - std::abs(column + 1 - 7);
+        for (int row = buttons + 1; row <= 6; ++row) {
+            const QImage cell = pad->PadPicture().copy((column - 1) * tri.buttonWidth,
+                                                       tri.buttonsTop + (row - 1) * tri.buttonHeight,
+                                                       tri.buttonWidth, tri.buttonHeight);
+            QImage blackCell(cell.size(), cell.format());
+            blackCell.fill(Qt::black);
+            EXPECT_EQ(cell, blackCell) << "column " << column << " row " << row;
+        }
+    }
 }
 
 TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
