@@ -22,6 +22,7 @@
 #include "logs/sessions_window.h"
 #include "ui/file_dialog.h"
 #include "log_window_fixture.h"
+#include "../ui/ui_test_support.h"
 
 namespace kv {
 namespace {
@@ -264,6 +265,7 @@ TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
         const QString axis = QString::fromUtf8(e.axis);
         EXPECT_EQ(w->lblVertAxis->text().size(), 2 * axis.size() - 1);
         EXPECT_EQ(w->lblVertAxis->text().remove(QLatin1Char('\n')), axis);
+        if (language == 0 || language == 2) test::SaveScreenshot(*w, QStringLiteral("sessions_log_%1").arg(language));
     }
 }
 
