@@ -117,6 +117,37 @@ TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
     EXPECT_EQ(sessionsView().SessionsTop, 99);
 }
 
+// The data view colours the bounds' count and share by their sign on a light window
+// background, and in the background's text colour on a dark one.
+TEST_F(SessionsWindowTest, TheDataViewColoursTheBoundsFiguresByTheWindowsBrightness) {
+    WriteLog("ann.slg", {10, -5, 20});
+    gs().SessionsStat = 8;
+    gs().SessionsInclude = 7 + 8;
+    GameState& g = gs();
+    g.Back1TextColor = 0x00FF00;  // RGB(0, 255, 0)
+    g.NegativeColor = 0x0080FF;   // RGB(255, 128, 0)
+    frmSessions* w = Open();
+    struct Case {
+        double brightness;
+        const char* text;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {170, "3 sessions", QColor(0, 0, 255)}, {255, "-2", QColor(255, 128, 0)}, {200, "0%", QColor(0, 0, 0)},
+        {169, "3 sessions", QColor(0, 255, 0)}, {0, "-2", QColor(0, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.brightness));
+        g.Back1Brightness = c.brightness;
+        for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]}) l->setText(QString::fromLatin1(c.text));
+        w->ShowSessionsRawData();
+        for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]}) {
+            l->ensurePolished();
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), c.colour);
+        }
+    }
+}
+
 TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
     WriteLog("ann.slg", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
     gs().SessionsStat = 8;
