@@ -494,6 +494,32 @@ TEST_F(CheckStacksWindowTest, UndoAndRedoFollowTheTypedKeys) {
     EXPECT_FALSE(w->mnuRedo->isEnabled());
 }
 
+// Every handled keystroke and every Undo and Redo let pending events run once, with the
+// stacks already written.
+TEST_F(CheckStacksWindowTest, EditsAndRestoresLetPendingEventsRunOnce) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    struct OwnClock {
+        FakeClock* clock;
+        OwnClock() {
+            auto owned = std::make_unique<FakeClock>();
+            clock = owned.get();
+            ports().SetClock(std::move(owned));
+        }
+        ~OwnClock() { ports().SetClock(nullptr); }
+    } own;
+    frmCheckStacks* w = Open();
+    Click(w, false, 0);
+    std::vector<Money> seenAtYield;
+    own.clock->OnYield([&] { seenAtYield.push_back(g.BetAmount(1, 100)); });
+    Type(w, "12");
+    EXPECT_EQ(seenAtYield, (std::vector<Money>{M(1), M(12)}));
+    w->mnuUndo->trigger();
+    w->mnuRedo->trigger();
+    EXPECT_EQ(seenAtYield, (std::vector<Money>{M(1), M(12), M(1), M(12)}));
+    own.clock->OnYield({});
+}
+
 TEST_F(CheckStacksWindowTest, ClipboardCommandsWorkOnTheEditorsSelection) {
     GameState& g = gs();
     Seat(1, "Ann");
