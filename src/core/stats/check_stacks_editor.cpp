@@ -164,11 +164,6 @@ void CheckStacksUndo::Save(int seat, bool init) {
         pos_ += 1;
     }
     entries_.push_back(TakeCheckStacksSnapshot(seat));
-    // Every keystroke takes a full snapshot: the oldest go once the limit is passed.
-    while (Count() > kCheckStacksUndoLimit) {
-        entries_.pop_front();
-        pos_ -= 1;
-    }
 }
 
 bool CheckStacksUndo::Undo(int seat) {

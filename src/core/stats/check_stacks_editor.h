@@ -18,8 +18,6 @@
 namespace kv {
 
 inline constexpr int kCheckStackRowBase = 100;
-// The undo history of a window keeps at most this many snapshots (the oldest go first).
-inline constexpr int kCheckStacksUndoLimit = 1000;
 // The largest grid font, points.
 inline constexpr int kCheckStacksLargestFont = 72;
 
@@ -95,8 +93,9 @@ struct CheckStacksSnapshot {
 CheckStacksSnapshot TakeCheckStacksSnapshot(int seat);
 void WriteCheckStacksSnapshot(int seat, const CheckStacksSnapshot& snapshot);
 
-// One window's line of undo history over the seat it shows. Positions count from 1;
-// Pos() is the snapshot that matches the stacks now, 0 before the first.
+// One window's line of undo history over the seat it shows, every snapshot kept until
+// the history starts anew. Positions count from 1; Pos() is the snapshot that matches
+// the stacks now, 0 before the first.
 class CheckStacksUndo {
 public:
     // Drops what lies beyond the position, then starts anew (init) or appends a snapshot

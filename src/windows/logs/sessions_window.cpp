@@ -847,6 +847,12 @@ void frmSessions::ShowSessionsRawData() {
         }
     });
     ApplyColours();
+    // The bounds' count and share on the window's background: by their sign too when
+    // that background is light.
+    for (QLabel* l : {lblCurrent[15], lblCurrent[16]}) {
+        const std::int32_t colour = g.Back1Brightness >= 170 ? SignColour(ValOf(l->text())) : g.Back1TextColor;
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(colour).name()));
+    }
     picRaw->update();
 }
 

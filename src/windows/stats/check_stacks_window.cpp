@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -272,32 +273,45 @@ void frmCheckStacks::LoadCaptions() {
 void frmCheckStacks::LayoutSetStacksPanel() {
     const GameState& g = gs();
     const QFontMetrics fm(font());
+    // One text line: the height of a blank.
     const int line = fm.height();
     const int t = Twips(120, g.TwipsPerPixelX);
+    const int tTop = Twips(120, g.TwipsPerPixelY);
     const int labelLeft = Twips(240, g.TwipsPerPixelX);
     const int labelWidth = fm.horizontalAdvance(QStringLiteral("Set 2nd checkstack to #XX"));
     const int boxLeft = labelLeft + labelWidth;
     const int boxWidth = fm.horizontalAdvance(QStringLiteral("9999"));
+    // The controls stand in the panel's inner area, inside its border.
     const int frame = picSetStacks->frameWidth();
+    const auto place = [frame](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(frame + left, frame + top, width, height);
+    };
     const int inner = boxLeft + boxWidth + labelLeft;
-    picSetStacks->resize(inner + 2 * frame, picSetStacks->height());
     const int b = Twips(120, g.TwipsPerPixelX);
     const int buttonWidth = (inner - 3 * b) / 2;
-    lblSetCheckstacks[0]->setGeometry(t, t, inner - 2 * t, 4 * line);
-    int top = t + 4 * line;
+    place(lblSetCheckstacks[0], t, tTop, inner - 2 * t, 4 * line);
+    const int boxHeight = line, rowHeight = line;
+    int top = tTop + 4 * line;
     for (std::size_t k = 0; k < 4; ++k) {
-        txtStackNum[k]->setGeometry(boxLeft, top, boxWidth, line + 4);
-        QLabel* row = lblSetCheckstacks[k + 1];
-        row->setGeometry(labelLeft, top + (txtStackNum[k]->height() - line) / 2, labelWidth, line);
-        top += txtStackNum[k]->height() - 1;
+        place(txtStackNum[k], boxLeft, top, boxWidth, boxHeight);
+        // Each row label is centred on its box.
+        place(lblSetCheckstacks[k + 1], labelLeft, top + (boxHeight - rowHeight) / 2, labelWidth, rowHeight);
+        // Each further box starts one pixel above the bottom of the one before.
+        if (k < 3) top += boxHeight - 1;
     }
-    const int buttonsTop = txtStackNum[3]->y() + txtStackNum[3]->height() + 2 * t + 2;
+    const int buttonsTop = top + boxHeight + 2 * tTop + 2;
     const int buttonHeight = cmdOK->sizeHint().height();
-    cmdOK->setGeometry(b, buttonsTop, buttonWidth, buttonHeight);
-    cmdCancel->setGeometry(inner - buttonWidth - b, buttonsTop, buttonWidth, buttonHeight);
-    picSetStacks->resize(picSetStacks->width(), buttonsTop + buttonHeight + t + 2 + 2 * frame);
+    place(cmdOK, b, buttonsTop, buttonWidth, buttonHeight);
+    place(cmdCancel, inner - buttonWidth - b, buttonsTop, buttonWidth, buttonHeight);
+    picSetStacks->resize(inner + 2 * frame, buttonsTop + buttonHeight + tTop + 2 + 2 * frame);
     Tint(picSetStacks, g.ColorTable(47), g.Back2TextColor);
     for (QLabel* l : lblSetCheckstacks) Tint(l, g.ColorTable(47), g.Back2TextColor);
+}
+
+void frmCheckStacks::CentreSetStacksPanel() {
+    const int frame = picSetStacks->frameWidth();
+    const int innerWidth = picSetStacks->width() - 2 * frame, innerHeight = picSetStacks->height() - 2 * frame;
+    picSetStacks->move(ClientWidth() / 2 - innerWidth / 2, ClientHeight() / 2 - innerHeight / 2);
 }
 
 void frmCheckStacks::Form_Load() {
@@ -438,7 +452,8 @@ void frmCheckStacks::Form_Resize() {
         const int gridWidth = std::max(ClientWidth() - 2 * m, 1);
         buildRect.setSize(QSize(gridWidth, gridHeight));
         const int barWidth = vsbCheckStacks->sizeHint().width();
-        vsbCheckStacks->setGeometry(m + gridWidth - barWidth, buildRect.y(), barWidth, gridHeight);
+        // Over the right end of the grid, one pixel below the grid's top (set at load).
+        vsbCheckStacks->setGeometry(m + gridWidth - barWidth + 1, vsbCheckStacks->y(), barWidth, gridHeight);
         const CheckStacksScrollRange range = CheckStacksScrollFor(gridHeight, LineHeight);
         vsbCheckStacks->setPageStep(range.largeChange);
         vsbCheckStacks->setRange(0, range.maximum);
@@ -469,7 +484,7 @@ void frmCheckStacks::Form_Resize() {
                                        LineHeight - 1);
         else
             txtCheckStack->setGeometry(lblName->x() - m + 4, txtCheckStack->y(), 2000, LineHeight - 1);
-        picSetStacks->move((ClientWidth() - picSetStacks->width()) / 2, (ClientHeight() - picSetStacks->height()) / 2);
+        CentreSetStacksPanel();
         picSetStacks->raise();
         vsbCheckStacks->raise();
     });
@@ -602,7 +617,7 @@ void frmCheckStacks::ChooseCell(int x, int y) {
 
 bool frmCheckStacks::EditorKeyDown(QKeyEvent* e) {
     if (FontKey(e)) return true;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // The keys of the table act (and are consumed) whatever shift keys are held.
     const int h = std::max(LineHeight, 1);
     const int first = FirstStack();
     const int stack = EditStack();
@@ -662,7 +677,14 @@ void frmCheckStacks::TextChanged() {
         CallHook(hooks().ShowTable);
     }
     SaveUndo(false);
+    if (!YieldOnce()) return;
     ShowAllCheckStacks();
+}
+
+bool frmCheckStacks::YieldOnce() {
+    const QPointer<frmCheckStacks> self(this);
+    ports().Clock().DoEvents();
+    return !self.isNull();
 }
 
 bool frmCheckStacks::FontKey(const QKeyEvent* e) {
@@ -692,6 +714,7 @@ void frmCheckStacks::RestoreShown() {
     LoadTxtCheckStack();
     for (int k = 1; k <= 4; ++k) RedrawCheckStack(CSPlayer, gs().RailStacks(CSPlayer, k) - kCheckStackRowBase);
     CallHook(hooks().ShowTable);
+    if (!YieldOnce()) return;
     ShowAllCheckStacks();
     EnableEditItems();
 }

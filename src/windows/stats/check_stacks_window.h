@@ -129,7 +129,10 @@ protected:
 private:
     void LoadCaptions();
     void LayoutSetStacksPanel();
+    void CentreSetStacksPanel();
     void TextChanged();
+    // Lets pending events run once; false when the window went meanwhile.
+    bool YieldOnce();
     bool EditorKeyDown(QKeyEvent* event);
     bool EditorKeyPress(QKeyEvent* event);
     bool FontKey(const QKeyEvent* event);

@@ -99,40 +99,147 @@ TEST_F(AutoPlayLayoutTest, EveryOptionStaysInsideItsPanelInEveryLanguage) {
 }
 
 TEST_F(AutoPlayLayoutTest, CaptionsInSixLanguages) {
-    const AutoPlayCaptions en = *AutoPlayCaptionsFor(kEnglish);
-    EXPECT_EQ(en.window, "Auto-Play");
-    EXPECT_EQ(en.yes, "&Yes");
-    EXPECT_EQ(en.losing[1], "No bet/Take remainder (if any)");
-    struct YesNo {
-        LanguageId language;
+    // The window's caption table, language by language.
+    struct Column {
+        const char* window;
+        const char* switches[4];
+        const char* handleWin;
+        const char* winning[8];
+        const char* handleLose;
+        const char* losing[8];
+        const char* working;
         const char* yes;
         const char* no;
+        const char* selectAll;
+        const char* houseDefault;
+        const char* adjust;
+        const char* adjustOptions[3];
+        const char* help;
     };
-    for (const YesNo c : {YesNo{kSpanish, "&Sí", "&No"}, YesNo{kGerman, "&Ja", "&Nein"}, YesNo{kFrench, "&Oui", "&Non"},
-                          YesNo{kTurkish, "&Evet", "&Yok hayir"}, YesNo{kItalian, "&Sì", "&No"}}) {
-        const AutoPlayCaptions c2 = *AutoPlayCaptionsFor(c.language);
-        EXPECT_EQ(c2.yes, c.yes);
-        EXPECT_EQ(c2.no, c.no);
+    const Column columns[6] = {
+        {"Auto-Play",
+         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Auto-&Pass the Dice"},
+         "Handle Winning &Bets",
+         {"Manual", "Take bet and winnings", "Same bet/Take winnings", "Press 1 unit", "Press double", "Parlay",
+          "Same bet", "Bet"},
+         "Handle Los&ing Bets",
+         {"Manual", "No bet/Take remainder (if any)", "Same bet", "Bet remainder (if any)", "Same bet plus 1 Unit",
+          "Double bet", "Same bet", "Bet"},
+         "&Working on the Come-out Roll", "&Yes", "&No", "S&elect All", "De&fault", "&Adjust Bet Amounts",
+         {"Manual", "Auto w/ minor correction", "Auto w/ color correction"}, "&Help"},
+        {"Juego Automático",
+         {"&Toma completo odds", "&Lay completo odds", "&Eliminar apuestas Place", "Pase los &dados"},
+         "Manejar Apuestas &Ganadoras",
+         {"Manual", "Toma apuesta y ganancias", "Misma apuesta / Toma ganancias", "Misma apuesta más 1 unidad",
+          "Apuesta doble", "Misma apuesta mas todas ganancias", "Misma apuesta", "Apuesta"},
+         "Manejar Apuestas &Perdidas",
+         {"Manual", "Sin apuesta / Toma el resto (si hay)", "Misma apuesta", "Apuesta el resto (si hay)",
+          "Misma apuesta más 1 unidad", "Apuesta doble", "Misma apuesta", "Apuesta"},
+         "Tra&bajando en el rollo de salida", "&Sí", "&No", "Select&o todo", "De&fecto", "&Ajustar Cantidades Apuesta",
+         {"Manual", "Automático (mínimo)", "Automático (normal)"}, "Ay&uda"},
+        {"Automatisches Abspielen",
+         {"&Take Full Odds", "&Lay Full Odds", "&Down Place Bets", "Übergeben die &Würfel"},
+         "Handle Winning &Bets",
+         {"Manuelle", "Nehmen wette und gewinne", "Gleiche wette/Nehmen gewinne", "Gleiche wette plus 1 einheit",
+          "Doppelte wette", "Parlay", "Gleiche wette", "Wette"},
+         "Handle Los&ing Bets",
+         {"Manuelle", "Keine wette/Nehmen rest", "Gleiche wette", "Wette Rest", "Gleiche wette plus 1 einheit",
+          "Doppelte wette", "Gleiche wette", "Wette"},
+         "&Working on the Come-out Roll", "&Ja", "&Nein", "S&elect All", "De&fault", "&Adjust Bet Amounts",
+         {"Manuelle", "Automatisch (minimum)", "Automatisch (normal)"}, "&Hilfe"},
+        {"Jeu Automatique",
+         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Auto-&Pass the Dice"},
+         "Auto-Handle Winning &Bets",
+         {"Manuel", "Prenez le pari et les gains", " Same Bet/Take Winnings", " Press 1 Unit", "Pari double", "Parlay",
+          "Même pari", "Pari"},
+         "Auto-Handle Los&ing Bets",
+         {"Manuel", " No Bet/Take Remainder (if any)", " Same Bet", " Bet Remainder (if any)", " Same Bet Plus 1 Unit",
+          "Pari double", "Même pari", "Pari"},
+         "&Working on the Come-out Roll", "&Oui", "&Non", "S&elect All", "De&fault", "Auto-&Adjust Bet Amounts",
+         {"Manuel", " Auto w/ minor correction", " Auto w/ color correction"}, "&Aide"},
+        {"Otomatik Oynatma",
+         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Zarlari otomatik olarak geçir"},
+         "Auto-Handle Winning &Bets",
+         {"Manuel", " Take Bet and Winnings", " Same Bet/Take Winnings", "1 birim artir", "Iki kat bahis", " Parlay",
+          " Same Bet", " Bet"},
+         "Auto-Handle Los&ing Bets",
+         {"Manuel", " No Bet/Take Remainder (if any)", " Same Bet", " Bet Remainder (if any)", " Same Bet Plus 1 Unit",
+          "Iki kat bahis", " Same Bet", " Bet"},
+         "&Working on the Come-out Roll", "&Evet", "&Yok hayir", "S&elect All", "De&fault", "Auto-&Adjust Bet Amounts",
+         {"Manuel", " Auto w/ minor correction", " Auto w/ color correction"}, "Yardim"},
+        {"Gioco Automatico",
+         {"Pr&endere pieno odds", "P&osare odds completo", "&Rimuovi scommesse posto", "Passare i &dadi"},
+         "Gestisci Scommesse &Vincenti",
+         {"Manuale", "Accetta scommesse e vincite", "Stessa scommessa/prendi vincite", "Stessa scommessa più 1 unità",
+          "Scommessa doppio", "Parlay", "Stessa scommessa", "Scommessa"},
+         "Gestisci Scommesse &Perdenti",
+         {"Manuale", "Nessuna scommessa/prendere resto (se esiste)", "Stessa scommessa", "Scommessa resto (se esiste)",
+          "Stessa scommessa più 1 unità", "Scommessa doppio", "Stessa scommessa", "Scommessa"},
+         "&Lavorando sul Vieni-Fuori Rotolo", "&Sì", "&No", "Seleziona &tutto", "Prede&finito",
+         "Aggi&ustare Importi Scommesse", {"Manuale", "Automatico (minimo)", "Automatico (normale)"}, "&Aiuto"},
+    };
+    for (LanguageId language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        const Column& e = columns[language];
+        const AutoPlayCaptions c = *AutoPlayCaptionsFor(language);
+        EXPECT_EQ(c.window, e.window);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(c.switches[i], e.switches[i]);
+        EXPECT_EQ(c.handleWin, e.handleWin);
+        EXPECT_EQ(c.handleLose, e.handleLose);
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(c.winning[i], e.winning[i]) << i;
+            EXPECT_EQ(c.losing[i], e.losing[i]) << i;
+        }
+        EXPECT_EQ(c.working, e.working);
+        EXPECT_EQ(c.yes, e.yes);
+        EXPECT_EQ(c.no, e.no);
+        EXPECT_EQ(c.selectAll, e.selectAll);
+        EXPECT_EQ(c.houseDefault, e.houseDefault);
+        EXPECT_EQ(c.adjust, e.adjust);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(c.adjustOptions[i], e.adjustOptions[i]);
+        EXPECT_EQ(c.help, e.help);
     }
-    EXPECT_EQ(AutoPlayCaptionsFor(kFrench)->winning[2], " Same Bet/Take Winnings");
-    EXPECT_EQ(AutoPlayCaptionsFor(kTurkish)->help, "Yardim");
-    EXPECT_EQ(AutoPlayCaptionsFor(kItalian)->working, "&Lavorando sul Vieni-Fuori Rotolo");
     EXPECT_FALSE(AutoPlayCaptionsFor(6).has_value());
     EXPECT_FALSE(AutoPlayCaptionsFor(-1).has_value());
-    EXPECT_EQ(BiasItems(AutoPlayBias::Do)[0], "\"Do\" odds bias: nearest");
-    EXPECT_EQ(BiasItems(AutoPlayBias::Dont)[2], "\"Don't\" odds bias: decrease");
-    EXPECT_EQ(BiasItems(AutoPlayBias::Lay)[1], "Lay bets bias: increase");
+    // The bias boxes, the same in every language.
+    const char* const bias[4][3] = {
+        {"Lay bets bias: nearest", "Lay bets bias: increase", "Lay bets bias: decrease"},
+        {"Place bets bias: nearest", "Place bets bias: increase", "Place bets bias: decrease"},
+        {"\"Do\" odds bias: nearest", "\"Do\" odds bias: increase", "\"Do\" odds bias: decrease"},
+        {"\"Don't\" odds bias: nearest", "\"Don't\" odds bias: increase", "\"Don't\" odds bias: decrease"},
+    };
+    for (int b = 0; b < 4; ++b)
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(BiasItems(static_cast<AutoPlayBias>(b))[i], bias[b][i]);
 }
 
-TEST_F(AutoPlayLayoutTest, ThePlayerLabel) {
-    struct Case {
-        int chosen, seated;
-        const char* text;
+TEST_F(AutoPlayLayoutTest, ThePlayerLabelInEveryLanguage) {
+    // Texts 100 to 104 of each language: no players present, no players selected, player
+    // selected, players selected, all players selected.
+    const char* const texts[6][5] = {
+        {"No players present", "No players selected", "player selected", "players selected", "All players selected"},
+        {"Jugadores no presentes", "Jugadores no seleccionados", "jugador seleccionado", "jugadores seleccionados",
+         "Todos seleccionados jugadores"},
+        {"Keine Spieler anwesend", "Keine spieler ausgewählt", "spieler ausgewählt", "spieler ausgewählt",
+         "Alle Spieler ausgewählt"},
+        {"Aucun joueur présent", "Aucun joueur sélectionné", "joueur sélectionné", "joueurs sélectionnés",
+         "Tous joueurs sélectionnés"},
+        {"Oyuncu yok", "Oyuncular seçilmedi", "oyuncu seçildi", "oyuncular seçildi", "Tüm oyuncular seçildi"},
+        {"Nessun giocatore presente", "Nessun giocatore selezionato", "giocatore selezionato",
+         "giocatori selezionati", "Tutti i giocatori selezionati"},
     };
-    for (const Case c : {Case{0, 0, "No players present"}, Case{0, 3, "No players selected"},
-                         Case{1, 1, "1 player selected"}, Case{1, 3, "1 player selected"},
-                         Case{3, 3, "All players selected"}, Case{2, 3, "2 players selected"}})
-        EXPECT_EQ(SelectedPlayersText(c.chosen, c.seated), c.text) << c.chosen << "/" << c.seated;
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        gs().Language = language;
+        const auto* t = texts[language];
+        struct Case {
+            int chosen, seated;
+            std::string text;
+        };
+        for (const Case& c : {Case{0, 0, t[0]}, Case{0, 3, t[1]}, Case{1, 1, std::string("1 ") + t[2]},
+                              Case{1, 3, std::string("1 ") + t[2]}, Case{3, 3, t[4]},
+                              Case{2, 3, std::string("2 ") + t[3]}, Case{7, 8, std::string("7 ") + t[3]}})
+            EXPECT_EQ(SelectedPlayersText(c.chosen, c.seated), c.text) << c.chosen << "/" << c.seated;
+    }
 }
 
 }  // namespace

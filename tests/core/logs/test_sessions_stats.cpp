@@ -93,6 +93,35 @@ TEST_F(SessionsStatsTest, ThreeSessionsOneTwoThree) {
     EXPECT_EQ(r.current[16], "100%");
 }
 
+// The in-range count's word and the median's caption in each language: one session
+// against several, a median found exactly against one between two columns.
+TEST_F(SessionsStatsTest, TheCountWordAndTheMedianCaptionInEveryLanguage) {
+    struct Column {
+        const char* session;
+        const char* sessions;
+        const char* median;
+    };
+    const Column columns[6] = {
+        {"session", "sessions", "Median"},  {"sesión", "sesiones", "Mediana"}, {"sitzung", "sitzungen", "Median"},
+        {"session", "sessions", "Médian"},  {"oturum", "oturumlari", "Medyan"}, {"sessione", "sessioni", "Mediano"},
+    };
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        const Column& e = columns[language];
+        input.language = language;
+        WriteLog(input.path, Whole({4}));
+        auto r = Run();
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.current[15], std::string("1 ") + e.session);
+        EXPECT_EQ(r.medianCaption, e.median);
+        WriteLog(input.path, Whole({10, 30}));
+        r = Run();
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.current[15], std::string("2 ") + e.sessions);
+        EXPECT_EQ(r.medianCaption, std::string(e.median) + " *");
+    }
+}
+
 TEST_F(SessionsStatsTest, ModeOfTheTallestBar) {
     WriteLog(input.path, {0, 6000, 1000000});
     const auto r = Run();

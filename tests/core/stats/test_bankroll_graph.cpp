@@ -55,6 +55,27 @@ TEST_F(BankrollGraphModelTest, ScaleStepsAlongTheSeries) {
     EXPECT_FALSE(ScaleOnSeries(W(0.01)));
 }
 
+// The whole 1-2-4 series, step by step: up from 0.01 to 100,000, where it stays; down
+// from 400,000 to 0.02, where it stays.
+TEST_F(BankrollGraphModelTest, ScaleStepsWalkTheWholeSeries) {
+    const double up[] = {0.01, 0.02, 0.04, 0.1, 0.2, 0.4, 1,    2,     4,     10,    20,
+                         40,   100,  200,  400, 1000, 2000, 4000, 10000, 20000, 40000, 100000};
+    Money scale = W(up[0]);
+    for (std::size_t i = 1; i < std::size(up); ++i) {
+        scale = ScaleStepUp(scale);
+        EXPECT_EQ(scale, W(up[i])) << "step " << i;
+    }
+    EXPECT_EQ(ScaleStepUp(scale), W(100000));
+    const double down[] = {400000, 200000, 100000, 40000, 20000, 10000, 4000, 2000, 1000, 400, 200, 100,
+                           40,     20,     10,     4,     2,     1,     0.4,  0.2,  0.1,  0.04, 0.02};
+    scale = W(down[0]);
+    for (std::size_t i = 1; i < std::size(down); ++i) {
+        scale = ScaleStepDown(scale);
+        EXPECT_EQ(scale, W(down[i])) << "step " << i;
+    }
+    EXPECT_EQ(ScaleStepDown(scale), W(0.02));
+}
+
 TEST_F(BankrollGraphModelTest, CentringSnapsTheMiddleToAGridLine) {
     EXPECT_EQ(CentredTop(W(1000), W(990), W(1)), W(1150));
     EXPECT_EQ(CentredTop(W(-75), W(-75), W(1)), W(50));

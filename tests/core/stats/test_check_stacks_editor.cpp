@@ -264,23 +264,24 @@ TEST_F(CheckStacksEditorTest, UndoAndRedoWalkOneLineOfSnapshots) {
     EXPECT_FALSE(undo.CanUndo());
 }
 
-TEST_F(CheckStacksEditorTest, UndoKeepsTheNewestThousandSnapshots) {
+TEST_F(CheckStacksEditorTest, UndoKeepsEverySnapshotOfTheHistory) {
     GameState& g = gs();
     CheckStacksUndo undo;
     undo.Save(3, true);
-    for (int i = 1; i <= kCheckStacksUndoLimit + 500; ++i) {
+    constexpr int kEdits = 1500;
+    for (int i = 1; i <= kEdits; ++i) {
         g.BetAmount(3, 100) = M(i);
         undo.Save(3, false);
     }
-    EXPECT_EQ(undo.Count(), kCheckStacksUndoLimit);
-    EXPECT_EQ(undo.Pos(), kCheckStacksUndoLimit);
+    EXPECT_EQ(undo.Count(), kEdits + 1);
+    EXPECT_EQ(undo.Pos(), kEdits + 1);
     int steps = 0;
     while (undo.Undo(3)) ++steps;
-    EXPECT_EQ(steps, kCheckStacksUndoLimit - 1);
-    EXPECT_EQ(g.BetAmount(3, 100), M(501)) << "the oldest 501 snapshots were dropped";
+    EXPECT_EQ(steps, kEdits);
+    EXPECT_EQ(g.BetAmount(3, 100), Money()) << "back to the stacks as the history began";
     while (undo.Redo(3)) {
     }
-    EXPECT_EQ(g.BetAmount(3, 100), M(1500));
+    EXPECT_EQ(g.BetAmount(3, 100), M(kEdits));
 }
 
 // ---- printing

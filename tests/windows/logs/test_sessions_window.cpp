@@ -22,6 +22,7 @@
 #include "logs/sessions_window.h"
 #include "ui/file_dialog.h"
 #include "log_window_fixture.h"
+#include "../ui/ui_test_support.h"
 
 namespace kv {
 namespace {
@@ -114,6 +115,37 @@ TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
     Reply(1, "-99");
     w->mnuFind_Click();
     EXPECT_EQ(sessionsView().SessionsTop, 99);
+}
+
+// The data view colours the bounds' count and share by their sign on a light window
+// background, and in the background's text colour on a dark one.
+TEST_F(SessionsWindowTest, TheDataViewColoursTheBoundsFiguresByTheWindowsBrightness) {
+    WriteLog("ann.slg", {10, -5, 20});
+    gs().SessionsStat = 8;
+    gs().SessionsInclude = 7 + 8;
+    GameState& g = gs();
+    g.Back1TextColor = 0x00FF00;  // RGB(0, 255, 0)
+    g.NegativeColor = 0x0080FF;   // RGB(255, 128, 0)
+    frmSessions* w = Open();
+    struct Case {
+        double brightness;
+        const char* text;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {170, "3 sessions", QColor(0, 0, 255)}, {255, "-2", QColor(255, 128, 0)}, {200, "0%", QColor(0, 0, 0)},
+        {169, "3 sessions", QColor(0, 255, 0)}, {0, "-2", QColor(0, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.brightness));
+        g.Back1Brightness = c.brightness;
+        for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]}) l->setText(QString::fromLatin1(c.text));
+        w->ShowSessionsRawData();
+        for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]}) {
+            l->ensurePolished();
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), c.colour);
+        }
+    }
 }
 
 TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
@@ -260,6 +292,75 @@ TEST_F(SessionsWindowTest, ReloadInGermanKeepsThePlaceAndRelabels) {
     EXPECT_EQ(w->cmbStat->itemText(0), QStringLiteral("# Rollen"));
     EXPECT_EQ(w->cmbStat->itemText(12), QStringLiteral("CheckStack #0"));
     EXPECT_EQ(w->pos(), place);
+}
+
+// The statistic names, outcome classes, view switch and axis label of each language; the
+// check stack names stay English.
+TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
+    struct Column {
+        const char* stats[12];
+        const char* classes[4];
+        const char* views[2];
+        const char* axis;
+    };
+    const Column columns[6] = {
+        {{"# Rolls", "# Bets Decided", "# Bets Won", "# Bets Lost", "# Bets Won/Lost (Net)", "$ Bets Decided (Handle)",
+          "$ Bets Won", "$ Bets Lost", "$ Bets Won/Lost (Net)", "% Won or Lost (HA)", "Invested bankroll",
+          "Ending bankroll"},
+         {"Won", "Broke-even", "Lost", "Total"},
+         {"Histogram", "Data"},
+         "#Sessions"},
+        {{"# Rollos", "# Apuestas Decidieron", "# Apuestas Ganadas", "# Apuestas Perdidas", "# Apuestas Resultado",
+          "$ Apuestas Decidieron (Handle)", "$ Apuestas Ganadas", "$ Apuestas Perdidas", "$ Apuestas Resultado (Net)",
+          "% Ganado o Perdido (HA)", "Fondos Invertidos", "Fondos Finales"},
+         {"Ganado", "Igual", "Perdido", "Total"},
+         {"Histograma", "Datos"},
+         "#Sesiones"},
+        {{"# Rollen", "# Wetten Entschieden", "# Wetten Gewonnen", "# Wetten Verloren", "# Wetten Ergebnisse",
+          "$ Wetten Entschieden (Handle)", "$ Wetten Gewonnen", "$ Wetten Verloren", "$ Wetten Ergebnisse (Net)",
+          "% Gewonnen oder Verloren (HA)", "Investiert Bankroll", "Beenden Bankroll"},
+         {"Gewonnen", "Brach sogar", "Verloren", "Gesamt"},
+         {"Histogramm", "Daten"},
+         "#Sitzungen"},
+        {{"# Rouleaux", "# Paris Décidés", "# Paris Gagnés", "# Paris Perdus", "# Paris Résultats",
+          "$ Paris Décidés (Handle)", "$ Paris Gagnés", "$ Paris Perdus", "$ Paris Résultats (Net)",
+          "% Gagné ou Perdu (HA)", "Fonds Investis", "Fonds Finaux"},
+         {"Gagné, perdu", "Cassé même", "Perdu", "Total"},
+         {"Histogramme", "Données"},
+         "#Sessions"},
+        {{"# Rulo", "# Bahisler Kararlastirildi", "# Bahisler Kazanildi", "# Bahisler Kaybedildi",
+          "# Bahisler Sonuçlari", "$ Bahisler Kararlastirildi (Handle)", "$ Bahisler Kazanildi",
+          "$ Bahisler Kaybedildi", "$ Bahisler Sonuçlari (Net)", "% Kazandi veya Kaybedildi (HA)", "Yatirim Fonlari",
+          "Son Fonlar"},
+         {"Kazandi", "Bile kirdi", "Kayip", "Toplam"},
+         {"Histogram", "Veri"},
+         "#Oturumlari"},
+        {{"# Rotoli", "# Scommesse Decise", "# Scommesse Vinte", "# Scommesse Perse",
+          "# Scommesse Vinte/Perse (Netto)", "$ Scommesse Decise (Maneggiato)", "$ Scommesse Vinte",
+          "$ Scommesse Perse", "$ Scommesse Vinte/Perse (Netto)", "% Vinte o Perse (VC)", "Bankroll investito",
+          "Fine del bankroll"},
+         {"Vinto", "Pareggiare", "Perso", "Totale"},
+         {"Istogramma", "Dati"},
+         "#Sessioni"},
+    };
+    frmSessions* w = Open();
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        const Column& e = columns[language];
+        gs().Language = language;
+        w->ReloadWindow();
+        ASSERT_EQ(w->cmbStat->count(), 32);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(w->cmbStat->itemText(i), QString::fromUtf8(e.stats[i])) << i;
+        for (int n = 0; n < 20; ++n)
+            EXPECT_EQ(w->cmbStat->itemText(12 + n), QStringLiteral("CheckStack #%1").arg(n));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(w->Label1[i]->text(), QString::fromUtf8(e.classes[i])) << i;
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(w->optDisplay[i]->text(), QString::fromUtf8(e.views[i])) << i;
+        // One character a line, downwards.
+        const QString axis = QString::fromUtf8(e.axis);
+        EXPECT_EQ(w->lblVertAxis->text().size(), 2 * axis.size() - 1);
+        EXPECT_EQ(w->lblVertAxis->text().remove(QLatin1Char('\n')), axis);
+        if (language == 0 || language == 2) test::SaveScreenshot(*w, QStringLiteral("sessions_log_%1").arg(language));
+    }
 }
 
 TEST_F(SessionsWindowTest, APlayerWithoutALogPathGetsHisDefaultLog) {

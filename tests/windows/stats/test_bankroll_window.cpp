@@ -152,6 +152,70 @@ TEST_F(BankrollGraphWindowTest, AutoPrintFillsPagesAndTheExitPrintsTheRest) {
     EXPECT_EQ(device.DocumentsEnded(), 2);
 }
 
+// The ten colour presets, as (red, green, blue): background, bankroll line, reference
+// lines 1 and 2, fill above and fill below.
+TEST_F(BankrollGraphWindowTest, EveryColourPresetSetsItsSixColours) {
+    struct Rgb {
+        int r, g, b;
+    };
+    const Rgb presets[10][6] = {
+        {{0, 0, 0}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}, {0, 128, 128}, {128, 0, 128}},
+        {{0, 255, 255}, {0, 0, 0}, {0, 0, 0}, {255, 0, 255}, {0, 0, 255}, {255, 0, 0}},
+        {{255, 255, 255}, {0, 0, 0}, {0, 128, 128}, {128, 0, 128}, {0, 0, 255}, {255, 0, 0}},
+        {{255, 0, 0}, {255, 255, 255}, {0, 255, 255}, {255, 255, 0}, {0, 0, 255}, {0, 0, 0}},
+        {{0, 255, 128}, {0, 0, 128}, {0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 0, 0}},
+        {{255, 255, 80}, {0, 0, 0}, {0, 128, 0}, {255, 0, 0}, {0, 0, 255}, {255, 0, 0}},
+        {{0, 0, 255}, {255, 255, 255}, {255, 0, 0}, {255, 255, 0}, {0, 255, 255}, {0, 0, 0}},
+        {{128, 128, 128}, {255, 255, 255}, {0, 0, 255}, {128, 0, 0}, {0, 128, 128}, {0, 0, 0}},
+        {{200, 180, 119}, {255, 255, 255}, {255, 0, 0}, {0, 128, 128}, {128, 128, 0}, {0, 0, 0}},
+        {{138, 91, 56}, {255, 255, 255}, {255, 0, 0}, {255, 255, 0}, {185, 159, 83}, {0, 0, 0}},
+    };
+    auto* w = Open<frmBankroll>(800, 560);
+    auto* other = Open<frmBankroll>(800, 560);
+    const GraphColours before = other->Colours;
+    for (int index = 9; index >= 0; --index) {
+        SCOPED_TRACE(index);
+        w->ColourPreset(index);
+        const std::int32_t got[6] = {w->Colours.back, w->Colours.plot, w->Colours.ref1,
+                                     w->Colours.ref2, w->Colours.ref3, w->Colours.ref4};
+        for (int c = 0; c < 6; ++c) {
+            const Rgb& e = presets[index][c];
+            // Colours are held as the platform's colour type: red in the low byte.
+            EXPECT_EQ(got[c], e.r | (e.g << 8) | (e.b << 16)) << "colour " << c;
+        }
+    }
+    // A preset changes its own window alone.
+    EXPECT_EQ(other->Colours.back, before.back);
+    EXPECT_EQ(other->Colours.plot, before.plot);
+}
+
+// The moving average's length as typed: limited to 0 to 525 and rounded, halves to the
+// even neighbour; a text that is no number counts as 0, the average of all rolls.
+TEST_F(BankrollGraphWindowTest, SetMovingAverageTakesTheTypedLengthWithinItsRange) {
+    struct Case {
+        const char* typed;
+        int stored;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"600", 525, "525 roll avg"}, {"-3", 0, "All rolls avg"}, {"abc", 0, "All rolls avg"},
+        {"0", 0, "All rolls avg"},    {"2.5", 2, "2 roll avg"},     {"3.5", 4, "4 roll avg"},
+        {"525", 525, "525 roll avg"}, {"60", 60, "60 roll avg"},
+    };
+    auto* w = Open<frmBankroll>(800, 560);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Reply(static_cast<int>(MsgAnswer::OK), c.typed);
+        w->SetAverageCommand();
+        EXPECT_EQ(w->Graph.AverageRolls, c.stored);
+        EXPECT_EQ(w->lblMovingAverage->text().toStdString(), c.label);
+    }
+    // Cancel keeps the length.
+    Reply(static_cast<int>(MsgAnswer::Cancel), "7");
+    w->SetAverageCommand();
+    EXPECT_EQ(w->Graph.AverageRolls, 60);
+}
+
 TEST_F(BankrollGraphWindowTest, PrintNowAsksWhetherToFinishThePage) {
     GameState& g = gs();
     g.GraphsPerPage = 3;

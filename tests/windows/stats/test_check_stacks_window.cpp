@@ -166,28 +166,171 @@ TEST_F(CheckStacksWindowTest, CaptionsFollowTheLanguage) {
     GameState& g = gs();
     Seat(1, "Ann");
     frmCheckStacks* w = Open();
-    const struct {
-        int language;
+    // Every text of the window in the six languages, as the window's design gives them.
+    struct Texts {
+        const char* window;
         const char* newItem;
+        const char* edit;
+        const char* cut;
+        const char* copy;
+        const char* paste;
+        const char* del;
+        const char* deleteAll;
+        const char* deleteAllValues;
+        const char* deleteAllNames;
+        const char* options;
+        const char* displayZero;
         const char* setStacks;
-        const char* panelRow;
-    } cases[] = {
-        {0, "&New", "&Set visible checkstacks", "Set 1st checkstack # to"},
-        {4, "&Yeni", "&Görünür çek yiginlari ayarla", "Set 1st checkstack # to"},
-        {5, "&Nuovo", "&Set visible checkstacks", "Impostare il primo stack # su"},
+        const char* font;
+        const char* italic;
+        const char* bold;
+        const char* sizes[3];
+        const char* print;
+        const char* help;
+        const char* value;
+        const char* name;
+        const char* panel[5];
     };
-    for (const auto& c : cases) {
-        g.Language = c.language;
+    const char* const kRowsInEnglish[4] = {"Set 1st checkstack # to", "Set 2nd checkstack # to",
+                                           "Set 3rd checkstack # to", "Set 4th checkstack # to"};
+    const char* const kExplainInEnglish =
+        "The checkstack #'s entered here will appear on the rail in counter clockwise order.";
+    const Texts languages[6] = {
+        {"CheckStacks", "&New", "&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "Delete &All", "Delete all val&ues",
+         "Delete all &names", "&Options", "Display &zero values", "&Set visible checkstacks", "&Font", "&Italic",
+         "&Bold", {"&Smaller", "&Normal", "&Larger"}, "&Print", "&Help", "Value", "Name",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
+        {"Pilas de Cheques", "&Nuevo", "&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "Borrar &todos",
+         "Borra todos los &valores", "Borrar todos los &nombres", "&Opciones", "Mostrar valores &cero",
+         "&Establecer las pilas visibles de cheques", "&Fuente", "&Itálico", "&Negrita",
+         {"Más &pequeño", "&Normal", "Más &grande"}, "&Imprimir", "&Ayuda", "Valor", "Nombre",
+         {"Los números de la pila de cheques ingresados aquí aparecerán en la barra en sentido antihorario.",
+          kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
+        {"Scheckstapel", "&Neu", "&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alles löschen",
+         "Löschen alle &werte", "Löschen alle &namen", "&Optionen", "&Nullwerte anzeigen",
+         "Weisen Sie &sichtbare scheckstapel", "&Schriftart", "K&ursiv", "&Fettdruck",
+         {"&Kleiner", "&Normal", "&Größer"}, "&Drucken", "&Hilfe", "Wert", "Name",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
+        {"Piles de Chèques", "&Nouveau", "&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer",
+         "Supprimer &tout", "Supprimer toutes les &valeurs", "Supprimer tous les &noms", "&Options",
+         "&Afficher les valeurs nulles", "&Définir les piles de chèques visibles", "&Fonte", "&Italique", "&Hardi",
+         {"Plus &petit", "&Ordinaire", "Plus &grand"}, "&Imprimer", "&Aide", "Valeur", "Nom",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
+        {"Çek Yiginlari", "&Yeni", "&Düzenle", "K&esmek", "&Kopya", "&Ekle", "&Silmek", "&Hepsini sil",
+         "Tüm &degerleri sil", "Tüm &isimleri sil", "&Seçenekleri", "&Sifir degerlerini görüntüle",
+         "&Görünür çek yiginlari ayarla", "&Yazi tipi", "&Italik", "&Cesur", {"&Daha küçük", "&Normal", "&Büyük"},
+         "&Baski", "&Yardim", "Deger", "Isim",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
+        {"Pile di Assegni", "&Nuovo", "&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "E&limina tutti",
+         "Elimina tutti i &valori", "Elimina tutti i &nomi", "&Opzioni", "Visualizza i valori &zero",
+         "&Set visible checkstacks", "&Font", "&Corsivo", "&Grassetto", {"Più &piccole", "&Normale", "Più &grandi"},
+         "&Stampare", "&Aiuto", "Valore", "Nome",
+         {"I numeri di stack immessi qui verranno visualizzati sulla tabella in ordine antiorario.",
+          "Impostare il primo stack # su", "Impostare il secondo stack # su", "Impostare il terzo stack # su",
+          "Impostare il quarto stack # su"}},
+    };
+    const char* const keys[3] = {"\tCtrl -", "\tCtrl 0", "\tCtrl +"};
+    const auto q = [](const char* text) { return QString::fromUtf8(text); };
+    for (int language = 0; language < 6; ++language) {
+        const Texts& t = languages[language];
+        g.Language = language;
         ReloadOpenForms();
-        EXPECT_EQ(w->mnuNew->text(), QString::fromUtf8(c.newItem));
-        EXPECT_EQ(w->mnuSetStacks->text(), QString::fromUtf8(c.setStacks));
-        EXPECT_EQ(w->lblSetCheckstacks[1]->text(), QString::fromUtf8(c.panelRow));
-        EXPECT_TRUE(w->mnuFontSize[0]->text().endsWith("\tCtrl -"));
+        SCOPED_TRACE(language);
+        EXPECT_EQ(w->windowTitle(), q(t.window));
+        EXPECT_EQ(w->mnuNew->text(), q(t.newItem));
+        EXPECT_EQ(w->mnuEdit->title(), q(t.edit));
+        EXPECT_EQ(w->mnuCut->text(), q(t.cut));
+        EXPECT_EQ(w->mnuCopy->text(), q(t.copy));
+        EXPECT_EQ(w->mnuPaste->text(), q(t.paste));
+        EXPECT_EQ(w->mnuDelete->text(), q(t.del));
+        EXPECT_EQ(w->mnuDeleteAll->text(), q(t.deleteAll));
+        EXPECT_EQ(w->mnuDeleteAllValues->text(), q(t.deleteAllValues));
+        EXPECT_EQ(w->mnuDeleteAllNames->text(), q(t.deleteAllNames));
+        EXPECT_EQ(w->mnuOptions->title(), q(t.options));
+        EXPECT_EQ(w->mnuDisplayZero->text(), q(t.displayZero));
+        EXPECT_EQ(w->mnuSetStacks->text(), q(t.setStacks));
+        EXPECT_EQ(w->mnuFont->title(), q(t.font));
+        EXPECT_EQ(w->mnuFontItalic->text(), q(t.italic));
+        EXPECT_EQ(w->mnuFontBold->text(), q(t.bold));
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(w->mnuFontSize[i]->text(), q(t.sizes[i]) + q(keys[i]));
+        EXPECT_EQ(w->mnuPrint->text(), q(t.print));
+        EXPECT_EQ(w->mnuHelp->text(), q(t.help));
+        EXPECT_EQ(w->lblValue->text(), q(t.value));
+        EXPECT_EQ(w->lblName->text(), q(t.name));
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(w->lblSetCheckstacks[i]->text(), q(t.panel[i]));
+        // The same in every language.
+        EXPECT_EQ(w->mnuUndo->text(), "&Undo");
+        EXPECT_EQ(w->mnuRedo->text(), "&Redo");
+        EXPECT_EQ(w->lblNum->text(), "#");
+        EXPECT_EQ(w->cmdOK->text(), "&Accept");
+        EXPECT_EQ(w->cmdCancel->text(), "&Cancel");
     }
     // An unknown language changes no caption.
     g.Language = 9;
     ReloadOpenForms();
     EXPECT_EQ(w->mnuNew->text(), "&Nuovo");
+}
+
+TEST_F(CheckStacksWindowTest, TheGridAndTheRailStacksPanelFollowTheWindowFont) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    for (const int base : {9, 11, 13}) {
+        SCOPED_TRACE(base);
+        g.BaseFontSize = base;
+        frmCheckStacks* w = Open();
+        ASSERT_EQ(w->font().pointSize(), base);
+        ASSERT_TRUE(w->font().bold());
+        const QFontMetrics fm(w->font());
+        const int line = fm.height();
+        const auto tw = [&fm](const char* text) { return fm.horizontalAdvance(QString::fromLatin1(text)); };
+        // The header: the list as wide as its sample, the headers a line high 10 pixels under
+        // it, the grid 6 pixels under them and the scroll bar over the grid's right end,
+        // one pixel lower.
+        EXPECT_EQ(w->cmbPlayer->width(), tw("XXNo players selectedXX"));
+        EXPECT_EQ(w->lblNum->y(), w->cmbPlayer->y() + w->cmbPlayer->height() + 10);
+        for (QLabel* header : {w->lblNum, w->lblValue, w->lblName}) {
+            EXPECT_EQ(header->y(), w->lblNum->y());
+            EXPECT_EQ(header->height(), line);
+        }
+        const QRect grid = w->picCheckStacks->geometry();
+        EXPECT_EQ(grid.y(), w->lblNum->y() + line + 6);
+        const QScrollBar* bar = w->vsbCheckStacks;
+        EXPECT_EQ(bar->y(), grid.y() + 1);
+        EXPECT_EQ(bar->height(), grid.height());
+        EXPECT_EQ(bar->x(), grid.x() + grid.width() - bar->width() + 1);
+
+        // The panel: row labels as wide as their sample, the boxes after them, a line high
+        // and four nines wide, each one pixel over the one before; equal gaps beside the
+        // buttons; the panel centred.
+        w->OpenSetStacks();
+        const QRect inner = w->picSetStacks->contentsRect();
+        const auto at = [&inner](const QWidget* c) { return c->geometry().translated(-inner.topLeft()); };
+        const int t = 8, labelLeft = 16;
+        const int labelWidth = tw("Set 2nd checkstack to #XX");
+        const int boxWidth = tw("9999");
+        const int innerWidth = labelLeft + labelWidth + boxWidth + labelLeft;
+        EXPECT_EQ(inner.width(), innerWidth);
+        EXPECT_EQ(at(w->lblSetCheckstacks[0]), QRect(t, t, innerWidth - 2 * t, 4 * line));
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const QRect box = at(w->txtStackNum[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(box, QRect(labelLeft + labelWidth, t + 4 * line + k * (line - 1), boxWidth, line));
+            EXPECT_EQ(at(w->lblSetCheckstacks[static_cast<std::size_t>(k) + 1]),
+                      QRect(labelLeft, box.y(), labelWidth, line));
+        }
+        const int box4Bottom = t + 4 * line + 3 * (line - 1) + line;
+        const int buttonWidth = (innerWidth - 3 * 8) / 2;
+        const QRect ok = at(w->cmdOK), cancel = at(w->cmdCancel);
+        EXPECT_EQ(ok.topLeft(), QPoint(8, box4Bottom + 2 * t + 2));
+        EXPECT_EQ(ok.width(), buttonWidth);
+        EXPECT_EQ(cancel.topLeft(), QPoint(innerWidth - buttonWidth - 8, ok.y()));
+        EXPECT_EQ(cancel.width(), buttonWidth);
+        EXPECT_EQ(inner.height(), ok.y() + ok.height() + t + 2);
+        EXPECT_EQ(w->picSetStacks->x(), w->ClientWidth() / 2 - inner.width() / 2);
+        EXPECT_EQ(w->picSetStacks->y(), w->ClientHeight() / 2 - inner.height() / 2);
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(CheckStacksWindowTest, ClicksChooseTheCellAndBringItIntoView) {
@@ -230,6 +373,11 @@ TEST_F(CheckStacksWindowTest, KeysMoveTheEditorBetweenCells) {
     Key(box, Qt::Key_Left);
     EXPECT_FALSE(w->EditingName());
     Key(box, Qt::Key_Down);
+    EXPECT_EQ(w->EditStack(), 1);
+    // The keys act whatever shift keys are held.
+    Key(box, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(w->EditStack(), 2);
+    Key(box, Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(w->EditStack(), 1);
     Key(box, Qt::Key_PageDown);
     EXPECT_EQ(w->EditStack(), 1 + large);
@@ -344,6 +492,32 @@ TEST_F(CheckStacksWindowTest, UndoAndRedoFollowTheTypedKeys) {
     ReloadOpenForms();
     EXPECT_FALSE(w->mnuUndo->isEnabled());
     EXPECT_FALSE(w->mnuRedo->isEnabled());
+}
+
+// Every handled keystroke and every Undo and Redo let pending events run once, with the
+// stacks already written.
+TEST_F(CheckStacksWindowTest, EditsAndRestoresLetPendingEventsRunOnce) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    struct OwnClock {
+        FakeClock* clock;
+        OwnClock() {
+            auto owned = std::make_unique<FakeClock>();
+            clock = owned.get();
+            ports().SetClock(std::move(owned));
+        }
+        ~OwnClock() { ports().SetClock(nullptr); }
+    } own;
+    frmCheckStacks* w = Open();
+    Click(w, false, 0);
+    std::vector<Money> seenAtYield;
+    own.clock->OnYield([&] { seenAtYield.push_back(g.BetAmount(1, 100)); });
+    Type(w, "12");
+    EXPECT_EQ(seenAtYield, (std::vector<Money>{M(1), M(12)}));
+    w->mnuUndo->trigger();
+    w->mnuRedo->trigger();
+    EXPECT_EQ(seenAtYield, (std::vector<Money>{M(1), M(12), M(1), M(12)}));
+    own.clock->OnYield({});
 }
 
 TEST_F(CheckStacksWindowTest, ClipboardCommandsWorkOnTheEditorsSelection) {
