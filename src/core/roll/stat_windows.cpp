@@ -1,7 +1,5 @@
 #include "roll/stat_windows.h"
 
-#include <algorithm>
-
 #include "ports/ports.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -9,19 +7,10 @@
 namespace kv {
 
 void RefreshStatWindows() {
-    // The windows of the statistics kinds, in opening order, in one walk over the open
-    // windows.
-    ports().Windows().ForEachNamed([](std::string_view name, OpenWindow& w) {
-        if (std::find(kStatWindowNames.begin(), kStatWindowNames.end(), name) != kStatWindowNames.end())
-            w.RefreshWindow();
-    });
+    RefreshOpenStatWindows(ports().Windows());
     if (gs().HyperDriveActive == 0) CallHook(hooks().DrawStatusBoxes);
 }
 
-void AutoPrintBankrollGraphs() {
-    ports().Windows().ForEachOf<BankrollGraphWindow>("frmBankroll", [](BankrollGraphWindow& w) {
-        if (w.BRGraphAutoPrint()) w.PrintGraph(false);
-    });
-}
+void AutoPrintBankrollGraphs() { AutoPrintOpenBankrollGraphs(ports().Windows()); }
 
 }  // namespace kv

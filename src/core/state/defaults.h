@@ -1,4 +1,5 @@
 // The default values of the game's settings and the fixed tables the start-up fills.
+// Defined in game/defaults.cpp: the first run fills the payoffs and the bet units.
 #pragma once
 
 namespace kv {

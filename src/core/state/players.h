@@ -8,6 +8,9 @@
 
 namespace kv {
 
+// The seat commands (SeatNewPlayer, ClearPlayer, MovePlayer, RemovePlayer) are defined
+// in game/seat_commands.cpp: they clear the seat's script and working states.
+
 // Asks for a name and a buy-in and seats the player at the empty seat: -1 when seated,
 // 0 when declined or cancelled (nothing changed then).
 int SeatNewPlayer(int seat);

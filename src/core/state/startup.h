@@ -1,5 +1,6 @@
 // The start-up of the game program (the part that is not about windows) and the two
 // routines of it that run again later.
+// Defined in game/startup.cpp, above the generators and the compiler it starts.
 #pragma once
 
 #include <string>

@@ -148,6 +148,34 @@ void BankrollGraph::SetDisplayPtr() {
     if (SessionRolls() >= kGraphPage + 1 && pos > kGraphPage) DisplayPtr = pos - (kGraphPage + 1);
 }
 
+GraphRoll BankrollGraph::AdvanceRoll(int pictureRows, int refPosition1, int refPosition2) {
+    GameState& g = gs();
+    const int seat = GraphPlayer;
+    const Money now = g.Bankroll(seat);
+    const int pos = g.BRHistoryPos;
+    if (g.RollEventCounts(18, 0) == 0 || pos == 0) {
+        GraphHigh = GraphLow = now;
+        return {false, GraphRollDraw::ResetCentred};
+    }
+    if (now > GraphHigh) GraphHigh = now;
+    if (now < GraphLow) GraphLow = now;
+    if (ShowAverage) g.BRAverageHistory(seat, pos) = BankrollMovingAverage(seat, pos, AverageRolls);
+    if (PlotType == 1) {
+        FigureNewGraphHiLow();
+        return {false, GraphRollDraw::Reset};
+    }
+    if (pos == 1 || pos == kGraphPage + 1) {
+        GraphHigh = GraphLow = now;
+        return {false, GraphRollDraw::ResetCentred};
+    }
+    SetDisplayPtr();
+    const double row = Row(now);
+    if (AdjustType != 0 && (row < 0 || row >= pictureRows)) return {true, GraphRollDraw::Reset};
+    if (ShowRefLines && (DisplayPtr == refPosition1 || DisplayPtr == refPosition2))
+        return {true, GraphRollDraw::Picture};
+    return {true, GraphRollDraw::Segment};
+}
+
 void BankrollGraph::FigureNewGraphHiLow() {
     const GameState& g = gs();
     GraphHigh = GraphLow = g.Bankroll(GraphPlayer);

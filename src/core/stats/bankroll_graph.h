@@ -29,6 +29,18 @@ bool ScaleOnSeries(Money scale);
 // from zero), three grid steps below the top.
 Money CentredTop(Money high, Money low, Money scale);
 
+// What a roll leaves the graph window to draw.
+enum class GraphRollDraw {
+    ResetCentred,  // scale and top again, centred, then the scale labels, figures and picture
+    Reset,         // the same by the adjustment mode alone
+    Picture,       // the whole picture again (a reference line's roll)
+    Segment,       // the roll's piece of the plot
+};
+struct GraphRoll {
+    bool figures = false;  // the figures beside the graph are shown first
+    GraphRollDraw draw = GraphRollDraw::Segment;
+};
+
 // The graph state of one window.
 struct BankrollGraph {
     int GraphPlayer = 0;
@@ -69,6 +81,12 @@ struct BankrollGraph {
 
     void SetDisplayPtr();
     void FigureNewGraphHiLow();
+    // One roll of the graph's player: the high and low take in the bankroll (and start
+    // again with a new session, the Scroll plot or a new page), the roll's moving average
+    // goes into BRAverageHistory while the average is shown, the display pointer moves
+    // on, and the answer says what to draw. `pictureRows` is the picture's height,
+    // `refPosition1` and `refPosition2` the page indexes of the reference lines.
+    GraphRoll AdvanceRoll(int pictureRows, int refPosition1, int refPosition2);
     // Scale and top by the adjustment mode (centred when asked), FirstRollOnPage and the
     // pixels per amount.
     void AdjustScaleAndTop(bool centerGraph);

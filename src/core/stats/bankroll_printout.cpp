@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "ports/ports.h"
-#include "roll/stat_windows.h"
+#include "ports/stat_windows.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -256,11 +256,7 @@ void PrintGraph(BankrollGraph& graph, bool asDisplayed) {
 
 void EndPrintJob() {
     GameState& g = gs();
-    if (g.LastAutoPrintRoll < SessionRolls()) {
-        ports().Windows().ForEachOf<BankrollGraphWindow>("frmBankroll", [](BankrollGraphWindow& w) {
-            if (w.BRGraphAutoPrint()) w.PrintGraph(false);
-        });
-    }
+    if (g.LastAutoPrintRoll < SessionRolls()) AutoPrintOpenBankrollGraphs(ports().Windows());
     GuardedStep("End Print Job", [] {
         PrintDevice& printer = ports().Printing().Printer();
         if (printer.DocumentOpen()) printer.EndDoc();

@@ -720,42 +720,21 @@ void frmBankroll::DrawWholePicture(const WholePicture& picture) {
 
 void frmBankroll::ShowBankrollGraph() {
     GuardedStep(kShowWhere, [this] {
-        const GameState& g = gs();
-        BankrollGraph& b = Graph;
-        const int seat = b.GraphPlayer;
-        const Money now = g.Bankroll(seat);
-        if (g.RollEventCounts(18, 0) == 0 || g.BRHistoryPos == 0) {
-            b.GraphHigh = b.GraphLow = now;
-            ResetBankrollGraph(true);
+        const GraphRoll roll = Graph.AdvanceRoll(picBankrollGraph->height(), hsbRefRolls1->value(), hsbRefRolls2->value());
+        if (roll.figures) ShowData();
+        switch (roll.draw) {
+        case GraphRollDraw::ResetCentred:
+        case GraphRollDraw::Reset:
+            ResetBankrollGraph(roll.draw == GraphRollDraw::ResetCentred);
             return;
-        }
-        if (now > b.GraphHigh) b.GraphHigh = now;
-        if (now < b.GraphLow) b.GraphLow = now;
-        if (b.ShowAverage)
-            gs().BRAverageHistory(seat, g.BRHistoryPos) = BankrollMovingAverage(seat, g.BRHistoryPos, b.AverageRolls);
-        if (b.PlotType == 1) {
-            b.FigureNewGraphHiLow();
-            ResetBankrollGraph(false);
-            return;
-        }
-        if (g.BRHistoryPos == 1 || g.BRHistoryPos == kGraphPage + 1) {
-            b.GraphHigh = b.GraphLow = now;
-            ResetBankrollGraph(true);
-            return;
-        }
-        b.SetDisplayPtr();
-        ShowData();
-        const double py = b.Row(now);
-        if (b.AdjustType != 0 && (py < 0 || py >= picBankrollGraph->height())) {
-            ResetBankrollGraph(false);
-            return;
-        }
-        if (b.ShowRefLines && (b.DisplayPtr == hsbRefRolls1->value() || b.DisplayPtr == hsbRefRolls2->value())) {
+        case GraphRollDraw::Picture:
             DrawBRGraph();
             return;
+        case GraphRollDraw::Segment:
+            break;
         }
-        if (loading_ || picBankrollGraph->image.isNull() || g.BRHistoryPos <= 0) return;
-        const GraphSegment segment = SegmentNow(b, Colours);
+        if (loading_ || picBankrollGraph->image.isNull() || gs().BRHistoryPos <= 0) return;
+        const GraphSegment segment = SegmentNow(Graph, Colours);
         if (deferring_) {
             pending_.segments.push_back(segment);
             return;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "roll/stat_windows.h"
+#include "ports/stat_windows.h"
 #include "roll/stop_questions.h"
 #include "stats/bankroll_graph.h"
 #include "stats/bankroll_graph_drawing.h"

@@ -262,5 +262,75 @@ TEST_F(BankrollGraphModelTest, FiguresBesideTheGraph) {
     EXPECT_EQ(ShowBankrollData(1).current, "100");
 }
 
+// Each roll moves the high and low, writes the roll's moving average while it is shown
+// and says what the window draws: the start of a session, the Scroll plot and the first
+// roll of a page reset the scale; a bankroll off the picture resets it unless the scale
+// is manual; a reference line's roll redraws the picture; any other roll adds a segment.
+TEST_F(BankrollGraphModelTest, EachRollSaysWhatToDraw) {
+    struct Case {
+        const char* what;
+        int rolls, plot, adjust;
+        double last;  // the bankroll after the last roll (the others are 100)
+        bool refLines;
+        int ref1, ref2;  // page indexes of the reference lines
+        bool figures;
+        GraphRollDraw draw;
+        double high, low;
+    };
+    constexpr int kRows = 300;  // a row of 100 is 50, of 200 -50, of -160 310
+    const Case cases[] = {
+        {"no roll in the session", 0, 0, 3, 150, false, 300, 400, false, GraphRollDraw::ResetCentred, 150, 150},
+        {"Scroll plot", 10, 1, 3, 130, false, 300, 400, false, GraphRollDraw::Reset, 130, 100},
+        {"first roll of the first page", 1, 0, 3, 105, false, 300, 400, false, GraphRollDraw::ResetCentred, 105, 105},
+        {"first roll of the second page", 526, 0, 3, 95, false, 300, 400, false, GraphRollDraw::ResetCentred, 95, 95},
+        {"within the picture", 10, 0, 3, 110, false, 300, 400, true, GraphRollDraw::Segment, 120, 90},
+        {"above the picture", 10, 0, 3, 200, false, 300, 400, true, GraphRollDraw::Reset, 200, 90},
+        {"above the picture, manual scale", 10, 0, 0, 200, false, 300, 400, true, GraphRollDraw::Segment, 200, 90},
+        {"below the picture, auto-shift", 10, 0, 1, -160, false, 300, 400, true, GraphRollDraw::Reset, 120, -160},
+        {"at the first reference line", 10, 0, 3, 80, true, 9, 400, true, GraphRollDraw::Picture, 120, 80},
+        {"at the second reference line", 10, 0, 3, 100, true, 300, 9, true, GraphRollDraw::Picture, 120, 90},
+        {"reference lines elsewhere", 10, 0, 3, 100, true, 300, 400, true, GraphRollDraw::Segment, 120, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        Session(c.rolls, [&c](int r) { return r == c.rolls ? c.last : 100; });
+        g.Bankroll(1) = W(c.last);
+        g.BRAverageHistory(1, g.BRHistoryPos) = W(-1);
+        BankrollGraph b = Graph(c.plot, c.adjust);
+        b.GraphHigh = W(120);
+        b.GraphLow = W(90);
+        b.ShowRefLines = c.refLines;
+        b.AverageRolls = 2;
+        const GraphRoll roll = b.AdvanceRoll(kRows, c.ref1, c.ref2);
+        EXPECT_EQ(roll.figures, c.figures);
+        EXPECT_EQ(roll.draw, c.draw);
+        EXPECT_EQ(b.GraphHigh, W(c.high));
+        EXPECT_EQ(b.GraphLow, W(c.low));
+        if (c.rolls >= 2 && c.rolls < kGraphPage) {
+            EXPECT_EQ(g.BRAverageHistory(1, c.rolls), W((100 + c.last) / 2));
+        }
+        if (c.figures) {
+            EXPECT_EQ(b.DisplayPtr, c.rolls - 1);
+        }
+    }
+}
+
+// The moving average goes into the roll's slot only while the graph shows it.
+TEST_F(BankrollGraphModelTest, TheAverageIsWrittenOnlyWhileShown) {
+    GameState& g = gs();
+    Session(10, [](int r) { return r == 10 ? 140.0 : 100.0; });
+    for (const bool shown : {true, false}) {
+        g.BRAverageHistory(1, 10) = W(-1);
+        BankrollGraph b = Graph();
+        b.AverageRolls = 2;
+        b.ShowAverage = shown;
+        b.AdvanceRoll(300, 0, 0);
+        EXPECT_EQ(g.BRAverageHistory(1, 10), shown ? W(120) : W(-1)) << shown;
+    }
+}
+
 }  // namespace
 }  // namespace kv
