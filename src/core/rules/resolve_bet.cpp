@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
-#include <string>
 #include <utility>
 
 #include "logs/events_log.h"
@@ -13,9 +11,7 @@
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
 #include "runtime/roll_fast_paths.h"
-#include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "state/game_text.h"
 
 namespace kv {
 namespace {
@@ -193,64 +189,6 @@ KeptPayoff& KeptLineWinOf(int bet, int pointOffset) {
 KeptPayoff& KeptFieldPayoffOf(int fieldRow, int outcome) {
     static std::array<KeptPayoff, 2 * 22> kept;
     return kept[static_cast<std::size_t>(fieldRow) + (outcome >= 1 ? 22 : 0)];
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// The winner rows of the settle-bet window for a bet handled by hand.
-void FillWinnerRows(int seat, int bet) {
-    GameState& g = gs();
-    SettleBetDialogState& s = settleBetDialog();
-    s.title = g.PlayerNames(seat) + " " + Lower(GameLangText(35));
-    s.helpId = 500;
-    const Money amount = g.BetAmount(seat, bet);
-    g.MsgText = g.BetNames(bet);
-    s.rows[0].bet = GameLangText(41) + ":";
-    s.rows[0].amount = DollarText(amount);
-
-    int payoffRow = 1;
-    if (bet >= 91 && bet <= 93) {
-        std::string count;
-        if (bet == 91) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
-        else if (bet == 92) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
-        else count = std::to_string(g.FirePointCount) + (g.FirePointCount == 1 ? " point made)" : " points made)");
-        SettleGridRow& row = s.rows[1];
-        row.bet = "(" + count;
-        row.betVisible = true;
-        row.betColour = kSettleBlack;
-        row.betFontSize = g.BaseFontSize;
-        row.amountVisible = false;
-        payoffRow = 2;
-    }
-    const std::string rate = SettleRateText();
-    ShowSettleRow(payoffRow, GameLangText(49) + rate + ":", g.PayoffExact, true);
-    const bool rounded = g.PayoffRounded != g.PayoffExact;
-    if (rounded) ShowSettleRow(payoffRow + 1, "Net payoff (rounded): ", g.PayoffRounded, true);
-    const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";
-
-    if (IsLayBet(bet) || IsBuyBet(bet)) {
-        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
-        const Money rate100 = (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
-        s.rows[1].amount = DollarText(g.PayoffExact + vig);
-        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
-        ShowSettleRow(3, net, g.PayoffRounded, true);
-    } else if (bet >= 62 && bet <= 64) {
-        static const char* const kPart[3] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
-        static const char* const kLess[3] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
-        const int i = bet - 62;
-        const int parts = i == 0 ? 2 : i == 1 ? 4 : 5;
-        const double b = amount.ToDouble();
-        const Money part = Money::FromDouble(b / parts);
-        const Money rest = Money::FromDouble(b * (parts - 1) / parts);
-        s.rows[1].bet = kPart[i];
-        s.rows[1].amount = DollarText(part);
-        ShowSettleRow(2, "Payoff at " + rate + ":", g.PayoffExact + rest, false);
-        ShowSettleRow(3, kLess[i], -rest, false, kSettleDeduction);
-        ShowSettleRow(4, net, g.PayoffRounded, true);
-    }
 }
 
 // The line is composed straight into the events log.
@@ -460,7 +398,7 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
-            FillWinnerRows(seat, bet);
+            FillSettleWinnerRows(seat, bet);
         settle_bets_detail::SettleWonBetOf(g, seat, bet, true);
         return;
     }
