@@ -104,7 +104,7 @@ inline void Count(Money* cell, Money amount, Money roll) {
     if (!won && payoff == Money::Min()) {
         // The loss has no positive amount: it overflows once the first column is counted.
         Count(decided, wagered, sessionRoll);
-        (void)-payoff;
+        Raise(ErrorNumber::Overflow);
     }
     const Money paid = won ? payoff : -payoff;
     Money* const movedTotal =

@@ -41,9 +41,8 @@ QPointer<frmRYON>& OpenPad() {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// SEAM: the raised border of the window helpers (DrawBevelFrame, messages and dialogs)
-// replaces this when they land: `depth` rings around the rectangle, white on the top and
-// left, dark grey on the bottom and right.
+// The raised border drawn on the pad's picture: `depth` rings around the rectangle,
+// white on the top and left, dark grey on the bottom and right.
 void DrawRaisedBevel(Picture& p, int left, int top, int width, int height, int depth) {
     for (int ring = 1; ring <= depth; ++ring) {
         const int l = left - ring, t = top - ring;
@@ -406,9 +405,7 @@ void frmRYON::FlipExtra(QAction* item) {
 
 void frmRYON::ShowPopup() {
     QCoreApplication::processEvents();
-    QPointer<frmRYON> self(this);
     mnuDisplay->exec(QCursor::pos());
-    (void)self;
 }
 
 void frmRYON::mousePressEvent(QMouseEvent* event) {
