@@ -71,16 +71,17 @@ bool FitsPayoffUnit(int bet, Money total) {
     return unit <= Money() || IsWhole(total / unit);
 }
 
-void AutoAdjustBetForOdds(int seat, int bet) {
+bool AutoAdjustBetForOdds(int seat, int bet) {
     GameState& g = gs();
     const bool quiet = g.HyperDriveActive != 0;
     const Money amount = g.BetAmount(seat, bet);
     const Money request = g.AcceptedChange;
     const Money total = amount + request;
     // Neither the unit nor the total changes in the loop.
-    if (AdjustingLeavesTotal(bet, total)) return;
+    if (AdjustingLeavesTotal(bet, total)) return false;
     int mode = g.AutoAdjustBetAmounts(seat);
     Money chosen;
+    bool unable = false;
     for (;;) {
         const Money unit = g.Payoffs(MinimumUnit, UnitBet(bet));
         if (IsOddsBet(bet) && total == g.MaxAllowedAmount) mode = 1;
@@ -146,7 +147,10 @@ void AutoAdjustBetForOdds(int seat, int bet) {
             } else {
                 chosen = g.MaxAllowedAmount - amount;
                 if (chosen < Money()) chosen = Money();
-                if (!quiet) AppendNote("Unable to auto-adjust bet for proper odds payoff.");
+                if (!quiet) {
+                    AppendNote("Unable to auto-adjust bet for proper odds payoff.");
+                    unable = true;
+                }
             }
             break;
         }
@@ -164,6 +168,7 @@ void AutoAdjustBetForOdds(int seat, int bet) {
         break;
     }
     g.AcceptedChange = chosen;
+    return unable;
 }
 
 }  // namespace kv

@@ -189,6 +189,15 @@ void ShowLimitNotice(int bet, const std::string& text) {
     ShowBetMessage(kNotifyLimits, text, BetTitle(bet), 130, kLimitNoticeOptions);
 }
 
+// How the limit notice shows the note in MsgText: addressed to the player and followed by
+// what is bet, or as it stands (the note that the bet cannot be adjusted for its payoff).
+enum class LimitNoteForm { WithAmount, AsItStands };
+void ShowLimitNote(const GameState& g, int seat, int bet, Money change, LimitNoteForm form) {
+    if (form == LimitNoteForm::AsItStands) return ShowLimitNotice(bet, g.MsgText);
+    ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + g.MsgText + kCr +
+                             (change.IsZero() ? "which is already bet." : "which is being bet."));
+}
+
 // Hyper-Drive shows no notice, so the text is neither composed nor kept there.
 [[gnu::noinline]] void KeepMsgText(GameState& g, std::string_view text) { g.MsgText = text; }
 inline void SetMsgText(GameState& g, std::string_view text) {
@@ -541,8 +550,9 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     // The notes so far, which adjusting may change and the bankroll's cut puts back; kept
     // only where they are shown.
     const std::string limitNote = g.HyperDriveActive == 0 ? g.MsgText : std::string();
+    bool unableToAdjust = false;  // the last adjusting noted that it cannot adjust the bet
     const auto adjust = [&] {
-        if (AdjustingMoves(g, seat, bet, b + change)) AutoAdjustBetForOdds(seat, bet);
+        unableToAdjust = AdjustingMoves(g, seat, bet, b + change) && AutoAdjustBetForOdds(seat, bet);
     };
     adjust();
 
@@ -579,15 +589,8 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     }
 
     // The limit notice.
-    if (g.HyperDriveActive == 0 && !g.MsgText.empty()) {
-        if (g.MsgText.find("Unable") != std::string::npos) {
-            ShowLimitNotice(bet, g.MsgText);
-        } else {
-            ShowLimitNotice(bet,
-                            g.PlayerNames(seat) + "," + kCr + kCr + g.MsgText + kCr +
-                                (change.IsZero() ? "which is already bet." : "which is being bet."));
-        }
-    }
+    if (g.HyperDriveActive == 0 && !g.MsgText.empty())
+        ShowLimitNote(g, seat, bet, change, unableToAdjust ? LimitNoteForm::AsItStands : LimitNoteForm::WithAmount);
     Apply(g, seat, bet);
 }
 
