@@ -63,27 +63,27 @@ bool UseWinningRow(int bet, int outcome) {
     const int k = PointOffset(g.PointBeforeRoll);
     const int total = g.DiceTotal;
     switch (bet) {
-        case 43: if (k < 0) return false; UseRow(g.Payoffs, 19 + k); return true;
-        case 44: if (k < 0) return false; UseRow(g.Payoffs, 25 + k); return true;
-        case 46: if (k < 0) return false; UseRow(g.Payoffs, 7 + k); return true;
-        case 47: if (k < 0) return false; UseRow(g.Payoffs, 13 + k); return true;
-        case 62: UseRow(g.Payoffs, total == 11 ? 59 : 61); return true;
-        case 63:
+        case kPassLine: if (k < 0) return false; UseRow(g.Payoffs, kComeBets.At(k)); return true;
+        case kPassLineOdds: if (k < 0) return false; UseRow(g.Payoffs, kComeOddsBets.At(k)); return true;
+        case kDontPass: if (k < 0) return false; UseRow(g.Payoffs, kDontComeBets.At(k)); return true;
+        case kDontPassOdds: if (k < 0) return false; UseRow(g.Payoffs, kDontComeOddsBets.At(k)); return true;
+        case kCAndE: UseRow(g.Payoffs, total == 11 ? 59 : 61); return true;
+        case kHorn:
             UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 11 ? 59 : 60);
             return true;
-        case 64:
+        case kWorld:
             UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 7 ? 58 : total == 11 ? 59 : 60);
             return true;
-        case 89: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
-        case 90:
+        case kSevenPointSeven: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
+        case kMidway:
             if (total == 6) UseRow(g.MidwayPayoffs, g.Die1 == 3 ? 1 : 2);
             else if (total == 7) UseRow(g.MidwayPayoffs, 3);
             else if (total == 8) UseRow(g.MidwayPayoffs, g.Die1 == 4 ? 5 : 4);
             else return false;
             return true;
-        case 91: UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1); return true;
-        case 92: UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1); return true;
-        case 93: UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6)); return true;
+        case kSharpShooter: UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1); return true;
+        case kRideTheLine: UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1); return true;
+        case kFire: UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6)); return true;
         default: return false;
     }
 }
@@ -100,10 +100,10 @@ constexpr std::array<std::array<KeptPricing, 2>, 101> kKeptPricing = [] {
         for (const bool won : {false, true}) {
             KeptPricing& p = pricing[static_cast<std::size_t>(bet)][won ? 1 : 0];
             if (IsLayBet(bet) || IsBuyBet(bet)) p = KeptPricing::None;
-            else if (bet == 49) p = KeptPricing::Field;
+            else if (bet == kField) p = KeptPricing::Field;
             else if (!won) p = KeptPricing::Plain;
-            else if (bet == 43 || bet == 44 || bet == 46 || bet == 47) p = KeptPricing::PointRow;
-            else if ((bet >= 62 && bet <= 64) || (bet >= 89 && bet <= 93)) p = KeptPricing::None;
+            else if (bet == kPassLine || bet == kPassLineOdds || bet == kDontPass || bet == kDontPassOdds) p = KeptPricing::PointRow;
+            else if ((bet >= kCAndE && bet <= kWorld) || (bet >= kSevenPointSeven && bet <= kFire)) p = KeptPricing::None;
             else p = KeptPricing::Plain;
         }
     }
@@ -133,7 +133,7 @@ public:
     Entry& Plain(int bet, int outcome) { return entries_[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)]; }
     // A win of a line bet or its odds (43, 44, 46, 47) by the point's offset.
     Entry& LineWin(int bet, int pointOffset) {
-        const int line = bet == 43 ? 0 : bet == 44 ? 1 : bet == 46 ? 2 : 3;
+        const int line = bet == kPassLine ? 0 : bet == kPassLineOdds ? 1 : bet == kDontPass ? 2 : 3;
         return entries_[kLineWins + static_cast<std::size_t>(line * 6 + pointOffset)];
     }
     // The Field by the row of its table (0 to 21), lost or won.
@@ -173,13 +173,13 @@ constexpr std::array<ComeDown, 101> kComeDown = [] {
     std::array<ComeDown, 101> rule{};
     for (int bet = 0; bet <= 100; ++bet) {
         ComeDown& r = rule[static_cast<std::size_t>(bet)];
-        if ((bet >= 7 && bet <= 18) || bet == 44 || bet == 47) r = ComeDown::Always;
-        else if (bet == 45 || bet == 48) r = ComeDown::OnSeven;
-        else if (bet >= 19 && bet <= 24) r = ComeDown::NoPutBets;
-        else if (bet >= 25 && bet <= 30) r = ComeDown::NoComeBet;
-        else if (bet == 84) r = ComeDown::SmallRolled;
-        else if (bet == 85) r = ComeDown::TallRolled;
-        else if (bet == 88 || bet == 89) r = ComeDown::PointOn;
+        if (IsDontComeOnNumber(bet) || IsDontComeOdds(bet) || bet == kPassLineOdds || bet == kDontPassOdds) r = ComeDown::Always;
+        else if (bet == kCome || bet == kDontCome) r = ComeDown::OnSeven;
+        else if (IsComeOnNumber(bet)) r = ComeDown::NoPutBets;
+        else if (IsComeOdds(bet)) r = ComeDown::NoComeBet;
+        else if (bet == kAllSmall) r = ComeDown::SmallRolled;
+        else if (bet == kAllTall) r = ComeDown::TallRolled;
+        else if (bet == kPoint7 || bet == kSevenPointSeven) r = ComeDown::PointOn;
     }
     return rule;
 }();
@@ -248,14 +248,14 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
     g.PayoffExact = PriceRow0(stake);
     if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0)) g.PayoffExact -= g.LayBetVig(seat, bet);
     if (IsBuyBet(bet) && (g.PayoffExact > Money() || g.BuyVigUpFront != 0))
-        g.PayoffExact -= g.BuyBetVig(seat, bet - 36);
+        g.PayoffExact -= g.BuyBetVig(seat, kBuyBets.Place(bet));
     if (outcome >= 1 && UseWinningRow(bet, outcome)) {
-        if (bet == 62) g.PayoffExact = PriceSplit(stake, 2);
-        else if (bet == 63) g.PayoffExact = PriceSplit(stake, 4);
-        else if (bet == 64) g.PayoffExact = PriceSplit(stake, 5);
+        if (bet == kCAndE) g.PayoffExact = PriceSplit(stake, 2);
+        else if (bet == kHorn) g.PayoffExact = PriceSplit(stake, 4);
+        else if (bet == kWorld) g.PayoffExact = PriceSplit(stake, 5);
         else g.PayoffExact = PriceRow0(stake);
     }
-    if (bet == 49) {
+    if (bet == kField) {
         UseRow(g.FieldPayoffs, FieldRow(g.Die1, g.Die2));
         g.PayoffExact = PriceRow0(stake);
     }
@@ -301,8 +301,8 @@ namespace {
     } else if (pricing == KeptPricing::PointRow) {
         const int k = PointOffset(g.PointBeforeRoll);
         if (k >= 0) {
-            const int pointRows = bet == 43 ? 19 : bet == 44 ? 25 : bet == 46 ? 7 : 13;
-            secondRow = &g.Payoffs(WonAmount, pointRows + k);
+            const BetGroup pointRows = bet == kPassLine ? kComeBets : bet == kPassLineOdds ? kComeOddsBets : bet == kDontPass ? kDontComeBets : kDontComeOddsBets;
+            secondRow = &g.Payoffs(WonAmount, pointRows.At(k));
             kept = &keptPayoffs().LineWin(bet, k);
         }
     }
@@ -345,7 +345,7 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
-    if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
+    if (IsComeOnNumber(bet)) g.ComeBetMoved.At(s, static_cast<std::size_t>(kComeBets.Place(bet))) = Money();
     LogDecision(g, seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);

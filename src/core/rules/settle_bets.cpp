@@ -106,8 +106,8 @@ using settle_bets_detail::SettleByRuleOf;
 // The base bet that decides a returned bet's fate: the come bet six below for come
 // odds, the line bet for the line odds, the bet itself otherwise.
 int BaseBetOf(int bet) {
-    if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) return bet - 6;
-    if (bet == 44 || bet == 47) return bet - 1;
+    if (IsComeOdds(bet) || IsDontComeOdds(bet)) return bet - 6;
+    if (bet == kPassLineOdds || bet == kDontPassOdds) return bet - 1;
     return bet;
 }
 
@@ -241,7 +241,7 @@ namespace settle_bets_detail {
 // TotalOnTable no longer holds the vig and the held amount is 0. Returns the vig.
 Money ReleaseHeldVig(int seat, int bet) {
     GameState& g = gs();
-    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
     const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
     const Money vig = held;
     if (upFront) g.TotalOnTable(seat) -= vig;
@@ -319,7 +319,7 @@ void SettleReturnedBet(int seat) {
     g.PayoffRounded = Money();
     const int bet = Bet();
     const int base = BaseBetOf(bet);
-    if (bet == 44 || bet == 47) {
+    if (bet == kPassLineOdds || bet == kDontPassOdds) {
         g.TakeBetDown = -1;  // no line odds stand without a point
     } else if (base != bet &&
                (std::as_const(g).BetAmount(seat, base).IsZero() || g.AllowPutBets == 0)) {

@@ -128,10 +128,10 @@ void FillSettleWinnerRows(int seat, int bet) {
     s.rows[0].amount = DollarText(amount);
 
     int payoffRow = 1;
-    if (bet >= 91 && bet <= 93) {
+    if (bet >= kSharpShooter && bet <= kFire) {
         std::string count;
-        if (bet == 91) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
-        else if (bet == 92) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
+        if (bet == kSharpShooter) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
+        else if (bet == kRideTheLine) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
         else count = std::to_string(g.FirePointCount) + (g.FirePointCount == 1 ? " point made)" : " points made)");
         SettleGridRow& row = s.rows[1];
         row.bet = "(" + count;
@@ -148,15 +148,15 @@ void FillSettleWinnerRows(int seat, int bet) {
     const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";
 
     if (IsLayBet(bet) || IsBuyBet(bet)) {
-        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
         const Money rate100 = (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
         s.rows[1].amount = DollarText(g.PayoffExact + vig);
         ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
         ShowSettleRow(3, net, g.PayoffRounded, true);
-    } else if (bet >= 62 && bet <= 64) {
+    } else if (bet >= kCAndE && bet <= kWorld) {
         static const char* const kPart[3] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
         static const char* const kLess[3] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
-        const int i = bet - 62;
+        const int i = bet - kCAndE;
         const int parts = i == 0 ? 2 : i == 1 ? 4 : 5;
         const double b = amount.ToDouble();
         const Money part = Money::FromDouble(b / parts);
@@ -184,7 +184,7 @@ void FillSettleLoserRows(int seat, int bet) {
     const bool rounded = g.PayoffRounded != g.PayoffExact;
     if (IsLayBet(bet) || IsBuyBet(bet)) {
         const bool lay = IsLayBet(bet);
-        const Money vig = lay ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+        const Money vig = lay ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
         const Money rate100 = (lay ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
         s.rows[1].amount = DollarText(g.PayoffExact + vig);
         ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
