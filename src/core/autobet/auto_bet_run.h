@@ -69,8 +69,9 @@ void CancelClosingPause();
 // Points the roll's, the New command's and the message box's calls at the interpreter.
 void InstallInterpreter();
 
-// ---- SEAMS of the script editor and the Steps window, which come later. Until they are
-// installed the editor is never open, so no step is shown and nothing waits.
+// ---- SEAMS of the script editor and the Steps window, which install them. While they
+// are empty (a headless run) the editor is never open, so no step is shown and nothing
+// waits.
 struct AutoBetStepSeams {
     // The seat of the editor's selected player entry (its ItemData).
     std::function<std::int32_t()> EditorShownSeat;

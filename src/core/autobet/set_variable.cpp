@@ -251,10 +251,9 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
             } else if (variable == 702) {
                 g.AutoDownPlaceBets(seat) = on;
                 if (!on) return;
-                static const int kPlaces[6] = {31, 32, 33, 34, 35, 36};
                 for (int i = 0; i < 6; ++i)
-                    if (g.BetAmount(seat, 19 + i) > Money()) RemoveBet(static_cast<int>(seat), kPlaces[i]);
-                if (g.BetAmount(seat, 43) > Money() && g.Point > 0)
+                    if (g.BetAmount(seat, kComeBets.At(i)) > Money()) RemoveBet(static_cast<int>(seat), kPlaceBets.At(i));
+                if (g.BetAmount(seat, kPassLine) > Money() && g.Point > 0)
                     RemoveBet(static_cast<int>(seat), g.Point + 27 - g.Point / 7);
             } else {
                 g.AutoPassDice(seat) = on;

@@ -6,6 +6,7 @@
 
 #include "config/configure_messages.h"
 #include "ports/message_port.h"
+#include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
@@ -14,10 +15,6 @@
 
 namespace kv {
 namespace {
-
-constexpr int kSevenPointSeven = 89;
-constexpr int kMidway = 90;
-constexpr int kFire = 93;
 
 // The bets of each switch, in the order they are taken down at a seat.
 std::vector<int> BetsOf(OptionalBet kind) {

@@ -79,8 +79,8 @@ void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts);
 // deleted only when its index lies beside it (it is an events log).
 void ClearEventsLog();
 
-// ---- SEAM (filled by the sessions log of the logs subsystem when it is built): what a
-// new session asks of the sessions logs. Empty routines do nothing.
+// ---- SEAM (filled by the sessions log): what a new session asks of the sessions logs.
+// Empty routines do nothing.
 struct SessionsLogCalls {
     // Appends the seat's finished session to its sessions log when it had rolls.
     void (*AddSessionToLog)(int seat) = nullptr;

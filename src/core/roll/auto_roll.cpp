@@ -57,13 +57,12 @@ void StopHyperDrive() {
     if (!g.StopReason.empty()) Statement(ShowStopReason);
     if (g.Shooter >= 1 && g.Shooter <= 8)
         Statement([&g] { CallHook(hooks().BringStatusBoxToFront, g.Shooter); });
-    Statement([&g] {
+    Statement([] {
         if (!hooks().DrawBetChips) return;
         for (int seat = 1; seat <= 8; ++seat) {
             for (int bet = 1; bet <= 93; ++bet) hooks().DrawBetChips(seat, bet);
             for (int bet = 100; bet <= 199; ++bet) hooks().DrawBetChips(seat, bet);
         }
-        (void)g;
     });
     Statement([] { CallHook(hooks().ShowTable); });
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "roll/roll_services.h"
+#include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
 #include "rules/resolve_bet.h"
@@ -171,8 +172,8 @@ void MoveComeBets(int comeNumber, int dontComeNumber) {
     }
     for (int seat = 1; seat <= 8; ++seat) {
         if (!move) break;
-        if (Holds(seat, 45)) move(seat, 45, comeNumber);
-        if (Holds(seat, 48)) move(seat, 48, dontComeNumber);
+        if (Holds(seat, kCome)) move(seat, kCome, comeNumber);
+        if (Holds(seat, kDontCome)) move(seat, kDontCome, dontComeNumber);
     }
 }
 
@@ -205,7 +206,7 @@ void LosingBets(bool comeOut, bool doubles) {
         case 7:
             if (!comeOut) Pair(43, kLose, 44, kLoseWithFlat);
             else Decide(46, kLose);
-            RangeWithOdds(19, 24, 6, kLose, kLoseWithFlat);
+            RangeWithOdds(kComeBets.first, kComeBets.last(), kComeOddsBets.first - kComeBets.first, kLose, kLoseWithFlat);
             Decide(48, kLose);
             Decide(50, kLose);
             Decide(51, kLose);
@@ -342,7 +343,7 @@ void WinningBets(bool comeOut, bool doubles) {
                 Decide(43, kWin);
                 g.RideTheLinePasses += 1;
             }
-            RangeWithOdds(7, 12, 6, kWin, kWinWithFlat);
+            RangeWithOdds(kDontComeBets.first, kDontComeBets.last(), kDontComeOddsBets.first - kDontComeBets.first, kWin, kWinWithFlat);
             Range(1, 6, kWin);
             for (const int bet : {90, 58, 64}) Decide(bet, kWin);
             if (ShowsFace(1)) Decide(70, kWin);
@@ -485,16 +486,16 @@ void PrepareNextRoll() {
     const int placeBet = g.Point + 27 - g.Point / 7;
     const int buyBet = g.Point + 33 - g.Point / 7;
     for (int seat = 1; seat <= 8; ++seat) {
-        if (Holds(seat, 43)) {
-            if (g.AutoTakeFullOdds(seat) != 0 && engine.SetBetToMaximum) engine.SetBetToMaximum(seat, 44);
+        if (Holds(seat, kPassLine)) {
+            if (g.AutoTakeFullOdds(seat) != 0 && engine.SetBetToMaximum) engine.SetBetToMaximum(seat, kPassLineOdds);
             if (g.AutoDownPlaceBets(seat) != 0 && engine.RemoveBet) {
                 engine.RemoveBet(seat, placeBet);
                 engine.RemoveBet(seat, buyBet);
             }
         }
-        if (Holds(seat, 46) && g.AutoLayFullOdds(seat) != 0) {
-            if (g.HyperDriveActive == 0) CallHook(hooks().DrawBetChips, seat, 46);
-            if (engine.SetBetToMaximum) engine.SetBetToMaximum(seat, 47);
+        if (Holds(seat, kDontPass) && g.AutoLayFullOdds(seat) != 0) {
+            if (g.HyperDriveActive == 0) CallHook(hooks().DrawBetChips, seat, kDontPass);
+            if (engine.SetBetToMaximum) engine.SetBetToMaximum(seat, kDontPassOdds);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "logs/events_log.h"
+#include "rules/bet_groups.h"
 #include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
@@ -151,7 +152,7 @@ void BetsSection() {
             const int bet = static_cast<int>(64 * word) + std::countr_zero(bits);
             const auto row = static_cast<std::size_t>(bet);
             if (bet != dontComeNumber) {
-                if (skipQuietRows && bet != 45 && bet != 48 && bet != comeNumber) {
+                if (skipQuietRows && bet != kCome && bet != kDontCome && bet != comeNumber) {
                     if (QuietBetRow(g, row, sessionRolls)) continue;
                 } else {
                     std::int64_t held = 0;
@@ -166,8 +167,8 @@ void BetsSection() {
     for (int seat = 1; seat <= 8; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
         const std::string& name = g.PlayerNames(seat);
-        const Money comeThen = g.BetAmountAtRoll.At(s, 45);
-        const Money dontComeThen = g.BetAmountAtRoll.At(s, 48);
+        const Money comeThen = g.BetAmountAtRoll.At(s, kCome);
+        const Money dontComeThen = g.BetAmountAtRoll.At(s, kDontCome);
         for (std::size_t listed = 0; listed < betCount; ++listed) {
             const int bet = bets[listed];
             const auto row = static_cast<std::size_t>(bet);
@@ -180,7 +181,7 @@ void BetsSection() {
             const auto lost = [&] { return g.BetLostStats.At(s + 18, row, 5) == sessionRolls; };
             if (now.IsZero()) {
                 if (lost()) continue;
-                if ((bet == 45 || bet == 48) && then > Money()) continue;
+                if ((bet == kCome || bet == kDontCome) && then > Money()) continue;
                 if (then > Money()) {
                     section.Line("      ", name, " removed $", then, " bet on ", b);
                 } else if (bet == dontComeNumber && dontComeThen > Money()) {
@@ -188,7 +189,7 @@ void BetsSection() {
                 }
                 continue;
             }
-            if ((bet == 45 || bet == 48) && then > Money()) {
+            if ((bet == kCome || bet == kDontCome) && then > Money()) {
                 section.Line("      ", name, " bet $", now, " on ", b);
             } else if (bet == dontComeNumber && dontComeThen > Money()) {
                 if (now < dontComeThen)

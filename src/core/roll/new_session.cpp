@@ -10,6 +10,7 @@
 #include "roll/roll_services.h"
 #include "roll/stat_windows.h"
 #include "rollfiles/dice_roll_file.h"
+#include "rules/bet_groups.h"
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
@@ -32,7 +33,7 @@ void LoseAbandonedBets() {
             resolve(i, -1, 89);
         }
     }
-    for (int bet = 19; bet <= 24; ++bet)
+    for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet)
         for (int i = 1; i <= 8; ++i) resolve(i, -1, bet);
 }
 

@@ -21,6 +21,7 @@
 #include "roll/roll_services.h"
 #include "roll/stat_windows.h"
 #include "rollfiles/popup_roll_file.h"
+#include "rules/bet_groups.h"
 #include "runtime/compose_text.h"
 #include "runtime/number_format.h"
 #include "runtime/roll_fast_paths.h"
@@ -80,8 +81,8 @@ bool Refused() {
             return true;
         }
         const int shooter = g.Shooter >= 0 && g.Shooter <= 8 ? g.Shooter : 0;
-        if (g.BetNeededToShoot == 1 && g.BetAmount(shooter, 43).IsZero() &&
-            g.BetAmount(shooter, 46).IsZero()) {
+        if (g.BetNeededToShoot == 1 && g.BetAmount(shooter, kPassLine).IsZero() &&
+            g.BetAmount(shooter, kDontPass).IsZero()) {
             const char* ending = g.PlayerCount == 1 ? " must make a Pass Line bet or a Don't Pass bet."
                                  : g.Point == 0 ? " must make a Pass Line bet, a Don't Pass bet, or pass the dice."
                                                 : " must make a Pass Line bet or pass the dice.";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "rules/bet_groups.h"
 #include "runtime/number_format.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -32,17 +33,17 @@ double Per(double value, double divisor) { return divisor == 0 ? 0.0 : value / d
 
 std::string AdvantageRowLabel(int bet) {
     const std::string& name = gs().BetNames(bet);
-    if (bet >= 7 && bet <= 12) return "DP/DC " + LastTwo(name);
-    if (bet >= 13 && bet <= 18) return "DP/DC " + Middle(name, 12, 2) + " Odds";
-    if (bet >= 19 && bet <= 24) return "Pass/Come " + LastTwo(name);
-    if (bet >= 25 && bet <= 30) return "Pass/Come " + Middle(name, 6, 2) + " Odds";
+    if (IsDontComeOnNumber(bet)) return "DP/DC " + LastTwo(name);
+    if (IsDontComeOdds(bet)) return "DP/DC " + Middle(name, 12, 2) + " Odds";
+    if (IsComeOnNumber(bet)) return "Pass/Come " + LastTwo(name);
+    if (IsComeOdds(bet)) return "Pass/Come " + Middle(name, 6, 2) + " Odds";
     switch (bet) {
-        case 43: return "Passline/Come";
-        case 44: return "Passline/Come Odds";
-        case 45: return "Passline/Come (c.o.)";
-        case 46: return "Don't Pass/Come";
-        case 47: return "Don't Pass/Come Odds";
-        case 48: return "Don't Pass/Come (c.o.)";
+        case kPassLine: return "Passline/Come";
+        case kPassLineOdds: return "Passline/Come Odds";
+        case kCome: return "Passline/Come (c.o.)";
+        case kDontPass: return "Don't Pass/Come";
+        case kDontPassOdds: return "Don't Pass/Come Odds";
+        case kDontCome: return "Don't Pass/Come (c.o.)";
         default: return name;
     }
 }

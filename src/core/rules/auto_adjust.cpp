@@ -11,7 +11,7 @@ namespace kv {
 namespace {
 
 bool IsOddsBet(int bet) {
-    return bet == 44 || bet == 47 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30);
+    return bet == kPassLineOdds || bet == kDontPassOdds || IsDontComeOdds(bet) || IsComeOdds(bet);
 }
 
 // The bet whose payoff unit the bet rounds to: the line bets follow the come bets of
@@ -19,10 +19,10 @@ bool IsOddsBet(int bet) {
 int UnitBet(int bet) {
     const int k = PointOffset(gs().Point);
     switch (bet) {
-        case 43: return k < 0 ? 45 : 19 + k;
-        case 44: return k < 0 ? 44 : 25 + k;
-        case 46: return k < 0 ? 48 : 7 + k;
-        case 47: return k < 0 ? 47 : 13 + k;
+        case kPassLine: return k < 0 ? kCome : kComeBets.At(k);
+        case kPassLineOdds: return k < 0 ? kPassLineOdds : kComeOddsBets.At(k);
+        case kDontPass: return k < 0 ? kDontCome : kDontComeBets.At(k);
+        case kDontPassOdds: return k < 0 ? kDontPassOdds : kDontComeOddsBets.At(k);
         default: return bet;
     }
 }
@@ -30,10 +30,10 @@ int UnitBet(int bet) {
 // The seat's rounding bias for the bet, or -1 for a bet without one.
 int BiasOf(int seat, int bet) {
     const GameState& g = gs();
-    if (bet >= 1 && bet <= 6) return g.LayBias(seat);
-    if (bet >= 31 && bet <= 36) return g.PlaceBias(seat);
-    if (bet == 44 || (bet >= 25 && bet <= 30)) return g.DoBias(seat);
-    if (bet == 47 || (bet >= 13 && bet <= 18)) return g.DontBias(seat);
+    if (IsLayBet(bet)) return g.LayBias(seat);
+    if (IsPlaceBet(bet)) return g.PlaceBias(seat);
+    if (bet == kPassLineOdds || IsComeOdds(bet)) return g.DoBias(seat);
+    if (bet == kDontPassOdds || IsDontComeOdds(bet)) return g.DontBias(seat);
     return -1;
 }
 
@@ -71,16 +71,17 @@ bool FitsPayoffUnit(int bet, Money total) {
     return unit <= Money() || IsWhole(total / unit);
 }
 
-void AutoAdjustBetForOdds(int seat, int bet) {
+bool AutoAdjustBetForOdds(int seat, int bet) {
     GameState& g = gs();
     const bool quiet = g.HyperDriveActive != 0;
     const Money amount = g.BetAmount(seat, bet);
     const Money request = g.AcceptedChange;
     const Money total = amount + request;
     // Neither the unit nor the total changes in the loop.
-    if (AdjustingLeavesTotal(bet, total)) return;
+    if (AdjustingLeavesTotal(bet, total)) return false;
     int mode = g.AutoAdjustBetAmounts(seat);
     Money chosen;
+    bool unable = false;
     for (;;) {
         const Money unit = g.Payoffs(MinimumUnit, UnitBet(bet));
         if (IsOddsBet(bet) && total == g.MaxAllowedAmount) mode = 1;
@@ -114,9 +115,9 @@ void AutoAdjustBetForOdds(int seat, int bet) {
             if (request > Money()) chosen = c.down <= Money() ? c.up : c.down;
             else if (request < Money()) chosen = c.up.IsZero() ? c.down : c.up;
             else chosen = c.down;
-        } else if ((bet == 43 || (bet >= 19 && bet <= 24)) && amount + c.down < contract) {
+        } else if ((bet == kPassLine || IsComeOnNumber(bet)) && amount + c.down < contract) {
             chosen = c.up;
-        } else if ((bet == 46 || (bet >= 7 && bet <= 12)) && !contract.IsZero() && amount + c.up > contract) {
+        } else if ((bet == kDontPass || IsDontComeOnNumber(bet)) && !contract.IsZero() && amount + c.up > contract) {
             chosen = c.down;
         } else {
             decided = false;
@@ -146,7 +147,10 @@ void AutoAdjustBetForOdds(int seat, int bet) {
             } else {
                 chosen = g.MaxAllowedAmount - amount;
                 if (chosen < Money()) chosen = Money();
-                if (!quiet) AppendNote("Unable to auto-adjust bet for proper odds payoff.");
+                if (!quiet) {
+                    AppendNote("Unable to auto-adjust bet for proper odds payoff.");
+                    unable = true;
+                }
             }
             break;
         }
@@ -164,6 +168,7 @@ void AutoAdjustBetForOdds(int seat, int bet) {
         break;
     }
     g.AcceptedChange = chosen;
+    return unable;
 }
 
 }  // namespace kv

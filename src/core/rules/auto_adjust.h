@@ -7,8 +7,10 @@ namespace kv {
 
 // Rewrites AcceptedChange for the bet of the seat so that the new total is a whole
 // multiple of the bet's payoff unit, within MinAllowedAmount and MaxAllowedAmount,
-// and adds its notes to MsgText (never in Hyper-Drive). Called by ChangeBet.
-void AutoAdjustBetForOdds(int seat, int bet);
+// and adds its notes to MsgText (never in Hyper-Drive). Called by ChangeBet. True when it
+// has noted that it cannot adjust the bet ("Unable to auto-adjust bet for proper odds
+// payoff."), a note the limit notice shows as it stands.
+bool AutoAdjustBetForOdds(int seat, int bet);
 
 // True when the total already fits the bet's payoff unit (or the bet has none).
 bool FitsPayoffUnit(int bet, Money total);

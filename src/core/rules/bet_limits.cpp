@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "rules/bet_groups.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -117,8 +118,8 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
     constexpr int points[6] = {4, 5, 6, 8, 9, 10};
     std::array<std::int8_t, 94> c{};
     for (int i = 0; i < 6; ++i) {
-        c[static_cast<std::size_t>(13 + i)] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
-        c[static_cast<std::size_t>(25 + i)] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
+        c[static_cast<std::size_t>(kDontComeOddsBets.At(i))] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
+        c[static_cast<std::size_t>(kComeOddsBets.At(i))] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
     }
     return c;
 }();
@@ -135,7 +136,7 @@ inline void SelectOddsMultipleOfClass(GameState& g, int oddsClass) {
 }
 inline void SelectOddsMultiple(GameState& g, int oddsBet) {
     int oddsClass = 0;
-    if (oddsBet == 44 || oddsBet == 47) oddsClass = OddsClassOfPoint(g.Point);
+    if (oddsBet == kPassLineOdds || oddsBet == kDontPassOdds) oddsClass = OddsClassOfPoint(g.Point);
     else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
     SelectOddsMultipleOfClass(g, oddsClass);
 }
@@ -279,9 +280,9 @@ namespace {
 // multiple alone, when it must be worked out. Inline in a short caller, so that a kept
 // maximum is found without saving registers.
 [[gnu::always_inline]] inline bool KeptTakeOddsMaximum(GameState& g, int seat, int bet, Money unit) {
-    const bool line = bet == 44;
-    if (!(line || (bet >= 25 && bet <= 30)) || !(unit > Money())) return false;
-    const Money flat = std::as_const(g).BetAmount(seat, line ? 43 : bet - 6);
+    const bool line = bet == kPassLineOdds;
+    if (!(line || IsComeOdds(bet)) || !(unit > Money())) return false;
+    const Money flat = std::as_const(g).BetAmount(seat, line ? kPassLine : bet - 6);
     const auto at = static_cast<std::size_t>(bet);
     const Money payA = g.Payoffs.At(WonAmount, at), payB = g.Payoffs.At(StakeAmount, at);
     SelectOddsMultipleOfClass(g, line ? OddsClassOfPoint(g.Point) : kOddsClassOfBet[at]);
@@ -292,7 +293,7 @@ namespace {
 }
 
 // The proposition bets whose maximum follows from their own payoff ratio alone.
-bool HasOwnPayoffRatio(int bet) { return (bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88); }
+bool HasOwnPayoffRatio(int bet) { return (bet >= kHard4 && bet <= kCraps) || (bet >= kOver7 && bet <= kPoint7); }
 
 // The maximum of each such bet worked out last, with the inputs it came from: the bet's
 // payoff, the largest proposition payoff and the table unit. Only a maximum worked out
@@ -348,41 +349,41 @@ Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Mone
     try {
         const auto& pay = g.Payoffs;
         const GameState& reads = g;  // reads leave the marks of the bet rows alone
-        if (bet == 44) {
-            MaxOddsIn(g, 44, reads.BetAmount(seat, 43), pay(WonAmount, 44), pay(StakeAmount, 44));
-        } else if (bet >= 25 && bet <= 30) {
+        if (bet == kPassLineOdds) {
+            MaxOddsIn(g, kPassLineOdds, reads.BetAmount(seat, kPassLine), pay(WonAmount, kPassLineOdds), pay(StakeAmount, kPassLineOdds));
+        } else if (IsComeOdds(bet)) {
             MaxOddsIn(g, bet, reads.BetAmount(seat, bet - 6), pay(WonAmount, bet),
                            pay(StakeAmount, bet));
-        } else if (bet == 47 || (bet >= 13 && bet <= 18)) {
-            const int flatBet = bet == 47 ? 46 : bet - 6;
+        } else if (bet == kDontPassOdds || IsDontComeOdds(bet)) {
+            const int flatBet = bet == kDontPassOdds ? kDontPass : bet - 6;
             MaxOddsIn(g, bet, reads.BetAmount(seat, flatBet), pay(StakeAmount, bet),
                            pay(WonAmount, bet));
             g.MaxAllowedAmount =
                 Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));
-        } else if (bet >= 1 && bet <= 6) {
+        } else if (IsLayBet(bet)) {
             g.MaxAllowedAmount =
                 Money::FromDouble((tableMax * pay(StakeAmount, bet)) / pay(WonAmount, bet));
-        } else if (bet == 62) {
+        } else if (bet == kCAndE) {
             const Money r = LargestRatio({61, 59});
             g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 2 - 0.5));
-        } else if (bet == 63) {
-            const Money r = LargestRatio({56, 57, 59, 60});
+        } else if (bet == kHorn) {
+            const Money r = LargestRatio({kTwo, kThree, kEleven, kTwelve});
             g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 4 - 0.75));
-        } else if (bet == 64) {
-            const Money r = LargestRatio({56, 57, 58, 59, 60});
+        } else if (bet == kWorld) {
+            const Money r = LargestRatio({kTwo, kThree, kSeven, kEleven, kTwelve});
             g.MaxAllowedAmount = PropMaximum(Money::FromDouble(r.ToDouble() / 5 - 0.8));
         } else if (HasOwnPayoffRatio(bet)) {
             g.MaxAllowedAmount = PropMaximum(Ratio(pay, bet));
-        } else if (bet == 89) {
+        } else if (bet == kSevenPointSeven) {
             g.MaxAllowedAmount =
                 PropMaximum(std::max(Ratio(g.SevenPointSevenPayoffs, 1), Ratio(g.SevenPointSevenPayoffs, 2)));
-        } else if (bet == 91) {
+        } else if (bet == kSharpShooter) {
             g.MaxAllowedAmount = PropMaximum(
                 LargestTableRatio(g.SharpShooterPayoffs, 1, 11, Money::FromWhole(1)));
-        } else if (bet == 92) {
+        } else if (bet == kRideTheLine) {
             g.MaxAllowedAmount = PropMaximum(
                 LargestTableRatio(g.RideTheLinePayoffs, 1, 12, Money::FromWhole(1)));
-        } else if (bet == 93) {
+        } else if (bet == kFire) {
             g.MaxAllowedAmount = g.MaxFireBet;
         }
     } catch (const RunTimeError& e) {
@@ -401,14 +402,14 @@ Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Mone
 void ComputeBuyVig(int bet, Money amount) {
     GameState& g = gs();
     g.BuyVigAmount = Money();
-    if (g.BuyVigRate.IsZero() || bet < 37 || bet > 42) return;
+    if (g.BuyVigRate.IsZero() || !IsBuyBet(bet)) return;
     g.BuyVigAmount = RoundVig(amount * g.BuyVigRate, g.RoundBuyVig, amount);
 }
 
 void ComputeLayVig(int bet, Money amount) {
     GameState& g = gs();
     g.LayVigAmount = Money();
-    if (g.LayVigRate.IsZero() || bet < 1 || bet > 6) return;
+    if (g.LayVigRate.IsZero() || !IsLayBet(bet)) return;
     const Money wins =
         Money::FromDouble((amount * g.Payoffs(WonAmount, bet)) / g.Payoffs(StakeAmount, bet));
     const Money v = g.LayVigRate * wins;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "rules/bet_groups.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 
@@ -18,8 +19,8 @@ inline constexpr std::array<bool, 94> kHeldToTableMaximum = [] {
     std::array<bool, 94> plain{};
     for (int bet = 1; bet <= 93; ++bet)
         plain[static_cast<std::size_t>(bet)] =
-            !(bet <= 6 || (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 ||
-              bet == 47 || (bet >= 52 && bet <= 89) || bet >= 91);
+            !(bet <= kLayBets.last() || IsDontComeOdds(bet) || IsComeOdds(bet) || bet == kPassLineOdds ||
+              bet == kDontPassOdds || (bet >= kHard4 && bet <= kSevenPointSeven) || bet >= kSharpShooter);
     return plain;
 }();
 

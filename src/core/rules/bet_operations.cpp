@@ -9,6 +9,7 @@
 #include "ports/ports.h"
 #include "rules/atm.h"
 #include "rules/auto_adjust.h"
+#include "rules/bet_groups.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
 #include "rules/change_bet_checks.h"
@@ -40,14 +41,14 @@ int LayPartner(int seat) {
 }
 
 void RestackAround(int seat, int bet) {
-    if (bet >= 1 && bet <= 6) {
+    if (IsLayBet(bet)) {
         const int partner = LayPartner(seat);
         if (partner == 0) return;
         RestackBet(std::min(seat, partner), bet);
         RestackBet(std::max(seat, partner), bet);
-    } else if (bet == 46 || bet == 47) {
-        RestackBet(seat, 46);
-        RestackBet(seat, 47);
+    } else if (bet == kDontPass || bet == kDontPassOdds) {
+        RestackBet(seat, kDontPass);
+        RestackBet(seat, kDontPassOdds);
     } else {
         RestackBet(seat, bet);
     }
@@ -56,20 +57,20 @@ void RestackAround(int seat, int bet) {
 // The odds bet that belongs to a changed bet, with the seat's automatic option; 0
 // when there is none.
 int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
-    if (bet < 7 || bet > 46) return 0;
-    if (bet == 43 && g.Point != 0) {
+    if (bet < kDontCome4 || bet > kDontPass) return 0;
+    if (bet == kPassLine && g.Point != 0) {
         automatic = g.AutoTakeFullOdds(seat) != 0;
         return 44;
     }
-    if (bet == 46 && g.Point != 0) {
+    if (bet == kDontPass && g.Point != 0) {
         automatic = g.AutoLayFullOdds(seat) != 0;
         return 47;
     }
-    if (bet >= 19 && bet <= 24) {
+    if (IsComeOnNumber(bet)) {
         automatic = g.AutoTakeFullOdds(seat) != 0;
         return bet + 6;
     }
-    if (bet >= 7 && bet <= 12) {
+    if (IsDontComeOnNumber(bet)) {
         automatic = g.AutoLayFullOdds(seat) != 0;
         return bet + 6;
     }
@@ -146,7 +147,7 @@ namespace {
         PlayListedSound(g.CheckSoundFiles, g.CheckSound, false);
     if (g.AutoBetsRunning != 0 || g.MainWindow.EnterBetVisible != 0 || g.InputAmount < Money() ||
         g.AcceptedChange != g.InputAmount || bet > 94 || g.SelectedTool > 5 || g.DragBetAmount > Money() ||
-        (bet >= 1 && bet <= 42)) {
+        (bet >= kLay4 && bet <= kBuyBets.last())) {
         g.ArrangeChecksNow = -1;
     }
     if (g.AutoArrangeChips != 0 || g.ArrangeChecksNow != 0) {
@@ -234,7 +235,7 @@ struct KeptComeOdds {
     if (kept.odds == odds && kept.flat == flat) {
         g.OddsMultiple = kept.multiple;
         g.MaxAllowedAmount = kept.maximum;
-    } else if (fromBet == 45 && detail::KeptComeOddsMaximum(g, seat, odds)) {
+    } else if (fromBet == kCome && detail::KeptComeOddsMaximum(g, seat, odds)) {
         kept = KeptComeOdds{odds, flat, g.OddsMultiple, g.MaxAllowedAmount};
     } else {
         kept.odds = 0;
@@ -258,7 +259,7 @@ struct KeptComeOdds {
         MovedOddsMaximum(g, seat, fromBet, toBet, kept);
         const int odds = toBet + 6;
         const auto s = static_cast<std::size_t>(seat);
-        if ((fromBet == 45 ? g.AutoTakeFullOdds.v[s] : g.AutoLayFullOdds.v[s]) != 0 ||
+        if ((fromBet == kCome ? g.AutoTakeFullOdds.v[s] : g.AutoLayFullOdds.v[s]) != 0 ||
             reads.BetAmount.At(s, static_cast<std::size_t>(odds)) > g.MaxAllowedAmount) {
             kept.odds = 0;
             Restore<Flag> silent(g.DisableAllSound, -1);
@@ -272,8 +273,8 @@ struct KeptComeOdds {
         MoveBetThroughChanges(g, seat, fromBet, toBet, amount);
     }
     g.ContractBetAmount(seat, toBet) = amount;
-    if (toBet >= 19 && toBet <= 24) {
-        g.ComeBetMoved(seat, toBet - 18) = amount;
+    if (IsComeOnNumber(toBet)) {
+        g.ComeBetMoved(seat, kComeBets.Place(toBet)) = amount;
         if (g.AutoDownPlaceBets(seat) != 0) {
             kept.odds = 0;
             Restore<Flag> silent(g.DisableAllSound, -1);
@@ -302,10 +303,10 @@ void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber) {
     for (int seat = 1; seat <= 8; ++seat) {
         // The Come bet, then the Don't Come bet: one copy of the move serves both.
 #pragma GCC unroll 1
-        for (int fromBet = 45; fromBet <= 48; fromBet += 3) {
+        for (int fromBet = kCome; fromBet <= kDontCome; fromBet += kDontCome - kCome) {
             // Reads leave the rows unmarked; the seat lies inside the table.
             if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(fromBet)) > Money())
-                MoveBetToNumberIn(g, seat, fromBet, fromBet == 45 ? comeNumber : dontComeNumber, kept);
+                MoveBetToNumberIn(g, seat, fromBet, fromBet == kCome ? comeNumber : dontComeNumber, kept);
         }
     }
 }
@@ -325,8 +326,8 @@ void RecheckPlayerBets(int seat) {
 void BuyPlaceBet(int seat, int bet) {
     GameState& g = gs();
     if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
-    if (g.BetAmount(seat, bet).IsZero() || (bet >= 37 && bet <= 42)) return;
-    if (bet >= 31 && bet <= 36) {
+    if (g.BetAmount(seat, bet).IsZero() || IsBuyBet(bet)) return;
+    if (IsPlaceBet(bet)) {
         const int state = g.BetWorkingState(seat, bet);
         if (state == 2 || state == -1) g.BetWorkingState(seat, bet + 6) = state;
         const Money amount = g.BetAmount(seat, bet);
@@ -356,8 +357,8 @@ void TakeFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
     const GameState& reads = g;  // reads leave empty rows unmarked
-    if (reads.BetAmount(seat, 43) > Money() && g.Point != 0) SetBetToMaximum(seat, 44);
-    for (int bet = 19; bet <= 24; ++bet) {
+    if (reads.BetAmount(seat, kPassLine) > Money() && g.Point != 0) SetBetToMaximum(seat, kPassLineOdds);
+    for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet) {
         if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
 }
@@ -366,11 +367,11 @@ void LayFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
     const GameState& reads = g;  // reads leave empty rows unmarked
-    if (reads.BetAmount(seat, 46) > Money() && g.Point != 0) {
-        if (!HyperDrive()) RestackBet(seat, 46);
-        SetBetToMaximum(seat, 47);
+    if (reads.BetAmount(seat, kDontPass) > Money() && g.Point != 0) {
+        if (!HyperDrive()) RestackBet(seat, kDontPass);
+        SetBetToMaximum(seat, kDontPassOdds);
     }
-    for (int bet = 7; bet <= 12; ++bet) {
+    for (int bet = kDontComeBets.first; bet <= kDontComeBets.last(); ++bet) {
         if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/bet_groups.h"
+
 namespace kv {
 
 // Applies InputAmount (set by the caller) to the bet; x, y is the table-design point
@@ -19,11 +21,11 @@ void PlaceBet(int seat, int bet, int x, int y);
 // Pass Line and the Don't Pass.
 inline constexpr std::uint64_t kBetsWithOdds = [] {
     std::uint64_t mask = 0;
-    for (int bet = 7; bet <= 46; ++bet)
-        if ((bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 46) mask |= 1ULL << bet;
+    for (int bet = kDontCome4; bet <= kDontPass; ++bet)
+        if (IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kPassLine || bet == kDontPass) mask |= 1ULL << bet;
     return mask;
 }();
-inline bool HasOddsBet(int bet) { return bet >= 7 && bet <= 46 && ((kBetsWithOdds >> bet) & 1) != 0; }
+inline bool HasOddsBet(int bet) { return bet >= kDontCome4 && bet <= kDontPass && ((kBetsWithOdds >> bet) & 1) != 0; }
 // Takes the whole bet down.
 void RemoveBet(int seat, int bet);
 // Moves a Come (45) or Don't Come (48) bet to its number.

@@ -89,7 +89,7 @@ inline void Count(Money* cell, Money amount, Money roll) {
     Money wagered = amount;
     if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] {
         if (IsLayBet(bet) && g.LayVigUpFront != 0) wagered += g.LayBetVig(seat, bet);
-        if (IsBuyBet(bet) && g.BuyVigUpFront != 0) wagered += g.BuyBetVig(seat, bet - 36);
+        if (IsBuyBet(bet) && g.BuyVigUpFront != 0) wagered += g.BuyBetVig(seat, kBuyBets.Place(bet));
     }
     // The roll a decision is recorded at: the session's roll count in the hand and session
     // columns, the all-sessions count in its own. A whole count times the scale fits.
@@ -104,14 +104,14 @@ inline void Count(Money* cell, Money amount, Money roll) {
     if (!won && payoff == Money::Min()) {
         // The loss has no positive amount: it overflows once the first column is counted.
         Count(decided, wagered, sessionRoll);
-        (void)-payoff;
+        Raise(ErrorNumber::Overflow);
     }
     const Money paid = won ? payoff : -payoff;
     Money* const movedTotal =
-        bet >= 19 && bet <= 24 ? &g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat), row - 18)
+        IsComeOnNumber(bet) ? &g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(kComeBets.Place(bet)))
                                : nullptr;
     const Money moved = movedTotal != nullptr
-                            ? g.ComeBetMoved.At(static_cast<std::size_t>(seat), row - 18)
+                            ? g.ComeBetMoved.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(kComeBets.Place(bet)))
                             : Money();
     // The hand, session and all-sessions columns in turn, written out; the moved total
     // of a Come bet after each period's cells.

@@ -9,6 +9,7 @@
 
 #include "ports/ports.h"
 #include "rules/auto_adjust.h"
+#include "rules/bet_groups.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet_checks.h"
 #include "rules/working_bets.h"
@@ -55,60 +56,60 @@ const std::string& Name(int bet) { return gs().BetNames(bet); }
     const auto hold = [](Sentence s, int help) { return Rule{Outcome::HoldToContract, help, s}; };
     const auto refuse = [](Sentence s, int help) { return Rule{Outcome::Refused, help, s}; };
     switch (bet) {
-        case 43:
+        case kPassLine:
             if (pointOn && n < c)
                 return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
             if (pointOn && !put())
                 return hold([](int) { return "You may not make or increase a Pass Line bet while a point is established." + kPutTail; }, 510);
             return {};
-        case 45:
+        case kCome:
             if (!pointOn) return refuse([](int) -> std::string { return "You may not make a Come bet until a point is established."; }, 45);
             return {};
-        case 46:
+        case kDontPass:
             if (pointOn && n > c)
                 return hold([](int) -> std::string { return "You may not make or increase a Don't Pass bet while a point is established."; }, 46);
             return {};
-        case 48:
+        case kDontCome:
             if (!pointOn) return refuse([](int) -> std::string { return "You may not make a Don't Come bet until a point is established."; }, 48);
             return {};
-        case 44:
-            if (g.BetAmount(seat, 43).IsZero() || !pointOn)
+        case kPassLineOdds:
+            if (g.BetAmount(seat, kPassLine).IsZero() || !pointOn)
                 return refuse([](int) -> std::string { return "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."; }, 43);
             return {};
-        case 47:
-            if (g.BetAmount(seat, 46).IsZero() || !pointOn)
+        case kDontPassOdds:
+            if (g.BetAmount(seat, kDontPass).IsZero() || !pointOn)
                 return refuse([](int) -> std::string { return "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established."; }, 46);
             return {};
-        case 84:
+        case kAllSmall:
             if ((g.SmallTallRolled & 0x7C) != 0 && n > c)
                 return hold([](int b) { return "You may not make or increase an " + Name(b) + " bet while any small numbers are marked."; }, 510);
             return {};
-        case 85:
+        case kAllTall:
             if ((g.SmallTallRolled & 0x1F00) != 0 && n > c)
                 return hold([](int b) { return "You may not make or increase an " + Name(b) + " bet while any tall numbers are marked."; }, 510);
             return {};
-        case 86:
+        case kMakeAll:
             if (g.SmallTallRolled > 0 && n > c)
                 return hold([](int b) { return "You may not make or increase a " + Name(b) + " bet while any numbers are marked."; }, 510);
             return {};
-        case 87:
+        case kFourRollsNo7:
             if (g.RollsWithoutSeven > 0 && n > c)
                 return hold([](int b) { return "You may not make or increase a " + Name(b) + " bet if the count is in progress."; }, 510);
             return {};
-        case 88:
+        case kPoint7:
             if (pointOn && n > c) return hold([](int b) { return "You may not make or increase a " + Name(b) + kComeOutTail; }, 510);
             return {};
-        case 89:
+        case kSevenPointSeven:
             if (pointOn && n < c)
                 return hold([](int b) { return "You may not decrease or remove a " + Name(b) + " bet while a point is established."; }, 250);
             if (pointOn && n > c) return hold([](int b) { return "You may not make or increase a " + Name(b) + kComeOutTail; }, 510);
             return {};
-        case 91:
-        case 92:
+        case kSharpShooter:
+        case kRideTheLine:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
                 return hold([](int b) { return "You may not make or increase a " + Name(b) + kStartedTail; }, 510);
             return {};
-        case 93:
+        case kFire:
             if (g.RollEventCounts(0, 0) > 0 && n > c)
                 return hold([](int) -> std::string { return "You may not make or increase a Fire bet after the shooter has started a hand."; }, 510);
             return {};
@@ -120,26 +121,26 @@ const std::string& Name(int bet) { return gs().BetNames(bet); }
             return hold([](int) { return "You may not make or increase a Come bet directly on a point number." + kPutTail; }, 510);
         return {};
     }
-    if (bet >= 7 && bet <= 12 && !moving() && n > c)
+    if (IsDontComeOnNumber(bet) && !moving() && n > c)
         return hold([](int) -> std::string { return "You may not make or increase a Don't Come bet directly on a point number."; }, 48);
-    if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
+    if (IsComeOdds(bet) || IsDontComeOdds(bet)) {
         if (g.BetAmount(seat, bet - 6).IsZero())
             return refuse([](int b) { return "You may not make a " + Name(b) + " bet until you've established a " + Name(b - 6) + " bet."; },
-                          bet >= 25 ? 45 : 48);
+                          IsComeOdds(bet) ? 45 : 48);
     }
     return {};
 }
 
 [[gnu::always_inline]] inline Rule ReductionRule(const GameState& g, int bet, Money b, Money n, Money c) {
     const bool pointOn = g.Point != 0;
-    if (bet == 43) {
+    if (bet == kPassLine) {
         if (!pointOn) return {};
-    } else if (!IsComeOnNumber(bet) && bet != 89) {
+    } else if (!IsComeOnNumber(bet) && bet != kSevenPointSeven) {
         return {};
     }
     // The sentence is composed only for a refusal that shows it.
     const Sentence sentence = [](int bet) -> std::string {
-        if (bet == 43) return "You may not decrease or remove a Pass Line bet while a point is established.";
+        if (bet == kPassLine) return "You may not decrease or remove a Pass Line bet while a point is established.";
         if (IsComeOnNumber(bet)) return "You may not decrease or remove a Come bet which is established on a point.";
         return "You may not decrease or remove a " + Name(bet) + " bet which is established on a point.";
     };
@@ -150,7 +151,7 @@ const std::string& Name(int bet) { return gs().BetNames(bet); }
 
 Rule RecheckRule(const GameState& g, int bet, Money b, Money c) {
     if (!RecheckHoldsToContract(g, bet, b, c)) return {};
-    if (bet == 43)
+    if (bet == kPassLine)
         return {Outcome::RecheckToContract, 250,
                 [](int) -> std::string { return "You may not decrease or remove your Pass Line bet while a point is established."; }};
     if (IsComeOnNumber(bet))
@@ -189,6 +190,15 @@ void ShowLimitNotice(int bet, const std::string& text) {
     ShowBetMessage(kNotifyLimits, text, BetTitle(bet), 130, kLimitNoticeOptions);
 }
 
+// How the limit notice shows the note in MsgText: addressed to the player and followed by
+// what is bet, or as it stands (the note that the bet cannot be adjusted for its payoff).
+enum class LimitNoteForm { WithAmount, AsItStands };
+void ShowLimitNote(const GameState& g, int seat, int bet, Money change, LimitNoteForm form) {
+    if (form == LimitNoteForm::AsItStands) return ShowLimitNotice(bet, g.MsgText);
+    ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + g.MsgText + kCr +
+                             (change.IsZero() ? "which is already bet." : "which is being bet."));
+}
+
 // Hyper-Drive shows no notice, so the text is neither composed nor kept there.
 [[gnu::noinline]] void KeepMsgText(GameState& g, std::string_view text) { g.MsgText = text; }
 inline void SetMsgText(GameState& g, std::string_view text) {
@@ -203,7 +213,7 @@ void SetMsgTextFrom(GameState& g, Compose&& compose) {
 [[gnu::noinline]] void UpdateHeldVig(int seat, int bet) {
     const bool buy = IsBuyBet(bet);
     GameState& g = gs();
-    Money& held = buy ? g.BuyBetVig(seat, bet - 36) : g.LayBetVig(seat, bet);
+    Money& held = buy ? g.BuyBetVig(seat, kBuyBets.Place(bet)) : g.LayBetVig(seat, bet);
     const bool upFront = (buy ? g.BuyVigUpFront : g.LayVigUpFront) != 0;
     const Money old = held;
     const Money amount = std::as_const(g).BetAmount(seat, bet);
@@ -426,8 +436,10 @@ template <int fromBet>
     // then the same, the table's maximum floored to the unit.
     if (!(amount > Money()) || !(g.ChipDenomination.v[1] > Money())) return false;
     static_assert([] {
-        for (int bet : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 45, 48})
-            if (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] || HoldsVig(bet)) return false;
+        for (int bet = 1; bet <= 93; ++bet)
+            if ((IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kCome || bet == kDontCome) &&
+                (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] || HoldsVig(bet)))
+                return false;
         return true;
     }());
     // The come bet taken down whole, then placed on its number as a moving come bet. Where
@@ -453,8 +465,8 @@ template <int fromBet>
 
 bool MoveCheckedBetWhole(GameState& g, int seat, int fromBet, int toBet) {
     if (g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
-    if (fromBet == 45 && IsComeOnNumber(toBet)) return MoveWholeTo<45>(g, seat, toBet);
-    if (fromBet == 48 && toBet >= 7 && toBet <= 12) return MoveWholeTo<48>(g, seat, toBet);
+    if (fromBet == kCome && IsComeOnNumber(toBet)) return MoveWholeTo<kCome>(g, seat, toBet);
+    if (fromBet == kDontCome && IsDontComeOnNumber(toBet)) return MoveWholeTo<kDontCome>(g, seat, toBet);
     return false;
 }
 
@@ -523,7 +535,7 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
             return "The maximum " + Name(bet) + " bet is $" + FormatNumberWithCommas(maximum);
         };
         SetMsgTextFrom(g, maxNote);
-        if ((bet == 43 || IsComeOnNumber(bet)) && c > maximum) {
+        if ((bet == kPassLine || IsComeOnNumber(bet)) && c > maximum) {
             change = c - b;
             ShowRuleRefusal(seat, bet,
                             [&] {
@@ -541,8 +553,9 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     // The notes so far, which adjusting may change and the bankroll's cut puts back; kept
     // only where they are shown.
     const std::string limitNote = g.HyperDriveActive == 0 ? g.MsgText : std::string();
+    bool unableToAdjust = false;  // the last adjusting noted that it cannot adjust the bet
     const auto adjust = [&] {
-        if (AdjustingMoves(g, seat, bet, b + change)) AutoAdjustBetForOdds(seat, bet);
+        unableToAdjust = AdjustingMoves(g, seat, bet, b + change) && AutoAdjustBetForOdds(seat, bet);
     };
     adjust();
 
@@ -579,15 +592,8 @@ bool MoveBetWhole(int seat, int fromBet, int toBet) {
     }
 
     // The limit notice.
-    if (g.HyperDriveActive == 0 && !g.MsgText.empty()) {
-        if (g.MsgText.find("Unable") != std::string::npos) {
-            ShowLimitNotice(bet, g.MsgText);
-        } else {
-            ShowLimitNotice(bet,
-                            g.PlayerNames(seat) + "," + kCr + kCr + g.MsgText + kCr +
-                                (change.IsZero() ? "which is already bet." : "which is being bet."));
-        }
-    }
+    if (g.HyperDriveActive == 0 && !g.MsgText.empty())
+        ShowLimitNote(g, seat, bet, change, unableToAdjust ? LimitNoteForm::AsItStands : LimitNoteForm::WithAmount);
     Apply(g, seat, bet);
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "rules/auto_adjust.h"
+#include "rules/bet_groups.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
 #include "runtime/money.h"
@@ -21,12 +22,6 @@ namespace kv::change_bet_detail {
 
 // The largest check stack, beyond the reach of every bet's limits.
 inline constexpr Money kStackLimit = kCheckStackLimit;
-
-constexpr bool IsComeOnNumber(int bet) { return bet >= 19 && bet <= 24; }
-constexpr bool IsBuyBet(int bet) { return bet >= 37 && bet <= 42; }
-constexpr bool IsLayBet(int bet) { return bet >= 1 && bet <= 6; }
-// The bets that hold a vig: the Lay and the Buy bets.
-constexpr bool HoldsVig(int bet) { return IsLayBet(bet) || IsBuyBet(bet); }
 
 // The reach of a request: one beyond any bet's reach is held at the check-stack limit, so
 // that the sums of the steps cannot overflow; every limit of a bet lies far inside it.
@@ -52,13 +47,13 @@ inline Money NotBelowZero(Money change, Money b) { return change < -b ? -b : cha
 // The contract on a re-check (a zero request): with a point on, a Pass Line, a Come bet on
 // its number or a 7 Point 7 below its contract amount goes back up to it.
 inline bool RecheckHoldsToContract(const GameState& g, int bet, Money b, Money c) {
-    return b < c && g.Point != 0 && (bet == 43 || IsComeOnNumber(bet) || bet == 89);
+    return b < c && g.Point != 0 && (bet == kPassLine || IsComeOnNumber(bet) || bet == kSevenPointSeven);
 }
 
 // The minimum: the table's minimum for bets 1 to 51, the proposition minimum above,
 // left in MinAllowedAmount.
 inline Money SetMinAllowed(GameState& g, int bet) {
-    g.MinAllowedAmount = bet <= 51 ? g.MinPlacardBet : g.MinPlacardPropBet;
+    g.MinAllowedAmount = bet <= kBig8 ? g.MinPlacardBet : g.MinPlacardPropBet;
     return g.MinAllowedAmount;
 }
 // Whether a bet asked to stand at r is held by the minimum.
@@ -74,7 +69,7 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 // charged only on a win).
 [[gnu::always_inline]] inline Money HeldUpFrontVig(const GameState& g, int seat, int bet) {
     if (!HoldsVig(bet)) return Money();  // most bets, at once
-    if (IsBuyBet(bet) && g.BuyVigUpFront != 0) return g.BuyBetVig(seat, bet - 36);
+    if (IsBuyBet(bet) && g.BuyVigUpFront != 0) return g.BuyBetVig(seat, kBuyBets.Place(bet));
     if (IsLayBet(bet) && g.LayVigUpFront != 0) return g.LayBetVig(seat, bet);
     return Money();
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "rules/bet_groups.h"
 #include "rules/multi_roll_odds.h"
 #include "rules/odds_math.h"
 #include "rules/resolve_bet.h"
@@ -15,18 +16,6 @@
 
 namespace kv {
 namespace {
-
-// Bet numbers.
-constexpr int kLay4 = 1, kDontCome4 = 7, kDontCome4Odds = 13, kCome4 = 19, kCome4Odds = 25,
-              kPlace4 = 31, kBuy4 = 37;
-constexpr int kPassLine = 43, kPassLineOdds = 44, kCome = 45, kDontPass = 46, kDontPassOdds = 47,
-              kDontCome = 48, kField = 49, kBig6 = 50, kBig8 = 51, kHard4 = 52, kHard10 = 55;
-constexpr int kTwo = 56, kThree = 57, kSeven = 58, kEleven = 59, kTwelve = 60, kCraps = 61,
-              kCAndE = 62, kHorn = 63, kWorld = 64, kOver7 = 65, kUnder7 = 66, kHop13 = 67,
-              kHop55 = 83;
-constexpr int kAllSmall = 84, kAllTall = 85, kMakeAll = 86, kFourRollsNo7 = 87, kPoint7 = 88,
-              kSevenPointSeven = 89, kMidway = 90, kSharpShooter = 91, kRideTheLine = 92,
-              kFire = 93;
 
 // The pair of each hop bet, 67 to 83.
 constexpr int kHopPairs[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3},

@@ -1,5 +1,6 @@
 #include "rules/payoffs.h"
 
+#include "rules/bet_groups.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -79,8 +80,8 @@ void SetLineOddsPayoffs() {
     const int comeOdds = 21 + p - p / 7;
     const int dontComeOdds = 9 + p - p / 7;
     for (int column = 1; column <= 3; ++column) {
-        g.Payoffs(column, 44) = g.Payoffs(column, comeOdds);
-        g.Payoffs(column, 47) = g.Payoffs(column, dontComeOdds);
+        g.Payoffs(column, kPassLineOdds) = g.Payoffs(column, comeOdds);
+        g.Payoffs(column, kDontPassOdds) = g.Payoffs(column, dontComeOdds);
     }
 }
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
-#include <string>
 #include <utility>
 
 #include "logs/events_log.h"
@@ -13,9 +11,7 @@
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
 #include "runtime/roll_fast_paths.h"
-#include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "state/game_text.h"
 
 namespace kv {
 namespace {
@@ -36,41 +32,8 @@ inline __attribute__((always_inline)) void UseRow(const Table& t, int row) {
 }
 
 
-// A small store of the last results of a pure function of three amounts: the same
-// amounts give the same result, so a kept result serves until they differ.
-class KeptResults {
-public:
-    bool Find(Money a, Money b, Money c, Money& result) const {
-        const Entry& e = entries_[Slot(a, b, c)];
-        if (!e.kept || e.a != a || e.b != b || e.c != c) return false;
-        result = e.result;
-        return true;
-    }
-    void Keep(Money a, Money b, Money c, Money result) { entries_[Slot(a, b, c)] = {a, b, c, result, true}; }
-
-private:
-    struct Entry {
-        Money a, b, c, result;
-        bool kept = false;
-    };
-    static std::size_t Slot(Money a, Money b, Money c) {
-        const std::uint64_t mix = (static_cast<std::uint64_t>(a.Raw()) * 0x9E3779B97F4A7C15ULL) ^
-                                  (static_cast<std::uint64_t>(b.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
-                                  (static_cast<std::uint64_t>(c.Raw()) * 0x165667B19E3779F9ULL);
-        return static_cast<std::size_t>(mix >> 56);
-    }
-    std::array<Entry, 256> entries_{};
-};
-
 // Stake x won / per, the price of a payoff row.
-Money Price(Money stake, Money won, Money per) {
-    static KeptResults kept;
-    Money price;
-    if (kept.Find(stake, won, per, price)) return price;
-    price = Money::FromDouble((stake * won) / per);
-    kept.Keep(stake, won, per, price);
-    return price;
-}
+Money Price(Money stake, Money won, Money per) { return Money::FromDouble((stake * won) / per); }
 
 // Stake x WonAmount / StakeAmount of row 0; a row with no stake pays nothing.
 inline __attribute__((always_inline)) Money PriceRow0(Money stake) {
@@ -81,14 +44,7 @@ inline __attribute__((always_inline)) Money PriceRow0(Money stake) {
 }
 
 // The payoff brought down to whole table units.
-Money RoundedPayoff(Money exact, Money unit) {
-    static KeptResults kept;
-    Money rounded;
-    if (kept.Find(exact, unit, Money(), rounded)) return rounded;
-    rounded = Money::FromDouble(exact / unit).Floor() * unit;
-    kept.Keep(exact, unit, Money(), rounded);
-    return rounded;
-}
+Money RoundedPayoff(Money exact, Money unit) { return Money::FromDouble(exact / unit).Floor() * unit; }
 
 // A split bet: the part 1/parts of the stake priced at row 0, the rest lost.
 Money PriceSplit(Money stake, int parts) {
@@ -107,56 +63,48 @@ bool UseWinningRow(int bet, int outcome) {
     const int k = PointOffset(g.PointBeforeRoll);
     const int total = g.DiceTotal;
     switch (bet) {
-        case 43: if (k < 0) return false; UseRow(g.Payoffs, 19 + k); return true;
-        case 44: if (k < 0) return false; UseRow(g.Payoffs, 25 + k); return true;
-        case 46: if (k < 0) return false; UseRow(g.Payoffs, 7 + k); return true;
-        case 47: if (k < 0) return false; UseRow(g.Payoffs, 13 + k); return true;
-        case 62: UseRow(g.Payoffs, total == 11 ? 59 : 61); return true;
-        case 63:
+        case kPassLine: if (k < 0) return false; UseRow(g.Payoffs, kComeBets.At(k)); return true;
+        case kPassLineOdds: if (k < 0) return false; UseRow(g.Payoffs, kComeOddsBets.At(k)); return true;
+        case kDontPass: if (k < 0) return false; UseRow(g.Payoffs, kDontComeBets.At(k)); return true;
+        case kDontPassOdds: if (k < 0) return false; UseRow(g.Payoffs, kDontComeOddsBets.At(k)); return true;
+        case kCAndE: UseRow(g.Payoffs, total == 11 ? 59 : 61); return true;
+        case kHorn:
             UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 11 ? 59 : 60);
             return true;
-        case 64:
+        case kWorld:
             UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 7 ? 58 : total == 11 ? 59 : 60);
             return true;
-        case 89: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
-        case 90:
+        case kSevenPointSeven: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
+        case kMidway:
             if (total == 6) UseRow(g.MidwayPayoffs, g.Die1 == 3 ? 1 : 2);
             else if (total == 7) UseRow(g.MidwayPayoffs, 3);
             else if (total == 8) UseRow(g.MidwayPayoffs, g.Die1 == 4 ? 5 : 4);
             else return false;
             return true;
-        case 91: UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1); return true;
-        case 92: UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1); return true;
-        case 93: UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6)); return true;
+        case kSharpShooter: UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1); return true;
+        case kRideTheLine: UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1); return true;
+        case kFire: UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6)); return true;
         default: return false;
     }
 }
 
-// A decision priced from its bet's own row and nothing else: not a Lay or Buy bet (vig),
-// not the Field (its own table, kept apart) and no win of a bet priced from another row.
-constexpr bool PlainPayoffRule(int bet, bool won) {
-    if (IsLayBet(bet) || IsBuyBet(bet) || bet == 49) return false;
-    if (!won) return true;
-    switch (bet) {
-        case 43: case 44: case 46: case 47: case 62: case 63: case 64:
-        case 89: case 90: case 91: case 92: case 93:
-            return false;
-        default:
-            return true;
-    }
-}
-
 // How a decision of bets 0 to 100 (the rows of the payoff table) can be kept, lost and
-// won: plainly, as the Field, as a win from the row of the point, or not at all.
+// won: plainly (priced from its bet's own row and nothing else), as the Field (then from
+// the row of its table that the dice pick), as a win of a line bet or its odds (then
+// from the row of the point), or not at all (a Lay or Buy bet's vig, a win of the other
+// bets priced from another row).
 enum class KeptPricing : std::uint8_t { None, Plain, Field, PointRow };
 constexpr std::array<std::array<KeptPricing, 2>, 101> kKeptPricing = [] {
     std::array<std::array<KeptPricing, 2>, 101> pricing{};
     for (int bet = 0; bet <= 100; ++bet) {
         for (const bool won : {false, true}) {
             KeptPricing& p = pricing[static_cast<std::size_t>(bet)][won ? 1 : 0];
-            if (bet == 49) p = KeptPricing::Field;
-            else if (won && (bet == 43 || bet == 44 || bet == 46 || bet == 47)) p = KeptPricing::PointRow;
-            else if (PlainPayoffRule(bet, won)) p = KeptPricing::Plain;
+            if (IsLayBet(bet) || IsBuyBet(bet)) p = KeptPricing::None;
+            else if (bet == kField) p = KeptPricing::Field;
+            else if (!won) p = KeptPricing::Plain;
+            else if (bet == kPassLine || bet == kPassLineOdds || bet == kDontPass || bet == kDontPassOdds) p = KeptPricing::PointRow;
+            else if ((bet >= kCAndE && bet <= kWorld) || (bet >= kSevenPointSeven && bet <= kFire)) p = KeptPricing::None;
+            else p = KeptPricing::Plain;
         }
     }
     return pricing;
@@ -167,91 +115,41 @@ inline KeptPricing KeptPricingOf(int bet, int outcome) {
     return kKeptPricing[static_cast<std::size_t>(bet)][outcome >= 1 ? 1 : 0];
 }
 
-// The last plain decision of a bet, won and lost apart: what it was priced from (for
-// the Field also the row of its table, for a line bet's win the row of the point) and
-// the amounts it gave. Written only once the pricing has gone through. An entry never
-// written holds zeros, which is what a zero stake with no table unit gives, lost or won
-// from zero rows, so it needs no flag of its own.
-struct KeptPayoff {
-    Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
+// The one memo of a decision's price: for each way a decision can be kept, what it was
+// priced from last time (the stake, row 0, for the Field and a line bet's win also the
+// second row, the table unit) and the amounts it gave. Written only once the pricing
+// has gone through. A roll decides the same stakes at the same rows over and over, and
+// the memo saves about a fifth of a roll: bench_roll's rolls (events log off, eight
+// seats betting) take about 16,000 instructions each with it and 20,200 without it
+// (callgrind).
+class KeptPayoffs {
+public:
+    // An entry never written holds zeros, which is what a zero stake with no table unit
+    // gives, lost or won from zero rows, so it needs no flag of its own.
+    struct Entry {
+        Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
+    };
+    // A plain decision of bet 0 to 100, lost or won.
+    Entry& Plain(int bet, int outcome) { return entries_[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)]; }
+    // A win of a line bet or its odds (43, 44, 46, 47) by the point's offset.
+    Entry& LineWin(int bet, int pointOffset) {
+        const int line = bet == kPassLine ? 0 : bet == kPassLineOdds ? 1 : bet == kDontPass ? 2 : 3;
+        return entries_[kLineWins + static_cast<std::size_t>(line * 6 + pointOffset)];
+    }
+    // The Field by the row of its table (0 to 21), lost or won.
+    Entry& Field(int fieldRow, int outcome) {
+        return entries_[kFields + static_cast<std::size_t>(fieldRow) + (outcome >= 1 ? 22 : 0)];
+    }
+
+private:
+    static constexpr std::size_t kLineWins = 2 * 101, kFields = kLineWins + 4 * 6, kEntries = kFields + 2 * 22;
+    std::array<Entry, kEntries> entries_{};
 };
-
-// Bets 0 to 100 (the rows of the payoff table), lost then won.
-KeptPayoff& KeptPayoffOf(int bet, int outcome) {
-    static std::array<KeptPayoff, 2 * 101> kept;
-    return kept[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)];
+KeptPayoffs& keptPayoffs() {
+    static KeptPayoffs kept;
+    return kept;
 }
-
-// The wins of the line bets and their odds (43, 44, 46, 47) by the point's offset.
-KeptPayoff& KeptLineWinOf(int bet, int pointOffset) {
-    static std::array<KeptPayoff, 4 * 6> kept;
-    const int line = bet == 43 ? 0 : bet == 44 ? 1 : bet == 46 ? 2 : 3;
-    return kept[static_cast<std::size_t>(line * 6 + pointOffset)];
-}
-
-// The Field by the row of its table (0 to 21), lost then won.
-KeptPayoff& KeptFieldPayoffOf(int fieldRow, int outcome) {
-    static std::array<KeptPayoff, 2 * 22> kept;
-    return kept[static_cast<std::size_t>(fieldRow) + (outcome >= 1 ? 22 : 0)];
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// The winner rows of the settle-bet window for a bet handled by hand.
-void FillWinnerRows(int seat, int bet) {
-    GameState& g = gs();
-    SettleBetDialogState& s = settleBetDialog();
-    s.title = g.PlayerNames(seat) + " " + Lower(GameLangText(35));
-    s.helpId = 500;
-    const Money amount = g.BetAmount(seat, bet);
-    g.MsgText = g.BetNames(bet);
-    s.rows[0].bet = GameLangText(41) + ":";
-    s.rows[0].amount = DollarText(amount);
-
-    int payoffRow = 1;
-    if (bet >= 91 && bet <= 93) {
-        std::string count;
-        if (bet == 91) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
-        else if (bet == 92) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
-        else count = std::to_string(g.FirePointCount) + (g.FirePointCount == 1 ? " point made)" : " points made)");
-        SettleGridRow& row = s.rows[1];
-        row.bet = "(" + count;
-        row.betVisible = true;
-        row.betColour = kSettleBlack;
-        row.betFontSize = g.BaseFontSize;
-        row.amountVisible = false;
-        payoffRow = 2;
-    }
-    const std::string rate = SettleRateText();
-    ShowSettleRow(payoffRow, GameLangText(49) + rate + ":", g.PayoffExact, true);
-    const bool rounded = g.PayoffRounded != g.PayoffExact;
-    if (rounded) ShowSettleRow(payoffRow + 1, "Net payoff (rounded): ", g.PayoffRounded, true);
-    const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";
-
-    if (IsLayBet(bet) || IsBuyBet(bet)) {
-        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
-        const Money rate100 = (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
-        s.rows[1].amount = DollarText(g.PayoffExact + vig);
-        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
-        ShowSettleRow(3, net, g.PayoffRounded, true);
-    } else if (bet >= 62 && bet <= 64) {
-        static const char* const kPart[3] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
-        static const char* const kLess[3] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
-        const int i = bet - 62;
-        const int parts = i == 0 ? 2 : i == 1 ? 4 : 5;
-        const double b = amount.ToDouble();
-        const Money part = Money::FromDouble(b / parts);
-        const Money rest = Money::FromDouble(b * (parts - 1) / parts);
-        s.rows[1].bet = kPart[i];
-        s.rows[1].amount = DollarText(part);
-        ShowSettleRow(2, "Payoff at " + rate + ":", g.PayoffExact + rest, false);
-        ShowSettleRow(3, kLess[i], -rest, false, kSettleDeduction);
-        ShowSettleRow(4, net, g.PayoffRounded, true);
-    }
-}
+using KeptPayoff = KeptPayoffs::Entry;
 
 // The line is composed straight into the events log.
 void LogDecision(GameState& g, int seat, int bet) {
@@ -275,13 +173,13 @@ constexpr std::array<ComeDown, 101> kComeDown = [] {
     std::array<ComeDown, 101> rule{};
     for (int bet = 0; bet <= 100; ++bet) {
         ComeDown& r = rule[static_cast<std::size_t>(bet)];
-        if ((bet >= 7 && bet <= 18) || bet == 44 || bet == 47) r = ComeDown::Always;
-        else if (bet == 45 || bet == 48) r = ComeDown::OnSeven;
-        else if (bet >= 19 && bet <= 24) r = ComeDown::NoPutBets;
-        else if (bet >= 25 && bet <= 30) r = ComeDown::NoComeBet;
-        else if (bet == 84) r = ComeDown::SmallRolled;
-        else if (bet == 85) r = ComeDown::TallRolled;
-        else if (bet == 88 || bet == 89) r = ComeDown::PointOn;
+        if (IsDontComeOnNumber(bet) || IsDontComeOdds(bet) || bet == kPassLineOdds || bet == kDontPassOdds) r = ComeDown::Always;
+        else if (bet == kCome || bet == kDontCome) r = ComeDown::OnSeven;
+        else if (IsComeOnNumber(bet)) r = ComeDown::NoPutBets;
+        else if (IsComeOdds(bet)) r = ComeDown::NoComeBet;
+        else if (bet == kAllSmall) r = ComeDown::SmallRolled;
+        else if (bet == kAllTall) r = ComeDown::TallRolled;
+        else if (bet == kPoint7 || bet == kSevenPointSeven) r = ComeDown::PointOn;
     }
     return rule;
 }();
@@ -350,14 +248,14 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
     g.PayoffExact = PriceRow0(stake);
     if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0)) g.PayoffExact -= g.LayBetVig(seat, bet);
     if (IsBuyBet(bet) && (g.PayoffExact > Money() || g.BuyVigUpFront != 0))
-        g.PayoffExact -= g.BuyBetVig(seat, bet - 36);
+        g.PayoffExact -= g.BuyBetVig(seat, kBuyBets.Place(bet));
     if (outcome >= 1 && UseWinningRow(bet, outcome)) {
-        if (bet == 62) g.PayoffExact = PriceSplit(stake, 2);
-        else if (bet == 63) g.PayoffExact = PriceSplit(stake, 4);
-        else if (bet == 64) g.PayoffExact = PriceSplit(stake, 5);
+        if (bet == kCAndE) g.PayoffExact = PriceSplit(stake, 2);
+        else if (bet == kHorn) g.PayoffExact = PriceSplit(stake, 4);
+        else if (bet == kWorld) g.PayoffExact = PriceSplit(stake, 5);
         else g.PayoffExact = PriceRow0(stake);
     }
-    if (bet == 49) {
+    if (bet == kField) {
         UseRow(g.FieldPayoffs, FieldRow(g.Die1, g.Die2));
         g.PayoffExact = PriceRow0(stake);
     }
@@ -395,17 +293,17 @@ namespace {
     const Money* secondRow = nullptr;
     const KeptPricing pricing = RollFastPathsOn() ? KeptPricingOf(bet, outcome) : KeptPricing::None;
     if (pricing == KeptPricing::Plain) {
-        kept = &KeptPayoffOf(bet, outcome);
+        kept = &keptPayoffs().Plain(bet, outcome);
     } else if (pricing == KeptPricing::Field) {
         const int fieldRow = FieldRow(g.Die1, g.Die2);
         secondRow = &g.FieldPayoffs(WonAmount, fieldRow);
-        kept = &KeptFieldPayoffOf(fieldRow, outcome);
+        kept = &keptPayoffs().Field(fieldRow, outcome);
     } else if (pricing == KeptPricing::PointRow) {
         const int k = PointOffset(g.PointBeforeRoll);
         if (k >= 0) {
-            const int pointRows = bet == 43 ? 19 : bet == 44 ? 25 : bet == 46 ? 7 : 13;
-            secondRow = &g.Payoffs(WonAmount, pointRows + k);
-            kept = &KeptLineWinOf(bet, k);
+            const BetGroup pointRows = bet == kPassLine ? kComeBets : bet == kPassLineOdds ? kComeOddsBets : bet == kDontPass ? kDontComeBets : kDontComeOddsBets;
+            secondRow = &g.Payoffs(WonAmount, pointRows.At(k));
+            kept = &keptPayoffs().LineWin(bet, k);
         }
     }
     if (kept != nullptr) {
@@ -447,7 +345,7 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
-    if (bet >= 19 && bet <= 24) g.ComeBetMoved.At(s, b - 18) = Money();
+    if (IsComeOnNumber(bet)) g.ComeBetMoved.At(s, static_cast<std::size_t>(kComeBets.Place(bet))) = Money();
     LogDecision(g, seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
@@ -460,7 +358,7 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
         if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
-            FillWinnerRows(seat, bet);
+            FillSettleWinnerRows(seat, bet);
         settle_bets_detail::SettleWonBetOf(g, seat, bet, true);
         return;
     }

@@ -91,57 +91,13 @@ std::string PressCaption() {
     return "Press &1 Unit - Add $" + FormatNumberWithCommas(gs().PressUnit) + " to Bet";
 }
 
-// Row 0 of a losing or returned bet: the bet and its amount.
-void FillBetRow(int seat) {
-    GameState& g = gs();
-    SettleBetDialogState& s = settleBetDialog();
-    g.MsgText = g.BetNames(Bet());
-    s.rows[0].bet = GameLangText(41) + ":";
-    s.rows[0].amount = DollarText(Amount(seat));
-}
-
-__attribute__((noinline)) void FillLoserRows(int seat) {
-    GameState& g = gs();
-    SettleBetDialogState& s = settleBetDialog();
-    const int bet = Bet();
-    s.title = g.PlayerNames(seat) + " " + GameLangText(48);
-    s.helpId = 501;
-    FillBetRow(seat);
-    const Money won = g.Payoffs(WonAmount, 0), stake = g.Payoffs(StakeAmount, 0);
-    const bool pays = !stake.IsZero() && won / stake > 0;
-    const std::string rate = SettleRateText() + ":";
-    ShowSettleRow(1, (pays ? "Payoff at " : "Loss at ") + rate, g.PayoffExact, false,
-            pays ? kSettleBlue : kSettleDeduction);
-    const bool rounded = g.PayoffRounded != g.PayoffExact;
-    if (IsLayBet(bet) || IsBuyBet(bet)) {
-        const bool lay = IsLayBet(bet);
-        const Money vig = lay ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
-        const Money rate100 = (lay ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
-        s.rows[1].amount = DollarText(g.PayoffExact + vig);
-        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
-        ShowSettleRow(3, rounded ? "Net loss (rounded): " : "Net loss: ", g.PayoffRounded, false, kSettleDeduction);
-        ShowSettleRow(4, "Remainder: ", Amount(seat) + g.PayoffRounded + vig, true);
-        return;
-    }
-    int next = 2;
-    if (rounded) {
-        ShowSettleRow(2, "Net loss (rounded): ", g.PayoffRounded, false);
-        next = 3;
-    }
-    ShowSettleRow(next, "Remainder: ", Amount(seat) + g.PayoffRounded, true);
-}
-
 void FillReturnedRows(int seat) {
     GameState& g = gs();
-    SettleBetDialogState& s = settleBetDialog();
-    s.title = g.PlayerNames(seat);
-    FillBetRow(seat);
-    s.rows[1].bet = "wasn't working!";
-    s.rows[1].amount.clear();
+    FillSettleReturnedRows(seat, Bet());
     FillSettleModifiers(seat, 5, 6);
     SetCaptions({g.TakeBetDown != 0 ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
                  "Press - &Double Bet", "Take M&ax Odds"});
-    s.helpId = 501;
+    settleBetDialog().helpId = 501;
 }
 
 using settle_bets_detail::SettleColumn;
@@ -150,8 +106,8 @@ using settle_bets_detail::SettleByRuleOf;
 // The base bet that decides a returned bet's fate: the come bet six below for come
 // odds, the line bet for the line odds, the bet itself otherwise.
 int BaseBetOf(int bet) {
-    if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) return bet - 6;
-    if (bet == 44 || bet == 47) return bet - 1;
+    if (IsComeOdds(bet) || IsDontComeOdds(bet)) return bet - 6;
+    if (bet == kPassLineOdds || bet == kDontPassOdds) return bet - 1;
     return bet;
 }
 
@@ -285,7 +241,7 @@ namespace settle_bets_detail {
 // TotalOnTable no longer holds the vig and the held amount is 0. Returns the vig.
 Money ReleaseHeldVig(int seat, int bet) {
     GameState& g = gs();
-    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, bet - 36);
+    Money& held = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
     const bool upFront = (IsLayBet(bet) ? g.LayVigUpFront : g.BuyVigUpFront) != 0;
     const Money vig = held;
     if (upFront) g.TotalOnTable(seat) -= vig;
@@ -299,7 +255,7 @@ void PlayWinSound(bool wait) {
 }
 
 void FillLoserRowsIfStaked(int seat) {
-    if (AtRoll(seat) > Money()) FillLoserRows(seat);
+    if (AtRoll(seat) > Money()) FillSettleLoserRows(seat, Bet());
 }
 
 // The settle-bet window for a bet handled by hand; out of line, so that the settling
@@ -363,7 +319,7 @@ void SettleReturnedBet(int seat) {
     g.PayoffRounded = Money();
     const int bet = Bet();
     const int base = BaseBetOf(bet);
-    if (bet == 44 || bet == 47) {
+    if (bet == kPassLineOdds || bet == kDontPassOdds) {
         g.TakeBetDown = -1;  // no line odds stand without a point
     } else if (base != bet &&
                (std::as_const(g).BetAmount(seat, base).IsZero() || g.AllowPutBets == 0)) {

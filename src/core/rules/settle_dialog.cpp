@@ -1,13 +1,17 @@
 #include "rules/settle_dialog.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "rules/bet_groups.h"
 #include "rules/settle_bets.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
+#include "state/game_text.h"
 
 namespace kv {
 namespace {
@@ -74,7 +78,11 @@ ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int but
 
 std::string DollarText(Money amount) { return "$" + FormatNumberWithCommas(amount); }
 
-void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour colour) {
+namespace {
+
+// Fills grid row i with a caption and "$" + amount and shows it; `last` tags it as
+// the last row filled.
+void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour colour = kSettleBlue) {
     if (i < 0 || i > 4) return;
     SettleGridRow& row = settleBetDialog().rows[static_cast<std::size_t>(i)];
     row.bet = std::move(bet);
@@ -85,11 +93,119 @@ void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour
     if (last) row.tag = "1";
 }
 
+// The payoff rate of row 0 of Payoffs: "7 to 6", or "13 for 6" in the "for" form.
 std::string SettleRateText() {
     const GameState& g = gs();
     const Money won = g.Payoffs(WonAmount, 0), stake = g.Payoffs(StakeAmount, 0);
     if (!g.Payoffs(ToForm, 0).IsZero()) return NumberText(won) + " to " + NumberText(stake);
     return NumberText(won + stake) + " for " + NumberText(stake);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Row 0 of a losing or returned bet: the bet and its amount.
+void FillBetRow(int seat, int bet) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    g.MsgText = g.BetNames(bet);
+    s.rows[0].bet = GameLangText(41) + ":";
+    s.rows[0].amount = DollarText(std::as_const(g).BetAmount(seat, bet));
+}
+
+}  // namespace
+
+void FillSettleWinnerRows(int seat, int bet) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    s.title = g.PlayerNames(seat) + " " + Lower(GameLangText(35));
+    s.helpId = 500;
+    const Money amount = g.BetAmount(seat, bet);
+    g.MsgText = g.BetNames(bet);
+    s.rows[0].bet = GameLangText(41) + ":";
+    s.rows[0].amount = DollarText(amount);
+
+    int payoffRow = 1;
+    if (bet >= kSharpShooter && bet <= kFire) {
+        std::string count;
+        if (bet == kSharpShooter) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
+        else if (bet == kRideTheLine) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
+        else count = std::to_string(g.FirePointCount) + (g.FirePointCount == 1 ? " point made)" : " points made)");
+        SettleGridRow& row = s.rows[1];
+        row.bet = "(" + count;
+        row.betVisible = true;
+        row.betColour = kSettleBlack;
+        row.betFontSize = g.BaseFontSize;
+        row.amountVisible = false;
+        payoffRow = 2;
+    }
+    const std::string rate = SettleRateText();
+    ShowSettleRow(payoffRow, GameLangText(49) + rate + ":", g.PayoffExact, true);
+    const bool rounded = g.PayoffRounded != g.PayoffExact;
+    if (rounded) ShowSettleRow(payoffRow + 1, "Net payoff (rounded): ", g.PayoffRounded, true);
+    const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";
+
+    if (IsLayBet(bet) || IsBuyBet(bet)) {
+        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
+        const Money rate100 = (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
+        s.rows[1].amount = DollarText(g.PayoffExact + vig);
+        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
+        ShowSettleRow(3, net, g.PayoffRounded, true);
+    } else if (bet >= kCAndE && bet <= kWorld) {
+        static const char* const kPart[3] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
+        static const char* const kLess[3] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
+        const int i = bet - kCAndE;
+        const int parts = i == 0 ? 2 : i == 1 ? 4 : 5;
+        const double b = amount.ToDouble();
+        const Money part = Money::FromDouble(b / parts);
+        const Money rest = Money::FromDouble(b * (parts - 1) / parts);
+        s.rows[1].bet = kPart[i];
+        s.rows[1].amount = DollarText(part);
+        ShowSettleRow(2, "Payoff at " + rate + ":", g.PayoffExact + rest, false);
+        ShowSettleRow(3, kLess[i], -rest, false, kSettleDeduction);
+        ShowSettleRow(4, net, g.PayoffRounded, true);
+    }
+}
+
+void FillSettleLoserRows(int seat, int bet) {
+    GameState& g = gs();
+    SettleBetDialogState& s = settleBetDialog();
+    const Money amount = std::as_const(g).BetAmount(seat, bet);
+    s.title = g.PlayerNames(seat) + " " + GameLangText(48);
+    s.helpId = 501;
+    FillBetRow(seat, bet);
+    const Money won = g.Payoffs(WonAmount, 0), stake = g.Payoffs(StakeAmount, 0);
+    const bool pays = !stake.IsZero() && won / stake > 0;
+    const std::string rate = SettleRateText() + ":";
+    ShowSettleRow(1, (pays ? "Payoff at " : "Loss at ") + rate, g.PayoffExact, false,
+            pays ? kSettleBlue : kSettleDeduction);
+    const bool rounded = g.PayoffRounded != g.PayoffExact;
+    if (IsLayBet(bet) || IsBuyBet(bet)) {
+        const bool lay = IsLayBet(bet);
+        const Money vig = lay ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
+        const Money rate100 = (lay ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
+        s.rows[1].amount = DollarText(g.PayoffExact + vig);
+        ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
+        ShowSettleRow(3, rounded ? "Net loss (rounded): " : "Net loss: ", g.PayoffRounded, false, kSettleDeduction);
+        ShowSettleRow(4, "Remainder: ", amount + g.PayoffRounded + vig, true);
+        return;
+    }
+    int next = 2;
+    if (rounded) {
+        ShowSettleRow(2, "Net loss (rounded): ", g.PayoffRounded, false);
+        next = 3;
+    }
+    ShowSettleRow(next, "Remainder: ", amount + g.PayoffRounded, true);
+}
+
+void FillSettleReturnedRows(int seat, int bet) {
+    SettleBetDialogState& s = settleBetDialog();
+    s.title = gs().PlayerNames(seat);
+    FillBetRow(seat, bet);
+    s.rows[1].bet = "wasn't working!";
+    s.rows[1].amount.clear();
 }
 
 SettleBetDialogState& settleBetDialog() {

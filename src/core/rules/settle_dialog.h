@@ -68,11 +68,12 @@ SettleColour ModifyAmountColour(int index);
 // The modifier boxes and buttons from a pair of settle options (5 and 6, or 7 and 8).
 void FillSettleModifiers(int seat, int firstOption, int secondOption);
 
-// Fills grid row i with a caption and "$" + amount and shows it; `last` tags it as
-// the last row filled.
-void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour colour = kSettleBlue);
-// The payoff rate of row 0 of Payoffs: "7 to 6", or "13 for 6" in the "for" form.
-std::string SettleRateText();
+// The title and the grid rows for the decided bet (1 to 93) of seat 1 to 8, from the
+// payoff in PayoffExact and PayoffRounded and the rate of row 0 of Payoffs: a win, a
+// loss, or a bet returned because it was not working.
+void FillSettleWinnerRows(int seat, int bet);
+void FillSettleLoserRows(int seat, int bet);
+void FillSettleReturnedRows(int seat, int bet);
 
 // ---- SEAM: shows the window modally (the settle-bet window installs it). Without a
 // window the default button is chosen, as Enter would.

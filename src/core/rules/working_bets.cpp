@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "rules/bet_groups.h"
 #include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -12,8 +13,8 @@
 namespace kv {
 
 bool BetCannotBeCalled(int bet) {
-    return (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 45 ||
-           bet == 46 || bet == 48 || (bet >= 84 && bet != 90);
+    return IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kPassLine || bet == kCome ||
+           bet == kDontPass || bet == kDontCome || (bet >= kAllSmall && bet != kMidway);
 }
 
 void RestoreBetWorking(int seat, int bet) { RestoreBetWorking(gs(), seat, bet); }

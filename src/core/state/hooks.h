@@ -1,7 +1,7 @@
 // Routines of other parts of the game that the game state calls: drawing the table,
 // the status boxes and the checks, the events log, the windows, the random generators,
-// the auto-bet files. Each part installs its routine here when it is built; until then
-// the call does nothing (or, where noted, the least the game state needs).
+// the auto-bet files. Each part installs its routine here; while a routine is empty the
+// call does nothing (or, where noted, the least the game state needs).
 //
 // Every call goes through the Call* helpers below, which skip an empty routine.
 #pragma once

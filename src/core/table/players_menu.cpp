@@ -4,6 +4,7 @@
 #include "roll/bankroll_limit.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
+#include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kOk = 1, kCancel = 2, kYes = 6;
 constexpr int kHelpPlayers = 180;
-constexpr int kPassLine = 43;
-constexpr int kFirstComeNumber = 19, kLastComeNumber = 24;
 
 std::string Text(int number) { return GameLangText(number); }
 
@@ -137,7 +136,7 @@ AbandonedBets AbandonedBetsOf(int seat) {
     auto stands = [&](int bet) {
         return g.BetAmount(seat, bet) > Money() && g.ContractBetAmount(seat, bet) > Money();
     };
-    for (int bet = kFirstComeNumber; bet <= kLastComeNumber; ++bet) {
+    for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet) {
         if (!stands(bet)) continue;
         ++a.comeBets;
         a.total += g.BetAmount(seat, bet);

@@ -50,7 +50,7 @@ std::string CashOutLogLine(int seat, const AbandonedBets& abandoned);
 // by it; unchecked, they stay where they are (free placement). Other indexes do nothing.
 void StatusViewClick(int index);
 
-// ---- SEAMS of the windows that are still to come. Empty routines answer as noted.
+// ---- SEAMS of the windows that answer these questions. Empty routines answer as noted.
 struct PlayersMenuSeams {
     // The save prompt of a seat's auto-bet script: leaves 2 in MsgResult for Cancel.
     // Until the script files are built it finds nothing to save (MsgResult 1).

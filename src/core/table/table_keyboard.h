@@ -68,8 +68,8 @@ void StepSelectedPlayer(bool toLower);
 // refused with a message.
 bool RunHotKey(int keyCode);
 
-// ---- SEAM: the auto-bet script editor installs these when it is built; until then the
-// editor is never open and nothing is called.
+// ---- SEAM: the auto-bet script editor installs these; while they are empty the editor
+// is never open and nothing is called.
 struct AutoBetEditorCalls {
     // StoreEditorScript: the editor's working lines back into its seat's script.
     std::function<void()> StoreEditorScript;

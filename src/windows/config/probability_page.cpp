@@ -315,7 +315,7 @@ void ProbabilityPage::DrawProbabilityHeadings() {
     QPainter p(&image);
     const double points = fontPoints_;
     const int h = ProbCellHeight, w = ProbCellWidth, m = ProbLabelWidth;
-    auto label = [&p, h](const QRect& r, const QColor& fill, const QColor& ink, const QString& text, const QFont& f,
+    auto label = [&p](const QRect& r, const QColor& fill, const QColor& ink, const QString& text, const QFont& f,
                          int dy) {
         p.fillRect(r, fill);
         p.setPen(Qt::black);
@@ -323,7 +323,6 @@ void ProbabilityPage::DrawProbabilityHeadings() {
         p.setFont(f);
         p.setPen(ink);
         p.drawText(r.adjusted(0, dy, 0, 0), Qt::AlignHCenter | Qt::AlignTop, text);
-        (void)h;
     };
     const QFont big = WindowFont(points + 3, true), small = WindowFont(points, true);
     for (int row = 1; row <= 13; ++row) {

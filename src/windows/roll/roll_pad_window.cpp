@@ -412,9 +412,7 @@ void frmRYON::FlipExtra(QAction* item) {
 
 void frmRYON::ShowPopup() {
     QCoreApplication::processEvents();
-    QPointer<frmRYON> self(this);
     mnuDisplay->exec(QCursor::pos());
-    (void)self;
 }
 
 void frmRYON::mousePressEvent(QMouseEvent* event) {

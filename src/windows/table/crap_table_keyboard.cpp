@@ -114,7 +114,7 @@ bool frmCrapTable::focusNextPrevChild(bool) { return false; }
 
 void frmCrapTable::MenuClick(const std::string& item, int index) {
     QAction* action = menuItem(item, index);
-    if (action != nullptr) action->trigger();  // a disabled item (its window still to come) does nothing
+    if (action != nullptr) action->trigger();  // a disabled item does nothing
 }
 
 void frmCrapTable::InstallKeyboard() {

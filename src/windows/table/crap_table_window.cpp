@@ -66,7 +66,7 @@ int ButtonCode(Qt::MouseButton b) {
 }
 
 // The menus in order: control name, element (-1 a single item), the menu it sits in, and
-// whether it works yet (items whose windows are still to come are disabled).
+// whether the item is enabled.
 struct MenuEntry {
     const char* item;
     int index;

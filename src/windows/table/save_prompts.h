@@ -68,7 +68,7 @@ void AskSaveGame(QWidget* parent);
 bool RunSavePrompts(QWidget* parent, bool game, bool goOnAfterError = false);
 
 // ---- SEAM (script editor): gives the open editor the caption of the file it now shows
-// ("Auto-Bet (" + name + ")"). Empty until the editor window is built.
+// ("Auto-Bet (" + name + ")"). Empty while no editor window has installed it.
 std::function<void(const std::string& caption)>& AutoBetEditorCaptionSeam();
 
 }  // namespace kv

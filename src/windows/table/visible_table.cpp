@@ -257,11 +257,10 @@ void PrintTableMessage(TablePictures& pictures, const std::string& text) {
     const QSize extent = table.GetTextExtent(q);
     const double x = (table.Width() - extent.width()) / 2.0;
     const double y = (table.Height() - extent.height()) / 2.0;
-    const ColorRef oldColour = table.SetTextColor(RGB(128, 128, 128));
+    table.SetTextColor(RGB(128, 128, 128));
     table.TextOutF(x, y, q);
     table.SetTextColor(0);
     table.TextOutF(x - 3, y - 1, q);
-    (void)oldColour;
 }
 
 void PositionBetEntryBox(TableView& view) {

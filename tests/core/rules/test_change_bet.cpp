@@ -227,6 +227,44 @@ TEST_F(ChangeBetTest, DontPassMayComeDownAndGoBackUpToItsContract) {
     EXPECT_EQ(Ask(1, 46, M(1)), Money());
 }
 
+// The limit notice shows the note that adjusting for the payoff could not adjust the bet
+// as it stands, and every other note addressed to the player with what is bet, whatever
+// words the bet's name holds.
+struct LimitNoticeCase {
+    std::string what;
+    int bet;
+    std::string name;  // the bet's name, or empty to keep it
+    int adjustMode;    // the seat's AutoAdjustBetAmounts
+    double min, max, request, accepted;
+    std::string text;
+};
+
+void PrintTo(const LimitNoticeCase& c, std::ostream* os) { *os << c.what; }
+
+class LimitNoticeTest : public BetTable, public ::testing::WithParamInterface<LimitNoticeCase> {};
+
+TEST_P(LimitNoticeTest, ShowsTheNoteInItsForm) {
+    const LimitNoticeCase& c = GetParam();
+    GameState& g = gs();
+    if (!c.name.empty()) g.BetNames(c.bet) = c.name;
+    g.AutoAdjustBetAmounts(1) = c.adjustMode;
+    g.MinPlacardBet = M(c.min);
+    g.MaxPlacardBet = M(c.max);
+    EXPECT_EQ(Ask(1, c.bet, M(c.request)), M(c.accepted));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangeBet, LimitNoticeTest,
+    ::testing::Values(
+        // Place 6 pays in sixes: 12 is above the maximum and 6 below the minimum.
+        LimitNoticeCase{"cannot adjust", 33, "", 1, 8, 10, 9, 10, "Unable to auto-adjust bet for proper odds payoff."},
+        LimitNoticeCase{"a name holding Unable", 49, "Unable Field", 0, 5, 1000, 1500, 1000,
+                        "Ann,\r\rThe maximum Unable Field bet is $1,000\rwhich is being bet."},
+        LimitNoticeCase{"a name holding Unable, below the minimum", 49, "Unable Field", 0, 5, 1000, 3, 5,
+                        "Ann,\r\rThe minimum Unable Field bet is $5\rwhich is being bet."}));
+
 TEST_F(ChangeBetTest, MaximumCutsAndTellsWhetherTheBetIsAlreadyThere) {
     GameState& g = gs();
     EXPECT_EQ(Ask(1, 49, M(1500)), M(1000));
