@@ -73,7 +73,6 @@ inline void ClearSeams() {
     spriteSeams() = SpriteSeams{};
     tableDrawSeams() = TableDrawSeams{};
     SetMenuCaptionsSeam() = nullptr;
-    RefreshStatWindowsSeam() = nullptr;
     MessageBoxOpen() = nullptr;
     AfterDecisionsHook() = nullptr;
     AutoBetEditorCaptionSeam() = nullptr;

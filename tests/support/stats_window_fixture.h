@@ -15,7 +15,7 @@
 #include "ports/ports.h"
 #include "print_device_qt.h"
 #include "ports/recording_ports.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
@@ -56,7 +56,6 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ports().SetInput(nullptr);
         ports().SetPrinting(nullptr);
-        RefreshStatWindowsSeam() = nullptr;
         FreshGame::TearDown();
     }
     template <class W>

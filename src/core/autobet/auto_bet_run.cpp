@@ -16,7 +16,7 @@
 #include "autobet/statement_plan.h"
 #include "ports/ports.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -895,7 +895,7 @@ void RunAutoBets() {
     st.GosubStack[0] = 0;
     g.AutoBetsRunning = -1;
     if (g.HyperDriveActive == 0)
-        CallHook(rollServices().PrintTableMessage, std::string(g.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting"));
+        CallHook(hooks().PrintTableMessage, std::string(g.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting"));
     run.AutoBetStartTime = SteadySeconds();
     g.MsgResult = 1;
     const std::size_t strings = st.AutoBetStrings.size();

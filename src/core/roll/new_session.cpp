@@ -8,7 +8,7 @@
 #include "ports/ports.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rules/bet_groups.h"
 #include "runtime/text_convert.h"

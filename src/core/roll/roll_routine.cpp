@@ -19,7 +19,7 @@
 #include "roll/random_generators.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "rollfiles/popup_roll_file.h"
 #include "rules/bet_groups.h"
 #include "runtime/compose_text.h"
@@ -120,7 +120,7 @@ bool WaitForPopupFile(double startTime) {
     ClockPort& clock = ports().Clock();
     for (;;) {
         clock.DoEvents();
-        Step([] { CallHook(rollServices().PrintTableMessage, std::string("Waiting for Roll File")); });
+        Step([] { CallHook(hooks().PrintTableMessage, std::string("Waiting for Roll File")); });
         if (PopupRollFileExists(g.PopupRollFileName)) {
             Step([] { CallHook(hooks().ShowTable); });
             return true;

@@ -19,9 +19,7 @@ struct DiceThrowFrame {
 };
 
 struct RollServices {
-    // ---- Table window and its drawing.
-    // Prints a shadowed caption centred on the visible table (the next ShowTable removes it).
-    std::function<void(const std::string& text)> PrintTableMessage;
+    // ---- Table window and its drawing (its caption and redraw are in the game hooks).
     // Moves the key-in amount box over its bet spot.
     std::function<void()> PositionBetEntryBox;
     // Draws one frame of the throw (erasing the dice of the frame before) and waits its

@@ -156,7 +156,7 @@ void SetStartButtonCaptions(const std::string& caption) {
 void ClearTableForHyperDrive() {
     CallHook(rollServices().EnableTableTimers, false);
     CallHook(rollServices().CopyLayoutToTable);
-    CallHook(rollServices().PrintTableMessage, Text(kHyperDriveActiveText));
+    CallHook(hooks().PrintTableMessage, Text(kHyperDriveActiveText));
     SetStartButtonCaptions(Text(kStopHyperDriveText));
 }
 

@@ -15,6 +15,8 @@ struct GameHooks {
     // Table view, checks and the main window.
     std::function<void()> DrawTable;
     std::function<void()> ShowTable;
+    // Prints a shadowed caption centred on the visible table (the next ShowTable removes it).
+    std::function<void(const std::string& text)> PrintTableMessage;
     std::function<void()> DrawStatusBoxes;
     std::function<void()> ArrangeStatusBoxes;
     std::function<void()> AutoSizeTable;

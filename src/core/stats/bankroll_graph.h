@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/money.h"
 
@@ -107,6 +108,68 @@ struct BankrollGraph {
 
 private:
     void Recentre();
+};
+
+// The six colours of a graph: background, plot, the two reference lines, the fill above
+// and below the reference.
+struct GraphColours {
+    std::int32_t back = 0, plot = 0x00FF00, ref1 = 0x0000FF, ref2 = 0x00FFFF, ref3 = 0x808000, ref4 = 0x800080;
+};
+
+// The slots a whole picture shows, as the ring stood: later rolls write only slots after
+// the last one shown, but another window of the same seat may write the average of the
+// latest slot again, and the money brought may change; both are kept.
+struct ShownSlots {
+    int first = 0;  // 0 while nothing has been rolled
+    int last = 0;   // BRHistoryPos
+    Money lastReference;
+    Money invested;
+};
+ShownSlots ShownSlotsNow(const BankrollGraph& graph);
+
+// The value a reference line reads, taken when the picture is asked for.
+struct ReferenceMark {
+    Money amount;  // 0 while its roll has not been made
+    bool made = false;
+};
+ReferenceMark ReferenceMarkNow(const BankrollGraph& graph, int line);
+
+// The segment a roll adds in Page mode: its two points and references, the style it is
+// drawn in.
+struct GraphSegment {
+    double fromX = 0, fromPy = 0, fromRy = 0, px = 0, py = 0, ry = 0;
+    int style = 0, thickness = 1;
+    GraphColours colours;
+};
+// The segment of the latest roll.
+GraphSegment SegmentNow(const BankrollGraph& graph, const GraphColours& colours);
+
+// A whole picture as it was asked for: the graph's numbers, colours, the slots shown and
+// the values the reference lines read.
+struct GraphPictureShot {
+    BankrollGraph graph;
+    GraphColours colours;
+    ShownSlots shown;
+    ReferenceMark mark1, mark2;
+};
+
+// What a graph window has been asked to draw and has not drawn yet: the last whole
+// picture, the segments of the rolls since, the figures and the scale labels. The window
+// paints it when it composes its picture (at once, or at the screen's next frame while
+// Hyper-Drive rolls), and every picture is taken as the graph stood when it was asked for.
+struct GraphDrawing {
+    bool picture = false, figures = false, scaleLabels = false;
+    GraphPictureShot whole;
+    std::vector<GraphSegment> segments;
+
+    // A whole picture replaces whatever was asked for before it.
+    void RecordPicture(const GraphPictureShot& shot) {
+        segments.clear();
+        whole = shot;
+        picture = true;
+    }
+    void RecordSegment(const GraphSegment& segment) { segments.push_back(segment); }
+    bool HasPlot() const { return picture || !segments.empty(); }
 };
 
 // The six figures beside the graph for a seat.

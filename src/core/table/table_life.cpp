@@ -9,7 +9,7 @@
 #include "roll/dice_sources.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "roll/stop_questions.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rules/bet_operations.h"

@@ -5,6 +5,7 @@
 
 #include "ports/ports.h"
 #include "state/hooks.h"
+#include "ui/stat_windows.h"
 #include "ui/window_helpers.h"
 
 namespace kv {
@@ -25,17 +26,12 @@ bool IsReloadedWindow(std::string_view name) {
     return std::find(kReloaded.begin(), kReloaded.end(), name) != kReloaded.end();
 }
 
-std::function<void()>& RefreshStatWindowsSeam() {
-    static std::function<void()> seam;
-    return seam;
-}
-
 void ReloadOpenForms() {
     CallHook(hooks().SetContrastColors);
     ports().Windows().ForEachNamed([](std::string_view name, OpenWindow& window) {
         if (IsReloadedWindow(name)) window.ReloadWindow();
     });
-    CallHook(RefreshStatWindowsSeam());
+    RefreshStatWindows();
 }
 
 void InstallUiHooks() {

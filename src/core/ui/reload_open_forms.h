@@ -2,7 +2,6 @@
 // fixed list run their load routine again, and the statistics windows are refreshed.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -18,9 +17,5 @@ void ReloadOpenForms();
 // Installs the shared routines of the user interface into the game's hooks
 // (ReloadOpenForms, ContrastColor).
 void InstallUiHooks();
-
-// ---- SEAM filled by the statistics windows: RefreshStatWindows brings every open
-// statistics window up to date. Until then the reload skips it.
-std::function<void()>& RefreshStatWindowsSeam();
 
 }  // namespace kv

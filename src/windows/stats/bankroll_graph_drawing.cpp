@@ -48,42 +48,6 @@ void DrawStep(QPainter& p, int style, int thickness, const GraphColours& c, doub
 
 }  // namespace
 
-ShownSlots ShownSlotsNow(const BankrollGraph& graph) {
-    const GameState& g = gs();
-    ShownSlots shown;
-    shown.last = g.BRHistoryPos;
-    shown.invested = g.InvestedBankroll(graph.GraphPlayer);
-    if (shown.last <= 0) return shown;
-    shown.first = graph.FirstSlot();
-    shown.lastReference = graph.Reference(shown.last);
-    return shown;
-}
-
-ReferenceMark ReferenceMarkNow(const BankrollGraph& graph, int line) {
-    ReferenceMark mark;
-    const int position = line == 1 ? graph.RefRolls1 : graph.RefRolls2;
-    mark.made = graph.ReferenceValue(position, line == 1 ? graph.RefUsesAverage1 : graph.RefUsesAverage2, mark.amount);
-    return mark;
-}
-
-GraphSegment SegmentNow(const BankrollGraph& graph, const GraphColours& colours) {
-    const GameState& g = gs();
-    const int pos = g.BRHistoryPos;
-    const int seat = graph.GraphPlayer;
-    const int before = pos == 1 ? kGraphRing : pos - 1;
-    GraphSegment s;
-    s.fromX = graph.Column(graph.DisplayPtr - 1);
-    s.fromPy = graph.Row(g.BRHistory(seat, before));
-    s.fromRy = graph.Row(graph.Reference(before));
-    s.px = graph.Column(graph.DisplayPtr);
-    s.py = graph.Row(g.Bankroll(seat));
-    s.ry = graph.Row(graph.Reference(pos));
-    s.style = graph.GraphStyle;
-    s.thickness = graph.PlotThickness;
-    s.colours = colours;
-    return s;
-}
-
 int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& c, const ShownSlots& shown) {
     const GameState& g = gs();
     image.fill(GameColour(c.back));

@@ -625,6 +625,11 @@ void frmBankroll::PaintConnectors(QPainter& painter) {
 // ---- the graph
 
 void frmBankroll::ResetBankrollGraph(bool centerGraph) {
+    RecordReset(centerGraph);
+    ShowNewState();
+}
+
+void frmBankroll::RecordReset(bool centerGraph) {
     GuardedStep(kResetWhere, [this, centerGraph] {
         try {
             Graph.AdjustScaleAndTop(centerGraph);
@@ -633,29 +638,23 @@ void frmBankroll::ResetBankrollGraph(bool centerGraph) {
             throw;
         }
     });
-    GuardedStep(kResetWhere, [this] {
-        SetScaleLabels();
-    });
-    GuardedStep(kResetWhere, [this] { ShowData(); });
-    GuardedStep(kResetWhere, [this] { DrawBRGraph(); });
+    drawing_.scaleLabels = true;
+    drawing_.figures = true;
+    GuardedStep(kResetWhere, [this] { RecordBRGraph(); });
 }
 
-void frmBankroll::SetScaleLabels() {
-    if (deferring_) {
-        pending_.scaleLabels = true;
-        return;
-    }
+void frmBankroll::SetScaleLabels() { drawing_.scaleLabels = true; }
+
+void frmBankroll::PaintScaleLabels() {
     for (int k = 0; k <= 6; ++k)
         lblScale[static_cast<std::size_t>(k)]->setText(QText(GraphNumber(Graph.GraphTop - Graph.GraphScale * (50 * k))));
     lblRollsLeft->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage))));
     lblRollsRight->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage) + 524)));
 }
 
-void frmBankroll::ShowData() {
-    if (deferring_) {
-        pending_.figures = true;
-        return;
-    }
+void frmBankroll::ShowData() { drawing_.figures = true; }
+
+void frmBankroll::PaintData() {
     const GameState& g = gs();
     const BankrollData d = ShowBankrollData(Graph.GraphPlayer);
     lblNumRolls->setText(QText(d.rolls));
@@ -676,8 +675,13 @@ void frmBankroll::ShowData() {
 }
 
 void frmBankroll::DrawBRGraph() {
+    RecordBRGraph();
+    ShowNewState();
+}
+
+void frmBankroll::RecordBRGraph() {
     if (loading_ || picBankrollGraphBuild.isNull()) return;
-    WholePicture picture;
+    GraphPictureShot picture;
     if (Graph.ShowRefLines) {
         Graph.RefRolls1 = hsbRefRolls1->value();
         Graph.RefRolls2 = hsbRefRolls2->value();
@@ -689,17 +693,10 @@ void frmBankroll::DrawBRGraph() {
     picture.graph = Graph;
     picture.colours = Colours;
     picture.shown = ShownSlotsNow(Graph);
-    // A whole picture replaces whatever was drawn before it.
-    pending_.segments.clear();
-    pending_.picture = deferring_;
-    if (deferring_) {
-        pending_.whole = picture;
-        return;
-    }
-    DrawWholePicture(picture);
+    drawing_.RecordPicture(picture);
 }
 
-void frmBankroll::DrawWholePicture(const WholePicture& picture) {
+void frmBankroll::PaintWholePicture(const GraphPictureShot& picture) {
     lastStripeX_ = DrawGraphPicture(picBankrollGraphBuild, picture.graph, picture.colours, picture.shown);
     const BankrollGraph& b = picture.graph;
     if (b.ShowRefLines) {
@@ -715,62 +712,53 @@ void frmBankroll::DrawWholePicture(const WholePicture& picture) {
                                     : QString());
     }
     picBankrollGraph->image = picBankrollGraphBuild.copy();
-    picBankrollGraph->update();
 }
 
 void frmBankroll::ShowBankrollGraph() {
+    RecordRoll();
+    ShowNewState();
+}
+
+void frmBankroll::RecordRoll() {
     GuardedStep(kShowWhere, [this] {
         const GraphRoll roll = Graph.AdvanceRoll(picBankrollGraph->height(), hsbRefRolls1->value(), hsbRefRolls2->value());
-        if (roll.figures) ShowData();
+        if (roll.figures) drawing_.figures = true;
         switch (roll.draw) {
         case GraphRollDraw::ResetCentred:
         case GraphRollDraw::Reset:
-            ResetBankrollGraph(roll.draw == GraphRollDraw::ResetCentred);
+            RecordReset(roll.draw == GraphRollDraw::ResetCentred);
             return;
         case GraphRollDraw::Picture:
-            DrawBRGraph();
+            RecordBRGraph();
             return;
         case GraphRollDraw::Segment:
             break;
         }
-        if (loading_ || picBankrollGraph->image.isNull() || gs().BRHistoryPos <= 0) return;
-        const GraphSegment segment = SegmentNow(Graph, Colours);
-        if (deferring_) {
-            pending_.segments.push_back(segment);
-            return;
-        }
-        DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
-        picBankrollGraph->update();
+        // A segment goes onto the picture as it stands after the roll before: the one
+        // painted, or the one recorded and not painted yet.
+        if (loading_ || (picBankrollGraph->image.isNull() && !drawing_.picture) || gs().BRHistoryPos <= 0) return;
+        drawing_.RecordSegment(SegmentNow(Graph, Colours));
     });
 }
 
 void frmBankroll::RefreshWindow() {
-    if (!PacedRefresh::Deferring()) {
-        // What an earlier refresh left is drawn first: a segment goes onto the picture
-        // as it stands after the roll before.
-        Pacing().ComposeNow();
-        ShowBankrollGraph();
-        return;
-    }
-    deferring_ = true;
-    ShowBankrollGraph();
-    deferring_ = false;
-    Pacing().MarkStale();
+    RecordRoll();
+    StatsWindow::RefreshWindow();
 }
 
 void frmBankroll::ShowNewState() {
-    Pending& p = pending_;
-    if (p.scaleLabels) GuardedStep(kResetWhere, [this] { SetScaleLabels(); });
-    if (p.figures) GuardedStep(kShowWhere, [this] { ShowData(); });
-    p.scaleLabels = p.figures = false;
-    if (!p.picture && p.segments.empty()) return;
-    GuardedStep(kShowWhere, [this, &p] {
-        if (p.picture) DrawWholePicture(p.whole);
-        for (const GraphSegment& segment : p.segments) DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
+    GraphDrawing& d = drawing_;
+    if (d.scaleLabels) GuardedStep(kResetWhere, [this] { PaintScaleLabels(); });
+    if (d.figures) GuardedStep(kShowWhere, [this] { PaintData(); });
+    d.scaleLabels = d.figures = false;
+    if (!d.HasPlot()) return;
+    GuardedStep(kShowWhere, [this, &d] {
+        if (d.picture) PaintWholePicture(d.whole);
+        for (const GraphSegment& segment : d.segments) DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
         picBankrollGraph->update();
     });
-    p.picture = false;
-    p.segments.clear();
+    d.picture = false;
+    d.segments.clear();
 }
 
 void frmBankroll::LoadAverages() {

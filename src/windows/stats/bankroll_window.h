@@ -60,8 +60,9 @@ public:
     static constexpr int Margin = 20;
 
     void Form_Load();
-    // After a roll: ShowBankrollGraph, which while Hyper-Drive rolls keeps the graph's
-    // numbers roll by roll and leaves what it draws for the screen's next frame.
+    // After a roll: ShowBankrollGraph keeps the graph's numbers and records what must be
+    // drawn, which is painted at once or, while Hyper-Drive rolls, at the screen's next
+    // frame.
     void RefreshWindow() override;
     void ReloadWindow() override { Form_Load(); }
     void ExchangeSeats(int a, int b) override;
@@ -125,7 +126,7 @@ public:
         *mnuSetAutoStop, *mnuShowLoggedMessages;
 
 protected:
-    // Draws what the refreshes of a Hyper-Drive run left for the next frame.
+    // Paints what has been recorded to draw.
     void ShowNewState() override;
     void SaveSettings() override;
     void Form_Resize() override;
@@ -143,23 +144,15 @@ private:
     void SetScaleLabels();
     void ShowReferenceControls();
     void PaintConnectors(QPainter& painter);
-    // A whole picture as it was asked for: the graph's numbers, colours, the slots shown and
-    // the values the reference lines read.
-    struct WholePicture {
-        BankrollGraph graph;
-        GraphColours colours;
-        ShownSlots shown;
-        ReferenceMark mark1, mark2;
-    };
-    void DrawWholePicture(const WholePicture& picture);
-    // What the refreshes of a Hyper-Drive run have left to draw: the last whole picture,
-    // the segments of the rolls since, the figures and the scale labels.
-    struct Pending {
-        bool picture = false, figures = false, scaleLabels = false;
-        WholePicture whole;
-        std::vector<GraphSegment> segments;
-    } pending_;
-    bool deferring_ = false;  // a refresh after a roll is taking down what it draws
+    // Paints the scale labels, the figures and the graph as they stand now.
+    void PaintScaleLabels();
+    // Record what a roll, a reset and a whole picture must draw, without painting it.
+    void RecordRoll();
+    void RecordReset(bool centerGraph);
+    void RecordBRGraph();
+    void PaintData();
+    void PaintWholePicture(const GraphPictureShot& picture);
+    GraphDrawing drawing_;  // what is asked for and not yet painted
     double fontSize_ = 9;
     std::string title_ = "Bankroll";
     int lastStripeX_ = -1;

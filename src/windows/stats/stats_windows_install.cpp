@@ -1,7 +1,6 @@
 #include <string_view>
 
 #include "ports/ports.h"
-#include "roll/stat_windows.h"
 #include "state/hooks.h"
 #include "stats/check_stacks_window.h"
 #include "stats/bankroll_printout.h"
@@ -13,12 +12,10 @@
 #include "stats/roll_totals_window.h"
 #include "stats/stats_windows_install.h"
 #include "stats/summary_window.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv {
 
 void InstallStatisticsWindows() {
-    RefreshStatWindowsSeam() = RefreshStatWindows;
     GameHooks& h = hooks();
     // The windows that explain which player a hand is credited to show it at once.
     h.RedrawHandWindows = [] {

@@ -275,6 +275,7 @@ frmCrapTable::~frmCrapTable() {
     GameHooks& h = hooks();
     h.DrawTable = nullptr;
     h.ShowTable = nullptr;
+    h.PrintTableMessage = nullptr;
     h.DrawStatusBoxes = nullptr;
     h.ArrangeStatusBoxes = nullptr;
     h.BringStatusBoxToFront = nullptr;
@@ -285,7 +286,6 @@ frmCrapTable::~frmCrapTable() {
     h.SpreadMainWindow = nullptr;
     h.ShowTableCaption = nullptr;
     tableDrawSeams() = TableDrawSeams{};
-    rollServices().PrintTableMessage = nullptr;
     rollServices().PositionBetEntryBox = nullptr;
     rollServices().ShowDiceFrame = nullptr;
     rollServices().DrawDiceAtShooter = nullptr;
@@ -301,7 +301,7 @@ frmCrapTable::~frmCrapTable() {
 void frmCrapTable::InstallRollServices() {
     RollServices& r = rollServices();
     TablePictures& p = *tablePictures_;
-    r.PrintTableMessage = [this, &p](const std::string& text) {
+    hooks().PrintTableMessage = [this, &p](const std::string& text) {
         PrintTableMessage(p, text);
         // Shown at once: a short run ends in a pause that lets no paint through.
         picTable_->repaint();

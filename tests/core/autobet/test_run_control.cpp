@@ -183,7 +183,7 @@ TEST_F(RunControlTest, HotKeyScriptRunsForTheSelectedPlayer) {
     g.SelectedPlayer = 4;
     g.ScriptLines(0) = {"", "csn1 = autobettor & \",\" & initializing script"};
     std::vector<std::string> printed;
-    rollServices().PrintTableMessage = [&](const std::string& text) { printed.push_back(text); };
+    hooks().PrintTableMessage = [&](const std::string& text) { printed.push_back(text); };
     g.HotKeyRunning = -1;
     ASSERT_TRUE(CompileHotKeyScriptForGame());
     RunAutoBets();
@@ -194,7 +194,7 @@ TEST_F(RunControlTest, HotKeyScriptRunsForTheSelectedPlayer) {
 
 TEST_F(RunControlTest, OutsideHyperDriveARunLastsThreeTenthsOfASecond) {
     std::vector<std::string> printed;
-    rollServices().PrintTableMessage = [&](const std::string& text) { printed.push_back(text); };
+    hooks().PrintTableMessage = [&](const std::string& text) { printed.push_back(text); };
     int redraws = 0;
     hooks().ShowTable = [&] { ++redraws; };
     Script(1, {"csn1 = 1"});

@@ -25,7 +25,7 @@ public:
         g.BetNeededToShoot = 0;
         g.AutoRollDelay = Money();
         rollServices().SetStartButtonCaptions = [this](const std::string& c) { captions.push_back(c); };
-        rollServices().PrintTableMessage = [this](const std::string& t) { tableMessages.push_back(t); };
+        hooks().PrintTableMessage = [this](const std::string& t) { tableMessages.push_back(t); };
         hooks().ShowTable = [this] { ++tablesShown; };
         Seat(1, "Ann", 1000);
     }

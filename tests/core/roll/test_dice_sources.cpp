@@ -153,7 +153,7 @@ TEST_F(DiceSources, SingleRollWaitsHalfASecondForAMissingPopupFile) {
     g.PopupRollFileOn = -1;
     g.PopupRollFileName = Path("never.txt");
     std::vector<std::string> printed;
-    rollServices().PrintTableMessage = [&printed](const std::string& t) { printed.push_back(t); };
+    hooks().PrintTableMessage = [&printed](const std::string& t) { printed.push_back(t); };
     const std::int64_t before = recorders.clock.Milliseconds();
     RollDice();
     const std::int64_t waited = recorders.clock.Milliseconds() - before;

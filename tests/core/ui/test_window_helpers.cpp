@@ -6,6 +6,7 @@
 
 #include "ports/ports.h"
 #include "state/hooks.h"
+#include "state_fixture.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers.h"
 
@@ -166,17 +167,29 @@ public:
     }
     void ReloadWindow() override { log_.push_back(name_); }
 
-private:
+protected:
     std::vector<std::string>& log_;
     std::string name_;
+
+private:
     WindowRegistry::Registration reg_;
 };
 
-TEST(ReloadOpenForms, ReloadsTheListedWindowsInOpeningOrder) {
+// A window that also says when it shows the new state.
+class RefreshedWindow : public NamedWindow {
+public:
+    using NamedWindow::NamedWindow;
+    void RefreshWindow() override { log_.push_back(name_ + " refreshed"); }
+};
+
+class ReloadOpenFormsGame : public test::FreshGame {};
+
+TEST_F(ReloadOpenFormsGame, ReloadsTheListedWindowsInOpeningOrder) {
     hooks() = GameHooks{};
     std::vector<std::string> log;
     hooks().SetContrastColors = [&] { log.push_back("contrast"); };
-    RefreshStatWindowsSeam() = [&] { log.push_back("refresh"); };
+    // The refresh of the statistics windows ends in the status boxes.
+    hooks().DrawStatusBoxes = [&] { log.push_back("refresh"); };
     {
         // Only the table window: the contrast colours and the refresh.
         NamedWindow table(log, "frmCrapTable");
@@ -184,21 +197,20 @@ TEST(ReloadOpenForms, ReloadsTheListedWindowsInOpeningOrder) {
         EXPECT_EQ(log, (std::vector<std::string>{"contrast", "refresh"}));
     }
     log.clear();
-    NamedWindow graph1(log, "frmBankroll");
-    NamedWindow configure(log, "frmConfigure");
-    NamedWindow box(log, "frmMsg");
-    NamedWindow graph2(log, "frmBankroll");
+    RefreshedWindow graph1(log, "frmBankroll");
+    RefreshedWindow configure(log, "frmConfigure");
+    RefreshedWindow box(log, "frmMsg");
+    RefreshedWindow graph2(log, "frmBankroll");
     InstallUiHooks();
     CallHook(hooks().ReloadOpenForms);
     EXPECT_EQ(log, (std::vector<std::string>{"contrast", "frmBankroll", "frmMsg", "frmBankroll",
-                                             "refresh"}));
-    RefreshStatWindowsSeam() = nullptr;
+                                             "frmBankroll refreshed", "frmBankroll refreshed", "refresh"}));
     hooks() = GameHooks{};
 }
 
 // Every window of the list is reloaded, in the order the windows were opened; no other
 // window is.
-TEST(ReloadOpenForms, EveryListedWindowAndNoOther) {
+TEST_F(ReloadOpenFormsGame, EveryListedWindowAndNoOther) {
     hooks() = GameHooks{};
     const std::vector<std::string> listed = {
         "frmRYON",      "frmSettleBet",  "frmHotKeys",   "frmDiceRollFiles", "frmAutoPlay",

@@ -21,7 +21,7 @@
 #include "autoplay/autoplay_texts.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"

@@ -11,7 +11,7 @@
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
-#include "roll/stat_windows.h"
+#include "ui/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
