@@ -125,6 +125,7 @@ QDialog* FindReplace(DialogKeys&) {
     InstallAutoBetEditor();
     frmAutoBet* editor = ShowAutoBetWindow(nullptr, false);
     frmFindReplace* d = LoadFindReplace(*editor);
+    d->cmbFind->clear();  // the history of an earlier dialog of this run
     d->cmbFind->setEditText(QStringLiteral("Field"));
     return d;
 }
