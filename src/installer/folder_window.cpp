@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "install_files.h"
 #include "dialog_keys.h"
+#include "install_files.h"
 #include "installer_helpers.h"
 #include "installer_state.h"
 #include "message_window.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "install_run.h"
 #include "dialog_keys.h"
+#include "install_run.h"
 #include "installer_helpers.h"
 #include "installer_pictures.h"
 #include "installer_state.h"
