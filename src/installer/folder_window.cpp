@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "dialog_keys.h"
 #include "install_files.h"
 #include "installer_helpers.h"
 #include "installer_state.h"
@@ -106,6 +107,7 @@ frmFile::frmFile(QWidget* parent) : QDialog(parent) {
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    kv::UseFormKeys(*this, cmdCancel);  // OK the default button (Enter), Cancel the cancel one
     new KeyPreview(*this, [this](QKeyEvent& key) { return FormKeyDown(key); });
     FormLoad();
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "dialog_keys.h"
 #include "install_run.h"
 #include "installer_helpers.h"
 #include "installer_pictures.h"
@@ -131,6 +132,9 @@ frmInstall::frmInstall(QWidget* parent) : QDialog(parent) {
     cmdExit->setDefault(true);
     connect(cmdInstall, &QPushButton::clicked, this, [this] { InstallClick(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { ExitClick(); });
+    // Install is the cancel button, Exit the default one. The final screen hides Install:
+    // Escape has no button to press there.
+    kv::UseFormKeys(*this, cmdInstall);
 
     strip_ = RotatingDiceStrip();
     connect(&Timer1, &QTimer::timeout, this, [this] { TimerTick(); });
@@ -191,11 +195,6 @@ void frmInstall::mousePressEvent(QMouseEvent* event) {
 bool frmInstall::FormKeyDown(QKeyEvent& key) {
     const Qt::KeyboardModifiers mods =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        // The final screen hides Install: Escape has no button to press there.
-        if (cmdInstall->isVisibleTo(this)) cmdInstall->click();
-        return true;
-    }
     if (key.key() == Qt::Key_E && mods == (Qt::ControlModifier | Qt::AltModifier)) {
         const QString text = Installer().LastErrorText;
         if (!text.isEmpty()) {

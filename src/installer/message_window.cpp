@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "dialog_keys.h"
 #include "installer_helpers.h"
 #include "installer_pictures.h"
 #include "installer_state.h"
@@ -70,6 +71,7 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
         txtInput[static_cast<std::size_t>(i)] = t;
     }
     resize(6624 / 15, 2592 / 15);
+    kv::UseFormKeys(*this);  // no cancel button: Esc does nothing
 }
 
 void frmMsg::LayOut() {

@@ -33,6 +33,7 @@
 #include "config/denomination_boxes.h"
 #include "config/payoffs_page.h"
 #include "config/probability_page.h"
+#include "dialog_keys.h"
 #include "picture.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
@@ -122,6 +123,8 @@ frmConfigure::frmConfigure(QWidget* parent) : QDialog(parent) {
     }
     BuildMenus();
     NameControls();
+    // Left only by its close box: Esc neither closes it nor runs the closing checks.
+    UseFormKeys(*this);
     g_open = this;
     hooks().ConfigureWindowActive = [] { return g_open != nullptr; };
     qApp->installEventFilter(this);

@@ -511,7 +511,7 @@ void ProbabilityPage::NewClick() {
     if (g.MsgResult == kCancel) return;
     NewProbabilityTable();
     ShowDiceMode();
-    lblPrbFileName->setText(QString::fromStdString(GetConfigureMessage(34)));
+    SetFileNameCaption(GetConfigureMessage(34));  // "untitled", fitted as every name is
     DrawProbabilityCells();
 }
 

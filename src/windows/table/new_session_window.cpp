@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialog_keys.h"
 #include "ports/ports.h"
 #include "roll/new_session.h"
 #include "state/game_state.h"
@@ -35,11 +36,9 @@ frmNew::frmNew(QWidget* parent) : QDialog(parent), startNewSession(StartNewSessi
     chkPreserveDiceRollFile = new QCheckBox(this);
     for (QRadioButton*& o : optRewind) o = new QRadioButton(this);
     cmdOK = new QPushButton(this);
-    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(this);
-    cmdCancel->setAutoDefault(false);
     cmdHelp = new QPushButton(this);
-    cmdHelp->setAutoDefault(false);
+    UseFormKeys(*this);  // no default or cancel button: only the buttons answer
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ports().Help().ShowTopic(kHelpTopic); });

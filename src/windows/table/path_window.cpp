@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "dialog_keys.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
@@ -38,6 +39,7 @@ frmPath::frmPath(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setModal(true);
     setSizeGripEnabled(false);
+    UseFormKeys(*this);  // it only shows: Esc and Enter leave it open, the close box closes
     picpath = new PathPicture(*this, this);
     vsbPath = new QScrollBar(Qt::Vertical, picpath);
     vsbPath->setObjectName(QStringLiteral("vsbPath"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "dialog_keys.h"
 #include "message_window.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
@@ -141,6 +142,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         DrawDieFrame();
         StepDie(spin_);
     });
+    UseFormKeys(*this);  // no cancel or default button: Esc and Enter close nothing
     FormLoad();
 }
 
@@ -235,7 +237,6 @@ bool frmAbout::HandleKey(QKeyEvent* event) {
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
     if (!HandleKey(event)) QDialog::keyPressEvent(event);
 }
 

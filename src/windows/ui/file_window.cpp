@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "dialog_keys.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -67,7 +68,7 @@ frmFile::frmFile(QWidget* parent) : QDialog(parent) {
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(this);
     cmdHelp = new QPushButton(this);
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp}) b->setAutoDefault(false);
+    UseFormKeys(*this, cmdCancel);
 
     // Design places in pixels.
     lblFolder->setGeometry(16, 6, 161, 17);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "dialog_keys.h"
 #include "ports/ports.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -146,7 +147,6 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 5; ++i) {
         cmdButton[i] = new QPushButton(this);
         cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        cmdButton[i]->setAutoDefault(false);
         cmdButton[i]->installEventFilter(this);
         connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { ButtonClick(i); });
     }
@@ -179,6 +179,7 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     picDisplay->installEventFilter(this);
     TimerMsg.setInterval(80);
     connect(&TimerMsg, &QTimer::timeout, this, [this] { Animate(); });
+    UseFormKeys(*this);  // no button takes the cancel role: Esc does nothing
     FormLoad();
     TimerMsg.start();
     registration_ = ports().Windows().Register(*this, "frmMsg");
@@ -363,7 +364,6 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
         BoxClicked();
         return;
     }
-    if (event->key() == Qt::Key_Escape) return;  // no button takes the cancel role
     QDialog::keyPressEvent(event);
 }
 

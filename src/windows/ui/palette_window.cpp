@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "dialog_keys.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -103,6 +104,7 @@ frmColorPal::frmColorPal(QWidget* parent) : QDialog(parent) {
     });
     cmdOK = new QPushButton(this);
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
+    UseFormKeys(*this);  // neither a cancel nor a default button: OK or the close box closes
     FormLoad();
 }
 

@@ -549,7 +549,7 @@ const BadValue kBadValues[] = {
      kTabChecksDice, "The simulated roll rate must be greater than zero."},
 };
 
-TEST_F(ConfigureFrameTest, ABadValueKeepsTheWindowOpenByCloseAndByEsc) {
+TEST_F(ConfigureFrameTest, ABadValueKeepsTheWindowOpenByCloseAndEscClosesNothing) {
     for (const BadValue& bad : kBadValues) {
         for (const bool byEsc : {false, true}) {
             SCOPED_TRACE(std::string(bad.name) + (byEsc ? " by Esc" : " by close"));
@@ -565,16 +565,20 @@ TEST_F(ConfigureFrameTest, ABadValueKeepsTheWindowOpenByCloseAndByEsc) {
             g.HighBankroll(1) = Money::FromWhole(77);
             const int draws = tableDraws;
             if (byEsc) {
+                // Esc is no way out: the window stays on its page and checks nothing.
                 QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(window.get(), &esc);
+                EXPECT_TRUE(window->isVisible());
+                EXPECT_EQ(g.ConfigureTab, kTabComps);
+                EXPECT_TRUE(shown.empty());
             } else {
                 window->close();
+                EXPECT_TRUE(window->isVisible());
+                EXPECT_EQ(g.ConfigureTab, bad.tab);
+                EXPECT_TRUE(window->Panel(bad.tab)->isVisible());
+                ASSERT_FALSE(shown.empty());
+                EXPECT_EQ(shown.back().text.rfind(bad.message, 0), 0u) << shown.back().text;
             }
-            EXPECT_TRUE(window->isVisible());
-            EXPECT_EQ(g.ConfigureTab, bad.tab);
-            EXPECT_TRUE(window->Panel(bad.tab)->isVisible());
-            ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown.back().text.rfind(bad.message, 0), 0u) << shown.back().text;
             EXPECT_EQ(tableDraws, draws);
             EXPECT_EQ(g.GameChanged, 0);
             EXPECT_EQ(g.NotifyFlags, 7);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "config_window_fixture.h"
 #include "config/amount_edit.h"
@@ -17,6 +18,7 @@
 #include "runtime/replace_file.h"
 #include "state/records.h"
 #include "state/probability_file.h"
+#include "ui/file_window.h"
 
 namespace kv::test {
 namespace {
@@ -225,6 +227,76 @@ TEST_F(ProbabilityPageTest, PrintsTheTableInTheCurrentMode) {
     EXPECT_NE(device->FindText("Percentage Dice"), nullptr);
     ports().SetPrinting(nullptr);
     ports().SetScreen(nullptr);
+}
+
+// Answers the next file dialog with `path`, as the user typing it and pressing OK.
+void AnswerFileDialog(const std::string& path) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto* dialog = qobject_cast<frmFile*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->txtFileName->setText(QString::fromStdString(path));
+        dialog->cmdOK->click();
+    });
+    poll->start(5);
+    QTimer::singleShot(5000, poll, [poll] { poll->deleteLater(); });
+}
+
+// Every way the file name label gets its text fits it anew: after a long name has
+// shrunk its font, a short name shows at the base size again (the largest whole size,
+// from the base size down, at which the name fits the label).
+TEST_F(ProbabilityPageTest, EveryPathFitsTheFileNameAnew) {
+    struct Way {
+        const char* name;
+        std::function<void(ProbabilityPageTest&)> run;
+        const char* shown;
+    };
+    const Way ways[] = {
+        {"New", [](ProbabilityPageTest& t) { t.page().mnuNew->trigger(); }, "untitled"},
+        {"Open",
+         [](ProbabilityPageTest& t) {
+             SaveProbabilityFile(t.Path("o.prb"));
+             AnswerFileDialog(t.Path("o.prb"));
+             t.page().mnuOpen->trigger();
+         },
+         "o.prb"},
+        {"Save As",
+         [](ProbabilityPageTest& t) {
+             AnswerFileDialog(t.Path("a.prb"));
+             t.page().mnuSaveAs->trigger();
+         },
+         "a.prb"},
+        {"Save",
+         [](ProbabilityPageTest& t) {
+             gs().ProbFileName = t.Path("s.prb");
+             t.page().mnuSave->trigger();
+         },
+         "s.prb"},
+        {"reload in another language",
+         [](ProbabilityPageTest& t) {
+             gs().ProbFileName = t.Path("r.prb");
+             gs().Language = 2;
+             t.window->Load();
+         },
+         "r.prb"},
+    };
+    GameState& g = gs();
+    const std::string longName = std::string(90, 'w') + ".prb";
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        g.Language = 0;
+        g.ProbChanged = 0;
+        g.ProbFileName = Path(longName);
+        page().SetFileNameCaption(g.ProbFileName);
+        QLabel* label = page().lblPrbFileName;
+        ASSERT_LT(label->font().pointSizeF(), window->BaseFontPoints());  // shrunk by the long name
+        way.run(*this);
+        EXPECT_EQ(label->text(), QString::fromLatin1(way.shown));
+        EXPECT_EQ(label->font().pointSizeF(), window->BaseFontPoints());
+        EXPECT_TRUE(label->font().bold());
+    }
 }
 
 }  // namespace

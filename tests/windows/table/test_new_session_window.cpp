@@ -120,6 +120,8 @@ TEST_F(NewSessionWindow, OkPassesTheBoxesAsTheUserLeftThem) {
     EXPECT_EQ(calls, (std::vector<StartCall>{{0, -1, 0, 0}}));
 }
 
+// Cancel changes nothing; Esc, with no cancel button in the dialog, neither closes it
+// nor changes anything.
 TEST_F(NewSessionWindow, CancelAndEscapeChangeNothing) {
     GameState& g = gs();
     g.AutoBetActive(3) = -1;
@@ -132,12 +134,14 @@ TEST_F(NewSessionWindow, CancelAndEscapeChangeNothing) {
         d->chkPreserveCheckstacks->click();
         if (way == 0) {
             d->cmdCancel->click();
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(d->result(), QDialog::Rejected);
+            EXPECT_EQ(g.MsgResult, 2);
         } else {
             test::SendKey(d.get(), Qt::Key_Escape);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(g.MsgResult, 1);
         }
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(d->result(), QDialog::Rejected);
-        EXPECT_EQ(g.MsgResult, 2);
     }
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(g.AutoBetActive(3), -1);

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/editor_model.h"
 #include "autobet/editor/editor_texts.h"
+#include "dialog_keys.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
@@ -74,14 +74,13 @@ frmFindReplace::frmFindReplace(frmAutoBet& editor) : QDialog(&editor), editor_(e
     cmdFindNext = new QPushButton(QStringLiteral("&Find Next"), this);
     cmdFindNext->setObjectName("cmdFindNext");
     cmdFindNext->setDefault(true);
-    cmdFindNext->setAutoDefault(true);
     cmdReplace = new QPushButton(QStringLiteral("&Replace"), this);
     cmdReplace->setObjectName("cmdReplace");
     cmdReplaceAll = new QPushButton(QStringLiteral("Replace &All"), this);
     cmdReplaceAll->setObjectName("cmdReplaceAll");
     cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
     cmdHelp->setObjectName("cmdHelp");
-    for (QPushButton* b : {cmdReplace, cmdReplaceAll, cmdHelp}) b->setAutoDefault(false);
+    UseFormKeys(*this);  // no Cancel button: Esc leaves the dialog open
     // Design places that the layout keeps (pixels; the options' left until the first layout).
     lblFind->move(16, 0);
     lblReplace->move(16, 0);
@@ -290,14 +289,6 @@ void frmFindReplace::cmdReplaceAll_Click() {
     if (!self || closed_) return;
     SetList(cmbFind, finds);
     SetList(cmbReplace, replaces);
-}
-
-void frmFindReplace::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv

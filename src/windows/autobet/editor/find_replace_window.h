@@ -56,8 +56,6 @@ public:
     QPushButton* cmdHelp = nullptr;
 
 protected:
-    // The window closes by its close box only; Escape does not close it.
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

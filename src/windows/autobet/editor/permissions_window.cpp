@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
 #include <cmath>
 
 #include "autobet/editor/permissions.h"
+#include "dialog_keys.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
 
@@ -28,6 +28,7 @@ frmPermissions::frmPermissions(QWidget* reference) : QDialog(nullptr), reference
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    UseFormKeys(*this);  // no buttons: only the close box closes it
     for (int k = 0; k < 4; ++k) {
         lblTitle[k] = new QLabel(this);
         lblTitle[k]->setObjectName(QStringLiteral("lblTitle%1").arg(k));
@@ -158,14 +159,6 @@ bool frmPermissions::eventFilter(QObject* watched, QEvent* event) {
 void ShowPermissionsWindow(QWidget* reference) {
     frmPermissions window(reference);
     window.exec();
-}
-
-void frmPermissions::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -30,8 +30,6 @@ public:
     std::array<QCheckBox*, 9>& Boxes(int column);
 
 protected:
-    // The window closes by its close box only; Escape does not close it.
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
