@@ -471,7 +471,7 @@ TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
     frmDiceRollFiles* w = Open(Rolls(500));
     auto printing = std::make_unique<QtPrintingPort>(QString::fromStdString(folder.string()));
     QtPrintingPort* port = printing.get();
-    port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+    port->SetCurrentPrinter(port->PdfPrinterName());
     ports().SetPrinting(std::move(printing));
     gs().RollHiLite(2, 5) = -1;
     gs().PrintPositiveColor = 9;
