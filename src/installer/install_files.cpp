@@ -11,9 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/replace_file.h"
+
 namespace kvi {
 
 namespace {
+
+constexpr int kPathFileAccessError = 75;
 
 InstallError Errno(int number) {
     return {QString::fromLocal8Bit(std::strerror(number)), number};
@@ -123,6 +127,17 @@ int CountPresent(const QString& folder, const QStringList& names) {
         if (::lstat(QFile::encodeName(WithSlash(folder) + name).constData(), &st) == 0) ++count;
     }
     return count;
+}
+
+std::optional<InstallError> FindReadOnly(const QString& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        const QString path = WithSlash(folder) + name;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            kv::IsReadOnlyMode(st.st_mode))
+            return InstallError{path + QStringLiteral(" is read-only"), kPathFileAccessError};
+    }
+    return std::nullopt;
 }
 
 bool CopyFileInto(const QString& sourcePath, const QString& folder, const QString& name,

@@ -35,6 +35,11 @@ QString RefusalReason(const QString& folder, const QString& sourceFolder);
 // How many of the names lie in the folder already (as anything).
 int CountPresent(const QString& folder, const QStringList& names);
 
+// The failure of the first name that lies in the folder as a read-only file (its mode
+// gives the owner no write permission: the user protected it, and it is not replaced),
+// described as "<path> is read-only"; nothing when there is none.
+std::optional<InstallError> FindReadOnly(const QString& folder, const QStringList& names);
+
 // Copies source into folder + name through a temporary file in that folder that is
 // renamed over the name: a link there is replaced, never written through, and no half
 // file is left. The mode's permission bits (executable bits too) are kept.

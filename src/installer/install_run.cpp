@@ -34,7 +34,9 @@ bool MayReplace(const QString& folder, int present) {
     s.MsgText = (present == 1 ? QStringLiteral("1 of the game's files is already in the folder")
                               : QStringLiteral("%1 of the game's files are already in the folder")
                                     .arg(present)) +
-                QChar('\r') + folder + QStringLiteral("\r\rDo you want to replace them?");
+                QChar('\r') + folder +
+                (present == 1 ? QStringLiteral("\r\rDo you want to replace it?")
+                              : QStringLiteral("\r\rDo you want to replace them?"));
     s.MsgTitle = QStringLiteral("Replace files");
     s.MsgOptions = kMsgYes | kMsgNo | kMsgQuestionIcon | kMsgDefaultNo;
     ShowInstallerMessage(1);
@@ -56,6 +58,12 @@ void RunInstallation(frmInstall& window) {
     const std::optional<QStringList> names = ReadManifest(s.SourceFolder, &error);
     if (!names) {
         InstallationFailed(error);
+        return;
+    }
+    // A game file the user made read-only stops the installation before anything is
+    // copied.
+    if (const std::optional<InstallError> readOnly = FindReadOnly(s.InstallFolder, *names)) {
+        InstallationFailed(*readOnly);
         return;
     }
     const int present = CountPresent(s.InstallFolder, *names);

@@ -196,14 +196,20 @@ void QtPrintDevice::DrawPoint(double x, double y, const PrintPen& pen) {
     painter_->drawPoint(QPointF(x * s, y * s));
 }
 
-const char* const QtPrintingPort::kPdfPrinterName = "Print to PDF file";
+std::string QtPrintingPort::PdfPrinterNameFor(const QString& pdfFolder) {
+    QString folder = QDir::cleanPath(pdfFolder.isEmpty() ? QDir::homePath() : pdfFolder);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home != QLatin1String("/") && (folder == home || folder.startsWith(home + QLatin1Char('/'))))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    return "PDF files in " + folder.toStdString();
+}
 
-QtPrintingPort::QtPrintingPort(const QString& pdfFolder) {
+QtPrintingPort::QtPrintingPort(const QString& pdfFolder) : pdfPrinterName_(PdfPrinterNameFor(pdfFolder)) {
     device_.SetPdfFolder(pdfFolder);
     QString name = QPrinterInfo::defaultPrinterName();
     const QStringList names = QPrinterInfo::availablePrinterNames();
     if (name.isEmpty() && !names.isEmpty()) name = names.front();
-    SetCurrentPrinter(name.isEmpty() ? kPdfPrinterName : name.toStdString());
+    SetCurrentPrinter(name.isEmpty() ? pdfPrinterName_ : name.toStdString());
 }
 
 std::vector<std::string> QtPrintingPort::Printers() const {
@@ -211,12 +217,12 @@ std::vector<std::string> QtPrintingPort::Printers() const {
     for (const QString& name : QPrinterInfo::availablePrinterNames()) {
         list.push_back(name.toStdString());
     }
-    list.emplace_back(kPdfPrinterName);
+    list.push_back(pdfPrinterName_);
     return list;
 }
 
 void QtPrintingPort::SetCurrentPrinter(const std::string& name) {
-    if (name == kPdfPrinterName) {
+    if (name == pdfPrinterName_) {
         current_ = name;
         device_.SetPrinterName({});
         return;

@@ -69,10 +69,15 @@ private:
 // The printers of the machine, with a last entry that prints to a PDF file.
 class QtPrintingPort : public PrintingPort {
 public:
-    static const char* const kPdfPrinterName;  // "Print to PDF file"
+    // The name of the entry that prints to a PDF file: where its files go, "PDF files in
+    // " and the folder (the home folder written "~", without the final "/"), so that the
+    // print confirmation that names the printer tells where a printout went.
+    static std::string PdfPrinterNameFor(const QString& pdfFolder);
 
     // PDF files go into pdfFolder.
     explicit QtPrintingPort(const QString& pdfFolder);
+
+    const std::string& PdfPrinterName() const { return pdfPrinterName_; }
 
     std::vector<std::string> Printers() const override;
     std::string CurrentPrinter() const override { return current_; }
@@ -81,6 +86,7 @@ public:
     QtPrintDevice& Device() { return device_; }
 
 private:
+    std::string pdfPrinterName_;
     std::string current_;
     QtPrintDevice device_;
 };

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include "install_files.h"
 #include "install_run.h"
 #include "install_window.h"
@@ -218,9 +220,10 @@ TEST_F(InstallRunTest, SecondRunAsksOnceAndReplacesWithoutMultiplyingEntries) {
         Run();
         ExpectInstalled(folder);
         if (run == 1) {
-            EXPECT_TRUE(question.startsWith(QString("%1 of the game's files are already in the folder")
-                                                .arg(manifest_.size())))
-                << question.toStdString();
+            EXPECT_EQ(question, QString("%1 of the game's files are already in the folder\n%2\n\n"
+                                        "Do you want to replace them?")
+                                    .arg(manifest_.size())
+                                    .arg(folder));
         }
     }
     EXPECT_EQ(QDir(home_.home() + "/Desktop").entryList(QDir::Files).size(), 1);
@@ -236,9 +239,12 @@ TEST_F(InstallRunTest, NoToTheReplaceQuestionCopiesNothing) {
     mine.close();
     Robot().Then(Press("frmInstall", "cmdInstall"));
     Robot().Then(ChooseFolder(folder));
-    Robot().Then(AnswerMessage("Replace files", 2));
+    QString question;
+    Robot().Then(AnswerMessage("Replace files", 2, &question));
     Robot().Then(Press("frmInstall", "cmdExit"));  // the welcome screen stays
     Run();
+    EXPECT_EQ(question, "1 of the game's files is already in the folder\n" + folder +
+                            "\n\nDo you want to replace it?");
     QFile check(folder + "Bell.win");
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), "my own bell");
@@ -280,6 +286,51 @@ TEST_F(InstallRunTest, CopyFailingMidwayKeepsWhatWasCopiedAndTheWelcomeScreen) {
         EXPECT_TRUE(QFileInfo(folder + name).isFile()) << name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + last + "/inside").isDir());
     EXPECT_TRUE(QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// Every entry of a folder with its mode and, for a file, its bytes.
+std::map<QString, QString> ContentsOf(const QString& folder) {
+    std::map<QString, QString> out;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                            QDir::NoDotAndDotDot)) {
+        struct stat st {};
+        ::lstat(QFile::encodeName(info.filePath()).constData(), &st);
+        QFile file(info.filePath());
+        const QByteArray bytes = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        out[info.fileName()] = QString::number(st.st_mode, 8) + " " + QString::fromLatin1(bytes.toHex());
+    }
+    return out;
+}
+
+// A game file the user made read-only in the folder (the only one there, or one of an
+// earlier install's) stops the installation with the error message before anything is
+// copied and before the replace question: every file there keeps its bytes and its
+// mode, and the welcome screen stays.
+TEST_F(InstallRunTest, AReadOnlyGameFileInTheFolderStopsTheCopyingBeforeAnything) {
+    const QString protectedName = manifest_.last();
+    for (const bool earlierInstall : {false, true}) {
+        SCOPED_TRACE(earlierInstall ? "among an earlier install" : "alone");
+        const QString folder = home_.home() + (earlierInstall ? "/Kestrova2/" : "/Kestrova1/");
+        QDir().mkpath(folder);
+        const QStringList present = earlierInstall ? manifest_ : QStringList{protectedName};
+        for (const QString& name : present) {
+            QFile file(folder + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(name == protectedName ? "the user's own version" : "an older version");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder + protectedName).constData(), 0444), 0);
+        const std::map<QString, QString> before = ContentsOf(folder);
+        QString text;
+        Robot().Then(Press("frmInstall", "cmdInstall"));
+        Robot().Then(ChooseFolder(folder));
+        Robot().Then(AnswerMessage("Error", 0, &text));
+        Robot().Then(Press("frmInstall", "cmdExit"));  // the welcome screen stays
+        Run();
+        EXPECT_EQ(text, "File, folder, or device error.\n\nCheck drive and path.\n\n");
+        EXPECT_TRUE(Installer().LastErrorText.startsWith(folder + protectedName + " is read-only, Error #75"))
+            << Installer().LastErrorText.toStdString();
+        EXPECT_EQ(ContentsOf(folder), before);
+    }
 }
 
 // Records the copy bar's width, with the number of the game's files then in the

@@ -155,14 +155,59 @@ TEST(QtPrintingPort, ListsThePdfPrinterLast) {
     QtPrintingPort printing(dir.path());
     const std::vector<std::string> printers = printing.Printers();
     ASSERT_FALSE(printers.empty());
-    EXPECT_EQ(printers.back(), QtPrintingPort::kPdfPrinterName);
+    EXPECT_EQ(printers.back(), printing.PdfPrinterName());
     const std::string current = printing.CurrentPrinter();
     EXPECT_NE(std::find(printers.begin(), printers.end(), current), printers.end());
     printing.SetCurrentPrinter("No Such Printer 42");
     EXPECT_EQ(printing.CurrentPrinter(), current);
-    printing.SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
-    EXPECT_EQ(printing.CurrentPrinter(), QtPrintingPort::kPdfPrinterName);
+    printing.SetCurrentPrinter(printing.PdfPrinterName());
+    EXPECT_EQ(printing.CurrentPrinter(), printing.PdfPrinterName());
     EXPECT_TRUE(printing.Device().PrinterName().isEmpty());
+}
+
+// The home folder for as long as one of these lives.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QByteArray& home) : old_(qgetenv("HOME")) { qputenv("HOME", home); }
+    ~HomeFolder() { qputenv("HOME", old_); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray old_;
+};
+
+// The PDF stand-in is named by the folder its files go into, the home folder written
+// "~", so that the print confirmation, which names the printer, tells where a printout
+// goes; a document printed on it lands there.
+TEST(QtPrintingPort, ThePdfPrinterIsNamedByItsFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.path() + "/ann";
+    const HomeFolder homeFolder(QFile::encodeName(home));
+    struct Case {
+        QString folder;
+        std::string name;
+    } const cases[] = {
+        {home + "/.local/share/Kestrova/printouts/", "PDF files in ~/.local/share/Kestrova/printouts"},
+        {home + "/", "PDF files in ~"},
+        {home, "PDF files in ~"},
+        {"", "PDF files in ~"},
+        {home + "a/printouts", "PDF files in " + (home + "a/printouts").toStdString()},
+        {"/srv/kestrova/printouts/", "PDF files in /srv/kestrova/printouts"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QtPrintingPort::PdfPrinterNameFor(c.folder), c.name) << c.folder.toStdString();
+
+    const QString printouts = home + "/.local/share/Kestrova/printouts/";
+    QtPrintingPort printing(printouts);
+    EXPECT_EQ(printing.Printers().back(), "PDF files in ~/.local/share/Kestrova/printouts");
+    printing.SetCurrentPrinter("PDF files in ~/.local/share/Kestrova/printouts");
+    EXPECT_EQ(printing.CurrentPrinter(), "PDF files in ~/.local/share/Kestrova/printouts");
+    printing.Printer().Print("a printout");
+    printing.Printer().EndDoc();
+    const QString written = printing.Device().LastPdfFile();
+    EXPECT_TRUE(written.startsWith(printouts)) << written.toStdString();
+    EXPECT_TRUE(QFile::exists(written));
 }
 
 }  // namespace

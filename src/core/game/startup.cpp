@@ -9,6 +9,7 @@
 #include "autobet/compiler_game_link.h"
 #include "ports/ports.h"
 #include "roll/game_seeding.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/defaults.h"
@@ -245,6 +246,8 @@ bool StartUp(const StartupEnvironment& env) {
         }
     };
     step([&] { SetFolders(env); });
+    // What saves killed in an earlier run left beside their files.
+    step([&] { RemoveStaleTemporaries(g.ProgramFolder); });
     step([&] { g.TableFontName = env.tableFontLoaded ? "CheapProFonts Serif Pro" : "Arial"; });
     step([&] {
         g.TwipsPerPixelX = env.twipsPerPixelX;

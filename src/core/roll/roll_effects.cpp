@@ -80,7 +80,9 @@ void RecordRoll() {
         if (g.AutoRollActive != 0) ToggleAutoRoll();
         CallHook(hooks().DrawRecorderState);
         // The rolls that did not reach the disk are gone: the file and its counters
-        // hold the rest, which the message counts.
+        // hold the rest, which the window shows behind the message and the message
+        // counts.
+        if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
         std::int64_t held = 0;
         try {
             held = DiceRollFileLength();
@@ -91,7 +93,6 @@ void RecordRoll() {
                         e.description() + ". The file holds " + std::to_string(held) +
                         (held == 1 ? " roll" : " rolls") + ".\r\rRecording has stopped.",
                     "Dice Roll File Error", 210, 0x201);
-        if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
         return;
     }
     g.RollFileLastRoll = written;

@@ -6,10 +6,15 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,14 +28,111 @@ TemporaryNamer& Namer() {
     return namer;
 }
 
-std::string RandomNameBeside(const std::string& target) {
+constexpr char kTemporaryMark[] = ".~kv";
+constexpr std::size_t kTemporaryHexDigits = 12;
+
+bool& UnnamedAllowed() {
+    static bool allowed = true;
+    return allowed;
+}
+
+std::string UniqueNameBeside(const std::string& target) {
     static std::mt19937_64 random{std::random_device{}() ^
                                   static_cast<std::uint64_t>(
                                       std::chrono::steady_clock::now().time_since_epoch().count())};
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".~kv%012llx",
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, "%s%ld-%012llx", kTemporaryMark,
+                  static_cast<long>(::getpid()),
                   static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
     return target + suffix;
+}
+
+std::string TemporaryName(const std::string& target, int attempt) {
+    return Namer() ? Namer()(target, attempt) : UniqueNameBeside(target);
+}
+
+// The writer of a temporary keeps it locked while it lives (the lock goes with the
+// file's last descriptor, and with the process). A file system without locks does
+// without: the process id in the name still tells a live writer.
+void LockAsWriter(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+// The process id in a temporary's name when `name` is one (of the file `target`, or of
+// any file when target is empty): target, ".~kv", a process id, "-", 12 hex digits.
+std::optional<long> TemporaryWriter(std::string_view name, std::string_view target) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    if (!target.empty() && name.substr(0, mark) != target) return std::nullopt;
+    std::string_view rest = name.substr(mark + sizeof kTemporaryMark - 1);
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 10) return std::nullopt;
+    long pid = 0;
+    for (char c : rest.substr(0, dash)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    const std::string_view hex = rest.substr(dash + 1);
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || hex.size() != kTemporaryHexDigits)
+        return std::nullopt;
+    for (char c : hex)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    return pid;
+}
+
+bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+// Removes the temporaries of `target` (a name in the folder; empty: of every file) that
+// killed saves left in the folder: files of the user's own whose writer is gone and
+// that no one holds locked. Anything else stays, whatever its name.
+void RemoveTemporariesIn(const std::string& folder, std::string_view target) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    const FileHandle folderHandle(dir);
+    DIR* listing = ::fdopendir(::dup(dir));
+    if (listing == nullptr) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::optional<long> writer = TemporaryWriter(entry->d_name, target);
+        if (writer && !ProcessRuns(*writer)) stale.emplace_back(entry->d_name);
+    }
+    ::closedir(listing);
+    for (const std::string& name : stale) {
+        const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        const FileHandle file(fd);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES)) continue;
+        // Still the file looked at (not one that took its name meanwhile).
+        struct stat now {};
+        if (::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != st.st_ino ||
+            now.st_dev != st.st_dev)
+            continue;
+        ::unlinkat(dir, name.c_str(), 0);
+    }
+}
+
+// Flushes a folder's entries to disk once a name in it changed. A folder that cannot be
+// opened for it, or a file system that does not sync folders, is passed by; a device
+// error raises.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const FileHandle handle(fd);
+    if (::fsync(fd) != 0 && errno == EIO) RaiseErrno(EIO);
+}
+
+// Unnamed files need /proc to be given a name.
+bool UnnamedFilesCanBeNamed() {
+    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+    return proc;
 }
 
 // The folder part of a path ("." for a bare name, "/" for a name in the root).
@@ -67,6 +169,10 @@ bool FolderExists(const std::string& path) {
 }  // namespace
 
 void SetTemporaryNamer(TemporaryNamer namer) { Namer() = std::move(namer); }
+
+void AllowUnnamedTemporaries(bool allowed) { UnnamedAllowed() = allowed; }
+
+void RemoveStaleTemporaries(const std::string& folder) { RemoveTemporariesIn(folder, {}); }
 
 void RaiseErrno(int error) {
     switch (error) {
@@ -206,14 +312,28 @@ FileReplacement::FileReplacement(std::string target, LinkAtTarget link) {
             mode_ = st.st_mode & 0777;
         }
     }
+    const std::string folder = FolderOf(target_);
+    RemoveTemporariesIn(folder, target_.substr(target_.find_last_of('/') + 1));
+    if (UnnamedAllowed() && UnnamedFilesCanBeNamed()) {
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file_ = FileHandle(fd);
+            unnamed_ = true;
+            LockAsWriter(fd);
+            return;
+        }
+        // A file system without unnamed files takes a named temporary.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) RaiseErrno(errno);
+    }
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        std::string name = Namer() ? Namer()(target_, attempt) : RandomNameBeside(target_);
+        std::string name = TemporaryName(target_, attempt);
         // Exclusive and without following links: whatever lies at the name already, a
         // link above all, is left alone and the next name is tried.
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             file_ = FileHandle(fd);
             temp_ = std::move(name);
+            LockAsWriter(fd);
             return;
         }
         if (errno != EEXIST && errno != ELOOP) RaiseErrno(errno);
@@ -222,9 +342,24 @@ FileReplacement::FileReplacement(std::string target, LinkAtTarget link) {
 }
 
 FileReplacement::~FileReplacement() {
-    if (temp_.empty()) return;
-    file_ = FileHandle();
-    ::unlink(temp_.c_str());
+    file_ = FileHandle();  // an unnamed temporary goes with it
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void FileReplacement::Name() {
+    char self[48];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", file_.get());
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        std::string name = TemporaryName(target_, attempt);
+        // A name already taken (by a file or a link) is never replaced: the next is tried.
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temp_ = std::move(name);
+            unnamed_ = false;
+            return;
+        }
+        if (errno != EEXIST) RaiseErrno(errno);
+    }
+    Raise(ErrorNumber::FileAlreadyExists);
 }
 
 void FileReplacement::CopyFrom(const std::string& path, std::int64_t offset, std::int64_t count) {
@@ -249,7 +384,7 @@ void FileReplacement::CopyFrom(const std::string& path, std::int64_t offset, std
 }
 
 void FileReplacement::Commit(const std::string& mtimeFrom) {
-    if (temp_.empty() || !file_) Raise(ErrorNumber::BadFileMode);
+    if ((temp_.empty() && !unnamed_) || !file_) Raise(ErrorNumber::BadFileMode);
     const int fd = file_.get();
     if (hasMode_ && ::fchmod(fd, static_cast<mode_t>(mode_)) != 0) RaiseErrno(errno);
     struct stat from {};
@@ -258,9 +393,12 @@ void FileReplacement::Commit(const std::string& mtimeFrom) {
         if (::futimens(fd, times) != 0) RaiseErrno(errno);
     }
     if (::fsync(fd) != 0) RaiseErrno(errno);
+    // Named only now that it is whole: a save killed before leaves nothing behind.
+    if (unnamed_) Name();
     file_.Close();
     if (::rename(temp_.c_str(), target_.c_str()) != 0) RaiseErrno(errno);
     temp_.clear();
+    SyncFolder(FolderOf(target_));
 }
 
 void ReplaceFile(const std::string& target, const std::function<void(const FileHandle&)>& fill,

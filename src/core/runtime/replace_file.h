@@ -4,12 +4,20 @@
 // blocking (a pipe or a device is never waited on), and refused with the reason
 // otherwise.
 //
-// Writing a file whole: the new contents go into a temporary file with a unique name
-// beside the target, created exclusively (an existing file or link of that name is
-// never opened), flushed to disk and renamed over the target. A failure removes the
-// temporary and leaves the target as it was, so a file is never left half written. A
-// read-only target is refused; a target that is a symbolic link keeps its link, and
-// the file it points to is replaced.
+// Writing a file whole: the new contents go into a temporary file in the target's
+// folder, flushed to disk and renamed over the target; the folder is flushed after the
+// rename, so the new name outlives a power cut. Where the file system allows it the
+// temporary has no name while it is written and takes one (unique, never an existing
+// file or link) only when whole, just before the rename; elsewhere it is created under
+// such a name at once. A failure removes the temporary and leaves the target as it was,
+// so a file is never left half written. A read-only target is refused; a target that
+// is a symbolic link keeps its link, and the file it points to is replaced.
+//
+// A temporary's name is the target's followed by ".~kv", the writer's process id, "-"
+// and 12 hex digits, and its writer holds a lock on it. A process killed mid-save
+// leaves such a file behind; the next save of that target removes it, and so does
+// RemoveStaleTemporaries for a whole folder. Only files of that name, of the user's
+// own, whose writer no longer runs and that nobody holds locked are removed.
 #pragma once
 
 #include <cstddef>
@@ -100,11 +108,13 @@ std::int64_t FileSize(const FileHandle& file);
 // names) or replace the link itself (the logs' own files, never written through a link).
 enum class LinkAtTarget { Follow, Replace };
 
-// A file being replaced: the constructor refuses a read-only target and a folder and
-// creates the temporary beside target (beside the file it points to, for a followed
-// link), raising when it cannot; Commit flushes it to disk, gives it the target's
-// permissions (or those of a new file) and renames it over target. Dropped without a
-// Commit, or after a failed one, the temporary is removed and target is untouched.
+// A file being replaced: the constructor refuses a read-only target and a folder,
+// removes what earlier, killed saves of the target left, and creates the temporary in
+// target's folder (in the folder of the file it points to, for a followed link),
+// raising when it cannot; Commit flushes it to disk, gives it the target's permissions
+// (or those of a new file), names it, renames it over target and flushes the folder.
+// Dropped without a Commit, or after a failed one, the temporary is gone and target is
+// untouched.
 class FileReplacement {
 public:
     explicit FileReplacement(std::string target, LinkAtTarget link = LinkAtTarget::Follow);
@@ -123,8 +133,12 @@ public:
     void Commit(const std::string& mtimeFrom = {});
 
 private:
+    // Gives the whole, unnamed temporary its name beside target.
+    void Name();
+
     std::string target_, temp_;
     FileHandle file_;
+    bool unnamed_ = false;
     bool hasMode_ = false;
     unsigned mode_ = 0;
 };
@@ -136,9 +150,17 @@ void ReplaceFile(const std::string& target, const std::function<void(const FileH
 // The same with the contents at hand.
 void WriteFileReplacing(const std::string& path, const std::vector<unsigned char>& bytes);
 
+// Removes the temporaries that killed saves left in folder (see above); a file it
+// cannot look at or remove stays. Never raises.
+void RemoveStaleTemporaries(const std::string& folder);
+
+// For tests: false makes every replacement create its temporary under a name at once,
+// as on a file system without unnamed files; true brings back the default.
+void AllowUnnamedTemporaries(bool allowed);
+
 // The names a replacement's temporary takes, tried in turn until one can be created:
-// by default a random one beside the target. A test may pin them; an empty function
-// brings back the default.
+// by default a unique one beside the target as described above. A test may pin them;
+// an empty function brings back the default.
 using TemporaryNamer = std::function<std::string(const std::string& target, int attempt)>;
 void SetTemporaryNamer(TemporaryNamer namer);
 // How many names a replacement tries before it gives up with "File already exists".

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "autobet/compiler_game_link.h"
+#include "autobet/hot_key_file.h"
 #include "logs/events_log.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_effects.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kHyperDriveActiveText = 114;
 constexpr int kYes = 6;
 constexpr int kExitAnywayOptions = 0x2806;  // Yes, No (the default), alert icon
+constexpr int kToldOptions = 0x201;         // OK, stop icon
 
 }  // namespace
 
@@ -118,6 +120,23 @@ bool ExitAfterFailedSave(const std::string& reason) {
     return g.MsgResult == kYes;
 }
 
+// Writes the hot-key file at exit; a failure is recorded and, with `tell`, shown with the
+// path and the reason (the user's changes to the hot keys are gone with the program).
+bool SaveHotKeysAtExit(std::string_view where, bool tell) {
+    try {
+        CallHook(hooks().SaveHotKeys);
+        return true;
+    } catch (const std::exception& e) {
+        RecordError(e, where);
+        if (tell)
+            ShowMessage("The hot keys could not be saved as " + HotKeyFilePath() + ":\r\r" +
+                            AsRunTimeError(e).description() +
+                            ".\r\rThe changes made to them since the program started are lost.",
+                        "Hot-Keys", 0, kToldOptions);
+        return false;
+    }
+}
+
 }  // namespace
 
 ExitSteps FinishExit(bool askOnFailedSave) {
@@ -128,7 +147,7 @@ ExitSteps FinishExit(bool askOnFailedSave) {
         whole = false;
         if (askOnFailedSave && !ExitAfterFailedSave(reason)) return ExitSteps::Cancelled;
     }
-    whole = GuardedStep(where, [] { CallHook(hooks().SaveHotKeys); }) && whole;
+    whole = SaveHotKeysAtExit(where, askOnFailedSave) && whole;
     whole = GuardedStep(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
     whole = GuardedStep(where, [] {
                 UpdateDiceRollFile();  // a failed write is recorded, not lost silently

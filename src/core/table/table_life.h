@@ -52,7 +52,8 @@ void FinishNewCommand();
 // recorded in LastErrorText. A game that cannot be saved is not lost without a word:
 // with `askOnFailedSave` the message box gives the path and the reason and asks whether
 // to exit anyway, and No ends the steps there (Cancelled: the program goes on, nothing
-// else of the exit done).
+// else of the exit done). With it, a hot-key file that cannot be written is told too,
+// with its path and the reason, and the steps go on.
 enum class ExitSteps { AllDone, SomeFailed, Cancelled };
 ExitSteps FinishExit(bool askOnFailedSave);
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "dialog_keys.h"
@@ -206,8 +207,7 @@ void frmMsg::FormLoad() {
     }
     for (QPushButton* b : cmdButton) b->setFixedSize(buttonWidth, fm.height() + 8);
     cmbUser->setFont(font);
-    cmbUser->setFixedWidth(
-        fm.horizontalAdvance(QStringLiteral("XXMicrosoft XPS Document WriterXX")));
+    cmbUser->setFixedWidth(PrinterListWidth({}));
     chkHide->setFont(WindowFont(6, true));
     chkHide->adjustSize();
 
@@ -220,6 +220,17 @@ void frmMsg::FormLoad() {
     setAutoFillBackground(true);
     lblMsg->setPalette(pal);
     chkHide->setPalette(pal);
+}
+
+int frmMsg::PrinterListWidth(const std::vector<std::string>& printers) const {
+    const QFontMetrics fm(cmbUser->font());
+    // As wide as "Microsoft XPS Document Writer" between "XX" and "XX", or as a longer
+    // printer name (the PDF stand-in's names its folder) needs to show whole.
+    int width = fm.horizontalAdvance(QStringLiteral("XXMicrosoft XPS Document WriterXX"));
+    for (const std::string& name : printers)
+        width = std::max(width, fm.horizontalAdvance(QStringLiteral("XX") + QString::fromStdString(name) +
+                                                     QStringLiteral("XX")));
+    return width;
 }
 
 MessageMeasures frmMsg::Measure(const QString& text) const {
@@ -255,6 +266,8 @@ void frmMsg::Prepare(const MessageRequest& request) {
 
     const QString text = LinesOf(request.text);
     lblMsg->setText(text);
+    if ((options & MsgFlags::PrinterList) != 0)
+        cmbUser->setFixedWidth(PrinterListWidth(ports().Printing().Printers()));
     layout_ = LayoutMessageBox(options, Measure(text));
     lblMsg->setWordWrap(layout_.wrap);
     lblMsg->setAlignment((layout_.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);

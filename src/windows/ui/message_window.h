@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "ports/message_port.h"
 #include "ports/window_registry.h"
@@ -65,6 +67,8 @@ private:
     void Animate();
     void ReadBack();
     MessageMeasures Measure(const QString& text) const;
+    // The printer list's width for the names it lists.
+    int PrinterListWidth(const std::vector<std::string>& printers) const;
 
     MessageRequest request_;
     MessageReply reply_;

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "autobet/hot_key_file.h"
 #include "autobet/script_file.h"
 #include "roll/roll_engine.h"
@@ -12,6 +15,7 @@
 #include "state/hooks.h"
 #include "state_fixture.h"
 #include "table/table_keyboard.h"
+#include "table/table_life.h"
 
 namespace kv {
 namespace {
@@ -183,6 +187,71 @@ TEST_F(HotKeyFileTest, HooksUseTheProgramFolderFile) {
     hooks().LoadHotKeys();
     ASSERT_EQ(gs().HotKeyCount, 1);
     EXPECT_EQ(gs().HotKeys[1][1], "H");
+}
+
+// A hot-key file that cannot be written at exit is told once, with its path and the
+// reason, and the rest of the exit still happens: the game saved, the print job ended,
+// the roll copy file deleted. The file itself is left as it was. When the exit may not
+// ask anything (the session ends), the failure is only recorded.
+TEST_F(HotKeyFileTest, AHotKeyFileThatCannotBeWrittenAtExitIsTold) {
+    InstallRollEngine();
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string reason;
+    };
+    const std::string old = Record(" ", "Kestrova Hot-Key File", " 0");
+    const Case cases[] = {
+        {"read-only file",
+         [&] {
+             test::WriteWholeFile(path, old);
+             ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+         },
+         path + " is read-only"},
+        {"a folder in its place", [&] { ASSERT_EQ(::mkdir(path.c_str(), 0755), 0); },
+         "Path/File access error"},
+    };
+    int printJobs = 0;
+    hooks().EndPrintJob = [&printJobs] { ++printJobs; };
+    for (const bool mayAsk : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (mayAsk ? "" : ", session ending"));
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            shown.clear();
+            LastErrorText().clear();
+            SetTable({{"H", "h.bet", "Hedge"}});
+            c.spoil();
+            const std::string copy = Path(kRollCopyFileName);
+            test::WriteWholeFile(copy, "rolls");
+            printJobs = 0;
+            EXPECT_EQ(FinishExit(mayAsk), ExitSteps::SomeFailed);
+            if (mayAsk) {
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0].title, "Hot-Keys");
+                EXPECT_EQ(shown[0].text, "The hot keys could not be saved as " + path + ":\r\r" + c.reason +
+                                             ".\r\rThe changes made to them since the program started are lost.");
+                EXPECT_EQ(shown[0].options, 0x201);  // OK, stop icon
+            } else {
+                EXPECT_TRUE(shown.empty());
+            }
+            EXPECT_NE(LastErrorText().find("Crap Table Unload"), std::string::npos);
+            EXPECT_TRUE(std::filesystem::is_regular_file(Path("default.crp")));
+            EXPECT_EQ(printJobs, 1);
+            EXPECT_FALSE(std::filesystem::exists(copy));
+            if (std::filesystem::is_regular_file(path)) {
+                EXPECT_EQ(test::ReadWholeFile(path), old);
+            }
+            ::chmod(path.c_str(), 0644);
+        }
+    }
+    // A file that can be written is written without a word.
+    std::filesystem::remove_all(path);
+    shown.clear();
+    EXPECT_EQ(FinishExit(true), ExitSteps::AllDone);
+    EXPECT_TRUE(shown.empty());
+    LoadHotKeys(path);
+    EXPECT_EQ(gs().HotKeyCount, 1);
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "autobet/hot_key_file.h"
 #include "autobet/script_store.h"
@@ -86,6 +92,7 @@ public:
     }
     void TearDown() override {
         SetTemporaryNamer(nullptr);
+        AllowUnnamedTemporaries(true);
         FreshGame::TearDown();
     }
     // An empty folder but for the target ("old") and links to the victim at the names of
@@ -108,8 +115,9 @@ public:
 // writer passes them by, writes the target through the last name and leaves the links
 // and the file they point to as they were.
 TEST_F(ReplaceFileTest, APlantedLinkAtATemporaryNameIsNeverWrittenThrough) {
-    for (const Writer& writer : Writers()) {
-        SCOPED_TRACE(writer.name);
+    for (const Writer& writer : Writers()) for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(std::string(writer.name) + (unnamed ? ", unnamed temporary" : ", named temporary"));
+        AllowUnnamedTemporaries(unnamed);
         const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts - 1);
         ASSERT_NO_THROW(writer.write(target));
         EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
@@ -124,8 +132,9 @@ TEST_F(ReplaceFileTest, APlantedLinkAtATemporaryNameIsNeverWrittenThrough) {
 // With a link at every name a save may try, the save fails with "File already exists"
 // and nothing is written anywhere.
 TEST_F(ReplaceFileTest, LinksAtEveryTemporaryNameFailTheSaveAndWriteNothing) {
-    for (const Writer& writer : Writers()) {
-        SCOPED_TRACE(writer.name);
+    for (const Writer& writer : Writers()) for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(std::string(writer.name) + (unnamed ? ", unnamed temporary" : ", named temporary"));
+        AllowUnnamedTemporaries(unnamed);
         const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts);
         try {
             writer.write(target);
@@ -321,6 +330,139 @@ TEST_F(ReplaceFileTest, OnlyARegularFileOpensForReading) {
             EXPECT_EQ(e.number(), *c.error);
         }
     }
+}
+
+// A process id that no process has: that of a child that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A save killed at a random moment, over and over (the program killed by the system or
+// the user): the target is always one whole version, and what a killed save left is
+// gone once the target is saved again, so that in the end the folder holds the target
+// alone. With unnamed temporaries a kill leaves at most the one named in the moment
+// before its rename.
+TEST_F(ReplaceFileTest, KilledSavesLeaveOnlyTheWholeTarget) {
+    constexpr std::size_t kSize = 4096;
+    constexpr int kKills = 10;
+    std::mt19937 random{std::random_device{}()};
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
+        AllowUnnamedTemporaries(unnamed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFileReplacing(target, std::vector<unsigned char>(kSize, 'a'));
+        for (int kill = 0; kill < kKills; ++kill) {
+            int saved[2];
+            ASSERT_EQ(::pipe(saved), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                WriteFileReplacing(target, std::vector<unsigned char>(kSize, 'b'));
+                const char done = 1;
+                (void)!::write(saved[1], &done, 1);
+                for (unsigned char version = 'c';; version = version == 'y' ? 'b' : version + 1)
+                    WriteFileReplacing(target, std::vector<unsigned char>(kSize, version));
+            }
+            ::close(saved[1]);
+            char done = 0;
+            ASSERT_EQ(::read(saved[0], &done, 1), 1);  // its first save is made
+            ::close(saved[0]);
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            const std::string bytes = FileText(target);
+            ASSERT_EQ(bytes.size(), kSize) << "kill " << kill;
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), bytes[0]), static_cast<long>(kSize));
+            // Its first save removed what the killed one before it left: a temporary now
+            // is the killed child's own.
+            const std::string its = "target.dat.~kv" + std::to_string(child) + "-";
+            int temporaries = 0;
+            for (const std::string& name : NamesIn(folder)) {
+                if (name == "target.dat") continue;
+                EXPECT_EQ(name.compare(0, its.size(), its), 0) << name;
+                ++temporaries;
+            }
+            EXPECT_LE(temporaries, 1) << "kill " << kill;
+        }
+        WriteFileReplacing(target, std::vector<unsigned char>(kSize, 'z'));
+        EXPECT_EQ(NamesIn(folder), std::set<std::string>{"target.dat"});
+        EXPECT_EQ(FileText(target), std::string(kSize, 'z'));
+    }
+}
+
+// What a killed save left is removed by the next save of its target, and by the clean-up
+// of the folder (at start-up) whatever its target; only a file of the user's own whose
+// writer no longer runs and that no one holds locked. Every other file stays, whatever
+// its name: one that only looks like a temporary, a link (its file untouched), a folder,
+// another user's file, a running writer's or a locked one.
+TEST_F(ReplaceFileTest, OnlyTemporariesOfEndedSavesOfTheUsersOwnAreRemoved) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::string hex = "-0123456789ab";
+    PutText(victim, "the user's own file");
+    std::vector<FileHandle> locks;
+    enum class Stays { Never, UntilFolderCleanUp, Always };
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> make;
+        Stays stays;
+    };
+    const auto file = [](const fs::path& p) { PutText(p, "left behind"); };
+    const std::vector<Case> cases = {
+        {"target.dat.~kv" + ended + hex, file, Stays::Never},
+        {"target.dat.~kv" + ended + "-ffffffffffff", file, Stays::Never},
+        {"other.dat.~kv" + ended + hex, file, Stays::UntilFolderCleanUp},
+        {"target.dat.~kv" + running + hex, file, Stays::Always},
+        {"target.dat.~kv1" + hex, file, Stays::Always},
+        {"target.dat.~kv" + ended + "-0123456789a", file, Stays::Always},
+        {"target.dat.~kv" + ended + "-0123456789AB", file, Stays::Always},
+        {"target.dat.~kv" + ended + "-0123456789abc", file, Stays::Always},
+        {"target.dat.~kvx" + hex, file, Stays::Always},
+        {"target.dat.~kv0123456789ab", file, Stays::Always},
+        {"target.dat.~kv-" + ended + hex, file, Stays::Always},
+        {".~kv" + ended + hex, file, Stays::Always},
+        {"target.dat.~kv" + ended + "-000000000001",
+         [this](const fs::path& p) { fs::create_symlink(victim, p); }, Stays::Always},
+        {"target.dat.~kv" + ended + "-000000000002", [](const fs::path& p) { fs::create_directory(p); },
+         Stays::Always},
+        {"target.dat.~kv" + ended + "-000000000003",
+         [&locks](const fs::path& p) {
+             PutText(p, "still written");
+             FileHandle held(::open(p.c_str(), O_WRONLY | O_CLOEXEC));
+             struct flock lock {};
+             lock.l_type = F_WRLCK;
+             lock.l_whence = SEEK_SET;
+             EXPECT_EQ(::fcntl(held.get(), F_OFD_SETLK, &lock), 0);
+             locks.push_back(std::move(held));
+         },
+         Stays::Always},
+    };
+    for (const Case& c : cases) c.make(folder / c.name);
+    // Another user's file (only root can give it away).
+    const std::string foreign = "target.dat.~kv" + ended + "-000000000004";
+    if (::geteuid() == 0) {
+        PutText(folder / foreign, "someone else's");
+        ASSERT_EQ(::chown((folder / foreign).c_str(), 4321, 4321), 0);
+    }
+    const auto expectStays = [&](Stays least) {
+        for (const Case& c : cases)
+            EXPECT_EQ(fs::exists(fs::symlink_status(folder / c.name)), c.stays >= least) << c.name;
+        if (::geteuid() == 0) {
+            EXPECT_TRUE(fs::exists(folder / foreign));
+        }
+        EXPECT_EQ(FileText(victim), "the user's own file");
+    };
+    WriteFileReplacing(target, {'n', 'e', 'w'});
+    EXPECT_EQ(FileText(target), "new");
+    expectStays(Stays::UntilFolderCleanUp);
+    RemoveStaleTemporaries(folder.string());
+    expectStays(Stays::Always);
+    // A missing folder is passed by.
+    EXPECT_NO_THROW(RemoveStaleTemporaries((folder / "missing").string()));
 }
 
 }  // namespace

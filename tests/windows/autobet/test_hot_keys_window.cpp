@@ -382,7 +382,7 @@ TEST_F(HotKeysWindowTest, PrintsTheListToAPdfFile) {
     const QString folder = QString::fromStdString(Path("pdf"));
     QDir().mkpath(folder);
     auto port = std::make_unique<QtPrintingPort>(folder);
-    port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+    port->SetCurrentPrinter(port->PdfPrinterName());
     ports().SetPrinting(std::move(port));
     SetRows("BPLD");
     gs().HotKeys[2][3] = "Press every place bet one unit after a hit";

@@ -17,7 +17,7 @@ TEST_F(AdvantagePdfTest, PrintMenuWritesOnePdfPage) {
     const QString folder = QString::fromStdString(Path("pdf"));
     auto printing = std::make_unique<QtPrintingPort>(folder);
     QtPrintingPort* port = printing.get();
-    port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+    port->SetCurrentPrinter(port->PdfPrinterName());
     ports().SetPrinting(std::move(printing));
     Open(kTabAdvantage);
     EXPECT_TRUE(window->mnuPrintAdvPay->isVisible());

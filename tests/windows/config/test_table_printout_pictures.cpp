@@ -54,7 +54,7 @@ public:
         const QString folder = QString::fromStdString(Path("pdf"));
         auto printing = std::make_unique<QtPrintingPort>(folder);
         QtPrintingPort* port = printing.get();
-        port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+        port->SetCurrentPrinter(port->PdfPrinterName());
         ports().SetPrinting(std::move(printing));
         Open(tab);
         Reply(6);

@@ -21,7 +21,7 @@ TEST_F(ScriptPrintPdfTest, NumberedScriptWithBandsGoesToOnePdfOfTwoPages) {
     const QString pdfFolder = QString::fromStdString(Path("pdf"));
     QDir().mkpath(pdfFolder);
     auto port = std::make_unique<QtPrintingPort>(pdfFolder);
-    port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+    port->SetCurrentPrinter(port->PdfPrinterName());
     QtPrintDevice& device = port->Device();
     ports().SetPrinting(std::move(port));
 

@@ -27,7 +27,7 @@ protected:
         pdfFolder = QString::fromStdString(Path("pdf"));
         QDir().mkpath(pdfFolder);
         auto port = std::make_unique<QtPrintingPort>(pdfFolder);
-        port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+        port->SetCurrentPrinter(port->PdfPrinterName());
         ports().SetPrinting(std::move(port));
         sessionsView() = SessionsView{};
         GameState& g = gs();

@@ -18,11 +18,13 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "../../core/rollfiles/rollfiles_fixture.h"
 #include "print_device_qt.h"
 #include "ports/ports.h"
 #include "color.h"
+#include "roll/roll_effects.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
@@ -469,7 +471,7 @@ TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
     frmDiceRollFiles* w = Open(Rolls(500));
     auto printing = std::make_unique<QtPrintingPort>(QString::fromStdString(folder.string()));
     QtPrintingPort* port = printing.get();
-    port->SetCurrentPrinter(QtPrintingPort::kPdfPrinterName);
+    port->SetCurrentPrinter(port->PdfPrinterName());
     ports().SetPrinting(std::move(printing));
     gs().RollHiLite(2, 5) = -1;
     gs().PrintPositiveColor = 9;
@@ -485,6 +487,76 @@ TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
         std::filesystem::copy_file(pdf.toStdString(), std::string(dir) + "/rolls.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
     ports().SetPrinting(nullptr);
+}
+
+// A message box that, when it opens, lets the screen catch up (a real box runs the event
+// loop) and looks at what is behind it.
+class PeekingMessagePort : public MessagePort {
+public:
+    explicit PeekingMessagePort(std::function<void(const MessageRequest&)> peek) : peek_(std::move(peek)) {}
+    MessageReply Show(const MessageRequest& request) override {
+        QCoreApplication::processEvents();
+        peek_(request);
+        MessageReply reply;
+        reply.result = MsgAnswer::OK;
+        return reply;
+    }
+
+private:
+    std::function<void(const MessageRequest&)> peek_;
+};
+
+// How many pixels of a recorder key show it lit (its caption green) on the screen.
+int LitPixels(frmDiceRollFiles* w, int key) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    QWidget* k = w->findChild<QWidget*>(QStringLiteral("picRecorder(%1)").arg(key));
+    const QRect r(k->mapTo(w, QPoint(0, 0)), k->size());
+    int lit = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) lit += screen.pixelColor(x, y) == QColor(0, 255, 0);
+    return lit;
+}
+
+// Hyper-Drive records into a file whose disk fills: the write of a full block of rolls
+// reaches the disk only in part. When "The roll could not be written..." comes up, the
+// window behind it already counts the rolls the file holds (not those dropped) and shows
+// the recorder OFF, RECORD no longer lit.
+TEST_F(DiceRollFilesWindowTest, BehindTheFailedWriteMessageTheWindowShowsWhatTheFileHolds) {
+    frmDiceRollFiles* w = Open({});
+    Key(w, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(gs().RecorderMode, 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(LitPixels(w, 1), 0);
+    EXPECT_EQ(LitPixels(w, 0), 0);
+    GameState& g = gs();
+    g.AutoRollActive = g.HyperDriveActive = -1;
+    constexpr int kBlockOfRolls = 65536, kOnDisk = kBlockOfRolls - 3;
+    FailDiceRollWritesAfter(kOnDisk);
+    struct Seen {
+        std::string title;
+        QString total, last, next;
+        int recordLit = -1, offLit = -1;
+    } seen;
+    ports().SetMessage(std::make_unique<PeekingMessagePort>([&](const MessageRequest& request) {
+        seen = {request.title, w->lblTotalNumRolls->text(), w->lblLastRollNum->text(),
+                w->txtNextRollNum->text(), LitPixels(w, 1), LitPixels(w, 0)};
+        Save(w, "behind_write_error.png");
+    }));
+    const std::vector<std::uint8_t> rolls = Rolls(kBlockOfRolls + 1, 4);
+    for (std::size_t i = 0; i < rolls.size() && g.RecorderMode == 1; ++i) {
+        g.Die1 = DiceRollByteDie1(rolls[i]);
+        g.Die2 = DiceRollByteDie2(rolls[i]);
+        RecordRoll();
+        w->RefreshWindow();
+    }
+    EXPECT_EQ(seen.title, "Dice Roll File Error");
+    EXPECT_EQ(seen.total, QString::number(kOnDisk));
+    EXPECT_EQ(seen.last, QString::number(kOnDisk));
+    EXPECT_EQ(seen.next, QString::number(kOnDisk + 1));
+    EXPECT_EQ(seen.recordLit, 0);
+    EXPECT_GT(seen.offLit, 0);
+    EXPECT_EQ(g.RecorderMode, 0);
+    g.AutoRollActive = g.HyperDriveActive = 0;
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ TEST_F(TableLifeWindow, NoToStoppingHyperDriveKeepsEverythingRunning) {
     EXPECT_FALSE(Exists("default.crp"));
 }
 
-// The closing steps run past one that fails, and the other windows go with the table.
+// The closing steps run past one that fails, and the other windows go with the table. A
+// hot-key file that cannot be written is told, once.
 TEST_F(TableLifeWindow, LeavingGoesOnPastAFailingStepAndUnloadsTheOtherWindows) {
     std::ofstream(Path("rollcopyfile.rll")) << "x";
     int printJobs = 0;
@@ -154,7 +155,7 @@ TEST_F(TableLifeWindow, LeavingGoesOnPastAFailingStepAndUnloadsTheOtherWindows) 
     EXPECT_EQ(printJobs, 1);
     EXPECT_FALSE(Exists("rollcopyfile.rll"));
     EXPECT_NE(LastErrorText().find("Crap Table Unload"), std::string::npos);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Hot-Keys"}));
 }
 
 // A game that cannot be saved at exit (its default file read-only) is not lost without a

@@ -225,6 +225,34 @@ TEST_F(MessageWindow, CaptionsAndMeasuresInEveryLanguage) {
     }
 }
 
+// The printer list is as wide as "XXMicrosoft XPS Document WriterXX", or wider when a
+// printer's name needs it to show whole between "XX" and "XX": the PDF stand-in, named
+// by its folder, is read whole in the print confirmation.
+TEST_F(MessageWindow, ThePrinterListShowsEveryPrinterNameWhole) {
+    const std::string pdf = "PDF files in ~/.local/share/Kestrova/printouts";
+    const struct {
+        std::vector<std::string> printers;
+        QString widest;
+    } cases[] = {
+        {{"Office", "Cellar"}, "XXMicrosoft XPS Document WriterXX"},
+        {{"Office", pdf}, QString::fromStdString("XX" + pdf + "XX")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printers.back());
+        ports().SetPrinting(std::make_unique<RecordingPrintingPort>(c.printers));
+        ports().Printing().SetCurrentPrinter(c.printers.back());
+        WhenModalShows<frmMsg>([&](frmMsg& box) {
+            EXPECT_EQ(box.cmbUser->currentText().toStdString(), c.printers.back());
+            EXPECT_EQ(box.cmbUser->width(), QFontMetrics(box.cmbUser->font()).horizontalAdvance(c.widest));
+            EXPECT_GE(box.cmbUser->x(), 0);
+            EXPECT_LE(box.cmbUser->x() + box.cmbUser->width(), box.width());
+            test::SaveScreenshot(box, c.printers.back() == pdf ? "message_printer_pdf" : "message_printer_short");
+            box.cmdButton[2]->click();
+        });
+        EXPECT_FALSE(ConfirmPrint());
+    }
+}
+
 TEST_F(MessageWindow, ConfirmPrintKeepsTheChosenPrinterAfterNo) {
     ports().SetPrinting(
         std::make_unique<RecordingPrintingPort>(std::vector<std::string>{"Office", "Cellar"}));
