@@ -51,15 +51,6 @@ constexpr const char* kSecondBackground[] = {
     "picCompList", "picNotices",    "picFontsize",      "picRNG",      "chkAutoBetSounds",  "chkDisableAllSound",
     "lblVolume",   "lblMax",        "lblMin"};
 
-// Sets the two roles that a page's texts and backgrounds use.
-void PaintRoles(QWidget* widget, std::int32_t back, std::int32_t text, bool fill) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, GameColour(back));
-    p.setColor(QPalette::WindowText, GameColour(text));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(fill);
-}
-
 // The widgets that carry a caption: labels, buttons, group boxes.
 void SetCaption(QWidget* widget, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
@@ -259,12 +250,14 @@ void frmConfigure::SetConfigureCaptions() {
 void frmConfigure::SetColors() {
     const GameState& g = gs();
     const std::int32_t f1 = g.ColorTable(46), f2 = g.ColorTable(47);
-    PaintRoles(this, f1, g.Back1TextColor, true);
-    PaintRoles(Surface(), f1, g.Back1TextColor, false);
-    for (QWidget* panel : panels_) PaintRoles(panel, f1, g.Back1TextColor, true);
+    SetWidgetColours(this, f1, g.Back1TextColor, true);
+    SetWidgetColours(Surface(), f1, g.Back1TextColor, false);
+    for (QWidget* panel : panels_) SetWidgetColours(panel, f1, g.Back1TextColor, true);
     for (const char* name : kSecondBackground) {
-        for (QWidget* box : findChildren<QWidget*>(QLatin1String(name))) PaintRoles(box, f2, g.Back2TextColor, true);
+        for (QWidget* box : findChildren<QWidget*>(QLatin1String(name))) SetWidgetColours(box, f2, g.Back2TextColor, true);
     }
+    // A label drawn in a colour of its own by design takes the window's text colour.
+    SetWidgetColours(probability->lblPercentageDice, f1, g.Back1TextColor, false);
     bets->ApplyColours();
     if (QWidget* atm = findChild<QWidget*>(QStringLiteral("lblATM"))) {
         QPalette p = atm->palette();
