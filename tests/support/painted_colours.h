@@ -59,6 +59,24 @@ inline int CountColour(const QImage& image, const QRect& area, const QColor& col
     return n;
 }
 
+// The part of a control (in its window) where its caption is drawn: a check box's or
+// option button's right of its indicator, a label's contents, anything else whole.
+inline QRect TextAreaInWindow(const QWidget* widget) {
+    QRect area = PlaceInWindow(widget);
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
+        const bool check = qobject_cast<const QCheckBox*>(widget) != nullptr;
+        QStyle* style = widget->style();
+        const int indicator =
+            style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
+            style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
+                               widget);
+        area.setLeft(area.left() + indicator + 1);
+    } else if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        area = QRect(label->mapTo(label->window(), label->contentsRect().topLeft()), label->contentsRect().size());
+    }
+    return area;
+}
+
 // The places of the controls that paint over a widget: its visible children, and the
 // children of those that draw nothing of their own.
 inline void PaintingChildren(const QWidget* widget, std::vector<QRect>& places) {
@@ -77,31 +95,20 @@ inline QColor BackgroundAsPainted(const QImage& image, const QWidget* widget) {
     const QRect place = PlaceInWindow(widget);
     std::vector<QRect> skip;
     PaintingChildren(widget, skip);
-    // A control of its own (a check box, a label) shows it over most of its area.
-    if (skip.empty()) return MostCommonColour(image, place);
+    // A check box or option button shows it around its indicator, a label over most of
+    // its area.
+    if (skip.empty()) {
+        if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
+            const int indicator = TextAreaInWindow(widget).left() - place.left();
+            skip.push_back(QRect(place.left(), place.top() + (place.height() - indicator) / 2, indicator, indicator));
+        }
+        return MostCommonColour(image, place, skip);
+    }
     const int inset = std::min(3, std::min(place.width(), place.height()) / 4);
     const QRect ring = place.adjusted(inset, inset, -inset, -inset);
     // Everything inside the ring is left out with the controls.
     skip.push_back(ring.adjusted(1, 1, -1, -1));
     return MostCommonColour(image, ring, skip);
-}
-
-// The part of a control (in its window) where its caption is drawn: a check box's or
-// option button's right of its indicator, a label's contents, anything else whole.
-inline QRect TextAreaInWindow(const QWidget* widget) {
-    QRect area = PlaceInWindow(widget);
-    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
-        const bool check = qobject_cast<const QCheckBox*>(widget) != nullptr;
-        QStyle* style = widget->style();
-        const int indicator =
-            style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
-            style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
-                               widget);
-        area.setLeft(area.left() + indicator + 1);
-    } else if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        area = QRect(label->mapTo(label->window(), label->contentsRect().topLeft()), label->contentsRect().size());
-    }
-    return area;
 }
 
 // The caption a control shows, empty for one without.
@@ -125,7 +132,10 @@ inline std::string ColourText(const QColor& c) {
 inline std::string PaintedColoursDiffer(const QImage& shot, const QWidget* control, const QColor& back,
                                         const QColor& text) {
     std::string wrong;
-    if (back.isValid()) {
+    // A check box or option button without a caption is its indicator alone.
+    const bool bare = (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) &&
+                      CaptionOf(control).isEmpty();
+    if (back.isValid() && !bare) {
         const QColor painted = BackgroundAsPainted(shot, control);
         if (painted.rgb() != back.rgb())
             wrong += " background " + ColourText(painted) + " instead of " + ColourText(back) + ";";
