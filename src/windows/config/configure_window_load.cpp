@@ -1,5 +1,6 @@
 // The configuration window's load, captions, colours and layout.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -251,6 +252,15 @@ void frmConfigure::SetColors() {
     const GameState& g = gs();
     const std::int32_t f1 = g.ColorTable(46), f2 = g.ColorTable(47);
     SetWidgetColours(this, f1, g.Back1TextColor, true);
+    // The menu bar keeps the system's colours: every role set, none taken from the window.
+    QPalette system = QApplication::palette(menuBar_);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (r == QPalette::NoRole) continue;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            system.setColor(group, r, system.color(group, r));
+    }
+    menuBar_->setPalette(system);
     SetWidgetColours(Surface(), f1, g.Back1TextColor, false);
     for (QWidget* panel : panels_) SetWidgetColours(panel, f1, g.Back1TextColor, true);
     for (const char* name : kSecondBackground) {

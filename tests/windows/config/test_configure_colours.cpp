@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include <string>
@@ -222,6 +223,20 @@ TEST_F(ConfigureColoursTest, RecolouredWhileOpenEveryControlOfTheTableShowsTheNe
         Take(*pair[1]);
         window->SetColors();
         ExpectPainted(*pair[1], std::string("after ") + pair[0]->name);
+        window.reset();
+    }
+}
+
+// The menu bar keeps the system's colours under every set.
+TEST_F(ConfigureColoursTest, TheMenuBarKeepsTheSystemColours) {
+    for (const ColourSet* set : {&kLight, &kDark}) {
+        Take(*set);
+        OpenTabAt(kTabColors, 9);
+        QMenuBar* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QImage shot = window->grab().toImage();
+        const QColor system = QApplication::palette(bar).color(QPalette::Window);
+        EXPECT_EQ(test::BackgroundAsPainted(shot, bar).rgb(), system.rgb()) << set->name;
         window.reset();
     }
 }
