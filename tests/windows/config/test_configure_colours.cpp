@@ -227,6 +227,47 @@ TEST_F(ConfigureColoursTest, RecolouredWhileOpenEveryControlOfTheTableShowsTheNe
     }
 }
 
+// The Bankroll page's three figures: by their sign on a light second background, in its
+// text colour on a dark one, opened so and recoloured while open.
+TEST_F(ConfigureColoursTest, TheBankrollFiguresTakeTheirSignOrTheTextColour) {
+    GameState& g = gs();
+    g.PlayerNames(1) = "Ann";
+    g.PlayerCount = 1;
+    g.InvestedBankroll(1) = Money::FromWhole(2000);
+    g.Bankroll(1) = Money::FromWhole(1500);
+    g.NegativeColor = Rgb(212, 0, 50);
+    g.ConfigurePlayer = 1;
+    auto expect = [this, &g](const ColourSet& set, const std::string& when) {
+        const QImage shot = window->grab().toImage();
+        const bool light = set.back2Brightness >= 170;
+        struct Figure {
+            const char* name;
+            QColor onLight;
+        };
+        for (const Figure f : {Figure{"lblInvestedBankroll", QColor(0, 0, 255)},
+                               Figure{"lblCurrentBankroll", QColor(0, 0, 255)},
+                               Figure{"lblNet", GameColour(g.NegativeColor)}}) {
+            QWidget* label = window->findChild<QWidget*>(QLatin1String(f.name));
+            ASSERT_NE(label, nullptr) << f.name;
+            ASSERT_TRUE(label->isVisible()) << f.name;
+            const QColor text = light ? f.onLight : GameColour(set.t2);
+            const std::string wrong = test::PaintedColoursDiffer(shot, label, QColor(), text);
+            EXPECT_TRUE(wrong.empty()) << when << ", " << set.name << " set, " << f.name << ":" << wrong;
+        }
+    };
+    for (const ColourSet* set : {&kLight, &kDark}) {
+        Take(*set);
+        OpenTabAt(kTabBankroll, 9);
+        expect(*set, "opened");
+        const ColourSet& other = set == &kLight ? kDark : kLight;
+        Take(other);
+        window->SetColors();
+        QApplication::processEvents();
+        expect(other, "recoloured");
+        window.reset();
+    }
+}
+
 // The menu bar keeps the system's colours under every set.
 TEST_F(ConfigureColoursTest, TheMenuBarKeepsTheSystemColours) {
     for (const ColourSet* set : {&kLight, &kDark}) {

@@ -1,6 +1,7 @@
-// The sessions log window's colours as painted, in a light and a dark set: the window's
-// background behind its frame, options, check boxes and axis labels, the second
-// background behind the figures, and each text in its colour.
+// The log windows' colours as painted: the sessions log window in a light and a dark set
+// (the window's background behind its frame, options, check boxes and axis labels, the
+// second background behind the figures, each text in its colour), and both log windows
+// recoloured while open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,8 +14,11 @@
 #include <vector>
 
 #include "log_window_fixture.h"
+#include "logs/events_log_window.h"
 #include "logs/sessions_window.h"
 #include "painted_colours.h"
+#include "state/hooks.h"
+#include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -110,6 +114,35 @@ TEST_F(SessionsColoursTest, EveryColouredControlShowsItsColours) {
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Both log windows recoloured while open (the colours changed, the open windows reloaded)
+// keep nothing of the old backgrounds in their kept pictures.
+TEST_F(SessionsColoursTest, AReloadAfterNewColoursLeavesNoOldBackgroundInEitherLogWindow) {
+    GameState& g = gs();
+    const std::int32_t oldBack1 = Rgb(255, 255, 192), oldBack2 = Rgb(192, 255, 192);
+    g.ColorTable(46) = oldBack1;
+    g.ColorTable(47) = oldBack2;
+    g.EventsLogFileName = (folder / "Events Log.txt").string();
+    InstallEventsLogWindow();
+    std::vector<QWidget*> windows = {ShowSessionsLog(nullptr), ShowEventsLog(nullptr)};
+    for (QWidget* w : windows) w->resize(800, 600);
+    QCoreApplication::processEvents();
+    for (QWidget* w : windows)
+        ASSERT_GT(test::CountColour(w->grab().toImage(), w->rect(), GameColour(oldBack1)), 0);
+    g.ColorTable(46) = Rgb(0, 0, 96);
+    g.ColorTable(47) = Rgb(96, 0, 0);
+    hooks().SetContrastColors = [] {};
+    ReloadOpenForms();
+    QCoreApplication::processEvents();
+    for (QWidget* w : windows) {
+        const QImage shot = w->grab().toImage();
+        const std::string name = w->metaObject()->className();
+        EXPECT_EQ(test::CountColour(shot, shot.rect(), GameColour(oldBack1)), 0) << name;
+        EXPECT_EQ(test::CountColour(shot, shot.rect(), GameColour(oldBack2)), 0) << name;
+        EXPECT_GT(test::CountColour(shot, shot.rect(), QColor(0, 0, 96)), 0) << name;
+    }
+    if (auto* events = SingleInstance<frmEventsLog>().data()) events->close();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The dice roll files window's colours as painted, in a light and a dark set: its
-// headings, frames and options on the window's background, and every text that takes
-// the window's text colour in it.
+// The dice roll files window's colours as painted, in a light and a dark set (its
+// headings, frames and options on the window's background, every text that takes the
+// window's text colour in it), and recoloured while open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,8 @@
 #include "painted_colours.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "state/game_state.h"
+#include "state/hooks.h"
+#include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {
@@ -93,6 +95,31 @@ TEST_F(DiceRollFilesColoursTest, EveryColouredControlShowsItsColours) {
         HideDiceRollFiles();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Recoloured while open (the colours changed, the open windows reloaded), the window keeps
+// nothing of the old background, its side arrows' kept pictures among them.
+TEST_F(DiceRollFilesColoursTest, AReloadAfterNewColoursLeavesNoOldBackground) {
+    GameState& g = gs();
+    const std::int32_t oldBack = Rgb(255, 255, 192);
+    g.ColorTable(46) = oldBack;
+    g.Back1Brightness = 250;
+    const std::string path = Path("rolls.rol");
+    WriteBytes(path, Rolls(40));
+    g.DiceRollFileName = path;
+    g.RollFileNextRoll = 1;
+    frmDiceRollFiles* w = ShowDiceRollFiles(nullptr);
+    w->resize(900, 600);
+    QCoreApplication::processEvents();
+    ASSERT_GT(CountColour(w->grab().toImage(), w->rect(), GameColour(oldBack)), 0);
+    g.ColorTable(46) = Rgb(0, 0, 96);
+    g.Back1Brightness = 34;
+    hooks().SetContrastColors = [] {};
+    ReloadOpenForms();
+    QCoreApplication::processEvents();
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(CountColour(shot, shot.rect(), GameColour(oldBack)), 0);
+    EXPECT_GT(CountColour(shot, shot.rect(), QColor(0, 0, 96)), 0);
 }
 
 }  // namespace

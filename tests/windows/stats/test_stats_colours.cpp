@@ -1,14 +1,25 @@
-// The bankroll graph window's colour presets as painted: each of the ten sets shows in
-// the graph's background, the reference labels and the difference labels.
+// The statistics windows' colours as painted: each of the bankroll graph's ten colour
+// presets in its graph, reference and difference labels, and every window recoloured
+// while open.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 
+#include <vector>
+
 #include "painted_colours.h"
 #include "stats/bankroll_window.h"
+#include "stats/summary_window.h"
+#include "stats/roll_totals_window.h"
+#include "stats/roll_freqs_window.h"
+#include "stats/hands_window.h"
+#include "stats/check_stacks_window.h"
+#include "stats/bet_trends_window.h"
+#include "stats/bet_results_window.h"
 #include "stats_window_fixture.h"
+#include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {
@@ -63,6 +74,35 @@ TEST_F(StatsColoursTest, EveryBankrollGraphPresetShowsItsColours) {
             EXPECT_TRUE(wrong.empty()) << where << ", " << t.name << ":" << wrong;
         }
         if (p.index == 3) w->grab().save(PictureFolder() + QStringLiteral("/bankroll_preset_red.png"));
+    }
+}
+
+// Every statistics window recoloured while open (the colours changed, the open windows
+// reloaded) keeps nothing of the old colours: no kept picture shows the old backgrounds.
+TEST_F(StatsColoursTest, AReloadAfterNewColoursLeavesNoOldBackgroundInAnyWindow) {
+    const std::int32_t oldBack1 = Rgb(255, 255, 192), oldBack2 = Rgb(192, 255, 192);
+    GameState& g = gs();
+    Seat(1, "Ann");
+    g.ColorTable(46) = oldBack1;
+    g.ColorTable(47) = oldBack2;
+    g.Back1TextColor = g.Back2TextColor = Rgb(0, 0, 0);
+    std::vector<StatsWindow*> windows = {Open<frmBankroll>(800, 560),  Open<frmBetResults>(800, 560),
+                                         Open<frmBetTrends>(800, 560), Open<frmCheckStacks>(800, 560),
+                                         Open<frmHands>(800, 560),     Open<frmRollFreqs>(800, 560),
+                                         Open<frmRollTotals>(800, 560), Open<frmSummary>(800, 560)};
+    for (StatsWindow* w : windows)
+        ASSERT_GT(CountColour(w->grab().toImage(), w->rect(), GameColour(oldBack1)), 0) << w->objectName().toStdString();
+    g.ColorTable(46) = Rgb(0, 0, 96);
+    g.ColorTable(47) = Rgb(96, 0, 0);
+    g.Back1TextColor = g.Back2TextColor = Rgb(255, 255, 255);
+    ReloadOpenForms();
+    QApplication::processEvents();
+    for (StatsWindow* w : windows) {
+        const QImage shot = w->grab().toImage();
+        const std::string name = w->objectName().toStdString();
+        EXPECT_EQ(CountColour(shot, shot.rect(), GameColour(oldBack1)), 0) << name;
+        EXPECT_EQ(CountColour(shot, shot.rect(), GameColour(oldBack2)), 0) << name;
+        EXPECT_GT(CountColour(shot, shot.rect(), GameColour(Rgb(0, 0, 96))), 0) << name;
     }
 }
 
