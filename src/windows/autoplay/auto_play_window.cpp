@@ -295,6 +295,8 @@ void frmAutoPlay::Build() {
             auto* option = new QRadioButton(parent);
             option->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
             option->setAutoExclusive(false);  // the refresh shows none on for differing players
+            // It fills from the panel colour, not from the button colour it would take.
+            option->setBackgroundRole(QPalette::Window);
             option->setAutoFillBackground(true);
             option->setProperty("kvGroup", static_cast<int>(group));
             option->setProperty("kvCode", static_cast<int>(i));

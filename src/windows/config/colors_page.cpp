@@ -27,6 +27,7 @@
 #include "table/table_textures.h"
 #include "ui/color_palette.h"
 #include "ui/window_helpers_qt.h"
+#include "ui/plain_frame.h"
 
 namespace kv {
 namespace {
@@ -124,7 +125,7 @@ ColorsPage::ColorsPage(QWidget* parent, ConfigureHost& host)
     NameControl(hsbTextures, "hsbTextures");
     connect(hsbTextures, &QScrollBar::valueChanged, picTextures, [this] { picTextures->update(); });
     connect(hsbTextures, &QScrollBar::sliderMoved, picTextures, [this] { picTextures->update(); });
-    frameSpotlight = new QGroupBox(QStringLiteral("Spotlight"), this);
+    frameSpotlight = new PlainFrame(QStringLiteral("Spotlight"), this);
     NameControl(frameSpotlight, "frameSpotlight");
     spotlight_ = new QButtonGroup(this);
     const char* levels[4] = {"Off", "Low", "Med", "Hi"};

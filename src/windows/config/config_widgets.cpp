@@ -46,13 +46,15 @@ void DrawBoxLines(QPainter& painter, int x1, int y1, int x2, int y2) {
     painter.drawRect(QRect(first, last - QPoint(1, 1)));
 }
 
-void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text) {
+void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text, bool fill) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, GameColour(back));
     p.setColor(QPalette::WindowText, GameColour(text));
-    p.setColor(QPalette::ButtonText, GameColour(text));
     widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    // A check box or option button fills from its button colour unless told otherwise;
+    // the command buttons, lists and boxes inside keep their own colours.
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(fill);
 }
 
 void RunLoadSteps(std::initializer_list<std::function<void()>> steps) {

@@ -33,8 +33,9 @@ void MoveTwips(QWidget* widget, int left, int top);
 // The outline of the box from (x1, y1) to (x2, y2) in the painter's pen, both corner
 // pixels included, as the pages' frames are drawn.
 void DrawBoxLines(QPainter& painter, int x1, int y1, int x2, int y2);
-// The background and text colours of a widget.
-void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text);
+// The background and text colours of a widget, as it paints them: its background
+// (filled when `fill`) and the text of its caption and of the captions inside it.
+void SetWidgetColours(QWidget* widget, std::int32_t back, std::int32_t text, bool fill = true);
 
 // The steps of the window's load, each on its own: a step that fails is recorded in the
 // last-error text and abandoned, and the load goes on with the next one.

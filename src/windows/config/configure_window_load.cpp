@@ -1,5 +1,6 @@
 // The configuration window's load, captions, colours and layout.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,15 +51,6 @@ constexpr const char* kSecondBackground[] = {
     "picAxis",     "picAxisDie1",   "picAxisDie2",      "picATM",      "picBankrollStatus", "picBankrollNew",
     "picCompList", "picNotices",    "picFontsize",      "picRNG",      "chkAutoBetSounds",  "chkDisableAllSound",
     "lblVolume",   "lblMax",        "lblMin"};
-
-// Sets the two roles that a page's texts and backgrounds use.
-void PaintRoles(QWidget* widget, std::int32_t back, std::int32_t text, bool fill) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, GameColour(back));
-    p.setColor(QPalette::WindowText, GameColour(text));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(fill);
-}
 
 // The widgets that carry a caption: labels, buttons, group boxes.
 void SetCaption(QWidget* widget, const QString& text) {
@@ -259,12 +251,23 @@ void frmConfigure::SetConfigureCaptions() {
 void frmConfigure::SetColors() {
     const GameState& g = gs();
     const std::int32_t f1 = g.ColorTable(46), f2 = g.ColorTable(47);
-    PaintRoles(this, f1, g.Back1TextColor, true);
-    PaintRoles(Surface(), f1, g.Back1TextColor, false);
-    for (QWidget* panel : panels_) PaintRoles(panel, f1, g.Back1TextColor, true);
-    for (const char* name : kSecondBackground) {
-        for (QWidget* box : findChildren<QWidget*>(QLatin1String(name))) PaintRoles(box, f2, g.Back2TextColor, true);
+    SetWidgetColours(this, f1, g.Back1TextColor, true);
+    // The menu bar keeps the system's colours: every role set, none taken from the window.
+    QPalette system = QApplication::palette(menuBar_);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (r == QPalette::NoRole) continue;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            system.setColor(group, r, system.color(group, r));
     }
+    menuBar_->setPalette(system);
+    SetWidgetColours(Surface(), f1, g.Back1TextColor, false);
+    for (QWidget* panel : panels_) SetWidgetColours(panel, f1, g.Back1TextColor, true);
+    for (const char* name : kSecondBackground) {
+        for (QWidget* box : findChildren<QWidget*>(QLatin1String(name))) SetWidgetColours(box, f2, g.Back2TextColor, true);
+    }
+    // A label drawn in a colour of its own by design takes the window's text colour.
+    SetWidgetColours(probability->lblPercentageDice, f1, g.Back1TextColor, false);
     bets->ApplyColours();
     if (QWidget* atm = findChild<QWidget*>(QStringLiteral("lblATM"))) {
         QPalette p = atm->palette();

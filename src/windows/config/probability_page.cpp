@@ -218,7 +218,8 @@ void ProbabilityPage::SetSizes(const PageMetrics& m) {
     LayOutAxisPanels(m);
 
     image = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    image.fill(palette().color(QPalette::Window));
+    imageBack_ = palette().color(QPalette::Window);
+    image.fill(imageBack_);
     DrawProbabilityHeadings();
     DrawProbabilityCells();
     GameState& g = gs();
@@ -582,6 +583,16 @@ void ProbabilityPage::AxisAcceptClick() {
 void ProbabilityPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image);
+}
+
+void ProbabilityPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || image.isNull()) return;
+    const QColor back = palette().color(QPalette::Window);
+    if (back.rgb() == imageBack_.rgb()) return;
+    image.fill(back);
+    imageBack_ = back;
+    update();
 }
 
 void ProbabilityPage::mousePressEvent(QMouseEvent* event) {

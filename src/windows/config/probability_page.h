@@ -5,6 +5,7 @@
 // Save As, Print).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -93,8 +94,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A new background clears the kept picture to it, as setting a picture's
+    // background does; whoever changed it draws the grid again.
+    void changeEvent(QEvent* event) override;
 
 private:
+    QColor imageBack_;  // the colour the kept picture was cleared to
     void LayOutAxisPanels(const PageMetrics& metrics);
     QWidget* AxisPanel(const QString& die, AmountEdit*& box, std::array<QRadioButton*, 3>& axes);
     bool Selected() const;

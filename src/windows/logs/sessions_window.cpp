@@ -41,6 +41,7 @@
 #include "ui/lang_text.h"
 #include "ui/message_box.h"
 #include "ui/show_message.h"
+#include "ui/plain_frame.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -170,7 +171,7 @@ void frmSessions::BuildControls() {
         chkInclude[i]->installEventFilter(this);
         connect(chkInclude[i], &QCheckBox::clicked, this, [this, i] { IncludeClicked(i); });
     }
-    Frame1 = new QGroupBox(central);
+    Frame1 = new PlainFrame(central);
     for (int i = 0; i < 2; ++i) {
         optDisplay[i] = new QRadioButton(Frame1);
         connect(optDisplay[i], &QRadioButton::clicked, this, [this, i] { optDisplay_Click(i); });

@@ -40,6 +40,7 @@
 #include "ui/palette_window.h"
 #include "ui/show_message.h"
 #include "ui/window_helpers.h"
+#include "ui/plain_frame.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -297,7 +298,7 @@ void frmDiceRollFiles::BuildControls() {
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    frameRolls = new QGroupBox(client);
+    frameRolls = new PlainFrame(client);
     frameRolls->setObjectName(QStringLiteral("frameRolls"));
     lblTotalNum = label(frameRolls, "lblTotalNum");
     lblTotalNumRolls = label(frameRolls, "lblTotalNumRolls");
@@ -312,7 +313,7 @@ void frmDiceRollFiles::BuildControls() {
     txtNextRollNum->installEventFilter(this);
     connect(txtNextRollNum, &QLineEdit::returnPressed, this, [this] { ConfirmNextRoll(); });
 
-    frameRecorder = new QGroupBox(client);
+    frameRecorder = new PlainFrame(client);
     frameRecorder->setObjectName(QStringLiteral("frameRecorder"));
     // Behind each key a button with the key's caption, so that its access letter (Alt and
     // the underlined letter, in every language) reaches the key. A button that takes the
@@ -329,7 +330,7 @@ void frmDiceRollFiles::BuildControls() {
     }
     for (int i = 0; i < 3; ++i) picRecorder[i] = new RecorderKeyWidget(*this, frameRecorder, i);
 
-    frameRecordRolls = new QGroupBox(client);
+    frameRecordRolls = new PlainFrame(client);
     frameRecordRolls->setObjectName(QStringLiteral("frameRecordRolls"));
     for (int i = 0; i < 36; ++i) {
         auto* b = new QPushButton(frameRecordRolls);
@@ -361,7 +362,7 @@ void frmDiceRollFiles::BuildControls() {
         });
     }
 
-    frameOutput = new QGroupBox(client);
+    frameOutput = new PlainFrame(client);
     frameOutput->setObjectName(QStringLiteral("frameOutput"));
     lblFormat = label(frameOutput, "lblFormat");
     txtDiceRollOutputFormat = new QLineEdit(frameOutput);

@@ -33,6 +33,7 @@
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 #include "../ui/ui_test_support.h"
+#include "painted_colours.h"
 
 namespace kv::test {
 namespace {
@@ -108,6 +109,46 @@ public:
     int tableShown = 0;
     std::vector<std::pair<int, int>> restacked;
 };
+
+// The window's colours as painted, in a light and a dark set: the four switches and the
+// panel titles on the window's background in its text colour, the panels and their
+// options on the second background, the options' texts in its text colour.
+TEST_F(AutoPlayWindowTest, TheWindowShowsItsColoursAsPainted) {
+    struct Set {
+        std::int32_t f1, f2, t1, t2;
+    };
+    for (const Set set : {Set{Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(128, 0, 128), Rgb(0, 96, 0)},
+                          Set{Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 0)}}) {
+        GameState& g = gs();
+        g.ColorTable(46) = set.f1;
+        g.ColorTable(47) = set.f2;
+        g.Back1TextColor = set.t1;
+        g.Back2TextColor = set.t2;
+        hooks().SetContrastColors = [] {};
+        frmAutoPlay* w = OpenWithTwoChosen();
+        const QImage shot = w->grab().toImage();
+        const QColor f1 = Colour(set.f1), f2 = Colour(set.f2), t1 = Colour(set.t1), t2 = Colour(set.t2);
+        std::vector<std::pair<QWidget*, std::pair<QColor, QColor>>> expected;
+        for (QWidget* c : std::initializer_list<QWidget*>{w->chkSwitch[0], w->chkSwitch[1], w->chkSwitch[2],
+                                                          w->chkSwitch[3], w->lblHandleWin, w->lblHandleLose,
+                                                          w->lblWOC, w->lblAdjust})
+            expected.push_back({c, {f1, t1}});
+        for (QWidget* c : {static_cast<QWidget*>(w->picHandleWinningBets), static_cast<QWidget*>(w->picHandleLosingBets),
+                           static_cast<QWidget*>(w->picWorkOnComeout), static_cast<QWidget*>(w->picAutoAdjust)})
+            expected.push_back({c, {f2, QColor()}});
+        for (const AutoPlayGroup group :
+             {AutoPlayGroup::HandleWinning, AutoPlayGroup::HandleLosing, AutoPlayGroup::AutoAdjust})
+            for (QRadioButton* option : w->Options(group)) expected.push_back({option, {f2, t2}});
+        for (const auto& [control, colours] : expected) {
+            if (!control->isVisible()) continue;
+            const std::string wrong = PaintedColoursDiffer(shot, control, colours.first, colours.second);
+            EXPECT_TRUE(wrong.empty()) << control->objectName().toStdString() << " "
+                                       << CaptionOf(control).toStdString() << ":" << wrong;
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(AutoPlayWindowTest, OpensWithTheStoredSelectionLessTheBitsOfEmptySeats) {
     GameState& g = gs();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "painted_colours.h"
 #include "script_picture_rows.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
@@ -464,6 +465,40 @@ TEST_F(EditorViewWindowTest, BandsAndTheOnePixelCaret) {
     // Highlight off: plain white rows.
     w->mnuHighlight->trigger();
     EXPECT_EQ(w->picLoggedBets->Shown().pixelColor(right, lh + 1), QColor(255, 255, 255));
+}
+
+// The find dialog's colours as painted, in a light and a dark set: its labels, check box,
+// frame and options on the window's background, in its text colour.
+TEST_F(EditorViewWindowTest, TheFindDialogShowsTheWindowColours) {
+    struct Set {
+        std::int32_t back, text;
+    };
+    for (const Set set : {Set{Rgb(255, 255, 192), Rgb(128, 0, 128)}, Set{Rgb(0, 0, 96), Rgb(255, 255, 0)}}) {
+        gs().ColorTable(46) = set.back;
+        gs().Back1TextColor = set.text;
+        Seat(1, "Ann", {"a = 1"});
+        frmAutoBet* w = Open();
+        w->mnuFind_Click();
+        frmFindReplace* dialog = FindReplaceWindow();
+        ASSERT_NE(dialog, nullptr);
+        QCoreApplication::processEvents();
+        const QImage shot = dialog->grab().toImage();
+        const QColor back = GameColour(set.back), text = GameColour(set.text);
+        for (QWidget* control : {static_cast<QWidget*>(dialog->lblFind), static_cast<QWidget*>(dialog->lblReplace),
+                                 static_cast<QWidget*>(dialog->chkMatchCase),
+                                 static_cast<QWidget*>(dialog->optDirection[0]),
+                                 static_cast<QWidget*>(dialog->optDirection[1])}) {
+            const std::string wrong = test::PaintedColoursDiffer(shot, control, back, text);
+            EXPECT_TRUE(wrong.empty()) << control->objectName().toStdString() << " " << test::CaptionOf(control).toStdString() << ":" << wrong;
+        }
+        EXPECT_EQ(test::BackgroundAsPainted(shot, dialog->frameDirection).rgb(), back.rgb());
+        const QRect caption(test::PlaceInWindow(dialog->frameDirection).topLeft(),
+                            QSize(dialog->frameDirection->width(), dialog->frameDirection->fontMetrics().height()));
+        EXPECT_GT(test::CountColour(shot, caption, text, test::kTextSlack), 0);
+        dialog->close();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EditorViewWindowTest, FindNextWrapsAndTheHistoryOutlivesTheDialog) {

@@ -140,5 +140,22 @@ TEST_F(PermissionsWindowTest, TheRowsOfBoxesFormARuledGrid) {
     }
 }
 
+// Each box's margin round its tick box shows the window's background, light or dark.
+TEST_F(PermissionsWindowTest, TheBoxesStandOnTheWindowBackground) {
+    for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96)}) {
+        gs().ColorTable(46) = back;
+        frmPermissions w;
+        w.show();
+        QApplication::processEvents();
+        const QImage image = w.grab().toImage();
+        const QList<QCheckBox*> boxes = w.findChildren<QCheckBox*>();
+        ASSERT_EQ(boxes.size(), 24);
+        for (const QCheckBox* box : boxes) {
+            const QRect place(box->mapTo(&w, QPoint(0, 0)), box->size());
+            EXPECT_EQ(image.pixelColor(place.right(), place.top()), GameColour(back)) << box->objectName().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "painted_colours.h"
+#include "ui/window_helpers_qt.h"
+
 #include <string>
 
 #include "../../core/roll/roll_fixture.h"
@@ -262,6 +265,41 @@ TEST_F(PadWindow, ButtonsCarryTheRaisedFrameOfTheWindowHelpers) {
 // With the default colours each total's button has its group's colour and a label in the
 // contrasting colour: white on 2, 12, 6, 8 and 7, black on 3, 11, 4, 10, 5 and 9. The
 // triangle drawn over the box leaves its empty half black.
+// The shown pad paints each button in its group's colour with a label that stands out
+// on it, for a light and a dark set of group colours, opened so and recoloured while open
+// (the colour palette stores the colours and redraws the buttons).
+TEST_F(PadWindow, TheShownPadPaintsEveryButtonInItsGroupColour) {
+    GameState& g = gs();
+    g.RYONOptions = kPadTotals;
+    const std::array<std::int32_t, 6> light = {Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(255, 224, 255),
+                                               Rgb(224, 224, 255), Rgb(255, 240, 200), Rgb(200, 255, 255)};
+    const std::array<std::int32_t, 6> dark = {Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(0, 64, 0),
+                                              Rgb(64, 0, 64), Rgb(40, 40, 40), Rgb(0, 48, 96)};
+    auto take = [&g](const std::array<std::int32_t, 6>& colours) {
+        for (int i = 0; i < 6; ++i) g.RYONColors(i) = colours[static_cast<std::size_t>(i)];
+    };
+    auto expect = [](frmRYON* pad, const std::array<std::int32_t, 6>& colours, bool lightSet) {
+        QCoreApplication::processEvents();
+        const QImage shown = pad->grab().toImage();
+        const int w = pad->Geometry().buttonWidth, h = pad->Geometry().buttonHeight;
+        const QRgb label = lightSet ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (int t = 2; t <= 12; ++t) {
+            const int x = (t - 2) * w;
+            const QColor fill = GameColour(colours[static_cast<std::size_t>(5 - std::abs(t - 7))]);
+            const QRect inner(x + 3, 3, w - 6, h - 6);
+            EXPECT_EQ(test::MostCommonColour(shown, inner).rgb(), fill.rgb()) << "total " << t;
+            EXPECT_GT(test::CountColour(shown, inner, QColor(label)), 0) << "total " << t;
+        }
+    };
+    take(light);
+    frmRYON* pad = Open(550, 60);
+    ASSERT_EQ(pad->Geometry().orientation, kPadAcross);
+    expect(pad, light, true);
+    take(dark);
+    pad->DrawButtons();
+    expect(pad, dark, false);
+}
+
 TEST_F(PadWindow, DefaultColoursContrastingLabelsAndTheTrianglesEmptyHalf) {
     GameState& g = gs();
     g.RYONOptions = kPadTotals;

@@ -20,6 +20,7 @@
 #include "dialog_keys.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
+#include "ui/plain_frame.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -65,7 +66,7 @@ frmFindReplace::frmFindReplace(frmAutoBet& editor) : QDialog(&editor), editor_(e
     cmbReplace->setInsertPolicy(QComboBox::NoInsert);
     chkMatchCase = new QCheckBox(QStringLiteral("&Match case"), this);
     chkMatchCase->setObjectName("chkMatchCase");
-    frameDirection = new QGroupBox(QStringLiteral("Direction"), this);
+    frameDirection = new PlainFrame(QStringLiteral("Direction"), this);
     frameDirection->setObjectName("frameDirection");
     optDirection[0] = new QRadioButton(QStringLiteral("Up"), frameDirection);
     optDirection[1] = new QRadioButton(QStringLiteral("Down"), frameDirection);

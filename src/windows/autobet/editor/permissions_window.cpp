@@ -115,6 +115,8 @@ void frmPermissions::Form_Load() {
             const QLabel* heading = lblTitle[column + 1];
             Boxes(column)[seat]->setGeometry(heading->x() + heading->width() / 2 - 6,
                                              rowTop + (rowHeight - kBox) / 2, kBox, kBox);
+            // The margin round the tick box shows the window colour, not the button colour.
+            Boxes(column)[seat]->setBackgroundRole(QPalette::Window);
             Boxes(column)[seat]->setAutoFillBackground(true);
             Boxes(column)[seat]->setPalette(palette);
         }
