@@ -355,7 +355,8 @@ namespace {
 TEST(SyntaxCheck, OverlongStatementIsRefused) {
     test::Table table;
     std::string line = "cs1 = sum(bets";
-    for (int k = 0; k < 40; ++k) line += ", bets";
+    // Each "bets" stands for the 93 bets with their qualifiers: some 225,000 tokens.
+    for (int k = 0; k < 400; ++k) line += ", bets";
     line += ")";
     table.Script(1, {"bet 5 on field :", line});
     const CompileSpan span = test::CompileSlot(table, 1);
