@@ -364,6 +364,13 @@ TEST(SyntaxCheck, OverlongStatementIsRefused) {
               "This statement is too long to be checked.\r\rPlease split it into shorter statements.");
     EXPECT_EQ(span.StartLine, 2);
     EXPECT_EQ(span.EndLine, 3);
+    // Some 23,000 tokens take well under a second to check: checked, not refused.
+    std::string shorter = "cs1 = sum(bets";
+    for (int k = 0; k < 40; ++k) shorter += ", bets";
+    shorter += ")";
+    table.Script(1, {"bet 5 on field :", shorter});
+    const CompileSpan checked = test::CompileSlot(table, 1);
+    EXPECT_EQ(checked.StartLine, 0) << AutoBetCompile().Message.MsgText;
 }
 
 }  // namespace
