@@ -1,6 +1,7 @@
 // Compiling a 1,000-line script of mixed statements (target: under 20 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -62,12 +63,14 @@ void BM_CompileThousandLineScript(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileThousandLineScript)->Unit(benchmark::kMillisecond);
 
-// One statement just below the longest the syntax check takes (20,000 tokens): every
-// "sum(bets)" stands for the 93 bets with their qualifiers, and each reduction moves the
-// statement's tail, so this is the slowest statement a script can hold.
-void BM_CompileLongestStatement(benchmark::State& state) {
+// One long statement of n terms "+ sum(bets)": every "sum(bets)" stands for the 93 bets
+// with their qualifiers (some 570 tokens), and each reduction moves the statement's tail,
+// so the syntax check's time grows with the square of the statement's length. The counter
+// "tokens" gives the statement's length; the last size is just below the longest the check
+// takes, the slowest statement a script can hold.
+void BM_CompileLongStatement(benchmark::State& state) {
     std::vector<std::string> script = {"", "cs1 = 1"};
-    for (int k = 0; k < 35; ++k) script.emplace_back("+ sum(bets)");
+    for (std::int64_t k = 0; k < state.range(0); ++k) script.emplace_back("+ sum(bets)");
     kv::autobet::CompilerContext context;
     context.PlayerNames = {"House", "Ann"};
     context.ScriptLines[1] = &script;
@@ -82,6 +85,6 @@ void BM_CompileLongestStatement(benchmark::State& state) {
     }
     state.counters["tokens"] = static_cast<double>(kv::autobet::AutoBetCompile().CompileTokens.size());
 }
-BENCHMARK(BM_CompileLongestStatement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileLongStatement)->Arg(35)->Arg(70)->Arg(140)->Arg(280)->Arg(350)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,9 +17,10 @@ using K = std::int32_t;
 const char* const kImproper = "Improper assignment or expression.";
 
 // Reducing a statement moves its tail once per reduced element, so its work grows with the
-// square of its length; longer statements (many groups such as "bets" or "css" in one
-// statement) are refused instead of keeping the program busy.
-constexpr std::int32_t kMaxStatementTokens = 20000;
+// square of its length: some 2 seconds at this length on a desktop machine (the compiler's
+// benchmark measures it). Longer statements (hundreds of groups such as "bets" or "css" in
+// one statement) are refused instead of keeping the program busy.
+constexpr std::int32_t kMaxStatementTokens = 200000;
 
 enum class ConditionState { Unset, None, Seen };
 

@@ -33,16 +33,18 @@ void CarryOverConfiguration(std::int32_t notifyFlags) {
     });
     GuardedStep(kWhere, [&g] { g.Payoffs(StakeAmount, 49) = FieldStakeBasis(); });
     GuardedStep(kWhere, [] { ComputeBetUnits(); });
-    GuardedStep(kWhere, [&g] {
-        for (int seat = 1; seat <= 8; ++seat) {
-            for (int bet = 1; bet <= 93; ++bet) {
-                if (std::as_const(g).BetAmount(seat, bet) > Money()) CallHook(hooks().DrawBetChips, seat, bet);
-            }
-            for (int row = 100; row <= 199; ++row) {
-                if (!std::as_const(g).BetAmount(seat, row).IsZero()) CallHook(hooks().DrawBetChips, seat, row);
-            }
+    // Each stack on its own: one that cannot be drawn leaves the others drawn.
+    const auto drawStack = [kWhere](int seat, int bet) {
+        GuardedStep(kWhere, [seat, bet] { CallHook(hooks().DrawBetChips, seat, bet); });
+    };
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int bet = 1; bet <= 93; ++bet) {
+            if (std::as_const(g).BetAmount(seat, bet) > Money()) drawStack(seat, bet);
         }
-    });
+        for (int row = 100; row <= 199; ++row) {
+            if (!std::as_const(g).BetAmount(seat, row).IsZero()) drawStack(seat, row);
+        }
+    }
     GuardedStep(kWhere, [&g, notifyFlags] { g.NotifyFlags = notifyFlags; });
     GuardedStep(kWhere, [] { SetStickCallSounds(); });
     GuardedStep(kWhere, [] { CallHook(hooks().DrawTable); });

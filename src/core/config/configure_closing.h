@@ -14,9 +14,9 @@ namespace kv {
 // differ, 0 when no Field row wins anything.
 Money FieldStakeBasis();
 
-// The carry-over, step by step; each step runs guarded, so a failing one is recorded
-// in the last-error text and the next still runs (the scripts are always compiled
-// again and the game always marked as changed).
+// The carry-over, step by step; each step (and each stack of checks drawn) runs
+// guarded, so a failing one is recorded in the last-error text and the next still runs
+// (the scripts are always compiled again and the game always marked as changed).
 void CarryOverConfiguration(std::int32_t notifyFlags);
 
 }  // namespace kv

@@ -152,16 +152,22 @@ std::int64_t SessionsTopAfterChange(std::int32_t p, std::int32_t v, std::int32_t
     return top;
 }
 
-std::vector<SessionsRow> SessionsRows(const std::string& path, std::int64_t top, int rows,
-                                      const SessionsFilter& filter) {
+void VisitSessionsRows(const std::string& path, std::int64_t top, int rows, const SessionsFilter& filter,
+                       const std::function<void(int row, const SessionsRow&)>& row) {
     CheckStat(filter);
-    std::vector<SessionsRow> out;
     SessionsLogReader reader(path);
     CurrencyRecord r;
-    for (std::int64_t s = std::max<std::int64_t>(top, 1); s <= reader.Count() && static_cast<int>(out.size()) < rows; ++s) {
+    int found = 0;
+    for (std::int64_t s = std::max<std::int64_t>(top, 1); s <= reader.Count() && found < rows; ++s) {
         reader.Read(s, r);
-        if (Included(r, filter)) out.push_back({s, r.Get(filter.stat)});
+        if (Included(r, filter)) row(found++, {s, r.Get(filter.stat)});
     }
+}
+
+std::vector<SessionsRow> SessionsRows(const std::string& path, std::int64_t top, int rows,
+                                      const SessionsFilter& filter) {
+    std::vector<SessionsRow> out;
+    VisitSessionsRows(path, top, rows, filter, [&out](int, const SessionsRow& r) { out.push_back(r); });
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,8 +57,12 @@ struct SessionsRow {
     std::int64_t session = 0;
     Money value;
 };
-// Up to rows included sessions from session top on. Raises on a file error or a stat
-// outside 0 to 31.
+// Up to rows included sessions from session top on, each given to `row` with its row
+// number (from 0) as soon as it is read. Raises on a file error or a stat outside 0 to 31;
+// the rows given before stay given.
+void VisitSessionsRows(const std::string& path, std::int64_t top, int rows, const SessionsFilter& filter,
+                       const std::function<void(int row, const SessionsRow&)>& row);
+// The same rows, collected.
 std::vector<SessionsRow> SessionsRows(const std::string& path, std::int64_t top, int rows,
                                       const SessionsFilter& filter);
 

@@ -25,6 +25,11 @@ constexpr std::size_t kHeaderTextBytes = 92;
 
 std::int64_t RecordsAfterHeader(std::int64_t size) { return size < kRecord ? 0 : size / kRecord - 1; }
 
+std::int64_t& ReadsLeft() {
+    static std::int64_t left = -1;
+    return left;
+}
+
 bool HasHeaderText(const RecordBytes& header) {
     const std::string_view text(reinterpret_cast<const char*>(header.bytes.data()), 200);
     return text.find("Data Format 5.0") != std::string_view::npos;
@@ -104,6 +109,8 @@ SessionsLogReader::~SessionsLogReader() {
 
 void SessionsLogReader::Read(std::int64_t k, CurrencyRecord& record) const {
     if (k < 1 || k > count_) Raise(ErrorNumber::BadRecordNumber);
+    if (ReadsLeft() == 0) Raise(ErrorNumber::DeviceIoError);
+    if (ReadsLeft() > 0) --ReadsLeft();
     std::size_t done = 0;
     while (done < kRecordSize) {
         const ssize_t got = ::pread(fd_, record.bytes.data() + done, kRecordSize - done,
@@ -302,5 +309,7 @@ bool RemoveSessionsLog(const std::string& path) {
     }
     return RemoveRegularFile(path);
 }
+
+void FailSessionsReadsAfter(std::int64_t reads) { ReadsLeft() = reads; }
 
 }  // namespace kv

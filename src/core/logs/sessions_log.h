@@ -63,6 +63,10 @@ private:
     bool corrected_ = false;
 };
 
+// For tests: `reads` more sessions read one by one succeed, then every such read fails
+// as on a failing disk (negative: never).
+void FailSessionsReadsAfter(std::int64_t reads);
+
 // Tells the user once per log and count that the header's count was not used.
 void TellCorrectedCountOnce(const std::string& path, const SessionsLogReader& reader);
 

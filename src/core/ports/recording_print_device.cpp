@@ -45,6 +45,10 @@ void RecordingPrintDevice::BeginDocument() {
 }
 
 void RecordingPrintDevice::BeginNextPage() {
+    if (failAtPage_ != 0 && page_ + 1 == failAtPage_) {
+        failAtPage_ = 0;
+        throw RunTimeError(ErrorNumber::PrinterError);
+    }
     ++page_;
     lastPages_ = page_;
     Add(Mark(PrintOp::Kind::NewPage));

@@ -39,6 +39,8 @@ public:
     void SetGeometry(const PageGeometry& geometry) { geometry_ = geometry; }
     // Makes the next document fail to start (a printer fault), once.
     void FailNextDocument() { failNext_ = true; }
+    // Makes starting page `page` of a document fail (the printer runs out of paper), once.
+    void FailAtPage(int page) { failAtPage_ = page; }
 
 protected:
     PageGeometry Geometry() const override { return geometry_; }
@@ -64,6 +66,7 @@ private:
     int ended_ = 0;
     int lastPages_ = 0;
     bool failNext_ = false;
+    int failAtPage_ = 0;
 };
 
 }  // namespace kv

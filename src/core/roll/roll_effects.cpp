@@ -149,6 +149,8 @@ void AnimateDiceThrow() {
     g.DiceOnTable = -1;
 }
 
+bool ThrowFrameOver(float started, float now) { return now - started >= 0.1f || now < started; }
+
 void ThrowAndCallRoll() {
     GameState& g = gs();
     if (g.HyperDriveActive != 0) return;

@@ -25,6 +25,10 @@ void RecordRoll();
 
 // The dice sound and the throw animation (five frames), the dice left at the shooter.
 void AnimateDiceThrow();
+// A frame of the throw lasts 0.1 s from the timer reading (seconds since midnight, single
+// precision) taken at its start: over once 0.1 s has passed, or once the timer shows less
+// than that reading (midnight passed).
+bool ThrowFrameOver(float started, float now);
 
 // The throw and the call of the total (and of a hard way), unless Hyper-Drive runs.
 void ThrowAndCallRoll();

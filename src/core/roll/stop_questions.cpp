@@ -160,13 +160,15 @@ void ClearTableForHyperDrive() {
     SetStartButtonCaptions(Text(kStopHyperDriveText));
 }
 
-void ChangeRollThrottle(int value) {
+void ChangeRollThrottle(int value, ThrottleSource source) {
     GameState& g = gs();
     g.RollThrottle = std::clamp(value, 0, 12);
     const int throttle = g.RollThrottle;
     const auto follow = [throttle](ContinuousRollControls& w) { w.SetThrottleValue(throttle); };
-    if (g.BankrollFormCount != 0) ForEachControls(kBankrollWindowName, follow);
-    if (g.RYONFormOpen != 0) ForEachControls(kRollPadWindowName, follow);
+    const bool padOpen = g.RYONFormOpen != 0;
+    if (padOpen) ForEachControls(kRollPadWindowName, follow);
+    if (g.BankrollFormCount != 0 && (source == ThrottleSource::RollPad || padOpen))
+        ForEachControls(kBankrollWindowName, follow);
     if (throttle == 12) {
         SetStartButtonCaptions(Text(g.AutoRollActive != 0 ? kStopAutoRollText : kStartAutoRollText));
         g.HyperDriveActive = 0;

@@ -53,10 +53,13 @@ void SetAutoRollDelay();
 // "Auto-Roll" at the throttle 12, "Hyper-Drive" below (with the access key marks).
 std::string StartButtonCaption();
 
-// A change of a throttle scroll bar (the roll pad's or a bankroll graph's) to `value`
-// (0 to 12): stores it, moves the other windows' throttles, and switches a running
-// continuous roll between Auto-Roll (12) and Hyper-Drive (below 12).
-void ChangeRollThrottle(int value);
+// Whose throttle scroll bar moved.
+enum class ThrottleSource { RollPad, BankrollGraph };
+// A change of a throttle scroll bar to `value` (0 to 12): stores it, moves the other
+// windows' throttles, and switches a running continuous roll between Auto-Roll (12) and
+// Hyper-Drive (below 12). The roll pad's throttle moves every bankroll graph's; a bankroll
+// graph's moves the roll pad's while the pad is open, and through it the other graphs'.
+void ChangeRollThrottle(int value, ThrottleSource source = ThrottleSource::RollPad);
 
 // Hyper-Drive begins: the table window's timers stop, the bare layout is copied onto the
 // table with "Hyper-Drive Active" on it, and the start buttons read "Stop Hyper-Drive".

@@ -191,13 +191,7 @@ void PrintDiceRolls(std::int32_t fontSize) {
     ShowMessage(Text(4), title, 210, 0x40E);
     if (g.MsgResult == 2) return;
     RollRange range{1, total};
-    if (g.MsgResult != 6) {
-        range = SelectedRollRange();
-        if (range.Count() <= 0) {
-            ShowMessage(Text(5), title, 210, kOkStop);
-            return;
-        }
-    }
+    if (g.MsgResult != 6) range = SelectedRollRange();
     bool renumber = false;
     if (WorkingTemplate(g.RollPrintTemplate).find("roll#") != std::string::npos && range.first >= 2) {
         ShowMessage(Text(7), title, 210, 0x140E);
@@ -224,12 +218,9 @@ void PrintDiceRolls(std::int32_t fontSize) {
             if (layout.columns <= 0 || layout.rowsPerPage <= 0) Raise(ErrorNumber::InvalidProcedureCall);
         }
         if (chosen.DocumentOpen()) chosen.EndDoc();
-        try {
-            PrintRolls(chosen, range, renumber, fontSize, layout);
-        } catch (...) {
-            if (chosen.DocumentOpen()) chosen.KillDoc();
-            throw;
-        }
+        // A failure part-way leaves the pages drawn so far in the open job, which the
+        // next print command sends before it starts.
+        PrintRolls(chosen, range, renumber, fontSize, layout);
         chosen.EndDoc();
     } catch (const std::exception& e) {
         if (const auto* run = dynamic_cast<const RunTimeError*>(&e)) RecordError(*run, "Dice Roll File Print");

@@ -5,6 +5,8 @@
 // quietly or shows a message. No RunTimeError ever leaves a window event handler.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -95,6 +97,12 @@ bool GuardedStep(std::string_view where, F&& step) {
         RecordError(e, where);
     }
     return false;
+}
+
+// The error rule of the routines whose every step runs under their handler, which goes on
+// with the next step: runs the steps in order, each guarded under `where`.
+inline void GuardedSteps(std::string_view where, std::initializer_list<std::function<void()>> steps) {
+    for (const std::function<void()>& step : steps) GuardedStep(where, step);
 }
 
 }  // namespace kv

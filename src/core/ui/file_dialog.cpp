@@ -5,6 +5,7 @@
 
 #include "logs/events_log.h"
 #include "logs/events_log_index.h"
+#include "runtime/cp1252.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -284,7 +285,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
         return accept;
     }
     if (op == "Copy to dice roll file") {
-        if (!g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
+        if (!g.DiceRollFileName.empty() && SamePathIgnoringCase(path, g.DiceRollFileName)) {
             g.MsgTitle = Dialog(7);
             Show(Dialog(8), g.MsgTitle, 210, 0x201);
             return refuse;
@@ -304,7 +305,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
             return refuse;
         }
         CheckMayBeNew(path);
-        if (Exists(path) && !g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
+        if (Exists(path) && !g.DiceRollFileName.empty() && SamePathIgnoringCase(path, g.DiceRollFileName)) {
             Show("Can't use the " + kQuote + "Copy To Text File" + kQuote +
                      " command to copy rolls to a file that's open and in use." + kCr + kCr +
                      "Please select another file name or use the " + kQuote + "Copy" + kQuote +
@@ -456,6 +457,13 @@ bool SamePath(const std::string& a, const std::string& b) {
     std::error_code ea, eb;
     const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
     return !ea && !eb && ca == cb;
+}
+
+bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
+    if (SamePath(a, b)) return true;
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
+    return LowerCp1252Letters(ea ? a : ca.string()) == LowerCp1252Letters(eb ? b : cb.string());
 }
 
 std::string* RememberedFolder(const std::string& kind) {

@@ -42,6 +42,9 @@ std::string BuildDialogPath(std::string_view nameBox, const std::string& folder,
 
 // Two paths naming one file: equal as written, or equal once made canonical.
 bool SamePath(const std::string& a, const std::string& b);
+// The same, or equal but for the letter case (a file system that ignores it, such as a
+// memory stick's, takes both for one file).
+bool SamePathIgnoringCase(const std::string& a, const std::string& b);
 
 // The remembered folder of a kind of file ("Session file", ...), or null for another kind.
 std::string* RememberedFolder(const std::string& kind);

@@ -629,69 +629,93 @@ void frmSessions::UpdateSessionsLog(bool clearCounts) {
 
 void frmSessions::Form_Resize() {
     if (isMinimized() || !isVisible()) return;
-    GuardedStep("Sessions Form_Resize", [&] {
-        const int inner = centralWidget()->width(), innerH = centralWidget()->height();
-        const int wmin = Frame1->x() + Frame1->width() + cmbPlayer->width() + 2 * kMargin;
-        const int boxH = txtValueCount[0]->height();
-        const int hmin = lblCurrent[14]->y() + lblCurrent[14]->height() + 2 * boxH + 2 * kMargin + 8;
-        const int W = std::max(inner, wmin), H = std::max(innerH, hmin);
-        cmbPlayer->move(W - cmbPlayer->width() - kMargin, cmbPlayer->y());
-        cmbStat->move(W - cmbStat->width() - kMargin, cmbStat->y());
-        for (int i = 0; i < 15; ++i) {
-            lblCurrent[i]->move(W - lblCurrent[i]->width() - kMargin, lblCurrent[i]->y());
-            lblStatName[i]->move(lblCurrent[i]->x() - lblStatName[i]->width() + 1, lblStatName[i]->y());
-        }
-        const int histWidth = std::max(W - kHistogramLeft - kMargin, 1);
-        picMeanPointer->resize(histWidth + 10, picMeanPointer->height());
-        picSliders->resize(histWidth + 10, 20);
-        sessionsView().SessionsColumnScale = histWidth / 525.0;
-        const int inset = txtValueCount[0]->x() - kHistogramLeft;
-        txtValueCount[1]->move(W - txtValueCount[1]->width() - inset - kMargin, 0);
-        const int sdTop = H - boxH - kMargin;
-        const int valueTop = sdTop - boxH - 8;
-        for (int i = 0; i < 2; ++i) {
-            txtSDCount[i]->move(txtValueCount[i]->x(), sdTop);
-            txtValueCount[i]->move(txtValueCount[i]->x(), valueTop);
-        }
-        const int gapLeft = txtValueCount[0]->x() + txtValueCount[0]->width();
-        const int gapRight = txtValueCount[1]->x();
-        lblRaw[10]->move((gapLeft + gapRight - lblRaw[10]->width()) / 2, valueTop + 5);
-        lblRaw[9]->move((gapLeft + gapRight - lblRaw[9]->width()) / 2, sdTop + 5);
-        lblCurrent[15]->move(kMargin, lblRaw[10]->y());
-        lblCurrent[16]->move(kMargin, lblRaw[9]->y());
-        lblCurrent[15]->resize(std::max(txtValueCount[0]->x() - kMargin - 4, 20), lblCurrent[15]->height());
-        lblCurrent[16]->resize(lblCurrent[15]->width(), lblCurrent[16]->height());
-        const int histHeight = std::max(valueTop - picHistogram->y() - kMargin - 4, 1);
-        picHistogram->resize(histWidth, histHeight);
-        picSliders->move(kStripLeft, picHistogram->y() + histHeight + 2);
-        lblZero->move(lblZero->x(), picHistogram->y() + histHeight - h_ / 2);
-        lblVertAxis->move(390 / 15 - lblVertAxis->width() / 2, picHistogram->y() + (histHeight - lblVertAxis->height()) / 2);
-        const int P = RowPitch();
-        int a = 15 * P;
-        while (valueTop - picRaw->y() - kMargin >= a + P) a += P;
-        picRaw->resize(picRaw->width(), a + 1);
-        vsbRaw->setGeometry(picRaw->width() - vsbRaw->sizeHint().width() - 1, 0, vsbRaw->sizeHint().width(), a);
-        const int n = (a + 1) / std::max(P, 1);
-        vsbRaw->setPageStep(n > 1 ? n - 1 : 1);
-    });
-    GuardedStep("Sessions Form_Resize", [&] {
-        // The frames of the background.
-        background_ = QImage(centralWidget()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        background_.fill(QtColour(gs().ColorTable(46)));
-        QPainter painter(&background_);
-        auto frame = [&painter](const QWidget* a, const QWidget* b) {
-            DrawBevelFrame(painter, false, 2, a->x(), b->x() + b->width() - a->x(), a->y(), b->y() + b->height() - a->y());
-        };
-        if (optDisplay[0]->isChecked()) {
-            frame(picHistogram, picHistogram);
-        } else {
-            frame(picRaw, picRaw);
-            frame(lblStatName[0], lblCurrent[14]);
-        }
-        DrawBevelFrame(painter, false, 2, Label1[0]->x(), lblSessionsPct[0]->x() + lblSessionsPct[0]->width() - Label1[0]->x(),
-                       Label1[0]->y(), Label1[3]->y() + Label1[3]->height() - Label1[0]->y());
-        DrawFormBorder(painter, *centralWidget());
-    });
+    // Every step runs under the routine's handler: a failing one is recorded and the next
+    // step still runs.
+    int W = 0, H = 0, boxH = 0, histWidth = 1, sdTop = 0, valueTop = 0;
+    GuardedSteps(
+        "Sessions Form_Resize",
+        {[&] {
+             const int inner = centralWidget()->width(), innerH = centralWidget()->height();
+             const int wmin = Frame1->x() + Frame1->width() + cmbPlayer->width() + 2 * kMargin;
+             boxH = txtValueCount[0]->height();
+             const int hmin = lblCurrent[14]->y() + lblCurrent[14]->height() + 2 * boxH + 2 * kMargin + 8;
+             W = std::max(inner, wmin);
+             H = std::max(innerH, hmin);
+         },
+         [&] {
+             cmbPlayer->move(W - cmbPlayer->width() - kMargin, cmbPlayer->y());
+             cmbStat->move(W - cmbStat->width() - kMargin, cmbStat->y());
+             for (int i = 0; i < 15; ++i) {
+                 lblCurrent[i]->move(W - lblCurrent[i]->width() - kMargin, lblCurrent[i]->y());
+                 lblStatName[i]->move(lblCurrent[i]->x() - lblStatName[i]->width() + 1, lblStatName[i]->y());
+             }
+         },
+         [&] {
+             histWidth = std::max(W - kHistogramLeft - kMargin, 1);
+             picHistogram->resize(histWidth, picHistogram->height());
+             picMeanPointer->resize(histWidth + 10, picMeanPointer->height());
+             picSliders->resize(histWidth + 10, 20);
+             sessionsView().SessionsColumnScale = histWidth / 525.0;
+         },
+         [&] {
+             const int inset = txtValueCount[0]->x() - kHistogramLeft;
+             txtValueCount[1]->move(W - txtValueCount[1]->width() - inset - kMargin, txtValueCount[1]->y());
+             txtSDCount[1]->move(txtValueCount[1]->x(), txtSDCount[1]->y());
+             const int gapLeft = txtValueCount[0]->x() + txtValueCount[0]->width();
+             const int gapRight = txtValueCount[1]->x();
+             lblRaw[10]->move((gapLeft + gapRight - lblRaw[10]->width()) / 2, lblRaw[10]->y());
+             lblRaw[9]->move((gapLeft + gapRight - lblRaw[9]->width()) / 2, lblRaw[9]->y());
+         },
+         [&] {
+             sdTop = H - boxH - kMargin;
+             valueTop = sdTop - boxH - 8;
+             for (int i = 0; i < 2; ++i) {
+                 txtSDCount[i]->move(txtValueCount[i]->x(), sdTop);
+                 txtValueCount[i]->move(txtValueCount[i]->x(), valueTop);
+             }
+             lblRaw[10]->move(lblRaw[10]->x(), valueTop + 5);
+             lblRaw[9]->move(lblRaw[9]->x(), sdTop + 5);
+             lblCurrent[15]->move(kMargin, lblRaw[10]->y());
+             lblCurrent[16]->move(kMargin, lblRaw[9]->y());
+             lblCurrent[15]->resize(std::max(txtValueCount[0]->x() - kMargin - 4, 20), lblCurrent[15]->height());
+             lblCurrent[16]->resize(lblCurrent[15]->width(), lblCurrent[16]->height());
+         },
+         [&] {
+             const int histHeight = std::max(valueTop - picHistogram->y() - kMargin - 4, 1);
+             picHistogram->resize(picHistogram->width(), histHeight);
+             picSliders->move(kStripLeft, picHistogram->y() + histHeight + 2);
+             lblZero->move(lblZero->x(), picHistogram->y() + histHeight - h_ / 2);
+             lblVertAxis->move(390 / 15 - lblVertAxis->width() / 2,
+                               picHistogram->y() + (histHeight - lblVertAxis->height()) / 2);
+         },
+         [&] {
+             const int P = RowPitch();
+             int a = 15 * P;
+             while (valueTop - picRaw->y() - kMargin >= a + P) a += P;
+             picRaw->resize(picRaw->width(), a + 1);
+             vsbRaw->setGeometry(picRaw->width() - vsbRaw->sizeHint().width() - 1, 0, vsbRaw->sizeHint().width(), a);
+             const int n = (a + 1) / std::max(P, 1);
+             vsbRaw->setPageStep(n > 1 ? n - 1 : 1);
+         },
+         [&] {
+             // The frames of the background.
+             background_ = QImage(centralWidget()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+             background_.fill(QtColour(gs().ColorTable(46)));
+             QPainter painter(&background_);
+             auto frame = [&painter](const QWidget* a, const QWidget* b) {
+                 DrawBevelFrame(painter, false, 2, a->x(), b->x() + b->width() - a->x(), a->y(),
+                                b->y() + b->height() - a->y());
+             };
+             if (optDisplay[0]->isChecked()) {
+                 frame(picHistogram, picHistogram);
+             } else {
+                 frame(picRaw, picRaw);
+                 frame(lblStatName[0], lblCurrent[14]);
+             }
+             DrawBevelFrame(painter, false, 2, Label1[0]->x(), lblSessionsPct[0]->x() + lblSessionsPct[0]->width() - Label1[0]->x(),
+                            Label1[0]->y(), Label1[3]->y() + Label1[3]->height() - Label1[0]->y());
+             DrawFormBorder(painter, *centralWidget());
+         }});
     if (optDisplay[0]->isChecked()) DrawSessionsHistogram();
     else ShowSessionsRawData();
     centralWidget()->update();
@@ -832,21 +856,27 @@ void frmSessions::ShowSessionsRawData() {
         picRaw->update();
         return;
     }
-    GuardedStep("ShowSessionsRawData", [&] {
-        const auto found = SessionsRows(g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop, rows + 1, Filter());
-        painter.setFont(font());
-        const QFontMetrics fm(font());
-        for (std::size_t j = 0; j < found.size(); ++j) {
-            const int y = P * static_cast<int>(j) + fm.ascent() + 2;
-            const QString number = Q(FormatNumber(Money::FromWhole(found[j].session), "#,#;-#,#;0"));
-            painter.setPen(Qt::white);
-            painter.drawText((W0 - fm.horizontalAdvance(number)) / 2 - 2, y, number);
-            const Money v = found[j].value;
-            const QString value = Q(FormatNumber(v, v.IsWhole() ? "#,#;-#,#;0" : "#,0.####;-#,0.####;0"));
-            painter.setPen(g.Back2Brightness >= 170 ? QtColour(SignColour(v.ToDouble())) : QtColour(g.Back2TextColor));
-            painter.drawText((W1 - fm.horizontalAdvance(value)) / 2 + W0, y, value);
-        }
+    painter.setFont(font());
+    const QFontMetrics fm(font());
+    // Each row is drawn as it is read: a failure ends the routine with the rows drawn so far.
+    const bool read = GuardedStep("ShowSessionsRawData", [&] {
+        VisitSessionsRows(g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop, rows + 1, Filter(),
+                          [&](int j, const SessionsRow& row) {
+                              const int y = P * j + fm.ascent() + 2;
+                              const QString number = Q(FormatNumber(Money::FromWhole(row.session), "#,#;-#,#;0"));
+                              painter.setPen(Qt::white);
+                              painter.drawText((W0 - fm.horizontalAdvance(number)) / 2 - 2, y, number);
+                              const Money v = row.value;
+                              const QString value = Q(FormatNumber(v, v.IsWhole() ? "#,#;-#,#;0" : "#,0.####;-#,0.####;0"));
+                              painter.setPen(g.Back2Brightness >= 170 ? QtColour(SignColour(v.ToDouble()))
+                                                                      : QtColour(g.Back2TextColor));
+                              painter.drawText((W1 - fm.horizontalAdvance(value)) / 2 + W0, y, value);
+                          });
     });
+    if (!read) {
+        picRaw->update();
+        return;
+    }
     ApplyColours();
     // The bounds' count and share on the window's background: by their sign too when
     // that background is light.

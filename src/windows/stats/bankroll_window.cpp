@@ -72,7 +72,7 @@ void GraphPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!image.isNull()) p.drawImage(0, 0, image);
 }
-void GraphPicture::mousePressEvent(QMouseEvent* e) { emit mouse(0, static_cast<int>(e->position().x()), e->buttons() | e->button()); }
+void GraphPicture::mousePressEvent(QMouseEvent* e) { emit mouse(0, static_cast<int>(e->position().x()), e->button()); }
 void GraphPicture::mouseMoveEvent(QMouseEvent* e) { emit mouse(1, static_cast<int>(e->position().x()), e->buttons()); }
 void GraphPicture::mouseReleaseEvent(QMouseEvent* e) { emit mouse(2, static_cast<int>(e->position().x()), e->button()); }
 
@@ -956,13 +956,15 @@ void frmBankroll::GraphMouse(int kind, int x, Qt::MouseButtons buttons) {
         if (bar->value() != position) bar->setValue(position);
         else RefScrollChanged(line);
     };
-    if (buttons & Qt::LeftButton) move(hsbRefRolls1, 1);
-    else if (buttons & Qt::RightButton) move(hsbRefRolls2, 2);
+    // The button pressed, or the buttons held while moving: the left alone moves line 1,
+    // the right alone line 2, any other set of buttons nothing.
+    if (buttons == Qt::MouseButtons(Qt::LeftButton)) move(hsbRefRolls1, 1);
+    else if (buttons == Qt::MouseButtons(Qt::RightButton)) move(hsbRefRolls2, 2);
 }
 
 void frmBankroll::ThrottleChanged(int value) {
     if (loading_) return;
-    ChangeRollThrottle(value);
+    ChangeRollThrottle(value, ThrottleSource::BankrollGraph);
     gs().GameChanged = -1;
 }
 

@@ -2,15 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
+#include <QTime>
 
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "roll/roll_effects.h"
 #include "roll/roll_engine.h"
 #include "runtime/text_convert.h"
 #include "rules/bet_operations.h"
@@ -308,13 +309,13 @@ void frmCrapTable::InstallRollServices() {
     };
     r.PositionBetEntryBox = [this] { PositionBetEntryBox(*view_); };
     r.ShowDiceFrame = [this, &p](const DiceThrowFrame& frame) {
-        // A frame lasts 0.1 s from its start, its drawing included; the wait does not yield.
-        QElapsedTimer started;
-        started.start();
+        // A frame lasts 0.1 s on the timer from its start, its drawing included; the wait
+        // does not yield.
+        const auto timer = [] { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0); };
+        const float started = timer();
         ShowDiceFrame(p, spritePictures(), frame);
         picTable_->repaint();
-        const qint64 left = 100 - started.elapsed();
-        if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+        while (!ThrowFrameOver(started, timer())) QThread::msleep(1);
     };
     r.DrawDiceAtShooter = [this, &p] {
         DrawDiceAtShooter(p, spritePictures(), false);

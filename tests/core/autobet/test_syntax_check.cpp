@@ -355,7 +355,8 @@ namespace {
 TEST(SyntaxCheck, OverlongStatementIsRefused) {
     test::Table table;
     std::string line = "cs1 = sum(bets";
-    for (int k = 0; k < 40; ++k) line += ", bets";
+    // Each "bets" stands for the 93 bets with their qualifiers: some 225,000 tokens.
+    for (int k = 0; k < 400; ++k) line += ", bets";
     line += ")";
     table.Script(1, {"bet 5 on field :", line});
     const CompileSpan span = test::CompileSlot(table, 1);
@@ -363,6 +364,13 @@ TEST(SyntaxCheck, OverlongStatementIsRefused) {
               "This statement is too long to be checked.\r\rPlease split it into shorter statements.");
     EXPECT_EQ(span.StartLine, 2);
     EXPECT_EQ(span.EndLine, 3);
+    // Some 23,000 tokens take well under a second to check: checked, not refused.
+    std::string shorter = "cs1 = sum(bets";
+    for (int k = 0; k < 40; ++k) shorter += ", bets";
+    shorter += ")";
+    table.Script(1, {"bet 5 on field :", shorter});
+    const CompileSpan checked = test::CompileSlot(table, 1);
+    EXPECT_EQ(checked.StartLine, 0) << AutoBetCompile().Message.MsgText;
 }
 
 }  // namespace

@@ -261,6 +261,29 @@ TEST_F(ConfigureFrameClosingTest, AFailingStepLeavesTheLastStepsDone) {
     EXPECT_NE(LastErrorText().find("Form Configure Form_Unload"), std::string::npos);
 }
 
+// A stack that fails to draw is recorded, and every stack after it, of the same seat and
+// of the next seats, is still drawn before the later steps run.
+TEST_F(ConfigureFrameClosingTest, AFailingStackLeavesTheOtherStacksDrawn) {
+    GameState& g = gs();
+    test::SeatPlayer(1, "Ann", 100);
+    test::SeatPlayer(2, "Bob", 100);
+    test::PutBet(1, 31, 5);
+    test::PutBet(1, 43, 5);
+    g.BetAmount(1, 120) = Cash(10);
+    test::PutBet(2, 43, 5);
+    std::vector<std::pair<int, int>> stacks;
+    hooks().DrawBetChips = [&stacks](int seat, int bet) {
+        if (seat == 1 && bet == 31) throw RunTimeError(ErrorNumber::OutOfMemory);
+        stacks.emplace_back(seat, bet);
+    };
+    int draws = 0;
+    hooks().DrawTable = [&draws] { ++draws; };
+    CarryOverConfiguration(0);
+    EXPECT_EQ(stacks, (std::vector<std::pair<int, int>>{{1, 43}, {1, 120}, {2, 43}}));
+    EXPECT_EQ(draws, 1);
+    EXPECT_NE(LastErrorText().find("occurred at: Form Configure Form_Unload"), std::string::npos);
+}
+
 // ---- Messages and captions
 
 class ConfigureFrameMessagesTest : public test::FreshGame {};

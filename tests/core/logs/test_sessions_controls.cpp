@@ -154,6 +154,20 @@ TEST_F(SessionsRowsTest, RowsSkipExcludedClasses) {
     EXPECT_THROW(SessionsRows(Path("r.slg"), 1, 15, SessionsFilter{32, {true, true, true}}), RunTimeError);
 }
 
+// A read that fails part-way raises, and the rows read before it have been given already.
+TEST_F(SessionsRowsTest, AFailingReadKeepsTheRowsGivenBeforeIt) {
+    struct Reads {
+        ~Reads() { FailSessionsReadsAfter(-1); }
+    } reset;
+    FailSessionsReadsAfter(2);  // sessions 1 and 2; session 3 fails
+    std::vector<std::pair<int, std::int64_t>> given;
+    SessionsFilter wonOnly{0, {true, false, false}};
+    EXPECT_THROW(VisitSessionsRows(Path("r.slg"), 1, 15, wonOnly,
+                                   [&given](int row, const SessionsRow& r) { given.emplace_back(row, r.session); }),
+                 RunTimeError);
+    EXPECT_EQ(given, (std::vector<std::pair<int, std::int64_t>>{{0, 1}}));
+}
+
 TEST_F(SessionsRowsTest, FindWrapsAndSkipsExcluded) {
     SessionsFilter all{8, {true, true, true}};
     EXPECT_EQ(FindSession(Path("r.slg"), 1, +1, "5", all), 4);

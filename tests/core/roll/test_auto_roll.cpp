@@ -474,6 +474,28 @@ TEST_F(Switches, EveryOpenBankrollGraphFollowsTheThrottleAndTheCaptions) {
     EXPECT_EQ(first.caption, "Start &Auto-Roll");
 }
 
+// A bankroll graph's own throttle moves the other graphs' only through the roll pad: with
+// the pad closed they keep their value, with it open the pad and every graph follow.
+TEST_F(Switches, ABankrollGraphsThrottleReachesTheOthersThroughTheRollPad) {
+    GameState& g = gs();
+    AutoRollGraphWindow graph, pad;
+    auto r1 = ports().Windows().Register(graph, kBankrollWindowName);
+    auto r2 = ports().Windows().Register(pad, kRollPadWindowName);
+    g.BankrollFormCount = 2;  // the graph moved and this one
+    g.RYONFormOpen = 0;
+    ChangeRollThrottle(7, ThrottleSource::BankrollGraph);
+    EXPECT_EQ(g.RollThrottle, 7);
+    EXPECT_EQ(graph.throttle, -1);
+    EXPECT_EQ(pad.throttle, -1);
+    g.RYONFormOpen = -1;
+    ChangeRollThrottle(4, ThrottleSource::BankrollGraph);
+    EXPECT_EQ(pad.throttle, 4);
+    EXPECT_EQ(graph.throttle, 4);
+    g.RYONFormOpen = 0;
+    ChangeRollThrottle(12, ThrottleSource::RollPad);
+    EXPECT_EQ(graph.throttle, 12);
+}
+
 // A message box that runs a test's action while it is up.
 class ActingMessagePort : public MessagePort {
 public:

@@ -8,6 +8,7 @@
 
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
+#include "roll/roll_effects.h"
 #include "roll/new_session.h"
 #include "ui/stat_windows.h"
 #include "roll_fixture.h"
@@ -128,6 +129,20 @@ TEST_F(Session, TheThrowTumblesAwayFromEveryShooterSeat) {
             EXPECT_EQ(std::vector<int>({f.die1X, f.die1Y, f.die2X, f.die2Y}), std::vector<int>({202, 148, 262, 168}));
     }
     rollServices().ShowDiceFrame = nullptr;
+}
+
+// A frame of the throw waits 0.1 s on the timer from its start, or ends when the timer
+// goes back past midnight.
+TEST(ThrowFrame, LastsATenthOfASecondOrUntilMidnight) {
+    const struct {
+        float started, now;
+        bool over;
+    } cases[] = {
+        {100.0f, 100.0f, false},      {100.0f, 100.0625f, false}, {100.0f, 100.125f, true},
+        {100.0f, 101.0f, true},       {86399.9f, 86399.95f, false}, {86399.95f, 0.01f, true},
+        {0.0f, 0.09375f, false},      {0.0f, 0.125f, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ThrowFrameOver(c.started, c.now), c.over) << c.started << " " << c.now;
 }
 
 TEST_F(Session, AutoRollPausesItsDelayAndStopsEveryNRolls) {

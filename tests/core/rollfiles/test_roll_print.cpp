@@ -42,12 +42,17 @@ TEST_F(RollPrintTest, RefusalsComeBeforeAnyJob) {
     gs().RollPrintTemplate = "Roll#";
     PrintDiceRolls(10);
     EXPECT_EQ(shown.back().text.substr(0, 30), "You must include one or more p");
-    // No at "print all?" with nothing selected: nothing to print.
+    // No at "print all?" with nothing selected (the slot after the last roll): the count
+    // is 0, the confirmation says so, and a Yes prints nothing.
     gs().RollPrintTemplate = "Roll# (Die1.Die2) Total";
     Select(6, 6);
-    Reply(7);
+    Reply(7);  // not all: the selection
+    Reply(7);  // no renumbering
+    Reply(6);  // ready
     PrintDiceRolls(10);
-    EXPECT_EQ(shown.back().text, "There are no dice rolls to print.");
+    EXPECT_EQ(shown.back().text.substr(0, 33), "Number of rolls to be printed: 0\r");
+    EXPECT_NE(shown.back().text.find(" 0 page(s)."), std::string::npos);
+    EXPECT_TRUE(Device().Ops().empty());
     // A line wider than the page leaves no column: text 10 and no job.
     gs().RollPrintTemplate = std::string(60, 'W') + "Total";
     Reply(6);
@@ -108,6 +113,39 @@ TEST_F(RollPrintTest, SelectedRollsRenumberedWithPagesAndHighlights) {
     const auto opens = colourOf("(");
     EXPECT_EQ(std::count(opens.begin(), opens.end(), 0x0000FFu), 1);
     EXPECT_EQ(std::count(opens.begin(), opens.end(), 0u), 4);
+}
+
+// A printer that fails on the second page: text 10, and the first page stays in the open
+// job, neither thrown away nor sent; the next print command sends it before its own job.
+TEST_F(RollPrintTest, AFailurePartWayKeepsThePagesDrawn) {
+    OpenRolls(Rolls(3000));
+    Device().FailAtPage(2);
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    PrintDiceRolls(6);
+    EXPECT_EQ(shown.back().text, "An error has occurred which prevents printing.");
+    EXPECT_NE(LastErrorText().find("occurred at: Dice Roll File Print"), std::string::npos);
+    const auto killed = std::count_if(Device().Ops().begin(), Device().Ops().end(),
+                                      [](const PrintOp& op) { return op.kind == PrintOp::Kind::KillDoc; });
+    EXPECT_EQ(killed, 0);
+    EXPECT_TRUE(Device().DocumentOpen());
+    EXPECT_EQ(Device().DocumentsEnded(), 0);
+    const auto firstPage = Device().TextsOnPage(1);
+    EXPECT_FALSE(firstPage.empty());
+    const std::size_t kept = Device().Ops().size();
+
+    Reply(6);
+    Reply(6);
+    PrintDiceRolls(6);
+    ASSERT_EQ(Device().DocumentsEnded(), 2);
+    // The kept job ends first, with its page as drawn; the new job follows whole.
+    const auto& ops = Device().Ops();
+    ASSERT_GT(ops.size(), kept);
+    EXPECT_EQ(ops[kept].kind, PrintOp::Kind::EndDoc);
+    EXPECT_EQ(ops[kept].document, 1);
+    EXPECT_EQ(ops.back().kind, PrintOp::Kind::EndDoc);
+    EXPECT_EQ(ops.back().document, 2);
+    EXPECT_GE(Device().PagesOfLastDocument(), 2);
 }
 
 TEST_F(RollPrintTest, ManyRollsRunIntoColumnsAndPages) {

@@ -113,7 +113,7 @@ TEST_F(FileDialogOk, AMissingFolderIsAPathError) {
 
 TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
     gs().DiceRollFileName = Path("open.rol");
-    EXPECT_EQ(Ok("Copy to dice roll file", "OPEN.rol", ".rol"), FileDialogOutcome::Refused);
+    EXPECT_EQ(Ok("Copy to dice roll file", "other.rol", ".rol"), FileDialogOutcome::Refused);
     EXPECT_NE(shown.back().text.find("not available yet"), std::string::npos);
     // The open file itself is refused before any other check.
     EXPECT_EQ(Ok("Copy to dice roll file", "open", ".rol"), FileDialogOutcome::Refused);
@@ -123,6 +123,39 @@ TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
                            "Paste from dice roll file", "Copy dice rolls to text file"}) {
         EXPECT_EQ(Ok(op, "x", ".rol"), FileDialogOutcome::Refused) << op;
     }
+}
+
+// Copying rolls onto the open dice roll file is refused whatever the letter case of the
+// name chosen, for both kinds of copy; another name is written.
+TEST_F(FileDialogOk, TheOpenRollFileIsRefusedInAnyLetterCase) {
+    std::vector<std::string> written;
+    fileDialogSeams().CopyRollsToFile = [&written](const std::string& path) { written.push_back(path); };
+    fileDialogSeams().CopyDiceRollsToTextFile = [&written](const std::string& path) { written.push_back(path); };
+    gs().DiceRollFileName = Make("Rolls.rol");
+    Make("ROLLS.ROL");  // on a file system that tells the letter cases apart
+    const struct {
+        const char* op;
+        const char* name;
+        const char* title;
+    } refused[] = {
+        {"Copy to dice roll file", "Rolls.rol", "Copy to Dice Roll File"},
+        {"Copy to dice roll file", "rolls.rol", "Copy to Dice Roll File"},
+        {"Copy to dice roll file", "ROLLS.ROL", "Copy to Dice Roll File"},
+        {"Copy dice rolls to text file", "Rolls.rol", "Copy Dice Rolls To Text File"},
+        {"Copy dice rolls to text file", "ROLLS.ROL", "Copy Dice Rolls To Text File"},
+    };
+    for (const auto& c : refused) {
+        shown.clear();
+        EXPECT_EQ(Ok(c.op, c.name, ".rol"), FileDialogOutcome::Refused) << c.op << " " << c.name;
+        EXPECT_EQ(shown.size(), 1u) << c.op << " " << c.name;
+        if (shown.empty()) continue;
+        EXPECT_EQ(shown[0].title, c.title) << c.op << " " << c.name;
+        EXPECT_NE(shown[0].text.find("open and in use"), std::string::npos) << c.op << " " << c.name;
+    }
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(Ok("Copy to dice roll file", "Rolls2.rol", ".rol"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(written, std::vector<std::string>{Path("Rolls2.rol")});
+    fileDialogSeams() = FileDialogSeams{};
 }
 
 TEST_F(FileDialogOk, PasteFromTextPassesTheCheckedPath) {

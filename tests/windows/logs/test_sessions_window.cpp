@@ -117,6 +117,41 @@ TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
     EXPECT_EQ(sessionsView().SessionsTop, 99);
 }
 
+// A read that fails part-way through the data view ends the drawing: the rows read before
+// it show their sessions' numbers, the rows below only their empty cells, and the failure
+// is recorded.
+TEST_F(SessionsWindowTest, AFailingReadKeepsTheRowsDrawnSoFar) {
+    WriteLog("ann.slg", std::vector<std::int64_t>(40, 10));
+    gs().SessionsStat = 8;
+    gs().SessionsInclude = 7 + 8;
+    frmSessions* w = Open();
+    struct Reads {
+        ~Reads() { FailSessionsReadsAfter(-1); }
+    } reset;
+    LastErrorText().clear();
+    FailSessionsReadsAfter(3);
+    w->ShowSessionsRawData();
+    FailSessionsReadsAfter(-1);
+    QCoreApplication::processEvents();
+    const QImage shown = w->picRaw->grab().toImage();
+    shown.save("/tmp/kv_sessions_failed_read.png");
+    // Row j's number cell: (0, P j) to (W0 - 3, P j + h - 3), blue, its number in white.
+    const int h = w->Label1[0]->height(), P = h - 1, W0 = w->lblRaw[0]->width();
+    for (int row = 0; row < 6; ++row) {
+        int light = 0, blue = 0;
+        for (int y = P * row; y <= P * row + h - 3; ++y) {
+            for (int x = 0; x <= W0 - 3; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 128) ++light;
+                if (c == QColor(0, 0, 255)) ++blue;
+            }
+        }
+        EXPECT_EQ(light > 0, row < 3) << "row " << row;
+        EXPECT_GT(blue, 0) << "row " << row;
+    }
+    EXPECT_NE(LastErrorText().find("occurred at: ShowSessionsRawData"), std::string::npos);
+}
+
 // The data view colours the bounds' count and share by their sign on a light window
 // background, and in the background's text colour on a dark one.
 TEST_F(SessionsWindowTest, TheDataViewColoursTheBoundsFiguresByTheWindowsBrightness) {

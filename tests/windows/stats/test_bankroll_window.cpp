@@ -283,6 +283,48 @@ TEST_F(BankrollGraphWindowTest, ReferenceLinesFollowPickersAndTheMouse) {
     EXPECT_EQ(w->lblRollsDif->text(), "0");
 }
 
+// The mouse on the graph moves line 1 by the left button alone and line 2 by the right
+// alone: a right press while the left is held moves line 2, and moving with both held
+// moves neither.
+TEST_F(BankrollGraphWindowTest, EachButtonMovesItsOwnLine) {
+    gs().LastBRGraphRefLines = -1;
+    auto* w = Open<frmBankroll>(1000, 640);
+    for (int r = 1; r <= 300; ++r) Roll(Walk(r));
+    QWidget* graph = w->picBankrollGraph;
+    const auto at = [w](int roll) { return QPointF(std::lround(roll * w->Graph.PixelsPerRoll), 20); };
+    const auto send = [graph](QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, p, graph->mapToGlobal(p), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &e);
+    };
+    w->hsbRefRolls1->setValue(50);
+    w->hsbRefRolls2->setValue(60);
+    send(QEvent::MouseButtonPress, at(100), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 100);
+    send(QEvent::MouseButtonPress, at(250), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 100);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 250);
+    send(QEvent::MouseMove, at(400), Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 100);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 250);
+    send(QEvent::MouseButtonRelease, at(400), Qt::RightButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at(150), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w->hsbRefRolls1->value(), 150);
+    EXPECT_EQ(w->hsbRefRolls2->value(), 250);
+    send(QEvent::MouseButtonRelease, at(150), Qt::LeftButton, Qt::NoButton);
+}
+
+// A graph's throttle reaches the other graphs only through the roll pad: with the pad
+// closed the other keeps its place.
+TEST_F(BankrollGraphWindowTest, AGraphsThrottleLeavesTheOtherGraphsWithoutThePad) {
+    gs().RollThrottle = 12;
+    auto* first = Open<frmBankroll>(800, 560);
+    auto* second = Open<frmBankroll>(800, 560);
+    ASSERT_EQ(gs().RYONFormOpen, 0);
+    first->hsbThrottle->setValue(6);
+    EXPECT_EQ(gs().RollThrottle, 6);
+    EXPECT_EQ(second->hsbThrottle->value(), 12);
+}
+
 // The places of the layout, with the reference lines shown and hidden and with the window
 // scrolled: each control where the layout's tables put it, from the sizes it gave them.
 TEST_F(BankrollGraphWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
