@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
-#include "roll/roll_services.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
@@ -32,48 +32,27 @@ inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
     return false;
 }
 
-using ResolveCall = decltype(BetEngineCalls::ResolveBet);
+// The roll's recorder (RulesCallRecorder), read at the start of its decisions; none
+// while the roll calls the rules.
+using Recorder = std::function<void(const RulesCall&)>;
+const Recorder* recorder = nullptr;
 
-// Whether the roll's bet-engine calls are the bet engine's own, as InstallBetEngine puts
-// them: then a decision calls them straight rather than through the std::function. Set
-// at the start of each roll's decisions, from the calls themselves, so that a call put
-// in place after InstallBetEngine is called as it stands (asking costs about 15
-// instructions of a roll).
-struct DirectCalls {
-    bool resolve = false;
-    bool move = false;
-};
-DirectCalls direct;
-
-template <typename Fn, typename Call>
-bool CallsStraightTo(const Call& call, Fn* fn) {
-    Fn* const* target = call.template target<Fn*>();
-    return target != nullptr && *target == fn;
-}
-
-// One decision for the seat at a position. The bet engine does nothing for a seat
-// without an amount on the bet, so such a seat is passed over here. Inline, as the
-// decisions of a row run it eight times in a row.
-inline __attribute__((always_inline)) void ResolveAt(const ResolveCall& resolve, int position, int outcome,
-                                                     int bet) {
-    if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
-    if (resolve) resolve(position, outcome, bet);
-}
-
-// The same straight to the bet engine, for a bet of the table (1 to 93), whose amounts
-// are read without the checks.
-inline __attribute__((always_inline)) void ResolveStraightAt(int position, int outcome, int bet) {
+// One decision for the seat at a position of a bet of the table (1 to 93), whose amounts
+// are read without the checks, to the rules, or where `record`, to the roll's recorder.
+// The rules do nothing for a seat without an amount on the bet, so such a seat is passed
+// over here. Inline, as the decisions of a row run it eight times in a row.
+template <bool record>
+inline __attribute__((always_inline)) void DecideAt(int position, int outcome, int bet) {
     const auto seat = static_cast<std::size_t>(kSettlingOrder[position]);
     if (std::as_const(gs()).BetAmount.At(seat, static_cast<std::size_t>(bet)).IsZero()) return;
-    ResolveBet(position, outcome, bet);
+    if constexpr (record) (*recorder)({RulesCall::Kind::Decide, position, bet, outcome});
+    else ResolveBet(position, outcome, bet);
 }
-
-constexpr bool OnTheTable(int bet) { return bet >= 1 && bet <= 93; }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
 inline __attribute__((always_inline)) bool RowEmpty(int bet) {
     const GameState& g = gs();
-    if (bet < 1 || bet > 93) return false;  // left to the bounds checks of ResolveAt
+    if (bet < 1 || bet > 93) return true;  // no bet of the table: nothing to decide
     // A row never written since the table was last cleared holds nothing.
     if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return true;
     const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
@@ -105,14 +84,18 @@ bool AnyRowMarked() {
     return marked != 0;
 }
 
-__attribute__((noinline)) void DecideRow(int bet, int outcome) {
-    if (direct.resolve && OnTheTable(bet)) {
+// The decisions of a row for the eight positions, to the rules or to the recorder.
+template <bool record>
+inline __attribute__((always_inline)) void DecideRowFor(int bet, int outcome) {
 #pragma GCC unroll 8
-        for (int i = 1; i <= 8; ++i) ResolveStraightAt(i, outcome, bet);
-        return;
-    }
-    const ResolveCall& resolve = betEngine().ResolveBet;
-    for (int i = 1; i <= 8; ++i) ResolveAt(resolve, i, outcome, bet);
+    for (int i = 1; i <= 8; ++i) DecideAt<record>(i, outcome, bet);
+}
+
+// The recorder is asked once a row rather than once a seat: asked for each seat, it
+// costs about 1 % of a roll (bench_roll, events log off).
+__attribute__((noinline)) void DecideRow(int bet, int outcome) {
+    if (recorder != nullptr) [[unlikely]] return DecideRowFor<true>(bet, outcome);
+    DecideRowFor<false>(bet, outcome);
 }
 
 // Most rows of a roll hold nothing: their test is made where the decision is asked for.
@@ -120,21 +103,20 @@ inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
     if (!RowEmpty(bet)) DecideRow(bet, outcome);
 }
 
+// Two rows decided seat by seat: each seat's first bet, then its second.
+template <bool record>
+inline __attribute__((always_inline)) void PairFor(int bet1, int outcome1, int bet2, int outcome2) {
+#pragma GCC unroll 8
+    for (int i = 1; i <= 8; ++i) {
+        DecideAt<record>(i, outcome1, bet1);
+        DecideAt<record>(i, outcome2, bet2);
+    }
+}
+
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
-    if (direct.resolve && OnTheTable(bet1) && OnTheTable(bet2)) {
-#pragma GCC unroll 8
-        for (int i = 1; i <= 8; ++i) {
-            ResolveStraightAt(i, outcome1, bet1);
-            ResolveStraightAt(i, outcome2, bet2);
-        }
-        return;
-    }
-    const ResolveCall& resolve = betEngine().ResolveBet;
-    for (int i = 1; i <= 8; ++i) {
-        ResolveAt(resolve, i, outcome1, bet1);
-        ResolveAt(resolve, i, outcome2, bet2);
-    }
+    if (recorder != nullptr) [[unlikely]] return PairFor<true>(bet1, outcome1, bet2, outcome2);
+    PairFor<false>(bet1, outcome1, bet2, outcome2);
 }
 
 // The first row from `bet` on marked as written since the table was last cleared; past
@@ -164,17 +146,22 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 }
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
-    const auto& move = betEngine().MoveBetToNumber;
-    if (direct.move) {
-        // The bet engine's own move, which leaves the calls as they are.
-        MoveComeBetsToNumbers(comeNumber, dontComeNumber);
-        return;
-    }
+    if (recorder == nullptr) [[likely]]
+        return MoveComeBetsToNumbers(comeNumber, dontComeNumber);
     for (int seat = 1; seat <= 8; ++seat) {
-        if (!move) break;
-        if (Holds(seat, kCome)) move(seat, kCome, comeNumber);
-        if (Holds(seat, kDontCome)) move(seat, kDontCome, dontComeNumber);
+        if (Holds(seat, kCome)) (*recorder)({RulesCall::Kind::MoveToNumber, seat, kCome, 0, comeNumber});
+        if (Holds(seat, kDontCome)) (*recorder)({RulesCall::Kind::MoveToNumber, seat, kDontCome, 0, dontComeNumber});
     }
+}
+
+// A line bet's odds set to the maximum, and a bet taken down, as a new point asks.
+void SetToMaximum(int seat, int bet) {
+    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::SetToMaximum, seat, bet});
+    SetBetToMaximum(seat, bet);
+}
+void TakeDown(int seat, int bet) {
+    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::TakeDown, seat, bet});
+    RemoveBet(seat, bet);
 }
 
 bool ShowsFace(int face) {
@@ -482,25 +469,29 @@ void PrepareNextRoll() {
     ResetBetWorkingStatesAfterRoll();
     if (g.Point == 0) return;
     SetLineOddsPayoffs();
-    const BetEngineCalls& engine = betEngine();
     const int placeBet = g.Point + 27 - g.Point / 7;
     const int buyBet = g.Point + 33 - g.Point / 7;
     for (int seat = 1; seat <= 8; ++seat) {
         if (Holds(seat, kPassLine)) {
-            if (g.AutoTakeFullOdds(seat) != 0 && engine.SetBetToMaximum) engine.SetBetToMaximum(seat, kPassLineOdds);
-            if (g.AutoDownPlaceBets(seat) != 0 && engine.RemoveBet) {
-                engine.RemoveBet(seat, placeBet);
-                engine.RemoveBet(seat, buyBet);
+            if (g.AutoTakeFullOdds(seat) != 0) SetToMaximum(seat, kPassLineOdds);
+            if (g.AutoDownPlaceBets(seat) != 0) {
+                TakeDown(seat, placeBet);
+                TakeDown(seat, buyBet);
             }
         }
         if (Holds(seat, kDontPass) && g.AutoLayFullOdds(seat) != 0) {
             if (g.HyperDriveActive == 0) CallHook(hooks().DrawBetChips, seat, kDontPass);
-            if (engine.SetBetToMaximum) engine.SetBetToMaximum(seat, kDontPassOdds);
+            SetToMaximum(seat, kDontPassOdds);
         }
     }
 }
 
 }  // namespace
+
+std::function<void(const RulesCall&)>& RulesCallRecorder() {
+    static std::function<void(const RulesCall&)> hook;
+    return hook;
+}
 
 void AdvanceProgressMarks() {
     GameState& g = gs();
@@ -517,9 +508,8 @@ void AdvanceProgressMarks() {
 void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
-    const BetEngineCalls& engine = betEngine();
-    direct.resolve = CallsStraightTo(engine.ResolveBet, &ResolveBet);
-    direct.move = CallsStraightTo(engine.MoveBetToNumber, &MoveBetToNumber);
+    const auto& recording = RulesCallRecorder();
+    recorder = recording ? &recording : nullptr;
     const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;

@@ -165,7 +165,7 @@ public:
         LastErrorText().clear();
         rollServices() = RollServices{};
         InstallRollEngine();
-        EXPECT_TRUE(InstallBetEngine());
+        RulesCallRecorder() = nullptr;  // the rules settle the bets
         sessionsLogCalls().AddSessionToLog = [](int seat) { AddSessionToLog(seat); };
         const std::filesystem::path programFolder = folder / "game";
         std::filesystem::remove_all(programFolder);
