@@ -25,6 +25,7 @@
 #include "game_installation.h"
 #include "logs/events_log.h"
 #include "ports/ports.h"
+#include "roll/bet_decisions.h"
 #include "roll/roll_pad_window.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
@@ -58,7 +59,7 @@ namespace kv::test {
 inline void ClearSeams() {
     hooks() = GameHooks{};
     rollServices() = RollServices{};
-    betEngine() = BetEngineCalls{};
+    RulesCallRecorder() = nullptr;
     messageBoxSeams() = MessageBoxSeams{};
     paletteSeams() = PaletteSeams{};
     fileDialogSeams() = FileDialogSeams{};

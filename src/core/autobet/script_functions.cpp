@@ -6,6 +6,7 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "ports/message_port.h"
+#include "rules/bet_groups.h"
 #include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "runtime/utf8.h"
@@ -127,11 +128,11 @@ double PointPlace(double v) {
     return v < 7 ? v - 4 : v - 5;
 }
 
+// The hop bet named by its two faces, the smaller first, as 13 or 1.3; 0 for no hop bet.
 std::int32_t HopBet(double v) {
     if (v != std::floor(v)) v *= 10;
-    static const double kHops[] = {13, 14, 15, 16, 22, 23, 24, 25, 26, 33, 34, 35, 36, 44, 45, 46, 55};
-    for (int i = 0; i < 17; ++i)
-        if (kHops[i] == v) return 67 + i;
+    for (int bet = kHop13; bet <= kHop55; ++bet)
+        if (10 * FacesOfHop(bet).low + FacesOfHop(bet).high == v) return bet;
     return 0;
 }
 

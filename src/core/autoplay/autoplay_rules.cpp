@@ -25,7 +25,6 @@ constexpr std::array<int, kAutoPlayWorkingBetCount> MakeWorkingBets() {
 constexpr std::array<int, kAutoPlayWorkingBetCount> kWorkingBets = MakeWorkingBets();
 static_assert(kWorkingBets.back() == 90, "the working list ends with Midway");
 
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 8; }
 bool ValidRow(int row) { return row >= kFirstAutoPlayRow && row <= kLastAutoPlayRow; }
 
 Flag* SwitchFlag(GameState& g, int seat, AutoPlaySwitch which) {

@@ -21,8 +21,6 @@
 namespace kv {
 namespace {
 
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 8; }
-
 std::string Text(int number) { return GameLangText(number); }
 
 bool NoRollInHand() { return gs().RollEventCounts(0, 0) == 0; }

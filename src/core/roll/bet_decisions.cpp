@@ -1,10 +1,11 @@
 #include "roll/bet_decisions.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
-#include "roll/roll_services.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "rules/payoffs.h"
@@ -32,48 +33,27 @@ inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
     return false;
 }
 
-using ResolveCall = decltype(BetEngineCalls::ResolveBet);
+// The roll's recorder (RulesCallRecorder), read at the start of its decisions; none
+// while the roll calls the rules.
+using Recorder = std::function<void(const RulesCall&)>;
+const Recorder* recorder = nullptr;
 
-// Whether the roll's bet-engine calls are the bet engine's own, as InstallBetEngine puts
-// them: then a decision calls them straight rather than through the std::function. Set
-// at the start of each roll's decisions, from the calls themselves, so that a call put
-// in place after InstallBetEngine is called as it stands (asking costs about 15
-// instructions of a roll).
-struct DirectCalls {
-    bool resolve = false;
-    bool move = false;
-};
-DirectCalls direct;
-
-template <typename Fn, typename Call>
-bool CallsStraightTo(const Call& call, Fn* fn) {
-    Fn* const* target = call.template target<Fn*>();
-    return target != nullptr && *target == fn;
-}
-
-// One decision for the seat at a position. The bet engine does nothing for a seat
-// without an amount on the bet, so such a seat is passed over here. Inline, as the
-// decisions of a row run it eight times in a row.
-inline __attribute__((always_inline)) void ResolveAt(const ResolveCall& resolve, int position, int outcome,
-                                                     int bet) {
-    if (std::as_const(gs()).BetAmount(SeatOfIndex(position), bet).IsZero()) return;
-    if (resolve) resolve(position, outcome, bet);
-}
-
-// The same straight to the bet engine, for a bet of the table (1 to 93), whose amounts
-// are read without the checks.
-inline __attribute__((always_inline)) void ResolveStraightAt(int position, int outcome, int bet) {
+// One decision for the seat at a position of a bet of the table (1 to 93), whose amounts
+// are read without the checks, to the rules, or where `record`, to the roll's recorder.
+// The rules do nothing for a seat without an amount on the bet, so such a seat is passed
+// over here. Inline, as the decisions of a row run it eight times in a row.
+template <bool record>
+inline __attribute__((always_inline)) void DecideAt(int position, int outcome, int bet) {
     const auto seat = static_cast<std::size_t>(kSettlingOrder[position]);
     if (std::as_const(gs()).BetAmount.At(seat, static_cast<std::size_t>(bet)).IsZero()) return;
-    ResolveBet(position, outcome, bet);
+    if constexpr (record) (*recorder)({RulesCall::Kind::Decide, position, bet, outcome});
+    else ResolveBet(position, outcome, bet);
 }
-
-constexpr bool OnTheTable(int bet) { return bet >= 1 && bet <= 93; }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
 inline __attribute__((always_inline)) bool RowEmpty(int bet) {
     const GameState& g = gs();
-    if (bet < 1 || bet > 93) return false;  // left to the bounds checks of ResolveAt
+    if (bet < 1 || bet > 93) return true;  // no bet of the table: nothing to decide
     // A row never written since the table was last cleared holds nothing.
     if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return true;
     const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
@@ -105,14 +85,18 @@ bool AnyRowMarked() {
     return marked != 0;
 }
 
-__attribute__((noinline)) void DecideRow(int bet, int outcome) {
-    if (direct.resolve && OnTheTable(bet)) {
+// The decisions of a row for the eight positions, to the rules or to the recorder.
+template <bool record>
+inline __attribute__((always_inline)) void DecideRowFor(int bet, int outcome) {
 #pragma GCC unroll 8
-        for (int i = 1; i <= 8; ++i) ResolveStraightAt(i, outcome, bet);
-        return;
-    }
-    const ResolveCall& resolve = betEngine().ResolveBet;
-    for (int i = 1; i <= 8; ++i) ResolveAt(resolve, i, outcome, bet);
+    for (int i = 1; i <= 8; ++i) DecideAt<record>(i, outcome, bet);
+}
+
+// The recorder is asked once a row rather than once a seat: asked for each seat, it
+// costs about 1 % of a roll (bench_roll, events log off).
+__attribute__((noinline)) void DecideRow(int bet, int outcome) {
+    if (recorder != nullptr) [[unlikely]] return DecideRowFor<true>(bet, outcome);
+    DecideRowFor<false>(bet, outcome);
 }
 
 // Most rows of a roll hold nothing: their test is made where the decision is asked for.
@@ -120,21 +104,20 @@ inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
     if (!RowEmpty(bet)) DecideRow(bet, outcome);
 }
 
+// Two rows decided seat by seat: each seat's first bet, then its second.
+template <bool record>
+inline __attribute__((always_inline)) void PairFor(int bet1, int outcome1, int bet2, int outcome2) {
+#pragma GCC unroll 8
+    for (int i = 1; i <= 8; ++i) {
+        DecideAt<record>(i, outcome1, bet1);
+        DecideAt<record>(i, outcome2, bet2);
+    }
+}
+
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
-    if (direct.resolve && OnTheTable(bet1) && OnTheTable(bet2)) {
-#pragma GCC unroll 8
-        for (int i = 1; i <= 8; ++i) {
-            ResolveStraightAt(i, outcome1, bet1);
-            ResolveStraightAt(i, outcome2, bet2);
-        }
-        return;
-    }
-    const ResolveCall& resolve = betEngine().ResolveBet;
-    for (int i = 1; i <= 8; ++i) {
-        ResolveAt(resolve, i, outcome1, bet1);
-        ResolveAt(resolve, i, outcome2, bet2);
-    }
+    if (recorder != nullptr) [[unlikely]] return PairFor<true>(bet1, outcome1, bet2, outcome2);
+    PairFor<false>(bet1, outcome1, bet2, outcome2);
 }
 
 // The first row from `bet` on marked as written since the table was last cleared; past
@@ -164,124 +147,144 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 }
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
-    const auto& move = betEngine().MoveBetToNumber;
-    if (direct.move) {
-        // The bet engine's own move, which leaves the calls as they are.
-        MoveComeBetsToNumbers(comeNumber, dontComeNumber);
-        return;
-    }
+    if (recorder == nullptr) [[likely]]
+        return MoveComeBetsToNumbers(comeNumber, dontComeNumber);
     for (int seat = 1; seat <= 8; ++seat) {
-        if (!move) break;
-        if (Holds(seat, kCome)) move(seat, kCome, comeNumber);
-        if (Holds(seat, kDontCome)) move(seat, kDontCome, dontComeNumber);
+        if (Holds(seat, kCome)) (*recorder)({RulesCall::Kind::MoveToNumber, seat, kCome, 0, comeNumber});
+        if (Holds(seat, kDontCome)) (*recorder)({RulesCall::Kind::MoveToNumber, seat, kDontCome, 0, dontComeNumber});
     }
 }
 
-bool ShowsFace(int face) {
-    const GameState& g = gs();
-    return g.Die1 == face || g.Die2 == face;
+// A line bet's odds set to the maximum, and a bet taken down, as a new point asks.
+void SetToMaximum(int seat, int bet) {
+    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::SetToMaximum, seat, bet});
+    SetBetToMaximum(seat, bet);
 }
+void TakeDown(int seat, int bet) {
+    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::TakeDown, seat, bet});
+    RemoveBet(seat, bet);
+}
+
+// The hop bet that the dice show (none shows on 2, 3, 11 and 12) wins.
+void ShownHopWins() {
+    const GameState& g = gs();
+    if (const int hop = HopBetOn(g.Die1, g.Die2); hop != 0) Decide(hop, kWin);
+}
+
+// The bets of each group on the number at a point offset (PointOffset).
+constexpr int Lay(int k) { return kLayBets.At(k); }
+constexpr int DontCome(int k) { return kDontComeBets.At(k); }
+constexpr int DontComeOdds(int k) { return kDontComeOddsBets.At(k); }
+constexpr int Come(int k) { return kComeBets.At(k); }
+constexpr int ComeOdds(int k) { return kComeOddsBets.At(k); }
+constexpr int Place(int k) { return kPlaceBets.At(k); }
+constexpr int Buy(int k) { return kBuyBets.At(k); }
 
 void LosingBets(bool comeOut, bool doubles) {
     GameState& g = gs();
     switch (g.DiceTotal) {
         case 2: case 3: case 12:
-            if (comeOut) Decide(43, kLose);
-            Decide(45, kLose);
+            if (comeOut) Decide(kPassLine, kLose);
+            Decide(kCome, kLose);
             break;
         case 4:
-            Pair(7, kLose, 13, kLoseWithFlat);
-            Decide(1, kLose);
-            if (!doubles) Decide(52, kLose);
+            Pair(DontCome(0), kLose, DontComeOdds(0), kLoseWithFlat);
+            Decide(Lay(0), kLose);
+            if (!doubles) Decide(kHard4, kLose);
             break;
         case 5:
-            Pair(8, kLose, 14, kLoseWithFlat);
-            Decide(2, kLose);
+            Pair(DontCome(1), kLose, DontComeOdds(1), kLoseWithFlat);
+            Decide(Lay(1), kLose);
             break;
         case 6:
-            Pair(9, kLose, 15, kLoseWithFlat);
-            Decide(3, kLose);
-            if (!doubles) Decide(53, kLose);
+            Pair(DontCome(2), kLose, DontComeOdds(2), kLoseWithFlat);
+            Decide(Lay(2), kLose);
+            if (!doubles) Decide(kHard6, kLose);
             break;
         case 7:
-            if (!comeOut) Pair(43, kLose, 44, kLoseWithFlat);
-            else Decide(46, kLose);
+            if (!comeOut) Pair(kPassLine, kLose, kPassLineOdds, kLoseWithFlat);
+            else Decide(kDontPass, kLose);
             RangeWithOdds(kComeBets.first, kComeBets.last(), kComeOddsBets.first - kComeBets.first, kLose, kLoseWithFlat);
-            Decide(48, kLose);
-            Decide(50, kLose);
-            Decide(51, kLose);
-            Range(52, 55, kLose);
-            Range(31, 42, kLose);
+            Decide(kDontCome, kLose);
+            Decide(kBig6, kLose);
+            Decide(kBig8, kLose);
+            Range(kHard4, kHard10, kLose);
+            Range(kPlaceBets.first, kBuyBets.last(), kLose);
             if (g.UseSpecialPropBets != 0) {
                 g.SmallTallRolled = 0;
-                Range(84, 87, kLose);
+                Range(kAllSmall, kFourRollsNo7, kLose);
             }
             break;
         case 8:
-            Pair(10, kLose, 16, kLoseWithFlat);
-            Decide(4, kLose);
-            if (!doubles) Decide(54, kLose);
+            Pair(DontCome(3), kLose, DontComeOdds(3), kLoseWithFlat);
+            Decide(Lay(3), kLose);
+            if (!doubles) Decide(kHard8, kLose);
             break;
         case 9:
-            Pair(11, kLose, 17, kLoseWithFlat);
-            Decide(5, kLose);
+            Pair(DontCome(4), kLose, DontComeOdds(4), kLoseWithFlat);
+            Decide(Lay(4), kLose);
             break;
         case 10:
-            Pair(12, kLose, 18, kLoseWithFlat);
-            Decide(6, kLose);
-            if (!doubles) Decide(55, kLose);
+            Pair(DontCome(5), kLose, DontComeOdds(5), kLoseWithFlat);
+            Decide(Lay(5), kLose);
+            if (!doubles) Decide(kHard10, kLose);
             break;
         case 11:
-            if (comeOut) Decide(46, kLose);
-            Decide(48, kLose);
+            if (comeOut) Decide(kDontPass, kLose);
+            Decide(kDontCome, kLose);
             break;
         default:
             break;
     }
 }
 
+// The hop bets in deciding order: by the total of their faces, then by the smaller face.
+constexpr std::array<int, kHopFaces.size()> kHopsInDecidingOrder = [] {
+    std::array<int, kHopFaces.size()> order{};
+    std::size_t next = 0;
+    for (int total = 2; total <= 12; ++total)
+        for (int low = 1; low <= 6; ++low)
+            if (const int hop = HopBetOn(low, total - low); hop != 0 && low <= total - low) order[next++] = hop;
+    return order;
+}();
+static_assert(kHopsInDecidingOrder[0] == kHop13 && kHopsInDecidingOrder[1] == HopBetOn(2, 2));
+
 void OneRollBets() {
     GameState& g = gs();
     const int total = g.DiceTotal;
-    Decide(49, kWin);
-    if (total < 6 || total > 8) Decide(90, kLose);
-    if (!RollFastPathsOn() || AnyRowMarked<56, 66>()) {
-        static constexpr int kSingleNumbers[5][2] = {{56, 2}, {57, 3}, {58, 7}, {59, 11}, {60, 12}};
+    Decide(kField, kWin);
+    if (total < 6 || total > 8) Decide(kMidway, kLose);
+    if (!RollFastPathsOn() || AnyRowMarked<kTwo, kUnder7>()) {
+        static constexpr int kSingleNumbers[5][2] = {{kTwo, 2}, {kThree, 3}, {kSeven, 7}, {kEleven, 11}, {kTwelve, 12}};
         for (const auto& single : kSingleNumbers)
             if (total != single[1]) Decide(single[0], kLose);
-        if (total >= 4 && total <= 11) Decide(61, kLose);
-        if (total >= 4 && total <= 10) Decide(62, kLose);
-        if (total >= 4 && total <= 10) Decide(63, kLose);
-        if (total >= 4 && total <= 10 && total != 7) Decide(64, kLose);
-        if (total < 8) Decide(65, kLose);
-        if (total > 7) Decide(65, kWin);
-        if (total > 6) Decide(66, kLose);
-        if (total < 7) Decide(66, kWin);
+        if (total >= 4 && total <= 11) Decide(kCraps, kLose);
+        if (total >= 4 && total <= 10) Decide(kCAndE, kLose);
+        if (total >= 4 && total <= 10) Decide(kHorn, kLose);
+        if (total >= 4 && total <= 10 && total != 7) Decide(kWorld, kLose);
+        if (total < 8) Decide(kOver7, kLose);
+        if (total > 7) Decide(kOver7, kWin);
+        if (total > 6) Decide(kUnder7, kLose);
+        if (total < 7) Decide(kUnder7, kWin);
     }
-    // The hop bets with their two faces, in deciding order.
-    static constexpr int kHops[17][3] = {
-        {67, 1, 3}, {71, 2, 2}, {68, 1, 4}, {72, 2, 3}, {69, 1, 5}, {73, 2, 4},
-        {76, 3, 3}, {70, 1, 6}, {74, 2, 5}, {77, 3, 4}, {75, 2, 6}, {78, 3, 5},
-        {80, 4, 4}, {79, 3, 6}, {81, 4, 5}, {82, 4, 6}, {83, 5, 5},
-    };
-    if (!RollFastPathsOn() || AnyRowMarked<67, 83>()) {
-        for (const auto& hop : kHops) {
-            if (RowEmpty(hop[0])) continue;  // the common case: nobody bets the hop
-            const bool shows = (g.Die1 == hop[1] && g.Die2 == hop[2]) || (g.Die1 == hop[2] && g.Die2 == hop[1]);
-            if (!shows) Decide(hop[0], kLose);
+    if (!RollFastPathsOn() || AnyRowMarked<kHop13, kHop55>()) {
+        const int shown = HopBetOn(g.Die1, g.Die2);
+        for (const int hop : kHopsInDecidingOrder) {
+            if (RowEmpty(hop)) continue;  // the common case: nobody bets the hop
+            if (hop != shown) Decide(hop, kLose);
         }
     }
     if (g.UseSpecialPropBets != 0) {
         if (g.PointBeforeRoll != 0 && g.PriorRollPoint == 0 && total != 7) {
-            Decide(88, kLose);
-            Decide(89, kLose);
+            Decide(kPoint7, kLose);
+            Decide(kSevenPointSeven, kLose);
         } else if (g.PointBeforeRoll == 0 && g.Point == 0) {
-            Decide(88, kLose);
-            if (total != 7) Decide(89, kLose);
+            Decide(kPoint7, kLose);
+            if (total != 7) Decide(kSevenPointSeven, kLose);
         }
     }
     if (total == g.PointBeforeRoll) {
-        Pair(43, kWin, 44, kWinWithFlat);
+        Pair(kPassLine, kWin, kPassLineOdds, kWinWithFlat);
         const int point = g.PointBeforeRoll;
         const int bit = point == 4 ? 1 : point == 5 ? 2 : point == 6 ? 4 : point == 8 ? 8 : point == 9 ? 16 : point == 10 ? 32 : 0;
         if ((g.FirePointsMade & bit) == 0 && bit != 0) {
@@ -297,113 +300,95 @@ void WinningBets(bool comeOut, bool doubles) {
     GameState& g = gs();
     switch (g.DiceTotal) {
         case 2:
-            if (comeOut && g.BarNumber == 12) Decide(46, kWin);
-            for (const int bet : {56, 61, 62, 63, 64}) Decide(bet, kWin);
-            if (g.BarNumber == 12) Decide(48, kWin);
+            if (comeOut && g.BarNumber == 12) Decide(kDontPass, kWin);
+            for (const int bet : {kTwo, kCraps, kCAndE, kHorn, kWorld}) Decide(bet, kWin);
+            if (g.BarNumber == 12) Decide(kDontCome, kWin);
             break;
         case 3:
-            if (comeOut) Decide(46, kWin);
-            for (const int bet : {57, 61, 62, 63, 64, 48}) Decide(bet, kWin);
+            if (comeOut) Decide(kDontPass, kWin);
+            for (const int bet : {kThree, kCraps, kCAndE, kHorn, kWorld, kDontCome}) Decide(bet, kWin);
             break;
         case 4:
-            Pair(19, kWin, 25, kWinWithFlat);
-            Decide(31, kWin);
-            Decide(37, kWin);
-            if (doubles) {
-                Decide(52, kWin);
-                Decide(71, kWin);
-            } else {
-                Decide(67, kWin);
-            }
-            MoveComeBets(19, 7);
+            Pair(Come(0), kWin, ComeOdds(0), kWinWithFlat);
+            Decide(Place(0), kWin);
+            Decide(Buy(0), kWin);
+            if (doubles) Decide(kHard4, kWin);
+            ShownHopWins();
+            MoveComeBets(Come(0), DontCome(0));
             break;
         case 5:
-            Pair(20, kWin, 26, kWinWithFlat);
-            Decide(32, kWin);
-            Decide(38, kWin);
-            Decide(ShowsFace(1) ? 68 : 72, kWin);
-            MoveComeBets(20, 8);
+            Pair(Come(1), kWin, ComeOdds(1), kWinWithFlat);
+            Decide(Place(1), kWin);
+            Decide(Buy(1), kWin);
+            ShownHopWins();
+            MoveComeBets(Come(1), DontCome(1));
             break;
         case 6:
-            Pair(21, kWin, 27, kWinWithFlat);
-            for (const int bet : {33, 39, 50, 90}) Decide(bet, kWin);
-            if (doubles) {
-                Decide(53, kWin);
-                Decide(76, kWin);
-            }
-            if (ShowsFace(1)) Decide(69, kWin);
-            if (ShowsFace(2)) Decide(73, kWin);
-            MoveComeBets(21, 9);
+            Pair(Come(2), kWin, ComeOdds(2), kWinWithFlat);
+            for (const int bet : {Place(2), Buy(2), kBig6, kMidway}) Decide(bet, kWin);
+            if (doubles) Decide(kHard6, kWin);
+            ShownHopWins();
+            MoveComeBets(Come(2), DontCome(2));
             break;
         case 7:
             if (!comeOut) {
-                Decide(45, kWin);
-                Pair(46, kWin, 47, kWinWithFlat);
+                Decide(kCome, kWin);
+                Pair(kDontPass, kWin, kDontPassOdds, kWinWithFlat);
             } else {
-                Decide(43, kWin);
+                Decide(kPassLine, kWin);
                 g.RideTheLinePasses += 1;
             }
             RangeWithOdds(kDontComeBets.first, kDontComeBets.last(), kDontComeOddsBets.first - kDontComeBets.first, kWin, kWinWithFlat);
-            Range(1, 6, kWin);
-            for (const int bet : {90, 58, 64}) Decide(bet, kWin);
-            if (ShowsFace(1)) Decide(70, kWin);
-            if (ShowsFace(2)) Decide(74, kWin);
-            if (ShowsFace(3)) Decide(77, kWin);
+            Range(kLayBets.first, kLayBets.last(), kWin);
+            for (const int bet : {kMidway, kSeven, kWorld}) Decide(bet, kWin);
+            ShownHopWins();
             if (g.UseSpecialPropBets != 0) {
                 if (comeOut) {
-                    Decide(89, kWin);
+                    Decide(kSevenPointSeven, kWin);
                 } else if (g.PriorRollPoint == 0) {
-                    Decide(88, kWin);
-                    Decide(89, kWinWithFlat);
+                    Decide(kPoint7, kWin);
+                    Decide(kSevenPointSeven, kWinWithFlat);
                 }
             }
             if (g.PointBeforeRoll > 0) {
-                Decide(93, kWin);
+                Decide(kFire, kWin);
                 g.FirePointsMade = 0;
                 g.FirePointCount = 0;
             }
             break;
         case 8:
-            Pair(22, kWin, 28, kWinWithFlat);
-            for (const int bet : {34, 40, 51, 90}) Decide(bet, kWin);
-            if (doubles) {
-                Decide(54, kWin);
-                Decide(80, kWin);
-            }
-            if (ShowsFace(2)) Decide(75, kWin);
-            if (ShowsFace(3)) Decide(78, kWin);
-            MoveComeBets(22, 10);
+            Pair(Come(3), kWin, ComeOdds(3), kWinWithFlat);
+            for (const int bet : {Place(3), Buy(3), kBig8, kMidway}) Decide(bet, kWin);
+            if (doubles) Decide(kHard8, kWin);
+            ShownHopWins();
+            MoveComeBets(Come(3), DontCome(3));
             break;
         case 9:
-            Pair(23, kWin, 29, kWinWithFlat);
-            Decide(35, kWin);
-            Decide(41, kWin);
-            Decide(ShowsFace(3) ? 79 : 81, kWin);
-            MoveComeBets(23, 11);
+            Pair(Come(4), kWin, ComeOdds(4), kWinWithFlat);
+            Decide(Place(4), kWin);
+            Decide(Buy(4), kWin);
+            ShownHopWins();
+            MoveComeBets(Come(4), DontCome(4));
             break;
         case 10:
-            Pair(24, kWin, 30, kWinWithFlat);
-            Decide(36, kWin);
-            Decide(42, kWin);
-            if (doubles) {
-                Decide(55, kWin);
-                Decide(83, kWin);
-            } else {
-                Decide(82, kWin);
-            }
-            MoveComeBets(24, 12);
+            Pair(Come(5), kWin, ComeOdds(5), kWinWithFlat);
+            Decide(Place(5), kWin);
+            Decide(Buy(5), kWin);
+            if (doubles) Decide(kHard10, kWin);
+            ShownHopWins();
+            MoveComeBets(Come(5), DontCome(5));
             break;
         case 11:
             if (comeOut) {
-                Decide(43, kWin);
+                Decide(kPassLine, kWin);
                 g.RideTheLinePasses += 1;
             }
-            for (const int bet : {59, 62, 45, 63, 64}) Decide(bet, kWin);
+            for (const int bet : {kEleven, kCAndE, kCome, kHorn, kWorld}) Decide(bet, kWin);
             break;
         case 12:
-            if (comeOut && g.BarNumber == 2) Decide(46, kWin);
-            for (const int bet : {60, 61, 62, 63, 64}) Decide(bet, kWin);
-            if (g.BarNumber == 2) Decide(48, kWin);
+            if (comeOut && g.BarNumber == 2) Decide(kDontPass, kWin);
+            for (const int bet : {kTwelve, kCraps, kCAndE, kHorn, kWorld}) Decide(bet, kWin);
+            if (g.BarNumber == 2) Decide(kDontCome, kWin);
             break;
         default:
             break;
@@ -415,25 +400,25 @@ void MultiRollBets() {
     if (g.UseSpecialPropBets == 0) return;
     if ((g.SmallTallRolled & 0x1F7C) == 0x1F7C) {
         g.SmallTallRolled = 0;
-        Range(84, 86, kWin);
+        Range(kAllSmall, kMakeAll, kWin);
     } else {
         if ((g.SmallTallRolled & 0x7C) == 0x7C) {
-            if (!AnyoneHolds(86)) g.SmallTallRolled &= ~0x7C;
-            Decide(84, kWin);
+            if (!AnyoneHolds(kMakeAll)) g.SmallTallRolled &= ~0x7C;
+            Decide(kAllSmall, kWin);
         }
         if ((g.SmallTallRolled & 0x1F00) == 0x1F00) {
-            if (!AnyoneHolds(86)) g.SmallTallRolled &= ~0x1F00;
-            Decide(85, kWin);
+            if (!AnyoneHolds(kMakeAll)) g.SmallTallRolled &= ~0x1F00;
+            Decide(kAllTall, kWin);
         }
     }
     if (g.RollsWithoutSeven == 4) {
         g.RollsWithoutSeven = 0;
-        Decide(87, kWin);
+        Decide(kFourRollsNo7, kWin);
     }
     if (g.DiceTotal == 7 && g.PointBeforeRoll > 0) {
-        Decide(91, kWin);
+        Decide(kSharpShooter, kWin);
         g.SharpShooterPoints = 0;
-        Decide(92, kWin);
+        Decide(kRideTheLine, kWin);
         g.RideTheLinePasses = 0;
     }
 }
@@ -482,48 +467,51 @@ void PrepareNextRoll() {
     ResetBetWorkingStatesAfterRoll();
     if (g.Point == 0) return;
     SetLineOddsPayoffs();
-    const BetEngineCalls& engine = betEngine();
-    const int placeBet = g.Point + 27 - g.Point / 7;
-    const int buyBet = g.Point + 33 - g.Point / 7;
+    const int k = PointOffset(g.Point);
+    const int placeBet = Place(k), buyBet = Buy(k);
     for (int seat = 1; seat <= 8; ++seat) {
         if (Holds(seat, kPassLine)) {
-            if (g.AutoTakeFullOdds(seat) != 0 && engine.SetBetToMaximum) engine.SetBetToMaximum(seat, kPassLineOdds);
-            if (g.AutoDownPlaceBets(seat) != 0 && engine.RemoveBet) {
-                engine.RemoveBet(seat, placeBet);
-                engine.RemoveBet(seat, buyBet);
+            if (g.AutoTakeFullOdds(seat) != 0) SetToMaximum(seat, kPassLineOdds);
+            if (g.AutoDownPlaceBets(seat) != 0) {
+                TakeDown(seat, placeBet);
+                TakeDown(seat, buyBet);
             }
         }
         if (Holds(seat, kDontPass) && g.AutoLayFullOdds(seat) != 0) {
             if (g.HyperDriveActive == 0) CallHook(hooks().DrawBetChips, seat, kDontPass);
-            if (engine.SetBetToMaximum) engine.SetBetToMaximum(seat, kDontPassOdds);
+            SetToMaximum(seat, kDontPassOdds);
         }
     }
 }
 
 }  // namespace
 
+std::function<void(const RulesCall&)>& RulesCallRecorder() {
+    static std::function<void(const RulesCall&)> hook;
+    return hook;
+}
+
 void AdvanceProgressMarks() {
     GameState& g = gs();
     if (g.UseSpecialPropBets == 0) return;
     const int total = g.DiceTotal;
-    if (!AnyoneHolds(86) && !AnyoneHolds(84)) g.SmallTallRolled &= ~0x7C;
+    if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllSmall)) g.SmallTallRolled &= ~0x7C;
     else if (total < 7) g.SmallTallRolled |= 1 << total;
-    if (!AnyoneHolds(86) && !AnyoneHolds(85)) g.SmallTallRolled &= ~0x1F00;
+    if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllTall)) g.SmallTallRolled &= ~0x1F00;
     else if (total > 7) g.SmallTallRolled |= 1 << total;
-    if (total == 7 || !AnyoneHolds(87)) g.RollsWithoutSeven = 0;
+    if (total == 7 || !AnyoneHolds(kFourRollsNo7)) g.RollsWithoutSeven = 0;
     else g.RollsWithoutSeven += 1;
 }
 
 void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
-    const BetEngineCalls& engine = betEngine();
-    direct.resolve = CallsStraightTo(engine.ResolveBet, &ResolveBet);
-    direct.move = CallsStraightTo(engine.MoveBetToNumber, &MoveBetToNumber);
+    const auto& recording = RulesCallRecorder();
+    recorder = recording ? &recording : nullptr;
     const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;
-    if (g.DiceTotal == g.PointBeforeRoll) Pair(46, kLose, 47, kLoseWithFlat);
+    if (g.DiceTotal == g.PointBeforeRoll) Pair(kDontPass, kLose, kDontPassOdds, kLoseWithFlat);
     LosingBets(comeOut, doubles);
     OneRollBets();
     WinningBets(comeOut, doubles);

@@ -6,11 +6,13 @@
 
 #include "logs/events_log.h"
 #include "ports/ports.h"
+#include "roll/bet_decisions.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
 #include "ui/stat_windows.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rules/bet_groups.h"
+#include "rules/resolve_bet.h"
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
@@ -25,16 +27,19 @@ namespace {
 void LoseAbandonedBets() {
     GameState& g = gs();
     if (g.ReturnAbandonedBets != 0) return;
-    const auto& resolve = betEngine().ResolveBet;
-    if (!resolve) return;
+    const auto& recorder = RulesCallRecorder();
+    const auto lose = [&recorder](int position, int bet) {
+        if (recorder) recorder({RulesCall::Kind::Decide, position, bet, -1});
+        else ResolveBet(position, -1, bet);
+    };
     if (g.Point != 0) {
         for (int i = 1; i <= 8; ++i) {
-            resolve(i, -1, 43);
-            resolve(i, -1, 89);
+            lose(i, kPassLine);
+            lose(i, kSevenPointSeven);
         }
     }
     for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet)
-        for (int i = 1; i <= 8; ++i) resolve(i, -1, bet);
+        for (int i = 1; i <= 8; ++i) lose(i, bet);
 }
 
 void RestartSessionsLogs() {

@@ -7,23 +7,11 @@
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
-#include "rules/bet_operations.h"
-#include "rules/resolve_bet.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/message_box.h"
 
 namespace kv {
-
-bool InstallBetEngine() {
-    BetEngineCalls& engine = betEngine();
-    // Plain function pointers: the roll's decisions recognise them and call straight.
-    engine.ResolveBet = &ResolveBet;
-    engine.MoveBetToNumber = &MoveBetToNumber;
-    engine.SetBetToMaximum = [](int seat, int bet) { SetBetToMaximum(seat, bet); };
-    engine.RemoveBet = [](int seat, int bet) { RemoveBet(seat, bet); };
-    return true;
-}
 
 void InstallRollEngine() {
     GameHooks& h = hooks();
@@ -34,7 +22,6 @@ void InstallRollEngine() {
     MessageBoxSeams& box = messageBoxSeams();
     box.ToggleAutoRoll = [] { ToggleAutoRoll(); };
     box.SetStopReason = [](const std::string& reason) { gs().StopReason = reason; };
-    InstallBetEngine();
     InstallStopQuestions();
     autobet::InstallInterpreter();
 }

@@ -1,7 +1,7 @@
 // What the roll engine asks of the other parts of the program: the table window's
-// drawing, the roll pad, the auto-bet scripts, the dice roll files window, and the
-// bet engine. Each part installs its routines when it is built; until then an empty
-// routine does nothing (the roll engine runs headless either way).
+// drawing, the roll pad, the auto-bet scripts and the dice roll files window. Each
+// part installs its routines when it is built; until then an empty routine does nothing
+// (the roll engine runs headless either way).
 #pragma once
 
 #include <cstdint>
@@ -53,26 +53,6 @@ struct RollServices {
 inline RollServices& rollServices() {
     static RollServices services;
     return services;
-}
-
-// The bet engine (bets, payoffs and settlement) as the roll calls it: the roll decides
-// which bet wins or loses on which roll, in which order; these calls carry out one
-// decision each. InstallBetEngine (roll_engine.h) points them at the bet engine; tests
-// put their own in place. Empty calls settle nothing.
-struct BetEngineCalls {
-    // Decides bet `bet` of the seat at `position` (1 to 8 for the seats 1, 8, 2, 7, 3, 6,
-    // 4, 5) with outcome -2, -1, 1 or 2.
-    std::function<void(int position, int outcome, int bet)> ResolveBet;
-    // Moves the seat's Come (45) or Don't Come (48) bet to its number.
-    std::function<void(int seat, int fromBet, int toBet)> MoveBetToNumber;
-    // Sets the bet to the largest amount the limits and the bankroll allow.
-    std::function<void(int seat, int bet)> SetBetToMaximum;
-    // Takes the whole bet down.
-    std::function<void(int seat, int bet)> RemoveBet;
-};
-inline BetEngineCalls& betEngine() {
-    static BetEngineCalls calls;
-    return calls;
 }
 
 }  // namespace kv

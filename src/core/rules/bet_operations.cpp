@@ -13,6 +13,7 @@
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
 #include "rules/change_bet_checks.h"
+#include "rules/change_bet_shortcuts.h"
 #include "rules/working_bets.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/scoped_value.h"

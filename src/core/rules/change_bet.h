@@ -1,5 +1,20 @@
 // Changing the amount of a bet under the rules of craps, the table's limits and the
-// seat's bankroll. Every change of a bet, from any source, goes through ChangeBet.
+// seat's bankroll. Every change of a bet goes through the one routine, by one of its
+// entries:
+// - ChangeBet: the bet operations (bet_operations.h: placing a bet, which every window,
+//   key and script placing takes, taking it down, re-checking it, setting it to its
+//   maximum, moving it through two changes) and the settling's changes other than the
+//   two below, none of which has checked the seat and the bet;
+// - ChangeCheckedBet and ReplaceCheckedBet: the auto-bet scripts, which have checked both;
+// - TakeDownCheckedBet (change_bet_checks.h) and PutBackCheckedBet (inline, in
+//   change_bet_shortcuts.h): the settling of a decided bet, which takes it down or puts
+//   it back;
+// - MoveCheckedBetWhole (change_bet_shortcuts.h): the move of a Come or Don't Come bet to
+//   its number under Hyper-Drive, which else takes the bet down and places it anew.
+// Each change of bet 1 to 93 goes through the shortcuts of Hyper-Drive
+// (ChangeWithShortcuts, in change_bet_shortcuts.h), which make it at once where every
+// step lets it through and otherwise hand it to the rules (ChangeCheckedBetByRules, in
+// change_bet.cpp).
 #pragma once
 
 #include <string>
@@ -23,13 +38,6 @@ void ReplaceCheckedBet(int seat, int bet, Money request);
 
 // The largest check stack, 99,999,999,999,999.9999 (and its negative the smallest).
 inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
-
-// Under Hyper-Drive with the roll's shortcuts on: moves the whole Come bet (45) of the
-// seat to its number (19 to 24), or the Don't Come bet (48) to 7 to 12, when taking it
-// down and placing it on the number through ChangeBet, with MovingComeBet set, would both
-// go as asked, and writes what those two changes write. Returns false, having written
-// nothing the two changes do not write first, when they must run.
-bool MoveBetWhole(int seat, int fromBet, int toBet);
 
 // Message kinds of the bet routines: the option word and the notice bit that lets
 // them show.

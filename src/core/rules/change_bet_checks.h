@@ -1,8 +1,9 @@
 // The steps of a bet change, each rule in one function, in the order the change routine
 // takes them: the reach of a request, units, no bet below 0, the contract, the minimum,
 // the maximum (MaxBetAllowed), adjusting for exact payoffs, the vig held up front and
-// the bankroll. The change routine runs them all; its shortcuts run the same functions
-// and pass over only a step whose outcome their request decides.
+// the bankroll; and applying the change. The change routine runs them all; its shortcuts
+// (change_bet_shortcuts.h) run the same functions and pass over only a step whose outcome
+// their request decides.
 #pragma once
 
 #include <algorithm>
@@ -14,8 +15,8 @@
 #include "rules/bet_groups.h"
 #include "rules/bet_limits.h"
 #include "rules/change_bet.h"
+#include "rules/working_bets.h"
 #include "runtime/money.h"
-#include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 
 namespace kv::change_bet_detail {
@@ -33,7 +34,13 @@ inline bool InWholeUnits(Money amount, Money unit) {
     const std::int64_t u = unit.Raw();
     return (u == Money::kScale ? amount.Raw() % Money::kScale : amount.Raw() % u) == 0;
 }
-Money RoundAwayToUnits(Money change, Money unit);
+inline Money RoundAwayToUnits(Money change, Money unit) {
+    const std::int64_t u = unit.Raw();
+    std::int64_t q = u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
+    if (change > Money()) q += 1;
+    else q -= 1;
+    return unit * q;
+}
 // A change that is not a whole number of units is rounded away from zero to one; a change
 // in units stays as it is without a call.
 inline Money RoundToUnits(Money change, Money unit) {
@@ -105,34 +112,23 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
     return g.AllowNegBankroll.v[s] != 0 || !(Need(g, seat, bet, n, tableChange, oldVig) > g.Bankroll.v[s]);
 }
 
-// The steps after the rules of craps, for a change that brings the bet (1 to 93 of seat 1
-// to 8) to n, with what is on the seat's table changed by `tableChange`: whether the
-// minimum, the maximum, adjusting and the bankroll all let it through as asked. What they
-// write on the way (MinAllowedAmount, MaxAllowedAmount and what working it out leaves, the
-// up-front vig amounts of the bankroll check) is what the change routine writes the same
-// before it reaches the step that stops a shortcut, so that the routine can take the
-// change over from there.
-[[gnu::always_inline]] inline bool LimitsLetThrough(GameState& g, int seat, int bet, Money n, Money tableChange) {
-    if (BelowMinimum(n, SetMinAllowed(g, bet))) return false;
-    if (n > MaxBetAllowed(g, seat, bet)) return false;
-    if (AdjustingMoves(g, seat, bet, n)) return false;
-    return BankrollCovers(g, seat, bet, n, tableChange, HeldUpFrontVig(g, seat, bet));
+// Applying the accepted change to bet 1 to 93 of seat 1 to 8 (every caller has checked
+// both, so they index the tables directly): the bet and the seat's total follow it, a bet
+// at 0 has its working state put back to the standard, a Buy or Lay bet's vig follows its
+// new amount (out of line: other bets hold no vig and return without a call), and outside
+// Hyper-Drive the Bet Results windows are redrawn.
+void UpdateHeldVig(int seat, int bet);
+void RefreshBetResults();
+[[gnu::always_inline]] inline void Apply(GameState& g, int seat, int bet) {
+    const auto s = static_cast<std::size_t>(seat);
+    Money& amount = g.BetAmount.At(s, static_cast<std::size_t>(bet));
+    const Money now = amount + g.AcceptedChange;
+    amount = now;
+    g.TotalOnTable.v[s] += g.AcceptedChange;
+    if (now.IsZero()) RestoreCheckedBetWorking(g, seat, bet);
+    if (HoldsVig(bet)) UpdateHeldVig(seat, bet);
+    if (g.HyperDriveActive == 0) RefreshBetResults();
 }
-
-// Whether every step of the change routine leaves the bet (at b) as it is when it is put
-// back (a zero request): the reach and the units of 0 and the rules of a raise or a
-// reduction do not apply, and no bet goes below 0 when it is not below 0 already.
-[[gnu::always_inline]] inline bool PutBackLetsThrough(GameState& g, int seat, int bet, Money b) {
-    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
-    if (b < Money()) return false;  // NotBelowZero changes a zero change only for a bet below 0
-    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
-    if (RecheckHoldsToContract(g, bet, b, c)) return false;
-    return LimitsLetThrough(g, seat, bet, b, Money());
-}
-
-// Applying a zero change to a bet above 0 that holds no vig, under Hyper-Drive, leaves
-// the bet, the seat's total, its working state and the windows as they are.
-inline bool PutBackChangesNothing(int bet, Money b) { return b > Money() && !HoldsVig(bet); }
 
 // The change routine (the steps above with their cuts and notes), and applying the
 // accepted change, for bet 1 to 93 of seat 1 to 8; out of line.
@@ -143,26 +139,6 @@ void ApplyAcceptedChange(GameState& g, int seat, int bet);
 
 namespace kv {
 
-// ChangeBet of a zero request (the bet put back at the amount it has, as Same Bet does) of
-// bet 1 to 93 of seat 1 to 8, for a caller that has checked both, set InputAmount to 0 and
-// holds the game state in use. Inline: most bets that stay up after a roll are put back,
-// and under Hyper-Drive with the roll's shortcuts on a put-back that every step lets
-// through is decided here.
-[[gnu::always_inline]] inline void PutBackCheckedBet(GameState& g, int seat, int bet) {
-    using namespace change_bet_detail;
-    static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93);
-    g.AcceptedChange = Money();
-    if (g.HyperDriveActive != 0 && RollFastPathsOn()) {
-        const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
-        if (PutBackLetsThrough(g, seat, bet, b)) {
-            if (PutBackChangesNothing(bet, b)) return;
-            return ApplyAcceptedChange(g, seat, bet);
-        }
-    }
-    ChangeCheckedBetByRules(g, seat, bet);
-}
-// MoveBetWhole for a caller that has checked the seat (1 to 8) and holds the game state.
-bool MoveCheckedBetWhole(GameState& g, int seat, int fromBet, int toBet);
 // A bet or check stack set anew starts from nothing: row `bet` (1 to 199) of seat 1 to 8,
 // which the caller has checked, stands at 0, and a bet's amount leaves the seat's total.
 [[gnu::always_inline]] inline void ClearForNewAmount(GameState& g, std::size_t seat, std::size_t bet) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
-#include <utility>
 
 #include "rules/bet_groups.h"
 #include "rules/multi_roll_odds.h"
@@ -16,11 +15,6 @@
 
 namespace kv {
 namespace {
-
-// The pair of each hop bet, 67 to 83.
-constexpr int kHopPairs[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3},
-                                  {2, 4}, {2, 5}, {2, 6}, {3, 3}, {3, 4}, {3, 5},
-                                  {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}};
 
 // The figures before the square roots: expected values, rolls per decision and variances.
 struct Working {
@@ -325,12 +319,13 @@ double LayWin(const GameState& g, int bet) {
     return r - vig;
 }
 
-// A split bet: the stake is divided evenly into parts of the given share; the part on
-// the total rolled wins at the ratio of its single bet and the other parts are lost.
-void SetSplitBet(OutcomeGrid& grid, double share,
-                 std::initializer_list<std::pair<int, int>> totalAndBet) {
-    for (const auto& [total, bet] : totalAndBet) {
-        grid.SetTotal(total, share * Ratio(bet) - (1 - share));
+// A split bet: the stake is divided evenly into its parts; the part on the total rolled
+// wins at the ratio of its single bet and the other parts are lost.
+void SetSplitBet(OutcomeGrid& grid, const SplitBet& split) {
+    const double share = 1.0 / split.parts;
+    for (int total = 2; total <= 12; ++total) {
+        const int part = split.partOnTotal[static_cast<std::size_t>(total)];
+        if (part != 0) grid.SetTotal(total, share * Ratio(part) - (1 - share));
     }
 }
 
@@ -347,15 +342,8 @@ void SetOneRollResults(int bet, OutcomeGrid& grid, const GameState& g) {
             for (int total : {2, 3, 12}) grid.SetTotal(total, Ratio(kCraps));
             return;
         case kCAndE:
-            SetSplitBet(grid, 0.5, {{2, kCraps}, {3, kCraps}, {12, kCraps}, {11, kEleven}});
-            return;
         case kHorn:
-            SetSplitBet(grid, 0.25, {{2, kTwo}, {3, kThree}, {11, kEleven}, {12, kTwelve}});
-            return;
-        case kWorld:
-            SetSplitBet(grid, 0.2,
-                        {{2, kTwo}, {3, kThree}, {7, kSeven}, {11, kEleven}, {12, kTwelve}});
-            return;
+        case kWorld: SetSplitBet(grid, SplitBetOf(bet)); return;
         case kOver7:
             for (int total = 8; total <= 12; ++total) grid.SetTotal(total, Ratio(kOver7));
             return;
@@ -371,8 +359,8 @@ void SetOneRollResults(int bet, OutcomeGrid& grid, const GameState& g) {
             return;
         default:
             if (bet >= kHop13 && bet <= kHop55) {
-                const int* pair = kHopPairs[bet - kHop13];
-                grid.SetEitherOrder(pair[0], pair[1], Ratio(bet));
+                const HopFaces faces = FacesOfHop(bet);
+                grid.SetEitherOrder(faces.low, faces.high, Ratio(bet));
             }
             // Bet numbers 94 to 100 are no bets: every roll loses.
             return;

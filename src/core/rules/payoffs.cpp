@@ -25,29 +25,34 @@ constexpr long long kFirePayoffs[7] = {-1, -1, -1, -1, 24, 249, 999};
 void RestoreDefaultPayoffs() {
     GameState& g = gs();
     for (int bet = 1; bet <= 93; ++bet) SetRow(g.Payoffs, bet, 1, 1);
-    SetRows({1, 6, 13, 18}, 1, 2);
-    SetRows({2, 5, 14, 17}, 2, 3);
-    SetRows({3, 4, 15, 16}, 5, 6);
-    SetRows({25, 30, 37, 42}, 2, 1);
-    SetRows({26, 29, 38, 41}, 3, 2);
-    SetRows({27, 28, 39, 40}, 6, 5);
-    SetRows({31, 36}, 9, 5);
-    SetRows({32, 35}, 7, 5);
-    SetRows({33, 34}, 7, 6);
-    SetRows({52, 55}, 7, 1);
-    SetRows({53, 54}, 9, 1);
-    SetRows({56, 60}, 30, 1);
-    SetRows({57, 59}, 15, 1);
-    SetRows({58}, 4, 1);
-    SetRows({61}, 7, 1);
-    SetRows({62}, 1, 2);
-    SetRows({63}, 1, 4);
-    SetRows({64}, 1, 5);
-    SetRows({71, 76, 80, 83}, 30, 1);
-    SetRows({67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82}, 15, 1);
-    SetRows({84, 85}, 34, 1);
-    SetRows({86}, 175, 1);
-    SetRows({88}, 7, 1);
+    // By number, 4 and 10, 5 and 9, 6 and 8: the Lay bets and the Don't Come Odds, the
+    // Come Odds and the Buy bets, the Place bets.
+    constexpr BetGroup lay = kLayBets, dontComeOdds = kDontComeOddsBets, comeOdds = kComeOddsBets,
+                       buy = kBuyBets, place = kPlaceBets;
+    SetRows({lay.At(0), lay.At(5), dontComeOdds.At(0), dontComeOdds.At(5)}, 1, 2);
+    SetRows({lay.At(1), lay.At(4), dontComeOdds.At(1), dontComeOdds.At(4)}, 2, 3);
+    SetRows({lay.At(2), lay.At(3), dontComeOdds.At(2), dontComeOdds.At(3)}, 5, 6);
+    SetRows({comeOdds.At(0), comeOdds.At(5), buy.At(0), buy.At(5)}, 2, 1);
+    SetRows({comeOdds.At(1), comeOdds.At(4), buy.At(1), buy.At(4)}, 3, 2);
+    SetRows({comeOdds.At(2), comeOdds.At(3), buy.At(2), buy.At(3)}, 6, 5);
+    SetRows({place.At(0), place.At(5)}, 9, 5);
+    SetRows({place.At(1), place.At(4)}, 7, 5);
+    SetRows({place.At(2), place.At(3)}, 7, 6);
+    SetRows({kHard4, kHard10}, 7, 1);
+    SetRows({kHard6, kHard8}, 9, 1);
+    SetRows({kTwo, kTwelve}, 30, 1);
+    SetRows({kThree, kEleven}, 15, 1);
+    SetRows({kSeven}, 4, 1);
+    SetRows({kCraps}, 7, 1);
+    SetRows({kCAndE}, 1, 2);
+    SetRows({kHorn}, 1, 4);
+    SetRows({kWorld}, 1, 5);
+    // A hop on a pair pays 30 to 1, the others 15 to 1.
+    for (int hop = kHop13; hop <= kHop55; ++hop)
+        SetRow(g.Payoffs, hop, FacesOfHop(hop).low == FacesOfHop(hop).high ? 30 : 15, 1);
+    SetRows({kAllSmall, kAllTall}, 34, 1);
+    SetRows({kMakeAll}, 175, 1);
+    SetRows({kPoint7}, 7, 1);
     if (g.Point > 0) SetLineOddsPayoffs();
 
     for (int row = 1; row <= 21; ++row) SetRow(g.FieldPayoffs, row, 1, 1);
@@ -75,10 +80,10 @@ void RestoreFireRowZero() { SetRow(gs().FirePayoffs, 0, kFirePayoffs[0], 1); }
 
 void SetLineOddsPayoffs() {
     GameState& g = gs();
-    const int p = g.Point;
-    if (p != 4 && p != 5 && p != 6 && p != 8 && p != 9 && p != 10) return;
-    const int comeOdds = 21 + p - p / 7;
-    const int dontComeOdds = 9 + p - p / 7;
+    const int k = PointOffset(g.Point);
+    if (k < 0) return;
+    const int comeOdds = PointRowsOfLineBet(kPassLineOdds).At(k);
+    const int dontComeOdds = PointRowsOfLineBet(kDontPassOdds).At(k);
     for (int column = 1; column <= 3; ++column) {
         g.Payoffs(column, kPassLineOdds) = g.Payoffs(column, comeOdds);
         g.Payoffs(column, kDontPassOdds) = g.Payoffs(column, dontComeOdds);

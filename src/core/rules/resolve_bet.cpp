@@ -63,17 +63,16 @@ bool UseWinningRow(int bet, int outcome) {
     const int k = PointOffset(g.PointBeforeRoll);
     const int total = g.DiceTotal;
     switch (bet) {
-        case kPassLine: if (k < 0) return false; UseRow(g.Payoffs, kComeBets.At(k)); return true;
-        case kPassLineOdds: if (k < 0) return false; UseRow(g.Payoffs, kComeOddsBets.At(k)); return true;
-        case kDontPass: if (k < 0) return false; UseRow(g.Payoffs, kDontComeBets.At(k)); return true;
-        case kDontPassOdds: if (k < 0) return false; UseRow(g.Payoffs, kDontComeOddsBets.At(k)); return true;
-        case kCAndE: UseRow(g.Payoffs, total == 11 ? 59 : 61); return true;
+        case kPassLine:
+        case kPassLineOdds:
+        case kDontPass:
+        case kDontPassOdds:
+            if (k < 0) return false;
+            UseRow(g.Payoffs, PointRowsOfLineBet(bet).At(k));
+            return true;
+        case kCAndE:
         case kHorn:
-            UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 11 ? 59 : 60);
-            return true;
-        case kWorld:
-            UseRow(g.Payoffs, total == 2 ? 56 : total == 3 ? 57 : total == 7 ? 58 : total == 11 ? 59 : 60);
-            return true;
+        case kWorld: UseRow(g.Payoffs, SplitBetOf(bet).PartWinningOn(total)); return true;
         case kSevenPointSeven: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
         case kMidway:
             if (total == 6) UseRow(g.MidwayPayoffs, g.Die1 == 3 ? 1 : 2);
@@ -102,8 +101,8 @@ constexpr std::array<std::array<KeptPricing, 2>, 101> kKeptPricing = [] {
             if (IsLayBet(bet) || IsBuyBet(bet)) p = KeptPricing::None;
             else if (bet == kField) p = KeptPricing::Field;
             else if (!won) p = KeptPricing::Plain;
-            else if (bet == kPassLine || bet == kPassLineOdds || bet == kDontPass || bet == kDontPassOdds) p = KeptPricing::PointRow;
-            else if ((bet >= kCAndE && bet <= kWorld) || (bet >= kSevenPointSeven && bet <= kFire)) p = KeptPricing::None;
+            else if (LineBetPlace(bet) >= 0) p = KeptPricing::PointRow;
+            else if (IsSplitBet(bet) || (bet >= kSevenPointSeven && bet <= kFire)) p = KeptPricing::None;
             else p = KeptPricing::Plain;
         }
     }
@@ -133,8 +132,7 @@ public:
     Entry& Plain(int bet, int outcome) { return entries_[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)]; }
     // A win of a line bet or its odds (43, 44, 46, 47) by the point's offset.
     Entry& LineWin(int bet, int pointOffset) {
-        const int line = bet == kPassLine ? 0 : bet == kPassLineOdds ? 1 : bet == kDontPass ? 2 : 3;
-        return entries_[kLineWins + static_cast<std::size_t>(line * 6 + pointOffset)];
+        return entries_[kLineWins + static_cast<std::size_t>(LineBetPlace(bet) * 6 + pointOffset)];
     }
     // The Field by the row of its table (0 to 21), lost or won.
     Entry& Field(int fieldRow, int outcome) {
@@ -250,9 +248,7 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
     if (IsBuyBet(bet) && (g.PayoffExact > Money() || g.BuyVigUpFront != 0))
         g.PayoffExact -= g.BuyBetVig(seat, kBuyBets.Place(bet));
     if (outcome >= 1 && UseWinningRow(bet, outcome)) {
-        if (bet == kCAndE) g.PayoffExact = PriceSplit(stake, 2);
-        else if (bet == kHorn) g.PayoffExact = PriceSplit(stake, 4);
-        else if (bet == kWorld) g.PayoffExact = PriceSplit(stake, 5);
+        if (IsSplitBet(bet)) g.PayoffExact = PriceSplit(stake, SplitBetOf(bet).parts);
         else g.PayoffExact = PriceRow0(stake);
     }
     if (bet == kField) {
@@ -301,8 +297,7 @@ namespace {
     } else if (pricing == KeptPricing::PointRow) {
         const int k = PointOffset(g.PointBeforeRoll);
         if (k >= 0) {
-            const BetGroup pointRows = bet == kPassLine ? kComeBets : bet == kPassLineOdds ? kComeOddsBets : bet == kDontPass ? kDontComeBets : kDontComeOddsBets;
-            secondRow = &g.Payoffs(WonAmount, pointRows.At(k));
+            secondRow = &g.Payoffs(WonAmount, PointRowsOfLineBet(bet).At(k));
             kept = &keptPayoffs().LineWin(bet, k);
         }
     }

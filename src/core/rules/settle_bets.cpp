@@ -26,9 +26,10 @@ bool HyperDrive() { return gs().HyperDriveActive != 0; }
 
 int Bet() { return gs().DecidedBet; }
 
-bool ValidSeat(int seat) {
+// A seat of the rail and a decided bet of the table, 1 to 93.
+bool ValidDecision(int seat) {
     const int bet = Bet();
-    return static_cast<unsigned>(seat) - 1u < 8u && static_cast<unsigned>(bet) - 1u < 93u;
+    return ValidSeat(seat) && static_cast<unsigned>(bet) - 1u < 93u;
 }
 
 Money Amount(int seat) { return std::as_const(gs()).BetAmount(seat, Bet()); }
@@ -306,16 +307,16 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
 }  // namespace settle_bets_detail
 
 void SettleWinningBet(int seat) {
-    if (ValidSeat(seat)) settle_bets_detail::SettleWonBetOf(gs(), seat, Bet());
+    if (ValidDecision(seat)) settle_bets_detail::SettleWonBetOf(gs(), seat, Bet());
 }
 
 void SettleLosingBet(int seat) {
-    if (ValidSeat(seat)) settle_bets_detail::SettleLostBetOf(gs(), seat, Bet());
+    if (ValidDecision(seat)) settle_bets_detail::SettleLostBetOf(gs(), seat, Bet());
 }
 
 void SettleReturnedBet(int seat) {
     GameState& g = gs();
-    if (!ValidSeat(seat)) return;
+    if (!ValidDecision(seat)) return;
     g.PayoffRounded = Money();
     const int bet = Bet();
     const int base = BaseBetOf(bet);
@@ -337,7 +338,7 @@ void SettleReturnedBet(int seat) {
 }
 
 void SettleNoBet(int seat) {
-    if (ValidSeat(seat)) {
+    if (ValidDecision(seat)) {
         settle_bets_detail::TakeDownOf(gs(), seat, Bet());
         return;
     }
@@ -351,7 +352,7 @@ void SettleSameBet(int seat) {
 }
 
 void SettleBetRemainder(int seat) {
-    if (!ValidSeat(seat)) return;
+    if (!ValidDecision(seat)) return;
     Change(seat, -Amount(seat));
     Change(seat, AtRoll(seat) + gs().PayoffRounded);
     if (HyperDrive()) return;
@@ -360,7 +361,7 @@ void SettleBetRemainder(int seat) {
 }
 
 void SettlePressOneUnit(int seat) {
-    if (!ValidSeat(seat)) return;
+    if (!ValidDecision(seat)) return;
     CatchUpPressUnit();
     Change(seat, gs().PressUnit);
     if (HyperDrive()) return;
@@ -369,7 +370,7 @@ void SettlePressOneUnit(int seat) {
 }
 
 void SettlePressDouble(int seat) {
-    if (!ValidSeat(seat)) return;
+    if (!ValidDecision(seat)) return;
     Change(seat, Amount(seat));
     if (HyperDrive()) return;
     RestackBet(seat, Bet());
@@ -378,7 +379,7 @@ void SettlePressDouble(int seat) {
 
 void SettleParlay(int seat) {
     GameState& g = gs();
-    if (!ValidSeat(seat)) return;
+    if (!ValidDecision(seat)) return;
     const std::int32_t saved[4] = {g.LayBias(seat), g.PlaceBias(seat), g.DoBias(seat), g.DontBias(seat)};
     struct PutBack {
         int seat;
@@ -401,7 +402,7 @@ void SettleParlay(int seat) {
 
 void SettleSameBetModified(int seat, int option) {
     GameState& g = gs();
-    if (!ValidSeat(seat) || option < 5 || option > 12) return;
+    if (!ValidDecision(seat) || option < 5 || option > 12) return;
     g.ArrangeChecksNow = -1;
     const Money a = g.SettleAmount(seat, option);
     int u = CodeOf(g.SettleUnits(seat, option));
@@ -443,7 +444,7 @@ void SettleSameBetModified(int seat, int option) {
 
 void SettleBetAmount(int seat, int option) {
     GameState& g = gs();
-    if (!ValidSeat(seat) || option < 5 || option > 12) return;
+    if (!ValidDecision(seat) || option < 5 || option > 12) return;
     const Money a = g.SettleAmount(seat, option);
     int u = CodeOf(g.SettleUnits(seat, option));
     if (u < 2) u = 0;  // dollars; a percent code has no meaning for a fixed bet

@@ -10,6 +10,7 @@
 #include "rules/bet_groups.h"
 #include "rules/change_bet.h"
 #include "rules/change_bet_checks.h"
+#include "rules/change_bet_shortcuts.h"
 #include "runtime/money.h"
 #include "state/game_state.h"
 

@@ -153,18 +153,18 @@ void FillSettleWinnerRows(int seat, int bet) {
         s.rows[1].amount = DollarText(g.PayoffExact + vig);
         ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
         ShowSettleRow(3, net, g.PayoffRounded, true);
-    } else if (bet >= kCAndE && bet <= kWorld) {
-        static const char* const kPart[3] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
-        static const char* const kLess[3] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
-        const int i = bet - kCAndE;
-        const int parts = i == 0 ? 2 : i == 1 ? 4 : 5;
+    } else if (IsSplitBet(bet)) {
+        // "1/2 of bet:" and "Less 1/2 of bet:" for C & E, "1/4" and "3/4" for the Horn,
+        // "1/5" and "4/5" for the World.
+        const int parts = SplitBetOf(bet).parts;
+        const std::string of = "/" + std::to_string(parts) + " of bet:";
         const double b = amount.ToDouble();
         const Money part = Money::FromDouble(b / parts);
         const Money rest = Money::FromDouble(b * (parts - 1) / parts);
-        s.rows[1].bet = kPart[i];
+        s.rows[1].bet = "1" + of;
         s.rows[1].amount = DollarText(part);
         ShowSettleRow(2, "Payoff at " + rate + ":", g.PayoffExact + rest, false);
-        ShowSettleRow(3, kLess[i], -rest, false, kSettleDeduction);
+        ShowSettleRow(3, "Less " + std::to_string(parts - 1) + of, -rest, false, kSettleDeduction);
         ShowSettleRow(4, net, g.PayoffRounded, true);
     }
 }

@@ -39,6 +39,9 @@ inline constexpr int kCheckStacks = 100;
 inline constexpr int kSavedViews = 10;
 inline constexpr double kBankLimit = 9999999.0;
 
+// A seat of the rail, 1 to 8.
+constexpr bool ValidSeat(int seat) { return static_cast<unsigned>(seat) - 1u < 8u; }
+
 // Statistics periods.
 enum StatPeriod : int {
     kCurrentHand = 0,

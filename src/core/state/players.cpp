@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kReservedWord = ">>>reserved word<<<";
 
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 8; }
-
 std::string Text(int number) { return GameLangText(number); }
 
 }  // namespace

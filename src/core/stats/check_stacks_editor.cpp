@@ -11,7 +11,6 @@
 namespace kv {
 namespace {
 
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 8; }
 bool ValidStack(int stack) { return stack >= 0 && stack < kCheckStacks; }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logs/events_log.h"
+#include "roll/bet_decisions.h"
 #include "ports/recording_ports.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
@@ -30,9 +33,9 @@ public:
         sessionsLogCalls() = SessionsLogCalls{};
         AfterDecisionsHook() = nullptr;
         InstallRollEngine();
-        // The roll's own logic is tested with decisions the tests make; a test that wants
-        // the bet engine installs it.
-        betEngine() = BetEngineCalls{};
+        // The roll's own logic is tested with decisions the tests make: the roll's calls
+        // into the rules settle nothing. A test that wants the rules clears the recorder.
+        RulesCallRecorder() = [](const RulesCall&) {};
         GameState& g = gs();
         g.EventsLogFileName = Path("Events Log.txt");
         g.RollThrottle = 12;
@@ -42,7 +45,7 @@ public:
         CloseDiceRollFile();
         AfterDecisionsHook() = nullptr;
         rollServices() = RollServices{};
-        betEngine() = BetEngineCalls{};
+        RulesCallRecorder() = nullptr;
         FreshGame::TearDown();
     }
 
@@ -91,5 +94,13 @@ public:
 
     ScopedRecordingPorts recorders;
 };
+
+// A recorder of the roll's calls into the rules that hands each decision to `decide`
+// (position, outcome, bet) and settles nothing.
+inline std::function<void(const RulesCall&)> DecisionsTo(std::function<void(int, int, int)> decide) {
+    return [decide = std::move(decide)](const RulesCall& call) {
+        if (call.kind == RulesCall::Kind::Decide) decide(call.who, call.outcome, call.bet);
+    };
+}
 
 }  // namespace kv::test

@@ -68,10 +68,10 @@ public:
         }
         g.PlayerCount = 8;
         g.Shooter = g.OriginalShooter = 1;
-        betEngine().ResolveBet = [this](int position, int outcome, int bet) {
-            calls.push_back({position, outcome, bet});
+        RulesCallRecorder() = [this](const RulesCall& call) {
+            if (call.kind == RulesCall::Kind::Decide) calls.push_back({call.who, call.outcome, call.bet});
+            if (call.kind == RulesCall::Kind::MoveToNumber) calls.push_back({call.who, 0, call.to});
         };
-        betEngine().MoveBetToNumber = [this](int seat, int, int to) { calls.push_back({seat, 0, to}); };
     }
     void Decide(int die1, int die2, int pointBefore, int priorPoint) {
         GameState& g = gs();
@@ -301,7 +301,9 @@ TEST_F(Decisions, FourRollsNoSevenPaysOnTheFourth) {
 TEST_F(Decisions, NewPointTakesDownPlaceBetsOnlyWithALineBet) {
     GameState& g = gs();
     std::vector<std::pair<int, int>> removed;
-    betEngine().RemoveBet = [&removed](int seat, int bet) { removed.emplace_back(seat, bet); };
+    RulesCallRecorder() = [&removed](const RulesCall& call) {
+        if (call.kind == RulesCall::Kind::TakeDown) removed.emplace_back(call.who, call.bet);
+    };
     g.AutoDownPlaceBets(2) = -1;
     g.AutoDownPlaceBets(3) = -1;
     g.BetAmount(3, 43) = Money();
@@ -353,20 +355,20 @@ TEST_F(Decisions, BankrollHighsAndLowsForEverySeatAndPeriod) {
     }
 }
 
-// The decisions call the bet engine straight only while its calls are the engine's own:
-// a call put in place between rolls, or the engine put back, is the one that runs.
-TEST_F(Decisions, ACallReplacedBetweenRollsIsTheOneThatRuns) {
+// The decisions read the recorder at the start of each roll: a recorder put in place
+// between rolls, or taken away, is the one that runs.
+TEST_F(Decisions, ARecorderReplacedBetweenRollsIsTheOneThatRuns) {
     const auto refill = [] {
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet = 1; bet <= 93; ++bet) gs().BetAmount(seat, bet) = Money::FromWhole(5);
     };
-    const auto record = [this](int position, int outcome, int bet) { calls.push_back({position, outcome, bet}); };
+    const auto record = DecisionsTo([this](int position, int outcome, int bet) { calls.push_back({position, outcome, bet}); });
     for (int round = 0; round < 2; ++round) {
-        InstallBetEngine();
+        RulesCallRecorder() = nullptr;
         refill();
         Decide(3, 4, 6, 6);
         EXPECT_TRUE(calls.empty()) << "round " << round;
-        betEngine().ResolveBet = record;
+        RulesCallRecorder() = record;
         refill();
         Decide(3, 4, 6, 6);
         EXPECT_FALSE(calls.empty()) << "round " << round;

@@ -129,9 +129,9 @@ TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {
     GameState& g = gs();
     g.RecordRolls = -1;
     g.BetAmount(1, 49) = M(10);
-    betEngine().ResolveBet = [](int position, int, int bet) {
+    RulesCallRecorder() = DecisionsTo([](int position, int, int bet) {
         if (position == 1 && bet == 49) gs().Bankroll(1) -= Money::FromWhole(10);
-    };
+    });
     Roll(1, 2);
     const auto lines = LogLines();
     ASSERT_GE(lines.size(), 3u);
@@ -162,11 +162,11 @@ TEST_F(ChangeLog, SevenOutShooterLineAndANegativeBankroll) {
         g.RecordShooterChanges = -1;
         Roll(2, 2);  // the point of 4
         if (c.players > 0) g.BetAmount(1, 49) = M(15);
-        betEngine().ResolveBet = [](int position, int, int bet) {
+        RulesCallRecorder() = DecisionsTo([](int position, int, int bet) {
             if (position == 1 && bet == 49) gs().Bankroll(1) = Money::FromWhole(-5);
-        };
+        });
         Roll(3, 4);
-        betEngine().ResolveBet = nullptr;
+        RulesCallRecorder() = [](const RulesCall&) {};
         const auto lines = LogLines();
         ASSERT_GE(lines.size(), 1u);
         EXPECT_EQ(lines.back(), c.line);

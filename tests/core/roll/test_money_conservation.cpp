@@ -23,12 +23,12 @@ class Conservation : public RollGame {
 public:
     void SetUp() override {
         RollGame::SetUp();
-        ASSERT_TRUE(InstallBetEngine());
         GameState& g = gs();
         g.BetNeededToShoot = 1;
         for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 1'000'000);
-        // Decisions are recorded with the payoff the bet engine added for the seat.
-        betEngine().ResolveBet = [this](int position, int outcome, int bet) {
+        // Decisions are recorded with the payoff the rules added for the seat; the other
+        // calls go to the rules as they stand.
+        const auto decide = [this](int position, int outcome, int bet) {
             GameState& game = gs();
             const int seat = SeatOfIndex(position);
             game.PayoffRounded = Money();
@@ -39,6 +39,14 @@ public:
             if (seat == 1 && (bet == 43) && game.Bankroll(seat) != before) {
                 ++lineDecisions;
                 lineNet += (game.Bankroll(seat) - before) / stake;
+            }
+        };
+        RulesCallRecorder() = [decide](const RulesCall& call) {
+            switch (call.kind) {
+                case RulesCall::Kind::Decide: return decide(call.who, call.outcome, call.bet);
+                case RulesCall::Kind::MoveToNumber: return MoveBetToNumber(call.who, call.bet, call.to);
+                case RulesCall::Kind::SetToMaximum: return SetBetToMaximum(call.who, call.bet);
+                case RulesCall::Kind::TakeDown: return RemoveBet(call.who, call.bet);
             }
         };
     }
@@ -89,7 +97,7 @@ TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
 // the bet wins on the come-out seven, the bankroll keeps its value (never a wrapped,
 // negative one) and the roll records the overflow as its error.
 TEST_F(RollGame, AWinPastTheLargestAmountKeepsTheBankroll) {
-    ASSERT_TRUE(InstallBetEngine());
+    RulesCallRecorder() = nullptr;  // the rules settle the bets
     GameState& g = gs();
     Seat(1, "Ann", 1000);
     g.InputAmount = Money::FromWhole(10);

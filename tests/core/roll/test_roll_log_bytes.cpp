@@ -35,7 +35,7 @@ class RollLogBytesTest : public RollGame {};
 
 TEST_F(RollLogBytesTest, ASeededGameWritesTheSameLogAndIndexBytes) {
     GameState& g = gs();
-    InstallBetEngine();
+    RulesCallRecorder() = nullptr;  // the rules settle the bets
     g.BetNeededToShoot = 0;
     const char* const names[8] = {"Ann", "Bob", "A player with a rather long name", "D", "Eve", "Fay", "Gus", "Hal"};
     for (int seat = 1; seat <= 8; ++seat) {

@@ -393,10 +393,10 @@ TEST_F(Session, NewSessionLosesAbandonedContractBetsInPositionOrder) {
     Seat(1, "Ann", 100);
     g.Point = 6;
     std::vector<std::pair<int, int>> decided;
-    betEngine().ResolveBet = [&decided](int position, int outcome, int bet) {
+    RulesCallRecorder() = DecisionsTo([&decided](int position, int outcome, int bet) {
         EXPECT_EQ(outcome, -1);
         decided.emplace_back(position, bet);
-    };
+    });
     StartNewSession(-1, 0, -1, 0);
     ASSERT_EQ(decided.size(), 16u + 48u);
     EXPECT_EQ(decided[0], std::make_pair(1, 43));
@@ -622,9 +622,9 @@ TEST_F(Session, APassWithoutDiceKeepsTheFirstRollAfterThePoint) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 1);
     g.RecorderMode = 0;
     std::vector<std::pair<int, int>> decided;  // (outcome, bet) of seat 1
-    betEngine().ResolveBet = [&decided](int position, int outcome, int bet) {
+    RulesCallRecorder() = DecisionsTo([&decided](int position, int outcome, int bet) {
         if (position == 1 && (bet == 88 || bet == 89)) decided.emplace_back(outcome, bet);
-    };
+    });
     RollPad(3, 4);
     EXPECT_EQ(decided, (std::vector<std::pair<int, int>>{{1, 88}, {2, 89}}));
 }

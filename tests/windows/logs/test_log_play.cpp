@@ -24,7 +24,7 @@ class LogPlayTest : public RollGame {
 protected:
     void SetUp() override {
         RollGame::SetUp();
-        ASSERT_TRUE(InstallBetEngine());
+        RulesCallRecorder() = nullptr;  // the rules settle the bets
         InstallLogWindows();
         sessionsView() = SessionsView{};
         GameState& g = gs();
