@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -35,6 +36,20 @@ void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
 
 }  // namespace
 
+void RestoreHiddenForLoad(QWidget& form) {
+    form.showNormal();
+    form.hide();
+}
+
+bool ShowMinimisedAgain(QWidget& form) {
+    QPointer<QWidget> self(&form);
+    form.show();
+    QCoreApplication::processEvents();
+    if (!self) return false;
+    form.showMinimized();
+    return true;
+}
+
 FormRect FormGeometry(const QWidget& form) {
     const ScreenPort& screen = ports().Screen();
     const QRect outer = form.frameGeometry();
@@ -42,6 +57,25 @@ FormRect FormGeometry(const QWidget& form) {
     const float ty = static_cast<float>(screen.TwipsPerPixelY());
     return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
             static_cast<float>(outer.width()) * tx, static_cast<float>(outer.height()) * ty};
+}
+
+namespace {
+
+QSize OwnFrameSize(const QWidget& form) { return form.frameGeometry().size() - form.geometry().size(); }
+
+}  // namespace
+
+QSize WindowFrameSize(const QWidget& form) {
+    const QSize own = OwnFrameSize(form);
+    if (own != QSize(0, 0) || form.isVisible()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &form || !other->isVisible() || other->windowType() == Qt::Popup ||
+            other->windowType() == Qt::ToolTip)
+            continue;
+        const QSize frame = OwnFrameSize(*other);
+        if (frame != QSize(0, 0)) return frame;
+    }
+    return {0, 0};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -29,8 +30,21 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, fl
 // The same for a window without saved geometry: its present size, centred or placed.
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = nullptr);
 
+// A load routine's handling of a minimised window: restored to the normal state and
+// hidden for the load, so that it lays itself out; then shown, the pending events let
+// through once, and minimised again. ShowMinimisedAgain is false when the window was
+// closed meanwhile (the caller then touches nothing of it).
+void RestoreHiddenForLoad(QWidget& form);
+bool ShowMinimisedAgain(QWidget& form);
+
 // The window's place and size in twips (outer, frame included).
 FormRect FormGeometry(const QWidget& form);
+
+// The frame of a window (its outer less its inner size) in pixels: its own once the
+// platform has framed it or it is on the screen; before that, the frame of another
+// framed window of the program, which the platform gives its windows alike; none while
+// no window has one.
+QSize WindowFrameSize(const QWidget& form);
 
 // The raised one-pixel border along the inside of a window.
 void DrawFormBorder(QPainter& painter, const QWidget& form);
