@@ -312,8 +312,9 @@ void frmSessions::LayoutOnLoad() {
     h_ = fm.height();
     const int h = h_, R = h + 6;
     const int comboWidth = TW("XX$ Bets Decided (Handle)XX");
-    cmbStat->resize(comboWidth, std::max(cmbStat->sizeHint().height(), R));
-    cmbPlayer->resize(comboWidth, std::max(cmbPlayer->sizeHint().height(), R));
+    // The lists keep the height their font gives them.
+    cmbStat->resize(comboWidth, cmbStat->sizeHint().height());
+    cmbPlayer->resize(comboWidth, cmbPlayer->sizeHint().height());
     cmbPlayer->move(cmbPlayer->x(), 2 * h - 2);
     const int rowWidth = TW("XAdvantage %X");
     const int top0 = cmbPlayer->y() + 2;
@@ -658,8 +659,6 @@ void frmSessions::Form_Resize() {
         lblRaw[9]->move((gapLeft + gapRight - lblRaw[9]->width()) / 2, sdTop + 5);
         lblCurrent[15]->move(kMargin, lblRaw[10]->y());
         lblCurrent[16]->move(kMargin, lblRaw[9]->y());
-        lblCurrent[15]->resize(std::max(txtValueCount[0]->x() - kMargin - 4, 20), lblCurrent[15]->height());
-        lblCurrent[16]->resize(lblCurrent[15]->width(), lblCurrent[16]->height());
         const int histHeight = std::max(valueTop - picHistogram->y() - kMargin - 4, 1);
         picHistogram->resize(histWidth, histHeight);
         picSliders->move(kStripLeft, picHistogram->y() + histHeight + 2);
@@ -761,7 +760,8 @@ void frmSessions::DrawSessionsHistogram() {
         const int c = static_cast<int>(view.SessionsMeanColumn * k) + 5;
         for (int i = 0; i <= 15; ++i) {
             const int d = i / 3;
-            strip.drawLine(c + d, H - i - 1, c - d, H - i - 1);
+            // From c + d + 1 up to, not including, c - d.
+            strip.drawLine(c + d + 1, H - i - 1, c - d + 1, H - i - 1);
         }
         strip.setFont(font());
         const QFontMetrics fm(font());
@@ -812,7 +812,7 @@ void frmSessions::PlaceSlider(int index, float x) {
 void frmSessions::ShowSessionsRawData() {
     const GameState& g = gs();
     const SessionsView& view = sessionsView();
-    const int width = std::max(picRaw->width() - vsbRaw->width() - 1, 1);
+    const int width = std::max(picRaw->width(), 1);  // the list's inside, under its bar too
     raw_ = QImage(std::max(picRaw->width(), 1), std::max(picRaw->height(), 1), QImage::Format_RGB32);
     raw_.fill(Qt::white);
     QPainter painter(&raw_);
@@ -824,7 +824,8 @@ void frmSessions::ShowSessionsRawData() {
         painter.fillRect(QRect(QPoint(W0 - 1, P * j), QPoint(width, P * j + h - 3)), QtColour(g.ColorTable(47)));
     }
     painter.setPen(QColor(100, 100, 100));
-    for (int j = 1; j <= rows; ++j) painter.drawLine(0, P * j - 1, width, P * j - 1);
+    // Grey lines between the rows and after the number column.
+    for (int j = 1; j <= rows; ++j) painter.drawLine(0, P * j - 1, width - 1, P * j - 1);
     painter.drawLine(W0 - 2, 0, W0 - 2, raw_.height());
     if (view.SessionsIncluded <= Money() || g.SessionsPlayer == 0) {
         for (QLabel* l : lblCurrent) l->clear();
@@ -836,7 +837,7 @@ void frmSessions::ShowSessionsRawData() {
         painter.setFont(font());
         const QFontMetrics fm(font());
         for (std::size_t j = 0; j < found.size(); ++j) {
-            const int y = P * static_cast<int>(j) + fm.ascent() + 2;
+            const int y = P * static_cast<int>(j) + fm.ascent();  // the text's top on the row's
             const QString number = Q(FormatNumber(Money::FromWhole(found[j].session), "#,#;-#,#;0"));
             painter.setPen(Qt::white);
             painter.drawText((W0 - fm.horizontalAdvance(number)) / 2 - 2, y, number);
