@@ -12,10 +12,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyleOptionComplex>
 #include <QTimer>
 
@@ -68,14 +66,12 @@ const HotKeyTexts kTexts[6] = {
 
 // The key list is only as wide as "Ctrl WXXX": its drop button is narrowed to leave
 // room for the entry beside it, and the entry starts just inside the frame.
-class NarrowDropButtonStyle : public QProxyStyle {
+class NarrowDropButtonStyle : public ControlStyle {
 public:
-    explicit NarrowDropButtonStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
-        setParent(owner);
-    }
+    using ControlStyle::ControlStyle;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override {
-        const QRect full = QProxyStyle::subControlRect(control, option, sub, widget);
+        const QRect full = ControlStyle::subControlRect(control, option, sub, widget);
         if (control != CC_ComboBox) return full;
         constexpr int kFrame = 2, kButton = 13;
         const QRect r = option->rect;

@@ -50,6 +50,18 @@ constexpr int kHelpTopic = 302;
 constexpr int kMargin = 16;  // 240 twips
 constexpr int kHistogramLeft = 104;
 constexpr int kStripLeft = 100;
+constexpr int kOptionLeft = 8;    // 120 twips inside the group
+constexpr int kIncludeBox = 10;   // the include boxes, square
+
+// The include boxes are 10 pixels square, their indicator with them.
+class IncludeBoxStyle : public ControlStyle {
+public:
+    using ControlStyle::ControlStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return kIncludeBox;
+        return ControlStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -167,6 +179,7 @@ void frmSessions::BuildControls() {
     for (auto& l : lblCurrent) l = label();
     for (int i = 0; i < 3; ++i) {
         chkInclude[i] = new QCheckBox(central);
+        chkInclude[i]->setStyle(new IncludeBoxStyle(chkInclude[i]));
         chkInclude[i]->installEventFilter(this);
         connect(chkInclude[i], &QCheckBox::clicked, this, [this, i] { IncludeClicked(i); });
     }
@@ -329,10 +342,9 @@ void frmSessions::LayoutOnLoad() {
     lblRaw[2]->setGeometry(lblSessions[0]->x(), headTop, rowWidth, h);
     lblRaw[5]->setGeometry(lblSessionsPct[0]->x(), headTop, rowWidth, h);
     lblRaw[4]->setGeometry(lblRaw[5]->x() + rowWidth + 10, headTop, TW("IncludeX"), h);
-    const int box = chkInclude[0]->sizeHint().height();
     for (int i = 0; i < 3; ++i)
-        chkInclude[i]->setGeometry(lblRaw[4]->x() + lblRaw[4]->width() / 2 - box / 2,
-                                   Label1[i]->y() + (R - box) / 2, box, box);
+        chkInclude[i]->setGeometry(lblRaw[4]->x() + lblRaw[4]->width() / 2 - 10,
+                                   Label1[i]->y() + (R - kIncludeBox) / 2, kIncludeBox, kIncludeBox);
     const int tableBottom = Label1[3]->y() + R;
     const int rawTop = tableBottom + 2 * h;
     const int rawWidth = lblSessionsPct[0]->x() + rowWidth - kMargin;
@@ -342,14 +354,14 @@ void frmSessions::LayoutOnLoad() {
     lblRaw[1]->setGeometry(kMargin + rowWidth, rawTop - h - 6, rawWidth - rowWidth - barWidth, h);
     lblRaw[9]->resize(lblRaw[9]->sizeHint().width(), h);
     lblRaw[10]->resize(lblRaw[10]->sizeHint().width() + 40, h + 8);
-    int optWidth = 0;
-    for (QRadioButton* o : optDisplay) optWidth = std::max(optWidth, o->sizeHint().width() + TW("XXX"));
-    const int frameTop = cmbPlayer->y() - h / 2;
-    Frame1->setGeometry(lblRaw[4]->x() + lblRaw[4]->width(), frameTop, optWidth + 12, tableBottom - frameTop);
+    // The view options inside their group: each as wide as its caption and "XXX".
     const int d = tableBottom - top0;
     const int t = d / 3 - 3;
-    optDisplay[1]->setGeometry(8, t, optWidth, h + 4);
-    optDisplay[0]->setGeometry(8, 2 * t, optWidth, h + 4);
+    optDisplay[1]->setGeometry(kOptionLeft, t, fm.horizontalAdvance(optDisplay[1]->text() + "XXX"), h);
+    optDisplay[0]->setGeometry(kOptionLeft, 2 * t, fm.horizontalAdvance(optDisplay[0]->text() + "XXX"), h);
+    const int frameTop = cmbPlayer->y() - h / 2;
+    Frame1->setGeometry(lblRaw[4]->x() + lblRaw[4]->width(), frameTop,
+                        optDisplay[0]->x() + optDisplay[0]->width() + 5, tableBottom - frameTop);
     const int histTop = tableBottom + 2 * h + 25;
     picHistogram->move(kHistogramLeft, histTop);
     picMeanPointer->setGeometry(kStripLeft, histTop - (2 * h + 20) - 2, picMeanPointer->width(), 2 * h + 20);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,7 +35,22 @@ void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
     painter.restore();
 }
 
+QSize OwnFrameSize(const QWidget& form) { return form.frameGeometry().size() - form.geometry().size(); }
+
 }  // namespace
+
+QSize WindowFrameSize(const QWidget& form) {
+    const QSize own = OwnFrameSize(form);
+    if (own != QSize(0, 0) || (form.windowFlags() & Qt::FramelessWindowHint)) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &form || !other->isVisible() || other->windowType() == Qt::Popup ||
+            other->windowType() == Qt::ToolTip)
+            continue;
+        const QSize frame = OwnFrameSize(*other);
+        if (frame != QSize(0, 0)) return frame;
+    }
+    return {0, 0};
+}
 
 void RestoreHiddenForLoad(QWidget& form) {
     form.showNormal();
@@ -52,30 +68,13 @@ bool ShowMinimisedAgain(QWidget& form) {
 
 FormRect FormGeometry(const QWidget& form) {
     const ScreenPort& screen = ports().Screen();
-    const QRect outer = form.frameGeometry();
+    QRect outer = form.frameGeometry();
+    // A window not yet framed counts the frame it is about to get.
+    if (!form.isVisible() && outer.size() == form.size()) outer.setSize(outer.size() + WindowFrameSize(form));
     const float tx = static_cast<float>(screen.TwipsPerPixelX());
     const float ty = static_cast<float>(screen.TwipsPerPixelY());
     return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
             static_cast<float>(outer.width()) * tx, static_cast<float>(outer.height()) * ty};
-}
-
-namespace {
-
-QSize OwnFrameSize(const QWidget& form) { return form.frameGeometry().size() - form.geometry().size(); }
-
-}  // namespace
-
-QSize WindowFrameSize(const QWidget& form) {
-    const QSize own = OwnFrameSize(form);
-    if (own != QSize(0, 0) || form.isVisible()) return own;
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &form || !other->isVisible() || other->windowType() == Qt::Popup ||
-            other->windowType() == Qt::ToolTip)
-            continue;
-        const QSize frame = OwnFrameSize(*other);
-        if (frame != QSize(0, 0)) return frame;
-    }
-    return {0, 0};
 }
 
 namespace {
@@ -99,10 +98,9 @@ public:
         return false;
     }
     static void MoveOuter(QWidget& form, QRect outer) {
-        const int frameW = form.frameGeometry().width() - form.width();
-        const int frameH = form.frameGeometry().height() - form.height();
+        const QSize frame = WindowFrameSize(form);
         form.move(outer.topLeft());
-        form.resize(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+        form.resize(std::max(1, outer.width() - frame.width()), std::max(1, outer.height() - frame.height()));
     }
 
 private:
@@ -200,6 +198,10 @@ void SnapMouseToButton(QWidget* button) {
                                b.width(), b.height(), screen.TwipsPerPixelX(),
                                screen.TwipsPerPixelY());
     });
+}
+
+ControlStyle::ControlStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(owner);
 }
 
 QString WithoutAccessMarks(const QString& caption) {

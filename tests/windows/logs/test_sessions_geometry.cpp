@@ -2,7 +2,9 @@
 // grid lines, the texts on the rows' tops), the mean pointer's wedge, and the controls
 // whose sizes the layout leaves as they are.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
@@ -151,6 +153,67 @@ TEST_F(SessionsGeometryTest, ListsAndBoundsFiguresKeepTheirSizes) {
         EXPECT_EQ(w->lblCurrent[15]->x(), 16);
         EXPECT_EQ(w->lblCurrent[16]->x(), 16);
     }
+}
+
+// The include boxes are 10 pixels square, 10 left of the middle of "Include" and centred
+// on their rows, their indicators drawn within them; the view options are each as wide
+// as their caption with "XXX" and a line high, at t and 2t in their group, which ends 5
+// pixels after the Histogram option.
+TEST_F(SessionsGeometryTest, IncludeBoxesAndViewOptionsByTheirFigures) {
+    gs().SessionsInclude = 7;
+    frmSessions* w = OpenShown(900, 640);
+    const QFontMetrics fm(w->font());
+    const int h = fm.height(), R = w->Label1[0]->height();
+    const QImage shot = w->centralWidget()->grab().toImage();
+    w->centralWidget()->grab().save(QDir::tempPath() + "/kv_sessions_include.png");
+    const QColor back = shot.pixelColor(2, 2);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QRect box = w->chkInclude[i]->geometry();
+        EXPECT_EQ(box.size(), QSize(10, 10));
+        EXPECT_EQ(box.x(), w->lblRaw[4]->x() + w->lblRaw[4]->width() / 2 - 10);
+        EXPECT_EQ(box.y(), w->Label1[i]->y() + (R - 10) / 2);
+        // The indicator's edge on the box's edge, the background right beside it.
+        EXPECT_NE(shot.pixelColor(box.x(), box.y() + 5), back);
+        EXPECT_NE(shot.pixelColor(box.right(), box.y() + 5), back);
+        EXPECT_EQ(shot.pixelColor(box.right() + 1, box.y() + 5), back);
+        EXPECT_EQ(shot.pixelColor(box.x() - 1, box.y() + 5), back);
+    }
+    const int t = (w->Label1[3]->y() + R - w->Label1[0]->y()) / 3 - 3;
+    const struct {
+        int index, top;
+    } options[] = {{1, t}, {0, 2 * t}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.index);
+        const QRadioButton* option = w->optDisplay[o.index];
+        EXPECT_EQ(option->geometry(), QRect(8, o.top, fm.horizontalAdvance(option->text() + "XXX"), h));
+    }
+    EXPECT_EQ(w->Frame1->width(), 8 + w->optDisplay[0]->width() + 5);
+}
+
+// Never sized, the window opens at the least size its layout needs and the frame; with
+// another window of the program on the screen the frame is known before it appears, so
+// the inside keeps that least size once the window is framed.
+TEST_F(SessionsGeometryTest, DefaultSizeIsTheLeastLayoutAndTheFrame) {
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QSize frame = other.frameGeometry().size() - other.size();
+    GameState& g = gs();
+    g.SessionsFormWidth = g.SessionsFormHeight = 0;
+    frmSessions* w = ShowSessionsLog(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const int R = w->Label1[0]->height();
+    const int wmin = w->Frame1->x() + w->Frame1->width() + w->cmbPlayer->width() + 2 * 16;
+    const int hmin = w->lblCurrent[14]->y() + R + 2 * w->txtValueCount[0]->height() + 2 * 16 + 8;
+    EXPECT_EQ(w->centralWidget()->width(), wmin);
+    EXPECT_EQ(w->centralWidget()->height(), hmin);
+    EXPECT_EQ(w->frameGeometry().size() - w->size(), frame);
+    EXPECT_EQ(g.SessionsFormWidth, static_cast<float>((wmin + frame.width()) * 15));
+    // The deviation boxes end 16 pixels above the inside's bottom edge.
+    EXPECT_EQ(w->txtSDCount[0]->y() + w->txtSDCount[0]->height(), w->centralWidget()->height() - 16);
 }
 
 }  // namespace

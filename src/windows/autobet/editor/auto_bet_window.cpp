@@ -899,7 +899,7 @@ void frmAutoBet::showEvent(QShowEvent* event) {
     if (fitInnerWidth_ <= 0) return;
     QTimer::singleShot(0, this, [this] {
         if (fitInnerWidth_ <= 0 || closed_) return;
-        resize(fitInnerWidth_, height());
+        if (width() != fitInnerWidth_) resize(fitInnerWidth_, height());
         fitInnerWidth_ = 0;
         gs().AutoBetFormWidth = FormGeometry(*this).width;
     });
