@@ -84,7 +84,9 @@ namespace {
 // is shown.
 class PlaceWhenShown : public QObject {
 public:
+    static constexpr const char* kName = "kvPlaceWhenShown";
     PlaceWhenShown(QWidget& form, QRect outer) : QObject(&form), outer_(outer) {
+        setObjectName(QLatin1String(kName));
         form.installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -131,7 +133,15 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
                       static_cast<int>(std::lround(place.width / tx)),
                       static_cast<int>(std::lround(place.height / ty)));
     PlaceWhenShown::MoveOuter(form, outer);
-    if (!form.isVisible()) new PlaceWhenShown(form, outer);
+    if (!form.isVisible()) {
+        // The last place set before the window appears is the one it takes.
+        const auto earlierPlaces = form.findChildren<QObject*>(QLatin1String(PlaceWhenShown::kName), Qt::FindDirectChildrenOnly);
+        for (QObject* earlier : earlierPlaces) {
+            form.removeEventFilter(earlier);
+            delete earlier;
+        }
+        new PlaceWhenShown(form, outer);
+    }
 }
 
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,
