@@ -54,15 +54,29 @@ public:
 
 // First opening: the top left corner of the work area, the inside as wide as the row of
 // syntax buttons, the stored width that and the frame.
+// With another window of the program on the screen (the table window) the frame is
+// known before the editor appears; without one it is fitted once the editor is shown.
 TEST_F(EditorPlaceTest, FirstOpeningFitsTheButtonRow) {
-    frmAutoBet* w = OpenShown();
-    const GameState& g = gs();
-    const ScreenRect work = ports().Screen().WorkArea();
-    const QRect outer = w->frameGeometry();
-    EXPECT_EQ(outer.topLeft(), QPoint(std::max(work.left, 0), std::max(work.top, 0)));
-    EXPECT_EQ(w->width(), ButtonRow(*w));
-    EXPECT_EQ(g.AutoBetFormWidth, static_cast<float>(outer.width() * 15));
-    EXPECT_EQ(g.AutoBetFormHeight, static_cast<float>(outer.height() * 15));
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another);
+        QWidget other;
+        if (another) {
+            other.setGeometry(300, 300, 200, 100);
+            other.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        }
+        GameState& g = gs();
+        g.AutoBetFormLeft = g.AutoBetFormTop = g.AutoBetFormWidth = g.AutoBetFormHeight = 0;
+        frmAutoBet* w = OpenShown();
+        const ScreenRect work = ports().Screen().WorkArea();
+        const QRect outer = w->frameGeometry();
+        EXPECT_EQ(outer.topLeft(), QPoint(std::max(work.left, 0), std::max(work.top, 0)));
+        EXPECT_EQ(w->width(), ButtonRow(*w));
+        EXPECT_EQ(g.AutoBetFormWidth, static_cast<float>(outer.width() * 15));
+        EXPECT_EQ(g.AutoBetFormHeight, static_cast<float>(outer.height() * 15));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A reload with the stored width or height unset (a game file of an editor never placed)
