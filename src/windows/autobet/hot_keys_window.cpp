@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComplex>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,6 +62,24 @@ const HotKeyTexts kTexts[6] = {
     {{"&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "&Seleziona tutto", "&Stampare", "&Aiuto",
       "File di scommessa automatica", "Breve descrizione", "&Inserisci",
       "&Seleziona il file di scommessa automatica"}},
+};
+
+// The key list is only as wide as "Ctrl WXXX": its drop button is narrowed to leave
+// room for the entry beside it, and the entry starts just inside the frame.
+class NarrowDropButtonStyle : public ControlStyle {
+public:
+    using ControlStyle::ControlStyle;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        const QRect full = ControlStyle::subControlRect(control, option, sub, widget);
+        if (control != CC_ComboBox) return full;
+        constexpr int kFrame = 2, kButton = 13;
+        const QRect r = option->rect;
+        if (sub == SC_ComboBoxArrow) return {r.right() - kFrame - kButton + 1, full.top(), kButton, full.height()};
+        if (sub == SC_ComboBoxEditField)
+            return {r.left() + kFrame, full.top(), r.width() - 2 * kFrame - kButton, full.height()};
+        return full;
+    }
 };
 
 }  // namespace
@@ -127,6 +146,7 @@ void frmHotKeys::BuildControls() {
     vsbHotKeys->setFocusPolicy(Qt::NoFocus);
     connect(vsbHotKeys, &QScrollBar::valueChanged, picHotKeys, [this] { picHotKeys->update(); });
     cmbKey = new QComboBox(central);
+    cmbKey->setStyle(new NarrowDropButtonStyle(cmbKey));
     cmbKey->setObjectName(QStringLiteral("cmbKey"));
     cmbKey->installEventFilter(this);
     txtAutoBetFile = new QLineEdit(central);
@@ -190,6 +210,9 @@ void frmHotKeys::SetCaptions() {
 void frmHotKeys::Form_Load() {
     GameState& g = gs();
     const bool reload = g.HotKeysFormOpen == -1;
+    // A minimised window is loaded in the normal state, hidden, and minimised again after.
+    const bool wasMinimised = isMinimized();
+    if (wasMinimised) RestoreHiddenForLoad(*this);
     SetCaptions();
     if (!reload) {
         resize(kDesignWidth / std::max(g.TwipsPerPixelX, 1), kDesignHeight / std::max(g.TwipsPerPixelY, 1));
@@ -210,7 +233,7 @@ void frmHotKeys::Form_Load() {
                                                       cmdSelectAutoBetFile})
         w->setFont(font);
     const QFontMetrics fm(font);
-    const int keyWidth = fm.horizontalAdvance(QStringLiteral("Ctrl WXXX")) + 24;
+    const int keyWidth = fm.horizontalAdvance(QStringLiteral("Ctrl WXXX"));
     cmbKey->setFixedWidth(keyWidth);
     cmdAddHotKey->setFixedWidth(keyWidth);
     cmdSelectAutoBetFile->setFixedWidth(
@@ -224,6 +247,7 @@ void frmHotKeys::Form_Load() {
     for (QLabel* l : lblTitle) l->setPalette(titles);
     ShowEntryRow(addPending_);
     if (reload) Form_Resize();
+    if (wasMinimised && !ShowMinimisedAgain(*this)) return;
     g.HotKeysFormOpen = -1;
     g.GameChanged = -1;
 }
@@ -241,8 +265,9 @@ void frmHotKeys::Form_Resize() {
     if (gridH < rowHeight_ + 1) gridH = rowHeight_ + 2;
     int gridW = std::max(innerW - 2 * kMargin, cmdSelectAutoBetFile->width() + keyW);
     picHotKeys->setGeometry(kMargin, gridTop, gridW, gridH);
+    // The bar stands over the grid's right edge and bottom by a pixel.
     const int barW = vsbHotKeys->sizeHint().width();
-    vsbHotKeys->setGeometry(gridW - barW, 0, barW, gridH);
+    vsbHotKeys->setGeometry(gridW - barW + 1, 0, barW, gridH + 1);
     HotKeyScroll scroll = Scroll();
     scroll.largeChange = gridH / rowHeight_ - 1;
     if (scroll.largeChange < 1) scroll.largeChange = 1;

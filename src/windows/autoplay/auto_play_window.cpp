@@ -558,8 +558,7 @@ void frmAutoPlay::Form_Load() {
     // 1. A minimised window is laid out in the normal state, hidden.
     const bool wasMinimised = isMinimized();
     if (wasMinimised) {
-        showNormal();
-        hide();
+        RestoreHiddenForLoad(*this);
     }
     GuardedStep("AutoPlayFormLoad", [this] { LoadCaptions(); });
     GuardedStep("AutoPlayFormLoad", [this] { ApplyColours(); });
@@ -581,13 +580,7 @@ void frmAutoPlay::Form_Load() {
     SetSelectedPlayersLabel();
     ShowAutoPlayData();
     if (firstLoad) GuardedStep("AutoPlayFormLoad", [this] { PlaceOnScreen(); });
-    if (wasMinimised) {
-        QPointer<frmAutoPlay> self(this);
-        show();
-        QCoreApplication::processEvents();
-        if (!self) return;
-        showMinimized();
-    }
+    if (wasMinimised && !ShowMinimisedAgain(*this)) return;
     update();
     g.AutoPlayFormOpen = -1;
     g.GameChanged = -1;

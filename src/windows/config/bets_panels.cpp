@@ -124,8 +124,10 @@ void VigPanel::RoundingChanged(VigKind kind, int index) {
 void VigPanel::UpFrontChosen(VigKind kind, int index) {
     if (host_.SettingControls()) return;
     if (ChangeVigUpFront(kind, index == 0)) return;
+    // Refused: the setting in force stays, and so does its option.
     SettingControlsScope scope(host_);
-    SideOf(kind).opt[1]->setChecked(true);
+    const std::int32_t upFront = kind == VigKind::Lay ? gs().LayVigUpFront : gs().BuyVigUpFront;
+    SideOf(kind).opt[upFront == -1 ? 0 : 1]->setChecked(true);
 }
 
 WorkOnComeOutPanel::WorkOnComeOutPanel(QWidget* parent, int openHeight)

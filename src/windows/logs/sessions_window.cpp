@@ -51,6 +51,18 @@ constexpr int kHelpTopic = 302;
 constexpr int kMargin = 16;  // 240 twips
 constexpr int kHistogramLeft = 104;
 constexpr int kStripLeft = 100;
+constexpr int kOptionLeft = 8;    // 120 twips inside the group
+constexpr int kIncludeBox = 10;   // the include boxes, square
+
+// The include boxes are 10 pixels square, their indicator with them.
+class IncludeBoxStyle : public ControlStyle {
+public:
+    using ControlStyle::ControlStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return kIncludeBox;
+        return ControlStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -168,6 +180,7 @@ void frmSessions::BuildControls() {
     for (auto& l : lblCurrent) l = label();
     for (int i = 0; i < 3; ++i) {
         chkInclude[i] = new QCheckBox(central);
+        chkInclude[i]->setStyle(new IncludeBoxStyle(chkInclude[i]));
         chkInclude[i]->installEventFilter(this);
         connect(chkInclude[i], &QCheckBox::clicked, this, [this, i] { IncludeClicked(i); });
     }
@@ -313,8 +326,9 @@ void frmSessions::LayoutOnLoad() {
     h_ = fm.height();
     const int h = h_, R = h + 6;
     const int comboWidth = TW("XX$ Bets Decided (Handle)XX");
-    cmbStat->resize(comboWidth, std::max(cmbStat->sizeHint().height(), R));
-    cmbPlayer->resize(comboWidth, std::max(cmbPlayer->sizeHint().height(), R));
+    // The lists keep the height their font gives them.
+    cmbStat->resize(comboWidth, cmbStat->sizeHint().height());
+    cmbPlayer->resize(comboWidth, cmbPlayer->sizeHint().height());
     cmbPlayer->move(cmbPlayer->x(), 2 * h - 2);
     const int rowWidth = TW("XAdvantage %X");
     const int top0 = cmbPlayer->y() + 2;
@@ -329,10 +343,9 @@ void frmSessions::LayoutOnLoad() {
     lblRaw[2]->setGeometry(lblSessions[0]->x(), headTop, rowWidth, h);
     lblRaw[5]->setGeometry(lblSessionsPct[0]->x(), headTop, rowWidth, h);
     lblRaw[4]->setGeometry(lblRaw[5]->x() + rowWidth + 10, headTop, TW("IncludeX"), h);
-    const int box = chkInclude[0]->sizeHint().height();
     for (int i = 0; i < 3; ++i)
-        chkInclude[i]->setGeometry(lblRaw[4]->x() + lblRaw[4]->width() / 2 - box / 2,
-                                   Label1[i]->y() + (R - box) / 2, box, box);
+        chkInclude[i]->setGeometry(lblRaw[4]->x() + lblRaw[4]->width() / 2 - 10,
+                                   Label1[i]->y() + (R - kIncludeBox) / 2, kIncludeBox, kIncludeBox);
     const int tableBottom = Label1[3]->y() + R;
     const int rawTop = tableBottom + 2 * h;
     const int rawWidth = lblSessionsPct[0]->x() + rowWidth - kMargin;
@@ -342,14 +355,14 @@ void frmSessions::LayoutOnLoad() {
     lblRaw[1]->setGeometry(kMargin + rowWidth, rawTop - h - 6, rawWidth - rowWidth - barWidth, h);
     lblRaw[9]->resize(lblRaw[9]->sizeHint().width(), h);
     lblRaw[10]->resize(lblRaw[10]->sizeHint().width() + 40, h + 8);
-    int optWidth = 0;
-    for (QRadioButton* o : optDisplay) optWidth = std::max(optWidth, o->sizeHint().width() + TW("XXX"));
-    const int frameTop = cmbPlayer->y() - h / 2;
-    Frame1->setGeometry(lblRaw[4]->x() + lblRaw[4]->width(), frameTop, optWidth + 12, tableBottom - frameTop);
+    // The view options inside their group: each as wide as its caption and "XXX".
     const int d = tableBottom - top0;
     const int t = d / 3 - 3;
-    optDisplay[1]->setGeometry(8, t, optWidth, h + 4);
-    optDisplay[0]->setGeometry(8, 2 * t, optWidth, h + 4);
+    optDisplay[1]->setGeometry(kOptionLeft, t, fm.horizontalAdvance(optDisplay[1]->text() + "XXX"), h);
+    optDisplay[0]->setGeometry(kOptionLeft, 2 * t, fm.horizontalAdvance(optDisplay[0]->text() + "XXX"), h);
+    const int frameTop = cmbPlayer->y() - h / 2;
+    Frame1->setGeometry(lblRaw[4]->x() + lblRaw[4]->width(), frameTop,
+                        optDisplay[0]->x() + optDisplay[0]->width() + 5, tableBottom - frameTop);
     const int histTop = tableBottom + 2 * h + 25;
     picHistogram->move(kHistogramLeft, histTop);
     picMeanPointer->setGeometry(kStripLeft, histTop - (2 * h + 20) - 2, picMeanPointer->width(), 2 * h + 20);
@@ -677,8 +690,6 @@ void frmSessions::Form_Resize() {
              lblRaw[9]->move(lblRaw[9]->x(), sdTop + 5);
              lblCurrent[15]->move(kMargin, lblRaw[10]->y());
              lblCurrent[16]->move(kMargin, lblRaw[9]->y());
-             lblCurrent[15]->resize(std::max(txtValueCount[0]->x() - kMargin - 4, 20), lblCurrent[15]->height());
-             lblCurrent[16]->resize(lblCurrent[15]->width(), lblCurrent[16]->height());
          },
          [&] {
              const int histHeight = std::max(valueTop - picHistogram->y() - kMargin - 4, 1);
@@ -786,7 +797,8 @@ void frmSessions::DrawSessionsHistogram() {
         const int c = static_cast<int>(view.SessionsMeanColumn * k) + 5;
         for (int i = 0; i <= 15; ++i) {
             const int d = i / 3;
-            strip.drawLine(c + d, H - i - 1, c - d, H - i - 1);
+            // From c + d + 1 up to, not including, c - d.
+            strip.drawLine(c + d + 1, H - i - 1, c - d + 1, H - i - 1);
         }
         strip.setFont(font());
         const QFontMetrics fm(font());
@@ -837,7 +849,7 @@ void frmSessions::PlaceSlider(int index, float x) {
 void frmSessions::ShowSessionsRawData() {
     const GameState& g = gs();
     const SessionsView& view = sessionsView();
-    const int width = std::max(picRaw->width() - vsbRaw->width() - 1, 1);
+    const int width = std::max(picRaw->width(), 1);  // the list's inside, under its bar too
     raw_ = QImage(std::max(picRaw->width(), 1), std::max(picRaw->height(), 1), QImage::Format_RGB32);
     raw_.fill(Qt::white);
     QPainter painter(&raw_);
@@ -849,7 +861,8 @@ void frmSessions::ShowSessionsRawData() {
         painter.fillRect(QRect(QPoint(W0 - 1, P * j), QPoint(width, P * j + h - 3)), QtColour(g.ColorTable(47)));
     }
     painter.setPen(QColor(100, 100, 100));
-    for (int j = 1; j <= rows; ++j) painter.drawLine(0, P * j - 1, width, P * j - 1);
+    // Grey lines between the rows and after the number column.
+    for (int j = 1; j <= rows; ++j) painter.drawLine(0, P * j - 1, width - 1, P * j - 1);
     painter.drawLine(W0 - 2, 0, W0 - 2, raw_.height());
     if (view.SessionsIncluded <= Money() || g.SessionsPlayer == 0) {
         for (QLabel* l : lblCurrent) l->clear();
@@ -862,7 +875,7 @@ void frmSessions::ShowSessionsRawData() {
     const bool read = GuardedStep("ShowSessionsRawData", [&] {
         VisitSessionsRows(g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop, rows + 1, Filter(),
                           [&](int j, const SessionsRow& row) {
-                              const int y = P * j + fm.ascent() + 2;
+                              const int y = P * j + fm.ascent();  // the text's top on the row's
                               const QString number = Q(FormatNumber(Money::FromWhole(row.session), "#,#;-#,#;0"));
                               painter.setPen(Qt::white);
                               painter.drawText((W0 - fm.horizontalAdvance(number)) / 2 - 2, y, number);

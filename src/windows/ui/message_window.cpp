@@ -176,6 +176,7 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     picDice->move(16, 16);
     picDice->installEventFilter(this);
     picDisplay = new IconPicture(this);
+    picDisplay->setObjectName(QStringLiteral("picDisplay"));
     picDisplay->hide();
     picDisplay->installEventFilter(this);
     TimerMsg.setInterval(80);
@@ -233,7 +234,7 @@ int frmMsg::PrinterListWidth(const std::vector<std::string>& printers) const {
     return width;
 }
 
-MessageMeasures frmMsg::Measure(const QString& text) const {
+MessageMeasures frmMsg::Measure(const QString& text) {
     MessageMeasures m;
     const QFontMetrics fm(lblMsg->font());
     const QRect natural = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text);
@@ -251,8 +252,11 @@ MessageMeasures frmMsg::Measure(const QString& text) const {
     const ScreenPort& screen = ports().Screen();
     m.twipsPerPixelX = screen.TwipsPerPixelX();
     m.twipsPerPixelY = screen.TwipsPerPixelY();
-    m.frameWidthTwips = (frameGeometry().width() - width()) * m.twipsPerPixelX;
-    m.frameHeightTwips = (frameGeometry().height() - height()) * m.twipsPerPixelY;
+    // Before the box is on the screen its frame is the one the platform gives the
+    // program's other windows; once shown, the box is laid out again for its own.
+    frameUsed_ = WindowFrameSize(*this);
+    m.frameWidthTwips = frameUsed_.width() * m.twipsPerPixelX;
+    m.frameHeightTwips = frameUsed_.height() * m.twipsPerPixelY;
     return m;
 }
 
@@ -264,11 +268,26 @@ void frmMsg::Prepare(const MessageRequest& request) {
     txtInput[0]->setText(QString::fromStdString(request.presetInput1));
     txtInput[1]->setText(QString::fromStdString(request.presetInput2));
 
-    const QString text = LinesOf(request.text);
-    lblMsg->setText(text);
-    if ((options & MsgFlags::PrinterList) != 0)
-        cmbUser->setFixedWidth(PrinterListWidth(ports().Printing().Printers()));
-    layout_ = LayoutMessageBox(options, Measure(text));
+    lblMsg->setText(LinesOf(request.text));
+    cmbUser->clear();
+    if (options & MsgFlags::PrinterList) {
+        PrintingPort& printing = ports().Printing();
+        const std::vector<std::string> printers = printing.Printers();
+        const std::string current = printing.CurrentPrinter();
+        for (std::size_t i = 0; i < printers.size(); ++i) {
+            cmbUser->addItem(QString::fromStdString(printers[i]));
+            if (printers[i] == current) cmbUser->setCurrentIndex(static_cast<int>(i));
+        }
+        if (printers.empty()) cmbUser->setCurrentIndex(-1);
+        cmbUser->setFixedWidth(PrinterListWidth(printers));
+    }
+    LayOut();
+    ports().Screen().SetMousePointer(MousePointer::Default);
+    if (!request.modal) TimerMsg.stop();
+}
+
+void frmMsg::LayOut() {
+    layout_ = LayoutMessageBox(request_.options, Measure(lblMsg->text()));
     lblMsg->setWordWrap(layout_.wrap);
     lblMsg->setAlignment((layout_.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     lblMsg->setGeometry(layout_.label.left, layout_.label.top, layout_.label.width,
@@ -282,20 +301,10 @@ void frmMsg::Prepare(const MessageRequest& request) {
         txtInput[i]->setVisible(i < layout_.fieldCount);
         txtInput[i]->move(layout_.fields[i].left, layout_.fields[i].top);
     }
-    cmbUser->clear();
     cmbUser->setVisible(layout_.printerList);
-    if (layout_.printerList) {
-        PrintingPort& printing = ports().Printing();
-        const std::vector<std::string> printers = printing.Printers();
-        const std::string current = printing.CurrentPrinter();
-        for (std::size_t i = 0; i < printers.size(); ++i) {
-            cmbUser->addItem(QString::fromStdString(printers[i]));
-            if (printers[i] == current) cmbUser->setCurrentIndex(static_cast<int>(i));
-        }
-        if (printers.empty()) cmbUser->setCurrentIndex(-1);
+    if (layout_.printerList)
         cmbUser->setGeometry(layout_.list.left, layout_.list.top, layout_.list.width,
                              layout_.list.height);
-    }
     for (int i = 0; i < 5; ++i) {
         cmdButton[i]->setVisible(layout_.buttonShown[i]);
         cmdButton[i]->move(layout_.buttons[i].left, layout_.buttons[i].top);
@@ -306,8 +315,12 @@ void frmMsg::Prepare(const MessageRequest& request) {
     resize(layout_.innerWidth, layout_.innerHeight);
     FormRect place{0, 0, static_cast<float>(layout_.width), static_cast<float>(layout_.height)};
     PlaceFormOnScreen(*this, CentreOnWindow, DialogReferenceWindow(), place);
-    ports().Screen().SetMousePointer(MousePointer::Default);
-    if (!request.modal) TimerMsg.stop();
+}
+
+void frmMsg::FollowFrame() {
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !closing_ && WindowFrameSize(*this) != frameUsed_) LayOut();
+    });
 }
 
 void frmMsg::Activate() {
@@ -326,7 +339,14 @@ void frmMsg::Activate() {
 
 void frmMsg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    FollowFrame();
     Activate();
+}
+
+void frmMsg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The window manager frames the window some time after it appears, moving it.
+    if (isVisible()) FollowFrame();
 }
 
 void frmMsg::paintEvent(QPaintEvent* event) {

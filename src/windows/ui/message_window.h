@@ -54,6 +54,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -66,13 +67,19 @@ private:
     void Activate();
     void Animate();
     void ReadBack();
-    MessageMeasures Measure(const QString& text) const;
+    MessageMeasures Measure(const QString& text);
     // The printer list's width for the names it lists.
     int PrinterListWidth(const std::vector<std::string>& printers) const;
+    // Lays the controls out and places the box for its request and its frame.
+    void LayOut();
+    // Lays the box out again once the platform has given it a frame other than the one
+    // it was laid out for.
+    void FollowFrame();
 
     MessageRequest request_;
     MessageReply reply_;
     MessageLayout layout_;
+    QSize frameUsed_{0, 0};
     int diceFrame_ = 0;
     bool blueDice_ = false;
     bool closing_ = false;

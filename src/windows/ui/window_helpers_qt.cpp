@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,11 +35,42 @@ void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
     painter.restore();
 }
 
+QSize OwnFrameSize(const QWidget& form) { return form.frameGeometry().size() - form.geometry().size(); }
+
 }  // namespace
+
+QSize WindowFrameSize(const QWidget& form) {
+    const QSize own = OwnFrameSize(form);
+    if (own != QSize(0, 0) || (form.windowFlags() & Qt::FramelessWindowHint)) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &form || !other->isVisible() || other->windowType() == Qt::Popup ||
+            other->windowType() == Qt::ToolTip)
+            continue;
+        const QSize frame = OwnFrameSize(*other);
+        if (frame != QSize(0, 0)) return frame;
+    }
+    return {0, 0};
+}
+
+void RestoreHiddenForLoad(QWidget& form) {
+    form.showNormal();
+    form.hide();
+}
+
+bool ShowMinimisedAgain(QWidget& form) {
+    QPointer<QWidget> self(&form);
+    form.show();
+    QCoreApplication::processEvents();
+    if (!self) return false;
+    form.showMinimized();
+    return true;
+}
 
 FormRect FormGeometry(const QWidget& form) {
     const ScreenPort& screen = ports().Screen();
-    const QRect outer = form.frameGeometry();
+    QRect outer = form.frameGeometry();
+    // A window not yet framed counts the frame it is about to get.
+    if (!form.isVisible() && outer.size() == form.size()) outer.setSize(outer.size() + WindowFrameSize(form));
     const float tx = static_cast<float>(screen.TwipsPerPixelX());
     const float ty = static_cast<float>(screen.TwipsPerPixelY());
     return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
@@ -51,7 +84,9 @@ namespace {
 // is shown.
 class PlaceWhenShown : public QObject {
 public:
+    static constexpr const char* kName = "kvPlaceWhenShown";
     PlaceWhenShown(QWidget& form, QRect outer) : QObject(&form), outer_(outer) {
+        setObjectName(QLatin1String(kName));
         form.installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -65,10 +100,9 @@ public:
         return false;
     }
     static void MoveOuter(QWidget& form, QRect outer) {
-        const int frameW = form.frameGeometry().width() - form.width();
-        const int frameH = form.frameGeometry().height() - form.height();
+        const QSize frame = WindowFrameSize(form);
         form.move(outer.topLeft());
-        form.resize(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+        form.resize(std::max(1, outer.width() - frame.width()), std::max(1, outer.height() - frame.height()));
     }
 
 private:
@@ -99,7 +133,15 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
                       static_cast<int>(std::lround(place.width / tx)),
                       static_cast<int>(std::lround(place.height / ty)));
     PlaceWhenShown::MoveOuter(form, outer);
-    if (!form.isVisible()) new PlaceWhenShown(form, outer);
+    if (!form.isVisible()) {
+        // The last place set before the window appears is the one it takes.
+        const auto earlierPlaces = form.findChildren<QObject*>(QLatin1String(PlaceWhenShown::kName), Qt::FindDirectChildrenOnly);
+        for (QObject* earlier : earlierPlaces) {
+            form.removeEventFilter(earlier);
+            delete earlier;
+        }
+        new PlaceWhenShown(form, outer);
+    }
 }
 
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,
@@ -166,6 +208,10 @@ void SnapMouseToButton(QWidget* button) {
                                b.width(), b.height(), screen.TwipsPerPixelX(),
                                screen.TwipsPerPixelY());
     });
+}
+
+ControlStyle::ControlStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(owner);
 }
 
 QString WithoutAccessMarks(const QString& caption) {

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QProxyStyle>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -29,8 +31,23 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, fl
 // The same for a window without saved geometry: its present size, centred or placed.
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = nullptr);
 
-// The window's place and size in twips (outer, frame included).
+// A load routine's handling of a minimised window: restored to the normal state and
+// hidden for the load, so that it lays itself out; then shown, the pending events let
+// through once, and minimised again. ShowMinimisedAgain is false when the window was
+// closed meanwhile (the caller then touches nothing of it).
+void RestoreHiddenForLoad(QWidget& form);
+bool ShowMinimisedAgain(QWidget& form);
+
+// The window's place and size in twips (outer, frame included; a window not yet on the
+// screen with the frame it is about to get, see WindowFrameSize).
 FormRect FormGeometry(const QWidget& form);
+
+// The frame of a window (its outer less its inner size) in pixels: its own once the
+// platform has framed it; before that (also just after it appears, while the window
+// manager is still framing it), the frame of another framed window of the program,
+// which the platform gives its windows alike; none for a frameless window or while no
+// window has one.
+QSize WindowFrameSize(const QWidget& form);
 
 // The raised one-pixel border along the inside of a window.
 void DrawFormBorder(QPainter& painter, const QWidget& form);
@@ -70,6 +87,14 @@ QString WithoutAccessMarks(const QString& caption);
 // control to move the focus to (its buddy); without one the label shows the caption
 // without its marks, never a printed "&".
 void SetLabelCaption(QLabel& label, const QString& caption);
+
+// The application's style for one control that it belongs to (control->setStyle(new
+// ...(control))), for a control whose designed size is smaller than the style's own
+// parts: a subclass shrinks those.
+class ControlStyle : public QProxyStyle {
+public:
+    explicit ControlStyle(QObject* owner);
+};
 
 // A colour of the game (0x00BBGGRR) as a Qt colour.
 QColor GameColour(std::int32_t colour);

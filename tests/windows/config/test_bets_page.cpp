@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QDir>
 
+#include "config/vig_settings.h"
 #include "config_window_fixture.h"
 
 namespace kv::test {
@@ -154,6 +157,53 @@ TEST_F(BetsPageTest, UpFrontRefusalSelectsWinningBetsOnly) {
     EXPECT_EQ(gs().BuyVigUpFront, 0);
     EXPECT_TRUE(page().picVigorish->buy.opt[1]->isChecked());
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// A refused change of either up-front option leaves the setting in force, and the
+// panel shows that setting's option checked, whichever option was clicked.
+TEST_F(BetsPageTest, RefusedUpFrontChangeShowsTheSettingInForce) {
+    const struct {
+        const char* name;
+        bool lay;
+        std::int32_t upFront;  // in force before the click
+        int clicked;           // the option clicked: 0 all bets, 1 winning bets only
+        double bankroll;
+    } cases[] = {
+        // Short of bankroll already: even the cheaper choice is refused.
+        {"buy, winning only refused", false, -1, 1, 10},
+        {"lay, winning only refused", true, -1, 1, 10},
+        // The vig up front does not fit in the bankroll.
+        {"buy, all bets refused", false, 0, 0, 20.5},
+        {"lay, all bets refused", true, 0, 0, 20.5},
+    };
+    VigPanel* vig = page().picVigorish;
+    vig->Toggle();
+    ASSERT_TRUE(vig->IsOpen());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState& g = gs();
+        g.BuyVigUpFront = g.LayVigUpFront = -1;
+        (c.lay ? g.LayVigUpFront : g.BuyVigUpFront) = c.upFront;
+        for (int bet = 1; bet <= 93; ++bet) g.BetAmount(1, bet) = Money();
+        for (int i = 1; i <= 6; ++i) g.LayBetVig(1, i) = g.BuyBetVig(1, i) = Money();
+        g.Bankroll(1) = Money::FromDouble(c.bankroll);
+        g.BetAmount(1, c.lay ? 1 : 37) = Money::FromWhole(20);
+        (c.lay ? g.LayBetVig(1, 1) : g.BuyBetVig(1, 1)) = Money::FromWhole(1);
+        TotalUpBets(1);
+        vig->Fill();
+        auto& side = c.lay ? vig->lay : vig->buy;
+        const std::size_t before = shown.size();
+        QRadioButton* option = side.opt[c.clicked];
+        ASSERT_TRUE(option->isVisible());
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back().title, "Vigorish");
+        EXPECT_EQ(c.lay ? g.LayVigUpFront : g.BuyVigUpFront, c.upFront);
+        EXPECT_EQ(side.opt[0]->isChecked(), c.upFront == -1);
+        EXPECT_EQ(side.opt[1]->isChecked(), c.upFront != -1);
+        vig->grab().save(QDir::tempPath() + "/kv_vig_" + QString::number(&c - cases) + ".png");
+    }
 }
 
 TEST_F(BetsPageTest, PanelsOpenAndCloseByMouseAndKeys) {

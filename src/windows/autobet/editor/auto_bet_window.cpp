@@ -400,10 +400,7 @@ void frmAutoBet::Form_Load() {
     // 1. A minimised window reloads in the normal state, hidden.
     const bool wasMinimised = isMinimized();
     if (wasMinimised) {
-        GuardedStep(kLoadPlace, [this] {
-            showNormal();
-            hide();
-        });
+        GuardedStep(kLoadPlace, [this] { RestoreHiddenForLoad(*this); });
     }
     // 2. Captions.
     GuardedStep(kLoadPlace, [this] { SetEditorCaptions(); });
@@ -434,20 +431,19 @@ void frmAutoBet::Form_Load() {
     GuardedStep(kLoadPlace, [this] { FillSeatList(); });
     // 7, 8, 9. Colours, fonts and the sizes measured from them.
     GuardedStep(kLoadPlace, [this] { ApplyFontsAndSizes(); });
-    // 10, 11. The place.
-    GuardedStep(kLoadPlace, [this, firstLoad] {
-        if (firstLoad) PlaceOnFirstLoad();
-    });
+    // 10. A window never placed takes its default place and width, on any load.
+    GuardedStep(kLoadPlace, [this] { PlaceIfNeverPlaced(); });
+    // 11. The first load moves and sizes the window to its place; a reload leaves it.
+    if (firstLoad) {
+        GuardedStep(kLoadPlace, [&g, this] {
+            PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.AutoBetFormLeft, g.AutoBetFormTop,
+                              g.AutoBetFormWidth, g.AutoBetFormHeight);
+        });
+    }
     // 12. A reload lays the controls out again.
     if (!firstLoad || g.AutoBetFormOpen != 0) GuardedStep(kLoadPlace, [this] { Form_Resize(); });
     // 13. Minimised again.
-    if (wasMinimised) {
-        QPointer<frmAutoBet> self(this);
-        show();
-        QCoreApplication::processEvents();
-        if (!self) return;
-        showMinimized();
-    }
+    if (wasMinimised && !ShowMinimisedAgain(*this)) return;
     // 14.
     g.AutoBetFormOpen = -1;
     g.GameChanged = -1;
@@ -541,26 +537,23 @@ void frmAutoBet::ApplyFontsAndSizes() {
     }
 }
 
-void frmAutoBet::PlaceOnFirstLoad() {
+void frmAutoBet::PlaceIfNeverPlaced() {
     GameState& g = gs();
-    const int twipsX = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : kDesignTwipsPerPixel;
-    if (!(g.AutoBetFormWidth > 0) || !(g.AutoBetFormHeight > 0)) {
-        // Never placed: the top left corner of the work area (the placement below keeps it
-        // there), as wide as the row of syntax buttons, at the design height.
-        g.AutoBetFormLeft = 0;
-        g.AutoBetFormTop = 0;
-        const FormRect outer = FormGeometry(*this);
-        // The frame's width (none before the window has a frame of its own).
-        const float border = std::max(0.0f, std::nearbyint(outer.width - static_cast<float>(twipsX * width())));
-        int buttons = 2 * cmdSyntax[0]->x();
-        for (QPushButton* b : cmdSyntax) buttons += b->width();
-        g.AutoBetFormWidth = static_cast<float>(buttons * twipsX) + border;
-        // The frame is known only once the window is shown: the inner width is fitted then.
-        fitInnerWidth_ = buttons;
-        g.AutoBetFormHeight = outer.height;
-    }
+    if (g.AutoBetFormWidth > 0 && g.AutoBetFormHeight > 0) return;
+    // Unset, the place becomes the top left corner of the work area at the present size.
     PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.AutoBetFormLeft, g.AutoBetFormTop,
                       g.AutoBetFormWidth, g.AutoBetFormHeight);
+    const int twipsX = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : kDesignTwipsPerPixel;
+    const int twipsY = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : kDesignTwipsPerPixel;
+    const QSize frame = WindowFrameSize(*this);
+    int buttons = 2 * cmdSyntax[0]->x();
+    for (QPushButton* b : cmdSyntax) buttons += b->width();
+    // As wide as the row of syntax buttons and the frame, at the present height.
+    g.AutoBetFormWidth = static_cast<float>(buttons * twipsX + frame.width() * twipsX);
+    g.AutoBetFormHeight = static_cast<float>((height() + frame.height()) * twipsY);
+    // A window not yet on the screen may be framed otherwise than the program's other
+    // windows: its inside is fitted to the buttons once it is shown.
+    if (!isVisible()) fitInnerWidth_ = buttons;
 }
 
 // ---- The seat shown.
@@ -906,7 +899,7 @@ void frmAutoBet::showEvent(QShowEvent* event) {
     if (fitInnerWidth_ <= 0) return;
     QTimer::singleShot(0, this, [this] {
         if (fitInnerWidth_ <= 0 || closed_) return;
-        resize(fitInnerWidth_, height());
+        if (width() != fitInnerWidth_) resize(fitInnerWidth_, height());
         fitInnerWidth_ = 0;
         gs().AutoBetFormWidth = FormGeometry(*this).width;
     });

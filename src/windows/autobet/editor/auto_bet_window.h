@@ -244,7 +244,7 @@ private:
     void ScriptFontStyleChanged();
     void SetEditorCaptions();
     void ApplyFontsAndSizes();
-    void PlaceOnFirstLoad();
+    void PlaceIfNeverPlaced();
     void FillSeatList();
     void SelectSeatOrNone(int entry);
     void ReadLayout();

@@ -1,0 +1,220 @@
+// The sessions log window as shown: the rows of the data view by the pixel (cells,
+// grid lines, the texts on the rows' tops), the mean pointer's wedge, and the controls
+// whose sizes the layout leaves as they are.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "logs/sessions_log.h"
+#include "logs/sessions_stats.h"
+#include "logs/sessions_window.h"
+#include "log_window_fixture.h"
+
+namespace kv {
+namespace {
+
+class SessionsGeometryTest : public test::LogWindowGame<frmSessions> {
+protected:
+    void SetUp() override {
+        LogWindowGame::SetUp();
+        GameState& g = gs();
+        sessionsView() = SessionsView{};
+        dir_ = std::filesystem::temp_directory_path() / ("kv_sessions_geometry_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        g.PlayerNames(3) = "Ann";
+        g.SessionsLogFileName(3) = (dir_ / "ann.slg").string();
+        g.PlayerCount = 1;
+        g.SessionsStat = 8;
+        InstallSessionsWindow();
+        WriteNets({10, -5, 20, 7});
+    }
+    void TearDown() override {
+        LogWindowGame::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void WriteNets(const std::vector<std::int64_t>& nets) {
+        const RecordBytes header = SessionsLogHeader(static_cast<std::int32_t>(nets.size()));
+        std::ofstream out(gs().SessionsLogFileName(3), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
+        for (std::size_t i = 0; i < nets.size(); ++i) {
+            CurrencyRecord r;
+            r.Set(0, Money::FromWhole(static_cast<std::int64_t>(i) + 1));
+            r.Set(8, Money::FromWhole(nets[i]));
+            r.Set(5, Money::FromWhole(100));
+            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
+        }
+    }
+    frmSessions* OpenShown(int width, int height) {
+        frmSessions* w = ShowSessionsLog(nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->resize(width, height);
+        QCoreApplication::processEvents();
+        w->Form_Resize();
+        QCoreApplication::processEvents();
+        return w;
+    }
+    std::filesystem::path dir_;
+};
+
+// Row j: the number cell blue from (0, Pj) to (W0 - 3, Pj + h - 3), the value cell from
+// W0 - 1 to the list's right edge, a grey line under each row and after the number
+// column; the number's text has its top on the row's top.
+TEST_F(SessionsGeometryTest, DataRowsByThePixel) {
+    gs().SessionsInclude = 7 + 8;  // every class, the data view
+    frmSessions* w = OpenShown(900, 640);
+    ASSERT_TRUE(w->picRaw->isVisible());
+    const QImage shot = w->picRaw->grab().toImage();
+    w->grab().save(QDir::tempPath() + "/kv_sessions_data_rows.png");
+    const int h = w->Label1[0]->height(), P = h - 1;
+    const int W0 = w->lblRaw[0]->width();
+    const QColor blue(0, 0, 255), grey(100, 100, 100);
+    const QColor valueCell = shot.pixelColor(W0 + 2, 1);
+    const QFontMetrics fm(w->font());
+    const char* numbers[] = {"1", "2", "3", "4"};
+    for (int j : {0, 1, 2, 3, 10}) {
+        SCOPED_TRACE(j);
+        const int top = P * j, bottom = P * j + h - 3;
+        EXPECT_EQ(shot.pixelColor(0, top), blue);
+        EXPECT_EQ(shot.pixelColor(W0 - 3, bottom), blue);
+        EXPECT_EQ(shot.pixelColor(W0 - 2, top + 1), grey);
+        EXPECT_EQ(shot.pixelColor(W0 - 1, top), valueCell);
+        EXPECT_EQ(shot.pixelColor(W0 - 1, bottom), valueCell);
+        EXPECT_EQ(shot.pixelColor(1, bottom + 1), grey);
+        EXPECT_EQ(shot.pixelColor(W0 + 2, bottom + 1), grey);
+        // The value cell reaches the list's right edge, beyond the scroll bar.
+        EXPECT_EQ(shot.pixelColor(shot.width() - 1, top + 1), valueCell);
+        if (j >= 4) continue;
+        // The first row of ink of the number: its top on the row's top.
+        int ink = -1;
+        for (int y = top; y <= bottom && ink < 0; ++y)
+            for (int x = 0; x <= W0 - 3; ++x)
+                if (shot.pixelColor(x, y) != blue) {
+                    ink = y;
+                    break;
+                }
+        const QRect tight = fm.tightBoundingRect(QString::fromLatin1(numbers[j]));
+        EXPECT_NEAR(ink, top + fm.ascent() + tight.top(), 1);
+    }
+}
+
+// The wedge over the mean: row i from the bottom spans c - d + 1 to c + d + 1, with
+// c = mean column x scale + 5 and d = i \ 3.
+TEST_F(SessionsGeometryTest, MeanWedgeStandsOverTheMean) {
+    GameState& g = gs();
+    g.SessionsInclude = 7;  // the histogram view
+    g.Back1Brightness = 100;
+    g.Back1TextColor = 0x00FFFF;  // the pointer in yellow
+    frmSessions* w = OpenShown(900, 640);
+    ASSERT_TRUE(w->picMeanPointer->isVisible());
+    const QImage strip = w->picMeanPointer->grab().toImage();
+    w->picMeanPointer->grab().save(QDir::tempPath() + "/kv_sessions_wedge.png");
+    const SessionsView& view = sessionsView();
+    const int c = static_cast<int>(view.SessionsMeanColumn * view.SessionsColumnScale) + 5;
+    const int H = strip.height();
+    const QColor yellow(255, 255, 0);
+    for (int i : {0, 1, 2, 3, 5, 6, 14, 15}) {
+        SCOPED_TRACE(i);
+        const int d = i / 3, y = H - i - 1;
+        EXPECT_NE(strip.pixelColor(c - d, y), yellow);
+        for (int x = c - d + 1; x <= c + d + 1; ++x) EXPECT_EQ(strip.pixelColor(x, y), yellow) << x;
+        EXPECT_NE(strip.pixelColor(c + d + 2, y), yellow);
+    }
+    EXPECT_NE(strip.pixelColor(c + 1, H - 17), yellow);  // 16 rows high
+}
+
+// The lists keep their own height; the bounds' count and share keep the width of the
+// statistics' figures, whatever the window's size.
+TEST_F(SessionsGeometryTest, ListsAndBoundsFiguresKeepTheirSizes) {
+    const struct {
+        int width, height;
+    } sizes[] = {{900, 640}, {1200, 800}, {300, 200}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.width);
+        frmSessions* w = OpenShown(s.width, s.height);
+        EXPECT_EQ(w->cmbStat->height(), w->cmbStat->sizeHint().height());
+        EXPECT_EQ(w->cmbPlayer->height(), w->cmbPlayer->sizeHint().height());
+        const int comboWidth = QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("XX$ Bets Decided (Handle)XX"));
+        EXPECT_EQ(w->cmbPlayer->width(), comboWidth);
+        for (int i : {0, 14, 15, 16}) EXPECT_EQ(w->lblCurrent[i]->width(), comboWidth) << i;
+        EXPECT_EQ(w->lblCurrent[15]->x(), 16);
+        EXPECT_EQ(w->lblCurrent[16]->x(), 16);
+    }
+}
+
+// The include boxes are 10 pixels square, 10 left of the middle of "Include" and centred
+// on their rows, their indicators drawn within them; the view options are each as wide
+// as their caption with "XXX" and a line high, at t and 2t in their group, which ends 5
+// pixels after the Histogram option.
+TEST_F(SessionsGeometryTest, IncludeBoxesAndViewOptionsByTheirFigures) {
+    gs().SessionsInclude = 7;
+    frmSessions* w = OpenShown(900, 640);
+    const QFontMetrics fm(w->font());
+    const int h = fm.height(), R = w->Label1[0]->height();
+    const QImage shot = w->centralWidget()->grab().toImage();
+    w->centralWidget()->grab().save(QDir::tempPath() + "/kv_sessions_include.png");
+    const QColor back = shot.pixelColor(2, 2);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QRect box = w->chkInclude[i]->geometry();
+        EXPECT_EQ(box.size(), QSize(10, 10));
+        EXPECT_EQ(box.x(), w->lblRaw[4]->x() + w->lblRaw[4]->width() / 2 - 10);
+        EXPECT_EQ(box.y(), w->Label1[i]->y() + (R - 10) / 2);
+        // The indicator's edge on the box's edge, the background right beside it.
+        EXPECT_NE(shot.pixelColor(box.x(), box.y() + 5), back);
+        EXPECT_NE(shot.pixelColor(box.right(), box.y() + 5), back);
+        EXPECT_EQ(shot.pixelColor(box.right() + 1, box.y() + 5), back);
+        EXPECT_EQ(shot.pixelColor(box.x() - 1, box.y() + 5), back);
+    }
+    const int t = (w->Label1[3]->y() + R - w->Label1[0]->y()) / 3 - 3;
+    const struct {
+        int index, top;
+    } options[] = {{1, t}, {0, 2 * t}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.index);
+        const QRadioButton* option = w->optDisplay[o.index];
+        EXPECT_EQ(option->geometry(), QRect(8, o.top, fm.horizontalAdvance(option->text() + "XXX"), h));
+    }
+    EXPECT_EQ(w->Frame1->width(), 8 + w->optDisplay[0]->width() + 5);
+}
+
+// Never sized, the window opens at the least size its layout needs and the frame; with
+// another window of the program on the screen the frame is known before it appears, so
+// the inside keeps that least size once the window is framed.
+TEST_F(SessionsGeometryTest, DefaultSizeIsTheLeastLayoutAndTheFrame) {
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QSize frame = other.frameGeometry().size() - other.size();
+    GameState& g = gs();
+    g.SessionsFormWidth = g.SessionsFormHeight = 0;
+    frmSessions* w = ShowSessionsLog(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const int R = w->Label1[0]->height();
+    const int wmin = w->Frame1->x() + w->Frame1->width() + w->cmbPlayer->width() + 2 * 16;
+    const int hmin = w->lblCurrent[14]->y() + R + 2 * w->txtValueCount[0]->height() + 2 * 16 + 8;
+    EXPECT_EQ(w->centralWidget()->width(), wmin);
+    EXPECT_EQ(w->centralWidget()->height(), hmin);
+    EXPECT_EQ(w->frameGeometry().size() - w->size(), frame);
+    EXPECT_EQ(g.SessionsFormWidth, static_cast<float>((wmin + frame.width()) * 15));
+    // The deviation boxes end 16 pixels above the inside's bottom edge.
+    EXPECT_EQ(w->txtSDCount[0]->y() + w->txtSDCount[0]->height(), w->centralWidget()->height() - 16);
+}
+
+}  // namespace
+}  // namespace kv
