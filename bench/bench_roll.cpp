@@ -317,7 +317,7 @@ private:
 
 void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
     AutoPlayRefresh window;
-    const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay");
+    const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay", kv::Follows::RollsAndReloads);
     Rolls(state, false);
 }
 

@@ -98,7 +98,7 @@ private:
 };
 
 frmHotKeys::frmHotKeys(QWidget* owner)
-    : LogWindowBase(owner, kWindowName,
+    : LogWindowBase(owner, kWindowName, Follows::Reloads,
                     {&gs().HotKeysFormLeft, &gs().HotKeysFormTop, &gs().HotKeysFormWidth, &gs().HotKeysFormHeight,
                      &gs().HotKeysFormOpen, true}) {
     BuildControls();

@@ -172,7 +172,7 @@ void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, cons
 }
 
 frmEventsLog::frmEventsLog(QWidget* owner)
-    : LogWindowBase(owner, "frmEventsLog",
+    : LogWindowBase(owner, "frmEventsLog", Follows::RollsAndReloads,
                     {&gs().EventsLogFormLeft, &gs().EventsLogFormTop, &gs().EventsLogFormWidth,
                      &gs().EventsLogFormHeight, &gs().EventsLogFormOpen, true}) {
     resize(9408 / 15, 7368 / 15);

@@ -32,7 +32,7 @@ struct LogWindowPlace {
 
 class LogWindowBase : public QMainWindow, public OpenWindow {
 public:
-    LogWindowBase(QWidget* owner, const char* name, LogWindowPlace place);
+    LogWindowBase(QWidget* owner, const char* name, Follows follows, LogWindowPlace place);
     ~LogWindowBase() override;
 
     virtual void Form_Resize() = 0;

@@ -129,7 +129,7 @@ const QImage& TextureTile() {
 }  // namespace
 
 frmSessions::frmSessions(QWidget* owner)
-    : LogWindowBase(owner, "frmSessions",
+    : LogWindowBase(owner, "frmSessions", Follows::Reloads,
                     {&gs().SessionsFormLeft, &gs().SessionsFormTop, &gs().SessionsFormWidth,
                      &gs().SessionsFormHeight, &gs().SessionsFormOpen, false}) {
     BuildControls();

@@ -253,7 +253,7 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner) : QMainWindow(owner, Qt::Wind
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     BuildMenus();
-    registration_ = ports().Windows().Register(*this, kWindowName);
+    registration_ = ports().Windows().Register(*this, kWindowName, Follows::RollsAndReloads);
     OpenWindowPtr() = this;
     Form_Load();
 }

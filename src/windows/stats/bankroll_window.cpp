@@ -80,6 +80,7 @@ void GraphPicture::mouseReleaseEvent(QMouseEvent* e) { emit mouse(2, static_cast
 
 const StatsWindow::Kind& frmBankroll::WindowKindOf() {
     static const Kind kind{"frmBankroll",
+                           Follows::RollsAndReloads,
                            &GameState::BankrollFormCount,
                            &GameState::BankrollFormLeft,
                            &GameState::BankrollFormTop,

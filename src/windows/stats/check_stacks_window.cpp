@@ -113,6 +113,7 @@ void CheckStackEdit::focusInEvent(QFocusEvent* event) {
 
 const StatsWindow::Kind& frmCheckStacks::WindowKindOf() {
     static const Kind kind{kWindowName,
+                           Follows::RollsAndReloads,
                            &GameState::CheckStacksFormCount,
                            &GameState::CheckStacksFormLeft,
                            &GameState::CheckStacksFormTop,

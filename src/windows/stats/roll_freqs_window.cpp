@@ -33,6 +33,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, bool right) {
 
 const StatsWindow::Kind& frmRollFreqs::WindowKindOf() {
     static const Kind kind{"frmRollFreqs",
+                           Follows::RollsAndReloads,
                            &GameState::RollFreqsFormCount,
                            &GameState::RollFreqsFormLeft,
                            &GameState::RollFreqsFormTop,

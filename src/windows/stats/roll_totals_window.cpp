@@ -54,6 +54,7 @@ double& LastBarHighest() {
 
 const StatsWindow::Kind& frmRollTotals::WindowKindOf() {
     static const Kind kind{"frmRollTotals",
+                           Follows::RollsAndReloads,
                            &GameState::RollTotalsFormCount,
                            &GameState::RollTotalsFormLeft,
                            &GameState::RollTotalsFormTop,

@@ -29,6 +29,7 @@ constexpr int kHelpTopic = 305;
 
 const StatsWindow::Kind& frmSummary::WindowKindOf() {
     static const Kind kind{"frmSummary",
+                           Follows::RollsAndReloads,
                            &GameState::SummaryFormCount,
                            &GameState::SummaryFormLeft,
                            &GameState::SummaryFormTop,

@@ -181,7 +181,7 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     connect(&TimerMsg, &QTimer::timeout, this, [this] { Animate(); });
     FormLoad();
     TimerMsg.start();
-    registration_ = ports().Windows().Register(*this, "frmMsg");
+    registration_ = ports().Windows().Register(*this, "frmMsg", Follows::Reloads);
 }
 
 frmMsg::~frmMsg() = default;

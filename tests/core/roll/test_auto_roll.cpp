@@ -455,8 +455,8 @@ public:
 TEST_F(Switches, EveryOpenBankrollGraphFollowsTheThrottleAndTheCaptions) {
     GameState& g = gs();
     AutoRollGraphWindow first, second;
-    auto r1 = ports().Windows().Register(first, kBankrollWindowName);
-    auto r2 = ports().Windows().Register(second, kBankrollWindowName);
+    auto r1 = ports().Windows().Register(first, kBankrollWindowName, Follows::RollsAndReloads);
+    auto r2 = ports().Windows().Register(second, kBankrollWindowName, Follows::RollsAndReloads);
     g.BankrollFormCount = 2;
     ChangeRollThrottle(7);
     EXPECT_EQ(first.throttle, 7);

@@ -127,7 +127,7 @@ frmAutoBet::frmAutoBet(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     if (owner != nullptr) setWindowFlag(Qt::Window);
     Build();
-    registration_ = ports().Windows().Register(*this, kWindowName);
+    registration_ = ports().Windows().Register(*this, kWindowName, Follows::Reloads);
     OpenWindowPtr() = this;
     Form_Load();
 }
