@@ -129,10 +129,6 @@ private:
     AllocationCount start_;
 };
 
-}  // namespace
-
-namespace {
-
 using kv::Money;
 
 void PlaceBets() { kv::test::KeepTableBetsUp(); }

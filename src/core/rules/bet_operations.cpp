@@ -162,10 +162,6 @@ namespace {
     g.GameChanged = -1;
 }
 
-}  // namespace
-
-namespace {
-
 // PlaceBet outside Hyper-Drive, or of a bet with an odds bet to follow.
 [[gnu::noinline]] void PlaceBetInFull(GameState& g, int seat, int bet, int x, int y) {
     ChangeBet(seat, bet);
@@ -208,10 +204,6 @@ namespace {
 [[gnu::noinline]] void WriteBetMoved(const GameState& g, int seat, int fromBet, int toBet) {
     WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ", g.BetNames(toBet));
 }
-
-}  // namespace
-
-namespace {
 
 // The Come odds maximum of the last come bet one move of the come bets brought to its
 // number (odds 0 for none). Until the next such bet of the same move only the whole

@@ -122,12 +122,6 @@ TEST_F(EditorViewSeatsTest, LoggedMessageNotices) {
     EXPECT_EQ(g.NotifyFlags, 15);
 }
 
-}  // namespace
-}  // namespace kv::editor
-
-namespace kv::editor {
-namespace {
-
 class EditorViewCompileTest : public test::FreshGame {
 public:
     void TearDown() override {

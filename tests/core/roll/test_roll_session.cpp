@@ -534,12 +534,6 @@ TEST_F(Session, NewSessionRewindsOrClosesTheRollFile) {
     EXPECT_EQ(g.DiceRollFileName, "");
 }
 
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
 TEST_F(Session, ActivityDuringTheAutoRollPauseStartsItAnew) {
     GameState& g = gs();
     g.AutoRollDelay = Money::FromWhole(1);
@@ -557,12 +551,6 @@ TEST_F(Session, ActivityDuringTheAutoRollPauseStartsItAnew) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 2);
     EXPECT_GE(recorders.clock.Milliseconds(), 1500);
 }
-
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
 
 TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
     GameState& g = gs();

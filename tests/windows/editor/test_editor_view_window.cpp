@@ -618,12 +618,6 @@ TEST_F(EditorViewWindowTest, RendersForReview) {
     w->grab().save(QString::fromUtf8(folder) + "/editor_window.png");
 }
 
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
 TEST_F(EditorViewWindowTest, ClosingDuringAStepByStepRunAsksFirst) {
     Seat(1, "Ann", {"x = 1"});
     frmAutoBet* w = Open();
@@ -789,12 +783,6 @@ TEST_F(EditorViewWindowTest, TheScriptAreaAndTheSyntaxButtonsLookSunk) {
                logic.height() + w->picSyntax[editor::kLogic]->height() - 1),
          "syntax row");
 }
-
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
 
 TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
     Seat(1, "Ann", {"x = 1"});

@@ -209,12 +209,6 @@ TEST_F(SummaryWindowTest, PrintsThePageTheWindowShows) {
     EXPECT_EQ(SavePictureAndPdf(w, "summary", [w] { w->PrintCommand(); }), 1);
 }
 
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
 // A saved view from a corrupt or foreign game file gives way to the window's inside.
 TEST_F(SummaryWindowTest, AnUnusableSavedViewTakesTheWindowSize) {
     GameState& g = gs();

@@ -219,12 +219,6 @@ TEST_F(TableWindowGame, ItemsOfEveryWindowAreEnabled) {
     }
 }
 
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
 // Before a game is replaced, an unsaved one is offered for saving; Cancel stops the
 // command, and a save that fails is shown and counts as not saved.
 TEST_F(TableWindowGame, CancelAtTheSavePromptStopsOpen) {

@@ -359,12 +359,6 @@ TEST_F(HitMapTest, SeedsOutsideThePicturePaintNothing) {
     EXPECT_EQ(SpotAt(pictures, 1e300, 10), 0);
 }
 
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
 // Writes the hit-test map in false colours beside the drawn table into the folder named
 // by KV_TABLE_RENDERS.
 TEST_F(HitMapTest, RendersForReview) {
