@@ -5,7 +5,6 @@
 #include <random>
 #include <utility>
 
-#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "rules/atm.h"
 #include "rules/auto_adjust.h"
@@ -17,6 +16,7 @@
 #include "runtime/roll_fast_paths.h"
 #include "runtime/scoped_value.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 

@@ -18,7 +18,7 @@
 #include "runtime/scoped_value.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
+#include "ports/lang_text.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/probability_file.h"
 #include "state/records.h"
 #include "state/safe_file_name.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 #include "ui/reload_open_forms.h"
 
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
+#include "roll/stat_windows.h"
 #include "state/hooks.h"
-#include "ui/stat_windows.h"
-#include "ui/window_helpers.h"
 
 namespace kv {
 

@@ -23,8 +23,8 @@
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "state/show_message.h"
 #include "table/save_prompts.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ports/window_helpers.h"
 #include "ports/window_registry.h"
-#include "ui/window_helpers.h"
 
 class QAction;
 class QMenu;

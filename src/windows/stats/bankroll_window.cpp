@@ -16,17 +16,17 @@
 #include <cmath>
 #include <optional>
 
+#include "ports/lang_text.h"
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "roll/auto_roll.h"
 #include "runtime/run_time_error.h"
+#include "state/show_message.h"
 #include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/stats_controls.h"
-#include "ui/lang_text.h"
 #include "ui/message_box.h"
 #include "ui/palette_window.h"
-#include "ui/show_message.h"
-#include "ui/window_helpers.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

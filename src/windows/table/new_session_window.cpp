@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "roll/new_session.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 #include "window_helpers_qt.h"
 
 namespace kv {

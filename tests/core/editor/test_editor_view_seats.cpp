@@ -2,8 +2,8 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/editor/editor_seats.h"
-#include "table/table_keyboard.h"
 #include "state_fixture.h"
+#include "table/table_keyboard.h"
 
 namespace kv::editor {
 namespace {

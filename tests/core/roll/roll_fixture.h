@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "logs/events_log.h"
+#include "game/seat_commands.h"
 #include "ports/recording_ports.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
 #include "rollfiles/dice_roll_file.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"

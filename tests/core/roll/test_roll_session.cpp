@@ -9,7 +9,7 @@
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
 #include "roll/new_session.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "roll_fixture.h"
 #include "state/hooks.h"
 #include "state/safe_file_name.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "state/hooks.h"
 #include "state_fixture.h"
 #include "ui/reload_open_forms.h"
-#include "ui/window_helpers.h"
 
 namespace kv {
 namespace {

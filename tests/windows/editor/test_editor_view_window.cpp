@@ -18,14 +18,16 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
-#include "script_picture_rows.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/find_replace_window.h"
 #include "autobet/editor/script_area.h"
 #include "autobet/editor/script_area_view.h"
+#include "game/seat_commands.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
+#include "script_picture_rows.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
@@ -34,7 +36,6 @@
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
 #include "ui/file_window.h"
-#include "ui/lang_text.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 

@@ -19,20 +19,20 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "game/game_file.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_pad_window.h"
 #include "roll/roll_services.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/records.h"
 #include "table/crap_table_window.h"
+#include "table/new_session_window.h"
 #include "table/table_tool_window.h"
 #include "table_window_fixture.h"
-#include "table/new_session_window.h"
 #include "ui/file_window.h"
 
 namespace kv {

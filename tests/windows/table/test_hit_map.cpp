@@ -11,8 +11,8 @@
 
 #include "hit_map_fixture.h"
 #include "table/bet_positions.h"
-#include "table/table_shapes.h"
 #include "table/spot_codes.h"
+#include "table/table_shapes.h"
 
 namespace kv {
 namespace {
