@@ -12,11 +12,11 @@
 #include <random>
 #include <string>
 
-#include "logs/events_log_index.h"
 #include "logs/events_log_window.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "state/defaults.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
 
 namespace {

@@ -24,7 +24,6 @@
 #include "autobet/compiler_game_link.h"
 #include "autoplay/autoplay_view.h"
 #include "betting_table.h"
-#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "ports/window_registry.h"
 #include "roll/random_generators.h"
@@ -34,6 +33,7 @@
 #include "rollfiles/dice_roll_file.h"
 #include "rules/bet_limits.h"
 #include "state/defaults.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
@@ -128,10 +128,6 @@ public:
 private:
     AllocationCount start_;
 };
-
-}  // namespace
-
-namespace {
 
 using kv::Money;
 
@@ -317,7 +313,7 @@ private:
 
 void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
     AutoPlayRefresh window;
-    const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay");
+    const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay", kv::Follows::RollsAndReloads);
     Rolls(state, false);
 }
 

@@ -121,8 +121,8 @@ void HyperDrive(benchmark::State& state, bool windowsOpen) {
     HeadlessHands hands;
     kv::WindowRegistry::Registration a, b;
     if (windowsOpen) {
-        a = kv::ports().Windows().Register(summary, "frmSummary");
-        b = kv::ports().Windows().Register(hands, "frmHands");
+        a = kv::ports().Windows().Register(summary, "frmSummary", kv::Follows::RollsAndReloads);
+        b = kv::ports().Windows().Register(hands, "frmHands", kv::Follows::RollsAndReloads);
     }
     for (auto _ : state) kv::RollDice();
     state.SetItemsProcessed(state.iterations());

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzz_temp_path.h"
-#include "logs/events_log_index.h"
 #include "runtime/run_time_error.h"
+#include "state/events_log_index.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fuzz_fresh_game.h"
+#include "game/game_file.h"
 #include "state/defaults.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
 
 namespace {

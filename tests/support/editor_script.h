@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 
@@ -37,6 +38,37 @@ inline void LoadEditorScript(int lineCount) {
     for (int k = 0; k < lineCount; ++k)
         g.EditorLines.emplace_back(kEditorScriptBlock[std::size_t(k) % std::size(kEditorScriptBlock)]);
     g.EditorLineCount = lineCount;
+}
+
+// The editor window's options of its tests: 11-point fonts, highlighting, automatic
+// indents and the syntax lists, 15 twips a pixel.
+inline void UseEditorViewOptions() {
+    GameState& g = gs();
+    g.BaseFontSize = 11;
+    g.ScriptFontSize = 11;
+    g.HighlightScript = -1;
+    g.AutoIndent = -1;
+    g.ShowSyntaxLists = -1;
+    g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+}
+
+// The seat's script view at its start: the top line and the caret on line 1.
+inline void ResetScriptViewOf(int seat) {
+    GameState& g = gs();
+    g.ScriptTopLine(seat) = 1;
+    g.ScriptSelStartY(seat) = g.ScriptSelEndY(seat) = 1;
+    g.ScriptSelStartX(seat) = g.ScriptSelEndX(seat) = 0;
+}
+
+// Seats a player with a script (line 0 empty before it), every line at depth 0 and band 0.
+inline void SeatWithScript(int seat, const std::string& name, std::vector<std::string> lines) {
+    GameState& g = gs();
+    g.PlayerNames(seat) = name;
+    lines.insert(lines.begin(), "");
+    g.ScriptLines(seat) = lines;
+    g.ScriptLineDepth(seat).assign(lines.size(), 0);
+    g.ScriptLineBand(seat).assign(lines.size(), 0);
+    ResetScriptViewOf(seat);
 }
 
 }  // namespace kv::test

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "betting_table.h"
-#include "logs/events_log_index.h"
 #include "logs/events_log_window.h"
 #include "ports/recording_ports.h"
 #include "roll/auto_roll.h"
@@ -34,6 +33,7 @@
 #include "rollfiles/dice_roll_files_window.h"
 #include "rollfiles/roll_file_commands.h"
 #include "rollfiles/roll_list.h"
+#include "state/events_log_index.h"
 #include "stats_window_fixture.h"
 #include "ui/paced_refresh.h"
 

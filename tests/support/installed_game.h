@@ -22,8 +22,8 @@
 
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
+#include "game/seat_commands.h"
 #include "game_installation.h"
-#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "roll/bet_decisions.h"
 #include "roll/roll_pad_window.h"
@@ -34,6 +34,7 @@
 #include "rules/bet_operations.h"
 #include "rules/settle_dialog.h"
 #include "runtime/run_time_error.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"

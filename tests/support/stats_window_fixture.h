@@ -12,10 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "game/seat_commands.h"
 #include "ports/ports.h"
-#include "print_device_qt.h"
 #include "ports/recording_ports.h"
-#include "ui/stat_windows.h"
+#include "print_device_qt.h"
+#include "roll/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"

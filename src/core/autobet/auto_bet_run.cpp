@@ -16,13 +16,13 @@
 #include "autobet/statement_plan.h"
 #include "ports/ports.h"
 #include "roll/roll_services.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 
 namespace kv::autobet {
 

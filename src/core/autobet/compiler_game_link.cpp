@@ -1,10 +1,10 @@
 #include "autobet/compiler_game_link.h"
 
+#include "ports/lang_text.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "table/table_keyboard.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 
 namespace kv::autobet {
 

@@ -7,12 +7,12 @@
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/script_line_spacing.h"
+#include "ports/lang_text.h"
+#include "ports/ports.h"
 #include "runtime/rounding.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ports/ports.h"
-#include "ui/lang_text.h"
 
 namespace kv::autobet {
 

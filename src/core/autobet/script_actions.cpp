@@ -28,7 +28,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/probability_file.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv::autobet {
 

@@ -11,8 +11,8 @@
 #include "runtime/run_time_error.h"
 #include "runtime/utf8.h"
 #include "state/game_state.h"
+#include "state/show_message.h"
 #include "stats/chi_square.h"
-#include "ui/show_message.h"
 
 namespace kv::autobet {
 

@@ -25,10 +25,6 @@ using BetStats = MarkedGrid3<Money, kColumns, kWorkBets, 7>;
 
 double D(Money m) { return m.ToDouble(); }
 
-}  // namespace
-
-namespace {
-
 // PlayerSeat, inline in the variable lookup.
 [[gnu::always_inline]] inline std::int64_t SeatOfWord(std::int32_t word) {
     const GameState& g = gs();

@@ -1,7 +1,7 @@
 #include "autoplay/autoplay_texts.h"
 
+#include "ports/lang_text.h"
 #include "state/game_text.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

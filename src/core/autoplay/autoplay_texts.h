@@ -7,7 +7,7 @@
 #include <string>
 
 #include "autoplay/autoplay_rules.h"
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv {
 

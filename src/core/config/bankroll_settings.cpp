@@ -1,13 +1,13 @@
 #include "config/bankroll_settings.h"
 
 #include "config/configure_messages.h"
+#include "ports/lang_text.h"
 #include "rules/advantage_table.h"
 #include "rules/atm.h"
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "ports/lang_text.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

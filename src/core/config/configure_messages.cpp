@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "config/configure_messages_lang.h"
+#include "ports/lang_text.h"
+#include "ports/language.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
-#include "ui/language.h"
-#include "config/configure_messages_lang.h"
 
 namespace kv {
 

@@ -5,13 +5,13 @@
 #include "config/configure_actions.h"
 #include "config/configure_messages.h"
 #include "config/table_printouts.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "rules/advantage_printout.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
+#include "state/show_message.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 
 namespace kv {
 

@@ -2,10 +2,10 @@
 
 #include "config/probability_table.h"
 #include "config/table_printouts.h"
+#include "ports/lang_text.h"
 #include "rules/advantage_printout.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

@@ -3,13 +3,13 @@
 #include <exception>
 
 #include "config/configure_messages.h"
+#include "ports/lang_text.h"
+#include "ports/message_port.h"
 #include "rules/bet_limits.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
-#include "ports/message_port.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

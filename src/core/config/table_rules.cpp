@@ -11,7 +11,7 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/game_file.h"
+#include "game/game_file.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "autobet/script_store.h"
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
 #include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
 #include "rules/payoffs.h"
@@ -16,14 +14,16 @@
 #include "runtime/rounding.h"
 #include "runtime/text_convert.h"
 #include "state/defaults.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/game_text.h"
+#include "state/hooks.h"
 #include "state/probability_file.h"
 #include "state/records.h"
 #include "state/safe_file_name.h"
+#include "state/show_message.h"
 #include "state/startup.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

@@ -1,6 +1,8 @@
-// The seat commands (seating, clearing, moving and removing a player) declared in
-// state/players.h: they clear the seat's script and reset its working states, so they
-// stand above the rules and the auto-bet store.
+// The seat commands (seating, clearing, moving and removing a player): they clear the
+// seat's script and reset its working states, so they stand above the rules and the
+// auto-bet store.
+#include "game/seat_commands.h"
+
 #include <cmath>
 #include <utility>
 
@@ -12,11 +14,11 @@
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/game_text.h"
+#include "state/hooks.h"
 #include "state/players.h"
 #include "state/safe_file_name.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -7,18 +7,18 @@
 #include <functional>
 
 #include "autobet/compiler_game_link.h"
+#include "game/game_file.h"
 #include "ports/ports.h"
 #include "roll/game_seeding.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/defaults.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/game_text.h"
+#include "state/hooks.h"
 #include "state/records.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

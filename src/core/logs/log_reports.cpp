@@ -4,23 +4,22 @@
 #include <cmath>
 #include <cstdio>
 
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
-#include "logs/log_files.h"
 #include "logs/sessions_controls.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "ports/print_device.h"
 #include "runtime/cp1252.h"
+#include "runtime/log_files.h"
 #include "runtime/money.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
-#include "ui/message_box.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
+#include "ports/lang_text.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

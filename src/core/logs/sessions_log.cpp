@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "logs/log_files.h"
-#include "logs/log_notices.h"
+#include "runtime/log_files.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "state/log_notices.h"
 #include "state/safe_file_name.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

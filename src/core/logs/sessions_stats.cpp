@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "logs/sessions_log.h"
+#include "ports/lang_text.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

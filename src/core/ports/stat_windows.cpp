@@ -1,16 +1,9 @@
 #include "ports/stat_windows.h"
 
-#include <algorithm>
-
 namespace kv {
 
 void RefreshOpenStatWindows(WindowRegistry& windows) {
-    // The windows of the statistics kinds, in opening order, in one walk over the open
-    // windows.
-    windows.ForEachNamed([](std::string_view name, OpenWindow& w) {
-        if (std::find(kStatWindowNames.begin(), kStatWindowNames.end(), name) != kStatWindowNames.end())
-            w.RefreshWindow();
-    });
+    windows.ForEachFollowing(Follows::Rolls, [](OpenWindow& w) { w.RefreshWindow(); });
 }
 
 void AutoPrintOpenBankrollGraphs(WindowRegistry& windows) {

@@ -20,10 +20,11 @@ void WindowRegistry::Registration::Release() {
     }
 }
 
-WindowRegistry::Registration WindowRegistry::Register(OpenWindow& window, std::string name) {
+WindowRegistry::Registration WindowRegistry::Register(OpenWindow& window, std::string name,
+                                                     Follows follows) {
     // Drop the entries of windows closed since the last registration.
     std::erase_if(entries_, [](const std::weak_ptr<Entry>& e) { return e.expired(); });
-    auto entry = std::make_shared<Entry>(Entry{&window, std::move(name)});
+    auto entry = std::make_shared<Entry>(Entry{&window, std::move(name), follows});
     entries_.push_back(entry);
     return Registration(std::move(entry));
 }
@@ -36,6 +37,16 @@ void WindowRegistry::ForEach(std::string_view name, const std::function<void(Ope
 
 void WindowRegistry::ForEachNamed(
     const std::function<void(std::string_view, OpenWindow&)>& fn) {
+    Walk([&fn](const Entry& entry) { fn(entry.name, *entry.window); });
+}
+
+void WindowRegistry::ForEachFollowing(Follows what, const std::function<void(OpenWindow&)>& fn) {
+    Walk([what, &fn](const Entry& entry) {
+        if (FollowsAll(entry.follows, what)) fn(*entry.window);
+    });
+}
+
+void WindowRegistry::Walk(const std::function<void(const Entry&)>& fn) {
     if (entries_.empty()) return;
     // A copy: a callback may open or close windows. It is made in the list kept from the
     // last walk, which is given back when this walk ends, so walking after each roll
@@ -52,7 +63,7 @@ void WindowRegistry::ForEachNamed(
     for (const std::weak_ptr<Entry>& weak : snapshot.list) {
         const std::shared_ptr<Entry> entry = weak.lock();
         if (!entry || entry->window == nullptr) continue;
-        fn(entry->name, *entry->window);
+        fn(*entry);
     }
 }
 

@@ -1,6 +1,6 @@
-// The open windows, found by name.
+// The open windows, found by name, and by what they follow of the game.
 //
-// A window registers itself when it opens and keeps the Registration for as long as it
+// A window registers itself when it opens, saying what it follows, and keeps the Registration for as long as it
 // is open; dropping or releasing the Registration takes it off the list at once (a
 // window whose object outlives its closing releases it when it closes). Walks go in the order the
 // windows were opened, and a window closed during a walk (while a callback yields to the event
@@ -29,10 +29,21 @@ public:
     virtual void ReloadWindow() {}
 };
 
+// What a window follows by itself, besides the calls made to it by name: the refresh
+// after each roll (RefreshWindow) and the reload after a change of language, colours or
+// game (ReloadWindow).
+enum class Follows : unsigned { Nothing = 0, Rolls = 1, Reloads = 2, RollsAndReloads = 3 };
+
+// True when `has` holds every part of `asked`.
+constexpr bool FollowsAll(Follows has, Follows asked) {
+    return (static_cast<unsigned>(has) & static_cast<unsigned>(asked)) == static_cast<unsigned>(asked);
+}
+
 class WindowRegistry {
     struct Entry {
         OpenWindow* window;
         std::string name;
+        Follows follows;
     };
 
 public:
@@ -55,8 +66,8 @@ public:
         std::shared_ptr<Entry> entry_;
     };
 
-    // Puts the window on the list under its name ("frmBankroll").
-    [[nodiscard]] Registration Register(OpenWindow& window, std::string name);
+    // Puts the window on the list under its name ("frmBankroll"), with what it follows.
+    [[nodiscard]] Registration Register(OpenWindow& window, std::string name, Follows follows);
 
     // Calls fn for every open window of that name (every window when name is empty),
     // in the order they were opened.
@@ -64,6 +75,9 @@ public:
     // Calls fn with the name and the window of every open window, in the order they were
     // opened.
     void ForEachNamed(const std::function<void(std::string_view, OpenWindow&)>& fn);
+    // Calls fn for every open window that follows all of `what`, in the order they were
+    // opened.
+    void ForEachFollowing(Follows what, const std::function<void(OpenWindow&)>& fn);
     // The same for the windows of that name that are of type T.
     template <class T>
     void ForEachOf(std::string_view name, const std::function<void(T&)>& fn) {
@@ -85,6 +99,9 @@ public:
     }
 
 private:
+    // Calls fn with every open window's entry, in the order they were opened.
+    void Walk(const std::function<void(const Entry&)>& fn);
+
     std::vector<std::weak_ptr<Entry>> entries_;
     std::vector<std::weak_ptr<Entry>> spare_;  // the copy a walk makes, kept for the next
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logs/log_notices.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "roll/bankroll_limit.h"
 #include "roll/dice_sources.h"
@@ -12,8 +12,8 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/log_notices.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -10,7 +10,7 @@
 #include "roll/roll_services.h"
 #include "runtime/number_format.h"
 #include "state/game_state.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

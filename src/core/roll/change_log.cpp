@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "logs/events_log.h"
 #include "rules/bet_groups.h"
 #include "runtime/roll_fast_paths.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 
 namespace kv {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "logs/events_log.h"
 #include "roll/auto_roll.h"
 #include "roll/dice_draw.h"
 #include "roll/random_generators.h"
@@ -11,9 +10,10 @@
 #include "rollfiles/popup_roll_file.h"
 #include "runtime/compose_text.h"
 #include "runtime/run_time_error.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

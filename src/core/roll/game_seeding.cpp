@@ -6,7 +6,7 @@
 #include "roll/seed_random_generators.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 

@@ -4,22 +4,22 @@
 #include <filesystem>
 #include <system_error>
 
-#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "roll/bet_decisions.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rules/bet_groups.h"
 #include "rules/resolve_bet.h"
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state/safe_file_name.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

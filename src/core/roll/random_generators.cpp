@@ -57,9 +57,6 @@ void ShuffleSlotError(const char* function) {
 std::int64_t LcgStep(std::int64_t x, std::int64_t ia, std::int64_t ic, std::int64_t m) {
     return (ia * x + ic) % m;
 }
-}  // namespace
-
-namespace {
 constexpr std::int64_t kM1 = 259200, kIa1 = 7141, kIc1 = 54773;
 constexpr std::int64_t kM2 = 134456, kIa2 = 8121, kIc2 = 28411;
 constexpr std::int64_t kM3 = 243000, kIa3 = 4561, kIc3 = 51349;

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "ports/ports.h"
+#include "roll/auto_roll.h"
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
 #include "rollfiles/dice_roll_file.h"
-#include "roll/auto_roll.h"
 #include "runtime/run_time_error.h"
-#include "state/hooks.h"
-#include "ui/show_message.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 #include "roll/roll_engine.h"
 
 #include "autobet/auto_bet_run.h"
-#include "logs/events_log.h"
+#include "state/events_log.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
@@ -9,7 +9,7 @@
 #include "roll/stop_questions.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/message_box.h"
+#include "state/show_message.h"
 
 namespace kv {
 

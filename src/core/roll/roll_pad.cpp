@@ -265,7 +265,7 @@ void ClickStartButton() {
 void NoteRollPadActivity() { gs().AutoRollTimeStamp = ports().Clock().Milliseconds(); }
 
 WindowRegistry::Registration RegisterRollPad(OpenWindow& pad) {
-    return ports().Windows().Register(pad, kRollPadWindowName);
+    return ports().Windows().Register(pad, kRollPadWindowName, Follows::Reloads);
 }
 
 std::optional<RollPadCaptions> RollPadCaptionsFor(int language) {

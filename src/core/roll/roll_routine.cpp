@@ -8,8 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "logs/events_log.h"
-#include "logs/log_notices.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
@@ -19,7 +18,7 @@
 #include "roll/random_generators.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "rollfiles/popup_roll_file.h"
 #include "rules/bet_groups.h"
 #include "runtime/compose_text.h"
@@ -27,11 +26,12 @@
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/log_notices.h"
+#include "state/show_message.h"
 #include "stats/roll_counting.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,8 @@
 // What the roll engine asks of the other parts of the program: the table window's
-// drawing, the roll pad, the auto-bet scripts and the dice roll files window. Each
-// part installs its routines when it is built; until then an empty routine does nothing
-// (the roll engine runs headless either way).
+// drawing, the roll pad, the auto-bet scripts and the dice roll files window. The
+// program installs the auto-bet, dice roll file and roll pad routines as it starts; the
+// table window installs its own while it is open and takes them back as it closes. An
+// empty routine does nothing (the roll engine runs headless either way).
 #pragma once
 
 #include <cstdint>

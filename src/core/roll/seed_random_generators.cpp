@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "ports/lang_text.h"
 #include "runtime/number_format.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "ports/language.h"
 #include "roll/random_generators.h"
 #include "runtime/money.h"
-#include "ui/language.h"
 
 namespace kv {
 

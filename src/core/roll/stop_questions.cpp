@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_services.h"
@@ -9,8 +10,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,6 @@
 #include <random>
 #include <system_error>
 
-#include "logs/events_log.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
@@ -16,12 +15,13 @@
 #include "rollfiles/roll_template.h"
 #include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "table/table_life.h"
 #include "ui/file_dialog.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

@@ -20,7 +20,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -179,9 +179,6 @@ KeptOddsMaximum& KeptOddsSlot(Money flat, Money multiple, Money payA, Money payB
            __builtin_memcmp(in.chips.data() + 1, g.ChipDenomination.v.data() + 1, 5 * sizeof(Money)) == 0;
 }
 
-}  // namespace
-
-namespace {
 void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB);
 }  // namespace
 
@@ -269,10 +266,6 @@ void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
     }
     WorkOutOddsMaximum(g, slot, flat, payA, payB);
 }
-
-}  // namespace
-
-namespace {
 
 // The Pass Line and Come odds maximum of the seat when one is kept for its inputs, found
 // without the general way below: the same multiple chosen, the same maximum left in

@@ -5,7 +5,6 @@
 #include <random>
 #include <utility>
 
-#include "logs/events_log.h"
 #include "ports/ports.h"
 #include "rules/atm.h"
 #include "rules/auto_adjust.h"
@@ -18,6 +17,7 @@
 #include "runtime/roll_fast_paths.h"
 #include "runtime/scoped_value.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 
@@ -163,10 +163,6 @@ namespace {
     g.GameChanged = -1;
 }
 
-}  // namespace
-
-namespace {
-
 // PlaceBet outside Hyper-Drive, or of a bet with an odds bet to follow.
 [[gnu::noinline]] void PlaceBetInFull(GameState& g, int seat, int bet, int x, int y) {
     ChangeBet(seat, bet);
@@ -209,10 +205,6 @@ namespace {
 [[gnu::noinline]] void WriteBetMoved(const GameState& g, int seat, int fromBet, int toBet) {
     WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ", g.BetNames(toBet));
 }
-
-}  // namespace
-
-namespace {
 
 // The Come odds maximum of the last come bet one move of the come bets brought to its
 // number (odds 0 for none). Until the next such bet of the same move only the whole

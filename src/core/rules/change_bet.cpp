@@ -14,7 +14,7 @@
 #include "runtime/number_format.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "logs/events_log.h"
+#include "state/events_log.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"

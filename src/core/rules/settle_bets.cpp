@@ -112,10 +112,6 @@ int BaseBetOf(int bet) {
     return bet;
 }
 
-}  // namespace
-
-namespace {
-
 // The candidates of FindPressUnit depend on the chip denominations and the bet's minimum
 // unit alone, which seldom change: each bet keeps the ones it last worked out, with the
 // values they came from. A candidate is worked out when first asked for, so a failing

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ports/input_port.h"
+#include "ports/window_helpers.h"
 #include "runtime/money.h"
-#include "ui/window_helpers.h"
 
 namespace kv {
 

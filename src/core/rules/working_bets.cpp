@@ -8,7 +8,7 @@
 #include "runtime/roll_fast_paths.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 

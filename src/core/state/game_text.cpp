@@ -1,7 +1,7 @@
 #include "state/game_text.h"
 
+#include "ports/lang_text.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 

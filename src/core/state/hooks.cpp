@@ -1,6 +1,6 @@
 #include "state/hooks.h"
 
-#include "ui/window_helpers.h"
+#include "ports/window_helpers.h"
 
 namespace kv {
 

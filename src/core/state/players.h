@@ -1,5 +1,5 @@
-// The seats at the rail and their players: seating, clearing, moving and removing a
-// player, and starting a bankroll.
+// The seats at the rail and their players: starting a bankroll, its high and low marks,
+// the names a player may take.
 #pragma once
 
 #include <string>
@@ -8,14 +8,8 @@
 
 namespace kv {
 
-// The seat commands (SeatNewPlayer, ClearPlayer, MovePlayer, RemovePlayer) are defined
-// in game/seat_commands.cpp: they clear the seat's script and working states.
+// The seat commands (seating, clearing, moving, removing) are in game/seat_commands.h.
 
-// Asks for a name and a buy-in and seats the player at the empty seat: -1 when seated,
-// 0 when declined or cancelled (nothing changed then).
-int SeatNewPlayer(int seat);
-// Gives every per-seat entry of the seat its starting value (not the name).
-void ClearPlayer(int seat);
 // Starts the seat's bankroll and its trackers at the amount.
 void SetPlayerBankroll(int seat, Money amount);
 // Brings the seat's high and low bankroll marks of the current hand, the current session
@@ -23,11 +17,6 @@ void SetPlayerBankroll(int seat, Money amount);
 // and session marks start again at the bankroll; the all-sessions marks start again
 // only before the game's first roll, and otherwise stretch to take it in.
 void MarkBankroll(int seat);
-// Exchanges everything that belongs to the two seats; -1.
-int MovePlayer(int fromSeat, int toSeat);
-// The remove (cash out) command after the user confirmed: clears the seat, empties
-// its name and passes the dice on when the player was the shooter.
-void RemovePlayer(int seat);
 
 // Two player names are the same name when they differ in letter case only.
 bool SameName(const std::string& a, const std::string& b);

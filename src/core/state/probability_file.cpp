@@ -9,7 +9,7 @@
 
 #include "state/game_text.h"
 #include "state/records.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

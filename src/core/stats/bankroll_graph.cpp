@@ -340,6 +340,57 @@ GraphSegment SegmentNow(const BankrollGraph& graph, const GraphColours& colours)
     return s;
 }
 
+void GraphDrawing::Roll(BankrollGraph& graph, const GraphWindowView& view) {
+    GuardedStep(kGraphShowWhere, [this, &graph, &view] {
+        const GraphRoll roll = graph.AdvanceRoll(view.pictureRows, view.refPosition1, view.refPosition2);
+        if (roll.figures) figures = true;
+        switch (roll.draw) {
+        case GraphRollDraw::ResetCentred:
+        case GraphRollDraw::Reset:
+            Reset(graph, roll.draw == GraphRollDraw::ResetCentred, view);
+            return;
+        case GraphRollDraw::Picture:
+            Picture(graph, view);
+            return;
+        case GraphRollDraw::Segment:
+            break;
+        }
+        if (!view.loaded || (!view.painted && !picture) || gs().BRHistoryPos <= 0) return;
+        RecordSegment(SegmentNow(graph, view.colours));
+    });
+}
+
+void GraphDrawing::Reset(BankrollGraph& graph, bool centerGraph, const GraphWindowView& view) {
+    GuardedStep(kGraphResetWhere, [&graph, centerGraph] {
+        try {
+            graph.AdjustScaleAndTop(centerGraph);
+        } catch (const RunTimeError& e) {
+            if (e.number() == ErrorNumber::DivisionByZero) graph.GraphScale = Money::FromWhole(1);
+            throw;
+        }
+    });
+    scaleLabels = true;
+    figures = true;
+    GuardedStep(kGraphResetWhere, [this, &graph, &view] { Picture(graph, view); });
+}
+
+void GraphDrawing::Picture(BankrollGraph& graph, const GraphWindowView& view) {
+    if (!view.loaded || !view.canBuild) return;
+    GraphPictureShot shot;
+    if (graph.ShowRefLines) {
+        graph.RefRolls1 = view.refPosition1;
+        graph.RefRolls2 = view.refPosition2;
+        shot.mark1 = ReferenceMarkNow(graph, 1);
+        shot.mark2 = ReferenceMarkNow(graph, 2);
+        graph.RefValue1 = shot.mark1.amount;
+        graph.RefValue2 = shot.mark2.amount;
+    }
+    shot.graph = graph;
+    shot.colours = view.colours;
+    shot.shown = ShownSlotsNow(graph);
+    RecordPicture(shot);
+}
+
 BankrollData ShowBankrollData(int plyr) {
     const GameState& g = gs();
     BankrollData d;

@@ -153,14 +153,44 @@ struct GraphPictureShot {
     ReferenceMark mark1, mark2;
 };
 
+// Where an error of a graph's roll or reset is recorded (LastErrorText).
+inline constexpr const char* kGraphShowWhere = "Show Bankroll Graph";
+inline constexpr const char* kGraphResetWhere = "Reset Bankroll Graph";
+
+// What a graph window tells its drawing of itself: the picture's height, where the
+// reference lines' scroll bars stand, its colours, and what it has to draw on.
+struct GraphWindowView {
+    int pictureRows = 0;
+    int refPosition1 = 0, refPosition2 = 0;
+    GraphColours colours;
+    bool loaded = false;    // the window's load has run
+    bool canBuild = false;  // it holds the picture a whole one is built in
+    bool painted = false;   // a picture of the graph is on the screen
+};
+
 // What a graph window has been asked to draw and has not drawn yet: the last whole
 // picture, the segments of the rolls since, the figures and the scale labels. The window
 // paints it when it composes its picture (at once, or at the screen's next frame while
 // Hyper-Drive rolls), and every picture is taken as the graph stood when it was asked for.
+// The roll, the reset and the picture record here what they ask to be drawn; an error
+// is recorded under kGraphShowWhere (the roll) or kGraphResetWhere (the reset), and the
+// drawing keeps what was recorded before it.
 struct GraphDrawing {
     bool picture = false, figures = false, scaleLabels = false;
     GraphPictureShot whole;
     std::vector<GraphSegment> segments;
+
+    // A roll of the graph's player (BankrollGraph::AdvanceRoll) and what it asks for:
+    // the figures, then a reset, a whole picture or the roll's segment. The segment goes
+    // onto the picture as it stands after the roll before (painted, or recorded and not
+    // painted yet); without one, or before the window's load, it is left out.
+    void Roll(BankrollGraph& graph, const GraphWindowView& view);
+    // The scale and top again (centred when asked; a scale that divides by zero becomes
+    // 1), then the scale labels, the figures and a whole picture.
+    void Reset(BankrollGraph& graph, bool centerGraph, const GraphWindowView& view);
+    // A whole picture as the graph stands, its reference lines read where their scroll
+    // bars stand; nothing before the window's load or without a picture to build in.
+    void Picture(BankrollGraph& graph, const GraphWindowView& view);
 
     // A whole picture replaces whatever was asked for before it.
     void RecordPicture(const GraphPictureShot& shot) {

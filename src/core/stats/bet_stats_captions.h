@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv {
 

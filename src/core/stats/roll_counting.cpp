@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "logs/events_log.h"
 #include "roll/roll_effects.h"
 #include "runtime/run_time_error.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/lang_text.h"
+#include "ports/lang_text.h"
 
 namespace kv {
 

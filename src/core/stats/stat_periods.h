@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv {
 

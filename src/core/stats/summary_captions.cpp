@@ -1,6 +1,6 @@
 #include "stats/summary_captions.h"
 
-#include "ui/lang_text.h"
+#include "ports/lang_text.h"
 
 namespace kv {
 namespace {

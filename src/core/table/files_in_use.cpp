@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "ports/lang_text.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 

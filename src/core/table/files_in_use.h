@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/language.h"
+#include "ports/language.h"
 #include "ui/message_box.h"
 
 namespace kv {

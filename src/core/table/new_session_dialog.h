@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/language.h"
+#include "ports/language.h"
 #include "ui/message_box.h"
 
 namespace kv {

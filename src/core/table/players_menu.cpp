@@ -1,17 +1,18 @@
 #include "table/players_menu.h"
 
-#include "logs/events_log.h"
+#include "game/seat_commands.h"
 #include "roll/bankroll_limit.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_operations.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/hooks.h"
 #include "state/players.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 

@@ -13,8 +13,8 @@
 #include "state/dice_passing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "table/table_mouse.h"
-#include "ui/show_message.h"
 
 namespace kv {
 

@@ -6,11 +6,12 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/hot_key_file.h"
-#include "logs/events_log.h"
+#include "state/events_log.h"
+#include "ports/lang_text.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "roll/stop_questions.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rules/bet_operations.h"
@@ -19,9 +20,8 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/records.h"
+#include "state/show_message.h"
 #include "state/startup.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

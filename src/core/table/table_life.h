@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/window_helpers.h"
+#include "ports/window_helpers.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ports/window_helpers.h"
 #include "runtime/money.h"
-#include "ui/window_helpers.h"
 
 namespace kv {
 

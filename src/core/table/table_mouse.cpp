@@ -4,7 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "game/seat_commands.h"
+#include "ports/ports.h"
 #include "roll/auto_roll.h"
+#include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
@@ -12,16 +15,14 @@
 #include "rules/bet_operations.h"
 #include "rules/settle_dialog.h"
 #include "rules/working_bets.h"
-#include "roll/bankroll_limit.h"
-#include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/show_message.h"
 #include "table/spot_codes.h"
 #include "table/table_commands.h"
 #include "table/table_view.h"
-#include "ui/show_message.h"
 
 namespace kv {
 

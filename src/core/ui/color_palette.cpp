@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ports/lang_text.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "runtime/cp1252.h"
+#include "ports/lang_text.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -14,8 +15,7 @@
 #include "state/probability_file.h"
 #include "state/records.h"
 #include "state/safe_file_name.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 

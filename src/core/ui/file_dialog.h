@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv {
 

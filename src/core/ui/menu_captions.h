@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv {
 

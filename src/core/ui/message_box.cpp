@@ -3,31 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ports/ports.h"
-#include "runtime/text_convert.h"
-#include "state/game_state.h"
-#include "state/hooks.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
-
 namespace kv {
-
-namespace {
-
-// The "Hide" bits and the notices they switch off (the auto-bet bit is worked out
-// apart, by Hyper-Drive).
-constexpr std::int32_t kNoticeActionsNotAllowed = 0x1;
-constexpr std::int32_t kNoticeLimitsReached = 0x2;
-constexpr std::int32_t kNoticeCharges = 0x4;
-constexpr std::int32_t kNoticeAutoBetNormal = 0x8;
-constexpr std::int32_t kNoticeAutoBetHyperDrive = 0x10;
-
-const char* const kAutoBetActive = "Auto-Bet Active";
-const char* const kAutoRollActive = "Auto-Roll Active";
-
-std::string Text(std::int32_t number) { return LangText(gs().Language, number, {}); }
-
-}  // namespace
 
 MessageBoxCaptions MessageBoxCaptionsFor(LanguageId language) {
     static const MessageBoxCaptions kCaptions[kLanguageCount] = {
@@ -155,116 +131,6 @@ MsgAnswer MessageButtonAnswer(int index) { return AnswerOfButton(MessageButtonFl
 bool UseBlueDice(std::int32_t background) {
     const int red = background & 0xFF, green = (background >> 8) & 0xFF;
     return red - green >= 100 && red >= 100;
-}
-
-std::int32_t HiddenNoticeBits(std::uint32_t options, bool hyperDrive) {
-    std::int32_t bits = 0;
-    if (options & MsgFlags::HideActionsNotAllowed) bits |= kNoticeActionsNotAllowed;
-    if (options & MsgFlags::HideLimitsReached) bits |= kNoticeLimitsReached;
-    if (options & MsgFlags::HideChargesAndChange) bits |= kNoticeCharges;
-    if (options & MsgFlags::HideAutoBetMessages)
-        bits |= hyperDrive ? kNoticeAutoBetHyperDrive : kNoticeAutoBetNormal;
-    return bits;
-}
-
-MessageBoxSeams& messageBoxSeams() {
-    static MessageBoxSeams seams;
-    return seams;
-}
-
-namespace {
-
-void ResetAutoBetTimer() {
-    if (messageBoxSeams().SetAutoBetStartTime)
-        messageBoxSeams().SetAutoBetStartTime(ports().Clock().SecondsSinceMidnight() - 0.6);
-}
-
-void StopScript() {
-    GameState& g = gs();
-    g.AutoBetsRunning = 0;
-}
-
-}  // namespace
-
-void AfterMessageButton(std::uint32_t options, bool hideTicked) {
-    GameState& g = gs();
-    if (g.MsgResult == static_cast<int>(MsgAnswer::Yes) && g.MsgTitle == kAutoBetActive &&
-        g.AutoBetsRunning) {
-        StopScript();
-        if (g.HyperDriveActive)
-            CallHook(messageBoxSeams().SetStopReason, std::string("Auto-betting interrupted."));
-        if (g.AutoRollActive) CallHook(messageBoxSeams().ToggleAutoRoll);
-    }
-    if (hideTicked) {
-        g.NotifyFlags &= ~HiddenNoticeBits(options, g.HyperDriveActive != 0);
-        CallHook(hooks().ReloadOpenForms);
-    }
-    ResetAutoBetTimer();
-}
-
-bool MessageBoxClicked(const std::string& title) {
-    GameState& g = gs();
-    MessagePort& port = ports().Message();
-    auto ask = [&](const std::string& text, const std::string& questionTitle) {
-        const MsgAnswer answer = port.AskYesNo(text, questionTitle);
-        g.MsgResult = static_cast<int>(answer);
-        return answer == MsgAnswer::Yes;
-    };
-    if (g.HyperDriveActive) {
-        const std::string hyperTitle = Text(114);
-        if (title == hyperTitle) return false;
-        if (ask("Do you want to stop Hyper-Drive?", hyperTitle))
-            CallHook(messageBoxSeams().ToggleAutoRoll);
-    } else if (g.AutoRollActive) {
-        if (title == kAutoRollActive) return false;
-        if (ask("Do you want to stop Auto-Rolling?", kAutoRollActive))
-            CallHook(messageBoxSeams().ToggleAutoRoll);
-    } else if (g.AutoBetsRunning && title != kAutoBetActive) {
-        std::int32_t seat = messageBoxSeams().AutoBettor ? messageBoxSeams().AutoBettor() : 0;
-        if (seat < 0 || seat >= kSeats) seat = 0;
-        const std::string text = g.PlayerNames(seat) + "'s script processing.\r\r" + Text(145);
-        if (!ask(text, kAutoBetActive)) return false;
-        StopScript();
-        if (g.AutoRollActive) CallHook(messageBoxSeams().ToggleAutoRoll);
-    } else {
-        return false;
-    }
-    return title.rfind("Auto-Bet (", 0) == 0;
-}
-
-bool ConfirmPrint() {
-    GameState& g = gs();
-    g.MsgText = Text(142);
-    g.MsgTitle = Text(143);
-    g.MsgOptions = 0x6002406;
-    ShowMessage(1);
-    return g.MsgResult == static_cast<int>(MsgAnswer::Yes);
-}
-
-MessageReply& NoticeReply() {
-    static MessageReply reply;
-    return reply;
-}
-
-void MessageBoxClosed(const MessageReply& reply, std::uint32_t options) {
-    GameState& g = gs();
-    g.InputText = reply.input1;
-    g.InputText2 = reply.input2;
-    g.InputAmount = CurrencyConversion(g.InputText);
-    g.InputAmount2 = CurrencyConversion(g.InputText2);
-    if (options & MsgFlags::PrinterList) g.InputAmount = Money::FromWhole(reply.printerPosition);
-    ResetAutoBetTimer();
-    g.MsgFormOpen = 0;
-}
-
-void UnloadMessageBox() {
-    const bool open = gs().MsgFormOpen != 0;
-    ports().Message().CloseNotice();
-    if (open) {
-        MessageBoxClosed(NoticeReply(), 0);
-        NoticeReply() = MessageReply{};
-    }
-    gs().MsgFormOpen = 0;
 }
 
 }  // namespace kv

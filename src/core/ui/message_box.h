@@ -1,6 +1,6 @@
-// The game's message box: its layout, its buttons' answers and the questions a click
-// on it asks while the table runs by itself. The window (frmMsg) shows what is worked
-// out here; ShowMessage (show_message.h) fills it from the shared message variables.
+// The game's message box: its captions, its layout and its buttons' answers. The window
+// (frmMsg) shows what is worked out here; ShowMessage (state/show_message.h) fills it
+// from the shared message variables and handles what its buttons and clicks ask.
 #pragma once
 
 #include <array>
@@ -8,8 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "ports/language.h"
 #include "ports/message_port.h"
-#include "ui/language.h"
+#include "state/show_message.h"
 
 namespace kv {
 
@@ -81,45 +82,5 @@ MsgAnswer MessageButtonAnswer(int index);
 // On a reddish background (red at least 100 and at least 100 above green) the
 // animation draws the blue dice.
 bool UseBlueDice(std::int32_t background);
-
-// The notice bits of NotifyFlags that a ticked "Hide" box clears for an option word.
-std::int32_t HiddenNoticeBits(std::uint32_t options, bool hyperDrive);
-
-// After a button closed the box: the stop of a script asked by an "Auto-Bet Active"
-// box, the "Hide" box, the auto-bet timer. The answer is already in MsgResult.
-void AfterMessageButton(std::uint32_t options, bool hideTicked);
-
-// A click on the box (any mouse button on it, the right button on a button, or F2)
-// while the table runs by itself: asks whether to stop Hyper-Drive, Auto-Roll or a
-// script with the platform's plain question. `title` is the box's title. Returns
-// true when the box is to close without a button (a running script's prompt).
-bool MessageBoxClicked(const std::string& title);
-
-// Asks whether to print, with the choice of printer. True on Yes.
-bool ConfirmPrint();
-
-// Unloads a notice of the message box, if one is up, and reads it back as every
-// closing does.
-void UnloadMessageBox();
-
-// The closing of the box, however it closes: the fields' texts go into InputText and
-// InputText2 and their amounts into InputAmount and InputAmount2 (the printer list's
-// position instead, when it was shown), the auto-bet timer is reset and MsgFormOpen
-// cleared.
-void MessageBoxClosed(const MessageReply& reply, std::uint32_t options);
-
-// What the notice on the screen gives back when it is taken down (its preset texts).
-MessageReply& NoticeReply();
-
-// ---- SEAMS filled by other parts of the game: continuous rolling (InstallRollEngine)
-// owns the switch and the reason it stopped; the auto-bet interpreter owns the running
-// script's seat and start time. Until they are installed the box leaves them alone.
-struct MessageBoxSeams {
-    std::function<void()> ToggleAutoRoll;
-    std::function<void(const std::string&)> SetStopReason;
-    std::function<std::int32_t()> AutoBettor;  // the seat whose script runs
-    std::function<void(double secondsSinceMidnight)> SetAutoBetStartTime;
-};
-MessageBoxSeams& messageBoxSeams();
 
 }  // namespace kv

@@ -24,8 +24,8 @@
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "state/show_message.h"
 #include "table/save_prompts.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -117,7 +117,7 @@ private:
 };
 
 frmHotKeys::frmHotKeys(QWidget* owner)
-    : LogWindowBase(owner, kWindowName,
+    : LogWindowBase(owner, kWindowName, Follows::Reloads,
                     {&gs().HotKeysFormLeft, &gs().HotKeysFormTop, &gs().HotKeysFormWidth, &gs().HotKeysFormHeight,
                      &gs().HotKeysFormOpen, true}) {
     BuildControls();

@@ -12,12 +12,12 @@
 #include <algorithm>
 
 #include "autobet/auto_bet_run.h"
+#include "ports/lang_text.h"
 #include "ports/message_port.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

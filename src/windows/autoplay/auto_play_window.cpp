@@ -228,7 +228,7 @@ frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Build();
-    registration_ = ports().Windows().Register(*this, kWindowName);
+    registration_ = ports().Windows().Register(*this, kWindowName, Follows::RollsAndReloads);
     OpenWindowPtr() = this;
     Form_Load();
 }

@@ -19,13 +19,13 @@
 #include "config/roll_rate.h"
 #include "config/sample_pictures.h"
 #include "config/style_picker.h"
+#include "ports/lang_text.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "table/check_sprites.h"
 #include "table/crap_table_window.h"
 #include "table/sprite_pictures.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

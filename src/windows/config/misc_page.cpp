@@ -18,9 +18,9 @@
 #include "roll/game_seeding.h"
 #include "roll/random_generators.h"
 #include "state/game_state.h"
+#include "state/show_message.h"
 #include "table/crap_table_window.h"
 #include "table/table_controls.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

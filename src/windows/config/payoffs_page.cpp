@@ -20,7 +20,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -13,19 +13,19 @@
 #include <cmath>
 
 #include "config/amount_edit.h"
+#include "config/config_widgets.h"
 #include "config/configure_host.h"
 #include "config/configure_messages.h"
 #include "config/configure_print.h"
-#include "config/config_widgets.h"
 #include "config/page_metrics.h"
 #include "config/probability_table.h"
 #include "config/table_printouts.h"
+#include "ports/lang_text.h"
 #include "rules/advantage_table.h"
 #include "runtime/number_format.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "table/save_prompts.h"
-#include "ui/lang_text.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -14,19 +14,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
-#include "logs/log_files.h"
 #include "logs/log_reports.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "runtime/cp1252.h"
+#include "runtime/log_files.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "table/save_prompts.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -172,7 +172,7 @@ void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, cons
 }
 
 frmEventsLog::frmEventsLog(QWidget* owner)
-    : LogWindowBase(owner, "frmEventsLog",
+    : LogWindowBase(owner, "frmEventsLog", Follows::RollsAndReloads,
                     {&gs().EventsLogFormLeft, &gs().EventsLogFormTop, &gs().EventsLogFormWidth,
                      &gs().EventsLogFormHeight, &gs().EventsLogFormOpen, true}) {
     resize(9408 / 15, 7368 / 15);

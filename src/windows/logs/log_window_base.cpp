@@ -12,11 +12,11 @@
 
 namespace kv {
 
-LogWindowBase::LogWindowBase(QWidget* owner, const char* name, LogWindowPlace place)
+LogWindowBase::LogWindowBase(QWidget* owner, const char* name, Follows follows, LogWindowPlace place)
     : QMainWindow(owner, Qt::Window), place_(place) {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
-    registration_ = ports().Windows().Register(*this, name);
+    registration_ = ports().Windows().Register(*this, name, follows);
 }
 
 LogWindowBase::~LogWindowBase() { registration_.Release(); }

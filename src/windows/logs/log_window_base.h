@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ports/window_helpers.h"
 #include "ports/window_registry.h"
-#include "ui/window_helpers.h"
 
 class QAction;
 class QMenu;
@@ -32,7 +32,7 @@ struct LogWindowPlace {
 
 class LogWindowBase : public QMainWindow, public OpenWindow {
 public:
-    LogWindowBase(QWidget* owner, const char* name, LogWindowPlace place);
+    LogWindowBase(QWidget* owner, const char* name, Follows follows, LogWindowPlace place);
     ~LogWindowBase() override;
 
     virtual void Form_Resize() = 0;

@@ -23,24 +23,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logs/events_log.h"
 #include "logs/log_reports.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "picture.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/safe_file_name.h"
+#include "state/show_message.h"
 #include "table/save_prompts.h"
 #include "table/sprite_sheets.h"
 #include "table/table_textures.h"
 #include "ui/file_dialog.h"
-#include "ui/lang_text.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 #include "ui/plain_frame.h"
 #include "ui/window_helpers_qt.h"
 
@@ -142,7 +142,7 @@ const QImage& TextureTile() {
 }  // namespace
 
 frmSessions::frmSessions(QWidget* owner)
-    : LogWindowBase(owner, "frmSessions",
+    : LogWindowBase(owner, "frmSessions", Follows::Reloads,
                     {&gs().SessionsFormLeft, &gs().SessionsFormTop, &gs().SessionsFormWidth,
                      &gs().SessionsFormHeight, &gs().SessionsFormOpen, false}) {
     BuildControls();

@@ -21,10 +21,10 @@
 #include "runtime/number_format.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "table/sprite_pictures.h"
 #include "ui/color_palette.h"
 #include "ui/palette_window.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

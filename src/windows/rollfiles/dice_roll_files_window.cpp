@@ -24,6 +24,7 @@
 
 #include "color.h"
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "roll/stop_questions.h"
 #include "rollfiles/dice_roll_file.h"
 #include "rollfiles/dice_roll_files_text.h"
@@ -34,12 +35,11 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
+#include "state/show_message.h"
 #include "ui/color_palette.h"
 #include "ui/file_dialog.h"
 #include "ui/file_window.h"
 #include "ui/palette_window.h"
-#include "ui/show_message.h"
-#include "ui/window_helpers.h"
 #include "ui/plain_frame.h"
 #include "ui/window_helpers_qt.h"
 
@@ -254,7 +254,7 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner) : QMainWindow(owner, Qt::Wind
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     BuildMenus();
-    registration_ = ports().Windows().Register(*this, kWindowName);
+    registration_ = ports().Windows().Register(*this, kWindowName, Follows::RollsAndReloads);
     OpenWindowPtr() = this;
     Form_Load();
 }

@@ -96,7 +96,7 @@ frmSettleBet::frmSettleBet(QWidget* parent) : QDialog(parent) {
             FitUnitsButton(static_cast<int>(i));
         });
     }
-    registration_ = ports().Windows().Register(*this, "frmSettleBet");
+    registration_ = ports().Windows().Register(*this, "frmSettleBet", Follows::Reloads);
     Form_Load();
 }
 

@@ -16,25 +16,23 @@
 #include <cmath>
 #include <optional>
 
+#include "ports/lang_text.h"
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "roll/auto_roll.h"
 #include "runtime/run_time_error.h"
+#include "state/show_message.h"
 #include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/stats_controls.h"
-#include "ui/lang_text.h"
 #include "ui/message_box.h"
 #include "ui/palette_window.h"
-#include "ui/show_message.h"
-#include "ui/window_helpers.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
 
 constexpr const char* kResizeWhere = "Bankroll Form_Resize";
-constexpr const char* kResetWhere = "Reset Bankroll Graph";
-constexpr const char* kShowWhere = "Show Bankroll Graph";
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -80,6 +78,7 @@ void GraphPicture::mouseReleaseEvent(QMouseEvent* e) { emit mouse(2, static_cast
 
 const StatsWindow::Kind& frmBankroll::WindowKindOf() {
     static const Kind kind{"frmBankroll",
+                           Follows::RollsAndReloads,
                            &GameState::BankrollFormCount,
                            &GameState::BankrollFormLeft,
                            &GameState::BankrollFormTop,
@@ -624,23 +623,21 @@ void frmBankroll::PaintConnectors(QPainter& painter) {
 
 // ---- the graph
 
-void frmBankroll::ResetBankrollGraph(bool centerGraph) {
-    RecordReset(centerGraph);
-    ShowNewState();
+GraphWindowView frmBankroll::View() const {
+    GraphWindowView view;
+    view.pictureRows = picBankrollGraph->height();
+    view.refPosition1 = hsbRefRolls1->value();
+    view.refPosition2 = hsbRefRolls2->value();
+    view.colours = Colours;
+    view.loaded = !loading_;
+    view.canBuild = !picBankrollGraphBuild.isNull();
+    view.painted = !picBankrollGraph->image.isNull();
+    return view;
 }
 
-void frmBankroll::RecordReset(bool centerGraph) {
-    GuardedStep(kResetWhere, [this, centerGraph] {
-        try {
-            Graph.AdjustScaleAndTop(centerGraph);
-        } catch (const RunTimeError& e) {
-            if (e.number() == ErrorNumber::DivisionByZero) Graph.GraphScale = Money::FromWhole(1);
-            throw;
-        }
-    });
-    drawing_.scaleLabels = true;
-    drawing_.figures = true;
-    GuardedStep(kResetWhere, [this] { RecordBRGraph(); });
+void frmBankroll::ResetBankrollGraph(bool centerGraph) {
+    drawing_.Reset(Graph, centerGraph, View());
+    ShowNewState();
 }
 
 void frmBankroll::SetScaleLabels() { drawing_.scaleLabels = true; }
@@ -651,8 +648,6 @@ void frmBankroll::PaintScaleLabels() {
     lblRollsLeft->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage))));
     lblRollsRight->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage) + 524)));
 }
-
-void frmBankroll::ShowData() { drawing_.figures = true; }
 
 void frmBankroll::PaintData() {
     const GameState& g = gs();
@@ -675,25 +670,8 @@ void frmBankroll::PaintData() {
 }
 
 void frmBankroll::DrawBRGraph() {
-    RecordBRGraph();
+    drawing_.Picture(Graph, View());
     ShowNewState();
-}
-
-void frmBankroll::RecordBRGraph() {
-    if (loading_ || picBankrollGraphBuild.isNull()) return;
-    GraphPictureShot picture;
-    if (Graph.ShowRefLines) {
-        Graph.RefRolls1 = hsbRefRolls1->value();
-        Graph.RefRolls2 = hsbRefRolls2->value();
-        picture.mark1 = ReferenceMarkNow(Graph, 1);
-        picture.mark2 = ReferenceMarkNow(Graph, 2);
-        Graph.RefValue1 = picture.mark1.amount;
-        Graph.RefValue2 = picture.mark2.amount;
-    }
-    picture.graph = Graph;
-    picture.colours = Colours;
-    picture.shown = ShownSlotsNow(Graph);
-    drawing_.RecordPicture(picture);
 }
 
 void frmBankroll::PaintWholePicture(const GraphPictureShot& picture) {
@@ -714,45 +692,18 @@ void frmBankroll::PaintWholePicture(const GraphPictureShot& picture) {
     picBankrollGraph->image = picBankrollGraphBuild.copy();
 }
 
-void frmBankroll::ShowBankrollGraph() {
-    RecordRoll();
-    ShowNewState();
-}
-
-void frmBankroll::RecordRoll() {
-    GuardedStep(kShowWhere, [this] {
-        const GraphRoll roll = Graph.AdvanceRoll(picBankrollGraph->height(), hsbRefRolls1->value(), hsbRefRolls2->value());
-        if (roll.figures) drawing_.figures = true;
-        switch (roll.draw) {
-        case GraphRollDraw::ResetCentred:
-        case GraphRollDraw::Reset:
-            RecordReset(roll.draw == GraphRollDraw::ResetCentred);
-            return;
-        case GraphRollDraw::Picture:
-            RecordBRGraph();
-            return;
-        case GraphRollDraw::Segment:
-            break;
-        }
-        // A segment goes onto the picture as it stands after the roll before: the one
-        // painted, or the one recorded and not painted yet.
-        if (loading_ || (picBankrollGraph->image.isNull() && !drawing_.picture) || gs().BRHistoryPos <= 0) return;
-        drawing_.RecordSegment(SegmentNow(Graph, Colours));
-    });
-}
-
 void frmBankroll::RefreshWindow() {
-    RecordRoll();
+    drawing_.Roll(Graph, View());
     StatsWindow::RefreshWindow();
 }
 
 void frmBankroll::ShowNewState() {
     GraphDrawing& d = drawing_;
-    if (d.scaleLabels) GuardedStep(kResetWhere, [this] { PaintScaleLabels(); });
-    if (d.figures) GuardedStep(kShowWhere, [this] { PaintData(); });
+    if (d.scaleLabels) GuardedStep(kGraphResetWhere, [this] { PaintScaleLabels(); });
+    if (d.figures) GuardedStep(kGraphShowWhere, [this] { PaintData(); });
     d.scaleLabels = d.figures = false;
     if (!d.HasPlot()) return;
-    GuardedStep(kShowWhere, [this, &d] {
+    GuardedStep(kGraphShowWhere, [this, &d] {
         if (d.picture) PaintWholePicture(d.whole);
         for (const GraphSegment& segment : d.segments) DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
         picBankrollGraph->update();
@@ -762,7 +713,7 @@ void frmBankroll::ShowNewState() {
 }
 
 void frmBankroll::LoadAverages() {
-    GuardedStep(kShowWhere, [this] { lblMovingAverage->setText(QText(Graph.LoadAverages())); });
+    GuardedStep(kGraphShowWhere, [this] { lblMovingAverage->setText(QText(Graph.LoadAverages())); });
 }
 
 void frmBankroll::ApplyGraphColors() {
@@ -907,7 +858,7 @@ void frmBankroll::ToggleLoggedMessages() {
 }
 
 void frmBankroll::ScaleClick(bool up) {
-    GuardedStep(kResetWhere, [this, up] {
+    GuardedStep(kGraphResetWhere, [this, up] {
         if (up) Graph.IncreaseGraphScale();
         else Graph.DecreaseGraphScale();
     });

@@ -60,7 +60,7 @@ public:
     static constexpr int Margin = 20;
 
     void Form_Load();
-    // After a roll: ShowBankrollGraph keeps the graph's numbers and records what must be
+    // After a roll: the graph takes in the roll and its drawing records what must be
     // drawn, which is painted at once or, while Hyper-Drive rolls, at the screen's next
     // frame.
     void RefreshWindow() override;
@@ -77,12 +77,11 @@ public:
     std::array<std::int32_t, 6> PaletteColours(int target) const override;
     void ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& slots, int slot) override;
 
+    // The reset and the whole picture, recorded in the drawing and painted at once.
     void ResetBankrollGraph(bool centerGraph);
     void DrawBRGraph();
-    void ShowBankrollGraph();
     void ApplyGraphColors();
     void LoadAverages();
-    void FigureNewGraphHiLow() { Graph.FigureNewGraphHiLow(); }
 
     // Commands.
     void ChoosePlotType(int index);
@@ -140,16 +139,13 @@ private:
     void SetCaptions(bool design = false);
     void ArrangeControls();
     void CheckMenus();
-    void ShowData();
     void SetScaleLabels();
     void ShowReferenceControls();
     void PaintConnectors(QPainter& painter);
     // Paints the scale labels, the figures and the graph as they stand now.
     void PaintScaleLabels();
-    // Record what a roll, a reset and a whole picture must draw, without painting it.
-    void RecordRoll();
-    void RecordReset(bool centerGraph);
-    void RecordBRGraph();
+    // What the drawing needs to know of the window.
+    GraphWindowView View() const;
     void PaintData();
     void PaintWholePicture(const GraphPictureShot& picture);
     GraphDrawing drawing_;  // what is asked for and not yet painted

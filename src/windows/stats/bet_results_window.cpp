@@ -33,6 +33,7 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 
 const StatsWindow::Kind& frmBetResults::WindowKindOf() {
     static const Kind kind{"frmBetResults",
+                           Follows::RollsAndReloads,
                            &GameState::BetResultsFormCount,
                            &GameState::BetResultsFormLeft,
                            &GameState::BetResultsFormTop,

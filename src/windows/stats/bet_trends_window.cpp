@@ -32,6 +32,7 @@ void BetTrendsPicture::paintEvent(QPaintEvent*) {
 
 const StatsWindow::Kind& frmBetTrends::WindowKindOf() {
     static const Kind kind{"frmBetTrends",
+                           Follows::RollsAndReloads,
                            &GameState::BetTrendsFormCount,
                            &GameState::BetTrendsFormLeft,
                            &GameState::BetTrendsFormTop,

@@ -24,10 +24,10 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "stats/check_stacks_captions.h"
 #include "stats/check_stacks_printout.h"
 #include "stats/stats_controls.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -113,6 +113,7 @@ void CheckStackEdit::focusInEvent(QFocusEvent* event) {
 
 const StatsWindow::Kind& frmCheckStacks::WindowKindOf() {
     static const Kind kind{kWindowName,
+                           Follows::RollsAndReloads,
                            &GameState::CheckStacksFormCount,
                            &GameState::CheckStacksFormLeft,
                            &GameState::CheckStacksFormTop,

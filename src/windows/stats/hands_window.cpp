@@ -37,6 +37,7 @@ std::int32_t FigureColour() {
 
 const StatsWindow::Kind& frmHands::WindowKindOf() {
     static const Kind kind{"frmHands",
+                           Follows::RollsAndReloads,
                            &GameState::HandsFormCount,
                            &GameState::HandsFormLeft,
                            &GameState::HandsFormTop,

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "stats/roll_event_catalogue.h"
@@ -16,7 +17,6 @@
 #include "stats/roll_stats_captions.h"
 #include "stats/roll_stats_printouts.h"
 #include "stats/stats_controls.h"
-#include "ui/lang_text.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -33,6 +33,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, bool right) {
 
 const StatsWindow::Kind& frmRollFreqs::WindowKindOf() {
     static const Kind kind{"frmRollFreqs",
+                           Follows::RollsAndReloads,
                            &GameState::RollFreqsFormCount,
                            &GameState::RollFreqsFormLeft,
                            &GameState::RollFreqsFormTop,

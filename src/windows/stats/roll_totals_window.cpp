@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "state/dice_passing.h"
@@ -21,7 +22,6 @@
 #include "stats/stat_periods.h"
 #include "stats/stats_controls.h"
 #include "ui/palette_window.h"
-#include "ui/window_helpers.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -54,6 +54,7 @@ double& LastBarHighest() {
 
 const StatsWindow::Kind& frmRollTotals::WindowKindOf() {
     static const Kind kind{"frmRollTotals",
+                           Follows::RollsAndReloads,
                            &GameState::RollTotalsFormCount,
                            &GameState::RollTotalsFormLeft,
                            &GameState::RollTotalsFormTop,

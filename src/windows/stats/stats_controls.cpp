@@ -12,9 +12,9 @@
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "state/show_message.h"
 #include "stats/stat_periods.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

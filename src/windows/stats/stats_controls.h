@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ports/language.h"
 #include "ports/print_device.h"
-#include "ui/language.h"
 
 class QLabel;
 class QPainter;

@@ -60,7 +60,7 @@ StatsWindow::StatsWindow(const Kind& kind, QWidget* owner)
     hsb->setRange(0, 660);
     vsb->setRange(0, 400);
     connect(surface_, &StatsSurface::resized, this, [this] { Form_Resize(); });
-    registration_ = ports().Windows().Register(*this, kind.name);
+    registration_ = ports().Windows().Register(*this, kind.name, kind.follows);
 }
 
 StatsWindow::~StatsWindow() { registration_.Release(); }

@@ -1,7 +1,7 @@
 // The shared base of the statistics windows: several instances of a kind open at once,
 // each numbered by the lowest free FormNum; the saved place of the kind, cascading,
 // deactivation and closing; New and Help; showing owned by the table window while Ctrl
-// is held; refresh and reload by name. It also carries the content-size model: the
+// is held; refresh and reload as the kind says. It also carries the content-size model: the
 // drawn area ViewWidth by ViewHeight, which follows the window's inner size plus the
 // scroll offsets unless a command relays the window out (LayoutPending) or Ctrl is held
 // while resizing; the scroll bars then move over it.
@@ -54,10 +54,12 @@ StatsWindow* CreateLoaded(QWidget* owner) {
 class StatsWindow : public QMainWindow, public OpenWindow {
     Q_OBJECT
 public:
-    // What the base needs of a kind of window: its name, its count of open windows and
-    // saved place (twips) in the game state, and its help topic.
+    // What the base needs of a kind of window: its name, what it follows (the refresh
+    // after a roll, the reload), its count of open windows and saved place (twips) in
+    // the game state, and its help topic.
     struct Kind {
         const char* name;
+        Follows follows;
         std::int32_t GameState::*count;
         float GameState::*left;
         float GameState::*top;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <span>
 
+#include "ports/lang_text.h"
 #include "runtime/run_time_error.h"
 #include "stats/stat_cells.h"
 #include "stats/stat_grid.h"
@@ -16,7 +17,6 @@
 #include "stats/stat_selection.h"
 #include "stats/stats_printout.h"
 #include "stats/summary_hands_printouts.h"
-#include "ui/lang_text.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -29,6 +29,7 @@ constexpr int kHelpTopic = 305;
 
 const StatsWindow::Kind& frmSummary::WindowKindOf() {
     static const Kind kind{"frmSummary",
+                           Follows::RollsAndReloads,
                            &GameState::SummaryFormCount,
                            &GameState::SummaryFormLeft,
                            &GameState::SummaryFormTop,

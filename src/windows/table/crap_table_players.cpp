@@ -6,12 +6,12 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "ports/lang_text.h"
 #include "state/game_state.h"
 #include "table/crap_table_window.h"
 #include "table/players_menu.h"
 #include "table/visible_table.h"
 #include "ui/file_window.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 
 #include "dialog_keys.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "roll/new_session.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

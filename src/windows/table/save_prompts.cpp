@@ -8,17 +8,17 @@
 #include <exception>
 
 #include "autobet/script_store.h"
+#include "game/game_file.h"
+#include "ports/lang_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/probability_file.h"
 #include "state/records.h"
+#include "state/show_message.h"
 #include "table/table_life.h"
 #include "ui/file_window.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "ports/lang_text.h"
 #include "runtime/rounding.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "table/bet_entry_box.h"
@@ -14,8 +16,6 @@
 #include "table/table_marks.h"
 #include "table/table_shapes.h"
 #include "table/table_view.h"
-#include "ui/lang_text.h"
-#include "runtime/run_time_error.h"
 
 namespace kv {
 

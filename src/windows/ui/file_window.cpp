@@ -16,14 +16,14 @@
 #include <cmath>
 
 #include "dialog_keys.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "ui/file_dialog.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
 #include "window_helpers_qt.h"
 
 namespace kv {

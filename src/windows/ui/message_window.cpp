@@ -184,7 +184,7 @@ frmMsg::frmMsg(QWidget* parent) : QDialog(parent) {
     UseFormKeys(*this);  // no button takes the cancel role: Esc does nothing
     FormLoad();
     TimerMsg.start();
-    registration_ = ports().Windows().Register(*this, "frmMsg");
+    registration_ = ports().Windows().Register(*this, "frmMsg", Follows::Reloads);
 }
 
 frmMsg::~frmMsg() = default;

@@ -9,11 +9,11 @@
 #include <QScrollBar>
 
 #include "dialog_keys.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/lang_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 #include "window_helpers_qt.h"
 
 namespace kv {

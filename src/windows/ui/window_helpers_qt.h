@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "ui/window_helpers.h"
+#include "ports/window_helpers.h"
 
 class QLabel;
 class QPainter;
@@ -19,7 +19,7 @@ class QWidget;
 
 namespace kv {
 
-// Places `form` by `mode` (see ui/window_helpers.h) with the work area of the screen
+// Places `form` by `mode` (see ports/window_helpers.h) with the work area of the screen
 // port; `place` (twips) is the caller's saved geometry, written back. `reference` is
 // the window that mode 2 centres on (the table window when null; the work area when
 // there is no table window either).

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "autobet/statement_plan.h"
+#include "game/game_file.h"
 #include "ports/ports.h"
 #include "roll/random_generators.h"
 #include "roll/roll_routine.h"
 #include "run_test_support.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
-#include "state/game_file.h"
 
 namespace kv::autobet {
 namespace {

@@ -346,12 +346,6 @@ TEST(SyntaxCheck, SpanOfAFailingStatement) {
     EXPECT_EQ(first.EndCol, 0);
 }
 
-}  // namespace
-}  // namespace kv::autobet
-
-namespace kv::autobet {
-namespace {
-
 TEST(SyntaxCheck, OverlongStatementIsRefused) {
     test::Table table;
     std::string line = "cs1 = sum(bets";

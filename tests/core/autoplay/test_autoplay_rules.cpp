@@ -6,6 +6,7 @@
 
 #include "autoplay/autoplay_rules.h"
 #include "autoplay_fixture.h"
+#include "game/seat_commands.h"
 #include "rules/bet_limits.h"
 #include "state/game_state.h"
 #include "state/players.h"

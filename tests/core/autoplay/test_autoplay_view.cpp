@@ -4,6 +4,7 @@
 
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_view.h"
+#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"

@@ -14,8 +14,8 @@
 #include "config/configure_messages.h"
 #include "config/configure_tabs.h"
 #include "config_fixture.h"
+#include "ports/language.h"
 #include "state/players.h"
-#include "ui/language.h"
 
 namespace kv {
 namespace {

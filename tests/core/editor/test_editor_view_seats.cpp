@@ -2,8 +2,8 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/editor/editor_seats.h"
-#include "table/table_keyboard.h"
 #include "state_fixture.h"
+#include "table/table_keyboard.h"
 
 namespace kv::editor {
 namespace {
@@ -121,12 +121,6 @@ TEST_F(EditorViewSeatsTest, LoggedMessageNotices) {
     SetLoggedMessagesNotice(16, false);
     EXPECT_EQ(g.NotifyFlags, 15);
 }
-
-}  // namespace
-}  // namespace kv::editor
-
-namespace kv::editor {
-namespace {
 
 class EditorViewCompileTest : public test::FreshGame {
 public:

@@ -16,10 +16,10 @@
 #include <unistd.h>
 
 #include "file_size_cap.h"
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
+#include "game/game_file.h"
 #include "log_test_files.h"
-#include "state/game_file.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state_fixture.h"
 #include "ui/file_dialog.h"
 

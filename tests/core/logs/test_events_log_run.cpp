@@ -14,16 +14,16 @@
 #include "betting_table.h"
 #include "file_size_cap.h"
 #include "log_test_files.h"
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
 #include "state/players.h"
+#include "state/show_message.h"
 #include "state_fixture.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

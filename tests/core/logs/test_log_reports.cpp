@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "logs/events_log.h"
 #include "logs/log_reports.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "ports/recording_ports.h"
+#include "state/events_log.h"
 #include "state_fixture.h"
 
 namespace kv {

@@ -592,12 +592,6 @@ TEST_F(HouseAdvantage, EveryBetHasFiguresWithTheDefaults) {
     EXPECT_EQ(LastErrorText(), "");
 }
 
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
 // Any table and any payoffs, however odd (negative, zero or enormous weights and
 // amounts), give finite figures; a fault gives exactly five zeros and the error text.
 TEST_F(HouseAdvantage, OddSettingsNeverGiveNonFiniteFigures) {

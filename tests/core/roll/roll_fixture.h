@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "logs/events_log.h"
+#include "state/events_log.h"
 #include "roll/bet_decisions.h"
+#include "game/seat_commands.h"
 #include "ports/recording_ports.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"

@@ -455,8 +455,8 @@ public:
 TEST_F(Switches, EveryOpenBankrollGraphFollowsTheThrottleAndTheCaptions) {
     GameState& g = gs();
     AutoRollGraphWindow first, second;
-    auto r1 = ports().Windows().Register(first, kBankrollWindowName);
-    auto r2 = ports().Windows().Register(second, kBankrollWindowName);
+    auto r1 = ports().Windows().Register(first, kBankrollWindowName, Follows::RollsAndReloads);
+    auto r2 = ports().Windows().Register(second, kBankrollWindowName, Follows::RollsAndReloads);
     g.BankrollFormCount = 2;
     ChangeRollThrottle(7);
     EXPECT_EQ(first.throttle, 7);
@@ -479,8 +479,8 @@ TEST_F(Switches, EveryOpenBankrollGraphFollowsTheThrottleAndTheCaptions) {
 TEST_F(Switches, ABankrollGraphsThrottleReachesTheOthersThroughTheRollPad) {
     GameState& g = gs();
     AutoRollGraphWindow graph, pad;
-    auto r1 = ports().Windows().Register(graph, kBankrollWindowName);
-    auto r2 = ports().Windows().Register(pad, kRollPadWindowName);
+    auto r1 = ports().Windows().Register(graph, kBankrollWindowName, Follows::RollsAndReloads);
+    auto r2 = ports().Windows().Register(pad, kRollPadWindowName, Follows::Reloads);
     g.BankrollFormCount = 2;  // the graph moved and this one
     g.RYONFormOpen = 0;
     ChangeRollThrottle(7, ThrottleSource::BankrollGraph);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/seat_commands.h"
 #include "roll/change_log.h"
 #include "roll_fixture.h"
 #include "state/players.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "game/game_file.h"
 #include "roll_fixture.h"
 #include "rules/bet_operations.h"
 #include "rules/resolve_bet.h"
-#include "state/game_file.h"
 
 namespace kv::test {
 namespace {

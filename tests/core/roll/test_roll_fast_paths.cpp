@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "logs/events_log.h"
+#include "game/game_file.h"
 #include "logs/sessions_log.h"
 #include "fast_path_digest.h"
 #include "roll/new_session.h"
@@ -33,7 +33,7 @@
 #include "rules/settle_bets.h"
 #include "rules/working_bets.h"
 #include "runtime/roll_fast_paths.h"
-#include "state/game_file.h"
+#include "state/events_log.h"
 
 namespace kv::test {
 namespace {

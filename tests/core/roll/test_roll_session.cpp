@@ -10,7 +10,7 @@
 #include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
 #include "roll/new_session.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "roll_fixture.h"
 #include "state/hooks.h"
 #include "state/safe_file_name.h"
@@ -304,8 +304,8 @@ TEST_F(Session, BankrollHistoryRingAndAutomaticPrinting) {
     Seat(1, "Ann", 100);
     GameState& g = gs();
     SessionGraphWindow printing(true), quiet(false);
-    auto r1 = ports().Windows().Register(printing, "frmBankroll");
-    auto r2 = ports().Windows().Register(quiet, "frmBankroll");
+    auto r1 = ports().Windows().Register(printing, "frmBankroll", Follows::RollsAndReloads);
+    auto r2 = ports().Windows().Register(quiet, "frmBankroll", Follows::RollsAndReloads);
     EXPECT_EQ(g.BRHistoryPos, 0);
     for (int roll = 1; roll <= 1051; ++roll) {
         g.Bankroll(1) = Money::FromWhole(roll);
@@ -335,16 +335,16 @@ private:
     std::string tag_;
 };
 
-TEST_F(Session, RefreshAsksTheStatisticsWindowsByNameInOpeningOrder) {
+TEST_F(Session, RefreshAsksTheWindowsThatFollowTheRollsInOpeningOrder) {
     std::vector<std::string> log;
     NamedWindow totals1(log, "totals1"), table(log, "table"), summary(log, "summary"), totals2(log, "totals2"),
         pad(log, "pad"), events(log, "events");
-    auto a = ports().Windows().Register(totals1, "frmRollTotals");
-    auto b = ports().Windows().Register(table, "frmCrapTable");
-    auto c = ports().Windows().Register(summary, "frmSummary");
-    auto d = ports().Windows().Register(totals2, "frmRollTotals");
-    auto e = ports().Windows().Register(pad, "frmRYON");
-    auto f = ports().Windows().Register(events, "frmEventsLog");
+    auto a = ports().Windows().Register(totals1, "frmRollTotals", Follows::RollsAndReloads);
+    auto b = ports().Windows().Register(table, "frmCrapTable", Follows::Nothing);
+    auto c = ports().Windows().Register(summary, "frmSummary", Follows::RollsAndReloads);
+    auto d = ports().Windows().Register(totals2, "frmRollTotals", Follows::RollsAndReloads);
+    auto e = ports().Windows().Register(pad, "frmRYON", Follows::Reloads);
+    auto f = ports().Windows().Register(events, "frmEventsLog", Follows::RollsAndReloads);
     int statusBoxes = 0;
     hooks().DrawStatusBoxes = [&statusBoxes] { ++statusBoxes; };
     RefreshStatWindows();
@@ -356,29 +356,30 @@ TEST_F(Session, RefreshAsksTheStatisticsWindowsByNameInOpeningOrder) {
     EXPECT_EQ(statusBoxes, 1);
 }
 
-TEST_F(Session, RefreshReachesEveryStatisticsKindAndPassesOverOtherNames) {
-    // Each kind opened twice, interleaved with windows of other names (and names that
-    // differ only in case), so the walk's order and exact matching both show.
-    const std::vector<std::string> refreshed = {
-        "frmBankroll", "frmEventsLog",   "frmBetResults", "frmBetTrends",     "frmHands",   "frmCheckStacks",
-        "frmRollFreqs", "frmRollTotals", "frmSummary",    "frmDiceRollFiles", "frmAutoPlay",
+TEST_F(Session, RefreshGoesByWhatAWindowFollowsNotByItsName) {
+    // Each answer twice, under one name and under a name another answer uses, so that
+    // the walk's order shows and a name alone refreshes nothing.
+    const struct {
+        Follows follows;
+        bool refreshed;
+    } kAnswers[] = {
+        {Follows::Rolls, true},
+        {Follows::RollsAndReloads, true},
+        {Follows::Reloads, false},
+        {Follows::Nothing, false},
     };
-    const std::vector<std::string> passedOver = {
-        "frmCrapTable", "frmRYON", "frmAutoBetEditor", "frmConfig", "frmrolltotals", "FRMSUMMARY", "frmBankroll ", "",
-    };
+    const std::vector<std::string> names = {"frmBankroll", "frmCrapTable", "frmSummary", "frmRYON", ""};
     std::vector<std::string> log;
     std::vector<std::unique_ptr<NamedWindow>> windows;
     std::vector<WindowRegistry::Registration> open;
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round) {
-        for (std::size_t i = 0; i < refreshed.size(); ++i) {
-            const std::string tag = refreshed[i] + "#" + std::to_string(round);
+        for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+            const std::string tag = std::to_string(i) + "#" + std::to_string(round);
             windows.push_back(std::make_unique<NamedWindow>(log, tag));
-            open.push_back(ports().Windows().Register(*windows.back(), refreshed[i]));
-            expected.push_back(tag);
-            const std::string& other = passedOver[(i + round) % passedOver.size()];
-            windows.push_back(std::make_unique<NamedWindow>(log, "other:" + other));
-            open.push_back(ports().Windows().Register(*windows.back(), other));
+            open.push_back(
+                ports().Windows().Register(*windows.back(), names[(i + round) % names.size()], kAnswers[i].follows));
+            if (kAnswers[i].refreshed) expected.push_back(tag);
         }
     }
     int statusBoxes = 0;
@@ -548,12 +549,6 @@ TEST_F(Session, NewSessionRewindsOrClosesTheRollFile) {
     EXPECT_EQ(g.DiceRollFileName, "");
 }
 
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
 TEST_F(Session, ActivityDuringTheAutoRollPauseStartsItAnew) {
     GameState& g = gs();
     g.AutoRollDelay = Money::FromWhole(1);
@@ -571,12 +566,6 @@ TEST_F(Session, ActivityDuringTheAutoRollPauseStartsItAnew) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 2);
     EXPECT_GE(recorders.clock.Milliseconds(), 1500);
 }
-
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
 
 TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
     GameState& g = gs();

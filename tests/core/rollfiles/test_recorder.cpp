@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "game/game_file.h"
 #include "rollfiles_fixture.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 

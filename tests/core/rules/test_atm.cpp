@@ -1,3 +1,4 @@
+#include "game/seat_commands.h"
 #include "rules/atm.h"
 #include "state/players.h"
 #include "state_fixture.h"

@@ -11,11 +11,11 @@
 
 #include "bet_fixture.h"
 #include "file_size_cap.h"
-#include "logs/events_log.h"
 #include "rules/bet_statistics.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_dialog.h"
 #include "runtime/run_time_error.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 

@@ -231,9 +231,9 @@ TEST(WindowRegistryTest, WalksByNameInOpeningOrder) {
     WindowRegistry registry;
     std::vector<std::string> log;
     NamedWindow a(log, "A"), b(log, "B"), c(log, "C");
-    a.registration = registry.Register(a, "frmBankroll");
-    b.registration = registry.Register(b, "frmSummary");
-    c.registration = registry.Register(c, "frmBankroll");
+    a.registration = registry.Register(a, "frmBankroll", Follows::Nothing);
+    b.registration = registry.Register(b, "frmSummary", Follows::Nothing);
+    c.registration = registry.Register(c, "frmBankroll", Follows::Nothing);
     EXPECT_EQ(registry.Count("frmBankroll"), 2u);
     EXPECT_EQ(registry.Count(), 3u);
     registry.RefreshAll("frmBankroll");
@@ -248,9 +248,9 @@ TEST(WindowRegistryTest, AWindowClosedDuringAWalkIsNeverTouched) {
     auto first = std::make_unique<NamedWindow>(log, "first");
     auto second = std::make_unique<NamedWindow>(log, "second");
     auto third = std::make_unique<NamedWindow>(log, "third");
-    first->registration = registry.Register(*first, "frmHands");
-    second->registration = registry.Register(*second, "frmHands");
-    third->registration = registry.Register(*third, "frmHands");
+    first->registration = registry.Register(*first, "frmHands", Follows::Nothing);
+    second->registration = registry.Register(*second, "frmHands", Follows::Nothing);
+    third->registration = registry.Register(*third, "frmHands", Follows::Nothing);
 
     // While the first window refreshes (and yields), the user closes the second one.
     registry.ForEach("frmHands", [&](OpenWindow& w) {
@@ -274,14 +274,14 @@ TEST(WindowRegistryTest, AWalkInsideAWalkSeesTheWindowsOpenWhenItBegan) {
     WindowRegistry registry;
     std::vector<std::string> log;
     NamedWindow a(log, "A"), b(log, "B"), late(log, "late");
-    a.registration = registry.Register(a, "frmHands");
-    b.registration = registry.Register(b, "frmSummary");
+    a.registration = registry.Register(a, "frmHands", Follows::Nothing);
+    b.registration = registry.Register(b, "frmSummary", Follows::Nothing);
     registry.ForEach({}, [&](OpenWindow& w) {
         w.RefreshWindow();
         if (&w != &a) return;
         registry.ForEach({}, [&](OpenWindow& inner) {
             inner.ReloadWindow();
-            if (&inner == &a) late.registration = registry.Register(late, "frmHands");
+            if (&inner == &a) late.registration = registry.Register(late, "frmHands", Follows::Nothing);
         });
     });
     EXPECT_EQ(log, (std::vector<std::string>{"refresh A", "reload A", "reload B", "refresh B"}));
@@ -300,8 +300,8 @@ TEST(WindowRegistryTest, ForEachOfPicksTheWindowsOfAType) {
     std::vector<std::string> log;
     NamedWindow plain(log, "plain");
     Special special(log, "special");
-    plain.registration = registry.Register(plain, "frmBankroll");
-    special.registration = registry.Register(special, "frmBankroll");
+    plain.registration = registry.Register(plain, "frmBankroll", Follows::Nothing);
+    special.registration = registry.Register(special, "frmBankroll", Follows::Nothing);
     registry.ForEachOf<Special>("frmBankroll", [](Special& s) { ++s.printed; });
     EXPECT_EQ(special.printed, 1);
 }

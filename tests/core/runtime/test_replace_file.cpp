@@ -21,13 +21,13 @@
 
 #include "autobet/hot_key_file.h"
 #include "autobet/script_store.h"
-#include "logs/log_files.h"
+#include "file_size_cap.h"
+#include "game/game_file.h"
 #include "rollfiles/roll_block_moves.h"
+#include "runtime/log_files.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
-#include "state/game_file.h"
 #include "state/probability_file.h"
-#include "file_size_cap.h"
 #include "state_fixture.h"
 
 namespace kv {

@@ -6,9 +6,10 @@
 #include <functional>
 #include <fstream>
 
+#include "game/game_file.h"
+#include "game/seat_commands.h"
 #include "rules/payoffs.h"
 #include "rules/working_bets.h"
-#include "state/game_file.h"
 #include "state/players.h"
 #include "state/probability_file.h"
 #include "state/records.h"

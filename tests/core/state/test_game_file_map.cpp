@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/game_file.h"
+#include "game/game_file.h"
 #include "state/records.h"
 #include "state_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"

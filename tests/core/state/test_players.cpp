@@ -1,8 +1,9 @@
 #include <functional>
 
 #include "autobet/compiler_game_link.h"
+#include "game/game_file.h"
+#include "game/seat_commands.h"
 #include "state/dice_passing.h"
-#include "state/game_file.h"
 #include "state/players.h"
 #include "state_fixture.h"
 

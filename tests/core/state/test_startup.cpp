@@ -1,7 +1,7 @@
 #include <fstream>
 
+#include "game/game_file.h"
 #include "roll/random_generators.h"
-#include "state/game_file.h"
 #include "state/startup.h"
 #include "state_fixture.h"
 

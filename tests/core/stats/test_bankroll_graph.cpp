@@ -332,5 +332,86 @@ TEST_F(BankrollGraphModelTest, TheAverageIsWrittenOnlyWhileShown) {
     }
 }
 
+// What a roll leaves the window to draw, as the drawing records it: a segment only onto a
+// loaded window's picture (painted, or recorded and waiting), a whole picture only where
+// the window can build one, and a reset with its scale labels and figures.
+TEST_F(BankrollGraphModelTest, TheDrawingRecordsWhatARollAsksFor) {
+    struct Case {
+        const char* what;
+        int rolls;
+        double last;
+        bool refLines, loaded, canBuild, painted, pictureWaiting;
+        bool picture, scaleLabels, figures;
+        std::size_t segments;
+    };
+    const Case cases[] = {
+        {"a segment onto the painted picture", 10, 110, false, true, true, true, false, false, false, true, 1},
+        {"a segment onto the waiting picture", 10, 110, false, true, true, false, true, false, false, true, 1},
+        {"no picture to put a segment on", 10, 110, false, true, true, false, false, false, false, true, 0},
+        {"a segment before the load", 10, 110, false, false, true, true, false, false, false, true, 0},
+        {"a reset", 10, 200, false, true, true, true, false, true, true, true, 0},
+        {"a reset without a picture to build in", 10, 200, false, true, false, true, false, false, true, true, 0},
+        {"a reference line's roll", 10, 80, true, true, true, true, false, true, false, true, 0},
+        {"a reference line's roll before the load", 10, 80, true, false, true, true, false, false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameState();
+        SetDefaults();
+        Session(c.rolls, [&c](int r) { return r == c.rolls ? c.last : 100; });
+        BankrollGraph b = Graph();
+        b.GraphHigh = W(120);
+        b.GraphLow = W(90);
+        b.ShowRefLines = c.refLines;
+        GraphWindowView view;
+        view.pictureRows = 300;
+        view.refPosition1 = 9;  // the roll's page index
+        view.refPosition2 = 400;
+        view.colours.plot = 0x123456;
+        view.loaded = c.loaded;
+        view.canBuild = c.canBuild;
+        view.painted = c.painted;
+        GraphDrawing drawing;
+        if (c.pictureWaiting) drawing.picture = true;
+        drawing.Roll(b, view);
+        EXPECT_EQ(drawing.picture, c.picture || c.pictureWaiting);
+        EXPECT_EQ(drawing.scaleLabels, c.scaleLabels);
+        EXPECT_EQ(drawing.figures, c.figures);
+        ASSERT_EQ(drawing.segments.size(), c.segments);
+        if (c.segments == 1) {
+            EXPECT_EQ(drawing.segments[0].colours.plot, 0x123456);
+        }
+        if (c.picture) {
+            EXPECT_EQ(drawing.whole.colours.plot, 0x123456);
+            EXPECT_EQ(drawing.whole.shown.last, c.rolls);
+        }
+        if (c.picture && c.refLines) {
+            // The lines read where their scroll bars stand: the first at this roll.
+            EXPECT_EQ(b.RefRolls1, 9);
+            EXPECT_EQ(b.RefRolls2, 400);
+            EXPECT_TRUE(drawing.whole.mark1.made);
+            EXPECT_EQ(drawing.whole.mark1.amount, b.RefValue1);
+            EXPECT_FALSE(drawing.whole.mark2.made);
+        }
+    }
+}
+
+// A whole picture asked for replaces the segments recorded before it.
+TEST_F(BankrollGraphModelTest, APictureReplacesTheSegmentsBeforeIt) {
+    Session(10, [](int) { return 100.0; });
+    BankrollGraph b = Graph();
+    b.GraphHigh = W(120);
+    b.GraphLow = W(90);
+    GraphWindowView view;
+    view.pictureRows = 300;
+    view.loaded = view.canBuild = view.painted = true;
+    GraphDrawing drawing;
+    drawing.Roll(b, view);
+    ASSERT_EQ(drawing.segments.size(), 1u);
+    drawing.Picture(b, view);
+    EXPECT_TRUE(drawing.picture);
+    EXPECT_TRUE(drawing.segments.empty());
+}
+
 }  // namespace
 }  // namespace kv

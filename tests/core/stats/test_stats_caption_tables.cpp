@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "ports/language.h"
 #include "state_fixture.h"
 #include "stats/bankroll_captions.h"
 #include "stats/bet_stats_captions.h"
 #include "stats/summary_captions.h"
-#include "ui/language.h"
 
 namespace kv::caption_tables {
 namespace {

@@ -2,8 +2,9 @@
 #include <vector>
 
 #include "autobet/compiler_game_link.h"
-#include "logs/events_log.h"
+#include "game/seat_commands.h"
 #include "roll/roll_services.h"
+#include "state/events_log.h"
 #include "state/players.h"
 #include "state_fixture.h"
 #include "table/players_menu.h"

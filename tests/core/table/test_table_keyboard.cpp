@@ -8,6 +8,7 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/script_file.h"
+#include "game/seat_commands.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "state/game_state.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/game_file.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_services.h"
 #include "runtime/run_time_error.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state_fixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/seat_commands.h"
 #include "roll/stop_questions.h"
 #include "rules/settle_dialog.h"
 #include "state/game_state.h"

@@ -365,12 +365,6 @@ TEST(FileDialogTexts, CaptionsInEveryLanguage) {
     }
 }
 
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
 class RollFileRows : public test::FreshGame {};
 
 TEST_F(RollFileRows, ABadRollFileKeepsTheOpenDiceRollFile) {

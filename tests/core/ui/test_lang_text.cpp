@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ports/lang_text.h"
 #include "text_rules.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

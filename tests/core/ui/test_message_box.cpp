@@ -4,9 +4,9 @@
 #include "ports/recording_ports.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 #include "state_fixture.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 
 namespace kv {
 namespace {

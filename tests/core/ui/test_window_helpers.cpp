@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "state/hooks.h"
 #include "state_fixture.h"
 #include "ui/reload_open_forms.h"
-#include "ui/window_helpers.h"
 
 namespace kv {
 namespace {
@@ -162,8 +162,8 @@ TEST(Captions, ShrinkInHalfPointsAndDropBoldAtSeven) {
 
 class NamedWindow : public OpenWindow {
 public:
-    NamedWindow(std::vector<std::string>& log, std::string name) : log_(log), name_(name) {
-        reg_ = ports().Windows().Register(*this, name);
+    NamedWindow(std::vector<std::string>& log, std::string name, Follows follows) : log_(log), name_(name) {
+        reg_ = ports().Windows().Register(*this, name, follows);
     }
     void ReloadWindow() override { log_.push_back(name_); }
 
@@ -192,15 +192,15 @@ TEST_F(ReloadOpenFormsGame, ReloadsTheListedWindowsInOpeningOrder) {
     hooks().DrawStatusBoxes = [&] { log.push_back("refresh"); };
     {
         // Only the table window: the contrast colours and the refresh.
-        NamedWindow table(log, "frmCrapTable");
+        NamedWindow table(log, "frmCrapTable", Follows::Nothing);
         ReloadOpenForms();
         EXPECT_EQ(log, (std::vector<std::string>{"contrast", "refresh"}));
     }
     log.clear();
-    RefreshedWindow graph1(log, "frmBankroll");
-    RefreshedWindow configure(log, "frmConfigure");
-    RefreshedWindow box(log, "frmMsg");
-    RefreshedWindow graph2(log, "frmBankroll");
+    RefreshedWindow graph1(log, "frmBankroll", Follows::RollsAndReloads);
+    RefreshedWindow configure(log, "frmConfigure", Follows::Nothing);
+    RefreshedWindow box(log, "frmMsg", Follows::Reloads);
+    RefreshedWindow graph2(log, "frmBankroll", Follows::RollsAndReloads);
     InstallUiHooks();
     CallHook(hooks().ReloadOpenForms);
     EXPECT_EQ(log, (std::vector<std::string>{"contrast", "frmBankroll", "frmMsg", "frmBankroll",
@@ -208,27 +208,32 @@ TEST_F(ReloadOpenFormsGame, ReloadsTheListedWindowsInOpeningOrder) {
     hooks() = GameHooks{};
 }
 
-// Every window of the list is reloaded, in the order the windows were opened; no other
-// window is.
-TEST_F(ReloadOpenFormsGame, EveryListedWindowAndNoOther) {
+// Every window that follows reloads is reloaded, in the order the windows were opened,
+// whatever its name; no other window is.
+TEST_F(ReloadOpenFormsGame, EveryWindowThatFollowsReloadsAndNoOther) {
     hooks() = GameHooks{};
-    const std::vector<std::string> listed = {
-        "frmRYON",      "frmSettleBet",  "frmHotKeys",   "frmDiceRollFiles", "frmAutoPlay",
-        "frmAutoBet",   "frmSessions",   "frmEventsLog", "frmBankroll",      "frmBetResults",
-        "frmBetTrends", "frmHands",      "frmCheckStacks", "frmRollFreqs",   "frmSummary",
-        "frmRollTotals", "frmFindReplace", "frmMsg"};
-    const std::vector<std::string> others = {"frmCrapTable", "frmConfigure", "frmAbout",
-                                             "frmFile",      "frmColorPal",  "frmNew",
-                                             "frmMove",      "frmShowPath",  "frmSteps"};
-    std::vector<std::string> log;
+    const struct {
+        Follows follows;
+        bool reloaded;
+    } kAnswers[] = {
+        {Follows::Reloads, true},
+        {Follows::RollsAndReloads, true},
+        {Follows::Rolls, false},
+        {Follows::Nothing, false},
+    };
+    const std::vector<std::string> names = {"frmMsg", "frmCrapTable", "frmBankroll", "frmConfigure", ""};
+    std::vector<std::string> log, expected;
     std::vector<std::unique_ptr<NamedWindow>> windows;
-    // Opened last to first, the unlisted ones in between.
-    for (std::size_t i = listed.size(); i-- > 0;) {
-        windows.push_back(std::make_unique<NamedWindow>(log, listed[i]));
-        if (i < others.size()) windows.push_back(std::make_unique<NamedWindow>(log, others[i]));
+    // Each answer twice, under names another answer uses too.
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+            const std::string name = names[(i + round) % names.size()];
+            windows.push_back(std::make_unique<NamedWindow>(log, name, kAnswers[i].follows));
+            if (kAnswers[i].reloaded) expected.push_back(name);
+        }
     }
     ReloadOpenForms();
-    EXPECT_EQ(log, std::vector<std::string>(listed.rbegin(), listed.rend()));
+    EXPECT_EQ(log, expected);
     hooks() = GameHooks{};
 }
 

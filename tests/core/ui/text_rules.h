@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ports/language.h"
 #include "runtime/cp1252.h"
 #include "runtime/utf8.h"
-#include "ui/language.h"
 
 namespace kv::test {
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "autoplay/auto_play_window.h"
+#include "game/seat_commands.h"
 #include "roll/roll_services.h"
 #include "state/defaults.h"
 #include "state/game_state.h"

@@ -16,23 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "../ui/ui_test_support.h"
 #include "autoplay/auto_play_window.h"
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_texts.h"
+#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/game_text.h"
+#include "state/hooks.h"
 #include "state/players.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
-#include "../ui/ui_test_support.h"
 #include "painted_colours.h"
 
 namespace kv::test {

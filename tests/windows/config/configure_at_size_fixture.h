@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "config/configure_window.h"
+#include "ports/language.h"
 #include "state_fixture.h"
-#include "ui/language.h"
 
 namespace kv::test {
 

@@ -16,12 +16,12 @@
 #include <string>
 
 #include "caption_fit.h"
-#include "configure_at_size_fixture.h"
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
-#include "ui/language.h"
+#include "configure_at_size_fixture.h"
+#include "ports/language.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -31,28 +31,28 @@
 #include <memory>
 #include <vector>
 
+#include "caption_fit.h"
 #include "config/advantage_page.h"
-#include "config/bankroll_page.h"
-#include "config/cell_editor.h"
 #include "config/amount_edit.h"
+#include "config/bankroll_page.h"
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
+#include "config/cell_editor.h"
 #include "config/checks_dice_page.h"
 #include "config/colors_page.h"
 #include "config/comps_page.h"
 #include "config/configure_tabs.h"
 #include "config/configure_window.h"
 #include "config/misc_page.h"
-#include "caption_fit.h"
-#include "configure_at_size_fixture.h"
 #include "config/payoffs_page.h"
 #include "config/probability_page.h"
 #include "config/sound_page.h"
+#include "configure_at_size_fixture.h"
+#include "ports/language.h"
 #include "ports/recording_ports.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
 #include "state_fixture.h"
-#include "ui/language.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -107,12 +107,6 @@ TEST_F(PagesRelayoutTest, ChoosingLargeLaysThePagesOutAsOpeningAtLarge) {
     }
 }
 
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
 class PagesStoredValuesTest : public ConfigWindowTest {};
 
 // Values a game file does not check: the pages open, show what they can and keep

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "caption_fit.h"
-#include "configure_at_size_fixture.h"
 #include "config/amount_edit.h"
 #include "config/cell_editor.h"
 #include "config/configure_tabs.h"
@@ -26,7 +25,8 @@
 #include "config/misc_page.h"
 #include "config/probability_page.h"
 #include "config/probability_table.h"
-#include "ui/language.h"
+#include "configure_at_size_fixture.h"
+#include "ports/language.h"
 
 #include "ui/window_helpers_qt.h"
 

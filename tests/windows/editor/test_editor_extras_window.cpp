@@ -19,6 +19,7 @@
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/permissions_window.h"
 #include "autobet/editor/script_area.h"
+#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"

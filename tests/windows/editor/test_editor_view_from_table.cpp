@@ -8,6 +8,7 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/script_area.h"
+#include "game/seat_commands.h"
 #include "roll/roll_services.h"
 #include "state/game_state.h"
 #include "state/hooks.h"

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ui/ui_test_support.h"
@@ -25,6 +25,9 @@
 #include "autobet/editor/find_replace_window.h"
 #include "autobet/editor/script_area.h"
 #include "autobet/editor/script_area_view.h"
+#include "editor_script.h"
+#include "game/seat_commands.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "state/game_state.h"
@@ -35,7 +38,6 @@
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
 #include "ui/file_window.h"
-#include "ui/lang_text.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
@@ -51,13 +53,7 @@ public:
         FreshGame::SetUp();
         InstallUiHooks();
         InstallAutoBetEditor();
-        GameState& g = gs();
-        g.BaseFontSize = 11;
-        g.ScriptFontSize = 11;
-        g.HighlightScript = -1;
-        g.AutoIndent = -1;
-        g.ShowSyntaxLists = -1;
-        g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+        UseEditorViewOptions();
     }
     void TearDown() override {
         if (frmAutoBet* w = AutoBetWindow()) w->close();
@@ -69,19 +65,7 @@ public:
         FreshGame::TearDown();
     }
     static void Seat(int seat, const std::string& name, std::vector<std::string> lines) {
-        GameState& g = gs();
-        g.PlayerNames(seat) = name;
-        lines.insert(lines.begin(), "");
-        g.ScriptLines(seat) = lines;
-        g.ScriptLineDepth(seat).assign(lines.size(), 0);
-        g.ScriptLineBand(seat).assign(lines.size(), 0);
-        ResetScriptViewOf(seat);
-    }
-    static void ResetScriptViewOf(int seat) {
-        GameState& g = gs();
-        g.ScriptTopLine(seat) = 1;
-        g.ScriptSelStartY(seat) = g.ScriptSelEndY(seat) = 1;
-        g.ScriptSelStartX(seat) = g.ScriptSelEndX(seat) = 0;
+        SeatWithScript(seat, name, std::move(lines));
     }
     frmAutoBet* Open() {
         frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
@@ -633,32 +617,6 @@ TEST_F(EditorViewWindowTest, ControlsTakeTheWidthsOfTheirSampleTexts) {
     }
 }
 
-TEST_F(EditorViewWindowTest, RendersForReview) {
-    const char* folder = std::getenv("KV_EDITOR_RENDERS");
-    if (folder == nullptr) GTEST_SKIP() << "set KV_EDITOR_RENDERS to a folder to get the renders";
-    QDir().mkpath(QString::fromUtf8(folder));
-    Seat(1, "Ann", {"' Press after a seven-out", "x = 1", "If cs1 = 5 Then", "   bet 5 on field",
-                    "   If x > 2 Then", "      : 10 : x = x + 1", "   EndIf", "EndIf", "Do", "   GoSub : \"more\" :",
-                    "Loop", "if lower then"});
-    Seat(4, "Bob", {});
-    GameState& g = gs();
-    g.ScriptLineDepth(1) = {0, 0, 0, 1, 1, 2, 2, 2, 1, 1, 1, 1, 0};
-    g.ShowScriptLineNumbers = -1;
-    frmAutoBet* w = Open();
-    w->ColorArrangeLines();
-    w->picLoggedBets->setFocus();
-    w->SetSelection({3, 4, 12, 4});
-    w->DisplayAllLoggedLines();
-    QCoreApplication::processEvents();
-    w->grab().save(QString::fromUtf8(folder) + "/editor_window.png");
-}
-
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
 TEST_F(EditorViewWindowTest, ClosingDuringAStepByStepRunAsksFirst) {
     Seat(1, "Ann", {"x = 1"});
     frmAutoBet* w = Open();
@@ -824,12 +782,6 @@ TEST_F(EditorViewWindowTest, TheScriptAreaAndTheSyntaxButtonsLookSunk) {
                logic.height() + w->picSyntax[editor::kLogic]->height() - 1),
          "syntax row");
 }
-
-}  // namespace
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
 
 TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
     Seat(1, "Ann", {"x = 1"});

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hyper_drive_fixture.h"
-#include "logs/events_log.h"
+#include "state/events_log.h"
 
 namespace kv {
 namespace {

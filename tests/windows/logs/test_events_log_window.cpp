@@ -14,12 +14,12 @@
 #include <string>
 
 #include "../ui/ui_test_support.h"
-#include "logs/events_log.h"
-#include "logs/events_log_index.h"
-#include "logs/events_log_window.h"
-#include "ui/file_window.h"
-#include "ui/lang_text.h"
 #include "log_window_fixture.h"
+#include "logs/events_log_window.h"
+#include "ports/lang_text.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
+#include "ui/file_window.h"
 
 namespace kv {
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "../../core/roll/roll_fixture.h"
-#include "logs/events_log_index.h"
 #include "logs/events_log_window.h"
 #include "logs/log_windows.h"
 #include "logs/sessions_log.h"
@@ -16,6 +15,7 @@
 #include "logs/sessions_window.h"
 #include "roll/new_session.h"
 #include "rules/bet_operations.h"
+#include "state/events_log_index.h"
 
 namespace kv::test {
 namespace {

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "log_window_fixture.h"
-#include "logs/events_log.h"
 #include "logs/events_log_window.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "logs/sessions_window.h"
 #include "print_device_qt.h"
+#include "state/events_log.h"
 
 namespace kv {
 namespace {

@@ -11,12 +11,12 @@
 #include <cmath>
 #include <optional>
 
+#include "ports/language.h"
 #include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
-#include "ui/language.h"
-#include "ui/window_helpers_qt.h"
 #include "stats_window_fixture.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {

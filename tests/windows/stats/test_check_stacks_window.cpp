@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/amount_edit.h"
+#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "ports/recording_print_device.h"
@@ -23,9 +24,9 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
-#include "stats_window_fixture.h"
 #include "stats/check_stacks_window.h"
 #include "stats/stats_windows_install.h"
+#include "stats_window_fixture.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 

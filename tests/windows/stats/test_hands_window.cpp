@@ -5,10 +5,10 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "ports/language.h"
 #include "state_fixture.h"
 #include "stats/hands_window.h"
 #include "stats_window_fixture.h"
-#include "ui/language.h"
 
 namespace kv {
 namespace {

@@ -16,19 +16,20 @@
 #include <functional>
 #include <vector>
 
+#include "game/seat_commands.h"
+#include "ports/language.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
-#include "stats_window_fixture.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_windows_install.h"
-#include "ui/language.h"
+#include "stats_window_fixture.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 

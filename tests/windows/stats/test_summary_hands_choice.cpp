@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ports/language.h"
 #include "ports/recording_print_device.h"
 #include "stats/bet_results_window.h"
 #include "stats/hands_window.h"
 #include "stats/summary_window.h"
 #include "stats_window_fixture.h"
-#include "ui/language.h"
 
 namespace kv {
 namespace {

@@ -8,16 +8,17 @@
 
 #include <memory>
 
+#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
-#include "ui/stat_windows.h"
+#include "roll/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
-#include "stats_window_fixture.h"
 #include "stats/stats_windows_install.h"
 #include "stats/summary_window.h"
+#include "stats_window_fixture.h"
 #include "ui/reload_open_forms.h"
 
 namespace kv {
@@ -208,12 +209,6 @@ TEST_F(SummaryWindowTest, PrintsThePageTheWindowShows) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(SavePictureAndPdf(w, "summary", [w] { w->PrintCommand(); }), 1);
 }
-
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
 
 // A saved view from a corrupt or foreign game file gives way to the window's inside.
 TEST_F(SummaryWindowTest, AnUnusableSavedViewTakesTheWindowSize) {

@@ -1,5 +1,11 @@
 #include "table_drawing_fixture.h"
 
+#include "table/check_stacks.h"
+#include "table/sprite_seams.h"
+#include "table/table_marks.h"
+#include "table/table_marks_drawing.h"
+#include "table/visible_table.h"
+
 namespace kv::test {
 
 namespace {
@@ -18,6 +24,16 @@ void DiscSheet(Picture& sheet, int r, const std::vector<ColorRef>& colours) {
     }
 }
 
+// The main window's view of the table with the selected seat `hiddenSeat` (0 none) in
+// the hidden half of the flash.
+TableView FlashView(TablePictures& pictures, int hiddenSeat) {
+    TableView view(pictures);
+    view.flashBets = hiddenSeat != 0;
+    view.flashPhase = hiddenSeat != 0 ? -1 : 0;
+    if (hiddenSeat != 0) gs().SelectedPlayer = hiddenSeat;
+    return view;
+}
+
 }  // namespace
 
 void InstallDiscSprites() {
@@ -28,6 +44,22 @@ void InstallDiscSprites() {
         DiscSheet(p.lammers, gs().LammerRadius,
                   {RGB(250, 250, 250), RGB(20, 20, 20), RGB(255, 200, 0), RGB(0, 140, 255)});
     };
+}
+
+void DrawChecksOf(TablePictures& pictures, int hiddenSeat) {
+    TableView view = FlashView(pictures, hiddenSeat);
+    DrawChecks(view);
+}
+
+void DrawLammersOf(TablePictures& pictures, int hiddenSeat) {
+    SpriteSeams& seams = spriteSeams();
+    seams.DrawBuyLammer = [](TablePictures& p, int seat, int bet) { DrawBuyLammer(p, seat, bet); };
+    seams.DrawLayLammer = [](TablePictures& p, int seat, int bet) { DrawLayLammer(p, seat, bet); };
+    seams.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) { DrawOnOffLammer(p, seat, bet); };
+    seams.ShowsOnOffLammer = [](int seat, int bet) { return ShowsOnOffLammer(seat, bet); };
+    TableView view = FlashView(pictures, hiddenSeat);
+    DrawAllPlayersBets(view);
+    seams = SpriteSeams{};
 }
 
 }  // namespace kv::test

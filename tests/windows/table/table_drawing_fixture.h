@@ -98,4 +98,9 @@ public:
 // that look at where the layout puts them.
 void InstallDiscSprites();
 
+// The visible table's checks, and its lammers, as the main window draws them with the
+// selected seat `hiddenSeat` (0 none) in the hidden half of the flash.
+void DrawChecksOf(TablePictures& pictures, int hiddenSeat);
+void DrawLammersOf(TablePictures& pictures, int hiddenSeat);
+
 }  // namespace kv::test

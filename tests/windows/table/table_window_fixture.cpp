@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/seat_commands.h"
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
 #include "roll/seed_random_generators.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <QPainter>
 
 #include "roll/roll_effects.h"
 #include "table/check_sprites.h"
@@ -25,32 +24,8 @@
 namespace kv {
 namespace {
 
-// The visible table's checks and lammers, the selected seat `hiddenSeat` (0 none) in
-// the hidden half of the flash.
-TableView FlashView(TablePictures& pictures, int hiddenSeat) {
-    TableView view(pictures);
-    view.flashBets = hiddenSeat != 0;
-    view.flashPhase = hiddenSeat != 0 ? -1 : 0;
-    if (hiddenSeat != 0) gs().SelectedPlayer = hiddenSeat;
-    return view;
-}
-
-void DrawChecksOf(TablePictures& pictures, int hiddenSeat) {
-    TableView view = FlashView(pictures, hiddenSeat);
-    DrawChecks(view);
-}
-
-void DrawLammersOf(TablePictures& pictures, int hiddenSeat) {
-    SpriteSeams& seams = spriteSeams();
-    seams.DrawBuyLammer = [](TablePictures& p, int seat, int bet) { DrawBuyLammer(p, seat, bet); };
-    seams.DrawLayLammer = [](TablePictures& p, int seat, int bet) { DrawLayLammer(p, seat, bet); };
-    seams.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) { DrawOnOffLammer(p, seat, bet); };
-    seams.ShowsOnOffLammer = [](int seat, int bet) { return ShowsOnOffLammer(seat, bet); };
-    TableView view = FlashView(pictures, hiddenSeat);
-    DrawAllPlayersBets(view);
-    seams = SpriteSeams{};
-}
-
+using test::DrawChecksOf;
+using test::DrawLammersOf;
 using test::kWhite;
 
 class Sprites : public test::TableDrawing {
@@ -815,117 +790,6 @@ TEST_F(Sprites, RecorderBadgeCells) {
         EXPECT_EQ(sprites.recorderVisible, c.visible);
         if (!c.visible) continue;
         EXPECT_EQ(sprites.recorder.GetPixel(25, 13), pictures.tools.GetPixel(403 + 25, c.top + 13));
-    }
-}
-
-// Pictures to look at: every check look at two sizes, the dice in each style, and a table
-// with many bets of several seats, lammers, both pucks, dice and the spotlight.
-TEST_F(Sprites, Renders) {
-    const char* folder = std::getenv("KV_TABLE_RENDERS");
-    if (folder == nullptr) GTEST_SKIP() << "KV_TABLE_RENDERS not set";
-    GameState& g = gs();
-    {
-        QImage sheet(700, 7 * 70 + 20, QImage::Format_RGB32);
-        sheet.fill(QColor(0, 100, 40));
-        QPainter painter(&sheet);
-        for (int style = 1; style <= 7; ++style) {
-            g.CheckStyle = style;
-            Build(30);
-            painter.drawImage(QPoint(5, 5 + (style - 1) * 70), pictures.checks.Image(), QRect(0, 0, 700, 65));
-        }
-        painter.end();
-        sheet.save(QStringLiteral("%1/checks_looks_r30.png").arg(folder));
-        g.CheckStyle = 2;
-        Build(14);
-        pictures.checks.Image().save(QStringLiteral("%1/checks_r14.png").arg(folder));
-        pictures.lammers.Image().save(QStringLiteral("%1/lammers_r14.png").arg(folder));
-    }
-    {
-        g.ColorTable(5) = RGB(200, 0, 0);
-        g.ColorTable(6) = kWhite;
-        g.ColorTable(7) = RGB(0, 60, 200);
-        g.ColorTable(8) = RGB(255, 255, 0);
-        QImage sheet(6 * 44 * 2 + 20, 5 * 44 + 10, QImage::Format_RGB32);
-        sheet.fill(QColor(0, 100, 40));
-        QPainter painter(&sheet);
-        for (int style = 1; style <= 5; ++style) {
-            g.DiceStyle = style;
-            Build(14);
-            Picture row(6 * 44 * 2, 44, RGB(0, 100, 40));
-            g.TableOriginX = 0;
-            g.TableOriginY = 0;
-            g.TableScaleCosX = g.TableScaleCosY = 1;
-            g.TableScaleSinX = g.TableScaleSinY = 0;
-            for (int die = 1; die <= 2; ++die)
-                for (int face = 1; face <= 6; ++face)
-                    DrawDieOnTable(sprites, row, 22 + 44 * (face - 1 + 6 * (die - 1)), 22, face, die);
-            painter.drawImage(QPoint(5, 5 + (style - 1) * 44), row.Image());
-        }
-        painter.end();
-        sheet.scaled(sheet.size() * 2).save(QStringLiteral("%1/dice_styles.png").arg(folder));
-        sprites.diceStock.Image().save(QStringLiteral("%1/dice_stock_tinted.png").arg(folder));
-    }
-    // A table in play.
-    tableDrawSeams().DrawTableSpotlight = [this](TablePictures& p) { DrawTableSpotlight(p, sprites); };
-    g.Spotlight = 2;
-    g.DiceStyle = 3;
-    g.CheckStyle = 2;
-    const char* names[] = {"", "Ann", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
-    for (int seat = 1; seat <= 8; ++seat) {
-        g.PlayerNames(seat) = names[seat];
-        SetRailPositions(seat);
-    }
-    g.PlayerCount = 8;
-    struct Placed {
-        int seat, bet;
-        double amount;
-    };
-    const Placed bets[] = {
-        {1, 43, 12},  {1, 44, 30},  {2, 43, 25},  {2, 49, 7},   {3, 43, 600}, {3, 32, 55},
-        {4, 46, 10},  {4, 47, 20},  {5, 39, 30},  {5, 45, 15},  {6, 2, 41},   {6, 51, 6},
-        {7, 43, 6500}, {7, 33, 18}, {8, 48, 130}, {8, 35, 5},   {1, 62, 2},   {5, 54, 10},
-        {2, 57, 3},   {6, 90, 1},   {1, 101, 250}, {3, 102, 1234}, {5, 104, 77}, {8, 103, 5},
-    };
-    g.Payoffs(WonAmount, 47) = Money::FromWhole(1);
-    g.Payoffs(StakeAmount, 47) = Money::FromWhole(2);
-    g.Point = 6;
-    for (const Placed& b : bets) g.BetAmount(b.seat, b.bet) = Money::FromDouble(b.amount);
-    g.BetWorkingState(5, 39) = -1;
-    g.BetWorkingState(3, 32) = 2;
-    g.BetWorkingState(6, 2) = 1;
-    g.Shooter = 4;
-    g.Die1 = 3;
-    g.Die2 = 5;
-    struct Render {
-        int width, angle, point, hidden;
-    };
-    const Render renders[] = {{1248, 0, 6, 0}, {1248, 30, 0, 0}, {624, 0, 10, 0}, {2000, 90, 4, 3}};
-    for (const Render& r : renders) {
-        g.Point = r.point;
-        g.ChipListCount = 0;
-        DrawWhole(r.width, r.angle);
-        for (const Placed& b : bets) DrawBetChips(b.seat, b.bet);
-        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
-                              0, 0, SRCCOPY);
-        DrawChecksOf(pictures, r.hidden);
-        DrawLammersOf(pictures, r.hidden);
-        DrawPuck(pictures);
-        DrawDiceAtShooter(pictures, sprites, true);
-        g.SelectedPlayer = 2;
-        g.SelectedTool = 3;
-        g.ChipRingTick = 1;
-        pictures.checkRingTimer = true;
-        BlinkChipRing(pictures);
-        g.SelectedTool = 991;
-        BlinkChipRing(pictures);
-        pictures.table.Image().save(
-            QStringLiteral("%1/play_w%2_a%3.png").arg(folder).arg(r.width).arg(r.angle));
-        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
-                              0, 0, SRCCOPY);
-        DrawBetAmounts(pictures, false);
-        DrawPuck(pictures);
-        pictures.table.Image().save(
-            QStringLiteral("%1/amounts_w%2_a%3.png").arg(folder).arg(r.width).arg(r.angle));
     }
 }
 

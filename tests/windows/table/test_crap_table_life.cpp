@@ -10,26 +10,29 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "game/game_file.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_pad_window.h"
 #include "roll/roll_services.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
-#include "state/game_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/records.h"
 #include "table/crap_table_window.h"
+#include "table/new_session_window.h"
 #include "table/table_tool_window.h"
 #include "table_window_fixture.h"
-#include "table/new_session_window.h"
 #include "ui/file_window.h"
 
 namespace kv {
@@ -489,6 +492,23 @@ TEST_F(TableLifeWindow, TheDefaultGameReopensItsWindowsInTheirOrder) {
         "frmSummary",       "frmBankroll", "frmRollTotals", "frmRollFreqs", "frmBetResults", "frmBetTrends",
         "frmCheckStacks",   "frmHands",    "frmHotKeys"};
     EXPECT_EQ(names, order);
+    // What each of them follows: the refresh after a roll, the reload.
+    const std::map<std::string, std::pair<bool, bool>> follows = {
+        {"frmDiceRollFiles", {true, true}}, {"frmAutoPlay", {true, true}},    {"frmAutoBet", {false, true}},
+        {"frmRYON", {false, true}},         {"frmSessions", {false, true}},   {"frmEventsLog", {true, true}},
+        {"frmSummary", {true, true}},       {"frmBankroll", {true, true}},    {"frmRollTotals", {true, true}},
+        {"frmRollFreqs", {true, true}},     {"frmBetResults", {true, true}},  {"frmBetTrends", {true, true}},
+        {"frmCheckStacks", {true, true}},   {"frmHands", {true, true}},       {"frmHotKeys", {false, true}}};
+    std::set<const OpenWindow*> rolls, reloads;
+    ports().Windows().ForEachFollowing(Follows::Rolls, [&rolls](OpenWindow& w) { rolls.insert(&w); });
+    ports().Windows().ForEachFollowing(Follows::Reloads, [&reloads](OpenWindow& w) { reloads.insert(&w); });
+    ports().Windows().ForEachNamed([&](std::string_view name, OpenWindow& w) {
+        if (name == "frmCrapTable") return;
+        SCOPED_TRACE(std::string(name));
+        ASSERT_EQ(follows.count(std::string(name)), 1u);
+        EXPECT_EQ(rolls.count(&w) == 1, follows.at(std::string(name)).first);
+        EXPECT_EQ(reloads.count(&w) == 1, follows.at(std::string(name)).second);
+    });
     // The move window, last, is not among the windows found by name.
     bool moveShown = false;
     for (QWidget* w : QApplication::topLevelWidgets())

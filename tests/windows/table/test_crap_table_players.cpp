@@ -6,19 +6,20 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "../ui/ui_test_support.h"
 #include "autobet/compiler_game_link.h"
+#include "game/seat_commands.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/players.h"
-#include "table_window_fixture.h"
-#include "ui/file_window.h"
-#include "../ui/ui_test_support.h"
 #include "table/crap_table_window.h"
 #include "table/hit_map.h"
 #include "table/players_menu.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
+#include "table_window_fixture.h"
+#include "ui/file_window.h"
 
 namespace kv {
 namespace {

@@ -13,15 +13,14 @@
 #include "autobet/hot_keys_window.h"
 #include "roll/random_generators.h"
 #include "roll/roll_routine.h"
-#include "roll/seed_random_generators.h"
 #include "roll/roll_services.h"
+#include "roll/seed_random_generators.h"
 #include "rules/bet_operations.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
-#include "table_window_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/hit_map.h"
 #include "table/new_session_window.h"
@@ -29,6 +28,7 @@
 #include "table/table_pictures.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
+#include "table_window_fixture.h"
 #include "table_window_fixture.h"
 #include "ui/about_box.h"
 
@@ -218,12 +218,6 @@ TEST_F(TableWindowGame, ItemsOfEveryWindowAreEnabled) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }
-
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
 
 // Before a game is replaced, an unsaved one is offered for saving; Cancel stops the
 // command, and a save that fails is shown and counts as not saved.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -11,8 +10,8 @@
 
 #include "hit_map_fixture.h"
 #include "table/bet_positions.h"
-#include "table/table_shapes.h"
 #include "table/spot_codes.h"
+#include "table/table_shapes.h"
 
 namespace kv {
 namespace {
@@ -357,41 +356,6 @@ TEST_F(HitMapTest, SeedsOutsideThePicturePaintNothing) {
     EXPECT_EQ(CodeAt(823, 410), 43);
     EXPECT_EQ(SpotAt(pictures, -5, 10), 0);
     EXPECT_EQ(SpotAt(pictures, 1e300, 10), 0);
-}
-
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
-// Writes the hit-test map in false colours beside the drawn table into the folder named
-// by KV_TABLE_RENDERS.
-TEST_F(HitMapTest, RendersForReview) {
-    const char* folder = std::getenv("KV_TABLE_RENDERS");
-    if (folder == nullptr) GTEST_SKIP() << "set KV_TABLE_RENDERS to a folder to get the renders";
-    QDir().mkpath(QString::fromUtf8(folder));
-    test::InstallDiscSprites();
-    tableDrawSeams().DrawTableHotspots = [](TablePictures& p) { DrawTableHotspots(p); };
-    gs().PlayerNames(1) = "Ann";
-    gs().PlayerNames(4) = "Bob";
-    gs().PlayerNames(6) = "Cy";
-    gs().Spotlight = 0;
-    struct Render {
-        int width, angle, layout;
-    };
-    for (const Render& r : {Render{1248, 0, 1}, Render{1248, 30, 2}, Render{500, 30, 1}, Render{624, 90, 3},
-                            Render{500, 0, 4}}) {
-        gs().PropBetsLayout = r.layout;
-        DrawWhole(r.width, r.angle);
-        const QString base = QStringLiteral("%1/hitmap_w%2_a%3_l%4")
-                                 .arg(QString::fromUtf8(folder))
-                                 .arg(r.width)
-                                 .arg(r.angle)
-                                 .arg(r.layout);
-        EXPECT_TRUE(FalseColour().save(base + QStringLiteral("_map.png")));
-        EXPECT_TRUE(pictures.build.Image().save(base + QStringLiteral("_table.png")));
-    }
 }
 
 }  // namespace

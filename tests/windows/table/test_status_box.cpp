@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -205,34 +203,6 @@ TEST_F(StatusBoxDrawing, TheShootersFiguresMakeRoomForTheDice) {
         const int half = (size == 3 ? 32 : size == 2 ? 24 : 16) / 2;
         EXPECT_NEAR(rightmostBlue(boxes.box[6]) - rightmostBlue(boxes.box[2]), half, 1) << size;
     }
-}
-
-// Writes the four box sizes with a shooter and a selected player into KV_TABLE_RENDERS.
-TEST_F(StatusBoxDrawing, RendersForReview) {
-    const char* folder = std::getenv("KV_TABLE_RENDERS");
-    if (folder == nullptr) GTEST_SKIP() << "set KV_TABLE_RENDERS to a folder to get the renders";
-    QDir().mkpath(QString::fromUtf8(folder));
-    GameState& g = gs();
-    Seat(1, "Ann", 1000.5, 900, 55);
-    Seat(2, "Bob", 250, 500, 0);
-    g.BetAmount(1, 43) = Money::FromWhole(10);
-    g.BetAmount(1, 44) = Money::FromWhole(20);
-    g.SelectedPlayer = 2;
-    g.Shooter = 1;
-    g.Die1 = 6;
-    g.Die2 = 3;
-    QImage sheet(2 * 300 + 30, 4 * 150, QImage::Format_RGB32);
-    sheet.fill(Qt::darkGray);
-    QPainter p(&sheet);
-    for (int size = 0; size <= 3; ++size) {
-        g.StatusBoxSizeIndex = size;
-        boxes.SetSize(size);
-        DrawStatusBoxes(boxes);
-        p.drawImage(10, 5 + 150 * size, boxes.box[1].Image());
-        p.drawImage(320, 5 + 150 * size, boxes.box[2].Image());
-    }
-    p.end();
-    EXPECT_TRUE(sheet.save(QString::fromUtf8(folder) + QStringLiteral("/status_boxes.png")));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QString>
 
 #include <algorithm>
@@ -1198,44 +1197,6 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
             EXPECT_EQ(pictures.recorderLeft, badge[angle / 90][0] - 26) << where;
             EXPECT_EQ(pictures.recorderTop, badge[angle / 90][1] - 13) << where;
         }
-    }
-}
-
-// Writes the table renders for review into the folder named by KV_TABLE_RENDERS.
-TEST_F(TableDrawing, RendersForReview) {
-    const char* folder = std::getenv("KV_TABLE_RENDERS");
-    if (folder == nullptr) GTEST_SKIP() << "set KV_TABLE_RENDERS to a folder to get the renders";
-    QDir().mkpath(QString::fromUtf8(folder));
-    test::InstallDiscSprites();
-    gs().PlayerNames(1) = "A";
-    gs().PlayerNames(4) = "B";
-    gs().PlayerNames(7) = "C";
-    gs().Spotlight = 0;
-    struct Render {
-        int width, angle, layout;
-        bool corner;
-    };
-    std::vector<Render> renders;
-    for (int width : {624, 1248, 2400}) {
-        for (int angle : {0, 30, 90}) {
-            for (int layout = 1; layout <= 4; ++layout) renders.push_back({width, angle, layout, true});
-        }
-    }
-    renders.push_back({500, 0, 1, false});
-    renders.push_back({2000, 0, 2, false});
-    renders.push_back({1248, 180, 1, true});
-    for (const Render& r : renders) {
-        gs().PropBetsLayout = r.layout;
-        gs().UseBig68 = r.corner ? -1 : 0;
-        gs().UseMidwayBet = r.corner ? -1 : 0;
-        DrawWhole(r.width, r.angle);
-        const QString name = QStringLiteral("%1/table_w%2_a%3_l%4%5.png")
-                                 .arg(QString::fromUtf8(folder))
-                                 .arg(r.width)
-                                 .arg(r.angle)
-                                 .arg(r.layout)
-                                 .arg(r.corner ? "" : "_nocorner");
-        EXPECT_TRUE(pictures.build.Image().save(name));
     }
 }
 

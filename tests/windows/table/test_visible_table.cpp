@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 #include <algorithm>
 #include <cstdlib>
@@ -541,22 +540,6 @@ TEST_F(VisibleTable, ClickModePromptsInEveryLanguage) {
             EXPECT_EQ(view.pictures.table.Image(), shown.table.Image()) << "language " << language << " mode " << mode;
         }
     }
-}
-
-// Writes the visible table with checks of several seats into KV_TABLE_RENDERS.
-TEST_F(VisibleTable, RendersForReview) {
-    const char* folder = std::getenv("KV_TABLE_RENDERS");
-    if (folder == nullptr) GTEST_SKIP() << "set KV_TABLE_RENDERS to a folder to get the renders";
-    GameState& g = gs();
-    for (int seat = 1; seat <= 8; ++seat) {
-        for (int bet : {43, 44, 33, 62, 49}) AddCheck(seat, bet, 1 + (seat + bet) % 5, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
-    }
-    g.BetAmount(2, 9) = Money::FromWhole(5);
-    g.SelectedPlayer = 3;
-    g.SelectedTool = 992;
-    g.TableClickMode = 1;
-    DrawView();
-    EXPECT_TRUE(view.pictures.table.Image().save(QString::fromUtf8(folder) + QStringLiteral("/visible_table.png")));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "installed_game.h"
 #include "logs/log_windows.h"
 #include "rollfiles/dice_roll_files_window.h"
+#include "state/show_message.h"
 #include "stats/stats_windows_install.h"
 #include "ui/palette_window.h"
-#include "ui/show_message.h"
 
 namespace kv::test {
 namespace {

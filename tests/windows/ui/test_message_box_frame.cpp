@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "ui/message_box.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 #include "ui_test_support.h"
 
 namespace kv {

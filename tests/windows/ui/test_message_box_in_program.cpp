@@ -11,10 +11,10 @@
 #include "logs/sessions_window.h"
 #include "roll/auto_roll.h"
 #include "roll/random_generators.h"
+#include "state/show_message.h"
 #include "stats/bankroll_window.h"
 #include "stats/check_stacks_window.h"
 #include "stats/stats_windows_install.h"
-#include "ui/show_message.h"
 
 namespace kv::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "state/show_message.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 #include "ui_test_support.h"
 
 namespace kv {

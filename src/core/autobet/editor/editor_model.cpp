@@ -10,7 +10,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv::editor {
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "ui/language.h"
+#include "ports/language.h"
 
 namespace kv::editor {
 

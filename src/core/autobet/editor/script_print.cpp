@@ -8,9 +8,9 @@
 #include "ports/print_device.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
+#include "state/show_message.h"
 #include "stats/stats_printout.h"
 #include "ui/message_box.h"
-#include "ui/show_message.h"
 
 namespace kv::editor {
 namespace {

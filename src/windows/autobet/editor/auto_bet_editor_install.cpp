@@ -9,14 +9,14 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/script_area.h"
-#include "autobet/steps_window.h"
 #include "autobet/script_store.h"
+#include "autobet/steps_window.h"
+#include "ports/lang_text.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "table/save_prompts.h"
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
-#include "ui/lang_text.h"
 
 namespace kv {
 namespace {

@@ -25,10 +25,10 @@
 #include "autobet/editor/find_replace_window.h"
 #include "autobet/editor/script_area.h"
 #include "autobet/editor/script_area_view.h"
+#include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -127,7 +127,7 @@ frmAutoBet::frmAutoBet(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     if (owner != nullptr) setWindowFlag(Qt::Window);
     Build();
-    registration_ = ports().Windows().Register(*this, kWindowName);
+    registration_ = ports().Windows().Register(*this, kWindowName, Follows::Reloads);
     OpenWindowPtr() = this;
     Form_Load();
 }

@@ -97,7 +97,7 @@ frmFindReplace::frmFindReplace(frmAutoBet& editor) : QDialog(&editor), editor_(e
             [this] { gs().MatchCase = chkMatchCase->isChecked() ? -1 : 0; });
     for (int i = 0; i < 2; ++i)
         connect(optDirection[i], &QRadioButton::clicked, this, [i] { gs().FindDirection = i; });
-    registration_ = ports().Windows().Register(*this, kWindowName);
+    registration_ = ports().Windows().Register(*this, kWindowName, Follows::Reloads);
     OpenDialogPtr() = this;
     Form_Load();
 }

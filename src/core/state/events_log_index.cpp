@@ -1,4 +1,4 @@
-#include "logs/events_log_index.h"
+#include "state/events_log_index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "logs/events_log.h"
-#include "logs/log_files.h"
 #include "runtime/cp1252.h"
+#include "runtime/log_files.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 
 namespace kv {
 namespace {

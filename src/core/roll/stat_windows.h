@@ -1,5 +1,5 @@
-// Refreshing the statistics windows after a roll: the roll asks the open windows (the
-// registry's statistics windows) to show the new state.
+// Refreshing the statistics windows after a roll: the roll asks the open windows that
+// follow the rolls (they say so to the registry) to show the new state.
 #pragma once
 
 #include "ports/stat_windows.h"

@@ -1,4 +1,4 @@
-#include "ui/window_helpers.h"
+#include "ports/window_helpers.h"
 
 #include <cmath>
 

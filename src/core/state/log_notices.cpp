@@ -1,11 +1,11 @@
-#include "logs/log_notices.h"
+#include "state/log_notices.h"
 
 #include <deque>
 #include <utility>
 
 #include "runtime/scoped_value.h"
 #include "state/game_state.h"
-#include "ui/show_message.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

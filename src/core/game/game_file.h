@@ -1,7 +1,7 @@
 // The game file: 430 fixed records of 256 bytes, a block of 467 records for every
 // seated player in seat order, then the bet-change list, 25 rows to a record.
-// Defined in game/game_file.cpp: reading a game calls the payoff and working-state
-// rules, and opening one then reopens its scripts, logs and generator.
+// Reading a game calls the payoff and working-state rules, and opening one then reopens
+// its scripts, logs and generator.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "ui/lang_text.h"
+#include "ports/lang_text.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "ui/lang_text_table.h"
+#include "ports/lang_text_table.h"
 
 namespace kv {
 namespace {

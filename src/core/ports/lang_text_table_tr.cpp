@@ -1,5 +1,5 @@
 // The numbered message texts in Turkish.
-#include "ui/lang_text_table.h"
+#include "ports/lang_text_table.h"
 
 namespace kv {
 namespace {

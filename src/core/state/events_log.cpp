@@ -1,4 +1,4 @@
-#include "logs/events_log.h"
+#include "state/events_log.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "logs/events_log_index.h"
-#include "logs/log_files.h"
-#include "logs/log_notices.h"
+#include "ports/lang_text.h"
 #include "runtime/cp1252.h"
+#include "runtime/log_files.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
-#include "ui/lang_text.h"
+#include "state/log_notices.h"
 
 namespace kv {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "logs/log_files.h"
 #include "runtime/compose_text.h"
+#include "runtime/log_files.h"
 #include "state/game_state.h"
 
 namespace kv {

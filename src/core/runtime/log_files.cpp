@@ -1,4 +1,4 @@
-#include "logs/log_files.h"
+#include "runtime/log_files.h"
 
 #include <cerrno>
 #include <filesystem>
