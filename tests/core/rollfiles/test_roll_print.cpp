@@ -110,6 +110,37 @@ TEST_F(RollPrintTest, SelectedRollsRenumberedWithPagesAndHighlights) {
     EXPECT_EQ(std::count(opens.begin(), opens.end(), 0u), 4);
 }
 
+// A column takes a line as long as the line and the bottom band, one line each, reach at
+// most to the page's height: on a page exactly that high the column's last line is printed
+// in it, the next roll starts the next column.
+TEST_F(RollPrintTest, ALineThatJustFitsStaysInItsColumn) {
+    PrintDevice& d = Device();
+    d.SetFontName("Arial");
+    d.SetFontSize(15);
+    const double h15 = d.TextHeight(" ");
+    d.SetFontSize(9);
+    const double h9 = d.TextHeight(" ");
+    d.SetFontSize(20);
+    const double h2 = d.TextHeight("2");
+    const double top = std::nearbyint(2 * h15 + 3 * h9);
+    constexpr int kLines = 12;
+    double y = top;
+    for (int i = 0; i < kLines - 1; ++i) y += h2;  // the top of the column's last line
+    Device().SetGeometry({12240, 15840, 11521, y + 2 * h2});
+    OpenRolls(Rolls(kLines + 1));
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    PrintDiceRolls(20);
+    ASSERT_EQ(Device().DocumentsEnded(), 1);
+    std::vector<const PrintOp*> numbers;
+    for (const PrintOp& op : Device().Ops())
+        if (op.kind == PrintOp::Kind::Text && op.pen.color == 0x808080u) numbers.push_back(&op);
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kLines + 1));
+    for (int i = 0; i < kLines; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, numbers[0]->x1) << i;
+    EXPECT_DOUBLE_EQ(numbers[kLines - 1]->y1, y);
+    EXPECT_GT(numbers[kLines]->x1, numbers[0]->x1);
+}
+
 // A bad byte prints like any roll: faces 0 to 7 as they stand, the pair (0, 0) taking the
 // flag of the highlight table (some pair highlighted) as its own highlight.
 TEST_F(RollPrintTest, BadBytesPrintWithTheHighlightOfTheirPair) {
