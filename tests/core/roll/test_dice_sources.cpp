@@ -107,14 +107,18 @@ TEST_F(DiceSources, PopupFileParseTable) {
     const Case cases[] = {
         {"x5y2", true, 5, 2}, {"61", true, 6, 1}, {"0 7 3\n9 4 5", true, 3, 4},
         {"789", false, 0, 0}, {"4", false, 0, 0}, {"", false, 0, 0},
+        // The reading stops after kPopupReadLimit bytes: a die in the last byte read
+        // counts, one past it does not.
+        {std::string(kPopupReadLimit - 2, 'x') + "34", true, 3, 4},
+        {std::string(kPopupReadLimit - 1, 'x') + "34", false, 3, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.content);
+        SCOPED_TRACE(c.content.substr(0, 12) + " (" + std::to_string(c.content.size()) + " bytes)");
         const std::string path = Path("popup.txt");
         WriteFile(path, c.content);
         const PopupRoll roll = ReadPopupRollFile(path);
         EXPECT_EQ(roll.diceFound == 2, c.rolls);
-        if (c.rolls) {
+        if (c.rolls || c.die1 != 0) {
             EXPECT_EQ(roll.die1, c.die1);
             EXPECT_EQ(roll.die2, c.die2);
         }

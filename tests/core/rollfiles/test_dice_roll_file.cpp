@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "roll/roll_effects.h"
@@ -28,8 +29,9 @@ TEST(DiceRollFileBytes, FacesPackIntoBitsTwoToSeven) {
         EXPECT_EQ(DiceRollByteDie2(static_cast<std::uint8_t>(c.byte)), c.die2);
         EXPECT_TRUE(IsPlayableDiceRollByte(static_cast<std::uint8_t>(c.byte)));
     }
-    // Byte 0 and faces 0 or 7 pass the acceptance test but are not playable.
-    for (int bad : {0, int{DiceRollByte(0, 3)}, int{DiceRollByte(7, 2)}, int{DiceRollByte(4, 7)}})
+    // Byte 0 and a face 0 or 7 on either die pass the acceptance test but are not playable.
+    for (int bad : {0, int{DiceRollByte(0, 3)}, int{DiceRollByte(7, 2)}, int{DiceRollByte(3, 0)},
+                    int{DiceRollByte(4, 7)}})
         EXPECT_FALSE(IsPlayableDiceRollByte(static_cast<std::uint8_t>(bad))) << bad;
 }
 
@@ -52,6 +54,11 @@ TEST_F(DiceRollFileTest, AcceptanceTestLooksAtTheTwoLowBitsOfEveryByte) {
     }
     EXPECT_FALSE(CheckDiceRollFile(Path("missing.rol")));
     EXPECT_FALSE(CheckDiceRollFile(folder.string()));
+    // The open file is judged with the rolls still waiting to be written: a bad byte on
+    // disk recorded over passes.
+    OpenRolls({36, 3, 216});
+    WriteDiceRollRecord(2, DiceRollByte(2, 2));
+    EXPECT_TRUE(CheckDiceRollFile(gs().DiceRollFileName));
     // A pipe never ends: it is refused without being read.
     ASSERT_EQ(::mkfifo(Path("pipe.rol").c_str(), 0600), 0);
     EXPECT_FALSE(CheckDiceRollFile(Path("pipe.rol")));
@@ -181,6 +188,40 @@ TEST_F(DiceRollFileTest, RollsWaitingForAFileCutShortElsewhereLeaveNoGap) {
     std::vector<std::uint8_t> expected = Rolls(10);
     expected.push_back(DiceRollByte(3, 3));
     EXPECT_EQ(FileBytes(), expected);
+}
+
+// With nothing waiting to be written a flush touches nothing, even on a file cut short
+// elsewhere below the rolls it wrote last.
+TEST_F(DiceRollFileTest, AFlushWithNothingPendingNeverFails) {
+    const std::string path = OpenRolls(Rolls(20));
+    GameState& g = gs();
+    EXPECT_EQ(WriteDiceRollRecord(21, DiceRollByte(4, 4)), 21);
+    UpdateDiceRollFile();
+    std::filesystem::resize_file(path, 5);
+    g.RollFileNextRoll = 12;
+    g.RollFileLastRoll = 11;
+    EXPECT_NO_THROW(UpdateDiceRollFile());
+    EXPECT_EQ(g.RollFileNextRoll, 12);
+    EXPECT_EQ(g.RollFileLastRoll, 11);
+}
+
+// Rolls recorded and not yet flushed reach the disk when the program ends without
+// closing the file.
+TEST_F(DiceRollFileTest, RollsStillPendingAtExitReachTheDisk) {
+    const std::string path = Path("exit.rol");
+    EXPECT_EXIT(
+        {
+            WriteBytes(path, Rolls(3));
+            gs().DiceRollFileName = path;
+            WriteDiceRollRecord(4, DiceRollByte(5, 5));
+            WriteDiceRollRecord(1, DiceRollByte(6, 1));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::vector<std::uint8_t> expected = Rolls(3);
+    expected[0] = DiceRollByte(6, 1);
+    expected.push_back(DiceRollByte(5, 5));
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 // A read-only dice roll file plays back but takes no recording; a pipe or a folder is

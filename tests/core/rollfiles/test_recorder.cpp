@@ -57,27 +57,46 @@ TEST_F(RecorderTest, PlayWithAPopupFileAsksToDropIt) {
 }
 
 TEST_F(RecorderTest, TheRewindQuestionAnswers) {
+    // popup: the answer to "close the pop-up roll file?" (0: none in use); mode 0 asks
+    // no rewind question.
     struct Case {
-        int mode, answer, mode2, next;
+        int popup, mode, answer, mode2, next;
         const char* first;
     } cases[] = {
-        {2, 6, 2, 1, "Playback stopped."}, {2, 7, 0, 9, "Playback stopped."},
-        {1, 2, 1, 9, "Recording stopped."}, {1, 6, 2, 1, "Recording stopped."},
+        {0, 2, 6, 2, 1, "Playback stopped."}, {0, 2, 7, 0, 9, "Playback stopped."},
+        {0, 1, 2, 1, 9, "Recording stopped."}, {0, 1, 6, 2, 1, "Recording stopped."},
+        {6, 1, 7, 0, 9, "Recording stopped."}, {7, 2, 2, 2, 9, "Playback stopped."},
+        {6, 0, 0, 0, 9, nullptr}, {7, 0, 0, 0, 9, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.popup << " " << c.mode << " " << c.answer);
         OpenRolls(Rolls(10));
         GameState& g = gs();
         g.RecorderMode = c.mode;
+        g.PopupRollFileOn = c.popup != 0 ? -1 : 0;
+        g.PopupRollFileName = c.popup != 0 ? Path("popup.txt") : "";
         Select(9, 9);
-        int reloads = 0;
+        int reloads = 0, badges = 0;
         diceRollFilesWindow().Reload = [&] { ++reloads; };
-        Reply(c.answer);
+        hooks().DrawRecorderState = [&] { ++badges; };
+        shown.clear();
+        if (c.popup != 0) Reply(c.popup);
+        if (c.first != nullptr) Reply(c.answer);
         StopRollFileActivity();
-        EXPECT_EQ(shown.back().text, std::string(c.first) + "\rRewind for playback?");
-        EXPECT_EQ(shown.back().title, "Dice Roll File");
-        EXPECT_EQ(g.RecorderMode, c.mode2) << c.mode << " " << c.answer;
-        EXPECT_EQ(g.RollFileNextRoll, c.next) << c.mode << " " << c.answer;
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>((c.popup != 0) + (c.first != nullptr)));
+        if (c.popup != 0) {
+            EXPECT_EQ(shown.front().text, "Would you like to close the pop-up roll file?");
+            EXPECT_EQ(shown.front().title, "Pop-up Roll File");
+            EXPECT_EQ(g.PopupRollFileOn, c.popup == 6 ? 0 : -1);
+        }
+        if (c.first != nullptr) {
+            EXPECT_EQ(shown.back().text, std::string(c.first) + "\rRewind for playback?");
+            EXPECT_EQ(shown.back().title, "Dice Roll File");
+        }
+        EXPECT_EQ(g.RecorderMode, c.mode2);
+        EXPECT_EQ(g.RollFileNextRoll, c.next);
         EXPECT_EQ(reloads, 1);
+        EXPECT_EQ(badges, 1);
     }
 }
 
@@ -97,6 +116,9 @@ TEST_F(RecorderTest, NewOpenKeepsThePreviousFileUntilOneIsAccepted) {
     EXPECT_EQ(shown.back().title, "Unable to Open File");
     EXPECT_FALSE(MayOpenAsDiceRollFile(RollCopyFilePath()));
     EXPECT_FALSE(MayOpenAsDiceRollFile(RollScratchFilePath()));
+    // A new file that cannot be made (its folder is missing): the old one stays named.
+    EXPECT_FALSE(AcceptDiceRollFile(Path("missing/new.rol")));
+    EXPECT_EQ(shown.back().text, "Path, file, or device error.\r\rCheck path and file name");
     EXPECT_EQ(g.DiceRollFileName, old);
     EXPECT_EQ(g.RecorderMode, 1);
     EXPECT_EQ(g.RollFileNextRoll, 4);
@@ -110,6 +132,18 @@ TEST_F(RecorderTest, NewOpenKeepsThePreviousFileUntilOneIsAccepted) {
     CloseDiceRollFileCommand();
     EXPECT_TRUE(g.DiceRollFileName.empty());
     EXPECT_EQ(g.RollFileNextRoll, 0);
+}
+
+// The program's close hook, once installed, puts the rolls recorded on disk.
+TEST_F(RecorderTest, TheInstalledCloseHookWritesAndClosesTheFile) {
+    const std::string path = OpenRolls(Rolls(3));
+    InstallRollFileCommands();
+    WriteDiceRollRecord(4, DiceRollByte(2, 6));
+    ASSERT_TRUE(hooks().CloseDiceRollFile);
+    hooks().CloseDiceRollFile();
+    std::vector<std::uint8_t> expected = Rolls(3);
+    expected.push_back(DiceRollByte(2, 6));
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST_F(RecorderTest, ChoosingThePopupFile) {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "file_size_cap.h"
 #include "rollfiles/roll_block_moves.h"
+#include "runtime/run_time_error.h"
 #include "rollfiles_fixture.h"
 #include "state/game_state.h"
 
@@ -126,6 +128,29 @@ TEST_F(RollEditingTest, TheExamplesOfCutCopyPasteAndDelete) {
     EXPECT_EQ(g.RollFileAnchor, 7);
 }
 
+// After a delete the list's top falls to the roll total only when the total is below it
+// and the top is not 1; it is never below 1.
+TEST_F(RollEditingTest, DeleteKeepsTheTopWithinTheRolls) {
+    struct Case {
+        std::int64_t top;
+        std::int32_t anchor, next;
+        std::int64_t topAfter;
+    } cases[] = {
+        {5, 10, 12, 5},  // 17 rolls left, the top stays
+        {15, 3, 12, 10}, // 10 rolls left: the top falls to them
+        {1, 1, 20, 1},   // none left: the top stays 1
+        {8, 1, 20, 1},   // none left: the top rises to 1
+        {10, 11, 20, 10},
+    };
+    for (const Case& c : cases) {
+        Open(20);
+        rollListView().top = c.top;
+        Select(c.anchor, c.next);
+        ASSERT_TRUE(DeleteRolls()) << c.top;
+        EXPECT_EQ(rollListView().top, c.topAfter) << c.top << " " << c.anchor << "-" << c.next;
+    }
+}
+
 TEST_F(RollEditingTest, PastingTheFileIntoItselfInsertsItAsItWas) {
     Open(40000);
     Select(30001, 30001);
@@ -145,6 +170,7 @@ TEST_F(RollEditingTest, AFailingMoveChangesNothingAndCutKeepsItsRolls) {
     EXPECT_FALSE(CutRolls());
     ExpectFile("failed cut");
     EXPECT_EQ(shown.back().text, "Path, file, or device error.\r\rCheck path and file name");
+    EXPECT_EQ(shown.back().helpId, 210);
     EXPECT_NE(LastErrorText().find("occurred at: mnuCopy"), std::string::npos);
     // No temporary file is left beside either file.
     int files = 0;
@@ -165,9 +191,108 @@ TEST_F(RollEditingTest, CountsStayWithinThe32BitRollCounters) {
     EXPECT_NE(shown.back().text.find("2,147,483,646"), std::string::npos);
     rollListView().total = 10;
     ExpectFile("refused paste");
+    // A roll entered may make the file the largest it can be, not longer.
+    gs().RollEntryMode = 0;
+    rollListView().total = kMaxDiceRolls - 1;
+    Select(1, 1);
+    EXPECT_TRUE(EnterRoll(2, 3));
+    model.insert(model.begin(), DiceRollByte(2, 3));
+    EXPECT_EQ(rollListView().total, kMaxDiceRolls);
+    Select(1, 1);
+    EXPECT_FALSE(EnterRoll(2, 3));
+    EXPECT_NE(shown.back().text.find("2,147,483,646"), std::string::npos);
+    rollListView().total = 11;
+    ExpectFile("entered at the largest count");
     // The list's selection count works in 64 bits at the top of the range.
     EXPECT_EQ(CountSelectedDiceRolls(kMaxDiceRolls + 1, 1, kMaxDiceRolls), kMaxDiceRolls);
     EXPECT_EQ(CountSelectedDiceRolls(kMaxDiceRolls, 1, kMaxDiceRolls), kMaxDiceRolls);
+}
+
+// The error a call raises (kNoError when it raises none).
+constexpr ErrorNumber kNoError = static_cast<ErrorNumber>(0);
+template <typename F>
+ErrorNumber RaisedBy(F&& call) {
+    try {
+        call();
+    } catch (const RunTimeError& e) {
+        return e.number();
+    }
+    return kNoError;
+}
+
+// A splice names places inside the file and leaves it as it was when it refuses; a run
+// read from a file lies inside it.
+TEST_F(RollEditingTest, SplicesAndRunsRefuseWhatLiesOutsideTheFile) {
+    const std::string path = Path("ten.rol");
+    WriteBytes(path, Rolls(10));
+    struct Case {
+        std::int64_t at, removeCount;
+        ErrorNumber error;
+    } cases[] = {
+        {-1, 0, ErrorNumber::BadRecordNumber}, {-1, 2, ErrorNumber::BadRecordNumber},
+        {11, 0, ErrorNumber::BadRecordNumber}, {4, -1, ErrorNumber::BadRecordNumber},
+        {8, 3, ErrorNumber::BadRecordNumber},  {0, 0, kNoError},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path, Rolls(10));
+        EXPECT_EQ(RaisedBy([&] { SpliceRollFile(path, c.at, c.removeCount, nullptr, "\x24"); }), c.error)
+            << c.at << " " << c.removeCount;
+        if (c.error != kNoError) {
+            EXPECT_EQ(ReadBytes(path), Rolls(10)) << c.at << " " << c.removeCount;
+        }
+    }
+    EXPECT_EQ(ReadBytes(path).front(), 0x24);
+    const auto each = [](std::int64_t, std::uint8_t) {};
+    EXPECT_EQ(RaisedBy([&] { ForEachRollOfRun({path, 5, 7}, each); }), ErrorNumber::InputPastEndOfFile);
+    EXPECT_EQ(RaisedBy([&] { ForEachRollOfRun({path, -1, 3}, each); }), ErrorNumber::DeviceIoError);
+    std::vector<std::uint8_t> read;
+    ForEachRollOfRun({path, 5, 6}, [&](std::int64_t, std::uint8_t b) { read.push_back(b); });
+    EXPECT_EQ(read.size(), 6u);
+}
+
+// A splice may leave the file at the largest roll count, not beyond (a sparse file of
+// 2,147,483,645 rolls; the copy is cut short by a size cap once the count has passed).
+TEST_F(RollEditingTest, ASpliceMayFillTheFileToTheLargestRollCount) {
+    const std::string path = Path("huge.rol");
+    WriteBytes(path, {});
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(kMaxDiceRolls - 1));
+    const RollRun one{path, 0, 1};
+    struct Case {
+        const RollRun* insert;
+        const char* bytes;
+        bool tooMany;
+    } cases[] = {{nullptr, "\x24", false}, {nullptr, "\x24\x24", true}, {&one, "", false}, {&one, "\x24", true}};
+    for (const Case& c : cases) {
+        ErrorNumber error = kNoError;
+        {
+            test::FileSizeCap cap(4096);
+            error = RaisedBy([&] { SpliceRollFile(path, kMaxDiceRolls - 1, 0, c.insert, c.bytes); });
+        }
+        EXPECT_NE(error, kNoError);
+        EXPECT_EQ(error == ErrorNumber::Overflow, c.tooMany) << (c.insert ? "run and " : "") << std::string(c.bytes).size();
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(kMaxDiceRolls - 1));
+}
+
+// Text import reads past its first block, and a scratch file the disk does not take
+// whole is removed with the error.
+TEST_F(RollEditingTest, TextImportReadsEveryBlockAndFailsWhole) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += i % 2 ? "25" : "61";  // 40,000 bytes
+    WriteBytes(Path("in.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::string scratch = Path("scratch.rol");
+    ASSERT_EQ(ConvertTextToRolls(Path("in.txt"), scratch), 20000);
+    const Bytes rolls = ReadBytes(scratch);
+    ASSERT_EQ(rolls.size(), 20000u);
+    EXPECT_EQ(rolls.front(), DiceRollByte(6, 1));
+    EXPECT_EQ(rolls.back(), DiceRollByte(2, 5));
+    ErrorNumber error = kNoError;
+    {
+        test::FileSizeCap cap(1000);
+        error = RaisedBy([&] { ConvertTextToRolls(Path("in.txt"), scratch); });
+    }
+    EXPECT_EQ(error, ErrorNumber::DeviceIoError);
+    EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 
 TEST_F(RollEditingTest, EditMenuFollowsTheFileTheSelectionAndTheClipboardFile) {

@@ -40,6 +40,8 @@ TEST(RollTemplateRules, TokensInAnyCaseLiteralsLowerCased) {
         {"DIE1-die2", 9, 6, 5, "6-5    "},
         {"roll#roll#", 8, 1, 1, "88    "},
         {"Totals", 1, 2, 2, "4s    "},
+        {"", 1, 2, 2, "    "},
+        {"   ", 1, 2, 2, "    "},
         {"W\xC3\x9CRFEL \xC3\x89 \xC5\x92 \xC3\x97 Total", 1, 2, 3, "w\xC3\xBCrfel \xC3\xA9 \xC5\x93 \xC3\x97 5    "},
     };
     for (const Case& c : cases)

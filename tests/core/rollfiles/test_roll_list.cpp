@@ -45,6 +45,33 @@ TEST(RollListModel, TheThumbStandsAtItsEndsOnlyForTheFirstAndTheEmptyRow) {
     EXPECT_EQ(big.top, 1);
 }
 
+// A line step is one row of rolls; a page step is the rows that fit less one, in rolls,
+// but one row when fewer than two rows fit.
+TEST(RollListModel, TheScrollStepsAreARowAndAPageLessOneRow) {
+    struct Case {
+        std::int64_t rows, columns, small, large;
+    } cases[] = {
+        {0, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 2}, {10, 1, 1, 9},
+        {0, 4, 4, 4}, {1, 4, 4, 4}, {2, 4, 4, 4}, {3, 4, 4, 8}, {10, 7, 7, 63},
+    };
+    for (const Case& c : cases) {
+        const RollListView v = ViewOf(100, c.rows, c.columns);
+        EXPECT_EQ(v.SmallChange(), c.small) << c.rows << " rows, " << c.columns << " columns";
+        EXPECT_EQ(v.LargeChange(), c.large) << c.rows << " rows, " << c.columns << " columns";
+    }
+}
+
+// The first change after the list opens makes no relative move, whatever the position.
+TEST(RollListModel, TheFirstChangeOnlyNormalisesTheTop) {
+    for (std::int64_t p : {1, 2, 60, 29999, 30000}) {
+        RollListView v = ViewOf(1000, 10, 1, 50);
+        ASSERT_EQ(v.previousPos, 0);
+        ScrollChange(v, p);
+        EXPECT_EQ(v.top, 50) << p;
+        EXPECT_EQ(v.scrollPos, 1499) << p;  // nearest(50 / 1001 * 30000)
+    }
+}
+
 TEST(RollListModel, AutoScrollKeepsTheNextRollInItsPlace) {
     // mode 0 Off, 1 Top, 2 Mid, 3 Bottom; the top before is 4; "menu" is the rule of the
     // Auto-scroll menu, else the rule after a roll; `top` is the first roll shown once the
@@ -125,8 +152,11 @@ TEST(RollListModel, ClicksFindTheirRoll) {
 
 TEST(RollListModel, TheNextRollBoxClampsAndCentres) {
     const RollListView v = ViewOf(7890, 11, 1, 1);
-    EXPECT_EQ(EnterNextRoll(v, 99999999999999).next, 7891);
-    EXPECT_EQ(EnterNextRoll(v, 0).next, 1);
+    struct Case {
+        std::int64_t entered, next;
+    } cases[] = {{99999999999999, 7891}, {7892, 7891}, {7891, 7891}, {7890, 7890}, {7889, 7889},
+                 {2, 2}, {1, 1}, {0, 1}, {-5, 1}};
+    for (const Case& c : cases) EXPECT_EQ(EnterNextRoll(v, c.entered).next, c.next) << c.entered;
     const NextRollEntry e = EnterNextRoll(v, 500);
     EXPECT_EQ(e.next, 500);
     EXPECT_EQ(e.top, 495);

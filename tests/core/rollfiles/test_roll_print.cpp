@@ -148,6 +148,126 @@ TEST_F(RollPrintTest, AFailurePartWayKeepsThePagesDrawn) {
     EXPECT_GE(Device().PagesOfLastDocument(), 2);
 }
 
+// A column takes a line as long as the line and the bottom band, one line each, reach at
+// most to the page's height: on a page exactly that high the column's last line is printed
+// in it, the next roll starts the next column.
+TEST_F(RollPrintTest, ALineThatJustFitsStaysInItsColumn) {
+    PrintDevice& d = Device();
+    d.SetFontName("Arial");
+    d.SetFontSize(15);
+    const double h15 = d.TextHeight(" ");
+    d.SetFontSize(9);
+    const double h9 = d.TextHeight(" ");
+    d.SetFontSize(20);
+    const double h2 = d.TextHeight("2");
+    const double top = std::nearbyint(2 * h15 + 3 * h9);
+    constexpr int kLines = 12;
+    double y = top;
+    for (int i = 0; i < kLines - 1; ++i) y += h2;  // the top of the column's last line
+    Device().SetGeometry({12240, 15840, 11521, y + 2 * h2});
+    OpenRolls(Rolls(kLines + 1));
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    PrintDiceRolls(20);
+    ASSERT_EQ(Device().DocumentsEnded(), 1);
+    std::vector<const PrintOp*> numbers;
+    for (const PrintOp& op : Device().Ops())
+        if (op.kind == PrintOp::Kind::Text && op.pen.color == 0x808080u) numbers.push_back(&op);
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kLines + 1));
+    for (int i = 0; i < kLines; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, numbers[0]->x1) << i;
+    EXPECT_DOUBLE_EQ(numbers[kLines - 1]->y1, y);
+    EXPECT_GT(numbers[kLines]->x1, numbers[0]->x1);
+}
+
+// A bad byte prints like any roll: faces 0 to 7 as they stand, the pair (0, 0) taking the
+// flag of the highlight table (some pair highlighted) as its own highlight.
+TEST_F(RollPrintTest, BadBytesPrintWithTheHighlightOfTheirPair) {
+    OpenRolls({0, DiceRollByte(3, 7), DiceRollByte(7, 3), DiceRollByte(3, 4)});
+    GameState& g = gs();
+    g.RollHiLite(3, 4) = -1;
+    g.RollHiLite(0, 0) = -1;
+    g.RollListDisplay |= 8;  // basic style: highlights in red
+    g.PrintPositiveColor = 9;
+    Reply(6);  // all rolls
+    Reply(6);  // ready
+    PrintDiceRolls(10);
+    ASSERT_EQ(Device().DocumentsEnded(), 1);
+    EXPECT_NE(shown.back().text, "An error has occurred which prevents printing.");
+    std::vector<std::uint32_t> opens;
+    for (const PrintOp& op : Device().Ops())
+        if (op.kind == PrintOp::Kind::Text && op.text == "(") opens.push_back(op.pen.color);
+    EXPECT_EQ(opens, (std::vector<std::uint32_t>{0x0000FFu, 0u, 0u, 0x0000FFu}));
+    EXPECT_TRUE(Printed("7"));
+}
+
+// A printer whose text has no height or no width gives no rolls to a page.
+TEST(RollPrintLayoutRules, NoLineMeasuredLeavesNoRollsPerPage) {
+    class FlatDevice : public RecordingPrintDevice {
+    public:
+        bool noWidth = false, noHeight = false;
+
+    protected:
+        TextExtent Measure(const PrintFont& font, std::string_view line) const override {
+            TextExtent e = RecordingPrintDevice::Measure(font, line);
+            if (noWidth) e.width = 0;
+            if (noHeight) e.height = 0;
+            return e;
+        }
+    };
+    for (const auto& [noWidth, noHeight] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        FlatDevice d;
+        d.noWidth = noWidth;
+        d.noHeight = noHeight;
+        const RollPrintLayout l = MeasureRollPrint(d, "Roll# (Die1.Die2) Total", 10);
+        const bool fits = !noWidth && !noHeight;
+        EXPECT_EQ(l.RollsPerPage() > 0, fits) << noWidth << noHeight;
+        EXPECT_GE(l.columns, 0) << noWidth << noHeight;
+        EXPECT_GE(l.rowsPerPage, 0) << noWidth << noHeight;
+    }
+}
+
+// Another printer chosen in the confirmation: its own page decides the layout, and a job
+// it still held is ended before the rolls are printed.
+TEST_F(RollPrintTest, AnotherPrinterChosenPrintsOnItsOwnPage) {
+    class TwoPrinters : public PrintingPort {
+    public:
+        std::vector<std::string> Printers() const override { return {"Wide", "Narrow"}; }
+        std::string CurrentPrinter() const override { return current; }
+        void SetCurrentPrinter(const std::string& name) override { current = name; }
+        PrintDevice& Printer() override { return current == "Wide" ? wide : narrow; }
+        std::string current = "Wide";
+        RecordingPrintDevice wide, narrow;
+    };
+    auto two = std::make_unique<TwoPrinters>();
+    TwoPrinters& printers = *two;
+    ports().SetPrinting(std::move(two));
+    printers.narrow.SetGeometry({6000, 15840, 5000, 15120});
+    printers.narrow.Print("left over");  // a job the narrow printer still holds
+    // The confirmation's printer list: the narrow printer is picked.
+    class PickNarrow : public MessagePort {
+    public:
+        MessageReply Show(const MessageRequest& request) override {
+            MessageReply r;
+            r.result = MsgAnswer::Yes;
+            if (request.options & MsgFlags::PrinterList) ports().Printing().SetCurrentPrinter("Narrow");
+            return r;
+        }
+    };
+    ports().SetMessage(std::make_unique<PickNarrow>());
+    OpenRolls(Rolls(5));
+    PrintDiceRolls(10);
+    EXPECT_EQ(printers.wide.DocumentsEnded(), 0);
+    ASSERT_EQ(printers.narrow.DocumentsEnded(), 2);
+    const RollPrintLayout narrow = MeasureRollPrint(printers.narrow, gs().RollPrintTemplate, 10);
+    const RollPrintLayout wide = MeasureRollPrint(printers.wide, gs().RollPrintTemplate, 10);
+    ASSERT_NE(narrow.left, wide.left);
+    const PrintOp* first = nullptr;
+    for (const PrintOp& op : printers.narrow.Ops())
+        if (op.kind == PrintOp::Kind::Text && op.document == 2 && op.text == "1" && op.pen.color == 0x808080u) first = &op;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->x1, narrow.left + 80);
+}
+
 TEST_F(RollPrintTest, ManyRollsRunIntoColumnsAndPages) {
     OpenRolls(Rolls(3000));
     Reply(6);  // all rolls: no renumber question

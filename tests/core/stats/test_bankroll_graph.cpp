@@ -156,6 +156,90 @@ TEST_F(BankrollGraphModelTest, ScaleButtonStepsRecentreAndSetTheBase) {
     g.Bankroll(1) = W(-75);
     b.DecreaseGraphScale();
     EXPECT_EQ(b.GraphScale, W(0.4));
+    // A scale off the series steps from 1; the recentred top is lowered in steps of 50
+    // while the bankroll is at or below top - 300 (650 centred on 0 to 1000, down to 250).
+    struct Step {
+        double scale;
+        bool up;
+        double after, top;
+    } steps[] = {{3, false, 0.4, 100}, {3, true, 2, 500}, {2, false, 1, 250}, {0.4, true, 1, 250}};
+    for (const Step& st : steps) {
+        BankrollGraph c = Graph();
+        c.GraphScale = W(st.scale);
+        c.BaseScale = W(7);
+        c.GraphHigh = W(1000);
+        c.GraphLow = W(0);
+        g.Bankroll(1) = W(0);
+        st.up ? c.IncreaseGraphScale() : c.DecreaseGraphScale();
+        EXPECT_EQ(c.GraphScale, W(st.after)) << st.scale << (st.up ? " up" : " down");
+        EXPECT_EQ(c.BaseScale, W(st.after)) << st.scale << (st.up ? " up" : " down");
+        EXPECT_EQ(c.GraphTop, W(st.top)) << st.scale << (st.up ? " up" : " down");
+    }
+}
+
+// A new graph shows 150 down to -150 at the scale 1.
+TEST_F(BankrollGraphModelTest, ANewGraphHasTheDefaultScaleAndTop) {
+    const BankrollGraph b;
+    EXPECT_EQ(b.GraphScale, W(1));
+    EXPECT_EQ(b.BaseScale, W(1));
+    EXPECT_EQ(b.GraphTop, W(150));
+}
+
+// The slots a picture shows, with the reference value of the last one and the invested
+// bankroll; none while nothing has been rolled.
+TEST_F(BankrollGraphModelTest, TheShownSlotsOfAPicture) {
+    GameState& g = gs();
+    g.InvestedBankroll(1) = W(250);
+    BankrollGraph b = Graph(0);
+    b.ShowAverage = true;
+    ShownSlots none = ShownSlotsNow(b);
+    EXPECT_EQ(none.first, 0);
+    EXPECT_EQ(none.last, 0);
+    EXPECT_EQ(none.invested, W(250));
+    EXPECT_EQ(none.lastReference, Money());
+    Session(600, [](int r) { return 100 + r % 7; });
+    g.BRAverageHistory(1, 526) = W(1);
+    g.BRAverageHistory(1, 600) = W(2);
+    struct Case {
+        int plot;
+        bool average;
+        int first;
+        double reference;
+    } cases[] = {{0, true, 526, 2}, {1, true, 76, 2}, {0, false, 526, 250}};
+    for (const Case& c : cases) {
+        BankrollGraph graph = Graph(c.plot);
+        graph.ShowAverage = c.average;
+        const ShownSlots shown = ShownSlotsNow(graph);
+        EXPECT_EQ(shown.first, c.first) << c.plot << c.average;
+        EXPECT_EQ(shown.last, 600) << c.plot << c.average;
+        EXPECT_EQ(shown.lastReference, W(c.reference)) << c.plot << c.average;
+        EXPECT_EQ(shown.invested, W(250)) << c.plot << c.average;
+    }
+}
+
+// What is asked of a graph window: a whole picture drops the segments asked for before
+// it; there is a plot to paint once a picture or a segment is asked for.
+TEST_F(BankrollGraphModelTest, AWholePictureReplacesTheSegmentsBeforeIt) {
+    GraphDrawing d;
+    EXPECT_FALSE(d.HasPlot());
+    GraphSegment one;
+    d.RecordSegment(one);
+    d.RecordSegment(one);
+    EXPECT_EQ(d.segments.size(), 2u);
+    EXPECT_TRUE(d.HasPlot());
+    EXPECT_FALSE(d.picture);
+    GraphPictureShot shot;
+    shot.shown.last = 42;
+    d.RecordPicture(shot);
+    EXPECT_TRUE(d.picture);
+    EXPECT_TRUE(d.segments.empty());
+    EXPECT_EQ(d.whole.shown.last, 42);
+    EXPECT_TRUE(d.HasPlot());
+    d.RecordSegment(one);
+    EXPECT_EQ(d.segments.size(), 1u);
+    GraphDrawing segmentsOnly;
+    segmentsOnly.RecordSegment(one);
+    EXPECT_TRUE(segmentsOnly.HasPlot());
 }
 
 TEST_F(BankrollGraphModelTest, MovingAverageWalksBackAndWrapsOnlyAfterAFullRing) {

@@ -101,6 +101,7 @@ TEST_F(BetResultsFiguresTest, RollsSinceLastAndLastRollByPeriod) {
         {4, 0, 0, 0, 0, 500, 499, "1", "0"},         // all sessions
         {1, 2, 5, 10, 0, 0, 8, "2", "1"},            // last hand, its final roll two rolls back
         {1, 3, 6, 3, 100, 0, 100, "3", "1"},         // last hand begun in the previous session
+        {1, 2, 5, 10, 100, 0, 8, "2", "1"},          // last hand in this session, after a long one
         {3, 0, 0, 20, 100, 0, 100, "20", "1"},       // last session's final roll
     };
     for (const LastRollCase& c : cases) {
@@ -173,7 +174,10 @@ TEST_F(BetResultsFiguresTest, SeveralPlayersAndBetsSumMaximiseAndMinimise) {
     gs().BetAmount(3, 31) = M(12.5);
     gs().BetAmountAtRoll(3, 31) = M(12.5);
     gs().BetAmount(3, 120) = M(99);  // a check stack never counts
-    const BetResultsFigures f = Figures(2, {1, 3}, {31, 49});
+    gs().BetAmount(3, 0) = M(7);     // nor row 0, or a row past the bets, when asked for
+    gs().BetAmount(3, 94) = M(7);
+    gs().BetAmountAtRoll(3, 94) = M(7);
+    const BetResultsFigures f = Figures(2, {1, 3}, {0, 31, 49, 94, 120});
     EXPECT_EQ(Cell(f, 1, kBRWagers), "3");
     EXPECT_EQ(Cell(f, 3, kBRWagers), "25");
     EXPECT_EQ(Cell(f, 4, kBRWagers), "5");
@@ -195,11 +199,17 @@ TEST_F(BetResultsFiguresTest, ColoursFollowSignAndBackground) {
     EXPECT_EQ(f.resolved[1][kBRWins].colour, kLightText);  // zero
     EXPECT_EQ(f.resolved[1][kBRNet].colour, g.NegativeColor);
     EXPECT_EQ(f.resolved[1][kBRNetPct].colour, g.NegativeColor);
+    // Bets tendered: blue on a light background when not zero.
+    g.BetAmount(1, 49) = M(5);
+    f = Figures(2, {1}, {49});
+    const std::int32_t tendered[4] = {kBlueColour, kBlueColour, kLightText, kLightText};  // none at the roll
+    for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(f.tendered[r].colour, tendered[r]) << r;
     g.Back2Brightness = 169;
     g.Back2TextColor = kResultsDarkText;
     f = Figures(2, {1}, {49});
     for (const auto& row : f.resolved)
         for (const BetResultsCell& cell : row) EXPECT_EQ(cell.colour, kResultsDarkText);
+    for (const BetResultsCell& cell : f.tendered) EXPECT_EQ(cell.colour, kResultsDarkText);
 }
 
 TEST_F(BetResultsFiguresTest, AnOverflowingSumIsRaisedForTheCallerToRecord) {
@@ -272,6 +282,46 @@ TEST_F(BetResultsPrintoutTest, OnePageWithBothTablesAndFigureColours) {
     for (const PrintOp& op : printer.Ops())
         if (op.kind == PrintOp::Kind::Text && op.pen.color == 0x0000FFu) ++reds;
     EXPECT_GT(reds, 0);
+    // Every figure of both tables by its rule: tendered labels black, tendered figures in
+    // the positive colour unless zero; resolved figures blue above 0 and red below, losses
+    // red whenever not 0, the net percent in the net's colour, zero black.
+    const BetResultsPage page = Page({"Pass Line", "Field"});
+    const auto rowOf = [this](const std::string& label, double after) {
+        std::vector<const PrintOp*> row;
+        for (const PrintOp& op : printer.Ops()) {
+            if (op.kind != PrintOp::Kind::Text || op.y1 <= after) continue;
+            if (row.empty() && op.text == label) row.push_back(&op);
+            else if (!row.empty() && op.y1 == row[0]->y1) row.push_back(&op);
+        }
+        return row;
+    };
+    const double resolvedTop = Text("Resolved")->y1;
+    for (int r = 14; r <= 17; ++r) {
+        const auto row = rowOf(page.texts.Get("lblTendered", r), Text("Kestrova Bet Results")->y1);
+        ASSERT_EQ(row.size(), 2u) << r;
+        EXPECT_EQ(row[0]->pen.color, 0u) << r;
+        const bool zero = row[1]->text.find_first_of("123456789") == std::string::npos;
+        EXPECT_EQ(row[1]->pen.color, zero ? 0u : 0xFF0000u) << r << " " << row[1]->text;
+    }
+    int signs[3] = {0, 0, 0};
+    for (int r = 1; r <= 12; ++r) {
+        const auto row = rowOf(page.texts.Get("lblResolved", r), resolvedTop);
+        ASSERT_EQ(row.size(), 1u + kBRColumns) << r;
+        EXPECT_EQ(row[0]->pen.color, 0u) << r;
+        std::uint32_t net = 0;
+        for (int k = 0; k < kBRColumns; ++k) {
+            const PrintOp* cell = row[static_cast<std::size_t>(k) + 1];
+            const int sign = LeadingNumberSign(cell->text);
+            ++signs[sign + 1];
+            std::uint32_t expected = sign == 0 ? 0u : sign > 0 ? 0xFF0000u : 0x0000FFu;
+            if (k == kBRLosses && sign != 0) expected = 0x0000FFu;
+            if (k == kBRNetPct) expected = net;
+            if (k == kBRNet) net = expected;
+            EXPECT_EQ(cell->pen.color, expected) << r << " " << k << " " << cell->text;
+        }
+    }
+    EXPECT_GT(signs[2], 0);
+    EXPECT_GT(signs[1], 0);
     EXPECT_EQ(LeadingNumberSign("1,234"), 1);
     EXPECT_EQ(LeadingNumberSign("-0.25"), -1);
     EXPECT_EQ(LeadingNumberSign("---"), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -196,10 +197,15 @@ TEST_F(CheckStacksEditorTest, EqualRailStacksNameTheLaterBoxOfTheFirstPair) {
 TEST_F(CheckStacksEditorTest, SettingTheRailStacksMovesTheChecksAndRenamesThePositions) {
     GameState& g = gs();
     // Checks of the old rail stack 2 and of a bet of the seat, and of seat 4's rail.
-    g.ChipListCount = 3;
+    g.ChipListCount = 6;
     g.ChipList(1) = {3, 102, 1, 0, 0};
     g.ChipList(2) = {3, 6, 1, 0, 0};
     g.ChipList(3) = {4, 102, 1, 0, 0};
+    g.ChipList(4) = {3, 101, 1, 0, 0};
+    g.ChipList(5) = {3, 103, 1, 0, 0};
+    g.ChipList(6) = {3, 104, 1, 0, 0};
+    ASSERT_EQ(g.RailStacks(3, 1), 101);
+    ASSERT_EQ(g.RailStacks(3, 4), 104);
     std::vector<int> drawn, placed;
     int tables = 0;
     hooks().DrawBetChips = [&drawn](int, int bet) { drawn.push_back(bet); };
@@ -209,6 +215,7 @@ TEST_F(CheckStacksEditorTest, SettingTheRailStacksMovesTheChecksAndRenamesThePos
     EXPECT_EQ(g.ChipList(1).bet, 0) << "the old rail checks leave the table";
     EXPECT_EQ(g.ChipList(2).bet, 6);
     EXPECT_EQ(g.ChipList(3).bet, 102) << "another seat keeps its rail";
+    for (int row = 4; row <= 6; ++row) EXPECT_EQ(g.ChipList(row).bet, 0) << "rail position " << row - 3;
     EXPECT_EQ(g.RailStacks(3, 1), 110);
     EXPECT_EQ(g.RailStacks(3, 4), 140);
     EXPECT_EQ(g.BetNames(101), "CheckStack # 10");
@@ -223,6 +230,24 @@ TEST_F(CheckStacksEditorTest, SettingTheRailStacksMovesTheChecksAndRenamesThePos
     EXPECT_EQ(tables, 2);
 }
 
+// A stack outside 0 to 99, or a seat outside 1 to 8, takes no value and no name.
+TEST_F(CheckStacksEditorTest, StoringOutsideTheStacksChangesNothing) {
+    GameState& g = gs();
+    const struct {
+        int seat, stack;
+    } cases[] = {{3, -1}, {3, 100}, {3, 101}, {0, 5}, {9, 5}};
+    for (const auto& c : cases) {
+        EXPECT_NO_THROW(StoreCheckStackValue(c.seat, c.stack, "5")) << c.seat << " " << c.stack;
+        EXPECT_NO_THROW(StoreCheckStackName(c.seat, c.stack, "x")) << c.seat << " " << c.stack;
+    }
+    for (int seat = 0; seat < 9; ++seat)
+        for (int bet = 0; bet <= 200; ++bet) EXPECT_EQ(g.BetAmount(seat, bet), Money()) << seat << " " << bet;
+    StoreCheckStackValue(3, 99, "5");
+    StoreCheckStackName(3, 0, "x");
+    EXPECT_EQ(g.BetAmount(3, 199), M(5));
+    EXPECT_EQ(g.CheckStackNames(3, 0), "x");
+}
+
 // ---- undo history
 
 TEST_F(CheckStacksEditorTest, UndoAndRedoWalkOneLineOfSnapshots) {
@@ -232,9 +257,11 @@ TEST_F(CheckStacksEditorTest, UndoAndRedoWalkOneLineOfSnapshots) {
     undo.Save(0, true);
     EXPECT_EQ(undo.Count(), 0) << "no player, no snapshot";
     undo.Save(3, true);
+    EXPECT_FALSE(undo.CanUndo()) << "the first snapshot has nothing before it";
     for (const char* text : {"1", "12", "125"}) {
         StoreCheckStackValue(3, 0, text);
         undo.Save(3, false);
+        EXPECT_TRUE(undo.CanUndo()) << text;
     }
     EXPECT_EQ(undo.Count(), 4);
     EXPECT_FALSE(undo.CanRedo());
@@ -351,6 +378,88 @@ TEST_F(CheckStacksPrintoutTest, RowsPrintNumbersValuesAndNamesInTheirColours) {
     EXPECT_NE(Text(" 0 "), nullptr);
 }
 
+// Every position of the table: rows one line apart from the top T, the number centred in
+// a column of H = width of "9999", the value at H + 150, the name at H + K + 150 (K the
+// width of "  -99999999999999.9999  "), all at 6 points; a rule above every row but the
+// first; the outline from T to the end and the column lines at H + 100 and H + K + 100.
+// On a legal-size page the defaults 0 to 99 fit one page.
+TEST_F(CheckStacksPrintoutTest, EveryPositionOfTheTable) {
+    GameState& g = gs();
+    printer.SetGeometry(PageGeometry{12240, 20160, 11520, 19440});
+    for (int i = 0; i < 100; ++i) {
+        g.BetAmount(3, 100 + i) = M(i + 1);
+        g.CheckStackNames(3, i) = "n" + std::to_string(i);
+    }
+    CheckStacksPrintJob job{3, 0, 99, false, 12, 9};
+    PrintCheckStacks(printer, job, heading);
+    ASSERT_EQ(printer.PagesOfLastDocument(), 1);
+    printer.SetFontSize(6);
+    const double h = std::trunc(printer.TextWidth("9999"));
+    const double k = std::trunc(printer.TextWidth("  -99999999999999.9999  "));
+    const double line = printer.TextHeight("9");
+    const double right = printer.ScaleWidth() - 100;
+    const PrintOp* player = Text("Player:  Cat");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->x1, 100);
+    ASSERT_NE(Text("n0"), nullptr);
+    const double top = Text("n0")->y1;  // T: the first row starts the table
+    EXPECT_GT(top, player->y1);
+    for (int i = 0; i < 100; ++i) {
+        const std::string number = std::to_string(i);
+        const PrintOp* n = nullptr;
+        for (const PrintOp& op : printer.Ops())
+            if (op.kind == PrintOp::Kind::Text && op.text == number && op.x1 < h + 100) n = &op;
+        ASSERT_NE(n, nullptr) << i;
+        EXPECT_EQ(n->font.size, 6) << i;
+        EXPECT_DOUBLE_EQ(n->x1, h / 2 - printer.TextWidth(number) / 2 + 100) << i;
+        EXPECT_DOUBLE_EQ(n->y1, top + i * line) << i;
+        const PrintOp* value = Text(" " + std::to_string(i + 1) + " ");
+        ASSERT_NE(value, nullptr) << i;
+        EXPECT_EQ(value->x1, h + 150) << i;
+        EXPECT_DOUBLE_EQ(value->y1, top + i * line) << i;
+        const PrintOp* name = Text("n" + number);
+        ASSERT_NE(name, nullptr) << i;
+        EXPECT_EQ(name->x1, h + k + 150) << i;
+        EXPECT_DOUBLE_EQ(name->y1, top + i * line) << i;
+    }
+    std::vector<const PrintOp*> rules, columns, boxes;
+    for (const PrintOp& op : printer.Ops()) {
+        if (op.kind == PrintOp::Kind::Box) boxes.push_back(&op);
+        if (op.kind == PrintOp::Kind::Line) (op.y1 == op.y2 ? rules : columns).push_back(&op);
+    }
+    ASSERT_EQ(rules.size(), 99u);
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        EXPECT_EQ(rules[r]->x1, 100) << r;
+        EXPECT_EQ(rules[r]->x2, right) << r;
+        EXPECT_DOUBLE_EQ(rules[r]->y1, top + static_cast<double>(r + 1) * line) << r;
+    }
+    const double bottom = top + 100 * line;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->x1, 100);
+    EXPECT_DOUBLE_EQ(boxes[0]->y1, top);
+    EXPECT_EQ(boxes[0]->x2, right);
+    EXPECT_DOUBLE_EQ(boxes[0]->y2, bottom);
+    ASSERT_EQ(columns.size(), 2u);
+    const double xs[] = {h + 100, h + k + 100};
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(columns[c]->x1, xs[c]) << c;
+        EXPECT_EQ(columns[c]->x2, xs[c]) << c;
+        EXPECT_DOUBLE_EQ(std::min(columns[c]->y1, columns[c]->y2), top) << c;
+        EXPECT_DOUBLE_EQ(std::max(columns[c]->y1, columns[c]->y2), bottom) << c;
+    }
+}
+
+// A seat outside 1 to 8 prints no player and no values.
+TEST_F(CheckStacksPrintoutTest, ASeatOutsideTheTablePrintsNoPlayer) {
+    for (int seat : {0, 9, -1, 100}) {
+        printer.ClearOps();
+        CheckStacksPrintJob job{seat, 0, 3, true, 12, 9};
+        EXPECT_NO_THROW(PrintCheckStacks(printer, job, heading)) << seat;
+        EXPECT_NE(Text("Player:  "), nullptr) << seat;
+        EXPECT_NE(Text(" 0 "), nullptr) << seat;
+    }
+}
+
 TEST_F(CheckStacksPrintoutTest, AFirstStackAboveTheLastPrintsAnEmptyTable) {
     CheckStacksPrintJob job{3, 40, 10, false, 12, 9};
     PrintCheckStacks(printer, job, heading);
@@ -375,6 +484,21 @@ TEST_F(CheckStacksPrintoutTest, RowsPastThePageGoOnANewPageWithTheirOutlines) {
     }
     // Every stack is printed exactly once.
     for (int n = 0; n < 100; ++n) EXPECT_NE(Text(std::to_string(n)), nullptr) << n;
+}
+
+// Whichever row fills the page, the last included, the rows past it go on the next page.
+TEST_F(CheckStacksPrintoutTest, EveryLastRowBreaksThePageWhenItIsFull) {
+    printer.SetGeometry(PageGeometry{12240, 15840, 11520, 4000});
+    for (int last = 0; last < 100; ++last) {
+        printer.ClearOps();
+        CheckStacksPrintJob job{3, 0, last, true, 12, 9};
+        PrintCheckStacks(printer, job, heading);
+        for (const PrintOp& op : printer.Ops()) {
+            if (op.kind == PrintOp::Kind::Text) {
+                ASSERT_LE(op.y1 + printer.TextHeight("9"), 4000.0 + 1e-6) << last << " " << op.text;
+            }
+        }
+    }
 }
 
 // ---- no money appears or vanishes

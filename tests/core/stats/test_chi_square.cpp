@@ -64,9 +64,16 @@ TEST(Chi2PvalTest, TinyStatisticGivesOne) { EXPECT_EQ(Chi2Pval(1e-20, 4), 1.0); 
 // below reach (1e-18) when X lies above DF. (1480, 10) ran for ever before: its series
 // overflowed and the stop test never met inf - inf.
 TEST(Chi2PvalTest, TailsOutOfReachAreTheSmallestValue) {
-    for (const double x : {1480.0, 1500.0, 5000.0, 1e6}) {
+    // At 1480 the density is still above 0 and the series passes e^740, beyond the range
+    // of doubles: an overflow, recorded. From 1500 on e^(-X/2) underflows to 0: no error.
+    const struct {
+        double x;
+        bool recorded;
+    } cases[] = {{1480.0, true}, {1500.0, false}, {5000.0, false}, {1e6, false}};
+    for (const auto& c : cases) {
         LastErrorText().clear();
-        EXPECT_EQ(Chi2Pval(x, 10), 1e-18) << x;
+        EXPECT_EQ(Chi2Pval(c.x, 10), 1e-18) << c.x;
+        EXPECT_EQ(LastErrorText().find(" occurred at: Chi2Pval") != std::string::npos, c.recorded) << c.x;
     }
     const double p200 = Chi2Pval(200, 10);
     EXPECT_GT(p200, 0);

@@ -376,6 +376,25 @@ TEST_F(StatPagePositionsTest, BetTrendsPage) {
     EXPECT_EQ(Shapes(), Sorted(shapes));
 }
 
+// A seat outside 1 to 8 shows the names of the bets and no run, whatever the table holds.
+TEST_F(StatPagePositionsTest, BetTrendsOfNoSeatShowNoRuns) {
+    GameState& g = gs();
+    for (int b = 1; b <= 93; ++b) g.BetTrend(0, b, 1) = 3;
+    for (int seat : {0, 9, -1}) {
+        printer.ClearOps();
+        EXPECT_NO_THROW(PrintBetTrendsPage(printer, BetTrendsPage{seat, "", 9, 12}, PrintHeading{kDate, "", 9}))
+            << seat;
+        int runs = 0;
+        for (const PrintOp& op : printer.Ops()) {
+            const auto first = op.text.find_first_not_of(' ');
+            const bool number = op.kind == PrintOp::Kind::Text && first != std::string::npos &&
+                                op.text.find_first_not_of("0123456789,- ") == std::string::npos;
+            runs += number ? 1 : 0;
+        }
+        EXPECT_EQ(runs, 0) << seat;
+    }
+}
+
 // A bankroll graph block that begins a page, printing the span of the latest roll after
 // 1,050 rolls: X0 = the width of "B -10,000,000  " + 100 (1,450); the title and date
 // centred on the sheet's whole width; reference line 1 at page index 9 (roll 535) reading
