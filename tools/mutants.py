@@ -33,9 +33,12 @@ put back. A mutant is killed (a test failed), survived (every test passed), not 
 
 Labels: a file under src/core/<folder>, src/windows/<folder> belongs to the label
 <folder>, and src/core/rules also to odds (the house-advantage figures are tested there);
-src/platform belongs to platform. --label names the labels outright (more than once for
-several); without --file it also picks the files: those of src/core/<label> and
-src/windows/<label>.
+src/platform belongs to platform. A file also belongs to the label of every test folder
+whose tests include its header (src/core/rules/atm.cpp: rules, odds, and roll, stats and
+table, which include rules/atm.h). A mutant is tested by its file's labels only, its
+folder's first and the others only when those pass; the unmutated run covers them all. --label names the labels outright instead, for every file
+(more than once for several); without --file it also picks the files: those of
+src/core/<label> and src/windows/<label>.
 
 Examples:
   tools/mutants.py --file src/core/rules --per-file 20 --jobs 2 --seed 1 --out rules.md
@@ -576,13 +579,34 @@ def repo_root():
     return out.stdout.strip()
 
 
-def labels_of(path):
+def labels_of(root, path, with_windows):
+    """The labels whose tests look at a file, in two stages: its folder's, and those of
+    every other test folder whose tests include the file's header."""
     parts = path.split("/")
+    labels = []
     if len(parts) >= 3 and parts[0] == "src" and parts[1] in ("core", "windows"):
-        return [parts[2]] + EXTRA_LABELS.get(parts[2], [])
-    if len(parts) >= 2 and parts[:2] == ["src", "platform"]:
-        return ["platform"]
-    return []
+        labels = [parts[2]] + EXTRA_LABELS.get(parts[2], [])
+    elif len(parts) >= 2 and parts[:2] == ["src", "platform"]:
+        labels = ["platform"]
+    header = os.path.splitext("/".join(parts[2:]))[0] + ".h"
+    include = re.compile(r'#\s*include\s*"%s"' % re.escape(header))
+    own, labels = labels, list(labels)
+    kinds = ("core", "windows") if with_windows else ("core",)
+    for kind in kinds:
+        base = os.path.join(root, "tests", kind)
+        if not os.path.isdir(base):
+            continue
+        for label in sorted(os.listdir(base)):
+            d = os.path.join(base, label)
+            if label in labels or not os.path.isdir(d):
+                continue
+            for name in sorted(os.listdir(d)):
+                if name.endswith((".cpp", ".h")):
+                    with open(os.path.join(d, name), encoding="utf-8", errors="replace") as f:
+                        if include.search(f.read()):
+                            labels.append(label)
+                            break
+    return [l for l in [own, labels[len(own):]] if l]
 
 
 def source_files_under(root, folder):
@@ -651,9 +675,10 @@ def write_newer(path, data):
 
 
 class Runner:
-    def __init__(self, args, root, work, labels, targets, core_only):
+    def __init__(self, args, root, work, labels, core_only):
         self.args, self.root, self.work = args, root, work
-        self.labels, self.targets, self.core_only = labels, targets, core_only
+        self.labels, self.core_only = labels, core_only
+        self.children = set()
         self.env = dict(os.environ)
         self.env["CCACHE_BASEDIR"] = work
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
@@ -675,12 +700,25 @@ class Runner:
             out.flush()
             p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, env=self.env,
                                  cwd=cwd, start_new_session=True)
+            with self.lock:
+                self.children.add(p)
             try:
                 return p.wait(timeout=timeout), False
             except subprocess.TimeoutExpired:
                 os.killpg(p.pid, signal.SIGKILL)
                 p.wait()
                 return -1, True
+            finally:
+                with self.lock:
+                    self.children.discard(p)
+
+    def stop_children(self):
+        with self.lock:
+            for p in self.children:
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except OSError:
+                    pass
 
     def prepare(self, w, files):
         src, build, base = self.worker_dirs(w)
@@ -694,25 +732,28 @@ class Runner:
         rc, _ = self.run(cmd, log)
         if rc != 0:
             return "configuring failed: see %s" % log
-        rc, _ = self.run(self.build_cmd(build), log)
+        rc, _ = self.run(self.build_cmd(build, self.labels), log)
         if rc != 0:
             return "building the unmutated tests failed: see %s" % log
         return None
 
-    def build_cmd(self, build):
-        return ["cmake", "--build", build, "-j", "2", "--target"] + self.targets
+    def build_cmd(self, build, labels):
+        return ["cmake", "--build", build, "-j", "2", "--target"] + test_targets(
+            self.root, labels, not self.core_only)
 
-    def ctest_cmd(self, build, timeout):
-        regex = "^(%s)$" % "|".join(re.escape(l) for l in self.labels)
+    def ctest_cmd(self, build, labels, timeout):
+        # The suites' own TIMEOUT property outranks --timeout: the runner enforces the
+        # limit itself, on the whole run.
+        regex = "^(%s)$" % "|".join(re.escape(l) for l in labels)
         return ["ctest", "--test-dir", build, "-L", regex, "--timeout", str(int(timeout)),
                 "--stop-on-failure", "--output-on-failure"]
 
-    def test(self, w, timeout):
+    def test(self, w, labels, timeout):
         """'passed', 'failed' or 'timeout' for the labels' tests in worker w's build."""
         _, build, base = self.worker_dirs(w)
         log = os.path.join(base, "test.log")
         open(log, "wb").close()
-        rc, killed = self.run(self.ctest_cmd(build, timeout), log, timeout=timeout + 60)
+        rc, killed = self.run(self.ctest_cmd(build, labels, timeout), log, timeout=timeout)
         if killed:
             return "timeout"
         with open(log, "rb") as f:
@@ -731,11 +772,15 @@ class Runner:
         try:
             log = os.path.join(base, "build.log")
             open(log, "wb").close()
-            rc, _ = self.run(self.build_cmd(build), log)
+            rc, _ = self.run(self.build_cmd(build, mutant["labels"]), log)
             if rc != 0:
                 return "not compiled"
-            return {"passed": "survived", "failed": "killed", "timeout": "timed out"}[
-                self.test(w, timeout)]
+            # The folder's own tests first: they catch most mutants, and soonest.
+            for labels in mutant["stages"]:
+                outcome = self.test(w, labels, timeout)
+                if outcome != "passed":
+                    return {"failed": "killed", "timeout": "timed out"}[outcome]
+            return "survived"
         finally:
             write_newer(path, original)
 
@@ -808,7 +853,8 @@ def write_report(path, args, chosen, originals, labels, elapsed, note=None):
             lines.append("None.")
         for m in survivors:
             before, after = describe(m, originals[m["file"]])
-            lines += ["### %d. `%s:%d` (%s)" % (m["id"], m["file"], m["line"], m["op"]), "",
+            lines += ["### %d. `%s:%d` (%s; labels %s)" % (
+                m["id"], m["file"], m["line"], m["op"], ", ".join(m["labels"])), "",
                       "```", "- " + before.replace("\n", "\n- "),
                       "+ " + after.replace("\n", "\n+ "), "```", ""]
     lines += ["", "## Every mutant", "", "| # | where | operator | change | result |",
@@ -851,7 +897,7 @@ def main():
                         help="workers, each with its own copy and build (default 1)")
     parser.add_argument("--timeout", type=float, default=None, metavar="T",
                         help="seconds one test run of a mutant may take (default: five times "
-                             "the unmutated run, at least 60)")
+                             "the unmutated run, at least 30)")
     parser.add_argument("--work", metavar="DIR",
                         help="keep the copies and builds here, for reuse (default: a "
                              "temporary folder, removed at the end)")
@@ -860,6 +906,7 @@ def main():
     parser.add_argument("--list", action="store_true",
                         help="list the picked mutants and stop, building nothing")
     args = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
     root = repo_root()
     files = []
@@ -879,18 +926,16 @@ def main():
     files = sorted(set(files))
     if not files:
         parser.error("nothing to mutate: give --file, or a --label with sources")
-    labels = list(dict.fromkeys(args.label))
-    if not labels:
-        for f in files:
-            for l in labels_of(f):
-                if l not in labels:
-                    labels.append(l)
-    if not labels:
-        parser.error("no label for these files: give --label")
     core_only = all(f.startswith("src/core/") for f in files)
-    targets = test_targets(root, labels, not core_only)
-    if not targets:
-        parser.error("no test program for the labels %s" % ", ".join(labels))
+    file_stages = {}
+    for f in files:
+        file_stages[f] = [list(dict.fromkeys(args.label))] if args.label else \
+            labels_of(root, f, not core_only)
+        if not test_targets(root, sum(file_stages[f], []), not core_only):
+            parser.error("no test program for %s: give --label" % f)
+    labels = []
+    for f in files:
+        labels += [l for l in sum(file_stages[f], []) if l not in labels]
 
     originals, by_file = {}, {}
     for f in files:
@@ -898,6 +943,9 @@ def main():
             originals[f] = fh.read()
         by_file[f] = find_mutants(f, originals[f])
     chosen = pick(by_file, args.per_file, args.seed)
+    for m in chosen:
+        m["stages"] = file_stages[m["file"]]
+        m["labels"] = sum(m["stages"], [])
     if args.list:
         write_report(args.out, args, chosen, originals, labels, None)
         return 0
@@ -907,13 +955,13 @@ def main():
     for w in range(args.jobs):
         if os.path.realpath(os.path.join(work, "w%d" % w)).startswith(os.path.realpath(root) + os.sep):
             parser.error("the work folder must lie outside the tree")
-    runner = Runner(args, root, work, labels, targets, core_only)
+    runner = Runner(args, root, work, labels, core_only)
     started = time.time()
     try:
         tracked = tree_files(root)
         errors = [None] * args.jobs
         threads = [threading.Thread(target=lambda w=w: errors.__setitem__(
-            w, runner.prepare(w, tracked))) for w in range(args.jobs)]
+            w, runner.prepare(w, tracked)), daemon=True) for w in range(args.jobs)]
         for t in threads:
             t.start()
         for t in threads:
@@ -923,7 +971,7 @@ def main():
                 print("mutants: " + e, file=sys.stderr)
                 return 2
         t0 = time.time()
-        base = runner.test(0, args.timeout or 3600)
+        base = runner.test(0, labels, args.timeout or 3600)
         baseline = time.time() - t0
         if base != "passed":
             note = ("The tests of %s fail on the unmutated sources (%s): nothing was "
@@ -932,7 +980,7 @@ def main():
             print("mutants: " + note, file=sys.stderr)
             write_report(args.out, args, chosen, originals, labels, None, note)
             return 1
-        timeout = args.timeout or max(60.0, 5 * baseline)
+        timeout = args.timeout or max(30.0, 5 * baseline)
         print("mutants: %d mutants of %d files; unmutated tests take %.0f s; limit %.0f s" % (
             len(chosen), len(files), baseline, timeout), file=sys.stderr)
         started = time.time()
@@ -953,7 +1001,7 @@ def main():
                         runner.done, len(chosen), m["file"], m["line"], m["op"], m["result"]),
                         file=sys.stderr)
 
-        threads = [threading.Thread(target=work_on, args=(w,)) for w in range(args.jobs)]
+        threads = [threading.Thread(target=work_on, args=(w,), daemon=True) for w in range(args.jobs)]
         for t in threads:
             t.start()
         for t in threads:
@@ -962,6 +1010,7 @@ def main():
             baseline, timeout)
         write_report(args.out, args, chosen, originals, labels, time.time() - started, note)
     finally:
+        runner.stop_children()
         if runner.runtime_dir:
             shutil.rmtree(runner.runtime_dir, ignore_errors=True)
         if not args.work:
