@@ -200,6 +200,54 @@ TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
               "\"Game\" menu to reset the table.");
 }
 
+// An effects stream that gives one value every time.
+class SteadyEffects final : public UniformSource {
+public:
+    explicit SteadyEffects(double u) : u_(u) {}
+    double Next() override { return u_; }
+
+private:
+    double u_;
+};
+
+// The dice sound of a roll: the file of the chosen number, the first and the last too; a
+// number above the count plays file Int(count x u) + 1 for the effects value u; 0 or all
+// sound off plays nothing.
+TEST_F(Session, TheDiceSoundIsTheChosenFileOrAboveTheCountOneByTheEffectsStream) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    g.DiceSoundFiles = {"3", "a.dce", "b.dce", "c.dce"};
+    struct Case {
+        int choice;
+        double effects;
+        int disableAllSound;
+        const char* file;  // nullptr: nothing plays
+    } cases[] = {
+        {1, 0.5, 0, "a.dce"}, {2, 0.5, 0, "b.dce"}, {3, 0.5, 0, "c.dce"},   {4, 0.0, 0, "a.dce"},
+        {4, 0.5, 0, "b.dce"}, {4, 0.999, 0, "c.dce"}, {9, 0.7, 0, "c.dce"}, {0, 0.5, 0, nullptr},
+        {2, 0.5, -1, nullptr},
+    };
+    using Kind = RecordingSoundPort::Event::Kind;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.choice << " " << c.effects << " " << c.disableAllSound);
+        g.DiceSound = c.choice;
+        g.DisableAllSound = c.disableAllSound;
+        ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<SteadyEffects>(c.effects));
+        const std::size_t before = recorders.sound.Events().size();
+        RollPad(2, 4);
+        std::vector<std::string> played;
+        for (std::size_t i = before; i < recorders.sound.Events().size(); ++i)
+            if (recorders.sound.Events()[i].kind == Kind::Async) played.push_back(recorders.sound.Events()[i].path);
+        if (c.file) {
+            EXPECT_EQ(played, std::vector<std::string>{g.ProgramFolder + c.file});
+        } else {
+            EXPECT_TRUE(played.empty());
+        }
+    }
+    ProgramGenerators().Streams().Restore(RandomStream::Effects);
+    g.DisableAllSound = 0;
+}
+
 // The limit message by the bankroll's sign, outside Hyper-Drive: the first time the
 // maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
 // is on) and 1000 checks rain over the layout before the message; the sound stops after

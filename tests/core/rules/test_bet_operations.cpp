@@ -48,6 +48,45 @@ TEST_F(BetOperations, OneWholeCheckAddsARowAndDrawsItAtTheClick) {
     EXPECT_EQ(sound->Events()[1].kind, RecordingSoundPort::Event::Kind::Async);
 }
 
+// The check sound is the file of the chosen number, the first and the last too; a number
+// above the count plays one of the files; none is chosen with 0, all sound off or a script
+// placing the bet.
+TEST_F(BetOperations, TheCheckSoundIsTheChosenFileOrAboveTheCountAnyOfThem) {
+    GameState& g = gs();
+    g.CheckSoundFiles = {"3", "a.chp", "b.chp", "c.chp"};
+    struct Case {
+        int choice, disableAllSound, autoBetsRunning;
+        std::vector<std::string> files;  // what may play; empty: nothing
+    };
+    const std::vector<std::string> any = {"a.chp", "b.chp", "c.chp"};
+    const Case cases[] = {
+        {1, 0, 0, {"a.chp"}}, {2, 0, 0, {"b.chp"}}, {3, 0, 0, {"c.chp"}}, {4, 0, 0, any},
+        {9, 0, 0, any},       {0, 0, 0, {}},        {2, -1, 0, {}},       {2, 0, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.choice << " " << c.disableAllSound << " " << c.autoBetsRunning);
+        g.CheckSound = c.choice;
+        g.DisableAllSound = c.disableAllSound;
+        g.AutoBetsRunning = c.autoBetsRunning;
+        const std::size_t before = sound->Events().size();
+        Place(1, 49, 5);
+        std::vector<RecordingSoundPort::Event> played(sound->Events().begin() + static_cast<std::ptrdiff_t>(before),
+                                                      sound->Events().end());
+        if (c.files.empty()) {
+            EXPECT_TRUE(played.empty());
+            continue;
+        }
+        ASSERT_EQ(played.size(), 2u);
+        EXPECT_EQ(played[0].kind, RecordingSoundPort::Event::Kind::Stop);
+        EXPECT_EQ(played[1].kind, RecordingSoundPort::Event::Kind::Async);
+        bool listed = false;
+        for (const std::string& f : c.files) listed = listed || played[1].path == g.ProgramFolder + f;
+        EXPECT_TRUE(listed) << played[1].path;
+    }
+    g.AutoBetsRunning = 0;
+    g.DisableAllSound = 0;
+}
+
 TEST_F(BetOperations, NumberBetsScriptsAndCutsReStackTheWholeStack) {
     GameState& g = gs();
     const int before = g.ChipListCount;

@@ -354,6 +354,14 @@ TEST_F(Settle, WinSounds) {
     g.HandleWinningBets(1) = 0;
     SettleWinningBet(1);
     EXPECT_EQ(sound->Events().back().kind, RecordingSoundPort::Event::Kind::Async);
+    // Every file of a longer list by its number, the first and the last too.
+    g.WinSoundFiles = {"3", "a.win", "b.win", "c.win"};
+    const char* const byNumber[] = {"a.win", "b.win", "c.win"};
+    for (int choice = 1; choice <= 3; ++choice) {
+        g.WinSound = choice;
+        SettleWinningBet(1);
+        EXPECT_EQ(sound->Events().back().path, g.ProgramFolder + byNumber[choice - 1]) << choice;
+    }
 }
 
 TEST_F(Settle, LosingBuyBetShowsFiveRowsAndTheChoiceIsRememberedPerSeat) {
