@@ -997,9 +997,9 @@ def main():
                 m["result"] = runner.mutate(w, m, originals, timeout)
                 with runner.lock:
                     runner.done += 1
-                    print("mutants: [%d/%d] %s:%d %s: %s" % (
-                        runner.done, len(chosen), m["file"], m["line"], m["op"], m["result"]),
-                        file=sys.stderr)
+                    print("mutants: [%d/%d] #%d %s:%d %s: %s" % (
+                        runner.done, len(chosen), m["id"], m["file"], m["line"], m["op"],
+                        m["result"]), file=sys.stderr)
 
         threads = [threading.Thread(target=work_on, args=(w,), daemon=True) for w in range(args.jobs)]
         for t in threads:
