@@ -679,6 +679,7 @@ class Runner:
         self.args, self.root, self.work = args, root, work
         self.labels, self.core_only = labels, core_only
         self.children = set()
+        self.stopping = False
         self.env = dict(os.environ)
         self.env["CCACHE_BASEDIR"] = work
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
@@ -698,15 +699,16 @@ class Runner:
         with open(log, "ab") as out:
             out.write(("\n$ " + " ".join(cmd) + "\n").encode())
             out.flush()
-            p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, env=self.env,
-                                 cwd=cwd, start_new_session=True)
             with self.lock:
+                if self.stopping:
+                    return -1, False
+                p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, env=self.env,
+                                     cwd=cwd, start_new_session=True)
                 self.children.add(p)
             try:
                 return p.wait(timeout=timeout), False
             except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-                p.wait()
+                _end(p)
                 return -1, True
             finally:
                 with self.lock:
@@ -714,11 +716,10 @@ class Runner:
 
     def stop_children(self):
         with self.lock:
-            for p in self.children:
-                try:
-                    os.killpg(p.pid, signal.SIGKILL)
-                except OSError:
-                    pass
+            self.stopping = True
+            children = list(self.children)
+        for p in children:
+            _end(p)
 
     def prepare(self, w, files):
         src, build, base = self.worker_dirs(w)
@@ -785,9 +786,26 @@ class Runner:
             write_newer(path, original)
 
 
+def _end(p):
+    """Ends a command and what it started: Ninja ends its own compilers on SIGTERM (they
+    run in process groups of their own), the rest of the group goes with SIGKILL."""
+    for sig, wait in ((signal.SIGTERM, 5), (signal.SIGKILL, None)):
+        try:
+            os.killpg(p.pid, sig)
+        except OSError:
+            return
+        try:
+            p.wait(timeout=wait)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+    p.wait()
+
+
 def pick(mutants_by_file, per_file, seed):
     chosen = []
-    for path in sorted(mutants_by_file):
+    # Headers last: a mutant in one rebuilds every file that includes it.
+    for path in sorted(mutants_by_file, key=lambda f: (f.endswith((".h", ".hpp")), f)):
         candidates = mutants_by_file[path]
         # Each operator in turn, so that the many literals do not crowd out the rest.
         rng = random.Random("%s:%s" % (seed, path))
@@ -994,9 +1012,16 @@ def main():
                     m = jobs.get_nowait()
                 except queue.Empty:
                     return
-                m["result"] = runner.mutate(w, m, originals, timeout)
+                result = runner.mutate(w, m, originals, timeout)
+                if runner.stopping:
+                    return
+                m["result"] = result
                 with runner.lock:
                     runner.done += 1
+                    if args.out:
+                        write_report(args.out, args, chosen, originals, labels,
+                                     time.time() - started, "Partial: %d of %d mutants run." % (
+                                         runner.done, len(chosen)))
                     print("mutants: [%d/%d] #%d %s:%d %s: %s" % (
                         runner.done, len(chosen), m["id"], m["file"], m["line"], m["op"],
                         m["result"]), file=sys.stderr)
