@@ -313,13 +313,20 @@ TEST_F(BetOperations, SetBetToMaximumIsQuietAndRestoresTheNotices) {
 
 TEST_F(BetOperations, RecheckBringsBetsWithinTheNewLimitsQuietly) {
     GameState& g = gs();
-    Place(1, 49, 500);
-    Place(1, 50, 300);
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (g.PlayerNames(seat).empty()) Seat(seat, "P" + std::to_string(seat), 1000);
+        Place(seat, 49, 500);
+        Place(seat, 50, 300);
+    }
     g.MaxPlacardBet = M(100);
     shown.clear();
-    RecheckPlayerBets(1);
-    EXPECT_EQ(g.BetAmount(1, 49), M(100));
-    EXPECT_EQ(g.BetAmount(1, 50), M(100));
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        RecheckPlayerBets(seat);
+        EXPECT_EQ(g.BetAmount(seat, 49), M(100));
+        EXPECT_EQ(g.BetAmount(seat, 50), M(100));
+        if (seat < 8) EXPECT_EQ(g.BetAmount(seat + 1, 49), M(500)) << "the next seat is left alone";
+    }
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(g.NotifyFlags, 15);
 }
@@ -327,18 +334,23 @@ TEST_F(BetOperations, RecheckBringsBetsWithinTheNewLimitsQuietly) {
 TEST_F(BetOperations, TakeAndLayFullOdds) {
     GameState& g = gs();
     g.Point = 4;
-    Place(1, 43, 10);
-    Place(1, 22, 10);  // a Come 8 bet
-    Place(1, 46, 10);
-    g.ContractBetAmount(1, 10) = M(10);
-    g.BetAmount(1, 10) = M(10);
-    TakeFullOdds(1);
-    EXPECT_EQ(g.BetAmount(1, 44), MaxBetAllowed(1, 44));
-    EXPECT_EQ(g.BetAmount(1, 28), MaxBetAllowed(1, 28));
-    LayFullOdds(1);
-    EXPECT_EQ(g.BetAmount(1, 47), MaxBetAllowed(1, 47));
-    EXPECT_EQ(g.BetAmount(1, 16), MaxBetAllowed(1, 16));
-    EXPECT_GT(g.BetAmount(1, 16), Money());
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        if (g.PlayerNames(seat).empty()) Seat(seat, "P" + std::to_string(seat), 1000);
+        Place(seat, 43, 10);
+        Place(seat, 22, 10);  // a Come 8 bet
+        Place(seat, 46, 10);
+        g.ContractBetAmount(seat, 10) = M(10);
+        g.BetAmount(seat, 10) = M(10);
+        TakeFullOdds(seat);
+        EXPECT_EQ(g.BetAmount(seat, 44), MaxBetAllowed(seat, 44));
+        EXPECT_EQ(g.BetAmount(seat, 28), MaxBetAllowed(seat, 28));
+        EXPECT_GT(g.BetAmount(seat, 28), Money());
+        LayFullOdds(seat);
+        EXPECT_EQ(g.BetAmount(seat, 47), MaxBetAllowed(seat, 47));
+        EXPECT_EQ(g.BetAmount(seat, 16), MaxBetAllowed(seat, 16));
+        EXPECT_GT(g.BetAmount(seat, 16), Money());
+    }
 }
 
 TEST_F(BetOperations, KeyedInAmountReplacesTheBet) {
@@ -357,12 +369,17 @@ TEST_F(BetOperations, KeyedInAmountReplacesTheBet) {
     ApplyKeyedInBet();
     EXPECT_EQ(written + composed, 0);  // the amount already on the bet: nothing at all
 
+    box = "40";  // replaces the 25, not added to it
+    ApplyKeyedInBet();
+    EXPECT_EQ(g.BetAmount(1, 49), M(40));
+    EXPECT_EQ(g.TotalOnTable(1), M(40));
+
     box = "3000";
     ApplyKeyedInBet();
     EXPECT_EQ(g.BetAmount(1, 49), M(1000));
     EXPECT_EQ(g.TotalOnTable(1), M(1000));
     EXPECT_EQ(box, "1000");
-    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(composed, 2);
     EXPECT_NE(g.MsgText.find("The maximum Field bet is $1,000"), std::string::npos);
 }
 
