@@ -313,6 +313,35 @@ TEST_F(Settle, ReturnedComeOddsFollowTheRunOfTheirComeBet) {
     EXPECT_EQ(g.TakeBetDown, 0);
 }
 
+// A returned odds bet stays under "same bet" only with its base bet on the table and put
+// bets allowed; the line odds never name a Come or Don't Come base bet, so they come down.
+TEST_F(Settle, AReturnedOddsBetStaysOnlyOverItsBaseBetWithPutBets) {
+    GameState& g = gs();
+    g.HandleLosingBets(1) = 2;  // same bet
+    struct Case {
+        int odds, base;
+        bool basePlaced;
+        int allowPutBets;
+        bool stays;
+    } cases[] = {
+        {27, 21, true, -1, true},  {27, 21, false, -1, false}, {27, 21, true, 0, false},
+        {15, 9, true, -1, true},   {15, 9, false, -1, false},  {30, 24, true, -1, true},
+        {13, 7, true, -1, true},   {44, 43, true, -1, false},  {47, 46, true, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.odds << " " << c.basePlaced << " " << c.allowPutBets);
+        g.AllowPutBets = c.allowPutBets;
+        Put(1, c.base, c.basePlaced ? M(10) : Money());
+        Decided(1, c.odds, 10, 0);
+        g.BetWorkingState(1, c.odds) = 0;
+        g.TakeBetDown = 0;
+        SettleReturnedBet(1);
+        EXPECT_EQ(g.BetAmount(1, c.odds), c.stays ? M(10) : Money());
+        Put(1, c.odds, Money());
+        Put(1, c.base, Money());
+    }
+}
+
 TEST_F(Settle, AReturnedBetPressesWhereAWinWouldParlayAndUsesTheLosingModifier) {
     GameState& g = gs();
     Put(1, 21, M(10));
