@@ -248,6 +248,33 @@ TEST_F(Session, TheDiceSoundIsTheChosenFileOrAboveTheCountOneByTheEffectsStream)
     g.DisableAllSound = 0;
 }
 
+// Each check of the shower takes its place from the first two numbers and its
+// denomination Int(5 x r3) + 1 from the third, every denomination 1 to 5.
+TEST_F(Session, TheShowersChecksTakeEveryDenominationFromTheirThirdNumber) {
+    GameState& g = gs();
+    Seat(2, "Bob", 100);
+    struct Case {
+        double u;
+        int x, y, check;
+    } cases[] = {{0.0, 105, 86, 1}, {0.2, 312, 155, 2}, {0.4, 520, 223, 3},
+                 {0.6, 727, 292, 4}, {0.8, 935, 360, 5}, {0.9999, 1142, 429, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.u);
+        StartNewSession(-1, 0, -1, 0);
+        Seat(2, "Bob", 100);
+        std::vector<std::array<int, 3>> checks;
+        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) { checks.push_back({x, y, check}); };
+        ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<SteadyEffects>(c.u));
+        g.Bankroll(2) = kBankrollLimit + Money::FromRaw(1);
+        BankrollLimitReached(2);
+        ProgramGenerators().Streams().Restore(RandomStream::Effects);
+        rollServices().DrawShowerCheck = nullptr;
+        ASSERT_EQ(checks.size(), 1000u);
+        EXPECT_EQ(checks.front(), (std::array<int, 3>{c.x, c.y, c.check}));
+        EXPECT_EQ(checks.back(), checks.front());
+    }
+}
+
 // The limit message by the bankroll's sign, outside Hyper-Drive: the first time the
 // maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
 // is on) and 1000 checks rain over the layout before the message; the sound stops after
