@@ -428,6 +428,24 @@ TEST_F(Settle, LosingBuyBetShowsFiveRowsAndTheChoiceIsRememberedPerSeat) {
     EXPECT_TRUE(settleBetDialog().rows[2].tag.empty());
 }
 
+// Each button of the window for a won Field bet of 10 paid 10: no bet, the same bet,
+// pressed one unit (5 on a bet of 10), pressed double, parlayed.
+TEST_F(Settle, EveryButtonOfTheWindowForAWinningBet) {
+    GameState& g = gs();
+    g.HandleWinningBets(1) = 0;  // manual: the window
+    const std::pair<int, double> cases[] = {{0, 0}, {1, 10}, {2, 15}, {3, 20}, {4, 20}};
+    for (const auto& [button, after] : cases) {
+        SCOPED_TRACE(button);
+        Pick(button);
+        Decided(1, 49, 10, 10);
+        FindPressUnit(1, 49);  // as the decision finds it
+        SettleWinningBet(1);
+        EXPECT_EQ(g.BetAmount(1, 49), M(after));
+        EXPECT_EQ(g.LastWinSettleChoice(1), button);
+        Put(1, 49, Money());
+    }
+}
+
 TEST_F(Settle, LosingFieldBetShowsThreeRows) {
     GameState& g = gs();
     Pick(-1);
@@ -499,6 +517,12 @@ TEST_F(Settle, OperatorAndUnitsButtons) {
     ClickMathOperator();
     s.amountText[0] = "5";
     EXPECT_EQ(ModifyAmountColour(5), kSettleBlue);
+    // The operator cycles through all four, "/" (tag 3) included, and back to "+".
+    s.mathOperatorTag = 0;
+    for (const char* caption : {"-", "x", "/", "+", "-"}) {
+        ClickMathOperator();
+        EXPECT_EQ(s.mathOperatorCaption, caption);
+    }
 
     s.unitsTag[1] = 0;
     ClickUnits(6);
