@@ -111,6 +111,21 @@ TEST_F(ChangeLog, AtmWithdrawalAndCheckStack) {
                                                    "    CheckStacks:", "      Ann increased CheckStack3 to 150"}));
 }
 
+// Both ways of the bankroll and of a check stack, for two seats: a withdrawal and a
+// deposit, a stack raised and one lowered.
+TEST_F(ChangeLog, AtmDepositAndALoweredCheckStackOfAnotherSeat) {
+    GameState& g = gs();
+    Seat(8, "Zoe", 1000);
+    g.BetAmount(8, 199) = M(40);
+    Roll(1, 2);
+    g.Bankroll(1) = M(1200);
+    g.Bankroll(8) = M(700);
+    g.BetAmount(8, 199) = M(-5);
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bankroll:", "      Ann increased to $1200 ($200 ATM withdrawal)",
+                                                   "      Zoe decreased to $700 ($300 ATM deposit)", "    CheckStacks:",
+                                                   "      Zoe decreased CheckStack99 to -5"}));
+}
+
 TEST_F(ChangeLog, SwitchesOffKeepTheirSections) {
     GameState& g = gs();
     g.RecordBetChanges = 0;
@@ -123,6 +138,15 @@ TEST_F(ChangeLog, ScriptActivation) {
     g.AutoBetActive(1) = -1;
     g.AutoBetFileName(1) = "press.txt";
     EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated script (press.txt)"}));
+    // After a roll, switched off; after another, on again without a file.
+    Roll(1, 2);
+    g.AutoBetActive(1) = 0;
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann deactivated script"}));
+    Roll(1, 2);
+    EXPECT_TRUE(NextLog().empty());
+    g.AutoBetActive(1) = -1;
+    g.AutoBetFileName(1).clear();
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated untitled script"}));
 }
 
 TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {
