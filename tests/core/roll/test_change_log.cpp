@@ -87,6 +87,14 @@ TEST_F(ChangeLog, DontComeTravelledAndTakenDown) {
     });
     g.BetAmount(1, 8) = Money();
     EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann removed $10 bet on Don't Come 5"}));
+    // Lowered instead of taken down, and raised, on the number it travelled to: only the
+    // lowering is told.
+    for (const auto& [now, lines] : {std::pair<int, std::vector<std::string>>{4, {"    Bets:", "      Ann decreased Don't Come 5 to $4"}},
+                                     {10, {}}, {15, {}}}) {
+        SCOPED_TRACE(now);
+        g.BetAmount(1, 8) = M(now);
+        EXPECT_EQ(NextLog(), lines);
+    }
 }
 
 TEST_F(ChangeLog, CalledOffAndBackToNormal) {
