@@ -248,6 +248,14 @@ TEST_F(AdvantagePrintoutTest, TheHeadingEndsAnOpenDocumentAndCentresEachLine) {
         EXPECT_EQ(op->x1, std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(l.text)) / 2));
     }
     EXPECT_EQ(device->FindText("Kestrova Advantage")->y1, titleTop);
+    // An empty line at 9 points separates the game-file line from the source line.
+    RecordingPrintDevice lines9;
+    lines9.SetFontName("Arial");
+    lines9.SetFontSize(9);
+    lines9.PrintEmptyLine();
+    const PrintOp* source = device->FindText("Figured using true probabilities");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->y1, device->FindText("Game file:  untitled")->y1 + 2 * lines9.CurrentY());
     // The date line lies between the two, at 9 points.
     const auto& ops = device->Ops();
     const auto title = std::find_if(ops.begin(), ops.end(), [](const PrintOp& o) { return o.text == "Kestrova Advantage"; });
