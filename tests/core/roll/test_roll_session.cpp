@@ -504,6 +504,22 @@ TEST_F(Session, NewSessionResetsAndCarriesBankrolls) {
     EXPECT_EQ(g.BetAmount(1, 105), Money::FromWhole(40));  // check stacks kept
 }
 
+// Every seat 1 to 8 starts the new session with its own beginning bankroll: the set
+// amount (type 0) at the even seats, the carried one (type 2) at the odd seats.
+TEST_F(Session, NewSessionStartsTheBankrollOfEverySeat) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        Seat(seat, "P" + std::to_string(seat), 100);
+        g.BankrollInitType(seat) = seat % 2 == 0 ? 0 : 2;
+        g.BankrollInitAmount(seat) = Money::FromWhole(300 + seat);
+    }
+    RollDice();
+    for (int seat = 1; seat <= 8; ++seat) g.Bankroll(seat) = Money::FromWhole(500 + seat);
+    StartNewSession(-1, 0, -1, 0);
+    for (int seat = 1; seat <= 8; ++seat)
+        EXPECT_EQ(g.Bankroll(seat), Money::FromWhole(seat % 2 == 0 ? 300 + seat : 500 + seat)) << seat;
+}
+
 TEST_F(Session, NewSessionHeaderInTheEventsLog) {
     GameState& g = gs();
     g.RecordEvents = -1;
