@@ -3,6 +3,7 @@
 // failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -218,6 +219,52 @@ TEST_F(AdvantagePrintoutTest, FailureShowsMessage36AndLeavesNoHalfPage) {
     Reply(6);
     PrintAdvPayClick();  // the next printout starts clean
     EXPECT_EQ(device->DocumentsEnded(), 1);
+}
+
+// The heading: any document still open is ended first; an empty line and the title at
+// Arial 15, then the date and the game-file lines at 9; each line centred, x = (W - text
+// width) rounded, halved and truncated.
+TEST_F(AdvantagePrintoutTest, TheHeadingEndsAnOpenDocumentAndCentresEachLine) {
+    device->Print("left over");
+    PrintAdvantageTable(*device);
+    EXPECT_EQ(device->DocumentsEnded(), 1);
+    RecordingPrintDevice scratch;
+    scratch.SetFontName("Arial");
+    scratch.SetFontSize(15);
+    scratch.PrintEmptyLine();
+    const double titleTop = scratch.CurrentY();
+    struct Line {
+        const char* text;
+        double size;
+    } lines[] = {{"Kestrova Advantage", 15}, {"Game file:  untitled", 9}};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.text);
+        const PrintOp* op = device->FindText(l.text);
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(op->document, 2);
+        EXPECT_EQ(op->font.name, "Arial");
+        EXPECT_EQ(op->font.size, l.size);
+        scratch.SetFontSize(l.size);
+        EXPECT_EQ(op->x1, std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(l.text)) / 2));
+    }
+    EXPECT_EQ(device->FindText("Kestrova Advantage")->y1, titleTop);
+    // An empty line at 9 points separates the game-file line from the source line.
+    RecordingPrintDevice lines9;
+    lines9.SetFontName("Arial");
+    lines9.SetFontSize(9);
+    lines9.PrintEmptyLine();
+    const PrintOp* source = device->FindText("Figured using true probabilities");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->y1, device->FindText("Game file:  untitled")->y1 + 2 * lines9.CurrentY());
+    // The date line lies between the two, at 9 points.
+    const auto& ops = device->Ops();
+    const auto title = std::find_if(ops.begin(), ops.end(), [](const PrintOp& o) { return o.text == "Kestrova Advantage"; });
+    ASSERT_NE(title, ops.end());
+    const auto date = std::find_if(title + 1, ops.end(), [](const PrintOp& o) { return o.kind == PrintOp::Kind::Text && !o.text.empty(); });
+    ASSERT_NE(date, ops.end());
+    EXPECT_EQ(date->font.size, 9);
+    scratch.SetFontSize(9);
+    EXPECT_EQ(date->x1, std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(date->text)) / 2));
 }
 
 TEST(ConfigurePrintHeadingTest, DateAndTimeOfTheHeading) {

@@ -37,7 +37,10 @@ TEST(SoundChoicesTest, TheFileATestButtonPlays) {
         ADD_FAILURE() << "no random number for a chosen file";
         return 0;
     };
-    EXPECT_EQ(ListedSoundFile(files, 2, never), "b.dce");
+    // Every file by its number, the first and the last too.
+    const char* const byNumber[] = {"a.dce", "b.dce", "c.dce"};
+    for (int choice = 1; choice <= 3; ++choice)
+        EXPECT_EQ(ListedSoundFile(files, choice, never), byNumber[choice - 1]) << choice;
     EXPECT_FALSE(ListedSoundFile(files, 0, never));
     EXPECT_FALSE(ListedSoundFile(files, 5, never)) << "beyond the random entry";
     EXPECT_FALSE(ListedSoundFile({"0"}, 1, never));
@@ -48,6 +51,7 @@ TEST(SoundChoicesTest, TheFileATestButtonPlays) {
 
 TEST(SoundChoicesTest, TheStickPersonTestClip) {
     const List voices{"2", "Ann", "Bob"};
+    EXPECT_EQ(StickPersonTestFile(voices, 1), "Ann13.stk");
     EXPECT_EQ(StickPersonTestFile(voices, 2), "Bob13.stk");
     EXPECT_FALSE(StickPersonTestFile(voices, 0));
     EXPECT_FALSE(StickPersonTestFile(voices, 3));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "odds_test_support.h"
 #include "rules/comps.h"
@@ -96,6 +97,12 @@ TEST_F(Comps, TheThreeBases) {
     Compute();
     EXPECT_EQ(actionTime, Money::FromWhole(20));
     EXPECT_DOUBLE_EQ(value, 6.0);
+    // Both ends of the decisions: one decision is the whole 1,000 for 2 hours; none gives 0.
+    for (const auto& [count, expected] : {std::pair<std::int64_t, long long>{1, 2000}, {0, 0}}) {
+        decisions = count;
+        Compute();
+        EXPECT_EQ(actionTime, Money::FromWhole(expected)) << count;
+    }
 
     // Any other basis is the theoretical one.
     gs().CompsBasis = 7;

@@ -304,6 +304,35 @@ TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheResto
     }
 }
 
+// Stopping Hyper-Drive redraws the roll pad's buttons while the pad is open, and brings
+// the status box of the shooter to the front for every shooter 1 to 8 (none without one).
+TEST_F(Switches, StoppingHyperDriveRedrawsAnOpenPadAndFrontsTheShootersBox) {
+    GameState& g = gs();
+    int padDrawn = 0;
+    std::vector<int> fronted;
+    rollServices().DrawRYONButtons = [&padDrawn] { ++padDrawn; };
+    hooks().BringStatusBoxToFront = [&fronted](int seat) { fronted.push_back(seat); };
+    for (int shooter = 0; shooter <= 8; ++shooter) {
+        for (const int padOpen : {0, -1}) {
+            SCOPED_TRACE(testing::Message() << "shooter " << shooter << " pad " << padOpen);
+            padDrawn = 0;
+            fronted.clear();
+            g.Shooter = shooter;
+            g.RYONFormOpen = padOpen;
+            g.AutoRollActive = -1;
+            g.HyperDriveActive = -1;
+            g.StopReason.clear();
+            ToggleAutoRoll();
+            EXPECT_EQ(g.HyperDriveActive, 0);
+            EXPECT_EQ(padDrawn, padOpen != 0 ? 1 : 0);
+            EXPECT_EQ(fronted, shooter >= 1 ? std::vector<int>{shooter} : std::vector<int>{});
+        }
+    }
+    g.RYONFormOpen = 0;
+    rollServices().DrawRYONButtons = nullptr;
+    hooks().BringStatusBoxToFront = nullptr;
+}
+
 // The end of a played-back dice roll file under Hyper-Drive: with the table window
 // minimised the roll file stop is not called and the reason stays for the restore.
 TEST_F(Switches, EndOfTheRollFileWhileMinimisedKeepsItsReason) {

@@ -274,6 +274,41 @@ TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
     }
 }
 
+// The one-roll bets lose on every roll they do not win, for all 36 dice: the single
+// numbers, Craps (wins 2, 3, 12), C and E (2, 3, 11, 12), Horn (2, 3, 11, 12), World
+// (those and 7), Over 7 and Under 7, and each hop bet 67 to 83 on any dice but its own.
+TEST_F(Decisions, EveryOneRollBetLosesOnEveryDiceItDoesNotWin) {
+    const int hops[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
+                             {3, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}};
+    for (int d1 = 1; d1 <= 6; ++d1) {
+        for (int d2 = 1; d2 <= 6; ++d2) {
+            SCOPED_TRACE(testing::Message() << d1 << "-" << d2);
+            const int t = d1 + d2;
+            std::vector<int> expected;
+            const int singles[5][2] = {{56, 2}, {57, 3}, {58, 7}, {59, 11}, {60, 12}};
+            for (const auto& s : singles)
+                if (t != s[1]) expected.push_back(s[0]);
+            if (t >= 4 && t <= 11) expected.push_back(61);
+            if (t >= 4 && t <= 10) expected.push_back(62);
+            if (t >= 4 && t <= 10) expected.push_back(63);
+            if (t >= 4 && t <= 10 && t != 7) expected.push_back(64);
+            if (t <= 7) expected.push_back(65);
+            if (t >= 7) expected.push_back(66);
+            for (int h = 0; h < 17; ++h) {
+                const bool shows = (d1 == hops[h][0] && d2 == hops[h][1]) || (d1 == hops[h][1] && d2 == hops[h][0]);
+                if (!shows) expected.push_back(67 + h);
+            }
+            std::sort(expected.begin(), expected.end());
+            Decide(d1, d2, 6, 6);
+            std::vector<int> lost;
+            for (const Call& c : calls)
+                if (c.position == 1 && c.outcome == L && c.bet >= 56 && c.bet <= 83) lost.push_back(c.bet);
+            std::sort(lost.begin(), lost.end());
+            EXPECT_EQ(lost, expected);
+        }
+    }
+}
+
 TEST_F(Decisions, FirstRollAfterThePointDecidesPointSevenBets) {
     Decide(2, 3, 6, 0);  // a 5 on the first roll after the point of 6
     EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 88}), calls.end());

@@ -88,6 +88,14 @@ TEST_F(ChangeLog, DontComeTravelledAndTakenDown) {
     });
     g.BetAmount(1, 8) = Money();
     EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann removed $10 bet on Don't Come 5"}));
+    // Lowered instead of taken down, and raised, on the number it travelled to: only the
+    // lowering is told.
+    for (const auto& [now, lines] : {std::pair<int, std::vector<std::string>>{4, {"    Bets:", "      Ann decreased Don't Come 5 to $4"}},
+                                     {10, {}}, {15, {}}}) {
+        SCOPED_TRACE(now);
+        g.BetAmount(1, 8) = M(now);
+        EXPECT_EQ(NextLog(), lines);
+    }
 }
 
 TEST_F(ChangeLog, CalledOffAndBackToNormal) {
@@ -112,6 +120,21 @@ TEST_F(ChangeLog, AtmWithdrawalAndCheckStack) {
                                                    "    CheckStacks:", "      Ann increased CheckStack3 to 150"}));
 }
 
+// Both ways of the bankroll and of a check stack, for two seats: a withdrawal and a
+// deposit, a stack raised and one lowered.
+TEST_F(ChangeLog, AtmDepositAndALoweredCheckStackOfAnotherSeat) {
+    GameState& g = gs();
+    Seat(8, "Zoe", 1000);
+    g.BetAmount(8, 199) = M(40);
+    Roll(1, 2);
+    g.Bankroll(1) = M(1200);
+    g.Bankroll(8) = M(700);
+    g.BetAmount(8, 199) = M(-5);
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bankroll:", "      Ann increased to $1200 ($200 ATM withdrawal)",
+                                                   "      Zoe decreased to $700 ($300 ATM deposit)", "    CheckStacks:",
+                                                   "      Zoe decreased CheckStack99 to -5"}));
+}
+
 TEST_F(ChangeLog, SwitchesOffKeepTheirSections) {
     GameState& g = gs();
     g.RecordBetChanges = 0;
@@ -124,6 +147,15 @@ TEST_F(ChangeLog, ScriptActivation) {
     g.AutoBetActive(1) = -1;
     g.AutoBetFileName(1) = "press.txt";
     EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated script (press.txt)"}));
+    // After a roll, switched off; after another, on again without a file.
+    Roll(1, 2);
+    g.AutoBetActive(1) = 0;
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann deactivated script"}));
+    Roll(1, 2);
+    EXPECT_TRUE(NextLog().empty());
+    g.AutoBetActive(1) = -1;
+    g.AutoBetFileName(1).clear();
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated untitled script"}));
 }
 
 TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {

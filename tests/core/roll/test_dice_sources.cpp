@@ -139,6 +139,12 @@ TEST_F(DiceSources, PopupFileWithoutTwoDiceStopsAutoRollAndStays) {
     EXPECT_EQ(shown[0].text,
               "A dice roll value has been found to be out of limits. \r\rPlay has stopped so that you can "
               "check the pop-up file or continue without it.");
+    // A single roll says the same and starts no continuous rolling.
+    RollDice();
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, shown[0].text);
 }
 
 TEST_F(DiceSources, PopupFolderIsNeverDeleted) {

@@ -215,6 +215,81 @@ TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
               "\"Game\" menu to reset the table.");
 }
 
+// An effects stream that gives one value every time.
+class SteadyEffects final : public UniformSource {
+public:
+    explicit SteadyEffects(double u) : u_(u) {}
+    double Next() override { return u_; }
+
+private:
+    double u_;
+};
+
+// The dice sound of a roll: the file of the chosen number, the first and the last too; a
+// number above the count plays file Int(count x u) + 1 for the effects value u; 0 or all
+// sound off plays nothing.
+TEST_F(Session, TheDiceSoundIsTheChosenFileOrAboveTheCountOneByTheEffectsStream) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    g.DiceSoundFiles = {"3", "a.dce", "b.dce", "c.dce"};
+    struct Case {
+        int choice;
+        double effects;
+        int disableAllSound;
+        const char* file;  // nullptr: nothing plays
+    } cases[] = {
+        {1, 0.5, 0, "a.dce"}, {2, 0.5, 0, "b.dce"}, {3, 0.5, 0, "c.dce"},   {4, 0.0, 0, "a.dce"},
+        {4, 0.5, 0, "b.dce"}, {4, 0.999, 0, "c.dce"}, {9, 0.7, 0, "c.dce"}, {0, 0.5, 0, nullptr},
+        {2, 0.5, -1, nullptr},
+    };
+    using Kind = RecordingSoundPort::Event::Kind;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.choice << " " << c.effects << " " << c.disableAllSound);
+        g.DiceSound = c.choice;
+        g.DisableAllSound = c.disableAllSound;
+        ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<SteadyEffects>(c.effects));
+        const std::size_t before = recorders.sound.Events().size();
+        RollPad(2, 4);
+        std::vector<std::string> played;
+        for (std::size_t i = before; i < recorders.sound.Events().size(); ++i)
+            if (recorders.sound.Events()[i].kind == Kind::Async) played.push_back(recorders.sound.Events()[i].path);
+        if (c.file) {
+            EXPECT_EQ(played, std::vector<std::string>{g.ProgramFolder + c.file});
+        } else {
+            EXPECT_TRUE(played.empty());
+        }
+    }
+    ProgramGenerators().Streams().Restore(RandomStream::Effects);
+    g.DisableAllSound = 0;
+}
+
+// Each check of the shower takes its place from the first two numbers and its
+// denomination Int(5 x r3) + 1 from the third, every denomination 1 to 5.
+TEST_F(Session, TheShowersChecksTakeEveryDenominationFromTheirThirdNumber) {
+    GameState& g = gs();
+    Seat(2, "Bob", 100);
+    struct Case {
+        double u;
+        int x, y, check;
+    } cases[] = {{0.0, 105, 86, 1}, {0.2, 312, 155, 2}, {0.4, 520, 223, 3},
+                 {0.6, 727, 292, 4}, {0.8, 935, 360, 5}, {0.9999, 1142, 429, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.u);
+        StartNewSession(-1, 0, -1, 0);
+        Seat(2, "Bob", 100);
+        std::vector<std::array<int, 3>> checks;
+        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) { checks.push_back({x, y, check}); };
+        ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<SteadyEffects>(c.u));
+        g.Bankroll(2) = kBankrollLimit + Money::FromRaw(1);
+        BankrollLimitReached(2);
+        ProgramGenerators().Streams().Restore(RandomStream::Effects);
+        rollServices().DrawShowerCheck = nullptr;
+        ASSERT_EQ(checks.size(), 1000u);
+        EXPECT_EQ(checks.front(), (std::array<int, 3>{c.x, c.y, c.check}));
+        EXPECT_EQ(checks.back(), checks.front());
+    }
+}
+
 // The limit message by the bankroll's sign, outside Hyper-Drive: the first time the
 // maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
 // is on) and 1000 checks rain over the layout before the message; the sound stops after
@@ -443,6 +518,22 @@ TEST_F(Session, NewSessionResetsAndCarriesBankrolls) {
     EXPECT_EQ(g.RollEventCounts(36, 0), 0);
     EXPECT_EQ(g.RollEventCounts(27, 0), 0);
     EXPECT_EQ(g.BetAmount(1, 105), Money::FromWhole(40));  // check stacks kept
+}
+
+// Every seat 1 to 8 starts the new session with its own beginning bankroll: the set
+// amount (type 0) at the even seats, the carried one (type 2) at the odd seats.
+TEST_F(Session, NewSessionStartsTheBankrollOfEverySeat) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        Seat(seat, "P" + std::to_string(seat), 100);
+        g.BankrollInitType(seat) = seat % 2 == 0 ? 0 : 2;
+        g.BankrollInitAmount(seat) = Money::FromWhole(300 + seat);
+    }
+    RollDice();
+    for (int seat = 1; seat <= 8; ++seat) g.Bankroll(seat) = Money::FromWhole(500 + seat);
+    StartNewSession(-1, 0, -1, 0);
+    for (int seat = 1; seat <= 8; ++seat)
+        EXPECT_EQ(g.Bankroll(seat), Money::FromWhole(seat % 2 == 0 ? 300 + seat : 500 + seat)) << seat;
 }
 
 TEST_F(Session, NewSessionHeaderInTheEventsLog) {

@@ -77,6 +77,35 @@ TEST_F(RollExchangeTest, TextExportFollowsTheTemplateAndTheRenumberAnswer) {
     EXPECT_EQ(ReadText(Path("cp.txt")), "w\xFCrfel \x9E \x97 ? 2    \r\nw\xFCrfel \x9E \x97 ? 3    \r\n");
 }
 
+// Every selection that does not begin at roll 1 asks, from roll 2 to the last roll alone;
+// the answer numbers the lines from 1 or by the file.
+TEST_F(RollExchangeTest, TheRenumberQuestionForEverySelectionBeyondRollOne) {
+    OpenRolls({DiceRollByte(1, 1), DiceRollByte(1, 2), DiceRollByte(3, 4), DiceRollByte(5, 6),
+               DiceRollByte(6, 6)});
+    struct Case {
+        std::int32_t anchor, next;
+        int reply;  // 0: no question expected
+        const char* text;
+    } cases[] = {
+        {1, 5, 0, "1 (1.1) 2    \r\n2 (1.2) 3    \r\n3 (3.4) 7    \r\n4 (5.6) 11    \r\n5 (6.6) 12    \r\n"},
+        {3, 2, 6, "1 (1.2) 3    \r\n2 (3.4) 7    \r\n"},
+        {2, 3, 7, "2 (1.2) 3    \r\n3 (3.4) 7    \r\n"},
+        {2, 5, 6, "1 (1.2) 3    \r\n2 (3.4) 7    \r\n3 (5.6) 11    \r\n4 (6.6) 12    \r\n"},
+        {4, 4, 7, "4 (5.6) 11    \r\n"},
+        {5, 5, 6, "1 (6.6) 12    \r\n"},
+        {5, 5, 7, "5 (6.6) 12    \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.anchor << "-" << c.next << " " << c.reply);
+        Select(c.anchor, c.next);
+        const std::size_t asked = shown.size();
+        if (c.reply != 0) Reply(c.reply);
+        CopyDiceRollsToTextFile(Path("out.txt"));
+        EXPECT_EQ(shown.size(), asked + (c.reply != 0 ? 1u : 0u));
+        EXPECT_EQ(ReadText(Path("out.txt")), c.text);
+    }
+}
+
 TEST_F(RollExchangeTest, TextImportPairsTheFacesOneToSix) {
     using B = std::vector<std::uint8_t>;
     EXPECT_EQ(PasteText("34 56 12"), (B{DiceRollByte(3, 4), DiceRollByte(5, 6), DiceRollByte(1, 2)}));

@@ -268,6 +268,29 @@ TEST_F(RollPrintTest, AnotherPrinterChosenPrintsOnItsOwnPage) {
     EXPECT_EQ(first->x1, narrow.left + 80);
 }
 
+// The renumber question comes for a selection from roll 2 on, the last roll alone too,
+// and never for one from roll 1.
+TEST_F(RollPrintTest, TheRenumberQuestionForEverySelectionBeyondRollOne) {
+    OpenRolls(Rolls(6));
+    struct Case {
+        std::int32_t anchor, next;
+        bool asked;
+    } cases[] = {{1, 3, false}, {2, 2, true}, {4, 2, true}, {3, 6, true}, {6, 6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.anchor << "-" << c.next);
+        Select(c.anchor, c.next);
+        const std::size_t before = shown.size();
+        Reply(7);                 // not all: the selection
+        if (c.asked) Reply(7);    // keep the file's numbers
+        Reply(6);                 // ready to print
+        PrintDiceRolls(10);
+        ASSERT_EQ(shown.size(), before + (c.asked ? 3u : 2u));
+        const std::string expected = "Number of rolls to be printed: " +
+                                     std::to_string(std::abs(c.next - c.anchor) + 1) + "\r";
+        EXPECT_EQ(shown.back().text.substr(0, expected.size()), expected);
+    }
+}
+
 TEST_F(RollPrintTest, ManyRollsRunIntoColumnsAndPages) {
     OpenRolls(Rolls(3000));
     Reply(6);  // all rolls: no renumber question

@@ -1,5 +1,6 @@
 #include "game/seat_commands.h"
 #include "rules/atm.h"
+#include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
 
@@ -55,6 +56,34 @@ TEST_F(AtmTest, DepositWithNothingOnTheTableFromTheConfigurationWindow) {
     EXPECT_NE(shown[0].text.find("bankroll would've become negative."), std::string::npos);
     EXPECT_EQ(shown[0].text.find("on the Configuration screen"), std::string::npos);
     EXPECT_EQ(shown[0].text.back(), '.');
+}
+
+// A cut request is told from the configuration window whatever the notices, else only
+// with the "Actions not allowed" notice on and Hyper-Drive off; it is cut all the same.
+TEST_F(AtmTest, TheCutIsToldFromTheConfigurationWindowOrWithItsNoticeOutsideHyperDrive) {
+    GameState& g = gs();
+    struct Case {
+        bool fromConfigure;
+        int notifyFlags, hyperDrive;
+        bool told;
+    } cases[] = {
+        {false, 1, 0, true},  {false, 15, 0, true}, {false, 14, 0, false}, {false, 1, -1, false},
+        {false, 0, 0, false}, {true, 0, 0, true},   {true, 0, -1, true},   {true, 15, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fromConfigure << " " << c.notifyFlags << " " << c.hyperDrive);
+        const bool fromConfigure = c.fromConfigure;
+        hooks().ConfigureWindowActive = [fromConfigure] { return fromConfigure; };
+        g.NotifyFlags = c.notifyFlags;
+        g.HyperDriveActive = c.hyperDrive;
+        SetPlayerBankroll(2, M(300));
+        const std::size_t before = shown.size();
+        AtmTransaction(2, 1, M(500));
+        EXPECT_EQ(g.Bankroll(2), Money());
+        EXPECT_EQ(shown.size(), before + (c.told ? 1u : 0u));
+    }
+    g.HyperDriveActive = 0;
+    hooks().ConfigureWindowActive = nullptr;
 }
 
 TEST_F(AtmTest, DepositBelowTheNegativeLimit) {

@@ -20,6 +20,7 @@ struct AdjustCase {
     double amount, request, min, max;
     double expected;
     const char* note;  // MsgText afterwards
+    const char* noteBefore = "";  // MsgText on entry, as ChangeBet leaves it
 };
 
 void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.what; }
@@ -36,7 +37,7 @@ TEST_P(AdjustTest, RoundsToAnAmountThatPaysExactly) {
     g.AcceptedChange = M(c.request);
     g.MinAllowedAmount = M(c.min);
     g.MaxAllowedAmount = M(c.max);
-    g.MsgText.clear();
+    g.MsgText = c.noteBefore;
     AutoAdjustBetForOdds(1, c.bet);
     EXPECT_EQ(g.AcceptedChange, M(c.expected)) << c.what;
     EXPECT_EQ(g.MsgText, c.note) << c.what;
@@ -64,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"place 5 reduction decrease", 32, 1, 2, 20, -8, 1, 1000, -5, ""},
         AdjustCase{"place 5 reduction increase", 32, 1, 1, 20, -8, 1, 1000, -10, ""},
         AdjustCase{"whole bet down passes", 33, 1, 0, 12, -12, 1, 1000, -12, ""},
+        AdjustCase{"more than the whole bet down passes", 33, 1, 0, 12, -20, 1, 1000, -20, ""},
+        AdjustCase{"place 5 increase leaves a multiple alone", 32, 1, 1, 0, 10, 1, 1000, 10, ""},
+        AdjustCase{"a raise never becomes no change", 33, 1, 0, 6, 2.5, 1, 1000, 6, ""},
+        AdjustCase{"recheck below the minimum takes the bet down", 33, 1, 0, 7, 0, 7, 1000, -7, ""},
+        AdjustCase{"a minimum notice gains the payoff minimum", 33, 1, 0, 0, 5, 1, 1000, 6,
+                   "Minimum bet is $5\r\rMinimum bet for proper odds payoff is: $6", "Minimum bet is $5"},
+        AdjustCase{"a maximum notice gains the payoff maximum", 33, 1, 0, 0, 5, 1, 1000, 6,
+                   "Maximum bet is $1000\r\rMaximum bet for proper odds payoff is: $6", "Maximum bet is $1000"},
         // 200,004 / 100,000 and 199,998 / 100,000 lie within half a ten-thousandth of 2 but
         // are not whole, so the nearer candidate is taken.
         AdjustCase{"quotients just off whole are not whole", 33, 1, 0, 100000, 100000, 1, 1000000, 99998, ""}));
@@ -80,6 +89,14 @@ TEST_F(BetTable, FullOddsAreRoundedWithThePlainUnitEvenInColourMode) {
     AutoAdjustBetForOdds(1, 44);
     // Plain unit 5: 50 and 55; 55 is above the maximum, so 50.
     EXPECT_EQ(g.AcceptedChange, M(50));
+    // Minor correction stays minor: unit 6, 100 at its maximum gives 102 (too big) or 96,
+    // where the colour of the 5 check would have given 90.
+    g.Payoffs(MinimumUnit, 27) = M(6);
+    g.AutoAdjustBetAmounts(1) = 1;
+    g.AcceptedChange = M(100);
+    g.MaxAllowedAmount = M(100);
+    AutoAdjustBetForOdds(1, 44);
+    EXPECT_EQ(g.AcceptedChange, M(96));
 }
 
 TEST_F(BetTable, ContractBetsRoundTowardTheirContract) {

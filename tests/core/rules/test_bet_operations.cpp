@@ -48,6 +48,45 @@ TEST_F(BetOperations, OneWholeCheckAddsARowAndDrawsItAtTheClick) {
     EXPECT_EQ(sound->Events()[1].kind, RecordingSoundPort::Event::Kind::Async);
 }
 
+// The check sound is the file of the chosen number, the first and the last too; a number
+// above the count plays one of the files; none is chosen with 0, all sound off or a script
+// placing the bet.
+TEST_F(BetOperations, TheCheckSoundIsTheChosenFileOrAboveTheCountAnyOfThem) {
+    GameState& g = gs();
+    g.CheckSoundFiles = {"3", "a.chp", "b.chp", "c.chp"};
+    struct Case {
+        int choice, disableAllSound, autoBetsRunning;
+        std::vector<std::string> files;  // what may play; empty: nothing
+    };
+    const std::vector<std::string> any = {"a.chp", "b.chp", "c.chp"};
+    const Case cases[] = {
+        {1, 0, 0, {"a.chp"}}, {2, 0, 0, {"b.chp"}}, {3, 0, 0, {"c.chp"}}, {4, 0, 0, any},
+        {9, 0, 0, any},       {0, 0, 0, {}},        {2, -1, 0, {}},       {2, 0, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.choice << " " << c.disableAllSound << " " << c.autoBetsRunning);
+        g.CheckSound = c.choice;
+        g.DisableAllSound = c.disableAllSound;
+        g.AutoBetsRunning = c.autoBetsRunning;
+        const std::size_t before = sound->Events().size();
+        Place(1, 49, 5);
+        std::vector<RecordingSoundPort::Event> played(sound->Events().begin() + static_cast<std::ptrdiff_t>(before),
+                                                      sound->Events().end());
+        if (c.files.empty()) {
+            EXPECT_TRUE(played.empty());
+            continue;
+        }
+        ASSERT_EQ(played.size(), 2u);
+        EXPECT_EQ(played[0].kind, RecordingSoundPort::Event::Kind::Stop);
+        EXPECT_EQ(played[1].kind, RecordingSoundPort::Event::Kind::Async);
+        bool listed = false;
+        for (const std::string& f : c.files) listed = listed || played[1].path == g.ProgramFolder + f;
+        EXPECT_TRUE(listed) << played[1].path;
+    }
+    g.AutoBetsRunning = 0;
+    g.DisableAllSound = 0;
+}
+
 TEST_F(BetOperations, NumberBetsScriptsAndCutsReStackTheWholeStack) {
     GameState& g = gs();
     const int before = g.ChipListCount;
@@ -274,13 +313,22 @@ TEST_F(BetOperations, SetBetToMaximumIsQuietAndRestoresTheNotices) {
 
 TEST_F(BetOperations, RecheckBringsBetsWithinTheNewLimitsQuietly) {
     GameState& g = gs();
-    Place(1, 49, 500);
-    Place(1, 50, 300);
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (g.PlayerNames(seat).empty()) Seat(seat, "P" + std::to_string(seat), 1000);
+        Place(seat, 49, 500);
+        Place(seat, 50, 300);
+    }
     g.MaxPlacardBet = M(100);
     shown.clear();
-    RecheckPlayerBets(1);
-    EXPECT_EQ(g.BetAmount(1, 49), M(100));
-    EXPECT_EQ(g.BetAmount(1, 50), M(100));
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        RecheckPlayerBets(seat);
+        EXPECT_EQ(g.BetAmount(seat, 49), M(100));
+        EXPECT_EQ(g.BetAmount(seat, 50), M(100));
+        if (seat < 8) {
+            EXPECT_EQ(g.BetAmount(seat + 1, 49), M(500)) << "the next seat is left alone";
+        }
+    }
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(g.NotifyFlags, 15);
 }
@@ -288,18 +336,23 @@ TEST_F(BetOperations, RecheckBringsBetsWithinTheNewLimitsQuietly) {
 TEST_F(BetOperations, TakeAndLayFullOdds) {
     GameState& g = gs();
     g.Point = 4;
-    Place(1, 43, 10);
-    Place(1, 22, 10);  // a Come 8 bet
-    Place(1, 46, 10);
-    g.ContractBetAmount(1, 10) = M(10);
-    g.BetAmount(1, 10) = M(10);
-    TakeFullOdds(1);
-    EXPECT_EQ(g.BetAmount(1, 44), MaxBetAllowed(1, 44));
-    EXPECT_EQ(g.BetAmount(1, 28), MaxBetAllowed(1, 28));
-    LayFullOdds(1);
-    EXPECT_EQ(g.BetAmount(1, 47), MaxBetAllowed(1, 47));
-    EXPECT_EQ(g.BetAmount(1, 16), MaxBetAllowed(1, 16));
-    EXPECT_GT(g.BetAmount(1, 16), Money());
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        if (g.PlayerNames(seat).empty()) Seat(seat, "P" + std::to_string(seat), 1000);
+        Place(seat, 43, 10);
+        Place(seat, 22, 10);  // a Come 8 bet
+        Place(seat, 46, 10);
+        g.ContractBetAmount(seat, 10) = M(10);
+        g.BetAmount(seat, 10) = M(10);
+        TakeFullOdds(seat);
+        EXPECT_EQ(g.BetAmount(seat, 44), MaxBetAllowed(seat, 44));
+        EXPECT_EQ(g.BetAmount(seat, 28), MaxBetAllowed(seat, 28));
+        EXPECT_GT(g.BetAmount(seat, 28), Money());
+        LayFullOdds(seat);
+        EXPECT_EQ(g.BetAmount(seat, 47), MaxBetAllowed(seat, 47));
+        EXPECT_EQ(g.BetAmount(seat, 16), MaxBetAllowed(seat, 16));
+        EXPECT_GT(g.BetAmount(seat, 16), Money());
+    }
 }
 
 TEST_F(BetOperations, KeyedInAmountReplacesTheBet) {
@@ -318,12 +371,17 @@ TEST_F(BetOperations, KeyedInAmountReplacesTheBet) {
     ApplyKeyedInBet();
     EXPECT_EQ(written + composed, 0);  // the amount already on the bet: nothing at all
 
+    box = "40";  // replaces the 25, not added to it
+    ApplyKeyedInBet();
+    EXPECT_EQ(g.BetAmount(1, 49), M(40));
+    EXPECT_EQ(g.TotalOnTable(1), M(40));
+
     box = "3000";
     ApplyKeyedInBet();
     EXPECT_EQ(g.BetAmount(1, 49), M(1000));
     EXPECT_EQ(g.TotalOnTable(1), M(1000));
     EXPECT_EQ(box, "1000");
-    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(composed, 2);
     EXPECT_NE(g.MsgText.find("The maximum Field bet is $1,000"), std::string::npos);
 }
 

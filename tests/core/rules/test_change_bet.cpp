@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bet_fixture.h"
+#include "ports/ports.h"
 #include "rules/change_bet.h"
 #include "state/game_state.h"
 
@@ -377,6 +378,36 @@ TEST_F(ChangeBetTest, CheckStacksGoNegativeAndStopAtTheirLimit) {
     gs().InputAmount = Money::Min();
     ChangeBet(1, 105);
     EXPECT_EQ(g.BetAmount(1, 105), -limit);
+}
+
+// A stack changed within its range empties the note and shows nothing; every open Bet
+// Results and Check Stacks window is redrawn, except under Hyper-Drive.
+TEST_F(ChangeBetTest, AStackChangeEmptiesTheNoteAndRedrawsTheStackWindowsOutsideHyperDrive) {
+    struct Counted : OpenWindow {
+        void RefreshWindow() override { ++refreshes; }
+        int refreshes = 0;
+        WindowRegistry::Registration registration;
+    };
+    Counted results, stacks, other;
+    results.registration = ports().Windows().Register(results, "frmBetResults", Follows::RollsAndReloads);
+    stacks.registration = ports().Windows().Register(stacks, "frmCheckStacks", Follows::RollsAndReloads);
+    other.registration = ports().Windows().Register(other, "frmSummary", Follows::RollsAndReloads);
+    GameState& g = gs();
+    for (const int hyperDrive : {0, -1}) {
+        SCOPED_TRACE(hyperDrive);
+        g.HyperDriveActive = hyperDrive;
+        results.refreshes = stacks.refreshes = other.refreshes = 0;
+        g.MsgText = "left over";
+        g.InputAmount = M(40);
+        ChangeBet(1, 199);
+        EXPECT_EQ(g.BetAmount(1, 199), M(40 * (hyperDrive == 0 ? 1 : 2)));
+        if (hyperDrive == 0) EXPECT_EQ(g.MsgText, "");
+        EXPECT_EQ(results.refreshes, hyperDrive == 0 ? 1 : 0);
+        EXPECT_EQ(stacks.refreshes, hyperDrive == 0 ? 1 : 0);
+        EXPECT_EQ(other.refreshes, 0);
+    }
+    g.HyperDriveActive = 0;
+    EXPECT_TRUE(shown.empty());
 }
 
 // Under Hyper-Drive a stack changes without notes; at the ends of its range (and where the

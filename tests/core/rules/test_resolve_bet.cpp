@@ -176,6 +176,39 @@ TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
             EXPECT_EQ(ComputePayoff(1, 49, -1, M(1)), M(row)) << a << "-" << b;
         }
     }
+    // Each row is priced with its own stake, to the last row of every grid: a row made
+    // p x (p + 1) for p + 1 pays p to a stake of 1.
+    const auto setPriced = [](auto& table, int row, int pays) {
+        table(WonAmount, row) = M(pays * (pays + 1));
+        table(StakeAmount, row) = M(pays + 1);
+    };
+    for (int row = 1; row <= 11; ++row) setPriced(g.SharpShooterPayoffs, row, row);
+    for (int row = 1; row <= 12; ++row) setPriced(g.RideTheLinePayoffs, row, row);
+    for (int row = 0; row <= 6; ++row) setPriced(g.FirePayoffs, row, row + 1);
+    for (int row = 1; row <= 5; ++row) setPriced(g.MidwayPayoffs, row, row);
+    for (int row = 1; row <= 2; ++row) setPriced(g.SevenPointSevenPayoffs, row, row + 10);
+    for (int row = 1; row <= 21; ++row) setPriced(g.FieldPayoffs, row, row);
+    for (int count = 0; count <= 15; ++count) {
+        g.SharpShooterPoints = count;
+        g.RideTheLinePasses = count;
+        EXPECT_EQ(ComputePayoff(1, 91, 1, M(1)), M(std::min(count, 10) + 1)) << "stake rows " << count;
+        EXPECT_EQ(ComputePayoff(1, 92, 1, M(1)), M(std::min(count, 11) + 1)) << "stake rows " << count;
+    }
+    for (int count = 0; count <= 6; ++count) {
+        g.FirePointCount = count;
+        EXPECT_EQ(ComputePayoff(1, 93, 1, M(1)), M(count + 1)) << "stake rows " << count;
+    }
+    EXPECT_EQ(ComputePayoff(1, 89, 1, M(1)), M(11));
+    EXPECT_EQ(ComputePayoff(1, 89, 2, M(1)), M(12));
+    for (const MidwayDice& d : {MidwayDice{3, 3, 1}, {1, 5, 2}, {1, 6, 3}, {2, 6, 4}, {4, 4, 5}}) {
+        Dice(d.d1, d.d2);
+        EXPECT_EQ(ComputePayoff(1, 90, 1, M(1)), M(d.won)) << "stake rows " << d.d1 << "-" << d.d2;
+    }
+    for (int row = 1; row <= 21; ++row) {
+        Dice(combinations[row - 1][0], combinations[row - 1][1]);
+        EXPECT_EQ(ComputePayoff(1, 49, 1, M(1)), M(row)) << "stake rows " << row;
+    }
+
     // Every other bet wins from its own row and loses its stake.
     for (int bet = 1; bet <= 93; ++bet) {
         if (bet == 43 || bet == 44 || bet == 46 || bet == 47 || bet == 49 || (bet >= 62 && bet <= 64) || bet >= 89)

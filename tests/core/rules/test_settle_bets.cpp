@@ -313,6 +313,35 @@ TEST_F(Settle, ReturnedComeOddsFollowTheRunOfTheirComeBet) {
     EXPECT_EQ(g.TakeBetDown, 0);
 }
 
+// A returned odds bet stays under "same bet" only with its base bet on the table and put
+// bets allowed; the line odds never name a Come or Don't Come base bet, so they come down.
+TEST_F(Settle, AReturnedOddsBetStaysOnlyOverItsBaseBetWithPutBets) {
+    GameState& g = gs();
+    g.HandleLosingBets(1) = 2;  // same bet
+    struct Case {
+        int odds, base;
+        bool basePlaced;
+        int allowPutBets;
+        bool stays;
+    } cases[] = {
+        {27, 21, true, -1, true},  {27, 21, false, -1, false}, {27, 21, true, 0, false},
+        {15, 9, true, -1, true},   {15, 9, false, -1, false},  {30, 24, true, -1, true},
+        {13, 7, true, -1, true},   {44, 43, true, -1, false},  {47, 46, true, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.odds << " " << c.basePlaced << " " << c.allowPutBets);
+        g.AllowPutBets = c.allowPutBets;
+        Put(1, c.base, c.basePlaced ? M(10) : Money());
+        Decided(1, c.odds, 10, 0);
+        g.BetWorkingState(1, c.odds) = 0;
+        g.TakeBetDown = 0;
+        SettleReturnedBet(1);
+        EXPECT_EQ(g.BetAmount(1, c.odds), c.stays ? M(10) : Money());
+        Put(1, c.odds, Money());
+        Put(1, c.base, Money());
+    }
+}
+
 TEST_F(Settle, AReturnedBetPressesWhereAWinWouldParlayAndUsesTheLosingModifier) {
     GameState& g = gs();
     Put(1, 21, M(10));
@@ -354,6 +383,14 @@ TEST_F(Settle, WinSounds) {
     g.HandleWinningBets(1) = 0;
     SettleWinningBet(1);
     EXPECT_EQ(sound->Events().back().kind, RecordingSoundPort::Event::Kind::Async);
+    // Every file of a longer list by its number, the first and the last too.
+    g.WinSoundFiles = {"3", "a.win", "b.win", "c.win"};
+    const char* const byNumber[] = {"a.win", "b.win", "c.win"};
+    for (int choice = 1; choice <= 3; ++choice) {
+        g.WinSound = choice;
+        SettleWinningBet(1);
+        EXPECT_EQ(sound->Events().back().path, g.ProgramFolder + byNumber[choice - 1]) << choice;
+    }
 }
 
 TEST_F(Settle, LosingBuyBetShowsFiveRowsAndTheChoiceIsRememberedPerSeat) {
@@ -389,6 +426,24 @@ TEST_F(Settle, LosingBuyBetShowsFiveRowsAndTheChoiceIsRememberedPerSeat) {
     // After the choice the window is reset for its next use.
     EXPECT_FALSE(settleBetDialog().rows[2].betVisible);
     EXPECT_TRUE(settleBetDialog().rows[2].tag.empty());
+}
+
+// Each button of the window for a won Field bet of 10 paid 10: no bet, the same bet,
+// pressed one unit (5 on a bet of 10), pressed double, parlayed.
+TEST_F(Settle, EveryButtonOfTheWindowForAWinningBet) {
+    GameState& g = gs();
+    g.HandleWinningBets(1) = 0;  // manual: the window
+    const std::pair<int, double> cases[] = {{0, 0}, {1, 10}, {2, 15}, {3, 20}, {4, 20}};
+    for (const auto& [button, after] : cases) {
+        SCOPED_TRACE(button);
+        Pick(button);
+        Decided(1, 49, 10, 10);
+        FindPressUnit(1, 49);  // as the decision finds it
+        SettleWinningBet(1);
+        EXPECT_EQ(g.BetAmount(1, 49), M(after));
+        EXPECT_EQ(g.LastWinSettleChoice(1), button);
+        Put(1, 49, Money());
+    }
 }
 
 TEST_F(Settle, LosingFieldBetShowsThreeRows) {
@@ -462,6 +517,12 @@ TEST_F(Settle, OperatorAndUnitsButtons) {
     ClickMathOperator();
     s.amountText[0] = "5";
     EXPECT_EQ(ModifyAmountColour(5), kSettleBlue);
+    // The operator cycles through all four, "/" (tag 3) included, and back to "+".
+    s.mathOperatorTag = 0;
+    for (const char* caption : {"-", "x", "/", "+", "-"}) {
+        ClickMathOperator();
+        EXPECT_EQ(s.mathOperatorCaption, caption);
+    }
 
     s.unitsTag[1] = 0;
     ClickUnits(6);

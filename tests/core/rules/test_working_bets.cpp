@@ -43,6 +43,27 @@ TEST_F(WorkingBetsTest, CallingOnAndBackToTheStandard) {
     EXPECT_EQ(g.GameChanged, -1);
 }
 
+// Every call redraws the status boxes, the script's too, except under Hyper-Drive.
+TEST_F(WorkingBetsTest, CallsRedrawTheStatusBoxesOutsideHyperDrive) {
+    GameState& g = gs();
+    int boxes = 0;
+    hooks().DrawStatusBoxes = [&boxes] { ++boxes; };
+    struct Case {
+        int autoBetsRunning, hyperDrive, tool, redraws;
+    } cases[] = {{0, 0, kToolCallOff, 1}, {0, 0, kToolCallOn, 1}, {-1, 0, kToolCallOn, 1}, {-1, -1, kToolCallOff, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.autoBetsRunning << " " << c.hyperDrive << " " << c.tool);
+        g.AutoBetsRunning = c.autoBetsRunning;
+        g.HyperDriveActive = c.hyperDrive;
+        boxes = 0;
+        CallBetOnOff(4, 31, c.tool);
+        EXPECT_EQ(boxes, c.redraws);
+    }
+    g.AutoBetsRunning = 0;
+    g.HyperDriveActive = 0;
+    hooks().DrawStatusBoxes = nullptr;
+}
+
 TEST_F(WorkingBetsTest, BetsThatCannotBeCalled) {
     GameState& g = gs();
     CallBetOnOff(4, 43, kToolCallOn);

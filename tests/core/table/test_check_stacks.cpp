@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "rules/atm.h"
@@ -89,6 +91,49 @@ TEST_F(CheckStacks, MergesByRankWhateverTheOrderOfBetting) {
     EXPECT_EQ(rows[0].bet, 44);
     EXPECT_EQ(rows[1].bet, 43);
     EXPECT_EQ(rows[2].bet, 49);
+}
+
+// Stacks of several seats: each bet's rank by its seat, whatever the order of betting, and
+// a re-stack that leaves the other seats' stacks of the same bet where they lie.
+TEST_F(CheckStacks, MergesTheStacksOfSeveralSeatsByTheirSeatsRanks) {
+    using Stack = std::pair<int, int>;  // seat, bet
+    struct Case {
+        const char* what;
+        std::vector<Stack> placed;
+        std::vector<Stack> drawn;
+    };
+    auto everySeat = [](int bet, std::initializer_list<int> seats) {
+        std::vector<Stack> v;
+        for (int seat : seats) v.emplace_back(seat, bet);
+        return v;
+    };
+    const Case cases[] = {
+        {"Big 8", everySeat(51, {1, 2, 3, 4, 5, 6, 7, 8}), everySeat(51, {2, 1, 3, 4, 7, 8, 6, 5})},
+        {"Big 6 beneath and above Big 8", {{7, 50}, {1, 51}, {7, 51}, {1, 50}},
+         {{1, 50}, {1, 51}, {7, 51}, {7, 50}}},
+        {"Seven", everySeat(58, {8, 7, 6, 5, 4, 3, 2, 1}), everySeat(58, {1, 2, 3, 4, 8, 7, 6, 5})},
+        {"Two", everySeat(56, {1, 2, 3, 4, 5, 6, 7, 8}), everySeat(56, {6, 7, 5, 8, 4, 1, 3, 2})},
+        {"Hop 35", everySeat(78, {1, 2, 3, 4, 5, 6, 7, 8}), everySeat(78, {8, 7, 6, 5, 4, 3, 2, 1})},
+        {"line bets seat by seat", {{8, 43}, {1, 44}, {2, 46}, {1, 43}, {8, 44}, {2, 47}},
+         {{1, 44}, {1, 43}, {2, 47}, {2, 46}, {8, 44}, {8, 43}}},
+        {"a rail stack beneath every bet", {{1, 43}, {8, 101}, {2, 49}, {1, 101}},
+         {{1, 101}, {8, 101}, {1, 43}, {2, 49}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gs().ChipListCount = 0;
+        for (const auto& [seat, bet] : c.placed) Bet(seat, bet, 5);  // one check each
+        std::vector<Stack> drawn;
+        for (const ChipDisplayEntry& e : Rows()) drawn.emplace_back(e.seat, e.bet);
+        EXPECT_EQ(drawn, c.drawn);
+        for (const auto& [seat, bet] : c.placed) Bet(seat, bet, 0);
+    }
+    // Seat 3 raises its Big 8 to two checks: the other seats' Big 8 stay, in their places.
+    for (int seat = 1; seat <= 8; ++seat) Bet(seat, 51, 5);
+    Bet(3, 51, 10);
+    std::vector<Stack> drawn;
+    for (const ChipDisplayEntry& e : Rows()) drawn.emplace_back(e.seat, e.bet);
+    EXPECT_EQ(drawn, (std::vector<Stack>{{2, 51}, {1, 51}, {3, 51}, {3, 51}, {4, 51}, {7, 51}, {8, 51}, {6, 51}, {5, 51}}));
 }
 
 TEST_F(CheckStacks, RailStackNotOnTheRailIsOnlyRemoved) {
