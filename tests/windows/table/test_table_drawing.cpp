@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/run_time_error.h"
 #include "table/layout_dice.h"
+#include "table/layout_pen.h"
 #include "table/table_shapes.h"
 #include "table_drawing_fixture.h"
 
@@ -919,6 +921,31 @@ TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(gs().TableDrawBusy, 0);
+}
+
+// A drawing step that fails inside a path: its layout pen ends the path and puts the
+// picture's pen back, so the next step draws with that pen and the abandoned figure is
+// never drawn.
+TEST_F(TableDrawing, AStepFailingInsideAPathLeavesThePictureDrawing) {
+    Picture picture(40, 40, RGB(255, 255, 255));
+    picture.SelectPen(CreatePen(PS_SOLID, 1, RGB(0, 0, 255)));
+    const Pen before = picture.CurrentPen();
+    LastErrorText().clear();
+    GuardedStep("DrawTable", [&picture] {
+        LayoutPen pen(picture);
+        pen.Pen(3, RGB(255, 0, 0));
+        picture.BeginPath();
+        picture.MoveTo(0, 10);
+        picture.LineTo(39, 10);
+        Raise(ErrorNumber::Overflow);
+    });
+    EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+    EXPECT_FALSE(picture.InPath());
+    EXPECT_EQ(picture.CurrentPen(), before);
+    picture.MoveTo(0, 20);
+    picture.LineTo(39, 20);
+    EXPECT_EQ(picture.GetPixel(20, 20), RGB(0, 0, 255));
+    EXPECT_EQ(picture.GetPixel(20, 10), RGB(255, 255, 255));
 }
 
 TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
