@@ -106,6 +106,7 @@ TEST_F(BankrollPageTest, RefusalsPutTheBoxBackBeforeTheirMessage) {
         const char* title;
     };
     const Case cases[] = {{"no player", 0, 500, 0, true, false, "Missing Players"},
+                          {"a seat without a player", 5, 500, 0, true, false, "Missing Players"},
                           {"negative bankroll", 2, -5, 0, false, true, "Bankroll"},
                           {"bets beyond the bankroll", 2, 10, 20, false, true, "Bankroll"}};
     for (const Case& c : cases) {
@@ -125,13 +126,20 @@ TEST_F(BankrollPageTest, RefusalsPutTheBoxBackBeforeTheirMessage) {
         EXPECT_EQ(shown[0].title, c.title);
         EXPECT_EQ(gs().AllowNegBankroll(2), -1);
     }
-    // A change that is taken puts nothing back.
+    // A change that is taken puts nothing back: the box shows what was chosen and the
+    // seat's flag follows it.
     gs().ConfigurePlayer = 2;
     gs().Bankroll(2) = Cash(500);
-    bool called = false;
-    EXPECT_FALSE(SetAllowNegativeBankroll(false, [&](bool) { called = true; }));
-    EXPECT_FALSE(called);
-    EXPECT_EQ(gs().AllowNegBankroll(2), 0);
+    PutBet(2, 43, 0);
+    shown.clear();
+    for (bool ticked : {false, true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "cleared");
+        bool called = false;
+        EXPECT_EQ(SetAllowNegativeBankroll(ticked, [&](bool) { called = true; }), ticked);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(gs().AllowNegBankroll(2), ticked ? -1 : 0);
+    }
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(BankrollPageTest, TotalUpBetsWithBuyVig) {

@@ -2,6 +2,8 @@
 // point at the edges of each kind, and the texture entries of the items.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/colors_page_math.h"
 #include "config/style_rows.h"
 #include "state/game_state.h"
@@ -64,6 +66,16 @@ TEST(ColorsPageMathTest, SamplesAreHitWithinTheirEdges) {
         EXPECT_EQ(hit.kind, c.kind) << c.x << "," << c.y;
         EXPECT_EQ(hit.item, c.item) << c.x << "," << c.y;
     }
+    // The pip colours (6, 8, 10, 12) are taken from their die's sample only: moved away
+    // from it, the place a small swatch would have beside them takes nothing.
+    for (int pips : {6, 8, 10, 12}) {
+        ColorOptionBoxes apart = o;
+        apart[static_cast<std::size_t>(pips)] = {700, 20 * (pips - 5), 18};
+        for (double x : {675.0, 685.0, 694.0}) {
+            const ColorSampleHit hit = ColorSampleAt(x, 20 * (pips - 5) + 8, apart);
+            EXPECT_EQ(hit.kind, ColorSampleKind::None) << "pips " << pips << " x " << x;
+        }
+    }
 }
 
 TEST(ColorsPageMathTest, TheFirstItemWinsWhereSamplesOverlap) {
@@ -101,10 +113,18 @@ TEST(StyleRowsTest, RowsOfTheListsAndSteppingRoundTheLooks) {
     EXPECT_EQ(StyleRowAt(248, g, 7, 28), 7);         // below the seventh
     EXPECT_EQ(StyleRowAt(10000, g, 7, 28), 7);
     EXPECT_EQ(StyleRowGap(210, 5, 32), 8);           // the dice list
-    EXPECT_EQ(StepStyle(1, -1, 7), 7);
-    EXPECT_EQ(StepStyle(7, 1, 7), 1);
-    EXPECT_EQ(StepStyle(5, 1, 5), 1);
-    EXPECT_EQ(StepStyle(3, -1, 5), 2);
+    // Stepping through every look of both lists, each way, wrapping at the ends.
+    struct Steps {
+        int count;
+        std::vector<int> after, before;  // the look after and before looks 1, 2, ...
+    };
+    const Steps lists[] = {{7, {2, 3, 4, 5, 6, 7, 1}, {7, 1, 2, 3, 4, 5, 6}}, {5, {2, 3, 4, 5, 1}, {5, 1, 2, 3, 4}}};
+    for (const Steps& l : lists) {
+        for (int style = 1; style <= l.count; ++style) {
+            EXPECT_EQ(StepStyle(style, 1, l.count), l.after[static_cast<std::size_t>(style - 1)]) << style;
+            EXPECT_EQ(StepStyle(style, -1, l.count), l.before[static_cast<std::size_t>(style - 1)]) << style;
+        }
+    }
     EXPECT_EQ(StepStyle(9, 1, 5), 2);  // a stored look out of range counts as 1
 }
 

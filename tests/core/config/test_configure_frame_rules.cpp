@@ -151,6 +151,13 @@ TEST(ConfigureFrameTabs, NamesAndAltLettersOfEveryTabInEveryLanguage) {
 
 class ConfigureFrameClosingTest : public test::FreshGame {};
 
+// `count` rows of the Field grid alike, then one more.
+std::vector<std::pair<int, int>> FieldRows(int count, std::pair<int, int> each, std::pair<int, int> last) {
+    std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(count), each);
+    rows.push_back(last);
+    return rows;
+}
+
 TEST_F(ConfigureFrameClosingTest, FieldStakeBasisOfTheWinningRows) {
     struct Case {
         std::vector<std::pair<int, int>> rows;  // (won, stake) of rows 1.. ; the rest win nothing
@@ -162,6 +169,10 @@ TEST_F(ConfigureFrameClosingTest, FieldStakeBasisOfTheWinningRows) {
         {{}, 0},
         {{{0, 0}, {1, 0}, {1, 4}}, 4},  // a winning row with stake 0 first is passed over
         {{{1, 4}, {1, 0}}, 1},          // but one after gives 1
+        // The last row counts too: alone, or differing from the 20 above it.
+        {FieldRows(20, {0, 0}, {1, 3}), 3},
+        {FieldRows(20, {1, 2}, {1, 3}), 1},
+        {FieldRows(20, {1, 2}, {1, 2}), 2},
     };
     for (const Case& c : cases) {
         GameState& g = gs();
@@ -542,6 +553,32 @@ TEST_F(ConfigureFrameMessagesTest, InsertedValuesAndTitles) {
     EXPECT_EQ(GetConfigureMessage(16).rfind("Ride The Line", 0), 0u);  // Turkish begins with it
     g.Language = kGerman;
     EXPECT_NE(GetConfigureMessage(17).find("Ride The Line-wetten"), std::string::npos);
+    // Messages 27 and 28 name the player shown, whichever seat 1 to 8 it is, in every
+    // language; a seat number outside them names nobody.
+    const char* names[9] = {"", "Zak", "Quy", "Xia", "Yves", "Wen", "Vik", "Uma", "Tove"};
+    for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = names[seat];
+    for (int language = 0; language < 6; ++language) {
+        g.Language = language;
+        for (int number : {27, 28}) {
+            for (int seat = 1; seat <= 8; ++seat) {
+                SCOPED_TRACE("language " + std::to_string(language) + " message " + std::to_string(number) +
+                             " seat " + std::to_string(seat));
+                g.ConfigurePlayer = seat;
+                const std::string text = GetConfigureMessage(number);
+                EXPECT_NE(text.find(names[seat]), std::string::npos);
+                for (int other = 1; other <= 8; ++other) {
+                    if (other != seat) { EXPECT_EQ(text.find(names[other]), std::string::npos) << names[other]; }
+                }
+            }
+            for (int seat : {-1, 0, 9}) {
+                SCOPED_TRACE("language " + std::to_string(language) + " seat " + std::to_string(seat));
+                g.ConfigurePlayer = seat;
+                std::string text;
+                EXPECT_NO_THROW(text = GetConfigureMessage(number));
+                for (int other = 1; other <= 8; ++other) EXPECT_EQ(text.find(names[other]), std::string::npos);
+            }
+        }
+    }
     g.PlayerNames(2) = "Bo";
     g.ConfigurePlayer = 2;
     for (int language = 0; language < 6; ++language) {
@@ -722,6 +759,14 @@ TEST_F(ConfigureFrameMessagesTest, EveryCaptionInEveryLanguage) {
         // page control English.
         for (const ControlCaption& c : set)
             EXPECT_TRUE(named.count(c.control) == 1) << c.control << " in language " << language;
+    }
+    // A language number outside the six (a damaged game file) gives the English texts.
+    for (int language : {-1, 6, 7}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        for (const CaptionRow& row : kCaptionRows) {
+            const char* english = row.text[0];
+            EXPECT_EQ(ConfigureCaption(language, row.control), english != nullptr ? english : "") << row.control;
+        }
     }
 }
 

@@ -186,6 +186,11 @@ TEST_F(PayoffGridTest, RowTableLabelsBetsAndSubRows) {
         EXPECT_EQ(FieldGridLabel(r), fieldLabels[r - 1].first) << r;
         EXPECT_EQ(FieldPrintLabel(r), fieldLabels[r - 1].second) << r;
     }
+    // Just outside the 21 rows: no label.
+    for (int r : {0, 22}) {
+        EXPECT_EQ(FieldGridLabel(r), "") << r;
+        EXPECT_EQ(FieldPrintLabel(r), "") << r;
+    }
 }
 
 TEST_F(PayoffGridTest, LinesOfTheSpecialBetsAndFireRowZero) {

@@ -122,6 +122,53 @@ TEST_F(ProbabilityTableTest, DieFaceInPercentageDice) {
     EXPECT_EQ(DiceMode(M()), 0);
 }
 
+// A die face while a total or a combination is locked: free-form dice. The face's six
+// combinations share its value, the rest share what is left, and the unlocked faces
+// become the sums of their combinations. Worked from the fair table (2778 a combination)
+// with total 7 locked at 16667 and, in the last cases, all but one other combination.
+TEST_F(ProbabilityTableTest, DieFaceInFreeFormDice) {
+    struct Case {
+        const char* name;
+        bool lockOutside;  // every combination without die-1 face 1 locked but 6.6
+        double value;      // die-1 face 1, hundred-thousandths
+        std::int32_t face, withFace;  // face 1 afterwards; 1.1 to 1.5
+        std::int32_t rest, face2;     // 6.6; die-1 face 2
+    };
+    const Case cases[] = {
+        // 1.6 is held by the total (Si 2778); 2.5 to 6.1 fixed outside (So 13890):
+        // 1.1 to 1.5 get 22244 / 5, the other 25 get 61088 / 25 = 2443.52.
+        {"face 1 at 25.022 %", false, 25022, 25022, 4449, 2444, 2778 + 5 * 2444},
+        // Cut to 100000 - So: the outside cells share nothing.
+        {"face 1 at 150 %", false, 150000, 86110, 16666, 0, 2778},
+        // 29 fixed outside (So 80562): 6.6 alone shares 100000 - So - v, 1 or less
+        // counting as 0.
+        {"one unit left", true, 19437, 19437, 3240, 0, 6 * 2778},
+        {"two units left", true, 19436, 19436, 3239, 2, 6 * 2778},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        M().Flags(6, 1) = kCellLocked;  // total 7
+        DiceMode(M()) = 0;              // as a table saved in percentage dice may be
+        if (c.lockOutside) {
+            M().Flags(6, 1) = 0;
+            for (int r = 1; r <= 11; ++r)
+                for (int col = 2; col <= 1 + CombinationCount(r); ++col)
+                    if (CombinationDie1(col, r) != 1 && !(r == 11 && col == 2)) M().Flags(r, col) = kCellLocked;
+        }
+        EXPECT_EQ(SetProbabilityCell(2, 12, c.value, true, 36), ProbEntryResult::Taken);
+        EXPECT_EQ(DiceMode(M()), -1);
+        EXPECT_EQ(W(2, 12), c.face);
+        for (int r = 1; r <= 5; ++r) EXPECT_EQ(W(2, r), c.withFace) << "1." << r;
+        EXPECT_EQ(W(2, 11), c.rest);  // 6.6
+        EXPECT_EQ(W(3, 12), c.face2);  // the sum of 2.1 to 2.6
+        if (!c.lockOutside) {
+            EXPECT_EQ(W(2, 6), 2778);   // 1.6, held by the locked total
+            EXPECT_EQ(W(1, 6), 16667);  // the locked total
+        }
+    }
+}
+
 TEST_F(ProbabilityTableTest, CombinationAndTotalBounds) {
     EXPECT_EQ(Enter(2, 1, 5), ProbEntryResult::Taken);
     EXPECT_EQ(W(3, 6), 2714);

@@ -95,6 +95,40 @@ TEST_F(TablePrintoutsTest, NumberFormsAndColours) {
     }
 }
 
+// A payoff and its stake print in the positive colour above 0, the negative one below
+// and black at 0; "to" is black. Field rows 1 to 3 carry the cases.
+TEST_F(TablePrintoutsTest, PayoffAmountsColouredBySign) {
+    GameState& g = gs();
+    struct Case {
+        const char* label;
+        int won, stake;
+        std::uint32_t wonColour, stakeColour;
+    };
+    constexpr std::uint32_t kBlue = 0xFF0000, kRed = 0x0000FF;
+    const Case cases[] = {{"2    (1.1)", 3, 1, kBlue, kBlue},
+                          {"3    (1.2) (2.1)", 0, 0, 0, 0},
+                          {"4    (1.3) (3.1)", -1, 2, kRed, kBlue}};
+    for (int r = 1; r <= 3; ++r) {
+        g.FieldPayoffs(WonAmount, r) = Money::FromWhole(cases[r - 1].won);
+        g.FieldPayoffs(ToForm, r) = Money::FromWhole(-1);
+        g.FieldPayoffs(StakeAmount, r) = Money::FromWhole(cases[r - 1].stake);
+    }
+    PrintPayoffTables(*device);
+    const double x = std::nearbyint(device->ScaleWidth() - 3100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        double y = -1;
+        for (const PrintOp* op : TextsAt(6))
+            if (op->x1 == x + 100 && op->text == c.label) y = op->y1;
+        ASSERT_GE(y, 0);
+        std::map<double, std::uint32_t> colours;
+        for (const PrintOp* op : TextsAt(6))
+            if (op->y1 == y && op->x1 > x + 100 && op->x1 < x + 3000) colours[op->x1] = op->pen.color;
+        EXPECT_EQ(colours, (std::map<double, std::uint32_t>{
+                               {x + 1500, c.wonColour}, {x + 2040, 0}, {x + 2500, c.stakeColour}}));
+    }
+}
+
 TEST_F(TablePrintoutsTest, ProbabilityColumnsAndModeLine) {
     GameState& g = gs();
     SetFairProbabilities();
@@ -218,11 +252,14 @@ TEST_F(TablePrintoutsTest, ProbabilityPositions) {
             if (op->text == text && op->y1 == y) return op;
         return nullptr;
     };
-    auto centredOn = [this, &textAt](const std::string& text, double size, double y, double centre) {
+    // In colour the labels on blue are white, those on cyan black.
+    auto centredOn = [this, &textAt](const std::string& text, double size, double y, double centre,
+                                     std::uint32_t colour) {
         const PrintOp* op = textAt(text, size, y);
         ASSERT_NE(op, nullptr) << text;
         device->SetFontSize(size);
         EXPECT_EQ(op->x1, centre - device->TextWidth(text) / 2) << text;
+        EXPECT_EQ(op->pen.color, colour) << text;
     };
     auto valueAt = [this](double x, double y) {
         int found = 0;
@@ -234,13 +271,13 @@ TEST_F(TablePrintoutsTest, ProbabilityPositions) {
         EXPECT_EQ(boxes.count(place), 1u) << x1 << ", " << y;
         if (fill != 0) { EXPECT_EQ(fills[place], fill) << x1 << ", " << y; }
     };
-    constexpr std::uint32_t kBlue = 0xFF0000, kCyan = 0xFFFF64;  // RGB(100, 255, 255)
+    constexpr std::uint32_t kBlue = 0xFF0000, kCyan = 0xFFFF64, kWhite = 0xFFFFFF;  // cyan RGB(100, 255, 255)
     for (int t = 2; t <= 12; ++t) {
         SCOPED_TRACE(t);
         const double y = y0 + (t - 2) * 420;
         box(l, y, l + 600, kBlue);
         box(l + 600, y, l + 1560, 0);
-        centredOn(std::to_string(t), 12, y + 41, l + 290);
+        centredOn(std::to_string(t), 12, y + 41, l + 290, kWhite);
         valueAt(l + 740, y + 70);
     }
     for (int k = 1; k <= 6; ++k) {
@@ -251,7 +288,7 @@ TEST_F(TablePrintoutsTest, ProbabilityPositions) {
             box(x - 600, y, x, kCyan);
             box(x, y, x + 960, 0);
             const int die1 = t <= 7 ? k : t - 7 + k, die2 = t <= 7 ? t - k : 7 - k;
-            centredOn(std::to_string(die1) + "." + std::to_string(die2), 10, y + 60, x - 300);
+            centredOn(std::to_string(die1) + "." + std::to_string(die2), 10, y + 60, x - 300, 0);
             valueAt(x + 140, y + 70);
         }
     }
@@ -262,12 +299,12 @@ TEST_F(TablePrintoutsTest, ProbabilityPositions) {
         SCOPED_TRACE(d);
         const double y = y0 + 5280 + (d - 1) * 420;
         box(l, y, l + 1560, kBlue);
-        centredOn("Die " + std::to_string(d), 12, y + 41, l + 780);
+        centredOn("Die " + std::to_string(d), 12, y + 41, l + 780, kWhite);
         for (int f = 1; f <= 6; ++f) {
             const double x = l + 2200 + (f - 1) * 1600;
             box(x - 600, y, x, kCyan);
             box(x, y, x + 960, 0);
-            centredOn(std::to_string(f), 10, y + 70, x - 300);
+            centredOn(std::to_string(f), 10, y + 70, x - 300, 0);
             valueAt(x + 140, y + 70);
         }
     }

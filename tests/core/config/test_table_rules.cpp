@@ -70,6 +70,11 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
                 ASSERT_EQ(shown.size(), 1u);
                 EXPECT_EQ(shown[0].title, "Remove Bets");
                 EXPECT_EQ(gs().BetAmount(seat, bet), Cash(5));
+                // Switching on what is already on asks nothing and leaves the bet.
+                shown.clear();
+                EXPECT_TRUE(SwitchOptionalBet(k.kind, true));
+                EXPECT_TRUE(shown.empty());
+                EXPECT_EQ(gs().BetAmount(seat, bet), Cash(5));
                 PutBet(seat, bet, 0);
             }
         }

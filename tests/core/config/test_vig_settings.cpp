@@ -2,12 +2,14 @@
 // everything as it stood; TotalUpBets counts up-front vig only.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "config_fixture.h"
 
 #include "config/vig_settings.h"
+#include "runtime/run_time_error.h"
 
 namespace kv::test {
 namespace {
@@ -152,6 +154,24 @@ TEST_F(VigSettingsTest, EverySeatCanRefuseAChange) {
             }
         }
     }
+}
+
+// A fault while figuring (the seat's bets add up beyond the amounts the game can hold)
+// is recorded as the game's last error and refuses the change like a seat short of
+// bankroll.
+TEST_F(VigSettingsTest, AFaultWhileFiguringIsRecordedAndRefused) {
+    GameState& g = gs();
+    g.AllowNegBankroll(1) = -1;
+    g.BetAmount(1, 43) = Money::FromRaw(INT64_MAX / 2 + 1);
+    g.BetAmount(1, 44) = Money::FromRaw(INT64_MAX / 2 + 1);
+    LastErrorText().clear();
+    const auto totals = g.TotalOnTable;
+    EXPECT_FALSE(ChangeVigUpFront(VigKind::Buy, false));
+    EXPECT_TRUE(Refused());
+    EXPECT_EQ(g.BuyVigUpFront, -1);
+    EXPECT_EQ(g.TotalOnTable, totals);
+    EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos) << LastErrorText();
+    EXPECT_NE(LastErrorText().find("Vig change"), std::string::npos) << LastErrorText();
 }
 
 TEST_F(VigSettingsTest, NoBetsAcceptEveryChange) {

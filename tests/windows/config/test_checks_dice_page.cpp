@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "config/checks_dice_page.h"
+#include "config/page_metrics.h"
 #include "config/style_picker.h"
 #include "config_window_fixture.h"
 
@@ -123,9 +125,14 @@ TEST_F(ChecksDicePageTest, TheCheckListChoosesByRowAndClosesOnRelease) {
 
 TEST_F(ChecksDicePageTest, OpeningAndClosingTheListChangesNothing) {
     gs().ChipRadius = 21;
+    gs().LammerRadius = 16;
     gs().DieSize = 30;
     gs().CheckStyle = 4;
     Open(kTabChecksDice);
+    // The samples are built at their own size: the table's sprite sizes stay.
+    EXPECT_EQ(gs().ChipRadius, 21);
+    EXPECT_EQ(gs().LammerRadius, 16);
+    EXPECT_EQ(gs().DieSize, 30);
     StylePicker* picker = Page().picChecksSelected;
     const QImage sample = Sample(picker);
     Press(picker, QPoint(5, 5));
@@ -134,6 +141,7 @@ TEST_F(ChecksDicePageTest, OpeningAndClosingTheListChangesNothing) {
     EXPECT_FALSE(picker->list->isVisible());
     EXPECT_EQ(gs().CheckStyle, 4);
     EXPECT_EQ(gs().ChipRadius, 21);
+    EXPECT_EQ(gs().LammerRadius, 16);
     EXPECT_EQ(gs().DieSize, 30);
     EXPECT_EQ(Sample(picker), sample);
     // Space opens and closes it too; Enter in the open list closes it.
@@ -154,6 +162,22 @@ void SystemPress(QWidget* target, QPoint at) {
         }
     }
     ConfigWindowTest::Press(target, at);
+}
+
+// The roll-rate list is as wide as its widest item needs, wherever that item stands.
+TEST_F(ChecksDicePageTest, AListIsWideEnoughForItsWidestItemWhereverItStands) {
+    Open(kTabChecksDice);
+    QComboBox shortOnes(window.get());
+    shortOnes.addItems({"ab", "ab", "ab", "ab"});
+    const int narrow = ListWidthForItems(&shortOnes);
+    for (int at = 0; at < 4; ++at) {
+        QComboBox list(window.get());
+        list.addItems({"ab", "ab", "ab"});
+        list.insertItem(at, QStringLiteral("Wwwwwwwwwwwwwwwwwwww"));
+        const int width = ListWidthForItems(&list);
+        EXPECT_GE(width - narrow, QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("Wwwwwwwwwwwwwwwwww")))
+            << at;
+    }
 }
 
 TEST_F(ChecksDicePageTest, ASecondPressOnTheBoxOrItsArrowClosesTheList) {

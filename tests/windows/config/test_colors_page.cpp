@@ -3,6 +3,8 @@
 // eight looks of its menu.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -186,6 +188,16 @@ TEST_F(ColorsPageTest, DieSamplesGiveTheColourThePageShowsThere) {
     EXPECT_EQ(gs().ColorTable(30), gs().ColorTable(9));
     Press(page, QPoint(hard.x + 16, hard.y + 16));
     EXPECT_EQ(gs().ColorTable(30), gs().ColorTable(10));
+    // Die 1 and die 2 stand in their 32-pixel squares on the page as shown.
+    const QImage shownPage = page->grab().toImage();
+    const QRgb background = page->palette().color(QPalette::Window).rgb();
+    for (int item : {5, 7}) {
+        const SamplePoint corner = DieSampleCorner(boxes, item);
+        int plain = 0;
+        for (int y = corner.y; y < corner.y + 32; ++y)
+            for (int x = corner.x; x < corner.x + 32; ++x) plain += shownPage.pixel(x, y) == background ? 1 : 0;
+        EXPECT_LT(plain, 32 * 32 / 4) << "die sample of item " << item;
+    }
     // Die 1: whatever the page's own drawing shows at the point.
     const SamplePoint die1 = DieSampleCorner(boxes, 5);
     for (QPoint at : {QPoint(die1.x + 16, die1.y + 16), QPoint(die1.x + 5, die1.y + 16)}) {
@@ -206,6 +218,21 @@ TEST_F(ColorsPageTest, TheTextureStripPreviewsAndAClickAppliesTheTile) {
     EXPECT_EQ(gs().Textures(2), 9);
     EXPECT_EQ(gs().Textures(3), 9);
     EXPECT_EQ(tableDraws, 1);
+    // The strip shows the tile as the large sample beside the item shows it, from the
+    // strip's top left corner and again every tile width.
+    const QImage strip = page->picTextures->grab().toImage();
+    const QImage shown = page->grab().toImage();
+    const QRadioButton* rail = page->optTableColors[2];
+    const int x1 = rail->x() - 61, y1 = rail->y() - 3, h = rail->height() + 5;
+    int differing = 0;
+    for (int dy = 1; dy < h - 1; ++dy) {
+        for (int dx = 1; dx < 55; ++dx) {
+            const QRgb sample = shown.pixel(x1 + dx, y1 + dy);
+            differing += strip.pixel(dx, dy) != sample ? 1 : 0;
+            differing += strip.pixel(dx + 56, dy) != sample ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
     page->optTableColors[1]->click();  // Lines: no texture
     EXPECT_FALSE(page->picTextures->isVisible());
     page->optTableColors[48]->click();

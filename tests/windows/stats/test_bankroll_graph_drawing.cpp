@@ -6,6 +6,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "state/game_state.h"
 #include "state_fixture.h"
 #include "stats/bankroll_graph_drawing.h"
@@ -77,6 +79,24 @@ TEST_F(BankrollGraphDrawingTest, StylesFillStripeOrDotTheReference) {
         // The plot colour at the latest roll, nothing right of it.
         EXPECT_EQ(image.pixelColor(9, 40), GameColour(colours.plot));
         EXPECT_EQ(image.pixelColor(20, 46), Back());
+    }
+}
+
+// A steep rise of ten units a roll (rolls 1 to 4 at 110 to 140, rows 40 to 10) over the
+// reference at 105: in every style the plot line is unbroken, every row between the
+// first point and the fourth showing it in one of the rise's columns, since each column
+// is filled or dotted before the segment into it is drawn and never after.
+TEST_F(BankrollGraphDrawingTest, ASteepRiseLeavesThePlotLineUnbroken) {
+    GameState& g = gs();
+    for (int s = 1; s <= 10; ++s) g.BRHistory(1, s) = Money::FromWhole(100 + 10 * std::min(s, 4));
+    for (int style : {0, 1, 2}) {
+        SCOPED_TRACE(style);
+        const QImage image = Draw(style);
+        for (int row = 11; row <= 39; ++row) {
+            int plot = 0;
+            for (int x = 0; x <= 3; ++x) plot += image.pixelColor(x, row) == GameColour(colours.plot) ? 1 : 0;
+            EXPECT_GT(plot, 0) << "row " << row;
+        }
     }
 }
 

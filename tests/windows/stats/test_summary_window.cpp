@@ -1,5 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -20,6 +24,7 @@
 #include "stats/summary_window.h"
 #include "stats_window_fixture.h"
 #include "ui/reload_open_forms.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -95,6 +100,49 @@ TEST_F(SummaryWindowTest, PlayerChoiceSetsCaptionsAndFigures) {
     // The choice is what the next window starts from.
     w->Form_Deactivate();
     EXPECT_EQ(g.LastSummaryPlayer, 1 << 1);
+}
+
+// The general grid as the window shows it: each of the table's figures centred in its
+// cell of the first column on the grid's background, the names' column on the blue band,
+// the grid lines in the second text colour.
+TEST_F(SummaryWindowTest, TheGeneralGridShowsCentredFiguresBesideItsBand) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    g.PlayerRolls(18) = 400;
+    g.RollEventCounts(19, 0) = 3;
+    g.ColorTable(47) = Rgb(96, 0, 0);
+    g.Back2TextColor = Rgb(255, 255, 255);
+    auto* w = Open(800, 600);
+    QApplication::processEvents();
+    const QImage shot = w->picGenStats->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint o = w->picGenStats->contentsRect().topLeft();
+    const int cw = w->CellWidth, ch = w->CellHeight;
+    ASSERT_GT(ch, 10);
+    const QFont font = WindowFont(w->FontSize(), true);
+    const QFontMetrics fm(font);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const StatCell& cell = w->View().table[static_cast<std::size_t>(k)];
+        const QString text = QString::fromStdString(cell.text);
+        ASSERT_FALSE(text.isEmpty());
+        QImage expected(cw - 1, ch - 1, QImage::Format_RGB32);
+        expected.fill(GameColour(g.ColorTable(47)));
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(GameColour(cell.colour));
+        painter.drawText((cw - fm.horizontalAdvance(text)) / 2, (ch - fm.height()) / 2 + fm.ascent(), text);
+        painter.end();
+        EXPECT_EQ(shot.copy(o.x(), o.y() + k * ch, cw - 1, ch - 1), expected);
+        // The line under the row and the one right of the column.
+        if (k < 3) { EXPECT_EQ(shot.pixel(o.x() + cw / 4, o.y() + (k + 1) * ch - 1), qRgb(255, 255, 255)); }
+        EXPECT_EQ(shot.pixel(o.x() + cw - 1, o.y() + k * ch + 1), qRgb(255, 255, 255));
+        // Most of the names' cell is band.
+        int band = 0;
+        for (int y = k * ch; y < (k + 1) * ch - 1; ++y)
+            for (int x = cw; x < static_cast<int>(2.5 * cw) - 1; ++x)
+                band += shot.pixel(o.x() + x, o.y() + y) == qRgb(0, 0, 255) ? 1 : 0;
+        EXPECT_GT(band, (ch - 1) * (static_cast<int>(1.5 * cw) - 1) / 2);
+    }
 }
 
 TEST_F(SummaryWindowTest, PeriodChoiceAndExplanation) {

@@ -731,6 +731,9 @@ TEST_F(Sprites, BetAmountsInBoxes) {
     for (int y = rail.y - 10; y <= rail.y + 10; ++y)
         for (int x = rail.x - 30; x <= rail.x + 30; ++x) red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
     EXPECT_GT(red, 0);  // the negative rail amount in red
+    // Afterwards the table picture writes at 9 points in black again.
+    EXPECT_EQ(pictures.table.CurrentFont().height, -CharHeightFromPoints(9));
+    EXPECT_EQ(pictures.table.GetTextColor(), RGB(0, 0, 0));
 }
 
 // A bet's amount stands in a box of its border colour two pixels wider than the fill on

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/run_time_error.h"
 #include "table/layout_dice.h"
+#include "table/layout_pen.h"
 #include "table/table_shapes.h"
 #include "table_drawing_fixture.h"
 
@@ -920,6 +922,31 @@ TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     EXPECT_EQ(gs().TableDrawBusy, 0);
 }
 
+// A drawing step that fails inside a path: its layout pen ends the path and puts the
+// picture's pen back, so the next step draws with that pen and the abandoned figure is
+// never drawn.
+TEST_F(TableDrawing, AStepFailingInsideAPathLeavesThePictureDrawing) {
+    Picture picture(40, 40, RGB(255, 255, 255));
+    picture.SelectPen(CreatePen(PS_SOLID, 1, RGB(0, 0, 255)));
+    const Pen before = picture.CurrentPen();
+    LastErrorText().clear();
+    GuardedStep("DrawTable", [&picture] {
+        LayoutPen pen(picture);
+        pen.Pen(3, RGB(255, 0, 0));
+        picture.BeginPath();
+        picture.MoveTo(0, 10);
+        picture.LineTo(39, 10);
+        Raise(ErrorNumber::Overflow);
+    });
+    EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+    EXPECT_FALSE(picture.InPath());
+    EXPECT_EQ(picture.CurrentPen(), before);
+    picture.MoveTo(0, 20);
+    picture.LineTo(39, 20);
+    EXPECT_EQ(picture.GetPixel(20, 20), RGB(0, 0, 255));
+    EXPECT_EQ(picture.GetPixel(20, 10), RGB(255, 255, 255));
+}
+
 TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
     int shown = 0;
     tableDrawSeams().ShowTable = [&](TablePictures&) { ++shown; };
@@ -1085,6 +1112,24 @@ TEST_F(TableDrawing, BarDiceAndTheirTurn) {
     EXPECT_EQ(pictures.diceMask.GetPixel(36 + 10, 50 - 3), 0u);
     EXPECT_EQ(pictures.diceMask.GetPixel(40, 40), 0u);  // the black square is masked too
     EXPECT_EQ(pictures.diceMask.GetPixel(10, 10), RGB(255, 255, 255));
+
+    // A die of side 2 turned by -0.3 degrees (offsets 42, 42): pixel (1, 0) lands at
+    // (42.99999, 42.00524), (0, 1) at (41.99476, 42.99999), (1, 1) at (42.99475, 43.00522).
+    // A neighbour below or right takes a spread only when its own fraction is above 0.01,
+    // the one below and right only when both are: five pixels are masked, (43, 44) is not.
+    gs().TableSin = std::sin(-0.3 * 0.017453292519943278);
+    gs().TableCos = std::cos(-0.3 * 0.017453292519943278);
+    pictures.diceBuild.Clear(RGB(255, 255, 255));
+    RotateDiceBitmap(pictures, ox, oy, 2);
+    EXPECT_EQ(ox, 42);
+    EXPECT_EQ(oy, 42);
+    const std::vector<std::pair<int, int>> masked = {{42, 42}, {43, 42}, {41, 43}, {42, 43}, {43, 43}};
+    std::vector<std::pair<int, int>> shown;
+    for (int y = 38; y <= 48; ++y)
+        for (int x = 38; x <= 48; ++x)
+            if (pictures.diceMask.GetPixel(x, y) == 0u) shown.emplace_back(x, y);
+    std::sort(shown.begin(), shown.end(), [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
+    EXPECT_EQ(shown, masked);
 }
 
 // Every seated player's five checks and four slot markers with their stack numbers, the
