@@ -99,6 +99,41 @@ TEST_F(HandsFiguresTest, ComeOutTableInCountsAndPercentages) {
     EXPECT_EQ(pct.comeOut[1][kComeOutRolls], "Come-out rolls");
 }
 
+// One come-out roll of each total 2 to 12 alone: its row, "Total" and its summary row
+// ("Naturals" for 2, 3, 7, 11 and 12, "Points" for the others) count it; as percentages of
+// the one come-out roll each shows 100.00.
+TEST_F(HandsFiguresTest, EachTotalAloneFillsItsRowAndItsSums) {
+    for (int total = 2; total <= 12; ++total) {
+        SCOPED_TRACE(total);
+        for (int t = 2; t <= 12; ++t) ComeOut(18, t, 0, 0, 0);
+        const bool natural = total == 2 || total == 3 || total == 7 || total == 11 || total == 12;
+        const bool craps = total == 2 || total == 3 || total == 12;
+        ComeOut(18, total, 1, craps ? 0 : 1, craps ? 1 : 0);
+        const int summary = natural ? kComeOutNaturalsRow : kComeOutPointsRow;
+        const int other = natural ? kComeOutPointsRow : kComeOutNaturalsRow;
+        for (const bool pct : {false, true}) {
+            const HandsView v = Show(0, pct);
+            const std::string one = pct ? "100.00" : "1";
+            for (const int row : {total, static_cast<int>(kComeOutTotalRow), summary})
+                EXPECT_EQ(v.comeOut[row][kComeOutRolls], one) << row << " " << pct;
+            EXPECT_EQ(v.comeOut[other][kComeOutRolls], "0") << pct;
+            EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutMisses : kComeOutPasses], one) << pct;
+            EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutPasses : kComeOutMisses], "0") << pct;
+            for (int t = 2; t <= 12; ++t)
+                if (t != total) {
+                    EXPECT_EQ(v.comeOut[t][kComeOutRolls], "0") << t << " " << pct;
+                }
+        }
+    }
+}
+
+TEST(HandsRowTitlesTest, TheComeOutTableTitlesAndNoneOutsideIt) {
+    const char* const titles[16] = {"",  "#", "2",  "3",  "4",     "5",        "6",     "7",
+                                    "8", "9", "10", "11", "12", "Total", "Naturals", "Points"};
+    for (int row = 0; row < 16; ++row) EXPECT_STREQ(ComeOutRowTitle(row), titles[row]) << row;
+    for (const int row : {-1, 16, 17, -100, 1000}) EXPECT_STREQ(ComeOutRowTitle(row), "") << row;
+}
+
 TEST_F(HandsFiguresTest, OneComeOutRollInFourHundredShowsWithoutALeadingZero) {
     ComeOut(18, 6, 399, 0, 0);
     ComeOut(18, 11, 1, 1, 0);

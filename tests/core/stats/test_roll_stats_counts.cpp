@@ -6,6 +6,7 @@
 
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
+#include "state/dice_passing.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
 #include "stats/roll_counting.h"
@@ -103,6 +104,104 @@ TEST_F(RollStatsCountsTest, AFullPeriodStopsCountingAlone) {
     EXPECT_EQ(g.RollEventCounts(2, 7), 2);
     EXPECT_EQ(g.RollEventCounts(38, 7), 2);
     EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos);
+}
+
+// Every mix of full periods: the full ones count nothing more, the open ones count the
+// roll, and only when all three are full does the roll count nowhere.
+TEST_F(RollStatsCountsTest, EveryMixOfFullPeriodsCountsInTheOpenOnesOnly) {
+    for (int full = 1; full < 8; ++full) {  // bit p: period column 18 p is full
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        g.OriginalShooter = 4;
+        Roll(3, 4);
+        for (int p = 0; p < 3; ++p)
+            if ((full >> p) & 1) g.RollEventCounts(18 * p, 0) = INT32_MAX;
+        LastErrorText().clear();
+        Roll(3, 4);
+        for (int p = 0; p < 3; ++p) {
+            const bool isFull = (full >> p) & 1;
+            const int table = 18 * p;
+            EXPECT_EQ(g.RollEventCounts(table, 0), isFull ? INT32_MAX : 2) << full << " " << p;
+            EXPECT_EQ(g.RollEventCounts(table, 7), isFull ? 1 : 2) << full << " " << p;
+            EXPECT_EQ(g.RollEventCounts(table + 4, 0), isFull ? 1 : 2) << full << " " << p;
+            EXPECT_EQ(g.RollEventCounts(table + 4, 43), isFull ? 1 : 2) << full << " " << p;
+        }
+        EXPECT_NE(LastErrorText().find("Overflow"), std::string::npos) << full;
+    }
+}
+
+// Faces outside 1 to 6 belong to no roll event.
+TEST(RollEventCodesOfFacesTest, FacesOutsideOneToSixCountNoEvent) {
+    const std::pair<int, int> faces[] = {{0, 1}, {1, 0}, {7, 1}, {1, 7}, {6, 7}, {7, 6}, {7, 7},
+                                         {-1, 3}, {3, -1}, {0, 0}, {100, 2}, {2, 100}};
+    for (const auto& [a, b] : faces) EXPECT_EQ(RollEventCodes(a, b).count, 0) << a << "." << b;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            EXPECT_GE(RollEventCodes(a, b).count, 7) << a << "." << b;
+            EXPECT_LE(RollEventCodes(a, b).count, 11) << a << "." << b;
+        }
+}
+
+// A hand begins with the first roll while the table's current-hand roll count is 0: the
+// current-hand hand count of the table (and of the starter) becomes 1, the session and
+// all-sessions counts grow by one; the later rolls of the hand count no hand.
+TEST_F(RollStatsCountsTest, OnlyTheFirstRollOfAHandCountsAHand) {
+    for (const int starter : {0, 1, 3, 8}) {
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        if (starter > 0) g.PlayerNames(starter) = "Ann";
+        g.OriginalShooter = starter;
+        for (int roll = 0; roll < 3; ++roll) Roll(2, 2);
+        RollSessionStats();  // the hand ends
+        for (int roll = 0; roll < 2; ++roll) Roll(1, 2);
+        for (int seat = 0; seat <= 8; ++seat) {
+            const bool credited = seat == 0 || seat == starter;
+            EXPECT_EQ(g.HandsPlayed(seat), credited ? 1 : 0) << starter << " " << seat;
+            EXPECT_EQ(g.HandsPlayed(seat + 9), credited ? 1 : 0) << starter << " " << seat;
+            EXPECT_EQ(g.HandsPlayed(seat + 18), credited ? 2 : 0) << starter << " " << seat;
+            EXPECT_EQ(g.HandsPlayed(seat + 27), 0) << starter << " " << seat;
+            EXPECT_EQ(g.HandsPlayed(seat + 36), credited ? 2 : 0) << starter << " " << seat;
+            EXPECT_EQ(g.RollEventCounts(seat + 18, 0), credited ? 5 : 0) << starter << " " << seat;
+        }
+    }
+}
+
+// Every come-out roll of a hand (a natural, craps or the roll that sets the point) adds
+// to the hand's come-out count; the most come-out rolls in a hand rise with it in the
+// table's and the starter's current-hand, session and all-sessions columns, and stay
+// when the next hand starts again from 0.
+TEST_F(RollStatsCountsTest, TheMostComeOutRollsInAHandFollowTheHandsCount) {
+    for (const int starter : {0, 5}) {
+        ResetGameState();
+        SetDefaults();
+        GameState& g = gs();
+        g.HyperDriveActive = -1;  // no calls
+        if (starter > 0) g.PlayerNames(starter) = "Cy";
+        g.OriginalShooter = starter;
+        const auto settle = [&g](int total) {
+            g.DiceTotal = total;
+            SettleLineOutcome();
+        };
+        for (const int total : {7, 11, 3, 12, 2, 6}) settle(total);  // six come-out rolls, point 6
+        settle(5);
+        settle(6);  // the point made: the next roll comes out again
+        settle(7);
+        EXPECT_EQ(g.HandComeOutRolls, 7) << starter;
+        RollSessionStats();
+        settle(11);
+        for (int seat = 0; seat <= 8; ++seat) {
+            const bool credited = seat == 0 || seat == starter;
+            for (const int period : {0, 2, 4})
+                EXPECT_EQ(g.MostComeOutRollsInHand(seat + 9 * period), credited ? 7 : 0)
+                    << starter << " " << seat << " " << period;
+            for (const int period : {1, 3}) EXPECT_EQ(g.MostComeOutRollsInHand(seat + 9 * period), 0) << seat;
+            EXPECT_EQ(g.PointStats(seat + 18, 7, 1), credited ? 2 : 0) << starter << " " << seat;
+            EXPECT_EQ(g.PointStats(seat + 18, 11, 1), credited ? 2 : 0) << starter << " " << seat;
+        }
+        EXPECT_EQ(g.HandComeOutRolls, 1) << starter;
+    }
 }
 
 // A full since counter raises Overflow where it stands: the counters before it have

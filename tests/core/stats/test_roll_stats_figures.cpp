@@ -24,15 +24,19 @@ public:
 TEST_F(RollStatsFiguresTest, RollFrequenciesExamples) {
     struct Case {
         int rolls, times;
-        const char *actual, *average;
+        const char *occurrences, *actual, *average;
     };
     const Case cases[] = {
-        {0, 0, "0", "0"},          {36, 6, "16.667", "6.0"}, {36, 3, "8.333", "12.0"},
-        {100, 25, "25", "4.0"},    {200000, 1, "< 0.001", "200,000.0"},
+        {0, 0, "0", "0", "0"},           {36, 6, "6", "16.667", "6.0"},       {36, 3, "3", "8.333", "12.0"},
+        {100, 25, "25", "25", "4.0"},    {200000, 1, "1", "< 0.001", "200,000.0"},
+        {1, 1, "1", "100", "1.0"},       {1, 0, "0", "0", "0"},              {5, 0, "0", "0", "0"},
+        {2, 1, "1", "50", "2.0"},        {1000000, 1, "1", "< 0.001", "1,000,000.0"},
+        {100000, 1, "1", "0.001", "100,000.0"}, {3000, 2900, "2,900", "96.667", "1.034"},
     };
     for (const Case& c : cases) {
         Session(7, c.rolls, c.times);
         const RollFreqsFigures f = ComputeRollFreqs(7);
+        EXPECT_EQ(f.occurrences, c.occurrences) << c.rolls << "/" << c.times;
         EXPECT_EQ(f.actualPercent, c.actual) << c.rolls << "/" << c.times;
         EXPECT_EQ(f.average, c.average) << c.rolls << "/" << c.times;
     }
@@ -41,6 +45,54 @@ TEST_F(RollStatsFiguresTest, RollFrequenciesExamples) {
     const RollFreqsFigures f = ComputeRollFreqs(7);
     EXPECT_EQ(f.sessionRolls, "1,234,567");
     EXPECT_EQ(f.rollsSince, "4,321");
+}
+
+// Every row the tables have reads as it stands (event 0 is every roll; rows 1 and 90 are
+// never counted but their since counters run); a code outside them shows nothing counted.
+TEST_F(RollStatsFiguresTest, RollFrequenciesOfEveryRowOfTheTables) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 40;
+    for (int code = 1; code <= 90; ++code) {
+        if (code != 1 && code != 90) g.RollEventCounts(18, code) = code % 7;
+        g.RollsSinceEvent(code) = 100 + code;
+    }
+    g.RollsSinceEvent(0) = 40;
+    struct Case {
+        int code;
+        const char *occurrences, *since;
+    } cases[] = {{0, "40", "40"},  {1, "0", "101"},  {2, "2", "102"},   {7, "0", "107"},  {13, "6", "113"},
+                 {89, "5", "189"}, {90, "0", "190"}, {-1, "0", "0"},     {91, "0", "0"},   {-1000, "0", "0"}};
+    for (const Case& c : cases) {
+        RollFreqsFigures f;
+        ASSERT_NO_THROW(f = ComputeRollFreqs(c.code)) << c.code;
+        EXPECT_EQ(f.sessionRolls, "40") << c.code;
+        EXPECT_EQ(f.occurrences, c.occurrences) << c.code;
+        EXPECT_EQ(f.rollsSince, c.since) << c.code;
+    }
+}
+
+// The percent rule: 0 or less "0", above 0 and below 0.001 "< 0.001", a whole value
+// without decimals, any other value with one to three.
+TEST(RollFreqsPercentRuleTest, EveryBranchAndItsEdges) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},          {-0.0, "0"},        {-5, "0"},          {-0.0005, "0"},      {1e-9, "< 0.001"},
+        {0.0005, "< 0.001"}, {0.000999, "< 0.001"}, {0.001, "0.001"}, {0.0015, "0.002"}, {0.5, "0.5"},
+        {1, "1"},          {25, "25"},         {100, "100"},       {16.6666667, "16.667"}, {2.7777778, "2.778"},
+        {1234.5, "1,234.5"}, {1234, "1,234"},
+    };
+    for (const auto& [percent, text] : cases) EXPECT_EQ(PercentRuleText(percent), text) << percent;
+}
+
+// The gap grid: column i from top to bottom holds the gaps 25 i + 1 to 25 i + 25, so
+// every gap 1 to 200 has exactly one cell.
+TEST(RollFreqsGapGridTest, EveryCellHoldsItsGap) {
+    const struct {
+        int column, row, gap;
+    } corners[] = {{0, 0, 1}, {0, 24, 25}, {1, 0, 26}, {1, 24, 50}, {3, 7, 83}, {7, 0, 176}, {7, 23, 199}, {7, 24, 200}};
+    for (const auto& c : corners) EXPECT_EQ(GapOfCell(c.column, c.row), c.gap) << c.column << "/" << c.row;
+    int expected = 1;
+    for (int column = 0; column < 8; ++column)
+        for (int row = 0; row < 25; ++row) EXPECT_EQ(GapOfCell(column, row), expected++) << column << "/" << row;
 }
 
 TEST_F(RollStatsFiguresTest, TrueProbablePercent) {
@@ -94,6 +146,8 @@ TEST_F(RollStatsFiguresTest, NoRollsShowZerosAndAFullP) {
             EXPECT_TRUE(row.chi.empty());
         }
         EXPECT_EQ(ChiSquareCaption("chisquare", f.main), "chisquare\r0\rp=100%");
+        EXPECT_EQ(f.main.DegreesOfFreedom(), 0) << mode;
+        EXPECT_EQ(f.die1.DegreesOfFreedom(), 0) << mode;
         constexpr double kTops[] = {20, 8, 4, 20};
         EXPECT_EQ(f.barHighest, kTops[mode]) << mode;
         query.probBars = false;
@@ -161,6 +215,65 @@ TEST_F(RollStatsFiguresTest, SelectedSeatsAddUpAndSinceShowsOnlyForSessions) {
     EXPECT_EQ(ComputeRollTotals(query).rows[5].since, "3");
 }
 
+// Each period reads its own columns, c0 = 9 x period, of the table or the chosen seats; a
+// period outside the list reads the current session.
+TEST_F(RollStatsFiguresTest, EveryPeriodReadsItsOwnColumns) {
+    GameState& g = gs();
+    for (int period = 0; period <= 4; ++period) {
+        g.RollEventCounts(9 * period, 0) = 10 + period;
+        g.RollEventCounts(9 * period, 7) = period;
+        g.RollEventCounts(9 * period + 3, 0) = 100 + period;
+        g.RollEventCounts(9 * period + 3, 7) = 50 + period;
+    }
+    struct Case {
+        int period, tablePeriod;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {-1, 2}, {5, 2}, {9, 2}};
+    for (const Case& c : cases) {
+        RollTotalsQuery query;
+        query.period = c.period;
+        RollTotalsFigures f;
+        ASSERT_NO_THROW(f = ComputeRollTotals(query)) << c.period;
+        EXPECT_EQ(f.rolls, 10 + c.tablePeriod) << c.period;
+        EXPECT_EQ(f.rows[5].rolls, std::to_string(c.tablePeriod)) << c.period;
+        query.seats = {3};
+        f = ComputeRollTotals(query);
+        EXPECT_EQ(f.rolls, 100 + c.tablePeriod) << c.period;
+        EXPECT_EQ(f.rows[5].rolls, std::to_string(50 + c.tablePeriod)) << c.period;
+    }
+}
+
+// The rows of the totals and of the dice faces, each with its label and its probable
+// percent to two decimals.
+TEST_F(RollStatsFiguresTest, RowLabelsAndProbablePercents) {
+    RollTotalsQuery query;
+    const RollTotalsFigures totals = ComputeRollTotals(query);
+    const char* const probable[11] = {"2.78", "5.56", "8.33", "11.11", "13.89", "16.67",
+                                      "13.89", "11.11", "8.33", "5.56", "2.78"};
+    ASSERT_EQ(totals.rows.size(), 11u);
+    for (std::size_t i = 0; i < 11; ++i) {
+        EXPECT_EQ(totals.rows[i].code, static_cast<int>(i) + 2) << i;
+        EXPECT_EQ(totals.rows[i].label, std::to_string(i + 2)) << i;
+        EXPECT_EQ(totals.rows[i].probPct, probable[i]) << i;
+    }
+    query.mode = 3;
+    const RollTotalsFigures faces = ComputeRollTotals(query);
+    ASSERT_EQ(faces.rows.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(faces.rows[i].code, 78 + static_cast<int>(i)) << i;
+        EXPECT_EQ(faces.rows[i].label, std::to_string(i % 6 + 1)) << i;
+        EXPECT_EQ(faces.rows[i].probPct, "16.67") << i;
+    }
+}
+
+TEST(RollTotalsChiSquareTest, DegreesOfFreedomAreTheContributingRowsLessOne) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {6, 5}, {11, 10}, {21, 20}, {36, 35}};
+    for (const auto& [rows, degrees] : cases) {
+        ChiSquareFigures chi;
+        chi.rows = rows;
+        EXPECT_EQ(chi.DegreesOfFreedom(), degrees) << rows;
+    }
+}
+
 // The rolls since each outcome came exist for the sessions only: the current hand, the
 // last hand and the last session show "---".
 TEST_F(RollStatsFiguresTest, SinceShowsDashesForThePeriodsWithoutIt) {
@@ -179,9 +292,11 @@ TEST(StatPeriodsTest, TextsAndCaptions) {
     EXPECT_EQ((*italian)[0], "Mano corrente");
     EXPECT_EQ((*italian)[4], "Tutte le sessioni");
     EXPECT_FALSE(HandRangeTexts(6).has_value());
-    EXPECT_EQ(CheckedStatPeriod(7, 5), 2);
-    EXPECT_EQ(CheckedStatPeriod(-1, 5), 2);
-    EXPECT_EQ(CheckedStatPeriod(4, 5), 4);
+    // A period that is no index of the filled list gives way to the current session.
+    for (int period = -2; period <= 7; ++period) {
+        EXPECT_EQ(CheckedStatPeriod(period, 5), period >= 0 && period < 5 ? period : 2) << period;
+        EXPECT_EQ(CheckedStatPeriod(period, 3), period >= 0 && period < 3 ? period : 2) << period;
+    }
     EXPECT_EQ(SelectedPlayersCaption(0, 0), "No players present");
     EXPECT_EQ(SelectedPlayersCaption(5, 0), "No players selected");
     EXPECT_EQ(SelectedPlayersCaption(5, 3), "3 players selected");

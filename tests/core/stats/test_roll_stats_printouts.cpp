@@ -155,10 +155,29 @@ TEST_F(RollStatsPrintoutsTest, DiceFacesPrintTheDieOneBlockFirst) {
 }
 
 TEST(PrintedChiSquareSumTest, Forms) {
-    EXPECT_EQ(PrintedChiSquareSum(250), ">100");
-    EXPECT_EQ(PrintedChiSquareSum(0), "0");
-    EXPECT_EQ(PrintedChiSquareSum(12.34567), "12.3457");
-    EXPECT_EQ(PrintedChiSquareSum(3), "3.0");
+    // ">100" only above 100; up to 100 one to four decimals.
+    const std::pair<double, const char*> cases[] = {
+        {250, ">100"}, {0, "0"}, {12.34567, "12.3457"}, {3, "3.0"}, {100, "100.0"}, {100.0001, ">100"},
+        {99.5, "99.5"}, {1234.5, ">100"}};
+    for (const auto& [sum, text] : cases) EXPECT_EQ(PrintedChiSquareSum(sum), text) << sum;
+}
+
+// A page handed an event outside the tables prints what it has without raising: the
+// roll frequencies page its gap numbers with no counts, the roll totals page its rows.
+TEST_F(RollStatsPrintoutsTest, AnEventOutsideTheTablesPrintsWithoutRaising) {
+    gs().RollEventGaps(7, 3) = 4321;
+    for (const int code : {-1, 91, 1000}) {
+        printer.ClearOps();
+        RollFreqsPage page = SevensPage({"1", "2", "3"}, "True % probable:", {"4", "5", "6"});
+        page.code = code;
+        ASSERT_NO_THROW(PrintRollFreqsPage(printer, page, kRollStatsHeading)) << code;
+        EXPECT_NE(printer.FindText(" 200 "), nullptr) << code;
+        EXPECT_EQ(printer.FindText(" 4321 "), nullptr) << code;
+        RollTotalsPage totals = TotalsPage(0, {true, false, true, true, true, true});
+        totals.rows[3].code = code;
+        ASSERT_NO_THROW(PrintRollTotalsPage(printer, totals, kRollStatsHeading)) << code;
+    }
+    EXPECT_EQ(printer.DocumentsEnded(), 6);
 }
 
 // Where everything of the roll totals and roll frequencies pages goes: each page is laid

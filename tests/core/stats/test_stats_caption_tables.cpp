@@ -10,6 +10,7 @@
 #include "state_fixture.h"
 #include "stats/bankroll_captions.h"
 #include "stats/bet_stats_captions.h"
+#include "stats/roll_stats_captions.h"
 #include "stats/summary_captions.h"
 
 namespace kv::caption_tables {
@@ -43,10 +44,12 @@ TEST_F(StatsCaptionTablesTest, HandsWindow) {
                                "Avg passes per hand",
                                "Most misses in a hand",
                                "Avg misses per hand"};
-    for (LanguageId language = 0; language < kLanguageCount; ++language) {
+    // One set of captions through every language, the last first: each language writes
+    // over what the one before left.
+    HandsCaptions c;
+    for (LanguageId language = kLanguageCount - 1; language >= 0; --language) {
         SCOPED_TRACE(language);
         const auto i = static_cast<std::size_t>(language);
-        HandsCaptions c;
         SetHandsCaptions(c, language);
         EXPECT_EQ(c.title, title[i]);
         EXPECT_EQ(c.mnuNew, mnuNew[i]);
@@ -58,6 +61,56 @@ TEST_F(StatsCaptionTablesTest, HandsWindow) {
         for (std::size_t r = 4; r < 10; ++r) EXPECT_EQ(c.rows[r], english[r]) << r;
         for (int period = 0; period < 5; ++period)
             EXPECT_EQ(HandsFirstRowTitle(language, period), period >= 2 ? hands[i] : rolls[i]) << period;
+    }
+}
+
+TEST_F(StatsCaptionTablesTest, RollFrequenciesAndRollTotalsWindows) {
+    const Six window = {"Roll Frequencies",       "Frecuencias de Rollos", "Rollen Frequenzen",
+                        "Fréquences de Rouleaux", "Zar Frekanslari",       "Rotolo Frequenze"};
+    const Six displayFreqs = {"Roll frequencies for:", "Frecuencias de rollo para:", "Frequenzen für:",
+                              "Fréquences pour:",      "Frekanslar için:",           "Rotolo frequenze per:"};
+    const Six sessionRolls = {"Total session rolls:",           "Total rollos de sesión:",
+                              "Gesamt sitzung rollt:",          "Total des rouleaux de session:",
+                              "Toplam oturum rulolari:",        "Rotoli di sessione totali:"};
+    const Six selectionRolls = {"Total rolls this selection:",     "Total rollos esta selección:",
+                                "Total rollt diese auswahl:",      "Total rouleaux cette sélection:",
+                                "Toplam rulo bu seçim:",           "Totale rotoli questa selezione:"};
+    const Six sinceLast = {"# rolls since last rolled:",         "# rollos desde el último rollo:",
+                           "# rolls seit zuletzt gerollt:",      "# rolls depuis le dernier rouleau:",
+                           "# rolls son haddelenmis beri:",      "# rotoli dall'ultimo rotolato:"};
+    const Six actual = {"Actual % rolled:", "% real rodados:",    "Tatsächliche % gerollt:",
+                        "% réel laminé:",   "Fiili% haddelenmis:", "Effettivo % rotolato:"};
+    const Six average = {"Average # of rolls:",       "Número medio de rollos:", "Durchschnitt # der rollen:",
+                         "Nombre moyen de rouleaux:", "Ortalama rulo sayisi:",   "# medio di rotoli:"};
+    const Six totals = {"Roll Totals",         "Total de rollos", "Rollen Gesamt",
+                        "Totaux des Rouleaux", "Zar Toplamlari",  "Rotolo Totali"};
+    const Six mnuNew = {"&New", "&Nuevo", "&Neu", "&Nouveau", "&Yeni", "&Nuovo"};
+    const Six display = {"&Display", "&Visualización", "&Anzeige", "&Etalage", "&Görüntüle", "&Display"};
+    for (LanguageId language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        const auto i = static_cast<std::size_t>(language);
+        const std::optional<RollFreqsCaptions> f = RollFreqsCaptionsFor(language);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->window, window[i]);
+        EXPECT_EQ(f->print, kPrint[i]);
+        EXPECT_EQ(f->help, kHelp[i]);
+        EXPECT_EQ(f->displayFreqs, displayFreqs[i]);
+        EXPECT_EQ(f->sessionRolls, sessionRolls[i]);
+        EXPECT_EQ(f->selectionRolls, selectionRolls[i]);
+        EXPECT_EQ(f->sinceLast, sinceLast[i]);
+        EXPECT_EQ(f->actual, actual[i]);
+        EXPECT_EQ(f->average, average[i]);
+        const std::optional<RollTotalsCaptions> t = RollTotalsCaptionsFor(language);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_EQ(t->window, totals[i]);
+        EXPECT_EQ(t->newWindow, mnuNew[i]);
+        EXPECT_EQ(t->display, display[i]);
+        EXPECT_EQ(t->print, kPrint[i]);
+        EXPECT_EQ(t->help, kHelp[i]);
+    }
+    for (const LanguageId language : {-1, 6, 7, 100}) {
+        EXPECT_FALSE(RollFreqsCaptionsFor(language).has_value()) << language;
+        EXPECT_FALSE(RollTotalsCaptionsFor(language).has_value()) << language;
     }
 }
 

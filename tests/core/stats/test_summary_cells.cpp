@@ -20,6 +20,11 @@ TEST(SummaryCellsTest, CellSizesRoundHalfToEvenAndHoldTheirLeast) {
         {kHandsCells, 278, 500, {60, 16, 278, 500}},     // 59.5 rounds to 60
         {kHandsCells, 277, 282, {60, 8, 280, 296}},
         {kHandsCells, 840, 890, {200, 30, 840, 890}},
+        // A cell that comes out at its least keeps the content as it is.
+        {kSummaryCells, 640, 305, {100, 8, 640, 305}},   // 8.25 rounds to 8
+        {kHandsCells, 840, 300, {200, 8, 840, 300}},     // 8.15 rounds to 8
+        {kHandsCells, 282, 500, {60, 16, 282, 500}},     // 60.5 to even: 60
+
     };
     for (const auto& c : cases) {
         const CellGrid g = FitCells(c.viewWidth, c.viewHeight, c.rule);

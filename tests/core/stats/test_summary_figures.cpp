@@ -122,6 +122,27 @@ TEST_F(SummaryFiguresTest, AverageBankrollIsTheMeanOfTheSeatsSessionAverages) {
     }
 }
 
+// Each seat's session average is its bankroll sum over its rolls + 1, taken to the nearest
+// ten-thousandth with ties to even, and shown with up to two decimals.
+TEST_F(SummaryFiguresTest, AverageBankrollRoundsEachQuotientToATenThousandth) {
+    struct Case {
+        Money sum;
+        int rolls;
+        const char* text;
+    } cases[] = {
+        {1000_m, 3, "250"},   {1001_m, 2, "333.67"}, {-1000_m, 3, "-250"},
+        {0.0148_m, 2, "0"},   // 0.004933 is 0.0049
+        {0.0099_m, 1, "0.01"},  // 0.00495, a tie: to the even 0.0050
+        {0.0150_m, 2, "0.01"}, {0.0031_m, 9, "0"},
+    };
+    GameState& g = gs();
+    for (const Case& c : cases) {
+        g.BankrollSum(1) = c.sum;
+        g.PlayerRolls(19) = c.rolls;
+        EXPECT_EQ(Show(SummaryBit(1)).bankroll[3].text, c.text) << c.sum.ToDouble() << " / " << c.rolls + 1;
+    }
+}
+
 TEST_F(SummaryFiguresTest, ShareOfRolls) {
     struct Case {
         int seat, table;
@@ -144,6 +165,10 @@ TEST_F(SummaryFiguresTest, RollsPerHourAndSimulatedHours) {
         {120_m, 150060, "120", "1,250.5"}, {120_m, 14460, "120", "120.5"},
         {120_m, 1830, "120", "15.25"},     {30000_m, 1, "30,000", "< 0.0001"},
         {90.5_m, 181, "90.5", "2"},        {120_m, 0, "120", "0"},
+        // The decimals step down above 9, 99 and 999 hours.
+        {120_m, 1001, "120", "8.3417"},    {120_m, 1081, "120", "9.008"},
+        {120_m, 11000, "120", "91.667"},   {120_m, 12001, "120", "100.01"},
+        {120_m, 119999, "120", "1,000.0"}, {120_m, 120001, "120", "1,000.0"},
     };
     for (const auto& c : cases) {
         gs().RollsPerHour = c.rate;
@@ -195,7 +220,7 @@ TEST_F(SummaryFiguresTest, CompFigures) {
         const char* average;
         const char* rateText;
         const char* value;
-    } cases[] = {{2, 30_m, "12.5", "30", "7.50"}, {3, 12.5_m, "8.33", "12.50", "3.13"}};
+    } cases[] = {{2, 30_m, "12.5", "30", "7.50"}, {3, 12.5_m, "8.33", "12.50", "3.13"}, {2, 2_m, "12.5", "2", "0.50"}};
     for (const auto& c : cases) {
         g.CompRate = c.rate;
         Decided(1, 43, Money::FromWhole(c.bets), 25_m, 0_m, 0_m, 0_m, 0_m);
@@ -205,6 +230,7 @@ TEST_F(SummaryFiguresTest, CompFigures) {
         EXPECT_EQ(v.comps[2].text, c.average);
         EXPECT_EQ(v.comps[5].text, c.rateText);
         EXPECT_EQ(v.comps[6].text, c.value);
+        EXPECT_EQ(v.comps[6].colour, kHighlight) << c.value;
         EXPECT_EQ(v.comps[4].text, "0.35") << "the house's edge of 1.41% on 25";
         EXPECT_EQ(v.comps[4].colour, kHighlight);
     }
@@ -250,15 +276,25 @@ TEST_F(SummaryFiguresTest, TheHandPeriodsExplainTheHandCredit) {
 // ---- Mended faults: a corrupt game fails single figures, never shows inf or nan.
 
 TEST_F(SummaryFiguresTest, ABankrollSumAtItsBoundFailsOnlyTheAverage) {
-    GameState& g = gs();
-    Bankrolls(1, kSummarySession, 100, 200, 50, 150);
-    g.BankrollSum(1) = Money::Max();
-    SummaryView v;
-    v.bankroll[3].text = "earlier";
-    ShowSummaryFigures(v, kSummarySession, SummaryBit(1));
-    EXPECT_EQ(v.bankroll[3].text, "earlier");
-    EXPECT_EQ(v.bankroll[4].text, "150");
-    EXPECT_NE(LastErrorText().find("occurred at: Show Summary"), std::string::npos);
+    // A sum at either bound, or a session roll count below 0 that leaves no count to
+    // divide by.
+    struct Case {
+        Money sum;
+        int rolls;
+    } cases[] = {{Money::Max(), 3}, {Money::Min(), 3}, {100_m, -1}, {100_m, -5}};
+    for (const Case& c : cases) {
+        GameState& g = gs();
+        Bankrolls(1, kSummarySession, 100, 200, 50, 150);
+        g.BankrollSum(1) = c.sum;
+        g.PlayerRolls(19) = c.rolls;
+        LastErrorText().clear();
+        SummaryView v;
+        v.bankroll[3].text = "earlier";
+        ShowSummaryFigures(v, kSummarySession, SummaryBit(1));
+        EXPECT_EQ(v.bankroll[3].text, "earlier") << c.rolls;
+        EXPECT_EQ(v.bankroll[4].text, "150") << c.rolls;
+        EXPECT_NE(LastErrorText().find("occurred at: Show Summary"), std::string::npos) << c.rolls;
+    }
 }
 
 TEST_F(SummaryFiguresTest, AZeroRollRateOrTableRollsFailTheirFiguresOnly) {

@@ -192,15 +192,26 @@ TEST_F(HandsPageTest, SessionPeriodsPrintTenRowsAndHandPeriodsOne) {
     const PrintOp* zero = printer.FindText("0");
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->pen.color, kPositive) << "a statistics figure of 0 prints in the positive colour";
-    page.periodIndex = 0;
-    printer.ClearOps();
-    PrintHandsBody(printer, page, kColour);
-    EXPECT_EQ(printer.FindText("Total hands"), nullptr);
-    const PrintOp* rolls = printer.FindText("Total rolls");
-    ASSERT_NE(rolls, nullptr);
-    const PrintOp* figure = printer.FindText("30");
-    ASSERT_NE(figure, nullptr);
-    EXPECT_EQ(figure->y1, rolls->y1);
+    for (const int period : {0, 1}) {
+        page.periodIndex = period;
+        printer.ClearOps();
+        PrintHandsBody(printer, page, kColour);
+        EXPECT_EQ(printer.FindText("Total hands"), nullptr);
+        const PrintOp* rolls = printer.FindText("Total rolls");
+        ASSERT_NE(rolls, nullptr);
+        const PrintOp* figure = printer.FindText("30");
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->y1, rolls->y1);
+        const auto texts = OpsOf(printer, PrintOp::Kind::Text);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const PrintOp* op) { return op->text == "Total rolls"; }), 1)
+            << period;
+        // The one-row block is framed one line high; the come-out table starts a line below it.
+        const double L = printer.FindText("#")->y1 - rolls->y1;
+        bool framed = false;
+        for (const PrintOp* box : OpsOf(printer, PrintOp::Kind::Box))
+            if (std::abs(box->y1 - rolls->y1) < 0.01) framed = std::abs((box->y2 - box->y1) * 2 - L) < 0.01;
+        EXPECT_TRUE(framed) << period;
+    }
 }
 
 TEST_F(HandsPageTest, TheComeOutTableStartsBelowTheLowerOfNamesAndStatistics) {
