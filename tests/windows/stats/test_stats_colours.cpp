@@ -127,14 +127,7 @@ TEST_F(StatsColoursTest, EveryWindowsScrollBarsKeepTheSystemColours) {
         StatsWindow* w = open();
         QApplication::processEvents();
         const QImage shot = w->grab().toImage();
-        std::vector<QImage> parts;
-        for (QScrollBar* bar : w->findChildren<QScrollBar*>()) {
-            if (!bar->isVisible()) continue;
-            const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
-            // Inside the button's rounded corners, which show the window behind.
-            const QRect part = QRect(0, 0, side, side).adjusted(2, 2, -2, -2);
-            parts.push_back(shot.copy(part.translated(bar->mapTo(w, QPoint(0, 0)))));
-        }
+        std::vector<QImage> parts = ScrollBarArrowsAsPainted(shot, w);
         w->close();
         QApplication::processEvents();
         return parts;
