@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 
@@ -146,6 +147,20 @@ inline std::string PaintedColoursDiffer(const QImage& shot, const QWidget* contr
                  ColourText(MostCommonColour(shot, TextAreaInWindow(control))) + ");";
     }
     return wrong;
+}
+
+// The first arrow button of every scroll bar shown in a window, as painted in the
+// picture `shot` of that window, inside the button's rounded corners (which show the
+// window behind).
+inline std::vector<QImage> ScrollBarArrowsAsPainted(const QImage& shot, const QWidget* window) {
+    std::vector<QImage> parts;
+    for (const QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (!bar->isVisible()) continue;
+        const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
+        const QRect part = QRect(0, 0, side, side).adjusted(2, 2, -2, -2);
+        parts.push_back(shot.copy(part.translated(bar->mapTo(window, QPoint(0, 0)))));
+    }
+    return parts;
 }
 
 }  // namespace kv::test

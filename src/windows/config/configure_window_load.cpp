@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QAction>
@@ -252,15 +253,11 @@ void frmConfigure::SetColors() {
     const GameState& g = gs();
     const std::int32_t f1 = g.ColorTable(46), f2 = g.ColorTable(47);
     SetWidgetColours(this, f1, g.Back1TextColor, true);
-    // The menu bar keeps the system's colours: every role set, none taken from the window.
-    QPalette system = QApplication::palette(menuBar_);
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        if (r == QPalette::NoRole) continue;
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            system.setColor(group, r, system.color(group, r));
-    }
-    menuBar_->setPalette(system);
+    // The menu bar, the scroll bars and the drop-down arrows keep the system's colours
+    // (a light text colour would paint their arrows light on their light faces).
+    KeepSystemColours(menuBar_);
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) KeepSystemColours(bar);
+    for (QToolButton* arrow : findChildren<QToolButton*>()) KeepSystemColours(arrow);
     SetWidgetColours(Surface(), f1, g.Back1TextColor, false);
     for (QWidget* panel : panels_) SetWidgetColours(panel, f1, g.Back1TextColor, true);
     for (const char* name : kSecondBackground) {

@@ -247,6 +247,10 @@ void StatsWindow::changeEvent(QEvent* event) {
 
 void StatsWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The scroll bars keep the system's colours under any window colour (a light text
+    // colour would paint their arrows light on their light faces); set once, a later
+    // colour of the window leaves them alone.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) KeepSystemColours(bar);
     Form_Resize();
 }
 

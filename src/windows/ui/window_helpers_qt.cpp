@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -260,6 +261,17 @@ QWidget* DialogReferenceWindow() {
 }
 
 QColor GameColour(std::int32_t colour) { return QColorFromColorRef(static_cast<ColorRef>(colour)); }
+
+void KeepSystemColours(QWidget* control) {
+    QPalette system = QApplication::palette(control);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (r == QPalette::NoRole) continue;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            system.setColor(group, r, system.color(group, r));
+    }
+    control->setPalette(system);
+}
 
 QFont WindowFont(double points, bool bold) {
     QFont font(QStringLiteral("Arial"));

@@ -98,6 +98,9 @@ public:
 
 // A colour of the game (0x00BBGGRR) as a Qt colour.
 QColor GameColour(std::int32_t colour);
+// The control keeps the system's colours under any colour its window is given: every
+// role is set on it, so none is taken from the window.
+void KeepSystemColours(QWidget* control);
 // The window font: "Arial" at a size in points, bold or not.
 QFont WindowFont(double points, bool bold = true);
 // A text with carriage returns as line breaks.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -279,6 +280,44 @@ TEST_F(ConfigureColoursTest, TheMenuBarKeepsTheSystemColours) {
         const QColor system = QApplication::palette(bar).color(QPalette::Window);
         EXPECT_EQ(test::BackgroundAsPainted(shot, bar).rgb(), system.rgb()) << set->name;
         window.reset();
+    }
+}
+
+// The scroll bars and the drop-down panels' arrows keep the colours of their design: their
+// arrow buttons look the same under a dark set as under a light one.
+TEST_F(ConfigureColoursTest, TheScrollBarsAndDropDownArrowsKeepTheirDesignColours) {
+    // The arrow buttons of every control shown on a page, as painted in the window.
+    auto arrows = [this](int tab) {
+        OpenTabAt(tab, 9);
+        const QImage shot = window->grab().toImage();
+        std::vector<QImage> parts;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            QRect part;
+            if (auto* bar = qobject_cast<QScrollBar*>(control)) {
+                const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
+                part = QRect(0, 0, side, side);  // the first arrow button
+            } else if (qobject_cast<QToolButton*>(control) != nullptr) {
+                part = control->rect();
+            } else {
+                continue;
+            }
+            // Inside the rounded corners, which show the window behind.
+            part = part.adjusted(2, 2, -2, -2);
+            parts.push_back(shot.copy(part.translated(control->mapTo(window.get(), QPoint(0, 0)))));
+        }
+        window.reset();
+        return parts;
+    };
+    for (const int tab : {kTabColors, kTabBets, kTabPayoffs, kTabAdvantage}) {
+        Take(kLight);
+        const std::vector<QImage> light = arrows(tab);
+        Take(kDark);
+        const std::vector<QImage> dark = arrows(tab);
+        ASSERT_FALSE(light.empty()) << "tab " << tab;
+        ASSERT_EQ(light.size(), dark.size()) << "tab " << tab;
+        for (std::size_t i = 0; i < light.size(); ++i)
+            EXPECT_TRUE(light[i] == dark[i]) << "tab " << tab << ", control " << i;
     }
 }
 

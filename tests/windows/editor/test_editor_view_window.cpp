@@ -88,6 +88,28 @@ public:
     }
 };
 
+// The script area's scroll bars keep the system's colours: their arrow buttons look the
+// same on a dark window as on a light one.
+TEST_F(EditorViewWindowTest, TheScrollBarsKeepTheSystemColoursUnderADarkWindow) {
+    Seat(1, "Ann", {"Bet $5 on the Field"});
+    GameState& g = gs();
+    auto arrows = [this, &g](std::int32_t back, std::int32_t text) {
+        g.ColorTable(46) = back;
+        g.Back1TextColor = text;
+        frmAutoBet* w = Open();
+        const QImage shot = w->grab().toImage();
+        std::vector<QImage> parts = ScrollBarArrowsAsPainted(shot, w);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return parts;
+    };
+    const std::vector<QImage> light = arrows(Rgb(122, 182, 255), Rgb(0, 0, 0));
+    const std::vector<QImage> dark = arrows(Rgb(0, 0, 0), Rgb(255, 255, 255));
+    ASSERT_FALSE(light.empty());
+    ASSERT_EQ(light.size(), dark.size());
+    for (std::size_t i = 0; i < light.size(); ++i) EXPECT_TRUE(light[i] == dark[i]) << "scroll bar " << i;
+}
+
 TEST_F(EditorViewWindowTest, NobodySeatedShowsOneEmptyLineAndDisablesTheSeatCommands) {
     frmAutoBet* w = Open();
     EXPECT_EQ(w->cmbPlayer->count(), 0);

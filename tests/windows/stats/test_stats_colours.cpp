@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+
+#include <functional>
 
 #include <vector>
 
@@ -103,6 +106,43 @@ TEST_F(StatsColoursTest, AReloadAfterNewColoursLeavesNoOldBackgroundInAnyWindow)
         EXPECT_EQ(CountColour(shot, shot.rect(), GameColour(oldBack1)), 0) << name;
         EXPECT_EQ(CountColour(shot, shot.rect(), GameColour(oldBack2)), 0) << name;
         EXPECT_GT(CountColour(shot, shot.rect(), GameColour(Rgb(0, 0, 96))), 0) << name;
+    }
+}
+
+// The scroll bars of every statistics window keep the system's colours: their arrow
+// buttons look the same on a dark window as on a light one.
+TEST_F(StatsColoursTest, EveryWindowsScrollBarsKeepTheSystemColours) {
+    GameState& g = gs();
+    Seat(1, "Ann");
+    struct Set {
+        std::int32_t back1, back2, text;
+    };
+    const Set light{Rgb(122, 182, 255), Rgb(221, 221, 221), Rgb(0, 0, 0)};
+    const Set dark{Rgb(0, 0, 0), Rgb(0, 0, 54), Rgb(255, 255, 255)};
+    // The first arrow button of every scroll bar shown, as painted in the window.
+    auto arrows = [&g](const Set& set, auto open) {
+        g.ColorTable(46) = set.back1;
+        g.ColorTable(47) = set.back2;
+        g.Back1TextColor = g.Back2TextColor = set.text;
+        StatsWindow* w = open();
+        QApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        std::vector<QImage> parts = ScrollBarArrowsAsPainted(shot, w);
+        w->close();
+        QApplication::processEvents();
+        return parts;
+    };
+    auto bankroll = [this] { return static_cast<StatsWindow*>(Open<frmBankroll>(800, 560)); };
+    auto trends = [this] { return static_cast<StatsWindow*>(Open<frmBetTrends>(300, 200)); };
+    auto stacks = [this] { return static_cast<StatsWindow*>(Open<frmCheckStacks>(400, 200)); };
+    const std::vector<std::function<StatsWindow*()>> windows = {bankroll, trends, stacks};
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+        const std::vector<QImage> onLight = arrows(light, windows[k]);
+        const std::vector<QImage> onDark = arrows(dark, windows[k]);
+        ASSERT_FALSE(onLight.empty()) << "window " << k;
+        ASSERT_EQ(onLight.size(), onDark.size()) << "window " << k;
+        for (std::size_t i = 0; i < onLight.size(); ++i)
+            EXPECT_TRUE(onLight[i] == onDark[i]) << "window " << k << ", scroll bar " << i;
     }
 }
 

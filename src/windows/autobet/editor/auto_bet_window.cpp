@@ -499,6 +499,8 @@ void frmAutoBet::ApplyFontsAndSizes() {
     palette.setColor(QPalette::Window, GameColour(g.ColorTable(46)));
     palette.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
     client_->setPalette(palette);
+    // The scroll bars keep the system's colours, their arrows dark on their light faces.
+    for (QScrollBar* bar : client_->findChildren<QScrollBar*>()) KeepSystemColours(bar);
     const QFont font = WindowFont(g.BaseFontSize > 0 ? g.BaseFontSize : 11);
     client_->setFont(font);
     for (QWidget* w : {static_cast<QWidget*>(cmbPlayer), static_cast<QWidget*>(cmdAutobetsActive),
