@@ -74,6 +74,20 @@ TEST_F(BetEntryBox, TwinSpotsSwitchTheTag) {
         EXPECT_EQ(Tag(), c.after) << c.tag;
         EXPECT_EQ(std::to_string(place.bet), c.after) << c.tag;
     }
+    // Every number: a Place bet's tag follows a Buy bet there, a Buy tag without a bet
+    // falls back to the Place bet.
+    g.PropBetsLayout = 1;
+    for (int place = 31; place <= 36; ++place) {
+        for (int bet = 31; bet <= 42; ++bet) g.BetAmount(3, bet) = Money();
+        g.BetAmount(3, place + 6) = Money::FromDouble(5);
+        Tag() = std::to_string(place);
+        EXPECT_EQ(PlaceBetEntryBox(20, 4).bet, place + 6) << place;
+        EXPECT_EQ(Tag(), std::to_string(place + 6)) << place;
+        g.BetAmount(3, place + 6) = Money();
+        Tag() = std::to_string(place + 6);
+        EXPECT_EQ(PlaceBetEntryBox(20, 4).bet, place) << place;
+        EXPECT_EQ(Tag(), std::to_string(place)) << place;
+    }
     // The Buy bet's amount shows on the shared spot.
     Tag() = "33";
     g.BetAmount(3, 39) = Money::FromDouble(30);
@@ -162,6 +176,11 @@ TEST_F(BetEntryBox, TypingWhileTheGameCannotTakeBetsAsksInsteadAndDropsTheKey) {
     EXPECT_EQ(Typed("1", '2'), '2');
     EXPECT_NE(g.AutoRollTimeStamp, -1);
     EXPECT_EQ(shown.size(), 2u);
+    // Without Auto-Roll there is nothing to postpone.
+    g.AutoRollActive = 0;
+    g.AutoRollTimeStamp = -1;
+    EXPECT_EQ(Typed("1", '2'), '2');
+    EXPECT_EQ(g.AutoRollTimeStamp, -1);
 }
 
 TEST_F(BetEntryBox, TypeSizeShrinksByHalfPointsUntilTheTextFits) {

@@ -294,6 +294,32 @@ TEST_F(DontPassOdds, MatchedOddsRankOverTheFlatBetAndJump) {
     EXPECT_EQ(Rows().front().bet, 46);
 }
 
+// Matched odds start with the largest check not above the flat bet, even where a larger
+// check would fit the whole odds amount.
+TEST_F(DontPassOdds, MatchedOddsStartBelowTheFlatBet) {
+    GameState& g = gs();
+    struct Case {
+        int flat, odds;
+        std::vector<int> checks;
+    };
+    const Case cases[] = {
+        {10, 20, {2, 2, 2, 2}},
+        {15, 30, {2, 2, 2, 2, 2, 2}},        // not 25 + 5
+        {30, 60, {3, 2, 3, 2}},              // 25 + 5 up to the flat bet, then 25 + 5
+        {100, 200, {4, 4}},
+        {125, 250, {4, 3, 4, 3}},            // not 100 + 100 + 25 + 25
+    };
+    for (const Case& c : cases) {
+        g.BetAmount(1, 46) = Money::FromWhole(c.flat);
+        g.BetAmount(1, 47) = Money::FromWhole(c.odds);
+        DrawBetChips(1, 46);
+        DrawBetChips(1, 47);
+        std::vector<int> checks;
+        for (const ChipDisplayEntry& e : RowsOf(1, 47)) checks.push_back(e.check);
+        EXPECT_EQ(checks, c.checks) << c.flat << " " << c.odds;
+    }
+}
+
 TEST_F(DontPassOdds, UnmatchedOddsRankBeneathAndMoveOnce) {
     GameState& g = gs();
     if (g.ChipDrawOrder(1, 47) < g.ChipDrawOrder(1, 46)) {
@@ -375,6 +401,18 @@ TEST_F(CheckStacks, BadSeatOrZeroCheckValueRaises) {
     gs().ChipDenomination(3) = Money();
     gs().BetAmount(1, 43) = Money::FromWhole(30);
     EXPECT_THROW(DrawBetChips(1, 43), RunTimeError);
+}
+
+// A win of the lay odds beyond the whole-number range is an overflow, not a guess.
+TEST_F(CheckStacks, LayOddsWinBeyondTheWholeRangeRaises) {
+    GameState& g = gs();
+    g.Payoffs(StakeAmount, 47) = Money::FromWhole(1);
+    g.BetAmount(1, 46) = Money::FromWhole(10);
+    g.BetAmount(1, 47) = Money::FromWhole(100000);
+    g.Payoffs(WonAmount, 47) = Money::FromWhole(100000);  // a win of 10,000,000,000
+    EXPECT_THROW(DrawBetChips(1, 47), RunTimeError);
+    g.Payoffs(WonAmount, 47) = Money::FromWhole(20000);  // 2,000,000,000 still fits
+    EXPECT_NO_THROW(DrawBetChips(1, 47));
 }
 
 }  // namespace

@@ -64,6 +64,37 @@ TEST_F(InfoTip, TellsWhatTheModeAsksForOnEachKindOfSpot) {
     }
 }
 
+// Every Lay bet and every Buy bet shows its own vig beside the amount.
+TEST_F(InfoTip, EveryLayAndBuyBetShowsItsVig) {
+    GameState& g = gs();
+    const int numbers[6] = {4, 5, 6, 8, 9, 10};
+    for (int k = 1; k <= 6; ++k) {
+        const std::string n = std::to_string(numbers[k - 1]);
+        g.LayBetVig(2, k) = Money::FromWhole(k);
+        g.BuyBetVig(2, k) = Money::FromWhole(10 + k);
+        Bet(k, Money::FromWhole(40));
+        Bet(36 + k, Money::FromWhole(25));
+        InfoTipContent tip;
+        ASSERT_TRUE(BuildInfoTip(3, k, tip)) << n;
+        EXPECT_EQ(tip.line1, "Lay " + n + ": 40  vig: " + std::to_string(k));
+        ASSERT_TRUE(BuildInfoTip(3, 36 + k, tip)) << n;
+        EXPECT_EQ(tip.line1, "Buy " + n + ": 25  vig: " + std::to_string(10 + k));
+    }
+}
+
+// The amounts are those of the selected player, at every seat.
+TEST_F(InfoTip, ReadsTheSelectedSeatsBets) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int other = 0; other <= 8; ++other) g.BetAmount(other, 33) = Money();
+        g.BetAmount(seat, 33) = Money::FromWhole(seat * 10);
+        g.SelectedPlayer = seat;
+        InfoTipContent tip;
+        ASSERT_TRUE(BuildInfoTip(1, 33, tip)) << seat;
+        EXPECT_EQ(tip.line1, std::to_string(seat * 10)) << seat;
+    }
+}
+
 TEST_F(InfoTip, AllInfoAddsTheWorkingStateAndThePayoff) {
     GameState& g = gs();
     Bet(33, 30_m);

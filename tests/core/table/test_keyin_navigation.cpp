@@ -284,5 +284,29 @@ TEST_F(KeyInBoxGame, TheRailStackIsRememberedInTheGame) {
     EXPECT_EQ(Key(kKeyDown), slot1);
 }
 
+// At every seat the arrows step along the seat's own rail from slot 2 to its neighbours:
+// up and down on the left end (seats 1 and 2, slot 1 uppermost) and on the right end
+// (seats 7 and 8, slot 1 lowest), left and right along the bottom (seats 3 to 6).
+TEST_F(KeyInBoxGame, TheArrowsFollowTheRailAtEverySeat) {
+    GameState& g = gs();
+    struct Case {
+        int seat;
+        int towardSlot1, towardSlot3;
+    };
+    const Case cases[] = {
+        {1, kKeyUp, kKeyDown},    {2, kKeyUp, kKeyDown},    {3, kKeyLeft, kKeyRight}, {4, kKeyLeft, kKeyRight},
+        {5, kKeyLeft, kKeyRight}, {6, kKeyLeft, kKeyRight}, {7, kKeyDown, kKeyUp},    {8, kKeyDown, kKeyUp},
+    };
+    for (const Case& c : cases) {
+        g.PlayerNames(c.seat) = "Player";
+        g.SelectedPlayer = c.seat;
+        for (int k = 1; k <= 4; ++k) g.RailStacks(c.seat, k) = 100 + 10 * c.seat + k;
+        g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(c.seat, 2));
+        EXPECT_EQ(Key(c.towardSlot1), g.RailStacks(c.seat, 1)) << c.seat;
+        g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(c.seat, 2));
+        EXPECT_EQ(Key(c.towardSlot3), g.RailStacks(c.seat, 3)) << c.seat;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -100,7 +100,7 @@ TEST_F(NewSessionOk, PassesTheBoxesAsFlagsAfterEndingThePrintJob) {
 TEST_F(NewSessionOk, ScriptsKeptOrClearedOnEverySeat) {
     GameState& g = gs();
     g.PlayerNames(2) = "Bo";
-    for (int seat : {2, 5}) {  // seat 5 is empty and still has a script
+    for (int seat = 1; seat <= 8; ++seat) {  // seat 5 is empty and still has a script
         g.ScriptLines(seat) = {"", "Bet $5 on the Pass Line"};
         g.AutoBetFileName(seat) = Path("s.bet");
         g.AutoBetActive(seat) = -1;
@@ -116,7 +116,7 @@ TEST_F(NewSessionOk, ScriptsKeptOrClearedOnEverySeat) {
     clear.preserveAutoBets = false;
     StartChosenNewSession(clear, Recorder());
     for (int seat = 0; seat <= 8; ++seat) EXPECT_EQ(g.AutoBetActive(seat), 0) << seat;
-    for (int seat : {2, 5}) {
+    for (int seat = 1; seat <= 8; ++seat) {
         EXPECT_EQ(g.ScriptLines(seat), std::vector<std::string>{""}) << seat;  // no lines
         EXPECT_TRUE(g.AutoBetFileName(seat).empty()) << seat;
     }

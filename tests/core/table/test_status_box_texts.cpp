@@ -39,6 +39,18 @@ void ExpectRows(const StatusBoxRows& rows, const Expected& e, int seat) {
     EXPECT_EQ(rows.result.red, e.resultRed) << seat;
 }
 
+// Only a bankroll below zero is red; an empty one is blue.
+TEST_F(StatusBoxTexts, TheBankrollTurnsRedBelowZeroOnly) {
+    struct Case {
+        double bankroll;
+        bool red;
+    };
+    for (const Case& c : {Case{-1000, true}, Case{-0.01, true}, Case{0, false}, Case{0.01, false}, Case{5, false}}) {
+        Player(4, c.bankroll, 0, 100);
+        EXPECT_EQ(StatusBoxPass().RowsOf(4).bankroll.red, c.red) << c.bankroll;
+    }
+}
+
 // A whole table unit: whole numbers until the first seat with a fraction (seat 3's
 // bankroll of 1,000.50), two decimals from that seat on for the rest of the pass.
 TEST_F(StatusBoxTexts, TwoDecimalsFromTheFirstSeatWithAFraction) {

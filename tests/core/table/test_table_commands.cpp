@@ -234,6 +234,41 @@ TEST_F(TableCommands, RemoveAllBetsIsQuietAndKeepsWhatTheRulesKeep) {
     EXPECT_EQ(composed, 1);
 }
 
+// Every bet of the selected player that the rules let go comes off, the last one too.
+TEST_F(TableCommands, RemoveAllBetsReachesEveryBet) {
+    GameState& g = gs();
+    auto lineOrCome = [](int bet) {
+        return (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 45 || bet == 46 ||
+               bet == 48;
+    };
+    for (int bet = 1; bet <= 93; ++bet)
+        if (!lineOrCome(bet)) Put(1, bet, M(5));
+    EXPECT_TRUE(RemoveAllBets());
+    for (int bet = 1; bet <= 93; ++bet) EXPECT_EQ(g.BetAmount(1, bet), Money()) << bet;
+}
+
+// With a seat stopped at the bankroll limit the dice stay where they are and the limit is
+// told again.
+TEST_F(TableCommands, PassingTheDiceAtAStoppedTableTellsTheLimit) {
+    GameState& g = gs();
+    g.Shooter = 1;
+    g.StoppedByPlayer = 2;
+    g.Bankroll(2) = M(-10);
+    int drawn = 0;
+    rollServices().DrawDiceAtShooter = [&drawn] { ++drawn; };
+    PassDiceCommand();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("Bob has exceeded the negative bankroll limit"), std::string::npos);
+    EXPECT_EQ(g.Shooter, 1);
+    EXPECT_EQ(drawn, 0);
+    // Not stopped: the dice move on and are drawn at the new shooter.
+    g.StoppedByPlayer = 0;
+    PassDiceCommand();
+    EXPECT_NE(g.Shooter, 1);
+    EXPECT_EQ(drawn, 1);
+    rollServices() = RollServices{};
+}
+
 TEST_F(TableCommands, CentrePropLayoutsCycle) {
     EXPECT_EQ(NextPropBetsLayout(1, false), 2);
     EXPECT_EQ(NextPropBetsLayout(2, false), 1);

@@ -377,6 +377,21 @@ TEST_F(HotKeys, AScriptRunsOnceAsAnInitialisation) {
     EXPECT_EQ(runs.size(), 1u);
 }
 
+// The open Auto-Bet window is told to show its player again after a hot key; a closed
+// one is left alone.
+TEST_F(HotKeys, TheOpenAutoBetWindowShowsItsPlayerAgain) {
+    InstallScripts();
+    int shownAgain = 0;
+    autoBetEditorCalls().ShowEditorPlayer = [&shownAgain] { ++shownAgain; };
+    gs().AutoBetFormOpen = 0;
+    Press('F', 2);
+    EXPECT_EQ(shownAgain, 0);
+    gs().AutoBetFormOpen = -1;
+    Press('F', 2);
+    EXPECT_EQ(shownAgain, 1);
+    EXPECT_EQ(runs.size(), 2u);
+}
+
 TEST_F(HotKeys, AScriptThatDoesNotCompileRunsNothing) {
     InstallScripts();
     std::ofstream(Path("field.txt")) << "bet 5 on zebra\n";

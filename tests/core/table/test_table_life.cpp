@@ -9,6 +9,7 @@
 #include "game/game_file.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_services.h"
+#include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -124,6 +125,39 @@ TEST_F(TableLife, AMenuStaysShutWhileSomethingRunsAndOtherwiseTakesBackAClickMod
     EXPECT_EQ(composed, 1);
     EXPECT_TRUE(OpenTableMenu());  // no mode: nothing to compose
     EXPECT_EQ(composed, 1);
+    // The amount typed in the key-in box is committed only while the box shows.
+    int boxReads = 0;
+    betTableSeams().KeyInBoxText = [&boxReads] {
+        ++boxReads;
+        return std::string("5");
+    };
+    g.SelectedPlayer = 1;
+    g.MainWindow.EnterBetTag = "33";
+    g.MainWindow.EnterBetVisible = 0;
+    EXPECT_TRUE(OpenTableMenu());
+    EXPECT_EQ(boxReads, 0);
+    g.MainWindow.EnterBetVisible = -1;
+    EXPECT_TRUE(OpenTableMenu());
+    EXPECT_EQ(boxReads, 1);
+    betTableSeams() = BetTableSeams{};
+}
+
+// Hyper-Drive, Auto-Roll and the running scripts each keep the menus shut on their own.
+TEST_F(TableLife, EachRunningActivityCountsAsARun) {
+    struct Case {
+        int hyperDrive, autoRoll, scripts;
+        bool active;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false}, {-1, 0, 0, true}, {0, -1, 0, true}, {0, 0, -1, true}, {-1, -1, -1, true},
+    };
+    GameState& g = gs();
+    for (const Case& c : cases) {
+        g.HyperDriveActive = c.hyperDrive;
+        g.AutoRollActive = c.autoRoll;
+        g.AutoBetsRunning = c.scripts;
+        EXPECT_EQ(TableRunActive(), c.active) << c.hyperDrive << " " << c.autoRoll << " " << c.scripts;
+    }
 }
 
 TEST_F(TableLife, NewLeavesAnUntitledGameAndRunsTheInitialisingPass) {
@@ -144,6 +178,18 @@ TEST_F(TableLife, NewLeavesAnUntitledGameAndRunsTheInitialisingPass) {
     EXPECT_EQ(g.GameChanged, 0);
     EXPECT_EQ(g.MainWindow.Caption, "Kestrova");
     EXPECT_NE(LastErrorText().find("Crap Table menu New"), std::string::npos);
+}
+
+// A program that is not current is compiled first; the pass runs on what compiled.
+TEST_F(TableLife, NewCompilesTheScriptsWhenTheProgramIsNotCurrent) {
+    GameState& g = gs();
+    g.AutoBetActive(0) = -1;
+    g.AutoBetsCompiled = 0;
+    int passes = 0;
+    rollServices().RunAutoBets = [&passes] { ++passes; };
+    FinishNewCommand();
+    EXPECT_NE(g.AutoBetsCompiled, 0);
+    EXPECT_EQ(passes, 1);
 }
 
 // The closing steps: each is attempted although the one before it failed.

@@ -426,6 +426,14 @@ TEST_F(TableClick, ASeatClickSelectsTakesTheToolOrSeatsANewPlayer) {
     g.SelectedTool = 0;
     Click(6000);
     EXPECT_EQ(g.SelectedTool, 1) << "no tool becomes the 1-check";
+    // The seat's own spot (code seat * 1000) selects a seated player at every seat.
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (g.PlayerNames(seat).empty()) continue;
+        g.SelectedPlayer = seat == 1 ? 6 : 1;
+        Click(seat * 1000);
+        EXPECT_EQ(g.SelectedPlayer, seat) << seat;
+    }
+    g.SelectedPlayer = 6;
     // The key-in box: a rail amount points it at that slot's stack; a seat click keeps a
     // stack of the player's rail, else the stack of slot 4.
     g.RailStacks(6, 2) = 150;

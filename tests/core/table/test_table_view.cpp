@@ -322,6 +322,13 @@ TEST_F(TableView, MovingToAnEdgeUsesTheCornersAndWithCtrlTheRaisedEdge) {
     SetTableScaleProducts();
     MoveTableLeft(kArea, 1);
     EXPECT_EQ(g.TableOriginX, 0);
+    // Upright, the raised edge lies within the left and right corners: Ctrl changes
+    // nothing sideways.
+    g.TableOriginX = 70;
+    MoveTableLeft(kArea, 2);
+    EXPECT_EQ(g.TableOriginX, 0);
+    MoveTableRight(kArea, 2);
+    EXPECT_EQ(g.TableOriginX, 1000 - 1247 - 1);
     MoveTableUp(kArea, 1);
     EXPECT_EQ(g.TableOriginY, 0);
     MoveTableUp(kArea, 2);
@@ -355,6 +362,12 @@ TEST_F(TableView, SavedViewsRoundTripAndEmptyViewsAreNotRestored) {
     EXPECT_EQ(g.TableDrawWidth, 900);
     EXPECT_FALSE(RestoreTableView(10));
     EXPECT_FALSE(RestoreTableView(-1));
+    // Saving to a view that does not exist stores nothing.
+    for (int bad : {-1, kSavedViews}) {
+        EXPECT_NO_THROW(SaveTableView(bad)) << bad;
+        EXPECT_FALSE(RestoreTableView(bad)) << bad;
+        EXPECT_EQ(g.TableDrawWidth, 900) << bad;
+    }
     EXPECT_TRUE(RestoreTableView(3));
     EXPECT_EQ(g.TableDrawWidth, 1500);
     EXPECT_EQ(g.TableAngle, 120);

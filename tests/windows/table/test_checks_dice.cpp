@@ -625,10 +625,10 @@ TEST_F(Sprites, LammersSitOnTheirBets) {
     EXPECT_EQ(pictures.table.Image(), pictures.build.Image());
 }
 
-TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
+// The high spotlight on an upright felt of RGB(10, 20, 30), the table at the origin.
+void DrawHighSpotlight(TablePictures& pictures, SpritePictures& sprites, int width) {
     GameState& g = gs();
-    g.TableDrawWidth = 1248;
-    g.TableScaleX = 0.5;  // a rebuild of the tables sets the scale from the width
+    g.TableDrawWidth = width;
     g.TableScaleCosX = g.TableScaleCosY = 1;
     g.TableScaleSinX = g.TableScaleSinY = 0;
     g.TableOriginX = 0;
@@ -637,10 +637,41 @@ TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
     pictures.hotspots.Clear(RGB(10, 20, 30));
     g.Spotlight = 3;
     DrawTableSpotlight(pictures, sprites);
+}
+
+TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
+    GameState& g = gs();
+    g.TableScaleX = 0.5;  // a rebuild of the tables sets the scale from the width
+    DrawHighSpotlight(pictures, sprites, 1248);
     EXPECT_EQ(pictures.hotspots.GetPixel(244, 260), RGB(239, 249, 255));
     EXPECT_EQ(pictures.hotspots.GetPixel(244 - 189, 260 - 189), RGB(10, 20, 30));
     EXPECT_EQ(pictures.hotspots.GetPixel(624, 40), RGB(10, 20, 30));
     EXPECT_EQ(g.TableScaleX, 1);
+    EXPECT_TRUE(LastErrorText().empty());
+}
+
+// At width 500 the square is 152 pixels (radius 76), small enough that the five patches
+// along y 260 stand apart: each is brightened on its own centre and nowhere else.
+TEST_F(Sprites, SpotlightBrightensFivePatchesOnTheirCentres) {
+    DrawHighSpotlight(pictures, sprites, 500);
+    const ColorRef felt = RGB(10, 20, 30);
+    // Weight 255 at the centre: 0.9 * 255 added. One pixel inside the rim, at distance
+    // 75 of 76: weight round(255 / 76) = 3, so 0.9 * 3 = 2.7 added.
+    const ColorRef centre = RGB(239, 249, 255);
+    const ColorRef rim = RGB(13, 23, 33);
+    for (int x : {244, 434, 624, 814, 1004}) {
+        EXPECT_EQ(pictures.hotspots.GetPixel(x, 260), centre) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x + 75, 260), rim) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x - 75, 260), rim) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x, 260 + 75), rim) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x, 260 - 75), rim) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x + 76, 260), felt) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x - 76, 260), felt) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x, 260 - 76), felt) << x;
+        EXPECT_EQ(pictures.hotspots.GetPixel(x + 95, 260), felt) << x;  // between two patches
+    }
+    // Nothing beyond the first and the last patch.
+    for (int x : {0, 20, 60, 1100, 1250}) EXPECT_EQ(pictures.hotspots.GetPixel(x, 260), felt) << x;
     EXPECT_TRUE(LastErrorText().empty());
 }
 
