@@ -37,7 +37,8 @@ std::vector<std::string> MixedScript(int lineCount) {
     const std::size_t blockSize = std::size(kBlock);
     while (lines.size() - 1 + blockSize <= static_cast<std::size_t>(lineCount) - 3)
         lines.insert(lines.end(), std::begin(kBlock), std::end(kBlock));
-    while (lines.size() - 1 < static_cast<std::size_t>(lineCount) - 3) lines.emplace_back("cs7 = cs7 + 1 :");
+    while (lines.size() - 1 < static_cast<std::size_t>(lineCount) - 3)
+        lines.emplace_back("cs7 = cs7 + 1 :");
     lines.emplace_back("goto \"end\" :");
     lines.emplace_back("\"adjust\" : cs3 = cs3 * 2 : return");
     lines.emplace_back("\"end\" :");
@@ -59,7 +60,8 @@ void BM_CompileThousandLineScript(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(kv::autobet::AutoBetCompile().CompileTokens.data());
     }
-    state.counters["tokens"] = static_cast<double>(kv::autobet::AutoBetCompile().CompileTokens.size());
+    state.counters["tokens"] =
+        static_cast<double>(kv::autobet::AutoBetCompile().CompileTokens.size());
 }
 BENCHMARK(BM_CompileThousandLineScript)->Unit(benchmark::kMillisecond);
 
@@ -83,8 +85,15 @@ void BM_CompileLongStatement(benchmark::State& state) {
             break;
         }
     }
-    state.counters["tokens"] = static_cast<double>(kv::autobet::AutoBetCompile().CompileTokens.size());
+    state.counters["tokens"] =
+        static_cast<double>(kv::autobet::AutoBetCompile().CompileTokens.size());
 }
-BENCHMARK(BM_CompileLongStatement)->Arg(35)->Arg(70)->Arg(140)->Arg(280)->Arg(350)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileLongStatement)
+    ->Arg(35)
+    ->Arg(70)
+    ->Arg(140)
+    ->Arg(280)
+    ->Arg(350)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,8 +56,12 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return CountedAlignedAllocation(size, alignment); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return CountedAlignedAllocation(size, alignment);
+}
 void* operator new[](std::size_t size, std::align_val_t alignment) {
     return CountedAlignedAllocation(size, alignment);
 }
@@ -123,7 +127,8 @@ void StrategyStep(Body& body) {
     if (g.RollEventCounts(18, 0) >= 1'000'000'000) g.RollEventCounts(18, 0) = 0;
     if (g.RollEventCounts(18, 0) % 100'000 == 0)
         for (int seat = 1; seat <= 8; ++seat)
-            if (g.Bankroll(seat) < kStrategyBankroll) kv::SetPlayerBankroll(seat, kStrategyBankroll);
+            if (g.Bankroll(seat) < kStrategyBankroll)
+                kv::SetPlayerBankroll(seat, kStrategyBankroll);
 }
 
 // The measured iterations alone, in a function of their own so that a profiler can count
@@ -146,14 +151,17 @@ void MeasureStrategy(benchmark::State& state, bool plans, Body&& body) {
     StrategyMeasuredLoop(state, body);
     const auto iterations = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocations_per_iteration"] = static_cast<double>(g_allocations - allocations) / iterations;
+    state.counters["allocations_per_iteration"] =
+        static_cast<double>(g_allocations - allocations) / iterations;
     state.counters["statements_per_iteration"] =
         static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - statements) / iterations;
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
     kv::SetRollFastPaths(true);
 }
 
-void BM_StrategyRolls(benchmark::State& state) { MeasureStrategy(state, true, [] { kv::RollDice(); }); }
+void BM_StrategyRolls(benchmark::State& state) {
+    MeasureStrategy(state, true, [] { kv::RollDice(); });
+}
 void BM_StrategyRollsTokenWalk(benchmark::State& state) {
     MeasureStrategy(state, false, [] { kv::RollDice(); });
 }

@@ -40,7 +40,8 @@ void Game() {
 }
 
 kv::frmCheckStacks* Open(int width, int height) {
-    auto* w = static_cast<kv::frmCheckStacks*>(kv::StatsWindow::OpenNew(kv::frmCheckStacks::WindowKindOf(), false));
+    auto* w = static_cast<kv::frmCheckStacks*>(
+        kv::StatsWindow::OpenNew(kv::frmCheckStacks::WindowKindOf(), false));
     QCoreApplication::processEvents();
     w->resize(width, height + (w->height() - w->ClientHeight()));
     QCoreApplication::processEvents();
@@ -73,7 +74,8 @@ void BM_CheckStacksTypedKeys(benchmark::State& state) {
             // Four digits typed, then taken back with Backspace, over and over.
             const bool back = i % 8 >= 4;
             const QString text = back ? QStringLiteral("\b") : QString(digits[i % 10]);
-            QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backspace : Qt::Key_0 + (i % 10), Qt::NoModifier, text);
+            QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backspace : Qt::Key_0 + (i % 10),
+                            Qt::NoModifier, text);
             QApplication::sendEvent(one->txtCheckStack, &press);
         }
     }

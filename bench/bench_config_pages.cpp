@@ -18,11 +18,11 @@
 #include "config/payoffs_page.h"
 #include "config/probability_page.h"
 #include "config/probability_table.h"
-#include "state/probability_file.h"
 #include "ports/recording_print_device.h"
 #include "rules/advantage_printout.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
+#include "state/probability_file.h"
 #include "ui/window_helpers_qt.h"
 
 namespace {
@@ -45,7 +45,8 @@ public:
     bool SettingControls() const override { return setting_; }
     void SetSettingControls(bool on) override { setting_ = on; }
     int PayoffRowHeight() const override {
-        return static_cast<int>(std::nearbyint(QFontMetricsF(kv::WindowFont(11, false)).height() + 2));
+        return static_cast<int>(
+            std::nearbyint(QFontMetricsF(kv::WindowFont(11, false)).height() + 2));
     }
     double BaseFontPoints() const override { return 11; }
     void DrawSelectedChecks() override {}

@@ -30,15 +30,25 @@ std::filesystem::path Folder() {
 // A log of `lines` lines shaped like a long Hyper-Drive run.
 std::string MakeEventsLog(int lines) {
     const std::string path = (Folder() / "Events Log.txt").string();
-    if (std::filesystem::exists(path) && std::filesystem::exists(kv::EventsLogIndexFor(path))) return path;
+    if (std::filesystem::exists(path) && std::filesystem::exists(kv::EventsLogIndexFor(path)))
+        return path;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::string text;
     for (int i = 1; i <= lines; ++i) {
         switch (i % 4) {
-            case 0: text += " Roll #" + std::to_string(i / 4) + ":  7 (3.4) from RNG #1\r\n"; break;
-            case 1: text += "    Bankroll:\r\n"; break;
-            case 2: text += "      Player " + std::to_string(i % 8 + 1) + " won $10 on Pass Line\r\n"; break;
-            default: text += "      Player " + std::to_string(i % 8 + 1) + " increased to $1234.5 ($10 gain)\r\n"; break;
+            case 0:
+                text += " Roll #" + std::to_string(i / 4) + ":  7 (3.4) from RNG #1\r\n";
+                break;
+            case 1:
+                text += "    Bankroll:\r\n";
+                break;
+            case 2:
+                text += "      Player " + std::to_string(i % 8 + 1) + " won $10 on Pass Line\r\n";
+                break;
+            default:
+                text += "      Player " + std::to_string(i % 8 + 1) +
+                        " increased to $1234.5 ($10 gain)\r\n";
+                break;
         }
         if (text.size() > (1 << 20)) {
             out << text;
@@ -100,7 +110,8 @@ void BM_UpdateSessionsLog100k(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i) {
             kv::CurrencyRecord r;
             for (int f = 0; f < kv::kSessionFields; ++f)
-                r.Set(f, kv::Money::FromRaw(static_cast<std::int64_t>(random() % 20000000) - 10000000));
+                r.Set(f, kv::Money::FromRaw(static_cast<std::int64_t>(random() % 20000000) -
+                                            10000000));
             out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
         }
     }

@@ -25,8 +25,9 @@ void DiceDraws(benchmark::State& state, bool loaded) {
     const kv::ProbabilityMatrix table = FairTable();
     kv::DiceDrawRequest request{type, 0, loaded ? &table : nullptr};
     for (auto _ : state) {
-        const kv::DiceDraw d = kv::DrawGeneratorDice(
-            generators, request, lcgSeed, generators.Streams().Stream(kv::RandomStream::LoadedDice));
+        const kv::DiceDraw d =
+            kv::DrawGeneratorDice(generators, request, lcgSeed,
+                                  generators.Streams().Stream(kv::RandomStream::LoadedDice));
         benchmark::DoNotOptimize(d);
         ++request.sessionRollCount;
     }

@@ -2,10 +2,11 @@
 // players, each with a Pass Line bet and its full odds, a Come bet, Place 6 and 8, the Field
 // and Hard 6, placed again after every roll at the point where scripts run. Reported
 // with the events log off and on (roll by roll, and in one run as Hyper-Drive keeps it);
-// the peak memory is reported beside the rate. Then the same table with every seat running a 50-line auto-bet script instead, with the time a
-// statement takes. Every run counts the heap allocations the rolls make (this program
-// replaces the global operator new and delete to count them). With KV_BENCH_MEMORY_FLAT
-// set, a long run of 10^8 rolls reports the resident memory along the way.
+// the peak memory is reported beside the rate. Then the same table with every seat running a
+// 50-line auto-bet script instead, with the time a statement takes. Every run counts the heap
+// allocations the rolls make (this program replaces the global operator new and delete to count
+// them). With KV_BENCH_MEMORY_FLAT set, a long run of 10^8 rolls reports the resident memory along
+// the way.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,9 +14,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,17 +78,26 @@ struct AllocationCount {
 };
 
 AllocationCount AllocationsSoFar() {
-    return {g_allocCalls.load(std::memory_order_relaxed), g_allocBytes.load(std::memory_order_relaxed)};
+    return {g_allocCalls.load(std::memory_order_relaxed),
+            g_allocBytes.load(std::memory_order_relaxed)};
 }
 
 }  // namespace
 
 void* operator new(std::size_t n) { return CountedAllocation(n, 0, false); }
 void* operator new[](std::size_t n) { return CountedAllocation(n, 0, false); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocation(n, 0, true); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAllocation(n, 0, true); }
-void* operator new(std::size_t n, std::align_val_t a) { return CountedAllocation(n, static_cast<std::size_t>(a), false); }
-void* operator new[](std::size_t n, std::align_val_t a) { return CountedAllocation(n, static_cast<std::size_t>(a), false); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    return CountedAllocation(n, 0, true);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    return CountedAllocation(n, 0, true);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+    return CountedAllocation(n, static_cast<std::size_t>(a), false);
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return CountedAllocation(n, static_cast<std::size_t>(a), false);
+}
 void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
     return CountedAllocation(n, static_cast<std::size_t>(a), true);
 }
@@ -112,7 +122,9 @@ namespace {
 // Counts the allocations made while it lives and reports them per iteration.
 class AllocationCounter {
 public:
-    AllocationCounter() : start_(AllocationsSoFar()) { g_allocArmed.store(true, std::memory_order_relaxed); }
+    AllocationCounter() : start_(AllocationsSoFar()) {
+        g_allocArmed.store(true, std::memory_order_relaxed);
+    }
     ~AllocationCounter() { g_allocArmed.store(false, std::memory_order_relaxed); }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
@@ -145,7 +157,8 @@ void SetUpTable(bool eventsLog, bool accented = false) {
     std::filesystem::remove(g.ProgramFolder + "Events Log.ref");
     kv::test::SeatEightPlayers(Money::FromWhole(1000000), 20240601);
     if (accented)
-        for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = "Zo\xC3\xAB" + std::to_string(seat);
+        for (int seat = 1; seat <= 8; ++seat)
+            g.PlayerNames(seat) = "Zo\xC3\xAB" + std::to_string(seat);
     g.RecordEvents = eventsLog ? -1 : 0;
     g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
         g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = -1;
@@ -157,7 +170,8 @@ void SetUpTable(bool eventsLog, bool accented = false) {
 
 void TopUpBankrolls() {
     for (int seat = 1; seat <= 8; ++seat)
-        if (kv::gs().Bankroll(seat) < Money::FromWhole(1000000)) kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
+        if (kv::gs().Bankroll(seat) < Money::FromWhole(1000000))
+            kv::SetPlayerBankroll(seat, Money::FromWhole(1000000));
 }
 
 long PeakMemoryKb() {
@@ -220,8 +234,10 @@ bool SetUpScriptedTable(benchmark::State& state) {
 
 // The statements the interpreter ran since `before`, per iteration and per second.
 void CountStatements(benchmark::State& state, std::uint64_t before) {
-    const double statements = static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - before);
-    state.counters["statements_per_iteration"] = statements / static_cast<double>(state.iterations());
+    const double statements =
+        static_cast<double>(kv::autobet::AutoBetRun().StatementsExecuted - before);
+    state.counters["statements_per_iteration"] =
+        statements / static_cast<double>(state.iterations());
     state.counters["ns_per_statement"] =
         benchmark::Counter(statements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -295,7 +311,9 @@ BENCHMARK(BM_RollsPlayingBack);
 void BM_RollsEventsLogOff(benchmark::State& state) { Rolls(state, false); }
 void BM_RollsEventsLogOn(benchmark::State& state) { Rolls(state, true); }
 void BM_RollsEventsLogOnOneRun(benchmark::State& state) { Rolls(state, true, true); }
-void BM_RollsEventsLogOnOneRunAccentedNames(benchmark::State& state) { Rolls(state, true, true, true); }
+void BM_RollsEventsLogOnOneRunAccentedNames(benchmark::State& state) {
+    Rolls(state, true, true, true);
+}
 
 // An open Auto-Play window with every player chosen, refreshed after each roll: its
 // headless part, the view of the chosen players' settings.
@@ -313,7 +331,8 @@ private:
 
 void BM_RollsEventsLogOffAutoPlayOpen(benchmark::State& state) {
     AutoPlayRefresh window;
-    const auto registration = kv::ports().Windows().Register(window, "frmAutoPlay", kv::Follows::RollsAndReloads);
+    const auto registration =
+        kv::ports().Windows().Register(window, "frmAutoPlay", kv::Follows::RollsAndReloads);
     Rolls(state, false);
 }
 
@@ -344,7 +363,8 @@ void MemoryFlatOverALongRun(benchmark::State& state) {
             if (roll == kEarlyRolls) {
                 state.counters["rss_1M_rolls_kb"] = static_cast<double>(ResidentMemoryKb());
                 early = AllocationsSoFar();
-                g_allocArmed.store(true, std::memory_order_relaxed);  // later ones reach KvArmedAllocation
+                g_allocArmed.store(
+                    true, std::memory_order_relaxed);  // later ones reach KvArmedAllocation
             }
         }
         g_allocArmed.store(false, std::memory_order_relaxed);

@@ -34,7 +34,8 @@ QApplication& App() {
 }
 
 std::string Folder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_bench_roll_files";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "kv_bench_roll_files";
     std::filesystem::create_directories(folder);
     return folder.string() + "/";
 }
@@ -43,9 +44,11 @@ void WriteRolls(const std::string& path, std::int32_t count) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::string block(1 << 16, '\0');
     for (std::int32_t done = 0; done < count;) {
-        const auto n = std::min<std::int32_t>(count - done, static_cast<std::int32_t>(block.size()));
+        const auto n =
+            std::min<std::int32_t>(count - done, static_cast<std::int32_t>(block.size()));
         for (std::int32_t i = 0; i < n; ++i)
-            block[static_cast<std::size_t>(i)] = static_cast<char>(kv::DiceRollByte((done + i) % 6 + 1, (done + i) / 6 % 6 + 1));
+            block[static_cast<std::size_t>(i)] =
+                static_cast<char>(kv::DiceRollByte((done + i) % 6 + 1, (done + i) / 6 % 6 + 1));
         std::fwrite(block.data(), 1, static_cast<std::size_t>(n), f);
         done += n;
     }

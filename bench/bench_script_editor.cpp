@@ -41,8 +41,10 @@ struct Editor {
 
 // One key: a letter typed in the middle of the script, or Enter now and then.
 void TypeKey(ed::EditorModel& model, int k) {
-    if (k % 40 == 39) model.KeyDown(ed::kKeyReturn, 0);
-    else model.KeyPress('a' + k % 26);
+    if (k % 40 == 39)
+        model.KeyDown(ed::kKeyReturn, 0);
+    else
+        model.KeyPress('a' + k % 26);
 }
 
 void BM_TypedCharacter(benchmark::State& state) {
@@ -61,7 +63,8 @@ void BM_UndoMemoryAfter10000Keys(benchmark::State& state) {
         state.counters["undo_steps"] = editor.model.History().Count();
         // What one full copy of the script per key would hold.
         std::size_t script = 0;
-        for (const std::string& line : kv::gs().EditorLines) script += sizeof(std::string) + line.size();
+        for (const std::string& line : kv::gs().EditorLines)
+            script += sizeof(std::string) + line.size();
         state.counters["full_copies_MB"] = double(script) * 10000 / 1e6;
     }
 }

@@ -2,9 +2,9 @@
 // of 60 rows (target under 5 ms), the band arrangement with the horizontal scroll range,
 // and a character typed into the open editor window with all its handling (the model's
 // change and undo step, scrolling and the redrawn frame; target under 5 ms).
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QScrollBar>
-#include <benchmark/benchmark.h>
 
 #include <iterator>
 #include <string>
@@ -35,7 +35,8 @@ void LoadScript(int lineCount) {
     kv::GameState& g = kv::gs();
     g.EditorLineDepth.assign(1, 0);
     const auto& depths = kv::test::kEditorScriptDepth;
-    for (int k = 0; k < lineCount; ++k) g.EditorLineDepth.push_back(depths[std::size_t(k) % std::size(depths)]);
+    for (int k = 0; k < lineCount; ++k)
+        g.EditorLineDepth.push_back(depths[std::size_t(k) % std::size(depths)]);
     g.EditorLineBand.assign(std::size_t(lineCount) + 1, 0);
     kv::editor::ColorArrangeLines(g.EditorLines, g.EditorLineDepth, g.EditorLineBand, lineCount);
 }
@@ -79,7 +80,8 @@ void BM_ColorArrangeAndHsbMax(benchmark::State& state) {
     FreshGame();
     kv::GameState& g = kv::gs();
     for (auto _ : state) {
-        kv::editor::ColorArrangeLines(g.EditorLines, g.EditorLineDepth, g.EditorLineBand, g.EditorLineCount);
+        kv::editor::ColorArrangeLines(g.EditorLines, g.EditorLineDepth, g.EditorLineBand,
+                                      g.EditorLineCount);
         benchmark::DoNotOptimize(kv::editor::HsbScriptMax(g.EditorLines, g.EditorLineCount));
     }
 }
@@ -110,7 +112,8 @@ void BM_TypedCharacterInTheWindow(benchmark::State& state) {
             window->picLoggedBets_KeyDown(enter, 0);
         }
     }
-    state.counters["rows"] = static_cast<double>(window->picLoggedBets->height() / window->LineHeight());
+    state.counters["rows"] =
+        static_cast<double>(window->picLoggedBets->height() / window->LineHeight());
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -46,8 +46,8 @@
 #include "stats/hands_window.h"
 #include "stats/roll_counting.h"
 #include "stats/roll_freqs_window.h"
-#include "stats/roll_totals_window.h"
 #include "stats/roll_totals_figures.h"
+#include "stats/roll_totals_window.h"
 #include "stats/summary_window.h"
 
 namespace {
@@ -128,7 +128,8 @@ void HyperDriveRolls(benchmark::State& state, std::vector<const kv::StatsWindow:
     g.LastBetResultsBets = std::string(93, 'S');
     g.LastBankrollPlayer = 1;
     std::vector<kv::StatsWindow*> open;
-    for (const kv::StatsWindow::Kind* kind : kinds) open.push_back(kv::StatsWindow::OpenNew(*kind, false));
+    for (const kv::StatsWindow::Kind* kind : kinds)
+        open.push_back(kv::StatsWindow::OpenNew(*kind, false));
     QCoreApplication::processEvents();
     for (auto _ : state) kv::RollDice();
     state.SetItemsProcessed(state.iterations());
@@ -140,9 +141,15 @@ void BM_HyperDriveNoWindows(benchmark::State& state) { HyperDriveRolls(state, {}
 void BM_HyperDriveWithRollStatsWindows(benchmark::State& state) {
     HyperDriveRolls(state, {&kv::frmRollTotals::WindowKindOf(), &kv::frmRollFreqs::WindowKindOf()});
 }
-void BM_HyperDriveWithBankrollGraph(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBankroll::WindowKindOf()}); }
-void BM_HyperDriveWithBetResults(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBetResults::WindowKindOf()}); }
-void BM_HyperDriveWithBetTrends(benchmark::State& state) { HyperDriveRolls(state, {&kv::frmBetTrends::WindowKindOf()}); }
+void BM_HyperDriveWithBankrollGraph(benchmark::State& state) {
+    HyperDriveRolls(state, {&kv::frmBankroll::WindowKindOf()});
+}
+void BM_HyperDriveWithBetResults(benchmark::State& state) {
+    HyperDriveRolls(state, {&kv::frmBetResults::WindowKindOf()});
+}
+void BM_HyperDriveWithBetTrends(benchmark::State& state) {
+    HyperDriveRolls(state, {&kv::frmBetTrends::WindowKindOf()});
+}
 
 // A 10,000-roll session of seat 1 in the ring, with its averages.
 kv::BankrollGraph GraphSession(int plot) {
@@ -208,7 +215,8 @@ void BM_ScrollRollUpdate(benchmark::State& state) {
     QImage image(1600, 1000, QImage::Format_RGB32);
     const kv::GraphColours colours;
     for (auto _ : state) {
-        kv::gs().BRAverageHistory(1, kv::gs().BRHistoryPos) = kv::BankrollMovingAverage(1, kv::gs().BRHistoryPos, 120);
+        kv::gs().BRAverageHistory(1, kv::gs().BRHistoryPos) =
+            kv::BankrollMovingAverage(1, kv::gs().BRHistoryPos, 120);
         b.FigureNewGraphHiLow();
         b.AdjustScaleAndTop(false);
         kv::DrawGraphPicture(image, b, colours);
@@ -253,9 +261,11 @@ void BM_ShowBetResults8x93(benchmark::State& state) {
 // opens none and 12 one of each.
 constexpr int kWindowKinds = 11;
 constexpr int kEventsLogKind = 9, kDiceRollFilesKind = 10;
+// clang-format off
 const char* const kKindNames[kWindowKinds] = {"bankroll",   "roll totals",  "roll frequencies", "summary",
                                               "hands",      "bet results",  "bet trends",       "check stacks",
                                               "auto-play",  "events log",   "dice roll files"};
+// clang-format on
 
 // A window of kind k (0 to 10) with its inner area 1600 by 1000 pixels.
 QMainWindow* OpenKind(int k) {
@@ -267,14 +277,17 @@ QMainWindow* OpenKind(int k) {
     } else if (k == kDiceRollFilesKind) {
         window = kv::ShowDiceRollFiles(nullptr);
     } else {
+        // clang-format off
         const kv::StatsWindow::Kind* kinds[] = {
             &kv::frmBankroll::WindowKindOf(),  &kv::frmRollTotals::WindowKindOf(), &kv::frmRollFreqs::WindowKindOf(),
             &kv::frmSummary::WindowKindOf(),   &kv::frmHands::WindowKindOf(),      &kv::frmBetResults::WindowKindOf(),
             &kv::frmBetTrends::WindowKindOf(), &kv::frmCheckStacks::WindowKindOf()};
+        // clang-format on
         window = kv::StatsWindow::OpenNew(*kinds[k], false);
     }
     QCoreApplication::processEvents();
-    const int inner = window->centralWidget() != nullptr ? window->centralWidget()->height() : window->height();
+    const int inner =
+        window->centralWidget() != nullptr ? window->centralWidget()->height() : window->height();
     window->resize(1600, 1000 + window->height() - inner);
     QCoreApplication::processEvents();
     return window;
@@ -288,8 +301,8 @@ void RecordEventsLog(const std::filesystem::path& folder) {
     std::filesystem::remove(folder / "Events Log.ref");
     kv::InstallEventsLogWindow();
     g.RecordEvents = -1;
-    g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges = g.RecordShooterChanges =
-        g.RecordBetsWon = g.RecordBetsLost = -1;
+    g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
+        g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = -1;
 }
 
 // A fresh dice roll file records every roll.
@@ -310,7 +323,8 @@ void BM_HyperDriveRun(benchmark::State& state) {
     App();
     kv::GameState& g = kv::test::FreshEngineGame();
     g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_bench_stats_windows";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "kv_bench_stats_windows";
     std::filesystem::create_directories(folder);
     g.ProgramFolder = folder.string() + "/";
     g.RecordEvents = 0;
@@ -319,7 +333,8 @@ void BM_HyperDriveRun(benchmark::State& state) {
     kv::AfterDecisionsHook() = kv::test::KeepTableBetsUp;
     kv::test::KeepTableBetsUp();
     // Every window shows all eight players (the graph and the one-player windows the first).
-    g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer = 0x1FE;
+    g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer =
+        0x1FE;
     g.AutoPlayPlayers = 0x1FE;
     g.LastBetResultsBets = std::string(93, 'S');
     g.LastBankrollPlayer = g.LastBetTrendsPlayer = g.LastCSPlayer = 1;
@@ -333,7 +348,9 @@ void BM_HyperDriveRun(benchmark::State& state) {
     std::vector<QPointer<QMainWindow>> open;
     for (int k = 0; k < kWindowKinds; ++k)
         if (opens(k)) open.emplace_back(OpenKind(k));
-    state.SetLabel(shown == 0 ? "no window" : shown > kWindowKinds ? "one of each kind" : kKindNames[shown - 1]);
+    state.SetLabel(shown == 0             ? "no window"
+                   : shown > kWindowKinds ? "one of each kind"
+                                          : kKindNames[shown - 1]);
     for (auto _ : state) {
         // One run, from the switch to Auto-Stop.
         kv::ToggleAutoRoll();
@@ -342,7 +359,8 @@ void BM_HyperDriveRun(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRunRolls);
     if (g.StoppedByPlayer != 0) state.SkipWithError("a bankroll reached the limit");
-    if (g.RollEventCounts(18, 0) != state.iterations() * kRunRolls) state.SkipWithError("a run stopped early");
+    if (g.RollEventCounts(18, 0) != state.iterations() * kRunRolls)
+        state.SkipWithError("a run stopped early");
     for (QPointer<QMainWindow>& w : open)
         if (w) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -357,7 +375,10 @@ void BM_HyperDriveRun(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_HyperDriveRun)->DenseRange(0, kWindowKinds + 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HyperDriveRun)
+    ->DenseRange(0, kWindowKinds + 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_RefreshRollTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveNoWindows);
 BENCHMARK(BM_HyperDriveWithRollStatsWindows);

@@ -46,7 +46,8 @@ void FilledGame() {
     kv::GameState& g = kv::gs();
     std::mt19937 random(11);
     std::uniform_int_distribution<int> count(1, 5000);
-    for (int seat = 1; seat <= 8; ++seat) g.BankrollSum(seat) = Money::FromWhole(5000) * count(random);
+    for (int seat = 1; seat <= 8; ++seat)
+        g.BankrollSum(seat) = Money::FromWhole(5000) * count(random);
     for (int column = 0; column < kv::kColumns; ++column) {
         g.PlayerRolls(column) = count(random);
         g.RollEventCounts(column, 0) = count(random);
@@ -90,7 +91,9 @@ private:
 };
 class HeadlessHands : public kv::OpenWindow {
 public:
-    void RefreshWindow() override { kv::ShowHandsFigures(view_, kv::kCurrentSession, kAllSeats, true); }
+    void RefreshWindow() override {
+        kv::ShowHandsFigures(view_, kv::kCurrentSession, kAllSeats, true);
+    }
 
 private:
     kv::HandsView view_;
@@ -102,7 +105,8 @@ void KeepBets() {
     for (int seat = 1; seat <= 8; ++seat) {
         for (const auto& [bet, amount] : {std::pair{43, 10}, std::pair{49, 5}})
             if (g.BetAmount(seat, bet).IsZero()) g.BetAmount(seat, bet) = Money::FromWhole(amount);
-        if (g.Bankroll(seat) < Money::FromWhole(1000)) kv::SetPlayerBankroll(seat, Money::FromWhole(100000));
+        if (g.Bankroll(seat) < Money::FromWhole(1000))
+            kv::SetPlayerBankroll(seat, Money::FromWhole(100000));
     }
 }
 

@@ -60,6 +60,9 @@ void BM_LayoutLines1600(benchmark::State& state) {
         benchmark::DoNotOptimize(pictures.build.GetPixel(900, 450));
     }
 }
-BENCHMARK(BM_LayoutLines1600)->Arg(kv::kStrokeBuild)->Arg(kv::kFillMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutLines1600)
+    ->Arg(kv::kStrokeBuild)
+    ->Arg(kv::kFillMask)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

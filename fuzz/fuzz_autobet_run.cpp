@@ -46,7 +46,8 @@ void FreshTable() {
     kv::hooks() = kv::GameHooks{};
     kv::fuzz::FreshGameState([](kv::GameState& g) {
         kv::SetDefaults();
-        const std::string folder = (std::filesystem::temp_directory_path() / "kv_fuzz_autobet_run/").string();
+        const std::string folder =
+            (std::filesystem::temp_directory_path() / "kv_fuzz_autobet_run/").string();
         std::filesystem::create_directories(folder);
         g.ProgramFolder = folder;
         g.HyperDriveActive = -1;
@@ -67,13 +68,16 @@ void FreshTable() {
 }
 
 // Raw tokens: kinds that the program may hold, picked by a byte.
-constexpr std::int32_t kKinds[] = {-1, -2, -3, -11, -12, -13, -14, -15, -16, -31, -51, -61, -71, -81, 0, 1, 9, 10,
-                                   11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 50, 51, 52, 53, 54, 55, 57, 58,
-                                   59, 60, 61, 62, 63, 64, 65, 66, 70, 71, 72, 73, 74, 75, 100, 101, 102};
-constexpr double kValues[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 20, 25, 31, 33, 43, 49, 50, 93,
-                              100, 101, 126, 129, 131, 137, 139, 203, 210, 212, 220, 223, 300, 310, 450,
-                              460, 481, 487, 670, 801, 805, 809, 811, 850, 899, 1304, 2600, 4501, 4510,
-                              4606, 5511, 5698, -1, -2, -10, -15, -1805, -903, 1e10, -1e10, 0.5, 2.5, 1e308};
+constexpr std::int32_t kKinds[] = {
+    -1, -2, -3, -11, -12, -13, -14, -15, -16, -31, -51, -61, -71, -81, 0,   1,   9,  10,
+    11, 12, 13, 14,  15,  16,  17,  18,  20,  21,  50,  51,  52,  53,  54,  55,  57, 58,
+    59, 60, 61, 62,  63,  64,  65,  66,  70,  71,  72,  73,  74,  75,  100, 101, 102};
+constexpr double kValues[] = {0,   1,   2,   3,     4,    5,    6,     7,    8,    9,    10,
+                              13,  14,  15,  20,    25,   31,   33,    43,   49,   50,   93,
+                              100, 101, 126, 129,   131,  137,  139,   203,  210,  212,  220,
+                              223, 300, 310, 450,   460,  481,  487,   670,  801,  805,  809,
+                              811, 850, 899, 1304,  2600, 4501, 4510,  4606, 5511, 5698, -1,
+                              -2,  -10, -15, -1805, -903, 1e10, -1e10, 0.5,  2.5,  1e308};
 
 }  // namespace
 
@@ -83,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FreshTable();
     kv::GameState& g = kv::gs();
     if ((data[0] & 1) == 0) {
-        const std::vector<std::string> lines =
-            kv::fuzz::ScriptLines(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+        const std::vector<std::string> lines = kv::fuzz::ScriptLines(
+            std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
         for (int seat = 1; seat <= 2; ++seat) {
             g.ScriptLines(seat) = lines;
             g.AutoBetActive(seat) = -1;

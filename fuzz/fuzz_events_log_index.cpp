@@ -29,7 +29,8 @@ void Write(const std::string& path, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3 || size > (1u << 20)) return 0;
-    const std::size_t split = std::min<std::size_t>(size - 2, (static_cast<std::size_t>(data[0]) << 8) | data[1]);
+    const std::size_t split =
+        std::min<std::size_t>(size - 2, (static_cast<std::size_t>(data[0]) << 8) | data[1]);
     const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
     const std::string base = kv::fuzz::TempPath("events");
     const std::string log = base + ".txt";
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto isRunOfLines = [&all](const std::vector<std::string>& page) {
         if (page.empty()) return true;
         for (std::size_t j = 0; j + page.size() <= all.size(); ++j)
-            if (std::equal(page.begin(), page.end(), all.begin() + static_cast<std::ptrdiff_t>(j))) return true;
+            if (std::equal(page.begin(), page.end(), all.begin() + static_cast<std::ptrdiff_t>(j)))
+                return true;
         return false;
     };
     try {
@@ -58,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::BuildEventsLogRef(log);
         Check(kv::EventsLogLineCount(log) == static_cast<std::int32_t>(all.size()));
         const auto page = kv::ReadEventsLogLines(log, first, 5);
-        for (std::size_t i = 0; i < page.size(); ++i) Check(page[i] == all[static_cast<std::size_t>(first) - 1 + i]);
+        for (std::size_t i = 0; i < page.size(); ++i)
+            Check(page[i] == all[static_cast<std::size_t>(first) - 1 + i]);
     } catch (const kv::RunTimeError&) {
     }
     std::filesystem::remove(log, ec);

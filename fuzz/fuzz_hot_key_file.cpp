@@ -19,9 +19,7 @@ void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-std::string FilePath(const char* name) {
-    return kv::fuzz::TempPath("hotkeys", name);
-}
+std::string FilePath(const char* name) { return kv::fuzz::TempPath("hotkeys", name); }
 
 }  // namespace
 

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::GameState& g = kv::gs();
     g.ProbFileName = "kept.prb";
     g.ProbChanged = -1;
-    const int result = kv::LoadProbabilityBytes(std::vector<unsigned char>(data, data + size),
-                                                "fuzz.prb", false);
+    const int result =
+        kv::LoadProbabilityBytes(std::vector<unsigned char>(data, data + size), "fuzz.prb", false);
     if (result == 0) {
         Check(g.ProbMatrix == kv::ProbabilityMatrix{});
         Check(g.ProbFileName == "kept.prb" && g.ProbChanged == -1);

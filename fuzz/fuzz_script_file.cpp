@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string>& lines = g.ScriptLines(2);
     Check(!lines.empty() && lines[0].empty());
-    Check(g.ScriptLineDepth(2).size() == lines.size() && g.ScriptLineBand(2).size() == lines.size());
+    Check(g.ScriptLineDepth(2).size() == lines.size() &&
+          g.ScriptLineBand(2).size() == lines.size());
     Check(g.EditorLines == lines && g.EditorLineCount == static_cast<int>(lines.size()) - 1);
     if (kv::IsOldAutoBetFile(bytes)) {
         // A condition record gives its line and the " EndIf" that closes it.

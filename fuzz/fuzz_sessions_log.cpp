@@ -20,14 +20,13 @@ void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-std::string TempPath() {
-    return kv::fuzz::TempPath("sessions", ".slg");
-}
+std::string TempPath() { return kv::fuzz::TempPath("sessions", ".slg"); }
 
 std::vector<std::int64_t> FirstFields(const std::string& path) {
     std::vector<std::int64_t> out;
     kv::SessionsLogReader reader(path);
-    reader.ForEach([&](std::int64_t, const kv::CurrencyRecord& r) { out.push_back(r.Get(0).Raw()); });
+    reader.ForEach(
+        [&](std::int64_t, const kv::CurrencyRecord& r) { out.push_back(r.Get(0).Raw()); });
     return out;
 }
 

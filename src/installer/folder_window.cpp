@@ -92,8 +92,9 @@ frmFile::frmFile(QWidget* parent) : QDialog(parent) {
                         QRect(8, 8, 137, 49));
     lblDefaultFolderEntered = PlainLabel(
         picInstructions,
-        QStringLiteral("The default folder ~/\u2060Kestrova may already be entered below but you may "
-                       "choose another or enter a new one if you like."),
+        QStringLiteral(
+            "The default folder ~/\u2060Kestrova may already be entered below but you may "
+            "choose another or enter a new one if you like."),
         QRect(8, 72, 137, 97));
     for (QLabel* l : {Label7, lblDefaultFolderEntered}) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -218,8 +219,8 @@ void frmFile::resizeEvent(QResizeEvent* event) {
 void frmFile::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);
-    for (const QWidget* c : {static_cast<QWidget*>(txtInstallFolder), static_cast<QWidget*>(drvDrive),
-                             static_cast<QWidget*>(dirDirectory)})
+    for (const QWidget* c : {static_cast<QWidget*>(txtInstallFolder),
+                             static_cast<QWidget*>(drvDrive), static_cast<QWidget*>(dirDirectory)})
         DrawInsetFrame(p, 2, c->x(), c->width(), c->y(), c->height());
 }
 

@@ -1,5 +1,8 @@
 #include "install_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,9 +10,6 @@
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "runtime/replace_file.h"
 
@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kPathFileAccessError = 75;
 
-InstallError Errno(int number) {
-    return {QString::fromLocal8Bit(std::strerror(number)), number};
-}
+InstallError Errno(int number) { return {QString::fromLocal8Bit(std::strerror(number)), number}; }
 
 void Set(InstallError* error, InstallError value) {
     if (error != nullptr) *error = std::move(value);
@@ -106,11 +104,13 @@ QString RefusalReason(const QString& folder, const QString& sourceFolder) {
     if (resolved == QLatin1String("/"))
         return QStringLiteral("Kestrova cannot be installed into the root folder.");
     const QString top = resolved.section(QChar('/'), 1, 1);
+    // clang-format off
     static const QStringList kSystem = {
         QStringLiteral("bin"),  QStringLiteral("boot"), QStringLiteral("dev"),
         QStringLiteral("etc"),  QStringLiteral("proc"), QStringLiteral("run"),
         QStringLiteral("sbin"), QStringLiteral("sys"),  QStringLiteral("usr"),
         QStringLiteral("var")};
+    // clang-format on
     if (kSystem.contains(top) || top.startsWith(QLatin1String("lib")))
         return QStringLiteral("Kestrova cannot be installed into a system folder.");
     if (SameFolder(resolved, QDir::homePath()))
@@ -156,9 +156,9 @@ bool CopyFileInto(const QString& sourcePath, const QString& folder, const QStrin
     QString temp;
     int out = -1;
     for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-        temp = WithSlash(folder) + QStringLiteral(".kvinstall-%1.tmp")
-                                       .arg(QRandomGenerator::global()->generate(), 8, 16,
-                                            QChar('0'));
+        temp =
+            WithSlash(folder) + QStringLiteral(".kvinstall-%1.tmp")
+                                    .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
         out = ::open(QFile::encodeName(temp).constData(),
                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (out < 0 && errno != EEXIST) break;
@@ -198,7 +198,8 @@ bool CopyFileInto(const QString& sourcePath, const QString& folder, const QStrin
     const int closed = ::close(out);
     out = -1;
     if (closed != 0) return fail(errno);
-    if (::rename(tempName.constData(), QFile::encodeName(WithSlash(folder) + name).constData()) != 0)
+    if (::rename(tempName.constData(), QFile::encodeName(WithSlash(folder) + name).constData()) !=
+        0)
         return fail(errno);
     ::close(in);
     return true;

@@ -31,12 +31,13 @@ void InstallationFailed(const InstallError& error) {
 bool MayReplace(const QString& folder, int present) {
     InstallerState& s = Installer();
     s.MsgResult = 0;
-    s.MsgText = (present == 1 ? QStringLiteral("1 of the game's files is already in the folder")
-                              : QStringLiteral("%1 of the game's files are already in the folder")
-                                    .arg(present)) +
-                QChar('\r') + folder +
-                (present == 1 ? QStringLiteral("\r\rDo you want to replace it?")
-                              : QStringLiteral("\r\rDo you want to replace them?"));
+    s.MsgText =
+        (present == 1
+             ? QStringLiteral("1 of the game's files is already in the folder")
+             : QStringLiteral("%1 of the game's files are already in the folder").arg(present)) +
+        QChar('\r') + folder +
+        (present == 1 ? QStringLiteral("\r\rDo you want to replace it?")
+                      : QStringLiteral("\r\rDo you want to replace them?"));
     s.MsgTitle = QStringLiteral("Replace files");
     s.MsgOptions = kMsgYes | kMsgNo | kMsgQuestionIcon | kMsgDefaultNo;
     ShowInstallerMessage(1);

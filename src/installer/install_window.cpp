@@ -88,12 +88,13 @@ frmInstall::frmInstall(QWidget* parent) : QDialog(parent) {
     QFont serif(QStringLiteral("MS Serif"));
     serif.setPointSizeF(5.4);
     lblTM = MakeLabel(this, QStringLiteral("TM"), serif, Qt::blue, QRect(0, 0, 17, 17));
-    lblVersion = MakeLabel(this, QStringLiteral("version"), ArialFont(12, true), Qt::blue, kVersion);
+    lblVersion =
+        MakeLabel(this, QStringLiteral("version"), ArialFont(12, true), Qt::blue, kVersion);
     // The lines of the game's About box stand where a maker's addresses would.
     lblWWW = MakeLabel(this, QStringLiteral("Kestrova craps table simulator"), ArialFont(12, true),
                        Qt::black, kWWW);
-    lblEmailAddress = MakeLabel(this, QStringLiteral("For practice, study and fun"), font(),
-                                Qt::black, kMail);
+    lblEmailAddress =
+        MakeLabel(this, QStringLiteral("For practice, study and fun"), font(), Qt::black, kMail);
     MakeLabel(this, QStringLiteral("Copyright the Kestrova authors"), font(), Qt::black,
               QRect(0, 288, 313, 17));
     MakeLabel(this, QStringLiteral("All rights reserved."), font(), Qt::black,

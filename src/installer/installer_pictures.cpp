@@ -20,12 +20,24 @@ void DrawPips(QPainter& p, int face, double side) {
     const double a = side * 0.25, b = side * 0.5, c = side * 0.75;
     std::vector<QPointF> pips;
     switch (face) {
-        case 1: pips = {{b, b}}; break;
-        case 2: pips = {{a, a}, {c, c}}; break;
-        case 3: pips = {{a, a}, {b, b}, {c, c}}; break;
-        case 4: pips = {{a, a}, {c, a}, {a, c}, {c, c}}; break;
-        case 5: pips = {{a, a}, {c, a}, {b, b}, {a, c}, {c, c}}; break;
-        default: pips = {{a, a}, {c, a}, {a, b}, {c, b}, {a, c}, {c, c}}; break;
+        case 1:
+            pips = {{b, b}};
+            break;
+        case 2:
+            pips = {{a, a}, {c, c}};
+            break;
+        case 3:
+            pips = {{a, a}, {b, b}, {c, c}};
+            break;
+        case 4:
+            pips = {{a, a}, {c, a}, {a, c}, {c, c}};
+            break;
+        case 5:
+            pips = {{a, a}, {c, a}, {b, b}, {a, c}, {c, c}};
+            break;
+        default:
+            pips = {{a, a}, {c, a}, {a, b}, {c, b}, {a, c}, {c, c}};
+            break;
     }
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);

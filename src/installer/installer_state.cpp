@@ -32,8 +32,8 @@ std::int64_t CurrencyConversion(const QString& text) {
     const double value = ok ? t.toDouble(&ok) : 0.0;
     // The largest amount a 64-bit count of ten-thousandths holds.
     if (!ok || !std::isfinite(value) || std::fabs(value) > 922337203685477.0) {
-        Installer().LastErrorText =
-            ErrorText(QStringLiteral("Type mismatch"), 13, QStringLiteral("Currency conversion function"));
+        Installer().LastErrorText = ErrorText(QStringLiteral("Type mismatch"), 13,
+                                              QStringLiteral("Currency conversion function"));
         return 0;
     }
     return static_cast<std::int64_t>(std::nearbyint(value * 10000.0));

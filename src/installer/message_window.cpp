@@ -156,8 +156,7 @@ void frmMsg::LayOut() {
         }
     }
 
-    const int innerHeight =
-        shown == 0 ? labelBottom + gap + 15 : buttonTop + kButtonHeight + 15;
+    const int innerHeight = shown == 0 ? labelBottom + gap + 15 : buttonTop + kButtonHeight + 15;
     setFixedSize(innerWidth, innerHeight);
     CenterFormOnScreen(*this);
     QApplication::restoreOverrideCursor();

@@ -12,7 +12,8 @@ namespace {
 
 class FormKeys : public QObject {
 public:
-    FormKeys(QDialog& dialog, QAbstractButton* cancel) : QObject(&dialog), dialog_(dialog), cancel_(cancel) {
+    FormKeys(QDialog& dialog, QAbstractButton* cancel)
+        : QObject(&dialog), dialog_(dialog), cancel_(cancel) {
         dialog.installEventFilter(this);
         NoFocusDefault();
     }
@@ -22,7 +23,8 @@ protected:
         if (watched != &dialog_) return false;
         if (event->type() == QEvent::Show) NoFocusDefault();
         // A key reaches the window when the control with the focus has not used it.
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
             if (cancel_ && cancel_->isVisible() && cancel_->isEnabled()) cancel_->click();
             return true;
         }

@@ -8,7 +8,9 @@
 namespace kv {
 
 QtHelpPort::QtHelpPort(QString programFolder, Opener opener, Title title)
-    : helpFolder_(std::move(programFolder) + "help/"), opener_(std::move(opener)), title_(std::move(title)) {
+    : helpFolder_(std::move(programFolder) + "help/"),
+      opener_(std::move(opener)),
+      title_(std::move(title)) {
     if (!opener_) opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     if (!title_) title_ = [] { return std::string("Help"); };
 }

@@ -4,9 +4,9 @@
 #include "picture_raster.h"
 
 #include <algorithm>
-#include <cstring>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -35,11 +35,16 @@ constexpr long long kStyleCycle = 24 * 1000;
 
 const DashPattern* PatternOf(PenStyle style) {
     switch (style) {
-        case PS_DASH: return &kDash;
-        case PS_DOT: return &kDot;
-        case PS_DASHDOT: return &kDashDot;
-        case PS_DASHDOTDOT: return &kDashDotDot;
-        default: return nullptr;
+        case PS_DASH:
+            return &kDash;
+        case PS_DOT:
+            return &kDot;
+        case PS_DASHDOT:
+            return &kDashDot;
+        case PS_DASHDOTDOT:
+            return &kDashDotDot;
+        default:
+            return nullptr;
     }
 }
 
@@ -117,8 +122,7 @@ Interval CapsuleRow(QPointF a, QPointF b, double half, double ys) {
         // along: dx·(x − ax) + dy·(ys − ay) in [0, len]; across: −dy·(x − ax) + dx·(ys − ay)
         // in (−half, half).
         const Interval along = LinearRange(dx, -dx * a.x() + dy * (ys - a.y()), 0.0, len);
-        const Interval across =
-            LinearRange(-dy, dy * a.x() + dx * (ys - a.y()), -half, half);
+        const Interval across = LinearRange(-dy, dy * a.x() + dx * (ys - a.y()), -half, half);
         const Interval band = Intersect(along, across);
         if (!band.Empty()) {
             r.lo = std::min(r.lo, band.lo);
@@ -732,8 +736,9 @@ void Picture::Ellipse(int left, int top, int right, int bottom) {
     const double b = (bottom - top) / 2.0;
     if (inPath_) {
         // The outline through the rim pixels' points, as a closed figure.
-        std::vector<QPoint> pts = ArcPoints(left, top, right, bottom, right, top + (bottom - top) / 2,
-                                            right, top + (bottom - top) / 2);
+        std::vector<QPoint> pts =
+            ArcPoints(left, top, right, bottom, right, top + (bottom - top) / 2, right,
+                      top + (bottom - top) / 2);
         if (!pts.empty()) {
             pts.pop_back();
         }
@@ -794,8 +799,9 @@ void Picture::Ellipse(int left, int top, int right, int bottom) {
         PlotSpan(y, in1 + 1, x1, penRgb);
     }
     if (PenVisible() && PenWidth() > 1) {
-        std::vector<QPoint> pts = ArcPoints(left, top, right, bottom, right, top + (bottom - top) / 2,
-                                            right, top + (bottom - top) / 2);
+        std::vector<QPoint> pts =
+            ArcPoints(left, top, right, bottom, right, top + (bottom - top) / 2, right,
+                      top + (bottom - top) / 2);
         StrokeWide({pts});
     }
 }

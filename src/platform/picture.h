@@ -162,9 +162,9 @@ public:
     void SetAntialiasing(bool on) { antialias_ = on; }
     bool Antialiasing() const { return antialias_; }
 
-    ColorRef GetPixel(int x, int y) const;         // CLR_INVALID outside
-    ColorRef SetPixel(int x, int y, ColorRef c);   // the colour set, or CLR_INVALID outside
-    bool SetPixelV(int x, int y, ColorRef c);      // false outside
+    ColorRef GetPixel(int x, int y) const;        // CLR_INVALID outside
+    ColorRef SetPixel(int x, int y, ColorRef c);  // the colour set, or CLR_INVALID outside
+    bool SetPixelV(int x, int y, ColorRef c);     // false outside
 
     // Drawing objects: each Select returns the object it replaces.
     Pen SelectPen(const Pen& pen);
@@ -289,8 +289,8 @@ private:
 
     // Adds points to the current figure (path) or draws them from the current position.
     void AddCurve(std::vector<QPoint> points);
-    std::vector<QPoint> ArcPoints(int left, int top, int right, int bottom, int x1, int y1,
-                                  int x2, int y2) const;
+    std::vector<QPoint> ArcPoints(int left, int top, int right, int bottom, int x1, int y1, int x2,
+                                  int y2) const;
 
     bool BlitRows(int x, int y, int width, int height, const std::uint32_t* source,
                   std::ptrdiff_t sourceStride, RasterOp rop);

@@ -36,21 +36,54 @@ void CombineRows(RasterOp rop, std::uint32_t pattern, std::uint32_t* dest,
                 std::copy_n(source + sourceStride * y, width, dest + destStride * y);
             }
             return;
-        case SRCAND.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U d) { return s & d; }); return;
-        case SRCPAINT.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U d) { return s | d; }); return;
-        case SRCINVERT.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U d) { return s ^ d; }); return;
-        case DSTINVERT.code: RunRows(dest, destStride, nullptr, 0, width, height, [](U, U d) { return ~d; }); return;
-        case NOTSRCCOPY.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U) { return ~s; }); return;
-        case MERGEPAINT.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U d) { return ~s | d; }); return;
-        case SRCERASE.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U d) { return s & ~d; }); return;
-        case NOTSRCERASE.code: RunRows(dest, destStride, source, sourceStride, width, height, [](U s, U d) { return ~(s | d); }); return;
-        case BLACKNESS.code: RunRows(dest, destStride, nullptr, 0, width, height, [](U, U) { return 0u; }); return;
-        case WHITENESS.code: RunRows(dest, destStride, nullptr, 0, width, height, [](U, U) { return ~0u; }); return;
-        case PATCOPY.code: RunRows(dest, destStride, nullptr, 0, width, height, [pattern](U, U) { return pattern; }); return;
-        case PATINVERT.code: RunRows(dest, destStride, nullptr, 0, width, height, [pattern](U, U d) { return pattern ^ d; }); return;
+        case SRCAND.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U d) { return s & d; });
+            return;
+        case SRCPAINT.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U d) { return s | d; });
+            return;
+        case SRCINVERT.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U d) { return s ^ d; });
+            return;
+        case DSTINVERT.code:
+            RunRows(dest, destStride, nullptr, 0, width, height, [](U, U d) { return ~d; });
+            return;
+        case NOTSRCCOPY.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U) { return ~s; });
+            return;
+        case MERGEPAINT.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U d) { return ~s | d; });
+            return;
+        case SRCERASE.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U d) { return s & ~d; });
+            return;
+        case NOTSRCERASE.code:
+            RunRows(dest, destStride, source, sourceStride, width, height,
+                    [](U s, U d) { return ~(s | d); });
+            return;
+        case BLACKNESS.code:
+            RunRows(dest, destStride, nullptr, 0, width, height, [](U, U) { return 0u; });
+            return;
+        case WHITENESS.code:
+            RunRows(dest, destStride, nullptr, 0, width, height, [](U, U) { return ~0u; });
+            return;
+        case PATCOPY.code:
+            RunRows(dest, destStride, nullptr, 0, width, height,
+                    [pattern](U, U) { return pattern; });
+            return;
+        case PATINVERT.code:
+            RunRows(dest, destStride, nullptr, 0, width, height,
+                    [pattern](U, U d) { return pattern ^ d; });
+            return;
         default:
-            RunRows(dest, destStride, rop.UsesSource() ? source : nullptr, sourceStride, width, height,
-                    [rop, pattern](U s, U d) { return ApplyRop3(rop, pattern, s, d); });
+            RunRows(dest, destStride, rop.UsesSource() ? source : nullptr, sourceStride, width,
+                    height, [rop, pattern](U s, U d) { return ApplyRop3(rop, pattern, s, d); });
             return;
     }
 }
@@ -187,8 +220,8 @@ bool Picture::PatBlt(int x, int y, int width, int height, RasterOp rop) {
     return BitBlt(x, y, width, height, *this, 0, 0, rop);
 }
 
-bool Picture::StretchBlt(int x, int y, int width, int height, const Picture& source, int sx,
-                         int sy, int sourceWidth, int sourceHeight, RasterOp rop) {
+bool Picture::StretchBlt(int x, int y, int width, int height, const Picture& source, int sx, int sy,
+                         int sourceWidth, int sourceHeight, RasterOp rop) {
     if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) {
         return false;
     }
@@ -264,7 +297,8 @@ bool Picture::StretchBlt(int x, int y, int width, int height, const Picture& sou
                     continue;
                 }
                 auto channel = [&](double v) {
-                    return static_cast<std::uint32_t>(std::clamp(std::nearbyint(v / total), 0.0, 255.0));
+                    return static_cast<std::uint32_t>(
+                        std::clamp(std::nearbyint(v / total), 0.0, 255.0));
                 };
                 value = (channel(sum[0]) << 16) | (channel(sum[1]) << 8) | channel(sum[2]);
             } else {

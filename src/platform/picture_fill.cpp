@@ -41,7 +41,8 @@ bool Picture::ExtFloodFill(int x, int y, ColorRef color, FloodFillType type) {
         done.assign((static_cast<size_t>(width) * static_cast<size_t>(height) + 63) / 64, 0);
     }
     auto isDone = [&](int xx, int yy) {
-        const size_t i = static_cast<size_t>(yy) * static_cast<size_t>(width) + static_cast<size_t>(xx);
+        const size_t i =
+            static_cast<size_t>(yy) * static_cast<size_t>(width) + static_cast<size_t>(xx);
         return (done[i >> 6] >> (i & 63)) & 1u;
     };
     auto inside = [&](int xx, int yy) {
@@ -55,7 +56,8 @@ bool Picture::ExtFloodFill(int x, int y, ColorRef color, FloodFillType type) {
         std::uint32_t& d = row(yy)[xx];
         d = (rop2_ == R2_COPYPEN ? fill : raster::ApplyRop2(rop2_, fill, d)) | 0xFF000000u;
         if (track) {
-            const size_t i = static_cast<size_t>(yy) * static_cast<size_t>(width) + static_cast<size_t>(xx);
+            const size_t i =
+                static_cast<size_t>(yy) * static_cast<size_t>(width) + static_cast<size_t>(xx);
             done[i >> 6] |= std::uint64_t{1} << (i & 63);
         }
     };

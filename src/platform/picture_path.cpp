@@ -61,7 +61,8 @@ std::vector<QPoint> Picture::ArcPoints(int left, int top, int right, int bottom,
     int n = 1;
     if (r > kFlatness) {
         const double step = 2 * std::acos(1 - kFlatness / r);
-        n = static_cast<int>(std::clamp(std::ceil(std::abs(sweep) / step), 1.0, double(kMaxSegments)));
+        n = static_cast<int>(
+            std::clamp(std::ceil(std::abs(sweep) / step), 1.0, double(kMaxSegments)));
     }
     n = std::max(n, 4);
     std::vector<QPoint> pts;
@@ -110,7 +111,8 @@ void Picture::PolyBezierTo(const std::vector<QPoint>& points) {
         for (int k = 1; k <= n; ++k) {
             const double t = double(k) / n;
             const double u = 1 - t;
-            const QPointF p = u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3;
+            const QPointF p =
+                u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3;
             out.emplace_back(k == n ? points[i + 2] : QPoint(ToPixel(p.x()), ToPixel(p.y())));
         }
         p0 = p3;

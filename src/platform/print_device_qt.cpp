@@ -20,9 +20,7 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kTwipsPerInch = 1440.0;
 
-[[noreturn]] void RaisePrinterError() {
-    throw RunTimeError(ErrorNumber::PrinterError);
-}
+[[noreturn]] void RaisePrinterError() { throw RunTimeError(ErrorNumber::PrinterError); }
 
 QColor ToQColor(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -199,12 +197,14 @@ void QtPrintDevice::DrawPoint(double x, double y, const PrintPen& pen) {
 std::string QtPrintingPort::PdfPrinterNameFor(const QString& pdfFolder) {
     QString folder = QDir::cleanPath(pdfFolder.isEmpty() ? QDir::homePath() : pdfFolder);
     const QString home = QDir::cleanPath(QDir::homePath());
-    if (home != QLatin1String("/") && (folder == home || folder.startsWith(home + QLatin1Char('/'))))
+    if (home != QLatin1String("/") &&
+        (folder == home || folder.startsWith(home + QLatin1Char('/'))))
         folder = QLatin1Char('~') + folder.mid(home.size());
     return "PDF files in " + folder.toStdString();
 }
 
-QtPrintingPort::QtPrintingPort(const QString& pdfFolder) : pdfPrinterName_(PdfPrinterNameFor(pdfFolder)) {
+QtPrintingPort::QtPrintingPort(const QString& pdfFolder)
+    : pdfPrinterName_(PdfPrinterNameFor(pdfFolder)) {
     device_.SetPdfFolder(pdfFolder);
     QString name = QPrinterInfo::defaultPrinterName();
     const QStringList names = QPrinterInfo::availablePrinterNames();

@@ -19,7 +19,8 @@ void InstallQtPorts(std::function<std::string()> helpTitle) {
     Ports& p = ports();
     p.folders() = ProgramFolders();
     p.SetSound(std::make_unique<QtSoundPort>());
-    p.SetHelp(std::make_unique<QtHelpPort>(ProgramFolder(), QtHelpPort::Opener{}, std::move(helpTitle)));
+    p.SetHelp(
+        std::make_unique<QtHelpPort>(ProgramFolder(), QtHelpPort::Opener{}, std::move(helpTitle)));
     p.SetClock(std::make_unique<QtClockPort>());
     p.SetInput(std::make_unique<QtInputPort>());
     p.SetScreen(std::make_unique<QtScreenPort>());

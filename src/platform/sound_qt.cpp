@@ -38,7 +38,8 @@ std::optional<qint64> WaveDurationMs(const QString& path) {
         return std::nullopt;
     }
     QFile file;
-    if (!file.open(handle.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::nullopt;
+    if (!file.open(handle.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return std::nullopt;
     const QByteArray head = file.read(64 * 1024);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
         return std::nullopt;

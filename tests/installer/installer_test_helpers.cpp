@@ -1,20 +1,20 @@
 #include "installer_test_helpers.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTextStream>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "folder_window.h"
 #include "install_window.h"
@@ -37,7 +37,8 @@ QString OnScreen(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>())
         if (label->isVisibleTo(&window) && !label->text().isEmpty()) texts << label->text();
     for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->isVisibleTo(&window)) texts << "[" + QString(button->text()).remove(QChar('&')) + "]";
+        if (button->isVisibleTo(&window))
+            texts << "[" + QString(button->text()).remove(QChar('&')) + "]";
     if (auto* box = qobject_cast<QMessageBox*>(&window)) texts << box->text();
     QString text = window.objectName() + ": " + window.windowTitle();
     if (!texts.isEmpty()) text += ": " + texts.join(" / ");
@@ -50,12 +51,17 @@ void ModalRobot::Close(QWidget* w) {
     QPointer<QWidget> window(w);
     QTimer::singleShot(0, this, [window] {
         if (!window) return;
-        if (auto* box = qobject_cast<QMessageBox*>(window.data())) box->done(0);
+        if (auto* box = qobject_cast<QMessageBox*>(window.data()))
+            box->done(0);
         else if (auto* msg = dynamic_cast<kvi::frmMsg*>(window.data())) {
             for (QPushButton* b : msg->cmdButton)
-                if (b->isVisible()) { b->click(); return; }
+                if (b->isVisible()) {
+                    b->click();
+                    return;
+                }
             msg->QDialog::done(0);
-        } else if (auto* d = qobject_cast<QDialog*>(window.data())) d->done(0);
+        } else if (auto* d = qobject_cast<QDialog*>(window.data()))
+            d->done(0);
     });
 }
 
@@ -160,8 +166,10 @@ TempHome::TempHome() {
 
 TempHome::~TempHome() {
     for (const auto& [name, value] : saved_) {
-        if (value.isEmpty()) qunsetenv(name.constData());
-        else qputenv(name.constData(), value);
+        if (value.isEmpty())
+            qunsetenv(name.constData());
+        else
+            qputenv(name.constData(), value);
     }
 }
 
@@ -173,7 +181,10 @@ std::map<QString, QString> TreeSnapshot(const QString& folder) {
         it.next();
         const QFileInfo info = it.fileInfo();
         out[info.filePath().mid(folder.size())] =
-            QString("%1 %2 %3").arg(info.isSymLink() ? "link" : info.isDir() ? "dir" : "file")
+            QString("%1 %2 %3")
+                .arg(info.isSymLink() ? "link"
+                     : info.isDir()   ? "dir"
+                                      : "file")
                 .arg(info.isDir() ? 0 : info.size())
                 .arg(static_cast<int>(info.permissions()), 0, 16);
     }
@@ -184,7 +195,8 @@ bool CopyPackage(const QString& into) {
     std::error_code ec;
     std::filesystem::create_directories(into.toStdString(), ec);
     for (const auto& entry : std::filesystem::directory_iterator(KV_STAGED_PACKAGE, ec)) {
-        std::filesystem::copy(entry.path(), into.toStdString() + "/" + entry.path().filename().string(),
+        std::filesystem::copy(entry.path(),
+                              into.toStdString() + "/" + entry.path().filename().string(),
                               std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) return false;
     }
@@ -207,8 +219,11 @@ std::map<QString, QString> ReadDesktopEntry(const QString& path) {
         for (qsizetype i = 0; i < raw.size(); ++i) {
             if (raw[i] == '\\' && i + 1 < raw.size()) {
                 const QChar c = raw[++i];
-                value += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t')
-                       : c == 'r' ? QChar('\r') : c;
+                value += c == 's'   ? QChar(' ')
+                         : c == 'n' ? QChar('\n')
+                         : c == 't' ? QChar('\t')
+                         : c == 'r' ? QChar('\r')
+                                    : c;
             } else {
                 value += raw[i];
             }
@@ -225,10 +240,15 @@ QStringList ExecArguments(const QString& exec) {
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec[i];
         if (quoted) {
-            if (c == '\\' && i + 1 < exec.size()) current += exec[++i];
-            else if (c == '"') quoted = false;
-            else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') { current += '%'; ++i; }
-            else current += c;
+            if (c == '\\' && i + 1 < exec.size())
+                current += exec[++i];
+            else if (c == '"')
+                quoted = false;
+            else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+                current += '%';
+                ++i;
+            } else
+                current += c;
         } else if (c == '"') {
             quoted = any = true;
         } else if (c == ' ') {

@@ -4,13 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <map>
@@ -20,11 +20,11 @@ class QPushButton;
 
 namespace kvi_test {
 
-// Answers the modal window on top, each time another comes to the top, with the next step. A window that comes
-// when no step is left is recorded and closed, so a test never hangs. So is a window that
-// a step left on top (a step that did not fit it): once it has stayed there past the
-// deadline, what it shows is recorded in `stuck`, the steps left are dropped and every
-// window from then on is closed, so that the run ends and the test fails with it.
+// Answers the modal window on top, each time another comes to the top, with the next step. A window
+// that comes when no step is left is recorded and closed, so a test never hangs. So is a window
+// that a step left on top (a step that did not fit it): once it has stayed there past the deadline,
+// what it shows is recorded in `stuck`, the steps left are dropped and every window from then on is
+// closed, so that the run ends and the test fails with it.
 class ModalRobot : public QObject {
 public:
     using Step = std::function<void(QWidget&)>;

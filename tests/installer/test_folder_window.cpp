@@ -1,4 +1,5 @@
 // The folder dialog: the typed folder, its checks and the dialog's keys and layout.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "folder_window.h"
 #include "installer_state.h"
@@ -62,7 +62,10 @@ TEST_F(FolderWindowTest, OpensOnTheHomeFolderWithTheDefaultFolderInTheBox) {
 }
 
 TEST_F(FolderWindowTest, TypedFolderIsTrimmedGetsItsSlashAndIsMadeOneLevel) {
-    struct Case { QString typed; QString folder; };
+    struct Case {
+        QString typed;
+        QString folder;
+    };
     const Case cases[] = {
         {"  " + home_.home() + "/Games  ", home_.home() + "/Games/"},
         {home_.home() + "/With blanks inside/", home_.home() + "/With blanks inside/"},
@@ -86,7 +89,11 @@ TEST_F(FolderWindowTest, BadFoldersKeepTheDialogOpen) {
     QFile file(home_.home() + "/afile");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    struct Case { QString typed; QString title; QString says; };
+    struct Case {
+        QString typed;
+        QString title;
+        QString says;
+    };
     const Case cases[] = {
         {"", "Missing folder name", "Please select or enter a folder name."},
         {"    ", "Missing folder name", "Please select or enter a folder name."},
@@ -116,7 +123,10 @@ TEST_F(FolderWindowTest, RefusedTargetsAlsoThroughLinks) {
     QFile::link(home_.home(), links + "/to-home");
     QFile::link(source_, links + "/to-source");
     QFile::link("/usr/share", links + "/to-usr");
-    struct Case { QString typed; QString reason; };
+    struct Case {
+        QString typed;
+        QString reason;
+    };
     const Case cases[] = {
         {"/", "root folder"},
         {"/usr", "system folder"},
@@ -149,8 +159,10 @@ TEST_F(FolderWindowTest, CancelAndEscapeLeaveTwo) {
         frmFile dialog;
         dialog.show();
         Installer().MsgResult = 0;
-        if (escape) kvi_test::PressKey(dialog.txtInstallFolder, Qt::Key_Escape);
-        else dialog.cmdCancel->click();
+        if (escape)
+            kvi_test::PressKey(dialog.txtInstallFolder, Qt::Key_Escape);
+        else
+            dialog.cmdCancel->click();
         EXPECT_EQ(Installer().MsgResult, 2);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_TRUE(Installer().InstallFolder.isEmpty());
@@ -162,11 +174,16 @@ TEST_F(FolderWindowTest, AltKeysMoveTheFocus) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QApplication::processEvents();
-    struct Case { int key; Qt::KeyboardModifiers mods; QWidget* focus; };
-    const Case cases[] = {{Qt::Key_D, Qt::AltModifier, dialog.dirDirectory},
-                          {Qt::Key_V, Qt::AltModifier, dialog.drvDrive},
-                          {Qt::Key_N, Qt::AltModifier, dialog.txtInstallFolder},
-                          {Qt::Key_D, Qt::AltModifier | Qt::ControlModifier, dialog.txtInstallFolder}};
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QWidget* focus;
+    };
+    const Case cases[] = {
+        {Qt::Key_D, Qt::AltModifier, dialog.dirDirectory},
+        {Qt::Key_V, Qt::AltModifier, dialog.drvDrive},
+        {Qt::Key_N, Qt::AltModifier, dialog.txtInstallFolder},
+        {Qt::Key_D, Qt::AltModifier | Qt::ControlModifier, dialog.txtInstallFolder}};
     for (const Case& c : cases) {
         QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
         kvi_test::PressKey(from, c.key, c.mods);
@@ -201,7 +218,8 @@ TEST_F(FolderWindowTest, FolderListAndDriveListFillTheBox) {
     dialog.show();
     QListWidgetItem* sub = nullptr;
     for (int i = 0; i < dialog.dirDirectory->count(); ++i)
-        if (dialog.dirDirectory->item(i)->text().trimmed() == "Sub") sub = dialog.dirDirectory->item(i);
+        if (dialog.dirDirectory->item(i)->text().trimmed() == "Sub")
+            sub = dialog.dirDirectory->item(i);
     ASSERT_NE(sub, nullptr);
     emit dialog.dirDirectory->itemActivated(sub);
     EXPECT_EQ(dialog.txtInstallFolder->text(), home_.home() + "/Sub");

@@ -1,4 +1,6 @@
 // Whole runs of the installer on the staged package, in a temporary home.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -8,8 +10,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <map>
 
@@ -80,9 +80,11 @@ protected:
     void ExpectInstalled(const QString& folder) {
         for (const QString& name : manifest_) {
             QFile a(source_ + name), b(folder + name);
-            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly))
+                << name.toStdString();
             EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
-            struct stat sa {}, sb {};
+            struct stat sa {
+            }, sb{};
             ::lstat(QFile::encodeName(source_ + name).constData(), &sa);
             ::lstat(QFile::encodeName(folder + name).constData(), &sb);
             EXPECT_TRUE(S_ISREG(sb.st_mode));
@@ -90,7 +92,9 @@ protected:
         }
         for (const QString& never : QStringList{"stray.txt", "kvinstall", "kvinstall.files"})
             EXPECT_FALSE(QFileInfo::exists(folder + never)) << never.toStdString();
-        EXPECT_TRUE(QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(folder)
+                        .entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files)
+                        .isEmpty());
     }
     // The entry parsed back: its Exec starts the game in the folder.
     void ExpectEntry(const QString& path, const QString& folder) {
@@ -99,7 +103,8 @@ protected:
         EXPECT_EQ(values.at("Type"), "Application");
         EXPECT_EQ(values.at("Name"), "Kestrova Pro");
         EXPECT_EQ(values.at("Comment"), "Kestrova Pro version 2.4d");
-        EXPECT_EQ(kvi_test::ExecArguments(values.at("Exec")), QStringList{folder + "kestrovapro24d"});
+        EXPECT_EQ(kvi_test::ExecArguments(values.at("Exec")),
+                  QStringList{folder + "kestrovapro24d"});
         EXPECT_EQ(values.at("Path"), folder);
         const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
         if (validate.isEmpty()) {
@@ -136,8 +141,8 @@ TEST_F(InstallRunTest, InstallToTheDefaultFolderWithBothShortcuts) {
     FinalScreen final;
     Robot().Then(Press("frmInstall", "cmdInstall"));
     Robot().Then([](QWidget& w) { kvi_test::ClickButton(w, "cmdOK"); });  // the default folder
-    Robot().Then(Press("frmInstall", "cmdInstall"));  // Yes: desktop
-    Robot().Then(Press("frmInstall", "cmdInstall"));  // Yes: programs menu
+    Robot().Then(Press("frmInstall", "cmdInstall"));                      // Yes: desktop
+    Robot().Then(Press("frmInstall", "cmdInstall"));                      // Yes: programs menu
     Robot().Then(Final(&final));
     Run();
     ExpectInstalled(folder);
@@ -148,8 +153,12 @@ TEST_F(InstallRunTest, InstallToTheDefaultFolderWithBothShortcuts) {
     EXPECT_FALSE(final.installShown);
     EXPECT_EQ(final.exit, QRect(16, 328, kvi::frmInstall::kInnerWidth - 32, 25));
     // Nothing else changed in the home.
-    QStringList expected{"/Desktop/" + kEntry, "/.local", "/.local/share", "/.local/share/applications",
-                         "/.local/share/applications/" + kEntry, "/Kestrova"};
+    QStringList expected{"/Desktop/" + kEntry,
+                         "/.local",
+                         "/.local/share",
+                         "/.local/share/applications",
+                         "/.local/share/applications/" + kEntry,
+                         "/Kestrova"};
     for (const QString& name : manifest_) expected << "/Kestrova/" + name;
     QStringList added = AddedInHome();
     added.sort();
@@ -160,7 +169,9 @@ TEST_F(InstallRunTest, InstallToTheDefaultFolderWithBothShortcuts) {
 TEST_F(InstallRunTest, WelcomeExitEnterOrCloseEndsWithoutCopying) {
     const std::vector<ModalRobot::Step> ways = {
         Press("frmInstall", "cmdExit"),
-        [](QWidget& w) { kvi_test::PressKey(w.findChild<QPushButton*>("cmdExit"), Qt::Key_Return); },
+        [](QWidget& w) {
+            kvi_test::PressKey(w.findChild<QPushButton*>("cmdExit"), Qt::Key_Return);
+        },
         [](QWidget& w) { w.close(); },
     };
     for (const auto& way : ways) {
@@ -175,16 +186,21 @@ TEST_F(InstallRunTest, NoShortcutsNameTheFolderAndTheProgram) {
     const QString folder = home_.home() + "/Games/";
     FinalScreen final;
     // Escape starts the installation; Enter and the close box answer No.
-    Robot().Then([](QWidget& w) { kvi_test::PressKey(w.findChild<QPushButton*>("cmdExit"), Qt::Key_Escape); });
+    Robot().Then([](QWidget& w) {
+        kvi_test::PressKey(w.findChild<QPushButton*>("cmdExit"), Qt::Key_Escape);
+    });
     Robot().Then(ChooseFolder(folder));
-    Robot().Then([](QWidget& w) { kvi_test::PressKey(w.findChild<QPushButton*>("cmdExit"), Qt::Key_Return); });
+    Robot().Then([](QWidget& w) {
+        kvi_test::PressKey(w.findChild<QPushButton*>("cmdExit"), Qt::Key_Return);
+    });
     Robot().Then([](QWidget& w) { w.close(); });
     Robot().Then(Final(&final));
     Run();
     ExpectInstalled(folder);
     EXPECT_EQ(Installer().ShortcutCount, 0);
-    EXPECT_EQ(final.lines, (QStringList{"Installation complete", "To play Kestrova navigate to ", folder,
-                                        "and run the file named kestrovapro24d", "Enjoy!"}));
+    EXPECT_EQ(final.lines,
+              (QStringList{"Installation complete", "To play Kestrova navigate to ", folder,
+                           "and run the file named kestrovapro24d", "Enjoy!"}));
     EXPECT_FALSE(QFileInfo::exists(home_.home() + "/Desktop/" + kEntry));
     EXPECT_FALSE(QFileInfo::exists(home_.home() + "/.local"));
 }
@@ -285,19 +301,22 @@ TEST_F(InstallRunTest, CopyFailingMidwayKeepsWhatWasCopiedAndTheWelcomeScreen) {
     for (const QString& name : manifest_.mid(0, manifest_.size() - 1))
         EXPECT_TRUE(QFileInfo(folder + name).isFile()) << name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + last + "/inside").isDir());
-    EXPECT_TRUE(QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
+    EXPECT_TRUE(
+        QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 // Every entry of a folder with its mode and, for a file, its bytes.
 std::map<QString, QString> ContentsOf(const QString& folder) {
     std::map<QString, QString> out;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                            QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot)) {
         struct stat st {};
         ::lstat(QFile::encodeName(info.filePath()).constData(), &st);
         QFile file(info.filePath());
-        const QByteArray bytes = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        out[info.fileName()] = QString::number(st.st_mode, 8) + " " + QString::fromLatin1(bytes.toHex());
+        const QByteArray bytes =
+            info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        out[info.fileName()] =
+            QString::number(st.st_mode, 8) + " " + QString::fromLatin1(bytes.toHex());
     }
     return out;
 }
@@ -327,7 +346,8 @@ TEST_F(InstallRunTest, AReadOnlyGameFileInTheFolderStopsTheCopyingBeforeAnything
         Robot().Then(Press("frmInstall", "cmdExit"));  // the welcome screen stays
         Run();
         EXPECT_EQ(text, "File, folder, or device error.\n\nCheck drive and path.\n\n");
-        EXPECT_TRUE(Installer().LastErrorText.startsWith(folder + protectedName + " is read-only, Error #75"))
+        EXPECT_TRUE(Installer().LastErrorText.startsWith(folder + protectedName +
+                                                         " is read-only, Error #75"))
             << Installer().LastErrorText.toStdString();
         EXPECT_EQ(ContentsOf(folder), before);
     }
@@ -337,7 +357,8 @@ TEST_F(InstallRunTest, AReadOnlyGameFileInTheFolderStopsTheCopyingBeforeAnything
 // folder, each time the bar is resized.
 class CopyBarWatch : public QObject {
 public:
-    CopyBarWatch(QString folder, QStringList names) : folder_(std::move(folder)), names_(std::move(names)) {}
+    CopyBarWatch(QString folder, QStringList names)
+        : folder_(std::move(folder)), names_(std::move(names)) {}
     struct Seen {
         int width;
         int filesInFolder;
@@ -347,7 +368,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             int present = 0;
-            for (const QString& name : names_) present += QFileInfo(folder_ + name).isFile() ? 1 : 0;
+            for (const QString& name : names_)
+                present += QFileInfo(folder_ + name).isFile() ? 1 : 0;
             seen.push_back({static_cast<QWidget*>(watched)->width(), present});
         }
         return false;
@@ -393,9 +415,15 @@ TEST_F(InstallRunTest, CopyBarIsFullExactlyWhenTheLastFileIsCopied) {
 }
 
 TEST_F(InstallRunTest, BadOrMissingManifestCopiesNothing) {
-    struct Case { const char* content; };
-    const Case cases[] = {{nullptr}, {"kestrovapro24d\n../package/kvinstall\n"}, {"kvinstall\n"},
-                          {"kestrovapro24d\nstray.txt\nno-such-file\n"}, {"kestrovapro24d\n.\n"}, {"\n\n"}};
+    struct Case {
+        const char* content;
+    };
+    const Case cases[] = {{nullptr},
+                          {"kestrovapro24d\n../package/kvinstall\n"},
+                          {"kvinstall\n"},
+                          {"kestrovapro24d\nstray.txt\nno-such-file\n"},
+                          {"kestrovapro24d\n.\n"},
+                          {"\n\n"}};
     for (const Case& c : cases) {
         QFile::remove(source_ + "kvinstall.files");
         if (c.content) {
@@ -409,8 +437,10 @@ TEST_F(InstallRunTest, BadOrMissingManifestCopiesNothing) {
         Robot().Then(AnswerMessage("Error", 0, &text));
         Robot().Then(Press("frmInstall", "cmdExit"));
         Run();
-        EXPECT_TRUE(text.startsWith("File, folder, or device error.")) << (c.content ? c.content : "none");
-        EXPECT_TRUE(QDir(home_.home() + "/Kestrova").entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(text.startsWith("File, folder, or device error."))
+            << (c.content ? c.content : "none");
+        EXPECT_TRUE(
+            QDir(home_.home() + "/Kestrova").entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 }
 
@@ -424,10 +454,11 @@ TEST_F(InstallRunTest, AFreshHomeWithoutADesktopFolderGetsOneWithTheShortcut) {
         QString configHome, dirsLine, desktop;
     } cases[] = {
         {"no user-dirs.dirs", home_.home() + "/.config", "", home_.home() + "/Desktop"},
-        {"$HOME in user-dirs.dirs", home_.home() + "/.config", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n",
-         home_.home() + "/Schreibtisch"},
+        {"$HOME in user-dirs.dirs", home_.home() + "/.config",
+         "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", home_.home() + "/Schreibtisch"},
         {"user-dirs.dirs in XDG_CONFIG_HOME", elsewhere,
-         "XDG_DESKTOP_DIR=\"" + home_.root() + "/Bureau/Mon bureau\"\n", home_.root() + "/Bureau/Mon bureau"},
+         "XDG_DESKTOP_DIR=\"" + home_.root() + "/Bureau/Mon bureau\"\n",
+         home_.root() + "/Bureau/Mon bureau"},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -437,7 +468,8 @@ TEST_F(InstallRunTest, AFreshHomeWithoutADesktopFolderGetsOneWithTheShortcut) {
             QDir().mkpath(c.configHome);
             QFile dirs(c.configHome + "/user-dirs.dirs");
             ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-            dirs.write(("# written by a test\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n" + c.dirsLine).toUtf8());
+            dirs.write(
+                ("# written by a test\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n" + c.dirsLine).toUtf8());
         }
         ASSERT_EQ(kvi::DesktopFolder(), c.desktop);
         ASSERT_FALSE(QFileInfo::exists(c.desktop));
@@ -470,8 +502,9 @@ TEST_F(InstallRunTest, ADesktopThatCannotBeMadeGivesItsMessageAndTheMenuEntrySti
     Robot().Then(Press("frmInstall", "cmdInstall"));
     Robot().Then(Final(&final));
     Run();
-    EXPECT_EQ(text, "Unfortunately, the attempt to create a desktop shortcut failed.\n\n"
-                    "However, you should be able to create one yourself.");
+    EXPECT_EQ(text,
+              "Unfortunately, the attempt to create a desktop shortcut failed.\n\n"
+              "However, you should be able to create one yourself.");
     EXPECT_TRUE(Installer().LastErrorText.endsWith(" occurred, at: CreateShortcut\r"));
     EXPECT_EQ(Installer().ShortcutCount, 1);
     EXPECT_EQ(final.lines.value(2), "Enjoy!");  // empty when the run ended early

@@ -1,10 +1,10 @@
 // The installer's main window: its keys, close box, dice and error key.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "install_window.h"
 #include "installer_state.h"
@@ -38,7 +38,10 @@ TEST_F(InstallWindowTest, WelcomeScreenShowsItsTextsAndButtons) {
 }
 
 TEST_F(InstallWindowTest, KeysAndCloseBoxOfAQuestion) {
-    struct Case { const char* how; int answer; };
+    struct Case {
+        const char* how;
+        int answer;
+    };
     // Escape presses Yes (the cancel button), Enter presses No, the close box leaves 0.
     const Case cases[] = {{"escape", 6}, {"enter", 7}, {"close", 0}, {"yes", 6}, {"no", 7}};
     for (const Case& c : cases) {
@@ -110,7 +113,8 @@ TEST_F(InstallWindowTest, ClicksOutsideTheDiceChangeNothing) {
     const QPoint misses[] = {{40, 19}, {40, 62}, {31, 30}, {74, 30}, {100, 40}, {20, 40}};
     for (const QPoint& at : misses) {
         int interval = 80, direction = 1;
-        EXPECT_FALSE(kvi::ClickDice(at.x(), at.y(), interval, direction)) << at.x() << "," << at.y();
+        EXPECT_FALSE(kvi::ClickDice(at.x(), at.y(), interval, direction))
+            << at.x() << "," << at.y();
         EXPECT_EQ(interval, 80);
         EXPECT_EQ(direction, 1);
     }
@@ -145,7 +149,8 @@ TEST_F(InstallWindowTest, DiceTurnThroughSixteenFrames) {
     // A red die stands where the frames are drawn.
     bool red = false;
     for (int y = 24; y < 65 && !red; ++y)
-        for (int x = 30; x < 77 && !red; ++x) red = qRed(shot.pixel(x, y)) > 150 && qGreen(shot.pixel(x, y)) < 80;
+        for (int x = 30; x < 77 && !red; ++x)
+            red = qRed(shot.pixel(x, y)) > 150 && qGreen(shot.pixel(x, y)) < 80;
     EXPECT_TRUE(red);
 }
 
@@ -170,11 +175,16 @@ TEST_F(InstallWindowTest, CopyBarFillsThePanelFromTheLeft) {
 }
 
 TEST_F(InstallWindowTest, CtrlAltEShowsTheLastErrorOnlyWhenThereIsOne) {
-    struct Case { Qt::KeyboardModifiers mods; const char* error; bool shown; };
-    const Case cases[] = {{Qt::ControlModifier | Qt::AltModifier, "Boom", true},
-                          {Qt::ControlModifier | Qt::AltModifier, "", false},
-                          {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, "Boom", false},
-                          {Qt::ControlModifier, "Boom", false}};
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        const char* error;
+        bool shown;
+    };
+    const Case cases[] = {
+        {Qt::ControlModifier | Qt::AltModifier, "Boom", true},
+        {Qt::ControlModifier | Qt::AltModifier, "", false},
+        {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, "Boom", false},
+        {Qt::ControlModifier, "Boom", false}};
     for (const Case& c : cases) {
         Installer().LastErrorText = c.error;
         frmInstall w;

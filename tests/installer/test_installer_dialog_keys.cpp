@@ -1,10 +1,10 @@
 // Esc and Enter in each of the installer's windows, sent to a button that is neither the
 // default nor the cancel one while it holds the focus: Enter still presses the default
 // button and Esc the cancel button (or nothing where the window has none).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -83,7 +83,8 @@ TEST_P(InstallerDialogKeys, TheDefaultAndCancelButtonsTakeTheKeys) {
     Installer().MsgResult = 0;
     {
         ModalRobot robot;  // any other window coming up is unexpected
-        if (*c.message != '\0') robot.Then(kvi_test::AnswerMessage(QString::fromLatin1(c.message), 0));
+        if (*c.message != '\0')
+            robot.Then(kvi_test::AnswerMessage(QString::fromLatin1(c.message), 0));
         kvi_test::PressKey(d->focusWidget(), c.key);
         QApplication::processEvents();
         EXPECT_TRUE(robot.Done());

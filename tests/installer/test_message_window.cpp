@@ -1,4 +1,5 @@
 // The installer's message box and window helpers.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -8,11 +9,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "installer_helpers.h"
-#include "installer_test_helpers.h"
 #include "installer_state.h"
+#include "installer_test_helpers.h"
 #include "message_window.h"
 
 namespace {
@@ -44,10 +44,16 @@ protected:
 };
 
 TEST_F(InstallerMessageTest, ShortMessageGetsTheLeastWidthPlusTheIconsShare) {
-    struct Case { int flags; int width; };
+    struct Case {
+        int flags;
+        int width;
+    };
     // 2445 twips, and for an icon (its width + 15, + 20 for the stop sign) pixels more.
-    const Case cases[] = {{0x1, 2445 / 15}, {0x101, 163 + 32 + 15}, {0x201, 163 + 32 + 20},
-                          {0x401, 163 + 42 + 15}, {0x301, 163 + 32 + 15}};
+    const Case cases[] = {{0x1, 2445 / 15},
+                          {0x101, 163 + 32 + 15},
+                          {0x201, 163 + 32 + 20},
+                          {0x401, 163 + 42 + 15},
+                          {0x301, 163 + 32 + 15}};
     for (const Case& c : cases) {
         auto box = Box("Short.", c.flags);
         EXPECT_EQ(box->width(), c.width) << std::hex << c.flags;
@@ -87,15 +93,20 @@ TEST_F(InstallerMessageTest, StopIconOKIsDefaultHoldsFocusAndAnswersOne) {
         EXPECT_TRUE(ok->isDefault());
         EXPECT_TRUE(ok->hasFocus());
         Installer().MsgResult = 0;
-        if (byEnter) kvi_test::PressKey(ok, Qt::Key_Return);
-        else kvi_test::ClickAt(ok, ok->rect().center());
+        if (byEnter)
+            kvi_test::PressKey(ok, Qt::Key_Return);
+        else
+            kvi_test::ClickAt(ok, ok->rect().center());
         EXPECT_EQ(Installer().MsgResult, 1);
         EXPECT_FALSE(box->isVisible());
     }
 }
 
 TEST_F(InstallerMessageTest, IconFlagsShowOnlyTheFirstIcon) {
-    struct Case { int flags; QSize icon; };
+    struct Case {
+        int flags;
+        QSize icon;
+    };
     const Case cases[] = {{0x101, {32, 32}}, {0x201, {32, 32}}, {0x401, {42, 40}},
                           {0x301, {32, 32}}, {0x701, {32, 32}}, {0x601, {32, 32}}};
     // The information hand wins over the stop sign, the stop sign over the question mark.
@@ -114,9 +125,13 @@ TEST_F(InstallerMessageTest, IconFlagsShowOnlyTheFirstIcon) {
 }
 
 TEST_F(InstallerMessageTest, InputBoxesFollowTheirFlags) {
-    struct Case { int flags; bool first; bool second; };
-    const Case cases[] = {{0x1, false, false}, {0x41, true, false}, {0xC1, true, true},
-                          {0x81, false, false}};
+    struct Case {
+        int flags;
+        bool first;
+        bool second;
+    };
+    const Case cases[] = {
+        {0x1, false, false}, {0x41, true, false}, {0xC1, true, true}, {0x81, false, false}};
     for (const Case& c : cases) {
         auto box = Box("Amount?", c.flags);
         EXPECT_EQ(box->txtInput[0]->isVisibleTo(box.get()), c.first) << std::hex << c.flags;
@@ -135,7 +150,10 @@ TEST_F(InstallerMessageTest, InputBoxesFollowTheirFlags) {
 }
 
 TEST_F(InstallerMessageTest, ButtonsAnswerAndInputsGiveAmounts) {
-    struct Case { int button; int answer; };
+    struct Case {
+        int button;
+        int answer;
+    };
     const Case cases[] = {{0, 1}, {1, 6}, {2, 7}, {3, 2}, {4, 1}};
     for (const Case& c : cases) {
         auto box = Box("Pick", 0x1F | 0xC0);
@@ -184,10 +202,14 @@ TEST_F(InstallerMessageTest, BoxWithoutButtonsEnds15PixelsBelowItsText) {
 }
 
 TEST_F(InstallerMessageTest, AmountTextsConvert) {
-    struct Case { const char* text; std::int64_t amount; bool error; };
-    const Case cases[] = {{"", 0, false}, {"0", 0, false}, {"12", 120000, false},
+    struct Case {
+        const char* text;
+        std::int64_t amount;
+        bool error;
+    };
+    const Case cases[] = {{"", 0, false},           {"0", 0, false},     {"12", 120000, false},
                           {"-3.25", -32500, false}, {".5", 5000, false}, {"abc", 0, false},
-                          {"12x", 0, true}, {"1e999", 0, true}};
+                          {"12x", 0, true},         {"1e999", 0, true}};
     for (const Case& c : cases) {
         Installer().LastErrorText.clear();
         EXPECT_EQ(kvi::CurrencyConversion(c.text), c.amount) << c.text;
@@ -207,11 +229,11 @@ TEST(InstallerHelpersTest, InsetFrameRingsLieJustOutsideTheRectangle) {
         kvi::DrawInsetFrame(p, 2, 240, 100, 300, 20);
     }
     const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
-    EXPECT_EQ(image.pixel(260, 320), white);  // bottom line of the first ring
-    EXPECT_EQ(image.pixel(238, 310), grey);   // left line of the second ring
-    EXPECT_EQ(image.pixel(239, 310), grey);   // left line of the first ring
-    EXPECT_EQ(image.pixel(340, 310), white);  // right line of the first ring
-    EXPECT_EQ(image.pixel(260, 299), grey);   // top line of the first ring
+    EXPECT_EQ(image.pixel(260, 320), white);          // bottom line of the first ring
+    EXPECT_EQ(image.pixel(238, 310), grey);           // left line of the second ring
+    EXPECT_EQ(image.pixel(239, 310), grey);           // left line of the first ring
+    EXPECT_EQ(image.pixel(340, 310), white);          // right line of the first ring
+    EXPECT_EQ(image.pixel(260, 299), grey);           // top line of the first ring
     EXPECT_EQ(image.pixel(260, 310), qRgb(0, 0, 0));  // the inside stays
     image.save(QDir::tempPath() + "/kvinstall-inset-frame.png");
 

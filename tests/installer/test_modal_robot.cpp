@@ -1,7 +1,7 @@
 // The robot that answers the installer's modal windows in the tests: a window that its
 // step leaves on top ends the run with what it shows, rather than waiting for ever.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "installer_state.h"
 #include "installer_test_helpers.h"
@@ -28,7 +28,8 @@ TEST(ModalRobotTest, AWindowItsStepLeavesOnTopIsReportedAndClosedAtTheDeadline) 
     box.exec();
     ASSERT_EQ(robot.stuck.size(), 1);
     EXPECT_EQ(robot.stuck[0].toStdString(),
-              "frmMsg: Error: File, folder, or device error.\n\nCheck drive and path. / [OK] (1 steps dropped)");
+              "frmMsg: Error: File, folder, or device error.\n\nCheck drive and path. / [OK] (1 "
+              "steps dropped)");
     EXPECT_TRUE(robot.Done());
     robot.stuck.clear();
 }

@@ -64,7 +64,8 @@ TEST(Picture, ResizeKeepsTheTopLeftAndFillsTheRest) {
 // sheets draw their discs.
 void PixelDisc(Picture& pic, double cx, double cy, double radius, ColorRef color) {
     for (int j = static_cast<int>(cy - radius - 1); j <= static_cast<int>(cy + radius + 1); ++j) {
-        for (int i = static_cast<int>(cx - radius - 1); i <= static_cast<int>(cx + radius + 1); ++i) {
+        for (int i = static_cast<int>(cx - radius - 1); i <= static_cast<int>(cx + radius + 1);
+             ++i) {
             const double dx = i - cx + 0.5;
             const double dy = j - cy + 0.5;
             if (dx * dx + dy * dy <= radius * radius) {
@@ -197,12 +198,14 @@ TEST(PictureBlit, ClipsAtEveryEdgeOfBothPictures) {
     struct Case {
         int x, y, w, h, sx, sy;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {-3, -4, 10, 8, 0, 0},   {15, 17, 10, 8, 0, 0},  {5, 5, 10, 8, -2, -3},
         {0, 0, 10, 8, 4, 5},     {-20, 0, 10, 8, 0, 0},  {3, 2, 50, 50, 0, 0},
         {-1, -1, 30, 30, -5, -5}, {2, 2, 0, 5, 0, 0},    {2, 2, 5, -5, 0, 0},
         {19, 19, 1, 1, 9, 7},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Picture dst(20, 20, RGB(1, 1, 1));
         const Picture want = ExpectedCopy(dst, src, c.x, c.y, c.w, c.h, c.sx, c.sy);
@@ -219,7 +222,8 @@ TEST(PictureBlit, ClipsAtEveryEdgeOfBothPictures) {
 }
 
 TEST(PictureBlit, OverlappingCopyWithinOnePicture) {
-    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{2, 1}, {-2, -1}, {0, 3}, {3, 0}}) {
+    for (const auto& [dx, dy] :
+         std::vector<std::pair<int, int>>{{2, 1}, {-2, -1}, {0, 3}, {3, 0}}) {
         Picture pic = Numbered(12, 10);
         const Picture before = pic;
         const Picture want = ExpectedCopy(before, before, 2 + dx, 2 + dy, 6, 5, 2, 2);

@@ -15,9 +15,9 @@ namespace {
 using test::CountColor;
 using test::InkBounds;
 
-using test::kWhite;
-using test::kRed;
 using test::kBlue;
+using test::kRed;
+using test::kWhite;
 
 TEST(PictureLine, LineToLeavesOutTheLastPixel) {
     Picture pic(12, 12, 0);
@@ -73,7 +73,8 @@ TEST(PictureLine, LinesLeavingThePictureKeepTheirPixels) {
         for (const QPoint& p : StepPath(a, b)) {
             want.SetPixelV(p.x(), p.y(), kWhite);
         }
-        ASSERT_TRUE(pic.Image() == want.Image()) << a.x() << "," << a.y() << " to " << b.x() << "," << b.y();
+        ASSERT_TRUE(pic.Image() == want.Image())
+            << a.x() << "," << a.y() << " to " << b.x() << "," << b.y();
     }
 }
 
@@ -173,8 +174,9 @@ TEST(PictureShape, RectangleLeavesOutRightAndBottomEdges) {
 }
 
 TEST(PictureShape, EllipseFillsItsBoxLessRightAndBottomEdges) {
-    for (const QRect& box : {QRect(QPoint(2, 2), QPoint(11, 11)), QRect(QPoint(3, 5), QPoint(24, 14)),
-                             QRect(QPoint(1, 1), QPoint(4, 4))}) {
+    for (const QRect& box :
+         {QRect(QPoint(2, 2), QPoint(11, 11)), QRect(QPoint(3, 5), QPoint(24, 14)),
+          QRect(QPoint(1, 1), QPoint(4, 4))}) {
         Picture pic(30, 30, 0);
         pic.SelectPen(CreatePen(PS_SOLID, 1, kRed));
         pic.SelectBrush(CreateSolidBrush(kBlue));
@@ -303,7 +305,7 @@ TEST(PicturePath, StrokeAndFillClosesOpenFigures) {
     pic.LineTo(15, 15);
     pic.EndPath();
     ASSERT_TRUE(pic.StrokeAndFillPath());
-    EXPECT_EQ(pic.GetPixel(8, 8), kRed);   // the closing diagonal
+    EXPECT_EQ(pic.GetPixel(8, 8), kRed);  // the closing diagonal
     EXPECT_EQ(pic.GetPixel(12, 5), kBlue);
     EXPECT_EQ(pic.GetPixel(5, 12), 0u);
 }

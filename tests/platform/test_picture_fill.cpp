@@ -10,10 +10,10 @@ namespace {
 
 using test::CountColor;
 
-using test::kWhite;
-using test::kRed;
-using test::kGreen;
 using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
 
 TEST(PictureFill, DoesNotLeakThroughADiagonalLine) {
     for (const FloodFillType type : {FLOODFILLSURFACE, FLOODFILLBORDER}) {

@@ -52,11 +52,13 @@ Picture DrawSample(bool antialias) {
     pic.SetTextColor(RGB(255, 255, 255));
     pic.SelectFont(CreateFontA(26, 0, FW_NORMAL, false, false, false, QStringLiteral("Arial")));
     pic.TextOut(150, 140, QStringLiteral("PASS LINE"));
-    pic.SelectFont(CreateFontA(22, 900, FW_NORMAL, false, false, false, QStringLiteral("Times New Roman")));
+    pic.SelectFont(
+        CreateFontA(22, 900, FW_NORMAL, false, false, false, QStringLiteral("Times New Roman")));
     pic.TextOut(40, 260, QStringLiteral("DON'T PASS"));
     pic.SelectFont(CreateFontA(20, 450, FW_BOLD, false, false, false, QStringLiteral("Arial")));
     pic.TextOut(200, 290, QStringLiteral("Big 6"));
-    pic.SelectFont(CreateFontA(18, 2700, FW_NORMAL, true, false, false, QStringLiteral("Courier New")));
+    pic.SelectFont(
+        CreateFontA(18, 2700, FW_NORMAL, true, false, false, QStringLiteral("Courier New")));
     pic.TextOut(450, 60, QStringLiteral("FIELD"));
     // A sprite: mask ANDed, image XORed.
     Picture sprite(40, 20, RGB(255, 255, 255));
@@ -80,7 +82,8 @@ TEST(PictureSample, DrawsEverythingWithoutSmoothingColours) {
     if (!path.isEmpty()) {
         EXPECT_TRUE(pic.Image().save(QString::fromLocal8Bit(path)));
         const Picture smooth = DrawSample(true);
-        EXPECT_TRUE(smooth.Image().save(QString::fromLocal8Bit(path) + QStringLiteral(".smooth.png")));
+        EXPECT_TRUE(
+            smooth.Image().save(QString::fromLocal8Bit(path) + QStringLiteral(".smooth.png")));
     }
 }
 

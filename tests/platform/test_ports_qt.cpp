@@ -129,7 +129,8 @@ TEST(QtHelp, TheMessageTakesTheTitleOfTheProgramsLanguage) {
     ScopedRecordingPorts rec;
     QTemporaryDir dir;
     std::string word = "Ayuda";
-    QtHelpPort help(dir.path() + "/", [](const QUrl&) { return true; }, [&word] { return word; });
+    QtHelpPort help(
+        dir.path() + "/", [](const QUrl&) { return true; }, [&word] { return word; });
     help.ShowTopic(105);
     word = "Hilfe";
     help.ShowContents();
@@ -248,7 +249,10 @@ TEST(QtClock, ThrottledYieldSkipsTurnsWithinAMillisecond) {
     QtClockPort clock;
     int ran = 0;
     QObject receiver;
-    const auto post = [&] { QMetaObject::invokeMethod(&receiver, [&ran] { ++ran; }, Qt::QueuedConnection); };
+    const auto post = [&] {
+        QMetaObject::invokeMethod(
+            &receiver, [&ran] { ++ran; }, Qt::QueuedConnection);
+    };
     QElapsedTimer since;
     since.start();
     post();

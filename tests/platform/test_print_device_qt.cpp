@@ -189,14 +189,16 @@ TEST(QtPrintingPort, ThePdfPrinterIsNamedByItsFolder) {
         QString folder;
         std::string name;
     } const cases[] = {
-        {home + "/.local/share/Kestrova/printouts/", "PDF files in ~/.local/share/Kestrova/printouts"},
+        {home + "/.local/share/Kestrova/printouts/",
+         "PDF files in ~/.local/share/Kestrova/printouts"},
         {home + "/", "PDF files in ~"},
         {home, "PDF files in ~"},
         {"", "PDF files in ~"},
         {home + "a/printouts", "PDF files in " + (home + "a/printouts").toStdString()},
         {"/srv/kestrova/printouts/", "PDF files in /srv/kestrova/printouts"},
     };
-    for (const Case& c : cases) EXPECT_EQ(QtPrintingPort::PdfPrinterNameFor(c.folder), c.name) << c.folder.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(QtPrintingPort::PdfPrinterNameFor(c.folder), c.name) << c.folder.toStdString();
 
     const QString printouts = home + "/.local/share/Kestrova/printouts/";
     QtPrintingPort printing(printouts);

@@ -52,7 +52,8 @@ inline void KeepTableBetsUp() {
         };
         keep(43, 10);
         // Full odds: the most the table allows behind the line bet at this point.
-        if (g.Point != 0 && g.BetAmount(seat, 44).IsZero()) g.BetAmount(seat, 44) = MaxBetAllowed(seat, 44);
+        if (g.Point != 0 && g.BetAmount(seat, 44).IsZero())
+            g.BetAmount(seat, 44) = MaxBetAllowed(seat, 44);
         keep(45, 10);
         keep(33, 12);
         keep(34, 12);
@@ -61,7 +62,8 @@ inline void KeepTableBetsUp() {
         // Same Bet keeps a lost come point up, so each come bet that moves onto a number
         // would grow its stack for ever; the extra is taken down here.
         for (int bet = 19; bet <= 24; ++bet)
-            if (g.BetAmount(seat, bet) > Money::FromWhole(10)) g.BetAmount(seat, bet) = Money::FromWhole(10);
+            if (g.BetAmount(seat, bet) > Money::FromWhole(10))
+                g.BetAmount(seat, bet) = Money::FromWhole(10);
     }
 }
 

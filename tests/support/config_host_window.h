@@ -28,13 +28,13 @@
 #include "config/comps_page.h"
 #include "config/configure_host.h"
 #include "config/configure_print.h"
-#include "config/payoffs_page.h"
-#include "config/probability_page.h"
 #include "config/denomination_boxes.h"
 #include "config/misc_page.h"
 #include "config/page_metrics.h"
-#include "config/sound_page.h"
+#include "config/payoffs_page.h"
+#include "config/probability_page.h"
 #include "config/settings_validation.h"
+#include "config/sound_page.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/window_helpers_qt.h"
@@ -80,14 +80,17 @@ public:
         AddPage(kTabPayoffs, QStringLiteral("Payoffs"), payoffs);
         AddPage(kTabProbability, QStringLiteral("Probability"), probability);
         AddPage(kTabAdvantage, QStringLiteral("Advantage"), advantage);
-        mnuRestoreDefaultDenoms = mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
-        QObject::connect(mnuRestoreDefaultDenoms, &QAction::triggered, checks, [this] { checks->RestoreDefaults(); });
+        mnuRestoreDefaultDenoms =
+            mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
+        QObject::connect(mnuRestoreDefaultDenoms, &QAction::triggered, checks,
+                         [this] { checks->RestoreDefaults(); });
         menuBar->addMenu(colors->mnuOptionsColors);
         mnuOptionsAdvantage->addAction(advantage->mnuShowMiscData);
         mnuOptionsAdvantage->addAction(advantage->mnuIncludeZeroOutcomes);
         QObject::connect(mnuPrintAdvPay, &QAction::triggered, this, [] { PrintAdvPayClick(); });
         misc->OnFontSizeChanged([this] { RelayoutPages(); });
-        QObject::connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabClicked(index); });
+        QObject::connect(tabs, &QTabBar::tabBarClicked, this,
+                         [this](int index) { TabClicked(index); });
         resize(9000 / 15 + 20, 5600 / 15 + 170);
         hooks().ConfigureWindowActive = [] { return true; };
     }
@@ -107,7 +110,8 @@ public:
         comps->Fill();
         bankroll->Fill();
         bets->Fill();
-        if (!isVisible()) advantage->resize(width(), height() - 60);  // its size before the window shows
+        if (!isVisible())
+            advantage->resize(width(), height() - 60);  // its size before the window shows
         advantage->SetSizes();
         advantage->Fill();
         bets->ApplyColours();
@@ -148,9 +152,12 @@ public:
     bool SettingControls() const override { return settingControls; }
     void SetSettingControls(bool on) override { settingControls = on; }
     int PayoffRowHeight() const override {
-        return static_cast<int>(std::nearbyint(QFontMetricsF(WindowFont(BaseFontPoints(), false)).height() + 2));
+        return static_cast<int>(
+            std::nearbyint(QFontMetricsF(WindowFont(BaseFontPoints(), false)).height() + 2));
     }
-    double BaseFontPoints() const override { return gs().BaseFontSize > 0 ? gs().BaseFontSize : 11; }
+    double BaseFontPoints() const override {
+        return gs().BaseFontSize > 0 ? gs().BaseFontSize : 11;
+    }
     void DrawSelectedChecks() override {
         ++checkDraws;
         checksDice->DrawSelectedChecks();
@@ -184,16 +191,22 @@ public:
     }
     void FocusControl(const std::string& name, int index) override {
         QWidget* control = nullptr;
-        if (name == "txtRollsPerHour") control = checksDice->txtRollsPerHour;
-        else if (name == "txtDenomination" && index >= 0 && index < 5) control = checks->txtDenomination[static_cast<std::size_t>(index)];
-        else if (name == "txtPayoffs") control = payoffs->txtPayoffs;
-        else control = bets->Control(name);
+        if (name == "txtRollsPerHour")
+            control = checksDice->txtRollsPerHour;
+        else if (name == "txtDenomination" && index >= 0 && index < 5)
+            control = checks->txtDenomination[static_cast<std::size_t>(index)];
+        else if (name == "txtPayoffs")
+            control = payoffs->txtPayoffs;
+        else
+            control = bets->Control(name);
         focused = name + "(" + std::to_string(index) + ")";
         if (control) control->setFocus(Qt::OtherFocusReason);
     }
 
     void CommitPayoffEntry() override { payoffs->CommitEntry(); }
-    void SelectPayoffCell(bool fieldGrid, int scroll, int row) override { payoffs->SelectCell(fieldGrid, scroll, row); }
+    void SelectPayoffCell(bool fieldGrid, int scroll, int row) override {
+        payoffs->SelectCell(fieldGrid, scroll, row);
+    }
 
     QMenuBar* menuBar = nullptr;
     QAction* mnuFile = nullptr;

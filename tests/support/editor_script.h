@@ -36,7 +36,8 @@ inline void LoadEditorScript(int lineCount) {
     GameState& g = gs();
     g.EditorLines.assign(1, "");
     for (int k = 0; k < lineCount; ++k)
-        g.EditorLines.emplace_back(kEditorScriptBlock[std::size_t(k) % std::size(kEditorScriptBlock)]);
+        g.EditorLines.emplace_back(
+            kEditorScriptBlock[std::size_t(k) % std::size(kEditorScriptBlock)]);
     g.EditorLineCount = lineCount;
 }
 

@@ -18,7 +18,8 @@ template <typename Table>
 inline std::uint64_t FastPathHashRows(const Table& t, std::size_t firstRow, std::size_t lastRow) {
     const auto* data = t.values().data() + t.dim0() * firstRow;
     const std::size_t bytes = sizeof(*data) * t.dim0() * (lastRow - firstRow + 1);
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), bytes));
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(data), bytes));
 }
 
 template <typename Table>
@@ -39,9 +40,9 @@ inline std::uint64_t FastPathDigest() {
     mix(FastPathHashAll(g.ComeBetMoved));
     mix(FastPathHashAll(g.TotalOnTable));
     mix(FastPathHashAll(g.Bankroll));
-    for (const Money m : {g.AcceptedChange, g.InputAmount, g.MinAllowedAmount, g.MaxAllowedAmount,
-                          g.BuyVigAmount, g.LayVigAmount, g.OddsMultiple, g.PressUnit, g.PayoffExact,
-                          g.PayoffRounded})
+    for (const Money m :
+         {g.AcceptedChange, g.InputAmount, g.MinAllowedAmount, g.MaxAllowedAmount, g.BuyVigAmount,
+          g.LayVigAmount, g.OddsMultiple, g.PressUnit, g.PayoffExact, g.PayoffRounded})
         mix(static_cast<std::uint64_t>(m.Raw()));
     mix(static_cast<std::uint64_t>(g.TakeBetDown));
     mix(std::hash<std::string>{}(g.MsgText));

@@ -1,7 +1,7 @@
 // Test entry point for tests that drive real widgets: one QApplication for the
 // whole executable, on the offscreen platform unless a display was asked for.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

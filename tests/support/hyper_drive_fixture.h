@@ -5,13 +5,13 @@
 // pixels, is taken the same way from both.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +51,8 @@ inline std::vector<std::string> ShownFigures(QWidget* window) {
             line << " '" << b->text().toStdString() << "' " << b->isChecked() << b->isEnabled();
         if (auto* s = qobject_cast<QScrollBar*>(w))
             line << ' ' << s->minimum() << ".." << s->maximum() << " at " << s->value();
-        if (auto* c = qobject_cast<QComboBox*>(w)) line << " '" << c->currentText().toStdString() << "' of " << c->count();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            line << " '" << c->currentText().toStdString() << "' of " << c->count();
         if (auto* e = qobject_cast<QLineEdit*>(w)) line << " '" << e->text().toStdString() << "'";
         lines.push_back(line.str());
     }
@@ -93,12 +94,18 @@ enum class RunStop { Switch, Question, AutoStop, BankrollLimit, FailedWrite, End
 
 inline const char* RunStopName(RunStop stop) {
     switch (stop) {
-        case RunStop::Switch: return "switch";
-        case RunStop::Question: return "question";
-        case RunStop::AutoStop: return "auto_stop";
-        case RunStop::BankrollLimit: return "bankroll_limit";
-        case RunStop::FailedWrite: return "failed_write";
-        case RunStop::EndOfFile: return "end_of_file";
+        case RunStop::Switch:
+            return "switch";
+        case RunStop::Question:
+            return "question";
+        case RunStop::AutoStop:
+            return "auto_stop";
+        case RunStop::BankrollLimit:
+            return "bankroll_limit";
+        case RunStop::FailedWrite:
+            return "failed_write";
+        case RunStop::EndOfFile:
+            return "end_of_file";
     }
     return "";
 }
@@ -150,7 +157,8 @@ public:
         g.EventsLogFileName = Path("Events Log.txt");
         g.RecordEvents = 0;
         SeatEightPlayers(Money::FromWhole(20000), kSeed);
-        g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer = 0x1FE;
+        g.LastSummaryPlayer = g.LastHandsPlayer = g.LastBetResultsPlayer = g.LastRollTotalsPlayer =
+            0x1FE;
         g.AutoPlayPlayers = 0x1FE;
         g.LastBetResultsBets = std::string(93, 'S');
         g.LastBetTrendsPlayer = g.LastCSPlayer = 1;
@@ -169,8 +177,9 @@ public:
         std::filesystem::remove(g.EventsLogFileName);
         std::filesystem::remove(EventsLogIndexFor(g.EventsLogFileName));
         g.RecordEvents = -1;
-        g.RecordRolls = g.RecordBetChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges =
-            g.RecordPassesMisses = g.RecordShooterChanges = g.RecordBankrollChanges = -1;
+        g.RecordRolls = g.RecordBetChanges = g.RecordBetsWon = g.RecordBetsLost =
+            g.RecordCheckStackChanges = g.RecordPassesMisses = g.RecordShooterChanges =
+                g.RecordBankrollChanges = -1;
     }
     // The events log window, its inner area width by height pixels.
     frmEventsLog* OpenEventsLogWindow(int width, int height) {
@@ -217,7 +226,8 @@ public:
 
     std::vector<WindowShot> Shots() const {
         std::vector<WindowShot> shots;
-        for (const QPointer<QWidget>& w : windows) shots.push_back({w->grab().toImage(), ShownFigures(w)});
+        for (const QPointer<QWidget>& w : windows)
+            shots.push_back({w->grab().toImage(), ShownFigures(w)});
         return shots;
     }
 
@@ -246,14 +256,18 @@ public:
 
     // Each window of `run` against the same window of `byRoll`: the same figures, the
     // same pixels (both saved for looking at when they differ).
-    void ExpectSameWindows(const std::vector<WindowShot>& run, const std::vector<WindowShot>& byRoll, const char* what) {
+    void ExpectSameWindows(const std::vector<WindowShot>& run,
+                           const std::vector<WindowShot>& byRoll, const char* what) {
         ASSERT_EQ(run.size(), byRoll.size());
         for (std::size_t i = 0; i < run.size(); ++i) {
-            SCOPED_TRACE(std::string(what) + ", window " + std::to_string(i) + " " + byRoll[i].figures.front());
+            SCOPED_TRACE(std::string(what) + ", window " + std::to_string(i) + " " +
+                         byRoll[i].figures.front());
             EXPECT_EQ(run[i].figures, byRoll[i].figures);
             EXPECT_EQ(run[i].picture.size(), byRoll[i].picture.size());
             if (run[i].picture != byRoll[i].picture) {
-                const QString stem = PictureFolder() + QStringLiteral("/%1_%2_").arg(QString::fromLatin1(what)).arg(i);
+                const QString stem =
+                    PictureFolder() +
+                    QStringLiteral("/%1_%2_").arg(QString::fromLatin1(what)).arg(i);
                 run[i].picture.save(stem + QStringLiteral("hyper_drive.png"));
                 byRoll[i].picture.save(stem + QStringLiteral("roll_by_roll.png"));
                 ADD_FAILURE() << "the pictures differ; saved as " << stem.toStdString() << "*.png";
@@ -266,15 +280,20 @@ public:
     void RunToStop(RunStop stop, int rolls, std::vector<WindowShot>* behind = nullptr) {
         ArmStop(stop, rolls);
         switch (stop) {
-            case RunStop::Switch: RunHyperDrive(rolls, [] { ToggleAutoRoll(); }); break;
+            case RunStop::Switch:
+                RunHyperDrive(rolls, [] { ToggleAutoRoll(); });
+                break;
             case RunStop::Question:
                 messages->onShow = [this, behind](const MessageRequest& request) {
-                    if (behind != nullptr && behind->empty() && request.text == "Do you want to stop the Hyper-Drive?")
+                    if (behind != nullptr && behind->empty() &&
+                        request.text == "Do you want to stop the Hyper-Drive?")
                         *behind = Shots();
                 };
                 RunHyperDrive(rolls, [] { AskStopHyperDrive(); });
                 break;
-            default: RunHyperDrive(rolls + 2, nullptr); break;
+            default:
+                RunHyperDrive(rolls + 2, nullptr);
+                break;
         }
         EXPECT_EQ(gs().AutoRollActive, 0);
         EXPECT_EQ(gs().HyperDriveActive, 0);
@@ -298,7 +317,9 @@ public:
             int autoRoll, hyperDrive;
             bool waits;
         };
-        const Case cases[] = {{"Hyper-Drive", -1, -1, true}, {"Auto-Roll", -1, 0, false}, {"by hand", 0, 0, false},
+        const Case cases[] = {{"Hyper-Drive", -1, -1, true},
+                              {"Auto-Roll", -1, 0, false},
+                              {"by hand", 0, 0, false},
                               {"single Hyper-Drive roll", 0, -1, false}};
         GameState& g = gs();
         for (const Case& c : cases) {
@@ -331,7 +352,8 @@ private:
         if (stop == RunStop::BankrollLimit)
             AfterDecisionsHook() = [rolls] {
                 KeepTableBetsUp();
-                if (gs().RollEventCounts(18, 0) == rolls) gs().Bankroll(3) = kBankrollLimit + Money::FromWhole(1);
+                if (gs().RollEventCounts(18, 0) == rolls)
+                    gs().Bankroll(3) = kBankrollLimit + Money::FromWhole(1);
             };
         // The recorder appends to a file that holds rolls already. The disk takes half the
         // run's rolls, and after roll `rolls` - 1 a script sets the next roll back to 1:

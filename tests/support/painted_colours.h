@@ -27,7 +27,8 @@ inline QRect PlaceInWindow(const QWidget* widget) {
 }
 
 // The colour most pixels of an area have, leaving out the areas in `skip`.
-inline QColor MostCommonColour(const QImage& image, const QRect& area, const std::vector<QRect>& skip = {}) {
+inline QColor MostCommonColour(const QImage& image, const QRect& area,
+                               const std::vector<QRect>& skip = {}) {
     std::map<QRgb, int> counts;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -47,13 +48,15 @@ inline QColor MostCommonColour(const QImage& image, const QRect& area, const std
 
 // How many pixels of an area have one colour, each channel within `slack` of it (a
 // smoothed glyph without a straight stem covers no pixel whole).
-inline int CountColour(const QImage& image, const QRect& area, const QColor& colour, int slack = 0) {
+inline int CountColour(const QImage& image, const QRect& area, const QColor& colour,
+                       int slack = 0) {
     const QRect inside = area.intersected(image.rect());
     int n = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const QRgb p = image.pixel(x, y);
-            n += std::abs(qRed(p) - colour.red()) <= slack && std::abs(qGreen(p) - colour.green()) <= slack &&
+            n += std::abs(qRed(p) - colour.red()) <= slack &&
+                 std::abs(qGreen(p) - colour.green()) <= slack &&
                  std::abs(qBlue(p) - colour.blue()) <= slack;
         }
     }
@@ -67,13 +70,16 @@ inline QRect TextAreaInWindow(const QWidget* widget) {
     if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
         const bool check = qobject_cast<const QCheckBox*>(widget) != nullptr;
         QStyle* style = widget->style();
-        const int indicator =
-            style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
-            style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
-                               widget);
+        const int indicator = style->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                                       : QStyle::PM_ExclusiveIndicatorWidth,
+                                                 nullptr, widget) +
+                              style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                       : QStyle::PM_RadioButtonLabelSpacing,
+                                                 nullptr, widget);
         area.setLeft(area.left() + indicator + 1);
     } else if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        area = QRect(label->mapTo(label->window(), label->contentsRect().topLeft()), label->contentsRect().size());
+        area = QRect(label->mapTo(label->window(), label->contentsRect().topLeft()),
+                     label->contentsRect().size());
     }
     return area;
 }
@@ -83,9 +89,12 @@ inline QRect TextAreaInWindow(const QWidget* widget) {
 inline void PaintingChildren(const QWidget* widget, std::vector<QRect>& places) {
     for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible()) continue;
-        const bool bare = std::string(child->metaObject()->className()) == "QWidget" && !child->autoFillBackground();
-        if (bare) PaintingChildren(child, places);
-        else places.push_back(PlaceInWindow(child));
+        const bool bare = std::string(child->metaObject()->className()) == "QWidget" &&
+                          !child->autoFillBackground();
+        if (bare)
+            PaintingChildren(child, places);
+        else
+            places.push_back(PlaceInWindow(child));
     }
 }
 
@@ -101,7 +110,8 @@ inline QColor BackgroundAsPainted(const QImage& image, const QWidget* widget) {
     if (skip.empty()) {
         if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
             const int indicator = TextAreaInWindow(widget).left() - place.left();
-            skip.push_back(QRect(place.left(), place.top() + (place.height() - indicator) / 2, indicator, indicator));
+            skip.push_back(QRect(place.left(), place.top() + (place.height() - indicator) / 2,
+                                 indicator, indicator));
         }
         return MostCommonColour(image, place, skip);
     }
@@ -124,18 +134,20 @@ inline QString CaptionOf(const QWidget* widget) {
 inline constexpr int kTextSlack = 24;
 
 inline std::string ColourText(const QColor& c) {
-    return "(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " + std::to_string(c.blue()) + ")";
+    return "(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " +
+           std::to_string(c.blue()) + ")";
 }
 
 // What differs between a control as painted and the colours it should show: its
 // background (the colour most of it has) and a pixel of its text colour in its caption's
 // area. An invalid colour is not checked. Empty when both are right.
-inline std::string PaintedColoursDiffer(const QImage& shot, const QWidget* control, const QColor& back,
-                                        const QColor& text) {
+inline std::string PaintedColoursDiffer(const QImage& shot, const QWidget* control,
+                                        const QColor& back, const QColor& text) {
     std::string wrong;
     // A check box or option button without a caption is its indicator alone.
-    const bool bare = (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) &&
-                      CaptionOf(control).isEmpty();
+    const bool bare =
+        (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) &&
+        CaptionOf(control).isEmpty();
     if (back.isValid() && !bare) {
         const QColor painted = BackgroundAsPainted(shot, control);
         if (painted.rgb() != back.rgb())
@@ -143,8 +155,8 @@ inline std::string PaintedColoursDiffer(const QImage& shot, const QWidget* contr
     }
     if (text.isValid() && !CaptionOf(control).trimmed().isEmpty() &&
         CountColour(shot, TextAreaInWindow(control), text, kTextSlack) == 0) {
-        wrong += " no text pixel of " + ColourText(text) + " (most: " +
-                 ColourText(MostCommonColour(shot, TextAreaInWindow(control))) + ");";
+        wrong += " no text pixel of " + ColourText(text) +
+                 " (most: " + ColourText(MostCommonColour(shot, TextAreaInWindow(control))) + ");";
     }
     return wrong;
 }

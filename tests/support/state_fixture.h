@@ -11,11 +11,11 @@
 
 #include <unistd.h>
 
+#include "ports/ports.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ports/ports.h"
 
 namespace kv::test {
 

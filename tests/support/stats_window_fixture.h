@@ -2,8 +2,8 @@
 // ports, the statistics windows installed, and helpers to open, size and seat.
 #pragma once
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
@@ -94,14 +94,16 @@ public:
     // Where pictures for looking at go: KV_STATS_PICTURES, else the test's folder.
     QString PictureFolder() const {
         const char* keep = std::getenv("KV_STATS_PICTURES");
-        const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep) : QString::fromStdString(folder.string());
+        const QString dir = keep != nullptr ? QString::fromLocal8Bit(keep)
+                                            : QString::fromStdString(folder.string());
         QDir().mkpath(dir);
         return dir;
     }
     // A window's Print command: nothing on No (the help topic set), one page titled
     // `title` naming `name` on Yes, and a failing printer's document abandoned with the
     // error shown and the pointer restored.
-    void CheckPrintCommand(const std::function<void()>& print, int helpTopic, const char* title, const char* name) {
+    void CheckPrintCommand(const std::function<void()>& print, int helpTopic, const char* title,
+                           const char* name) {
         RecordingPrintDevice& device = printing->Device();
         const int ended = device.DocumentsEnded();
         Reply(static_cast<int>(MsgAnswer::No));

@@ -80,7 +80,8 @@ void RenderTables(const QString& folder) {
     std::vector<Render> renders;
     for (int width : {624, 1248, 2400}) {
         for (int angle : {0, 30, 90}) {
-            for (int layout = 1; layout <= 4; ++layout) renders.push_back({width, angle, layout, true});
+            for (int layout = 1; layout <= 4; ++layout)
+                renders.push_back({width, angle, layout, true});
         }
     }
     renders.push_back({500, 0, 1, false});
@@ -113,12 +114,15 @@ void RenderHitMaps(const QString& folder) {
     struct Render {
         int width, angle, layout;
     };
-    for (const Render& r : {Render{1248, 0, 1}, Render{1248, 30, 2}, Render{500, 30, 1}, Render{624, 90, 3},
-                            Render{500, 0, 4}}) {
+    for (const Render& r : {Render{1248, 0, 1}, Render{1248, 30, 2}, Render{500, 30, 1},
+                            Render{624, 90, 3}, Render{500, 0, 4}}) {
         g.PropBetsLayout = r.layout;
         scene.DrawWhole(r.width, r.angle);
-        const QString base =
-            QStringLiteral("%1/hitmap_w%2_a%3_l%4").arg(folder).arg(r.width).arg(r.angle).arg(r.layout);
+        const QString base = QStringLiteral("%1/hitmap_w%2_a%3_l%4")
+                                 .arg(folder)
+                                 .arg(r.width)
+                                 .arg(r.angle)
+                                 .arg(r.layout);
         Save(scene.FalseColour(), base + QStringLiteral("_map.png"));
         Save(scene.pictures.build.Image(), base + QStringLiteral("_table.png"));
     }
@@ -133,7 +137,9 @@ void RenderSprites(const QString& folder) {
     GameState& g = gs();
     g.CheckStyle = 2;
     g.DiceStyle = 1;
-    tableDrawSeams().DrawChecksNDice = [&sprites](TablePictures& p) { DrawChecksNDice(p, sprites); };
+    tableDrawSeams().DrawChecksNDice = [&sprites](TablePictures& p) {
+        DrawChecksNDice(p, sprites);
+    };
     const auto build = [&](int chipRadius) {
         g.ChipRadius = chipRadius;
         g.LammerRadius = static_cast<int>(std::nearbyint(chipRadius * 0.78));
@@ -146,7 +152,8 @@ void RenderSprites(const QString& folder) {
         for (int style = 1; style <= 7; ++style) {
             g.CheckStyle = style;
             build(30);
-            painter.drawImage(QPoint(5, 5 + (style - 1) * 70), pictures.checks.Image(), QRect(0, 0, 700, 65));
+            painter.drawImage(QPoint(5, 5 + (style - 1) * 70), pictures.checks.Image(),
+                              QRect(0, 0, 700, 65));
         }
         painter.end();
         Save(sheet, QStringLiteral("%1/checks_looks_r30.png").arg(folder));
@@ -173,7 +180,8 @@ void RenderSprites(const QString& folder) {
             g.TableScaleSinX = g.TableScaleSinY = 0;
             for (int die = 1; die <= 2; ++die)
                 for (int face = 1; face <= 6; ++face)
-                    DrawDieOnTable(sprites, row, 22 + 44 * (face - 1 + 6 * (die - 1)), 22, face, die);
+                    DrawDieOnTable(sprites, row, 22 + 44 * (face - 1 + 6 * (die - 1)), 22, face,
+                                   die);
             painter.drawImage(QPoint(5, 5 + (style - 1) * 44), row.Image());
         }
         painter.end();
@@ -181,7 +189,9 @@ void RenderSprites(const QString& folder) {
         Save(sprites.diceStock.Image(), QStringLiteral("%1/dice_stock_tinted.png").arg(folder));
     }
     // A table in play.
-    tableDrawSeams().DrawTableSpotlight = [&sprites](TablePictures& p) { DrawTableSpotlight(p, sprites); };
+    tableDrawSeams().DrawTableSpotlight = [&sprites](TablePictures& p) {
+        DrawTableSpotlight(p, sprites);
+    };
     g.Spotlight = 2;
     g.DiceStyle = 3;
     g.CheckStyle = 2;
@@ -195,12 +205,14 @@ void RenderSprites(const QString& folder) {
         int seat, bet;
         double amount;
     };
+    // clang-format off
     const Placed bets[] = {
         {1, 43, 12},   {1, 44, 30},    {2, 43, 25},   {2, 49, 7},   {3, 43, 600}, {3, 32, 55},
         {4, 46, 10},   {4, 47, 20},    {5, 39, 30},   {5, 45, 15},  {6, 2, 41},   {6, 51, 6},
         {7, 43, 6500}, {7, 33, 18},    {8, 48, 130},  {8, 35, 5},   {1, 62, 2},   {5, 54, 10},
         {2, 57, 3},    {6, 90, 1},     {1, 101, 250}, {3, 102, 1234}, {5, 104, 77}, {8, 103, 5},
     };
+    // clang-format on
     g.Payoffs(WonAmount, 47) = Money::FromWhole(1);
     g.Payoffs(StakeAmount, 47) = Money::FromWhole(2);
     g.Point = 6;
@@ -220,8 +232,8 @@ void RenderSprites(const QString& folder) {
         g.ChipListCount = 0;
         scene.DrawWhole(r.width, r.angle);
         for (const Placed& b : bets) DrawBetChips(b.seat, b.bet);
-        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build, 0, 0,
-                              SRCCOPY);
+        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
+                              0, 0, SRCCOPY);
         test::DrawChecksOf(pictures, r.hidden);
         test::DrawLammersOf(pictures, r.hidden);
         DrawPuck(pictures);
@@ -233,9 +245,10 @@ void RenderSprites(const QString& folder) {
         BlinkChipRing(pictures);
         g.SelectedTool = 991;
         BlinkChipRing(pictures);
-        Save(pictures.table.Image(), QStringLiteral("%1/play_w%2_a%3.png").arg(folder).arg(r.width).arg(r.angle));
-        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build, 0, 0,
-                              SRCCOPY);
+        Save(pictures.table.Image(),
+             QStringLiteral("%1/play_w%2_a%3.png").arg(folder).arg(r.width).arg(r.angle));
+        pictures.table.BitBlt(0, 0, pictures.table.Width(), pictures.table.Height(), pictures.build,
+                              0, 0, SRCCOPY);
         DrawBetAmounts(pictures, false);
         DrawPuck(pictures);
         Save(pictures.table.Image(),
@@ -255,8 +268,8 @@ void RenderVisibleTable(const QString& folder) {
     for (int seat = 1; seat <= 8; ++seat) {
         for (int bet : {43, 44, 33, 62, 49}) {
             ++g.ChipListCount;
-            g.ChipList(g.ChipListCount) =
-                ChipDisplayEntry{seat, bet, 1 + (seat + bet) % 5, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet)};
+            g.ChipList(g.ChipListCount) = ChipDisplayEntry{
+                seat, bet, 1 + (seat + bet) % 5, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet)};
             if (bet < 100) g.BetAmount(seat, bet) += Money::FromWhole(5);
         }
     }
@@ -279,7 +292,8 @@ void RenderStatusBoxes(const QString& folder) {
     Scene<test::TableDrawing> scene;
     StatusBoxes boxes;
     GameState& g = gs();
-    const auto seat = [&g](int s, const char* name, double bankroll, double invested, double onTable) {
+    const auto seat = [&g](int s, const char* name, double bankroll, double invested,
+                           double onTable) {
         g.PlayerNames(s) = name;
         g.Bankroll(s) = Money::FromDouble(bankroll);
         g.InvestedBankroll(s) = Money::FromDouble(invested);
@@ -316,17 +330,19 @@ void RenderEditor(const QString& folder) {
     ports().SetMessage(std::make_unique<RecordingMessagePort>());
     SetDefaults();
     const std::filesystem::path programFolder =
-        std::filesystem::temp_directory_path() / ("kv_renders_" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::temp_directory_path() /
+        ("kv_renders_" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(programFolder);
     GameState& g = gs();
     g.ProgramFolder = programFolder.string() + "/";
     InstallUiHooks();
     InstallAutoBetEditor();
     test::UseEditorViewOptions();
-    test::SeatWithScript(1, "Ann",
-                         {"' Press after a seven-out", "x = 1", "If cs1 = 5 Then", "   bet 5 on field",
-                          "   If x > 2 Then", "      : 10 : x = x + 1", "   EndIf", "EndIf", "Do",
-                          "   GoSub : \"more\" :", "Loop", "if lower then"});
+    test::SeatWithScript(
+        1, "Ann",
+        {"' Press after a seven-out", "x = 1", "If cs1 = 5 Then", "   bet 5 on field",
+         "   If x > 2 Then", "      : 10 : x = x + 1", "   EndIf", "EndIf", "Do",
+         "   GoSub : \"more\" :", "Loop", "if lower then"});
     test::SeatWithScript(4, "Bob", {});
     g.ScriptLineDepth(1) = {0, 0, 0, 1, 1, 2, 2, 2, 1, 1, 1, 1, 0};
     g.ShowScriptLineNumbers = -1;
@@ -354,7 +370,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [table|hitmap|sprites|visible|status|editor]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [table|hitmap|sprites|visible|status|editor]...\n",
+                     argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -365,10 +382,12 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         void (*render)(const QString&);
+        // clang-format off
     } kPictures[] = {
         {"table", kv::RenderTables},          {"hitmap", kv::RenderHitMaps},        {"sprites", kv::RenderSprites},
         {"visible", kv::RenderVisibleTable},  {"status", kv::RenderStatusBoxes},    {"editor", kv::RenderEditor},
     };
+    // clang-format on
     std::vector<std::string> asked(argv + 2, argv + argc);
     for (const std::string& name : asked) {
         bool known = false;
@@ -379,7 +398,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& p : kPictures) {
-        if (!asked.empty() && std::find(asked.begin(), asked.end(), p.name) == asked.end()) continue;
+        if (!asked.empty() && std::find(asked.begin(), asked.end(), p.name) == asked.end())
+            continue;
         p.render(folder);
     }
     return kv::g_failures == 0 ? 0 : 1;

@@ -117,8 +117,8 @@ void AppendToProgram(const std::vector<AutoBetToken>& tokens,
 // module's work lists; with a name in CheckWord it only checks whether the name may be a
 // player's name: a reserved name comes back as ">>>reserved word<<<" with the reason in
 // the module's MsgText and MsgOptions 585.
-void CompileTranslate(const CompilerContext& context, std::int32_t Player,
-                      std::int32_t& StartLine, std::int32_t& EndLine, std::string& CheckWord);
+void CompileTranslate(const CompilerContext& context, std::int32_t Player, std::int32_t& StartLine,
+                      std::int32_t& EndLine, std::string& CheckWord);
 
 inline constexpr std::string_view kReservedWord = ">>>reserved word<<<";
 

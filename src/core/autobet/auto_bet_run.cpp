@@ -76,7 +76,8 @@ void YieldToEvents(RunLocals& locals) {
 // The positions after the first of a program the plans were prepared for (0 for a program
 // of none).
 std::uint32_t PlannedAfterFirst(const ProgramTokens& program) {
-    return static_cast<std::uint32_t>(std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1) - 1);
+    return static_cast<std::uint32_t>(
+        std::max<std::int32_t>(static_cast<std::int32_t>(program.size()), 1) - 1);
 }
 
 // What the planned loop keeps of the plans made ready for a program: the plans by first
@@ -108,11 +109,12 @@ struct PlannedLoop : PlanTables {
     const std::int32_t shown = seams.EditorShownSeat ? seams.EditorShownSeat() : 0;
     if (shown != g.AutoBettor) return Flow::Next;
     static StatementMark mark;
-    mark = MarkStatement(AutoBetCompile().AutoBetProgram, AutoBetRun().ProgramCounter, g.EditorLines,
-                         g.EditorLineCount, mark);
+    mark = MarkStatement(AutoBetCompile().AutoBetProgram, AutoBetRun().ProgramCounter,
+                         g.EditorLines, g.EditorLineCount, mark);
     CallHook(seams.EditorMarkStatement, mark.StartX, mark.StartY, mark.EndX, mark.EndY);
-    const std::string caption =
-        g.AutoBettor > 0 && g.AutoBettor <= 8 ? "Auto-Bet Steps (" + g.PlayerNames(g.AutoBettor) + ")" : "Auto-Bet Steps";
+    const std::string caption = g.AutoBettor > 0 && g.AutoBettor <= 8
+                                    ? "Auto-Bet Steps (" + g.PlayerNames(g.AutoBettor) + ")"
+                                    : "Auto-Bet Steps";
     AutoBetRunState& run = AutoBetRun();
     run.StepPending = true;
     CallHook(seams.ShowStepsWindow, caption, text);
@@ -129,18 +131,24 @@ struct PlannedLoop : PlanTables {
 }
 
 [[gnu::always_inline]] inline Flow Step(const char* text) {
-    if (!StepsShown()) [[likely]] return Flow::Next;
+    if (!StepsShown()) [[likely]]
+        return Flow::Next;
     return ShowStep(text);
 }
 
 // The text of the step at the token a jump reached.
 const char* LandingText(std::int32_t kind) {
     switch (kind) {
-        case LogicCode::Else: return "Beginning of last action block.";
-        case LogicCode::ElseIf: return "Beginning of condition block.";
-        case LogicCode::EndIf: return "End of If/Then structure.";
-        case K::Label: return "Label.";
-        default: return nullptr;
+        case LogicCode::Else:
+            return "Beginning of last action block.";
+        case LogicCode::ElseIf:
+            return "Beginning of condition block.";
+        case LogicCode::EndIf:
+            return "End of If/Then structure.";
+        case K::Label:
+            return "Label.";
+        default:
+            return nullptr;
     }
 }
 
@@ -162,7 +170,9 @@ private:
     void EvaluateBetByLiteral(const StatementPlan& plan);
     void Land(const StatementPlan& plan, PlannedLoop& loop);
     static bool Between(PlannedLoop& loop);
-    [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const { loop.at = plans_.PlanAtData(); }
+    [[gnu::always_inline]] void ReadTables(PlannedLoop& loop) const {
+        loop.at = plans_.PlanAtData();
+    }
     // The plans made ready for the program as it stands, and what the loop keeps of them.
     [[gnu::noinline]] PlanTables Replan();
     [[gnu::always_inline]] static void TakeTables(PlannedLoop& loop, const PlanTables& tables) {
@@ -171,7 +181,8 @@ private:
     // After anything that called out (a compile in a step that let events in may have
     // written the program): the plans made ready again where the program was written.
     [[gnu::always_inline]] void Replanned(PlannedLoop& loop) {
-        if (program_.Writes() != loop.writes) [[unlikely]] TakeTables(loop, Replan());
+        if (program_.Writes() != loop.writes) [[unlikely]]
+            TakeTables(loop, Replan());
     }
     // `quiet`: true on entry; left true where nothing was called out and an If may follow.
     Flow IfThen(const StatementPlan& plan, PlannedLoop& loop, bool& quiet);
@@ -221,10 +232,14 @@ constexpr const char* kConditionsTrueText =
             if (!run_.ConditionsTrue) break;
             run_.InCondition = false;
             return Step(kConditionsTrueText);
-        case LogicCode::EndIf: return Step("End of If/Then structure.");
-        case LogicCode::Do: return Step("Beginning of DO/LOOP structure.");
-        case K::Label: return Step("Label.");
-        default: break;
+        case LogicCode::EndIf:
+            return Step("End of If/Then structure.");
+        case LogicCode::Do:
+            return Step("Beginning of DO/LOOP structure.");
+        case K::Label:
+            return Step("Label.");
+        default:
+            break;
     }
     return ControlFlow(tokens, count);
 }
@@ -243,7 +258,8 @@ Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
                      "Conditions were false, so next action block will be skipped.") == Flow::End)
                 return Flow::End;
             if (Jump(first.Value, nullptr, nullptr) == Flow::End) return Flow::End;
-            const std::int32_t landed = program_[static_cast<std::size_t>(run_.ProgramCounter)].Kind;
+            const std::int32_t landed =
+                program_[static_cast<std::size_t>(run_.ProgramCounter)].Kind;
             if (landed == LogicCode::ElseIf) run_.InCondition = true;
             if (const char* text = LandingText(landed)) return Step(text);
             return Flow::Next;
@@ -270,16 +286,19 @@ Flow Runner::ControlFlow(const AutoBetToken* tokens, std::int32_t count) {
         case LogicCode::Return: {
             std::vector<std::int32_t>& stack = st.GosubStack;
             if (stack.empty() || stack[0] <= 0) return Flow::Next;
-            if (Step("Return to place where subroutine was initiated.") == Flow::End) return Flow::End;
+            if (Step("Return to place where subroutine was initiated.") == Flow::End)
+                return Flow::End;
             run_.ProgramCounter = stack[static_cast<std::size_t>(stack[0])];
             stack[0] -= 1;
             return Flow::Next;
         }
         case LogicCode::Loop:
             return Jump(first.Value,
-                        "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
+                        "End of DO/LOOP structure.\rA jump will be made back to the associated DO "
+                        "statement.",
                         nullptr);
-        case LogicCode::ExitDo: return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
+        case LogicCode::ExitDo:
+            return Jump(first.Value, "Exit from DO/LOOP structure.", nullptr);
         default:  // the seat marker
             ReachSeat(WholeNumber(first.Value));
             return Flow::Next;
@@ -292,7 +311,8 @@ void ReachSeat(std::int32_t seat) {
     g.AutoBettor = seat;
     if (g.AutoBettor == 0) {
         g.AutoBettor = g.SelectedPlayer;
-    } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 && g.AutoBettor != g.AutoBetEditPlayer) {
+    } else if (g.ShowAutoBetSteps != 0 && g.AutoBetFormOpen != 0 &&
+               g.AutoBettor != g.AutoBetEditPlayer) {
         CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
     }
 }
@@ -345,7 +365,8 @@ Flow Runner::Statement() {
 [[gnu::always_inline]] inline Flow Runner::Acted() {
     AutoBetRunState& run = run_;
     const bool restart = run.RestartRun;
-    if (Step(restart ? "The table has been reset and the script will now start over." : "Action taken.") == Flow::End)
+    if (Step(restart ? "The table has been reset and the script will now start over."
+                     : "Action taken.") == Flow::End)
         return Flow::End;
     if (restart) {
         run.ProgramCounter = 0;
@@ -361,7 +382,8 @@ Flow Runner::Statement() {
     if (gs().AutoBetsRunning == 0) return Flow::End;
     try {
         if (plan != nullptr) {
-            if (plan->SetAtOnce != StatementPlan::AtOnce::No && !run_.InCondition && SetAtOnce(*plan)) [[likely]] {
+            if (plan->SetAtOnce != StatementPlan::AtOnce::No && !run_.InCondition &&
+                SetAtOnce(*plan)) [[likely]] {
                 // A check stack is set at once under Hyper-Drive only, where no step is
                 // shown, and no set starts the run over.
                 if (plan->SetAtOnce == StatementPlan::AtOnce::CheckStack) return Flow::Next;
@@ -376,14 +398,17 @@ Flow Runner::Statement() {
                 }
                 return Acted();
             }
-            if (plan->Alone != StatementPlan::Single::No && run_.InCondition) EvaluateAlone(*plan);
-            else if (plan->SetsBetByLiteral && !run_.InCondition) EvaluateBetByLiteral(*plan);
+            if (plan->Alone != StatementPlan::Single::No && run_.InCondition)
+                EvaluateAlone(*plan);
+            else if (plan->SetsBetByLiteral && !run_.InCondition)
+                EvaluateBetByLiteral(*plan);
             else if (plan->SumsSeatBets && !run_.InCondition) {
                 if (!plans_.EvaluateSums(*plan)) plans_.Evaluate(*plan, run_);
             }
             // A plan of no step leaves its literals as they are: only an action reads them
             // from the work area.
-            else if (plan->StepCount > 0 || !(plan->Assigns || run_.InCondition)) plans_.Evaluate(*plan, run_);
+            else if (plan->StepCount > 0 || !(plan->Assigns || run_.InCondition))
+                plans_.Evaluate(*plan, run_);
             return Evaluated(plan);
         }
         if (IsControlKind(StatementToken(1).Kind))
@@ -405,42 +430,55 @@ Flow Runner::Statement() {
     if (plan.SetAtOnce == StatementPlan::AtOnce::CheckStack) {
         // A value that does not stay finite is no whole number of ten-thousandths: the
         // full routine raises the overflow.
-        const double amount =
-            g.BetAmount.At(static_cast<std::size_t>(plan.ReadSeat), static_cast<std::size_t>(plan.ReadCode)).ToDouble();
-        return SetCheckStackAtOnce(g, plan.BetSeat, plan.BetCode, PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral));
+        const double amount = g.BetAmount
+                                  .At(static_cast<std::size_t>(plan.ReadSeat),
+                                      static_cast<std::size_t>(plan.ReadCode))
+                                  .ToDouble();
+        return SetCheckStackAtOnce(g, plan.BetSeat, plan.BetCode,
+                                   PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral));
     }
     return SetCheckStackNameAtOnce(g, plan.NameSeat, plan.NameCode, plan.NameText);
 }
 
 // The value of a read of a condition of its own (StatementPlan::Single).
-[[gnu::always_inline]] inline double ReadAloneValue(const GameState& g, StatementPlan::Single how, std::int32_t seat,
-                                                    std::int32_t code, std::int32_t op, double literal) {
+[[gnu::always_inline]] inline double ReadAloneValue(const GameState& g, StatementPlan::Single how,
+                                                    std::int32_t seat, std::int32_t code,
+                                                    std::int32_t op, double literal) {
     using S = StatementPlan::Single;
     if (how == S::SeatBetRelate) {
-        const double amount = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)).ToDouble();
+        const double amount =
+            g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code))
+                .ToDouble();
         return RelateValues(amount, op, literal);
     }
-    if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    if (how == S::TableVariableRelate)
+        return RelateValues(TableVariableValue(g, seat, code), op, literal);
     if (how == S::RollEventCountRelate) {
-        const double count = g.RollEventCounts.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code));
+        const double count =
+            g.RollEventCounts.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code));
         return RelateValues(count, op, literal);
     }
     if (how == S::RollsSinceEventRelate)
-        return RelateValues(static_cast<double>(g.RollsSinceEvent.v[static_cast<std::size_t>(code)]), op, literal);
+        return RelateValues(
+            static_cast<double>(g.RollsSinceEvent.v[static_cast<std::size_t>(code)]), op, literal);
     return TableVariableValue(g, seat, code);
 }
 
 // The same as a whole number, for a read of a pair (StatementPlan::PairWith), which is
 // whole: a truth, or a table variable read from its field.
-[[gnu::always_inline]] inline std::int32_t ReadPairWhole(const GameState& g, StatementPlan::Single how,
-                                                        std::int32_t seat, std::int32_t code, std::int32_t op,
-                                                        double literal) {
+[[gnu::always_inline]] inline std::int32_t ReadPairWhole(const GameState& g,
+                                                         StatementPlan::Single how,
+                                                         std::int32_t seat, std::int32_t code,
+                                                         std::int32_t op, double literal) {
     using S = StatementPlan::Single;
     if (how == S::SeatBetRelate) {
-        const double amount = g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code)).ToDouble();
+        const double amount =
+            g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(code))
+                .ToDouble();
         return RelateValues(amount, op, literal);
     }
-    if (how == S::TableVariableRelate) return RelateValues(TableVariableValue(g, seat, code), op, literal);
+    if (how == S::TableVariableRelate)
+        return RelateValues(TableVariableValue(g, seat, code), op, literal);
     return static_cast<std::int32_t>(TableVariableValue(g, seat, code));
 }
 
@@ -458,19 +496,23 @@ Flow Runner::Statement() {
     const GameState& g = gs();
     double value = 0;
     if (plan.Alone == StatementPlan::Single::TableVariableMember) {
-        value = IsLiteralMember(TableVariableValue(g, plan.AloneSeat, plan.AloneCode), plan.AloneMembers) ? -1.0 : 0.0;
+        value = IsLiteralMember(TableVariableValue(g, plan.AloneSeat, plan.AloneCode),
+                                plan.AloneMembers)
+                    ? -1.0
+                    : 0.0;
     } else if (plan.PairWith != StatementPlan::Single::No) {
         // Whole numbers: the logical operator takes them as they are.
-        const std::int32_t first =
-            ReadPairWhole(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
-        const std::int32_t second =
-            ReadPairWhole(g, plan.PairWith, plan.PairSeat, plan.PairCode, plan.PairOp, plan.PairLiteral);
+        const std::int32_t first = ReadPairWhole(g, plan.Alone, plan.AloneSeat, plan.AloneCode,
+                                                 plan.AloneOp, plan.AloneLiteral);
+        const std::int32_t second = ReadPairWhole(g, plan.PairWith, plan.PairSeat, plan.PairCode,
+                                                  plan.PairOp, plan.PairLiteral);
         const std::int32_t bits = plan.PairLogic == LogicCode::And  ? first & second
                                   : plan.PairLogic == LogicCode::Or ? first | second
                                                                     : first ^ second;  // Xor
         value = static_cast<double>(bits);
     } else {
-        value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp, plan.AloneLiteral);
+        value = ReadAloneValue(g, plan.Alone, plan.AloneSeat, plan.AloneCode, plan.AloneOp,
+                               plan.AloneLiteral);
     }
     return value;
 }
@@ -480,10 +522,14 @@ Flow Runner::Statement() {
 [[gnu::always_inline]] inline void Runner::EvaluateBetByLiteral(const StatementPlan& plan) {
     const GameState& g = gs();  // a read marks no row as written
     const double amount =
-        g.BetAmount.At(static_cast<std::size_t>(plan.ReadSeat), static_cast<std::size_t>(plan.ReadCode)).ToDouble();
+        g.BetAmount
+            .At(static_cast<std::size_t>(plan.ReadSeat), static_cast<std::size_t>(plan.ReadCode))
+            .ToDouble();
     const double value = PlainArithmetic(amount, plan.ReadOp, plan.ReadLiteral);
-    if (std::isfinite(value)) [[likely]] plans_.SetAssignedValue(plan, value);
-    else plans_.Evaluate(plan, run_);
+    if (std::isfinite(value)) [[likely]]
+        plans_.SetAssignedValue(plan, value);
+    else
+        plans_.Evaluate(plan, run_);
 }
 
 // A Then while no step is shown.
@@ -532,7 +578,8 @@ Flow Runner::Statement() {
 // A Then whose condition was false and that lands on an ElseIf goes on in the same way,
 // for a few blocks at most: then the statement loop takes over, and lets events in
 // whatever way the program's jumps go.
-[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first, PlannedLoop& loop, bool& quiet) {
+[[gnu::always_inline]] inline Flow Runner::IfThen(const StatementPlan& first, PlannedLoop& loop,
+                                                  bool& quiet) {
     constexpr int kMostBlocks = 8;
     int blocks = 0;
     for (const StatementPlan* plan = &first;;) {
@@ -553,8 +600,9 @@ Flow Runner::Statement() {
             quiet = false;
             if (Execute(&condition) == Flow::End) return Flow::End;
             // The condition may have failed, let events in or written the program: the loop sees.
-            if (program_.Writes() != loop.writes || run_.AutoBetErrorCode != 0 || gs().AutoBetsRunning == 0 ||
-                StepsShown() || run_.ProgramCounter != condition.End || !Between(loop)) {
+            if (program_.Writes() != loop.writes || run_.AutoBetErrorCode != 0 ||
+                gs().AutoBetsRunning == 0 || StepsShown() || run_.ProgramCounter != condition.End ||
+                !Between(loop)) {
                 Replanned(loop);
                 return Flow::Next;
             }
@@ -622,8 +670,8 @@ Flow Runner::Statement() {
 
 // A planned control statement, which begins at `pc` of the program. While no
 // step is shown, the marks and the jumps the plan worked out are taken straight from it.
-[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan, std::int32_t pc,
-                                                          PlannedLoop& loop) {
+[[gnu::always_inline]] inline Flow Runner::ExecuteControl(const StatementPlan& plan,
+                                                          std::int32_t pc, PlannedLoop& loop) {
     run_.AutoBetErrorCode = 0;
     run_.StatementsExecuted += 1;
     if (gs().AutoBetsRunning == 0) return Flow::End;
@@ -635,10 +683,12 @@ Flow Runner::Statement() {
                 const Flow flow = QuietThen(plan, loop);
                 // Landed on an ElseIf: its condition and Then follow.
                 bool quiet = true;
-                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition) return IfThen(plan, loop, quiet);
+                if (flow == Flow::Next && plan.ConditionPlan >= 0 && run_.InCondition)
+                    return IfThen(plan, loop, quiet);
                 return flow;
             }
-            case Q::Mark: return Flow::Next;
+            case Q::Mark:
+                return Flow::Next;
             case Q::Jump:
                 if (plan.JumpTarget < 0) return Flow::End;
                 Land(plan, loop);
@@ -667,7 +717,8 @@ Flow Runner::Statement() {
                 Replanned(loop);
                 return Flow::Next;
             case Q::If:  // taken above
-            case Q::No: break;
+            case Q::No:
+                break;
         }
     }
     const Flow flow = ControlInFull(pc, plan.End - pc);
@@ -696,7 +747,8 @@ void Runner::Place(const StatementPlan& plan) {
     const std::int32_t count = plan.End - plan.Begin;
     if (static_cast<std::int32_t>(st.StatementTokens.size()) <= count)
         st.StatementTokens.resize(static_cast<std::size_t>(count) + 100);
-    std::copy(program_.begin() + plan.Begin, program_.begin() + plan.End, st.StatementTokens.begin() + 1);
+    std::copy(program_.begin() + plan.Begin, program_.begin() + plan.End,
+              st.StatementTokens.begin() + 1);
     st.StatementTokenCount = count;
 }
 
@@ -810,13 +862,15 @@ void ReportStatementError() {
     AutoBetRunState& run = AutoBetRun();
     if (!StepsShown()) return;
     // A failing condition leaves the block's result as it was, as outside steps mode.
-    const std::string text = std::string(run.InCondition ? "Unable to evaluate." : "No action taken.") + "\r" +
-                             RunTimeErrorText(run.AutoBetErrorCode);
+    const std::string text =
+        std::string(run.InCondition ? "Unable to evaluate." : "No action taken.") + "\r" +
+        RunTimeErrorText(run.AutoBetErrorCode);
     ShowStep(text);
 }
 
 StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32_t programCounter,
-                            const std::vector<std::string>& lines, std::int32_t lineCount, StatementMark mark) {
+                            const std::vector<std::string>& lines, std::int32_t lineCount,
+                            StatementMark mark) {
     const auto size = static_cast<std::int32_t>(program.size());
     if (lineCount < 1 || lineCount >= static_cast<std::int32_t>(lines.size()) + 1)
         lineCount = static_cast<std::int32_t>(lines.size()) - 1;
@@ -830,7 +884,8 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
         if (!(column > 0)) return 0;
         const double bounded = std::min(column, static_cast<double>(INT32_MAX));
         if (y < 1 || y > lineCount) return static_cast<std::int32_t>(bounded);
-        return static_cast<std::int32_t>(editor::ByteOffset(line(y), static_cast<std::int32_t>(bounded)));
+        return static_cast<std::int32_t>(
+            editor::ByteOffset(line(y), static_cast<std::int32_t>(bounded)));
     };
     for (std::int32_t i = std::max(programCounter, 1); i < size; ++i) {
         if (IsSeparator(program[static_cast<std::size_t>(i)].Kind)) {
@@ -851,7 +906,8 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
     // Keep the mark within the editor's lines.
     mark.StartY = std::clamp(mark.StartY, 0, std::max(lineCount, 0));
     mark.StartX = std::clamp(mark.StartX, 0, length(mark.StartY));
-    while (mark.StartX < length(mark.StartY) && line(mark.StartY)[static_cast<std::size_t>(mark.StartX)] == ' ')
+    while (mark.StartX < length(mark.StartY) &&
+           line(mark.StartY)[static_cast<std::size_t>(mark.StartX)] == ' ')
         mark.StartX += 1;
     if (mark.EndY == 0) {
         mark.EndY = mark.StartY;
@@ -881,8 +937,10 @@ StatementMark MarkStatement(const std::vector<AutoBetToken>& program, std::int32
         mark.EndX -= 1;
     }
     // The editor takes its columns in characters.
-    mark.StartX = editor::CharLength(std::string_view(line(mark.StartY)).substr(0, static_cast<std::size_t>(mark.StartX)));
-    mark.EndX = editor::CharLength(std::string_view(line(mark.EndY)).substr(0, static_cast<std::size_t>(mark.EndX)));
+    mark.StartX = editor::CharLength(
+        std::string_view(line(mark.StartY)).substr(0, static_cast<std::size_t>(mark.StartX)));
+    mark.EndX = editor::CharLength(
+        std::string_view(line(mark.EndY)).substr(0, static_cast<std::size_t>(mark.EndX)));
     return mark;
 }
 
@@ -895,7 +953,8 @@ void RunAutoBets() {
     st.GosubStack[0] = 0;
     g.AutoBetsRunning = -1;
     if (g.HyperDriveActive == 0)
-        CallHook(hooks().PrintTableMessage, std::string(g.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting"));
+        CallHook(hooks().PrintTableMessage,
+                 std::string(g.HotKeyRunning != 0 ? "Hot-Key" : "Auto-Betting"));
     run.AutoBetStartTime = SteadySeconds();
     g.MsgResult = 1;
     const std::size_t strings = st.AutoBetStrings.size();
@@ -922,9 +981,10 @@ void RunAutoBets() {
         if (g.AutoBetsRunning != 0) {
             // The editor's selection goes to the end of the script.
             const std::int32_t last = g.EditorLineCount;
-            const std::int32_t x = last >= 0 && static_cast<std::size_t>(last) < g.EditorLines.size()
-                                       ? editor::CharLength(g.EditorLines[static_cast<std::size_t>(last)])
-                                       : 0;
+            const std::int32_t x =
+                last >= 0 && static_cast<std::size_t>(last) < g.EditorLines.size()
+                    ? editor::CharLength(g.EditorLines[static_cast<std::size_t>(last)])
+                    : 0;
             CallHook(seams.EditorSetSelection, x, last, x, last);
         }
         if (seams.StepsWindowLoaded && seams.StepsWindowLoaded()) CallHook(seams.UnloadStepsWindow);
@@ -932,8 +992,10 @@ void RunAutoBets() {
     const double waited = SteadySeconds() - run.AutoBetStartTime;
     if (waited < kMinimumRunSeconds) {
         const auto ms = static_cast<std::int64_t>((kMinimumRunSeconds - waited) * 1000.0 + 0.5);
-        if (seams.Pause) seams.Pause(ms);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (seams.Pause)
+            seams.Pause(ms);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
     g.AutoBetsRunning = 0;
     CallHook(hooks().ShowTable);
@@ -944,18 +1006,27 @@ void InitializeAutoBets(std::int32_t Player) {
     std::string text;
     const std::string name = Player >= 1 && Player <= 8 ? g.PlayerNames(Player) : std::string();
     if (Player >= 1 && Player <= 8)
-        text = name + "'s auto-bet script has been activated.\r\rYou have an opportunity now to run " + name +
-               "'s script for one cycle BEFORE ";
+        text = name +
+               "'s auto-bet script has been activated.\r\rYou have an opportunity now to run " +
+               name + "'s script for one cycle BEFORE ";
     else
-        text = "All players' auto-bet scripts have been activated.\r\rYou have an opportunity now to run each "
-               "script for one cycle BEFORE ";
-    text += "the dice roll in order to check and set any initial conditions.  This is called initializing. \r\r"
-            "If you're not ready yet, then just recheck the active checkbox later or note that all players' "
-            "active auto-bets are automatically initialized whenever NEW is selected from the GAME menu.\r\r";
-    text += Player >= 1 && Player <= 8 ? "Would you like to initialize " + name + "'s auto-bet script now?"
-                                       : std::string("Would you like to initialize all auto-bet scripts now?");
+        text =
+            "All players' auto-bet scripts have been activated.\r\rYou have an opportunity now to "
+            "run each "
+            "script for one cycle BEFORE ";
+    text +=
+        "the dice roll in order to check and set any initial conditions.  This is called "
+        "initializing. \r\r"
+        "If you're not ready yet, then just recheck the active checkbox later or note that all "
+        "players' "
+        "active auto-bets are automatically initialized whenever NEW is selected from the GAME "
+        "menu.\r\r";
+    text += Player >= 1 && Player <= 8
+                ? "Would you like to initialize " + name + "'s auto-bet script now?"
+                : std::string("Would you like to initialize all auto-bet scripts now?");
     ShowMessage(text, "Auto-Bet", 640,
-                static_cast<int>(MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes));
+                static_cast<int>(MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion |
+                                 MsgFlags::DefaultYes));
     if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) {
         const bool single = Player >= 1 && Player <= 8;
         Array1<Flag, kSeats> saved = g.AutoBetActive;

@@ -42,7 +42,7 @@ struct AutoBetRunState {
     std::int32_t AutoBetErrorCode = 0;
     bool InCondition = false;
     bool ConditionsTrue = false;
-    bool StepPending = false;     // the Steps window waits for Next
+    bool StepPending = false;  // the Steps window waits for Next
     // A stop in a step wait inside a statement (a target's refusal shown): the run ends at
     // once, with the statement's remaining targets left undone.
     bool EndedInStep = false;
@@ -145,23 +145,35 @@ std::int64_t PlayerSeat(std::int32_t word);
 template <typename T>
 [[gnu::always_inline]] inline std::int32_t RelateValues(const T& a, std::int32_t op, const T& b) {
     switch (op) {
-        case LogicCode::Equal: return a == b ? -1 : 0;
-        case LogicCode::NotEqual: return a != b ? -1 : 0;
-        case LogicCode::Less: return a < b ? -1 : 0;
-        case LogicCode::Greater: return a > b ? -1 : 0;
-        case LogicCode::LessOrEqual: return a <= b ? -1 : 0;
-        case LogicCode::GreaterOrEqual: return a >= b ? -1 : 0;
-        default: return 0;
+        case LogicCode::Equal:
+            return a == b ? -1 : 0;
+        case LogicCode::NotEqual:
+            return a != b ? -1 : 0;
+        case LogicCode::Less:
+            return a < b ? -1 : 0;
+        case LogicCode::Greater:
+            return a > b ? -1 : 0;
+        case LogicCode::LessOrEqual:
+            return a <= b ? -1 : 0;
+        case LogicCode::GreaterOrEqual:
+            return a >= b ? -1 : 0;
+        default:
+            return 0;
     }
 }
 // NOT (of b), AND, OR and XOR of two numbers as whole numbers; 0 for any other operator.
 inline std::int32_t BitwiseNumbers(std::int32_t op, double a, double b) {
     switch (op) {
-        case LogicCode::Not: return ~WholeNumber(b);
-        case LogicCode::And: return WholeNumber(a) & WholeNumber(b);
-        case LogicCode::Or: return WholeNumber(a) | WholeNumber(b);
-        case LogicCode::Xor: return WholeNumber(a) ^ WholeNumber(b);
-        default: return 0;
+        case LogicCode::Not:
+            return ~WholeNumber(b);
+        case LogicCode::And:
+            return WholeNumber(a) & WholeNumber(b);
+        case LogicCode::Or:
+            return WholeNumber(a) | WholeNumber(b);
+        case LogicCode::Xor:
+            return WholeNumber(a) ^ WholeNumber(b);
+        default:
+            return 0;
     }
 }
 std::int32_t CompareValues(std::int32_t Kind1, double Value1, std::int32_t Op, std::int32_t Kind2,
@@ -200,23 +212,39 @@ constexpr std::uint32_t StatementKindOf(std::int32_t kind) {
     namespace S = StatementKind;
     switch (kind) {
         case AutoBetTokenKind::Function:
-        case AutoBetTokenKind::FunctionTarget: return S::Function | S::Variable;  // a function may become a variable
-        case AutoBetTokenKind::Variable: return S::Variable;
-        case AutoBetTokenKind::List: return S::List | S::Relational;
-        case LogicCode::OpenBracket: return S::Bracket;
-        case LogicCode::Power: return S::Power;
-        case LogicCode::Minus: return S::Minus | S::Plus;
+        case AutoBetTokenKind::FunctionTarget:
+            return S::Function | S::Variable;  // a function may become a variable
+        case AutoBetTokenKind::Variable:
+            return S::Variable;
+        case AutoBetTokenKind::List:
+            return S::List | S::Relational;
+        case LogicCode::OpenBracket:
+            return S::Bracket;
+        case LogicCode::Power:
+            return S::Power;
+        case LogicCode::Minus:
+            return S::Minus | S::Plus;
         case LogicCode::Multiply:
-        case LogicCode::Divide: return S::MultiplyDivide;
-        case LogicCode::IntegerDivide: return S::IntegerDivide;
-        case LogicCode::Modulo: return S::Modulo;
-        case LogicCode::Plus: return S::Plus;
-        case LogicCode::Concatenate: return S::Concatenate;
-        case LogicCode::Not: return S::Not;
-        case LogicCode::And: return S::And;
-        case LogicCode::Or: return S::Or;
-        case LogicCode::Xor: return S::Xor;
-        default: return IsRelational(kind) ? S::Relational : 0u;
+        case LogicCode::Divide:
+            return S::MultiplyDivide;
+        case LogicCode::IntegerDivide:
+            return S::IntegerDivide;
+        case LogicCode::Modulo:
+            return S::Modulo;
+        case LogicCode::Plus:
+            return S::Plus;
+        case LogicCode::Concatenate:
+            return S::Concatenate;
+        case LogicCode::Not:
+            return S::Not;
+        case LogicCode::And:
+            return S::And;
+        case LogicCode::Or:
+            return S::Or;
+        case LogicCode::Xor:
+            return S::Xor;
+        default:
+            return IsRelational(kind) ? S::Relational : 0u;
     }
 }
 // The same by a table: kinds from -128 to 127 (every kind but a statement end).
@@ -257,9 +285,11 @@ inline AutoBetToken& StatementTokenRef(std::int32_t position) {
 inline void DeleteStatementTokens(std::int32_t position, std::int32_t count) {
     AutoBetCompileState& st = detail::CompileState();
     if (count <= 0 || position < 1 || position > st.StatementTokenCount) return;
-    if (count > st.StatementTokenCount - position + 1) count = st.StatementTokenCount - position + 1;
+    if (count > st.StatementTokenCount - position + 1)
+        count = st.StatementTokenCount - position + 1;
     AutoBetToken* tokens = st.StatementTokens.data();
-    for (std::int32_t p = position; p + count <= st.StatementTokenCount; ++p) tokens[p] = tokens[p + count];
+    for (std::int32_t p = position; p + count <= st.StatementTokenCount; ++p)
+        tokens[p] = tokens[p + count];
     st.StatementTokenCount -= count;
 }
 
@@ -278,12 +308,14 @@ struct VariableModifiers {
 std::int32_t VariableModifierCount(std::int32_t code);
 // The same with the modifiers given: the value of variable code Value into Kind and Value;
 // returns the number of modifier tokens the variable uses.
-std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers);
+std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value,
+                                const VariableModifiers& modifiers);
 // A table variable (code 5000 and up) that only reads the state of the table: not the dice
 // roll file's, the clock's or the script's random numbers. Its value is always a finite
 // number and reading it never fails, so it is what AssignVariableWith gives for the code.
 constexpr bool IsPlainTableVariable(std::int32_t code) {
-    return code >= 5000 && !(code >= 5005 && code <= 5007) && code != 5693 && code != 5696 && code != 5698;
+    return code >= 5000 && !(code >= 5005 && code <= 5007) && code != 5693 && code != 5696 &&
+           code != 5698;
 }
 double PlainTableVariable(std::int32_t code);
 // The plain table variables whose value is one whole-number field of the game state
@@ -303,16 +335,21 @@ extern const TableVariableFieldEntry TableVariableFields[];
 // The value of plain table variable `code` whose field is `field` (as TableVariableField
 // gives it), as PlainTableVariable gives it.
 template <typename State>
-[[gnu::always_inline]] inline double TableVariableValue(const State& g, std::int32_t field, std::int32_t code) {
+[[gnu::always_inline]] inline double TableVariableValue(const State& g, std::int32_t field,
+                                                        std::int32_t code) {
     if (field == 0) return PlainTableVariable(code);
     const TableVariableFieldEntry& entry = TableVariableFields[field];
     const std::int32_t value = g.*entry.Field;
     using R = TableVariableFieldEntry::Reading;
     switch (entry.Read) {
-        case R::Zero: return value == 0 ? -1.0 : 0.0;
-        case R::Positive: return value > 0 ? -1.0 : 0.0;
-        case R::PositiveAndSeven: return value > 0 && g.DiceTotal == 7 ? -1.0 : 0.0;
-        case R::Value: break;
+        case R::Zero:
+            return value == 0 ? -1.0 : 0.0;
+        case R::Positive:
+            return value > 0 ? -1.0 : 0.0;
+        case R::PositiveAndSeven:
+            return value > 0 && g.DiceTotal == 7 ? -1.0 : 0.0;
+        case R::Value:
+            break;
     }
     return static_cast<double>(value);
 }

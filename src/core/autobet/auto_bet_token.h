@@ -113,8 +113,8 @@ constexpr bool IsRelational(std::int32_t kind) {
 // A statement that steers the run (a block, a jump, a loop, a label, a seat marker)
 // rather than computing something.
 constexpr bool IsControlKind(std::int32_t kind) {
-    return (kind >= LogicCode::If && kind <= LogicCode::ExitDo) || kind == AutoBetTokenKind::Label ||
-           kind == AutoBetTokenKind::SeatMarker;
+    return (kind >= LogicCode::If && kind <= LogicCode::ExitDo) ||
+           kind == AutoBetTokenKind::Label || kind == AutoBetTokenKind::SeatMarker;
 }
 
 // The number of modifier tokens (player, period, wager and statistic qualifier) that

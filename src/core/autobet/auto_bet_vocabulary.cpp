@@ -34,9 +34,11 @@ VocabularyRow MakeRow(std::string phrase, std::string replacement) {
     } else {
         // The inner pairs first: they tell the rows apart sooner than the leading space.
         for (std::size_t i = p.size() / 2; i + 1 < p.size(); ++i)
-            row.Pairs.push_back(PairHash(static_cast<unsigned char>(p[i]), static_cast<unsigned char>(p[i + 1])));
+            row.Pairs.push_back(
+                PairHash(static_cast<unsigned char>(p[i]), static_cast<unsigned char>(p[i + 1])));
         for (std::size_t i = 0; i < p.size() / 2; ++i)
-            row.Pairs.push_back(PairHash(static_cast<unsigned char>(p[i]), static_cast<unsigned char>(p[i + 1])));
+            row.Pairs.push_back(
+                PairHash(static_cast<unsigned char>(p[i]), static_cast<unsigned char>(p[i + 1])));
     }
     return row;
 }
@@ -81,7 +83,8 @@ std::vector<VocabularyRow> BuildFixedRows() {
             continue;
         }
         for (int n = 99; n >= 0; --n) {
-            const char digits[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), '\0'};
+            const char digits[] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10),
+                                   '\0'};
             rows.push_back(MakeRow(std::string(item.phrase) + std::to_string(n) + item.countedTail,
                                    std::string(item.replacement) + digits + item.countedTail));
         }
@@ -146,7 +149,8 @@ int ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string*
     return changed;
 }
 
-void ApplyVocabulary(const std::vector<VocabularyRow>& rows, std::string& line, std::string& columnCopy) {
+void ApplyVocabulary(const std::vector<VocabularyRow>& rows, std::string& line,
+                     std::string& columnCopy) {
     TextPairs linePairs;
     TextPairs copyPairs;
     linePairs.Index(line);

@@ -39,7 +39,8 @@ inline constexpr int kCopyChanged = 2;
 int ApplyVocabularyRow(const VocabularyRow& row, std::string& line, std::string* columnCopy);
 // Applies the rows in order to a prepared line and its column copy (as ApplyVocabularyRow
 // row by row), skipping the rows whose phrase cannot occur in the text.
-void ApplyVocabulary(const std::vector<VocabularyRow>& rows, std::string& line, std::string& columnCopy);
+void ApplyVocabulary(const std::vector<VocabularyRow>& rows, std::string& line,
+                     std::string& columnCopy);
 
 // Drops the filler words " the " and " a " and every "$" and "#".
 void RemoveFillerWords(std::string& line);

@@ -221,13 +221,13 @@ const std::vector<VocabularyItem>& VocabularyItems() {
         Row(" csns ", " V990 "),
         Row(" cs#", " cs"),
         Row(" csn#", " csn"),
-        Counted(" cs", " V1", " "),  // 203-302: n from 99 down to 0
+        Counted(" cs", " V1", " "),   // 203-302: n from 99 down to 0
         Counted(" csn", " V8", " "),  // 303-402: n from 99 down to 0
         Row(" csn ", " F800 "),
         Row(" csn.", " F800."),
         Row(" cs ", " F021 "),
         Row(" cs.", " F021."),
-        Counted(" cs", " V1", "."),  // 407-506: n from 99 down to 0
+        Counted(" cs", " V1", "."),   // 407-506: n from 99 down to 0
         Counted(" csn", " V8", "."),  // 507-606: n from 99 down to 0
         Row(" initializing script ", " V5000 "),
         Row(" beginning new session ", " V5001 "),
@@ -626,7 +626,8 @@ const std::vector<VocabularyItem>& VocabularyItems() {
         Row(" any ", " I002 "),
         Row(" all ", " I003 "),
         Row(" F125 L020 L021 ", " F125 L020 S000 L021 "),
-        Row(" F825 L020 L021 ", " F825 L020 S000 L021 "),    };
+        Row(" F825 L020 L021 ", " F825 L020 S000 L021 "),
+    };
     return items;
 }
 

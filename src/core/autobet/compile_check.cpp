@@ -40,7 +40,8 @@ public:
                 ++count;
                 while (static_cast<std::int64_t>(st_.StatementTokens.size()) - 1 < count)
                     st_.StatementTokens.resize(st_.StatementTokens.size() + 100);
-                st_.StatementTokens[static_cast<std::size_t>(count)] = tokens[static_cast<std::size_t>(i)];
+                st_.StatementTokens[static_cast<std::size_t>(count)] =
+                    tokens[static_cast<std::size_t>(i)];
                 ++i;
             }
             st_.StatementTokenCount = count;
@@ -49,7 +50,9 @@ public:
                 end = {SeparatorLine(separator.Kind), WholeValue(std::nearbyint(separator.Value))};
                 try {
                     if (count > kMaxStatementTokens)
-                        Refuse("This statement is too long to be checked.\r\rPlease split it into shorter statements.");
+                        Refuse(
+                            "This statement is too long to be checked.\r\rPlease split it into "
+                            "shorter statements.");
                     CheckStatement();
                 } catch (const StatementFailure& failure) {
                     FailPass(job_, failure.message, start.line, start.col, end.line, end.col);
@@ -72,15 +75,17 @@ private:
         }
         if (kind == LogicCode::Then) {
             conditionExpected_ = false;
-            if (conditionState_ == ConditionState::None) Refuse("Missing expression between IF and THEN.");
+            if (conditionState_ == ConditionState::None)
+                Refuse("Missing expression between IF and THEN.");
             conditionState_ = ConditionState::None;
             return;
         }
         if (kind == Kind::Label) return;
         if (kind == LogicCode::Goto) {
             if (w_.Count() == 2 && w_.IsValue(2)) return;
-            Refuse("Unable to resolve elements.\r\rThe GoTo command must be followed by the name of a "
-                   "single label. For example:\r\r      GoTo \"Make bets\"");
+            Refuse(
+                "Unable to resolve elements.\r\rThe GoTo command must be followed by the name of a "
+                "single label. For example:\r\r      GoTo \"Make bets\"");
         }
         if ((kind >= 1 && kind <= 19) || kind == Kind::SeatMarker) return;
 
@@ -94,8 +99,10 @@ private:
             conditionState_ = ConditionState::Seen;
             return;
         }
-        if (w_.KindAt(1) == Kind::Action) CheckAction();
-        else TargetCheck();
+        if (w_.KindAt(1) == Kind::Action)
+            CheckAction();
+        else
+            TargetCheck();
     }
 
     void ReduceBrackets() {
@@ -138,7 +145,9 @@ private:
                 if (w_.KindAt(p) == Kind::VariableTarget) ++targets;
             }
             if (targets != 2)
-                Refuse("Missing or improper arguments.\rThe swap command only works with two variables at a time.");
+                Refuse(
+                    "Missing or improper arguments.\rThe swap command only works with two "
+                    "variables at a time.");
         } else if (a == 310) {
             CheckPlayback();
         } else if (a >= 450 && a < 500) {
@@ -180,7 +189,8 @@ private:
         if (shape >= 481 && shape <= 489) {
             if (count < 4) Refuse(kImproper);
             const K word = w_.KindAt(3);
-            if (!(word == LogicCode::On || (shape == 485 && word == LogicCode::From))) Refuse(kImproper);
+            if (!(word == LogicCode::On || (shape == 485 && word == LogicCode::From)))
+                Refuse(kImproper);
             from = 4;
             valueAt = 2;
         } else if ((shape >= 450 && shape <= 480) || (shape >= 490 && shape <= 499)) {
@@ -202,17 +212,21 @@ private:
             const K kind = w_.KindAt(p);
             if (kind == Kind::List) {
                 if (w_[p].Value == 2)
-                    Refuse("Improper use of list.\r\rLists defined by the keyword \"Any\"\rcannot be used "
-                           "to set or modify variables.");
+                    Refuse(
+                        "Improper use of list.\r\rLists defined by the keyword \"Any\"\rcannot be "
+                        "used "
+                        "to set or modify variables.");
             } else if (IsRelational(kind)) {
                 const K before = w_.KindAt(p - 1);
-                if (!(p == from || before == LogicCode::Comma || before == Kind::List)) Refuse(kImproper);
+                if (!(p == from || before == LogicCode::Comma || before == Kind::List))
+                    Refuse(kImproper);
                 if (p + 1 > count || !w_.IsValue(p + 1)) Refuse(kImproper);
                 ++p;
             } else if (kind == Kind::VariableTarget) {
                 const double v = w_[p].Value;
                 if (actionCode == 450 && !(v >= 31 && v <= 36)) Refuse(placeMessage);
-                if (actionCode >= 451 && actionCode <= 453 && !(v >= 1 && v <= 93)) Refuse(kImproper);
+                if (actionCode >= 451 && actionCode <= 453 && !(v >= 1 && v <= 93))
+                    Refuse(kImproper);
                 p += ModifierCount(v);
             } else if (kind == LogicCode::Comma || kind == Kind::Empty) {
             } else {

@@ -69,8 +69,10 @@ void CompileConvertToAction(CompileJob& job) {
             continue;
         }
         if (kind == Kind::Action) {
-            if (t.Value >= 481 && t.Value <= 489) seekObject = true;
-            else if (!(t.Value >= 450 && t.Value <= 480) && t.Value != 300) restIsValue = true;
+            if (t.Value >= 481 && t.Value <= 489)
+                seekObject = true;
+            else if (!(t.Value >= 450 && t.Value <= 480) && t.Value != 300)
+                restIsValue = true;
             continue;
         }
         if (kind >= 1 && kind <= 19) continue;
@@ -119,7 +121,8 @@ void CompileConvertToAction(CompileJob& job) {
                                    line);
                 if (wager != 0 && wager != 1)
                     FailPassAtLine(job, "Only able to set the value of current wagers.", line);
-                if (stat != 34) FailPassAtLine(job, "Only able to set the current $ value of a bet.", line);
+                if (stat != 34)
+                    FailPassAtLine(job, "Only able to set the current $ value of a bet.", line);
                 tokens[static_cast<std::size_t>(i)].Kind = Kind::VariableTarget;
             } else if (IsWritableVariable(v)) {
                 t.Kind = Kind::VariableTarget;

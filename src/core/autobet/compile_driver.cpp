@@ -73,7 +73,8 @@ void AppendToProgram(const std::vector<AutoBetToken>& tokens,
             ++i;
         } else if (token.Kind >= 1 && token.Kind <= 19) {
             if (token.Value > 0) token.Value += P;
-        } else if (token.Kind == AutoBetTokenKind::String || token.Kind == AutoBetTokenKind::Label) {
+        } else if (token.Kind == AutoBetTokenKind::String ||
+                   token.Kind == AutoBetTokenKind::Label) {
             if (token.Value > 0) token.Value += S;
         }
     }
@@ -83,8 +84,10 @@ void CompileALLAutobets(const CompilerContext& context) {
     AutoBetCompileState& st = AutoBetCompile();
     st.AutoBetsCompiled = false;
     try {
-        if (context.Editor.AutoBetFormOpen && context.StoreEditorScript) context.StoreEditorScript();
-        st.AutoBetProgram.Write([](std::vector<AutoBetToken>& program) { program.assign(1, AutoBetToken{}); });
+        if (context.Editor.AutoBetFormOpen && context.StoreEditorScript)
+            context.StoreEditorScript();
+        st.AutoBetProgram.Write(
+            [](std::vector<AutoBetToken>& program) { program.assign(1, AutoBetToken{}); });
         st.AutoBetStrings.assign(1, AutoBetStringEntry{});
         for (std::int32_t seat = 1; seat <= 8; ++seat) {
             if (!context.AutoBetActive[static_cast<std::size_t>(seat)]) continue;
@@ -93,12 +96,13 @@ void CompileALLAutobets(const CompilerContext& context) {
             if (span.StartLine > 0) {
                 const std::string& name = context.PlayerNames[static_cast<std::size_t>(seat)];
                 CompileMessage& message = st.Message;
-                message.MsgText = name +
-                                  "'s auto-bet script contains an error which must be corrected "
-                                  "before you can run it.\r\rSelect " +
-                                  name +
-                                  " on the auto-bet screen and click the \"Check Script\" button to "
-                                  "see the error.";
+                message.MsgText =
+                    name +
+                    "'s auto-bet script contains an error which must be corrected "
+                    "before you can run it.\r\rSelect " +
+                    name +
+                    " on the auto-bet screen and click the \"Check Script\" button to "
+                    "see the error.";
                 message.MsgTitle = "Auto-bet script error";
                 message.MsgOptions = 513;
                 if (context.ShowMessage) context.ShowMessage(message);
@@ -106,7 +110,8 @@ void CompileALLAutobets(const CompilerContext& context) {
             }
             if (st.CompileTokens.size() > 1)
                 st.AutoBetProgram.Write([&st](std::vector<AutoBetToken>& program) {
-                    AppendToProgram(st.CompileTokens, st.CompileStrings, program, st.AutoBetStrings);
+                    AppendToProgram(st.CompileTokens, st.CompileStrings, program,
+                                    st.AutoBetStrings);
                 });
         }
         st.AutoBetsCompiled = true;

@@ -29,8 +29,9 @@ public:
     void Run() {
         for (std::int64_t i = 1; i <= UBound(tokens_); ++i) {
             if (tokens_[static_cast<std::size_t>(i)].Kind == Kind::Label)
-                At(strings_, IndexValue(tokens_[static_cast<std::size_t>(i)].Value, strings_.size())).Value =
-                    static_cast<double>(i);
+                At(strings_,
+                   IndexValue(tokens_[static_cast<std::size_t>(i)].Value, strings_.size()))
+                    .Value = static_cast<double>(i);
         }
         if (editorShowsScript_) {
             std::vector<std::int32_t>& depth = *job_.context.Editor.EditorLineDepth;
@@ -38,8 +39,7 @@ public:
         }
         for (std::int64_t i = 1; i <= UBound(tokens_); ++i) Step(i);
         if (awaitingThen_) FailAtBlock("Missing THEN statement.", Top(ifs_));
-        if (!elses_.empty() || !thens_.empty())
-            FailAtBlock("Missing ENDIF statement.", Top(ifs_));
+        if (!elses_.empty() || !thens_.empty()) FailAtBlock("Missing ENDIF statement.", Top(ifs_));
         if (!dos_.empty()) FailAtBlock("Missing LOOP statement.", Top(dos_));
     }
 
@@ -50,7 +50,8 @@ private:
         const std::int32_t kind = tokens_[static_cast<std::size_t>(i)].Kind;
         if (IsSeparator(kind)) {
             EditorLines(SeparatorLine(kind));
-            statement_ = {SeparatorLine(kind), WholeValue(tokens_[static_cast<std::size_t>(i)].Value)};
+            statement_ = {SeparatorLine(kind),
+                          WholeValue(tokens_[static_cast<std::size_t>(i)].Value)};
             return;
         }
         switch (kind) {
@@ -69,7 +70,10 @@ private:
                 if (awaitingThen_) Fail("Expected THEN before ELSE.", i);
                 // The innermost IF already had its ELSE: a second one is refused.
                 if (Top(thens_) < Top(ifs_))
-                    Fail("ELSE out of position.\rCannot be placed after ELSE within the same IF/THEN statement.", i);
+                    Fail(
+                        "ELSE out of position.\rCannot be placed after ELSE within the same "
+                        "IF/THEN statement.",
+                        i);
                 if (thens_.empty()) Fail("Expected THEN before ELSE.", i);
                 ValueAt(Top(thens_)) = static_cast<double>(i);
                 Pop(thens_);
@@ -79,7 +83,10 @@ private:
                 if (awaitingThen_) Fail("ELSEIF out of position.", i);
                 // After the ELSE of the innermost IF (also when that IF is not nested).
                 if (Top(thens_) < Top(ifs_))
-                    Fail("ELSEIF out of position.\rCannot be placed after ELSE within the same IF/THEN statement.", i);
+                    Fail(
+                        "ELSEIF out of position.\rCannot be placed after ELSE within the same "
+                        "IF/THEN statement.",
+                        i);
                 if (thens_.empty()) Fail("ELSEIF out of position.", i);
                 ValueAt(Top(thens_)) = static_cast<double>(i);
                 Pop(thens_);
@@ -92,10 +99,11 @@ private:
                 if (Top(ifs_) < Top(dos_)) {
                     const SeparatorPlace start = StatementOf(Top(dos_));
                     const SeparatorPlace end = NextSeparator(tokens_, i + 1);
-                    FailPass(job_, "Missing or out of position LOOP statement.", start.line, start.col,
-                             end.line, end.col);
+                    FailPass(job_, "Missing or out of position LOOP statement.", start.line,
+                             start.col, end.line, end.col);
                 }
-                if (Top(elses_) <= Top(ifs_) && Top(thens_) <= Top(ifs_)) Fail("Unassociated ENDIF.", i);
+                if (Top(elses_) <= Top(ifs_) && Top(thens_) <= Top(ifs_))
+                    Fail("Unassociated ENDIF.", i);
                 if (Top(ifs_) < Top(thens_)) {
                     ValueAt(Top(thens_)) = static_cast<double>(i);
                     Pop(thens_);
@@ -120,7 +128,8 @@ private:
                 if (dos_.empty() || awaitingThen_)
                     Fail("Missing DO statement or LOOP statement out of position.", i);
                 if (Top(ifs_) > Top(dos_))
-                    Fail("ENDIF missing or out of position, or \rLOOP statement out of position.", i);
+                    Fail("ENDIF missing or out of position, or \rLOOP statement out of position.",
+                         i);
                 ValueAt(i) = static_cast<double>(Top(dos_));
                 ValueAt(Top(dos_)) = static_cast<double>(i);
                 while (Top(dos_) < Top(exits_)) {
@@ -147,9 +156,10 @@ private:
         if (!IsValueKind(reference.Kind)) Fail("Improper reference after " + word, i);
         // A date, a time or "from roll" indexes no entry of the string table: a run-time
         // failure of the pass, reported by its handler.
-        const std::string name = reference.Kind == Kind::Number
-                                     ? NumberText(reference.Value)
-                                     : At(strings_, IndexValue(reference.Value, strings_.size())).Text;
+        const std::string name =
+            reference.Kind == Kind::Number
+                ? NumberText(reference.Value)
+                : At(strings_, IndexValue(reference.Value, strings_.size())).Text;
         const std::string wanted = LowerCase(name);
         for (std::size_t e = 1; e < strings_.size(); ++e) {
             if (strings_[e].Value > 0 && LowerCase(strings_[e].Text) == wanted) {
@@ -185,14 +195,16 @@ private:
         if (!editorShowsScript_) return;
         std::vector<std::string>& lines = *job_.context.Editor.EditorLines;
         std::vector<std::int32_t>& depth = *job_.context.Editor.EditorLineDepth;
-        const std::int32_t lineCount = lines.empty() ? 0 : static_cast<std::int32_t>(lines.size()) - 1;
+        const std::int32_t lineCount =
+            lines.empty() ? 0 : static_cast<std::int32_t>(lines.size()) - 1;
         const std::int32_t s = statement_.line;
         if (s > lineCount) return;
         for (std::int32_t j = s; j == s || j < n; ++j) {
             if (j >= 1 && j <= lineCount && static_cast<std::size_t>(j) < depth.size()) {
                 std::int32_t& d = depth[static_cast<std::size_t>(j)];
                 if (level_ < d || d < 0) {
-                    if (job_.context.Editor.AutoIndent) Reindent(lines[static_cast<std::size_t>(j)]);
+                    if (job_.context.Editor.AutoIndent)
+                        Reindent(lines[static_cast<std::size_t>(j)]);
                     d = level_;
                 }
             }
@@ -206,7 +218,9 @@ private:
 
     void Reindent(std::string& line) const {
         const std::size_t b = line.find_first_not_of(' ');
-        const std::string t = b == std::string::npos ? std::string() : line.substr(b, line.find_last_not_of(' ') - b + 1);
+        const std::string t = b == std::string::npos
+                                  ? std::string()
+                                  : line.substr(b, line.find_last_not_of(' ') - b + 1);
         if (level_ <= 0) {
             line = t;
             return;
@@ -215,7 +229,8 @@ private:
         bool blockWord = false;
         for (const char* word : {"then ", "if ", "endif ", "else ", "elseif ", "do ", "loop "})
             blockWord = blockWord || probe.rfind(word, 0) == 0;
-        line = std::string(static_cast<std::size_t>(3 * (blockWord ? level_ - 1 : level_)), ' ') + t;
+        line =
+            std::string(static_cast<std::size_t>(3 * (blockWord ? level_ - 1 : level_)), ' ') + t;
     }
 
     CompileJob& job_;

@@ -68,12 +68,13 @@ void CheckFunctionsAndLists(CompileJob& job, K kindWanted) {
         } else {
             if (!bracketFollows) {
                 const bool any = token.Value == 2;
-                FailStatement(job,
-                              std::string("Lists defined by \"") + (any ? "Any" : "All") +
-                                  "\" must be enclosed in brackets.\r\rFor example:\r\r" +
-                                  (any ? "      Any(Big6, Field, Checkstacks)\r      Any[4,5,6,8,9,10]"
-                                       : "      All(inside place bets)\r      All[Field, PassLine, Hard4]"),
-                              statement, i);
+                FailStatement(
+                    job,
+                    std::string("Lists defined by \"") + (any ? "Any" : "All") +
+                        "\" must be enclosed in brackets.\r\rFor example:\r\r" +
+                        (any ? "      Any(Big6, Field, Checkstacks)\r      Any[4,5,6,8,9,10]"
+                             : "      All(inside place bets)\r      All[Field, PassLine, Hard4]"),
+                    statement, i);
             }
             InsertAfterParens(tokens, i + 1);
         }
@@ -86,7 +87,8 @@ void MakeLabels(CompileJob& job) {
     const std::int64_t last = UBound(tokens);
     for (std::int64_t i = 1; i <= last; ++i) {
         AutoBetToken& token = tokens[static_cast<std::size_t>(i)];
-        if (token.Kind != AutoBetTokenKind::String && token.Kind != AutoBetTokenKind::Number) continue;
+        if (token.Kind != AutoBetTokenKind::String && token.Kind != AutoBetTokenKind::Number)
+            continue;
         if (!IsSeparator(At(tokens, i - 1).Kind) || !IsSeparator(At(tokens, i + 1).Kind)) continue;
         if (token.Kind == AutoBetTokenKind::String) {
             // The date, the time or "from roll" standing alone index no entry: that is a
@@ -133,7 +135,7 @@ void CheckDuplicateLabels(CompileJob& job) {
             job.state.Message.MsgOptions = 1;
             FailPass(job,
                      std::string(IsNumeric(strings[e].Text) ? "A duplicate line number exists "
-                                                           : "A duplicate label exists ") +
+                                                            : "A duplicate label exists ") +
                          "in line " + std::to_string(SeparatorLine(At(tokens, firstAt).Kind)),
                      start.line, start.col, end.line, end.col);
         }

@@ -16,8 +16,10 @@ bool IsBlank(std::string_view text) {
 
 std::string LangMessage(const CompilerContext& context, int number) {
     if (context.LangText) return context.LangText(number);
-    if (number == 7) return "A player's name can't be all numeric because it can't be used in auto-betting.";
-    return " contains a word, phrase, or symbol used in auto-betting and therefore can't be used as "
+    if (number == 7)
+        return "A player's name can't be all numeric because it can't be used in auto-betting.";
+    return " contains a word, phrase, or symbol used in auto-betting and therefore can't be used "
+           "as "
            "a player's name.";
 }
 
@@ -44,9 +46,11 @@ struct Keyword {
     std::int32_t code;
     const char* text;
 };
+// clang-format off
 constexpr Keyword kKeywords[] = {{1, "if"},      {9, "then"},   {10, "else"}, {11, "elseif"},
                                  {12, "endif"},  {13, "return"}, {14, "goto"}, {15, "gosub"},
                                  {16, "do"},     {17, "loop"},   {18, "exitdo"}};
+// clang-format on
 
 std::string_view KeywordText(std::int32_t code) {
     for (const Keyword& keyword : kKeywords)
@@ -81,8 +85,10 @@ public:
                 wl.clear();
                 continue;
             }
-            if (wl.find('"') != std::string::npos) ReplaceLiterals(wl, cl);
-            else wl = LowerCase(wl);
+            if (wl.find('"') != std::string::npos)
+                ReplaceLiterals(wl, cl);
+            else
+                wl = LowerCase(wl);
             cl = " " + LowerCase(cl) + " ";
             wl = " " + wl + " ";
             CollapseSpaces(wl);
@@ -97,7 +103,8 @@ public:
         for (std::int32_t line = 1; line <= lineCount; ++line) {
             st_.CompileLine = line;
             std::string& wl = w[static_cast<std::size_t>(line)];
-            if (IsSeparator(tokens.back().Kind) && !IsBlank(wl)) tokens.back() = {kSeparatorBase + line, 0};
+            if (IsSeparator(tokens.back().Kind) && !IsBlank(wl))
+                tokens.back() = {kSeparatorBase + line, 0};
             std::string word;
             for (char ch : wl) {
                 if (ch != ' ') {
@@ -109,8 +116,10 @@ public:
             }
             if (!word.empty()) EmitWord(word, line, c[static_cast<std::size_t>(line)]);
         }
-        if (IsSeparator(tokens.back().Kind)) tokens.back() = {kSeparatorBase + lineCount + 1, 0};
-        else tokens.push_back({kSeparatorBase + lineCount + 1, 0});
+        if (IsSeparator(tokens.back().Kind))
+            tokens.back() = {kSeparatorBase + lineCount + 1, 0};
+        else
+            tokens.push_back({kSeparatorBase + lineCount + 1, 0});
     }
 
 private:
@@ -163,16 +172,36 @@ private:
         const double value = Val(number);
         std::int32_t kind = 0;
         switch (letter) {
-            case 'F': kind = AutoBetTokenKind::Function; break;
-            case 'V': kind = AutoBetTokenKind::Variable; break;
-            case 'P': kind = AutoBetTokenKind::Player; break;
-            case 'H': kind = AutoBetTokenKind::Period; break;
-            case 'X': kind = AutoBetTokenKind::WagerQualifier; break;
-            case 'Y': kind = AutoBetTokenKind::StatQualifier; break;
-            case 'I': kind = AutoBetTokenKind::List; break;
-            case 'A': kind = AutoBetTokenKind::Action; break;
-            case 'S': kind = AutoBetTokenKind::String; break;
-            default: EmitLogicCode(WholeValue(value), line, cl); return;
+            case 'F':
+                kind = AutoBetTokenKind::Function;
+                break;
+            case 'V':
+                kind = AutoBetTokenKind::Variable;
+                break;
+            case 'P':
+                kind = AutoBetTokenKind::Player;
+                break;
+            case 'H':
+                kind = AutoBetTokenKind::Period;
+                break;
+            case 'X':
+                kind = AutoBetTokenKind::WagerQualifier;
+                break;
+            case 'Y':
+                kind = AutoBetTokenKind::StatQualifier;
+                break;
+            case 'I':
+                kind = AutoBetTokenKind::List;
+                break;
+            case 'A':
+                kind = AutoBetTokenKind::Action;
+                break;
+            case 'S':
+                kind = AutoBetTokenKind::String;
+                break;
+            default:
+                EmitLogicCode(WholeValue(value), line, cl);
+                return;
         }
         tokens.push_back({kind, value});
     }
@@ -190,11 +219,13 @@ private:
                 }
             }
             const std::int32_t before = p > 1 ? Column(line, p - 2) : 0;
-            if (!IsSeparator(tokens.back().Kind)) tokens.push_back({kSeparatorBase + line, static_cast<double>(before)});
+            if (!IsSeparator(tokens.back().Kind))
+                tokens.push_back({kSeparatorBase + line, static_cast<double>(before)});
             tokens.push_back({code, 0});
             if (code != LogicCode::Goto && code != LogicCode::Gosub) {
-                const std::int32_t after =
-                    p == 0 ? 0 : Column(line, p > 1 ? p - 2 : 0) + static_cast<std::int32_t>(keyword.size());
+                const std::int32_t after = p == 0 ? 0
+                                                  : Column(line, p > 1 ? p - 2 : 0) +
+                                                        static_cast<std::int32_t>(keyword.size());
                 tokens.push_back({kSeparatorBase + line, static_cast<double>(after)});
             }
             return;
@@ -225,12 +256,14 @@ private:
     [[noreturn]] void UnknownWord(const std::string& word) {
         const std::string cr2 = "\r\r";
         if (word == "playername")
-            Fail("Unknown player" + cr2 +
-                 "Please enter actual name of player or refer to player's position such as player1, "
-                 "player2, etc.");
+            Fail(
+                "Unknown player" + cr2 +
+                "Please enter actual name of player or refer to player's position such as player1, "
+                "player2, etc.");
         if (word == "session")
             Fail("Please specify:" + cr2 + "current session, last session, or all sessions.");
-        if (word == "hand") Fail("Please specify:" + cr2 + "current hand, last hand, or all hands.");
+        if (word == "hand")
+            Fail("Please specify:" + cr2 + "current hand, last hand, or all hands.");
         Fail("Unknown or misplaced element:" + cr2 + word + "\r");
     }
 

@@ -22,21 +22,46 @@ std::vector<int> Members(int group, const CompilerContext& context) {
         return {first, first + 1, first + 4, first + 5};
     };
     switch (group) {
-        case 4000: case 4001: case 4002: return family(1, group - 4000);
-        case 4010: case 4011: case 4012: return family(7, group - 4010);
-        case 4020: case 4021: case 4022: return family(13, group - 4020);
-        case 4030: case 4031: case 4032: return family(19, group - 4030);
-        case 4040: case 4041: case 4042: return family(25, group - 4040);
-        case 4050: case 4051: case 4052: return family(31, group - 4050);
-        case 4060: case 4061: case 4062: return family(37, group - 4060);
-        case 4070: return {50, 51};
-        case 4071: return run(52, 55);
-        case 4072: return run(67, 83);
+        case 4000:
+        case 4001:
+        case 4002:
+            return family(1, group - 4000);
+        case 4010:
+        case 4011:
+        case 4012:
+            return family(7, group - 4010);
+        case 4020:
+        case 4021:
+        case 4022:
+            return family(13, group - 4020);
+        case 4030:
+        case 4031:
+        case 4032:
+            return family(19, group - 4030);
+        case 4040:
+        case 4041:
+        case 4042:
+            return family(25, group - 4040);
+        case 4050:
+        case 4051:
+        case 4052:
+            return family(31, group - 4050);
+        case 4060:
+        case 4061:
+        case 4062:
+            return family(37, group - 4060);
+        case 4070:
+            return {50, 51};
+        case 4071:
+            return run(52, 55);
+        case 4072:
+            return run(67, 83);
         case 4100: {
             std::vector<int> out;
             for (int bet = 1; bet <= 93; ++bet) {
                 if ((bet == 50 || bet == 51) && !context.UseBig68) continue;
-                if (((bet >= 84 && bet <= 89) || bet == 91 || bet == 92) && !context.UseSpecialPropBets)
+                if (((bet >= 84 && bet <= 89) || bet == 91 || bet == 92) &&
+                    !context.UseSpecialPropBets)
                     continue;
                 if (bet == 90 && !context.UseMidwayBet) continue;
                 if (bet == 93 && !context.UseFireBet) continue;
@@ -44,9 +69,12 @@ std::vector<int> Members(int group, const CompilerContext& context) {
             }
             return out;
         }
-        case 980: return run(100, 199);
-        case 990: return run(800, 899);
-        default: return {};
+        case 980:
+            return run(100, 199);
+        case 990:
+            return run(800, 899);
+        default:
+            return {};
     }
 }
 
@@ -110,7 +138,8 @@ void CompileVariablesDistribute(CompileJob& job) {
             c += 4;
             continue;
         }
-        const std::vector<int> members = Members(WholeValue(std::min(std::max(v, -1.0), 1e6)), job.context);
+        const std::vector<int> members =
+            Members(WholeValue(std::min(std::max(v, -1.0), 1e6)), job.context);
         if (members.empty()) continue;
         const std::int64_t playerLength = PlayerReferenceLength(tokens, c + 1);
         const std::int64_t modifierCount = playerLength + (v >= 4000 ? 3 : 0);
@@ -120,7 +149,8 @@ void CompileVariablesDistribute(CompileJob& job) {
             modifiers.push_back(k > playerLength || playerLength == 1 ? Whole(m) : m);
         }
         out.back().Value = members.front();
-        for (std::int64_t k = 1; k <= modifierCount; ++k) out.push_back(tokens[static_cast<std::size_t>(c + k)]);
+        for (std::int64_t k = 1; k <= modifierCount; ++k)
+            out.push_back(tokens[static_cast<std::size_t>(c + k)]);
         for (std::size_t k = 1; k < members.size(); ++k) {
             out.push_back({LogicCode::Comma, 0});
             out.push_back({Kind::Variable, static_cast<double>(members[k])});

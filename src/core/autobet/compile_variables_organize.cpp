@@ -220,16 +220,18 @@ private:
     // Resolves the open group ended by the token at endAt; returns how many tokens the
     // list grew by.
     std::int64_t Resolve(Group& g, std::int64_t endAt) {
-        const bool onlyNumber = g.number && !g.HasVariable() && !g.HasPlayer() && !g.period &&
-                                !g.wager && !g.stat;
-        const bool onlyStat = g.stat && !g.HasVariable() && !g.HasPlayer() && !g.period &&
-                              !g.wager && !g.number;
+        const bool onlyNumber =
+            g.number && !g.HasVariable() && !g.HasPlayer() && !g.period && !g.wager && !g.stat;
+        const bool onlyStat =
+            g.stat && !g.HasVariable() && !g.HasPlayer() && !g.period && !g.wager && !g.number;
         if (onlyNumber || onlyStat) return 0;
         if (g.HasPlayer() && !g.HasVariable() && !g.period && !g.wager && !g.stat && !g.number) {
             AutoBetToken& first = At(tokens_, *g.start);
             const double v = g.player.front().Value;
-            if (first.Kind == Kind::Player && v >= 10 && v <= 14) first = {Kind::Variable, 5200 + (v - 10)};
-            else first = {Kind::Number, first.Kind == Kind::Function ? 50.0 : v};
+            if (first.Kind == Kind::Player && v >= 10 && v <= 14)
+                first = {Kind::Variable, 5200 + (v - 10)};
+            else
+                first = {Kind::Number, first.Kind == Kind::Function ? 50.0 : v};
             return 0;
         }
         if (!g.HasVariable()) Fail(kE1, endAt);
@@ -251,8 +253,10 @@ private:
                 return;
             case 2:
                 if (g.wager || g.stat || g.number) Fail(kE1, at);
-                if (!isFunction && InRange(code, 1501, 1508) && g.period && (period == 1 || period == 2))
-                    Fail(std::string(kE1) + "\r\r" + VariableDisplayName(WholeValue(code), job_.context.BetName) +
+                if (!isFunction && InRange(code, 1501, 1508) && g.period &&
+                    (period == 1 || period == 2))
+                    Fail(std::string(kE1) + "\r\r" +
+                             VariableDisplayName(WholeValue(code), job_.context.BetName) +
                              " only applies to\rcurrent session, last session, or all sessions.",
                          at);
                 return;
@@ -293,15 +297,18 @@ private:
                 if (!IsWhole(n) || !InRange(n, 4, 10) || n == 7) Fail(kE1, at);
                 g.stat = AutoBetToken{Kind::StatQualifier, n};
             }
-            if (g.wager && (!IsWhole(g.wager->Value) || !InRange(g.wager->Value, 6, 8))) Fail(kE1, at);
+            if (g.wager && (!IsWhole(g.wager->Value) || !InRange(g.wager->Value, 6, 8)))
+                Fail(kE1, at);
             return;
         }
         if (InRange(code, 4501, 4510)) {
             if (code == 4505 && g.period && period != 3 && period != 5)
-                Fail(std::string(kE1) + "\r\r" + VariableDisplayName(WholeValue(code), job_.context.BetName) +
+                Fail(std::string(kE1) + "\r\r" +
+                         VariableDisplayName(WholeValue(code), job_.context.BetName) +
                          " only applies to\rcurrent session or all sessions.",
                      at);
-            if (g.wager && (!IsWhole(g.wager->Value) || !InRange(g.wager->Value, 30, 34))) Fail(kE1, at);
+            if (g.wager && (!IsWhole(g.wager->Value) || !InRange(g.wager->Value, 30, 34)))
+                Fail(kE1, at);
             if (g.stat) {
                 const double y = g.stat->Value;
                 if (!(y == 0 || InRange(y, 2, 12)) || g.number) Fail(kE1, at);
@@ -312,7 +319,8 @@ private:
             return;
         }
         if (code == 4511 || code == 4512) {
-            if (g.wager && (!IsWhole(g.wager->Value) || !InRange(g.wager->Value, 30, 34))) Fail(kE1, at);
+            if (g.wager && (!IsWhole(g.wager->Value) || !InRange(g.wager->Value, 30, 34)))
+                Fail(kE1, at);
             if (g.stat || g.number) Fail(kE1, at);
             return;
         }
@@ -328,7 +336,10 @@ private:
             const std::string head = std::string(kE1) + "\r\r";
             if (InRange(y, 21, 25) && y == std::trunc(y)) {
                 if (!InRange(x, 1, 5)) {
-                    const char* word = y <= 22 ? "'Total'" : y == 23 ? "'High'" : y == 24 ? "'Low'" : "'Average'";
+                    const char* word = y <= 22   ? "'Total'"
+                                       : y == 23 ? "'High'"
+                                       : y == 24 ? "'Low'"
+                                                 : "'Average'";
                     Fail(head + word + " only applies to resolved wagers.", at);
                 }
             } else if (y == 32) {
@@ -337,16 +348,27 @@ private:
             } else if (y == 33 || y == 34) {
                 if (x != 0 && x != 1) Fail(head + "'Current' only applies to tendered wagers.", at);
                 if (!currentPeriod)
-                    Fail(head + "'Current' only applies to\rcurrent hand, current session, or all sessions.", at);
+                    Fail(head +
+                             "'Current' only applies to\rcurrent hand, current session, or all "
+                             "sessions.",
+                         at);
             } else if (y == 35 || y == 36) {
                 if (x != 0 && x != 1) Fail(head + "'Prior' only applies to tendered wagers.", at);
                 if (!currentPeriod)
-                    Fail(head + "'Prior' only applies to current hand, current session, or all sessions.", at);
+                    Fail(head +
+                             "'Prior' only applies to current hand, current session, or all "
+                             "sessions.",
+                         at);
             } else if (InRange(y, 37, 40) && y == std::trunc(y)) {
                 if (x != 1) Fail(kE1, at);
                 if (period != 1 && period != 3) {
-                    const char* word = y == 37 ? "'Working'" : y == 38 ? "'Called on'" : y == 39 ? "'Called off'" : "'Vig'";
-                    Fail(std::string(kE2) + "\r\r" + word + " only applies to current hand or session.", at);
+                    const char* word = y == 37   ? "'Working'"
+                                       : y == 38 ? "'Called on'"
+                                       : y == 39 ? "'Called off'"
+                                                 : "'Vig'";
+                    Fail(std::string(kE2) + "\r\r" + word +
+                             " only applies to current hand or session.",
+                         at);
                 }
             } else if (y == 26 || (InRange(y, 28, 31) && y == std::trunc(y))) {
             } else {
@@ -398,10 +420,10 @@ private:
             if (g.HasPlayer()) {
                 written.insert(written.end(), g.player.begin(), g.player.end());
             } else {
-                const bool noSeat = (isFunction && InRange(code, 25, 47)) ||
-                                    (!isFunction && (code == 1200 || InRange(code, 1501, 1508) ||
-                                                     g.cls == 3 || InRange(code, 4501, 4512) ||
-                                                     code == 4606 || code == 4607));
+                const bool noSeat =
+                    (isFunction && InRange(code, 25, 47)) ||
+                    (!isFunction && (code == 1200 || InRange(code, 1501, 1508) || g.cls == 3 ||
+                                     InRange(code, 4501, 4512) || code == 4606 || code == 4607));
                 written.push_back({Kind::Player, noSeat ? 0.0 : static_cast<double>(seat_)});
                 ++defaults;
             }
@@ -409,8 +431,10 @@ private:
         if (g.cls >= 2) put(g.period, {Kind::Period, 3});
         if (g.cls == 3) put(g.stat, {Kind::StatQualifier, 0});
         if (g.cls == 4) {
-            const bool pointStat = code == 46 || code == 47 || (!isFunction && (code == 4606 || code == 4607));
-            const bool rollStat = (isFunction && InRange(code, 25, 34)) || (!isFunction && InRange(code, 4501, 4512));
+            const bool pointStat =
+                code == 46 || code == 47 || (!isFunction && (code == 4606 || code == 4607));
+            const bool rollStat =
+                (isFunction && InRange(code, 25, 34)) || (!isFunction && InRange(code, 4501, 4512));
             double x = pointStat ? 6 : rollStat ? 0 : 1;
             if (g.stat && g.stat->Value == 32) x = 5;
             put(g.wager, {Kind::WagerQualifier, x});

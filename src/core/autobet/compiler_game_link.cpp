@@ -33,7 +33,9 @@ CompilerContext GameCompilerContext() {
     context.UseMidwayBet = g.UseMidwayBet != 0;
     context.UseSpecialPropBets = g.UseSpecialPropBets != 0;
     context.UseFireBet = g.UseFireBet != 0;
-    context.BetName = [](int bet) { return bet >= 0 && bet <= 104 ? gs().BetNames(bet) : std::string(); };
+    context.BetName = [](int bet) {
+        return bet >= 0 && bet <= 104 ? gs().BetNames(bet) : std::string();
+    };
     context.LangText = [](int number) { return LangText(gs().Language, number, LangTextShared{}); };
     context.ShowMessage = [](const CompileMessage& message) {
         GameState& game = gs();

@@ -123,7 +123,8 @@ private:
 
     void UnaryMinus() {
         for (std::int64_t p = o_ + 1; p <= c_ - 2; ++p) {
-            if (w_.KindAt(p) == LogicCode::Minus && w_.KindAt(p - 1) != Kind::Number && w_.IsValue(p + 1)) {
+            if (w_.KindAt(p) == LogicCode::Minus && w_.KindAt(p - 1) != Kind::Number &&
+                w_.IsValue(p + 1)) {
                 w_[p] = {Kind::Number, 0};
                 Delete(p + 1, 1);
             }
@@ -139,7 +140,8 @@ private:
             }
             if (p == c_ - 1 || w_.KindAt(p - 1) > 0 || w_.KindAt(p + 1) > 0)
                 Refuse("Improper use of arithmetic operator.");
-            if (!w_.IsValue(p - 1) || !w_.IsValue(p + 1)) Refuse("Unable to perform requested math.");
+            if (!w_.IsValue(p - 1) || !w_.IsValue(p + 1))
+                Refuse("Unable to perform requested math.");
             Delete(p, 2);
         }
     }
@@ -281,7 +283,8 @@ private:
                 ++p;
                 continue;
             }
-            if (!w_.IsValue(p + 1)) Refuse(std::string("Improper argument for NOT operation.") + kCR);
+            if (!w_.IsValue(p + 1))
+                Refuse(std::string("Improper argument for NOT operation.") + kCR);
             w_[p].Kind = Kind::Number;
             Delete(p + 1, 1);
         }
@@ -296,8 +299,10 @@ private:
             }
             if (p == o_ + 1) Refuse("Missing expression before logical " + quoted);
             if (p == c_ - 1) Refuse("Missing expression after logical " + quoted);
-            if (!w_.IsValue(p - 1)) Refuse("Missing or inappropriate expression before logical " + quoted);
-            if (!w_.IsValue(p + 1)) Refuse("Missing or inappropriate expression after logical " + quoted);
+            if (!w_.IsValue(p - 1))
+                Refuse("Missing or inappropriate expression before logical " + quoted);
+            if (!w_.IsValue(p + 1))
+                Refuse("Missing or inappropriate expression after logical " + quoted);
             Delete(p, 2);
         }
     }
@@ -315,10 +320,13 @@ private:
                 if (IsRelational(kind)) {
                     if (!first && w_.KindAt(p - 1) != LogicCode::Comma)
                         Refuse("Missing or improper qualifier in " + name +
-                               " function.\r\rExpected qualifier format:\r>, <, or = followed by number "
-                               "or non-string variable\r" + kQualifierFormat);
+                               " function.\r\rExpected qualifier format:\r>, <, or = followed by "
+                               "number "
+                               "or non-string variable\r" +
+                               kQualifierFormat);
                     if (!w_.IsValue(p + 1))
-                        Refuse("Missing or improper qualifier in " + name + " function.\r\r" + kQualifierFormat);
+                        Refuse("Missing or improper qualifier in " + name + " function.\r\r" +
+                               kQualifierFormat);
                     ++p;
                 } else if (IsValueKind(kind)) {
                     if (!first && w_.KindAt(p - 1) != LogicCode::Comma)
@@ -331,8 +339,10 @@ private:
             return;
         }
         std::int64_t wanted = 1;
-        if (f == 203 || f == 805 || f == 806 || f == 809 || f == 139) wanted = 5;
-        else if ((f >= 801 && f <= 804) || f == 137) wanted = 3;
+        if (f == 203 || f == 805 || f == 806 || f == 809 || f == 139)
+            wanted = 5;
+        else if ((f >= 801 && f <= 804) || f == 137)
+            wanted = 3;
         const std::int64_t have = c_ - o_ - 1;
         if (have < wanted) Refuse("Missing expression in " + name + " function.");
         if (have > wanted) Refuse("Too many expressions in " + name + " function.");
@@ -369,7 +379,8 @@ void StatementWork::Delete(std::int64_t p, std::int64_t k) {
     count -= static_cast<std::int32_t>(k);
 }
 
-void ReduceRange(StatementWork& work, const CompilerContext& context, std::int64_t o, std::int64_t& c) {
+void ReduceRange(StatementWork& work, const CompilerContext& context, std::int64_t o,
+                 std::int64_t& c) {
     Reducer(work, context, o, c).Run();
 }
 

@@ -32,6 +32,7 @@ struct StatementFailure {
 
 // Reduces the tokens between positions o and c (exclusive) in place; c falls with every
 // deletion. Throws StatementFailure on the first error.
-void ReduceRange(StatementWork& work, const CompilerContext& context, std::int64_t o, std::int64_t& c);
+void ReduceRange(StatementWork& work, const CompilerContext& context, std::int64_t o,
+                 std::int64_t& c);
 
 }  // namespace kv::autobet

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "runtime/cp1252.h"
-#include "runtime/rounding.h"
 #include "runtime/replace_file.h"
+#include "runtime/rounding.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -61,8 +61,7 @@ void LoadHotKeys(const std::string& path) {
 
 void SaveHotKeys(const std::string& path) {
     const GameState& g = gs();
-    const int count =
-        std::clamp<int>(g.HotKeyCount, 0, static_cast<int>(g.HotKeys.size()) - 1);
+    const int count = std::clamp<int>(g.HotKeyCount, 0, static_cast<int>(g.HotKeys.size()) - 1);
     std::vector<unsigned char> out(kRecord * (static_cast<std::size_t>(count) + 1), ' ');
     PutField(out, kFieldB, "Kestrova Hot-Key File", kWidth);
     PutField(out, kFieldC, " " + std::to_string(count), kWidth);

@@ -27,7 +27,9 @@ std::int32_t Count() {
     return gs().HotKeyCount;
 }
 
-void Select(std::int32_t row, bool on) { Rows()[static_cast<std::size_t>(row)][4] = on ? kSelected : kNotSelected; }
+void Select(std::int32_t row, bool on) {
+    Rows()[static_cast<std::size_t>(row)][4] = on ? kSelected : kNotSelected;
+}
 
 void DeselectAll() {
     for (std::int32_t r = 1; r <= Count(); ++r) Select(r, false);
@@ -71,7 +73,8 @@ std::int32_t HotKeyGrid::RowAt(double y, std::int32_t rowHeight, std::int32_t fi
     if (rowHeight < 1) rowHeight = 1;
     // Integer division truncates toward zero, as the grid's whole-row arithmetic does.
     const auto whole = static_cast<std::int64_t>(pixel) / rowHeight;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(whole + firstVisible, 1, Count() + 1));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(whole + firstVisible, 1, Count() + 1));
 }
 
 void HotKeyGrid::Click(std::int32_t row, HotKeyModifiers modifiers) {
@@ -80,7 +83,8 @@ void HotKeyGrid::Click(std::int32_t row, HotKeyModifiers modifiers) {
     const std::int32_t count = Count();
     if (modifiers.ShiftAlone()) {
         for (std::int32_t i = 1; i <= count; ++i) {
-            if ((AnchorRow < i && i <= ClickedRow) || (ClickedRow <= i && i < AnchorRow)) Select(i, true);
+            if ((AnchorRow < i && i <= ClickedRow) || (ClickedRow <= i && i < AnchorRow))
+                Select(i, true);
         }
     } else if (ClickedRow >= 1 && ClickedRow <= count) {
         if (modifiers.CtrlAlone()) {
@@ -96,8 +100,8 @@ void HotKeyGrid::Click(std::int32_t row, HotKeyModifiers modifiers) {
     AnchorRow = ClickedRow;
 }
 
-std::int32_t HotKeyGrid::InsertHotKey(std::int32_t row, const std::string& keyText, const std::string& file,
-                                      const std::string& description) {
+std::int32_t HotKeyGrid::InsertHotKey(std::int32_t row, const std::string& keyText,
+                                      const std::string& file, const std::string& description) {
     std::vector<Row>& rows = Rows();
     const std::int32_t count = gs().HotKeyCount;
     row = std::clamp(row, 1, count + 1);
@@ -160,7 +164,8 @@ void HotKeyGrid::Delete() { RemoveSelected(0); }
 void HotKeyGrid::Paste() {
     DeselectAll();
     const std::vector<HotKeyFields>& clipboard = hotKeyShared().HotKeyClipboard;
-    const auto n = std::min<std::int32_t>(ClipboardCount, static_cast<std::int32_t>(clipboard.size()));
+    const auto n =
+        std::min<std::int32_t>(ClipboardCount, static_cast<std::int32_t>(clipboard.size()));
     if (n <= 0) return;
     std::vector<Row>& rows = Rows();
     const std::int32_t at = FocusRow();
@@ -206,8 +211,10 @@ void HotKeyGrid::MoveFocus(HotKeyGridKey key, HotKeyScroll& scroll) {
     }
     SetFocusRow(focus);
     focus = FocusRow();
-    if (focus < scroll.value) scroll.value = focus;
-    else if (focus - scroll.value > page) scroll.value = focus - page;
+    if (focus < scroll.value)
+        scroll.value = focus;
+    else if (focus - scroll.value > page)
+        scroll.value = focus - page;
     scroll.value = std::clamp(scroll.value, 1, std::max(scroll.max, 1));
 }
 

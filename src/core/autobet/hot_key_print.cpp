@@ -51,7 +51,8 @@ void PrintHotKeyList(PrintDevice& p, const LocalDateTime& now) {
     double top = p.CurrentY();
     const double keyColumn = p.TextWidth("Ctrl W") + 300;
     const double block = 2 * p.TextHeight(" ");
-    const auto rows = std::min<std::int32_t>(g.HotKeyCount, static_cast<std::int32_t>(g.HotKeys.size()) - 1);
+    const auto rows =
+        std::min<std::int32_t>(g.HotKeyCount, static_cast<std::int32_t>(g.HotKeys.size()) - 1);
     bool firstOnPage = true;
     for (std::int32_t r = 1; r <= rows; ++r) {
         const auto& row = g.HotKeys[static_cast<std::size_t>(r)];
@@ -85,7 +86,8 @@ void PrintHotKeysCommand(const std::function<void(bool)>& busy) {
     g.MsgHelpId = 110;
     if (!ConfirmPrint()) return;
     const LocalDateTime now = ports().Clock().Now();
-    RunPrintout("Form Hot-Key Menu Print", busy, "", [&now](PrintDevice& p) { PrintHotKeyList(p, now); });
+    RunPrintout("Form Hot-Key Menu Print", busy, "",
+                [&now](PrintDevice& p) { PrintHotKeyList(p, now); });
 }
 
 }  // namespace kv

@@ -59,8 +59,8 @@ bool FollowUp(std::string& line, const std::string& lower, std::size_t at, std::
         // blank for each character before it.
         const std::size_t k = lower.find("checkstack");
         if (k == kNone) Raise(ErrorNumber::InvalidProcedureCall);
-        line = std::string(Utf8CharCount(std::string_view(line).substr(0, k)), ' ') + "CheckStackName" +
-               line.substr(k + 10);
+        line = std::string(Utf8CharCount(std::string_view(line).substr(0, k)), ' ') +
+               "CheckStackName" + line.substr(k + 10);
         return true;
     }
     return false;

@@ -24,7 +24,9 @@ public:
 
     // ---- Reading.
     const std::vector<AutoBetToken>& Tokens() const { return tokens_; }
-    operator const std::vector<AutoBetToken>&() const { return tokens_; }  // NOLINT: a read-only view
+    operator const std::vector<AutoBetToken>&() const {
+        return tokens_;
+    }  // NOLINT: a read-only view
     std::size_t size() const { return tokens_.size(); }
     bool empty() const { return tokens_.empty(); }
     const AutoBetToken* data() const { return tokens_.data(); }

@@ -33,7 +33,8 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 // is written here. An amount that is a whole number of ten-thousandths below 2^52 of them
 // (far inside the stack's range) is that many without rounding; any other takes the bet
 // routines. False, having written nothing, when they must run.
-[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat, std::int32_t code, double amount) {
+[[gnu::always_inline]] inline bool SetCheckStackQuietly(GameState& g, std::int64_t seat,
+                                                        std::int32_t code, double amount) {
     std::int64_t raw = 0;
     if (!WholeTenThousandths(amount, raw)) return false;
     // The stack set anew (from 0) to an amount within its range.
@@ -49,15 +50,19 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 // seat has a player, and is the running seat or one it may act for. Asked without writing
 // anything.
 [[gnu::always_inline]] inline bool SeatPlainlyMaySet(const GameState& g, std::int32_t seat) {
-    if (static_cast<unsigned>(seat) - 1u >= 8u || g.PlayerNames.v[static_cast<std::size_t>(seat)].empty()) return false;
+    if (static_cast<unsigned>(seat) - 1u >= 8u ||
+        g.PlayerNames.v[static_cast<std::size_t>(seat)].empty())
+        return false;
     if (seat == g.AutoBettor) return true;
-    return static_cast<unsigned>(g.AutoBettor) <= 8u && g.AllowAct4Others.v[static_cast<std::size_t>(g.AutoBettor)] != 0;
+    return static_cast<unsigned>(g.AutoBettor) <= 8u &&
+           g.AllowAct4Others.v[static_cast<std::size_t>(g.AutoBettor)] != 0;
 }
 
 // A number put on check stack `code` (100 to 199) of `seat` under Hyper-Drive, with the
 // roll's shortcuts on, by a script that may set it: true when done. False, having written
 // nothing, when the full routine must take it.
-[[gnu::always_inline]] inline bool SetCheckStackAtOnce(GameState& g, std::int32_t seat, std::int32_t code, double amount) {
+[[gnu::always_inline]] inline bool SetCheckStackAtOnce(GameState& g, std::int32_t seat,
+                                                       std::int32_t code, double amount) {
     return g.HyperDriveActive != 0 && RollFastPathsOn() && SeatPlainlyMaySet(g, seat) &&
            SetCheckStackQuietly(g, seat, code, amount);
 }
@@ -66,14 +71,17 @@ static_assert(kTwoTo52 < static_cast<double>(kCheckStackLimit.Raw()));
 // stack `name` (0 to 99) of `seat`, with the roll's shortcuts on, by a script that may set
 // it: true when done, as the full routine leaves it (a name that holds the text already is
 // left as it is). False, having written nothing, when the full routine must take it.
-[[gnu::always_inline]] inline bool SetCheckStackNameAtOnce(GameState& g, std::int32_t seat, std::int32_t name,
-                                                           std::int32_t index) {
-    static_assert(decltype(g.CheckStackNames)::dim0() > 8 && decltype(g.CheckStackNames)::dim1() > 99);
+[[gnu::always_inline]] inline bool SetCheckStackNameAtOnce(GameState& g, std::int32_t seat,
+                                                           std::int32_t name, std::int32_t index) {
+    static_assert(decltype(g.CheckStackNames)::dim0() > 8 &&
+                  decltype(g.CheckStackNames)::dim1() > 99);
     const auto& strings = detail::CompileState().AutoBetStrings;
-    if (!RollFastPathsOn() || !SeatPlainlyMaySet(g, seat) || static_cast<std::size_t>(index) >= strings.size())
+    if (!RollFastPathsOn() || !SeatPlainlyMaySet(g, seat) ||
+        static_cast<std::size_t>(index) >= strings.size())
         return false;
     const std::string& text = strings[static_cast<std::size_t>(index)].Text;
-    std::string& target = g.CheckStackNames.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(name));
+    std::string& target =
+        g.CheckStackNames.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(name));
     if (target != text) target.assign(text);
     return true;
 }

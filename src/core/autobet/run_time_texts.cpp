@@ -153,14 +153,16 @@ std::string ValueToText(std::int32_t Kind, double Value) {
         if (Value == AutoBetStringValue::Date || Value == AutoBetStringValue::Time) {
             const LocalDateTime now = ports().Clock().Now();
             if (Value == AutoBetStringValue::Date)
-                return TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
+                return TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" +
+                       std::to_string(now.year);
             return TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
         }
         if (Value == AutoBetStringValue::PromptValue) return "Please enter a value";
         if (Value == AutoBetStringValue::PromptString) return "Please enter a string";
         if (Value >= -8899 && Value <= -1800) {
             const auto seat = static_cast<std::int64_t>(std::trunc(-Value / 1000));
-            const std::int64_t stack = WholeNumber(-Value - 1000.0 * static_cast<double>(seat) - 800);
+            const std::int64_t stack =
+                WholeNumber(-Value - 1000.0 * static_cast<double>(seat) - 800);
             return CheckStackName(seat, stack);
         }
         if (Value >= -908 && Value <= -901) return gs().PlayerNames(WholeNumber(-Value - 900));

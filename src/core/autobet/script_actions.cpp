@@ -4,9 +4,9 @@
 #include "autobet/script_actions.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,7 +50,8 @@ public:
     }
     bool Append(const std::string& path, const std::string& bytes) override {
         try {
-            const FileHandle file = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, nullptr, 0644);
+            const FileHandle file =
+                OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, nullptr, 0644);
             WriteAll(file, bytes.data(), bytes.size());
             return true;
         } catch (const RunTimeError&) {
@@ -63,7 +64,8 @@ public:
     bool Clear(const std::string& path) override {
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode))) return false;
+            if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)))
+                return false;
             if (::unlink(path.c_str()) != 0) return false;
         }
         try {
@@ -73,13 +75,15 @@ public:
             return false;
         }
     }
-    std::optional<std::vector<unsigned char>> Read(const std::string& path, std::size_t limit) override {
+    std::optional<std::vector<unsigned char>> Read(const std::string& path,
+                                                   std::size_t limit) override {
         std::vector<unsigned char> out;
         try {
             const FileHandle file = OpenFileForReading(path);
             unsigned char buffer[8192];
             while (out.size() < limit) {
-                const ssize_t n = ::read(file.get(), buffer, std::min(sizeof buffer, limit - out.size()));
+                const ssize_t n =
+                    ::read(file.get(), buffer, std::min(sizeof buffer, limit - out.size()));
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) return std::nullopt;
                 if (n == 0) break;
@@ -114,11 +118,13 @@ public:
         files_[path].clear();
         return true;
     }
-    std::optional<std::vector<unsigned char>> Read(const std::string& path, std::size_t limit) override {
+    std::optional<std::vector<unsigned char>> Read(const std::string& path,
+                                                   std::size_t limit) override {
         const auto it = files_.find(path);
         if (it == files_.end()) return std::nullopt;
         const std::size_t n = std::min(limit, it->second.size());
-        return std::vector<unsigned char>(it->second.begin(), it->second.begin() + static_cast<std::ptrdiff_t>(n));
+        return std::vector<unsigned char>(it->second.begin(),
+                                          it->second.begin() + static_cast<std::ptrdiff_t>(n));
     }
     std::optional<std::uint64_t> Size(const std::string& path) override {
         const auto it = files_.find(path);
@@ -253,8 +259,10 @@ void Playback() {
     };
     switch (count) {
         case 1:
-            if (!open) ErrorCode() = 1003;
-            else StartPlaying();
+            if (!open)
+                ErrorCode() = 1003;
+            else
+                StartPlaying();
             return;
         case 2:
         case 4: {
@@ -279,10 +287,13 @@ void Playback() {
             return;
         }
         case 3:
-            if (!open) ErrorCode() = 1003;
-            else fromHere(StatementToken(3));
+            if (!open)
+                ErrorCode() = 1003;
+            else
+                fromHere(StatementToken(3));
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -310,8 +321,13 @@ void Swap() {
     const double code1 = WholeNumber(first.Value);
     step([&] { AssignVariable(first.Kind, first.Value, 2); });
     // The first value's text is kept apart, so that setting the first variable cannot change it.
-    if (first.Kind == K::String) first.Value = AppendRunString(ValueToText(first.Kind, first.Value));
-    const std::int32_t secondPos = code1 <= 93 ? 8 : code1 <= 999 ? 5 : code1 <= 1999 ? 6 : code1 <= 2999 ? 7 : 4;
+    if (first.Kind == K::String)
+        first.Value = AppendRunString(ValueToText(first.Kind, first.Value));
+    const std::int32_t secondPos = code1 <= 93     ? 8
+                                   : code1 <= 999  ? 5
+                                   : code1 <= 1999 ? 6
+                                   : code1 <= 2999 ? 7
+                                                   : 4;
     AutoBetToken second = StatementToken(secondPos);
     const double code2 = WholeNumber(second.Value);
     step([&] { AssignVariable(second.Kind, second.Value, secondPos); });
@@ -361,11 +377,14 @@ void Act(std::int32_t action) {
         case 116:
             g.ShowAutoBetSteps = -1;
             if (g.AutoBetFormOpen != 0) CallHook(autoBetStepSeams().CheckShowStepsMenu);
-            if (g.AutoBettor != g.AutoBetEditPlayer) CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
+            if (g.AutoBettor != g.AutoBetEditPlayer)
+                CallHook(autoBetStepSeams().EditorSelectSeat, g.AutoBettor);
             return;
         case 118:
-            if (g.AutoBettor == g.Shooter || g.AllowAct4Others(bettor) != 0) PassTheDice(1);
-            else code = 855;
+            if (g.AutoBettor == g.Shooter || g.AllowAct4Others(bettor) != 0)
+                PassTheDice(1);
+            else
+                code = 855;
             return;
         case 119:
             if (g.AllowActProb(bettor) == 0) {
@@ -395,7 +414,9 @@ void Act(std::int32_t action) {
             ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550, 0x80001);
             return;
         }
-        case 211: ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550, 0x406); return;
+        case 211:
+            ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550, 0x406);
+            return;
         case 212: {
             if (g.HyperDriveActive != 0) return;
             if (g.DisableAutoBetSounds != 0 || g.DisableAllSound != 0) {
@@ -407,7 +428,8 @@ void Act(std::int32_t action) {
             // (a folder or a FIFO is never opened). The script hears nothing either way.
             ports().Sound().StopAll();
             const std::string path = ScriptPath(g.SoundFileName);
-            if (!g.SoundFileName.empty() && scriptFiles().KindOf(path) == ScriptFiles::Kind::Regular)
+            if (!g.SoundFileName.empty() &&
+                scriptFiles().KindOf(path) == ScriptFiles::Kind::Regular)
                 ports().Sound().PlayAsync(path);
             return;
         }
@@ -417,7 +439,8 @@ void Act(std::int32_t action) {
                 return;
             }
             // Without an argument the table in memory is switched on.
-            const std::string name = AutoBetCompile().StatementTokenCount >= 2 ? Trim(ArgumentText()) : std::string();
+            const std::string name =
+                AutoBetCompile().StatementTokenCount >= 2 ? Trim(ArgumentText()) : std::string();
             if (!name.empty()) {
                 const std::string path = ScriptPath(name);
                 const ScriptFiles::Kind kind = scriptFiles().KindOf(path);
@@ -435,7 +458,9 @@ void Act(std::int32_t action) {
             return;
         }
         case 220:
-        case 221: OpenOutputFile(action == 221); return;
+        case 221:
+            OpenOutputFile(action == 221);
+            return;
         case 223: {
             const std::string& name = g.AutoBetOutputFileName(bettor);
             if (name.empty()) {
@@ -443,7 +468,8 @@ void Act(std::int32_t action) {
                 return;
             }
             const std::string path = ScriptPath(name);
-            if (scriptFiles().KindOf(path) == ScriptFiles::Kind::Other || !scriptFiles().Append(path, ArgumentText()))
+            if (scriptFiles().KindOf(path) == ScriptFiles::Kind::Other ||
+                !scriptFiles().Append(path, ArgumentText()))
                 BadPath();
             return;
         }
@@ -468,16 +494,23 @@ void Act(std::int32_t action) {
             SeedGameGenerators(-1);
             if (g.InputAmount.IsZero()) code = 905;
             return;
-        case 300: Swap(); return;
-        case 310: Playback(); return;
-        default: return;
+        case 300:
+            Swap();
+            return;
+        case 310:
+            Playback();
+            return;
+        default:
+            return;
     }
 }
 
 }  // namespace
 
 std::unique_ptr<ScriptFiles> MakeDiskScriptFiles() { return std::make_unique<DiskScriptFiles>(); }
-std::unique_ptr<ScriptFiles> MakeMemoryScriptFiles() { return std::make_unique<MemoryScriptFiles>(); }
+std::unique_ptr<ScriptFiles> MakeMemoryScriptFiles() {
+    return std::make_unique<MemoryScriptFiles>();
+}
 ScriptFiles& scriptFiles() { return *FilesSlot(); }
 void SetScriptFiles(std::unique_ptr<ScriptFiles> files) {
     FilesSlot() = files ? std::move(files) : MakeDiskScriptFiles();

@@ -26,7 +26,8 @@ public:
     // left as it was.
     virtual bool Clear(const std::string& path) = 0;
     // At most `limit` bytes from the start of the file; nothing when it cannot be read.
-    virtual std::optional<std::vector<unsigned char>> Read(const std::string& path, std::size_t limit) = 0;
+    virtual std::optional<std::vector<unsigned char>> Read(const std::string& path,
+                                                           std::size_t limit) = 0;
     // The file's size in bytes; nothing when it cannot be read.
     virtual std::optional<std::uint64_t> Size(const std::string& path) = 0;
 };

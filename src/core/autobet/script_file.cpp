@@ -50,7 +50,8 @@ ScriptFileText ReadScriptFileLines(const std::string& path) {
     if (data.size() > kMaxScriptFileBytes)
         throw RunTimeError(ErrorNumber::ApplicationDefined,
                            "The file is too large to be an Auto-Bet file");
-    return ScriptFileLines(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    return ScriptFileLines(
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 // The rest of an old file's conversion, once its lines stand at `first` of the new
@@ -95,11 +96,13 @@ ScriptFileText ScriptFileLines(std::string_view bytes) {
     // No text holds a NUL byte: such a file (a picture, a program, a game file) is refused
     // rather than shown as lines of junk.
     if (bytes.find('\0') != std::string_view::npos)
-        throw RunTimeError(ErrorNumber::ApplicationDefined, "The file is not a text file, so it is not an Auto-Bet file");
+        throw RunTimeError(ErrorNumber::ApplicationDefined,
+                           "The file is not a text file, so it is not an Auto-Bet file");
     return {DecodeScriptFile(bytes), false};
 }
 
-void InsertScriptLines(std::vector<std::string>& script, const ScriptFileText& file, ScriptCaret& caret) {
+void InsertScriptLines(std::vector<std::string>& script, const ScriptFileText& file,
+                       ScriptCaret& caret) {
     // Built on a copy: an old file's conversion can fail, which must change nothing.
     std::vector<std::string> lines = script;
     if (lines.empty()) lines.emplace_back();

@@ -38,7 +38,8 @@ ScriptFileText ScriptFileLines(std::string_view bytes);
 // brought inside the script first and moves just after the inserted text. A file of
 // no lines inserts nothing. An old file's conversion is finished in place (it may merge
 // its lines into those above); when it fails, this raises and nothing changes.
-void InsertScriptLines(std::vector<std::string>& lines, const ScriptFileText& file, ScriptCaret& caret);
+void InsertScriptLines(std::vector<std::string>& lines, const ScriptFileText& file,
+                       ScriptCaret& caret);
 
 // True when the bytes start with one of the headers of the old record format.
 bool IsOldAutoBetFile(std::string_view bytes);

@@ -37,8 +37,8 @@ std::vector<std::size_t> CharacterStarts(const std::string& text) {
 }
 
 // Characters `from` (from 0) for `count` characters of a text.
-std::string Characters(const std::string& text, const std::vector<std::size_t>& starts, std::int64_t from,
-                       std::int64_t count) {
+std::string Characters(const std::string& text, const std::vector<std::size_t>& starts,
+                       std::int64_t from, std::int64_t count) {
     const auto length = static_cast<std::int64_t>(starts.size()) - 1;
     from = std::clamp<std::int64_t>(from, 0, length);
     count = std::clamp<std::int64_t>(count, 0, length - from);
@@ -71,8 +71,10 @@ std::int32_t ListFunction(AutoBetToken& result, std::int32_t code, std::int32_t 
             }
             if (!IsValueKind(t.Kind)) continue;
             if (qualifier != 0) {
-                const std::int32_t holds = byText ? CompareStrings(t.Kind, t.Value, qualifier, operand.Kind, operand.Value)
-                                                  : CompareNumbers(t.Kind, t.Value, qualifier, operand.Kind, operand.Value);
+                const std::int32_t holds =
+                    byText
+                        ? CompareStrings(t.Kind, t.Value, qualifier, operand.Kind, operand.Value)
+                        : CompareNumbers(t.Kind, t.Value, qualifier, operand.Kind, operand.Value);
                 if (holds == 0) continue;
             }
             counted(t);
@@ -85,9 +87,12 @@ std::int32_t ListFunction(AutoBetToken& result, std::int32_t code, std::int32_t 
     AutoBetToken best;
     const std::int32_t n = walk([&](const AutoBetToken& t) {
         if (code == 126 || code == 127 || byText) {
-            const std::int32_t op = (code == 126 || code == 132) ? LogicCode::Greater : LogicCode::Less;
-            const bool better = !haveBest || (byText ? CompareStrings(t.Kind, t.Value, op, best.Kind, best.Value)
-                                                     : CompareNumbers(t.Kind, t.Value, op, best.Kind, best.Value)) != 0;
+            const std::int32_t op =
+                (code == 126 || code == 132) ? LogicCode::Greater : LogicCode::Less;
+            const bool better =
+                !haveBest ||
+                (byText ? CompareStrings(t.Kind, t.Value, op, best.Kind, best.Value)
+                        : CompareNumbers(t.Kind, t.Value, op, best.Kind, best.Value)) != 0;
             if (better) best = t;
             haveBest = true;
             return;
@@ -97,10 +102,16 @@ std::int32_t ListFunction(AutoBetToken& result, std::int32_t code, std::int32_t 
     });
     switch (code) {
         case 126:
-        case 127: result = haveBest ? best : AutoBetToken{K::Number, 0}; break;
+        case 127:
+            result = haveBest ? best : AutoBetToken{K::Number, 0};
+            break;
         case 132:
-        case 133: result = haveBest ? best : AutoBetToken{K::String, 0}; break;
-        case 128: ToNumber(result, count == 0 ? 0 : sum / count); break;
+        case 133:
+            result = haveBest ? best : AutoBetToken{K::String, 0};
+            break;
+        case 128:
+            ToNumber(result, count == 0 ? 0 : sum / count);
+            break;
         case 129: {
             if (count == 0) {
                 ToNumber(result, 0);
@@ -115,8 +126,12 @@ std::int32_t ListFunction(AutoBetToken& result, std::int32_t code, std::int32_t 
             ToNumber(result, std::sqrt(squares / count));
             break;
         }
-        case 130: ToNumber(result, sum); break;
-        default: ToNumber(result, count); break;
+        case 130:
+            ToNumber(result, sum);
+            break;
+        default:
+            ToNumber(result, count);
+            break;
     }
     return n;
 }
@@ -138,7 +153,8 @@ std::int32_t HopBet(double v) {
 
 void ShowInputBox(const std::string& prompt, std::uint32_t options) {
     GameState& g = gs();
-    const std::string name = g.AutoBettor >= 0 && g.AutoBettor <= 8 ? g.PlayerNames(g.AutoBettor) : std::string();
+    const std::string name =
+        g.AutoBettor >= 0 && g.AutoBettor <= 8 ? g.PlayerNames(g.AutoBettor) : std::string();
     ShowMessage(prompt, "Auto-Bet (" + name + ")", 550, static_cast<int>(options));
 }
 
@@ -161,8 +177,8 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
     const AutoBetToken arg = StatementToken(Position + 1);
     // The first argument's number, read only by the functions that take a number there:
     // the text of a string function's argument need not spell one.
-    const bool textArgument = code == 104 || code == 117 || code == 118 || code == 125 || code == 825 ||
-                              (code >= 801 && code <= 810);
+    const bool textArgument = code == 104 || code == 117 || code == 118 || code == 125 ||
+                              code == 825 || (code >= 801 && code <= 810);
     const double x = textArgument ? 0.0 : NumericValue(arg.Kind, arg.Value);
     const auto fail = [&](std::int32_t e) {
         error = e;
@@ -182,13 +198,18 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             break;
         }
         case 8:
-            if (x == 6) ToVariable(result, 50);
-            else if (x == 8) ToVariable(result, 51);
-            else return fail(8);
+            if (x == 6)
+                ToVariable(result, 50);
+            else if (x == 8)
+                ToVariable(result, 51);
+            else
+                return fail(8);
             break;
         case 9:
-            if (x == 4 || x == 6 || x == 8 || x == 10) ToVariable(result, 52 + (x - 4) / 2);
-            else return fail(9);
+            if (x == 4 || x == 6 || x == 8 || x == 10)
+                ToVariable(result, 52 + (x - 4) / 2);
+            else
+                return fail(9);
             break;
         case 10: {
             const std::int32_t bet = HopBet(x);
@@ -210,8 +231,24 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             if (!(x >= 1 && x <= 8 && x == std::floor(x))) return fail(50);
             result = {K::Player, x};
             break;
-        case 25: case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34:
-        case 40: case 41: case 42: case 43: case 44: case 45: case 46: case 47: {
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 47: {
             const std::int32_t count = AutoBetCompile().StatementTokenCount;
             std::int32_t q = Position + StatisticQualifierOffset(code);
             while (q <= count && StatementToken(q).Kind != K::StatQualifier) ++q;
@@ -224,8 +261,12 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             if (x < 0) return fail(100);
             ToNumber(result, std::sqrt(x));
             break;
-        case 101: ToNumber(result, std::floor(x)); break;
-        case 102: ToNumber(result, std::fabs(x)); break;
+        case 101:
+            ToNumber(result, std::floor(x));
+            break;
+        case 102:
+            ToNumber(result, std::fabs(x));
+            break;
         case 104: {
             const std::string text = ValueToText(arg.Kind, arg.Value);
             const auto starts = CharacterStarts(text);
@@ -234,16 +275,22 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             ToNumber(result, static_cast<unsigned char>(byte[0]));
             break;
         }
-        case 117: ToNumber(result, TextNumber(ValueToText(arg.Kind, arg.Value))); break;
-        case 118: ToNumber(result, static_cast<double>(CharacterStarts(ValueToText(arg.Kind, arg.Value)).size() - 1)); break;
+        case 117:
+            ToNumber(result, TextNumber(ValueToText(arg.Kind, arg.Value)));
+            break;
+        case 118:
+            ToNumber(result, static_cast<double>(
+                                 CharacterStarts(ValueToText(arg.Kind, arg.Value)).size() - 1));
+            break;
         case 125:
             ShowInputBox(ValueToText(arg.Kind, arg.Value),
-                         MsgFlags::OK | MsgFlags::Numeric | (4u << MsgFlags::DecimalsShift) | MsgFlags::OneInput |
-                             MsgFlags::IconQuestion);
+                         MsgFlags::OK | MsgFlags::Numeric | (4u << MsgFlags::DecimalsShift) |
+                             MsgFlags::OneInput | MsgFlags::IconQuestion);
             ToNumber(result, gs().InputAmount.ToDouble());
             break;
         case 825:
-            ShowInputBox(ValueToText(arg.Kind, arg.Value), MsgFlags::OK | MsgFlags::OneInput | MsgFlags::IconQuestion);
+            ShowInputBox(ValueToText(arg.Kind, arg.Value),
+                         MsgFlags::OK | MsgFlags::OneInput | MsgFlags::IconQuestion);
             ToString(result, gs().InputText);
             break;
         case 137: {
@@ -260,22 +307,33 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             const double m = NumericValue(modeToken.Kind, modeToken.Value);
             if (!(u > 0)) return fail(139);
             const double q = x / u;
-            if (q == std::floor(q)) ToNumber(result, x);
-            else if (m > 0) ToNumber(result, std::floor(q + 1) * u);
-            else if (m == 0) ToNumber(result, std::floor(q + 0.5) * u);
-            else ToNumber(result, std::floor(q) * u);
+            if (q == std::floor(q))
+                ToNumber(result, x);
+            else if (m > 0)
+                ToNumber(result, std::floor(q + 1) * u);
+            else if (m == 0)
+                ToNumber(result, std::floor(q + 0.5) * u);
+            else
+                ToNumber(result, std::floor(q) * u);
             break;
         }
         case 190:
-            if (x == 1) ToNumber(result, gs().Die1);
-            else if (x == 2) ToNumber(result, gs().Die2);
-            else return fail(190);
+            if (x == 1)
+                ToNumber(result, gs().Die1);
+            else if (x == 2)
+                ToNumber(result, gs().Die2);
+            else
+                return fail(190);
             break;
         case 191:
-            if (x == 4 || x == 10) ToNumber(result, gs().OddsAllowed410.ToDouble());
-            else if (x == 5 || x == 9) ToNumber(result, gs().OddsAllowed59.ToDouble());
-            else if (x == 6 || x == 8) ToNumber(result, gs().OddsAllowed68.ToDouble());
-            else return fail(191);
+            if (x == 4 || x == 10)
+                ToNumber(result, gs().OddsAllowed410.ToDouble());
+            else if (x == 5 || x == 9)
+                ToNumber(result, gs().OddsAllowed59.ToDouble());
+            else if (x == 6 || x == 8)
+                ToNumber(result, gs().OddsAllowed68.ToDouble());
+            else
+                return fail(191);
             break;
         case 203: {
             n = 5;
@@ -317,8 +375,9 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             if (c > L) c = L;
             const std::int64_t keep = WholeNumber(code <= 802 ? c : L - c);
             const bool fromLeft = code == 801 || code == 804;
-            ToString(result, fromLeft ? Characters(s, starts, 0, keep)
-                                      : Characters(s, starts, static_cast<std::int64_t>(L) - keep, keep));
+            ToString(result,
+                     fromLeft ? Characters(s, starts, 0, keep)
+                              : Characters(s, starts, static_cast<std::int64_t>(L) - keep, keep));
             break;
         }
         case 805:
@@ -337,8 +396,9 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
                 ToString(result, Characters(s, starts, WholeNumber(c) - 1, WholeNumber(d)));
             } else {
                 const std::int64_t tail = WholeNumber(L - c - d + 1);
-                ToString(result, Characters(s, starts, 0, WholeNumber(c - 1)) +
-                                     Characters(s, starts, static_cast<std::int64_t>(L) - tail, tail));
+                ToString(result,
+                         Characters(s, starts, 0, WholeNumber(c - 1)) +
+                             Characters(s, starts, static_cast<std::int64_t>(L) - tail, tail));
             }
             break;
         }
@@ -353,11 +413,14 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             const auto L = static_cast<double>(starts.size() - 1);
             if (c > L) c = L + 1;
             const std::int64_t tail = WholeNumber(L - c + 1);
-            ToString(result, Characters(s, starts, 0, WholeNumber(c - 1)) + ValueToText(insert.Kind, insert.Value) +
+            ToString(result, Characters(s, starts, 0, WholeNumber(c - 1)) +
+                                 ValueToText(insert.Kind, insert.Value) +
                                  Characters(s, starts, static_cast<std::int64_t>(L) - tail, tail));
             break;
         }
-        case 810: ToString(result, ValueToText(arg.Kind, arg.Value)); break;
+        case 810:
+            ToString(result, ValueToText(arg.Kind, arg.Value));
+            break;
         case 811: {
             if (x < 0) return fail(811);
             const std::int32_t c = WholeNumber(x);
@@ -368,7 +431,8 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
         case 812: {
             if (x < 0) return fail(812);
             const std::int32_t c = WholeNumber(x);
-            if (c > 1'048'576) throw RunTimeError(static_cast<ErrorNumber>(14), "Out of string space");
+            if (c > 1'048'576)
+                throw RunTimeError(static_cast<ErrorNumber>(14), "Out of string space");
             ToString(result, std::string(static_cast<std::size_t>(c), ' '));
             break;
         }
@@ -376,7 +440,8 @@ std::int32_t Function(std::int32_t& Kind, double& Code, std::int32_t Position) {
             if (!(x >= 1 && x <= 8)) return fail(850);
             result = {K::String, -(900 + x)};
             break;
-        default: break;
+        default:
+            break;
     }
     return finish();
 }

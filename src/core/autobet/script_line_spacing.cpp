@@ -116,7 +116,7 @@ std::string PlainNumbers(const std::string& line) {
 
 bool SpaceBeforeBracketStays(const std::string& out) {
     // out ends with a space.
-    static constexpr std::string_view kWords[] = {"do",   "or",   "if",   "and",  "xor",   "wend",
+    static constexpr std::string_view kWords[] = {"do",   "or",   "if",   "and",   "xor",   "wend",
                                                   "else", "then", "when", "while", "elseif"};
     const std::string lower = LowerCase(out);
     for (std::string_view word : kWords) {
@@ -128,9 +128,9 @@ bool SpaceBeforeBracketStays(const std::string& out) {
 
 // Pass 3: joining.
 std::string JoinTokens(const std::string& line) {
-    static constexpr std::string_view kUnaryMinus[] = {"= -", "  -", " (-", "( -", "^ -",
+    static constexpr std::string_view kUnaryMinus[] = {"= -", "  -", " (-",  "( -", "^ -",
                                                        "* -", "/ -", "\\ -", "& -"};
-    static constexpr std::string_view kPlusDropped[] = {"< ", "= ", "> ", "^ ", "* ",
+    static constexpr std::string_view kPlusDropped[] = {"< ", "= ",  "> ", "^ ", "* ",
                                                         "/ ", "\\ ", "+ ", "- "};
     std::string out;
     bool inString = false;
@@ -204,9 +204,11 @@ std::string JoinTokens(const std::string& line) {
         }
         const std::size_t n = out.size();
         if (n >= 5 && (out[n - 1] == 'o' || out[n - 1] == 'O')) {
-            if (LowerCase(std::string_view(out).substr(n - 5, 4)) == "go t") out.erase(n - 3, 1);  // "go to" becomes "goto"
+            if (LowerCase(std::string_view(out).substr(n - 5, 4)) == "go t")
+                out.erase(n - 3, 1);  // "go to" becomes "goto"
         } else if (n >= 6 && (out[n - 1] == 'f' || out[n - 1] == 'F')) {
-            if (LowerCase(std::string_view(out).substr(n - 6, 5)) == "end i") out.erase(n - 3, 1);  // "end if" becomes "endif"
+            if (LowerCase(std::string_view(out).substr(n - 6, 5)) == "end i")
+                out.erase(n - 3, 1);  // "end if" becomes "endif"
         }
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -215,9 +217,7 @@ std::string JoinTokens(const std::string& line) {
 
 }  // namespace
 
-void SpaceScriptLine(std::string& Line) {
-    Line = JoinTokens(PlainNumbers(SpaceCharacters(Line)));
-}
+void SpaceScriptLine(std::string& Line) { Line = JoinTokens(PlainNumbers(SpaceCharacters(Line))); }
 
 std::string FunctionDisplayName(std::int32_t FunctionCode) {
     struct Name {
@@ -225,23 +225,72 @@ std::string FunctionDisplayName(std::int32_t FunctionCode) {
         const char* name;
     };
     static constexpr Name kNames[] = {
-        {1, "Lay"}, {2, "DontCome"}, {3, "DontComeOdds"}, {4, "Come"}, {5, "ComeOdds"},
-        {6, "Place"}, {7, "Buy"}, {8, "Big"}, {9, "Hardway"}, {10, "Hop"}, {11, "Die"},
-        {21, "Checkstack"}, {22, "Average bankroll"}, {25, "% of rolls probable"},
-        {26, "# of rolls probable"}, {27, "% of rolls"}, {28, "# of rolls"},
-        {29, "# of rolls since last"}, {30, "% of rolls probable true"},
-        {31, "# of rolls probable true"}, {32, "# of rolls probable skew"},
-        {33, "% of rolls probable skew"}, {34, "chisquare"}, {40, "# comeout rolls"},
-        {41, "% comeout rolls"}, {42, "# passes"}, {43, "% passes"}, {44, "# misses"},
-        {45, "% misses"}, {46, "# of points"}, {47, "% of points"}, {50, "Player"},
-        {100, "Sqr"}, {101, "Int"}, {102, "Abs"}, {104, "Asc"}, {110, "Average Bankroll"},
-        {117, "Val"}, {118, "Len"}, {125, "Input"}, {126, "Highest"}, {127, "Lowest"},
-        {128, "Average"}, {129, "StdDev"}, {130, "Sum"}, {131, "Count"}, {132, "Highest$"},
-        {133, "Lowest$"}, {137, "Pvalue"}, {139, "Round"}, {190, "Die"},
-        {191, "Odds allowed factor"}, {203, "Instr"}, {800, "Checkstack Name"},
-        {801, "Left$"}, {802, "Right$"}, {803, "RemoveLeft$"}, {804, "RemoveRight$"},
-        {805, "Mid$"}, {806, "RemoveMid$"}, {809, "Insert$"}, {810, "Str$"}, {811, "Chr$"},
-        {812, "Space$"}, {825, "Input$"}, {850, "Playername"},
+        {1, "Lay"},
+        {2, "DontCome"},
+        {3, "DontComeOdds"},
+        {4, "Come"},
+        {5, "ComeOdds"},
+        {6, "Place"},
+        {7, "Buy"},
+        {8, "Big"},
+        {9, "Hardway"},
+        {10, "Hop"},
+        {11, "Die"},
+        {21, "Checkstack"},
+        {22, "Average bankroll"},
+        {25, "% of rolls probable"},
+        {26, "# of rolls probable"},
+        {27, "% of rolls"},
+        {28, "# of rolls"},
+        {29, "# of rolls since last"},
+        {30, "% of rolls probable true"},
+        {31, "# of rolls probable true"},
+        {32, "# of rolls probable skew"},
+        {33, "% of rolls probable skew"},
+        {34, "chisquare"},
+        {40, "# comeout rolls"},
+        {41, "% comeout rolls"},
+        {42, "# passes"},
+        {43, "% passes"},
+        {44, "# misses"},
+        {45, "% misses"},
+        {46, "# of points"},
+        {47, "% of points"},
+        {50, "Player"},
+        {100, "Sqr"},
+        {101, "Int"},
+        {102, "Abs"},
+        {104, "Asc"},
+        {110, "Average Bankroll"},
+        {117, "Val"},
+        {118, "Len"},
+        {125, "Input"},
+        {126, "Highest"},
+        {127, "Lowest"},
+        {128, "Average"},
+        {129, "StdDev"},
+        {130, "Sum"},
+        {131, "Count"},
+        {132, "Highest$"},
+        {133, "Lowest$"},
+        {137, "Pvalue"},
+        {139, "Round"},
+        {190, "Die"},
+        {191, "Odds allowed factor"},
+        {203, "Instr"},
+        {800, "Checkstack Name"},
+        {801, "Left$"},
+        {802, "Right$"},
+        {803, "RemoveLeft$"},
+        {804, "RemoveRight$"},
+        {805, "Mid$"},
+        {806, "RemoveMid$"},
+        {809, "Insert$"},
+        {810, "Str$"},
+        {811, "Chr$"},
+        {812, "Space$"},
+        {825, "Input$"},
+        {850, "Playername"},
     };
     for (const Name& entry : kNames)
         if (entry.code == FunctionCode) return std::string("\"") + entry.name + "\"";
@@ -255,35 +304,86 @@ std::string VariableDisplayName(std::int32_t VariableCode,
         const char* name;
     };
     static constexpr Name kNames[] = {
-        {651, "Available bankroll"}, {670, "Autohandle winning bets"},
-        {671, "Autohandle losing bets"}, {700, "Autotake full odds"}, {701, "Autolay full odds"},
-        {702, "Autodown place bets"}, {703, "Autopass the dice"}, {1100, "Comps"},
-        {1200, "Simulated hours"}, {1301, "Bankroll"}, {1302, "High bankroll"},
-        {1303, "Low bankroll"}, {1500, "# of hands"}, {1501, "Most rolls in a hand"},
-        {1502, "Avg rolls per hand"}, {1503, "Most comeout rolls in a hand"},
-        {1504, "Avg comeout rolls per hand"}, {1505, "Most passes in a hand"},
-        {1506, "Avg passes per hand"}, {1507, "Most misses in a hand"},
-        {1508, "Avg misses per hand"}, {2600, "# of comeout rolls"}, {2601, "% of comeout rolls"},
-        {2602, "# of passes"}, {2603, "% of passes"}, {2604, "# of misses"},
-        {2605, "% of misses"}, {4501, "% of rolls probable"}, {4502, "# of rolls probable"},
-        {4503, "% of rolls"}, {4504, "# of rolls"}, {4505, "# of rolls since last"},
-        {4506, "% of rolls probable true"}, {4507, "# of rolls probable true"},
-        {4508, "# of rolls probable skew"}, {4509, "% of rolls probable skew"},
-        {4510, "chisquare"}, {4511, "pvalue"}, {4512, "degrees of freedom"},
-        {4606, "# of points"}, {4607, "% of points"}, {5000, "Initializing script"},
-        {5001, "Beginning new session"}, {5002, "Beginning new hand (new shooter)"},
-        {5005, "Dice roll file end reached"}, {5006, "Dice roll file next roll #"},
-        {5007, "Dice roll file length"}, {5200, "Shooter"}, {5201, "Last shooter"},
-        {5203, "Bettor"}, {5300, "Shooter passes"}, {5301, "Shooter misses"}, {5500, "Point"},
-        {5501, "Last point"}, {5510, "Dice total"}, {5511, "Dice combo"}, {5512, "Die1"},
-        {5513, "Die2"}, {5603, "Rolls per hour"}, {5610, "Minimum bet"}, {5611, "Maximum bet"},
-        {5612, "Odds allowed factor4"}, {5613, "Odds allowed factor5"},
-        {5614, "Odds allowed factor6"}, {5615, "Odds allowed factor8"},
-        {5616, "Odds allowed factor9"}, {5617, "Odds allowed factor10"}, {5655, "Seed"},
-        {5672, "RNG"}, {5691, "Comp rate"}, {5693, "Date/Time"}, {5694, "Date"},
-        {5695, "Time"}, {5697, "Answer"}, {5698, "Rnd"}, {5704, "Next roll is a comeout roll"},
-        {5705, "Next roll is not a comeout roll"}, {5706, "Last roll was a comeout roll"},
-        {5707, "Last roll was not a comeout roll"}, {5708, "Seven out"},
+        {651, "Available bankroll"},
+        {670, "Autohandle winning bets"},
+        {671, "Autohandle losing bets"},
+        {700, "Autotake full odds"},
+        {701, "Autolay full odds"},
+        {702, "Autodown place bets"},
+        {703, "Autopass the dice"},
+        {1100, "Comps"},
+        {1200, "Simulated hours"},
+        {1301, "Bankroll"},
+        {1302, "High bankroll"},
+        {1303, "Low bankroll"},
+        {1500, "# of hands"},
+        {1501, "Most rolls in a hand"},
+        {1502, "Avg rolls per hand"},
+        {1503, "Most comeout rolls in a hand"},
+        {1504, "Avg comeout rolls per hand"},
+        {1505, "Most passes in a hand"},
+        {1506, "Avg passes per hand"},
+        {1507, "Most misses in a hand"},
+        {1508, "Avg misses per hand"},
+        {2600, "# of comeout rolls"},
+        {2601, "% of comeout rolls"},
+        {2602, "# of passes"},
+        {2603, "% of passes"},
+        {2604, "# of misses"},
+        {2605, "% of misses"},
+        {4501, "% of rolls probable"},
+        {4502, "# of rolls probable"},
+        {4503, "% of rolls"},
+        {4504, "# of rolls"},
+        {4505, "# of rolls since last"},
+        {4506, "% of rolls probable true"},
+        {4507, "# of rolls probable true"},
+        {4508, "# of rolls probable skew"},
+        {4509, "% of rolls probable skew"},
+        {4510, "chisquare"},
+        {4511, "pvalue"},
+        {4512, "degrees of freedom"},
+        {4606, "# of points"},
+        {4607, "% of points"},
+        {5000, "Initializing script"},
+        {5001, "Beginning new session"},
+        {5002, "Beginning new hand (new shooter)"},
+        {5005, "Dice roll file end reached"},
+        {5006, "Dice roll file next roll #"},
+        {5007, "Dice roll file length"},
+        {5200, "Shooter"},
+        {5201, "Last shooter"},
+        {5203, "Bettor"},
+        {5300, "Shooter passes"},
+        {5301, "Shooter misses"},
+        {5500, "Point"},
+        {5501, "Last point"},
+        {5510, "Dice total"},
+        {5511, "Dice combo"},
+        {5512, "Die1"},
+        {5513, "Die2"},
+        {5603, "Rolls per hour"},
+        {5610, "Minimum bet"},
+        {5611, "Maximum bet"},
+        {5612, "Odds allowed factor4"},
+        {5613, "Odds allowed factor5"},
+        {5614, "Odds allowed factor6"},
+        {5615, "Odds allowed factor8"},
+        {5616, "Odds allowed factor9"},
+        {5617, "Odds allowed factor10"},
+        {5655, "Seed"},
+        {5672, "RNG"},
+        {5691, "Comp rate"},
+        {5693, "Date/Time"},
+        {5694, "Date"},
+        {5695, "Time"},
+        {5697, "Answer"},
+        {5698, "Rnd"},
+        {5704, "Next roll is a comeout roll"},
+        {5705, "Next roll is not a comeout roll"},
+        {5706, "Last roll was a comeout roll"},
+        {5707, "Last roll was not a comeout roll"},
+        {5708, "Seven out"},
     };
     std::string name;
     if (VariableCode >= 1 && VariableCode <= 93) {

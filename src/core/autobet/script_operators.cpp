@@ -32,7 +32,8 @@ void WalkList(std::int32_t listPos, F&& count) {
             continue;
         }
         if (!IsValueKind(t.Kind)) continue;
-        if (qualifier != 0 && CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
+        if (qualifier != 0 &&
+            CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
             continue;
         if (!count(t)) return;
     }
@@ -48,9 +49,13 @@ int CompareUtf16Order(std::string_view a, std::string_view b) {
     if (i == shorter) return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
     std::size_t start = i;  // where the differing character begins (the same in both)
     while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
-    const auto lead = [](std::string_view t, std::size_t at) { return static_cast<unsigned char>(t[at]); };
+    const auto lead = [](std::string_view t, std::size_t at) {
+        return static_cast<unsigned char>(t[at]);
+    };
     const auto beyondBmp = [](unsigned char c) { return c >= 0xF0; };
-    const auto privateToEnd = [](unsigned char c) { return c == 0xEE || c == 0xEF; };  // U+E000 to U+FFFF
+    const auto privateToEnd = [](unsigned char c) {
+        return c == 0xEE || c == 0xEF;
+    };  // U+E000 to U+FFFF
     if (beyondBmp(lead(a, start)) && privateToEnd(lead(b, start))) return -1;
     if (privateToEnd(lead(a, start)) && beyondBmp(lead(b, start))) return 1;
     return lead(a, i) < lead(b, i) ? -1 : 1;
@@ -95,11 +100,17 @@ void ComputeArithmetic(std::int32_t& Kind1, double& Value1, std::int32_t Op, std
     double result = a;
     const auto divisionByZero = [&] { AutoBetRun().AutoBetErrorCode = RunError::DivisionByZero; };
     switch (Op) {
-        case LogicCode::Power: result = std::pow(a, b); break;
-        case LogicCode::Multiply: result = a * b; break;
+        case LogicCode::Power:
+            result = std::pow(a, b);
+            break;
+        case LogicCode::Multiply:
+            result = a * b;
+            break;
         case LogicCode::Divide:
-            if (b == 0) divisionByZero();
-            else result = a / b;
+            if (b == 0)
+                divisionByZero();
+            else
+                result = a / b;
             break;
         case LogicCode::IntegerDivide:
         case LogicCode::Modulo: {
@@ -113,9 +124,14 @@ void ComputeArithmetic(std::int32_t& Kind1, double& Value1, std::int32_t Op, std
                                                                         : dividend % divisor);
             break;
         }
-        case LogicCode::Plus: result = a + b; break;
-        case LogicCode::Minus: result = a - b; break;
-        default: break;
+        case LogicCode::Plus:
+            result = a + b;
+            break;
+        case LogicCode::Minus:
+            result = a - b;
+            break;
+        default:
+            break;
     }
     if (!std::isfinite(result)) Raise(ErrorNumber::Overflow);
     Kind1 = AutoBetTokenKind::Number;
@@ -127,7 +143,8 @@ std::int32_t CompareToList(std::int32_t Op, std::int32_t LeftPos, std::int32_t L
     std::int32_t result = all ? kTrue : kFalse;
     const AutoBetToken left = StatementToken(LeftPos);
     WalkList(ListPos, [&](const AutoBetToken& element) {
-        const std::int32_t r = CompareValues(left.Kind, left.Value, Op, element.Kind, element.Value);
+        const std::int32_t r =
+            CompareValues(left.Kind, left.Value, Op, element.Kind, element.Value);
         result = all ? (result & r) : (result | r);
         return all ? result != kFalse : result != kTrue;
     });

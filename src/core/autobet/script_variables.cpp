@@ -29,13 +29,20 @@ double D(Money m) { return m.ToDouble(); }
 [[gnu::always_inline]] inline std::int64_t SeatOfWord(std::int32_t word) {
     const GameState& g = gs();
     switch (word) {
-        case 10: return g.Shooter;
-        case 11: return g.LastShooter;
-        case 12: return g.OriginalShooter;
-        case 13: return g.SelectedPlayer;
-        case 14: return g.AutoBettor;
-        case 15: return 0;
-        default: return word;
+        case 10:
+            return g.Shooter;
+        case 11:
+            return g.LastShooter;
+        case 12:
+            return g.OriginalShooter;
+        case 13:
+            return g.SelectedPlayer;
+        case 14:
+            return g.AutoBettor;
+        case 15:
+            return 0;
+        default:
+            return word;
     }
 }
 
@@ -64,13 +71,17 @@ SinceLast RollsSinceLast(std::int32_t period, Money s5) {
                 r36 = Money::FromWhole(TableRolls(36));
     switch (period) {
         case 1:
-        case 3: return {r18 - s5, (r18 - s5).IsZero()};
+        case 3:
+            return {r18 - s5, (r18 - s5).IsZero()};
         case 2:
             if (r18 >= r9 + r0) return {r18 - s5, (r18 - s5 - r0).IsZero()};
             return {r27 + r18 - s5, (r27 + r18 - s5 - r0).IsZero()};
-        case 4: return {r27 + r18 - s5, (r27 - s5).IsZero()};
-        case 5: return {r36 - s5, (r36 - s5).IsZero()};
-        default: Raise(ErrorNumber::SubscriptOutOfRange);
+        case 4:
+            return {r27 + r18 - s5, (r27 - s5).IsZero()};
+        case 5:
+            return {r36 - s5, (r36 - s5).IsZero()};
+        default:
+            Raise(ErrorNumber::SubscriptOutOfRange);
     }
 }
 
@@ -84,13 +95,20 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
     if (s >= 13) {
         if (!decided) return 0;
         switch (s) {
-            case 13: return g.BetAmount(seat, bet) > Money() ? 1 : 0;
-            case 14: return D(g.BetAmount(seat, bet));
-            case 15: return g.BetAmountAtRoll(seat, bet) > Money() ? 1 : 0;
-            case 16: return D(g.BetAmountAtRoll(seat, bet));
-            case 17: return g.BetWorkingState(seat, bet) > 0 ? -1 : 0;
-            case 18: return g.BetWorkingState(seat, bet) == 2 ? -1 : 0;
-            case 19: return g.BetWorkingState(seat, bet) < 0 ? -1 : 0;
+            case 13:
+                return g.BetAmount(seat, bet) > Money() ? 1 : 0;
+            case 14:
+                return D(g.BetAmount(seat, bet));
+            case 15:
+                return g.BetAmountAtRoll(seat, bet) > Money() ? 1 : 0;
+            case 16:
+                return D(g.BetAmountAtRoll(seat, bet));
+            case 17:
+                return g.BetWorkingState(seat, bet) > 0 ? -1 : 0;
+            case 18:
+                return g.BetWorkingState(seat, bet) == 2 ? -1 : 0;
+            case 19:
+                return g.BetWorkingState(seat, bet) < 0 ? -1 : 0;
             default:
                 if (bet >= 1 && bet <= 6) return D(g.LayBetVig(seat, bet));
                 if (bet >= 37 && bet <= 42) return D(g.BuyBetVig(seat, bet - 36));
@@ -110,7 +128,9 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
     const auto S = [&](int k) { return section(*table, k); };
     const auto net = [&](int k) { return section(wT, k) - section(lT, k); };
     // 100 x the amount, divided by the decided one (0 when that is not above 0).
-    const auto percentOf = [&](Money amount, Money decided) { return ratio(amount * 100, decided); };
+    const auto percentOf = [&](Money amount, Money decided) {
+        return ratio(amount * 100, decided);
+    };
     const auto netPercent = [&](int k) { return percentOf(net(k), section(dT, k)); };
     const auto fellOnLastRoll = [&](const BetStats& t) {
         return section(t, 6) > Money() && RollsSinceLast(period, section(t, 5)).onLastRoll;
@@ -164,7 +184,9 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
             const std::int32_t rolls = TableRolls(9LL * (period - 1));
             if (rolls < 1) return 0;
             // The figure times the rolls per hour, divided by the period's rolls.
-            const auto perHour = [&](Money figure) { return D(figure) * D(g.RollsPerHour) / rolls; };
+            const auto perHour = [&](Money figure) {
+                return D(figure) * D(g.RollsPerHour) / rolls;
+            };
             if (table != nullptr) return perHour(S(k));
             const Money w = Money::FromDouble(perHour(section(wT, k)));
             const Money l = Money::FromDouble(perHour(section(lT, k)));
@@ -185,7 +207,8 @@ double BetFigure(std::int32_t bet, std::int64_t seat, std::int32_t period, std::
 // conversion, above it every finite value and the infinities are whole; NaN is not.
 bool IsWhole(double value) {
     constexpr double kTwoTo52 = 4503599627370496.0;
-    if (std::fabs(value) < kTwoTo52) return value == static_cast<double>(static_cast<std::int64_t>(value));
+    if (std::fabs(value) < kTwoTo52)
+        return value == static_cast<double>(static_cast<std::int64_t>(value));
     return !std::isnan(value);
 }
 
@@ -193,9 +216,12 @@ bool IsWhole(double value) {
 std::int32_t RollEvent(std::int32_t set, double value, bool& failed) {
     const bool whole = IsWhole(value);
     if (set == 0) {
-        if (!whole) set = 32;
-        else if (value < 78) set = 30;
-        else return WholeNumber(value);
+        if (!whole)
+            set = 32;
+        else if (value < 78)
+            set = 30;
+        else
+            return WholeNumber(value);
     }
     static const double kPairs[] = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6,
                                     3.1, 3.2, 3.3, 3.4, 3.5, 3.6, 4.1, 4.2, 4.3, 4.4, 4.5, 4.6,
@@ -225,27 +251,37 @@ std::int32_t RollEvent(std::int32_t set, double value, bool& failed) {
         case 33:
         case 34:
             if (value == 0) return 0;
-            if (whole && value >= 1 && value <= 6) return static_cast<std::int32_t>(value) + (set == 33 ? 77 : 83);
+            if (whole && value >= 1 && value <= 6)
+                return static_cast<std::int32_t>(value) + (set == 33 ? 77 : 83);
             return fail(1010);
-        default: return WholeNumber(value);
+        default:
+            return WholeNumber(value);
     }
 }
 
 // The events whose chi-square an event set sums.
 std::span<const std::int32_t> SetEvents(std::int32_t set) {
     static const std::int32_t k30[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    static const std::int32_t k31[] = {2, 3, 11, 12, 13, 14, 15, 16, 26, 31, 32, 37, 38, 45, 46, 47, 52, 53, 58, 59, 62};
-    static const std::int32_t k32[] = {2,  12, 13, 14, 15, 16, 22, 23, 24, 25, 27, 28, 29, 30, 33, 34, 35, 36,
-                                       39, 40, 41, 42, 43, 44, 48, 49, 50, 51, 54, 55, 56, 57, 60, 61, 63, 64};
+    static const std::int32_t k31[] = {2,  3,  11, 12, 13, 14, 15, 16, 26, 31, 32,
+                                       37, 38, 45, 46, 47, 52, 53, 58, 59, 62};
+    static const std::int32_t k32[] = {2,  12, 13, 14, 15, 16, 22, 23, 24, 25, 27, 28,
+                                       29, 30, 33, 34, 35, 36, 39, 40, 41, 42, 43, 44,
+                                       48, 49, 50, 51, 54, 55, 56, 57, 60, 61, 63, 64};
     static const std::int32_t k33[] = {78, 79, 80, 81, 82, 83};
     static const std::int32_t k34[] = {84, 85, 86, 87, 88, 89};
     switch (set) {
-        case 30: return k30;
-        case 31: return k31;
-        case 32: return k32;
-        case 33: return k33;
-        case 34: return k34;
-        default: return {};
+        case 30:
+            return k30;
+        case 31:
+            return k31;
+        case 32:
+            return k32;
+        case 33:
+            return k33;
+        case 34:
+            return k34;
+        default:
+            return {};
     }
 }
 
@@ -255,19 +291,32 @@ double RollEventFigure(std::int32_t code, std::int64_t column, std::int32_t set,
     const std::int32_t e = RollEvent(set, value, failed);
     if (failed) return 0;
     const double rolls = g.RollEventCounts(column, 0);
-    const auto observed = [&](std::int32_t event) { return static_cast<double>(g.RollEventCounts(column, event)); };
+    const auto observed = [&](std::int32_t event) {
+        return static_cast<double>(g.RollEventCounts(column, event));
+    };
     const bool table = g.ProbMatrixActive != 0;
-    const auto P = [](std::int32_t event, bool loaded) { return RollEventProbability(event, loaded); };
+    const auto P = [](std::int32_t event, bool loaded) {
+        return RollEventProbability(event, loaded);
+    };
     switch (code) {
-        case 4501: return P(e, table);
-        case 4502: return rolls * P(e, table) / 100;
-        case 4503: return rolls < 1 ? 0 : 100 * observed(e) / rolls;
-        case 4504: return observed(e);
-        case 4505: return e < 1 ? 0 : g.RollsSinceEvent(e);
-        case 4506: return P(e, false);
-        case 4507: return rolls * P(e, false) / 100;
-        case 4508: return rolls * P(e, true) / 100;
-        case 4509: return P(e, true);
+        case 4501:
+            return P(e, table);
+        case 4502:
+            return rolls * P(e, table) / 100;
+        case 4503:
+            return rolls < 1 ? 0 : 100 * observed(e) / rolls;
+        case 4504:
+            return observed(e);
+        case 4505:
+            return e < 1 ? 0 : g.RollsSinceEvent(e);
+        case 4506:
+            return P(e, false);
+        case 4507:
+            return rolls * P(e, false) / 100;
+        case 4508:
+            return rolls * P(e, true) / 100;
+        case 4509:
+            return P(e, true);
         case 4510:
         case 4511:
         case 4512: {
@@ -294,11 +343,13 @@ double RollEventFigure(std::int32_t code, std::int64_t column, std::int32_t set,
             if (code == 4512) return df;
             return Chi2Pval(sum, df);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
-double PointStatSum(std::int64_t column, std::int32_t section, std::span<const std::int32_t> totals) {
+double PointStatSum(std::int64_t column, std::int32_t section,
+                    std::span<const std::int32_t> totals) {
     double sum = 0;
     for (const std::int32_t t : totals) sum += gs().PointStats(column, t, section);
     return sum;
@@ -313,16 +364,26 @@ double HandFigure(std::int32_t code, std::int64_t column) {
     const double hands = g.HandsPlayed(column);
     const auto perHand = [&](double total) { return hands < 1 ? 0.0 : total / hands; };
     switch (code) {
-        case 1500: return hands;
-        case 1501: return g.MostRollsInHand(column);
-        case 1502: return perHand(g.RollEventCounts(column, 0));
-        case 1503: return g.MostComeOutRollsInHand(column);
-        case 1504: return perHand(PointStatSum(column, 1, kAllTotals));
-        case 1505: return g.MostPassesInHand(column);
-        case 1506: return perHand(PointStatSum(column, 2, kAllTotals));
-        case 1507: return g.MostMissesInHand(column);
-        case 1508: return perHand(PointStatSum(column, 3, kAllTotals));
-        default: return 0;
+        case 1500:
+            return hands;
+        case 1501:
+            return g.MostRollsInHand(column);
+        case 1502:
+            return perHand(g.RollEventCounts(column, 0));
+        case 1503:
+            return g.MostComeOutRollsInHand(column);
+        case 1504:
+            return perHand(PointStatSum(column, 1, kAllTotals));
+        case 1505:
+            return g.MostPassesInHand(column);
+        case 1506:
+            return perHand(PointStatSum(column, 2, kAllTotals));
+        case 1507:
+            return g.MostMissesInHand(column);
+        case 1508:
+            return perHand(PointStatSum(column, 3, kAllTotals));
+        default:
+            return 0;
     }
 }
 
@@ -339,11 +400,16 @@ double PlayerFigure(std::int32_t code, std::int64_t column) {
         case 1200:
             if (g.RollsPerHour.IsZero()) Raise(ErrorNumber::DivisionByZero);
             return g.RollEventCounts(column, 0) / D(g.RollsPerHour);
-        case 1300: return D(g.BeginningBankroll(column));
-        case 1301: return D(g.Bankroll(column));
-        case 1302: return D(g.HighBankroll(column));
-        case 1303: return D(g.LowBankroll(column));
-        default: return code >= 1500 && code <= 1508 ? HandFigure(code, column) : 0;
+        case 1300:
+            return D(g.BeginningBankroll(column));
+        case 1301:
+            return D(g.Bankroll(column));
+        case 1302:
+            return D(g.HighBankroll(column));
+        case 1303:
+            return D(g.LowBankroll(column));
+        default:
+            return code >= 1500 && code <= 1508 ? HandFigure(code, column) : 0;
     }
 }
 
@@ -351,11 +417,16 @@ double ComeOutFigure(std::int32_t code, std::int64_t column, std::int32_t select
     if (code < 2600 || code > 2605) return 0;
     const std::int32_t section = code <= 2601 ? 1 : code <= 2603 ? 2 : 3;
     double count = 0;
-    if (selector == 0) count = PointStatSum(column, section, kAllTotals);
-    else if (selector == 14) count = PointStatSum(column, section, kNaturals);
-    else if (selector == 15) count = PointStatSum(column, section, kPoints);
-    else if (selector >= 2 && selector <= 12) count = gs().PointStats(column, selector, section);
-    else Raise(ErrorNumber::SubscriptOutOfRange);
+    if (selector == 0)
+        count = PointStatSum(column, section, kAllTotals);
+    else if (selector == 14)
+        count = PointStatSum(column, section, kNaturals);
+    else if (selector == 15)
+        count = PointStatSum(column, section, kPoints);
+    else if (selector >= 2 && selector <= 12)
+        count = gs().PointStats(column, selector, section);
+    else
+        Raise(ErrorNumber::SubscriptOutOfRange);
     if (code % 2 == 0) return count;
     const double comeOuts = PointStatSum(column, 1, kAllTotals);
     return comeOuts == 0 ? 0 : count * 100 / comeOuts;
@@ -393,73 +464,119 @@ double TableFigure(std::int32_t code) {
         return code == 5007 ? length : truth(g.RollFileNextRoll > length);
     }
     switch (code) {
-        case 5000: return truth(g.HotKeyRunning != 0 || g.InitializingScripts != 0);
-        case 5001: return truth(r18 == 0);
-        case 5002: return truth(r0 == 0);
-        case 5200: return g.Shooter;
-        case 5201: return g.LastShooter;
-        case 5202: return g.OriginalShooter;
-        case 5203: return g.SelectedPlayer;
-        case 5204: return g.AutoBettor;
+        case 5000:
+            return truth(g.HotKeyRunning != 0 || g.InitializingScripts != 0);
+        case 5001:
+            return truth(r18 == 0);
+        case 5002:
+            return truth(r0 == 0);
+        case 5200:
+            return g.Shooter;
+        case 5201:
+            return g.LastShooter;
+        case 5202:
+            return g.OriginalShooter;
+        case 5203:
+            return g.SelectedPlayer;
+        case 5204:
+            return g.AutoBettor;
         case 5300:
             if (r18 == 0) return 0;
             return truth((g.PointBeforeRoll == 0 && (g.DiceTotal == 7 || g.DiceTotal == 11)) ||
                          g.PointBeforeRoll == g.DiceTotal);
         case 5301:
             if (r18 == 0) return 0;
-            return truth((g.PointBeforeRoll == 0 && (g.DiceTotal == 2 || g.DiceTotal == 3 || g.DiceTotal == 12)) ||
+            return truth((g.PointBeforeRoll == 0 &&
+                          (g.DiceTotal == 2 || g.DiceTotal == 3 || g.DiceTotal == 12)) ||
                          (g.DiceTotal == 7 && g.PointBeforeRoll > 0));
-        case 5500: return g.Point;
-        case 5501: return g.LastPoint;
-        case 5502: return g.PointBeforeRoll;
-        case 5510: return g.DiceTotal;
-        case 5511: return g.Die1 + 0.1 * g.Die2;
-        case 5512: return g.Die1;
-        case 5513: return g.Die2;
-        case 5603: return D(g.RollsPerHour);
-        case 5610: return D(g.MinPlacardBet);
-        case 5611: return D(g.MaxPlacardBet);
+        case 5500:
+            return g.Point;
+        case 5501:
+            return g.LastPoint;
+        case 5502:
+            return g.PointBeforeRoll;
+        case 5510:
+            return g.DiceTotal;
+        case 5511:
+            return g.Die1 + 0.1 * g.Die2;
+        case 5512:
+            return g.Die1;
+        case 5513:
+            return g.Die2;
+        case 5603:
+            return D(g.RollsPerHour);
+        case 5610:
+            return D(g.MinPlacardBet);
+        case 5611:
+            return D(g.MaxPlacardBet);
         case 5612:
-        case 5617: return D(g.OddsAllowed410);
+        case 5617:
+            return D(g.OddsAllowed410);
         case 5613:
-        case 5616: return D(g.OddsAllowed59);
+        case 5616:
+            return D(g.OddsAllowed59);
         case 5614:
-        case 5615: return D(g.OddsAllowed68);
-        case 5630: return g.BarNumber;
-        case 5655: return g.LastSeed;
-        case 5672: return g.RngType;
-        case 5691: return D(g.CompRate) * 0.01;
+        case 5615:
+            return D(g.OddsAllowed68);
+        case 5630:
+            return g.BarNumber;
+        case 5655:
+            return g.LastSeed;
+        case 5672:
+            return g.RngType;
+        case 5691:
+            return D(g.CompRate) * 0.01;
         case 5693:
-        case 5696: return static_cast<double>(ports().Clock().Milliseconds());
-        case 5697: return g.MsgResult;
-        case 5698: return ProgramGenerators().Streams().Stream(RandomStream::Script).Next();
-        case 5704: return truth(g.Point == 0);
-        case 5705: return truth(g.Point > 0);
-        case 5706: return truth(r18 > 0 && g.PointBeforeRoll == 0);
-        case 5707: return truth(g.PointBeforeRoll > 0);
-        case 5708: return truth(g.DiceTotal == 7 && g.PointBeforeRoll > 0);
-        case 5709: return truth(g.Point == 0 && g.PointBeforeRoll > 0);
-        case 5710: return truth(g.Point > 0);
-        case 5711: return truth(g.Point == 0);
-        default: return 0;
+        case 5696:
+            return static_cast<double>(ports().Clock().Milliseconds());
+        case 5697:
+            return g.MsgResult;
+        case 5698:
+            return ProgramGenerators().Streams().Stream(RandomStream::Script).Next();
+        case 5704:
+            return truth(g.Point == 0);
+        case 5705:
+            return truth(g.Point > 0);
+        case 5706:
+            return truth(r18 > 0 && g.PointBeforeRoll == 0);
+        case 5707:
+            return truth(g.PointBeforeRoll > 0);
+        case 5708:
+            return truth(g.DiceTotal == 7 && g.PointBeforeRoll > 0);
+        case 5709:
+            return truth(g.Point == 0 && g.PointBeforeRoll > 0);
+        case 5710:
+            return truth(g.Point > 0);
+        case 5711:
+            return truth(g.Point == 0);
+        default:
+            return 0;
     }
 }
 
 double SeatSetting(std::int32_t code, std::int64_t seat) {
     const GameState& g = gs();
     switch (code) {
-        case 651: return D(g.Bankroll(seat) - g.TotalOnTable(seat));
-        case 655: return D(g.LastAvailableBankroll(seat));
-        case 670: return g.HandleWinningBets(seat) + 1.0;
-        case 671: return g.HandleLosingBets(seat) + 1.0;
-        case 700: return g.AutoTakeFullOdds(seat);
-        case 701: return g.AutoLayFullOdds(seat);
-        case 702: return g.AutoDownPlaceBets(seat);
-        case 703: return g.AutoPassDice(seat);
-        default: return 0;
+        case 651:
+            return D(g.Bankroll(seat) - g.TotalOnTable(seat));
+        case 655:
+            return D(g.LastAvailableBankroll(seat));
+        case 670:
+            return g.HandleWinningBets(seat) + 1.0;
+        case 671:
+            return g.HandleLosingBets(seat) + 1.0;
+        case 700:
+            return g.AutoTakeFullOdds(seat);
+        case 701:
+            return g.AutoLayFullOdds(seat);
+        case 702:
+            return g.AutoDownPlaceBets(seat);
+        case 703:
+            return g.AutoPassDice(seat);
+        default:
+            return 0;
     }
 }
-
 
 }  // namespace
 
@@ -508,11 +625,13 @@ std::int32_t TableVariableField(std::int32_t code) {
 
 std::int32_t AssignVariable(std::int32_t& Kind, double& Value, std::int32_t Position) {
     VariableModifiers modifiers;
-    for (std::int32_t i = 0; i < 4; ++i) modifiers.Values[i] = StatementToken(Position + 1 + i).Value;
+    for (std::int32_t i = 0; i < 4; ++i)
+        modifiers.Values[i] = StatementToken(Position + 1 + i).Value;
     return AssignVariableWith(Kind, Value, modifiers);
 }
 
-std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const VariableModifiers& modifiers) {
+std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value,
+                                const VariableModifiers& modifiers) {
     Kind = AutoBetTokenKind::Number;
     std::int32_t count = 0;
     try {
@@ -521,7 +640,8 @@ std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const Variabl
         count = VariableModifierCount(code);
         if (code <= 93) {
             const std::int64_t seat = SeatOfWord(Modifier(modifiers, 1));
-            Value = BetFigure(code, seat, Modifier(modifiers, 2), Modifier(modifiers, 3), Modifier(modifiers, 4, 20));
+            Value = BetFigure(code, seat, Modifier(modifiers, 2), Modifier(modifiers, 3),
+                              Modifier(modifiers, 4, 20));
         } else if (code <= 999) {
             const std::int64_t seat = SeatOfWord(Modifier(modifiers, 1));
             if (code >= 100 && code <= 199) {
@@ -537,10 +657,12 @@ std::int32_t AssignVariableWith(std::int32_t& Kind, double& Value, const Variabl
             const std::int32_t rolls = Modifier(modifiers, 1);
             const std::int64_t seat = SeatOfWord(Modifier(modifiers, 2));
             if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
-            Value = BankrollMovingAverage(static_cast<int>(seat), gs().BRHistoryPos, rolls).ToDouble();
+            Value =
+                BankrollMovingAverage(static_cast<int>(seat), gs().BRHistoryPos, rolls).ToDouble();
         } else if (code <= 2999 || (code >= 4000 && code <= 4999)) {
             const std::int64_t seat = SeatOfWord(Modifier(modifiers, 1));
-            const std::int64_t column = seat + 9LL * (static_cast<std::int64_t>(Modifier(modifiers, 2)) - 1);
+            const std::int64_t column =
+                seat + 9LL * (static_cast<std::int64_t>(Modifier(modifiers, 2)) - 1);
             if (code <= 1999) {
                 Value = PlayerFigure(code, column);
             } else if (code <= 2999) {

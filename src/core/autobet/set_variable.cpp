@@ -29,7 +29,6 @@ namespace {
 
 std::int32_t& ErrorCode() { return AutoBetRun().AutoBetErrorCode; }
 
-
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -45,7 +44,8 @@ std::string TrimBlanks(const std::string& text) {
 // leading "$" removed.
 std::string HandlingRest(const std::string& text, std::size_t skip) {
     std::string rest = skip < text.size() ? text.substr(skip) : std::string();
-    rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size()
+                                                                   : rest.find_first_not_of(' '));
     if (rest.starts_with('$')) rest.erase(0, 1);
     return rest;
 }
@@ -65,7 +65,9 @@ const HandlingWords kWinning{{{"manual", 1},
                               {"press 1 unit", 4},
                               {"press double", 5},
                               {"parlay", 6}},
-                             9, 11, 860};
+                             9,
+                             11,
+                             860};
 const HandlingWords kLosing{{{"manual", 1},
                              {"no bet/take remainder (if any)", 2},
                              {"no bet / take remainder (if any)", 2},
@@ -77,7 +79,9 @@ const HandlingWords kLosing{{{"manual", 1},
                              {"bet remainder", 4},
                              {"same bet plus 1 unit", 5},
                              {"double bet", 6}},
-                            10, 12, 861};
+                            10,
+                            12,
+                            861};
 
 // Auto-Play handling of winning (670) or losing (671) bets.
 void SetHandling(std::int64_t seat, std::int32_t kind, double value, const HandlingWords& words,
@@ -96,8 +100,11 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
         }
         if (!found && text.starts_with("same bet")) {
             option = 7;
-            static const std::pair<const char*, int> kOperators[] = {
-                {"same bet +", 0}, {"same bet -", 1}, {"same bet x", 2}, {"same bet *", 2}, {"same bet /", 3}};
+            static const std::pair<const char*, int> kOperators[] = {{"same bet +", 0},
+                                                                     {"same bet -", 1},
+                                                                     {"same bet x", 2},
+                                                                     {"same bet *", 2},
+                                                                     {"same bet /", 3}};
             int op = -1;
             for (const auto& [prefix, number] : kOperators)
                 if (text.starts_with(prefix)) op = number;
@@ -118,22 +125,26 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
         }
         if (!found && text.starts_with("bet")) {
             option = 8;
-            g.SettleAmount(seat, words.amountOption) = Money::FromDouble(Val(HandlingRest(text, 3)));
+            g.SettleAmount(seat, words.amountOption) =
+                Money::FromDouble(Val(HandlingRest(text, 3)));
             found = true;
         }
         if (!found) option = Val(text);
     } else {
         option = NumericValue(kind, value);
     }
-    if (option >= 1 && option <= 8) handling(seat) = WholeNumber(option - 1);
-    else ErrorCode() = words.error;
+    if (option >= 1 && option <= 8)
+        handling(seat) = WholeNumber(option - 1);
+    else
+        ErrorCode() = words.error;
 }
 
 // Places the value on a bet or check stack through the bet rules. `seat` is 1 to 8 and
 // `code` 1 to 199 (the callers checked both), so the tables are indexed directly. With
 // the roll's shortcuts on, a request that is a whole count of ten-thousandths is taken
 // without rounding it.
-[[gnu::always_inline]] inline void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code, double amount, bool replace) {
+[[gnu::always_inline]] inline void SetBetByRules(GameState& g, std::int64_t seat, std::int32_t code,
+                                                 double amount, bool replace) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199 &&
                   decltype(g.ChipSpotX)::dim1() > 99 && decltype(g.ChipSpotY)::dim1() > 99);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(code);
@@ -147,19 +158,23 @@ void SetHandling(std::int64_t seat, std::int32_t kind, double value, const Handl
         return;
     }
     if (replace) ClearForNewAmount(g, s, k);
-    g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw) ? Money::FromRaw(raw) : Money::FromDouble(amount);
+    g.InputAmount = RollFastPathsOn() && WholeTenThousandths(amount, raw)
+                        ? Money::FromRaw(raw)
+                        : Money::FromDouble(amount);
     if (quiet) {
         ChangeCheckedBet(static_cast<int>(seat), code);
         g.TableClickMode = 0;
         return;
     }
     const bool bet = code <= 99;
-    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX.At(s, k) : 0, bet ? g.ChipSpotY.At(s, k) : 0);
+    PlaceBet(static_cast<int>(seat), code, bet ? g.ChipSpotX.At(s, k) : 0,
+             bet ? g.ChipSpotY.At(s, k) : 0);
 }
 
 // The same, a check stack set under Hyper-Drive written directly. `seat` is 1 to 8 (the
 // callers checked it with SeatMaySet) and `code` 1 to 199.
-[[gnu::always_inline]] inline void SetBet(std::int64_t seat, std::int32_t code, double amount, bool replace) {
+[[gnu::always_inline]] inline void SetBet(std::int64_t seat, std::int32_t code, double amount,
+                                          bool replace) {
     GameState& g = gs();
     if (code >= 100 && replace && g.HyperDriveActive != 0 && RollFastPathsOn() &&
         SetCheckStackQuietly(g, seat, code, amount))
@@ -233,10 +248,15 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         SetBet(seat, variable, amount, Replace);
         return;
     }
-    if (variable >= 800 && variable <= 899) return SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
+    if (variable >= 800 && variable <= 899)
+        return SetText(g.CheckStackNames(seat, variable - 800), Kind, Value);
     switch (variable) {
-        case 670: SetHandling(seat, Kind, Value, kWinning, g.HandleWinningBets); return;
-        case 671: SetHandling(seat, Kind, Value, kLosing, g.HandleLosingBets); return;
+        case 670:
+            SetHandling(seat, Kind, Value, kWinning, g.HandleWinningBets);
+            return;
+        case 671:
+            SetHandling(seat, Kind, Value, kLosing, g.HandleLosingBets);
+            return;
         case 700:
         case 701:
         case 702:
@@ -252,7 +272,8 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
                 g.AutoDownPlaceBets(seat) = on;
                 if (!on) return;
                 for (int i = 0; i < 6; ++i)
-                    if (g.BetAmount(seat, kComeBets.At(i)) > Money()) RemoveBet(static_cast<int>(seat), kPlaceBets.At(i));
+                    if (g.BetAmount(seat, kComeBets.At(i)) > Money())
+                        RemoveBet(static_cast<int>(seat), kPlaceBets.At(i));
                 if (g.BetAmount(seat, kPassLine) > Money() && g.Point > 0)
                     RemoveBet(static_cast<int>(seat), g.Point + 27 - g.Point / 7);
             } else {
@@ -291,8 +312,10 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         }
         case 5603: {
             const double v = number();
-            if (v >= 0.0001 && v <= 36'000'000) g.RollsPerHour = Money::FromDouble(v);
-            else ErrorCode() = 900;
+            if (v >= 0.0001 && v <= 36'000'000)
+                g.RollsPerHour = Money::FromDouble(v);
+            else
+                ErrorCode() = 900;
             return;
         }
         case 5612:
@@ -330,11 +353,14 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         }
         case 5691: {
             const double v = number();
-            if (v < 0) ErrorCode() = 912;
-            else g.CompRate = Money::FromDouble(v * 100);
+            if (v < 0)
+                ErrorCode() = 912;
+            else
+                g.CompRate = Money::FromDouble(v * 100);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -362,20 +388,24 @@ void GuardedSet(Set&& set) {
 
 }  // namespace
 
-void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace, std::int32_t& Position) {
+void TakeActionSetVar(double Code, std::int32_t Kind, double Value, bool Replace,
+                      std::int32_t& Position) {
     GuardedSet([&] {
-        SetVariable(Code, Kind, Value, Replace, Position, [&Position] { return StatementToken(Position + 1).Value; });
+        SetVariable(Code, Kind, Value, Replace, Position,
+                    [&Position] { return StatementToken(Position + 1).Value; });
     });
 }
 
 void TakeActionSetVarWithSeat(double Code, std::int32_t Kind, double Value, double SeatWord) {
     std::int32_t position = 1;
-    GuardedSet([&] { SetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; }); });
+    GuardedSet(
+        [&] { SetVariable(Code, Kind, Value, true, position, [SeatWord] { return SeatWord; }); });
 }
 
 namespace {
 
-[[gnu::noinline]] void SetSeatBetGuarded(std::int32_t Seat, std::int32_t Code, std::int32_t Kind, double Value) {
+[[gnu::noinline]] void SetSeatBetGuarded(std::int32_t Seat, std::int32_t Code, std::int32_t Kind,
+                                         double Value) {
     GuardedSet([&] {
         double amount = 0;
         if (!SeatMaySet(Seat) || !StrictNumber(Kind, Value, amount)) return;
@@ -399,11 +429,13 @@ void TakeActionSetSeatBet(std::int32_t Seat, std::int32_t Code, std::int32_t Kin
     // A number put on a check stack under Hyper-Drive by a seat that may set it needs no
     // frame of its own: nothing on that way calls out or fails.
     GameState& g = gs();
-    if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number && SetCheckStackAtOnce(g, Seat, Code, Value))
+    if (Code >= 100 && Code <= 199 && Kind == AutoBetTokenKind::Number &&
+        SetCheckStackAtOnce(g, Seat, Code, Value))
         return;
     std::int64_t raw = 0;
-    if (Code >= 1 && Code <= 93 && Kind == AutoBetTokenKind::Number && g.HyperDriveActive != 0 && !HasOddsBet(Code) &&
-        RollFastPathsOn() && SeatPlainlyMaySet(g, Seat) && WholeTenThousandths(Value, raw))
+    if (Code >= 1 && Code <= 93 && Kind == AutoBetTokenKind::Number && g.HyperDriveActive != 0 &&
+        !HasOddsBet(Code) && RollFastPathsOn() && SeatPlainlyMaySet(g, Seat) &&
+        WholeTenThousandths(Value, raw))
         return ReplaceBetGuarded(Seat, Code, Money::FromRaw(raw));
     SetSeatBetGuarded(Seat, Code, Kind, Value);
 }

@@ -60,8 +60,9 @@ public:
     void Relate(std::int32_t l, std::int32_t op, std::int32_t r) {
         const AutoBetToken left = StatementToken(l);
         const AutoBetToken right = StatementToken(r);
-        StatementTokenRef(l) = {K::Number, static_cast<double>(CompareValues(left.Kind, left.Value, op, right.Kind,
-                                                                             right.Value))};
+        StatementTokenRef(l) = {
+            K::Number,
+            static_cast<double>(CompareValues(left.Kind, left.Value, op, right.Kind, right.Value))};
     }
     void RelateToList(std::int32_t op, std::int32_t l, std::int32_t r) {
         StatementTokenRef(l) = {K::Number, static_cast<double>(CompareToList(op, l, r))};
@@ -80,11 +81,12 @@ public:
                 continue;
             }
             if (!IsValue(t)) continue;
-            if (qualifier != 0 && CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
+            if (qualifier != 0 &&
+                CompareValues(t.Kind, t.Value, qualifier, operand.Kind, operand.Value) == 0)
                 continue;
-            const std::int32_t c = right.Kind == K::List
-                                       ? CompareToList(op, i, r)
-                                       : CompareValues(t.Kind, t.Value, op, right.Kind, right.Value);
+            const std::int32_t c =
+                right.Kind == K::List ? CompareToList(op, i, r)
+                                      : CompareValues(t.Kind, t.Value, op, right.Kind, right.Value);
             result = all ? (result & c) : (result | c);
             if (all ? result == 0 : result == -1) break;
         }
@@ -96,8 +98,9 @@ public:
     }
     void Not(std::int32_t p) {
         const AutoBetToken operand = StatementToken(p + 1);
-        StatementTokenRef(p) = {K::Number, static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not,
-                                                                             operand.Kind, operand.Value))};
+        StatementTokenRef(p) = {
+            K::Number, static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not, operand.Kind,
+                                                         operand.Value))};
     }
     void Logic(std::int32_t p, std::int32_t op) {
         AutoBetToken& left = StatementTokenRef(p - 1);
@@ -127,7 +130,8 @@ namespace {
 
 // Applies the evaluated statement (its first token `first`) to the target at t, the
 // token `target`; `code` is the run's error code.
-void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken target, std::int32_t& code) {
+void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken target,
+                   std::int32_t& code) {
     const double targetCode = target.Value;
     if (first.Kind == K::VariableTarget || first.Kind == K::List) {
         const AutoBetToken value = StatementToken(Count());
@@ -142,19 +146,24 @@ void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken
     };
     GameState& g = gs();
     switch (action) {
-        case 481: TakeActionSetVar(targetCode, amount.Kind, amount.Value, true, t); return;
+        case 481:
+            TakeActionSetVar(targetCode, amount.Kind, amount.Value, true, t);
+            return;
         case 482:
         case 483: {
             AutoBetToken now;
             current(now);
             if (code != 0) return;
-            ComputeArithmetic(now.Kind, now.Value, action == 482 ? LogicCode::Multiply : LogicCode::Divide,
-                              amount.Kind, amount.Value);
+            ComputeArithmetic(now.Kind, now.Value,
+                              action == 482 ? LogicCode::Multiply : LogicCode::Divide, amount.Kind,
+                              amount.Value);
             if (code != 0) return;
             TakeActionSetVar(targetCode, amount.Kind, now.Value, true, t);
             return;
         }
-        case 484: TakeActionSetVar(targetCode, amount.Kind, amount.Value, false, t); return;
+        case 484:
+            TakeActionSetVar(targetCode, amount.Kind, amount.Value, false, t);
+            return;
         case 485: {
             // Minus the amount as a number (a text amount read as one, which may fail).
             const double number = NumericValue(amount.Kind, amount.Value);
@@ -171,14 +180,17 @@ void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken
             current(now);
             const Money q = Money::FromDouble(now.Value / unit);
             if (q.IsWhole()) return;
-            const double whole = std::floor(q.ToDouble() + (action == 487 ? 0.5 : 0.0)) + (action == 489 ? 1 : 0);
+            const double whole =
+                std::floor(q.ToDouble() + (action == 487 ? 0.5 : 0.0)) + (action == 489 ? 1 : 0);
             const Money rounded = Money::FromDouble(whole * unit);
             TakeActionSetVar(targetCode, amount.Kind, rounded.ToDouble(), true, t);
             return;
         }
         case 460:
-            if (targetCode < 800) TakeActionSetVar(targetCode, K::Number, 0, true, t);
-            else TakeActionSetVar(targetCode, K::String, 0, true, t);
+            if (targetCode < 800)
+                TakeActionSetVar(targetCode, K::Number, 0, true, t);
+            else
+                TakeActionSetVar(targetCode, K::String, 0, true, t);
             return;
         case 450: {
             const std::int32_t bet = WholeNumber(targetCode);
@@ -190,9 +202,15 @@ void ApplyToTarget(std::int32_t& t, const AutoBetToken first, const AutoBetToken
             }
             return;
         }
-        case 451: CallBetOnOff(g.AutoBettor, WholeNumber(targetCode), 991); return;
-        case 452: CallBetOnOff(g.AutoBettor, WholeNumber(targetCode), 992); return;
-        case 453: RestoreBetWorking(g.AutoBettor, WholeNumber(targetCode)); return;
+        case 451:
+            CallBetOnOff(g.AutoBettor, WholeNumber(targetCode), 991);
+            return;
+        case 452:
+            CallBetOnOff(g.AutoBettor, WholeNumber(targetCode), 992);
+            return;
+        case 453:
+            RestoreBetWorking(g.AutoBettor, WholeNumber(targetCode));
+            return;
         default: {
             // An action without an amount reads position 0, the empty token.
             TakeActionSetVar(targetCode, K::Empty, 0, true, t);
@@ -238,12 +256,13 @@ void PerformAction() {
                 AutoBetToken now = target;
                 AssignVariable(now.Kind, now.Value, t);
                 const AutoBetToken operand = StatementToken(operandPos);
-                apply = CompareValues(now.Kind, now.Value, qualifier, operand.Kind, operand.Value) == -1;
+                apply = CompareValues(now.Kind, now.Value, qualifier, operand.Kind,
+                                      operand.Value) == -1;
             }
         } else if (IsValue(target)) {
             const AutoBetToken operand = StatementToken(operandPos);
-            apply = qualifier == 0 ||
-                    CompareValues(target.Kind, target.Value, qualifier, operand.Kind, operand.Value) == -1;
+            apply = qualifier == 0 || CompareValues(target.Kind, target.Value, qualifier,
+                                                    operand.Kind, operand.Value) == -1;
         }
         if (apply) ApplyToTarget(t, first, target, code);
         // A stop while a refused target was shown ends the run at once.

@@ -107,28 +107,30 @@ void ReduceTokens(W& w, std::int32_t s, std::int32_t& e) {
     const auto holds = [kinds](std::uint32_t kind) { return (kinds & kind) != 0; };
     namespace S = StatementKind;
     // 1. Functions.
-    if (holds(S::Function)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
-        if (w.Failed()) return false;
-        const std::int32_t kind = w.Token(p).Kind;
-        if (kind != K::Function && kind != K::FunctionTarget) return false;
-        const std::int32_t n = w.Function(p);
-        if (w.Failed()) return false;
-        const std::int32_t before = w.Count();
-        w.Delete(p + 1, n);
-        e -= before - w.Count();
-        return false;
-    });
+    if (holds(S::Function))
+        Pass(s, e, 1, 2, [&](std::int32_t& p) {
+            if (w.Failed()) return false;
+            const std::int32_t kind = w.Token(p).Kind;
+            if (kind != K::Function && kind != K::FunctionTarget) return false;
+            const std::int32_t n = w.Function(p);
+            if (w.Failed()) return false;
+            const std::int32_t before = w.Count();
+            w.Delete(p + 1, n);
+            e -= before - w.Count();
+            return false;
+        });
     if (w.Failed()) return;
     // 2. Variables.
-    if (holds(S::Variable)) Pass(s, e, 1, 1, [&](std::int32_t& p) {
-        if (w.Failed()) return false;
-        if (w.Token(p).Kind != K::Variable) return false;
-        const std::int32_t before = w.Count();
-        const std::int32_t n = w.Variable(p);
-        w.Delete(p + 1, n);
-        e -= before - w.Count();
-        return false;
-    });
+    if (holds(S::Variable))
+        Pass(s, e, 1, 1, [&](std::int32_t& p) {
+            if (w.Failed()) return false;
+            if (w.Token(p).Kind != K::Variable) return false;
+            const std::int32_t before = w.Count();
+            const std::int32_t n = w.Variable(p);
+            w.Delete(p + 1, n);
+            e -= before - w.Count();
+            return false;
+        });
     if (w.Failed()) return;
     const auto binary = [&](std::int32_t p, std::int32_t op) {
         w.Arithmetic(p, op);
@@ -136,19 +138,22 @@ void ReduceTokens(W& w, std::int32_t s, std::int32_t& e) {
         e -= 2;
     };
     // 3. Power.
-    if (holds(S::Power)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
-        if (w.Token(p).Kind != LogicCode::Power) return false;
-        binary(p, LogicCode::Power);
-        return true;
-    });
+    if (holds(S::Power))
+        Pass(s, e, 2, 2, [&](std::int32_t& p) {
+            if (w.Token(p).Kind != LogicCode::Power) return false;
+            binary(p, LogicCode::Power);
+            return true;
+        });
     // 4. Negation.
-    if (holds(S::Minus)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
-        if (w.Token(p).Kind != LogicCode::Minus || IsValueKind(w.Token(p - 1).Kind)) return false;
-        w.Negate(p);
-        w.Delete(p + 1, 1);
-        e -= 1;
-        return false;
-    });
+    if (holds(S::Minus))
+        Pass(s, e, 1, 2, [&](std::int32_t& p) {
+            if (w.Token(p).Kind != LogicCode::Minus || IsValueKind(w.Token(p - 1).Kind))
+                return false;
+            w.Negate(p);
+            w.Delete(p + 1, 1);
+            e -= 1;
+            return false;
+        });
     // 5 to 8. Multiplication and division, integer division, modulo, addition and subtraction.
     const auto arithmeticPass = [&](std::int32_t op1, std::int32_t op2) {
         Pass(s, e, 2, 2, [&](std::int32_t& p) {
@@ -168,36 +173,40 @@ void ReduceTokens(W& w, std::int32_t s, std::int32_t& e) {
     if (holds(S::Plus)) arithmeticPass(LogicCode::Plus, LogicCode::Minus);
     if (w.Failed()) return;
     // 9. Concatenation.
-    if (holds(S::Concatenate)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
-        if (w.Token(p).Kind != LogicCode::Concatenate) return false;
-        w.Concatenate(p);
-        w.Delete(p, 2);
-        e -= 2;
-        return true;
-    });
+    if (holds(S::Concatenate))
+        Pass(s, e, 2, 2, [&](std::int32_t& p) {
+            if (w.Token(p).Kind != LogicCode::Concatenate) return false;
+            w.Concatenate(p);
+            w.Delete(p, 2);
+            e -= 2;
+            return true;
+        });
     // 10. Comparison.
-    if (holds(S::Relational)) Pass(s, e, 2, 2, [&](std::int32_t& p) {
-        if (!IsRelational(w.Token(p).Kind)) return false;
-        return Compare(w, p, e);
-    });
+    if (holds(S::Relational))
+        Pass(s, e, 2, 2, [&](std::int32_t& p) {
+            if (!IsRelational(w.Token(p).Kind)) return false;
+            return Compare(w, p, e);
+        });
     // 11. Lists standing by themselves.
-    if (holds(S::List)) Pass(s, e, 1, 1, [&](std::int32_t& p) {
-        if (w.Token(p).Kind != K::List) return false;
-        const std::int32_t z = ListEnd(w, p);
-        if (z == 0 || HoldsTarget(w, p + 1, z)) return false;
-        w.List(p);
-        w.Delete(p + 1, z - p);
-        e -= z - p;
-        return false;
-    });
+    if (holds(S::List))
+        Pass(s, e, 1, 1, [&](std::int32_t& p) {
+            if (w.Token(p).Kind != K::List) return false;
+            const std::int32_t z = ListEnd(w, p);
+            if (z == 0 || HoldsTarget(w, p + 1, z)) return false;
+            w.List(p);
+            w.Delete(p + 1, z - p);
+            e -= z - p;
+            return false;
+        });
     // 12. NOT.
-    if (holds(S::Not)) Pass(s, e, 1, 2, [&](std::int32_t& p) {
-        if (w.Token(p).Kind != LogicCode::Not) return false;
-        w.Not(p);
-        w.Delete(p + 1, 1);
-        e -= 1;
-        return true;
-    });
+    if (holds(S::Not))
+        Pass(s, e, 1, 2, [&](std::int32_t& p) {
+            if (w.Token(p).Kind != LogicCode::Not) return false;
+            w.Not(p);
+            w.Delete(p + 1, 1);
+            e -= 1;
+            return true;
+        });
     // 13 to 15. AND, OR, XOR.
     for (const std::int32_t op : {LogicCode::And, LogicCode::Or, LogicCode::Xor}) {
         if (!holds(StatementKindBit(op))) continue;

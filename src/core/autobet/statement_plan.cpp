@@ -96,8 +96,9 @@ public:
             // A roll event's count or rolls since it, of a literal seat word, period and
             // set of events (none, or the totals).
             std::int32_t word = 0, period = 0, set = 0;
-            if ((code == 4504 || code == 4505) && LiteralWhole(p + 1, word) && word >= 0 && LiteralWhole(p + 2, period) &&
-                period >= -1000 && period <= 1000 && LiteralWhole(p + 3, set) && (set == 0 || set == 30)) {
+            if ((code == 4504 || code == 4505) && LiteralWhole(p + 1, word) && word >= 0 &&
+                LiteralWhole(p + 2, period) && period >= -1000 && period <= 1000 &&
+                LiteralWhole(p + 3, set) && (set == 0 || set == 30)) {
                 step.What = StatementPlans::Op::RollEventCount;
                 step.Code = code;
                 step.Right = period;
@@ -107,12 +108,16 @@ public:
         }
         return VariableModifierCount(code);
     }
-    void Arithmetic(std::int32_t p, std::int32_t op) { Binary(StatementPlans::Op::Arithmetic, p, op); }
+    void Arithmetic(std::int32_t p, std::int32_t op) {
+        Binary(StatementPlans::Op::Arithmetic, p, op);
+    }
     void Negate(std::int32_t p) {
         Inside(p);
         Record({StatementPlans::Op::Negate, LogicCode::Minus, 0, Slot(p), Slot(p + 1)}, p);
     }
-    void Concatenate(std::int32_t p) { Binary(StatementPlans::Op::Concatenate, p, LogicCode::Concatenate); }
+    void Concatenate(std::int32_t p) {
+        Binary(StatementPlans::Op::Concatenate, p, LogicCode::Concatenate);
+    }
     void Relate(std::int32_t l, std::int32_t op, std::int32_t r) {
         Inside(l);
         if (RelateRead(l, op, r)) return;
@@ -123,7 +128,9 @@ public:
         const auto [first, count] = Elements(r);
         Record({StatementPlans::Op::RelateToList, op, 0, Slot(l), Slot(r), first, count}, l);
     }
-    void ListRelates(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { throw NotReplayed{}; }
+    void ListRelates(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+        throw NotReplayed{};
+    }
     void List(std::int32_t p) {
         Inside(p);
         const auto [first, count] = Elements(p);
@@ -168,7 +175,8 @@ private:
     }
     // The literal whole number at position p, when it is one.
     bool LiteralWhole(std::int32_t p, std::int32_t& whole) const {
-        if (p < 1 || p > Count() || positions_[static_cast<std::size_t>(p)] >= firstResult_) return false;
+        if (p < 1 || p > Count() || positions_[static_cast<std::size_t>(p)] >= firstResult_)
+            return false;
         const double value = Token(p).Value;
         if (!IsWhole(value)) return false;
         whole = static_cast<std::int32_t>(value);
@@ -182,7 +190,9 @@ private:
         if (!LiteralWhole(p + 1, seat) || seat < 1 || seat > 8) return 0;
         if (code >= 100 && code <= 199) return seat;
         if (code < 1 || code > 93) return 0;
-        if (!LiteralWhole(p + 2, period) || !LiteralWhole(p + 3, wager) || !LiteralWhole(p + 4, statistic)) return 0;
+        if (!LiteralWhole(p + 2, period) || !LiteralWhole(p + 3, wager) ||
+            !LiteralWhole(p + 4, statistic))
+            return 0;
         const bool decided = wager == 0 || wager == 1 || wager == 10;
         return decided && statistic == 20 + 14 ? seat : 0;
     }
@@ -231,10 +241,14 @@ private:
         if (plans_.steps_.empty() || r < 1 || r > Count()) return false;
         StatementPlans::Step& last = plans_.steps_.back();
         if (last.Result != positions_[static_cast<std::size_t>(l)]) return false;
-        if (positions_[static_cast<std::size_t>(r)] >= firstResult_ || Token(r).Kind != K::Number) return false;
-        if (last.What == StatementPlans::Op::SeatBet) last.What = StatementPlans::Op::SeatBetRelate;
-        else if (last.What == StatementPlans::Op::TableVariable) last.What = StatementPlans::Op::TableVariableRelate;
-        else return false;
+        if (positions_[static_cast<std::size_t>(r)] >= firstResult_ || Token(r).Kind != K::Number)
+            return false;
+        if (last.What == StatementPlans::Op::SeatBet)
+            last.What = StatementPlans::Op::SeatBetRelate;
+        else if (last.What == StatementPlans::Op::TableVariable)
+            last.What = StatementPlans::Op::TableVariableRelate;
+        else
+            return false;
         last.First = op;
         last.Right = positions_[static_cast<std::size_t>(r)];
         return true;
@@ -257,7 +271,8 @@ public:
                 continue;
             std::size_t i = first;
             while (i < j && steps[i].Result != relate.Left) ++i;
-            if (i == j || (steps[i].What != Op::SeatBet && steps[i].What != Op::TableVariable)) continue;
+            if (i == j || (steps[i].What != Op::SeatBet && steps[i].What != Op::TableVariable))
+                continue;
             if (ReadElsewhere(relate.Left, first, j, firstLink)) continue;
             StatementPlans::Step& read = steps[i];
             read.What = read.What == Op::SeatBet ? Op::SeatBetRelate : Op::TableVariableRelate;
@@ -275,15 +290,17 @@ public:
     void MarkLiteralLists(std::size_t first) {
         for (std::size_t j = first; j < plans_.steps_.size(); ++j) {
             StatementPlans::Step& step = plans_.steps_[j];
-            if (step.What != StatementPlans::Op::RelateToList || step.Code != LogicCode::Equal || step.Count < 1 ||
-                step.Right >= firstResult_ || plans_.slots_[static_cast<std::size_t>(step.Right)].Value == 3)
+            if (step.What != StatementPlans::Op::RelateToList || step.Code != LogicCode::Equal ||
+                step.Count < 1 || step.Right >= firstResult_ ||
+                plans_.slots_[static_cast<std::size_t>(step.Right)].Value == 3)
                 continue;
             std::uint32_t bits = 0;
             for (std::int32_t i = 0; i < step.Count && bits != ~0u; ++i) {
-                const std::int32_t element = plans_.links_[static_cast<std::size_t>(step.First + i)];
+                const std::int32_t element =
+                    plans_.links_[static_cast<std::size_t>(step.First + i)];
                 const AutoBetToken token = plans_.slots_[static_cast<std::size_t>(element)];
-                if (element >= firstResult_ || token.Kind != K::Number || !(token.Value >= 0 && token.Value <= 31) ||
-                    !IsWhole(token.Value))
+                if (element >= firstResult_ || token.Kind != K::Number ||
+                    !(token.Value >= 0 && token.Value <= 31) || !IsWhole(token.Value))
                     bits = ~0u;
                 else
                     bits |= 1u << static_cast<std::int32_t>(token.Value);
@@ -295,15 +312,18 @@ public:
 private:
     // Whether slot `value` is read by a step of the plan other than step `except`, by a
     // link recorded for it, or by the reduced statement.
-    bool ReadElsewhere(std::int32_t value, std::size_t first, std::size_t except, std::size_t firstLink) const {
+    bool ReadElsewhere(std::int32_t value, std::size_t first, std::size_t except,
+                       std::size_t firstLink) const {
         const std::vector<StatementPlans::Step>& steps = plans_.steps_;
         using Op = StatementPlans::Op;
         for (std::size_t k = first; k < steps.size(); ++k) {
             const StatementPlans::Step& step = steps[k];
             // A read's Left is a seat or a field, not a slot.
             const bool leftIsSlot = step.What != Op::SeatBet && step.What != Op::SeatBetRelate &&
-                                    step.What != Op::TableVariable && step.What != Op::TableVariableRelate;
-            if (k != except && ((leftIsSlot && step.Left == value) || step.Right == value)) return true;
+                                    step.What != Op::TableVariable &&
+                                    step.What != Op::TableVariableRelate;
+            if (k != except && ((leftIsSlot && step.Left == value) || step.Right == value))
+                return true;
         }
         for (std::size_t k = firstLink; k < plans_.links_.size(); ++k)
             if (plans_.links_[k] == value) return true;
@@ -347,7 +367,8 @@ void StatementPlans::Prepare(const std::vector<AutoBetToken>& program) {
     at_.assign(program.size(), nullptr);
 }
 
-const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& program, std::int32_t begin) {
+const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& program,
+                                           std::int32_t begin) {
     const auto size = static_cast<std::int32_t>(program.size());
     StatementPlan plan;
     plan.Begin = begin;
@@ -363,34 +384,52 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
         // Where the jump lands, as the run works it out from the tokens.
         const bool byLabel = first.Kind == LogicCode::Goto || first.Kind == LogicCode::Gosub;
         const double target =
-            byLabel ? (plan.End - begin >= 2 ? program[static_cast<std::size_t>(begin) + 1].Value : 0.0) : first.Value;
+            byLabel
+                ? (plan.End - begin >= 2 ? program[static_cast<std::size_t>(begin) + 1].Value : 0.0)
+                : first.Value;
         if (target >= 1 && target <= static_cast<double>(size) - 1) {
             plan.JumpTarget = static_cast<std::int32_t>(target);
-            plan.LandsOnElseIf = program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
+            plan.LandsOnElseIf =
+                program[static_cast<std::size_t>(plan.JumpTarget)].Kind == LogicCode::ElseIf;
             plan.LandsBeforeEmpty =
-                plan.JumpTarget + 1 < size && IsSeparator(program[static_cast<std::size_t>(plan.JumpTarget) + 1].Kind);
+                plan.JumpTarget + 1 < size &&
+                IsSeparator(program[static_cast<std::size_t>(plan.JumpTarget) + 1].Kind);
         }
         const auto beginsIf = [&](std::int32_t at) {
-            return at >= 1 && at < size && program[static_cast<std::size_t>(at)].Kind == LogicCode::If;
+            return at >= 1 && at < size &&
+                   program[static_cast<std::size_t>(at)].Kind == LogicCode::If;
         };
         if (first.Kind == LogicCode::Then) {
             plan.EndsBeforeIf = beginsIf(plan.End + 1);
-            plan.LandsBeforeIf = plan.JumpTarget >= 0 && beginsIf(plan.JumpTarget + (plan.LandsBeforeEmpty ? 1 : 0) + 1);
+            plan.LandsBeforeIf = plan.JumpTarget >= 0 &&
+                                 beginsIf(plan.JumpTarget + (plan.LandsBeforeEmpty ? 1 : 0) + 1);
         }
         using Q = StatementPlan::Quietly;
         switch (first.Kind) {
-            case LogicCode::If: plan.Quiet = Q::If; break;
-            case LogicCode::Then: plan.Quiet = Q::Then; break;
+            case LogicCode::If:
+                plan.Quiet = Q::If;
+                break;
+            case LogicCode::Then:
+                plan.Quiet = Q::Then;
+                break;
             case LogicCode::EndIf:
             case LogicCode::Do:
-            case K::Label: plan.Quiet = Q::Mark; break;  // IsMarkKind
+            case K::Label:
+                plan.Quiet = Q::Mark;
+                break;  // IsMarkKind
             case LogicCode::Else:
             case LogicCode::ElseIf:
             case LogicCode::Goto:
             case LogicCode::Loop:
-            case LogicCode::ExitDo: plan.Quiet = Q::Jump; break;
-            case LogicCode::Gosub: plan.Quiet = Q::Gosub; break;
-            case LogicCode::Return: plan.Quiet = Q::Return; break;
+            case LogicCode::ExitDo:
+                plan.Quiet = Q::Jump;
+                break;
+            case LogicCode::Gosub:
+                plan.Quiet = Q::Gosub;
+                break;
+            case LogicCode::Return:
+                plan.Quiet = Q::Return;
+                break;
             default:  // the seat marker
                 if (first.Value >= -2147483648.0 && first.Value <= 2147483647.0 &&
                     static_cast<double>(static_cast<std::int32_t>(first.Value)) == first.Value) {
@@ -399,14 +438,17 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
                 }
                 break;
         }
-        if (plan.Quiet == Q::If) LinkCondition(program, plan, plan.End + 1);
-        else if (plan.Quiet == Q::Then && plan.LandsOnElseIf)  // past the empty statement a landing passes
+        if (plan.Quiet == Q::If)
+            LinkCondition(program, plan, plan.End + 1);
+        else if (plan.Quiet == Q::Then &&
+                 plan.LandsOnElseIf)  // past the empty statement a landing passes
             LinkCondition(program, plan, plan.JumpTarget + (plan.LandsBeforeEmpty ? 2 : 1));
     } else if (plan.End > begin) {
         const std::size_t steps = steps_.size(), slots = slots_.size(), links = links_.size();
         try {
             PlanRecorder recorder(*this, plan.Kinds);
-            for (std::int32_t i = begin; i < plan.End; ++i) recorder.Add(program[static_cast<std::size_t>(i)]);
+            for (std::int32_t i = begin; i < plan.End; ++i)
+                recorder.Add(program[static_cast<std::size_t>(i)]);
             passes::ReduceStatement(recorder);
             recorder.FuseReads(steps, links);
             recorder.MarkLiteralLists(steps);
@@ -417,23 +459,30 @@ const StatementPlan& StatementPlans::Build(const std::vector<AutoBetToken>& prog
             if (plan.ResultCount >= 1) plan.ResultSlot = recorder.Positions()[1];
             if (plan.StepCount == 1 && plan.ResultCount == 1) SetAlone(plan);
             if (plan.StepCount == 3 && plan.ResultCount == 1) SetPair(plan);
-            if (plan.ResultCount == 1 && plan.Alone == StatementPlan::Single::No) SetRollEventAlone(plan);
+            if (plan.ResultCount == 1 && plan.Alone == StatementPlan::Single::No)
+                SetRollEventAlone(plan);
             if (plan.Alone == StatementPlan::Single::No && plan.ResultCount == 1) SetMember(plan);
             const std::int32_t next = plan.End + 1;
             if (next < size && IsMarkKind(program[static_cast<std::size_t>(next)].Kind)) {
                 std::int32_t end = next;
-                while (end < size && !IsSeparator(program[static_cast<std::size_t>(end)].Kind)) ++end;
+                while (end < size && !IsSeparator(program[static_cast<std::size_t>(end)].Kind))
+                    ++end;
                 plan.MarkAfterEnd = end;
             }
-            links_.insert(links_.end(), recorder.Positions().begin() + 1, recorder.Positions().end());
+            links_.insert(links_.end(), recorder.Positions().begin() + 1,
+                          recorder.Positions().end());
             plan.How = StatementPlan::Way::Steps;
             plan.Assigns = recorder.SetsOneVariable();
-            if (plan.Assigns) plan.AssignedSlot = links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
+            if (plan.Assigns)
+                plan.AssignedSlot =
+                    links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)];
             if (plan.Assigns) plan.BetSeat = recorder.SetsSeatBet(plan.BetCode);
             if (plan.BetSeat != 0) SetBetByLiteral(plan);
             if (plan.BetSeat != 0 && !plan.SetsBetByLiteral) SetSums(plan);
-            if (plan.Assigns && plan.BetSeat == 0 && plan.StepCount == 0) SetNameAtOnce(plan, recorder);
-            if (plan.SetsBetByLiteral && plan.BetCode >= 100) plan.SetAtOnce = StatementPlan::AtOnce::CheckStack;
+            if (plan.Assigns && plan.BetSeat == 0 && plan.StepCount == 0)
+                SetNameAtOnce(plan, recorder);
+            if (plan.SetsBetByLiteral && plan.BetCode >= 100)
+                plan.SetAtOnce = StatementPlan::AtOnce::CheckStack;
             if (!plan.Assigns && plan.StepCount == 0) SetActsOn(plan);
         } catch (const NotReplayed&) {
             steps_.resize(steps);
@@ -459,15 +508,23 @@ void StatementPlans::SetAlone(StatementPlan& plan) const {
     if (step.Result != plan.ResultSlot) return;
     using S = StatementPlan::Single;
     switch (step.What) {
-        case Op::SeatBetRelate: plan.Alone = S::SeatBetRelate; break;
-        case Op::TableVariableRelate: plan.Alone = S::TableVariableRelate; break;
-        case Op::TableVariable: plan.Alone = S::TableVariable; break;
-        default: return;
+        case Op::SeatBetRelate:
+            plan.Alone = S::SeatBetRelate;
+            break;
+        case Op::TableVariableRelate:
+            plan.Alone = S::TableVariableRelate;
+            break;
+        case Op::TableVariable:
+            plan.Alone = S::TableVariable;
+            break;
+        default:
+            return;
     }
     plan.AloneSeat = step.Left;
     plan.AloneCode = step.Code;
     plan.AloneOp = step.First;
-    if (plan.Alone != S::TableVariable) plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
+    if (plan.Alone != S::TableVariable)
+        plan.AloneLiteral = slots_[static_cast<std::size_t>(step.Right)].Value;
 }
 
 void StatementPlans::SetRollEventAlone(StatementPlan& plan) const {
@@ -483,7 +540,9 @@ void StatementPlans::SetRollEventAlone(StatementPlan& plan) const {
     }
     if (count != steps.size()) return;
     const Step &function = *steps[0], &read = *steps[1], &relate = *steps[2];
-    if (function.What != Op::StatisticFunction || read.What != Op::RollEventCount || relate.What != Op::Relate) return;
+    if (function.What != Op::StatisticFunction || read.What != Op::RollEventCount ||
+        relate.What != Op::Relate)
+        return;
     if (relate.Result != plan.ResultSlot || relate.Left != read.Result ||
         function.Left != links_[static_cast<std::size_t>(read.First + 3)])
         return;
@@ -495,7 +554,9 @@ void StatementPlans::SetRollEventAlone(StatementPlan& plan) const {
     const AutoBetToken literal = slots_[static_cast<std::size_t>(relate.Right)];
     if (argument.Kind != K::Number || literal.Kind != K::Number) return;
     const double event = argument.Value;
-    if (!(event >= 2 && event <= 12) || static_cast<double>(static_cast<std::int32_t>(event)) != event) return;
+    if (!(event >= 2 && event <= 12) ||
+        static_cast<double>(static_cast<std::int32_t>(event)) != event)
+        return;
     // A seat word for a seat known only at the run (the shooter, the running seat...) is
     // left to the step.
     const auto word = static_cast<std::int32_t>(read.Literals);
@@ -518,10 +579,14 @@ StatementPlan::Single ReadAlone(StatementPlans::Op what) {
     using S = StatementPlan::Single;
     using Op = StatementPlans::Op;
     switch (what) {
-        case Op::SeatBetRelate: return S::SeatBetRelate;
-        case Op::TableVariableRelate: return S::TableVariableRelate;
-        case Op::TableVariable: return S::TableVariable;
-        default: return S::No;
+        case Op::SeatBetRelate:
+            return S::SeatBetRelate;
+        case Op::TableVariableRelate:
+            return S::TableVariableRelate;
+        case Op::TableVariable:
+            return S::TableVariable;
+        default:
+            return S::No;
     }
 }
 
@@ -531,7 +596,8 @@ void StatementPlans::SetPair(StatementPlan& plan) const {
     const Step* steps = steps_.data() + plan.FirstStep;
     const Step& logic = steps[2];
     if (logic.What != Op::Logic || logic.Result != plan.ResultSlot) return;
-    if (logic.Code != LogicCode::And && logic.Code != LogicCode::Or && logic.Code != LogicCode::Xor) return;
+    if (logic.Code != LogicCode::And && logic.Code != LogicCode::Or && logic.Code != LogicCode::Xor)
+        return;
     // Reads never fail and change nothing: the operands may be read in either order.
     const Step* left = nullptr;
     const Step* right = nullptr;
@@ -547,10 +613,12 @@ void StatementPlans::SetPair(StatementPlan& plan) const {
     const StatementPlan::Single first = ReadAlone(left->What), second = ReadAlone(right->What);
     if (first == StatementPlan::Single::No || second == StatementPlan::Single::No) return;
     // Each operand whole: a truth, or a table variable read from its field (Left).
-    if ((left->What == Op::TableVariable && left->Left == 0) || (right->What == Op::TableVariable && right->Left == 0))
+    if ((left->What == Op::TableVariable && left->Left == 0) ||
+        (right->What == Op::TableVariable && right->Left == 0))
         return;
     const auto literal = [&](const Step& read) {
-        return read.What == Op::TableVariable ? 0.0 : slots_[static_cast<std::size_t>(read.Right)].Value;
+        return read.What == Op::TableVariable ? 0.0
+                                              : slots_[static_cast<std::size_t>(read.Right)].Value;
     };
     plan.Alone = first;
     plan.AloneSeat = left->Left;
@@ -598,12 +666,15 @@ void StatementPlans::SetBetByLiteral(StatementPlan& plan) const {
     const Step& read = steps_[static_cast<std::size_t>(plan.FirstStep)];
     const Step& sum = steps_[static_cast<std::size_t>(plan.FirstStep) + 1];
     if (read.What != Op::SeatBet || sum.What != Op::Arithmetic || sum.Left != read.Result) return;
-    if (sum.Code != LogicCode::Plus && sum.Code != LogicCode::Minus && sum.Code != LogicCode::Multiply) return;
+    if (sum.Code != LogicCode::Plus && sum.Code != LogicCode::Minus &&
+        sum.Code != LogicCode::Multiply)
+        return;
     // The right operand is neither step's result: a literal of the statement.
     if (sum.Right == read.Result || sum.Right == sum.Result) return;
     const AutoBetToken literal = slots_[static_cast<std::size_t>(sum.Right)];
     if (literal.Kind != K::Number) return;
-    if (links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)] != sum.Result) return;
+    if (links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)] != sum.Result)
+        return;
     plan.SetsBetByLiteral = true;
     plan.ReadSeat = read.Left;
     plan.ReadCode = read.Code;
@@ -625,10 +696,14 @@ void StatementPlans::SetSums(StatementPlan& plan) const {
     for (const Step* s = first; s != end; ++s) {
         if (s->What == Op::SeatBet) continue;
         if (s->What != Op::Arithmetic) return;
-        if (s->Code != LogicCode::Plus && s->Code != LogicCode::Minus && s->Code != LogicCode::Multiply) return;
+        if (s->Code != LogicCode::Plus && s->Code != LogicCode::Minus &&
+            s->Code != LogicCode::Multiply)
+            return;
         if (!isNumber(s->Left, s) || !isNumber(s->Right, s)) return;
     }
-    if (links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)] != (end - 1)->Result) return;
+    if (links_[static_cast<std::size_t>(plan.FirstResult + plan.ResultCount - 1)] !=
+        (end - 1)->Result)
+        return;
     plan.SumsSeatBets = true;
 }
 
@@ -642,10 +717,13 @@ bool StatementPlans::EvaluateSums(const StatementPlan& plan) {
         if (s.What == Op::SeatBet) {
             // The seat (1 to 8) and the bet or check stack (1 to 199) were checked when the
             // plan was built.
-            value = g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
+            value =
+                g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code))
+                    .ToDouble();
         } else {
             value = PlainArithmetic(slot[s.Left].Value, s.Code, slot[s.Right].Value);
-            if (!std::isfinite(value)) [[unlikely]] return false;
+            if (!std::isfinite(value)) [[unlikely]]
+                return false;
         }
         slot[s.Result] = {K::Number, value};
     }
@@ -665,8 +743,11 @@ void StatementPlans::LinkCondition(const std::vector<AutoBetToken>& program, Sta
         ~Deeper() { --depth; }
     } deeper{linkDepth_};
     const StatementPlan& evaluated = AtPrepared(program, condition);
-    if (evaluated.How != StatementPlan::Way::Steps || evaluated.Assigns || evaluated.End + 1 >= size) return;
-    const std::int32_t then = evaluated.End + 1;  // `evaluated` may move once the next plan is built
+    if (evaluated.How != StatementPlan::Way::Steps || evaluated.Assigns ||
+        evaluated.End + 1 >= size)
+        return;
+    const std::int32_t then =
+        evaluated.End + 1;  // `evaluated` may move once the next plan is built
     if (AtPrepared(program, then).Quiet != StatementPlan::Quietly::Then) return;
     plan.ConditionPlan = index_[static_cast<std::size_t>(condition)];
     plan.ThenPlan = index_[static_cast<std::size_t>(then)];
@@ -708,12 +789,14 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 const std::int64_t seat = word >= 10 ? PlayerSeat(word) : word;
                 const std::int64_t column = seat + 9LL * (s.Right - 1);
                 if (RollFastPathsOn() && event >= 2 && event <= 12 &&
-                    static_cast<double>(static_cast<std::int32_t>(event)) == event && column >= 0 && column < kColumns)
-                    [[likely]] {
+                    static_cast<double>(static_cast<std::int32_t>(event)) == event && column >= 0 &&
+                    column < kColumns) [[likely]] {
                     const auto e = static_cast<std::size_t>(event);
-                    slot[s.Result] = {K::Number, static_cast<double>(s.Code == 4504 ? g.RollEventCounts.At(
-                                                                                          static_cast<std::size_t>(column), e)
-                                                                                    : g.RollsSinceEvent.v[e])};
+                    slot[s.Result] = {K::Number,
+                                      static_cast<double>(
+                                          s.Code == 4504 ? g.RollEventCounts.At(
+                                                               static_cast<std::size_t>(column), e)
+                                                         : g.RollsSinceEvent.v[e])};
                     break;
                 }
                 [[fallthrough]];
@@ -728,30 +811,38 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 if (code != 0) return false;
                 break;
             }
-            case Op::TableVariable: slot[s.Result] = {K::Number, TableVariableValue(g, s.Left, s.Code)}; break;
+            case Op::TableVariable:
+                slot[s.Result] = {K::Number, TableVariableValue(g, s.Left, s.Code)};
+                break;
             case Op::SeatBetRelate: {
                 const double amount =
-                    g.BetAmount.At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code)).ToDouble();
-                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(amount, s.First, slot[s.Right].Value))};
+                    g.BetAmount
+                        .At(static_cast<std::size_t>(s.Left), static_cast<std::size_t>(s.Code))
+                        .ToDouble();
+                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(
+                                                 amount, s.First, slot[s.Right].Value))};
                 break;
             }
             case Op::TableVariableRelate:
-                slot[s.Result] = {K::Number, static_cast<double>(RelateValues(TableVariableValue(g, s.Left, s.Code),
-                                                                              s.First, slot[s.Right].Value))};
+                slot[s.Result] = {K::Number, static_cast<double>(
+                                                 RelateValues(TableVariableValue(g, s.Left, s.Code),
+                                                              s.First, slot[s.Right].Value))};
                 break;
             case Op::StatisticFunction: {
                 // Any value but a text is its own number, and reading it cannot fail.
                 const AutoBetToken argument = slot[s.Right];
                 double x = argument.Value;
-                if (argument.Kind == K::String && !StatisticFunctionArgument(argument, x)) return false;
+                if (argument.Kind == K::String && !StatisticFunctionArgument(argument, x))
+                    return false;
                 slot[s.Left].Value = x;
                 break;
             }
             case Op::SeatBet:
                 // The seat (1 to 8) and the bet or check stack (1 to 199) were checked
                 // when the plan was built.
-                slot[s.Result] = {K::Number, g.BetAmount.At(static_cast<std::size_t>(s.Left),
-                                                            static_cast<std::size_t>(s.Code))
+                slot[s.Result] = {K::Number, g.BetAmount
+                                                 .At(static_cast<std::size_t>(s.Left),
+                                                     static_cast<std::size_t>(s.Code))
                                                  .ToDouble()};
                 break;
             case Op::Arithmetic:
@@ -779,21 +870,24 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
             }
             case Op::Relate: {
                 const AutoBetToken left = slot[s.Left], right = slot[s.Right];
-                const std::int32_t truth = left.Kind == K::Number && right.Kind == K::Number
-                                               ? RelateValues(left.Value, s.Code, right.Value)
-                                               : CompareValues(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                const std::int32_t truth =
+                    left.Kind == K::Number && right.Kind == K::Number
+                        ? RelateValues(left.Value, s.Code, right.Value)
+                        : CompareValues(left.Kind, left.Value, s.Code, right.Kind, right.Value);
                 slot[s.Result] = {K::Number, static_cast<double>(truth)};
                 break;
             }
             case Op::RelateToList: {
                 const AutoBetToken left = slot[s.Left];
                 if (s.Literals != 0 && left.Kind == K::Number) {
-                    slot[s.Result] = {K::Number, IsLiteralMember(left.Value, s.Literals) ? -1.0 : 0.0};
+                    slot[s.Result] = {K::Number,
+                                      IsLiteralMember(left.Value, s.Literals) ? -1.0 : 0.0};
                     break;
                 }
                 const bool numbers = left.Kind == K::Number && IsRelational(s.Code);
                 slot[s.Result] = overList(s, [&](const AutoBetToken& e) {
-                    if (numbers && e.Kind == K::Number) return RelateValues(left.Value, s.Code, e.Value);
+                    if (numbers && e.Kind == K::Number)
+                        return RelateValues(left.Value, s.Code, e.Value);
                     return CompareValues(left.Kind, left.Value, s.Code, e.Kind, e.Value);
                 });
                 break;
@@ -805,15 +899,17 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
                 break;
             case Op::Not: {
                 const AutoBetToken operand = slot[s.Right];
-                slot[s.Result] = {K::Number, static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not,
-                                                                               operand.Kind, operand.Value))};
+                slot[s.Result] = {K::Number,
+                                  static_cast<double>(CompareValues(K::Number, 0, LogicCode::Not,
+                                                                    operand.Kind, operand.Value))};
                 break;
             }
             case Op::Logic: {
                 const AutoBetToken left = slot[s.Left], right = slot[s.Right];
-                const std::int32_t bits = left.Kind == K::Number && right.Kind == K::Number
-                                              ? BitwiseNumbers(s.Code, left.Value, right.Value)
-                                              : ComputeLogic(left.Kind, left.Value, s.Code, right.Kind, right.Value);
+                const std::int32_t bits =
+                    left.Kind == K::Number && right.Kind == K::Number
+                        ? BitwiseNumbers(s.Code, left.Value, right.Value)
+                        : ComputeLogic(left.Kind, left.Value, s.Code, right.Kind, right.Value);
                 slot[s.Result] = {K::Number, static_cast<double>(bits)};
                 break;
             }
@@ -828,17 +924,20 @@ bool StatementPlans::Evaluate(const StatementPlan& plan, AutoBetRunState& run) {
     if (st.StatementTokens.size() <= static_cast<std::size_t>(plan.ResultCount))
         st.StatementTokens.resize(static_cast<std::size_t>(plan.ResultCount) + 100);
     AutoBetToken* tokens = st.StatementTokens.data();
-    for (std::int32_t i = 0; i < plan.ResultCount; ++i) tokens[i + 1] = slot[link[plan.FirstResult + i]];
+    for (std::int32_t i = 0; i < plan.ResultCount; ++i)
+        tokens[i + 1] = slot[link[plan.FirstResult + i]];
     st.StatementTokenCount = plan.ResultCount;
     return true;
 }
 
 void StatementPlans::SetActsOn(StatementPlan& plan) const {
     const auto token = [&](std::int32_t p) {
-        return slots_[static_cast<std::size_t>(links_[static_cast<std::size_t>(plan.FirstResult + p - 1)])];
+        return slots_[static_cast<std::size_t>(
+            links_[static_cast<std::size_t>(plan.FirstResult + p - 1)])];
     };
     const auto whole = [](double value, std::int32_t low, std::int32_t high) {
-        return value >= low && value <= high && static_cast<double>(static_cast<std::int32_t>(value)) == value;
+        return value >= low && value <= high &&
+               static_cast<double>(static_cast<std::int32_t>(value)) == value;
     };
     const std::int32_t count = plan.ResultCount;
     if (count < 1 || token(1).Kind != K::Action) return;
@@ -861,7 +960,9 @@ void StatementPlans::SetActsOn(StatementPlan& plan) const {
         const AutoBetToken target = token(p);
         if (target.Kind != K::VariableTarget || !whole(target.Value, 1, 199)) return;
         const std::int32_t qualifiers = SetVariableQualifierCount(target.Value);
-        if (p + qualifiers > count || token(p + 1).Kind != K::Player || !whole(token(p + 1).Value, 1, 8)) return;
+        if (p + qualifiers > count || token(p + 1).Kind != K::Player ||
+            !whole(token(p + 1).Value, 1, 8))
+            return;
         for (std::int32_t q = 2; q <= qualifiers; ++q)
             if (!IsModifierKind(token(p + q).Kind)) return;
         acts.ActSeat[acts.ActsOn] = static_cast<std::int32_t>(token(p + 1).Value);
@@ -896,7 +997,8 @@ void StatementPlans::Assign(const StatementPlan& plan) {
     const AutoBetToken* slot = slots_.data();
     const std::int32_t* result = links_.data() + plan.FirstResult;
     const AutoBetToken value = AssignedValue(plan);
-    if (plan.BetSeat != 0) return TakeActionSetSeatBet(plan.BetSeat, plan.BetCode, value.Kind, value.Value);
+    if (plan.BetSeat != 0)
+        return TakeActionSetSeatBet(plan.BetSeat, plan.BetCode, value.Kind, value.Value);
     TakeActionSetVarWithSeat(slot[result[0]].Value, value.Kind, value.Value, slot[result[1]].Value);
 }
 

@@ -26,17 +26,22 @@ struct AutoBetRunState;
 // number for any other operation.
 inline double PlainArithmetic(double left, std::int32_t op, double right) {
     switch (op) {
-        case LogicCode::Plus: return left + right;
-        case LogicCode::Minus: return left - right;
-        case LogicCode::Multiply: return left * right;
-        default: return std::numeric_limits<double>::quiet_NaN();
+        case LogicCode::Plus:
+            return left + right;
+        case LogicCode::Minus:
+            return left - right;
+        case LogicCode::Multiply:
+            return left * right;
+        default:
+            return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
 // Whether a number equals one of the whole numbers from 0 to 31 whose bits `literals` holds
 // (a fraction, a NaN or any other number equals none of them).
 inline bool IsLiteralMember(double value, std::uint32_t literals) {
-    return value >= 0 && value <= 31 && static_cast<double>(static_cast<std::int32_t>(value)) == value &&
+    return value >= 0 && value <= 31 &&
+           static_cast<double>(static_cast<std::int32_t>(value)) == value &&
            ((literals >> static_cast<std::int32_t>(value)) & 1u) != 0;
 }
 
@@ -46,8 +51,8 @@ struct StatementPlan {
         Control,  // copy the tokens into the work area for the control statement
         Steps,    // replay the recorded steps
     };
-    std::int32_t Begin = 0;  // the statement's first token
-    std::int32_t End = 0;    // the separator that ends it, or the program's size
+    std::int32_t Begin = 0;   // the statement's first token
+    std::int32_t End = 0;     // the separator that ends it, or the program's size
     std::uint32_t Kinds = 0;  // StatementKindBit of every token
     Way How = Way::Tokens;
     // A Steps plan whose reduced statement sets one variable (a literal target, its
@@ -154,7 +159,8 @@ public:
     void Prepare(const std::vector<AutoBetToken>& program);
     // The same for the interpreter's program, compared only when it was written since.
     void Prepare(const ProgramTokens& program) {
-        if (program.Writes() == writes_ && writesKnown_) [[likely]] return;
+        if (program.Writes() == writes_ && writesKnown_) [[likely]]
+            return;
         Prepare(program.Tokens());
         writes_ = program.Writes();
         writesKnown_ = true;
@@ -219,12 +225,21 @@ public:
         TableVariable,
         // SeatBet and TableVariable related (operator First) to the literal number in slot
         // Right: the truth of the relation
-        SeatBetRelate, TableVariableRelate,
-        SeatBet,   // the amount of bet or check stack Code of seat Left
+        SeatBetRelate,
+        TableVariableRelate,
+        SeatBet,  // the amount of bet or check stack Code of seat Left
         // A statistic function: the number of Right into the qualifier slot Left; Result
         // holds the variable it becomes
         StatisticFunction,
-        Arithmetic, Negate, Concatenate, Relate, RelateToList, List, Not, Logic, GroupDone
+        Arithmetic,
+        Negate,
+        Concatenate,
+        Relate,
+        RelateToList,
+        List,
+        Not,
+        Logic,
+        GroupDone
     };
     struct Step {
         Op What = Op::GroupDone;
@@ -242,7 +257,8 @@ public:
 private:
     friend class PlanRecorder;
     const StatementPlan& Build(const std::vector<AutoBetToken>& program, std::int32_t begin);
-    void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan, std::int32_t condition);
+    void LinkCondition(const std::vector<AutoBetToken>& program, StatementPlan& plan,
+                       std::int32_t condition);
     // A linked plan's ConditionAt and ThenAt, from its numbers.
     void LinkPlans(StatementPlan& plan);
     void SetAlone(StatementPlan& plan) const;
@@ -254,12 +270,12 @@ private:
     void SetActsOn(StatementPlan& plan) const;
     void SetSums(StatementPlan& plan) const;
 
-    std::vector<std::int32_t> index_;  // plan number by first token, -1 none yet
+    std::vector<std::int32_t> index_;       // plan number by first token, -1 none yet
     std::vector<const StatementPlan*> at_;  // the plan itself by first token, null none yet
     std::vector<StatementPlan> plans_;
     std::vector<Step> steps_;
-    std::vector<AutoBetToken> slots_;   // literal tokens, and the values the steps compute
-    std::vector<std::int32_t> links_;   // slot numbers: results and step operands
+    std::vector<AutoBetToken> slots_;    // literal tokens, and the values the steps compute
+    std::vector<std::int32_t> links_;    // slot numbers: results and step operands
     std::vector<AutoBetToken> program_;  // the program the plans were built for
     std::uint64_t writes_ = 0;           // and its count of writes, when writesKnown_
     bool writesKnown_ = false;

@@ -13,8 +13,8 @@ int Halved(int pixels) { return pixels / 2; }
 
 // Eight option rows from the designed first top, one line and 8 pixels apart.
 template <std::size_t N>
-void OptionRows(std::array<LayoutBox, N>& rows, const std::array<std::string, N>& captions, int left, int firstTop,
-                const AutoPlayMetrics& m) {
+void OptionRows(std::array<LayoutBox, N>& rows, const std::array<std::string, N>& captions,
+                int left, int firstTop, const AutoPlayMetrics& m) {
     for (std::size_t i = 0; i < N; ++i) {
         rows[i].left = left;
         rows[i].top = i == 0 ? firstTop : rows[i - 1].top + m.lineHeight + 8;
@@ -39,8 +39,12 @@ void ModifierRow(const std::array<LayoutBox, 8>& options, int smallWidth, const 
 
 }  // namespace
 
-int PanelInnerWidth(const LayoutBox& panel, const AutoPlayMetrics& m) { return panel.width - 2 * m.panelBorder; }
-int PanelInnerHeight(const LayoutBox& panel, const AutoPlayMetrics& m) { return panel.height - 2 * m.panelBorder; }
+int PanelInnerWidth(const LayoutBox& panel, const AutoPlayMetrics& m) {
+    return panel.width - 2 * m.panelBorder;
+}
+int PanelInnerHeight(const LayoutBox& panel, const AutoPlayMetrics& m) {
+    return panel.height - 2 * m.panelBorder;
+}
 
 AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& c, const AutoPlayMetrics& m) {
     AutoPlayLayout out;
@@ -65,8 +69,10 @@ AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& c, const AutoPlayMetrics& 
     // The option panels: the losing panel decides their size.
     OptionRows(out.winning, c.winning, left, optionTop, m);
     OptionRows(out.losing, c.losing, left, optionTop, m);
-    ModifierRow(out.losing, smallWidth, m, out.operators[1], out.amounts[1], out.units[1], out.amounts[3]);
-    ModifierRow(out.winning, smallWidth, m, out.operators[0], out.amounts[0], out.units[0], out.amounts[2]);
+    ModifierRow(out.losing, smallWidth, m, out.operators[1], out.amounts[1], out.units[1],
+                out.amounts[3]);
+    ModifierRow(out.winning, smallWidth, m, out.operators[0], out.amounts[0], out.units[0],
+                out.amounts[2]);
     int width = std::max(out.losing[1].right() + 10, out.units[1].right() + out.losing[0].left);
     for (std::size_t i = 0; i < 8; ++i)
         width = std::max({width, out.winning[i].right() + 10, out.losing[i].right() + 10});
@@ -91,7 +97,9 @@ AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& c, const AutoPlayMetrics& 
         adjustWidth = std::max(adjustWidth, option.right() + 10);
     // Each working-list button is half the list wide.
     for (const std::string& caption : {c.yes, c.no, c.selectAll, c.houseDefault})
-        adjustWidth = std::max(adjustWidth, 2 * left + 2 * (m.textWidth(caption) + m.buttonPadding) + 2 * m.panelBorder);
+        adjustWidth =
+            std::max(adjustWidth,
+                     2 * left + 2 * (m.textWidth(caption) + m.buttonPadding) + 2 * m.panelBorder);
     LayoutBox& adjust = out.panels[kAdjustPanel];
     adjust = {lose.right() + left, lose.top, adjustWidth, height};
     const int adjustInnerWidth = PanelInnerWidth(adjust, m);
@@ -101,8 +109,9 @@ AutoPlayLayout LayOutAutoPlay(const AutoPlayCaptions& c, const AutoPlayMetrics& 
         box.left = left;
         box.width = adjustInnerWidth - 2 * left;
         box.height = m.comboHeight;
-        box.top = i == kAutoPlayBiases - 1 ? adjustInnerHeight - box.height - out.adjustOptions[0].top
-                                           : out.biases[static_cast<std::size_t>(i + 1)].top - box.height - 5;
+        box.top = i == kAutoPlayBiases - 1
+                      ? adjustInnerHeight - box.height - out.adjustOptions[0].top
+                      : out.biases[static_cast<std::size_t>(i + 1)].top - box.height - 5;
     }
 
     // The working panel above it: the list over two rows of two buttons.

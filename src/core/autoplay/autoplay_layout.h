@@ -21,18 +21,23 @@ struct LayoutBox {
 };
 
 struct AutoPlayMetrics {
-    int lineHeight = 0;                                  // a blank in the window's font
-    std::function<int(std::string_view)> textWidth;      // a text in the window's font
+    int lineHeight = 0;                              // a blank in the window's font
+    std::function<int(std::string_view)> textWidth;  // a text in the window's font
     int twipsPerPixelX = 15, twipsPerPixelY = 15;
-    int comboHeight = 0;                                 // the platform's drop-down height
-    int panelBorder = 2;                                 // each side of a panel
+    int comboHeight = 0;  // the platform's drop-down height
+    int panelBorder = 2;  // each side of a panel
     int playerEntries = 0;
-    bool firstLoad = true;                               // the working list ends 10 px above its buttons
-    int buttonPadding = 8;                               // a push button's caption margins, both sides
+    bool firstLoad = true;  // the working list ends 10 px above its buttons
+    int buttonPadding = 8;  // a push button's caption margins, both sides
 };
 
 // The panels and their titles, in this order.
-enum AutoPlayPanel : int { kWinningPanel = 0, kLosingPanel = 1, kWorkingPanel = 2, kAdjustPanel = 3 };
+enum AutoPlayPanel : int {
+    kWinningPanel = 0,
+    kLosingPanel = 1,
+    kWorkingPanel = 2,
+    kAdjustPanel = 3
+};
 
 struct AutoPlayLayout {
     // The designed values in pixels.

@@ -16,8 +16,8 @@ constexpr std::array<int, kAutoPlayWorkingBetCount> MakeWorkingBets() {
     std::array<int, kAutoPlayWorkingBetCount> bets{};
     std::size_t n = 0;
     for (int bet = 1; bet <= 90; ++bet) {
-        const bool hidden = (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || (bet >= 43 && bet <= 48) ||
-                            (bet >= 84 && bet <= 89);
+        const bool hidden = (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) ||
+                            (bet >= 43 && bet <= 48) || (bet >= 84 && bet <= 89);
         if (!hidden) bets[n++] = bet;
     }
     return bets;
@@ -29,29 +29,40 @@ bool ValidRow(int row) { return row >= kFirstAutoPlayRow && row <= kLastAutoPlay
 
 Flag* SwitchFlag(GameState& g, int seat, AutoPlaySwitch which) {
     switch (which) {
-        case AutoPlaySwitch::TakeFullOdds: return &g.AutoTakeFullOdds(seat);
-        case AutoPlaySwitch::LayFullOdds: return &g.AutoLayFullOdds(seat);
-        case AutoPlaySwitch::DownPlaceBets: return &g.AutoDownPlaceBets(seat);
-        case AutoPlaySwitch::PassDice: return &g.AutoPassDice(seat);
+        case AutoPlaySwitch::TakeFullOdds:
+            return &g.AutoTakeFullOdds(seat);
+        case AutoPlaySwitch::LayFullOdds:
+            return &g.AutoLayFullOdds(seat);
+        case AutoPlaySwitch::DownPlaceBets:
+            return &g.AutoDownPlaceBets(seat);
+        case AutoPlaySwitch::PassDice:
+            return &g.AutoPassDice(seat);
     }
     return nullptr;
 }
 
 std::int32_t* GroupCode(GameState& g, int seat, AutoPlayGroup group) {
     switch (group) {
-        case AutoPlayGroup::HandleWinning: return &g.HandleWinningBets(seat);
-        case AutoPlayGroup::HandleLosing: return &g.HandleLosingBets(seat);
-        case AutoPlayGroup::AutoAdjust: return &g.AutoAdjustBetAmounts(seat);
+        case AutoPlayGroup::HandleWinning:
+            return &g.HandleWinningBets(seat);
+        case AutoPlayGroup::HandleLosing:
+            return &g.HandleLosingBets(seat);
+        case AutoPlayGroup::AutoAdjust:
+            return &g.AutoAdjustBetAmounts(seat);
     }
     return nullptr;
 }
 
 std::int32_t* BiasCode(GameState& g, int seat, AutoPlayBias bias) {
     switch (bias) {
-        case AutoPlayBias::Lay: return &g.LayBias(seat);
-        case AutoPlayBias::Place: return &g.PlaceBias(seat);
-        case AutoPlayBias::Do: return &g.DoBias(seat);
-        case AutoPlayBias::Dont: return &g.DontBias(seat);
+        case AutoPlayBias::Lay:
+            return &g.LayBias(seat);
+        case AutoPlayBias::Place:
+            return &g.PlaceBias(seat);
+        case AutoPlayBias::Do:
+            return &g.DoBias(seat);
+        case AutoPlayBias::Dont:
+            return &g.DontBias(seat);
     }
     return nullptr;
 }
@@ -126,7 +137,8 @@ Money SettleAmountOf(int seat, int row) {
 }
 
 std::int32_t WorkingFlag(int seat, int bet) {
-    return seat >= 0 && seat <= 8 && bet >= 0 && bet < kWorkBets ? gs().WorksOnComeOut(seat, bet) : 0;
+    return seat >= 0 && seat <= 8 && bet >= 0 && bet < kWorkBets ? gs().WorksOnComeOut(seat, bet)
+                                                                 : 0;
 }
 
 void SetAutoPlaySwitch(std::span<const int> seats, AutoPlaySwitch which, bool on) {
@@ -138,10 +150,17 @@ void SetAutoPlaySwitch(std::span<const int> seats, AutoPlaySwitch which, bool on
         *flag = on ? -1 : 0;
         if (!on) continue;
         switch (which) {
-            case AutoPlaySwitch::TakeFullOdds: TakeFullOdds(seat); break;
-            case AutoPlaySwitch::LayFullOdds: LayFullOdds(seat); break;
-            case AutoPlaySwitch::DownPlaceBets: DownPlaceBets(seat); break;
-            case AutoPlaySwitch::PassDice: break;
+            case AutoPlaySwitch::TakeFullOdds:
+                TakeFullOdds(seat);
+                break;
+            case AutoPlaySwitch::LayFullOdds:
+                LayFullOdds(seat);
+                break;
+            case AutoPlaySwitch::DownPlaceBets:
+                DownPlaceBets(seat);
+                break;
+            case AutoPlaySwitch::PassDice:
+                break;
         }
     }
 }
@@ -194,7 +213,7 @@ void SetWorkingFlags(std::span<const int> seats, std::span<const int> bets, Work
         if (!ValidSeat(seat)) continue;
         for (const int bet : bets) {
             if (bet < 1 || bet > 93) continue;
-            g.WorksOnComeOut(seat, bet) = change == WorkingChange::Yes ? 1
+            g.WorksOnComeOut(seat, bet) = change == WorkingChange::Yes  ? 1
                                           : change == WorkingChange::No ? 0
                                                                         : g.WorksOnComeOut(0, bet);
         }
@@ -202,7 +221,8 @@ void SetWorkingFlags(std::span<const int> seats, std::span<const int> bets, Work
     ResetBetWorkingStates();
 }
 
-std::vector<int> FlipWorkingFlags(std::span<const int> seats, std::span<const int> bets, int referenceSeat) {
+std::vector<int> FlipWorkingFlags(std::span<const int> seats, std::span<const int> bets,
+                                  int referenceSeat) {
     GameState& g = gs();
     std::vector<int> flags;
     for (const int bet : bets) {
@@ -242,7 +262,8 @@ std::string PlainAmountText(Money amount) {
     const std::int64_t raw = amount.Raw();
     const bool negative = raw < 0;
     // The magnitude as unsigned, so that the smallest amount has one too.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     const auto scale = static_cast<std::uint64_t>(Money::kScale);
     std::string text = (negative ? "-" : "") + std::to_string(magnitude / scale);
     std::uint64_t fraction = magnitude % scale;

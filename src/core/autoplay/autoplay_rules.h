@@ -15,7 +15,12 @@
 namespace kv {
 
 // The four on/off settings, in the window's order from the top.
-enum class AutoPlaySwitch : int { TakeFullOdds = 0, LayFullOdds = 1, DownPlaceBets = 2, PassDice = 3 };
+enum class AutoPlaySwitch : int {
+    TakeFullOdds = 0,
+    LayFullOdds = 1,
+    DownPlaceBets = 2,
+    PassDice = 3
+};
 inline constexpr int kAutoPlaySwitches = 4;
 
 // The three option groups.
@@ -74,7 +79,8 @@ enum class WorkingChange { Yes, No, HouseDefault };
 void SetWorkingFlags(std::span<const int> seats, std::span<const int> bets, WorkingChange change);
 // The double click: each bet takes the opposite of the reference seat's flag (0 when
 // that flag is not 0, else 1) for every seat. Returns the new flag of each bet.
-std::vector<int> FlipWorkingFlags(std::span<const int> seats, std::span<const int> bets, int referenceSeat);
+std::vector<int> FlipWorkingFlags(std::span<const int> seats, std::span<const int> bets,
+                                  int referenceSeat);
 
 // The next code of the operator and units buttons: one on, back to 0 after the last
 // (and from any code outside the range).

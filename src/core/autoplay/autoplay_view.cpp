@@ -9,7 +9,8 @@ namespace {
 
 // The option groups: every code the chosen players hold beside the reference's is
 // marked, with the reference's own; all off when any differ.
-void ShowGroup(std::span<const int> others, int reference, AutoPlayGroup group, AutoPlayView::Group& out) {
+void ShowGroup(std::span<const int> others, int reference, AutoPlayGroup group,
+               AutoPlayView::Group& out) {
     const int codes = AutoPlayGroupCodes(group);
     const int mine = AutoPlayGroupValue(reference, group);
     out = {};
@@ -33,7 +34,8 @@ bool Differs(std::span<const int> others, Read read) {
 
 }  // namespace
 
-void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlayPlayers, AutoPlayView& view) {
+void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlayPlayers,
+                         AutoPlayView& view) {
     view.enabled = autoPlayPlayers != 0;
     if (!view.enabled) return;
     // The reference and the later chosen seats it is compared with.
@@ -42,8 +44,8 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
     for (const int seat : chosenSeats)
         if (seat >= 1 && seat <= 8 && count < seats.size()) seats[count++] = seat;
     const int r = count > 0 ? seats[0] : 0;
-    const std::span<const int> others = count > 1 ? std::span<const int>(seats.data() + 1, count - 1)
-                                                  : std::span<const int>();
+    const std::span<const int> others =
+        count > 1 ? std::span<const int>(seats.data() + 1, count - 1) : std::span<const int>();
     view.reference = r;
     // A reader of one setting for a seat; -1 stands for the reference.
     const auto seatOf = [r](int seat) { return seat < 0 ? r : seat; };
@@ -51,26 +53,32 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
     for (int i = 0; i < kAutoPlaySwitches; ++i) {
         const auto which = static_cast<AutoPlaySwitch>(i);
         AutoPlayView::Switch& s = view.switches[static_cast<std::size_t>(i)];
-        s.mixed = Differs(others, [&](int seat) { return AutoPlaySwitchValue(seatOf(seat), which); });
+        s.mixed =
+            Differs(others, [&](int seat) { return AutoPlaySwitchValue(seatOf(seat), which); });
         s.ticked = AutoPlaySwitchValue(r, which) != 0;
     }
     for (int i = 0; i < kAutoPlayGroups; ++i)
-        ShowGroup(others, r, static_cast<AutoPlayGroup>(i), view.groups[static_cast<std::size_t>(i)]);
+        ShowGroup(others, r, static_cast<AutoPlayGroup>(i),
+                  view.groups[static_cast<std::size_t>(i)]);
     for (int row = kFirstAutoPlayRow; row <= kLastAutoPlayRow; ++row) {
         AutoPlayView::Row& out = view.rows[static_cast<std::size_t>(row - kFirstAutoPlayRow)];
         out.operatorCode = SettleOperatorCode(r, row);
         out.unitsCode = SettleUnitsCode(r, row);
         out.amount = SettleAmountOf(r, row);
-        out.operatorMixed = Differs(others, [&](int seat) { return SettleOperatorCode(seatOf(seat), row); });
-        out.unitsMixed = Differs(others, [&](int seat) { return SettleUnitsCode(seatOf(seat), row); });
-        out.amountMixed = Differs(others, [&](int seat) { return SettleAmountOf(seatOf(seat), row); });
+        out.operatorMixed =
+            Differs(others, [&](int seat) { return SettleOperatorCode(seatOf(seat), row); });
+        out.unitsMixed =
+            Differs(others, [&](int seat) { return SettleUnitsCode(seatOf(seat), row); });
+        out.amountMixed =
+            Differs(others, [&](int seat) { return SettleAmountOf(seatOf(seat), row); });
     }
     for (int i = 0; i < kAutoPlayBiases; ++i) {
         const auto bias = static_cast<AutoPlayBias>(i);
         AutoPlayView::Bias& out = view.biases[static_cast<std::size_t>(i)];
         const int code = AutoPlayBiasValue(r, bias);
         out.index = code >= 0 && code < kBiasCodes ? code : -1;
-        out.mixed = Differs(others, [&](int seat) { return AutoPlayBiasValue(seatOf(seat), bias); });
+        out.mixed =
+            Differs(others, [&](int seat) { return AutoPlayBiasValue(seatOf(seat), bias); });
     }
     // The working flags: the seats of one bet lie side by side, so each bet compares
     // the later chosen seats with the reference in one pass over seats 1 to 8.
@@ -83,12 +91,15 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
         const std::int32_t* flags = &g.WorksOnComeOut.At(0, static_cast<std::size_t>(bets[i]));
         const std::int32_t mine = flags[r];
         view.workingYes[i] = mine == 1;
-        for (std::size_t seat = 1; seat < kSeats; ++seat) differs |= static_cast<int>(flags[seat] != mine) & later[seat];
+        for (std::size_t seat = 1; seat < kSeats; ++seat)
+            differs |= static_cast<int>(flags[seat] != mine) & later[seat];
     }
     view.workingMixed = differs != 0;
 }
 
-WorkingEndings CurrentWorkingEndings() { return {" - " + GameLangText(34), " - " + GameLangText(33)}; }
+WorkingEndings CurrentWorkingEndings() {
+    return {" - " + GameLangText(34), " - " + GameLangText(33)};
+}
 
 std::string WorkingEntryText(int bet, bool yes, const WorkingEndings& endings) {
     const GameState& g = gs();
@@ -97,7 +108,9 @@ std::string WorkingEntryText(int bet, bool yes, const WorkingEndings& endings) {
     return g.BetNames(bet) + ending;
 }
 
-std::string WorkingEntryText(int bet, bool yes) { return WorkingEntryText(bet, yes, CurrentWorkingEndings()); }
+std::string WorkingEntryText(int bet, bool yes) {
+    return WorkingEntryText(bet, yes, CurrentWorkingEndings());
+}
 
 void ShowAutoPlayData() { ports().Windows().RefreshAll("frmAutoPlay"); }
 

@@ -55,7 +55,8 @@ struct AutoPlayView {
 // `autoPlayPlayers` is the stored selection: while it is 0 nothing is read (the view is
 // not enabled); when it is not 0 but no seat is chosen, seat 0 is the reference and
 // nothing is mixed.
-void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlayPlayers, AutoPlayView& view);
+void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlayPlayers,
+                         AutoPlayView& view);
 
 // A working-list entry: the bet's name, " - " and "Yes" or "No" in the language.
 std::string WorkingEntryText(int bet, bool yes);

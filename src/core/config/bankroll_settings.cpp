@@ -19,10 +19,14 @@ int ShownSeat() {
 
 }  // namespace
 
-std::string BankrollLabelText(Money amount) { return FormatNumber(amount, "#,#.00##;-#,#.00##;0.00"); }
+std::string BankrollLabelText(Money amount) {
+    return FormatNumber(amount, "#,#.00##;-#,#.00##;0.00");
+}
 
 std::int32_t SignColourOnBack2(double value) {
-    return AdvantageScreenColour(value > 0 ? ValueSign::Positive : value < 0 ? ValueSign::Negative : ValueSign::Zero);
+    return AdvantageScreenColour(value > 0   ? ValueSign::Positive
+                                 : value < 0 ? ValueSign::Negative
+                                             : ValueSign::Zero);
 }
 
 BankrollFigures FiguresOfSeat(int seat) {

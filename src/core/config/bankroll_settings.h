@@ -14,7 +14,7 @@ namespace kv {
 struct BankrollFigures {
     Money invested, current, net;
     std::string investedText, currentText, netText;  // "#,#.00##;-#,#.00##;0.00"
-    std::string wonLostCaption;  // "Won:", "Won/Lost:" or "Lost:"
+    std::string wonLostCaption;                      // "Won:", "Won/Lost:" or "Lost:"
     std::int32_t investedColour = 0, currentColour = 0, netColour = 0;  // 0x00BBGGRR
 };
 BankrollFigures FiguresOfSeat(int seat);

@@ -8,7 +8,8 @@
 namespace kv {
 
 std::optional<std::int32_t> PaletteColourAt(double x, double y, int boxWidth, int boxHeight) {
-    if (boxWidth <= 0 || boxHeight <= 0 || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    if (boxWidth <= 0 || boxHeight <= 0 || !std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
     const double px = std::nearbyint(x);
     const double py = std::nearbyint(y);
     if (px < 0 || py < 0 || px >= boxWidth || py >= boxHeight) return std::nullopt;
@@ -30,13 +31,16 @@ ColorSampleHit ColorSampleAt(double x, double y, const ColorOptionBoxes& o) {
         const ColorOptionBox& b = o[static_cast<std::size_t>(i)];
         const double l = b.left, t = b.top, h = b.height;
         if (i <= 4 || i == 48) {
-            if (l - 61 <= x && x <= l - 6 && t - 5 <= y && y <= t + h + 3) return {ColorSampleKind::Swatch, i};
+            if (l - 61 <= x && x <= l - 6 && t - 5 <= y && y <= t + h + 3)
+                return {ColorSampleKind::Swatch, i};
         } else if (i == 5 || i == 7 || i == 9 || i == 11) {
             const double l5 = o[5].left;
             const SamplePoint corner = DieSampleCorner(o, i);
-            if (l5 - 35 <= x && x <= l5 - 4 && corner.y <= y && y <= corner.y + 31) return {ColorSampleKind::Die, i};
+            if (l5 - 35 <= x && x <= l5 - 4 && corner.y <= y && y <= corner.y + 31)
+                return {ColorSampleKind::Die, i};
         } else if (i >= 13 && i <= 47) {
-            if (l - 25 <= x && x <= l - 6 && t + 2 <= y && y <= t + h - 4) return {ColorSampleKind::Swatch, i};
+            if (l - 25 <= x && x <= l - 6 && t + 2 <= y && y <= t + h - 4)
+                return {ColorSampleKind::Swatch, i};
         }
     }
     return {};

@@ -19,14 +19,16 @@ struct AllLanguages {
 };
 
 const AllLanguages kEveryLanguage[] = {
-    {"frmConfigure", {"Configure", "Configurar", "Konfigurieren", "Configurer", "Yapilandir", "Configurazione"}},
+    {"frmConfigure",
+     {"Configure", "Configurar", "Konfigurieren", "Configurer", "Yapilandir", "Configurazione"}},
     {"mnuFile", {"&File", "&Archivo", "&Datei", "&Fichier", "&Dosya", "&File"}},
     {"mnuNew", {"&New", "&Nuevo", "&Neu", "&Nouveau", "&Yeni", "&Nuovo"}},
-    {"mnuOpen", {"&Open ...", "&Abrir ...", "&Öffnen ...", "&Ouvert ...", "&Açik ...", "&Aperto ..."}},
+    {"mnuOpen",
+     {"&Open ...", "&Abrir ...", "&Öffnen ...", "&Ouvert ...", "&Açik ...", "&Aperto ..."}},
     {"mnuSave", {"&Save", "&Guardar", "&Sparen", "&Enregistrer", "&Kayit etmek", "&Salvare"}},
     {"mnuSaveAs",
-     {"Save &As ...", "Guardar &como ...", "Speichern &Als ...", "Enregistrer sous ...", "&Farkli kaydet ...",
-      "Salva &come ..."}},
+     {"Save &As ...", "Guardar &como ...", "Speichern &Als ...", "Enregistrer sous ...",
+      "&Farkli kaydet ...", "Salva &come ..."}},
     {"mnuPrint", {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "&Baski", "&Stampare"}},
     {"mnuPrintAdvPay", {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "&Baski", "&Stampare"}},
     {"mnuOptions", {"&Options", "&Opciones", "&Optionen", "&Options", "&Seçenekleri", "&Opzioni"}},
@@ -46,7 +48,8 @@ struct SpanishItalian {
 const SpanishItalian kSpanishItalian[] = {
     // Checks/Dice
     {"lblDenominations", "Denominaciones de Cheques", "Denominazioni di Chèques"},
-    {"chkUseCentsSymbol", "Utilice el símbolo ¢ para cheques <1", "Utilizzare il simbolo ¢ per chèques <1"},
+    {"chkUseCentsSymbol", "Utilice el símbolo ¢ para cheques <1",
+     "Utilizzare il simbolo ¢ per chèques <1"},
     {"chkAutoArrangeChips", "Auto-organizar cheques", "Auto-disporre chèques"},
     {"lblDiceAction", " Acción de Dados: ", " Azione Dadi: "},
     {"optDiceAction(0)", "Normal", "Normale"},
@@ -81,7 +84,8 @@ const SpanishItalian kSpanishItalian[] = {
     {"optBaseComps(0)", "Vig teórico de la casa", "Vigorish teorico della casa"},
     {"optBaseComps(1)", "Acción total de comp", "Azione comp totale"},
     {"optBaseComps(2)", "Acción media de comp y tiempo", "Azione comp media e tempo"},
-    {"chkCompsUseTrueProbs", "Calcular siempre con probabilidades reales", "Calcola sempre con probabilità reali"},
+    {"chkCompsUseTrueProbs", "Calcular siempre con probabilidades reales",
+     "Calcola sempre con probabilità reali"},
     {"lblCompRate", "Tasa de comp:", "Tasso di comp:"},
     // Sound
     {"cmdTestStickPerson", "Crupier", "Croupier"},
@@ -116,7 +120,8 @@ const SpanishItalian kSpanishItalian[] = {
     {"lblForEvery", "Para cada nueva sesión:", "Per ogni nuova sessione:"},
     {"optBankrollInitType(0)", "Iniciar bankroll con:", "Inizia il bankroll con:"},
     {"optBankrollInitType(1)", "Pedir el bankroll inicial", "Chiedi il bankroll iniziale"},
-    {"optBankrollInitType(2)", "Arrastrar bankroll de la sesión anterior", "Riporta il bankroll della sessione precedente"},
+    {"optBankrollInitType(2)", "Arrastrar bankroll de la sesión anterior",
+     "Riporta il bankroll della sessione precedente"},
     // Bets
     {"lblLimitsTitle", "Límites", "Limiti"},
     {"lblMinBet", "Apuesta mínima", "Scommessa minima"},
@@ -138,7 +143,8 @@ const SpanishItalian kSpanishItalian[] = {
     {"optLayVig(1)", "Cobrar solo Lay ganadoras", "Addebita solo Lay vincenti"},
     {"optBuyVig(0)", "Cobrar todas las Buy", "Addebita tutte le Buy"},
     {"optBuyVig(1)", "Cobrar solo Buy ganadoras", "Addebita solo Buy vincenti"},
-    {"chkReturnAbandonedBets", "Devolver apuestas de contrato abandonadas", "Restituisci scommesse abbandonate"},
+    {"chkReturnAbandonedBets", "Devolver apuestas de contrato abandonadas",
+     "Restituisci scommesse abbandonate"},
     {"chkUseSpecialPropBets", "Usa apuestas prop especiales", "Usa scommesse prop speciali"},
     // Payoffs
     {"lblBet", "Apuesta", "Scommessa"},
@@ -186,20 +192,22 @@ struct MenuTexts {
 };
 
 const MenuTexts kMenus[] = {
-    {"mnuRestoreDefaultPayoffs", "&Restaurar pagos predeterminados", "&Standardauszahlungen wiederherstellen",
-     "&Ripristina pagamenti predefiniti"},
-    {"mnuAxes", "Calcular dados porcentuales sobre un e&je", "Prozent-Würfel um eine A&chse berechnen",
-     "Calcola dadi percentuali attorno a un a&sse"},
-    {"mnuRestoreDefaultDenoms", "&Restaurar denominaciones predeterminadas", "&Standardwerte wiederherstellen",
-     "&Ripristina denominazioni predefinite"},
-    {"mnuIncludeZeroOutcomes", "Contar resultados &cero como decisiones", "&Null-Ergebnisse als Entscheidungen zählen",
-     "Conta risultati &zero come decisioni"},
+    {"mnuRestoreDefaultPayoffs", "&Restaurar pagos predeterminados",
+     "&Standardauszahlungen wiederherstellen", "&Ripristina pagamenti predefiniti"},
+    {"mnuAxes", "Calcular dados porcentuales sobre un e&je",
+     "Prozent-Würfel um eine A&chse berechnen", "Calcola dadi percentuali attorno a un a&sse"},
+    {"mnuRestoreDefaultDenoms", "&Restaurar denominaciones predeterminadas",
+     "&Standardwerte wiederherstellen", "&Ripristina denominazioni predefinite"},
+    {"mnuIncludeZeroOutcomes", "Contar resultados &cero como decisiones",
+     "&Null-Ergebnisse als Entscheidungen zählen", "Conta risultati &zero come decisioni"},
     {"mnuShowMiscData", "Mostrar datos varios de tiros, dec. y tiempo",
-     "Verschiedene Wurf-, Entscheidungs- und Zeitdaten zeigen", "Mostra dati vari di lanci, dec. e tempo"},
+     "Verschiedene Wurf-, Entscheidungs- und Zeitdaten zeigen",
+     "Mostra dati vari di lanci, dec. e tempo"},
     {"mnuSetTableTraditionalGreen", "Mesa verde &tradicional", "Traditionell &grüner Tisch",
      "Tavolo verde &tradizionale"},
     {"mnuSetTableBurgundy", "Mesa b&orgoña", "B&urgunder Tisch", "Tavolo b&orgogna"},
-    {"mnuSetTableHotChocolate", "Mesa &chocolate caliente", "Heiße S&chokolade Tisch", "Tavolo &cioccolata calda"},
+    {"mnuSetTableHotChocolate", "Mesa &chocolate caliente", "Heiße S&chokolade Tisch",
+     "Tavolo &cioccolata calda"},
     {"mnuSetTableOak", "Mesa de r&oble", "&Eichentisch", "Tavolo di r&overe"},
     {"mnuSetTableSunrise", "Mesa &amanecer", "&Sonnenaufgang Tisch", "Tavolo &alba"},
     {"mnuSetTableBlueVelvet", "Mesa terciopelo &azul", "Blauer Sam&t Tisch", "Tavolo velluto &blu"},
@@ -219,19 +227,20 @@ void Add(std::vector<ControlCaption>& out, std::string control, std::string text
 
 const std::array<std::array<const char*, 6>, 6> kEnglishLists = {{
     {"Roll / hr", "Roll / min", "Roll / sec", "Hrs / roll", "Mins / roll", "Secs / roll"},
-    {"Auto select", "X Flat - No Push", "X Flat w/ Minor Push", "X Flat w/ Color Push", "X Flat - Single Odds",
-     "Flat - Single Odds X"},
+    {"Auto select", "X Flat - No Push", "X Flat w/ Minor Push", "X Flat w/ Color Push",
+     "X Flat - Single Odds", "Flat - Single Odds X"},
     {"Rounded normally", "Rounded down", "Rounded up", nullptr, nullptr, nullptr},
     {"Rounded normally", "Rounded down", "Rounded up", nullptr, nullptr, nullptr},
-    {"No bets required to shoot", "Line bet required to shoot", "Any bet required to shoot", nullptr, nullptr, nullptr},
-    {"Don't show any info", "Show amounts only", "Show names only", "Show names and amounts only", "Show all info",
-     nullptr},
+    {"No bets required to shoot", "Line bet required to shoot", "Any bet required to shoot",
+     nullptr, nullptr, nullptr},
+    {"Don't show any info", "Show amounts only", "Show names only", "Show names and amounts only",
+     "Show all info", nullptr},
 }};
 
 const std::array<std::array<const char*, 6>, 6> kSpanishLists = {{
     {"Rollos / hr", "Rollos / min", "Rollos / seg", "Hrs / rollo", "Mins / rollo", "Segs / rollo"},
-    {"Automático", "X plana - sin empujar", "X plana con empuje menor", "X plana con empuje de color",
-     "X plana - 1 vez odds", "Plana - 1 vez odds X"},
+    {"Automático", "X plana - sin empujar", "X plana con empuje menor",
+     "X plana con empuje de color", "X plana - 1 vez odds", "Plana - 1 vez odds X"},
     {"Redondeado normal", "Redondeado abajo", "Redondeado arriba", nullptr, nullptr, nullptr},
     {"Redondeado normal", "Redondeado abajo", "Redondeado arriba", nullptr, nullptr, nullptr},
     {"No se requieren apuestas para tirar", "Apuesta de línea necesaria para tirar",
@@ -241,15 +250,18 @@ const std::array<std::array<const char*, 6>, 6> kSpanishLists = {{
 }};
 
 const std::array<std::array<const char*, 6>, 6> kItalianLists = {{
-    {"Rotoli / ora", "Rotoli / min", "Rotoli / sec", "Ore / rotolo", "Min / rotolo", "Sec / rotolo"},
-    {"Automatico", "X piatto - nessuna spinta", "X piatto con spinta minore", "X piatto - con spinta di colore",
-     "X piatto - singole odds", "Plana - singole odds X"},
-    {"Arrotondare normalmente", "Arrotondare per difetto", "Arrotondare per eccesso", nullptr, nullptr, nullptr},
-    {"Arrotondare normalmente", "Arrotondare per difetto", "Arrotondare per eccesso", nullptr, nullptr, nullptr},
+    {"Rotoli / ora", "Rotoli / min", "Rotoli / sec", "Ore / rotolo", "Min / rotolo",
+     "Sec / rotolo"},
+    {"Automatico", "X piatto - nessuna spinta", "X piatto con spinta minore",
+     "X piatto - con spinta di colore", "X piatto - singole odds", "Plana - singole odds X"},
+    {"Arrotondare normalmente", "Arrotondare per difetto", "Arrotondare per eccesso", nullptr,
+     nullptr, nullptr},
+    {"Arrotondare normalmente", "Arrotondare per difetto", "Arrotondare per eccesso", nullptr,
+     nullptr, nullptr},
     {"Non sono richieste scommesse per tirare", "Scommessa di linea richiesta per tirare",
      "Qualsiasi scommessa richiesta per tirare", nullptr, nullptr, nullptr},
-    {"Non mostrare alcuna informazione", "Mostra solo importi", "Mostra solo nomi", "Mostra solo nomi e importi",
-     "Mostra tutte le informazioni", nullptr},
+    {"Non mostrare alcuna informazione", "Mostra solo importi", "Mostra solo nomi",
+     "Mostra solo nomi e importi", "Mostra tutte le informazioni", nullptr},
 }};
 
 }  // namespace
@@ -257,7 +269,8 @@ const std::array<std::array<const char*, 6>, 6> kItalianLists = {{
 std::vector<ControlCaption> ConfigureCaptions(int language) {
     const int lang = language >= 0 && language < 6 ? language : kEn;
     std::vector<ControlCaption> out;
-    for (const AllLanguages& row : kEveryLanguage) Add(out, row.control, row.text[static_cast<std::size_t>(lang)]);
+    for (const AllLanguages& row : kEveryLanguage)
+        Add(out, row.control, row.text[static_cast<std::size_t>(lang)]);
     if (lang == kEn) {
         Add(out, "lblOddsAllowed", "Odds\rallowed");
         Add(out, "lblVolume", "V\rO\rL\rU\rM\rE");
@@ -314,7 +327,9 @@ std::string ConfigureCaption(int language, const std::string& control) {
 }
 
 std::vector<std::string> ConfigureListItems(int language, ConfigureList list) {
-    const auto& table = language == kEs ? kSpanishLists : language == kIt ? kItalianLists : kEnglishLists;
+    const auto& table = language == kEs   ? kSpanishLists
+                        : language == kIt ? kItalianLists
+                                          : kEnglishLists;
     std::vector<std::string> items;
     for (const char* item : table[static_cast<std::size_t>(list)]) {
         if (item != nullptr) items.emplace_back(item);

@@ -22,7 +22,14 @@ std::vector<ControlCaption> ConfigureCaptions(int language);
 std::string ConfigureCaption(int language, const std::string& control);
 
 // The six lists whose items are fixed texts.
-enum class ConfigureList { RollsPerTime, OddsCalcMethod, RoundLayVig, RoundBuyVig, BetNeededToShoot, InfoTips };
+enum class ConfigureList {
+    RollsPerTime,
+    OddsCalcMethod,
+    RoundLayVig,
+    RoundBuyVig,
+    BetNeededToShoot,
+    InfoTips
+};
 
 // The items of a list in `language` (German, French and Turkish get the English ones).
 std::vector<std::string> ConfigureListItems(int language, ConfigureList list);

@@ -20,27 +20,41 @@ std::string EnglishMessage(int number) {
         return text;
     };
     switch (number) {
-        case 1: return "Percentage Dice";
-        case 2: return "Free Form Dice";
-        case 4: return "Check values must be greater than zero.";
+        case 1:
+            return "Percentage Dice";
+        case 2:
+            return "Free Form Dice";
+        case 4:
+            return "Check values must be greater than zero.";
         case 5:
             return "Checks must be listed in ascending order with the lowest value check in the "
                    "leftmost position.";
-        case 6: return "All checks must be wholly divisible by the smallest check.";
-        case 8: return "The minimum bet cannot be less than the smallest check denomination of ";
-        case 9: return "The minimum bet must be a multiple of the smallest check denomination, such as ";
-        case 10: return "The minimum prop bet cannot be less than the smallest check denomination of ";
+        case 6:
+            return "All checks must be wholly divisible by the smallest check.";
+        case 8:
+            return "The minimum bet cannot be less than the smallest check denomination of ";
+        case 9:
+            return "The minimum bet must be a multiple of the smallest check denomination, such "
+                   "as ";
+        case 10:
+            return "The minimum prop bet cannot be less than the smallest check denomination of ";
         case 11:
             return "The minimum prop bet must be a multiple of the smallest check denomination, "
                    "such as ";
-        case 12: return "The maximum bet must be greater than or equal to the minimum bet.";
-        case 14: return "The payoff on " + inserted + " must be positive.";
-        case 15: return "The payoffs on " + inserted + " must be positive.";
-        case 16: return "Any loss on the " + inserted + " bet cannot exceed the amount wagered.";
-        case 17: return "At least one of the " + inserted + " bet payoffs must be positive.";
+        case 12:
+            return "The maximum bet must be greater than or equal to the minimum bet.";
+        case 14:
+            return "The payoff on " + inserted + " must be positive.";
+        case 15:
+            return "The payoffs on " + inserted + " must be positive.";
+        case 16:
+            return "Any loss on the " + inserted + " bet cannot exceed the amount wagered.";
+        case 17:
+            return "At least one of the " + inserted + " bet payoffs must be positive.";
         case 18:
             return "The max " + g.BetNames(93) + " bet cannot be less than the minimum prop bet.";
-        case 19: return "Based on the selected payoffs, the maximum " + inserted + " bet is ";
+        case 19:
+            return "Based on the selected payoffs, the maximum " + inserted + " bet is ";
         case 20:
             return "This is less than the minimum prop bet and must be adjusted.\r\r"
                    "Please do one or more of the following:\r\r"
@@ -48,7 +62,8 @@ std::string EnglishMessage(int number) {
                    "-- raise the maximum prob bet payoff\r"
                    "-- raise the maximum bet, or\r"
                    "-- raise the individual payoff(s) on ";
-        case 21: return "Work On Come-out Roll";
+        case 21:
+            return "Work On Come-out Roll";
         case 22:
             return "You've changed the house standard for bets that work on the come-out roll.\r\r"
                    "New players will be initialized to the new house standard when they buy-in, "
@@ -56,7 +71,8 @@ std::string EnglishMessage(int number) {
                    "unless you change them on the Auto-play screen (at any time) or here now.\r\r"
                    "Would you like to make any of the present players' settings match the new "
                    "house standard now?";
-        case 23: return "Would you like to make " + inserted + "'s settings match the house standard?";
+        case 23:
+            return "Would you like to make " + inserted + "'s settings match the house standard?";
         case 26:
             return titled("Missing Players",
                           "You need to add one or more players before you can set bankroll "
@@ -64,7 +80,8 @@ std::string EnglishMessage(int number) {
                           "the Players menu.");
         case 27:
         case 28: {
-            const int seat = g.ConfigurePlayer >= 1 && g.ConfigurePlayer <= 8 ? g.ConfigurePlayer : 0;
+            const int seat =
+                g.ConfigurePlayer >= 1 && g.ConfigurePlayer <= 8 ? g.ConfigurePlayer : 0;
             const std::string name = g.PlayerNames(seat);
             if (number == 27) {
                 return titled("Bankroll", "You can't uncheck this box because " + name +
@@ -88,12 +105,16 @@ std::string EnglishMessage(int number) {
                           "removed if you continue with this operation.\r\r"
                           "Would you like to continue?");
         case 30:
-            return titled("Remove Bets",
-                          "You can't uncheck special prop bets now because there are currently "
-                          "one or more wagers on " + inserted +
-                              " which is a contract bet and can't be removed it until it resolves.");
-        case 24: return "The simulated roll rate must be greater than zero.";
-        case 25: return "The maximum simulated " + inserted + " rate is ";
+            return titled(
+                "Remove Bets",
+                "You can't uncheck special prop bets now because there are currently "
+                "one or more wagers on " +
+                    inserted +
+                    " which is a contract bet and can't be removed it until it resolves.");
+        case 24:
+            return "The simulated roll rate must be greater than zero.";
+        case 25:
+            return "The maximum simulated " + inserted + " rate is ";
         case 31:
             return "You're not allowed to change this setting at this time because one or more "
                    "players doesn't have enough bankroll remaining to pay the added up-front vig "
@@ -103,11 +124,15 @@ std::string EnglishMessage(int number) {
                    " -- Reduce the amount on current bets\r"
                    " -- Check \"Allow negative bankroll\"";
         case 33:
-            return titled("Save Probabilities?",
-                          "These probabilities have not been saved.\r\rDo you want to save them now?");
-        case 34: return "untitled";
-        case 35: return "Open Probability File";
-        case 36: return "An error has occurred which prevents printing.";
+            return titled(
+                "Save Probabilities?",
+                "These probabilities have not been saved.\r\rDo you want to save them now?");
+        case 34:
+            return "untitled";
+        case 35:
+            return "Open Probability File";
+        case 36:
+            return "An error has occurred which prevents printing.";
         case 37:
             return titled("Restore Default Denominations",
                           "Do you want to restore all checks to their original Kestrova values?");
@@ -115,12 +140,17 @@ std::string EnglishMessage(int number) {
             return titled("Restore Default Payoffs",
                           "Do you want to restore all payoffs to their original Kestrova values?");
         case 40:
-            return titled("Random Number Generator", "RNG #" + std::to_string(g.RngType) + " has now been seeded.");
+            return titled("Random Number Generator",
+                          "RNG #" + std::to_string(g.RngType) + " has now been seeded.");
         case 42:
-            return titled("Random Number Generator", "Unfortunately, RNG #" + inserted + " is currently unavailable.");
-        case 157: return "Active";
-        case 158: return "Inactive";
-        default: return {};
+            return titled("Random Number Generator",
+                          "Unfortunately, RNG #" + inserted + " is currently unavailable.");
+        case 157:
+            return "Active";
+        case 158:
+            return "Inactive";
+        default:
+            return {};
     }
 }
 
@@ -128,11 +158,16 @@ std::string EnglishMessage(int number) {
 
 std::string GetConfigureMessage(int number) {
     switch (gs().Language) {
-        case kEnglish: return EnglishMessage(number);
-        case kSpanish: return SpanishConfigureMessage(number);
-        case kGerman: return GermanConfigureMessage(number);
-        case kFrench: return FrenchConfigureMessage(number);
-        case kTurkish: return TurkishConfigureMessage(number);
+        case kEnglish:
+            return EnglishMessage(number);
+        case kSpanish:
+            return SpanishConfigureMessage(number);
+        case kGerman:
+            return GermanConfigureMessage(number);
+        case kFrench:
+            return FrenchConfigureMessage(number);
+        case kTurkish:
+            return TurkishConfigureMessage(number);
         case kItalian: {
             // Italian keeps the English texts of these.
             for (const int english : {16, 18, 19, 20, 23, 27, 28}) {
@@ -140,7 +175,8 @@ std::string GetConfigureMessage(int number) {
             }
             return ItalianConfigureMessage(number);
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -165,7 +201,8 @@ std::string UnitMultipleList() {
     std::string text = PlainNumber(unit);
     // A unit so large that its multiples leave the range lists itself alone.
     try {
-        text += ",  " + PlainNumber(unit * std::int64_t{2}) + ",  " + PlainNumber(unit * std::int64_t{3});
+        text += ",  " + PlainNumber(unit * std::int64_t{2}) + ",  " +
+                PlainNumber(unit * std::int64_t{3});
     } catch (const RunTimeError&) {
     }
     return text + " ...";

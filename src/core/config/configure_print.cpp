@@ -17,8 +17,10 @@ namespace kv {
 
 void PrintAdvPayClick() {
     RunConfigurePrint("frmConfigure mnuPrintAdvPay", [](PrintDevice& printer) {
-        if (gs().ConfigureTab == kTabAdvantage) PrintAdvantageTable(printer);
-        else PrintPayoffTables(printer);
+        if (gs().ConfigureTab == kTabAdvantage)
+            PrintAdvantageTable(printer);
+        else
+            PrintPayoffTables(printer);
     });
 }
 

@@ -13,12 +13,15 @@ namespace kv {
 namespace {
 
 const char* const kNumbers[6] = {"4", "5", "6", "8", "9", "10"};
+// clang-format off
 const char* const kFieldPairs[21] = {
     "(1.1)",       "(1.2) (2.1)", "(1.3) (3.1)", "(2.2)",       "(1.4) (4.1)", "(2.3) (3.2)",
     "(1.5) (5.1)", "(2.4) (4.2)", "(3.3)",       "(1.6) (6.1)", "(2.5) (5.2)", "(3.4) (4.3)",
     "(2.6) (6.2)", "(3.5) (5.3)", "(4.4)",       "(3.6) (6.3)", "(4.5) (5.4)", "(4.6) (6.4)",
     "(5.5)",       "(5.6) (6.5)", "(6.6)"};
-constexpr int kFieldTotals[21] = {2, 3, 4, 4, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 10, 10, 11, 12};
+// clang-format on
+constexpr int kFieldTotals[21] = {2, 3, 4, 4, 5, 5, 6,  6,  6,  7, 7,
+                                  7, 8, 8, 8, 9, 9, 10, 10, 11, 12};
 const std::string kIndent = "      ";
 
 template <std::size_t N>
@@ -100,7 +103,9 @@ std::vector<PayoffGridRow> BuildPayoffGridRows() {
     return rows;
 }
 
-bool IsTitleRow(const PayoffGridRow& row) { return row.SubRow == 0 && row.Bet >= 89 && row.Bet <= 93; }
+bool IsTitleRow(const PayoffGridRow& row) {
+    return row.SubRow == 0 && row.Bet >= 89 && row.Bet <= 93;
+}
 
 std::string FieldGridLabel(int row) {
     if (row < 1 || row > kFieldRowCount) return {};
@@ -119,14 +124,22 @@ PayoffLine BetGridLine(const PayoffGridRow& row) {
     GameState& g = gs();
     if (IsTitleRow(row)) return {};
     switch (row.Bet) {
-        case 89: return {LineOf(g.SevenPointSevenPayoffs, row.SubRow), nullptr};
-        case 90: return {LineOf(g.MidwayPayoffs, row.SubRow), nullptr};
-        case 91: return {LineOf(g.SharpShooterPayoffs, row.SubRow), nullptr};
-        case 92: return {LineOf(g.RideTheLinePayoffs, row.SubRow), nullptr};
-        case 93: return {LineOf(g.FirePayoffs, row.SubRow - 1), nullptr};
-        case 43: return {LineOf(g.Payoffs, 43), LineOf(g.Payoffs, 45)};
-        case 46: return {LineOf(g.Payoffs, 46), LineOf(g.Payoffs, 48)};
-        default: break;
+        case 89:
+            return {LineOf(g.SevenPointSevenPayoffs, row.SubRow), nullptr};
+        case 90:
+            return {LineOf(g.MidwayPayoffs, row.SubRow), nullptr};
+        case 91:
+            return {LineOf(g.SharpShooterPayoffs, row.SubRow), nullptr};
+        case 92:
+            return {LineOf(g.RideTheLinePayoffs, row.SubRow), nullptr};
+        case 93:
+            return {LineOf(g.FirePayoffs, row.SubRow - 1), nullptr};
+        case 43:
+            return {LineOf(g.Payoffs, 43), LineOf(g.Payoffs, 45)};
+        case 46:
+            return {LineOf(g.Payoffs, 46), LineOf(g.Payoffs, 48)};
+        default:
+            break;
     }
     if (row.Bet < 1 || row.Bet > 93) return {};
     return {LineOf(g.Payoffs, row.Bet), nullptr};
@@ -140,10 +153,14 @@ PayoffLine FieldGridLine(int row) {
 std::string PayoffCellText(const PayoffLine& line, int cell) {
     if (!line) return {};
     switch (cell) {
-        case kAmountCell: return PlainNumber(line.Shown());
-        case kWordCell: return line.IsTo() ? "to" : "for";
-        case kStakeCell: return PlainNumber(line.Stake());
-        default: return {};
+        case kAmountCell:
+            return PlainNumber(line.Shown());
+        case kWordCell:
+            return line.IsTo() ? "to" : "for";
+        case kStakeCell:
+            return PlainNumber(line.Stake());
+        default:
+            return {};
     }
 }
 
@@ -196,10 +213,19 @@ bool CommitPayoffCell(PayoffLine p, int cell, const std::string& text) {
 }
 
 const char* FieldPresetCaption(int preset) {
-    static const char* const kCaptions[kFieldPresetCount] = {
-        "&Field w/ 2x on Two and Twelve", "&Pass Line", "&Don't Pass (bar 12)", "Place &6",
-        "Place to &Lose 8", "Buy &10 (5 % vig)", "Lay &4 (5% vig on win only)", "H&ard 8", "&Horn",
-        "&World", "H&op 13", "&Midway", "&Crapless Craps Pass Line"};
+    static const char* const kCaptions[kFieldPresetCount] = {"&Field w/ 2x on Two and Twelve",
+                                                             "&Pass Line",
+                                                             "&Don't Pass (bar 12)",
+                                                             "Place &6",
+                                                             "Place to &Lose 8",
+                                                             "Buy &10 (5 % vig)",
+                                                             "Lay &4 (5% vig on win only)",
+                                                             "H&ard 8",
+                                                             "&Horn",
+                                                             "&World",
+                                                             "H&op 13",
+                                                             "&Midway",
+                                                             "&Crapless Craps Pass Line"};
     return preset >= 0 && preset < kFieldPresetCount ? kCaptions[preset] : "";
 }
 
@@ -288,7 +314,8 @@ void ApplyFieldPreset(int preset) {
             SetWon({10, 11, 12}, 1);
             SetStake({10, 11, 12}, 1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <functional>
 
-#include "config/payoff_grid.h"
 #include "config/configure_messages.h"
+#include "config/payoff_grid.h"
 #include "config/table_printouts.h"
 #include "rules/advantage_printout.h"
 #include "runtime/number_format.h"
@@ -34,7 +34,8 @@ struct PrintRow {
     PayoffLine line;  // none for a title row
 };
 
-void PrintColumn(PrintDevice& p, double x, double y0, const char* head, const std::vector<PrintRow>& rows,
+void PrintColumn(PrintDevice& p, double x, double y0, const char* head,
+                 const std::vector<PrintRow>& rows,
                  const std::function<std::string(Money)>& number) {
     const bool colour = gs().PrintPositiveColor != 0;
     p.SetCurrentY(y0);
@@ -87,9 +88,11 @@ void PrintPayoffTables(PrintDevice& p) {
     const std::vector<PayoffGridRow> rows = BuildPayoffGridRows();
     for (int r = 1; r <= kPayoffGridRowCount; ++r) {
         const PayoffGridRow& row = rows[static_cast<std::size_t>(r)];
-        (row.Bet <= 88 && specials.empty() ? bets : specials).push_back({row.Label, BetGridLine(row)});
+        (row.Bet <= 88 && specials.empty() ? bets : specials)
+            .push_back({row.Label, BetGridLine(row)});
     }
-    for (int r = 1; r <= kFieldRowCount; ++r) field.push_back({FieldPrintLabel(r), FieldGridLine(r)});
+    for (int r = 1; r <= kFieldRowCount; ++r)
+        field.push_back({FieldPrintLabel(r), FieldGridLine(r)});
     PrintColumn(p, kMargin, y0, "Bet", bets, BetColumnNumber);
     PrintColumn(p, std::nearbyint(w / 2 - 1500), y0, "Bet", specials, BetColumnNumber);
     PrintColumn(p, std::nearbyint(w - kColumnWidth - kMargin), y0, "Field", field,

@@ -65,23 +65,30 @@ private:
 
 std::string ModeLine(int mode, const std::string& n) {
     switch (mode) {
-        case 1: return "Shown as +/- from true percentages";
-        case 2: return "Shown as number of rolls out of " + n;
-        case 3: return "Shown as +/- from true number of rolls out of " + n;
-        default: return "Shown as percentages";
+        case 1:
+            return "Shown as +/- from true percentages";
+        case 2:
+            return "Shown as number of rolls out of " + n;
+        case 3:
+            return "Shown as +/- from true number of rolls out of " + n;
+        default:
+            return "Shown as percentages";
     }
 }
 
 }  // namespace
 
-void PrintProbabilityTable(PrintDevice& p, const std::string& rollsOutOfText, const std::string& diceModeCaption) {
+void PrintProbabilityTable(PrintDevice& p, const std::string& rollsOutOfText,
+                           const std::string& diceModeCaption) {
     GameState& g = gs();
     const bool colour = g.PrintPositiveColor != 0;
-    const double l = static_cast<double>((static_cast<long long>(std::nearbyint(p.ScaleWidth())) - 11200) / 2);
+    const double l =
+        static_cast<double>((static_cast<long long>(std::nearbyint(p.ScaleWidth())) - 11200) / 2);
     PrintTitleAndDate(p, "Kestrova Probability");
     std::string path = g.ProbFileName;
     const std::string name = FileNameFromPath(path);
-    PrintCentred(p, "Probability file:  " + (g.ProbFileName.empty() ? std::string("untitled") : name));
+    PrintCentred(p,
+                 "Probability file:  " + (g.ProbFileName.empty() ? std::string("untitled") : name));
     p.PrintEmptyLine();
     p.SetCurrentX(l);
     p.Print(ModeLine(g.ProbDisplayMode, rollsOutOfText));
@@ -99,8 +106,8 @@ void PrintProbabilityTable(PrintDevice& p, const std::string& rollsOutOfText, co
         const double x = l + 2200 + (k - 1) * 1600;
         for (int row = k; row <= 12 - k; ++row) {
             const int column = k + 1;
-            const std::string label =
-                std::to_string(CombinationDie1(column, row)) + "." + std::to_string(CombinationDie2(column, row));
+            const std::string label = std::to_string(CombinationDie1(column, row)) + "." +
+                                      std::to_string(CombinationDie2(column, row));
             const double y = y0 + (row - 1) * kPitch;
             LabelBox(p, x - 600, y, x, kLabelCyan, colour, label, 10, 60, x - 300);
             page.Value(column, row, x, y);
@@ -114,7 +121,8 @@ void PrintProbabilityTable(PrintDevice& p, const std::string& rollsOutOfText, co
     for (int d = 1; d <= 2; ++d) {
         const double y = y0 + 5280 + (d - 1) * kPitch;
         LabelBox(p, l, y, l + 1560, kBoxBlue, colour,
-                 LangText(static_cast<LanguageId>(g.Language), 97, {}) + " " + std::to_string(d), 12, 41, l + 780);
+                 LangText(static_cast<LanguageId>(g.Language), 97, {}) + " " + std::to_string(d),
+                 12, 41, l + 780);
         for (int f = 1; f <= 6; ++f) {
             const double x = l + 2200 + (f - 1) * 1600;
             LabelBox(p, x - 600, y, x, kLabelCyan, colour, std::to_string(f), 10, 70, x - 300);

@@ -82,8 +82,10 @@ private:
         double so = 0, si = 0;
         for (const Comb& c : Combinations()) {
             if (F(c) <= 0) continue;
-            if (c.row != row_) ++ko, so += W(c);
-            else if (F(c) != kHeldByTotal) ++ki, si += W(c);
+            if (c.row != row_)
+                ++ko, so += W(c);
+            else if (F(c) != kHeldByTotal)
+                ++ki, si += W(c);
         }
         const int fi = n - ki, fo = 36 - n - ko;
         if (fi == 0 || fo == 0) return false;
@@ -125,14 +127,17 @@ private:
         double so = 0, si = 0;
         for (const Comb& c : Combinations()) {
             if (F(c) <= 0) continue;
-            if (!ShowsFace(c, row_, face)) ++ko, so += W(c);
-            else if (F(c) != hold) ++ki, si += W(c);
+            if (!ShowsFace(c, row_, face))
+                ++ko, so += W(c);
+            else if (F(c) != hold)
+                ++ki, si += W(c);
         }
         const int fi = 6 - ki, fo = 30 - ko;
         if (fi == 0 || fo == 0) return false;
         Bounded(v, so, si);
         for (const Comb& c : Combinations())
-            if (ShowsFace(c, row_, face) && (F(c) == 0 || F(c) == hold)) W(c) = Weight((v - si) / fi);
+            if (ShowsFace(c, row_, face) && (F(c) == 0 || F(c) == hold))
+                W(c) = Weight((v - si) / fi);
         double b = std::nearbyint(kCertain - so - v);
         if (b <= 1) b = 0;
         for (const Comb& c : Combinations())
@@ -162,7 +167,8 @@ private:
 
     bool Combination(double& v) {
         DiceMode(m_) = -1;
-        const Comb self{column_, row_, CombinationDie1(column_, row_), CombinationDie2(column_, row_)};
+        const Comb self{column_, row_, CombinationDie1(column_, row_),
+                        CombinationDie2(column_, row_)};
         const bool totalLocked = m_.Flags(row_, 1) > 0;
         const bool die1Locked = m_.Flags(kDie1Row, self.die1 + 1) > 0;
         const bool die2Locked = m_.Flags(kDie2Row, self.die2 + 1) > 0;
@@ -181,13 +187,16 @@ private:
         }
         if (t.locked)
             for (const Comb& c : Combinations())
-                if (inRow(c) && (F(c) == 0 || F(c) == kHeldByTotal)) W(c) = Weight((t.value - v - t.sum) / t.free);
+                if (inRow(c) && (F(c) == 0 || F(c) == kHeldByTotal))
+                    W(c) = Weight((t.value - v - t.sum) / t.free);
         if (d1.locked)
             for (const Comb& c : Combinations())
-                if (onDie1(c) && (F(c) == 0 || F(c) == kHeldByDie1)) W(c) = Weight((d1.value - v - d1.sum) / d1.free);
+                if (onDie1(c) && (F(c) == 0 || F(c) == kHeldByDie1))
+                    W(c) = Weight((d1.value - v - d1.sum) / d1.free);
         if (d2.locked)
             for (const Comb& c : Combinations())
-                if (onDie2(c) && (F(c) == 0 || F(c) == kHeldByDie2)) W(c) = Weight((d2.value - v - d2.sum) / d2.free);
+                if (onDie2(c) && (F(c) == 0 || F(c) == kHeldByDie2))
+                    W(c) = Weight((d2.value - v - d2.sum) / d2.free);
         int k = 0;
         double s = 0;
         for (const Comb& c : Combinations())
@@ -216,7 +225,8 @@ private:
 
 void ClearProbabilityHolds(ProbabilityMatrix& m) {
     for (int r = 1; r <= 13; ++r)
-        for (int c = 1; c <= 7; ++c) m.Flags(r, c) = (m.Flags(r, c) & kCellLocked) ? kCellLocked : 0;
+        for (int c = 1; c <= 7; ++c)
+            m.Flags(r, c) = (m.Flags(r, c) & kCellLocked) ? kCellLocked : 0;
 }
 
 }  // namespace
@@ -246,10 +256,20 @@ ProbCellView ProbabilityCellText(const ProbabilityMatrix& m, int column, int row
     double shown = 0;
     bool signed_ = false;
     switch (displayMode) {
-        case 1: shown = v / 1000 - k * 100 / 36; signed_ = true; break;
-        case 2: shown = v * n / 100000; break;
-        case 3: shown = v * n / 100000 - k * n / 36; signed_ = true; break;
-        default: shown = v / 1000; break;
+        case 1:
+            shown = v / 1000 - k * 100 / 36;
+            signed_ = true;
+            break;
+        case 2:
+            shown = v * n / 100000;
+            break;
+        case 3:
+            shown = v * n / 100000 - k * n / 36;
+            signed_ = true;
+            break;
+        default:
+            shown = v / 1000;
+            break;
     }
     if (!std::isfinite(shown)) shown = 0;
     view.text = FormatNumber(shown, signed_ ? "+#,0.000;-#,0.000;#,0.000" : "#,0.000");
@@ -273,19 +293,30 @@ ProbCell ProbArrowTarget(int column, int row, int keyCode) {
     const int last = dieRow ? 7 : 1 + CombinationCount(row);
     const int first = dieRow ? 2 : 1;
     switch (keyCode) {
-        case 37: t.column = column == first ? last : column - 1; break;
-        case 39: t.column = column == last ? first : column + 1; break;
+        case 37:
+            t.column = column == first ? last : column - 1;
+            break;
+        case 39:
+            t.column = column == last ? first : column + 1;
+            break;
         case 38:
-            if (dieRow) t.row = row == kDie2Row ? kDie1Row : 13 - column;
-            else if (column == 1) t.row = row == 1 ? 11 : row - 1;
-            else t.row = row == column - 1 ? kDie2Row : row - 1;
+            if (dieRow)
+                t.row = row == kDie2Row ? kDie1Row : 13 - column;
+            else if (column == 1)
+                t.row = row == 1 ? 11 : row - 1;
+            else
+                t.row = row == column - 1 ? kDie2Row : row - 1;
             break;
         case 40:
-            if (dieRow) t.row = row == kDie1Row ? kDie2Row : column - 1;
-            else if (column == 1) t.row = row == 11 ? 1 : row + 1;
-            else t.row = row == 13 - column ? kDie1Row : row + 1;
+            if (dieRow)
+                t.row = row == kDie1Row ? kDie2Row : column - 1;
+            else if (column == 1)
+                t.row = row == 11 ? 1 : row + 1;
+            else
+                t.row = row == 13 - column ? kDie1Row : row + 1;
             break;
-        default: break;
+        default:
+            break;
     }
     return t;
 }
@@ -297,19 +328,28 @@ bool PercentageDiceAllowed(const ProbabilityMatrix& m) {
     return true;
 }
 
-ProbEntryResult RebalanceProbabilityCell(ProbabilityMatrix& target, int column, int row, double value,
-                                         bool raw, int displayMode, double rollsOutOf) {
+ProbEntryResult RebalanceProbabilityCell(ProbabilityMatrix& target, int column, int row,
+                                         double value, bool raw, int displayMode,
+                                         double rollsOutOf) {
     if (!ProbCellExists(column, row) || !std::isfinite(value)) return ProbEntryResult::Unchanged;
     double v = value;
     if (!raw) {
         const double k = FairCount(column, row);
-        if ((displayMode == 2 || displayMode == 3) && !(rollsOutOf != 0 && std::isfinite(rollsOutOf)))
+        if ((displayMode == 2 || displayMode == 3) &&
+            !(rollsOutOf != 0 && std::isfinite(rollsOutOf)))
             return ProbEntryResult::Unchanged;
         switch (displayMode) {
-            case 1: v = value + k * kCertain / 36; break;
-            case 2: v = value * 100 / rollsOutOf; break;
-            case 3: v = value * 100 / rollsOutOf + k * kCertain / 36; break;
-            default: break;
+            case 1:
+                v = value + k * kCertain / 36;
+                break;
+            case 2:
+                v = value * 100 / rollsOutOf;
+                break;
+            case 3:
+                v = value * 100 / rollsOutOf + k * kCertain / 36;
+                break;
+            default:
+                break;
         }
     }
     if (std::isnan(v)) return ProbEntryResult::Unchanged;
@@ -346,8 +386,10 @@ ProbEntryResult RebalanceProbabilityCell(ProbabilityMatrix& target, int column, 
                 if (c.die1 == face) sum1 += m.Weight(c.row, c.column);
                 if (c.die2 == face) sum2 += m.Weight(c.row, c.column);
             }
-            if (!(m.Flags(kDie1Row, face + 1) & kCellLocked)) m.Weight(kDie1Row, face + 1) = static_cast<std::int32_t>(sum1);
-            if (!(m.Flags(kDie2Row, face + 1) & kCellLocked)) m.Weight(kDie2Row, face + 1) = static_cast<std::int32_t>(sum2);
+            if (!(m.Flags(kDie1Row, face + 1) & kCellLocked))
+                m.Weight(kDie1Row, face + 1) = static_cast<std::int32_t>(sum1);
+            if (!(m.Flags(kDie2Row, face + 1) & kCellLocked))
+                m.Weight(kDie2Row, face + 1) = static_cast<std::int32_t>(sum2);
         }
     }
     ClearProbabilityHolds(m);
@@ -357,8 +399,8 @@ ProbEntryResult RebalanceProbabilityCell(ProbabilityMatrix& target, int column, 
 
 ProbEntryResult SetProbabilityCell(int column, int row, double value, bool raw, double rollsOutOf) {
     GameState& g = gs();
-    const ProbEntryResult r =
-        RebalanceProbabilityCell(g.ProbMatrix, column, row, value, raw, g.ProbDisplayMode, rollsOutOf);
+    const ProbEntryResult r = RebalanceProbabilityCell(g.ProbMatrix, column, row, value, raw,
+                                                       g.ProbDisplayMode, rollsOutOf);
     if (r == ProbEntryResult::Taken) g.ProbChanged = -1;
     return r;
 }

@@ -14,8 +14,8 @@
 namespace kv {
 namespace {
 
-constexpr int kOkStop = 513;          // OK, stop icon
-constexpr int kOkHelpStop = 529;      // OK, Help, stop icon
+constexpr int kOkStop = 513;      // OK, stop icon
+constexpr int kOkHelpStop = 529;  // OK, Help, stop icon
 constexpr int kYesNoYesDefault = 5126;
 constexpr int kHelpTopic = 130;
 constexpr int kPayoffScrollMax = 102;  // the bet payoff grid's scroll bar maximum
@@ -37,8 +37,8 @@ public:
         ShowMessage(text, LangText(g.Language, 37, {}), kHelpTopic, options);
     }
     // Goes to the tab, shows the message and focuses the control: a failure.
-    bool Fail(int tab, int message, const std::string& tail, int options, const std::string& control,
-              int index = 0) {
+    bool Fail(int tab, int message, const std::string& tail, int options,
+              const std::string& control, int index = 0) {
         GoToTab(tab);
         Show(GetConfigureMessage(message) + tail, options);
         actions_.FocusControl(control, index);
@@ -64,7 +64,8 @@ bool CheckDenominations(Checker& c) {
     for (int k = 1; k <= 5; ++k) {
         const Money value = g.ChipDenomination(k);
         // A negative check (pasted or from a file) is refused like an empty one.
-        if (value <= Money()) return c.Fail(kTabChecksDice, 4, "", kOkStop, "txtDenomination", k - 1);
+        if (value <= Money())
+            return c.Fail(kTabChecksDice, 4, "", kOkStop, "txtDenomination", k - 1);
         if (k == 1) continue;
         if (value < g.ChipDenomination(k - 1))
             return c.Fail(kTabChecksDice, 5, "", kOkHelpStop, "txtDenomination", k - 1);
@@ -123,8 +124,10 @@ bool CheckPayoffs(Checker& c) {
         if (!(g.MidwayPayoffs(WonAmount, line) > Money()))
             return c.FailPayoff(15, g.BetNames(90), false, 84, 84 + line);
     }
-    if (!CheckLossesAndWins(c, g.SharpShooterPayoffs, 1, 11, g.BetNames(91), false, 90, 91)) return false;
-    if (!CheckLossesAndWins(c, g.RideTheLinePayoffs, 1, 12, g.BetNames(92), false, 102, 103)) return false;
+    if (!CheckLossesAndWins(c, g.SharpShooterPayoffs, 1, 11, g.BetNames(91), false, 90, 91))
+        return false;
+    if (!CheckLossesAndWins(c, g.RideTheLinePayoffs, 1, 12, g.BetNames(92), false, 102, 103))
+        return false;
     if (g.UseFireBet != 0 && g.MaxFireBet < g.MinPlacardPropBet)
         return c.Fail(kTabBets, 18, "", kOkHelpStop, "txtMaxFireBet");
     // The Fire lines are those of 0 to 6 points made.
@@ -140,8 +143,10 @@ bool CheckLargestPropBets(Checker& c) {
         if (most < g.MinPlacardPropBet) {
             c.GoToTab(kTabPayoffs);
             g.MsgText = g.BetNames(bet);
-            const std::string amount = most.IsWhole() ? PlainNumber(most) : FormatNumber(most, "0.00");
-            c.Show(GetConfigureMessage(19) + amount + ".\r\r" + GetConfigureMessage(20) + g.BetNames(bet),
+            const std::string amount =
+                most.IsWhole() ? PlainNumber(most) : FormatNumber(most, "0.00");
+            c.Show(GetConfigureMessage(19) + amount + ".\r\r" + GetConfigureMessage(20) +
+                       g.BetNames(bet),
                    kOkHelpStop);
             return false;
         }
@@ -167,7 +172,8 @@ void AskToCopyWorkingFlags(const WorkingSnapshot& snapshot) {
 }  // namespace
 
 void WorkingSnapshot::Take() {
-    for (int bet = 1; bet <= 90; ++bet) flags[static_cast<std::size_t>(bet)] = gs().WorksOnComeOut(0, bet);
+    for (int bet = 1; bet <= 90; ++bet)
+        flags[static_cast<std::size_t>(bet)] = gs().WorksOnComeOut(0, bet);
 }
 
 int WorkingSnapshot::FirstChange() const {

@@ -17,7 +17,8 @@ int ListedCount(const std::vector<std::string>& list) {
         return 0;
     }
     if (!(counted >= 1)) return 0;
-    return static_cast<int>(std::min<double>(std::floor(counted), static_cast<double>(list.size() - 1)));
+    return static_cast<int>(
+        std::min<double>(std::floor(counted), static_cast<double>(list.size() - 1)));
 }
 
 std::vector<std::string> SoundListItems(const std::vector<std::string>& list, bool voices) {
@@ -31,7 +32,9 @@ std::vector<std::string> SoundListItems(const std::vector<std::string>& list, bo
     return items;
 }
 
-int SoundListSelection(int choice, int itemCount) { return choice >= 0 && choice < itemCount ? choice : 0; }
+int SoundListSelection(int choice, int itemCount) {
+    return choice >= 0 && choice < itemCount ? choice : 0;
+}
 
 std::optional<std::string> ListedSoundFile(const std::vector<std::string>& list, int choice,
                                            const std::function<double()>& uniform) {

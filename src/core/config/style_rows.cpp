@@ -7,7 +7,8 @@ namespace kv {
 
 int StyleRowGap(int listHeight, int count, int sampleSize) {
     if (count <= 0) return 0;
-    return static_cast<int>(std::nearbyint(static_cast<double>(listHeight - count * sampleSize) / (count + 1)));
+    return static_cast<int>(
+        std::nearbyint(static_cast<double>(listHeight - count * sampleSize) / (count + 1)));
 }
 
 int StyleRowAt(double y, int gap, int count, int sampleSize) {

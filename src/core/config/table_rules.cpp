@@ -19,10 +19,14 @@ namespace {
 // The bets of each switch, in the order they are taken down at a seat.
 std::vector<int> BetsOf(OptionalBet kind) {
     switch (kind) {
-        case OptionalBet::Big68: return {50, 51};
-        case OptionalBet::Midway: return {kMidway};
-        case OptionalBet::Fire: return {kFire};
-        case OptionalBet::SpecialProps: return {84, 86, 85, 87, 88, kSevenPointSeven, 91, 92};
+        case OptionalBet::Big68:
+            return {50, 51};
+        case OptionalBet::Midway:
+            return {kMidway};
+        case OptionalBet::Fire:
+            return {kFire};
+        case OptionalBet::SpecialProps:
+            return {84, 86, 85, 87, 88, kSevenPointSeven, 91, 92};
     }
     return {};
 }
@@ -30,10 +34,14 @@ std::vector<int> BetsOf(OptionalBet kind) {
 Flag& SettingOf(OptionalBet kind) {
     GameState& g = gs();
     switch (kind) {
-        case OptionalBet::Big68: return g.UseBig68;
-        case OptionalBet::Midway: return g.UseMidwayBet;
-        case OptionalBet::Fire: return g.UseFireBet;
-        case OptionalBet::SpecialProps: break;
+        case OptionalBet::Big68:
+            return g.UseBig68;
+        case OptionalBet::Midway:
+            return g.UseMidwayBet;
+        case OptionalBet::Fire:
+            return g.UseFireBet;
+        case OptionalBet::SpecialProps:
+            break;
     }
     return g.UseSpecialPropBets;
 }
@@ -42,12 +50,17 @@ Flag& SettingOf(OptionalBet kind) {
 std::string RemovalName(OptionalBet kind) {
     GameState& g = gs();
     switch (kind) {
-        case OptionalBet::Big68: return g.BetNames(50) + "/8";
-        case OptionalBet::Midway: return g.BetNames(kMidway);
-        case OptionalBet::Fire: return g.BetNames(kFire);
-        case OptionalBet::SpecialProps: break;
+        case OptionalBet::Big68:
+            return g.BetNames(50) + "/8";
+        case OptionalBet::Midway:
+            return g.BetNames(kMidway);
+        case OptionalBet::Fire:
+            return g.BetNames(kFire);
+        case OptionalBet::SpecialProps:
+            break;
     }
-    return "All Small, All Tall, Make All, Four Rolls No 7, 7 Point 7, Point 7, Sharpshooter, or Ride The Line";
+    return "All Small, All Tall, Make All, Four Rolls No 7, 7 Point 7, Point 7, Sharpshooter, or "
+           "Ride The Line";
 }
 
 bool AnySeatHas(const std::vector<int>& bets) {
@@ -105,7 +118,8 @@ bool SwitchOptionalBet(OptionalBet kind, bool on) {
         CallHook(hooks().SetSpot90Positions);
         if (kind == OptionalBet::Big68 && g.UseMidwayBet != 0) {
             for (int seat = 1; seat <= 8; ++seat) {
-                if (std::as_const(g).BetAmount(seat, kMidway) > Money()) CallHook(hooks().DrawBetChips, seat, kMidway);
+                if (std::as_const(g).BetAmount(seat, kMidway) > Money())
+                    CallHook(hooks().DrawBetChips, seat, kMidway);
             }
         }
     }

@@ -28,8 +28,8 @@ struct VigCopy {
 
     static VigCopy Take() {
         const GameState& g = gs();
-        return {g.LayVigRate, g.BuyVigRate, g.RoundLayVig, g.RoundBuyVig, g.LayVigUpFront,
-                g.BuyVigUpFront, g.LayBetVig, g.BuyBetVig, g.TotalOnTable};
+        return {g.LayVigRate,    g.BuyVigRate, g.RoundLayVig, g.RoundBuyVig, g.LayVigUpFront,
+                g.BuyVigUpFront, g.LayBetVig,  g.BuyBetVig,   g.TotalOnTable};
     }
     void Restore() const {
         GameState& g = gs();
@@ -54,7 +54,8 @@ void RecomputeVig(VigKind kind) {
                 ComputeLayVig(i, std::as_const(g).BetAmount(seat, i));
                 g.LayBetVig(seat, i) = g.LayVigAmount;
             } else {
-                ComputeBuyVig(kFirstBuy - 1 + i, std::as_const(g).BetAmount(seat, kFirstBuy - 1 + i));
+                ComputeBuyVig(kFirstBuy - 1 + i,
+                              std::as_const(g).BetAmount(seat, kFirstBuy - 1 + i));
                 g.BuyBetVig(seat, i) = g.BuyVigAmount;
             }
         }
@@ -128,7 +129,9 @@ bool ChangeVigRounding(VigKind kind, int rounding) {
 }
 
 bool ChangeVigUpFront(VigKind kind, bool upFront) {
-    return TryVigChange([&] { (kind == VigKind::Lay ? gs().LayVigUpFront : gs().BuyVigUpFront) = upFront ? -1 : 0; });
+    return TryVigChange([&] {
+        (kind == VigKind::Lay ? gs().LayVigUpFront : gs().BuyVigUpFront) = upFront ? -1 : 0;
+    });
 }
 
 }  // namespace kv

@@ -4,8 +4,8 @@
 
 #include "ports/ports.h"
 #include "rules/bet_limits.h"
-#include "runtime/rounding.h"
 #include "rules/payoffs.h"
+#include "runtime/rounding.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/probability_file.h"
@@ -15,7 +15,7 @@ namespace {
 
 Money Whole(long long units) { return Money::FromWhole(units); }
 
-constexpr std::array<int, 6> kGraphColours = {Rgb(255, 0, 255), Rgb(0, 255, 0),  Rgb(255, 255, 0),
+constexpr std::array<int, 6> kGraphColours = {Rgb(255, 0, 255),  Rgb(0, 255, 0),   Rgb(255, 255, 0),
                                               Rgb(85, 255, 255), Rgb(0, 121, 221), Rgb(255, 0, 0)};
 
 }  // namespace
@@ -37,7 +37,8 @@ void SetCheckDenominations() {
 }
 
 int DefaultCompBet(int bet) {
-    const bool odds = (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
+    const bool odds =
+        (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
     return odds ? 0 : -1;
 }
 
@@ -176,28 +177,105 @@ void SetDefaultsFirstRun() {
 }
 
 void SetBetNames() {
-    static const char* const kNames[94] = {
-        "",
-        "Lay 4", "Lay 5", "Lay 6", "Lay 8", "Lay 9", "Lay 10",
-        "Don't Come 4", "Don't Come 5", "Don't Come 6", "Don't Come 8", "Don't Come 9", "Don't Come 10",
-        "Don't Come 4 Odds", "Don't Come 5 Odds", "Don't Come 6 Odds", "Don't Come 8 Odds",
-        "Don't Come 9 Odds", "Don't Come 10 Odds",
-        "Come 4", "Come 5", "Come 6", "Come 8", "Come 9", "Come 10",
-        "Come 4 Odds", "Come 5 Odds", "Come 6 Odds", "Come 8 Odds", "Come 9 Odds", "Come 10 Odds",
-        "Place 4", "Place 5", "Place 6", "Place 8", "Place 9", "Place 10",
-        "Buy 4", "Buy 5", "Buy 6", "Buy 8", "Buy 9", "Buy 10",
-        "Pass Line", "Pass Line Odds", "Come", "Don't Pass", "Don't Pass Odds", "Don't Come", "Field",
-        "Big 6", "Big 8", "Hard 4", "Hard 6", "Hard 8", "Hard 10",
-        "Two", "Three", "Seven", "Eleven", "Twelve", "Craps", "C and E",
-        "Horn", "World", "Over 7", "Under 7",
-        "Hop 13", "Hop 14", "Hop 15", "Hop 16", "Hop 22", "Hop 23", "Hop 24", "Hop 25", "Hop 26",
-        "Hop 33", "Hop 34", "Hop 35", "Hop 36", "Hop 44", "Hop 45", "Hop 46", "Hop 55",
-        "All Small", "All Tall", "Make All", "4 Rolls No 7", "Point 7", "7 Point 7", "Midway",
-        "Sharp Shooter", "Ride The Line", "Fire"};
+    static const char* const kNames[94] = {"",
+                                           "Lay 4",
+                                           "Lay 5",
+                                           "Lay 6",
+                                           "Lay 8",
+                                           "Lay 9",
+                                           "Lay 10",
+                                           "Don't Come 4",
+                                           "Don't Come 5",
+                                           "Don't Come 6",
+                                           "Don't Come 8",
+                                           "Don't Come 9",
+                                           "Don't Come 10",
+                                           "Don't Come 4 Odds",
+                                           "Don't Come 5 Odds",
+                                           "Don't Come 6 Odds",
+                                           "Don't Come 8 Odds",
+                                           "Don't Come 9 Odds",
+                                           "Don't Come 10 Odds",
+                                           "Come 4",
+                                           "Come 5",
+                                           "Come 6",
+                                           "Come 8",
+                                           "Come 9",
+                                           "Come 10",
+                                           "Come 4 Odds",
+                                           "Come 5 Odds",
+                                           "Come 6 Odds",
+                                           "Come 8 Odds",
+                                           "Come 9 Odds",
+                                           "Come 10 Odds",
+                                           "Place 4",
+                                           "Place 5",
+                                           "Place 6",
+                                           "Place 8",
+                                           "Place 9",
+                                           "Place 10",
+                                           "Buy 4",
+                                           "Buy 5",
+                                           "Buy 6",
+                                           "Buy 8",
+                                           "Buy 9",
+                                           "Buy 10",
+                                           "Pass Line",
+                                           "Pass Line Odds",
+                                           "Come",
+                                           "Don't Pass",
+                                           "Don't Pass Odds",
+                                           "Don't Come",
+                                           "Field",
+                                           "Big 6",
+                                           "Big 8",
+                                           "Hard 4",
+                                           "Hard 6",
+                                           "Hard 8",
+                                           "Hard 10",
+                                           "Two",
+                                           "Three",
+                                           "Seven",
+                                           "Eleven",
+                                           "Twelve",
+                                           "Craps",
+                                           "C and E",
+                                           "Horn",
+                                           "World",
+                                           "Over 7",
+                                           "Under 7",
+                                           "Hop 13",
+                                           "Hop 14",
+                                           "Hop 15",
+                                           "Hop 16",
+                                           "Hop 22",
+                                           "Hop 23",
+                                           "Hop 24",
+                                           "Hop 25",
+                                           "Hop 26",
+                                           "Hop 33",
+                                           "Hop 34",
+                                           "Hop 35",
+                                           "Hop 36",
+                                           "Hop 44",
+                                           "Hop 45",
+                                           "Hop 46",
+                                           "Hop 55",
+                                           "All Small",
+                                           "All Tall",
+                                           "Make All",
+                                           "4 Rolls No 7",
+                                           "Point 7",
+                                           "7 Point 7",
+                                           "Midway",
+                                           "Sharp Shooter",
+                                           "Ride The Line",
+                                           "Fire"};
     GameState& g = gs();
     for (int bet = 0; bet <= 104; ++bet) g.BetNames(bet).clear();
     for (int bet = 1; bet <= 93; ++bet) g.BetNames(bet) = kNames[bet];
-    for (int slot = 1; slot <= 4; ++slot) g.BetNames(100 + slot) = "CheckStack #" + std::to_string(slot);
+    for (int slot = 1; slot <= 4; ++slot)
+        g.BetNames(100 + slot) = "CheckStack #" + std::to_string(slot);
 }
 
 void SetChipDrawOrder() {

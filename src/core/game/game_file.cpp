@@ -68,8 +68,10 @@ public:
     }
 
     void Long(LongsRecord& r, int slot, std::int32_t& v) {
-        if (writing_) r.Set(slot, v);
-        else v = r.Get(slot);
+        if (writing_)
+            r.Set(slot, v);
+        else
+            v = r.Get(slot);
     }
     void Int16(IntegersRecord& r, int slot, std::int32_t& v) {
         if (writing_) {
@@ -80,8 +82,10 @@ public:
         }
     }
     void Single(SinglesRecord& r, int slot, float& v) {
-        if (writing_) r.Set(slot, v);
-        else v = r.Get(slot);
+        if (writing_)
+            r.Set(slot, v);
+        else
+            v = r.Get(slot);
     }
     // A window's top, left, height and width from the slot on.
     void Place(SinglesRecord& r, int slot, float& top, float& left, float& height, float& width) {
@@ -91,16 +95,22 @@ public:
         Single(r, slot + 3, width);
     }
     void SingleInt(SinglesRecord& r, int slot, std::int32_t& v) {
-        if (writing_) r.Set(slot, static_cast<float>(v));
-        else v = CLng(r.Get(slot));
+        if (writing_)
+            r.Set(slot, static_cast<float>(v));
+        else
+            v = CLng(r.Get(slot));
     }
     void Cur(CurrencyRecord& r, int slot, Money& v) {
-        if (writing_) r.Set(slot, v);
-        else v = r.Get(slot);
+        if (writing_)
+            r.Set(slot, v);
+        else
+            v = r.Get(slot);
     }
     void CurInt(CurrencyRecord& r, int slot, std::int32_t& v) {
-        if (writing_) r.Set(slot, Money::FromWhole(v));
-        else v = CLng(r.Get(slot).ToDouble());
+        if (writing_)
+            r.Set(slot, Money::FromWhole(v));
+        else
+            v = CLng(r.Get(slot).ToDouble());
     }
     // A name record with an empty stamp; read back trimmed.
     void Name(std::string& v) {
@@ -194,7 +204,8 @@ void PassRecord2(RecordPass& io, GameState& g, bool windowPlaces) {
         io.Single(r, 11, g.AutoPlayFormTop);
         io.Single(r, 12, g.AutoPlayFormLeft);
         io.SingleInt(r, 15, autoBet);
-        io.Place(r, 16, g.AutoBetFormTop, g.AutoBetFormLeft, g.AutoBetFormHeight, g.AutoBetFormWidth);
+        io.Place(r, 16, g.AutoBetFormTop, g.AutoBetFormLeft, g.AutoBetFormHeight,
+                 g.AutoBetFormWidth);
         io.SingleInt(r, 20, ryon);
         io.Place(r, 21, g.RYONFormTop, g.RYONFormLeft, g.RYONFormHeight, g.RYONFormWidth);
         if (!io.Writing()) {
@@ -247,8 +258,8 @@ void PassRecord3(RecordPass& io, GameState& g) {
          &g.BetResultsFormHeight, &g.BetResultsFormWidth},
         {&g.BetTrendsFormCount, &open.BetTrends, &g.BetTrendsFormTop, &g.BetTrendsFormLeft,
          &g.BetTrendsFormHeight, &g.BetTrendsFormWidth},
-        {&g.CheckStacksFormCount, &open.CheckStacks, &g.CheckStacksFormTop,
-         &g.CheckStacksFormLeft, &g.CheckStacksFormHeight, &g.CheckStacksFormWidth},
+        {&g.CheckStacksFormCount, &open.CheckStacks, &g.CheckStacksFormTop, &g.CheckStacksFormLeft,
+         &g.CheckStacksFormHeight, &g.CheckStacksFormWidth},
         {&g.HandsFormCount, &open.Hands, &g.HandsFormTop, &g.HandsFormLeft, &g.HandsFormHeight,
          &g.HandsFormWidth},
         {&g.HotKeysFormOpen, &open.HotKeys, &g.HotKeysFormTop, &g.HotKeysFormLeft,
@@ -278,15 +289,39 @@ void PassFolders(RecordPass& io, GameState& g) {
 
 void PassRecord11(RecordPass& io, GameState& g) {
     LongsRecord& r = io.Begin(g.LongBlock);
-    std::int32_t* const slots[] = {
-        &g.PlayerCount, &g.SelectedPlayer, &g.Shooter, &g.LastShooter, &g.OriginalShooter,
-        &g.Point, &g.PointBeforeRoll, &g.PriorRollPoint, &g.Die1, &g.Die2,
-        &g.SharpShooterPoints, &g.RideTheLinePasses, &g.FirePointsMade, &g.LcgSeed, &g.LastSeed,
-        &g.TableAngle, &g.TableOriginX, &g.TableOriginY, &g.TableDrawWidth, &g.ChipListCount,
-        nullptr, &g.AutoPlayPlayers, &g.LastSummaryPlayer, &g.LastBetResultsPlayer,
-        &g.LastCSPlayer, &g.ConfigurePlayer, &g.LastBankrollPlayer, &g.AutoBetEditPlayer,
-        &g.SessionsPlayer, &g.LastHandsPlayer, &g.LastBetTrendsPlayer, &g.SmallTallRolled,
-        &g.RollsWithoutSeven};
+    std::int32_t* const slots[] = {&g.PlayerCount,
+                                   &g.SelectedPlayer,
+                                   &g.Shooter,
+                                   &g.LastShooter,
+                                   &g.OriginalShooter,
+                                   &g.Point,
+                                   &g.PointBeforeRoll,
+                                   &g.PriorRollPoint,
+                                   &g.Die1,
+                                   &g.Die2,
+                                   &g.SharpShooterPoints,
+                                   &g.RideTheLinePasses,
+                                   &g.FirePointsMade,
+                                   &g.LcgSeed,
+                                   &g.LastSeed,
+                                   &g.TableAngle,
+                                   &g.TableOriginX,
+                                   &g.TableOriginY,
+                                   &g.TableDrawWidth,
+                                   &g.ChipListCount,
+                                   nullptr,
+                                   &g.AutoPlayPlayers,
+                                   &g.LastSummaryPlayer,
+                                   &g.LastBetResultsPlayer,
+                                   &g.LastCSPlayer,
+                                   &g.ConfigurePlayer,
+                                   &g.LastBankrollPlayer,
+                                   &g.AutoBetEditPlayer,
+                                   &g.SessionsPlayer,
+                                   &g.LastHandsPlayer,
+                                   &g.LastBetTrendsPlayer,
+                                   &g.SmallTallRolled,
+                                   &g.RollsWithoutSeven};
     int slot = 0;
     for (std::int32_t* v : slots) {
         if (v != nullptr) io.Long(r, slot, *v);
@@ -297,12 +332,14 @@ void PassRecord11(RecordPass& io, GameState& g) {
 
 void PassRecord16(RecordPass& io, GameState& g) {
     LongsRecord& r = io.Begin(g.LongBlock);
+    // clang-format off
     std::int32_t* const slots[] = {
         &g.RecordEvents,         &g.ClearLogOnNewSession, &g.NewRollsOnTop,
         &g.EventsLogFontSize,    &g.EventsLogBold,        &g.EventsLogItalic,
         &g.RecordBetsWon,        &g.RecordBetsLost,       &g.RecordBetChanges,
         &g.RecordCheckStackChanges, &g.RecordPassesMisses, &g.RecordShooterChanges,
         &g.RecordBankrollChanges, &g.RecordRolls};
+    // clang-format on
     int slot = 0;
     for (std::int32_t* v : slots) io.Long(r, slot++, *v);
     io.End(r);
@@ -310,14 +347,37 @@ void PassRecord16(RecordPass& io, GameState& g) {
 
 void PassRecord17(RecordPass& io, GameState& g, std::int32_t& rngType) {
     CurrencyRecord& r = io.Begin(g.CurrencyBlock);
-    std::int32_t* const ints[] = {
-        &g.ConfigureTab, &g.SelectedTool, &g.CheckStyle, &g.DiceStyle, &g.DiceAction, nullptr,
-        &g.UseCentsSymbol, &g.AutoArrangeChips, &g.StickPersonVoice, &g.DiceSound,
-        &g.CheckSound, &g.WinSound, &g.DisableAutoBetSounds, &g.DisableAllSound, &g.InfoTips,
-        &g.Language, nullptr, nullptr, nullptr, nullptr, &g.NotifyFlags,
-        &g.PrintPositiveColor, &g.PrintNegativeColor, &g.PrintHighlightColor, &g.SnapMouse,
-        &rngType, &g.UseUserSeed, &g.ReseedNewSessions, &g.BaseFontSize,
-        &g.ProbMatrixActive, &g.ProbDisplayMode};
+    std::int32_t* const ints[] = {&g.ConfigureTab,
+                                  &g.SelectedTool,
+                                  &g.CheckStyle,
+                                  &g.DiceStyle,
+                                  &g.DiceAction,
+                                  nullptr,
+                                  &g.UseCentsSymbol,
+                                  &g.AutoArrangeChips,
+                                  &g.StickPersonVoice,
+                                  &g.DiceSound,
+                                  &g.CheckSound,
+                                  &g.WinSound,
+                                  &g.DisableAutoBetSounds,
+                                  &g.DisableAllSound,
+                                  &g.InfoTips,
+                                  &g.Language,
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  &g.NotifyFlags,
+                                  &g.PrintPositiveColor,
+                                  &g.PrintNegativeColor,
+                                  &g.PrintHighlightColor,
+                                  &g.SnapMouse,
+                                  &rngType,
+                                  &g.UseUserSeed,
+                                  &g.ReseedNewSessions,
+                                  &g.BaseFontSize,
+                                  &g.ProbMatrixActive,
+                                  &g.ProbDisplayMode};
     int slot = 0;
     for (std::int32_t* v : ints) {
         if (v != nullptr) io.CurInt(r, slot, *v);
@@ -429,58 +489,114 @@ void PassStatistics(RecordPass& io, GameState& g) {
 
 void PassRecord424(RecordPass& io, GameState& g) {
     LongsRecord& r = io.Begin(g.LongBlock);
-    std::int32_t* const slots[] = {
-        nullptr, &g.LastRollTotalsDisplay, &g.LastRTBGColor, &g.LastRollTotalsViewWidth,
-        &g.LastRollTotalsHScroll, &g.LastRollTotalsVScroll, &g.RollTotalsSkew,
-        &g.LastRollTotalsHand, &g.LastRollTotalsPlayer, nullptr, &g.HandComeOutRolls,
-        &g.HandPasses, &g.HandMisses, &g.HandsUnits, &g.HandsHandChoice, &g.SummaryHandChoice,
-        &g.LastDisplayItems};
+    std::int32_t* const slots[] = {nullptr,
+                                   &g.LastRollTotalsDisplay,
+                                   &g.LastRTBGColor,
+                                   &g.LastRollTotalsViewWidth,
+                                   &g.LastRollTotalsHScroll,
+                                   &g.LastRollTotalsVScroll,
+                                   &g.RollTotalsSkew,
+                                   &g.LastRollTotalsHand,
+                                   &g.LastRollTotalsPlayer,
+                                   nullptr,
+                                   &g.HandComeOutRolls,
+                                   &g.HandPasses,
+                                   &g.HandMisses,
+                                   &g.HandsUnits,
+                                   &g.HandsHandChoice,
+                                   &g.SummaryHandChoice,
+                                   &g.LastDisplayItems};
     int slot = 0;
     for (std::int32_t* v : slots) {
         if (v != nullptr) io.Long(r, slot, *v);
         ++slot;
     }
     for (int c = 0; c <= 5; ++c) io.Long(r, 17 + c, g.RollTotalsColors(c, 0));
-    std::int32_t* const more[] = {
-        &g.LastRollTotalsViewHeight, &g.LastBetTrendsTopBet, &g.LastBetResultsHand,
-        &g.LastBetResultsViewWidth, &g.LastBetResultsViewHeight, &g.LastBetResultsHScroll,
-        &g.LastBetResultsVScroll, &g.HandsViewWidth, &g.HandsViewHeight, &g.HandsHScroll,
-        &g.HandsVScroll, &g.SummaryViewWidth, &g.SummaryViewHeight, &g.SummaryHScroll,
-        &g.SummaryVScroll};
+    std::int32_t* const more[] = {&g.LastRollTotalsViewHeight,
+                                  &g.LastBetTrendsTopBet,
+                                  &g.LastBetResultsHand,
+                                  &g.LastBetResultsViewWidth,
+                                  &g.LastBetResultsViewHeight,
+                                  &g.LastBetResultsHScroll,
+                                  &g.LastBetResultsVScroll,
+                                  &g.HandsViewWidth,
+                                  &g.HandsViewHeight,
+                                  &g.HandsHScroll,
+                                  &g.HandsVScroll,
+                                  &g.SummaryViewWidth,
+                                  &g.SummaryViewHeight,
+                                  &g.SummaryHScroll,
+                                  &g.SummaryVScroll};
     slot = 23;
     for (std::int32_t* v : more) io.Long(r, slot++, *v);
     io.End(r);
     TextRecord& t = io.Begin(g.TextBlock);
-    if (io.Writing()) t.Set(g.LastBetResultsBets);
-    else g.LastBetResultsBets = t.RawText();
+    if (io.Writing())
+        t.Set(g.LastBetResultsBets);
+    else
+        g.LastBetResultsBets = t.RawText();
     io.End(t);
 }
 
 void PassRecord426(RecordPass& io, GameState& g, std::int32_t& enterBet) {
     LongsRecord& r = io.Begin(g.LongBlock);
     MainWindowState& w = g.MainWindow;
-    std::int32_t* const slots[] = {
-        &w.mnuAutoSize, &w.mnuKeyInBetAmounts, &w.mnuDisplayBetAmounts, nullptr, &enterBet,
-        &g.PropBetsLayout, &g.StatusBoxLayout, &g.CheckStacksShowZero, &g.CheckStacksScroll,
-        &g.CheckStacksFontSize, &g.LastRollFreqsOutcome, &g.SessionsInclude, &g.SessionsStat,
-        &g.RYONOptions, nullptr, &g.RecorderMode, &g.RollEntryMode, &g.RollListAutoScroll,
-        &g.RollListDisplay, &g.RollListColumns, &g.RollListFontSize, &g.RollPrintFontSize,
-        &g.RollFileNextRoll, &g.RollFileLastRoll, &g.BRHistoryPos, &g.BankrollAutoPrint,
-        &g.LastBRGraphRefLines, &g.LastBRGbackColor, &g.BankrollPlotType,
-        &g.LastBRGraphAdjustType, &g.LastBRGraphStyle, &g.LastBRGraphGridLines,
-        &g.LastBRGraphShowAverage, &g.LastBRGraphAverageRolls, &g.RollThrottle,
-        &g.CheckStacksItalic, &g.CheckStacksBold, &g.HideNextRolls, &g.StatusBoxSizeIndex};
+    std::int32_t* const slots[] = {&w.mnuAutoSize,
+                                   &w.mnuKeyInBetAmounts,
+                                   &w.mnuDisplayBetAmounts,
+                                   nullptr,
+                                   &enterBet,
+                                   &g.PropBetsLayout,
+                                   &g.StatusBoxLayout,
+                                   &g.CheckStacksShowZero,
+                                   &g.CheckStacksScroll,
+                                   &g.CheckStacksFontSize,
+                                   &g.LastRollFreqsOutcome,
+                                   &g.SessionsInclude,
+                                   &g.SessionsStat,
+                                   &g.RYONOptions,
+                                   nullptr,
+                                   &g.RecorderMode,
+                                   &g.RollEntryMode,
+                                   &g.RollListAutoScroll,
+                                   &g.RollListDisplay,
+                                   &g.RollListColumns,
+                                   &g.RollListFontSize,
+                                   &g.RollPrintFontSize,
+                                   &g.RollFileNextRoll,
+                                   &g.RollFileLastRoll,
+                                   &g.BRHistoryPos,
+                                   &g.BankrollAutoPrint,
+                                   &g.LastBRGraphRefLines,
+                                   &g.LastBRGbackColor,
+                                   &g.BankrollPlotType,
+                                   &g.LastBRGraphAdjustType,
+                                   &g.LastBRGraphStyle,
+                                   &g.LastBRGraphGridLines,
+                                   &g.LastBRGraphShowAverage,
+                                   &g.LastBRGraphAverageRolls,
+                                   &g.RollThrottle,
+                                   &g.CheckStacksItalic,
+                                   &g.CheckStacksBold,
+                                   &g.HideNextRolls,
+                                   &g.StatusBoxSizeIndex};
     int slot = 0;
     for (std::int32_t* v : slots) {
         if (v != nullptr) io.Long(r, slot, *v);
         ++slot;
     }
     for (int c = 0; c <= 5; ++c) io.Long(r, 39 + c, g.RYONColors(c));
-    std::int32_t* const more[] = {
-        &g.LastRollFreqsViewWidth, &g.LastRollFreqsViewHeight, &g.LastRollFreqsHScroll,
-        &g.LastRollFreqsVScroll, &g.LastDisplaySkewProbable, &g.LastBRGraphThickness,
-        &g.LastBRGplotColor, &g.LastRefColor1, &g.LastRefColor2, &g.LastRefColor3,
-        &g.LastRefColor4};
+    std::int32_t* const more[] = {&g.LastRollFreqsViewWidth,
+                                  &g.LastRollFreqsViewHeight,
+                                  &g.LastRollFreqsHScroll,
+                                  &g.LastRollFreqsVScroll,
+                                  &g.LastDisplaySkewProbable,
+                                  &g.LastBRGraphThickness,
+                                  &g.LastBRGplotColor,
+                                  &g.LastRefColor1,
+                                  &g.LastRefColor2,
+                                  &g.LastRefColor3,
+                                  &g.LastRefColor4};
     slot = 45;
     for (std::int32_t* v : more) io.Long(r, slot++, *v);
     io.End(r);
@@ -488,16 +604,20 @@ void PassRecord426(RecordPass& io, GameState& g, std::int32_t& enterBet) {
 
 void PassRecords427To430(RecordPass& io, GameState& g) {
     TextRecord& t = io.Begin(g.TextBlock);
-    if (io.Writing()) t.Set(g.RollPrintTemplate);
-    else g.RollPrintTemplate = t.Text();
+    if (io.Writing())
+        t.Set(g.RollPrintTemplate);
+    else
+        g.RollPrintTemplate = t.Text();
     io.End(t);
 
     LongsRecord& r = io.Begin(g.LongBlock);
+    // clang-format off
     std::int32_t* const slots[] = {&g.ShowAutoBetSteps, &g.ShowScriptLineNumbers,
                                    &g.ShowSyntaxLists,  &g.AutoIndent,
                                    &g.HighlightScript,  &g.ScriptFontItalic,
                                    &g.ScriptFontBold,   &g.ScriptFontSize,
                                    &g.AutoBetActive(0)};
+    // clang-format on
     int slot = 0;
     for (std::int32_t* v : slots) io.Long(r, slot++, *v);
     for (int seat = 1; seat <= 8; ++seat) {
@@ -542,12 +662,14 @@ void PassSeatBlock(RecordPass& io, GameState& g, int seat, ReadStamps& stamps) {
     io.Cur(s, 3, g.AtmAmount);
     io.Cur(s, 4, g.BankrollSum(seat));
     io.Cur(s, 5, g.InvestedBankroll(seat));
+    // clang-format off
     std::int32_t* const ints[] = {&g.AutoAdjustBetAmounts(seat), &g.AutoTakeFullOdds(seat),
                                   &g.AutoLayFullOdds(seat),      &g.AutoDownPlaceBets(seat),
                                   &g.AutoPassDice(seat),         &g.HandleWinningBets(seat),
                                   &g.HandleLosingBets(seat),     &g.LayBias(seat),
                                   &g.PlaceBias(seat),            &g.DoBias(seat),
                                   &g.DontBias(seat)};
+    // clang-format on
     int slot = 6;
     for (std::int32_t* v : ints) io.CurInt(s, slot++, *v);
     io.End(s);
@@ -569,7 +691,8 @@ void PassSeatBlock(RecordPass& io, GameState& g, int seat, ReadStamps& stamps) {
         io.Cur(vig, 6 + k, g.BuyBetVig(seat, k));
     }
     io.End(vig);
-    io.LongRun(200, 32, [&](int i) -> std::int32_t& { return g.BetTrend(seat, 1 + i % 100, i / 100); });
+    io.LongRun(200, 32,
+               [&](int i) -> std::int32_t& { return g.BetTrend(seat, 1 + i % 100, i / 100); });
 
     PassWorking(io, g, g.WorksOnComeOut, seat);
     if (!io.Writing()) ResetBetWorkingStates();
@@ -577,8 +700,10 @@ void PassSeatBlock(RecordPass& io, GameState& g, int seat, ReadStamps& stamps) {
 
     for (int stack = 0; stack < kCheckStacks; ++stack) {
         TextRecord& t = io.Begin(g.TextBlock);
-        if (io.Writing()) t.Set(g.CheckStackNames(seat, stack));
-        else g.CheckStackNames(seat, stack) = t.Text();
+        if (io.Writing())
+            t.Set(g.CheckStackNames(seat, stack));
+        else
+            g.CheckStackNames(seat, stack) = t.Text();
         io.End(t);
     }
     io.MoneyRun(kHistorySlots, [&](int i) -> Money& { return g.BRHistory(seat, i); });
@@ -587,7 +712,8 @@ void PassSeatBlock(RecordPass& io, GameState& g, int seat, ReadStamps& stamps) {
             return (*table)(Column(seat, i / 600), 1 + (i % 600) / 6, 1 + i % 6);
         });
     }
-    io.MoneyRun(30, [&](int i) -> Money& { return g.ComeBetMovedTotal(Column(seat, i / 6), 1 + i % 6); });
+    io.MoneyRun(
+        30, [&](int i) -> Money& { return g.ComeBetMovedTotal(Column(seat, i / 6), 1 + i % 6); });
     CurrencyRecord& moved = io.Begin(g.CurrencyBlock);
     for (int k = 1; k <= 6; ++k) io.Cur(moved, k, g.ComeBetMoved(seat, k));
     io.End(moved);
@@ -737,8 +863,8 @@ void CheckRecord17(GameState& g) {
 }
 
 void CheckRecords424To426(GameState& g, std::int32_t enterBet) {
-    for (int period : {g.LastRollTotalsHand, g.HandsHandChoice, g.SummaryHandChoice,
-                       g.LastBetResultsHand})
+    for (int period :
+         {g.LastRollTotalsHand, g.HandsHandChoice, g.SummaryHandChoice, g.LastBetResultsHand})
         Require(InRange(period, 0, 4));
     Require(InRange(g.LastBetTrendsTopBet, 0, 100));
     MainWindowState& w = g.MainWindow;
@@ -789,8 +915,8 @@ void CheckSeat(GameState& g, int seat) {
     Require(InRange(g.HandleWinningBets(seat), 0, 7) && InRange(g.HandleLosingBets(seat), 0, 7));
     for (int bias : {g.LayBias(seat), g.PlaceBias(seat), g.DoBias(seat), g.DontBias(seat)})
         Require(InRange(bias, 0, 2));
-    g.SettleAmount(seat, 5) = g.SettleAmount(seat, 5) < Money() ? -g.SettleAmount(seat, 5)
-                                                                : g.SettleAmount(seat, 5);
+    g.SettleAmount(seat, 5) =
+        g.SettleAmount(seat, 5) < Money() ? -g.SettleAmount(seat, 5) : g.SettleAmount(seat, 5);
     for (int option = 5; option <= 12; ++option) {
         if (!InRange(g.SettleOperator(seat, option), 0, 3)) g.SettleOperator(seat, option) = 0;
         if (g.SettleAmount(seat, option) < Money()) g.SettleAmount(seat, option) = Money();
@@ -948,23 +1074,28 @@ bool ReadAutoBets(int seat, const std::string& path) {
 
 // The effects of an opened game outside the state: named files, notices, scripts,
 // generator and the windows. Runs only after the whole file was read and checked.
-void ReopenNamedFiles(const ReadResult& result, const std::string& previousEventsLog, bool& rollFileLost) {
+void ReopenNamedFiles(const ReadResult& result, const std::string& previousEventsLog,
+                      bool& rollFileLost) {
     GameState& g = gs();
     CallHook(hooks().CloseDiceRollFile);
     if (!g.DiceRollFileName.empty()) {
         const std::string name = g.DiceRollFileName;
         if (!FileExists(name)) {
-            ShowOpenMessage("The following Dice Roll file (that was in use when this game "
-                            "was saved) was not found:\r\r" + name,
-                            "Missing Dice Roll File", 0x1);
+            ShowOpenMessage(
+                "The following Dice Roll file (that was in use when this game "
+                "was saved) was not found:\r\r" +
+                    name,
+                "Missing Dice Roll File", 0x1);
             g.DiceRollFileName.clear();
             rollFileLost = true;
         } else {
             // The file itself opens on its first read or write.
             if (FileDateTimeText(name) != result.stamps.diceRollFile) {
-                ShowOpenMessage("The following Dice Roll file (that was in use when this game "
-                                "was saved) has been changed:\r\r" + name,
-                                "Altered Dice Roll File", 0x1);
+                ShowOpenMessage(
+                    "The following Dice Roll file (that was in use when this game "
+                    "was saved) has been changed:\r\r" +
+                        name,
+                    "Altered Dice Roll File", 0x1);
                 rollFileLost = true;
             }
         }
@@ -973,8 +1104,10 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
     const std::string prob = result.stamps.probabilityFileName;
     if (!prob.empty()) {
         const std::string full = ProbabilityFilePath(prob);
-        const std::string missing = "The following Probability file (that was in use when this game "
-                                    "was saved) was not found:\r\r" + full;
+        const std::string missing =
+            "The following Probability file (that was in use when this game "
+            "was saved) was not found:\r\r" +
+            full;
         int loaded = 0;
         bool missingFile = !FileExists(full);
         if (!missingFile) {
@@ -988,9 +1121,11 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
         if (missingFile) {
             ShowOpenMessage(missing, "Missing Probability File", 0x1);
         } else if (loaded != 0 && FileDateTimeText(full) != result.stamps.probabilityFile) {
-            ShowOpenMessage("The following Probability file (that was in use when this game "
-                            "was saved) has been changed:\r\r" + full,
-                            "Altered Probability File", 0x1);
+            ShowOpenMessage(
+                "The following Probability file (that was in use when this game "
+                "was saved) has been changed:\r\r" +
+                    full,
+                "Altered Probability File", 0x1);
         }
     }
 
@@ -1000,16 +1135,19 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     } else if (FileExists(g.EventsLogFileName) && EventsLogIndexInTheWay(g.EventsLogFileName)) {
         // Its index would replace a file of another kind: the log in use stays.
-        ShowOpenMessage("The following Events Log (that was open when this game was saved) can't be used:\r\r" +
-                            DoubleAmpersands(g.EventsLogFileName) + "\r\r" +
-                            EventsLogIndexInTheWayText(g.EventsLogFileName) + "\r\rThe events log in use stays " +
-                            DoubleAmpersands(previousEventsLog) + ".",
-                        UnableTitle(), 0x1);
+        ShowOpenMessage(
+            "The following Events Log (that was open when this game was saved) can't be used:\r\r" +
+                DoubleAmpersands(g.EventsLogFileName) + "\r\r" +
+                EventsLogIndexInTheWayText(g.EventsLogFileName) +
+                "\r\rThe events log in use stays " + DoubleAmpersands(previousEventsLog) + ".",
+            UnableTitle(), 0x1);
         g.EventsLogFileName = previousEventsLog;
     } else if (!IsEventsLog(g.EventsLogFileName)) {
-        ShowOpenMessage("The following Events Log (that was open when this game "
-                        "was saved) was not found.\r\r" + g.EventsLogFileName,
-                        "Missing Events Log", 0x1);
+        ShowOpenMessage(
+            "The following Events Log (that was open when this game "
+            "was saved) was not found.\r\r" +
+                g.EventsLogFileName,
+            "Missing Events Log", 0x1);
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     }
 
@@ -1039,8 +1177,7 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
         const std::string standard = SessionsLogPath(g.ProgramFolder, player);
         if (log != standard && !IsSessionsLog(log)) {
             ShowOpenMessage(
-                "The following Sessions Log for " + player + " was not found: \r\r" + log +
-                    "\r\r" +
+                "The following Sessions Log for " + player + " was not found: \r\r" + log + "\r\r" +
                     (FileExists(standard)
                          ? "The following existing Sessions Log will be opened instead:"
                          : "The following new Sessions Log will be created and opened instead:") +
@@ -1179,9 +1316,9 @@ bool OpenGame(const std::string& gamePath) {
                             "Game File Not Found", 0x201);
         } else {
             // There, but a folder, a pipe, a device or a file that may not be read.
-            ShowOpenMessage("An error occurred while attempting to open:\r\r" + DoubleAmpersands(path) +
-                                "\r\rThe file could not be read: " + e.description() +
-                                ".\r\rCheck path, filename, or device.",
+            ShowOpenMessage("An error occurred while attempting to open:\r\r" +
+                                DoubleAmpersands(path) + "\r\rThe file could not be read: " +
+                                e.description() + ".\r\rCheck path, filename, or device.",
                             UnableTitle(), 0x201);
         }
         return false;

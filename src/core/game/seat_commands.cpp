@@ -84,8 +84,8 @@ void SwapSeat(Table<T, kSeats, N1>& t, int a, int b) {
     for (std::size_t j = 0; j < N1; ++j) std::swap(t(a, j), t(b, j));
 }
 
-template <template <typename, std::size_t, std::size_t, std::size_t> class Table, typename T, std::size_t N1,
-          std::size_t N2>
+template <template <typename, std::size_t, std::size_t, std::size_t> class Table, typename T,
+          std::size_t N1, std::size_t N2>
 void SwapSeat(Table<T, kSeats, N1, N2>& t, int a, int b) {
     for (std::size_t j = 0; j < N1; ++j)
         for (std::size_t k = 0; k < N2; ++k) std::swap(t(a, j, k), t(b, j, k));
@@ -94,18 +94,20 @@ void SwapSeat(Table<T, kSeats, N1, N2>& t, int a, int b) {
 // A per-column table: the seat's five columns.
 template <typename T>
 void SwapColumns(Array1<T, kColumns>& t, int a, int b) {
-    for (int period = 0; period <= 4; ++period) std::swap(t(Column(a, period)), t(Column(b, period)));
+    for (int period = 0; period <= 4; ++period)
+        std::swap(t(Column(a, period)), t(Column(b, period)));
 }
 
 template <typename T, std::size_t N1>
 void SwapColumns(Grid<T, kColumns, N1>& t, int a, int b) {
     for (int period = 0; period <= 4; ++period)
-        for (std::size_t j = 0; j < N1; ++j) std::swap(t(Column(a, period), j), t(Column(b, period), j));
+        for (std::size_t j = 0; j < N1; ++j)
+            std::swap(t(Column(a, period), j), t(Column(b, period), j));
 }
 
 // Grid3 and MarkedGrid3 alike.
-template <template <typename, std::size_t, std::size_t, std::size_t> class Table, typename T, std::size_t N1,
-          std::size_t N2>
+template <template <typename, std::size_t, std::size_t, std::size_t> class Table, typename T,
+          std::size_t N1, std::size_t N2>
 void SwapColumns(Table<T, kColumns, N1, N2>& t, int a, int b) {
     for (int period = 0; period <= 4; ++period)
         for (std::size_t j = 0; j < N1; ++j)
@@ -130,9 +132,9 @@ void ClearPlayer(int seat) {
     GameState& g = gs();
     if (!ValidSeat(seat)) Raise(ErrorNumber::SubscriptOutOfRange);
     // 1. Money of the seat.
-    for (auto* t : {&g.BankrollSum, &g.LastAvailableBankroll, &g.BankrollInitAmount,
-                    &g.InvestedBankroll, &g.RollStartBankroll, &g.LastRollBankroll,
-                    &g.TotalOnTable})
+    for (auto* t :
+         {&g.BankrollSum, &g.LastAvailableBankroll, &g.BankrollInitAmount, &g.InvestedBankroll,
+          &g.RollStartBankroll, &g.LastRollBankroll, &g.TotalOnTable})
         (*t)(seat) = Money();
     g.BankrollInitType(seat) = 0;
     g.AllowNegBankroll(seat) = 0;
@@ -161,14 +163,16 @@ void ClearPlayer(int seat) {
         g.LayBetVig(seat, k) = Money();
         g.BuyBetVig(seat, k) = Money();
     }
-    for (int bet = 0; bet < kWorkBets; ++bet) g.BetTrend(seat, bet, 0) = g.BetTrend(seat, bet, 1) = 0;
+    for (int bet = 0; bet < kWorkBets; ++bet)
+        g.BetTrend(seat, bet, 0) = g.BetTrend(seat, bet, 1) = 0;
     // 8. Working states.
     for (int bet = 1; bet <= 93; ++bet) {
         g.WorksOnComeOut(seat, bet) = g.WorksOnComeOut(0, bet);
         g.BetWorkingState(seat, bet) = 1;
     }
     ResetBetWorkingStates();
-    for (int bet = 1; bet <= 93; ++bet) g.BetWorkingAfterRoll(seat, bet) = g.BetWorkingState(seat, bet);
+    for (int bet = 1; bet <= 93; ++bet)
+        g.BetWorkingAfterRoll(seat, bet) = g.BetWorkingState(seat, bet);
     // 9. Automatic play and permissions.
     g.AutoAdjustBetAmounts(seat) = 2;
     g.AutoTakeFullOdds(seat) = 0;
@@ -275,12 +279,26 @@ int MovePlayer(int a, int b) {
         SwapSeat(*t, a, b);
     for (auto* t : {&g.AutoBetFileName, &g.SessionsLogFileName, &g.AutoBetOutputFileName})
         SwapSeat(*t, a, b);
-    for (auto* t : {&g.AutoBetActive, &g.AutoBetModified, &g.AllowReset, &g.AllowAct4Others,
-                    &g.AllowActProb, &g.AllowNegBankroll, &g.BankrollInitType,
-                    &g.AutoAdjustBetAmounts, &g.AutoTakeFullOdds, &g.AutoLayFullOdds,
-                    &g.AutoDownPlaceBets, &g.AutoPassDice, &g.HandleWinningBets,
-                    &g.HandleLosingBets, &g.LayBias, &g.PlaceBias, &g.DoBias, &g.DontBias,
-                    &g.LastWinSettleChoice, &g.LastLossSettleChoice})
+    for (auto* t : {&g.AutoBetActive,
+                    &g.AutoBetModified,
+                    &g.AllowReset,
+                    &g.AllowAct4Others,
+                    &g.AllowActProb,
+                    &g.AllowNegBankroll,
+                    &g.BankrollInitType,
+                    &g.AutoAdjustBetAmounts,
+                    &g.AutoTakeFullOdds,
+                    &g.AutoLayFullOdds,
+                    &g.AutoDownPlaceBets,
+                    &g.AutoPassDice,
+                    &g.HandleWinningBets,
+                    &g.HandleLosingBets,
+                    &g.LayBias,
+                    &g.PlaceBias,
+                    &g.DoBias,
+                    &g.DontBias,
+                    &g.LastWinSettleChoice,
+                    &g.LastLossSettleChoice})
         SwapSeat(*t, a, b);
     SwapSeat(g.RailStacks, a, b);
     CallHook(hooks().SetRailPositions, b);
@@ -294,7 +312,8 @@ int MovePlayer(int a, int b) {
         std::swap(g.BetAmountAtRoll(a, bet), g.BetAmountAtRoll(b, bet));
         std::swap(g.BetAmountAfterRoll(a, bet), g.BetAmountAfterRoll(b, bet));
     }
-    for (int bet = 1; bet <= 93; ++bet) std::swap(g.ContractBetAmount(a, bet), g.ContractBetAmount(b, bet));
+    for (int bet = 1; bet <= 93; ++bet)
+        std::swap(g.ContractBetAmount(a, bet), g.ContractBetAmount(b, bet));
     for (auto* t : {&g.LayBetVig, &g.BuyBetVig, &g.ComeBetMoved}) SwapSeat(*t, a, b);
     SwapSeat(g.BetTrend, a, b);
     SwapSeat(g.WorksOnComeOut, a, b);

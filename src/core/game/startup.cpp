@@ -30,7 +30,8 @@ std::string Lower(std::string text) {
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The names of the program folder's files with the extension (letter case ignored),
@@ -59,7 +60,9 @@ void FillSoundList(std::vector<std::string>& list, const std::vector<std::string
     list.insert(list.end(), files.begin(), files.end());
 }
 
-bool LibraryPresent(GeneratorLibrary library) { return ProgramGenerators().LibraryPresent(library); }
+bool LibraryPresent(GeneratorLibrary library) {
+    return ProgramGenerators().LibraryPresent(library);
+}
 
 void SetFolders(const StartupEnvironment& env) {
     GameState& g = gs();
@@ -162,18 +165,21 @@ void CheckSupportLibraries() {
     g.MissingDllFlags = 0;
     if (!LibraryPresent(GeneratorLibrary::First)) {
         g.MissingDllFlags = 1;
-        g.MsgText = "Unable to locate a support file called MT19937AR.DLL\r"
-                    "This file is needed to operate random number generators #1, #6, and #8.";
+        g.MsgText =
+            "Unable to locate a support file called MT19937AR.DLL\r"
+            "This file is needed to operate random number generators #1, #6, and #8.";
     }
     if (!LibraryPresent(GeneratorLibrary::Second)) {
         g.MissingDllFlags += 2;
         if (!g.MsgText.empty()) g.MsgText += "\r\r";
-        g.MsgText += "Unable to locate a support file called COKUS.DLL\r"
-                     "This file is needed to operate random number generators #2 and #7.";
+        g.MsgText +=
+            "Unable to locate a support file called COKUS.DLL\r"
+            "This file is needed to operate random number generators #2 and #7.";
     }
     if (g.MissingDllFlags > 0) {
         g.MsgText +=
-            "\r\rThis problem usually happens when a user drags Kestrova' main game file out of its "
+            "\r\rThis problem usually happens when a user drags Kestrova' main game file out of "
+            "its "
             "installed location and drops it on the desktop to create a shortcut.\r\r"
             "Don't worry, you can still play the game with one of the remaining random number "
             "generators.  However, if the main game file remains isolated then it'll be unable "
@@ -202,7 +208,8 @@ void OpenStartupGameFile() {
         if (name.find(".crp") != std::string::npos && EndsWith(line, ".crp") && OpenGame(line))
             return;
         g.MsgText = received + "\r\rThis is not a recognized Kestrova game file.";
-        if (FileExists(defaultGame)) g.MsgText += "\rThe last default game file will be opened instead.";
+        if (FileExists(defaultGame))
+            g.MsgText += "\rThe last default game file will be opened instead.";
         g.MsgTitle = GameLangText(55);
         g.MsgHelpId = 105;
         g.MsgOptions = 513;

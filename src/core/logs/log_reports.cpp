@@ -60,7 +60,9 @@ std::uint32_t SignColour(std::string_view text, bool colour) {
     } catch (const RunTimeError&) {
     }
     const GameState& g = gs();
-    return v > 0 ? PaletteColour(g.PrintPositiveColor) : v < 0 ? PaletteColour(g.PrintNegativeColor) : kBlack;
+    return v > 0   ? PaletteColour(g.PrintPositiveColor)
+           : v < 0 ? PaletteColour(g.PrintNegativeColor)
+                   : kBlack;
 }
 
 double Whole(double v) { return std::nearbyint(v); }
@@ -93,8 +95,8 @@ const std::string kPageTooSmall =
 
 }  // namespace
 
-void RunPrintout(const char* where, const std::function<void(bool)>& busy, const std::string& failureText,
-                 const std::function<void(PrintDevice&)>& body) {
+void RunPrintout(const char* where, const std::function<void(bool)>& busy,
+                 const std::string& failureText, const std::function<void(PrintDevice&)>& body) {
     PrintDevice& p = ports().Printing().Printer();
     if (busy) busy(true);
     try {
@@ -130,8 +132,8 @@ double CentredX(const PrintDevice& p, std::string_view text) {
     return static_cast<double>((paper - width) / 2);
 }
 
-void PrintReportHeader(PrintDevice& p, std::string_view title, int pageNumber, std::string_view fileLine,
-                       const LocalDateTime& now) {
+void PrintReportHeader(PrintDevice& p, std::string_view title, int pageNumber,
+                       std::string_view fileLine, const LocalDateTime& now) {
     p.SetFontName("Arial");
     p.SetFontSize(15);
     p.SetForeColor(kBlack);
@@ -184,35 +186,34 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
              Str(static_cast<double>(pages)) + "\r\r" + LangText(g.Language, 142, {}),
          "Print Events Log", 303, 0x1406);
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
-    RunPrintout("frmEventsLog mnuPrint", busy, kCannotPrint,
-                [&](PrintDevice& dev) {
-                    const FileStream in = OpenFileStreamForReading(path);
-                    dev.SetFontName("Arial");
-                    int page = 0;
-                    const LocalDateTime now = ports().Clock().Now();
-                    const std::string fileLine = "Events log file:  " + ReportFileName(path);
-                    std::string line;
-                    while (ReadLine(in.get(), line)) {
-                        if (!line.empty() && line.back() == '\r') line.pop_back();
-                        if (line.size() > kMaxEventsLogLine) line.resize(kMaxEventsLogLine);
-                        if (dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
-                            dev.NewPage();
-                            page = -page;
-                        }
-                        if (page < 1) {
-                            page = 1 - page;
-                            PrintReportHeader(dev, "Kestrova Events Log", page, fileLine, now);
-                            dev.PrintEmptyLine();
-                            dev.PrintEmptyLine();
-                        }
-                        const EventsLogLineKind kind = ClassifyEventsLogLine(line);
-                        dev.SetForeColor(kind == EventsLogLineKind::Plain ? kBlack : kBlue);
-                        dev.SetCurrentX(100);
-                        dev.Print(Cp1252ToUtf8(line));
-                    }
-                    if (std::ferror(in.get())) Raise(ErrorNumber::DeviceIoError);
-                    dev.EndDoc();
-                });
+    RunPrintout("frmEventsLog mnuPrint", busy, kCannotPrint, [&](PrintDevice& dev) {
+        const FileStream in = OpenFileStreamForReading(path);
+        dev.SetFontName("Arial");
+        int page = 0;
+        const LocalDateTime now = ports().Clock().Now();
+        const std::string fileLine = "Events log file:  " + ReportFileName(path);
+        std::string line;
+        while (ReadLine(in.get(), line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.size() > kMaxEventsLogLine) line.resize(kMaxEventsLogLine);
+            if (dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
+                dev.NewPage();
+                page = -page;
+            }
+            if (page < 1) {
+                page = 1 - page;
+                PrintReportHeader(dev, "Kestrova Events Log", page, fileLine, now);
+                dev.PrintEmptyLine();
+                dev.PrintEmptyLine();
+            }
+            const EventsLogLineKind kind = ClassifyEventsLogLine(line);
+            dev.SetForeColor(kind == EventsLogLineKind::Plain ? kBlack : kBlue);
+            dev.SetCurrentX(100);
+            dev.Print(Cp1252ToUtf8(line));
+        }
+        if (std::ferror(in.get())) Raise(ErrorNumber::DeviceIoError);
+        dev.EndDoc();
+    });
 }
 
 void PrintSessionsHistogram(const SessionsReportTexts& t) {
@@ -229,8 +230,8 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
         const auto& hist = view.SessionsHistogram;
         const int meanColumn = std::clamp(view.SessionsMeanColumn, 0, kHistogramColumns - 1);
         const auto meanColour = static_cast<std::uint32_t>(hist[3][meanColumn].Raw() & 0xFFFFFF);
-        PrintReportHeader(p, "Kestrova Sessions Log", 0, "Sessions log file:  " + ReportFileName(t.path),
-                          ports().Clock().Now());
+        PrintReportHeader(p, "Kestrova Sessions Log", 0,
+                          "Sessions log file:  " + ReportFileName(t.path), ports().Clock().Now());
         p.PrintEmptyLine();
         p.SetFontSize(9);
         const double L = Whole(p.TextWidth("B -99,999,999  ") + 100);
@@ -271,7 +272,8 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
                 Money n;
                 for (int c = b; c < b + w && c < kHistogramColumns; ++c) n += hist[0][c];
                 if (n <= Money()) continue;
-                const double a = std::floor(223.0 - (Money::FromWhole(223) * n).ToDouble() / top.ToDouble());
+                const double a =
+                    std::floor(223.0 - (Money::FromWhole(223) * n).ToDouble() / top.ToDouble());
                 const double x2 = 18.0 * (b + w - 1) + L + 17;
                 p.FillBox(18.0 * b + L, T + 20 * a, x2, T + 4460, kGrey);
                 p.Box(18.0 * b + L, T + 20 * a, x2, T + 4460, kBlack);
@@ -296,8 +298,8 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
         // Range legend.
         p.SetCurrentY(T + 4760);
         const double r1 = Whole(p.CurrentY());
-        auto legendRow = [&](const std::string& label, const std::string& left, const std::string& name,
-                             const std::string& right, bool rules) {
+        auto legendRow = [&](const std::string& label, const std::string& left,
+                             const std::string& name, const std::string& right, bool rules) {
             const double y = p.CurrentY();
             if (rules) {
                 p.Line(L + 1500, y, L + 3000, y, kBlack);
@@ -334,14 +336,18 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
             p.SetForeColor(kWhite);
         }
         const double centres[3] = {L + 600, L + 1800, L + 3000};
-        for (int i = 0; i < 3; ++i) PrintCentredOn(p, centres[i], t.headings[i], i == 2 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
+        for (int i = 0; i < 3; ++i)
+            PrintCentredOn(p, centres[i], t.headings[i],
+                           i == 2 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
         p.SetForeColor(kBlack);
         for (int row = 0; row < 4; ++row) {
             const double y = p.CurrentY();
             p.Line(L, y, L + 3600, y, kBlack);
             p.SetCurrentY(y);
             const std::string cells[3] = {t.classes[row], t.sessions[row], t.sessionsPct[row]};
-            for (int i = 0; i < 3; ++i) PrintCentredOn(p, centres[i], cells[i], i == 2 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
+            for (int i = 0; i < 3; ++i)
+                PrintCentredOn(p, centres[i], cells[i],
+                               i == 2 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
         }
         const double tableBottom = p.CurrentY();
         p.Box(L, r2, L + 3600, tableBottom, kBlack);
@@ -350,7 +356,8 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
         // Include column.
         p.SetCurrentY(r2);
         PrintCentredOn(p, L + 4000, t.headings[3], PrintLineEnd::NewLine);
-        for (int i = 0; i < 3; ++i) PrintCentredOn(p, L + 4000, t.include[i] ? "X" : "", PrintLineEnd::NewLine);
+        for (int i = 0; i < 3; ++i)
+            PrintCentredOn(p, L + 4000, t.include[i] ? "X" : "", PrintLineEnd::NewLine);
         // Statistics block.
         p.SetCurrentY(r2);
         for (int i = 0; i < 15; ++i) {
@@ -383,9 +390,11 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     const double m = Whole(p.TextWidth("$ Bets Decided (Handle) ") + w1);
     // The blocks fill the printable width (the paper's width would put the last one in
     // the margin).
-    const auto across = static_cast<long long>(Whole(p.ScaleWidth())) / static_cast<long long>(m + 200);
+    const auto across =
+        static_cast<long long>(Whole(p.ScaleWidth())) / static_cast<long long>(m + 200);
     const auto rowHeight = static_cast<long long>(Whole(p.TextHeight(" ")));
-    const long long rows = rowHeight > 0 ? static_cast<long long>(Whole(p.ScaleHeight() - h)) / rowHeight : 0;
+    const long long rows =
+        rowHeight > 0 ? static_cast<long long>(Whole(p.ScaleHeight() - h)) / rowHeight : 0;
     // A page that cannot hold a header and two rows, or one block, gets a message.
     if (across < 1 || rows < 4) {
         Tell(kPageTooSmall, "Print Sessions Log Raw Data", 302, 0x201);
@@ -399,7 +408,9 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("Print RawData", busy, kCannotPrint, [&](PrintDevice& dev) {
         const bool colour = g.PrintPositiveColor != 0;
-        const double left = Whole((dev.ScaleWidth() - static_cast<double>(across) * m - static_cast<double>(across - 1) * 200) / 2);
+        const double left = Whole((dev.ScaleWidth() - static_cast<double>(across) * m -
+                                   static_cast<double>(across - 1) * 200) /
+                                  2);
         SessionsFilter filter{t.stat, t.include};
         if (filter.stat < 0 || filter.stat > 31) Raise(ErrorNumber::SubscriptOutOfRange);
         SessionsLogReader reader(t.path);
@@ -415,7 +426,9 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
         CurrencyRecord r;
         for (std::int64_t s = 1; s <= reader.Count(); ++s) {
             reader.Read(s, r);
-            if (!filter.include[static_cast<std::size_t>(OutcomeClass(r.Get(8), view.BreakEvenLow, view.BreakEvenHigh))]) continue;
+            if (!filter.include[static_cast<std::size_t>(
+                    OutcomeClass(r.Get(8), view.BreakEvenLow, view.BreakEvenHigh))])
+                continue;
             dev.SetCurrentX(x);
             if (page > 0 && dev.ScaleHeight() < dev.CurrentY() + 2 * dev.TextHeight(" ")) {
                 closeBlock();

@@ -27,8 +27,8 @@ void PrintReportHeader(PrintDevice& p, std::string_view title, int pageNumber,
 // Runs a printout on the printer object: a document still open is ended first; a failure
 // abandons the document, restores the pointer and is recorded under `where`, then told
 // with `failureText` (when not empty). `busy(true)` shows the wait pointer.
-void RunPrintout(const char* where, const std::function<void(bool)>& busy, const std::string& failureText,
-                 const std::function<void(PrintDevice&)>& body);
+void RunPrintout(const char* where, const std::function<void(bool)>& busy,
+                 const std::string& failureText, const std::function<void(PrintDevice&)>& body);
 
 // The file's name after its last separator, or "untitled" for no path.
 std::string ReportFileName(const std::string& path);
@@ -39,13 +39,13 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
 
 // What the sessions reports read of the sessions log window.
 struct SessionsReportTexts {
-    std::string statName;                        // lblRaw(10)
-    std::string deviationsName;                  // lblRaw(9)
-    std::array<std::string, 4> headings;         // lblRaw(3), lblRaw(2), lblRaw(5), lblRaw(4)
-    std::array<std::string, 4> classes;          // Label1(0 to 3)
+    std::string statName;                 // lblRaw(10)
+    std::string deviationsName;           // lblRaw(9)
+    std::array<std::string, 4> headings;  // lblRaw(3), lblRaw(2), lblRaw(5), lblRaw(4)
+    std::array<std::string, 4> classes;   // Label1(0 to 3)
     std::array<std::string, 4> sessions, sessionsPct;
-    std::array<std::string, 15> statNames;       // lblStatName(0 to 14)
-    std::array<std::string, 17> current;         // lblCurrent(0 to 16)
+    std::array<std::string, 15> statNames;  // lblStatName(0 to 14)
+    std::array<std::string, 17> current;    // lblCurrent(0 to 16)
     std::array<std::string, 2> valueText, sdText;
     std::string highGames;
     std::array<bool, 3> include{true, true, true};

@@ -33,17 +33,20 @@ void ReadOut(int side, int p, const PointerCaptions& captions, PointerOutcome& o
     Money value;
     if (!Money::TryFromDouble(range.ToDouble() * p / kLast, value)) value = Money();
     value = low + value;
-    if (view.SessionsHistogram[0][p] > Money()) value = view.SessionsHistogram[side == 0 ? 1 : 2][p];
+    if (view.SessionsHistogram[0][p] > Money())
+        value = view.SessionsHistogram[side == 0 ? 1 : 2][p];
     const std::string text = PlainAmount(value);
     out.valueText[static_cast<std::size_t>(side)] = text;
     const double sd = CurrencyConversion(captions.sd).ToDouble();
     const double mean = CurrencyConversion(captions.mean).ToDouble();
-    out.sdText[static_cast<std::size_t>(side)] = sd <= 0 ? "0" : Deviations((Val(text) - mean) / sd);
+    out.sdText[static_cast<std::size_t>(side)] =
+        sd <= 0 ? "0" : Deviations((Val(text) - mean) / sd);
 }
 
 bool Included(const CurrencyRecord& r, const SessionsFilter& filter) {
     const SessionsView& view = sessionsView();
-    return filter.include[static_cast<std::size_t>(OutcomeClass(r.Get(8), view.BreakEvenLow, view.BreakEvenHigh))];
+    return filter.include[static_cast<std::size_t>(
+        OutcomeClass(r.Get(8), view.BreakEvenLow, view.BreakEvenHigh))];
 }
 
 void CheckStat(const SessionsFilter& filter) {
@@ -56,7 +59,8 @@ std::int64_t SessionsInSliderRange() {
     const SessionsView& view = sessionsView();
     auto column = [](float s) {
         if (!std::isfinite(s)) return 0;
-        return static_cast<int>(std::clamp(std::nearbyint(static_cast<double>(s)), 0.0, static_cast<double>(kLast)));
+        return static_cast<int>(
+            std::clamp(std::nearbyint(static_cast<double>(s)), 0.0, static_cast<double>(kLast)));
     };
     const int a = column(view.SessionsSliders[0]);
     const int b = column(view.SessionsSliders[1]);
@@ -109,12 +113,14 @@ PointerOutcome HistogramPointer(int button, int shift, double x, bool keyboard, 
     out.inRangeCount = FormatNumber(static_cast<double>(n), "#,###;-#,###;0") + " " +
                        LangText(language, n == 1 ? 159 : 160, {});
     const double included = view.SessionsIncluded.ToDouble();
-    out.inRangeShare = FormatNumber(static_cast<double>(n) * 100.0 / included, "#,##0.0#;-#,##0.0#;0") + "%";
+    out.inRangeShare =
+        FormatNumber(static_cast<double>(n) * 100.0 / included, "#,##0.0#;-#,##0.0#;0") + "%";
     out.acted = true;
     return out;
 }
 
-PointerOutcome HistogramArrow(bool left, int shift, const PointerCaptions& captions, int& activeSlider) {
+PointerOutcome HistogramArrow(bool left, int shift, const PointerCaptions& captions,
+                              int& activeSlider) {
     const SessionsView& view = sessionsView();
     const int step = shift != 0 ? SafeBarWidth(view.SessionsBarWidth) : 1;
     if (shift == 3) {
@@ -130,35 +136,44 @@ PointerOutcome HistogramArrow(bool left, int shift, const PointerCaptions& capti
 std::int32_t SessionsThumb(std::int64_t top, std::int64_t count) {
     std::int32_t p = 0;
     if (count > 1)
-        p = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(top - 1) / static_cast<double>(count - 1) * 30000.0));
+        p = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(top - 1) /
+                                                     static_cast<double>(count - 1) * 30000.0));
     p = std::clamp(p, 0, 30000);
     return p == 0 ? 1 : p;
 }
 
 std::int64_t SessionsTopAfterDrag(std::int32_t value, std::int64_t count) {
     if (value == 1) return 1;
-    const auto top = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(value) * static_cast<double>(count) / 30000.0));
+    const auto top = static_cast<std::int64_t>(
+        std::nearbyint(static_cast<double>(value) * static_cast<double>(count) / 30000.0));
     return std::max<std::int64_t>(top, 1);
 }
 
 std::int64_t SessionsTopAfterChange(std::int32_t p, std::int32_t v, std::int32_t smallChange,
-                                    std::int32_t largeChange, std::int64_t top, std::int64_t count) {
-    if (p == v - smallChange) top += smallChange;
-    else if (p == v + smallChange) top -= smallChange;
-    else if (p == v - largeChange) top += largeChange;
-    else if (p == v + largeChange) top -= largeChange;
+                                    std::int32_t largeChange, std::int64_t top,
+                                    std::int64_t count) {
+    if (p == v - smallChange)
+        top += smallChange;
+    else if (p == v + smallChange)
+        top -= smallChange;
+    else if (p == v - largeChange)
+        top += largeChange;
+    else if (p == v + largeChange)
+        top -= largeChange;
     if (top > count) top = count;
     if (top < 1) top = 1;
     return top;
 }
 
-void VisitSessionsRows(const std::string& path, std::int64_t top, int rows, const SessionsFilter& filter,
+void VisitSessionsRows(const std::string& path, std::int64_t top, int rows,
+                       const SessionsFilter& filter,
                        const std::function<void(int row, const SessionsRow&)>& row) {
     CheckStat(filter);
     SessionsLogReader reader(path);
     CurrencyRecord r;
     int found = 0;
-    for (std::int64_t s = std::max<std::int64_t>(top, 1); s <= reader.Count() && found < rows; ++s) {
+    for (std::int64_t s = std::max<std::int64_t>(top, 1); s <= reader.Count() && found < rows;
+         ++s) {
         reader.Read(s, r);
         if (Included(r, filter)) row(found++, {s, r.Get(filter.stat)});
     }
@@ -167,7 +182,8 @@ void VisitSessionsRows(const std::string& path, std::int64_t top, int rows, cons
 std::vector<SessionsRow> SessionsRows(const std::string& path, std::int64_t top, int rows,
                                       const SessionsFilter& filter) {
     std::vector<SessionsRow> out;
-    VisitSessionsRows(path, top, rows, filter, [&out](int, const SessionsRow& r) { out.push_back(r); });
+    VisitSessionsRows(path, top, rows, filter,
+                      [&out](int, const SessionsRow& r) { out.push_back(r); });
     return out;
 }
 

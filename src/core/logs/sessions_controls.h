@@ -32,7 +32,8 @@ struct PointerOutcome {
 PointerOutcome HistogramPointer(int button, int shift, double x, bool keyboard, double innerWidth,
                                 const PointerCaptions& captions, int& activeSlider);
 // The Left (left true) or Right arrow on the histogram.
-PointerOutcome HistogramArrow(bool left, int shift, const PointerCaptions& captions, int& activeSlider);
+PointerOutcome HistogramArrow(bool left, int shift, const PointerCaptions& captions,
+                              int& activeSlider);
 
 // Sessions in the slider range: the histogram's counts over the columns from the low to
 // the high slider, wrapping when the low slider lies right of the high one; columns are
@@ -60,7 +61,8 @@ struct SessionsRow {
 // Up to rows included sessions from session top on, each given to `row` with its row
 // number (from 0) as soon as it is read. Raises on a file error or a stat outside 0 to 31;
 // the rows given before stay given.
-void VisitSessionsRows(const std::string& path, std::int64_t top, int rows, const SessionsFilter& filter,
+void VisitSessionsRows(const std::string& path, std::int64_t top, int rows,
+                       const SessionsFilter& filter,
                        const std::function<void(int row, const SessionsRow&)>& row);
 // The same rows, collected.
 std::vector<SessionsRow> SessionsRows(const std::string& path, std::int64_t top, int rows,

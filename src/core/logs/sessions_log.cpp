@@ -23,7 +23,9 @@ namespace {
 constexpr std::int64_t kRecord = static_cast<std::int64_t>(kRecordSize);
 constexpr std::size_t kHeaderTextBytes = 92;
 
-std::int64_t RecordsAfterHeader(std::int64_t size) { return size < kRecord ? 0 : size / kRecord - 1; }
+std::int64_t RecordsAfterHeader(std::int64_t size) {
+    return size < kRecord ? 0 : size / kRecord - 1;
+}
 
 std::int64_t& ReadsLeft() {
     static std::int64_t left = -1;
@@ -41,8 +43,9 @@ std::string FileNameOf(const std::string& path) {
 }
 
 void TellNotASessionsLog(const std::string& path) {
-    ShowMessage(path + "\r\ris not a Kestrova sessions log (or is damaged), so it was left as it "
-                       "was and no session was written to it.",
+    ShowMessage(path +
+                    "\r\ris not a Kestrova sessions log (or is damaged), so it was left as it "
+                    "was and no session was written to it.",
                 "Sessions Log", 302, 0x201);
 }
 
@@ -56,7 +59,9 @@ RecordBytes SessionsLogHeader(std::int32_t count) {
     return header;
 }
 
-std::int32_t HeaderCount(const RecordBytes& header) { return GetLittleInt32(header.bytes.data() + 92); }
+std::int32_t HeaderCount(const RecordBytes& header) {
+    return GetLittleInt32(header.bytes.data() + 92);
+}
 
 void SetHeaderCount(RecordBytes& header, std::int32_t count) {
     PutLittleInt32(header.bytes.data() + 92, count);
@@ -71,11 +76,12 @@ SessionsLogKind ClassifySessionsLog(const std::string& path) {
     try {
         FileHandle file = OpenLogFile(path, O_RDONLY);
         RecordBytes header;
-        if (ReadAt(file, 0, header.bytes.data(), kRecordSize) != kRecordSize) return SessionsLogKind::Foreign;
+        if (ReadAt(file, 0, header.bytes.data(), kRecordSize) != kRecordSize)
+            return SessionsLogKind::Foreign;
         if (!HasHeaderText(header)) return SessionsLogKind::Foreign;
         const std::int32_t count = HeaderCount(header);
         return count < 0 || count > RecordsAfterHeader(st.st_size) ? SessionsLogKind::Damaged
-                                                                     : SessionsLogKind::Sound;
+                                                                   : SessionsLogKind::Sound;
     } catch (const RunTimeError&) {
         return SessionsLogKind::Foreign;
     }
@@ -88,7 +94,8 @@ SessionsLogReader::SessionsLogReader(const std::string& path) {
         fd_ = OpenRegularFile(path, O_RDONLY, &st).Release();
     } catch (const RunTimeError& e) {
         // No file: 0 sessions.
-        if (e.number() == ErrorNumber::FileNotFound || e.number() == ErrorNumber::PathNotFound) return;
+        if (e.number() == ErrorNumber::FileNotFound || e.number() == ErrorNumber::PathNotFound)
+            return;
         throw;
     }
     if (st.st_size < kRecord) return;
@@ -113,8 +120,9 @@ void SessionsLogReader::Read(std::int64_t k, CurrencyRecord& record) const {
     if (ReadsLeft() > 0) --ReadsLeft();
     std::size_t done = 0;
     while (done < kRecordSize) {
-        const ssize_t got = ::pread(fd_, record.bytes.data() + done, kRecordSize - done,
-                                    static_cast<off_t>(k * kRecord + static_cast<std::int64_t>(done)));
+        const ssize_t got =
+            ::pread(fd_, record.bytes.data() + done, kRecordSize - done,
+                    static_cast<off_t>(k * kRecord + static_cast<std::int64_t>(done)));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) Raise(ErrorNumber::InputPastEndOfFile);
         done += static_cast<std::size_t>(got);
@@ -131,8 +139,9 @@ void SessionsLogReader::ForEach(
         block.resize(static_cast<std::size_t>(n * kRecord));
         std::size_t done = 0;
         while (done < block.size()) {
-            const ssize_t got = ::pread(fd_, block.data() + done, block.size() - done,
-                                        static_cast<off_t>(first * kRecord + static_cast<std::int64_t>(done)));
+            const ssize_t got =
+                ::pread(fd_, block.data() + done, block.size() - done,
+                        static_cast<off_t>(first * kRecord + static_cast<std::int64_t>(done)));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) Raise(ErrorNumber::InputPastEndOfFile);
             done += static_cast<std::size_t>(got);
@@ -177,8 +186,9 @@ CurrencyRecord SessionRecordOf(int seat) {
     r.Set(7, lost[1]);
     const Money net = won[1] - lost[1];
     r.Set(8, net);
-    r.Set(9, decided[1].IsZero() ? Money()
-                                 : Money::FromDouble(100.0 * net.ToDouble() / decided[1].ToDouble()));
+    r.Set(9, decided[1].IsZero()
+                 ? Money()
+                 : Money::FromDouble(100.0 * net.ToDouble() / decided[1].ToDouble()));
     r.Set(10, g.InvestedBankroll(seat));
     r.Set(11, g.Bankroll(seat));
     for (int n = 0; n < 20; ++n) r.Set(12 + n, g.BetAmount(seat, 100 + n));
@@ -200,7 +210,8 @@ void AppendSession(const std::string& path, const CurrencyRecord& record) {
     std::int32_t count = 0;
     const std::int64_t size = FileSize(file);
     if (size >= kRecord) {
-        if (ReadAt(file, 0, header.bytes.data(), kRecordSize) != kRecordSize) Raise(ErrorNumber::DeviceIoError);
+        if (ReadAt(file, 0, header.bytes.data(), kRecordSize) != kRecordSize)
+            Raise(ErrorNumber::DeviceIoError);
         count = HeaderCount(header);
         if (count < 0 || count > RecordsAfterHeader(size)) {
             TellNotASessionsLog(path);
@@ -214,7 +225,8 @@ void AppendSession(const std::string& path, const CurrencyRecord& record) {
     ++count;
     // The record first: a failure before the count is written leaves the log as it was.
     try {
-        WriteAllAt(file, static_cast<std::int64_t>(count) * kRecord, record.bytes.data(), kRecordSize);
+        WriteAllAt(file, static_cast<std::int64_t>(count) * kRecord, record.bytes.data(),
+                   kRecordSize);
     } catch (const RunTimeError&) {
         (void)::ftruncate(file.get(), static_cast<off_t>(size));
         throw;
@@ -252,8 +264,8 @@ void AddSessionToLog(int seat) {
         // Told once until the log takes a session again; each session is tried anew.
         if (!ToldFailures().insert(log).second) return;
         // A run-time error's what() is its description.
-        TellLogFailure("This session could not be added to " + g.PlayerNames(seat) + "'s sessions log:\r" + log +
-                           "\r\r" + error.what(),
+        TellLogFailure("This session could not be added to " + g.PlayerNames(seat) +
+                           "'s sessions log:\r" + log + "\r\r" + error.what(),
                        "Sessions Log", 302);
     }
 }
@@ -265,8 +277,9 @@ bool WriteEmptySessionsLog(const std::string& path) {
         return false;
     }
     const RecordBytes header = SessionsLogHeader(0);
-    ReplaceFile(path, [&](const FileHandle& out) { WriteAll(out, header.bytes.data(), kRecordSize); }, {},
-                LinkAtTarget::Replace);
+    ReplaceFile(
+        path, [&](const FileHandle& out) { WriteAll(out, header.bytes.data(), kRecordSize); }, {},
+        LinkAtTarget::Replace);
     return true;
 }
 
@@ -284,7 +297,8 @@ bool DeleteSessions(const std::string& path, std::int64_t low, std::int64_t high
         if (low < 1 || high < low || high > count) return false;
         FileHandle file = OpenLogFile(path, O_RDONLY);
         bytes.resize(static_cast<std::size_t>(FileSize(file)));
-        if (ReadAt(file, 0, bytes.data(), bytes.size()) != bytes.size()) Raise(ErrorNumber::DeviceIoError);
+        if (ReadAt(file, 0, bytes.data(), bytes.size()) != bytes.size())
+            Raise(ErrorNumber::DeviceIoError);
     }
     const std::int64_t removed = high - low + 1;
     const std::int64_t moved = count - high;
@@ -295,8 +309,9 @@ bool DeleteSessions(const std::string& path, std::int64_t low, std::int64_t high
     std::memcpy(header.bytes.data(), bytes.data(), kRecordSize);
     SetHeaderCount(header, static_cast<std::int32_t>(count - removed));
     std::memcpy(bytes.data(), header.bytes.data(), kRecordSize);
-    ReplaceFile(path, [&](const FileHandle& out) { WriteAll(out, bytes.data(), bytes.size()); }, {},
-                LinkAtTarget::Replace);
+    ReplaceFile(
+        path, [&](const FileHandle& out) { WriteAll(out, bytes.data(), bytes.size()); }, {},
+        LinkAtTarget::Replace);
     return true;
 }
 

@@ -102,7 +102,8 @@ int HistogramColumn(Money v, Money lo, Money hi) {
     if (v == lo) return 0;
     if (v == hi) return kLastColumn;
     const double ratio = std::fabs((v - lo).ToDouble() / (hi - lo).ToDouble()) * kLastColumn;
-    return static_cast<int>(std::clamp(std::nearbyint(ratio), 0.0, static_cast<double>(kLastColumn)));
+    return static_cast<int>(
+        std::clamp(std::nearbyint(ratio), 0.0, static_cast<double>(kLastColumn)));
 }
 
 int OutcomeClass(Money net, Money breakEvenLow, Money breakEvenHigh) {
@@ -114,7 +115,8 @@ int OutcomeClass(Money net, Money breakEvenLow, Money breakEvenHigh) {
 std::string PlainAmount(Money value) {
     const std::int64_t raw = value.Raw();
     const bool negative = raw < 0;
-    const std::uint64_t magnitude = negative ? 0ull - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t magnitude =
+        negative ? 0ull - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     std::string text = (negative ? "-" : "") + std::to_string(magnitude / Money::kScale);
     std::uint64_t fraction = magnitude % Money::kScale;
     if (fraction != 0) {
@@ -140,7 +142,8 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
         out.headerCount = reader.HeaderCount();
         out.recordsPresent = reader.RecordsPresent();
         // The shown count is the header's, unless it cannot be right.
-        view.SessionCount = Money::FromWhole(reader.CountCorrected() ? reader.Count() : reader.HeaderCount());
+        view.SessionCount =
+            Money::FromWhole(reader.CountCorrected() ? reader.Count() : reader.HeaderCount());
         view.SessionsIncluded = Money();
         if (reader.Count() > 30000 && in.standby) in.standby();
         if (in.stat < 0 || in.stat > 31) Raise(ErrorNumber::SubscriptOutOfRange);
@@ -239,8 +242,9 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
                 const double vd = v.ToDouble();
                 if (b1 >= b0 ? (b0 <= vd && vd <= b1) : (vd >= b0 || vd <= b1)) ++inRange;
                 if (!median.found && median.narrowed) {
-                    const int k = v < median.lo ? kHistogramColumns : v > median.hi ? kHistogramColumns + 1
-                                                                                      : HistogramColumn(v, median.lo, median.hi);
+                    const int k = v < median.lo   ? kHistogramColumns
+                                  : v > median.hi ? kHistogramColumns + 1
+                                                  : HistogramColumn(v, median.lo, median.hi);
                     refine.Enter(k, v);
                 }
             });
@@ -260,8 +264,9 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
                     int cls = 0;
                     if (!included(r, cls)) return;
                     const Money v = r.Get(field);
-                    const int k = v < median.lo ? kHistogramColumns : v > median.hi ? kHistogramColumns + 1
-                                                                                      : HistogramColumn(v, median.lo, median.hi);
+                    const int k = v < median.lo   ? kHistogramColumns
+                                  : v > median.hi ? kHistogramColumns + 1
+                                                  : HistogramColumn(v, median.lo, median.hi);
                     refine.Enter(k, v);
                 });
             }
@@ -295,25 +300,29 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
         } else {
             for (int i = 0; i < 2; ++i)
                 view.SessionsSliders[static_cast<std::size_t>(i)] = static_cast<float>(
-                    std::fabs((ToMoney(Val(t[i])) - low).ToDouble() / range.ToDouble()) * kLastColumn);
+                    std::fabs((ToMoney(Val(t[i])) - low).ToDouble() / range.ToDouble()) *
+                    kLastColumn);
         }
 
         // Markers.
         if (n > 0) {
             view.SessionsMeanColumn = HistogramColumn(mean, low, high);
             const GameState& g = gs();
-            hist[3][view.SessionsMeanColumn] = Money::FromRaw(
-                mean > Money() ? kBlue : mean < Money() ? g.NegativeColor : kGrey);
+            hist[3][view.SessionsMeanColumn] = Money::FromRaw(mean > Money()   ? kBlue
+                                                              : mean < Money() ? g.NegativeColor
+                                                                               : kGrey);
             if (sd > Money()) {
                 for (std::int64_t j = 1;; ++j) {
-                    const double k = std::nearbyint(
-                        (mean + Money::FromWhole(j) * sd - low).ToDouble() / range.ToDouble() * kLastColumn);
+                    const double k =
+                        std::nearbyint((mean + Money::FromWhole(j) * sd - low).ToDouble() /
+                                       range.ToDouble() * kLastColumn);
                     if (!(k < kHistogramColumns)) break;
                     if (k >= 0) hist[3][static_cast<int>(k)] = Money::FromRaw(kGrey);
                 }
                 for (std::int64_t j = 1;; ++j) {
-                    const double k = std::nearbyint(
-                        (mean - Money::FromWhole(j) * sd - low).ToDouble() / range.ToDouble() * kLastColumn);
+                    const double k =
+                        std::nearbyint((mean - Money::FromWhole(j) * sd - low).ToDouble() /
+                                       range.ToDouble() * kLastColumn);
                     if (!(k >= 0)) break;
                     if (k < kHistogramColumns) hist[3][static_cast<int>(k)] = Money::FromRaw(kGrey);
                 }
@@ -322,20 +331,25 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
 
         // Outcome table.
         const std::int64_t total = reader.CountCorrected() ? reader.Count() : reader.HeaderCount();
-        for (int i = 0; i < 3; ++i) out.sessions[static_cast<std::size_t>(i)] = FormatNumber(Money::FromWhole(classes[static_cast<std::size_t>(i)]), "#,#;-#,#;0");
+        for (int i = 0; i < 3; ++i)
+            out.sessions[static_cast<std::size_t>(i)] =
+                FormatNumber(Money::FromWhole(classes[static_cast<std::size_t>(i)]), "#,#;-#,#;0");
         out.sessions[3] = FormatNumber(Money::FromWhole(total), "#,#;-#,#;0");
         if (total <= 0) {
             out.sessionsPct = {"0", "0", "0", "0"};
         } else {
             for (int i = 0; i < 3; ++i)
-                out.sessionsPct[static_cast<std::size_t>(i)] =
-                    FormatRounded(100.0 * static_cast<double>(classes[static_cast<std::size_t>(i)]) / static_cast<double>(total), 2);
+                out.sessionsPct[static_cast<std::size_t>(i)] = FormatRounded(
+                    100.0 * static_cast<double>(classes[static_cast<std::size_t>(i)]) /
+                        static_cast<double>(total),
+                    2);
             out.sessionsPct[3] = "100";
         }
 
         // Figures.
         const Money mid = Midpoint(low, high);
-        const Money advantage = handle.IsZero() ? Money() : ToMoney(100.0 * net.ToDouble() / handle.ToDouble());
+        const Money advantage =
+            handle.IsZero() ? Money() : ToMoney(100.0 * net.ToDouble() / handle.ToDouble());
         auto& c = out.current;
         c[0] = Figure(sum);
         c[1] = Figure(mean);
@@ -354,9 +368,14 @@ SessionsStatsResult ComputeSessionsStats(const SessionsStatsInput& in) {
         c[13] = Figure(handle);
         c[14] = Figure(advantage);
         const auto language = static_cast<LanguageId>(in.language);
-        c[15] = FormatRounded(static_cast<double>(inRange), 0) + " " + LangText(language, inRange == 1 ? 159 : 160, {});
-        c[16] = n <= 0 ? "0%" : FormatRounded(static_cast<double>(inRange) * 100.0 / static_cast<double>(n), 0) + "%";
-        if (median.found) out.medianCaption = LangText(language, 162, {}) + (median.between ? " *" : "");
+        c[15] = FormatRounded(static_cast<double>(inRange), 0) + " " +
+                LangText(language, inRange == 1 ? 159 : 160, {});
+        c[16] = n <= 0 ? "0%"
+                       : FormatRounded(
+                             static_cast<double>(inRange) * 100.0 / static_cast<double>(n), 0) +
+                             "%";
+        if (median.found)
+            out.medianCaption = LangText(language, 162, {}) + (median.between ? " *" : "");
     } catch (const RunTimeError& e) {
         RecordError(e, "UpdateSessionsLog");
         for (auto& row : hist) row.fill({});

@@ -46,8 +46,8 @@ int OutcomeClass(Money net, Money breakEvenLow, Money breakEvenHigh);
 std::string PlainAmount(Money value);
 
 struct SessionsStatsInput {
-    std::string path;        // the shown player's log
-    int stat = 0;            // the field shown, 0 to 31
+    std::string path;  // the shown player's log
+    int stat = 0;      // the field shown, 0 to 31
     std::array<bool, 3> include{true, true, true};
     std::array<std::string, 2> valueText, sdText;  // the bound boxes
     int language = 0;

@@ -11,8 +11,12 @@ constexpr LangTextRow kRows[] = {
     {4, "Wie heißt der neue Spieler?"},
     {5, "Neuen Spieler hinzufügen"},
     {6, "Es gibt bereits einen Spieler namens "},
-    {7, "Ein Spielername darf nicht nur aus Ziffern bestehen, weil er sonst beim automatischen Wetten nicht verwendet werden kann."},
-    {8, " enthält ein Wort, eine Wendung oder ein Zeichen des automatischen Wettens und kann daher nicht als Spielername verwendet werden."},
+    {7,
+     "Ein Spielername darf nicht nur aus Ziffern bestehen, weil er sonst beim automatischen Wetten "
+     "nicht verwendet werden kann."},
+    {8,
+     " enthält ein Wort, eine Wendung oder ein Zeichen des automatischen Wettens und kann daher "
+     "nicht als Spielername verwendet werden."},
     {9, "Was ist die erste bankroll für ", "?"},
     {10, "Die höchste Bankroll eines Spielers beträgt "},
     {11, "Die niedrigste Bankroll eines Spielers beträgt "},
@@ -42,7 +46,8 @@ constexpr LangTextRow kRows[] = {
     {35, "Gewonnen"},
     {36, "Verloren"},
     {37, "Error"},
-    {39, "Bitte geben Sie eine ganze Zahl zwischen 1 und ", " ein, um den Zufallszahlengenerator zu initialisieren:"},
+    {39, "Bitte geben Sie eine ganze Zahl zwischen 1 und ",
+     " ein, um den Zufallszahlengenerator zu initialisieren:"},
     {40, "Ihr Startwert liegt außerhalb der Grenzen."},
     {41, "", " wette"},
     {42, "erhöht um $"},
@@ -69,7 +74,10 @@ constexpr LangTextRow kRows[] = {
     {103, "spieler ausgewählt"},
     {104, "Alle Spieler ausgewählt"},
     {105, "Keine Spieler verfügbar"},
-    {110, "Es sind keine Spieler zum Wetten verfügbar.\r\rBitte geben Sie einen Spieler ein oder ändern Sie die Anforderung, einen Einsatz auf der 'Registerkarte Wetten' des Konfigurations Bildschirms vorzunehmen."},
+    {110,
+     "Es sind keine Spieler zum Wetten verfügbar.\r\rBitte geben Sie einen Spieler ein oder ändern "
+     "Sie die Anforderung, einen Einsatz auf der 'Registerkarte Wetten' des Konfigurations "
+     "Bildschirms vorzunehmen."},
     {111, "Einsatz erforderlich"},
     {112, "Starten &Hyperantrieb"},
     {113, "Stoppen &Hyperantrieb"},

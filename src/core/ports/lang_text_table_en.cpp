@@ -12,7 +12,9 @@ constexpr LangTextRow kRows[] = {
     {5, "Add New Player"},
     {6, "There's already a player named "},
     {7, "A player's name can't be all numeric because it can't be used in auto-betting."},
-    {8, " contains a word, phrase, or symbol used in auto-betting and therefore can't be used as a player's name."},
+    {8,
+     " contains a word, phrase, or symbol used in auto-betting and therefore can't be used as a "
+     "player's name."},
     {9, "How much would ", " like to buy-in for?"},
     {10, "The maximum player bankroll is "},
     {11, "The minimum player bankroll is "},
@@ -69,7 +71,9 @@ constexpr LangTextRow kRows[] = {
     {103, "players selected"},
     {104, "All players selected"},
     {105, "No players available"},
-    {110, "No players are available to bet.\r\rPlease enter a player or change the requirement to make a bet on the 'Bets tab' of the configuration screen."},
+    {110,
+     "No players are available to bet.\r\rPlease enter a player or change the requirement to make "
+     "a bet on the 'Bets tab' of the configuration screen."},
     {111, "Bet Required"},
     {112, "Start &Hyper-Drive"},
     {113, "Stop &Hyper-Drive"},

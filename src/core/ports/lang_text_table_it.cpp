@@ -11,8 +11,12 @@ constexpr LangTextRow kRows[] = {
     {4, "Come si chiama il nuovo giocatore?"},
     {5, "Aggiungi nuovo giocatore"},
     {6, "Esiste già un giocatore di nome "},
-    {7, "Il nome di un giocatore non può essere solo numerico, perché non potrebbe essere usato nelle scommesse automatiche."},
-    {8, " contiene una parola, una frase o un simbolo usato nelle scommesse automatiche e quindi non può essere usato come nome di un giocatore."},
+    {7,
+     "Il nome di un giocatore non può essere solo numerico, perché non potrebbe essere usato nelle "
+     "scommesse automatiche."},
+    {8,
+     " contiene una parola, una frase o un simbolo usato nelle scommesse automatiche e quindi non "
+     "può essere usato come nome di un giocatore."},
     {9, "Quanto vorrebbe comprare ", " per?"},
     {10, "Il bankroll massimo di un giocatore è "},
     {11, "Il bankroll minimo di un giocatore è "},
@@ -42,7 +46,8 @@ constexpr LangTextRow kRows[] = {
     {35, "Vinto"},
     {36, "Perso"},
     {37, "Errore"},
-    {39, "Inserisci un numero intero tra 1 e ", " per inizializzare il generatore di numeri casuali:"},
+    {39, "Inserisci un numero intero tra 1 e ",
+     " per inizializzare il generatore di numeri casuali:"},
     {40, "Il valore del seme è fuori dai limiti."},
     {41, "Scommessa ", ""},
     {42, "aumentata di $"},
@@ -69,7 +74,10 @@ constexpr LangTextRow kRows[] = {
     {103, "giocatori selezionati"},
     {104, "Tutti i giocatori selezionati"},
     {105, "Nessun giocatore disponibile"},
-    {110, "Nessun giocatore è disponibile per scommettere.\r\rPer favore, inserisci un giocatore o cambia il requisito per fare una scommessa nella scheda 'Scommesse' della schermata di configurazione."},
+    {110,
+     "Nessun giocatore è disponibile per scommettere.\r\rPer favore, inserisci un giocatore o "
+     "cambia il requisito per fare una scommessa nella scheda 'Scommesse' della schermata di "
+     "configurazione."},
     {111, "Scommessa obbligatoria"},
     {112, "Avvia &Hyper-Drive"},
     {113, "Arresta &Hyper-Drive"},

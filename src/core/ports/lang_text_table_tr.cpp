@@ -12,7 +12,9 @@ constexpr LangTextRow kRows[] = {
     {5, "Yeni Oyuncu Ekle"},
     {6, "Zaten su adda bir oyuncu var: "},
     {7, "Oyuncu adi yalnizca rakamlardan olusamaz, çünkü otomatik bahiste kullanilamaz."},
-    {8, ", otomatik bahiste kullanilan bir sözcük, ifade ya da simge içerdiginden oyuncu adi olarak kullanilamaz."},
+    {8,
+     ", otomatik bahiste kullanilan bir sözcük, ifade ya da simge içerdiginden oyuncu adi olarak "
+     "kullanilamaz."},
     {9, "", "'nun ilk parasi nedir?"},
     {10, "En yüksek oyuncu hazir parasi: "},
     {11, "En düsük oyuncu hazir parasi: "},
@@ -69,7 +71,9 @@ constexpr LangTextRow kRows[] = {
     {103, "oyuncular seçildi"},
     {104, "Tüm oyuncular seçildi"},
     {105, "Uygun oyuncu yok"},
-    {110, "Bahis yapacak oyuncu yok.\r\rLütfen bir oyuncu girin ya da yapilandirma ekraninin 'Bahisler sekmesinde' bahis oynamak için sartlari degistirin."},
+    {110,
+     "Bahis yapacak oyuncu yok.\r\rLütfen bir oyuncu girin ya da yapilandirma ekraninin 'Bahisler "
+     "sekmesinde' bahis oynamak için sartlari degistirin."},
     {111, "Bahis Gerekli"},
     {112, "Basla &Hiper Sürücüyü"},
     {113, "Durmak &Hiper Sürücüyü"},

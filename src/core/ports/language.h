@@ -17,7 +17,7 @@ inline constexpr LanguageId kItalian = 5;
 inline constexpr LanguageId kLanguageCount = 6;
 
 constexpr bool IsLanguageId(LanguageId language) {
-  return language >= 0 && language < kLanguageCount;
+    return language >= 0 && language < kLanguageCount;
 }
 
 }  // namespace kv

@@ -21,11 +21,13 @@ std::uint32_t DefaultButtonOf(std::uint32_t options) {
         std::uint32_t code;
         std::uint32_t button;
     };
+    // clang-format off
     static constexpr Choice kChoices[] = {
         {MsgFlags::DefaultOK, MsgFlags::OK},     {MsgFlags::DefaultYes, MsgFlags::Yes},
         {MsgFlags::DefaultNo, MsgFlags::No},     {MsgFlags::DefaultCancel, MsgFlags::Cancel},
         {MsgFlags::DefaultHelp, MsgFlags::Help},
     };
+    // clang-format on
     const std::uint32_t code = options & MsgFlags::DefaultMask;
     for (const Choice& c : kChoices) {
         if (c.code == code) return (options & c.button) ? c.button : 0;

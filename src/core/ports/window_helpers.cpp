@@ -74,15 +74,15 @@ std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, i
     return lines;
 }
 
-ScreenPoint ButtonSnapPoint(const FormRect& window, int innerWidth, int innerHeight,
-                            int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,
-                            int twipsPerPixelX, int twipsPerPixelY) {
+ScreenPoint ButtonSnapPoint(const FormRect& window, int innerWidth, int innerHeight, int buttonLeft,
+                            int buttonTop, int buttonWidth, int buttonHeight, int twipsPerPixelX,
+                            int twipsPerPixelY) {
     const double tx = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
     const double ty = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
-    const double x = window.left / tx + buttonLeft + buttonWidth / 2.0 +
-                     (window.width / tx - innerWidth) / 2.0;
-    const double y = window.top / ty + buttonTop + (window.height / ty - innerHeight) +
-                     buttonHeight / 2.0;
+    const double x =
+        window.left / tx + buttonLeft + buttonWidth / 2.0 + (window.width / tx - innerWidth) / 2.0;
+    const double y =
+        window.top / ty + buttonTop + (window.height / ty - innerHeight) + buttonHeight / 2.0;
     return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
 }
 

@@ -64,9 +64,9 @@ std::vector<BevelLine> BevelLines(bool raised, int depth, int left, int width, i
 // window's place and outer size in twips, its inner size and the button's place and
 // size in pixels. The frame counts as equally wide left and right, with all of its
 // remaining height above the inside.
-ScreenPoint ButtonSnapPoint(const FormRect& window, int innerWidth, int innerHeight,
-                            int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,
-                            int twipsPerPixelX, int twipsPerPixelY);
+ScreenPoint ButtonSnapPoint(const FormRect& window, int innerWidth, int innerHeight, int buttonLeft,
+                            int buttonTop, int buttonWidth, int buttonHeight, int twipsPerPixelX,
+                            int twipsPerPixelY);
 
 // Perceived brightness 0 to 255: 0.35 red + 0.55 green + 0.10 blue, rounded half to even.
 int ColorBrightness(std::int32_t colour);

@@ -21,7 +21,7 @@ void WindowRegistry::Registration::Release() {
 }
 
 WindowRegistry::Registration WindowRegistry::Register(OpenWindow& window, std::string name,
-                                                     Follows follows) {
+                                                      Follows follows) {
     // Drop the entries of windows closed since the last registration.
     std::erase_if(entries_, [](const std::weak_ptr<Entry>& e) { return e.expired(); });
     auto entry = std::make_shared<Entry>(Entry{&window, std::move(name), follows});
@@ -35,8 +35,7 @@ void WindowRegistry::ForEach(std::string_view name, const std::function<void(Ope
     });
 }
 
-void WindowRegistry::ForEachNamed(
-    const std::function<void(std::string_view, OpenWindow&)>& fn) {
+void WindowRegistry::ForEachNamed(const std::function<void(std::string_view, OpenWindow&)>& fn) {
     Walk([&fn](const Entry& entry) { fn(entry.name, *entry.window); });
 }
 

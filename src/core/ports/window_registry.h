@@ -1,7 +1,7 @@
 // The open windows, found by name, and by what they follow of the game.
 //
-// A window registers itself when it opens, saying what it follows, and keeps the Registration for as long as it
-// is open; dropping or releasing the Registration takes it off the list at once (a
+// A window registers itself when it opens, saying what it follows, and keeps the Registration for
+// as long as it is open; dropping or releasing the Registration takes it off the list at once (a
 // window whose object outlives its closing releases it when it closes). Walks go in the order the
 // windows were opened, and a window closed during a walk (while a callback yields to the event
 // loop) is never called.
@@ -36,7 +36,8 @@ enum class Follows : unsigned { Nothing = 0, Rolls = 1, Reloads = 2, RollsAndRel
 
 // True when `has` holds every part of `asked`.
 constexpr bool FollowsAll(Follows has, Follows asked) {
-    return (static_cast<unsigned>(has) & static_cast<unsigned>(asked)) == static_cast<unsigned>(asked);
+    return (static_cast<unsigned>(has) & static_cast<unsigned>(asked)) ==
+           static_cast<unsigned>(asked);
 }
 
 class WindowRegistry {

@@ -18,8 +18,7 @@
 namespace kv {
 namespace {
 
-constexpr int kStartHyperDrive = 112,
-              kStartAutoRoll = 115, kStopAutoRoll = 116;
+constexpr int kStartHyperDrive = 112, kStartAutoRoll = 115, kStopAutoRoll = 116;
 
 std::string Text(int number) {
     return LangText(static_cast<LanguageId>(gs().Language), number, {});

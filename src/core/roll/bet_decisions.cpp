@@ -27,7 +27,8 @@ bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) 
 
 inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
     // A row never written since the table was last cleared holds nothing.
-    if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet))) return false;
+    if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet)))
+        return false;
     for (int seat = 1; seat <= 8; ++seat)
         if (Holds(seat, bet)) return true;
     return false;
@@ -46,8 +47,10 @@ template <bool record>
 inline __attribute__((always_inline)) void DecideAt(int position, int outcome, int bet) {
     const auto seat = static_cast<std::size_t>(kSettlingOrder[position]);
     if (std::as_const(gs()).BetAmount.At(seat, static_cast<std::size_t>(bet)).IsZero()) return;
-    if constexpr (record) (*recorder)({RulesCall::Kind::Decide, position, bet, outcome});
-    else ResolveBet(position, outcome, bet);
+    if constexpr (record)
+        (*recorder)({RulesCall::Kind::Decide, position, bet, outcome});
+    else
+        ResolveBet(position, outcome, bet);
 }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
@@ -95,7 +98,8 @@ inline __attribute__((always_inline)) void DecideRowFor(int bet, int outcome) {
 // The recorder is asked once a row rather than once a seat: asked for each seat, it
 // costs about 1 % of a roll (bench_roll, events log off).
 __attribute__((noinline)) void DecideRow(int bet, int outcome) {
-    if (recorder != nullptr) [[unlikely]] return DecideRowFor<true>(bet, outcome);
+    if (recorder != nullptr) [[unlikely]]
+        return DecideRowFor<true>(bet, outcome);
     DecideRowFor<false>(bet, outcome);
 }
 
@@ -116,7 +120,8 @@ inline __attribute__((always_inline)) void PairFor(int bet1, int outcome1, int b
 
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
-    if (recorder != nullptr) [[unlikely]] return PairFor<true>(bet1, outcome1, bet2, outcome2);
+    if (recorder != nullptr) [[unlikely]]
+        return PairFor<true>(bet1, outcome1, bet2, outcome2);
     PairFor<false>(bet1, outcome1, bet2, outcome2);
 }
 
@@ -138,7 +143,8 @@ void Range(int first, int last, int outcome) {
     }
     // Only the marked rows, in order: the other rows hold nothing. The marks are read
     // again after each decision, which may write to a later row.
-    for (int bet = NextMarkedRow(first); bet <= last; bet = NextMarkedRow(bet + 1)) Decide(bet, outcome);
+    for (int bet = NextMarkedRow(first); bet <= last; bet = NextMarkedRow(bet + 1))
+        Decide(bet, outcome);
 }
 
 // A range whose bets carry odds `oddsOffset` bets higher: each seat's bet, then its odds.
@@ -150,8 +156,10 @@ void MoveComeBets(int comeNumber, int dontComeNumber) {
     if (recorder == nullptr) [[likely]]
         return MoveComeBetsToNumbers(comeNumber, dontComeNumber);
     for (int seat = 1; seat <= 8; ++seat) {
-        if (Holds(seat, kCome)) (*recorder)({RulesCall::Kind::MoveToNumber, seat, kCome, 0, comeNumber});
-        if (Holds(seat, kDontCome)) (*recorder)({RulesCall::Kind::MoveToNumber, seat, kDontCome, 0, dontComeNumber});
+        if (Holds(seat, kCome))
+            (*recorder)({RulesCall::Kind::MoveToNumber, seat, kCome, 0, comeNumber});
+        if (Holds(seat, kDontCome))
+            (*recorder)({RulesCall::Kind::MoveToNumber, seat, kDontCome, 0, dontComeNumber});
     }
 }
 
@@ -183,7 +191,9 @@ constexpr int Buy(int k) { return kBuyBets.At(k); }
 void LosingBets(bool comeOut, bool doubles) {
     GameState& g = gs();
     switch (g.DiceTotal) {
-        case 2: case 3: case 12:
+        case 2:
+        case 3:
+        case 12:
             if (comeOut) Decide(kPassLine, kLose);
             Decide(kCome, kLose);
             break;
@@ -202,9 +212,12 @@ void LosingBets(bool comeOut, bool doubles) {
             if (!doubles) Decide(kHard6, kLose);
             break;
         case 7:
-            if (!comeOut) Pair(kPassLine, kLose, kPassLineOdds, kLoseWithFlat);
-            else Decide(kDontPass, kLose);
-            RangeWithOdds(kComeBets.first, kComeBets.last(), kComeOddsBets.first - kComeBets.first, kLose, kLoseWithFlat);
+            if (!comeOut)
+                Pair(kPassLine, kLose, kPassLineOdds, kLoseWithFlat);
+            else
+                Decide(kDontPass, kLose);
+            RangeWithOdds(kComeBets.first, kComeBets.last(), kComeOddsBets.first - kComeBets.first,
+                          kLose, kLoseWithFlat);
             Decide(kDontCome, kLose);
             Decide(kBig6, kLose);
             Decide(kBig8, kLose);
@@ -244,7 +257,8 @@ constexpr std::array<int, kHopFaces.size()> kHopsInDecidingOrder = [] {
     std::size_t next = 0;
     for (int total = 2; total <= 12; ++total)
         for (int low = 1; low <= 6; ++low)
-            if (const int hop = HopBetOn(low, total - low); hop != 0 && low <= total - low) order[next++] = hop;
+            if (const int hop = HopBetOn(low, total - low); hop != 0 && low <= total - low)
+                order[next++] = hop;
     return order;
 }();
 static_assert(kHopsInDecidingOrder[0] == kHop13 && kHopsInDecidingOrder[1] == HopBetOn(2, 2));
@@ -255,7 +269,8 @@ void OneRollBets() {
     Decide(kField, kWin);
     if (total < 6 || total > 8) Decide(kMidway, kLose);
     if (!RollFastPathsOn() || AnyRowMarked<kTwo, kUnder7>()) {
-        static constexpr int kSingleNumbers[5][2] = {{kTwo, 2}, {kThree, 3}, {kSeven, 7}, {kEleven, 11}, {kTwelve, 12}};
+        static constexpr int kSingleNumbers[5][2] = {
+            {kTwo, 2}, {kThree, 3}, {kSeven, 7}, {kEleven, 11}, {kTwelve, 12}};
         for (const auto& single : kSingleNumbers)
             if (total != single[1]) Decide(single[0], kLose);
         if (total >= 4 && total <= 11) Decide(kCraps, kLose);
@@ -286,7 +301,13 @@ void OneRollBets() {
     if (total == g.PointBeforeRoll) {
         Pair(kPassLine, kWin, kPassLineOdds, kWinWithFlat);
         const int point = g.PointBeforeRoll;
-        const int bit = point == 4 ? 1 : point == 5 ? 2 : point == 6 ? 4 : point == 8 ? 8 : point == 9 ? 16 : point == 10 ? 32 : 0;
+        const int bit = point == 4    ? 1
+                        : point == 5  ? 2
+                        : point == 6  ? 4
+                        : point == 8  ? 8
+                        : point == 9  ? 16
+                        : point == 10 ? 32
+                                      : 0;
         if ((g.FirePointsMade & bit) == 0 && bit != 0) {
             g.FirePointsMade |= bit;
             g.FirePointCount += 1;
@@ -306,7 +327,8 @@ void WinningBets(bool comeOut, bool doubles) {
             break;
         case 3:
             if (comeOut) Decide(kDontPass, kWin);
-            for (const int bet : {kThree, kCraps, kCAndE, kHorn, kWorld, kDontCome}) Decide(bet, kWin);
+            for (const int bet : {kThree, kCraps, kCAndE, kHorn, kWorld, kDontCome})
+                Decide(bet, kWin);
             break;
         case 4:
             Pair(Come(0), kWin, ComeOdds(0), kWinWithFlat);
@@ -338,7 +360,8 @@ void WinningBets(bool comeOut, bool doubles) {
                 Decide(kPassLine, kWin);
                 g.RideTheLinePasses += 1;
             }
-            RangeWithOdds(kDontComeBets.first, kDontComeBets.last(), kDontComeOddsBets.first - kDontComeBets.first, kWin, kWinWithFlat);
+            RangeWithOdds(kDontComeBets.first, kDontComeBets.last(),
+                          kDontComeOddsBets.first - kDontComeBets.first, kWin, kWinWithFlat);
             Range(kLayBets.first, kLayBets.last(), kWin);
             for (const int bet : {kMidway, kSeven, kWorld}) Decide(bet, kWin);
             ShownHopWins();
@@ -457,8 +480,10 @@ void EndOfHand() {
     if (!(g.DiceTotal == 7 && g.PointBeforeRoll > 0)) return;
     RollSessionStats();
     g.LastShooter = g.OriginalShooter;
-    if (g.Shooter == g.OriginalShooter) PassTheDice(0);
-    else g.OriginalShooter = g.Shooter;
+    if (g.Shooter == g.OriginalShooter)
+        PassTheDice(0);
+    else
+        g.OriginalShooter = g.Shooter;
 }
 
 void PrepareNextRoll() {
@@ -495,12 +520,18 @@ void AdvanceProgressMarks() {
     GameState& g = gs();
     if (g.UseSpecialPropBets == 0) return;
     const int total = g.DiceTotal;
-    if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllSmall)) g.SmallTallRolled &= ~0x7C;
-    else if (total < 7) g.SmallTallRolled |= 1 << total;
-    if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllTall)) g.SmallTallRolled &= ~0x1F00;
-    else if (total > 7) g.SmallTallRolled |= 1 << total;
-    if (total == 7 || !AnyoneHolds(kFourRollsNo7)) g.RollsWithoutSeven = 0;
-    else g.RollsWithoutSeven += 1;
+    if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllSmall))
+        g.SmallTallRolled &= ~0x7C;
+    else if (total < 7)
+        g.SmallTallRolled |= 1 << total;
+    if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllTall))
+        g.SmallTallRolled &= ~0x1F00;
+    else if (total > 7)
+        g.SmallTallRolled |= 1 << total;
+    if (total == 7 || !AnyoneHolds(kFourRollsNo7))
+        g.RollsWithoutSeven = 0;
+    else
+        g.RollsWithoutSeven += 1;
 }
 
 void DecideBets() {

@@ -65,9 +65,11 @@ void BankrollSection() {
         const Money then = g.LastRollBankroll(seat);
         const std::string& name = g.PlayerNames(seat);
         if (now > then)
-            section.Line("      ", name, " increased to $", now, " ($", now - then, " ATM withdrawal)");
+            section.Line("      ", name, " increased to $", now, " ($", now - then,
+                         " ATM withdrawal)");
         else if (now < then)
-            section.Line("      ", name, " decreased to $", now, " ($", then - now, " ATM deposit)");
+            section.Line("      ", name, " decreased to $", now, " ($", then - now,
+                         " ATM deposit)");
     }
 }
 
@@ -117,11 +119,13 @@ bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
     std::memcpy(&s1, state + 4, sizeof s1);
     std::memcpy(&a0, afterRoll, sizeof a0);
     std::memcpy(&a1, afterRoll + 4, sizeof a1);
-    const auto changed = reinterpret_cast<AmountLanes>((s0 ^ a0) | (s1 ^ a1));  // the same bits as two halves
+    const auto changed =
+        reinterpret_cast<AmountLanes>((s0 ^ a0) | (s1 ^ a1));  // the same bits as two halves
     if ((changed[0] | changed[1]) != 0) return false;
     for (std::size_t seat = 1; seat <= 8; ++seat) {
         const std::int64_t amount = now[seat - 1].Raw();
-        if (amount < 0 || (amount > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls)) return false;
+        if (amount < 0 || (amount > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls))
+            return false;
     }
     return true;
 }
@@ -146,7 +150,8 @@ void BetsSection() {
                                    g.BetAmount.MarkWord(1) | g.BetAmountAtRoll.MarkWord(1)};
     candidates[0] &= ~std::uint64_t{1};
     candidates[1] &= (std::uint64_t{1} << (94 - 64)) - 1;
-    if (dontComeNumber != 0) candidates[dontComeNumber / 64] |= std::uint64_t{1} << (dontComeNumber % 64);
+    if (dontComeNumber != 0)
+        candidates[dontComeNumber / 64] |= std::uint64_t{1} << (dontComeNumber % 64);
     for (std::size_t word = 0; word < 2; ++word) {
         for (std::uint64_t bits = candidates[word]; bits != 0; bits &= bits - 1) {
             const int bet = static_cast<int>(64 * word) + std::countr_zero(bits);
@@ -157,7 +162,8 @@ void BetsSection() {
                 } else {
                     std::int64_t held = 0;
                     for (std::size_t seat = 1; seat <= 8; ++seat)
-                        held |= g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
+                        held |=
+                            g.BetAmount.At(seat, row).Raw() | g.BetAmountAtRoll.At(seat, row).Raw();
                     if (held == 0) continue;
                 }
             }
@@ -195,8 +201,7 @@ void BetsSection() {
                 if (now < dontComeThen)
                     section.Line("      ", name, " decreased ", b, " to $", now);
             } else if (bet == comeNumber && comeThen > Money()) {
-                if (now > comeThen)
-                    section.Line("      ", name, " increased ", b, " to $", now);
+                if (now > comeThen) section.Line("      ", name, " increased ", b, " to $", now);
             } else if (then.IsZero() || lost()) {
                 section.Line("      ", name, " bet $", now, " on ", b);
             } else if (now > then) {

@@ -44,8 +44,8 @@ Dice DiceFromSingleUniform(double u) {
 
 // The draws from 1 to 100000 that a cell holding the draws from + 1 to to takes.
 std::int64_t DrawsHeld(std::int64_t from, std::int64_t to) {
-    return std::max<std::int64_t>(0, std::min<std::int64_t>(to, kDrawRange) -
-                                         std::max<std::int64_t>(from, 0));
+    return std::max<std::int64_t>(
+        0, std::min<std::int64_t>(to, kDrawRange) - std::max<std::int64_t>(from, 0));
 }
 
 // The most draws from 1 to 100000 that one pair cell holds: 0 when no draw finds a cell.
@@ -73,8 +73,8 @@ bool MatrixCanGiveDice(const ProbabilityMatrix& matrix) {
     return can;
 }
 
-bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw,
-                        UniformSource& redraw, Dice& dice) {
+bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw, UniformSource& redraw,
+                        Dice& dice) {
     std::int64_t maxRedraws = -1;  // worked out at the first miss
     for (std::int64_t redraws = 0;; ++redraws) {
         std::int64_t sum = 0;
@@ -118,10 +118,14 @@ DiceDraw DrawGeneratorDice(RandomGenerators& generators, const DiceDrawRequest& 
     // One uniform value of the generator that draws (not used by generator 3).
     const auto uniform = [&]() -> double {
         switch (kind) {
-            case 2: return generators.randomMT();
-            case 4: return generators.Ran2(1);
-            case 5: return generators.Ran1(1);
-            default: return generators.genrand_real2();  // 1 and 8
+            case 2:
+                return generators.randomMT();
+            case 4:
+                return generators.Ran2(1);
+            case 5:
+                return generators.Ran1(1);
+            default:
+                return generators.genrand_real2();  // 1 and 8
         }
     };
     Dice& dice = result.dice;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/game_state.h"  // ProbabilityMatrix
 #include "roll/random_generators.h"
 #include "roll/runtime_random.h"
+#include "state/game_state.h"  // ProbabilityMatrix
 
 namespace kv {
 
@@ -36,13 +36,13 @@ bool MatrixCanGiveDice(const ProbabilityMatrix& matrix);
 // Returns false (dice untouched) for a table that MatrixCanGiveDice refuses, or when
 // the redraws miss 40 * 100,000 / h times running, h being the most draws one cell
 // holds: a working source does that with a chance below e^-40, a stuck one at once.
-bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw,
-                        UniformSource& redraw, Dice& dice);
+bool PickDiceFromMatrix(const ProbabilityMatrix& matrix, std::int32_t& draw, UniformSource& redraw,
+                        Dice& dice);
 
 enum class DiceDrawStatus {
-    Drawn,           // the dice are set
-    NoGenerator,     // RngType outside 1 to 8: no dice, nothing drawn
-    TableRefused,    // the loaded-dice table cannot give dice: nothing drawn
+    Drawn,         // the dice are set
+    NoGenerator,   // RngType outside 1 to 8: no dice, nothing drawn
+    TableRefused,  // the loaded-dice table cannot give dice: nothing drawn
 };
 
 struct DiceDrawRequest {

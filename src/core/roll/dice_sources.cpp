@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kMatrixCannotGiveDice =
     "The dice cannot be drawn through the probability matrix: its weights give no pair of dice for "
-    "the draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix or "
+    "the draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix "
+    "or "
     "switch it off.";
 constexpr const char* kMatrixStop = "Stopped because the probability matrix cannot give dice.";
 
@@ -37,8 +38,10 @@ void RollLineParts(int rollNumber, int die1, int die2, std::string_view source, 
     take(" Roll #", rollNumber, ":  ", die1 + die2, " (", die1, '.', die2, ')', source);
 }
 
-void ComposeRollLine(std::string& out, int rollNumber, int die1, int die2, std::string_view source) {
-    RollLineParts(rollNumber, die1, die2, source, [&out](const auto&... parts) { ComposeInto(out, parts...); });
+void ComposeRollLine(std::string& out, int rollNumber, int die1, int die2,
+                     std::string_view source) {
+    RollLineParts(rollNumber, die1, die2, source,
+                  [&out](const auto&... parts) { ComposeInto(out, parts...); });
 }
 
 // Composed straight into the events log.
@@ -64,7 +67,8 @@ DiceSourceResult FromPopupFile() {
     GameState& g = gs();
     const PopupRoll roll = ReadPopupRollFile(g.PopupRollFileName);
     if (roll.diceFound < 2) {
-        DiceRollFileError("Play has stopped so that you can check the pop-up file or continue without it.");
+        DiceRollFileError(
+            "Play has stopped so that you can check the pop-up file or continue without it.");
         StopContinuousRolling(kRollFileValueOut);
         return DiceSourceResult::PassEnded;
     }
@@ -94,7 +98,9 @@ DiceSourceResult FromPlayback() {
     if (!IsDie(die1) || !IsDie(die2)) {
         g.RecorderMode = 0;
         CallHook(hooks().DrawRecorderState);
-        DiceRollFileError("Playback of this Dice Roll File has stopped so that you can check the file or continue without it.");
+        DiceRollFileError(
+            "Playback of this Dice Roll File has stopped so that you can check the file or "
+            "continue without it.");
         if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
         StopContinuousRolling(kRollFileValueOut);
         return DiceSourceResult::PassEnded;
@@ -144,7 +150,8 @@ DiceSourceResult FromGenerator() {
         // No draw finds a pair of dice in the table (its weights reach none of the draws,
         // or the redraws never hit one): told like a bad roll file value, and the pass
         // ends without a roll.
-        RecordError(RunTimeError(ErrorNumber::ApplicationDefined, "The probability matrix cannot give dice"),
+        RecordError(RunTimeError(ErrorNumber::ApplicationDefined,
+                                 "The probability matrix cannot give dice"),
                     "sub Roll Dice");
         if (g.HyperDriveActive == 0)
             ShowMessage(kMatrixCannotGiveDice, "Probability Matrix Error", 130, 513);

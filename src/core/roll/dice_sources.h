@@ -8,10 +8,10 @@
 namespace kv {
 
 enum class DiceSourceResult {
-    Rolled,      // Die1 and Die2 are set
-    PassEnded,   // no roll: a bad or ended roll file, a pop-up file without two dice, or a
-                 // loaded-dice table that cannot give dice
-    RoutineEnds, // no generator
+    Rolled,       // Die1 and Die2 are set
+    PassEnded,    // no roll: a bad or ended roll file, a pop-up file without two dice, or a
+                  // loaded-dice table that cannot give dice
+    RoutineEnds,  // no generator
 };
 
 DiceSourceResult TakeDice();
@@ -20,6 +20,7 @@ DiceSourceResult TakeDice();
 std::string RollLine(int rollNumber, int die1, int die2, const std::string& source);
 
 inline constexpr const char* kEndOfRollFile = "Stopped due to end of Dice Roll File reached.";
-inline constexpr const char* kRollFileValueOut = "Stopped due to Dice Roll File value out of limits.";
+inline constexpr const char* kRollFileValueOut =
+    "Stopped due to Dice Roll File value out of limits.";
 
 }  // namespace kv

@@ -23,7 +23,8 @@ SeedClock ReadSeedClock() {
     using namespace std::chrono;
     const year_month_day date{year{now.year}, month{static_cast<unsigned>(now.month)},
                               day{static_cast<unsigned>(now.day)}};
-    if (date.ok()) clock.weekday = static_cast<std::int32_t>(weekday{sys_days{date}}.c_encoding()) + 1;
+    if (date.ok())
+        clock.weekday = static_cast<std::int32_t>(weekday{sys_days{date}}.c_encoding()) + 1;
     return clock;
 }
 
@@ -39,7 +40,9 @@ bool SeedGameGenerators(std::int32_t mode) {
     state.inputAmount = &g.InputAmount;
     SeedingServices services;
     services.readClock = ReadSeedClock;
-    services.writeEventsLog = [](const std::string& line) { CallHook(hooks().WriteEventsLog, line); };
+    services.writeEventsLog = [](const std::string& line) {
+        CallHook(hooks().WriteEventsLog, line);
+    };
     services.askSeed = [](const SeedPrompt& prompt, std::int32_t preset) -> std::optional<Money> {
         GameState& game = gs();
         game.MsgPresetInput = std::to_string(preset);

@@ -3,10 +3,10 @@
 namespace kv {
 
 namespace {
-constexpr int kShift = 397;                       // the middle word's offset
-constexpr std::uint32_t kMatrixA = 0x9908B0DFu;   // the twist matrix's last row
-constexpr std::uint32_t kUpperBit = 0x80000000u;  // the top bit of a word
-constexpr std::uint32_t kLowerBits = 0x7FFFFFFFu; // the other 31 bits
+constexpr int kShift = 397;                        // the middle word's offset
+constexpr std::uint32_t kMatrixA = 0x9908B0DFu;    // the twist matrix's last row
+constexpr std::uint32_t kUpperBit = 0x80000000u;   // the top bit of a word
+constexpr std::uint32_t kLowerBits = 0x7FFFFFFFu;  // the other 31 bits
 }  // namespace
 
 void Mt19937::Seed(std::uint32_t seed) {

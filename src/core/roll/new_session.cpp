@@ -29,8 +29,10 @@ void LoseAbandonedBets() {
     if (g.ReturnAbandonedBets != 0) return;
     const auto& recorder = RulesCallRecorder();
     const auto lose = [&recorder](int position, int bet) {
-        if (recorder) recorder({RulesCall::Kind::Decide, position, bet, -1});
-        else ResolveBet(position, -1, bet);
+        if (recorder)
+            recorder({RulesCall::Kind::Decide, position, bet, -1});
+        else
+            ResolveBet(position, -1, bet);
     };
     if (g.Point != 0) {
         for (int i = 1; i <= 8; ++i) {
@@ -65,16 +67,19 @@ void CopySessionToLastSession() {
     for (int c = 18; c <= 26; ++c) {
         const int last = c + 9;
         for (int total = 2; total <= 12; ++total)
-            for (int kind = 1; kind <= 3; ++kind) g.PointStats(last, total, kind) = g.PointStats(c, total, kind);
-        for (auto* t : {&g.HandsPlayed, &g.PlayerRolls, &g.MostRollsInHand, &g.MostComeOutRollsInHand,
-                        &g.MostPassesInHand, &g.MostMissesInHand})
+            for (int kind = 1; kind <= 3; ++kind)
+                g.PointStats(last, total, kind) = g.PointStats(c, total, kind);
+        for (auto* t : {&g.HandsPlayed, &g.PlayerRolls, &g.MostRollsInHand,
+                        &g.MostComeOutRollsInHand, &g.MostPassesInHand, &g.MostMissesInHand})
             (*t)(last) = (*t)(c);
         for (auto* t : {&g.BeginningBankroll, &g.Bankroll, &g.HighBankroll, &g.LowBankroll})
             (*t)(last) = (*t)(c);
         for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
             for (int bet = 1; bet <= 93; ++bet)
-                for (int section = 1; section <= 6; ++section) (*t)(last, bet, section) = (*t)(c, bet, section);
-        for (int event = 0; event < kRollEvents; ++event) g.RollEventCounts(last, event) = g.RollEventCounts(c, event);
+                for (int section = 1; section <= 6; ++section)
+                    (*t)(last, bet, section) = (*t)(c, bet, section);
+        for (int event = 0; event < kRollEvents; ++event)
+            g.RollEventCounts(last, event) = g.RollEventCounts(c, event);
         for (int k = 1; k <= 6; ++k) g.ComeBetMovedTotal(last, k) = g.ComeBetMovedTotal(c, k);
     }
 }
@@ -85,8 +90,8 @@ void ZeroCurrentPeriods() {
         for (int c = first; c <= first + 8; ++c) {
             for (int total = 2; total <= 12; ++total)
                 for (int kind = 1; kind <= 3; ++kind) g.PointStats(c, total, kind) = 0;
-            for (auto* t : {&g.HandsPlayed, &g.PlayerRolls, &g.MostRollsInHand, &g.MostComeOutRollsInHand,
-                            &g.MostPassesInHand, &g.MostMissesInHand})
+            for (auto* t : {&g.HandsPlayed, &g.PlayerRolls, &g.MostRollsInHand,
+                            &g.MostComeOutRollsInHand, &g.MostPassesInHand, &g.MostMissesInHand})
                 (*t)(c) = 0;
             for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
                 for (int bet = 1; bet <= 93; ++bet)
@@ -108,7 +113,8 @@ void EraseAllStatistics() {
                     &g.MostPassesInHand, &g.MostMissesInHand})
         t->Fill(0);
     g.ComeBetMovedTotal.Fill(Money());
-    for (auto* t : {&g.BeginningBankroll, &g.Bankroll, &g.HighBankroll, &g.LowBankroll}) t->Fill(Money());
+    for (auto* t : {&g.BeginningBankroll, &g.Bankroll, &g.HighBankroll, &g.LowBankroll})
+        t->Fill(Money());
 }
 
 void ZeroSessionCounters() {
@@ -131,12 +137,14 @@ void ClearBets(bool preserveCheckstacks) {
     GameState& g = gs();
     for (int seat = 1; seat <= 8; ++seat) {
         for (int bet = 0; bet <= 93; ++bet) {
-            g.BetAmount(seat, bet) = g.BetAmountAtRoll(seat, bet) = g.BetAmountAfterRoll(seat, bet) = Money();
+            g.BetAmount(seat, bet) = g.BetAmountAtRoll(seat, bet) =
+                g.BetAmountAfterRoll(seat, bet) = Money();
             g.ContractBetAmount(seat, bet) = Money();
         }
         for (int row = 100; row <= 199; ++row) {
             if (!preserveCheckstacks) {
-                g.BetAmount(seat, row) = g.BetAmountAtRoll(seat, row) = g.BetAmountAfterRoll(seat, row) = Money();
+                g.BetAmount(seat, row) = g.BetAmountAtRoll(seat, row) =
+                    g.BetAmountAfterRoll(seat, row) = Money();
                 g.CheckStackNames(seat, row - 100).clear();
             } else if (g.HyperDriveActive == 0) {
                 CallHook(hooks().DrawBetChips, seat, row);
@@ -202,7 +210,8 @@ void HeaderFirstLines() {
     WriteEventsLog("    Players:");
     for (int seat = 1; seat <= 8; ++seat) {
         if (g.PlayerNames(seat).empty()) continue;
-        const std::string side = seat <= 4 ? std::to_string(5 - seat) + "-left" : std::to_string(seat - 4) + "-right";
+        const std::string side =
+            seat <= 4 ? std::to_string(5 - seat) + "-left" : std::to_string(seat - 4) + "-right";
         WriteEventsLog("      " + g.PlayerNames(seat) + " at stick " + side + " with $" +
                        NumberText(g.BeginningBankroll(seat)));
     }
@@ -219,8 +228,9 @@ void HeaderLastLines() {
         if (g.AutoBetActive(seat) == 0) continue;
         const std::string& name = g.PlayerNames(seat);
         WriteEventsLogUnder("    AutoBets:", g.AutoBetFileName(seat).empty()
-                                                ? "      " + name + " activated untitled script"
-                                                : "      " + name + " activated script (" + g.AutoBetFileName(seat) + ")");
+                                                 ? "      " + name + " activated untitled script"
+                                                 : "      " + name + " activated script (" +
+                                                       g.AutoBetFileName(seat) + ")");
         g.AutoBetActiveLogged(seat) = g.AutoBetActive(seat);
     }
     if (g.Shooter == 0)
@@ -233,8 +243,9 @@ void HeaderLastLines() {
 
 std::string NewSessionLine(int year, int month, int day, int hour, int minute, int second) {
     char text[64];
-    std::snprintf(text, sizeof text, " New session started %d/%d/%04d @ %d:%02d:%02d %s", month, day, year,
-                  hour % 12 == 0 ? 12 : hour % 12, minute, second, hour < 12 ? "AM" : "PM");
+    std::snprintf(text, sizeof text, " New session started %d/%d/%04d @ %d:%02d:%02d %s", month,
+                  day, year, hour % 12 == 0 ? 12 : hour % 12, minute, second,
+                  hour < 12 ? "AM" : "PM");
     return text;
 }
 
@@ -274,7 +285,8 @@ void StartNewSession(int preservePrevSessions, int preserveCheckstacks, int pres
     if (g.RecordEvents != 0) HeaderLastLines();
     g.StoppedByPlayer = 0;
     RefreshStatWindows();
-    if (g.SessionsFormOpen != 0 && sessionsLogCalls().UpdateSessionsLog) sessionsLogCalls().UpdateSessionsLog(true);
+    if (g.SessionsFormOpen != 0 && sessionsLogCalls().UpdateSessionsLog)
+        sessionsLogCalls().UpdateSessionsLog(true);
     if (g.HyperDriveActive == 0) {
         CallHook(hooks().DrawTable);
         if (g.RYONFormOpen != 0) CallHook(rollServices().DrawRYONButtons);

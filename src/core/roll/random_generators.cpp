@@ -19,9 +19,7 @@ constexpr std::int64_t kLcgIncrement = 150889;
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 // Whether state * 1366 + 150889 fits in a signed 32-bit word, as the step must.
-bool LcgStepFits(std::int64_t state) {
-    return state * kLcgMultiplier + kLcgIncrement <= kInt32Max;
-}
+bool LcgStepFits(std::int64_t state) { return state * kLcgMultiplier + kLcgIncrement <= kInt32Max; }
 }  // namespace
 
 std::int32_t LcgRandom(std::int32_t& lcgSeed, std::int32_t range) {
@@ -30,8 +28,7 @@ std::int32_t LcgRandom(std::int32_t& lcgSeed, std::int32_t range) {
     while (!LcgStepFits(state)) state = static_cast<std::int64_t>(std::nearbyint(state / 100.0));
     state = (state * kLcgMultiplier + kLcgIncrement) % kLcgModulus;
     lcgSeed = static_cast<std::int32_t>(state);
-    return static_cast<std::int32_t>(
-               std::floor(static_cast<double>(state) / kLcgModulus * range)) +
+    return static_cast<std::int32_t>(std::floor(static_cast<double>(state) / kLcgModulus * range)) +
            1;
 }
 
@@ -43,8 +40,7 @@ constexpr int kShuffleSlots = 97;
 
 // The shuffle slot Int(97 * x / m) + 1; outside 1 to 97 only for a negative state.
 std::int64_t ShuffleSlot(std::int64_t x, std::int64_t m) {
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(kShuffleSlots * x) / m)) +
-           1;
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(kShuffleSlots * x) / m)) + 1;
 }
 
 bool SlotValid(std::int64_t j) { return j >= 1 && j <= kShuffleSlots; }
@@ -151,16 +147,24 @@ RandomGenerators& ProgramGenerators() {
 
 bool GeneratorNeedsLibrary(std::int32_t rngType, GeneratorLibrary library) {
     switch (library) {
-        case GeneratorLibrary::First: return rngType == 1 || rngType == 6 || rngType == 8;
-        case GeneratorLibrary::Second: return rngType == 2 || rngType == 7;
+        case GeneratorLibrary::First:
+            return rngType == 1 || rngType == 6 || rngType == 8;
+        case GeneratorLibrary::Second:
+            return rngType == 2 || rngType == 7;
     }
     return false;
 }
 
 std::string_view GeneratorListText(std::int32_t rngType) {
     static constexpr std::string_view kTexts[] = {
-        "RNG #1", "RNG #2", "RNG #3", "RNG #4", "RNG #5",
-        "RNG #6 (#1 and #5)", "RNG #7 (#2 and #4)", "RNG #8 (#1 single call)",
+        "RNG #1",
+        "RNG #2",
+        "RNG #3",
+        "RNG #4",
+        "RNG #5",
+        "RNG #6 (#1 and #5)",
+        "RNG #7 (#2 and #4)",
+        "RNG #8 (#1 single call)",
     };
     if (rngType < kFirstRngType || rngType > kLastRngType) return {};
     return kTexts[rngType - 1];
@@ -169,8 +173,7 @@ std::string_view GeneratorListText(std::int32_t rngType) {
 std::int32_t SelectRandomGenerator(const RandomGenerators& generators, std::int32_t kind,
                                    std::int32_t& rngType) {
     for (GeneratorLibrary library : {GeneratorLibrary::First, GeneratorLibrary::Second})
-        if (!generators.LibraryPresent(library) && GeneratorNeedsLibrary(kind, library))
-            return -1;
+        if (!generators.LibraryPresent(library) && GeneratorNeedsLibrary(kind, library)) return -1;
     if (kind < 0 || kind > kLastRngType) return -2;
     rngType = kind;
     return 0;
@@ -239,11 +242,21 @@ bool ApplySeed(RandomGenerators& generators, std::int32_t rngType, std::int32_t 
     const auto mtSeed = static_cast<std::uint32_t>(seed);
     switch (rngType) {
         case 1:
-        case 8: generators.init_genrand(mtSeed); break;
-        case 2: generators.srandMT(mtSeed); break;
-        case 3: LcgRandom(lcgSeed, 6); break;
-        case 4: generators.Ran2(-seed); break;
-        case 5: generators.Ran1(-seed); break;
+        case 8:
+            generators.init_genrand(mtSeed);
+            break;
+        case 2:
+            generators.srandMT(mtSeed);
+            break;
+        case 3:
+            LcgRandom(lcgSeed, 6);
+            break;
+        case 4:
+            generators.Ran2(-seed);
+            break;
+        case 5:
+            generators.Ran1(-seed);
+            break;
         case 6:
             generators.init_genrand(mtSeed);
             generators.Ran1(-seed);
@@ -252,7 +265,8 @@ bool ApplySeed(RandomGenerators& generators, std::int32_t rngType, std::int32_t 
             generators.srandMT(mtSeed);
             generators.Ran2(-seed);
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }

@@ -32,7 +32,8 @@ std::int32_t EffectInt(std::int32_t n) {
     return scaled >= n ? n - 1 : static_cast<std::int32_t>(scaled);
 }
 
-bool Near(std::int32_t x, std::int32_t y, std::int32_t otherX, std::int32_t otherY, std::int32_t size) {
+bool Near(std::int32_t x, std::int32_t y, std::int32_t otherX, std::int32_t otherY,
+          std::int32_t size) {
     return std::abs(x - otherX) < size && std::abs(y - otherY) < size;
 }
 
@@ -89,9 +90,10 @@ void RecordRoll() {
         } catch (const RunTimeError&) {
             // the error recorded above is the one that counts
         }
-        ShowMessage("The roll could not be written to the dice roll file:\r\r" + g.DiceRollFileName + "\r\r" +
-                        e.description() + ". The file holds " + std::to_string(held) +
-                        (held == 1 ? " roll" : " rolls") + ".\r\rRecording has stopped.",
+        ShowMessage("The roll could not be written to the dice roll file:\r\r" +
+                        g.DiceRollFileName + "\r\r" + e.description() + ". The file holds " +
+                        std::to_string(held) + (held == 1 ? " roll" : " rolls") +
+                        ".\r\rRecording has stopped.",
                     "Dice Roll File Error", 210, 0x201);
         return;
     }
@@ -119,7 +121,8 @@ void AnimateDiceThrow() {
         if (g.DiceAction <= 0) {
             int tries = 0;
             do place(f.die1X, f.die1Y);
-            while (boxShown && Near(f.die1X, f.die1Y, boxX, boxY, size) && ++tries < kPlacementTries);
+            while (boxShown && Near(f.die1X, f.die1Y, boxX, boxY, size) &&
+                   ++tries < kPlacementTries);
             tries = 0;
             do place(f.die2X, f.die2Y);
             while ((Near(f.die2X, f.die2Y, f.die1X, f.die1Y, size) ||

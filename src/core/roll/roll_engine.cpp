@@ -1,12 +1,12 @@
 #include "roll/roll_engine.h"
 
 #include "autobet/auto_bet_run.h"
-#include "state/events_log.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/show_message.h"

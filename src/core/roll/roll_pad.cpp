@@ -50,22 +50,29 @@ PadGrid ChoosePadGrid(PadLayout layout, int w, int h, int orientation) {
     PadGrid grid;
     w = std::max(w, 0);
     switch (layout) {
-    case PadLayout::Totals:
-        if (2 * h < w) grid = {kPadAcross, 1, 11, w / 11, true};
-        else if (2 * w >= h) grid = {kPadThreeRows, 3, 5, w / 5, true};
-        else grid = {kPadDown, 11, 1, w, false};
-        break;
-    case PadLayout::Triangle:
-        if (2 * h < w) grid = {kPadAcross, 6, 11, w / 11, true};
-        else grid = {kPadDown, 11, 6, w / 6, true};
-        break;
-    case PadLayout::Box:
-        grid = {orientation, 6, 6, w / 6, true};
-        break;
-    case PadLayout::Faces:
-        if (h < w) grid = {kPadAcross, 2, 6, w / 6, true};
-        else grid = {kPadDown, 6, 2, w / 2, true};
-        break;
+        case PadLayout::Totals:
+            if (2 * h < w)
+                grid = {kPadAcross, 1, 11, w / 11, true};
+            else if (2 * w >= h)
+                grid = {kPadThreeRows, 3, 5, w / 5, true};
+            else
+                grid = {kPadDown, 11, 1, w, false};
+            break;
+        case PadLayout::Triangle:
+            if (2 * h < w)
+                grid = {kPadAcross, 6, 11, w / 11, true};
+            else
+                grid = {kPadDown, 11, 6, w / 6, true};
+            break;
+        case PadLayout::Box:
+            grid = {orientation, 6, 6, w / 6, true};
+            break;
+        case PadLayout::Faces:
+            if (h < w)
+                grid = {kPadAcross, 2, 6, w / 6, true};
+            else
+                grid = {kPadDown, 6, 2, w / 2, true};
+            break;
     }
     return grid;
 }
@@ -91,29 +98,29 @@ PadHit PadCellAt(PadLayout layout, int orientation, int column, int row) {
         return hit;
     };
     switch (layout) {
-    case PadLayout::Totals:
-        if (orientation == kPadAcross) return column > 11 || row > 1 ? hit : total(column + 1);
-        if (orientation == kPadDown) return row > 11 || column > 1 ? hit : total(row + 1);
-        if (column > 5 || row > 3) return hit;
-        return total(row == 1 ? column + 1 : row == 2 ? 7 : column + 7);
-    case PadLayout::Triangle: {
-        const int k = orientation == kPadDown ? row : column;
-        const int m = orientation == kPadDown ? column : row;
-        if (k > 11 || m > 6) return hit;
-        return k <= 6 ? pair(k - m + 1, m) : pair(7 - m, m + k - 6);
-    }
-    case PadLayout::Box:
-        if (column > 6 || row > 6) return hit;
-        return pair(row, column);
-    case PadLayout::Faces: {
-        const int die = orientation == kPadDown ? column : row;
-        const int face = orientation == kPadDown ? row : column;
-        if (die > 2 || face > 6) return hit;
-        hit.kind = PadHit::Kind::Face;
-        hit.die = die;
-        hit.face = face;
-        return hit;
-    }
+        case PadLayout::Totals:
+            if (orientation == kPadAcross) return column > 11 || row > 1 ? hit : total(column + 1);
+            if (orientation == kPadDown) return row > 11 || column > 1 ? hit : total(row + 1);
+            if (column > 5 || row > 3) return hit;
+            return total(row == 1 ? column + 1 : row == 2 ? 7 : column + 7);
+        case PadLayout::Triangle: {
+            const int k = orientation == kPadDown ? row : column;
+            const int m = orientation == kPadDown ? column : row;
+            if (k > 11 || m > 6) return hit;
+            return k <= 6 ? pair(k - m + 1, m) : pair(7 - m, m + k - 6);
+        }
+        case PadLayout::Box:
+            if (column > 6 || row > 6) return hit;
+            return pair(row, column);
+        case PadLayout::Faces: {
+            const int die = orientation == kPadDown ? column : row;
+            const int face = orientation == kPadDown ? row : column;
+            if (die > 2 || face > 6) return hit;
+            hit.kind = PadHit::Kind::Face;
+            hit.die = die;
+            hit.face = face;
+            return hit;
+        }
     }
     return hit;
 }
@@ -129,67 +136,77 @@ std::pair<int, int> SplitTotal(int total, double u) {
 
 std::vector<PadButton> PadButtons(PadLayout layout, int orientation, const PadMarks& marks) {
     std::vector<PadButton> buttons;
-    const auto pairLabel = [](int d1, int d2) { return std::to_string(d1) + "." + std::to_string(d2); };
+    const auto pairLabel = [](int d1, int d2) {
+        return std::to_string(d1) + "." + std::to_string(d2);
+    };
     switch (layout) {
-    case PadLayout::Totals:
-        for (int t = 2; t <= 12; ++t) {
-            PadButton b;
-            b.label = std::to_string(t);
-            b.colorIndex = TotalColor(t);
-            b.marked = t == marks.die1 + marks.die2;
-            if (orientation == kPadAcross) b.column = t - 1, b.row = 1;
-            else if (orientation == kPadDown) b.column = 1, b.row = t - 1;
-            else if (t <= 6) b.column = t - 1, b.row = 1;
-            else if (t == 7) b.column = 1, b.row = 2, b.span = 5;
-            else b.column = t - 7, b.row = 3;
-            buttons.push_back(b);
-        }
-        break;
-    case PadLayout::Triangle:
-    case PadLayout::Box:
-        for (int d1 = 1; d1 <= 6; ++d1) {
-            for (int d2 = 1; d2 <= 6; ++d2) {
+        case PadLayout::Totals:
+            for (int t = 2; t <= 12; ++t) {
                 PadButton b;
-                b.label = pairLabel(d1, d2);
-                b.colorIndex = TotalColor(d1 + d2);
-                b.marked = d1 == marks.die1 && d2 == marks.die2;
-                if (layout == PadLayout::Box) {
-                    b.column = d2;
-                    b.row = d1;
-                } else {
-                    std::tie(b.column, b.row) = TriangleCell(d1, d2, orientation);
-                    b.endsLine = d1 == 1 || d2 == 6;
+                b.label = std::to_string(t);
+                b.colorIndex = TotalColor(t);
+                b.marked = t == marks.die1 + marks.die2;
+                if (orientation == kPadAcross)
+                    b.column = t - 1, b.row = 1;
+                else if (orientation == kPadDown)
+                    b.column = 1, b.row = t - 1;
+                else if (t <= 6)
+                    b.column = t - 1, b.row = 1;
+                else if (t == 7)
+                    b.column = 1, b.row = 2, b.span = 5;
+                else
+                    b.column = t - 7, b.row = 3;
+                buttons.push_back(b);
+            }
+            break;
+        case PadLayout::Triangle:
+        case PadLayout::Box:
+            for (int d1 = 1; d1 <= 6; ++d1) {
+                for (int d2 = 1; d2 <= 6; ++d2) {
+                    PadButton b;
+                    b.label = pairLabel(d1, d2);
+                    b.colorIndex = TotalColor(d1 + d2);
+                    b.marked = d1 == marks.die1 && d2 == marks.die2;
+                    if (layout == PadLayout::Box) {
+                        b.column = d2;
+                        b.row = d1;
+                    } else {
+                        std::tie(b.column, b.row) = TriangleCell(d1, d2, orientation);
+                        b.endsLine = d1 == 1 || d2 == 6;
+                    }
+                    buttons.push_back(b);
                 }
-                buttons.push_back(b);
             }
-        }
-        break;
-    case PadLayout::Faces: {
-        const bool picking = marks.picked1 + marks.picked2 != 0;
-        for (int die = 1; die <= 2; ++die) {
-            const int markedFace = picking ? (die == 1 ? marks.picked1 : marks.picked2)
-                                           : (die == 1 ? marks.die1 : marks.die2);
-            for (int face = 1; face <= 6; ++face) {
-                PadButton b;
-                b.label = std::to_string(face);
-                b.colorIndex = face - 1;
-                b.marked = face == markedFace;
-                b.column = orientation == kPadDown ? die : face;
-                b.row = orientation == kPadDown ? face : die;
-                buttons.push_back(b);
+            break;
+        case PadLayout::Faces: {
+            const bool picking = marks.picked1 + marks.picked2 != 0;
+            for (int die = 1; die <= 2; ++die) {
+                const int markedFace = picking ? (die == 1 ? marks.picked1 : marks.picked2)
+                                               : (die == 1 ? marks.die1 : marks.die2);
+                for (int face = 1; face <= 6; ++face) {
+                    PadButton b;
+                    b.label = std::to_string(face);
+                    b.colorIndex = face - 1;
+                    b.marked = face == markedFace;
+                    b.column = orientation == kPadDown ? die : face;
+                    b.row = orientation == kPadDown ? face : die;
+                    buttons.push_back(b);
+                }
             }
+            break;
         }
-        break;
-    }
     }
     return buttons;
 }
 
 const char* PadLabelSample(PadLayout layout) {
     switch (layout) {
-    case PadLayout::Totals: return "12";
-    case PadLayout::Faces: return "6";
-    default: return "6.6";
+        case PadLayout::Totals:
+            return "12";
+        case PadLayout::Faces:
+            return "6";
+        default:
+            return "6.6";
     }
 }
 
@@ -218,29 +235,30 @@ bool ClickRollPad(const PadGeometry& pad, int x, int y, RollPadPicks& picks,
     const PadHit hit = PadCellAt(pad.layout, pad.orientation, column, row);
     int die1 = 0, die2 = 0;
     switch (hit.kind) {
-    case PadHit::Kind::None: return false;
-    case PadHit::Kind::Total:
-        if (hit.total == 2 || hit.total == 12) {
-            die1 = die2 = hit.total / 2;
-        } else {
-            const double u = ProgramGenerators().Streams().Stream(RandomStream::Effects).Next();
-            std::tie(die1, die2) = SplitTotal(hit.total, u);
-        }
-        break;
-    case PadHit::Kind::Pair:
-        die1 = hit.die1;
-        die2 = hit.die2;
-        break;
-    case PadHit::Kind::Face:
-        (hit.die == 1 ? picks.die1 : picks.die2) = hit.face;
-        if (picks.die1 < 1 || picks.die2 < 1) {
-            if (redraw) redraw();
+        case PadHit::Kind::None:
             return false;
-        }
-        die1 = picks.die1;
-        die2 = picks.die2;
-        picks = {};
-        break;
+        case PadHit::Kind::Total:
+            if (hit.total == 2 || hit.total == 12) {
+                die1 = die2 = hit.total / 2;
+            } else {
+                const double u = ProgramGenerators().Streams().Stream(RandomStream::Effects).Next();
+                std::tie(die1, die2) = SplitTotal(hit.total, u);
+            }
+            break;
+        case PadHit::Kind::Pair:
+            die1 = hit.die1;
+            die2 = hit.die2;
+            break;
+        case PadHit::Kind::Face:
+            (hit.die == 1 ? picks.die1 : picks.die2) = hit.face;
+            if (picks.die1 < 1 || picks.die2 < 1) {
+                if (redraw) redraw();
+                return false;
+            }
+            die1 = picks.die1;
+            die2 = picks.die2;
+            picks = {};
+            break;
     }
     g.RYONDie1 = die1;
     g.RYONDie2 = die2;
@@ -270,50 +288,80 @@ WindowRegistry::Registration RegisterRollPad(OpenWindow& pad) {
 
 std::optional<RollPadCaptions> RollPadCaptionsFor(int language) {
     switch (language) {
-    case 0:
-        return RollPadCaptions{"Dice Rolls", "&Hide",
-                               {"&11 basic numbers", "&36 combos (triangle)", "3&6 combos (box)",
-                                "&Individual dice faces"},
-                               "Roll &counter", "&Auto-roll / hyper-drive button", "&Random button",
-                               "Auto-roll &time delay ...", "Auto-&stop ...", "&Button color ...",
-                               "&Random Roll"};
-    case 1:
-        return RollPadCaptions{"Rollos de Dados", "&Ocultar",
-                               {"&11 números básicos", "&36 combinaciones (triángulo)",
-                                "3&6 combinaciones (caja)", "Caras de dados &individuales"},
-                               "Contador de &rollos", "Botón de rollo &automático / hiperimpulsor",
-                               "&Botón aleatorio", "Retardo de &tiempo automático del rollo",
-                               "&Parada automática ...", "&Color del boton ...", "&Rollo Aleatorio"};
-    case 2:
-        return RollPadCaptions{"Würfel Rollen", "&Ausblenden",
-                               {"&11 grundnummern", "&36 kombinationen (dreieck)", "3&6 kombinationen (box)",
-                                "&Individuelle würfel gesichter"},
-                               "&Rollenzähler", "&Automatische rolle / hyperantrieb taste", "&Zufällige taste",
-                               "A&utomatische rollzeitverzögerung ...", "Automatischer &stopp ...",
-                               "Taste &farben ...", "&Zufällige Rolle"};
-    case 3:
-        return RollPadCaptions{"Rouleaux de dés", "&Cacher",
-                               {"&11 nombres de base", "&36 combinaisons (triangle)", "3&6 combinaisons (box)",
-                                "&Faces de dés individuelles"},
-                               "&Compteur de roulis", "&Bouton rouleau automatique / hyper-drive",
-                               "Bouton &aléatoire", "&Retard de temps de rouleau automatique ...",
-                               "Arrêt a&utomatique ...", "C&ouleur du boutons ...", "Rouleau &Aléatoire"};
-    case 4:
-        return RollPadCaptions{"Zar Rulolari", "&Gizle",
-                               {"&11 temel sayi", "&36 kombinasyon (üçgen)", "3&6 kombinasyon (kutu)",
-                                "&Bireysel zar yüzler"},
-                               "&Rulo sayaci", "&Otomatik rulo / hipersürücüyü dügmesi", "R&astgele dügme",
-                               "Otomatik rulo gecikme &süresi ...", "Otomatik &dur ...", "&Dügme rengi ...",
-                               "&Rastgele Rulo"};
-    case 5:
-        return RollPadCaptions{"Rotoli di Dadi", "&Nascondere",
-                               {"&11 numeri di base", "&36 combinazioni (triangolo)",
-                                "3&6 combinazioni (scatola)", "&Volti di dadi individuali"},
-                               "&Contatore rotolo", "&Pulsante rotolo automatico / hyper-drive",
-                               "&Pulsante casuale", "Ritardo automatico del rotolo ...", "&Arresto automatico ...",
-                               "&Colore pulsante ...", "&Rotolo casuale"};
-    default:
-        return std::nullopt;
+        case 0:
+            return RollPadCaptions{"Dice Rolls",
+                                   "&Hide",
+                                   {"&11 basic numbers", "&36 combos (triangle)",
+                                    "3&6 combos (box)", "&Individual dice faces"},
+                                   "Roll &counter",
+                                   "&Auto-roll / hyper-drive button",
+                                   "&Random button",
+                                   "Auto-roll &time delay ...",
+                                   "Auto-&stop ...",
+                                   "&Button color ...",
+                                   "&Random Roll"};
+        case 1:
+            return RollPadCaptions{"Rollos de Dados",
+                                   "&Ocultar",
+                                   {"&11 números básicos", "&36 combinaciones (triángulo)",
+                                    "3&6 combinaciones (caja)", "Caras de dados &individuales"},
+                                   "Contador de &rollos",
+                                   "Botón de rollo &automático / hiperimpulsor",
+                                   "&Botón aleatorio",
+                                   "Retardo de &tiempo automático del rollo",
+                                   "&Parada automática ...",
+                                   "&Color del boton ...",
+                                   "&Rollo Aleatorio"};
+        case 2:
+            return RollPadCaptions{"Würfel Rollen",
+                                   "&Ausblenden",
+                                   {"&11 grundnummern", "&36 kombinationen (dreieck)",
+                                    "3&6 kombinationen (box)", "&Individuelle würfel gesichter"},
+                                   "&Rollenzähler",
+                                   "&Automatische rolle / hyperantrieb taste",
+                                   "&Zufällige taste",
+                                   "A&utomatische rollzeitverzögerung ...",
+                                   "Automatischer &stopp ...",
+                                   "Taste &farben ...",
+                                   "&Zufällige Rolle"};
+        case 3:
+            return RollPadCaptions{"Rouleaux de dés",
+                                   "&Cacher",
+                                   {"&11 nombres de base", "&36 combinaisons (triangle)",
+                                    "3&6 combinaisons (box)", "&Faces de dés individuelles"},
+                                   "&Compteur de roulis",
+                                   "&Bouton rouleau automatique / hyper-drive",
+                                   "Bouton &aléatoire",
+                                   "&Retard de temps de rouleau automatique ...",
+                                   "Arrêt a&utomatique ...",
+                                   "C&ouleur du boutons ...",
+                                   "Rouleau &Aléatoire"};
+        case 4:
+            return RollPadCaptions{"Zar Rulolari",
+                                   "&Gizle",
+                                   {"&11 temel sayi", "&36 kombinasyon (üçgen)",
+                                    "3&6 kombinasyon (kutu)", "&Bireysel zar yüzler"},
+                                   "&Rulo sayaci",
+                                   "&Otomatik rulo / hipersürücüyü dügmesi",
+                                   "R&astgele dügme",
+                                   "Otomatik rulo gecikme &süresi ...",
+                                   "Otomatik &dur ...",
+                                   "&Dügme rengi ...",
+                                   "&Rastgele Rulo"};
+        case 5:
+            return RollPadCaptions{"Rotoli di Dadi",
+                                   "&Nascondere",
+                                   {"&11 numeri di base", "&36 combinazioni (triangolo)",
+                                    "3&6 combinazioni (scatola)", "&Volti di dadi individuali"},
+                                   "&Contatore rotolo",
+                                   "&Pulsante rotolo automatico / hyper-drive",
+                                   "&Pulsante casuale",
+                                   "Ritardo automatico del rotolo ...",
+                                   "&Arresto automatico ...",
+                                   "&Colore pulsante ...",
+                                   "&Rotolo casuale"};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -43,7 +43,7 @@ int PadButtonHeight(int areaHeight, int rows);
 // What a cell (column, row, from 1) stands for.
 struct PadHit {
     enum class Kind { None, Total, Pair, Face } kind = Kind::None;
-    int total = 0;        // Total
+    int total = 0;           // Total
     int die1 = 0, die2 = 0;  // Pair
     int die = 0, face = 0;   // Face: die 1 or 2, face 1 to 6
 };
@@ -64,8 +64,8 @@ struct PadButton {
     bool endsLine = false;
 };
 struct PadMarks {
-    int die1 = 0, die2 = 0;          // the last roll
-    int picked1 = 0, picked2 = 0;    // faces picked in the dice-faces layout
+    int die1 = 0, die2 = 0;        // the last roll
+    int picked1 = 0, picked2 = 0;  // faces picked in the dice-faces layout
 };
 // The buttons of a layout in drawing order.
 std::vector<PadButton> PadButtons(PadLayout layout, int orientation, const PadMarks& marks);
@@ -112,6 +112,5 @@ void ClickStartButton();
 void NoteRollPadActivity();
 // Puts the pad on the list of open windows under its name.
 [[nodiscard]] WindowRegistry::Registration RegisterRollPad(OpenWindow& pad);
-
 
 }  // namespace kv

@@ -73,7 +73,9 @@ const char kRequirementNote[] =
 bool Refused() {
     GameState& g = gs();
     // Named only in a refusal's message.
-    const auto name = [&g] { return g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : std::string(); };
+    const auto name = [&g] {
+        return g.Shooter >= 0 && g.Shooter <= 8 ? g.PlayerNames(g.Shooter) : std::string();
+    };
     if (g.BetNeededToShoot > 0) {
         if (g.PlayerCount == 0) {
             const auto language = static_cast<LanguageId>(g.Language);
@@ -83,17 +85,20 @@ bool Refused() {
         const int shooter = g.Shooter >= 0 && g.Shooter <= 8 ? g.Shooter : 0;
         if (g.BetNeededToShoot == 1 && g.BetAmount(shooter, kPassLine).IsZero() &&
             g.BetAmount(shooter, kDontPass).IsZero()) {
-            const char* ending = g.PlayerCount == 1 ? " must make a Pass Line bet or a Don't Pass bet."
-                                 : g.Point == 0 ? " must make a Pass Line bet, a Don't Pass bet, or pass the dice."
-                                                : " must make a Pass Line bet or pass the dice.";
+            const char* ending =
+                g.PlayerCount == 1 ? " must make a Pass Line bet or a Don't Pass bet."
+                : g.Point == 0 ? " must make a Pass Line bet, a Don't Pass bet, or pass the dice."
+                               : " must make a Pass Line bet or pass the dice.";
             Refuse(kNoLineBetStop,
-                   std::string("A line bet is required to shoot.\r\r") + name() + ending + "\r\r" + kRequirementNote,
+                   std::string("A line bet is required to shoot.\r\r") + name() + ending + "\r\r" +
+                       kRequirementNote,
                    "Line Bet Required");
             return true;
         }
         if (g.BetNeededToShoot == 2) {
             bool any = false;
-            for (int bet = 1; bet <= 93 && !any; ++bet) any = std::as_const(g).BetAmount(shooter, bet) > Money();
+            for (int bet = 1; bet <= 93 && !any; ++bet)
+                any = std::as_const(g).BetAmount(shooter, bet) > Money();
             if (!any) {
                 Refuse(kNoBetStop,
                        "A bet is required to shoot.\r\r" + name() +
@@ -105,8 +110,10 @@ bool Refused() {
     }
     if (g.RollEventCounts(18, 0) >= kMaxSessionRolls) {
         const std::string number = FormatNumberWithCommas(Money::FromWhole(kMaxSessionRolls));
-        Refuse("Stopped due to reaching the maximum limit of " + number + " rolls.\r\r" + ResetSentence(),
-               "Sorry ... the maximum limit of " + number + " rolls has been reached.\r\r" + ResetSentence(),
+        Refuse("Stopped due to reaching the maximum limit of " + number + " rolls.\r\r" +
+                   ResetSentence(),
+               "Sorry ... the maximum limit of " + number + " rolls has been reached.\r\r" +
+                   ResetSentence(),
                "Reached Maximum Roll Limit");
         return true;
     }
@@ -148,10 +155,12 @@ constexpr unsigned kPruneEvery = 16;
 // Copies seats 1 to 8 of bets first to last from one seat-by-bet table to another that
 // marks its rows like it: only rows that hold bets in either table are copied.
 template <typename T, std::size_t N1, std::size_t M1>
-void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, MarkedGrid<T, kSeats, M1>& from, int first, int last) {
+void CopySeatRows(MarkedGrid<T, kSeats, N1>& to, MarkedGrid<T, kSeats, M1>& from, int first,
+                  int last) {
     if (first < 1 || last < first) Raise(ErrorNumber::SubscriptOutOfRange);
     if (pruneMarks) {
-        to.CopySeatsUnmarkingEmpty(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last));
+        to.CopySeatsUnmarkingEmpty(from, static_cast<std::size_t>(first),
+                                   static_cast<std::size_t>(last));
         return;
     }
     to.CopyRows(from, static_cast<std::size_t>(first), static_cast<std::size_t>(last), 1, 8);
@@ -198,23 +207,26 @@ void BankrollAndShooterLines() {
             const Money start = g.RollStartBankroll(seat);
             const std::string& name = g.PlayerNames(seat);
             if (now > start)
-                WriteEventsLogPartsUnder("    Bankroll:", "      ", name, " increased to $", now, " ($",
-                                         now - start, " gain)");
+                WriteEventsLogPartsUnder("    Bankroll:", "      ", name, " increased to $", now,
+                                         " ($", now - start, " gain)");
             else if (now < start)
-                WriteEventsLogPartsUnder("    Bankroll:", "      ", name, " decreased to $", now, " ($",
-                                         start - now, " loss)");
+                WriteEventsLogPartsUnder("    Bankroll:", "      ", name, " decreased to $", now,
+                                         " ($", start - now, " loss)");
         }
     }
     if (g.RecordShooterChanges != 0 && g.DiceTotal == 7 && g.PointBeforeRoll > 0) {
         const auto name = [&g](int seat) -> std::string_view {
-            return seat >= 0 && seat <= 8 ? std::string_view(g.PlayerNames(seat)) : std::string_view();
+            return seat >= 0 && seat <= 8 ? std::string_view(g.PlayerNames(seat))
+                                          : std::string_view();
         };
         if (g.Shooter != g.LastShooter)
-            WriteEventsLog(ComposeInto(line, "----New shooter (", name(g.Shooter), ") coming out----------"));
+            WriteEventsLog(
+                ComposeInto(line, "----New shooter (", name(g.Shooter), ") coming out----------"));
         else if (g.Shooter == 0)
             WriteEventsLog("----New hand, come-out roll----------");
         else
-            WriteEventsLog(ComposeInto(line, "----Same shooter (", name(g.Shooter), ") coming out----------"));
+            WriteEventsLog(
+                ComposeInto(line, "----Same shooter (", name(g.Shooter), ") coming out----------"));
     }
 }
 
@@ -224,8 +236,8 @@ void AppendBankrollHistory() {
     if (g.BRHistoryPos >= kHistorySlots || g.BRHistoryPos < 1) g.BRHistoryPos = 1;
     // Seats 1 to 8 of a slot lie side by side.
     static_assert(decltype(g.BRHistory)::dim0() == kSeats);
-    std::memcpy(&g.BRHistory.At(1, static_cast<std::size_t>(g.BRHistoryPos)), g.Bankroll.v.data() + 1,
-                8 * sizeof(Money));
+    std::memcpy(&g.BRHistory.At(1, static_cast<std::size_t>(g.BRHistoryPos)),
+                g.Bankroll.v.data() + 1, 8 * sizeof(Money));
 }
 
 void EndOfRollCopies() {
@@ -261,7 +273,9 @@ PassEnd RollPass() {
     // The end of the roll.
     Step([] { BankrollAndShooterLines(); });
     Step([] { AppendBankrollHistory(); });
-    Step([&g] { g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, RollFastPathsOn()); });
+    Step([&g] {
+        g.BetWorkingAfterRoll.CopyRows(g.BetWorkingState, 1, 93, 1, 8, RollFastPathsOn());
+    });
     if (auto& hook = AfterDecisionsHook()) Step([&hook] { hook(); });
     if (g.AutoBetActive(0) != 0) Step([] { CallHook(rollServices().RunAutoBets); });
     Step([] { EndOfRollCopies(); });
@@ -318,7 +332,8 @@ void Exit(bool throughX1) {
     GameState& g = gs();
     if (throughX1) {
         if (g.MainWindow.WindowState != 1) {
-            if (g.StopReason == kEndOfRollFile) Step([] { CallHook(rollServices().StopRollFileActivity); });
+            if (g.StopReason == kEndOfRollFile)
+                Step([] { CallHook(rollServices().StopRollFileActivity); });
             g.StopReason.clear();
         }
         if (g.Point == 0) Step([] { PlayStickCallComingOut(); });

@@ -10,8 +10,8 @@ namespace kv {
 namespace {
 constexpr std::int32_t kSeedPromptText = 39;
 constexpr std::int32_t kSeedOutOfLimitsText = 40;
-constexpr std::int32_t kAskOptions = 105;         // OK, Cancel, one numeric input box
-constexpr std::int32_t kAskAgainOptions = 617;    // the same with the stop icon
+constexpr std::int32_t kAskOptions = 105;       // OK, Cancel, one numeric input box
+constexpr std::int32_t kAskAgainOptions = 617;  // the same with the stop icon
 
 bool AmountWithinLimit(std::int32_t rngType, Money amount) {
     return amount >= Money::FromWhole(1) && amount <= Money::FromWhole(SeedLimit(rngType));
@@ -45,9 +45,8 @@ bool SeedRandomGenerators(RandomGenerators& generators, std::int32_t mode,
     Money& input = *state.inputAmount;
     if (mode != -1 && state.useUserSeed) {
         for (bool again = false;; again = true) {
-            const std::optional<Money> typed =
-                services.askSeed(MakeSeedPrompt(state.language, state.rngType, again),
-                                 *state.lastSeed);
+            const std::optional<Money> typed = services.askSeed(
+                MakeSeedPrompt(state.language, state.rngType, again), *state.lastSeed);
             if (!typed) return false;
             input = *typed;
             if (AmountWithinLimit(state.rngType, input)) break;

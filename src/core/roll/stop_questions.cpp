@@ -22,7 +22,9 @@ constexpr int kStartHyperDriveText = 112, kStopHyperDriveText = 113, kHyperDrive
 constexpr int kQuestionOptions = 0x2406;  // Yes, No, question icon, No the default
 constexpr int kCancel = 2, kYes = 6;
 
-std::string Text(int number) { return LangText(static_cast<LanguageId>(gs().Language), number, {}); }
+std::string Text(int number) {
+    return LangText(static_cast<LanguageId>(gs().Language), number, {});
+}
 
 // One stop question: the platform's plain box while the game's own box is on the screen,
 // else the game's box. Yes stops continuous rolling.
@@ -110,8 +112,10 @@ void SetAutoStopRolls() {
     GameState& g = gs();
     g.MsgPresetInput = NumberText(g.AutoStopRolls);  // the box opens on the value it changes
     g.MsgText =
-        "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
-        "(This is in addition to any auto-stops commanded through auto-betting.  Enter 0 for no automatic "
+        "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop? "
+        " \r\r"
+        "(This is in addition to any auto-stops commanded through auto-betting.  Enter 0 for no "
+        "automatic "
         "stopping.)\r";
     g.MsgTitle = "Set Auto-Roll / Hyper-Drive Auto-Stop";
     g.MsgHelpId = 540;
@@ -134,7 +138,9 @@ void SetAutoRollDelay() {
     ShowMessage(1);
     if (g.MsgResult == kCancel) return;
     const Money most = Money::FromWhole(300);
-    g.AutoRollDelay = g.InputAmount > most ? most : g.InputAmount < Money() ? Money() : g.InputAmount;
+    g.AutoRollDelay = g.InputAmount > most      ? most
+                      : g.InputAmount < Money() ? Money()
+                                                : g.InputAmount;
 }
 
 std::string StartButtonCaption() {
@@ -147,9 +153,13 @@ std::string StartButtonCaption() {
 void SetStartButtonCaptions(const std::string& caption) {
     const GameState& g = gs();
     if (g.RYONFormOpen != 0)
-        ForEachControls(kRollPadWindowName, [&caption](ContinuousRollControls& w) { w.SetStartButtonCaption(caption); });
+        ForEachControls(kRollPadWindowName, [&caption](ContinuousRollControls& w) {
+            w.SetStartButtonCaption(caption);
+        });
     if (g.BankrollFormCount != 0)
-        ForEachControls(kBankrollWindowName, [&caption](ContinuousRollControls& w) { w.SetStartButtonCaption(caption); });
+        ForEachControls(kBankrollWindowName, [&caption](ContinuousRollControls& w) {
+            w.SetStartButtonCaption(caption);
+        });
     CallHook(rollServices().SetStartButtonCaptions, caption);
 }
 
@@ -170,7 +180,8 @@ void ChangeRollThrottle(int value, ThrottleSource source) {
     if (g.BankrollFormCount != 0 && (source == ThrottleSource::RollPad || padOpen))
         ForEachControls(kBankrollWindowName, follow);
     if (throttle == 12) {
-        SetStartButtonCaptions(Text(g.AutoRollActive != 0 ? kStopAutoRollText : kStartAutoRollText));
+        SetStartButtonCaptions(
+            Text(g.AutoRollActive != 0 ? kStopAutoRollText : kStartAutoRollText));
         g.HyperDriveActive = 0;
         CallHook(hooks().ShowTable);
         CallHook(rollServices().EnableTableTimers, true);

@@ -152,8 +152,9 @@ public:
                 error = ENOSPC;
                 break;
             }
-            const ssize_t put = ::pwrite(file_.get(), pending_.data() + done, want,
-                                         static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
+            const ssize_t put =
+                ::pwrite(file_.get(), pending_.data() + done, want,
+                         static_cast<off_t>(pendingAt_ + static_cast<std::int64_t>(done)));
             if (put < 0) {
                 if (errno == EINTR) continue;
                 error = errno;
@@ -179,15 +180,17 @@ public:
     bool IsOpen(const std::string& path) const { return file_ && path_ == path; }
 
 private:
-    std::int64_t PendingEnd() const { return pendingAt_ + static_cast<std::int64_t>(pending_.size()); }
+    std::int64_t PendingEnd() const {
+        return pendingAt_ + static_cast<std::int64_t>(pending_.size());
+    }
 
     FileHandle file_;
     std::string path_;
     bool writable_ = false;
-    std::int64_t onDisk_ = 0;                // bytes the file holds on disk
-    std::vector<std::uint8_t> pending_;      // rolls written, not yet on disk
-    std::int64_t pendingAt_ = 0;             // where they go (never past onDisk_)
-    std::vector<std::uint8_t> ahead_;        // a block read ahead for playback
+    std::int64_t onDisk_ = 0;            // bytes the file holds on disk
+    std::vector<std::uint8_t> pending_;  // rolls written, not yet on disk
+    std::int64_t pendingAt_ = 0;         // where they go (never past onDisk_)
+    std::vector<std::uint8_t> ahead_;    // a block read ahead for playback
     std::int64_t aheadAt_ = 0;
 };
 

@@ -23,7 +23,8 @@ Block& RollBlockBuffer() {
 // The target of a whole-file write: a regular file or nothing yet.
 const std::string& RegularOrNew(const std::string& target) {
     std::error_code ec;
-    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) Raise(ErrorNumber::PathFileAccessError);
+    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec))
+        Raise(ErrorNumber::PathFileAccessError);
     return target;
 }
 
@@ -45,7 +46,8 @@ void SpliceRollFile(const std::string& path, std::int64_t at, std::int64_t remov
     const std::int64_t length = RegularFileLength(path);
     if (at < 0 || at > length || removeCount < 0 || at + removeCount > length)
         Raise(ErrorNumber::BadRecordNumber);
-    const std::int64_t added = (insert ? insert->count : 0) + static_cast<std::int64_t>(bytes.size());
+    const std::int64_t added =
+        (insert ? insert->count : 0) + static_cast<std::int64_t>(bytes.size());
     if (length - removeCount + added > kMaxDiceRolls) Raise(ErrorNumber::Overflow);
     WholeFileWriter out(path);
     out.CopyRun({path, 0, at});
@@ -59,7 +61,8 @@ std::int64_t ConvertTextToRolls(const std::string& textPath, const std::string& 
     const FileStream in = OpenFileStreamForReading(textPath);
     std::error_code ec;
     if (fs::exists(scratch, ec)) {
-        if (!fs::is_regular_file(fs::symlink_status(scratch, ec))) Raise(ErrorNumber::PathFileAccessError);
+        if (!fs::is_regular_file(fs::symlink_status(scratch, ec)))
+            Raise(ErrorNumber::PathFileAccessError);
         fs::remove(scratch, ec);
         if (ec) Raise(ErrorNumber::PermissionDenied);
     }
@@ -109,7 +112,8 @@ void ForEachChunkOfRun(const RollRun& run,
                                                 std::size_t count)>& chunk) {
     if (run.count <= 0) return;
     const FileStream in = OpenFileStreamForReading(run.path);
-    if (std::fseek(in.get(), static_cast<long>(run.offset), SEEK_SET) != 0) Raise(ErrorNumber::DeviceIoError);
+    if (std::fseek(in.get(), static_cast<long>(run.offset), SEEK_SET) != 0)
+        Raise(ErrorNumber::DeviceIoError);
     // A buffer of its own: the callback may run a block move.
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(std::min(kRollBlockSize, run.count)));
     for (std::int64_t done = 0; done < run.count;) {
@@ -122,9 +126,11 @@ void ForEachChunkOfRun(const RollRun& run,
 
 void ForEachRollOfRun(const RollRun& run,
                       const std::function<void(std::int64_t index, std::uint8_t byte)>& each) {
-    ForEachChunkOfRun(run, [&each](std::int64_t first, const std::uint8_t* bytes, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) each(first + static_cast<std::int64_t>(i), bytes[i]);
-    });
+    ForEachChunkOfRun(run,
+                      [&each](std::int64_t first, const std::uint8_t* bytes, std::size_t count) {
+                          for (std::size_t i = 0; i < count; ++i)
+                              each(first + static_cast<std::int64_t>(i), bytes[i]);
+                      });
 }
 
 }  // namespace kv

@@ -51,14 +51,17 @@ void ReloadWindow() { CallWindow(diceRollFilesWindow().Reload); }
 
 // A file operation failed: the user is told, the error recorded, nothing changed.
 void FileOperationFailed(const std::exception& e, std::string_view where) {
-    if (const auto* run = dynamic_cast<const RunTimeError*>(&e)) RecordError(*run, where);
-    else RecordError(e, where);
+    if (const auto* run = dynamic_cast<const RunTimeError*>(&e))
+        RecordError(*run, where);
+    else
+        RecordError(e, where);
     const bool tooLong = dynamic_cast<const RunTimeError*>(&e) &&
                          static_cast<const RunTimeError&>(e).number() == ErrorNumber::Overflow;
     if (tooLong) {
-        ShowMessage("A dice roll file holds at most 2,147,483,646 rolls; these rolls would make "
-                    "it longer.\r\rNothing has been changed.",
-                    Text(12), 210, kOkStop);
+        ShowMessage(
+            "A dice roll file holds at most 2,147,483,646 rolls; these rolls would make "
+            "it longer.\r\rNothing has been changed.",
+            Text(12), 210, kOkStop);
     } else {
         ShowMessage("Path, file, or device error.\r\rCheck path and file name", "Error", 210,
                     kOkStop | kCentred);
@@ -133,7 +136,8 @@ void WriteRunAsText(const RollRange& range, bool renumber, const std::string& ta
                           for (std::size_t i = 0; i < count; ++i) {
                               const std::int64_t index = first + static_cast<std::int64_t>(i);
                               line.AppendLine(text, renumber ? index + 1 : range.first + index,
-                                              DiceRollByteDie1(bytes[i]), DiceRollByteDie2(bytes[i]));
+                                              DiceRollByteDie1(bytes[i]),
+                                              DiceRollByteDie2(bytes[i]));
                               text += "\r\n";
                           }
                           out.Write(text);
@@ -398,7 +402,8 @@ bool EnterRoll(std::int32_t die1, std::int32_t die2) {
             if (Total() + 1 > kMaxDiceRolls) Raise(ErrorNumber::Overflow);
             ReleaseRollFile();
             const char c = static_cast<char>(byte);
-            SpliceRollFile(g.DiceRollFileName, g.RollFileNextRoll - 1, 0, nullptr, std::string_view(&c, 1));
+            SpliceRollFile(g.DiceRollFileName, g.RollFileNextRoll - 1, 0, nullptr,
+                           std::string_view(&c, 1));
             View().total += 1;
         } else {
             const std::int32_t written = WriteDiceRollRecord(g.RollFileNextRoll, byte);
@@ -504,10 +509,12 @@ void CopyDiceRollsToTextFile(const std::string& path) {
     GameState& g = gs();
     const RollRange range = SelectedRollRange();
     bool renumber = false;
-    if (WorkingTemplate(g.RollPrintTemplate).find("roll#") != std::string::npos && range.first >= 2) {
-        ShowMessage("The rolls you've selected do not begin with roll #1.  Would you like to "
-                    "renumber them in the output starting with #1?",
-                    "Copy Dice Rolls To Text File", 640, 0x1406);
+    if (WorkingTemplate(g.RollPrintTemplate).find("roll#") != std::string::npos &&
+        range.first >= 2) {
+        ShowMessage(
+            "The rolls you've selected do not begin with roll #1.  Would you like to "
+            "renumber them in the output starting with #1?",
+            "Copy Dice Rolls To Text File", 640, 0x1406);
         renumber = g.MsgResult == kYes;
     }
     UpdateDiceRollFile();

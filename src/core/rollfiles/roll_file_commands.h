@@ -76,8 +76,8 @@ bool EnterRoll(std::int32_t die1, std::int32_t die2);
 std::pair<std::int32_t, std::int32_t> RandomDice();
 
 struct EditMenuState {
-    bool cut = false, copy = false, paste = false, del = false, selectAll = false,
-         copyTo = false, pasteFrom = false;
+    bool cut = false, copy = false, paste = false, del = false, selectAll = false, copyTo = false,
+         pasteFrom = false;
 };
 EditMenuState EditMenuEnabling();
 

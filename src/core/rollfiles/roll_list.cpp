@@ -32,7 +32,8 @@ void ScrollChange(RollListView& v, std::int64_t p) {
     if (v.top < 1) v.top = 1;
     std::int64_t pos = 0;
     if (v.total > 1)
-        pos = Nearest(static_cast<double>(v.top) / static_cast<double>(v.total + 1) * kRollScrollMax);
+        pos =
+            Nearest(static_cast<double>(v.top) / static_cast<double>(v.total + 1) * kRollScrollMax);
     if (v.top == 1 || pos <= 0) pos = 1;
     if (pos > kRollScrollMax) pos = kRollScrollMax;
     if (pos == 1 && v.top > 1) pos = 2;
@@ -46,7 +47,8 @@ void ScrollThumb(RollListView& v, std::int64_t p) {
     if (p <= 1) {
         v.top = 1;
     } else {
-        const std::int64_t b = Nearest(static_cast<double>(v.total + 1) * static_cast<double>(p) / kRollScrollMax);
+        const std::int64_t b =
+            Nearest(static_cast<double>(v.total + 1) * static_cast<double>(p) / kRollScrollMax);
         v.top = std::max<std::int64_t>(columns * (b / columns) + 1, 1);
         // The thumb at the very end shows the empty slot after the last roll.
         if (v.top > v.total + 1) v.top = columns * (v.total / columns) + 1;
@@ -116,8 +118,10 @@ std::int64_t RollAtPoint(const RollListView& v, const RollListGeometry& g, doubl
     if (!g.basic && !(g.numbers && x <= static_cast<double>(g.numberWidth))) {
         const double from = g.numbers ? x - static_cast<double>(g.numberWidth) : x;
         const double width = static_cast<double>(std::max<std::int64_t>(g.columnWidth, 1));
-        if (from > width * static_cast<double>(columns)) offset += columns - 1;
-        else offset += std::max<std::int64_t>(Nearest(from), 0) / static_cast<std::int64_t>(width);
+        if (from > width * static_cast<double>(columns))
+            offset += columns - 1;
+        else
+            offset += std::max<std::int64_t>(Nearest(from), 0) / static_cast<std::int64_t>(width);
     }
     const std::int64_t r = v.top + offset;
     return r > v.total ? v.total + 1 : r;
@@ -129,7 +133,8 @@ NextRollEntry EnterNextRoll(const RollListView& v, std::int64_t entered) {
     e.top = v.top;
     const std::int64_t page = v.LargeChange();
     if (e.next < v.top || e.next > v.top + page)
-        e.top = std::max<std::int64_t>(Nearest(static_cast<double>(e.next) - static_cast<double>(page) / 2.0), 1);
+        e.top = std::max<std::int64_t>(
+            Nearest(static_cast<double>(e.next) - static_cast<double>(page) / 2.0), 1);
     return e;
 }
 

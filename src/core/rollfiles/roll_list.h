@@ -11,12 +11,12 @@ namespace kv {
 inline constexpr std::int64_t kRollScrollMax = 30000;
 
 struct RollListView {
-    std::int64_t top = 0;         // first roll shown (RollListTop)
-    std::int64_t rows = 1;        // whole rows that fit (RollListRows)
-    std::int64_t columns = 1;     // rolls a row (RollListColumns)
-    std::int64_t total = 0;       // rolls of the file (lblTotalNumRolls)
-    std::int64_t scrollPos = 0;   // the scroll bar's position
-    std::int64_t previousPos = 0; // the position of the last change (0: none yet)
+    std::int64_t top = 0;          // first roll shown (RollListTop)
+    std::int64_t rows = 1;         // whole rows that fit (RollListRows)
+    std::int64_t columns = 1;      // rolls a row (RollListColumns)
+    std::int64_t total = 0;        // rolls of the file (lblTotalNumRolls)
+    std::int64_t scrollPos = 0;    // the scroll bar's position
+    std::int64_t previousPos = 0;  // the position of the last change (0: none yet)
 
     // The scroll steps: one row, and one page of rows less one.
     std::int64_t SmallChange() const { return columns; }
@@ -51,9 +51,9 @@ RollListMove MoveByKey(const RollListView& view, RollListKey key, std::int64_t n
 
 // The roll a click at pixel (x, y) of the list takes (total + 1 at most).
 struct RollListGeometry {
-    std::int64_t lineHeight = 1;    // RollLineHeight
-    std::int64_t columnWidth = 1;   // RollColumnWidth
-    std::int64_t numberWidth = 0;   // W0, the roll-number column
+    std::int64_t lineHeight = 1;   // RollLineHeight
+    std::int64_t columnWidth = 1;  // RollColumnWidth
+    std::int64_t numberWidth = 0;  // W0, the roll-number column
     bool basic = true;
     bool numbers = true;
 };

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 #include "ports/ports.h"
 #include "ports/print_device.h"
@@ -56,7 +56,8 @@ void PrintCentred(PrintDevice& p, const std::string& text) {
     p.Print(text);
 }
 
-void PageHeader(PrintDevice& p, std::int64_t page, std::int32_t fontSize, const RollPrintLayout& l) {
+void PageHeader(PrintDevice& p, std::int64_t page, std::int32_t fontSize,
+                const RollPrintLayout& l) {
     p.SetFontSize(15);
     p.SetForeColor(kBlack);
     p.PrintEmptyLine();
@@ -80,15 +81,17 @@ void PageHeader(PrintDevice& p, std::int64_t page, std::int32_t fontSize, const 
     p.SetCurrentY(below);
 }
 
-void PrintRollLine(PrintDevice& p, std::uint8_t byte, std::int64_t number, const std::string& working) {
+void PrintRollLine(PrintDevice& p, std::uint8_t byte, std::int64_t number,
+                   const std::string& working) {
     const GameState& g = gs();
     const std::int32_t d1 = DiceRollByteDie1(byte), d2 = DiceRollByteDie2(byte);
     std::uint32_t c = kBlack;
     const bool pair = d1 >= 0 && d1 <= 6 && d2 >= 0 && d2 <= 6;
     if (g.PrintPositiveColor != 0 && pair && g.RollHiLite(d1, d2) != 0) {
         const int group = 5 - std::abs(7 - d1 - d2);
-        c = (g.RollListDisplay & 8) != 0 || group < 0 ? kHighlightRed
-                                                      : static_cast<std::uint32_t>(g.RollTotalColors(0, group));
+        c = (g.RollListDisplay & 8) != 0 || group < 0
+                ? kHighlightRed
+                : static_cast<std::uint32_t>(g.RollTotalColors(0, group));
     }
     p.SetForeColor(c);
     ForEachTemplatePiece(working, number, d1, d2, [&](TemplatePiece piece, std::string_view text) {
@@ -137,7 +140,8 @@ void PrintRolls(PrintDevice& p, const RollRange& range, bool renumber, std::int3
 
 }  // namespace
 
-RollPrintLayout MeasureRollPrint(PrintDevice& p, const std::string& rollTemplate, std::int32_t fontSize) {
+RollPrintLayout MeasureRollPrint(PrintDevice& p, const std::string& rollTemplate,
+                                 std::int32_t fontSize) {
     RollPrintLayout l;
     p.SetFontName("Arial");
     p.SetFontSize(9);
@@ -193,7 +197,8 @@ void PrintDiceRolls(std::int32_t fontSize) {
     RollRange range{1, total};
     if (g.MsgResult != 6) range = SelectedRollRange();
     bool renumber = false;
-    if (WorkingTemplate(g.RollPrintTemplate).find("roll#") != std::string::npos && range.first >= 2) {
+    if (WorkingTemplate(g.RollPrintTemplate).find("roll#") != std::string::npos &&
+        range.first >= 2) {
         ShowMessage(Text(7), title, 210, 0x140E);
         if (g.MsgResult == 2) return;
         renumber = g.MsgResult == 6;
@@ -205,17 +210,20 @@ void PrintDiceRolls(std::int32_t fontSize) {
         if (printer.DocumentOpen()) printer.EndDoc();
         UpdateDiceRollFile();
         RollPrintLayout layout = MeasureRollPrint(printer, g.RollPrintTemplate, fontSize);
-        if (layout.columns <= 0 || layout.rowsPerPage <= 0) Raise(ErrorNumber::InvalidProcedureCall);
+        if (layout.columns <= 0 || layout.rowsPerPage <= 0)
+            Raise(ErrorNumber::InvalidProcedureCall);
         const std::string before = printing.CurrentPrinter();
-        ShowMessage(Text(8, std::to_string(range.Count())) + std::to_string(RollPrintPages(range.Count(), layout)) +
-                        Text(9) + "\r\r" + GameLangText(142),
+        ShowMessage(Text(8, std::to_string(range.Count())) +
+                        std::to_string(RollPrintPages(range.Count(), layout)) + Text(9) + "\r\r" +
+                        GameLangText(142),
                     title, 210, 0x1406 | 0x2000000 | 0x4000000);
         if (g.MsgResult != 6) return;
         PrintDevice& chosen = printing.Printer();
         if (printing.CurrentPrinter() != before) {
             // Another printer: its own page decides the layout.
             layout = MeasureRollPrint(chosen, g.RollPrintTemplate, fontSize);
-            if (layout.columns <= 0 || layout.rowsPerPage <= 0) Raise(ErrorNumber::InvalidProcedureCall);
+            if (layout.columns <= 0 || layout.rowsPerPage <= 0)
+                Raise(ErrorNumber::InvalidProcedureCall);
         }
         if (chosen.DocumentOpen()) chosen.EndDoc();
         // A failure part-way leaves the pages drawn so far in the open job, which the
@@ -223,8 +231,10 @@ void PrintDiceRolls(std::int32_t fontSize) {
         PrintRolls(chosen, range, renumber, fontSize, layout);
         chosen.EndDoc();
     } catch (const std::exception& e) {
-        if (const auto* run = dynamic_cast<const RunTimeError*>(&e)) RecordError(*run, "Dice Roll File Print");
-        else RecordError(e, "Dice Roll File Print");
+        if (const auto* run = dynamic_cast<const RunTimeError*>(&e))
+            RecordError(*run, "Dice Roll File Print");
+        else
+            RecordError(e, "Dice Roll File Print");
         ShowMessage(Text(10), GameLangText(37), 210, kOkStop);
     }
 }

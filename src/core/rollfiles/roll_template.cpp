@@ -19,7 +19,8 @@ constexpr Token kTokens[] = {{"roll#", TemplatePiece::RollNumber},
                              {"total", TemplatePiece::Total}};
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
@@ -60,10 +61,18 @@ void ForEachTemplatePiece(std::string_view working, std::int64_t roll, std::int3
         }
         std::int64_t value = 0;
         switch (match->piece) {
-            case TemplatePiece::RollNumber: value = roll; break;
-            case TemplatePiece::Die1: value = die1; break;
-            case TemplatePiece::Die2: value = die2; break;
-            default: value = die1 + die2; break;
+            case TemplatePiece::RollNumber:
+                value = roll;
+                break;
+            case TemplatePiece::Die1:
+                value = die1;
+                break;
+            case TemplatePiece::Die2:
+                value = die2;
+                break;
+            default:
+                value = die1 + die2;
+                break;
         }
         piece(match->piece, std::to_string(value));
         at += match->text.size();
@@ -87,11 +96,21 @@ void CompiledTemplate::AppendLine(std::string& out, std::int64_t roll, std::int3
     for (const Part& part : parts_) {
         std::int64_t value = 0;
         switch (part.piece) {
-            case TemplatePiece::Literal: out += part.literal; continue;
-            case TemplatePiece::RollNumber: value = roll; break;
-            case TemplatePiece::Die1: value = die1; break;
-            case TemplatePiece::Die2: value = die2; break;
-            case TemplatePiece::Total: value = die1 + die2; break;
+            case TemplatePiece::Literal:
+                out += part.literal;
+                continue;
+            case TemplatePiece::RollNumber:
+                value = roll;
+                break;
+            case TemplatePiece::Die1:
+                value = die1;
+                break;
+            case TemplatePiece::Die2:
+                value = die2;
+                break;
+            case TemplatePiece::Total:
+                value = die1 + die2;
+                break;
         }
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;

@@ -30,7 +30,8 @@ class CompiledTemplate {
 public:
     explicit CompiledTemplate(std::string_view working);
     // Appends the line of one roll (without its line end) to `out`.
-    void AppendLine(std::string& out, std::int64_t roll, std::int32_t die1, std::int32_t die2) const;
+    void AppendLine(std::string& out, std::int64_t roll, std::int32_t die1,
+                    std::int32_t die2) const;
 
 private:
     struct Part {

@@ -23,9 +23,12 @@ constexpr std::uint32_t kBandBlue = 0xFF0000;  // RGB(0, 0, 255)
 std::uint32_t SignPrintColour(ValueSign sign) {
     const GameState& g = gs();
     switch (sign) {
-        case ValueSign::Positive: return PrintColour(g.PrintPositiveColor);
-        case ValueSign::Negative: return PrintColour(g.PrintNegativeColor);
-        case ValueSign::Zero: break;
+        case ValueSign::Positive:
+            return PrintColour(g.PrintPositiveColor);
+        case ValueSign::Negative:
+            return PrintColour(g.PrintNegativeColor);
+        case ValueSign::Zero:
+            break;
     }
     return kBlack;
 }
@@ -49,7 +52,9 @@ void PrintTitleAndDate(PrintDevice& p, const std::string& title) {
     PrintCentred(p, MediumDate(now) + ", " + LongTime24(now));
 }
 
-std::uint32_t PrintColour(int paletteIndex) { return static_cast<std::uint32_t>(StandardPaletteColour(paletteIndex)); }
+std::uint32_t PrintColour(int paletteIndex) {
+    return static_cast<std::uint32_t>(StandardPaletteColour(paletteIndex));
+}
 
 void PrintConfigureHeading(PrintDevice& p, const std::string& title) {
     GameState& g = gs();
@@ -95,10 +100,12 @@ void PrintAdvantageTable(PrintDevice& p) {
     const struct {
         const char* head;
         double x;
+        // clang-format off
     } heads[11] = {{"Bet", 2 * kMargin},      {"EV/Roll", 1650},          {"StDev/Roll", c + 1600},
                    {"EV/Dec", 2 * c + 1650},  {"StDev/Dec", 3 * c + 1600}, {"EV/Hour", 4 * c + 1600},
                    {"Rolls/Dec", 5 * c + 1600}, {"Dec/Roll", 6 * c + 1600}, {"Dec/Hour", 7 * c + 1600},
                    {"Dec/Min", 8 * c + 1600}, {"Time/Dec", 9 * c + 1600}};
+    // clang-format on
     for (int i = 0; i < 11; ++i) {
         p.SetCurrentX(heads[i].x);
         p.Print(heads[i].head, i == 10 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
@@ -119,7 +126,8 @@ void PrintAdvantageTable(PrintDevice& p) {
             const std::size_t signOf = k == 3 ? 1 : static_cast<std::size_t>(k);
             p.SetForeColor(SignPrintColour(row.sign[signOf]));
             p.SetCurrentX(kFirstValue + k * c);
-            p.Print(row.text[static_cast<std::size_t>(k)], k == 9 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
+            p.Print(row.text[static_cast<std::size_t>(k)],
+                    k == 9 ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
         }
         p.SetForeColor(kBlack);
     }

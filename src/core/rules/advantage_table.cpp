@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::int32_t kBlue = 0xFF0000;  // RGB(0, 0, 255)
 
-ValueSign SignOf(double v) { return v > 0 ? ValueSign::Positive : v < 0 ? ValueSign::Negative : ValueSign::Zero; }
+ValueSign SignOf(double v) {
+    return v > 0 ? ValueSign::Positive : v < 0 ? ValueSign::Negative : ValueSign::Zero;
+}
 ValueSign PositiveOrZero(double v) { return v > 0 ? ValueSign::Positive : ValueSign::Zero; }
 
 // Characters `from` (counting from 1) of a name, `count` long, trimmed.
@@ -38,13 +40,20 @@ std::string AdvantageRowLabel(int bet) {
     if (IsComeOnNumber(bet)) return "Pass/Come " + LastTwo(name);
     if (IsComeOdds(bet)) return "Pass/Come " + Middle(name, 6, 2) + " Odds";
     switch (bet) {
-        case kPassLine: return "Passline/Come";
-        case kPassLineOdds: return "Passline/Come Odds";
-        case kCome: return "Passline/Come (c.o.)";
-        case kDontPass: return "Don't Pass/Come";
-        case kDontPassOdds: return "Don't Pass/Come Odds";
-        case kDontCome: return "Don't Pass/Come (c.o.)";
-        default: return name;
+        case kPassLine:
+            return "Passline/Come";
+        case kPassLineOdds:
+            return "Passline/Come Odds";
+        case kCome:
+            return "Passline/Come (c.o.)";
+        case kDontPass:
+            return "Don't Pass/Come";
+        case kDontPassOdds:
+            return "Don't Pass/Come Odds";
+        case kDontCome:
+            return "Don't Pass/Come (c.o.)";
+        default:
+            return name;
     }
 }
 
@@ -60,17 +69,21 @@ std::string DecisionTimeText(double rollsPerDecision, double rollsPerHour, int d
     const std::int64_t perSecond = decimals >= 2 ? 100 : 10;
     // Beyond this the count of tenths or hundredths no longer fits a whole number.
     if (!std::isfinite(seconds) || seconds * static_cast<double>(perSecond) > 9.0e15) return zero;
-    const auto units = static_cast<std::int64_t>(std::floor(seconds * static_cast<double>(perSecond) + 0.5));
+    const auto units =
+        static_cast<std::int64_t>(std::floor(seconds * static_cast<double>(perSecond) + 0.5));
     const std::int64_t wholeSeconds = units / perSecond;
     const std::int64_t fraction = units % perSecond;
     char text[64];
     if (perSecond == 100 && fraction % 10 != 0) {
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld.%02lld", static_cast<long long>(wholeSeconds / 3600),
-                      static_cast<long long>(wholeSeconds / 60 % 60), static_cast<long long>(wholeSeconds % 60),
-                      static_cast<long long>(fraction));
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld.%02lld",
+                      static_cast<long long>(wholeSeconds / 3600),
+                      static_cast<long long>(wholeSeconds / 60 % 60),
+                      static_cast<long long>(wholeSeconds % 60), static_cast<long long>(fraction));
     } else {
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld.%lld", static_cast<long long>(wholeSeconds / 3600),
-                      static_cast<long long>(wholeSeconds / 60 % 60), static_cast<long long>(wholeSeconds % 60),
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld.%lld",
+                      static_cast<long long>(wholeSeconds / 3600),
+                      static_cast<long long>(wholeSeconds / 60 % 60),
+                      static_cast<long long>(wholeSeconds % 60),
                       static_cast<long long>(perSecond == 100 ? fraction / 10 : fraction));
     }
     return text;
@@ -94,8 +107,11 @@ AdvantageRow MakeAdvantageRow(int bet, const BetFigures& f, double rollsPerHour,
     row.text[9] = DecisionTimeText(rd, rollsPerHour, timeDecimals);
     const ValueSign ev = SignOf(f.EVPerRoll);
     const ValueSign rolls = PositiveOrZero(rd);
-    row.sign = {ev, PositiveOrZero(f.SDPerRoll), ev, PositiveOrZero(f.SDPerDecision), ev,
-                rolls, rolls, rolls, rolls, rolls};
+    row.sign = {ev,    PositiveOrZero(f.SDPerRoll),
+                ev,    PositiveOrZero(f.SDPerDecision),
+                ev,    rolls,
+                rolls, rolls,
+                rolls, rolls};
     return row;
 }
 
@@ -104,8 +120,10 @@ AdvantageRow FigureAdvantageRow(int bet, int timeDecimals) {
 }
 
 const std::array<const char*, 5>& AdvantageTitles(bool misc) {
-    static const std::array<const char*, 5> kAdvantage = {"EV/Roll", "StDev/Roll", "EV/Dec", "StDev/Dec", "EV/Hour"};
-    static const std::array<const char*, 5> kMisc = {"Rolls/Dec", "Decs/Roll", "Decs/Hour", "Decs/Min", "Time/Dec"};
+    static const std::array<const char*, 5> kAdvantage = {"EV/Roll", "StDev/Roll", "EV/Dec",
+                                                          "StDev/Dec", "EV/Hour"};
+    static const std::array<const char*, 5> kMisc = {"Rolls/Dec", "Decs/Roll", "Decs/Hour",
+                                                     "Decs/Min", "Time/Dec"};
     return misc ? kMisc : kAdvantage;
 }
 
@@ -113,9 +131,12 @@ std::int32_t AdvantageScreenColour(ValueSign sign) {
     const GameState& g = gs();
     if (g.Back2Brightness < 170) return g.Back2TextColor;
     switch (sign) {
-        case ValueSign::Positive: return kBlue;
-        case ValueSign::Negative: return g.NegativeColor;
-        case ValueSign::Zero: break;
+        case ValueSign::Positive:
+            return kBlue;
+        case ValueSign::Negative:
+            return g.NegativeColor;
+        case ValueSign::Zero:
+            break;
     }
     return 0;
 }

@@ -35,7 +35,8 @@ struct AdvantageRow {
 // The row of a bet from its figures at a roll rate of `rollsPerHour`; `timeDecimals` is
 // 1 for the screen (0:04:15.8) and 2 for the printout (0:00:05.25, a second decimal only
 // when it is not 0).
-AdvantageRow MakeAdvantageRow(int bet, const BetFigures& figures, double rollsPerHour, int timeDecimals);
+AdvantageRow MakeAdvantageRow(int bet, const BetFigures& figures, double rollsPerHour,
+                              int timeDecimals);
 // The same with the figures worked out now and RollsPerHour.
 AdvantageRow FigureAdvantageRow(int bet, int timeDecimals);
 

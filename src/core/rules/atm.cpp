@@ -53,9 +53,10 @@ void AtmTransaction(int seat, int deposit, Money amount) {
         if (bankroll + amount > kLimit) {
             allowed = kLimit - bankroll;
             title = "ATM Withdrawal";
-            reason = "The full amount of this transaction was not allowed because it would've caused " +
-                     name + "'s " + "bankroll to exceed the max bank limit of $" +
-                     FormatNumberWithCommas(kLimit);
+            reason =
+                "The full amount of this transaction was not allowed because it would've caused " +
+                name + "'s " + "bankroll to exceed the max bank limit of $" +
+                FormatNumberWithCommas(kLimit);
         }
         g.InvestedBankroll(seat) += allowed;
         bankroll += allowed;
@@ -65,17 +66,21 @@ void AtmTransaction(int seat, int deposit, Money amount) {
             allowed = bankroll - onTable;
             title = "ATM Deposit";
             reason = "The full amount of this transaction was not allowed because " + name + "'s ";
-            reason += onTable > Money() ? "bankroll would've dropped below the amount currently wagered."
-                                        : "bankroll would've become negative.";
-            reason += "\r\rYou can deposit more by checking the box marked, \"Allow negative bankroll\"";
+            reason += onTable > Money()
+                          ? "bankroll would've dropped below the amount currently wagered."
+                          : "bankroll would've become negative.";
+            reason +=
+                "\r\rYou can deposit more by checking the box marked, \"Allow negative bankroll\"";
             if (!fromConfigure) reason += " on the Configuration screen";
-            reason += onTable > Money() ? ", and/or by reducing the amount currently wagered." : ".";
+            reason +=
+                onTable > Money() ? ", and/or by reducing the amount currently wagered." : ".";
         } else if (bankroll - amount < -kLimit) {
             allowed = bankroll + kLimit;
             title = "ATM Deposit";
-            reason = "The full amount of this transaction was not allowed because it would've caused " +
-                     name + "'s " + "bankroll to drop below the negative bank limit of $" +
-                     FormatNumberWithCommas(-kLimit);
+            reason =
+                "The full amount of this transaction was not allowed because it would've caused " +
+                name + "'s " + "bankroll to drop below the negative bank limit of $" +
+                FormatNumberWithCommas(-kLimit);
         }
         g.InvestedBankroll(seat) -= allowed;
         bankroll -= allowed;

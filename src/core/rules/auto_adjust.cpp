@@ -19,11 +19,16 @@ bool IsOddsBet(int bet) {
 int UnitBet(int bet) {
     const int k = PointOffset(gs().Point);
     switch (bet) {
-        case kPassLine: return k < 0 ? kCome : kComeBets.At(k);
-        case kPassLineOdds: return k < 0 ? kPassLineOdds : kComeOddsBets.At(k);
-        case kDontPass: return k < 0 ? kDontCome : kDontComeBets.At(k);
-        case kDontPassOdds: return k < 0 ? kDontPassOdds : kDontComeOddsBets.At(k);
-        default: return bet;
+        case kPassLine:
+            return k < 0 ? kCome : kComeBets.At(k);
+        case kPassLineOdds:
+            return k < 0 ? kPassLineOdds : kComeOddsBets.At(k);
+        case kDontPass:
+            return k < 0 ? kDontCome : kDontComeBets.At(k);
+        case kDontPassOdds:
+            return k < 0 ? kDontPassOdds : kDontComeOddsBets.At(k);
+        default:
+            return bet;
     }
 }
 
@@ -96,7 +101,8 @@ bool AutoAdjustBetForOdds(int seat, int bet) {
                 const Money colour = Money::FromDouble((unit * check) / tableUnit);
                 const bool fits = request.IsZero()
                                       ? amount >= colour
-                                      : IsWhole(request / check) && (request < Money() ? -request : request) >= colour;
+                                      : IsWhole(request / check) &&
+                                            (request < Money() ? -request : request) >= colour;
                 if (fits) {
                     step = colour;
                     break;
@@ -112,22 +118,30 @@ bool AutoAdjustBetForOdds(int seat, int bet) {
         if (bias == 1) {
             chosen = request >= Money() ? c.up : c.down;
         } else if (bias == 2) {
-            if (request > Money()) chosen = c.down <= Money() ? c.up : c.down;
-            else if (request < Money()) chosen = c.up.IsZero() ? c.down : c.up;
-            else chosen = c.down;
+            if (request > Money())
+                chosen = c.down <= Money() ? c.up : c.down;
+            else if (request < Money())
+                chosen = c.up.IsZero() ? c.down : c.up;
+            else
+                chosen = c.down;
         } else if ((bet == kPassLine || IsComeOnNumber(bet)) && amount + c.down < contract) {
             chosen = c.up;
-        } else if ((bet == kDontPass || IsDontComeOnNumber(bet)) && !contract.IsZero() && amount + c.up > contract) {
+        } else if ((bet == kDontPass || IsDontComeOnNumber(bet)) && !contract.IsZero() &&
+                   amount + c.up > contract) {
             chosen = c.down;
         } else {
             decided = false;
         }
         if (!decided) {
-            if (!request.IsZero() && !c.up.IsZero() && QuotientIsWhole(amount + c.up, request)) chosen = c.up;
-            else if (!request.IsZero() && !c.down.IsZero() && QuotientIsWhole(amount + c.down, request))
+            if (!request.IsZero() && !c.up.IsZero() && QuotientIsWhole(amount + c.up, request))
+                chosen = c.up;
+            else if (!request.IsZero() && !c.down.IsZero() &&
+                     QuotientIsWhole(amount + c.down, request))
                 chosen = c.down;
-            else if (request > Money() && c.down <= Money()) chosen = c.up;
-            else if (request < Money() && c.up >= Money()) chosen = c.down;
+            else if (request > Money() && c.down <= Money())
+                chosen = c.up;
+            else if (request < Money() && c.up >= Money())
+                chosen = c.down;
             else {
                 const Money du = c.up - request, dd = c.down - request;
                 chosen = (du < Money() ? -du : du) <= (dd < Money() ? -dd : dd) ? c.up : c.down;
@@ -154,15 +168,21 @@ bool AutoAdjustBetForOdds(int seat, int bet) {
             }
             break;
         }
-        if (downTooSmall && chosen == c.down) chosen = request > Money() && !upTooBig ? c.up : -amount;
+        if (downTooSmall && chosen == c.down)
+            chosen = request > Money() && !upTooBig ? c.up : -amount;
         if (amount + chosen > g.MaxAllowedAmount) chosen = c.down;
         if (amount + chosen < g.MinAllowedAmount && chosen != -amount) chosen = c.up;
         if (!quiet) {
             if (g.MsgText.find("Maximum") != std::string::npos || upTooBig)
-                AppendNote("Maximum bet for proper odds payoff is: $" + FormatNumberWithCommas(amount + chosen));
-            if (g.MsgText.find("Minimum") != std::string::npos || (request < Money() && chosen.IsZero())) {
-                if (chosen == -amount) g.MsgText.clear();
-                else AppendNote("Minimum bet for proper odds payoff is: $" + FormatNumberWithCommas(amount + chosen));
+                AppendNote("Maximum bet for proper odds payoff is: $" +
+                           FormatNumberWithCommas(amount + chosen));
+            if (g.MsgText.find("Minimum") != std::string::npos ||
+                (request < Money() && chosen.IsZero())) {
+                if (chosen == -amount)
+                    g.MsgText.clear();
+                else
+                    AppendNote("Minimum bet for proper odds payoff is: $" +
+                               FormatNumberWithCommas(amount + chosen));
             }
         }
         break;

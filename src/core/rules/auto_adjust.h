@@ -17,6 +17,8 @@ bool FitsPayoffUnit(int bet, Money total);
 // True when AutoAdjustBetForOdds leaves a change that brings the bet to `total` as it is,
 // whatever the seat's mode: the bet comes down to 0 (or below), or the total already fits
 // the bet's payoff unit. Inline: most changes of a roll take a bet down.
-inline bool AdjustingLeavesTotal(int bet, Money total) { return total <= Money() || FitsPayoffUnit(bet, total); }
+inline bool AdjustingLeavesTotal(int bet, Money total) {
+    return total <= Money() || FitsPayoffUnit(bet, total);
+}
 
 }  // namespace kv

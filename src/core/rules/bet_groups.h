@@ -11,9 +11,9 @@ namespace kv {
 inline constexpr int kLay4 = 1, kDontCome4 = 7, kDontCome4Odds = 13, kCome4 = 19, kCome4Odds = 25,
                      kPlace4 = 31, kBuy4 = 37;
 // The line bets, the one-roll and multi-roll bets.
-inline constexpr int kPassLine = 43, kPassLineOdds = 44, kCome = 45, kDontPass = 46, kDontPassOdds = 47,
-                     kDontCome = 48, kField = 49, kBig6 = 50, kBig8 = 51, kHard4 = 52, kHard6 = 53,
-                     kHard8 = 54, kHard10 = 55;
+inline constexpr int kPassLine = 43, kPassLineOdds = 44, kCome = 45, kDontPass = 46,
+                     kDontPassOdds = 47, kDontCome = 48, kField = 49, kBig6 = 50, kBig8 = 51,
+                     kHard4 = 52, kHard6 = 53, kHard8 = 54, kHard10 = 55;
 inline constexpr int kTwo = 56, kThree = 57, kSeven = 58, kEleven = 59, kTwelve = 60, kCraps = 61,
                      kCAndE = 62, kHorn = 63, kWorld = 64, kOver7 = 65, kUnder7 = 66, kHop13 = 67,
                      kHop55 = 83;
@@ -30,20 +30,28 @@ struct BetGroup {
     // The place 1 to 6 of a bet of the group (the index of the tables kept per number).
     constexpr int Place(int bet) const { return bet - first + 1; }
 };
-inline constexpr BetGroup kLayBets{kLay4}, kDontComeBets{kDontCome4}, kDontComeOddsBets{kDontCome4Odds},
-                          kComeBets{kCome4}, kComeOddsBets{kCome4Odds}, kPlaceBets{kPlace4}, kBuyBets{kBuy4};
+inline constexpr BetGroup kLayBets{kLay4}, kDontComeBets{kDontCome4},
+    kDontComeOddsBets{kDontCome4Odds}, kComeBets{kCome4}, kComeOddsBets{kCome4Odds},
+    kPlaceBets{kPlace4}, kBuyBets{kBuy4};
 
 // Offset of a point number within a group of six bets in the order 4, 5, 6, 8, 9, 10
 // (Come 4 is 19, Come 5 is 20, ...); -1 for anything that is not a point.
 constexpr int PointOffset(int point) {
     switch (point) {
-        case 4: return 0;
-        case 5: return 1;
-        case 6: return 2;
-        case 8: return 3;
-        case 9: return 4;
-        case 10: return 5;
-        default: return -1;
+        case 4:
+            return 0;
+        case 5:
+            return 1;
+        case 6:
+            return 2;
+        case 8:
+            return 3;
+        case 9:
+            return 4;
+        case 10:
+            return 5;
+        default:
+            return -1;
     }
 }
 
@@ -57,7 +65,9 @@ constexpr bool IsPlaceBet(int bet) { return bet >= kPlace4 && bet <= kPlace4 + 5
 constexpr bool IsComeOnNumber(int bet) { return bet >= kCome4 && bet <= kCome4 + 5; }
 constexpr bool IsDontComeOnNumber(int bet) { return bet >= kDontCome4 && bet <= kDontCome4 + 5; }
 constexpr bool IsComeOdds(int bet) { return bet >= kCome4Odds && bet <= kCome4Odds + 5; }
-constexpr bool IsDontComeOdds(int bet) { return bet >= kDontCome4Odds && bet <= kDontCome4Odds + 5; }
+constexpr bool IsDontComeOdds(int bet) {
+    return bet >= kDontCome4Odds && bet <= kDontCome4Odds + 5;
+}
 // The bets that hold a vig: the Lay and the Buy bets.
 constexpr bool HoldsVig(int bet) { return IsLayBet(bet) || IsBuyBet(bet); }
 
@@ -73,11 +83,27 @@ constexpr bool IsVigBet(std::size_t bet) { return kVigBets[bet]; }
 struct HopFaces {
     int low, high;
 };
-inline constexpr std::array<HopFaces, 17> kHopFaces{{{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3},
-                                                     {2, 4}, {2, 5}, {2, 6}, {3, 3}, {3, 4}, {3, 5},
-                                                     {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}}};
+inline constexpr std::array<HopFaces, 17> kHopFaces{{{1, 3},
+                                                     {1, 4},
+                                                     {1, 5},
+                                                     {1, 6},
+                                                     {2, 2},
+                                                     {2, 3},
+                                                     {2, 4},
+                                                     {2, 5},
+                                                     {2, 6},
+                                                     {3, 3},
+                                                     {3, 4},
+                                                     {3, 5},
+                                                     {3, 6},
+                                                     {4, 4},
+                                                     {4, 5},
+                                                     {4, 6},
+                                                     {5, 5}}};
 static_assert(kHop13 + static_cast<int>(kHopFaces.size()) - 1 == kHop55);
-constexpr HopFaces FacesOfHop(int hopBet) { return kHopFaces[static_cast<std::size_t>(hopBet - kHop13)]; }
+constexpr HopFaces FacesOfHop(int hopBet) {
+    return kHopFaces[static_cast<std::size_t>(hopBet - kHop13)];
+}
 // The hop bet on two faces, in either order; 0 for faces no hop bet is on (1 and 1, 1
 // and 2, 5 and 6, 6 and 6: the Two, Three, Eleven and Twelve bets).
 constexpr int HopBetOn(int face1, int face2) {
@@ -96,7 +122,8 @@ struct SplitBet {
     // The single bet that prices a win on the total; a win on a total no part is on (the
     // decisions never make one) is priced as the part on 12.
     constexpr int PartWinningOn(int total) const {
-        const int part = total >= 0 && total <= 12 ? partOnTotal[static_cast<std::size_t>(total)] : 0;
+        const int part =
+            total >= 0 && total <= 12 ? partOnTotal[static_cast<std::size_t>(total)] : 0;
         return part != 0 ? part : partOnTotal[12];
     }
 };
@@ -107,17 +134,21 @@ struct TotalAndBet {
 template <std::size_t n>
 constexpr SplitBet Split(int parts, const TotalAndBet (&on)[n]) {
     SplitBet split{parts, {}};
-    for (const TotalAndBet& part : on) split.partOnTotal[static_cast<std::size_t>(part.total)] = part.bet;
+    for (const TotalAndBet& part : on)
+        split.partOnTotal[static_cast<std::size_t>(part.total)] = part.bet;
     return split;
 }
 }  // namespace bet_groups_detail
 inline constexpr std::array<SplitBet, 3> kSplitBets{
     bet_groups_detail::Split(2, {{2, kCraps}, {3, kCraps}, {12, kCraps}, {11, kEleven}}),
     bet_groups_detail::Split(4, {{2, kTwo}, {3, kThree}, {11, kEleven}, {12, kTwelve}}),
-    bet_groups_detail::Split(5, {{2, kTwo}, {3, kThree}, {7, kSeven}, {11, kEleven}, {12, kTwelve}}),
+    bet_groups_detail::Split(5,
+                             {{2, kTwo}, {3, kThree}, {7, kSeven}, {11, kEleven}, {12, kTwelve}}),
 };
 constexpr bool IsSplitBet(int bet) { return bet >= kCAndE && bet <= kWorld; }
-constexpr const SplitBet& SplitBetOf(int splitBet) { return kSplitBets[static_cast<std::size_t>(splitBet - kCAndE)]; }
+constexpr const SplitBet& SplitBetOf(int splitBet) {
+    return kSplitBets[static_cast<std::size_t>(splitBet - kCAndE)];
+}
 
 // The line bets whose win on a point is priced from the row of the point in a group:
 // the Pass Line from the Come bets, its odds from the Come Odds, the Don't Pass from the
@@ -126,10 +157,11 @@ struct LineBetPointRows {
     int lineBet;
     BetGroup pointRows;
 };
-inline constexpr std::array<LineBetPointRows, 4> kLineBetPointRows{{{kPassLine, kComeBets},
-                                                                    {kPassLineOdds, kComeOddsBets},
-                                                                    {kDontPass, kDontComeBets},
-                                                                    {kDontPassOdds, kDontComeOddsBets}}};
+inline constexpr std::array<LineBetPointRows, 4> kLineBetPointRows{
+    {{kPassLine, kComeBets},
+     {kPassLineOdds, kComeOddsBets},
+     {kDontPass, kDontComeBets},
+     {kDontPassOdds, kDontComeOddsBets}}};
 // The place 0 to 3 of a line bet in kLineBetPointRows; -1 for every other bet.
 constexpr int LineBetPlace(int bet) {
     for (std::size_t i = 0; i < kLineBetPointRows.size(); ++i)

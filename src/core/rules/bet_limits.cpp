@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -82,9 +82,15 @@ Money RoundVig(Money v, int rounding, Money amount) {
     const double f = std::floor(q);
     Money vig;
     switch (rounding) {
-        case 1: vig = Floor(q) * unit; break;
-        case 2: vig = Floor(std::ceil(q)) * unit; break;
-        default: vig = Floor(q - f > 0.5 ? f + 1 : f) * unit; break;
+        case 1:
+            vig = Floor(q) * unit;
+            break;
+        case 2:
+            vig = Floor(std::ceil(q)) * unit;
+            break;
+        default:
+            vig = Floor(q - f > 0.5 ? f + 1 : f) * unit;
+            break;
     }
     if (vig < unit && amount > Money()) vig = unit;
     return vig;
@@ -104,12 +110,16 @@ namespace {
 constexpr int OddsClassOfPoint(int point) {
     switch (point) {
         case 6:
-        case 8: return 1;
+        case 8:
+            return 1;
         case 5:
-        case 9: return 2;
+        case 9:
+            return 2;
         case 4:
-        case 10: return 3;
-        default: return 0;
+        case 10:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -118,8 +128,10 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
     constexpr int points[6] = {4, 5, 6, 8, 9, 10};
     std::array<std::int8_t, 94> c{};
     for (int i = 0; i < 6; ++i) {
-        c[static_cast<std::size_t>(kDontComeOddsBets.At(i))] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
-        c[static_cast<std::size_t>(kComeOddsBets.At(i))] = static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
+        c[static_cast<std::size_t>(kDontComeOddsBets.At(i))] =
+            static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
+        c[static_cast<std::size_t>(kComeOddsBets.At(i))] =
+            static_cast<std::int8_t>(OddsClassOfPoint(points[i]));
     }
     return c;
 }();
@@ -128,16 +140,25 @@ constexpr std::array<std::int8_t, 94> kOddsClassOfBet = [] {
 // outside the three classes keeps the multiple left from before.
 inline void SelectOddsMultipleOfClass(GameState& g, int oddsClass) {
     switch (oddsClass) {
-        case 1: g.OddsMultiple = g.OddsAllowed68; break;
-        case 2: g.OddsMultiple = g.OddsAllowed59; break;
-        case 3: g.OddsMultiple = g.OddsAllowed410; break;
-        default: break;
+        case 1:
+            g.OddsMultiple = g.OddsAllowed68;
+            break;
+        case 2:
+            g.OddsMultiple = g.OddsAllowed59;
+            break;
+        case 3:
+            g.OddsMultiple = g.OddsAllowed410;
+            break;
+        default:
+            break;
     }
 }
 inline void SelectOddsMultiple(GameState& g, int oddsBet) {
     int oddsClass = 0;
-    if (oddsBet == kPassLineOdds || oddsBet == kDontPassOdds) oddsClass = OddsClassOfPoint(g.Point);
-    else if (oddsBet >= 0 && oddsBet <= 93) oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
+    if (oddsBet == kPassLineOdds || oddsBet == kDontPassOdds)
+        oddsClass = OddsClassOfPoint(g.Point);
+    else if (oddsBet >= 0 && oddsBet <= 93)
+        oddsClass = kOddsClassOfBet[static_cast<std::size_t>(oddsBet)];
     SelectOddsMultipleOfClass(g, oddsClass);
 }
 
@@ -162,34 +183,39 @@ KeptOddsMaximum& KeptOddsSlot(Money flat, Money multiple, Money payA, Money payB
     static std::array<KeptOddsMaximum, 64> kept;
     // Every input reaches the top bits, which pick the slot: the odds of the three
     // classes of points differ by their payoff alone where the multiples are equal.
-    const auto mix = (static_cast<std::uint64_t>(flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
-                     (static_cast<std::uint64_t>(multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
-                     ((static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw())) *
-                      0x165667B19E3779F9ULL);
+    const auto mix =
+        (static_cast<std::uint64_t>(flat.Raw()) * 0x9E3779B97F4A7C15ULL) ^
+        (static_cast<std::uint64_t>(multiple.Raw()) * 0xC2B2AE3D27D4EB4FULL) ^
+        ((static_cast<std::uint64_t>(payA.Raw()) + 31 * static_cast<std::uint64_t>(payB.Raw())) *
+         0x165667B19E3779F9ULL);
     return kept[(mix >> 58) & 63];
 }
 
 // Whether the kept maximum came from these inputs, compared where they lie, the ones
 // that differ most often first. Inline in each lookup, which it mostly ends.
-[[gnu::always_inline]] inline bool KeptFor(const KeptOddsMaximum& slot, const GameState& g, Money flat, Money payA, Money payB) {
+[[gnu::always_inline]] inline bool KeptFor(const KeptOddsMaximum& slot, const GameState& g,
+                                           Money flat, Money payA, Money payB) {
     static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
     const OddsInputs& in = slot.inputs;
-    return slot.kept && in.flat == flat && in.multiple == g.OddsMultiple && in.payA == payA && in.payB == payB &&
-           in.maxOddsBet == g.MaxOddsBet && in.method == g.OddsCalcMethod &&
-           __builtin_memcmp(in.chips.data() + 1, g.ChipDenomination.v.data() + 1, 5 * sizeof(Money)) == 0;
+    return slot.kept && in.flat == flat && in.multiple == g.OddsMultiple && in.payA == payA &&
+           in.payB == payB && in.maxOddsBet == g.MaxOddsBet && in.method == g.OddsCalcMethod &&
+           __builtin_memcmp(in.chips.data() + 1, g.ChipDenomination.v.data() + 1,
+                            5 * sizeof(Money)) == 0;
 }
 
 void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB);
 }  // namespace
 
-void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) { MaxOddsIn(gs(), oddsBet, flat, payA, payB); }
+void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB) {
+    MaxOddsIn(gs(), oddsBet, flat, payA, payB);
+}
 
 namespace {
 
 // The odds maximum worked out from its inputs, and kept in the slot; out of line, so
 // that a kept maximum is found by a short routine.
-[[gnu::noinline]] void WorkOutOddsMaximum(GameState& g, KeptOddsMaximum& slot, Money flat, Money payA,
-                                          Money payB) {
+[[gnu::noinline]] void WorkOutOddsMaximum(GameState& g, KeptOddsMaximum& slot, Money flat,
+                                          Money payA, Money payB) {
     OddsInputs in;
     in.multiple = g.OddsMultiple;
     in.flat = flat;
@@ -206,14 +232,20 @@ namespace {
 
     int method = g.OddsCalcMethod;
     if (method == 0) {
-        if (!m.IsWhole()) method = 1;
-        else if (m == Money::FromWhole(1)) method = 4;
-        else if (m == Money::FromWhole(3)) method = 5;
-        else method = 3;
+        if (!m.IsWhole())
+            method = 1;
+        else if (m == Money::FromWhole(1))
+            method = 4;
+        else if (m == Money::FromWhole(3))
+            method = 5;
+        else
+            method = 3;
     }
     Money maximum;
     switch (method) {
-        case 1: maximum = base; break;
+        case 1:
+            maximum = base;
+            break;
         case 2: {
             if (z <= Money()) Raise(ErrorNumber::DivisionByZero);
             const Money gFloor = Floor(base / z) * z;
@@ -228,11 +260,16 @@ namespace {
             for (int k = 5; k >= 1; --k)
                 t[k] = ColorPushCandidate(base, flat, payA, payB, g.ChipDenomination(k));
             auto inside = [&](Money v) { return base < v && v < e; };
-            if (inside(t[5]) && WholeMultipleOf(flat, 100)) maximum = t[5];
-            else if (inside(t[4]) && WholeMultipleOf(flat, 25)) maximum = t[4];
-            else if (inside(t[3]) && WholeMultipleOf(flat, 5)) maximum = t[3];
-            else if (inside(t[2])) maximum = t[2];
-            else maximum = t[1];
+            if (inside(t[5]) && WholeMultipleOf(flat, 100))
+                maximum = t[5];
+            else if (inside(t[4]) && WholeMultipleOf(flat, 25))
+                maximum = t[4];
+            else if (inside(t[3]) && WholeMultipleOf(flat, 5))
+                maximum = t[3];
+            else if (inside(t[2]))
+                maximum = t[2];
+            else
+                maximum = t[1];
             break;
         }
         case 4:
@@ -248,7 +285,9 @@ namespace {
             }
             break;
         }
-        default: maximum = Money(); break;
+        default:
+            maximum = Money();
+            break;
     }
     const Money cap = g.MaxOddsBet.FloorToUnit(unit);
     if (maximum > cap) maximum = cap;
@@ -272,7 +311,8 @@ void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
 // MaxAllowedAmount (kept ones are floored to the unit already). False, having chosen the
 // multiple alone, when it must be worked out. Inline in a short caller, so that a kept
 // maximum is found without saving registers.
-[[gnu::always_inline]] inline bool KeptTakeOddsMaximum(GameState& g, int seat, int bet, Money unit) {
+[[gnu::always_inline]] inline bool KeptTakeOddsMaximum(GameState& g, int seat, int bet,
+                                                       Money unit) {
     const bool line = bet == kPassLineOdds;
     if (!(line || IsComeOdds(bet)) || !(unit > Money())) return false;
     const Money flat = std::as_const(g).BetAmount(seat, line ? kPassLine : bet - 6);
@@ -286,7 +326,9 @@ void MaxOddsIn(GameState& g, int oddsBet, Money flat, Money payA, Money payB) {
 }
 
 // The proposition bets whose maximum follows from their own payoff ratio alone.
-bool HasOwnPayoffRatio(int bet) { return (bet >= kHard4 && bet <= kCraps) || (bet >= kOver7 && bet <= kPoint7); }
+bool HasOwnPayoffRatio(int bet) {
+    return (bet >= kHard4 && bet <= kCraps) || (bet >= kOver7 && bet <= kPoint7);
+}
 
 // The maximum of each such bet worked out last, with the inputs it came from: the bet's
 // payoff, the largest proposition payoff and the table unit. Only a maximum worked out
@@ -301,8 +343,9 @@ std::array<KeptPropMaximum, 94> keptPropMaxima;
     if (!HasOwnPayoffRatio(bet) || !RollFastPathsOn()) return false;
     const auto at = static_cast<std::size_t>(bet);
     const KeptPropMaximum& slot = keptPropMaxima[at];
-    if (!slot.kept || slot.won != g.Payoffs.At(WonAmount, at) || slot.stake != g.Payoffs.At(StakeAmount, at) ||
-        slot.largestPayoff != g.MaxPropBetPayoff || slot.unit != unit)
+    if (!slot.kept || slot.won != g.Payoffs.At(WonAmount, at) ||
+        slot.stake != g.Payoffs.At(StakeAmount, at) || slot.largestPayoff != g.MaxPropBetPayoff ||
+        slot.unit != unit)
         return false;
     g.MaxAllowedAmount = slot.maximum;
     return true;
@@ -311,10 +354,12 @@ std::array<KeptPropMaximum, 94> keptPropMaxima;
 void KeepPropMaximum(const GameState& g, int bet, Money unit) {
     const auto at = static_cast<std::size_t>(bet);
     keptPropMaxima[at] = KeptPropMaximum{g.Payoffs.At(WonAmount, at), g.Payoffs.At(StakeAmount, at),
-                                         g.MaxPropBetPayoff, unit, g.MaxAllowedAmount, true};
+                                         g.MaxPropBetPayoff,          unit,
+                                         g.MaxAllowedAmount,          true};
 }
 
-[[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Money unit);
+[[gnu::noinline]] Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax,
+                                             Money unit);
 
 // The maximum of a bet that is not a Pass Line or Come odds bet with a kept maximum; out
 // of line, so that a kept odds maximum is found without saving registers.
@@ -343,16 +388,17 @@ Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Mone
         const auto& pay = g.Payoffs;
         const GameState& reads = g;  // reads leave the marks of the bet rows alone
         if (bet == kPassLineOdds) {
-            MaxOddsIn(g, kPassLineOdds, reads.BetAmount(seat, kPassLine), pay(WonAmount, kPassLineOdds), pay(StakeAmount, kPassLineOdds));
+            MaxOddsIn(g, kPassLineOdds, reads.BetAmount(seat, kPassLine),
+                      pay(WonAmount, kPassLineOdds), pay(StakeAmount, kPassLineOdds));
         } else if (IsComeOdds(bet)) {
             MaxOddsIn(g, bet, reads.BetAmount(seat, bet - 6), pay(WonAmount, bet),
-                           pay(StakeAmount, bet));
+                      pay(StakeAmount, bet));
         } else if (bet == kDontPassOdds || IsDontComeOdds(bet)) {
             const int flatBet = bet == kDontPassOdds ? kDontPass : bet - 6;
             MaxOddsIn(g, bet, reads.BetAmount(seat, flatBet), pay(StakeAmount, bet),
-                           pay(WonAmount, bet));
-            g.MaxAllowedAmount =
-                Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) / pay(WonAmount, bet));
+                      pay(WonAmount, bet));
+            g.MaxAllowedAmount = Money::FromDouble((g.MaxAllowedAmount * pay(StakeAmount, bet)) /
+                                                   pay(WonAmount, bet));
         } else if (IsLayBet(bet)) {
             g.MaxAllowedAmount =
                 Money::FromDouble((tableMax * pay(StakeAmount, bet)) / pay(WonAmount, bet));
@@ -368,14 +414,14 @@ Money WorkOutMaxBetAllowed(GameState& g, int seat, int bet, Money tableMax, Mone
         } else if (HasOwnPayoffRatio(bet)) {
             g.MaxAllowedAmount = PropMaximum(Ratio(pay, bet));
         } else if (bet == kSevenPointSeven) {
-            g.MaxAllowedAmount =
-                PropMaximum(std::max(Ratio(g.SevenPointSevenPayoffs, 1), Ratio(g.SevenPointSevenPayoffs, 2)));
+            g.MaxAllowedAmount = PropMaximum(
+                std::max(Ratio(g.SevenPointSevenPayoffs, 1), Ratio(g.SevenPointSevenPayoffs, 2)));
         } else if (bet == kSharpShooter) {
-            g.MaxAllowedAmount = PropMaximum(
-                LargestTableRatio(g.SharpShooterPayoffs, 1, 11, Money::FromWhole(1)));
+            g.MaxAllowedAmount =
+                PropMaximum(LargestTableRatio(g.SharpShooterPayoffs, 1, 11, Money::FromWhole(1)));
         } else if (bet == kRideTheLine) {
-            g.MaxAllowedAmount = PropMaximum(
-                LargestTableRatio(g.RideTheLinePayoffs, 1, 12, Money::FromWhole(1)));
+            g.MaxAllowedAmount =
+                PropMaximum(LargestTableRatio(g.RideTheLinePayoffs, 1, 12, Money::FromWhole(1)));
         } else if (bet == kFire) {
             g.MaxAllowedAmount = g.MaxFireBet;
         }

@@ -19,8 +19,9 @@ inline constexpr std::array<bool, 94> kHeldToTableMaximum = [] {
     std::array<bool, 94> plain{};
     for (int bet = 1; bet <= 93; ++bet)
         plain[static_cast<std::size_t>(bet)] =
-            !(bet <= kLayBets.last() || IsDontComeOdds(bet) || IsComeOdds(bet) || bet == kPassLineOdds ||
-              bet == kDontPassOdds || (bet >= kHard4 && bet <= kSevenPointSeven) || bet >= kSharpShooter);
+            !(bet <= kLayBets.last() || IsDontComeOdds(bet) || IsComeOdds(bet) ||
+              bet == kPassLineOdds || bet == kDontPassOdds ||
+              (bet >= kHard4 && bet <= kSevenPointSeven) || bet >= kSharpShooter);
     return plain;
 }();
 
@@ -39,9 +40,11 @@ bool KeptComeOddsMaximum(GameState& g, int seat, int bet);
 
 // MaxBetAllowed (below) for a caller that has the table's maximum floored to the table
 // unit (ChipDenomination 1) already.
-[[gnu::always_inline]] inline Money MaxBetAllowedWithin(GameState& g, int seat, int bet, Money tableMax, Money unit) {
+[[gnu::always_inline]] inline Money MaxBetAllowedWithin(GameState& g, int seat, int bet,
+                                                        Money tableMax, Money unit) {
     g.MaxAllowedAmount = tableMax;
-    if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] && unit > Money())
+    if (bet >= 1 && bet <= 93 && detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] &&
+        unit > Money())
         return tableMax;
     return detail::MaxBetAllowedWorkedOut(g, seat, bet);
 }
@@ -54,7 +57,9 @@ bool KeptComeOddsMaximum(GameState& g, int seat, int bet);
     const Money unit = g.ChipDenomination.v[1];
     return MaxBetAllowedWithin(g, seat, bet, g.MaxPlacardBet.FloorToUnit(unit), unit);
 }
-[[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) { return MaxBetAllowed(gs(), seat, bet); }
+[[gnu::always_inline]] inline Money MaxBetAllowed(int seat, int bet) {
+    return MaxBetAllowed(gs(), seat, bet);
+}
 // The odds maximum for the flat amount; result in MaxAllowedAmount.
 void MaxOddsAllowed(int oddsBet, Money flat, Money payA, Money payB);
 Money RoundUpToMultiple(Money amount, Money step);

@@ -29,15 +29,24 @@ bool HyperDrive() { return gs().HyperDriveActive != 0; }
 // The seat whose Lay stacks lie next to the seat's on the layout (0 for none).
 int LayPartner(int seat) {
     switch (seat) {
-        case 1: return 4;
-        case 4: return 1;
-        case 2: return 3;
-        case 3: return 2;
-        case 5: return 8;
-        case 8: return 5;
-        case 6: return 7;
-        case 7: return 6;
-        default: return 0;
+        case 1:
+            return 4;
+        case 4:
+            return 1;
+        case 2:
+            return 3;
+        case 3:
+            return 2;
+        case 5:
+            return 8;
+        case 8:
+            return 5;
+        case 6:
+            return 7;
+        case 7:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -80,8 +89,10 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
 
 // The odds bet held within its maximum (left in MaxAllowedAmount), or raised to it where
 // the seat takes or lays full odds (`automatic`).
-[[gnu::always_inline]] inline void FollowOddsWithin(GameState& g, int seat, int odds, bool automatic) {
-    if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount) SetBetToMaximum(seat, odds);
+[[gnu::always_inline]] inline void FollowOddsWithin(GameState& g, int seat, int odds,
+                                                    bool automatic) {
+    if (automatic || std::as_const(g).BetAmount(seat, odds) > g.MaxAllowedAmount)
+        SetBetToMaximum(seat, odds);
 }
 
 // The odds bet of a bet that has one, followed.
@@ -124,7 +135,8 @@ void PlayListedSound(const std::vector<std::string>& files, int choice, bool wai
     GameState& g = gs();
     if (files.empty() || choice < 1) return;
     const double listed = Val(files[0]);
-    const int count = static_cast<int>(std::min<double>(std::max(listed, 0.0), static_cast<double>(files.size() - 1)));
+    const int count = static_cast<int>(
+        std::min<double>(std::max(listed, 0.0), static_cast<double>(files.size() - 1)));
     if (count < 1) return;
     int pick = choice;
     if (pick > count) {
@@ -134,8 +146,10 @@ void PlayListedSound(const std::vector<std::string>& files, int choice, bool wai
     g.SoundFileName = g.ProgramFolder + files[static_cast<std::size_t>(pick)];
     SoundPort& sound = ports().Sound();
     sound.StopAll();
-    if (wait) sound.PlaySync(g.SoundFileName);
-    else sound.PlayAsync(g.SoundFileName);
+    if (wait)
+        sound.PlaySync(g.SoundFileName);
+    else
+        sound.PlayAsync(g.SoundFileName);
 }
 
 namespace {
@@ -144,11 +158,12 @@ namespace {
 // restacked or drawn where they were dropped. Out of line, so that a bet placed under
 // Hyper-Drive saves no registers for it.
 [[gnu::noinline]] void ShowPlacedBet(GameState& g, int seat, int bet, int x, int y) {
-    if (g.AutoBetsRunning == 0 && g.DisableAllSound == 0 && !g.AcceptedChange.IsZero() && g.CheckSound > 0)
+    if (g.AutoBetsRunning == 0 && g.DisableAllSound == 0 && !g.AcceptedChange.IsZero() &&
+        g.CheckSound > 0)
         PlayListedSound(g.CheckSoundFiles, g.CheckSound, false);
     if (g.AutoBetsRunning != 0 || g.MainWindow.EnterBetVisible != 0 || g.InputAmount < Money() ||
-        g.AcceptedChange != g.InputAmount || bet > 94 || g.SelectedTool > 5 || g.DragBetAmount > Money() ||
-        (bet >= kLay4 && bet <= kBuyBets.last())) {
+        g.AcceptedChange != g.InputAmount || bet > 94 || g.SelectedTool > 5 ||
+        g.DragBetAmount > Money() || (bet >= kLay4 && bet <= kBuyBets.last())) {
         g.ArrangeChecksNow = -1;
     }
     if (g.AutoArrangeChips != 0 || g.ArrangeChecksNow != 0) {
@@ -193,7 +208,8 @@ namespace {
 
 // A come bet moved by taking it down and placing it on the number through the change
 // routine, where the whole move does not apply.
-[[gnu::noinline]] void MoveBetThroughChanges(GameState& g, int seat, int fromBet, int toBet, Money amount) {
+[[gnu::noinline]] void MoveBetThroughChanges(GameState& g, int seat, int fromBet, int toBet,
+                                             Money amount) {
     g.InputAmount = -amount;
     ChangeBet(seat, fromBet);
     if (!HyperDrive()) RestackBet(seat, fromBet);
@@ -203,7 +219,8 @@ namespace {
 }
 
 [[gnu::noinline]] void WriteBetMoved(const GameState& g, int seat, int fromBet, int toBet) {
-    WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ", g.BetNames(toBet));
+    WriteEventsLogParts("    ", g.PlayerNames(seat), "'s ", g.BetNames(fromBet), " bet moved to ",
+                        g.BetNames(toBet));
 }
 
 // The Come odds maximum of the last come bet one move of the come bets brought to its
@@ -222,9 +239,10 @@ struct KeptComeOdds {
 // unit, in MaxAllowedAmount.
 // The seat (1 to 8) and the number's row (7 to 12 or 19 to 24) lie inside the table.
 [[gnu::always_inline]] inline void MovedOddsMaximum(GameState& g, int seat, int fromBet, int toBet,
-                                                   KeptComeOdds& kept) {
+                                                    KeptComeOdds& kept) {
     const int odds = toBet + 6;
-    const Money flat = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(toBet));
+    const Money flat = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                     static_cast<std::size_t>(toBet));
     if (kept.odds == odds && kept.flat == flat) {
         g.OddsMultiple = kept.multiple;
         g.MaxAllowedAmount = kept.maximum;
@@ -238,7 +256,7 @@ struct KeptComeOdds {
 
 // MoveBetToNumber with the odds maximum of the move before it in `kept`.
 [[gnu::always_inline]] inline void MoveBetToNumberIn(GameState& g, int seat, int fromBet, int toBet,
-                                                    KeptComeOdds& kept) {
+                                                     KeptComeOdds& kept) {
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
     // The move plays no sound, and the bet placed on the number is a moving come bet:
@@ -298,8 +316,10 @@ void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber) {
 #pragma GCC unroll 1
         for (int fromBet = kCome; fromBet <= kDontCome; fromBet += kDontCome - kCome) {
             // Reads leave the rows unmarked; the seat lies inside the table.
-            if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(fromBet)) > Money())
-                MoveBetToNumberIn(g, seat, fromBet, fromBet == kCome ? comeNumber : dontComeNumber, kept);
+            if (std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                              static_cast<std::size_t>(fromBet)) > Money())
+                MoveBetToNumberIn(g, seat, fromBet, fromBet == kCome ? comeNumber : dontComeNumber,
+                                  kept);
         }
     }
 }
@@ -309,7 +329,8 @@ void RecheckPlayerBets(int seat) {
     if (seat < 1 || seat > 8) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
     for (int bet = 1; bet <= 93; ++bet) {
-        if (!(std::as_const(g).BetAmount(seat, bet) > Money())) continue;  // reads leave empty rows unmarked
+        if (!(std::as_const(g).BetAmount(seat, bet) > Money()))
+            continue;  // reads leave empty rows unmarked
         g.InputAmount = Money();
         ChangeBet(seat, bet);
         if (!HyperDrive() && !g.AcceptedChange.IsZero()) RestackBet(seat, bet);
@@ -332,7 +353,8 @@ void BuyPlaceBet(int seat, int bet) {
         g.GameChanged = -1;
         return;
     }
-    ShowBetMessage(kNotifyActions, "You may only buy Place bets.", "Action not allowed", 225, 66049);
+    ShowBetMessage(kNotifyActions, "You may only buy Place bets.", "Action not allowed", 225,
+                   66049);
 }
 
 void SetBetToMaximum(int seat, int bet) {
@@ -350,7 +372,8 @@ void TakeFullOdds(int seat) {
     GameState& g = gs();
     if (seat < 1 || seat > 8) return;
     const GameState& reads = g;  // reads leave empty rows unmarked
-    if (reads.BetAmount(seat, kPassLine) > Money() && g.Point != 0) SetBetToMaximum(seat, kPassLineOdds);
+    if (reads.BetAmount(seat, kPassLine) > Money() && g.Point != 0)
+        SetBetToMaximum(seat, kPassLineOdds);
     for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet) {
         if (reads.BetAmount(seat, bet) > Money()) SetBetToMaximum(seat, bet + 6);
     }
@@ -379,9 +402,11 @@ void ApplyKeyedInBet() {
     if ((bet > 93 && bet < 100) || !betTableSeams().KeyInBoxText) return;
     const Money amount = CurrencyConversion(betTableSeams().KeyInBoxText());
     if (amount == g.BetAmount(seat, bet)) return;
-    if (bet <= 93) ClearForNewAmount(g, static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    if (bet <= 93)
+        ClearForNewAmount(g, static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     g.InputAmount = amount;
-    PlaceBet(seat, bet, BoxPosition(g.MainWindow.EnterBetLeft), BoxPosition(g.MainWindow.EnterBetTop));
+    PlaceBet(seat, bet, BoxPosition(g.MainWindow.EnterBetLeft),
+             BoxPosition(g.MainWindow.EnterBetTop));
     CallHook(betTableSeams().SetKeyInBoxText, NumberText(g.BetAmount(seat, bet)));
     CallHook(hooks().ShowTable);
 }

@@ -22,10 +22,13 @@ void PlaceBet(int seat, int bet, int x, int y);
 inline constexpr std::uint64_t kBetsWithOdds = [] {
     std::uint64_t mask = 0;
     for (int bet = kDontCome4; bet <= kDontPass; ++bet)
-        if (IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kPassLine || bet == kDontPass) mask |= 1ULL << bet;
+        if (IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kPassLine || bet == kDontPass)
+            mask |= 1ULL << bet;
     return mask;
 }();
-inline bool HasOddsBet(int bet) { return bet >= kDontCome4 && bet <= kDontPass && ((kBetsWithOdds >> bet) & 1) != 0; }
+inline bool HasOddsBet(int bet) {
+    return bet >= kDontCome4 && bet <= kDontPass && ((kBetsWithOdds >> bet) & 1) != 0;
+}
 // Takes the whole bet down.
 void RemoveBet(int seat, int bet);
 // Moves a Come (45) or Don't Come (48) bet to its number.

@@ -22,7 +22,9 @@ constexpr std::size_t kPeriodStride = StatTable::dim2() * 18;
 static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 &&
               Column(0, kAllSessions) == 36);
 
-[[gnu::cold, gnu::noinline, noreturn]] inline void RaiseCellOverflow() { Raise(ErrorNumber::Overflow); }
+[[gnu::cold, gnu::noinline, noreturn]] inline void RaiseCellOverflow() {
+    Raise(ErrorNumber::Overflow);
+}
 
 // cell += add, as Money's += does it: an overflow raises Overflow and leaves the cell as
 // it was. On x86-64 one add to memory and a jump on its overflow flag, where the compiler
@@ -43,7 +45,10 @@ static_assert(StatTable::dim2() == 7 && Column(0, kCurrentSession) == 18 &&
         "1:\tsubq %1, %0\n\t"
         "jmp %l[overflow]\n\t"
         ".previous"
-        : "+m"(*raw) : "er"(add.Raw()) : "cc" : overflow);
+        : "+m"(*raw)
+        : "er"(add.Raw())
+        : "cc"
+        : overflow);
     return;
 overflow:
     RaiseCellOverflow();
@@ -69,8 +74,8 @@ inline void Count(Money* cell, Money amount, Money roll) {
 // One period's cells of the decided table and of the won or lost one. The amounts are
 // passed by value: the adds to memory may write any amount, so amounts read through a
 // reference would be read again after each.
-[[gnu::always_inline]] inline void CountPeriod(Money* decided, Money* result, Money wagered, Money paid,
-                                               Money roll) {
+[[gnu::always_inline]] inline void CountPeriod(Money* decided, Money* result, Money wagered,
+                                               Money paid, Money roll) {
     Count(decided, wagered, roll);
     Count(result, paid, roll);
 }
@@ -82,14 +87,15 @@ inline void Count(Money* cell, Money amount, Money roll) {
 // BetWonStats and BetLostStats, and totals the Come bets that moved to their number.
 // A payoff of 0 records nothing. Inline: it runs for every decided bet of every roll;
 // the caller passes the game state it holds, so it is not loaded again.
-[[gnu::always_inline]] inline void AccumulateBetResults(GameState& g, int seat, int bet, Money amount,
-                                                        Money payoff) {
+[[gnu::always_inline]] inline void AccumulateBetResults(GameState& g, int seat, int bet,
+                                                        Money amount, Money payoff) {
     using namespace bet_statistics_detail;
     if (payoff.IsZero() || seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
     Money wagered = amount;
     if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] {
         if (IsLayBet(bet) && g.LayVigUpFront != 0) wagered += g.LayBetVig(seat, bet);
-        if (IsBuyBet(bet) && g.BuyVigUpFront != 0) wagered += g.BuyBetVig(seat, kBuyBets.Place(bet));
+        if (IsBuyBet(bet) && g.BuyVigUpFront != 0)
+            wagered += g.BuyBetVig(seat, kBuyBets.Place(bet));
     }
     // The roll a decision is recorded at: the session's roll count in the hand and session
     // columns, the all-sessions count in its own. A whole count times the scale fits.
@@ -108,17 +114,21 @@ inline void Count(Money* cell, Money amount, Money roll) {
     }
     const Money paid = won ? payoff : -payoff;
     Money* const movedTotal =
-        IsComeOnNumber(bet) ? &g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(kComeBets.Place(bet)))
-                               : nullptr;
+        IsComeOnNumber(bet)
+            ? &g.ComeBetMovedTotal.At(static_cast<std::size_t>(seat),
+                                      static_cast<std::size_t>(kComeBets.Place(bet)))
+            : nullptr;
     const Money moved = movedTotal != nullptr
-                            ? g.ComeBetMoved.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(kComeBets.Place(bet)))
+                            ? g.ComeBetMoved.At(static_cast<std::size_t>(seat),
+                                                static_cast<std::size_t>(kComeBets.Place(bet)))
                             : Money();
     // The hand, session and all-sessions columns in turn, written out; the moved total
     // of a Come bet after each period's cells.
     if (movedTotal == nullptr) {
         CountPeriod(decided, result, wagered, paid, sessionRoll);
         CountPeriod(decided + kPeriodStride, result + kPeriodStride, wagered, paid, sessionRoll);
-        CountPeriod(decided + 2 * kPeriodStride, result + 2 * kPeriodStride, wagered, paid, allRoll);
+        CountPeriod(decided + 2 * kPeriodStride, result + 2 * kPeriodStride, wagered, paid,
+                    allRoll);
         return;
     }
     CountPeriod(decided, result, wagered, paid, sessionRoll);

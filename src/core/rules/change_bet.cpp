@@ -32,13 +32,14 @@ void ShowRuleRefusal(int seat, int bet, Compose&& compose, int help) {
     if (HyperDrive() || (gs().NotifyFlags & kNotifyActions) == 0) return;
     const std::string sentence = compose();
     if (sentence.empty()) return;
-    ShowBetMessage(kNotifyActions, gs().PlayerNames(seat) + "," + kCr + kCr + sentence, BetTitle(bet), help,
-                   kRuleRefusalOptions);
+    ShowBetMessage(kNotifyActions, gs().PlayerNames(seat) + "," + kCr + kCr + sentence,
+                   BetTitle(bet), help, kRuleRefusalOptions);
 }
 
 void ShowRuleRefusal(int seat, int bet, const Rule& rule) {
     if (rule.sentence == nullptr) return;
-    ShowRuleRefusal(seat, bet, [&] { return rule.sentence(bet); }, rule.help);
+    ShowRuleRefusal(
+        seat, bet, [&] { return rule.sentence(bet); }, rule.help);
 }
 
 void ShowLimitNotice(int bet, const std::string& text) {
@@ -70,11 +71,13 @@ constexpr auto kNoNote = [] { return std::string(); };
     const bool low = g.AcceptedChange < Money();
     g.AcceptedChange = low ? -kStackLimit - b : kStackLimit - b;
     if (HyperDrive()) return;
-    const std::string note = low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
-                                 : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
+    const std::string note =
+        low ? "The minimum CheckStack value is: $" + FormatNumberWithCommas(-kStackLimit)
+            : "The maximum CheckStack value is: $" + FormatNumberWithCommas(kStackLimit);
     SetMsgText(g, [&note] { return note; });
     ShowLimitNotice(bet, g.PlayerNames(seat) + "," + kCr + kCr + note + kCr +
-                             (g.AcceptedChange.IsZero() ? "which is already stacked." : "which is being stacked."));
+                             (g.AcceptedChange.IsZero() ? "which is already stacked."
+                                                        : "which is being stacked."));
 }
 
 [[gnu::noinline]] void RefreshStackWindows() {
@@ -139,9 +142,13 @@ void ChangeCheckedBet(int seat, int bet) {
     ChangeWithShortcuts(g, seat, bet);
 }
 
-void change_bet_detail::ApplyAcceptedChange(GameState& g, int seat, int bet) { Apply(g, seat, bet); }
+void change_bet_detail::ApplyAcceptedChange(GameState& g, int seat, int bet) {
+    Apply(g, seat, bet);
+}
 
-[[gnu::noinline]] void change_bet_detail::RefreshBetResults() { ports().Windows().RefreshAll("frmBetResults"); }
+[[gnu::noinline]] void change_bet_detail::RefreshBetResults() {
+    ports().Windows().RefreshAll("frmBetResults");
+}
 
 // The vig of a Buy or Lay bet follows its new amount.
 [[gnu::noinline]] void change_bet_detail::UpdateHeldVig(int seat, int bet) {
@@ -166,15 +173,19 @@ void change_bet_detail::ApplyAcceptedChange(GameState& g, int seat, int bet) { A
     std::string text = (upFront ? "Total vig charge $" : "If you win, the vig charge will be $") +
                        FormatNumberWithCommas(now);
     if (old > Money()) {
-        if (now.IsZero() && upFront) text = "Vig charge returned $" + FormatNumberWithCommas(old);
-        else if (now > old) text = "Vig increased by $" + FormatNumberWithCommas(now - old) + kCr + kCr + text;
-        else if (now > Money()) text = "Vig decreased by $" + FormatNumberWithCommas(old - now) + kCr + kCr + text;
+        if (now.IsZero() && upFront)
+            text = "Vig charge returned $" + FormatNumberWithCommas(old);
+        else if (now > old)
+            text = "Vig increased by $" + FormatNumberWithCommas(now - old) + kCr + kCr + text;
+        else if (now > Money())
+            text = "Vig decreased by $" + FormatNumberWithCommas(old - now) + kCr + kCr + text;
     }
     ShowBetMessage(kNotifyCharges, text, BetTitle(bet), buy ? 225 : 1, kChargeNoticeOptions);
 }
 
 void TakeDownCheckedBet(GameState& g, int seat, int bet) {
-    const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                  static_cast<std::size_t>(bet));
     // Above 0 the negative is in range; otherwise it is checked.
     const Money request = b > Money() ? Money::FromRaw(-b.Raw()) : -b;
     g.InputAmount = request;
@@ -198,7 +209,8 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
     const Money unit = g.ChipDenomination.v[1];
     // Seat 1 to 8 and bet 1 to 93, as ChangeBet checked, lie inside both tables.
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93 &&
-                  decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+                  decltype(g.ContractBetAmount)::dim0() > 8 &&
+                  decltype(g.ContractBetAmount)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
     const Money b = std::as_const(g).BetAmount.At(s, k);
     const Money c = std::as_const(g).ContractBetAmount.At(s, k);
@@ -225,7 +237,8 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
             change = c - b;
             ShowRuleRefusal(seat, bet, rule);
             break;
-        case Outcome::Continue: break;
+        case Outcome::Continue:
+            break;
     }
 
     // The minimum.
@@ -252,14 +265,15 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
         SetMsgText(g, maxNote);
         if ((bet == kPassLine || IsComeOnNumber(bet)) && c > maximum) {
             change = c - b;
-            ShowRuleRefusal(seat, bet,
-                            [&] {
-                                return maxNote() + kCr + kCr + "However, because the " + Name(bet) +
-                                       " is a contract bet and you established it at $" + NumberText(c) +
-                                       " before you recently lowered the maximum allowed on the Configuration "
-                                       "screen, it must remain unchanged until it resolves.";
-                            },
-                            250);
+            ShowRuleRefusal(
+                seat, bet,
+                [&] {
+                    return maxNote() + kCr + kCr + "However, because the " + Name(bet) +
+                           " is a contract bet and you established it at $" + NumberText(c) +
+                           " before you recently lowered the maximum allowed on the Configuration "
+                           "screen, it must remain unchanged until it resolves.";
+                },
+                250);
             Apply(g, seat, bet);
             return;
         }
@@ -270,7 +284,8 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
     const std::string limitNote = g.HyperDriveActive == 0 ? g.MsgText : std::string();
     bool unableToAdjust = false;  // the last adjusting noted that it cannot adjust the bet
     const auto adjust = [&] {
-        unableToAdjust = AdjustingMoves(g, seat, bet, b + change) && AutoAdjustBetForOdds(seat, bet);
+        unableToAdjust =
+            AdjustingMoves(g, seat, bet, b + change) && AutoAdjustBetForOdds(seat, bet);
     };
     adjust();
 
@@ -283,7 +298,8 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
         change = bankroll - onTable;
         if (unit > Money()) change = (b + change).FloorToUnit(unit) - b;
         change = NotBelowZero(change, b);
-        while (unit > Money() && b + change > Money() && Need(g, seat, bet, b + change, change, oldVig) > bankroll)
+        while (unit > Money() && b + change > Money() &&
+               Need(g, seat, bet, b + change, change, oldVig) > bankroll)
             change -= unit;
         change = NotBelowZero(change, b);
         g.MaxAllowedAmount = b + change;
@@ -296,10 +312,13 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
         if (g.HyperDriveActive == 0) {
             std::string text = g.PlayerNames(seat) + "," + kCr + kCr;
             if (!g.MsgText.empty()) text += g.MsgText + kCr;
-            text += std::string("You don't have enough bankroll remaining to bet the full amount requested.") +
-                    kCr + kCr + "Your options are: " + kCr;
+            text +=
+                std::string(
+                    "You don't have enough bankroll remaining to bet the full amount requested.") +
+                kCr + kCr + "Your options are: " + kCr;
             if (onTable - b > Money()) text += std::string("      - Bet less on other bets.") + kCr;
-            text += std::string("      - Make a withdrawal from the ATM.") + kCr + "      - Allow negative bankroll.";
+            text += std::string("      - Make a withdrawal from the ATM.") + kCr +
+                    "      - Allow negative bankroll.";
             ShowLimitNotice(bet, text);
         }
         Apply(g, seat, bet);
@@ -308,7 +327,8 @@ void ReplaceCheckedBet(int seat, int bet, Money request) {
 
     // The limit notice.
     if (g.HyperDriveActive == 0 && !g.MsgText.empty())
-        ShowLimitNote(g, seat, bet, change, unableToAdjust ? LimitNoteForm::AsItStands : LimitNoteForm::WithAmount);
+        ShowLimitNote(g, seat, bet, change,
+                      unableToAdjust ? LimitNoteForm::AsItStands : LimitNoteForm::WithAmount);
     Apply(g, seat, bet);
 }
 

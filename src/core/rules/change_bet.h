@@ -41,17 +41,17 @@ inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999
 
 // Message kinds of the bet routines: the option word and the notice bit that lets
 // them show.
-inline constexpr int kRuleRefusalOptions = 0x10201;  // OK, stop icon, Hide "Actions not allowed"
-inline constexpr int kLimitNoticeOptions = 0x20001;  // OK, Hide "Betting limits reached"
-inline constexpr int kChargeNoticeOptions = 0x40001; // OK, Hide "Charges and/or change"
+inline constexpr int kRuleRefusalOptions = 0x10201;   // OK, stop icon, Hide "Actions not allowed"
+inline constexpr int kLimitNoticeOptions = 0x20001;   // OK, Hide "Betting limits reached"
+inline constexpr int kChargeNoticeOptions = 0x40001;  // OK, Hide "Charges and/or change"
 inline constexpr int kNotifyActions = 1;
 inline constexpr int kNotifyLimits = 2;
 inline constexpr int kNotifyCharges = 4;
 
 // Shows text as a modal message when the notice bit is on and Hyper-Drive is off;
 // InputAmount keeps its value across the box.
-void ShowBetMessage(int notifyBit, const std::string& text, const std::string& title,
-                    int helpId, int options);
+void ShowBetMessage(int notifyBit, const std::string& text, const std::string& title, int helpId,
+                    int options);
 // The bet's title in messages: its name and " Bet", or "CheckStack #n" for rows 100
 // to 199.
 std::string BetTitle(int bet);

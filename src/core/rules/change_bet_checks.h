@@ -36,9 +36,12 @@ inline bool InWholeUnits(Money amount, Money unit) {
 }
 inline Money RoundAwayToUnits(Money change, Money unit) {
     const std::int64_t u = unit.Raw();
-    std::int64_t q = u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
-    if (change > Money()) q += 1;
-    else q -= 1;
+    std::int64_t q =
+        u == Money::kScale ? change.Raw() / Money::kScale : change.Raw() / u;  // toward zero
+    if (change > Money())
+        q += 1;
+    else
+        q -= 1;
     return unit * q;
 }
 // A change that is not a whole number of units is rounded away from zero to one; a change
@@ -54,7 +57,8 @@ inline Money NotBelowZero(Money change, Money b) { return change < -b ? -b : cha
 // The contract on a re-check (a zero request): with a point on, a Pass Line, a Come bet on
 // its number or a 7 Point 7 below its contract amount goes back up to it.
 inline bool RecheckHoldsToContract(const GameState& g, int bet, Money b, Money c) {
-    return b < c && g.Point != 0 && (bet == kPassLine || IsComeOnNumber(bet) || bet == kSevenPointSeven);
+    return b < c && g.Point != 0 &&
+           (bet == kPassLine || IsComeOnNumber(bet) || bet == kSevenPointSeven);
 }
 
 // The minimum: the table's minimum for bets 1 to 51, the proposition minimum above,
@@ -69,7 +73,8 @@ inline bool BelowMinimum(Money r, Money minimum) { return r > Money() && r < min
 // Adjusting for exact payoffs: whether it would move a change that brings the bet to
 // `total` (the seat adjusts its bets, and the total does not pay exactly yet).
 inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
-    return g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 && !AdjustingLeavesTotal(bet, total);
+    return g.AutoAdjustBetAmounts.v[static_cast<std::size_t>(seat)] > 0 &&
+           !AdjustingLeavesTotal(bet, total);
 }
 
 // The vig a Buy or Lay bet holds up front now (0 for every other bet, or where the vig is
@@ -96,7 +101,8 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 // `tableChange`, with the up-front vig of n in place of the vig `oldVig` held now.
 // A bet that holds no vig (most bets) needs what is on the table alone: its vig, held and
 // up front, is 0, so the sums with it are left out (UpFrontVig's clearing stays).
-[[gnu::always_inline]] inline Money Need(GameState& g, int seat, int bet, Money n, Money tableChange, Money oldVig) {
+[[gnu::always_inline]] inline Money Need(GameState& g, int seat, int bet, Money n,
+                                         Money tableChange, Money oldVig) {
     const Money onTable = g.TotalOnTable.v[static_cast<std::size_t>(seat)] + tableChange;
     if (!HoldsVig(bet)) {
         UpFrontVig(g, bet, n);
@@ -106,10 +112,11 @@ inline bool AdjustingMoves(const GameState& g, int seat, int bet, Money total) {
 }
 // Whether the bankroll covers that need; a seat that may go below zero is not checked
 // (and the vig amounts are then left alone).
-[[gnu::always_inline]] inline bool BankrollCovers(GameState& g, int seat, int bet, Money n, Money tableChange,
-                                                  Money oldVig) {
+[[gnu::always_inline]] inline bool BankrollCovers(GameState& g, int seat, int bet, Money n,
+                                                  Money tableChange, Money oldVig) {
     const auto s = static_cast<std::size_t>(seat);
-    return g.AllowNegBankroll.v[s] != 0 || !(Need(g, seat, bet, n, tableChange, oldVig) > g.Bankroll.v[s]);
+    return g.AllowNegBankroll.v[s] != 0 ||
+           !(Need(g, seat, bet, n, tableChange, oldVig) > g.Bankroll.v[s]);
 }
 
 // Applying the accepted change to bet 1 to 93 of seat 1 to 8 (every caller has checked
@@ -141,7 +148,8 @@ namespace kv {
 
 // A bet or check stack set anew starts from nothing: row `bet` (1 to 199) of seat 1 to 8,
 // which the caller has checked, stands at 0, and a bet's amount leaves the seat's total.
-[[gnu::always_inline]] inline void ClearForNewAmount(GameState& g, std::size_t seat, std::size_t bet) {
+[[gnu::always_inline]] inline void ClearForNewAmount(GameState& g, std::size_t seat,
+                                                     std::size_t bet) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
     if (bet <= 93) g.TotalOnTable.v[seat] -= std::as_const(g).BetAmount.At(seat, bet);
     g.BetAmount.At(seat, bet) = Money();
@@ -149,7 +157,8 @@ namespace kv {
 // What a change of check stack `bet` (100 to 199) of seat 1 to 8 leaves, for a caller that
 // has checked both and brought the stack's new amount within its range: the stack's limit
 // in MaxAllowedAmount and the stack at that amount.
-[[gnu::always_inline]] inline void StackChanged(GameState& g, std::size_t seat, std::size_t bet, Money amount) {
+[[gnu::always_inline]] inline void StackChanged(GameState& g, std::size_t seat, std::size_t bet,
+                                                Money amount) {
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 199);
     g.MaxAllowedAmount = kCheckStackLimit;
     g.BetAmount.At(seat, bet) = amount;

@@ -25,24 +25,30 @@ enum class Request { TakeDownWhole, Raise };
 // zero and then holds it at minus the bet); the notes, none of which is kept under
 // Hyper-Drive.
 template <Request kind>
-[[gnu::always_inline]] inline bool GoesThroughAsAsked(GameState& g, int seat, int bet, Money b, Money request,
-                                                     Money tableChange) {
-    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+[[gnu::always_inline]] inline bool GoesThroughAsAsked(GameState& g, int seat, int bet, Money b,
+                                                      Money request, Money tableChange) {
+    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 &&
+                  decltype(g.ContractBetAmount)::dim1() > 93);
     if (WithinReach(request) != request) return false;
-    if (kind == Request::Raise && RoundToUnits(request, g.ChipDenomination.v[1]) != request) return false;
+    if (kind == Request::Raise && RoundToUnits(request, g.ChipDenomination.v[1]) != request)
+        return false;
     if (NotBelowZero(request, b) != request) return false;
-    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat),
+                                                          static_cast<std::size_t>(bet));
     if (CrapsRule(g, seat, bet, b, request, c).outcome != Outcome::Continue) return false;
     // A whole take-down brings the bet to 0.
-    return LimitsLetThrough(g, seat, bet, kind == Request::TakeDownWhole ? Money() : b + request, tableChange);
+    return LimitsLetThrough(g, seat, bet, kind == Request::TakeDownWhole ? Money() : b + request,
+                            tableChange);
 }
 
 // The change of bet 1 to 93 of seat 1 to 8 at b, as asked where it goes through (the
 // request is in AcceptedChange, set by the caller), otherwise through the routine.
 template <Request kind>
-[[gnu::always_inline]] inline void ChangeAsAskedOrByRules(GameState& g, int seat, int bet, Money b) {
+[[gnu::always_inline]] inline void ChangeAsAskedOrByRules(GameState& g, int seat, int bet,
+                                                          Money b) {
     const Money request = g.AcceptedChange;
-    if (!GoesThroughAsAsked<kind>(g, seat, bet, b, request, request)) return ChangeCheckedBetByRules(g, seat, bet);
+    if (!GoesThroughAsAsked<kind>(g, seat, bet, b, request, request))
+        return ChangeCheckedBetByRules(g, seat, bet);
     Apply(g, seat, bet);
 }
 
@@ -61,7 +67,8 @@ template <int fromBet>
     if (!(amount > Money()) || !(g.ChipDenomination.v[1] > Money())) return false;
     static_assert([] {
         for (int bet = 1; bet <= 93; ++bet)
-            if ((IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kCome || bet == kDontCome) &&
+            if ((IsDontComeOnNumber(bet) || IsComeOnNumber(bet) || bet == kCome ||
+                 bet == kDontCome) &&
                 (!detail::kHeldToTableMaximum[static_cast<std::size_t>(bet)] || HoldsVig(bet)))
                 return false;
         return true;
@@ -76,7 +83,8 @@ template <int fromBet>
     // the taking down writes, the placing writes the same after it.
     {
         const Restore<Flag> moving(g.MovingComeBet, -1);
-        if (!GoesThroughAsAsked<Request::Raise>(g, seat, toBet, held, amount, Money())) return false;
+        if (!GoesThroughAsAsked<Request::Raise>(g, seat, toBet, held, amount, Money()))
+            return false;
     }
     g.AcceptedChange = -amount;
     Apply(g, seat, fromBet);
@@ -91,7 +99,8 @@ template <int fromBet>
     PutBackCheckedBet(g, seat, bet);
 }
 
-[[gnu::noinline]] void change_bet_detail::TakeDownWholeOrByRules(GameState& g, int seat, int bet, Money b) {
+[[gnu::noinline]] void change_bet_detail::TakeDownWholeOrByRules(GameState& g, int seat, int bet,
+                                                                 Money b) {
     ChangeAsAskedOrByRules<Request::TakeDownWhole>(g, seat, bet, b);
 }
 
@@ -102,7 +111,8 @@ template <int fromBet>
 bool MoveCheckedBetWhole(GameState& g, int seat, int fromBet, int toBet) {
     if (g.HyperDriveActive == 0 || !RollFastPathsOn()) return false;
     if (fromBet == kCome && IsComeOnNumber(toBet)) return MoveWholeTo<kCome>(g, seat, toBet);
-    if (fromBet == kDontCome && IsDontComeOnNumber(toBet)) return MoveWholeTo<kDontCome>(g, seat, toBet);
+    if (fromBet == kDontCome && IsDontComeOnNumber(toBet))
+        return MoveWholeTo<kDontCome>(g, seat, toBet);
     return false;
 }
 

@@ -37,7 +37,8 @@ namespace change_bet_detail {
 // up-front vig amounts of the bankroll check) is what the change routine writes the same
 // before it reaches the step that stops a shortcut, so that the routine can take the
 // change over from there.
-[[gnu::always_inline]] inline bool LimitsLetThrough(GameState& g, int seat, int bet, Money n, Money tableChange) {
+[[gnu::always_inline]] inline bool LimitsLetThrough(GameState& g, int seat, int bet, Money n,
+                                                    Money tableChange) {
     if (BelowMinimum(n, SetMinAllowed(g, bet))) return false;
     if (n > MaxBetAllowed(g, seat, bet)) return false;
     if (AdjustingMoves(g, seat, bet, n)) return false;
@@ -48,9 +49,11 @@ namespace change_bet_detail {
 // back (a zero request): the reach and the units of 0 and the rules of a raise or a
 // reduction do not apply, and no bet goes below 0 when it is not below 0 already.
 [[gnu::always_inline]] inline bool PutBackLetsThrough(GameState& g, int seat, int bet, Money b) {
-    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 && decltype(g.ContractBetAmount)::dim1() > 93);
+    static_assert(decltype(g.ContractBetAmount)::dim0() > 8 &&
+                  decltype(g.ContractBetAmount)::dim1() > 93);
     if (b < Money()) return false;  // NotBelowZero changes a zero change only for a bet below 0
-    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    const Money c = std::as_const(g).ContractBetAmount.At(static_cast<std::size_t>(seat),
+                                                          static_cast<std::size_t>(bet));
     if (RecheckHoldsToContract(g, bet, b, c)) return false;
     return LimitsLetThrough(g, seat, bet, b, Money());
 }
@@ -78,7 +81,8 @@ void RaiseOrByRules(GameState& g, int seat, int bet, Money b);
     static_assert(decltype(g.BetAmount)::dim0() > 8 && decltype(g.BetAmount)::dim1() > 93);
     g.AcceptedChange = Money();
     if (g.HyperDriveActive != 0 && RollFastPathsOn()) {
-        const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+        const Money b = std::as_const(g).BetAmount.At(static_cast<std::size_t>(seat),
+                                                      static_cast<std::size_t>(bet));
         if (PutBackLetsThrough(g, seat, bet, b)) {
             if (PutBackChangesNothing(bet, b)) return;
             return ApplyAcceptedChange(g, seat, bet);
@@ -102,7 +106,9 @@ void RaiseOrByRules(GameState& g, int seat, int bet, Money b);
     const Money request = g.AcceptedChange;
     if (request.IsZero()) return PutBackOrByRules(g, seat, bet);
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    const Money b = known ? *known : reads.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
+    const Money b =
+        known ? *known
+              : reads.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet));
     if (b > Money() && request == -b) return TakeDownWholeOrByRules(g, seat, bet, b);
     if (request > Money()) return RaiseOrByRules(g, seat, bet, b);
     ChangeCheckedBetByRules(g, seat, bet);

@@ -69,11 +69,15 @@ void ComputeComps(double& CompValue, Money& Wagered, std::int64_t& Decisions, st
     }
 
     switch (g.CompsBasis) {
-        case kCompBasisTotalAction: CompValue = (Wagered * g.CompRate).ToDouble() * 0.01; break;
+        case kCompBasisTotalAction:
+            CompValue = (Wagered * g.CompRate).ToDouble() * 0.01;
+            break;
         case kCompBasisActionAndTime:
             CompValue = (AverageActionTime * g.CompRate).ToDouble() * 0.01;
             break;
-        default: CompValue = -TheoreticalResult * g.CompRate.ToDouble() * 0.01; break;
+        default:
+            CompValue = -TheoreticalResult * g.CompRate.ToDouble() * 0.01;
+            break;
     }
 }
 

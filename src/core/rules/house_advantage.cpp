@@ -203,8 +203,8 @@ Working DontPass(const OutcomeGrid& grid, bool countZero, int barNumber) {
         const double p = grid.Total(kPoints[i]);
         const double q = p + seven;
         if (q == 0) continue;
-        c.Point(Ratio(kDontCome4 + static_cast<int>(i)), Quotient(p * seven, q),
-                Quotient(p * p, q), (1 + Quotient(1, q)) * p);
+        c.Point(Ratio(kDontCome4 + static_cast<int>(i)), Quotient(p * seven, q), Quotient(p * p, q),
+                (1 + Quotient(1, q)) * p);
     }
     // Without countZero the spread is that of a decided bet: the push takes no weight.
     if (!countZero) c.ScaleWeights(Quotient(1, c.win + c.lose));
@@ -246,8 +246,8 @@ Working AllBet(int bet) {
     w.perDecision = r * win - lose;
     if (w.rollsPerDecision != 0) {
         w.perRoll = Quotient(w.perDecision, w.rollsPerDecision);
-        const double spread = (r - w.perRoll) * (r - w.perRoll) * win +
-                              (-1 - w.perRoll) * (-1 - w.perRoll) * lose;
+        const double spread =
+            (r - w.perRoll) * (r - w.perRoll) * win + (-1 - w.perRoll) * (-1 - w.perRoll) * lose;
         w.variancePerRoll = Quotient(spread, w.rollsPerDecision);
     }
     w.variancePerDecision = (r - w.perDecision) * (r - w.perDecision) * win +
@@ -333,17 +333,29 @@ void SetSplitBet(OutcomeGrid& grid, const SplitBet& split) {
 void SetOneRollResults(int bet, OutcomeGrid& grid, const GameState& g) {
     grid.SetAll(-1);
     switch (bet) {
-        case kTwo: grid.SetPair(1, 1, Ratio(kTwo)); return;
-        case kThree: grid.SetTotal(3, Ratio(kThree)); return;
-        case kSeven: grid.SetTotal(7, Ratio(kSeven)); return;
-        case kEleven: grid.SetTotal(11, Ratio(kEleven)); return;
-        case kTwelve: grid.SetPair(6, 6, Ratio(kTwelve)); return;
+        case kTwo:
+            grid.SetPair(1, 1, Ratio(kTwo));
+            return;
+        case kThree:
+            grid.SetTotal(3, Ratio(kThree));
+            return;
+        case kSeven:
+            grid.SetTotal(7, Ratio(kSeven));
+            return;
+        case kEleven:
+            grid.SetTotal(11, Ratio(kEleven));
+            return;
+        case kTwelve:
+            grid.SetPair(6, 6, Ratio(kTwelve));
+            return;
         case kCraps:
             for (int total : {2, 3, 12}) grid.SetTotal(total, Ratio(kCraps));
             return;
         case kCAndE:
         case kHorn:
-        case kWorld: SetSplitBet(grid, SplitBetOf(bet)); return;
+        case kWorld:
+            SetSplitBet(grid, SplitBetOf(bet));
+            return;
         case kOver7:
             for (int total = 8; total <= 12; ++total) grid.SetTotal(total, Ratio(kOver7));
             return;
@@ -420,15 +432,22 @@ Working FigureBet(int bet, const GameState& g) {
     const bool countZero = g.CountZeroOutcomes != 0;
     OutcomeGrid grid(g);
     switch (bet) {
-        case kPassLine: return PassLine(grid, countZero);
-        case kPassLineOdds: return LineOdds(grid, countZero, false);
-        case kDontPass: return DontPass(grid, countZero, g.BarNumber);
-        case kDontPassOdds: return LineOdds(grid, countZero, true);
+        case kPassLine:
+            return PassLine(grid, countZero);
+        case kPassLineOdds:
+            return LineOdds(grid, countZero, false);
+        case kDontPass:
+            return DontPass(grid, countZero, g.BarNumber);
+        case kDontPassOdds:
+            return LineOdds(grid, countZero, true);
         case kAllSmall:
         case kAllTall:
-        case kMakeAll: return AllBet(bet);
-        case kFourRollsNo7: return FourRollsNoSeven(grid);
-        case kPoint7: return PointThenSeven(grid, countZero, false, 0, Ratio(kPoint7));
+        case kMakeAll:
+            return AllBet(bet);
+        case kFourRollsNo7:
+            return FourRollsNoSeven(grid);
+        case kPoint7:
+            return PointThenSeven(grid, countZero, false, 0, Ratio(kPoint7));
         case kSevenPointSeven:
             return PointThenSeven(grid, countZero, true, PayoffRatio(g.SevenPointSevenPayoffs, 1),
                                   PayoffRatio(g.SevenPointSevenPayoffs, 2));

@@ -273,8 +273,8 @@ void FigureFireOdds(double& EVPerRoll, double& EVPerDecision, double& RollsPerDe
     SDPerDecision = 0;
     // FirePayoffs row k is k different points made.
     if (RollsPerDecision > 0) {
-        FiguresFromDistribution(gs().FirePayoffs, 0, F, RollsPerDecision, EVPerRoll,
-                                EVPerDecision, SDPerRoll, SDPerDecision);
+        FiguresFromDistribution(gs().FirePayoffs, 0, F, RollsPerDecision, EVPerRoll, EVPerDecision,
+                                SDPerRoll, SDPerDecision);
     }
 }
 

@@ -68,7 +68,8 @@ void RestoreDefaultPayoffs() {
     SetRow(g.MidwayPayoffs, 5, 2, 1);
 
     static constexpr long long kSharpShooter[11] = {-1, -1, -1, 5, 9, 19, 29, 49, 99, 199, 299};
-    for (int row = 1; row <= 11; ++row) SetRow(g.SharpShooterPayoffs, row, kSharpShooter[row - 1], 1);
+    for (int row = 1; row <= 11; ++row)
+        SetRow(g.SharpShooterPayoffs, row, kSharpShooter[row - 1], 1);
 
     static constexpr long long kRideTheLine[12] = {-1, -1, -1, 1, 2, 3, 6, 10, 20, 30, 40, 100};
     for (int row = 1; row <= 12; ++row) SetRow(g.RideTheLinePayoffs, row, kRideTheLine[row - 1], 1);

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "state/events_log.h"
 #include "rules/bet_groups.h"
 #include "rules/bet_statistics.h"
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
 #include "runtime/roll_fast_paths.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -31,7 +31,6 @@ inline __attribute__((always_inline)) void UseRow(const Table& t, int row) {
     to[2] = from[2];
 }
 
-
 // Stake x won / per, the price of a payoff row.
 Money Price(Money stake, Money won, Money per) { return Money::FromDouble((stake * won) / per); }
 
@@ -44,7 +43,9 @@ inline __attribute__((always_inline)) Money PriceRow0(Money stake) {
 }
 
 // The payoff brought down to whole table units.
-Money RoundedPayoff(Money exact, Money unit) { return Money::FromDouble(exact / unit).Floor() * unit; }
+Money RoundedPayoff(Money exact, Money unit) {
+    return Money::FromDouble(exact / unit).Floor() * unit;
+}
 
 // A split bet: the part 1/parts of the stake priced at row 0, the rest lost.
 Money PriceSplit(Money stake, int parts) {
@@ -72,18 +73,33 @@ bool UseWinningRow(int bet, int outcome) {
             return true;
         case kCAndE:
         case kHorn:
-        case kWorld: UseRow(g.Payoffs, SplitBetOf(bet).PartWinningOn(total)); return true;
-        case kSevenPointSeven: UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1); return true;
-        case kMidway:
-            if (total == 6) UseRow(g.MidwayPayoffs, g.Die1 == 3 ? 1 : 2);
-            else if (total == 7) UseRow(g.MidwayPayoffs, 3);
-            else if (total == 8) UseRow(g.MidwayPayoffs, g.Die1 == 4 ? 5 : 4);
-            else return false;
+        case kWorld:
+            UseRow(g.Payoffs, SplitBetOf(bet).PartWinningOn(total));
             return true;
-        case kSharpShooter: UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1); return true;
-        case kRideTheLine: UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1); return true;
-        case kFire: UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6)); return true;
-        default: return false;
+        case kSevenPointSeven:
+            UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1);
+            return true;
+        case kMidway:
+            if (total == 6)
+                UseRow(g.MidwayPayoffs, g.Die1 == 3 ? 1 : 2);
+            else if (total == 7)
+                UseRow(g.MidwayPayoffs, 3);
+            else if (total == 8)
+                UseRow(g.MidwayPayoffs, g.Die1 == 4 ? 5 : 4);
+            else
+                return false;
+            return true;
+        case kSharpShooter:
+            UseRow(g.SharpShooterPayoffs, std::clamp(g.SharpShooterPoints, 0, 10) + 1);
+            return true;
+        case kRideTheLine:
+            UseRow(g.RideTheLinePayoffs, std::clamp(g.RideTheLinePasses, 0, 11) + 1);
+            return true;
+        case kFire:
+            UseRow(g.FirePayoffs, std::clamp(g.FirePointCount, 0, 6));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -98,12 +114,18 @@ constexpr std::array<std::array<KeptPricing, 2>, 101> kKeptPricing = [] {
     for (int bet = 0; bet <= 100; ++bet) {
         for (const bool won : {false, true}) {
             KeptPricing& p = pricing[static_cast<std::size_t>(bet)][won ? 1 : 0];
-            if (IsLayBet(bet) || IsBuyBet(bet)) p = KeptPricing::None;
-            else if (bet == kField) p = KeptPricing::Field;
-            else if (!won) p = KeptPricing::Plain;
-            else if (LineBetPlace(bet) >= 0) p = KeptPricing::PointRow;
-            else if (IsSplitBet(bet) || (bet >= kSevenPointSeven && bet <= kFire)) p = KeptPricing::None;
-            else p = KeptPricing::Plain;
+            if (IsLayBet(bet) || IsBuyBet(bet))
+                p = KeptPricing::None;
+            else if (bet == kField)
+                p = KeptPricing::Field;
+            else if (!won)
+                p = KeptPricing::Plain;
+            else if (LineBetPlace(bet) >= 0)
+                p = KeptPricing::PointRow;
+            else if (IsSplitBet(bet) || (bet >= kSevenPointSeven && bet <= kFire))
+                p = KeptPricing::None;
+            else
+                p = KeptPricing::Plain;
         }
     }
     return pricing;
@@ -129,7 +151,9 @@ public:
         Money stake, won, per, unit, secondWon, secondPer, exact, rounded;
     };
     // A plain decision of bet 0 to 100, lost or won.
-    Entry& Plain(int bet, int outcome) { return entries_[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)]; }
+    Entry& Plain(int bet, int outcome) {
+        return entries_[static_cast<std::size_t>(bet) + (outcome >= 1 ? 101 : 0)];
+    }
     // A win of a line bet or its odds (43, 44, 46, 47) by the point's offset.
     Entry& LineWin(int bet, int pointOffset) {
         return entries_[kLineWins + static_cast<std::size_t>(LineBetPlace(bet) * 6 + pointOffset)];
@@ -140,7 +164,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kLineWins = 2 * 101, kFields = kLineWins + 4 * 6, kEntries = kFields + 2 * 22;
+    static constexpr std::size_t kLineWins = 2 * 101, kFields = kLineWins + 4 * 6,
+                                 kEntries = kFields + 2 * 22;
     std::array<Entry, kEntries> entries_{};
 };
 KeptPayoffs& keptPayoffs() {
@@ -160,24 +185,43 @@ void LogDecision(GameState& g, int seat, int bet) {
     }
     const bool winLine = g.PayoffRounded > Money() && won;
     if (winLine)
-        WriteEventsLogParts("      ", g.PlayerNames(seat), " won $", g.PayoffRounded, " on ", g.BetNames(bet));
+        WriteEventsLogParts("      ", g.PlayerNames(seat), " won $", g.PayoffRounded, " on ",
+                            g.BetNames(bet));
     else if (g.PayoffRounded < Money() && lost)
-        WriteEventsLogParts("      ", g.PlayerNames(seat), " lost $", -g.PayoffRounded, " on ", g.BetNames(bet));
+        WriteEventsLogParts("      ", g.PlayerNames(seat), " lost $", -g.PayoffRounded, " on ",
+                            g.BetNames(bet));
 }
 
 // Whether a decided bet comes down after its decision: never, always, or by a condition.
-enum class ComeDown : std::uint8_t { Never, Always, OnSeven, NoPutBets, NoComeBet, SmallRolled, TallRolled, PointOn };
+enum class ComeDown : std::uint8_t {
+    Never,
+    Always,
+    OnSeven,
+    NoPutBets,
+    NoComeBet,
+    SmallRolled,
+    TallRolled,
+    PointOn
+};
 constexpr std::array<ComeDown, 101> kComeDown = [] {
     std::array<ComeDown, 101> rule{};
     for (int bet = 0; bet <= 100; ++bet) {
         ComeDown& r = rule[static_cast<std::size_t>(bet)];
-        if (IsDontComeOnNumber(bet) || IsDontComeOdds(bet) || bet == kPassLineOdds || bet == kDontPassOdds) r = ComeDown::Always;
-        else if (bet == kCome || bet == kDontCome) r = ComeDown::OnSeven;
-        else if (IsComeOnNumber(bet)) r = ComeDown::NoPutBets;
-        else if (IsComeOdds(bet)) r = ComeDown::NoComeBet;
-        else if (bet == kAllSmall) r = ComeDown::SmallRolled;
-        else if (bet == kAllTall) r = ComeDown::TallRolled;
-        else if (bet == kPoint7 || bet == kSevenPointSeven) r = ComeDown::PointOn;
+        if (IsDontComeOnNumber(bet) || IsDontComeOdds(bet) || bet == kPassLineOdds ||
+            bet == kDontPassOdds)
+            r = ComeDown::Always;
+        else if (bet == kCome || bet == kDontCome)
+            r = ComeDown::OnSeven;
+        else if (IsComeOnNumber(bet))
+            r = ComeDown::NoPutBets;
+        else if (IsComeOdds(bet))
+            r = ComeDown::NoComeBet;
+        else if (bet == kAllSmall)
+            r = ComeDown::SmallRolled;
+        else if (bet == kAllTall)
+            r = ComeDown::TallRolled;
+        else if (bet == kPoint7 || bet == kSevenPointSeven)
+            r = ComeDown::PointOn;
     }
     return rule;
 }();
@@ -187,14 +231,22 @@ inline bool MustComeDown(const GameState& g, int seat, int bet) {
     const ComeDown rule = kComeDown[static_cast<std::size_t>(bet)];
     if (rule == ComeDown::Never) return false;
     switch (rule) {
-        case ComeDown::Always: return true;
-        case ComeDown::OnSeven: return g.DiceTotal == 7;
-        case ComeDown::NoPutBets: return g.AllowPutBets == 0;
-        case ComeDown::NoComeBet: return g.BetAmount(seat, bet - 6).IsZero();
-        case ComeDown::SmallRolled: return (g.SmallTallRolled & 0x7C) != 0;
-        case ComeDown::TallRolled: return (g.SmallTallRolled & 0x1F00) != 0;
-        case ComeDown::PointOn: return g.Point > 0;
-        default: return false;
+        case ComeDown::Always:
+            return true;
+        case ComeDown::OnSeven:
+            return g.DiceTotal == 7;
+        case ComeDown::NoPutBets:
+            return g.AllowPutBets == 0;
+        case ComeDown::NoComeBet:
+            return g.BetAmount(seat, bet - 6).IsZero();
+        case ComeDown::SmallRolled:
+            return (g.SmallTallRolled & 0x7C) != 0;
+        case ComeDown::TallRolled:
+            return (g.SmallTallRolled & 0x1F00) != 0;
+        case ComeDown::PointOn:
+            return g.Point > 0;
+        default:
+            return false;
     }
 }
 
@@ -203,11 +255,13 @@ inline bool MustComeDown(const GameState& g, int seat, int bet) {
 // A table of the rows of the dice combinations (a, b) with a <= b, filled in for both
 // orders.
 int FieldRow(int d1, int d2) {
+    // clang-format off
     static constexpr auto kRows = [] {
         constexpr int kUpper[7][7] = {
             {0, 0, 0, 0, 0, 0, 0},       {0, 1, 2, 3, 5, 7, 10},       {0, 0, 4, 6, 8, 11, 13},
             {0, 0, 0, 9, 12, 14, 16},    {0, 0, 0, 0, 15, 17, 18},     {0, 0, 0, 0, 0, 19, 20},
             {0, 0, 0, 0, 0, 0, 21}};
+        // clang-format on
         std::array<std::array<std::uint8_t, 7>, 7> rows{};
         for (int a = 1; a <= 6; ++a)
             for (int b = a; b <= 6; ++b)
@@ -244,12 +298,15 @@ __attribute__((noinline)) Money PricePayoff(int seat, int bet, int outcome, Mone
         }
     }
     g.PayoffExact = PriceRow0(stake);
-    if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0)) g.PayoffExact -= g.LayBetVig(seat, bet);
+    if (IsLayBet(bet) && (g.PayoffExact > Money() || g.LayVigUpFront != 0))
+        g.PayoffExact -= g.LayBetVig(seat, bet);
     if (IsBuyBet(bet) && (g.PayoffExact > Money() || g.BuyVigUpFront != 0))
         g.PayoffExact -= g.BuyBetVig(seat, kBuyBets.Place(bet));
     if (outcome >= 1 && UseWinningRow(bet, outcome)) {
-        if (IsSplitBet(bet)) g.PayoffExact = PriceSplit(stake, SplitBetOf(bet).parts);
-        else g.PayoffExact = PriceRow0(stake);
+        if (IsSplitBet(bet))
+            g.PayoffExact = PriceSplit(stake, SplitBetOf(bet).parts);
+        else
+            g.PayoffExact = PriceRow0(stake);
     }
     if (bet == kField) {
         UseRow(g.FieldPayoffs, FieldRow(g.Die1, g.Die2));
@@ -308,8 +365,8 @@ namespace {
         if (kept->stake == stake &&
             (outcome < 1 || (kept->won == row[0] && kept->per == row[StakeAmount - WonAmount])) &&
             kept->unit == g.ChipDenomination(1) &&
-            (secondRow == nullptr ||
-             (kept->secondWon == secondRow[0] && kept->secondPer == secondRow[StakeAmount - WonAmount]))) {
+            (secondRow == nullptr || (kept->secondWon == secondRow[0] &&
+                                      kept->secondPer == secondRow[StakeAmount - WonAmount]))) {
             if (secondRow != nullptr) {
                 row[0] = secondRow[0];
                 row[1] = secondRow[1];
@@ -325,7 +382,9 @@ namespace {
 
 }  // namespace
 
-Money ComputePayoff(int seat, int bet, int outcome, Money stake) { return PayoffOf(seat, bet, outcome, stake); }
+Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
+    return PayoffOf(seat, bet, outcome, stake);
+}
 
 namespace resolve_bet_detail {
 
@@ -340,7 +399,8 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     PayoffOf(seat, bet, outcome, amount);
     if (g.PayoffRounded.IsZero()) return;
     AccumulateBetResults(g, seat, bet, amount, g.PayoffRounded);
-    if (IsComeOnNumber(bet)) g.ComeBetMoved.At(s, static_cast<std::size_t>(kComeBets.Place(bet))) = Money();
+    if (IsComeOnNumber(bet))
+        g.ComeBetMoved.At(s, static_cast<std::size_t>(kComeBets.Place(bet))) = Money();
     LogDecision(g, seat, bet);
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
@@ -352,7 +412,8 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     std::int32_t& trend = g.BetTrend.At(s, b, 1);
     if (g.PayoffRounded > Money()) {
         trend = trend < 0 ? 1 : trend + 1;
-        if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() && g.HandleWinningBets.v[s] == 0)
+        if (g.HyperDriveActive == 0 && reads.BetAmount.At(s, b) > Money() &&
+            g.HandleWinningBets.v[s] == 0)
             FillSettleWinnerRows(seat, bet);
         settle_bets_detail::SettleWonBetOf(g, seat, bet, true);
         return;

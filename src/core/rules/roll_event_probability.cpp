@@ -25,9 +25,11 @@ EventCells TotalsOf(std::initializer_list<int> totals) {
 }
 
 // Codes 22 to 64 in order: an ordered pair a.b as ab, both orders as 100 + ab.
+// clang-format off
 constexpr std::array<int, 43> kPairEvents = {
     12,  21,  13, 31, 113, 14, 41, 23, 32, 114, 123, 15, 51, 24, 42,  115, 124, 16, 61, 25, 52, 34,
     43,  116, 125, 134, 26, 62, 35, 53, 126, 135, 36, 63, 45, 54, 136, 145, 46, 64, 146, 56, 65};
+// clang-format on
 
 EventCells PairsOf(int pairCode) {
     EventCells cells{EventCells::Pairs};
@@ -47,25 +49,44 @@ EventCells CellsOf(int code) {
         return cells;
     }
     switch (code) {
-        case 17: return TotalsOf({4, 5, 6, 8, 9, 10});
-        case 18: return TotalsOf({5, 6, 8, 9});
-        case 19: return TotalsOf({4, 5, 9, 10});
-        case 20: return TotalsOf({2, 3, 12});
-        case 21: return TotalsOf({2, 3, 4, 9, 10, 11, 12});
-        case 65: return TotalsOf({2, 3, 7, 11, 12});
-        case 66: return TotalsOf({2, 3, 11, 12});
-        case 67: return TotalsOf({4, 5, 6});
-        case 68: return TotalsOf({8, 9, 10});
-        case 69: return TotalsOf({2, 12});
-        case 70: return TotalsOf({3, 11});
-        case 71: return TotalsOf({4, 10});
-        case 72: return TotalsOf({5, 9});
-        case 73: return TotalsOf({6, 8});
-        case 74: return TotalsOf({2, 3});
-        case 75: return TotalsOf({3, 12});
-        case 76: return TotalsOf({7, 11});
-        case 77: return TotalsOf({11, 12});
-        default: return {};
+        case 17:
+            return TotalsOf({4, 5, 6, 8, 9, 10});
+        case 18:
+            return TotalsOf({5, 6, 8, 9});
+        case 19:
+            return TotalsOf({4, 5, 9, 10});
+        case 20:
+            return TotalsOf({2, 3, 12});
+        case 21:
+            return TotalsOf({2, 3, 4, 9, 10, 11, 12});
+        case 65:
+            return TotalsOf({2, 3, 7, 11, 12});
+        case 66:
+            return TotalsOf({2, 3, 11, 12});
+        case 67:
+            return TotalsOf({4, 5, 6});
+        case 68:
+            return TotalsOf({8, 9, 10});
+        case 69:
+            return TotalsOf({2, 12});
+        case 70:
+            return TotalsOf({3, 11});
+        case 71:
+            return TotalsOf({4, 10});
+        case 72:
+            return TotalsOf({5, 9});
+        case 73:
+            return TotalsOf({6, 8});
+        case 74:
+            return TotalsOf({2, 3});
+        case 75:
+            return TotalsOf({3, 12});
+        case 76:
+            return TotalsOf({7, 11});
+        case 77:
+            return TotalsOf({11, 12});
+        default:
+            return {};
     }
 }
 
@@ -82,8 +103,12 @@ double RollEventProbability(int EventCode, bool UseProbabilityTable) {
             case EventCells::Totals:
                 for (int i = 0; i < cells.count; ++i) ways += PairCount(cells.item[i]);
                 break;
-            case EventCells::Pairs: ways = cells.count; break;
-            default: ways = 6; break;  // a face of one die
+            case EventCells::Pairs:
+                ways = cells.count;
+                break;
+            default:
+                ways = 6;
+                break;  // a face of one die
         }
         return ways * 100.0 / 36.0;
     }
@@ -101,7 +126,9 @@ double RollEventProbability(int EventCode, bool UseProbabilityTable) {
                 weight += table.Weight(die1 + die2 - 1, PairColumn(die1, die2));
             }
             break;
-        default: weight = table.Weight(11 + cells.item[0], 1 + cells.item[1]); break;
+        default:
+            weight = table.Weight(11 + cells.item[0], 1 + cells.item[1]);
+            break;
     }
     return static_cast<double>(weight) / 1000.0;
 }

@@ -58,9 +58,12 @@ void NoticeA(int seat, const std::string& title) {
     const GameState& g = gs();
     const Money now = Amount(seat), then = AtRoll(seat);
     std::string body = g.BetNames(Bet()) + " bet ";
-    if (now > then) body += "increased by: $" + FormatNumberWithCommas(now - then);
-    else if (now < then) body += "decreased by: $" + FormatNumberWithCommas(then - now);
-    else body += "remains the same.";
+    if (now > then)
+        body += "increased by: $" + FormatNumberWithCommas(now - then);
+    else if (now < then)
+        body += "decreased by: $" + FormatNumberWithCommas(then - now);
+    else
+        body += "remains the same.";
     Notice(seat, body, title);
 }
 
@@ -71,9 +74,12 @@ void NoticeB(int seat, const std::string& title) {
     const Money now = Amount(seat), then = AtRoll(seat);
     g.MsgText = g.BetNames(Bet());
     std::string body = GameLangText(41) + " ";
-    if (now > then) body += GameLangText(42) + FormatNumberWithCommas(now - then);
-    else if (now < then) body += GameLangText(43) + FormatNumberWithCommas(then - now);
-    else body += GameLangText(44);
+    if (now > then)
+        body += GameLangText(42) + FormatNumberWithCommas(now - then);
+    else if (now < then)
+        body += GameLangText(43) + FormatNumberWithCommas(then - now);
+    else
+        body += GameLangText(44);
     Notice(seat, body, title);
 }
 
@@ -96,13 +102,13 @@ void FillReturnedRows(int seat) {
     GameState& g = gs();
     FillSettleReturnedRows(seat, Bet());
     FillSettleModifiers(seat, 5, 6);
-    SetCaptions({g.TakeBetDown != 0 ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet", PressCaption(),
-                 "Press - &Double Bet", "Take M&ax Odds"});
+    SetCaptions({g.TakeBetDown != 0 ? "&Take Returned Bet" : "&No Bet/Take Back", "&Same Bet",
+                 PressCaption(), "Press - &Double Bet", "Take M&ax Odds"});
     settleBetDialog().helpId = 501;
 }
 
-using settle_bets_detail::SettleColumn;
 using settle_bets_detail::SettleByRuleOf;
+using settle_bets_detail::SettleColumn;
 
 // The base bet that decides a returned bet's fate: the come bet six below for come
 // odds, the line bet for the line odds, the bet itself otherwise.
@@ -165,8 +171,10 @@ void PressUnitFor(int bet, Money amount, Money minimum) {
     GameState& g = gs();
     g.PressUnit = minimum;
     if (g.ChipDenomination.v[1] <= Money()) return;
-    PressCandidates& stored = AllPressCandidates()[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
-    if (stored.pressKept && stored.pressAmount == amount && SameSource(stored, g.ChipDenomination.v, minimum)) {
+    PressCandidates& stored =
+        AllPressCandidates()[bet >= 0 && bet <= 100 ? static_cast<std::size_t>(bet) : 101];
+    if (stored.pressKept && stored.pressAmount == amount &&
+        SameSource(stored, g.ChipDenomination.v, minimum)) {
         g.PressUnit = stored.press;
         return;
     }
@@ -248,7 +256,8 @@ Money ReleaseHeldVig(int seat, int bet) {
 
 void PlayWinSound(bool wait) {
     GameState& g = gs();
-    if (g.WinSound > 0 && g.DisableAllSound == 0) PlayListedSound(g.WinSoundFiles, g.WinSound, wait);
+    if (g.WinSound > 0 && g.DisableAllSound == 0)
+        PlayListedSound(g.WinSoundFiles, g.WinSound, wait);
 }
 
 void FillLoserRowsIfStaked(int seat) {
@@ -259,7 +268,8 @@ void FillLoserRowsIfStaked(int seat) {
 // of a roll's bets does not carry its strings.
 void AskForWinningBet(int seat) {
     FillSettleModifiers(seat, 5, 6);
-    SetCaptions({GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53), GameLangText(54)});
+    SetCaptions(
+        {GameLangText(50), GameLangText(51), GameLangText(52), GameLangText(53), GameLangText(54)});
     ArrangeSettleBetDialog(seat);
 }
 
@@ -281,22 +291,36 @@ void SettleByRule(int seat, int bet, int rule, SettleColumn column) {
     if (rule < 1 || rule > 7) return;
     if (rule >= 2 && gs().TakeBetDown != 0) rule = 1;
     switch (rule) {
-        case 1: SettleNoBet(seat); break;
-        case 2: SameBetOf(gs(), seat, bet); break;
+        case 1:
+            SettleNoBet(seat);
+            break;
+        case 2:
+            SameBetOf(gs(), seat, bet);
+            break;
         case 3:
-            if (column == SettleColumn::Loss) SettleBetRemainder(seat);
-            else SettlePressOneUnit(seat);
+            if (column == SettleColumn::Loss)
+                SettleBetRemainder(seat);
+            else
+                SettlePressOneUnit(seat);
             break;
         case 4:
-            if (column == SettleColumn::Loss) SettlePressOneUnit(seat);
-            else SettlePressDouble(seat);
+            if (column == SettleColumn::Loss)
+                SettlePressOneUnit(seat);
+            else
+                SettlePressDouble(seat);
             break;
         case 5:
-            if (column == SettleColumn::Win) SettleParlay(seat);
-            else SettlePressDouble(seat);
+            if (column == SettleColumn::Win)
+                SettleParlay(seat);
+            else
+                SettlePressDouble(seat);
             break;
-        case 6: SettleSameBetModified(seat, column == SettleColumn::Win ? 9 : 10); break;
-        default: SettleBetAmount(seat, column == SettleColumn::Win ? 11 : 12); break;
+        case 6:
+            SettleSameBetModified(seat, column == SettleColumn::Win ? 9 : 10);
+            break;
+        default:
+            SettleBetAmount(seat, column == SettleColumn::Win ? 11 : 12);
+            break;
     }
 }
 
@@ -376,7 +400,8 @@ void SettlePressDouble(int seat) {
 void SettleParlay(int seat) {
     GameState& g = gs();
     if (!ValidDecision(seat)) return;
-    const std::int32_t saved[4] = {g.LayBias(seat), g.PlaceBias(seat), g.DoBias(seat), g.DontBias(seat)};
+    const std::int32_t saved[4] = {g.LayBias(seat), g.PlaceBias(seat), g.DoBias(seat),
+                                   g.DontBias(seat)};
     struct PutBack {
         int seat;
         const std::int32_t* saved;
@@ -389,8 +414,10 @@ void SettleParlay(int seat) {
         }
     } putBack{seat, saved};
     g.LayBias(seat) = g.PlaceBias(seat) = g.DoBias(seat) = g.DontBias(seat) = 2;
-    if (!g.PayoffRounded.IsZero()) Change(seat, g.PayoffRounded);
-    else SetBetToMaximum(seat, Bet());
+    if (!g.PayoffRounded.IsZero())
+        Change(seat, g.PayoffRounded);
+    else
+        SetBetToMaximum(seat, Bet());
     if (HyperDrive()) return;
     RestackBet(seat, Bet());
     NoticeA(seat, "Parlay");
@@ -405,35 +432,55 @@ void SettleSameBetModified(int seat, int option) {
     if (u < 0) u = 0;
     const Money r = AtRoll(seat);
     Money unit = Money::FromWhole(1);
-    if (u == 1) unit = Money::FromDouble(r.ToDouble() / 100);
-    else if (u >= 2) unit = g.ChipDenomination(u - 1) * g.Payoffs(StakeAmount, Bet());
+    if (u == 1)
+        unit = Money::FromDouble(r.ToDouble() / 100);
+    else if (u >= 2)
+        unit = g.ChipDenomination(u - 1) * g.Payoffs(StakeAmount, Bet());
     const Money unitFactor = u == 1 ? Money::FromRaw(100) : unit;  // 0.01 for percent
     const int op = g.SettleOperator(seat, option);
     Money change;
     switch (op) {
-        case 0: change = a * unit; break;
-        case 1: change = -(a * unit); break;
-        case 2: change = r * a * unitFactor - r; break;
+        case 0:
+            change = a * unit;
+            break;
+        case 1:
+            change = -(a * unit);
+            break;
+        case 2:
+            change = r * a * unitFactor - r;
+            break;
         case 3: {
             const Money divisor = a * unitFactor;
             if (a > Money() && !divisor.IsZero()) change = Money::FromDouble(r / divisor) - r;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     Change(seat, change);
     if (HyperDrive()) return;
     RestackBet(seat, Bet());
     std::string ending;
-    if (u == 1) ending = "%";
-    else if (u >= 2) ending = " $" + NumberText(unit) + " units";
+    if (u == 1)
+        ending = "%";
+    else if (u >= 2)
+        ending = " $" + NumberText(unit) + " units";
     std::string title;
     switch (op) {
-        case 0: title = (u == 0 ? "Same bet plus $" : "Same bet plus ") + NumberText(a) + ending; break;
-        case 1: title = (u == 0 ? "Same bet minus $" : "Same bet minus ") + NumberText(a) + ending; break;
-        case 2: title = "Same bet times " + NumberText(a) + ending; break;
-        case 3: title = "Same bet divided by " + NumberText(a) + ending; break;
-        default: break;
+        case 0:
+            title = (u == 0 ? "Same bet plus $" : "Same bet plus ") + NumberText(a) + ending;
+            break;
+        case 1:
+            title = (u == 0 ? "Same bet minus $" : "Same bet minus ") + NumberText(a) + ending;
+            break;
+        case 2:
+            title = "Same bet times " + NumberText(a) + ending;
+            break;
+        case 3:
+            title = "Same bet divided by " + NumberText(a) + ending;
+            break;
+        default:
+            break;
     }
     NoticeA(seat, title);
 }
@@ -447,13 +494,14 @@ void SettleBetAmount(int seat, int option) {
     Change(seat, -Amount(seat));
     Money unit = Money::FromWhole(1);
     if (u >= 2 && g.ChipDenomination(1) > Money())
-        unit = Money::FromDouble((g.Payoffs(MinimumUnit, Bet()) * g.ChipDenomination(u - 1)) / g.ChipDenomination(1));
+        unit = Money::FromDouble((g.Payoffs(MinimumUnit, Bet()) * g.ChipDenomination(u - 1)) /
+                                 g.ChipDenomination(1));
     Change(seat, a * unit);
     if (HyperDrive()) return;
     RestackBet(seat, Bet());
     const std::string title = u == 0 ? GameLangText(45) + " $" + NumberText(a)
-                                     : GameLangText(45) + " " + NumberText(a) + " $" + NumberText(unit) + " " +
-                                           GameLangText(46);
+                                     : GameLangText(45) + " " + NumberText(a) + " $" +
+                                           NumberText(unit) + " " + GameLangText(46);
     NoticeB(seat, title);
 }
 

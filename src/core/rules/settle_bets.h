@@ -63,8 +63,10 @@ namespace settle_bets_detail {
 
 // FindPressUnit for a seat of 0 to 8 and a bet of 0 to 100, which the caller has made
 // sure of: the amounts are read without the checks.
-[[gnu::always_inline]] inline void FindPressUnitOf(const GameState& g, std::size_t seat, std::size_t bet) {
-    AskForPressUnit(static_cast<int>(bet), g.BetAmount.At(seat, bet), g.Payoffs.At(MinimumUnit, bet));
+[[gnu::always_inline]] inline void FindPressUnitOf(const GameState& g, std::size_t seat,
+                                                   std::size_t bet) {
+    AskForPressUnit(static_cast<int>(bet), g.BetAmount.At(seat, bet),
+                    g.Payoffs.At(MinimumUnit, bet));
 }
 
 // The settling of a decided bet, for a seat of 1 to 8 and its decided bet of 1 to 93
@@ -98,7 +100,8 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 
 // SettleByRule, with Same Bet, the rule most bets are kept up by, and taking the bet
 // down (the rule itself, or any rule of 2 to 7 when the bet may not stay up) inline.
-[[gnu::always_inline]] inline void SettleByRuleOf(GameState& g, int seat, int bet, int rule, SettleColumn column) {
+[[gnu::always_inline]] inline void SettleByRuleOf(GameState& g, int seat, int bet, int rule,
+                                                  SettleColumn column) {
     const bool takeDown = g.TakeBetDown != 0;
     if (rule == 2 && !takeDown) {
         SameBetOf(g, seat, bet);
@@ -113,8 +116,8 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 
 // The seat's rule of the column run; the rule Manual (0) asks through the settle-bet
 // window, and counts as "take it down" in Hyper-Drive.
-[[gnu::always_inline]] inline void SettleByRuleOrAsk(GameState& g, int seat, int bet, int rule, SettleColumn column,
-                                                     void (*ask)(int)) {
+[[gnu::always_inline]] inline void SettleByRuleOrAsk(GameState& g, int seat, int bet, int rule,
+                                                     SettleColumn column, void (*ask)(int)) {
     if (rule == 0) {
         if (g.HyperDriveActive == 0) {
             ask(seat);
@@ -127,11 +130,13 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 
 // SettleWinningBet past its checks; with askPress, the press unit is asked for first,
 // as a decision does.
-[[gnu::always_inline]] inline void SettleWonBetOf(GameState& g, int seat, int bet, bool askPress = false) {
+[[gnu::always_inline]] inline void SettleWonBetOf(GameState& g, int seat, int bet,
+                                                  bool askPress = false) {
     const std::size_t s = static_cast<std::size_t>(seat);
     const bool manual = g.HandleWinningBets.v[s] == 0;
     if (g.HyperDriveActive == 0) PlayWinSound(!manual);
-    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] g.PayoffRounded += ReleaseHeldVig(seat, bet);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]]
+        g.PayoffRounded += ReleaseHeldVig(seat, bet);
     // Neither the sound nor the vig given back touches what the unit is worked out from.
     if (askPress) FindPressUnitOf(g, s, static_cast<std::size_t>(bet));
     SettleByRuleOrAsk(g, seat, bet, g.HandleWinningBets.v[s], SettleColumn::Win, AskForWinningBet);
@@ -141,7 +146,8 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 [[gnu::always_inline]] inline void SettleLostBetOf(GameState& g, int seat, int bet) {
     const std::size_t s = static_cast<std::size_t>(seat);
     if (g.HyperDriveActive == 0 && g.HandleLosingBets.v[s] == 0) FillLoserRowsIfStaked(seat);
-    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]] ReleaseHeldVig(seat, bet);
+    if (IsVigBet(static_cast<std::size_t>(bet))) [[unlikely]]
+        ReleaseHeldVig(seat, bet);
     FindPressUnitOf(g, s, static_cast<std::size_t>(bet));
     SettleByRuleOrAsk(g, seat, bet, g.HandleLosingBets.v[s], SettleColumn::Loss, AskForLosingBet);
 }
@@ -152,9 +158,10 @@ void RestackTakenDown(int seat);  // away from Hyper-Drive: the stack redrawn
 inline void FindPressUnit(int seat, int bet) {
     const GameState& g = gs();
     const Money minimum = bet >= 0 && bet <= 100 ? g.Payoffs(MinimumUnit, bet) : Money();
-    const Money amount = seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
-                             ? g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet))
-                             : Money();
+    const Money amount =
+        seat >= 0 && seat <= 8 && bet >= 0 && bet <= 200
+            ? g.BetAmount.At(static_cast<std::size_t>(seat), static_cast<std::size_t>(bet))
+            : Money();
     settle_bets_detail::AskForPressUnit(bet, amount, minimum);
 }
 

@@ -65,14 +65,16 @@ void ResetForNextUse(SettleBetDialogState& s) {
 
 }  // namespace
 
-ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int buttonLeft, int buttonTop,
-                               int buttonWidth, int buttonHeight, int twipsPerPixelX, int twipsPerPixelY) {
+ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int buttonLeft,
+                               int buttonTop, int buttonWidth, int buttonHeight, int twipsPerPixelX,
+                               int twipsPerPixelY) {
     const auto whole = [](double v) { return static_cast<long long>(std::nearbyint(v)); };
     const long long tx = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
     const long long ty = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
     const double x = buttonLeft + static_cast<double>(whole(window.left) / tx) + buttonWidth / 2.0;
     const double y = buttonTop + static_cast<double>(whole(window.top) / ty) +
-                     static_cast<double>(whole(window.height) / ty) - clientHeight + buttonHeight / 2.0;
+                     static_cast<double>(whole(window.height) / ty) - clientHeight +
+                     buttonHeight / 2.0;
     return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
 }
 
@@ -82,7 +84,8 @@ namespace {
 
 // Fills grid row i with a caption and "$" + amount and shows it; `last` tags it as
 // the last row filled.
-void ShowSettleRow(int i, std::string bet, Money amount, bool last, SettleColour colour = kSettleBlue) {
+void ShowSettleRow(int i, std::string bet, Money amount, bool last,
+                   SettleColour colour = kSettleBlue) {
     if (i < 0 || i > 4) return;
     SettleGridRow& row = settleBetDialog().rows[static_cast<std::size_t>(i)];
     row.bet = std::move(bet);
@@ -130,9 +133,15 @@ void FillSettleWinnerRows(int seat, int bet) {
     int payoffRow = 1;
     if (bet >= kSharpShooter && bet <= kFire) {
         std::string count;
-        if (bet == kSharpShooter) count = std::to_string(g.SharpShooterPoints) + (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
-        else if (bet == kRideTheLine) count = std::to_string(g.RideTheLinePasses) + (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
-        else count = std::to_string(g.FirePointCount) + (g.FirePointCount == 1 ? " point made)" : " points made)");
+        if (bet == kSharpShooter)
+            count = std::to_string(g.SharpShooterPoints) +
+                    (g.SharpShooterPoints == 1 ? " point won)" : " points won)");
+        else if (bet == kRideTheLine)
+            count = std::to_string(g.RideTheLinePasses) +
+                    (g.RideTheLinePasses == 1 ? " pass made)" : " passes made)");
+        else
+            count = std::to_string(g.FirePointCount) +
+                    (g.FirePointCount == 1 ? " point made)" : " points made)");
         SettleGridRow& row = s.rows[1];
         row.bet = "(" + count;
         row.betVisible = true;
@@ -148,8 +157,10 @@ void FillSettleWinnerRows(int seat, int bet) {
     const std::string net = rounded ? "Net payoff (rounded): " : "Net payoff: ";
 
     if (IsLayBet(bet) || IsBuyBet(bet)) {
-        const Money vig = IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
-        const Money rate100 = (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
+        const Money vig =
+            IsLayBet(bet) ? g.LayBetVig(seat, bet) : g.BuyBetVig(seat, kBuyBets.Place(bet));
+        const Money rate100 =
+            (IsLayBet(bet) ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
         s.rows[1].amount = DollarText(g.PayoffExact + vig);
         ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
         ShowSettleRow(3, net, g.PayoffRounded, true);
@@ -180,7 +191,7 @@ void FillSettleLoserRows(int seat, int bet) {
     const bool pays = !stake.IsZero() && won / stake > 0;
     const std::string rate = SettleRateText() + ":";
     ShowSettleRow(1, (pays ? "Payoff at " : "Loss at ") + rate, g.PayoffExact, false,
-            pays ? kSettleBlue : kSettleDeduction);
+                  pays ? kSettleBlue : kSettleDeduction);
     const bool rounded = g.PayoffRounded != g.PayoffExact;
     if (IsLayBet(bet) || IsBuyBet(bet)) {
         const bool lay = IsLayBet(bet);
@@ -188,7 +199,8 @@ void FillSettleLoserRows(int seat, int bet) {
         const Money rate100 = (lay ? g.LayVigRate : g.BuyVigRate) * Money::FromWhole(-100);
         s.rows[1].amount = DollarText(g.PayoffExact + vig);
         ShowSettleRow(2, NumberText(rate100) + "% vig:", -vig, false, kSettleDeduction);
-        ShowSettleRow(3, rounded ? "Net loss (rounded): " : "Net loss: ", g.PayoffRounded, false, kSettleDeduction);
+        ShowSettleRow(3, rounded ? "Net loss (rounded): " : "Net loss: ", g.PayoffRounded, false,
+                      kSettleDeduction);
         ShowSettleRow(4, "Remainder: ", amount + g.PayoffRounded + vig, true);
         return;
     }
@@ -222,9 +234,11 @@ SettleBetDialogState& settleBetDialog() {
 }
 
 void LoadSettleBetDialog() {
+    // clang-format off
     static const std::pair<const char*, const char*> kCaptions[6] = {
         {"Sa&me Bet", "&Bet"},     {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
         {"&Même Pari", "&Pari"}, {"Sa&me Bet", "&Bet"},          {"St&essa", "&Scommessa"}};
+    // clang-format on
     SettleBetDialogState& s = State();
     s.loaded = true;
     const int language = gs().Language;
@@ -253,8 +267,10 @@ void ArrangeSettleBetDialog(int seat) {
         s.modifiersEnabled = false;
     }
     s.seatTag = seat;
-    if (Shower()) Shower()(seat);
-    else ChooseSettleOption(SettleDefaultButton());
+    if (Shower())
+        Shower()(seat);
+    else
+        ChooseSettleOption(SettleDefaultButton());
 }
 
 int SettleDefaultButton() {
@@ -263,7 +279,8 @@ int SettleDefaultButton() {
     if (!s.handleEnabled[1]) return 0;
     const int seat = s.seatTag;
     if (seat < 0 || seat > 8) return 0;
-    const int choice = g.PayoffRounded < Money() ? g.LastLossSettleChoice(seat) : g.LastWinSettleChoice(seat);
+    const int choice =
+        g.PayoffRounded < Money() ? g.LastLossSettleChoice(seat) : g.LastWinSettleChoice(seat);
     if (choice < 0 || choice > 6 || !s.handleEnabled[static_cast<std::size_t>(choice)]) return 0;
     return choice;
 }
@@ -282,16 +299,32 @@ void ChooseSettleOption(int index) {
     g.SettleUnits(seat, first) = Money::FromWhole(s.unitsTag[0]);
     g.SettleUnits(seat, second) = Money::FromWhole(s.unitsTag[1]);
     switch (index) {
-        case 0: SettleNoBet(seat); break;
-        case 1: SettleSameBet(seat); break;
-        case 2: loss ? SettleBetRemainder(seat) : SettlePressOneUnit(seat); break;
-        case 3: loss ? SettlePressOneUnit(seat) : SettlePressDouble(seat); break;
-        case 4: loss ? SettlePressDouble(seat) : SettleParlay(seat); break;
-        case 5: SettleSameBetModified(seat, first); break;
-        default: SettleBetAmount(seat, second); break;
+        case 0:
+            SettleNoBet(seat);
+            break;
+        case 1:
+            SettleSameBet(seat);
+            break;
+        case 2:
+            loss ? SettleBetRemainder(seat) : SettlePressOneUnit(seat);
+            break;
+        case 3:
+            loss ? SettlePressOneUnit(seat) : SettlePressDouble(seat);
+            break;
+        case 4:
+            loss ? SettlePressDouble(seat) : SettleParlay(seat);
+            break;
+        case 5:
+            SettleSameBetModified(seat, first);
+            break;
+        default:
+            SettleBetAmount(seat, second);
+            break;
     }
-    if (loss) g.LastLossSettleChoice(seat) = index;
-    else g.LastWinSettleChoice(seat) = index;
+    if (loss)
+        g.LastLossSettleChoice(seat) = index;
+    else
+        g.LastWinSettleChoice(seat) = index;
     ResetForNextUse(s);
 }
 
@@ -320,7 +353,8 @@ void ClickUnits(int index) {
         const Money tableUnit = g.ChipDenomination(1);
         Money unit;
         if (tableUnit > Money())
-            Money::TryFromDouble((g.Payoffs(MinimumUnit, bet) * g.ChipDenomination(tag - 1)) / tableUnit, unit);
+            Money::TryFromDouble(
+                (g.Payoffs(MinimumUnit, bet) * g.ChipDenomination(tag - 1)) / tableUnit, unit);
         caption = "$" + NumberText(unit) + " Units";
     }
     s.unitsCaption[static_cast<std::size_t>(index - 5)] = caption;
@@ -329,7 +363,8 @@ void ClickUnits(int index) {
 SettleColour ModifyAmountColour(int index) {
     const SettleBetDialogState& s = settleBetDialog();
     if (index != 5 && index != 6) return kSettleBlack;
-    if (NumberAtStart(s.amountText[static_cast<std::size_t>(index - 5)]).IsZero()) return kSettleBlack;
+    if (NumberAtStart(s.amountText[static_cast<std::size_t>(index - 5)]).IsZero())
+        return kSettleBlack;
     if (index == 5 && s.mathOperatorTag == 1) return 255;
     return kSettleBlue;
 }

@@ -14,7 +14,7 @@
 
 namespace kv {
 
-using SettleColour = std::int32_t;                    // 0x00BBGGRR
+using SettleColour = std::int32_t;                     // 0x00BBGGRR
 inline constexpr SettleColour kSettleBlue = 0xFF0000;  // red 0, green 0, blue 255
 inline constexpr SettleColour kSettleDeduction = 192;  // red 192
 inline constexpr SettleColour kSettleBlack = 0;
@@ -94,8 +94,9 @@ SettleStopSeams& settleStopSeams();
 // height in twips, its client height, and the button's place inside the client area and
 // its size in pixels. The window's outer corner stands for the client area's: the frame
 // on the left is not added, and all of the frame's height counts above the client area.
-ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int buttonLeft, int buttonTop,
-                               int buttonWidth, int buttonHeight, int twipsPerPixelX, int twipsPerPixelY);
+ScreenPoint SettleBetSnapPoint(const FormRect& window, int clientHeight, int buttonLeft,
+                               int buttonTop, int buttonWidth, int buttonHeight, int twipsPerPixelX,
+                               int twipsPerPixelY);
 
 // "$" and the amount with thousands separators.
 std::string DollarText(Money amount);

@@ -63,10 +63,12 @@ template <typename Lanes, bool alike>
 
 // The rows eight states at a time where the processor has AVX2, four otherwise.
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2")]] void ResetRowsAvx2(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table,
-                                           std::int32_t* twin) {
-    if (twin != nullptr) ResetRows<StateLanes8, true>(pointOn, comeOutTable, table, twin);
-    else ResetRows<StateLanes8, false>(pointOn, comeOutTable, table, nullptr);
+[[gnu::target("avx2")]] void ResetRowsAvx2(bool pointOn, const std::int32_t* comeOutTable,
+                                           std::int32_t* table, std::int32_t* twin) {
+    if (twin != nullptr)
+        ResetRows<StateLanes8, true>(pointOn, comeOutTable, table, twin);
+    else
+        ResetRows<StateLanes8, false>(pointOn, comeOutTable, table, nullptr);
 }
 
 #endif
@@ -75,15 +77,18 @@ template <typename Lanes, bool alike>
 // shortcut of the roll, off with the others. It saves about 420 instructions of a roll
 // (callgrind, bench_roll: 2.8% with the events log off, 1.3% with it on, 1.1% with eight
 // scripted seats) against four at a time.
-void ResetStateRows(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table, std::int32_t* twin) {
+void ResetStateRows(bool pointOn, const std::int32_t* comeOutTable, std::int32_t* table,
+                    std::int32_t* twin) {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (RollAvx2On()) {
         ResetRowsAvx2(pointOn, comeOutTable, table, twin);
         return;
     }
 #endif
-    if (twin != nullptr) ResetRows<StateLanes4, true>(pointOn, comeOutTable, table, twin);
-    else ResetRows<StateLanes4, false>(pointOn, comeOutTable, table, nullptr);
+    if (twin != nullptr)
+        ResetRows<StateLanes4, true>(pointOn, comeOutTable, table, twin);
+    else
+        ResetRows<StateLanes4, false>(pointOn, comeOutTable, table, nullptr);
 }
 
 // Bets 1 to 93 of seats 1 to 8 lie inside the tables of states and of come-out settings.
@@ -96,7 +101,8 @@ static_assert(decltype(GameState::WorksOnComeOut)::dim0() == kSeats &&
 
 void ResetBetWorkingStates() {
     GameState& g = gs();
-    ResetStateRows(g.Point > 0, g.WorksOnComeOut.v.data(), g.BetWorkingState.TouchAllRows(), nullptr);
+    ResetStateRows(g.Point > 0, g.WorksOnComeOut.v.data(), g.BetWorkingState.TouchAllRows(),
+                   nullptr);
 }
 
 void ResetBetWorkingStatesAfterRoll() {

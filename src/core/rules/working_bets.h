@@ -23,8 +23,9 @@ inline void RestoreBetWorking(GameState& g, int seat, int bet) {
 // The same for seat 1 to 8 and bet 1 to 93, which the caller has checked: the tables are
 // indexed without a bounds check.
 [[gnu::always_inline]] inline void RestoreCheckedBetWorking(GameState& g, int seat, int bet) {
-    static_assert(decltype(g.BetWorkingState)::dim0() > 8 && decltype(g.BetWorkingState)::dim1() > 93 &&
-                  decltype(g.WorksOnComeOut)::dim0() > 8 && decltype(g.WorksOnComeOut)::dim1() > 93);
+    static_assert(
+        decltype(g.BetWorkingState)::dim0() > 8 && decltype(g.BetWorkingState)::dim1() > 93 &&
+        decltype(g.WorksOnComeOut)::dim0() > 8 && decltype(g.WorksOnComeOut)::dim1() > 93);
     const auto s = static_cast<std::size_t>(seat), k = static_cast<std::size_t>(bet);
     g.BetWorkingState.At(s, k) = g.Point > 0 ? 1 : g.WorksOnComeOut.At(s, k);
 }

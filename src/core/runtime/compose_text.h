@@ -93,7 +93,8 @@ inline char* PutNumberText(char* out, Money value) {
         return out + 1;
     }
     // The magnitude as unsigned, so that the most negative amount has one too.
-    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t magnitude =
+        raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     const std::uint64_t whole = magnitude / static_cast<std::uint64_t>(Money::kScale);
     std::uint64_t fraction = magnitude % static_cast<std::uint64_t>(Money::kScale);
     if (raw < 0) *out++ = '-';
@@ -121,8 +122,7 @@ inline std::size_t LongestPart(std::string_view text) { return text.size(); }
 inline std::size_t LongestPart(char) { return 1; }
 inline std::size_t LongestPart(Money) { return kLongestAmountText; }
 template <std::integral I>
-    requires(!std::same_as<I, char> && !std::same_as<I, bool>)
-constexpr std::size_t LongestPart(I) {
+requires(!std::same_as<I, char> && !std::same_as<I, bool>) constexpr std::size_t LongestPart(I) {
     return 24;
 }
 
@@ -139,16 +139,16 @@ inline char* PutPart(char* out, char c) {
 inline char* PutPart(char* out, Money value) { return PutNumberText(out, value); }
 // A whole number as std::to_string writes it.
 template <std::integral I>
-    requires(!std::same_as<I, char> && !std::same_as<I, bool>)
-char* PutPart(char* out, I value) {
+requires(!std::same_as<I, char> && !std::same_as<I, bool>) char* PutPart(char* out, I value) {
     return std::to_chars(out, out + 24, value).ptr;
 }
 
 inline void AppendPart(std::string& out, std::string_view text) { out.append(text); }
 inline void AppendPart(std::string& out, char c) { out.push_back(c); }
 template <typename Part>
-    requires std::same_as<Part, Money> || (std::integral<Part> && !std::same_as<Part, char> && !std::same_as<Part, bool>)
-void AppendPart(std::string& out, const Part& value) {
+requires std::same_as<Part, Money> ||
+    (std::integral<Part> && !std::same_as<Part, char> &&
+     !std::same_as<Part, bool>)void AppendPart(std::string& out, const Part& value) {
     char text[24];
     out.append(text, PutPart(text, value));
 }

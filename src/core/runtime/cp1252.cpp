@@ -75,9 +75,11 @@ bool FitsCp1252(std::string_view utf8) {
 
 char LowerCp1252(char byte) {
     const auto b = static_cast<unsigned char>(byte);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 0x20);
-    if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 0x10);  // S, OE, Z with their marks
-    if (b == 0x9F) return static_cast<char>(0xFF);                                 // Y with diaeresis
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+        return static_cast<char>(b + 0x20);
+    if (b == 0x8A || b == 0x8C || b == 0x8E)
+        return static_cast<char>(b + 0x10);         // S, OE, Z with their marks
+    if (b == 0x9F) return static_cast<char>(0xFF);  // Y with diaeresis
     return byte;
 }
 
@@ -86,7 +88,8 @@ std::string LowerCp1252Letters(std::string_view utf8) {
         if (byte < 0)
             out.append(piece);
         else
-            AppendUtf8(out, CharOfByte(static_cast<unsigned char>(LowerCp1252(static_cast<char>(byte)))));
+            AppendUtf8(
+                out, CharOfByte(static_cast<unsigned char>(LowerCp1252(static_cast<char>(byte)))));
     });
 }
 
@@ -98,7 +101,8 @@ std::string ToFixedCp1252(std::string_view utf8, std::size_t length) {
 
 std::string FromFixedCp1252(std::string_view bytes) {
     const auto end = bytes.find_last_not_of(' ');
-    return Cp1252ToUtf8(end == std::string_view::npos ? std::string_view() : bytes.substr(0, end + 1));
+    return Cp1252ToUtf8(end == std::string_view::npos ? std::string_view()
+                                                      : bytes.substr(0, end + 1));
 }
 
 }  // namespace kv

@@ -51,8 +51,8 @@ DecimalNumber DecimalFromMoney(Money value) {
     const std::int64_t raw = value.Raw();
     number.negative = raw < 0;
     // The magnitude as unsigned, so that the most negative amount has one too.
-    std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw)
-                                      : static_cast<std::uint64_t>(raw);
+    std::uint64_t magnitude =
+        raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     number.digits = std::to_string(magnitude);
     number.exponent = -4;
     Normalize(number);

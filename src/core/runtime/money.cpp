@@ -44,7 +44,9 @@ bool ScaleHalfEven(double value, std::int64_t& out) {
     const double p = value * static_cast<double>(Money::kScale);
     if (!std::isfinite(p)) return false;
     // The residual is only asked for where it can matter (fma may be a slow library call).
-    const auto residual = [value, p] { return std::fma(value, static_cast<double>(Money::kScale), -p); };
+    const auto residual = [value, p] {
+        return std::fma(value, static_cast<double>(Money::kScale), -p);
+    };
     const double r = RoundToWhole(p);
     if (!(r >= -kTwoTo63 && r <= kTwoTo63)) return false;
     if (std::fabs(p) < kTwoTo53) {
@@ -91,9 +93,7 @@ Money Money::WideProduct(Money a, Money b) {
     return Money(Checked(q));
 }
 
-Money operator""_m(long double value) {
-    return Money::FromDouble(static_cast<double>(value));
-}
+Money operator""_m(long double value) { return Money::FromDouble(static_cast<double>(value)); }
 
 Money operator""_m(unsigned long long value) {
     if (value > static_cast<unsigned long long>(INT64_MAX)) Raise(ErrorNumber::Overflow);

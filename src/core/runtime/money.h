@@ -41,9 +41,12 @@ public:
         constexpr double kTwoTo52 = 4503599627370496.0;
         const double p = value * static_cast<double>(kScale);
         double r = 0;
-        if (p >= 0 && p < kTwoTo52) r = (p + kTwoTo52) - kTwoTo52;
-        else if (p < 0 && p > -kTwoTo52) r = (p - kTwoTo52) + kTwoTo52;
-        else return TryFromDoubleCarefully(value, out);
+        if (p >= 0 && p < kTwoTo52)
+            r = (p + kTwoTo52) - kTwoTo52;
+        else if (p < 0 && p > -kTwoTo52)
+            r = (p - kTwoTo52) + kTwoTo52;
+        else
+            return TryFromDoubleCarefully(value, out);
         const double t = p - r;
         if (t == 0.5 || t == -0.5) return TryFromDoubleCarefully(value, out);
         out = Money(static_cast<std::int64_t>(r));
@@ -129,7 +132,8 @@ private:
         static_assert(kScale == 10000);
         if (raw_ < 0) return FloorToPositiveUnit(kScale);
         __extension__ typedef unsigned __int128 Wide;
-        const auto whole = static_cast<Wide>(static_cast<std::uint64_t>(raw_)) * 0x346DC5D63886594BULL >> 75;
+        const auto whole =
+            static_cast<Wide>(static_cast<std::uint64_t>(raw_)) * 0x346DC5D63886594BULL >> 75;
         return Money(static_cast<std::int64_t>(whole) * kScale);
     }
     // 64 bits suffice for a positive unit; only a floor below the range overflows.

@@ -112,7 +112,9 @@ Section ParseSection(std::string_view text) {
                 ++s.percent;
                 s.tokens.push_back({Token::Kind::Percent, {}});
                 break;
-            default: literal(text.substr(i, 1)); break;
+            default:
+                literal(text.substr(i, 1));
+                break;
         }
     }
 
@@ -222,19 +224,27 @@ std::string FormatSection(DecimalNumber value, const Section& s) {
             wholeDone = true;
         }
         switch (t.kind) {
-            case Token::Kind::Literal: out += t.text; break;
-            case Token::Kind::Percent: out += '%'; break;
-            case Token::Kind::Point: out += '.'; break;
+            case Token::Kind::Literal:
+                out += t.text;
+                break;
+            case Token::Kind::Percent:
+                out += '%';
+                break;
+            case Token::Kind::Point:
+                out += '.';
+                break;
             case Token::Kind::Zero:
             case Token::Kind::Hash:
                 if (t.fraction) {
-                    if (fracIndex < static_cast<int>(fraction.size())) out += fraction[static_cast<std::size_t>(fracIndex)];
+                    if (fracIndex < static_cast<int>(fraction.size()))
+                        out += fraction[static_cast<std::size_t>(fracIndex)];
                     ++fracIndex;
                 } else {
                     out += pieces[static_cast<std::size_t>(wholeIndex++)];
                 }
                 break;
-            case Token::Kind::Comma: break;
+            case Token::Kind::Comma:
+                break;
         }
     }
     return out;
@@ -250,9 +260,8 @@ std::string GeneralNumber(std::string text) {
 std::string_view NamedPattern(std::string_view pattern) {
     auto is = [pattern](std::string_view name) {
         return pattern.size() == name.size() &&
-               std::equal(pattern.begin(), pattern.end(), name.begin(), [](char a, char b) {
-                   return (a | 0x20) == (b | 0x20);
-               });
+               std::equal(pattern.begin(), pattern.end(), name.begin(),
+                          [](char a, char b) { return (a | 0x20) == (b | 0x20); });
     };
     if (is("Fixed")) return "0.00";
     if (is("Standard")) return "#,##0.00";
@@ -315,11 +324,13 @@ std::string Format(const DecimalNumber& value, std::string_view pattern, const G
 
 std::string FormatNumber(double value, std::string_view pattern, ZeroSection zero) {
     if (!std::isfinite(value)) Raise(ErrorNumber::Overflow);
-    return Format(DecimalFromDouble(value, 15), pattern, [value] { return NumberText(value); }, zero);
+    return Format(
+        DecimalFromDouble(value, 15), pattern, [value] { return NumberText(value); }, zero);
 }
 
 std::string FormatNumber(Money value, std::string_view pattern, ZeroSection zero) {
-    return Format(DecimalFromMoney(value), pattern, [value] { return NumberText(value); }, zero);
+    return Format(
+        DecimalFromMoney(value), pattern, [value] { return NumberText(value); }, zero);
 }
 
 std::string FormatNumberWithCommas(Money amount) {
@@ -334,7 +345,8 @@ std::string FormatNumberWithCommas(Money amount) {
 std::string FormatRounded(double value, int decimals) {
     const double rounded = RoundHalfUp(value, decimals);  // raises Overflow
     if (decimals > 0 && rounded == 0) {
-        if (value > 0) return "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
+        if (value > 0)
+            return "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
         return "0";
     }
     const bool fraction = decimals > 0 && rounded != std::floor(rounded);

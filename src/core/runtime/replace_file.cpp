@@ -37,9 +37,9 @@ bool& UnnamedAllowed() {
 }
 
 std::string UniqueNameBeside(const std::string& target) {
-    static std::mt19937_64 random{std::random_device{}() ^
-                                  static_cast<std::uint64_t>(
-                                      std::chrono::steady_clock::now().time_since_epoch().count())};
+    static std::mt19937_64 random{
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, "%s%ld-%012llx", kTemporaryMark,
                   static_cast<long>(::getpid()),
@@ -112,8 +112,8 @@ void RemoveTemporariesIn(const std::string& folder, std::string_view target) {
         if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES)) continue;
         // Still the file looked at (not one that took its name meanwhile).
         struct stat now {};
-        if (::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != st.st_ino ||
-            now.st_dev != st.st_dev)
+        if (::fstatat(dir, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            now.st_ino != st.st_ino || now.st_dev != st.st_dev)
             continue;
         ::unlinkat(dir, name.c_str(), 0);
     }
@@ -153,7 +153,8 @@ std::string FollowLinks(std::string path) {
         std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
         const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
         if (n < 0) RaiseErrno(errno);
-        if (static_cast<std::size_t>(n) >= to.size()) Raise(ErrorNumber::PathFileAccessError);  // grew meanwhile
+        if (static_cast<std::size_t>(n) >= to.size())
+            Raise(ErrorNumber::PathFileAccessError);  // grew meanwhile
         to.resize(static_cast<std::size_t>(n));
         if (to.empty()) Raise(ErrorNumber::PathFileAccessError);
         path = to.front() == '/' ? to : FolderOf(path) + "/" + to;
@@ -177,16 +178,22 @@ void RemoveStaleTemporaries(const std::string& folder) { RemoveTemporariesIn(fol
 void RaiseErrno(int error) {
     switch (error) {
         case ENOENT:
-        case ENOTDIR: Raise(ErrorNumber::PathNotFound);
+        case ENOTDIR:
+            Raise(ErrorNumber::PathNotFound);
         case EACCES:
         case EPERM:
-        case EROFS: Raise(ErrorNumber::PermissionDenied);
+        case EROFS:
+            Raise(ErrorNumber::PermissionDenied);
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: Raise(ErrorNumber::DiskFull);
-        case EIO: Raise(ErrorNumber::DeviceIoError);
-        case ENAMETOOLONG: Raise(ErrorNumber::BadFileName);
-        default: Raise(ErrorNumber::PathFileAccessError);
+        case EFBIG:
+            Raise(ErrorNumber::DiskFull);
+        case EIO:
+            Raise(ErrorNumber::DeviceIoError);
+        case ENAMETOOLONG:
+            Raise(ErrorNumber::BadFileName);
+        default:
+            Raise(ErrorNumber::PathFileAccessError);
     }
 }
 
@@ -329,7 +336,8 @@ FileReplacement::FileReplacement(std::string target, LinkAtTarget link) {
         std::string name = TemporaryName(target_, attempt);
         // Exclusive and without following links: whatever lies at the name already, a
         // link above all, is left alone and the next name is tried.
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             file_ = FileHandle(fd);
             temp_ = std::move(name);
@@ -367,10 +375,13 @@ void FileReplacement::CopyFrom(const std::string& path, std::int64_t offset, std
     struct stat st {};
     const FileHandle in = OpenRegularFile(path, O_RDONLY, &st);
     const int fd = in.get();
-    if (count < 0) count = std::max<std::int64_t>(0, static_cast<std::int64_t>(st.st_size) - offset);
-    std::vector<unsigned char> buffer(static_cast<std::size_t>(std::min<std::int64_t>(count, 1 << 16)));
+    if (count < 0)
+        count = std::max<std::int64_t>(0, static_cast<std::int64_t>(st.st_size) - offset);
+    std::vector<unsigned char> buffer(
+        static_cast<std::size_t>(std::min<std::int64_t>(count, 1 << 16)));
     while (count > 0) {
-        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(buffer.size())));
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(count, static_cast<std::int64_t>(buffer.size())));
         const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(offset));
         if (got < 0) {
             if (errno == EINTR) continue;

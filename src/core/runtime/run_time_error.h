@@ -60,9 +60,9 @@ private:
 
 // The wordings of the last-error text.
 enum class ErrorForm {
-    Standard,        // "<description>, Error #<n>\r occurred at: <where>"
-    NoLineBreak,     // "<description>, Error #<n> occurred at: <where>"
-    CommaBeforeAt,   // "<description>, Error #<n>\r occurred, at: <where>"
+    Standard,       // "<description>, Error #<n>\r occurred at: <where>"
+    NoLineBreak,    // "<description>, Error #<n> occurred at: <where>"
+    CommaBeforeAt,  // "<description>, Error #<n>\r occurred, at: <where>"
 };
 
 std::string FormatErrorText(std::string_view description, int number, std::string_view where,
@@ -101,7 +101,8 @@ bool GuardedStep(std::string_view where, F&& step) {
 
 // The error rule of the routines whose every step runs under their handler, which goes on
 // with the next step: runs the steps in order, each guarded under `where`.
-inline void GuardedSteps(std::string_view where, std::initializer_list<std::function<void()>> steps) {
+inline void GuardedSteps(std::string_view where,
+                         std::initializer_list<std::function<void()>> steps) {
     for (const std::function<void()>& step : steps) GuardedStep(where, step);
 }
 

@@ -55,9 +55,12 @@ private:
 
 int RadixDigit(int c, int base) {
     int d = -1;
-    if (IsDigit(c)) d = c - '0';
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    if (IsDigit(c))
+        d = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
     return d < base ? d : -1;
 }
 
@@ -213,11 +216,13 @@ std::string PlainText(const DecimalNumber& number) {
 double Val(std::string_view text) {
     const ScannedNumber n = ScanNumber(text, {.skipBlanks = true, .thousands = false});
     switch (n.kind) {
-        case ScannedNumber::Kind::None: return 0;
+        case ScannedNumber::Kind::None:
+            return 0;
         case ScannedNumber::Kind::Radix:
             if (n.radixTooLarge) Raise(ErrorNumber::Overflow);
             return static_cast<double>(RadixValue(n.radixValue));
-        case ScannedNumber::Kind::Decimal: break;
+        case ScannedNumber::Kind::Decimal:
+            break;
     }
     double value = 0;
     if (!DecimalToDouble(n.decimal, value)) Raise(ErrorNumber::Overflow);
@@ -321,8 +326,8 @@ std::string FileNameFromPath(std::string& path) {
 int NumericKeyPress(const AmountBox& box, int keyAscii, int decimals, bool allowNegative) {
     const std::string& text = box.text;
     const std::size_t size = text.size();
-    const std::size_t start = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max(box.selectionStart, 0)), size);
+    const std::size_t start =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(box.selectionStart, 0)), size);
     const std::size_t length = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(box.selectionLength, 0)), size - start);
     const std::string rest = text.substr(0, start) + text.substr(start + length);
@@ -349,8 +354,8 @@ int NumericKeyPress(const AmountBox& box, int keyAscii, int decimals, bool allow
     wholePart = wholePart.substr(0, wholePart.find('.'));
     if (wholePart.size() >= 14) {
         const auto textPoint = text.find('.');
-        const bool afterPoint = textPoint != std::string::npos &&
-                                caret >= static_cast<std::int64_t>(textPoint) + 1;
+        const bool afterPoint =
+            textPoint != std::string::npos && caret >= static_cast<std::int64_t>(textPoint) + 1;
         if (!afterPoint) key = 0;
     }
     return key;

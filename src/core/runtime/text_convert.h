@@ -53,9 +53,9 @@ std::string FileNameFromPath(std::string& path);
 // The key filter of amount boxes. Returns the key to insert, or 0 to reject it.
 struct AmountBox {
     std::string text;
-    int selectionStart = 0;   // caret, 0 = before the first character
+    int selectionStart = 0;  // caret, 0 = before the first character
     int selectionLength = 0;
-    int maxLength = 0;        // 0 = no limit
+    int maxLength = 0;  // 0 = no limit
 };
 int NumericKeyPress(const AmountBox& box, int keyAscii, int decimals, bool allowNegative);
 

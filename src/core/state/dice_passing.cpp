@@ -38,7 +38,8 @@ void PassTheDice(int mode) {
     GameState& g = gs();
     if (mode != 1 && mode != 2) mode = 0;
     if (g.PlayerCount <= 0) {
-        if (mode == 1) Tell("Unable to pass the dice.\r\rThere are no players at the table.", 0x201);
+        if (mode == 1)
+            Tell("Unable to pass the dice.\r\rThere are no players at the table.", 0x201);
         g.Shooter = 0;
         g.OriginalShooter = 0;
         return;
@@ -52,7 +53,8 @@ void PassTheDice(int mode) {
         }
     }
     if (g.PlayerCount == 1) {
-        if (mode == 1) Tell("Unable to pass the dice.\r\rThere are no other players at the table.", 0x201);
+        if (mode == 1)
+            Tell("Unable to pass the dice.\r\rThere are no other players at the table.", 0x201);
         if (mode == 2) GiveTo(next);
         return;
     }
@@ -62,7 +64,8 @@ void PassTheDice(int mode) {
     for (int k = 1; k <= 7 && chosen == 0; ++k) {
         const int seat = SeatBefore(shooter, k);
         if (g.PlayerNames(seat).empty() || g.AutoPassDice(seat) != 0) continue;
-        if (lineBetRequired && g.BetAmount(seat, 43) <= Money() && g.BetAmount(seat, 46) <= Money()) {
+        if (lineBetRequired && g.BetAmount(seat, 43) <= Money() &&
+            g.BetAmount(seat, 46) <= Money()) {
             ++wanting;
             continue;
         }
@@ -80,9 +83,10 @@ void PassTheDice(int mode) {
                 text = wanting == 1 ? "There's one other player who wants to shoot "
                                     : "There are " + std::to_string(wanting) +
                                           " other players who want to shoot ";
-                text += "but can't because a line bet is required and Put bets are not allowed."
-                        "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
-                        "on the 'Bets tab' of the configuration screen.";
+                text +=
+                    "but can't because a line bet is required and Put bets are not allowed."
+                    "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
+                    "on the 'Bets tab' of the configuration screen.";
             }
             Tell(text, 0x201);
         }
@@ -153,7 +157,8 @@ void MoveToLastHand(T* hand, const MovingSeats& seats) {
 
 void RollSessionStats() {
     GameState& g = gs();
-    static_assert(decltype(g.RollEventCounts)::dim0() >= 18 && decltype(g.RollEventCounts)::dim1() == kRollEvents);
+    static_assert(decltype(g.RollEventCounts)::dim0() >= 18 &&
+                  decltype(g.RollEventCounts)::dim1() == kRollEvents);
     const MovingSeats everyone;
     for (std::size_t event = 0; event < kRollEvents; ++event)
         MoveToLastHand(&g.RollEventCounts.At(0, event), everyone);
@@ -179,7 +184,8 @@ void RollSessionStats() {
                 return;
             }
             for (std::size_t seat = 0; seat <= 8; ++seat)
-                if (named.seat[seat]) MoveAndEmpty<Money, 6>(row + kWidth * seat, row + kWidth * (seat + 9));
+                if (named.seat[seat])
+                    MoveAndEmpty<Money, 6>(row + kWidth * seat, row + kWidth * (seat + 9));
         });
     }
     for (std::size_t k = 1; k <= 6; ++k) MoveToLastHand(&g.ComeBetMovedTotal.At(0, k), named);
@@ -208,7 +214,8 @@ std::string HandCreditMessage(int handChoice) {
     std::string text;
     if (handChoice == 0) {
         if (g.Shooter != g.OriginalShooter) {
-            text = "The dice were passed during the current hand.\r\rAlthough " + NameOf(g.Shooter) +
+            text = "The dice were passed during the current hand.\r\rAlthough " +
+                   NameOf(g.Shooter) +
                    " is presently shooting the dice, the current hand is being credited to ";
             text += g.OriginalShooter > 0 ? NameOf(g.OriginalShooter) + " who started the hand."
                                           : "another player who started the hand but is no longer "

@@ -59,8 +59,9 @@ bool SameFile(const FileFacts& a, const FileFacts& b) {
 
 // Opens the index for appending when its last record is the start of the log's last
 // line (or both are empty); otherwise leaves index closed.
-bool OpenMatchingIndex(const FileHandle& log, const FileFacts& logFacts, const std::string& indexPath,
-                       FileHandle& index, FileFacts& indexFacts, bool known) {
+bool OpenMatchingIndex(const FileHandle& log, const FileFacts& logFacts,
+                       const std::string& indexPath, FileHandle& index, FileFacts& indexFacts,
+                       bool known) {
     try {
         index = OpenLogFile(indexPath, O_RDWR | O_APPEND, indexFacts);
     } catch (const RunTimeError&) {
@@ -86,7 +87,8 @@ bool DroppingLines() {
     std::string& stopped = StoppedLog();
     if (stopped.empty()) return false;
     const GameState& g = gs();
-    if (g.RecordEvents == 0 && events_log_detail::SameText(stopped, g.EventsLogFileName)) return true;
+    if (g.RecordEvents == 0 && events_log_detail::SameText(stopped, g.EventsLogFileName))
+        return true;
     if (g.RecordEvents != 0) stopped.clear();
     return false;
 }
@@ -101,9 +103,11 @@ void StopRecording(std::string text) {
 }
 
 void SwitchRecordingOffWhenFull() {
-    StopRecording(std::string("The events log has reached the largest size that its line index can hold (2 GB), "
-                              "so recording has been switched off.\r\r") +
-                  kSwitchOnAgain);
+    StopRecording(
+        std::string(
+            "The events log has reached the largest size that its line index can hold (2 GB), "
+            "so recording has been switched off.\r\r") +
+        kSwitchOnAgain);
 }
 
 // A write of the log failed: recorded, and recording switched off. Nothing of the
@@ -111,14 +115,15 @@ void SwitchRecordingOffWhenFull() {
 void WriteFailed(const std::exception& error, std::string logPath) {
     RecordError(error, "sub WriteEventsLog");
     if (EventsLogIndexInTheWay(logPath)) {
-        StopRecording("The events log could not be written, so recording has been switched off.\r\r" +
-                      EventsLogIndexInTheWayText(logPath));
+        StopRecording(
+            "The events log could not be written, so recording has been switched off.\r\r" +
+            EventsLogIndexInTheWayText(logPath));
         return;
     }
     // A run-time error's what() is its description.
     StopRecording("The events log could not be written (" + std::string(error.what()) +
-                  "), so recording has been switched off.\r\r" + DoubleAmpersands(logPath) + "\r\r" +
-                  kSwitchOnAgain);
+                  "), so recording has been switched off.\r\r" + DoubleAmpersands(logPath) +
+                  "\r\r" + kSwitchOnAgain);
 }
 
 using events_log_detail::DropControlBytes;
@@ -166,8 +171,9 @@ void OpenIndexForLog(const std::string& logPath, const FileHandle& log, const Fi
 // Writes pending bytes to the pair, which are logBefore and indexBefore bytes long, and
 // gives the index the log's time. A failed write cuts both back to those lengths, so
 // that no part of a line or of a record stays, and raises.
-void WritePair(const FileHandle& log, const FileHandle& index, std::int64_t logBefore, std::int64_t indexBefore,
-               const void* text, std::size_t textBytes, const void* records, std::size_t recordBytes) {
+void WritePair(const FileHandle& log, const FileHandle& index, std::int64_t logBefore,
+               std::int64_t indexBefore, const void* text, std::size_t textBytes,
+               const void* records, std::size_t recordBytes) {
     Memo().log.clear();
     try {
         WriteAll(log, text, textBytes);
@@ -194,7 +200,8 @@ bool IsRollLine(std::string_view line) {
 // The line as given (before its control characters are dropped).
 void NoteTopLine(std::string_view line, std::int64_t record) {
     GameState& g = gs();
-    if (g.NewRollsOnTop != 0 && IsRollLine(line)) g.EventsLogTopLine = static_cast<std::int32_t>(record);
+    if (g.NewRollsOnTop != 0 && IsRollLine(line))
+        g.EventsLogTopLine = static_cast<std::int32_t>(record);
 }
 
 void WriteLineNow(std::string_view line) {
@@ -244,9 +251,10 @@ void FlushRun(bool close) {
     if (!run.open) return;
     try {
         if (!run.text.empty())
-            WritePair(run.log, run.index, run.logFacts.size - static_cast<std::int64_t>(run.text.size()),
-                      run.indexFacts.size - static_cast<std::int64_t>(run.records.size()), run.text.data(),
-                      run.text.size(), run.records.data(), run.records.size());
+            WritePair(run.log, run.index,
+                      run.logFacts.size - static_cast<std::int64_t>(run.text.size()),
+                      run.indexFacts.size - static_cast<std::int64_t>(run.records.size()),
+                      run.text.data(), run.text.size(), run.records.data(), run.records.size());
         run.text.clear();
         run.records.clear();
         if (close) {
@@ -359,7 +367,8 @@ std::array<CodePageText, kCodePageTexts> codePageTexts;
 
 const CodePageText& InCodePage(std::string_view utf8) {
     // Texts 32 bytes apart (the names of the seats) fall in slots of their own.
-    CodePageText& slot = codePageTexts[(reinterpret_cast<std::uintptr_t>(utf8.data()) >> 5) % kCodePageTexts];
+    CodePageText& slot =
+        codePageTexts[(reinterpret_cast<std::uintptr_t>(utf8.data()) >> 5) % kCodePageTexts];
     if (slot.utf8 == utf8) return slot;
     slot.utf8.assign(utf8);
     slot.bytes = Utf8ToCp1252(utf8);
@@ -373,7 +382,8 @@ const CodePageText& InCodePage(std::string_view utf8) {
 }  // namespace
 
 char* PutSpecialText(char* out, std::string_view text, std::uint64_t& control) {
-    const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    const bool beyondAscii =
+        std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
     if (!beyondAscii) {  // control characters alone: the copy stands
         control = 1;
         return out + text.size();
@@ -392,9 +402,11 @@ void NoteTopLineOfRun(const char* begin, const char* end) {
 void FlushGatheredLines() { FlushRun(false); }
 
 void PendingBytes::Grow(std::size_t more) {
-    const std::size_t size = this->size(), capacity = static_cast<std::size_t>(limit_ - data_.get());
+    const std::size_t size = this->size(),
+                      capacity = static_cast<std::size_t>(limit_ - data_.get());
     const std::size_t grown = std::max(size + more, std::max<std::size_t>(2 * capacity, 4096));
-    auto bigger = std::make_unique_for_overwrite<char[]>(grown);  // no zeroing: every byte is written before it is read
+    auto bigger = std::make_unique_for_overwrite<char[]>(
+        grown);  // no zeroing: every byte is written before it is read
     if (size > 0) std::memcpy(bigger.get(), data_.get(), size);
     data_ = std::move(bigger);
     end_ = data_.get() + size;
@@ -423,7 +435,9 @@ void SetEventsLogRunBuffering(bool on) {
     run.enabled = on;
 }
 
-void WriteEventsLogUnder(std::string_view heading, std::string_view line) { WriteEventsLogPartsUnder(heading, line); }
+void WriteEventsLogUnder(std::string_view heading, std::string_view line) {
+    WriteEventsLogPartsUnder(heading, line);
+}
 
 namespace events_log_detail {
 

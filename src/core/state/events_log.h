@@ -10,8 +10,8 @@
 // would have left. The log window and the rest of the log's commands build on these.
 #pragma once
 
-#include <cstddef>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -124,9 +124,9 @@ private:
 // straight to the files. Only the writer in events_log.cpp changes it; the line
 // composer below reads it to take the common way inline.
 struct RunBuffer {
-    int depth = 0;                // nested EventsLogRunScope objects
-    bool enabled = true;          // a test switch: off writes line by line always
-    bool open = false;            // files held open, pending text below; only while depth > 0 and enabled
+    int depth = 0;        // nested EventsLogRunScope objects
+    bool enabled = true;  // a test switch: off writes line by line always
+    bool open = false;    // files held open, pending text below; only while depth > 0 and enabled
     std::string logPath;
     FileHandle log, index;
     FileFacts logFacts, indexFacts;  // sizes including the pending bytes
@@ -155,7 +155,8 @@ void WriteHeadingOnce(std::string_view heading);
 // True when the heading is the one EventsLogHeading holds (the heading last written).
 inline bool HeadingWritten(std::string_view heading) {
     const std::string& last = gs().EventsLogHeading;
-    return last.size() == heading.size() && std::memcmp(last.data(), heading.data(), heading.size()) == 0;
+    return last.size() == heading.size() &&
+           std::memcmp(last.data(), heading.data(), heading.size()) == 0;
 }
 // Drops the control characters of the line [begin, end) in place and returns its new
 // end.
@@ -173,7 +174,8 @@ inline bool SameText(const std::string& a, const std::string& b) {
 // the current log open, below 2 GB.
 inline bool GatheringForTheLog() {
     const RunBuffer& run = gatheringRun;
-    return run.open && run.logFacts.size < INT32_MAX && SameText(run.logPath, gs().EventsLogFileName);
+    return run.open && run.logFacts.size < INT32_MAX &&
+           SameText(run.logPath, gs().EventsLogFileName);
 }
 
 // Ends a line composed in the run's room at [begin, end): its control characters
@@ -202,11 +204,13 @@ inline bool GatheringForTheLog() {
 // carry crosses bytes), so a 4-byte word is tested with 4-byte constants.
 template <bool beyondAscii, typename Word>
 constexpr Word FlaggedBytesOf(Word bytes) {
-    constexpr Word kLows = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL), kHighs = static_cast<Word>(0x8080808080808080ULL);
+    constexpr Word kLows = static_cast<Word>(0x7F7F7F7F7F7F7F7FULL),
+                   kHighs = static_cast<Word>(0x8080808080808080ULL);
     const Word low = bytes & kLows;
-    const Word fromSpace = low + static_cast<Word>(0x6060606060606060ULL);  // high bit: 0x20 or above
-    const Word del = low + static_cast<Word>(0x0101010101010101ULL);        // high bit: 0x7F
-    const Word control = ~fromSpace | del;                                   // for the low seven bits
+    const Word fromSpace =
+        low + static_cast<Word>(0x6060606060606060ULL);               // high bit: 0x20 or above
+    const Word del = low + static_cast<Word>(0x0101010101010101ULL);  // high bit: 0x7F
+    const Word control = ~fromSpace | del;                            // for the low seven bits
     return beyondAscii ? (control | bytes) & kHighs : control & ~bytes & kHighs;
 }
 // The bytes that a text part cannot keep as they stand: its control characters and its
@@ -245,7 +249,8 @@ inline bool HoldsSpecialByte(const char* p, std::size_t n) { return HoldsFlagged
 // Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap,
 // and returns the two words' special bytes (SpecialBytesOf).
 template <typename Word>
-[[gnu::always_inline]] inline std::uint64_t CopyHeadAndTail(char* out, const char* in, std::size_t n) {
+[[gnu::always_inline]] inline std::uint64_t CopyHeadAndTail(char* out, const char* in,
+                                                            std::size_t n) {
     Word head{}, tail{};
     std::memcpy(&head, in, sizeof(Word));
     std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
@@ -257,7 +262,8 @@ template <typename Word>
 // Copies n bytes and returns non-zero when they hold a special byte (a control
 // character, or a byte beyond ASCII); short texts (names) without a call, each byte read
 // once.
-[[gnu::always_inline]] inline std::uint64_t CopyTextNotingSpecial(char* out, const char* in, std::size_t n) {
+[[gnu::always_inline]] inline std::uint64_t CopyTextNotingSpecial(char* out, const char* in,
+                                                                  std::size_t n) {
     if (n > 16) {
         std::memcpy(out, in, n);
         return HoldsSpecialByte(out, n) ? 1 : 0;
@@ -265,13 +271,15 @@ template <typename Word>
     if (n >= 8) return CopyHeadAndTail<std::uint64_t>(out, in, n);
     if (n >= 4) return CopyHeadAndTail<std::uint32_t>(out, in, n);
     if (n == 0) return 0;
-    const auto first = static_cast<unsigned char>(in[0]), middle = static_cast<unsigned char>(in[n / 2]),
+    const auto first = static_cast<unsigned char>(in[0]),
+               middle = static_cast<unsigned char>(in[n / 2]),
                last = static_cast<unsigned char>(in[n - 1]);
     out[0] = static_cast<char>(first);
     out[n / 2] = static_cast<char>(middle);
     out[n - 1] = static_cast<char>(last);
     // The three bytes (some of them the same byte) in one word, a letter in the fourth.
-    const std::uint32_t word = first | (std::uint32_t{middle} << 8) | (std::uint32_t{last} << 16) | (std::uint32_t{'A'} << 24);
+    const std::uint32_t word = first | (std::uint32_t{middle} << 8) | (std::uint32_t{last} << 16) |
+                               (std::uint32_t{'A'} << 24);
     return SpecialBytesOf(word);
 }
 
@@ -306,10 +314,8 @@ struct LinePen {
         *end++ = c;
     }
     template <typename Number>
-        requires std::same_as<Number, Money> || std::integral<Number>
-    [[gnu::always_inline]] void Put(Number value) {
-        end = compose_detail::PutPart(end, value);
-    }
+    requires std::same_as<Number, Money> || std::integral<Number>
+    [[gnu::always_inline]] void Put(Number value) { end = compose_detail::PutPart(end, value); }
 };
 
 template <std::size_t N>

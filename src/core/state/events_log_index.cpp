@@ -42,11 +42,13 @@ public:
             if (!Holds(offset)) Load(offset);
             const auto* begin = block_.data() + (offset - blockStart_);
             const auto* end = block_.data() + block_.size();
-            const auto* lf = static_cast<const unsigned char*>(std::memchr(begin, '\n', end - begin));
+            const auto* lf =
+                static_cast<const unsigned char*>(std::memchr(begin, '\n', end - begin));
             const auto* stop = lf != nullptr ? lf : end;
             if (!cut) {
                 const std::size_t room = kMaxEventsLogLine - line.size();
-                const auto take = std::min<std::size_t>(room, static_cast<std::size_t>(stop - begin));
+                const auto take =
+                    std::min<std::size_t>(room, static_cast<std::size_t>(stop - begin));
                 line.append(reinterpret_cast<const char*>(begin), take);
                 if (line.size() >= kMaxEventsLogLine) cut = true;
             }
@@ -63,7 +65,8 @@ public:
 
 private:
     bool Holds(std::int64_t offset) const {
-        return offset >= blockStart_ && offset < blockStart_ + static_cast<std::int64_t>(block_.size());
+        return offset >= blockStart_ &&
+               offset < blockStart_ + static_cast<std::int64_t>(block_.size());
     }
     void Load(std::int64_t offset) {
         block_.resize(static_cast<std::size_t>(std::min<std::int64_t>(64 * 1024, size_ - offset)));
@@ -101,7 +104,8 @@ bool LoadIndex(const std::string& indexPath, std::int64_t logSize, std::vector<s
 std::string EventsLogIndexFor(const std::string& logPath) {
     const std::size_t slash = logPath.rfind('/');
     const std::size_t dot = logPath.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
     if (!hasExtension) return logPath + ".ref";
     std::string extension = logPath.substr(dot);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -119,14 +123,16 @@ bool EventsLogIndexInTheWay(const std::string& logPath) {
         FileHandle index = OpenLogFile(indexPath, O_RDONLY);
         const std::int64_t size = FileSize(index);
         if (size % 4 != 0) return true;
-        std::vector<unsigned char> chunk(static_cast<std::size_t>(std::min<std::int64_t>(size, kChunk)));
+        std::vector<unsigned char> chunk(
+            static_cast<std::size_t>(std::min<std::int64_t>(size, kChunk)));
         std::int64_t previous = 0;
         for (std::int64_t offset = 0; offset < size;) {
             const std::size_t got = ReadAt(index, offset, chunk.data(), chunk.size());
             if (got == 0 || got % 4 != 0) return true;
             for (std::size_t i = 0; i < got; i += 4) {
                 const std::int32_t start = GetLittleInt32(chunk.data() + i);
-                if (offset + static_cast<std::int64_t>(i) == 0 ? start != 1 : start <= previous) return true;
+                if (offset + static_cast<std::int64_t>(i) == 0 ? start != 1 : start <= previous)
+                    return true;
                 previous = start;
             }
             offset += static_cast<std::int64_t>(got);
@@ -187,7 +193,8 @@ void BuildEventsLogRef(const std::string& logPath) {
             }
             WriteAll(out, records.data(), records.size());
         },
-        logPath, LinkAtTarget::Replace);  // the index is the log's own: never written through a link
+        logPath,
+        LinkAtTarget::Replace);  // the index is the log's own: never written through a link
 }
 
 bool IndexEndMatchesLog(const FileHandle& log, std::int64_t logSize, const FileHandle& index) {
@@ -242,8 +249,10 @@ std::vector<std::string> ReadEventsLogLines(const std::string& logPath, std::int
     std::vector<std::string> lines;
     if (!IsRegularFile(logPath) || maxLines <= 0 || firstLine < 1) return lines;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt == 1) BuildEventsLogRef(logPath);
-        else if (!EventsLogIndexCurrent(logPath)) BuildEventsLogRef(logPath);
+        if (attempt == 1)
+            BuildEventsLogRef(logPath);
+        else if (!EventsLogIndexCurrent(logPath))
+            BuildEventsLogRef(logPath);
         FileHandle index = OpenLogFile(EventsLogIndexFor(logPath), O_RDONLY);
         FileHandle log = OpenLogFile(logPath, O_RDONLY);
         const std::int64_t count = FileSize(index) / 4;
@@ -283,7 +292,8 @@ std::int32_t FindInEventsLog(const std::string& logPath, std::int32_t lineCount,
         BuildEventsLogRef(logPath);
         if (!LoadIndex(EventsLogIndexFor(logPath), reader.Size(), index)) return 0;
     }
-    const auto n = static_cast<std::int32_t>(std::min<std::size_t>(index.size(), static_cast<std::size_t>(lineCount)));
+    const auto n = static_cast<std::int32_t>(
+        std::min<std::size_t>(index.size(), static_cast<std::size_t>(lineCount)));
     if (n <= 0) return 0;
     std::int32_t line = std::clamp(topLine, 1, n);
     for (std::int32_t step = 0; step < n; ++step) {

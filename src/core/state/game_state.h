@@ -27,12 +27,12 @@ namespace kv {
 using Flag = std::int32_t;    // -1 true, 0 false
 using Colour = std::int32_t;  // red + 256 * green + 65536 * blue
 
-inline constexpr int kSeats = 9;         // 0 the house, 1 to 8 the rail
-inline constexpr int kBetRows = 201;     // bets 0 to 200 (100 to 199 the check stacks)
-inline constexpr int kWorkBets = 101;    // bets 0 to 100 of the working tables
-inline constexpr int kColumns = 45;      // seat + 9 * period, periods 0 to 4
-inline constexpr int kRollEvents = 91;   // roll events 0 to 90
-inline constexpr int kEventGaps = 201;   // gaps 0 to 200
+inline constexpr int kSeats = 9;            // 0 the house, 1 to 8 the rail
+inline constexpr int kBetRows = 201;        // bets 0 to 200 (100 to 199 the check stacks)
+inline constexpr int kWorkBets = 101;       // bets 0 to 100 of the working tables
+inline constexpr int kColumns = 45;         // seat + 9 * period, periods 0 to 4
+inline constexpr int kRollEvents = 91;      // roll events 0 to 90
+inline constexpr int kEventGaps = 201;      // gaps 0 to 200
 inline constexpr int kHistorySlots = 1051;  // bankroll ring slots 0 to 1050
 inline constexpr int kChipListRows = 2000;  // rows 1 to 2000 of the bet-change list
 inline constexpr int kCheckStacks = 100;
@@ -84,7 +84,7 @@ struct MainWindowState {
     std::int32_t WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     float Top = 0, Left = 0, Height = 0, Width = 0;
     std::string Caption = "Kestrova";
-    Array1<float, kSeats> StatusLeft;   // picStatus(1..8) left and top, pixels
+    Array1<float, kSeats> StatusLeft;  // picStatus(1..8) left and top, pixels
     Array1<float, kSeats> StatusTop;
     Array1<Flag, kSeats> StatusVisible;
     Flag mnuAutoSize = 0;
@@ -162,8 +162,7 @@ struct GameState {
 
     // ---- Table rules, limits, odds and vig.
     Money AtmAmount;
-    Money MinPlacardBet, MinPlacardPropBet, MaxPlacardBet, MaxPropBetPayoff, MaxOddsBet,
-        MaxFireBet;
+    Money MinPlacardBet, MinPlacardPropBet, MaxPlacardBet, MaxPropBetPayoff, MaxOddsBet, MaxFireBet;
     Money OddsAllowed410, OddsAllowed59, OddsAllowed68;
     std::int32_t OddsCalcMethod = 0;
     std::int32_t BarNumber = 0;
@@ -276,9 +275,9 @@ struct GameState {
     // ---- Bets.
     MarkedGrid<Money, kSeats, kBetRows> BetAmount, BetAmountAtRoll, BetAmountAfterRoll;
     MarkedGrid<Money, kSeats, 100> ContractBetAmount;  // bets 0 to 99
-    Grid<Money, kSeats, 7> LayBetVig;            // Lay 4 to Lay 10 as 1 to 6
-    Grid<Money, kSeats, 7> BuyBetVig;            // Buy 4 to Buy 10 as 1 to 6 (bets 37 to 42)
-    Grid<Money, kSeats, 7> ComeBetMoved;         // Come 4 to Come 10 as 1 to 6 (bets 19 to 24)
+    Grid<Money, kSeats, 7> LayBetVig;                  // Lay 4 to Lay 10 as 1 to 6
+    Grid<Money, kSeats, 7> BuyBetVig;                  // Buy 4 to Buy 10 as 1 to 6 (bets 37 to 42)
+    Grid<Money, kSeats, 7> ComeBetMoved;  // Come 4 to Come 10 as 1 to 6 (bets 19 to 24)
     TouchedGrid3<std::int32_t, kSeats, kWorkBets, 2> BetTrend;  // (seat, bet, layer)
     Grid<std::int32_t, kSeats, kWorkBets> WorksOnComeOut;
     TouchedGrid<std::int32_t, kSeats, kWorkBets> BetWorkingState, BetWorkingAfterRoll;
@@ -295,8 +294,8 @@ struct GameState {
     // ---- Roll statistics.
     Grid<std::int32_t, kColumns, kRollEvents> RollEventCounts;  // (column, event)
     Array1<std::int32_t, kRollEvents> RollsSinceEvent;
-    Grid<std::int32_t, kRollEvents, kEventGaps> RollEventGaps;      // (event, gap)
-    Grid3<std::int32_t, kColumns, 13, 4> PointStats;             // (column, total, kind)
+    Grid<std::int32_t, kRollEvents, kEventGaps> RollEventGaps;  // (event, gap)
+    Grid3<std::int32_t, kColumns, 13, 4> PointStats;            // (column, total, kind)
     Array1<std::int32_t, kColumns> HandsPlayed, PlayerRolls, MostRollsInHand,
         MostComeOutRollsInHand, MostPassesInHand, MostMissesInHand;
 
@@ -341,11 +340,10 @@ struct GameState {
     Grid<Colour, 6, 1> RollTotalsColors;  // (colour, window 0 = the saved set)
     std::int32_t LastDisplayItems = 0;
     Array1<Colour, 6> RYONColors;
-    Grid<Colour, 2, 6> RollTotalColors;  // (0 back / 1 text, group)
+    Grid<Colour, 2, 6> RollTotalColors;   // (0 back / 1 text, group)
     Grid<std::int32_t, 7, 7> RollHiLite;  // (a, b), 1 to 6
-    std::int32_t LastRollTotalsDisplay = 0, LastRollTotalsViewWidth = 0,
-                 LastRollTotalsHScroll = 0, LastRollTotalsVScroll = 0, RollTotalsSkew = 0,
-                 LastRollTotalsViewHeight = 0;
+    std::int32_t LastRollTotalsDisplay = 0, LastRollTotalsViewWidth = 0, LastRollTotalsHScroll = 0,
+                 LastRollTotalsVScroll = 0, RollTotalsSkew = 0, LastRollTotalsViewHeight = 0;
     std::int32_t HandsUnits = 0;
     std::int32_t LastBetTrendsTopBet = 0;
     std::int32_t LastBetResultsViewWidth = 0, LastBetResultsViewHeight = 0,
@@ -355,8 +353,8 @@ struct GameState {
                  SummaryVScroll = 0;
     std::string LastBetResultsBets;
     std::int32_t LastRollFreqsOutcome = 0;
-    std::int32_t LastRollFreqsViewWidth = 0, LastRollFreqsViewHeight = 0,
-                 LastRollFreqsHScroll = 0, LastRollFreqsVScroll = 0;
+    std::int32_t LastRollFreqsViewWidth = 0, LastRollFreqsViewHeight = 0, LastRollFreqsHScroll = 0,
+                 LastRollFreqsVScroll = 0;
     std::int32_t LastDisplaySkewProbable = 0;
     std::int32_t SessionsInclude = 0, SessionsStat = 0;
     Flag CheckStacksShowZero = 0, CheckStacksItalic = 0, CheckStacksBold = 0;
@@ -401,16 +399,14 @@ struct GameState {
     std::int32_t RYONFormOpen = 0;
     float RYONFormTop = 0, RYONFormLeft = 0, RYONFormHeight = 0, RYONFormWidth = 0;
     std::int32_t SessionsFormOpen = 0;
-    float SessionsFormTop = 0, SessionsFormLeft = 0, SessionsFormHeight = 0,
-          SessionsFormWidth = 0;
+    float SessionsFormTop = 0, SessionsFormLeft = 0, SessionsFormHeight = 0, SessionsFormWidth = 0;
     std::int32_t EventsLogFormOpen = 0;
     float EventsLogFormTop = 0, EventsLogFormLeft = 0, EventsLogFormHeight = 0,
           EventsLogFormWidth = 0;
     std::int32_t SummaryFormCount = 0;
     float SummaryFormTop = 0, SummaryFormLeft = 0, SummaryFormHeight = 0, SummaryFormWidth = 0;
     std::int32_t BankrollFormCount = 0;
-    float BankrollFormTop = 0, BankrollFormLeft = 0, BankrollFormHeight = 0,
-          BankrollFormWidth = 0;
+    float BankrollFormTop = 0, BankrollFormLeft = 0, BankrollFormHeight = 0, BankrollFormWidth = 0;
     std::int32_t RollTotalsFormCount = 0;
     float RollTotalsFormTop = 0, RollTotalsFormLeft = 0, RollTotalsFormHeight = 0,
           RollTotalsFormWidth = 0;
@@ -448,23 +444,24 @@ struct GameState {
     std::string EventsLogLine, EventsLogHeading;
 
     // ---- The roll routine, its events-log lines and continuous rolling.
-    Flag RollInProgress = 0;        // -1 from the set-up of a roll until it ends
-    std::string StopReason;         // why continuous rolling stopped; "" = none
-    std::int32_t LastPoint = 0;     // the last point decided
-    Flag RYONRollPending = 0;       // the roll pad has put the next roll's dice here
+    Flag RollInProgress = 0;     // -1 from the set-up of a roll until it ends
+    std::string StopReason;      // why continuous rolling stopped; "" = none
+    std::int32_t LastPoint = 0;  // the last point decided
+    Flag RYONRollPending = 0;    // the roll pad has put the next roll's dice here
     std::int32_t RYONDie1 = 0, RYONDie2 = 0;
-    Flag DiceOnTable = 0;           // the dice are drawn at the shooter
+    Flag DiceOnTable = 0;                                     // the dice are drawn at the shooter
     std::int32_t Die1X = 0, Die1Y = 0, Die2X = 0, Die2Y = 0;  // table design points
-    std::int32_t DieSize = 0;       // pixels
+    std::int32_t DieSize = 0;                                 // pixels
     std::int32_t DrawnDieFace = 0;
     std::int32_t EventsLogTopLine = 0;
     std::int32_t LastAutoPrintRoll = 0;
     std::int32_t GraphsOnPage = 0;  // bankroll graph blocks on the open printer page
     // The content size and scroll offsets of the bankroll graph window used last (kept for
     // the run of the program, not in the game file).
-    std::int32_t BankrollViewWidth = 0, BankrollViewHeight = 0, BankrollHScroll = 0, BankrollVScroll = 0;
+    std::int32_t BankrollViewWidth = 0, BankrollViewHeight = 0, BankrollHScroll = 0,
+                 BankrollVScroll = 0;
     std::int64_t AutoRollTimeStamp = 0;  // milliseconds of the clock port
-    std::int32_t AutoBettor = 0;    // the seat whose script is being run
+    std::int32_t AutoBettor = 0;         // the seat whose script is being run
 
     // ---- Table drawing: the view transform's products, the sprite sizes, the drawing's
     // busy flag and the start of a drag of the table. (Die1X, 0 when there are no dice
@@ -477,17 +474,17 @@ struct GameState {
     std::int32_t StatusBoxGrabX = 0, StatusBoxGrabY = 0;  // where a dragged status box was taken
 
     // ---- Message box, file dialog and colour palette: shared call variables.
-    Flag MsgFormOpen = 0;               // -1 while the message box is up
+    Flag MsgFormOpen = 0;                         // -1 while the message box is up
     std::string MsgPresetInput, MsgPresetInput2;  // texts put into the input fields by
-                                        // the caller before ShowMessage; used once
-    std::string FileDialogKind;         // "Session file", "Roll file", ... or empty
-    std::string FileDialogName;         // the name proposed in the file dialog
-    std::string FileDialogPath;         // the full path the file dialog accepted
-    std::int32_t ColorPalMode = 0;      // the colour palette's target, 1 to 5
+                                                  // the caller before ShowMessage; used once
+    std::string FileDialogKind;                   // "Session file", "Roll file", ... or empty
+    std::string FileDialogName;                   // the name proposed in the file dialog
+    std::string FileDialogPath;                   // the full path the file dialog accepted
+    std::int32_t ColorPalMode = 0;                // the colour palette's target, 1 to 5
 
     // ---- Checks, lammers, dice, puck and ring on the table; contrast colours.
     std::int32_t Puck1X = 0, Puck1Y = 0, Puck2X = 0, Puck2Y = 0;  // puck centres, pixels
-    std::int32_t ChipRingTick = 0;           // ring frame 1 to 4 (0 before the first tick)
+    std::int32_t ChipRingTick = 0;              // ring frame 1 to 4 (0 before the first tick)
     std::int32_t ChipRingX = 0, ChipRingY = 0;  // where the tool in hand was last drawn
                                                 // beside the selected rack, layout units
     double Back1Brightness = 0, Back2Brightness = 0;

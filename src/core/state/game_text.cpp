@@ -10,7 +10,8 @@ std::string GameLangText(std::int32_t number) {
     LangTextShared shared;
     shared.inputText = g.InputText;
     shared.msgText = g.MsgText;
-    if (g.SelectedPlayer >= 0 && g.SelectedPlayer <= 8) shared.selectedPlayerName = g.PlayerNames(g.SelectedPlayer);
+    if (g.SelectedPlayer >= 0 && g.SelectedPlayer <= 8)
+        shared.selectedPlayerName = g.PlayerNames(g.SelectedPlayer);
     shared.passLineBetName = g.BetNames(43);
     shared.comeBetName = g.BetNames(45);
     shared.msgTextOut = &g.MsgText;

@@ -28,7 +28,8 @@ struct Array1 {
 
 private:
     static std::size_t Check(long long i) {
-        if (i < 0 || static_cast<unsigned long long>(i) >= N) Raise(ErrorNumber::SubscriptOutOfRange);
+        if (i < 0 || static_cast<unsigned long long>(i) >= N)
+            Raise(ErrorNumber::SubscriptOutOfRange);
         return static_cast<std::size_t>(i);
     }
 };

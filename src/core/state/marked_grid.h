@@ -48,7 +48,9 @@ public:
         Mark(static_cast<std::size_t>(i1));
         return v_[at];
     }
-    const T& operator()(long long i0, long long i1) const { return v_[Grid<T, N0, N1>::Index(i0, i1)]; }
+    const T& operator()(long long i0, long long i1) const {
+        return v_[Grid<T, N0, N1>::Index(i0, i1)];
+    }
     T& At(std::size_t i0, std::size_t i1) {
         Mark(i1);
         return v_[i0 + N0 * i1];
@@ -60,7 +62,9 @@ public:
     }
     const std::array<T, N0 * N1>& values() const { return v_; }
 
-    bool Marked(std::size_t row) const { return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0; }
+    bool Marked(std::size_t row) const {
+        return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0;
+    }
     std::uint64_t MarkWord(std::size_t word) const { return marks_[word]; }
 
     // Columns firstColumn to lastColumn of rows firstRow to lastRow taken from another
@@ -99,9 +103,12 @@ public:
     // by a write of T{} (or by a read through a writable table) is taken back, so that
     // later walks visit the rows that hold something.
     template <std::size_t M1>
-    void CopySeatsUnmarkingEmpty(MarkedGrid<T, N0, M1>& from, std::size_t firstRow, std::size_t lastRow) {
-        static_assert(N0 == 9 && sizeof(T) == sizeof(std::uint64_t) && std::is_trivially_copyable_v<T>);
-        if (firstRow > lastRow || lastRow >= N1 || lastRow >= M1) Raise(ErrorNumber::SubscriptOutOfRange);
+    void CopySeatsUnmarkingEmpty(MarkedGrid<T, N0, M1>& from, std::size_t firstRow,
+                                 std::size_t lastRow) {
+        static_assert(N0 == 9 && sizeof(T) == sizeof(std::uint64_t) &&
+                      std::is_trivially_copyable_v<T>);
+        if (firstRow > lastRow || lastRow >= N1 || lastRow >= M1)
+            Raise(ErrorNumber::SubscriptOutOfRange);
         for (std::size_t word = firstRow >> 6; word <= lastRow >> 6; ++word) {
             const std::uint64_t range = RangeMask(word, firstRow, lastRow);
             std::uint64_t rows = (marks_[word] | from.marks_[word]) & range;
@@ -172,18 +179,24 @@ public:
         Mark(static_cast<std::size_t>(i1));
         return v_[at];
     }
-    const T& operator()(long long i0, long long i1, long long i2) const { return v_[Index(i0, i1, i2)]; }
+    const T& operator()(long long i0, long long i1, long long i2) const {
+        return v_[Index(i0, i1, i2)];
+    }
     T& At(std::size_t i0, std::size_t i1, std::size_t i2) {
         Mark(i1);
         return v_[i2 + N2 * (i0 + N0 * i1)];
     }
-    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const { return v_[i2 + N2 * (i0 + N0 * i1)]; }
+    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const {
+        return v_[i2 + N2 * (i0 + N0 * i1)];
+    }
     void Fill(const T& value) {
         v_.fill(value);
         marks_.fill(value == T{} ? 0 : ~std::uint64_t{0});
     }
 
-    bool Marked(std::size_t row) const { return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0; }
+    bool Marked(std::size_t row) const {
+        return row < N1 && ((marks_[row >> 6] >> (row & 63)) & 1) != 0;
+    }
 
     // The N0 * N2 elements of row i1 in layout order, (0, i1, 0) first; marks the row.
     T* Row(std::size_t i1) {

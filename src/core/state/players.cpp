@@ -3,8 +3,8 @@
 #include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/game_text.h"
+#include "state/hooks.h"
 
 namespace kv {
 namespace {

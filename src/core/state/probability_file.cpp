@@ -25,8 +25,9 @@ void ForEachFileValue(F f) {
 void TellRefused(const std::string& path) {
     GameState& g = gs();
     if (g.HyperDriveActive != 0) return;
-    g.MsgText = path + "\r\rThis file is either from an older version, has been corrupted, or is "
-                       "not a true Kestrova Probability File.";
+    g.MsgText = path +
+                "\r\rThis file is either from an older version, has been corrupted, or is "
+                "not a true Kestrova Probability File.";
     g.MsgTitle = GameLangText(55);
     g.MsgHelpId = 105;
     g.MsgOptions = 0x201;
@@ -58,8 +59,8 @@ void SetFairProbabilities() {
         const int pairs = 6 - std::abs(6 - row);
         for (int column = 2; column <= 1 + pairs; ++column) m.Weight(row, column) = 2778;
     }
-    static constexpr int kTotals[11] = {2778, 5556, 8333, 11111, 13889, 16667,
-                                        13889, 11111, 8333, 5556, 2778};
+    static constexpr int kTotals[11] = {2778,  5556,  8333, 11111, 13889, 16667,
+                                        13889, 11111, 8333, 5556,  2778};
     for (int row = 1; row <= 11; ++row) m.Weight(row, 1) = kTotals[row - 1];
     for (int row = 12; row <= 13; ++row)
         for (int column = 2; column <= 7; ++column) m.Weight(row, column) = 16667;

@@ -10,8 +10,7 @@
 
 namespace kv {
 
-inline constexpr const char* kProbabilityFileHeader =
-    "Kestrova Probability File, Data Format 4.6";
+inline constexpr const char* kProbabilityFileHeader = "Kestrova Probability File, Data Format 4.6";
 
 // Writes the fair weights into the matrix; flags and other cells are kept.
 void SetFairProbabilities();

@@ -64,8 +64,8 @@ void PutText(RecordBytes& r, std::size_t offset, std::size_t length, std::string
 }
 
 std::string GetText(const RecordBytes& r, std::size_t offset, std::size_t length) {
-    return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(r.bytes.data()) + offset,
-                                         length));
+    return Cp1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(r.bytes.data()) + offset, length));
 }
 
 }  // namespace

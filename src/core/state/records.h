@@ -103,8 +103,7 @@ private:
 // The file's bytes, at most maxBytes of them, read from the file OpenFileForReading
 // opens (and raising what it raises: "File not found" when there is no such file,
 // "Path/File access error" for a folder, a pipe or a device).
-std::vector<unsigned char> ReadFileBytes(const std::string& path,
-                                         std::size_t maxBytes = SIZE_MAX);
+std::vector<unsigned char> ReadFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 bool FileExists(const std::string& path);
 // The file's last-modified date and time as text ("" when there is no such file).
 std::string FileDateTimeText(const std::string& path);

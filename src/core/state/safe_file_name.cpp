@@ -11,7 +11,7 @@ std::string SafeFileNameComponent(std::string_view name) {
     for (const char ch : LowerCp1252Letters(name)) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == '<' || ch == '>' ||
-                   ch == ':' || ch == '"' || ch == '|' || ch == '?' || ch == '*') {
+            ch == ':' || ch == '"' || ch == '|' || ch == '?' || ch == '*') {
             out += '_';
         } else {
             out += ch;

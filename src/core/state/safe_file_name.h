@@ -9,9 +9,9 @@ namespace kv {
 
 inline constexpr std::size_t kMaxFileNameComponent = 100;
 
-// Lower-cases the capitals of Windows-1252 (LowerCp1252Letters); replaces "/", "\", control characters and the characters
-// < > : " | ? * by "_"; turns ".." into "_" and a leading "." into "_"; cuts the
-// result to kMaxFileNameComponent bytes on a character boundary; "" becomes "_".
+// Lower-cases the capitals of Windows-1252 (LowerCp1252Letters); replaces "/", "\", control
+// characters and the characters < > : " | ? * by "_"; turns ".." into "_" and a leading "." into
+// "_"; cuts the result to kMaxFileNameComponent bytes on a character boundary; "" becomes "_".
 std::string SafeFileNameComponent(std::string_view name);
 // The sessions log of a player: folder + the safe name + ".slg".
 std::string SessionsLogPath(const std::string& folder, std::string_view playerName);

@@ -37,7 +37,9 @@ public:
         words_[word] &= ~range;
         return taken;
     }
-    bool Touched(std::size_t row) const { return row < N1 && ((words_[row >> 6] >> (row & 63)) & 1) != 0; }
+    bool Touched(std::size_t row) const {
+        return row < N1 && ((words_[row >> 6] >> (row & 63)) & 1) != 0;
+    }
 
     // Calls f(row) for each row from first to last (within the set) touched in this set
     // or in `other`, clearing those marks in both.
@@ -81,7 +83,9 @@ public:
         touched_.Touch(static_cast<std::size_t>(i1));
         return v_[at];
     }
-    const T& operator()(long long i0, long long i1) const { return v_[Grid<T, N0, N1>::Index(i0, i1)]; }
+    const T& operator()(long long i0, long long i1) const {
+        return v_[Grid<T, N0, N1>::Index(i0, i1)];
+    }
     T& At(std::size_t i0, std::size_t i1) {
         touched_.Touch(i1);
         return v_[i0 + N0 * i1];
@@ -113,8 +117,8 @@ public:
     // Columns firstColumn to lastColumn of rows firstRow to lastRow made equal to
     // `from`'s. With onlyTouched, the rows either table touched since their last copy
     // are copied; without, every row, and the marks stay.
-    void CopyRows(TouchedGrid& from, std::size_t firstRow, std::size_t lastRow, std::size_t firstColumn,
-                  std::size_t lastColumn, bool onlyTouched) {
+    void CopyRows(TouchedGrid& from, std::size_t firstRow, std::size_t lastRow,
+                  std::size_t firstColumn, std::size_t lastColumn, bool onlyTouched) {
         if (firstRow > lastRow || lastRow >= N1 || firstColumn > lastColumn || lastColumn >= N0)
             Raise(ErrorNumber::SubscriptOutOfRange);
         const std::size_t bytes = (lastColumn - firstColumn + 1) * sizeof(T);
@@ -158,7 +162,9 @@ public:
         touched_.Touch(i1);
         return v_[i0 + N0 * (i1 + N1 * i2)];
     }
-    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const { return v_[i0 + N0 * (i1 + N1 * i2)]; }
+    const T& At(std::size_t i0, std::size_t i1, std::size_t i2) const {
+        return v_[i0 + N0 * (i1 + N1 * i2)];
+    }
     void Fill(const T& value) {
         v_.fill(value);
         touched_.TouchAll();
@@ -177,7 +183,9 @@ public:
         const std::size_t bytes = (lastColumn - firstColumn + 1) * sizeof(T);
         const T* const source = v_.data() + N0 * N1 * from + firstColumn;
         T* const target = v_.data() + N0 * N1 * to + firstColumn;
-        const auto copy = [&](std::size_t row) { std::memcpy(target + N0 * row, source + N0 * row, bytes); };
+        const auto copy = [&](std::size_t row) {
+            std::memcpy(target + N0 * row, source + N0 * row, bytes);
+        };
         if (!onlyTouched) {
             for (std::size_t row = firstRow; row <= lastRow; ++row) copy(row);
             return;

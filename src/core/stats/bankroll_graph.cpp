@@ -35,7 +35,8 @@ Money RaiseAbove(Money top, Money value, Money step) {
 // Moves `top` down by whole grid steps until `value` lies above the bottom edge, six
 // steps below the top.
 Money LowerBelow(Money top, Money value, Money step) {
-    const GridWide bottom = static_cast<GridWide>(top.Raw()) - 6 * static_cast<GridWide>(step.Raw());
+    const GridWide bottom =
+        static_cast<GridWide>(top.Raw()) - 6 * static_cast<GridWide>(step.Raw());
     if (value.Raw() > bottom) return top;
     const GridWide k = (bottom - value.Raw()) / step.Raw() + 1;
     const GridWide raw = top.Raw() - k * step.Raw();
@@ -64,7 +65,9 @@ Money BankrollMovingAverage(int player, int ringIndex, int rolls) {
         return Money::FromDouble(static_cast<double>(sum.Raw()) / count / kUnit);
     }
     const std::int32_t seen = g.PlayerRolls(player + 18);
-    if (seen != 0) return Money::FromDouble(g.BankrollSum(player).ToDouble() / (static_cast<double>(seen) + 1));
+    if (seen != 0)
+        return Money::FromDouble(g.BankrollSum(player).ToDouble() /
+                                 (static_cast<double>(seen) + 1));
     return g.BankrollSum(player);
 }
 
@@ -219,7 +222,8 @@ void BankrollGraph::AdjustScaleAndTop(bool centerGraph) {
         // The range must fit into 250 of the 300 units; past the largest scale it is
         // centred and clipped.
         const double range = GraphHigh.ToDouble() - GraphLow.ToDouble();
-        while (range > 250 * GraphScale.ToDouble() && GraphScale.Raw() < PowerRaw(5)) GraphScale = ScaleStepUp(GraphScale);
+        while (range > 250 * GraphScale.ToDouble() && GraphScale.Raw() < PowerRaw(5))
+            GraphScale = ScaleStepUp(GraphScale);
         GraphTop = CentredTop(GraphHigh, GraphLow, GraphScale);
         GraphTop = RaiseAbove(GraphTop, GraphHigh, GraphScale * 50);
         GraphTop = LowerBelow(GraphTop, GraphLow, GraphScale * 50);
@@ -257,7 +261,8 @@ std::string BankrollGraph::LoadAverages() {
     std::string caption;
     if (n != 0) {
         caption = std::to_string(n) + " roll avg";
-        for (int s = 1; s <= kGraphRing; ++s) g.BRAverageHistory(p, s) = BankrollMovingAverage(p, s, n);
+        for (int s = 1; s <= kGraphRing; ++s)
+            g.BRAverageHistory(p, s) = BankrollMovingAverage(p, s, n);
     } else {
         caption = "All rolls avg";
         Money sum = g.BankrollSum(p);
@@ -269,7 +274,8 @@ std::string BankrollGraph::LoadAverages() {
                 g.BRAverageHistory(p, s) = g.BeginningBankroll(p + 18);
                 continue;
             }
-            g.BRAverageHistory(p, s) = Money::FromDouble(sum.ToDouble() / static_cast<double>(count));
+            g.BRAverageHistory(p, s) =
+                Money::FromDouble(sum.ToDouble() / static_cast<double>(count));
             sum -= g.BRHistory(p, s);
             --count;
         }
@@ -293,7 +299,9 @@ Money BankrollGraph::GetRefY(int refX, bool getAvg) const {
     const GameState& g = gs();
     int slot = refX + (g.BRHistoryPos > kGraphPage ? kGraphPage : 0);
     if (slot < 0 || slot > kGraphRing) slot = 0;
-    if (getAvg) return ShowAverage ? g.BRAverageHistory(GraphPlayer, slot) : g.InvestedBankroll(GraphPlayer);
+    if (getAvg)
+        return ShowAverage ? g.BRAverageHistory(GraphPlayer, slot)
+                           : g.InvestedBankroll(GraphPlayer);
     return g.BRHistory(GraphPlayer, slot);
 }
 
@@ -318,7 +326,8 @@ ShownSlots ShownSlotsNow(const BankrollGraph& graph) {
 ReferenceMark ReferenceMarkNow(const BankrollGraph& graph, int line) {
     ReferenceMark mark;
     const int position = line == 1 ? graph.RefRolls1 : graph.RefRolls2;
-    mark.made = graph.ReferenceValue(position, line == 1 ? graph.RefUsesAverage1 : graph.RefUsesAverage2, mark.amount);
+    mark.made = graph.ReferenceValue(
+        position, line == 1 ? graph.RefUsesAverage1 : graph.RefUsesAverage2, mark.amount);
     return mark;
 }
 
@@ -342,18 +351,19 @@ GraphSegment SegmentNow(const BankrollGraph& graph, const GraphColours& colours)
 
 void GraphDrawing::Roll(BankrollGraph& graph, const GraphWindowView& view) {
     GuardedStep(kGraphShowWhere, [this, &graph, &view] {
-        const GraphRoll roll = graph.AdvanceRoll(view.pictureRows, view.refPosition1, view.refPosition2);
+        const GraphRoll roll =
+            graph.AdvanceRoll(view.pictureRows, view.refPosition1, view.refPosition2);
         if (roll.figures) figures = true;
         switch (roll.draw) {
-        case GraphRollDraw::ResetCentred:
-        case GraphRollDraw::Reset:
-            Reset(graph, roll.draw == GraphRollDraw::ResetCentred, view);
-            return;
-        case GraphRollDraw::Picture:
-            Picture(graph, view);
-            return;
-        case GraphRollDraw::Segment:
-            break;
+            case GraphRollDraw::ResetCentred:
+            case GraphRollDraw::Reset:
+                Reset(graph, roll.draw == GraphRollDraw::ResetCentred, view);
+                return;
+            case GraphRollDraw::Picture:
+                Picture(graph, view);
+                return;
+            case GraphRollDraw::Segment:
+                break;
         }
         if (!view.loaded || (!view.painted && !picture) || gs().BRHistoryPos <= 0) return;
         RecordSegment(SegmentNow(graph, view.colours));
@@ -395,13 +405,15 @@ BankrollData ShowBankrollData(int plyr) {
     const GameState& g = gs();
     BankrollData d;
     const std::int64_t n = SessionRolls();
-    const double hours = g.RollsPerHour > Money() ? static_cast<double>(n) / g.RollsPerHour.ToDouble() : 0;
+    const double hours =
+        g.RollsPerHour > Money() ? static_cast<double>(n) / g.RollsPerHour.ToDouble() : 0;
     d.rolls = FormatNumber(static_cast<double>(n), "#,#;0;0");
-    d.rollsPerHour = FormatNumber(g.RollsPerHour, g.RollsPerHour.IsWhole() ? "#,#;-#,#;0" : "#,#.0###;-#,#;0");
+    d.rollsPerHour =
+        FormatNumber(g.RollsPerHour, g.RollsPerHour.IsWhole() ? "#,#;-#,#;0" : "#,#.0###;-#,#;0");
     if (hours == std::floor(hours)) {
         d.simHours = FormatNumber(hours, "#,#;-#,#;0");
     } else {
-        const char* pattern = hours > 999 ? "#,#.0;-#,#;0"
+        const char* pattern = hours > 999  ? "#,#.0;-#,#;0"
                               : hours > 99 ? "#,#.0#;-#,#;0"
                               : hours > 9  ? "#,#.0##;-#,#;0"
                                            : "#,0.0###;-#,#;0";
@@ -409,8 +421,10 @@ BankrollData ShowBankrollData(int plyr) {
         if (d.simHours == "0") d.simHours = "< 0.0001";
     }
     d.smallHours = hours > 9999999999.0;
-    const Money high = g.HighBankroll(plyr + 18), low = g.LowBankroll(plyr + 18), now = g.Bankroll(plyr);
-    const bool whole = g.ChipDenomination(1).IsWhole() && high.IsWhole() && low.IsWhole() && now.IsWhole();
+    const Money high = g.HighBankroll(plyr + 18), low = g.LowBankroll(plyr + 18),
+                now = g.Bankroll(plyr);
+    const bool whole =
+        g.ChipDenomination(1).IsWhole() && high.IsWhole() && low.IsWhole() && now.IsWhole();
     const char* money = whole ? "#,#;-#,#;0" : "#,#.00;-#,#.00;0.00";
     d.high = FormatNumber(high, money);
     d.current = FormatNumber(now, money);
@@ -419,7 +433,9 @@ BankrollData ShowBankrollData(int plyr) {
 }
 
 std::string GraphNumber(Money value) { return FormatNumber(value, "#,#;-#,#;0"); }
-std::string GraphNumber(long long value) { return FormatNumber(static_cast<double>(value), "#,#;-#,#;0"); }
+std::string GraphNumber(long long value) {
+    return FormatNumber(static_cast<double>(value), "#,#;-#,#;0");
+}
 
 std::string ReferenceValueText(Money value) {
     if (std::fabs(value.ToDouble()) <= 1000) return FormatRounded(value.ToDouble(), 2);

@@ -113,7 +113,8 @@ private:
 // The six colours of a graph: background, plot, the two reference lines, the fill above
 // and below the reference.
 struct GraphColours {
-    std::int32_t back = 0, plot = 0x00FF00, ref1 = 0x0000FF, ref2 = 0x00FFFF, ref3 = 0x808000, ref4 = 0x800080;
+    std::int32_t back = 0, plot = 0x00FF00, ref1 = 0x0000FF, ref2 = 0x00FFFF, ref3 = 0x808000,
+                 ref4 = 0x800080;
 };
 
 // The slots a whole picture shows, as the ring stood: later rolls write only slots after

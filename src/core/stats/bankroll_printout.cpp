@@ -22,11 +22,14 @@ std::int64_t SessionRolls() { return gs().RollEventCounts(18, 0); }
 
 // The graph unit of an amount (10 twips each), as a double: never cast out of range.
 double Unit(const BankrollGraph& graph, Money value) {
-    return std::nearbyint((graph.GraphTop.ToDouble() - value.ToDouble()) / graph.GraphScale.ToDouble());
+    return std::nearbyint((graph.GraphTop.ToDouble() - value.ToDouble()) /
+                          graph.GraphScale.ToDouble());
 }
 double Clamped(double unit) { return std::clamp(unit, 0.0, 299.0); }
 
-double HalfHeightOfB(PrintDevice& printer) { return std::trunc(std::nearbyint(printer.TextHeight("B")) / 2); }
+double HalfHeightOfB(PrintDevice& printer) {
+    return std::trunc(std::nearbyint(printer.TextHeight("B")) / 2);
+}
 
 // Money as plain text: no grouping, decimals only when not whole.
 std::string PlainAmount(Money value) {
@@ -53,13 +56,17 @@ GraphSpan PrintedSpan(const BankrollGraph& graph, bool asDisplayed) {
         return span;
     }
     span.firstRoll = graph.FirstRollOnPage;
-    if (graph.PlotType == 0) span.firstSlot = pageSlot;
-    else if (pos > kGraphPage - 1) span.firstSlot = pos - (kGraphPage - 1);
-    else span.firstSlot = n <= kGraphPage ? 1 : pos + kGraphPage + 1;
+    if (graph.PlotType == 0)
+        span.firstSlot = pageSlot;
+    else if (pos > kGraphPage - 1)
+        span.firstSlot = pos - (kGraphPage - 1);
+    else
+        span.firstSlot = n <= kGraphPage ? 1 : pos + kGraphPage + 1;
     return span;
 }
 
-void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDisplayed, const PrintHeading& heading) {
+void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDisplayed,
+                     const PrintHeading& heading) {
     const GameState& g = gs();
     const int seat = graph.GraphPlayer;
     const std::int64_t n = SessionRolls();
@@ -79,7 +86,8 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
         printer.PrintEmptyLine();
         // Centred on the sheet's whole width.
         const auto centred = [&printer](const std::string& text) {
-            printer.SetCurrentX(CentredLineX(printer, text, {.onPaperWidth = true, .wholeDifference = true}));
+            printer.SetCurrentX(
+                CentredLineX(printer, text, {.onPaperWidth = true, .wholeDifference = true}));
             printer.Print(text);
         };
         centred("Kestrova Bankroll");
@@ -93,10 +101,11 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
     printer.Print("Player:  " + g.PlayerNames(seat), PrintLineEnd::Stay);
     std::string path = heading.gameFile;
     const std::string file = path.empty() ? std::string() : FileNameFromPath(path);
-    PrintEndingAt(printer, "Game file:  " + (file.empty() ? std::string("untitled") : file), x0 + kGraphWidth,
-                  PrintLineEnd::NewLine);
+    PrintEndingAt(printer, "Game file:  " + (file.empty() ? std::string("untitled") : file),
+                  x0 + kGraphWidth, PrintLineEnd::NewLine);
     printer.SetCurrentX(x0);
-    const Money amounts[3] = {g.HighBankroll(seat + 18), g.Bankroll(seat), g.LowBankroll(seat + 18)};
+    const Money amounts[3] = {g.HighBankroll(seat + 18), g.Bankroll(seat),
+                              g.LowBankroll(seat + 18)};
     const char* captions[3] = {"High:  ", "  Current:  ", "  Low:  "};
     for (int i = 0; i < 3; ++i) {
         printer.SetForeColor(kPrintBlack);
@@ -105,9 +114,11 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
         printer.Print(FormatNumber(amounts[i], "#,#.##;-#,#.##;0"), PrintLineEnd::Stay);
     }
     printer.SetForeColor(kPrintBlack);
-    const double hours = g.RollsPerHour > Money() ? static_cast<double>(n) / g.RollsPerHour.ToDouble() : 0;
+    const double hours =
+        g.RollsPerHour > Money() ? static_cast<double>(n) / g.RollsPerHour.ToDouble() : 0;
     PrintEndingAt(printer,
-                  FormatNumber(static_cast<double>(n), "#,#;-#,#;0") + " rolls @ " + PlainAmount(g.RollsPerHour) +
+                  FormatNumber(static_cast<double>(n), "#,#;-#,#;0") + " rolls @ " +
+                      PlainAmount(g.RollsPerHour) +
                       " rolls/hr = " + FormatNumber(hours, "#,#.0###;-#;0") + " sim hrs",
                   x0 + kGraphWidth, PrintLineEnd::NewLine);
     const double y0 = printer.CurrentY() + HalfHeightOfB(printer);
@@ -116,9 +127,11 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
     printer.Box(x0, y0, x0 + kGraphWidth, y0 + 3000, kPrintBlack);
     printer.SetFontSize(7);
     for (int k = 0; k <= 6; ++k) {
-        if (k == 0 || k == 6 || graph.ShowGridLines) printer.Line(x0, y0 + 500 * k, x0 + kGraphWidth, y0 + 500 * k, kPrintBlack);
+        if (k == 0 || k == 6 || graph.ShowGridLines)
+            printer.Line(x0, y0 + 500 * k, x0 + kGraphWidth, y0 + 500 * k, kPrintBlack);
         printer.SetCurrentY(y0 + 500 * k - HalfHeightOfB(printer));
-        PrintEndingAt(printer, GraphNumber(graph.GraphTop - graph.GraphScale * (50 * k)), x0 - 100, PrintLineEnd::NewLine);
+        PrintEndingAt(printer, GraphNumber(graph.GraphTop - graph.GraphScale * (50 * k)), x0 - 100,
+                      PrintLineEnd::NewLine);
     }
     // Axis titles and roll numbers.
     printer.SetFontSize(9);
@@ -134,7 +147,8 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
     printer.SetFontSize(7);
     printer.SetCurrentX(x0);
     printer.Print(GraphNumber(span.firstRoll), PrintLineEnd::Stay);
-    PrintEndingAt(printer, GraphNumber(span.firstRoll + 524), x0 + kGraphWidth, PrintLineEnd::NewLine);
+    PrintEndingAt(printer, GraphNumber(span.firstRoll + 524), x0 + kGraphWidth,
+                  PrintLineEnd::NewLine);
     double end = std::trunc(printer.CurrentY() + 400);
     printer.SetFontSize(9);
 
@@ -149,7 +163,8 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
         for (int i = 1; i <= kGraphPage; ++i) {
             const Money reference =
                 graph.ShowAverage ? g.BRAverageHistory(seat, slot) : g.InvestedBankroll(seat);
-            points.push_back({i, Clamped(Unit(graph, g.BRHistory(seat, slot))), Clamped(Unit(graph, reference))});
+            points.push_back({i, Clamped(Unit(graph, g.BRHistory(seat, slot))),
+                              Clamped(Unit(graph, reference))});
             if (slot == pos) break;
             slot = slot == kGraphRing ? 1 : slot + 1;
         }
@@ -163,8 +178,11 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
         printer.SetDrawWidth(5);
         for (std::size_t k = 0; k < points.size(); ++k) {
             const double x = x0 + 18.0 * points[k].i, y = y0 + 10 * points[k].b;
-            if (k == 0) printer.Point(x, y, positive);
-            else printer.Line(x0 + 18.0 * points[k - 1].i, y0 + 10 * points[k - 1].b, x, y, positive);
+            if (k == 0)
+                printer.Point(x, y, positive);
+            else
+                printer.Line(x0 + 18.0 * points[k - 1].i, y0 + 10 * points[k - 1].b, x, y,
+                             positive);
         }
         printer.SetDrawWidth(1);
     }
@@ -186,7 +204,8 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
             if (n >= span.firstRoll + p && pos > 0) {
                 int slot = span.firstSlot + p;
                 if (slot > kGraphRing) slot -= kGraphRing;
-                values[k] = averages[k] ? (graph.ShowAverage ? g.BRAverageHistory(seat, slot) : g.InvestedBankroll(seat))
+                values[k] = averages[k] ? (graph.ShowAverage ? g.BRAverageHistory(seat, slot)
+                                                             : g.InvestedBankroll(seat))
                                         : g.BRHistory(seat, slot);
                 made[k] = true;
                 // Not held inside the frame: a value off the graph prints its line where it lies.
@@ -208,11 +227,14 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
         printer.SetCurrentX(100);
         std::string line = "Reference line differences:  Rolls:  " +
                            std::to_string(std::abs(graph.RefRolls1 - graph.RefRolls2)) + "    ";
-        if (made[0] && made[1]) line += "Bankroll:  " + GraphNumber(Money::FromDouble(std::fabs((values[0] - values[1]).ToDouble())));
+        if (made[0] && made[1])
+            line += "Bankroll:  " +
+                    GraphNumber(Money::FromDouble(std::fabs((values[0] - values[1]).ToDouble())));
         printer.Print(line);
         printer.SetCurrentX(100);
-        printer.Print(graph.AverageRolls > 0 ? std::to_string(graph.AverageRolls) + " roll moving average"
-                                             : std::string("Moving average of all rolls of the session"));
+        printer.Print(graph.AverageRolls > 0
+                          ? std::to_string(graph.AverageRolls) + " roll moving average"
+                          : std::string("Moving average of all rolls of the session"));
         end = std::trunc(printer.CurrentY() + 400);
         printer.SetFontSize(9);
         printer.SetDrawStyle(PrintPenStyle::Solid);

@@ -19,7 +19,8 @@ struct GraphSpan {
 GraphSpan PrintedSpan(const BankrollGraph& graph, bool asDisplayed);
 
 // One block onto the open page (the page's title first when the block begins a page).
-void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDisplayed, const PrintHeading& heading);
+void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDisplayed,
+                     const PrintHeading& heading);
 
 // PrintGraph: a notice while the block is made, the block on the current printer, the
 // page sent once it holds GraphsPerPage blocks. A failure is recorded, never passed on;

@@ -14,8 +14,12 @@ constexpr const char* kWhole = "#,#;-#,#;0";
 constexpr const char* kFraction = "#,0.####;-#,0.####;0";
 constexpr const char* kNone = "---";
 
-std::string AmountText(Money value) { return FormatNumber(value, value.IsWhole() ? kWhole : kFraction); }
-std::string PercentText(double value) { return FormatNumber(value, value == std::floor(value) ? kWhole : kFraction); }
+std::string AmountText(Money value) {
+    return FormatNumber(value, value.IsWhole() ? kWhole : kFraction);
+}
+std::string PercentText(double value) {
+    return FormatNumber(value, value == std::floor(value) ? kWhole : kFraction);
+}
 
 // The roll numbers of the period in the numbering the bet statistics keep (64 bits: the
 // last session's count and the current one's added).
@@ -26,16 +30,27 @@ struct PeriodRolls {
 };
 
 PeriodRolls RollsOfPeriod(const GameState& g, int p) {
-    const auto R = [&g](int column) { return static_cast<std::int64_t>(g.RollEventCounts(column, 0)); };
+    const auto R = [&g](int column) {
+        return static_cast<std::int64_t>(g.RollEventCounts(column, 0));
+    };
     PeriodRolls out;
     switch (p) {
-        case 4: out.latest = R(36); break;
-        case 3: out.latest = R(27) + R(18); break;
-        case 1: out.latest = R(9) + R(0) <= R(18) ? R(18) : R(18) + R(27); break;
-        default: out.latest = R(18); break;
+        case 4:
+            out.latest = R(36);
+            break;
+        case 3:
+            out.latest = R(27) + R(18);
+            break;
+        case 1:
+            out.latest = R(9) + R(0) <= R(18) ? R(18) : R(18) + R(27);
+            break;
+        default:
+            out.latest = R(18);
+            break;
     }
     out.lastMark = p == 1 ? out.latest - R(0) : p == 3 ? out.latest - R(18) : out.latest;
-    if (g.RollsPerHour > Money()) out.hours = static_cast<double>(R(9 * p)) / g.RollsPerHour.ToDouble();
+    if (g.RollsPerHour > Money())
+        out.hours = static_cast<double>(R(9 * p)) / g.RollsPerHour.ToDouble();
     return out;
 }
 
@@ -48,7 +63,8 @@ BetResultsFigures ComputeBetResults(const BetResultsQuery& query) {
     return ComputeBetResults(query, [](int bet) { return FigureAdvantage(bet).EVPerDecision; });
 }
 
-BetResultsFigures ComputeBetResults(const BetResultsQuery& query, const std::function<double(int bet)>& evOf) {
+BetResultsFigures ComputeBetResults(const BetResultsQuery& query,
+                                    const std::function<double(int bet)>& evOf) {
     const GameState& g = gs();
     const int p = query.period >= 0 && query.period <= 4 ? query.period : 2;
     const PeriodRolls rolls = RollsOfPeriod(g, p);
@@ -85,12 +101,13 @@ BetResultsFigures ComputeBetResults(const BetResultsQuery& query, const std::fun
             }
             expected += Money::FromDouble(g.BetDecidedStats(c, bet, 2).ToDouble() *
                                           evPerDecision[static_cast<std::size_t>(bet)]);
-            const decltype(g.BetDecidedStats)* tables[3] = {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats};
+            const decltype(g.BetDecidedStats)* tables[3] = {&g.BetDecidedStats, &g.BetWonStats,
+                                                            &g.BetLostStats};
             for (std::size_t k = 0; k < 3; ++k) {
                 const auto& S = *tables[k];
                 ResolvedColumn& col = columns[k];
-                const Money s1 = S(c, bet, 1), s2 = S(c, bet, 2), s3 = S(c, bet, 3), s4 = S(c, bet, 4),
-                            s5 = S(c, bet, 5), s6 = S(c, bet, 6);
+                const Money s1 = S(c, bet, 1), s2 = S(c, bet, 2), s3 = S(c, bet, 3),
+                            s4 = S(c, bet, 4), s5 = S(c, bet, 5), s6 = S(c, bet, 6);
                 col[1] += s1;
                 col[2] += s2;
                 if (s3 > col[3]) col[3] = s3;
@@ -139,34 +156,42 @@ BetResultsFigures ComputeBetResults(const BetResultsQuery& query, const std::fun
         }
         const Money net = wins[r] - losses[r];
         row[kBRNet].text = AmountText(net);
-        row[kBRNet].colour = light && !net.IsZero() ? (wins[r] >= losses[r] ? kBlue : g.NegativeColor) : plain;
+        row[kBRNet].colour =
+            light && !net.IsZero() ? (wins[r] >= losses[r] ? kBlue : g.NegativeColor) : plain;
         row[kBRNetPct].text = wagers[r] > Money()
-                                  ? PercentText(100.0 * static_cast<double>(net.Raw()) / static_cast<double>(wagers[r].Raw()))
+                                  ? PercentText(100.0 * static_cast<double>(net.Raw()) /
+                                                static_cast<double>(wagers[r].Raw()))
                                   : std::string("0");
         row[kBRNetPct].colour = row[kBRNet].colour;
     }
     auto& last = out.resolved[11];
     for (std::size_t k = 0; k < 3; ++k) last[k] = {kNone, plain};
     last[kBRNet].text = FormatNumber(expected, kFraction);
-    last[kBRNet].colour = light && !expected.IsZero() ? (expected > Money() ? kBlue : g.NegativeColor) : plain;
-    last[kBRNetPct].text = !wagers[2].IsZero() ? FormatNumber(100.0 * static_cast<double>(expected.Raw()) /
-                                                                  static_cast<double>(wagers[2].Raw()),
-                                                              kFraction)
-                                               : std::string("0");
+    last[kBRNet].colour =
+        light && !expected.IsZero() ? (expected > Money() ? kBlue : g.NegativeColor) : plain;
+    last[kBRNetPct].text = !wagers[2].IsZero()
+                               ? FormatNumber(100.0 * static_cast<double>(expected.Raw()) /
+                                                  static_cast<double>(wagers[2].Raw()),
+                                              kFraction)
+                               : std::string("0");
     last[kBRNetPct].colour = last[kBRNet].colour;
     return out;
 }
 
 void SetBetResultsCaptions(FigureTexts& texts) {
-    static constexpr const char* kTendered[] = {"Tendered", "Current #", "Current $", "Prior roll #", "Prior roll $"};
+    static constexpr const char* kTendered[] = {"Tendered", "Current #", "Current $",
+                                                "Prior roll #", "Prior roll $"};
     for (int i = 0; i < 5; ++i) texts.Set("lblTendered", 13 + i, kTendered[i]);
     texts.Set("lblWagers", 13, "Wagers");
-    static constexpr const char* kRows[] = {"Resolved", "Total #", "Total $", "High $", "Low $",
-                                            "Average $", "Last $", "# rolls since last", "Last roll #",
-                                            "Last roll $", "Avg # / hr", "Avg $ / hr", "Expected Value $"};
+    static constexpr const char* kRows[] = {
+        "Resolved",        "Total #",     "Total $",    "High $",
+        "Low $",           "Average $",   "Last $",     "# rolls since last",
+        "Last roll #",     "Last roll $", "Avg # / hr", "Avg $ / hr",
+        "Expected Value $"};
     for (int r = 0; r <= 12; ++r) texts.Set("lblResolved", r, kRows[r]);
     static constexpr const char* kHeadings[] = {"Wagers", "Wins", "Losses", "Net", "Net %"};
-    for (std::size_t k = 0; k < kBRColumns; ++k) texts.Set(kBetResultsColumnLabels[k], 0, kHeadings[k]);
+    for (std::size_t k = 0; k < kBRColumns; ++k)
+        texts.Set(kBetResultsColumnLabels[k], 0, kHeadings[k]);
     for (std::size_t k = 0; k < 3; ++k) texts.Set(kBetResultsColumnLabels[k], 12, kNone);
 }
 

@@ -40,7 +40,8 @@ struct BetResultsFigures {
 BetResultsFigures ComputeBetResults(const BetResultsQuery& query);
 // The same with the expected value per decision of a bet taken from `evPerDecision`
 // (called once per chosen bet) instead of the house-advantage figures.
-BetResultsFigures ComputeBetResults(const BetResultsQuery& query, const std::function<double(int bet)>& evPerDecision);
+BetResultsFigures ComputeBetResults(const BetResultsQuery& query,
+                                    const std::function<double(int bet)>& evPerDecision);
 
 // The names of the hidden labels of the resolved table's columns and their captions.
 inline constexpr std::array<const char*, kBRColumns> kBetResultsColumnLabels = {

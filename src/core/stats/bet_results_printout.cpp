@@ -10,14 +10,16 @@ namespace {
 constexpr std::uint32_t kRed = 0x0000FF;  // RGB(255, 0, 0)
 
 // A text centred on x: it starts at x less half its printed width.
-void Centred(PrintDevice& printer, const std::string& text, double centre, PrintLineEnd end = PrintLineEnd::NewLine) {
+void Centred(PrintDevice& printer, const std::string& text, double centre,
+             PrintLineEnd end = PrintLineEnd::NewLine) {
     printer.SetCurrentX(centre - printer.TextWidth(text) / 2);
     printer.Print(text, end);
 }
 
 // A cell's band (with colour printing) and its text centred on `centre`, white on the
 // band or black.
-void HeadingText(PrintDevice& printer, const std::string& text, double centre, bool colour, PrintLineEnd end) {
+void HeadingText(PrintDevice& printer, const std::string& text, double centre, bool colour,
+                 PrintLineEnd end) {
     printer.SetForeColor(colour ? kPrintWhite : kPrintBlack);
     Centred(printer, text, centre, end);
     printer.SetForeColor(kPrintBlack);
@@ -48,7 +50,8 @@ int LeadingNumberSign(const std::string& text) {
     return !nonZero ? 0 : negative ? -1 : 1;
 }
 
-void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const PrintHeading& heading) {
+void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page,
+                         const PrintHeading& heading) {
     const FigureTexts& t = page.texts;
     const bool colour = heading.positiveColour != 0;
     const std::uint32_t positive = PrintPaletteColour(heading.positiveColour);
@@ -123,7 +126,8 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
             continue;
         }
         Centred(printer, label, col(0.5), PrintLineEnd::Stay);
-        // A tendered figure may hold thousands separators: any digit other than 0 makes it non-zero.
+        // A tendered figure may hold thousands separators: any digit other than 0 makes it
+        // non-zero.
         bool nonZero = false;
         for (const char c : figure) nonZero = nonZero || (c >= '1' && c <= '9');
         printer.SetForeColor(nonZero ? positive : kPrintBlack);
@@ -143,7 +147,8 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
     printer.SetCurrentY(y3);
     HeadingText(printer, t.Get("lblResolved", 0), col(0.5), colour, PrintLineEnd::Stay);
     for (std::size_t k = 0; k < kBRColumns; ++k)
-        HeadingText(printer, t.Get(kBetResultsColumnLabels[k], 0), col(static_cast<double>(k) + 1.5), colour,
+        HeadingText(printer, t.Get(kBetResultsColumnLabels[k], 0),
+                    col(static_cast<double>(k) + 1.5), colour,
                     k + 1 == kBRColumns ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
     for (int r = 1; r <= 12; ++r) {
         const double y = printer.CurrentY();
@@ -156,13 +161,15 @@ void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const
             const std::string& figure = t.Get(kBetResultsColumnLabels[k], r);
             std::uint32_t c = kPrintBlack;
             if (colour) {
-                if (k == kBRNetPct) c = netColour;
-                else c = ResolvedColour(static_cast<int>(k), LeadingNumberSign(figure));
+                if (k == kBRNetPct)
+                    c = netColour;
+                else
+                    c = ResolvedColour(static_cast<int>(k), LeadingNumberSign(figure));
                 if (k == kBRNet) netColour = c;
             }
             printer.SetForeColor(c);
             Centred(printer, figure, col(static_cast<double>(k) + 1.5),
-                         k + 1 == kBRColumns ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
+                    k + 1 == kBRColumns ? PrintLineEnd::NewLine : PrintLineEnd::Stay);
         }
         printer.SetForeColor(kPrintBlack);
     }

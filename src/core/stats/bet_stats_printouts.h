@@ -22,7 +22,8 @@ struct BetResultsPage {
     std::vector<std::string> betNames;     // the chosen bets, bet order
     FigureTexts texts;                     // the window's captions and figures
 };
-void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page, const PrintHeading& heading);
+void PrintBetResultsPage(PrintDevice& printer, const BetResultsPage& page,
+                         const PrintHeading& heading);
 
 // The sign of the number a figure's text begins with (an optional sign, digits and a
 // decimal point up to the first other character): 1, -1 or 0 ("---" and "0" give 0).
@@ -34,7 +35,8 @@ struct BetTrendsPage {
     std::string playerName;
     int positiveColour = 9, negativeColour = 12;  // PrintPositiveColor, PrintNegativeColor
 };
-void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page, const PrintHeading& heading);
+void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page,
+                        const PrintHeading& heading);
 // A run as the window shows it: " 12", "-1,234", and a single blank for 0.
 std::string BetTrendText(std::int32_t run);
 

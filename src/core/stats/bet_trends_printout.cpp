@@ -6,7 +6,8 @@
 
 namespace kv {
 
-void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page, const PrintHeading& heading) {
+void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page,
+                        const PrintHeading& heading) {
     const GameState& g = gs();
     PrintPageHeading(printer, "Kestrova Bet Trends", heading);
     printer.PrintEmptyLine();
@@ -14,7 +15,8 @@ void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page, const P
     printer.SetCurrentX(100);
     printer.Print("Player:  " + page.playerName);
     printer.SetCurrentX(100);
-    printer.Print("Recent Won / Lost trend for bets actually made (losses shown as negative numbers).");
+    printer.Print(
+        "Recent Won / Lost trend for bets actually made (losses shown as negative numbers).");
     printer.PrintEmptyLine();
     const double W = printer.ScaleWidth();
     const double top = printer.CurrentY();
@@ -32,7 +34,8 @@ void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page, const P
         printer.Print(name, PrintLineEnd::Stay);
         const std::int32_t run = seated ? g.BetTrend(page.seat, b, 1) : 0;
         if (run != 0) {
-            printer.SetForeColor(PrintPaletteColour(run < 0 ? page.negativeColour : page.positiveColour));
+            printer.SetForeColor(
+                PrintPaletteColour(run < 0 ? page.negativeColour : page.positiveColour));
             printer.SetCurrentX(printer.CurrentX() + 200);
             printer.Print(PrintedNumber(run), PrintLineEnd::Stay);
         }
@@ -45,6 +48,8 @@ void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page, const P
     printer.EndDoc();
 }
 
-std::string BetTrendText(std::int32_t run) { return FormatNumber(static_cast<double>(run), " #,#;-#,#"); }
+std::string BetTrendText(std::int32_t run) {
+    return FormatNumber(static_cast<double>(run), " #,#;-#,#");
+}
 
 }  // namespace kv

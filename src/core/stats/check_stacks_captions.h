@@ -19,6 +19,7 @@ struct CheckStacksCaptions {
 std::optional<CheckStacksCaptions> CheckStacksCaptionsFor(int language);
 
 // The key texts after the three font-size items.
-inline constexpr std::array<std::string_view, 3> kCheckStacksFontKeys = {"Ctrl -", "Ctrl 0", "Ctrl +"};
+inline constexpr std::array<std::string_view, 3> kCheckStacksFontKeys = {"Ctrl -", "Ctrl 0",
+                                                                         "Ctrl +"};
 
 }  // namespace kv

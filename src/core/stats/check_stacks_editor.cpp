@@ -21,8 +21,8 @@ bool CheckStackValueShown(int seat, int stack, bool showZero) {
            !g.BetAmount(seat, kCheckStackRowBase + stack).IsZero();
 }
 
-std::vector<CheckStackRow> CheckStackRows(int seat, int railSeat, int first, int lineHeight, int gridHeight,
-                                          bool showZero) {
+std::vector<CheckStackRow> CheckStackRows(int seat, int railSeat, int first, int lineHeight,
+                                          int gridHeight, bool showZero) {
     const GameState& g = gs();
     std::vector<CheckStackRow> rows;
     if (lineHeight < 1) lineHeight = 1;
@@ -32,7 +32,8 @@ std::vector<CheckStackRow> CheckStackRows(int seat, int railSeat, int first, int
         CheckStackRow row;
         row.stack = n;
         if (ValidSeat(railSeat))
-            for (int k = 1; k <= 4; ++k) row.rail = row.rail || g.RailStacks(railSeat, k) == kCheckStackRowBase + n;
+            for (int k = 1; k <= 4; ++k)
+                row.rail = row.rail || g.RailStacks(railSeat, k) == kCheckStackRowBase + n;
         if (seated) {
             const Money a = g.BetAmount(seat, kCheckStackRowBase + n);
             row.showValue = CheckStackValueShown(seat, n, showZero);
@@ -57,15 +58,19 @@ CheckStacksScrollRange CheckStacksScrollFor(int gridHeight, int lineHeight) {
 int FirstStackToShow(int stack, int first, int largeChange, int maximum) {
     const int d = stack - first;
     int shown = first;
-    if (d < 0 || largeChange <= 1) shown = stack;
-    else if (d > largeChange) shown = stack - largeChange;
+    if (d < 0 || largeChange <= 1)
+        shown = stack;
+    else if (d > largeChange)
+        shown = stack - largeChange;
     return std::clamp(shown, 0, std::max(maximum, 0));
 }
 
 int FirstStackForTyping(int stack, int first, int largeChange, int maximum) {
     int shown = first;
-    if (stack < first && stack >= 1) shown = stack;
-    else if (stack > first + largeChange) shown = stack - largeChange;
+    if (stack < first && stack >= 1)
+        shown = stack;
+    else if (stack > first + largeChange)
+        shown = stack - largeChange;
     return std::clamp(shown, 0, std::max(maximum, 0));
 }
 
@@ -81,15 +86,19 @@ void StoreCheckStackName(int seat, int stack, std::string name) {
 
 void RedrawCheckStack(int seat, int stack) {
     if (!ValidSeat(seat) || !ValidStack(stack)) return;
-    GuardedStep("DrawBetChips", [seat, stack] { CallHook(hooks().DrawBetChips, seat, kCheckStackRowBase + stack); });
+    GuardedStep("DrawBetChips", [seat, stack] {
+        CallHook(hooks().DrawBetChips, seat, kCheckStackRowBase + stack);
+    });
 }
 
 CheckStacksDeleteQuestion DeleteQuestionOf(CheckStacksDeleteKind kind) {
     switch (kind) {
         case CheckStacksDeleteKind::All:
-            return {"Delete All", "Are you sure you want to delete ALL the CheckStack values and names for "};
+            return {"Delete All",
+                    "Are you sure you want to delete ALL the CheckStack values and names for "};
         case CheckStacksDeleteKind::Values:
-            return {"Delete All Values", "Are you sure you want to delete ALL the CheckStack values for "};
+            return {"Delete All Values",
+                    "Are you sure you want to delete ALL the CheckStack values for "};
         case CheckStacksDeleteKind::Names:
             break;
     }
@@ -111,7 +120,8 @@ void DeleteAllCheckStacks(int seat, CheckStacksDeleteKind kind) {
 int FirstEqualRailStack(const std::array<int, 4>& stacks) {
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
-            if (stacks[static_cast<std::size_t>(i)] == stacks[static_cast<std::size_t>(j)]) return j + 1;
+            if (stacks[static_cast<std::size_t>(i)] == stacks[static_cast<std::size_t>(j)])
+                return j + 1;
     return 0;
 }
 

@@ -24,7 +24,7 @@ inline constexpr int kCheckStacksLargestFont = 72;
 // One row of the grid as drawn.
 struct CheckStackRow {
     int stack = 0;
-    bool rail = false;       // shown at one of the rail positions of the window's seat (green number)
+    bool rail = false;  // shown at one of the rail positions of the window's seat (green number)
     bool showValue = false;  // the value cell is filled
     std::string value;       // plain text of the value
     int sign = 0;            // -1, 0, 1: NegativeColor, black, blue
@@ -35,8 +35,8 @@ struct CheckStackRow {
 // The rows of the grid of `seat` (0: no player, numbers only) from stack `first` down,
 // one every `lineHeight` pixels while the row's top lies above `gridHeight`, up to stack
 // 99. `railSeat` is the seat whose rail positions mark the numbers.
-std::vector<CheckStackRow> CheckStackRows(int seat, int railSeat, int first, int lineHeight, int gridHeight,
-                                          bool showZero);
+std::vector<CheckStackRow> CheckStackRows(int seat, int railSeat, int first, int lineHeight,
+                                          int gridHeight, bool showZero);
 
 // Whether the value cell of a stack shows its value: a name that is not blank, a value
 // other than 0, or the zero values shown.

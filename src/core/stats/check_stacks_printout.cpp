@@ -17,8 +17,10 @@ int ClampedStack(Money amount) {
     std::int64_t whole = raw / Money::kScale;
     const std::int64_t rest = raw % Money::kScale;
     const std::int64_t half = Money::kScale / 2;
-    if (rest > half || (rest == half && whole % 2 != 0)) whole += 1;
-    else if (rest < -half || (rest == -half && whole % 2 != 0)) whole -= 1;
+    if (rest > half || (rest == half && whole % 2 != 0))
+        whole += 1;
+    else if (rest < -half || (rest == -half && whole % 2 != 0))
+        whole -= 1;
     return static_cast<int>(std::clamp<std::int64_t>(whole, 0, kCheckStacks - 1));
 }
 
@@ -33,9 +35,12 @@ void Outlines(PrintDevice& printer, double top, double h, double k) {
 
 }  // namespace
 
-std::pair<int, int> CheckStacksPrintRange(Money first, Money last) { return {ClampedStack(first), ClampedStack(last)}; }
+std::pair<int, int> CheckStacksPrintRange(Money first, Money last) {
+    return {ClampedStack(first), ClampedStack(last)};
+}
 
-void PrintCheckStacks(PrintDevice& printer, const CheckStacksPrintJob& job, const PrintHeading& heading) {
+void PrintCheckStacks(PrintDevice& printer, const CheckStacksPrintJob& job,
+                      const PrintHeading& heading) {
     const GameState& g = gs();
     PrintPageHeading(printer, "Kestrova CheckStacks", heading);
     printer.PrintEmptyLine();
@@ -76,7 +81,9 @@ void PrintCheckStacks(PrintDevice& printer, const CheckStacksPrintJob& job, cons
         }
         if (!value.IsZero() || job.showZero) {
             printer.SetCurrentX(h + 150);
-            printer.SetForeColor(value < Money() ? negative : value > Money() ? positive : kPrintBlack);
+            printer.SetForeColor(value < Money()   ? negative
+                                 : value > Money() ? positive
+                                                   : kPrintBlack);
             printer.Print(Str(value) + " ", PrintLineEnd::Stay);
         }
         printer.SetForeColor(kPrintBlack);

@@ -25,6 +25,7 @@ struct CheckStacksPrintJob {
     int positiveColour = 0;
 };
 // Prints the report as one document (ending any document still open first) and ends it.
-void PrintCheckStacks(PrintDevice& printer, const CheckStacksPrintJob& job, const PrintHeading& heading);
+void PrintCheckStacks(PrintDevice& printer, const CheckStacksPrintJob& job,
+                      const PrintHeading& heading);
 
 }  // namespace kv

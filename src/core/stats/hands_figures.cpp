@@ -37,19 +37,20 @@ struct Tally {
 }  // namespace
 
 const char* ComeOutRowTitle(int row) {
+    // clang-format off
     static constexpr const char* kTitles[16] = {"",  "#",  "2",  "3",  "4",     "5",
                                                 "6", "7",  "8",  "9",  "10",    "11",
                                                 "12", "Total", "Naturals", "Points"};
+    // clang-format on
     return row >= 0 && row < 16 ? kTitles[row] : "";
 }
 
-bool IsPointRow(int row) {
-    return (row >= 4 && row <= 10 && row != 7) || row == kComeOutPointsRow;
-}
+bool IsPointRow(int row) { return (row >= 4 && row <= 10 && row != 7) || row == kComeOutPointsRow; }
 
 HandsView::HandsView() {
     general.fill("0");
-    for (int row = 2; row <= kComeOutPointsRow; ++row) comeOut[static_cast<std::size_t>(row)].fill("0");
+    for (int row = 2; row <= kComeOutPointsRow; ++row)
+        comeOut[static_cast<std::size_t>(row)].fill("0");
     comeOut[1] = {"Come-out rolls", "Passes", "Misses"};
     for (const int t : {2, 3, 12}) comeOut[t][kComeOutPasses] = "--";
     for (const int t : {7, 11}) comeOut[t][kComeOutMisses] = "--";
@@ -91,7 +92,8 @@ void ShowHandsFigures(HandsView& view, int period, std::int32_t playerBits, bool
         if (passes) Step([&] { cells[kComeOutPasses] = cellText(t.passes); });
         if (misses) Step([&] { cells[kComeOutMisses] = cellText(t.misses); });
     };
-    for (int t = 2; t <= 12; ++t) fillRow(t, byTotal[static_cast<std::size_t>(t)], HasPasses(t), HasMisses(t));
+    for (int t = 2; t <= 12; ++t)
+        fillRow(t, byTotal[static_cast<std::size_t>(t)], HasPasses(t), HasMisses(t));
     fillRow(kComeOutTotalRow, all, true, true);
     if (percentages && all.rolls >= 1) view.comeOut[kComeOutTotalRow][kComeOutRolls] = "100.00";
     fillRow(kComeOutNaturalsRow, naturals, true, true);
@@ -109,7 +111,9 @@ void ShowHandsFigures(HandsView& view, int period, std::int32_t playerBits, bool
             for (std::size_t k = 0; k < 4; ++k) most[k] = std::max<std::int64_t>(most[k], m[k]);
         }
     });
-    const auto whole = [](std::int64_t v) { return StatNumber(static_cast<double>(v), kWholePattern); };
+    const auto whole = [](std::int64_t v) {
+        return StatNumber(static_cast<double>(v), kWholePattern);
+    };
     Step([&] { view.general[0] = whole(period >= 2 ? hands : rolls); });
     Step([&] { view.general[1] = whole(rolls); });
     const std::int64_t totals[4] = {rolls, all.rolls, all.passes, all.misses};

@@ -25,20 +25,20 @@ void Add(std::int32_t& counter, std::int64_t amount) {
 // Add(counter, 1): a full counter is left as it is.
 [[gnu::always_inline]] inline void Increment(std::int32_t& counter) {
     std::int32_t next;
-    if (__builtin_add_overflow(counter, 1, &next)) [[unlikely]] RaiseFullCounter();
+    if (__builtin_add_overflow(counter, 1, &next)) [[unlikely]]
+        RaiseFullCounter();
     counter = next;
 }
 
 // The code of an ordered pair other than a pair of equal faces 1 or 6, else 0.
 constexpr int OrderedPairCode(int a, int b) {
     constexpr int kCodes[7][7] = {
-        {0, 0, 0, 0, 0, 0, 0},
-        {0, 0, 22, 24, 27, 33, 39},   // die 1 shows 1
-        {0, 23, 13, 29, 35, 41, 48},  // 2
-        {0, 25, 30, 14, 43, 50, 54},  // 3
-        {0, 28, 36, 44, 15, 56, 60},  // 4
-        {0, 34, 42, 51, 57, 16, 63},  // 5
-        {0, 40, 49, 55, 61, 64, 0},   // 6
+        {0, 0, 0, 0, 0, 0, 0},       {0, 0, 22, 24, 27, 33, 39},  // die 1 shows 1
+        {0, 23, 13, 29, 35, 41, 48},                              // 2
+        {0, 25, 30, 14, 43, 50, 54},                              // 3
+        {0, 28, 36, 44, 15, 56, 60},                              // 4
+        {0, 34, 42, 51, 57, 16, 63},                              // 5
+        {0, 40, 49, 55, 61, 64, 0},                               // 6
     };
     return kCodes[a][b];
 }
@@ -46,12 +46,8 @@ constexpr int OrderedPairCode(int a, int b) {
 // The code of the two faces in either order, where the total has more than one such code.
 constexpr int EitherOrderCode(int a, int b) {
     constexpr int kCodes[7][7] = {
-        {0, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 26, 31, 37, 45},
-        {0, 0, 0, 32, 38, 46, 52},
-        {0, 26, 32, 0, 47, 53, 58},
-        {0, 31, 38, 47, 0, 59, 62},
-        {0, 37, 46, 53, 59, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0},      {0, 0, 0, 26, 31, 37, 45},  {0, 0, 0, 32, 38, 46, 52},
+        {0, 26, 32, 0, 47, 53, 58}, {0, 31, 38, 47, 0, 59, 62}, {0, 37, 46, 53, 59, 0, 0},
         {0, 45, 52, 58, 62, 0, 0},
     };
     return kCodes[a < b ? a : b][a < b ? b : a];
@@ -69,11 +65,24 @@ struct TotalsCode {
 };
 
 constexpr TotalsCode kTotalsCodes[] = {
-    {17, TotalsSet(4, 5, 6, 8, 9, 10)}, {18, TotalsSet(5, 6, 8, 9)}, {19, TotalsSet(4, 5, 9, 10)},
-    {20, TotalsSet(2, 3, 12)}, {21, TotalsSet(2, 3, 4, 9, 10, 11, 12)}, {65, TotalsSet(2, 3, 7, 11, 12)},
-    {66, TotalsSet(2, 3, 11, 12)}, {67, TotalsSet(4, 5, 6)}, {68, TotalsSet(8, 9, 10)}, {69, TotalsSet(2, 12)},
-    {70, TotalsSet(3, 11)}, {71, TotalsSet(4, 10)}, {72, TotalsSet(5, 9)}, {73, TotalsSet(6, 8)},
-    {74, TotalsSet(2, 3)}, {75, TotalsSet(3, 12)}, {76, TotalsSet(7, 11)}, {77, TotalsSet(11, 12)},
+    {17, TotalsSet(4, 5, 6, 8, 9, 10)},
+    {18, TotalsSet(5, 6, 8, 9)},
+    {19, TotalsSet(4, 5, 9, 10)},
+    {20, TotalsSet(2, 3, 12)},
+    {21, TotalsSet(2, 3, 4, 9, 10, 11, 12)},
+    {65, TotalsSet(2, 3, 7, 11, 12)},
+    {66, TotalsSet(2, 3, 11, 12)},
+    {67, TotalsSet(4, 5, 6)},
+    {68, TotalsSet(8, 9, 10)},
+    {69, TotalsSet(2, 12)},
+    {70, TotalsSet(3, 11)},
+    {71, TotalsSet(4, 10)},
+    {72, TotalsSet(5, 9)},
+    {73, TotalsSet(6, 8)},
+    {74, TotalsSet(2, 3)},
+    {75, TotalsSet(3, 12)},
+    {76, TotalsSet(7, 11)},
+    {77, TotalsSet(11, 12)},
 };
 
 constexpr std::array<RollEventList, 49> BuildCodes() {
@@ -82,7 +91,9 @@ constexpr std::array<RollEventList, 49> BuildCodes() {
         for (int b = 1; b <= 6; ++b) {
             RollEventList& list = lists[static_cast<std::size_t>(a * 7 + b)];
             const auto push = [&list](int code) {
-                if (code > 0) list.codes[static_cast<std::size_t>(list.count++)] = static_cast<std::int8_t>(code);
+                if (code > 0)
+                    list.codes[static_cast<std::size_t>(list.count++)] =
+                        static_cast<std::int8_t>(code);
             };
             const int total = a + b;
             push(a + 77);
@@ -103,7 +114,9 @@ constexpr std::array<RollEventList, 49> kRollEventLists = BuildCodes();
 constexpr bool AllCodesCountable() {
     for (const RollEventList& list : kRollEventLists)
         for (int i = 0; i < list.count; ++i)
-            if (list.codes[static_cast<std::size_t>(i)] < 0 || list.codes[static_cast<std::size_t>(i)] > 90) return false;
+            if (list.codes[static_cast<std::size_t>(i)] < 0 ||
+                list.codes[static_cast<std::size_t>(i)] > 90)
+                return false;
     return true;
 }
 // The roll's own codes need no range test when counted.
@@ -304,10 +317,12 @@ void CountRoll() {
     const RollEventList& list = EventCodesOf(g.Die1, g.Die2);
     const EventColumns columns(periods);
     if (columns.count == 6 && columns.gaps) {
-        for (int i = 0; i < list.count; ++i) CountEventIn<true>(list.codes[static_cast<std::size_t>(i)], columns);
+        for (int i = 0; i < list.count; ++i)
+            CountEventIn<true>(list.codes[static_cast<std::size_t>(i)], columns);
         return;
     }
-    for (int i = 0; i < list.count; ++i) CountEventIn(list.codes[static_cast<std::size_t>(i)], columns);
+    for (int i = 0; i < list.count; ++i)
+        CountEventIn(list.codes[static_cast<std::size_t>(i)], columns);
 }
 
 void SettleLineOutcome() {
@@ -327,7 +342,12 @@ void SettleLineOutcome() {
                 Tally(true, kClipPass);
                 OutcomeLine("    Pass (natural)");
                 break;
-            case 4: case 5: case 6: case 8: case 9: case 10:
+            case 4:
+            case 5:
+            case 6:
+            case 8:
+            case 9:
+            case 10:
                 g.Point = total;
                 OutcomeLine("    Point established");
                 break;

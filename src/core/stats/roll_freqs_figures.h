@@ -7,11 +7,11 @@
 namespace kv {
 
 struct RollFreqsFigures {
-    std::string sessionRolls;  // lblTotalRollsAll
-    std::string occurrences;   // lblTotalRolls
-    std::string rollsSince;    // lblLastRolled
-    std::string actualPercent; // lblActualPercent
-    std::string average;       // lblAverage
+    std::string sessionRolls;   // lblTotalRollsAll
+    std::string occurrences;    // lblTotalRolls
+    std::string rollsSince;     // lblLastRolled
+    std::string actualPercent;  // lblActualPercent
+    std::string average;        // lblAverage
 };
 
 // The figures of the event (a RollEventCode 2 to 89) from the counting tables.

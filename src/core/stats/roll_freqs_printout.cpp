@@ -5,7 +5,8 @@
 
 namespace kv {
 
-void PrintRollFreqsPage(PrintDevice& printer, const RollFreqsPage& page, const PrintHeading& heading) {
+void PrintRollFreqsPage(PrintDevice& printer, const RollFreqsPage& page,
+                        const PrintHeading& heading) {
     const GameState& g = gs();
     const std::uint32_t figureColour = PrintPaletteColour(heading.positiveColour);
     PrintPageHeading(printer, "Kestrova Roll Frequencies", heading);

@@ -21,10 +21,19 @@ struct RollFreqsPage {
     std::array<std::string, 3> rightCaption, rightFigure;
     int code = 2;  // the event whose gaps are printed
 };
-void PrintRollFreqsPage(PrintDevice& printer, const RollFreqsPage& page, const PrintHeading& heading);
+void PrintRollFreqsPage(PrintDevice& printer, const RollFreqsPage& page,
+                        const PrintHeading& heading);
 
 // ---- Roll totals.
-enum RollTotalsColumn : int { kColProbPct, kColProbRolls, kColActualPct, kColRolls, kColSince, kColChi, kColumnsCount };
+enum RollTotalsColumn : int {
+    kColProbPct,
+    kColProbRolls,
+    kColActualPct,
+    kColRolls,
+    kColSince,
+    kColChi,
+    kColumnsCount
+};
 
 struct RollTotalsPageRow {
     int code = 0;
@@ -49,7 +58,8 @@ struct RollTotalsPage {
     std::string actualCaption = "% rolled", rollsCaption = "# of rolls";
     bool skewed = false;  // ProbMatrixActive and RollTotalsSkew
 };
-void PrintRollTotalsPage(PrintDevice& printer, const RollTotalsPage& page, const PrintHeading& heading);
+void PrintRollTotalsPage(PrintDevice& printer, const RollTotalsPage& page,
+                         const PrintHeading& heading);
 
 // The sum line under a printed chi-square column: ">100" above 100, else up to four
 // decimals.

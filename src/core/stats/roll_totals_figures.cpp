@@ -85,8 +85,9 @@ RollTotalsFigures ComputeRollTotals(const RollTotalsQuery& query) {
         r.probRolls = FormatRounded(r.expected, 2);
         r.actualPct = FormatRounded(r.actual, 2);
         r.rolls = FormatNumber(r.count, kWhole);
-        r.since = period == 2 || period == 4 ? FormatNumber(static_cast<double>(g.RollsSinceEvent(r.code)), kWhole)
-                                             : "---";
+        r.since = period == 2 || period == 4
+                      ? FormatNumber(static_cast<double>(g.RollsSinceEvent(r.code)), kWhole)
+                      : "---";
         if (query.chiSquare && r.expected > 0) {
             const double d = r.count - r.expected;
             const double c = RoundedContribution(d * d / r.expected);

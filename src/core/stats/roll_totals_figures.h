@@ -21,12 +21,12 @@ enum RollTotalsItem : int {
 inline constexpr int kDefaultDisplayItems = 43;
 
 struct RollTotalsQuery {
-    int mode = 0;             // RollTotalsDisplay
-    int period = 2;           // StatPeriod
-    std::vector<int> seats;   // the selected seats in list order; none: the table
-    bool probBars = true;     // probable values raise the scale
-    bool chiSquare = false;   // the chi-square column is shown
-    bool skewed = false;      // ProbMatrixActive and RollTotalsSkew
+    int mode = 0;            // RollTotalsDisplay
+    int period = 2;          // StatPeriod
+    std::vector<int> seats;  // the selected seats in list order; none: the table
+    bool probBars = true;    // probable values raise the scale
+    bool chiSquare = false;  // the chi-square column is shown
+    bool skewed = false;     // ProbMatrixActive and RollTotalsSkew
 };
 
 struct RollTotalsRowFigures {
@@ -46,9 +46,9 @@ struct ChiSquareFigures {
 };
 
 struct RollTotalsFigures {
-    std::int64_t rolls = 0;    // T
-    std::string totalText;     // T as "#,#;-#,#;0"
-    double barHighest = 100;   // the percent at the end of the bar area
+    std::int64_t rolls = 0;                  // T
+    std::string totalText;                   // T as "#,#;-#,#;0"
+    double barHighest = 100;                 // the percent at the end of the bar area
     std::vector<RollTotalsRowFigures> rows;  // rows 1 to n
     ChiSquareFigures main, die1;
 };

@@ -21,7 +21,9 @@ struct ChiSum {
 class RollTotalsPrinter {
 public:
     RollTotalsPrinter(PrintDevice& printer, const RollTotalsPage& page, const PrintHeading& heading)
-        : p_(printer), page_(page), colour_(heading.positiveColour != 0),
+        : p_(printer),
+          page_(page),
+          colour_(heading.positiveColour != 0),
           figureColour_(PrintPaletteColour(heading.positiveColour)) {}
 
     void Print(const PrintHeading& heading) {
@@ -51,7 +53,8 @@ public:
                 // Die 1's own chi-square block; the sum then starts again for die 2.
                 if (page_.chiDie1Shown) {
                     p_.SetCurrentY(top + dieHeight);
-                    for (const std::string& line : ChiLines(chi)) PrintCentred(p_, line, ColumnCentre(ChiColumn()));
+                    for (const std::string& line : ChiLines(chi))
+                        PrintCentred(p_, line, ColumnCentre(ChiColumn()));
                     chi = ChiSum{};
                 }
                 top += std::round(ShiftAfterDie1());
@@ -122,27 +125,35 @@ private:
             for (const char letter : text) PrintCentred(p_, std::string(1, letter), centre);
         };
         switch (page_.mode) {
-            case 1: word("COMBINATIONS", top + 900); break;
-            case 2: word("COMBINATIONS", top + 2400); break;
+            case 1:
+                word("COMBINATIONS", top + 900);
+                break;
+            case 2:
+                word("COMBINATIONS", top + 2400);
+                break;
             case 3:
                 word("DIE1", top + 200);
                 word("DIE2", top + 1400 + ShiftAfterDie1());
                 break;
-            default: word("NUMBER", top + 400); break;
+            default:
+                word("NUMBER", top + 400);
+                break;
         }
     }
 
     double ShiftAfterDie1() const { return (page_.chiDie1Shown ? 4 : 2) * LineHeight(); }
 
     void Grid(double top, double height) {
-        for (int k = 0; k <= 4; ++k) p_.Line(x0_ + k * q_, top, x0_ + k * q_, top + height, kPrintBlack);
+        for (int k = 0; k <= 4; ++k)
+            p_.Line(x0_ + k * q_, top, x0_ + k * q_, top + height, kPrintBlack);
     }
 
     // Black frame around the bar area, the data area's bottom line and its separators.
     void Frame(double top, double bottom) {
         p_.Box(x0_, top, x0_ + b_, bottom, kPrintBlack);
         p_.Line(xd_, bottom, xd_ + n_ * cw_, bottom, kPrintBlack);
-        for (int k = 0; k <= n_; ++k) p_.Line(xd_ + k * cw_, top, xd_ + k * cw_, bottom, kPrintBlack);
+        for (int k = 0; k <= n_; ++k)
+            p_.Line(xd_ + k * cw_, top, xd_ + k * cw_, bottom, kPrintBlack);
     }
 
     int ChiColumn() const {
@@ -189,7 +200,8 @@ private:
         const std::uint32_t grey = PrintPaletteColour(kPrintGrey);
         const std::uint32_t rowColour = colour_ ? row.colour : kPrintBlack;
         int k = 0;
-        const auto column = [&](int which, const std::string& text, std::uint32_t colour, bool shrink) {
+        const auto column = [&](int which, const std::string& text, std::uint32_t colour,
+                                bool shrink) {
             if (!page_.shown[static_cast<std::size_t>(which)]) return;
             Value(text, k++, y, colour, shrink);
         };
@@ -198,13 +210,17 @@ private:
         column(kColActualPct, FormatRounded(row.actual, 2), rowColour, false);
         column(kColRolls, FormatRounded(row.count, 0), rowColour, true);
         const int code = row.code >= 0 && row.code <= 90 ? row.code : 0;
-        column(kColSince, FormatNumber(static_cast<double>(gs().RollsSinceEvent(code)), "#,#;-#,#;0"), rowColour, true);
+        column(kColSince,
+               FormatNumber(static_cast<double>(gs().RollsSinceEvent(code)), "#,#;-#,#;0"),
+               rowColour, true);
         column(kColChi, chiText, rowColour, false);
 
         const auto length = [&](double percent) { return std::round(b_ * percent / bar_); };
         if (page_.probBars) {
-            if (row.probable > 0) p_.FillBox(x0_, y + 30, x0_ + length(row.probable), y + 100, grey);
-            if (row.actual > 0) p_.FillBox(x0_, y + 100, x0_ + length(row.actual), y + 170, rowColour);
+            if (row.probable > 0)
+                p_.FillBox(x0_, y + 30, x0_ + length(row.probable), y + 100, grey);
+            if (row.actual > 0)
+                p_.FillBox(x0_, y + 100, x0_ + length(row.actual), y + 170, rowColour);
         } else if (row.actual > 0) {
             p_.FillBox(x0_, y + 30, x0_ + length(row.actual), y + 170, rowColour);
         }
@@ -219,7 +235,8 @@ private:
     }
 
     std::vector<std::string> ChiLines(const ChiSum& chi) const {
-        return {"chi-square", PrintedChiSquareSum(chi.sum), PValueText(Chi2Pval(chi.sum, chi.rows - 1))};
+        return {"chi-square", PrintedChiSquareSum(chi.sum),
+                PValueText(Chi2Pval(chi.sum, chi.rows - 1))};
     }
 
     void Footer(double line, const ChiSum& chi) {
@@ -235,8 +252,8 @@ private:
             for (const std::string& text : lines) PrintCentred(p_, text, ColumnCentre(k));
             ++k;
         };
-        const std::vector<std::string> skew = page_.skewed ? std::vector<std::string>{"skewed"}
-                                                           : std::vector<std::string>{};
+        const std::vector<std::string> skew =
+            page_.skewed ? std::vector<std::string>{"skewed"} : std::vector<std::string>{};
         const auto with = [](std::string first, const std::vector<std::string>& rest) {
             std::vector<std::string> lines{std::move(first)};
             lines.insert(lines.end(), rest.begin(), rest.end());
@@ -261,7 +278,8 @@ private:
             p_.SetCurrentY(y);
             PrintCentred(p_, page_.actualLegend, x0_ + 3 * q_);
             const double swatch = p_.CurrentY();
-            p_.FillBox(x0_ + q_ / 2, swatch, x0_ + 3 * q_ / 2, swatch + 100, PrintPaletteColour(kPrintGrey));
+            p_.FillBox(x0_ + q_ / 2, swatch, x0_ + 3 * q_ / 2, swatch + 100,
+                       PrintPaletteColour(kPrintGrey));
             p_.FillBox(x0_ + 5 * q_ / 2, swatch, x0_ + 7 * q_ / 2, swatch + 100, figureColour_);
         }
     }
@@ -280,7 +298,8 @@ std::string PrintedChiSquareSum(double sum) {
     return sum > 100 ? ">100" : FormatNumber(sum, "#,0.0###;-#,0.0###;0");
 }
 
-void PrintRollTotalsPage(PrintDevice& printer, const RollTotalsPage& page, const PrintHeading& heading) {
+void PrintRollTotalsPage(PrintDevice& printer, const RollTotalsPage& page,
+                         const PrintHeading& heading) {
     RollTotalsPrinter(printer, page, heading).Print(heading);
 }
 

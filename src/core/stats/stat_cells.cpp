@@ -9,8 +9,10 @@ CellGrid FitCells(int viewWidth, int viewHeight, const CellGridRule& rule) {
     CellGrid grid;
     grid.viewWidth = viewWidth;
     grid.viewHeight = viewHeight;
-    const double width = static_cast<double>(viewWidth - rule.widthMargins * kStatMargin) / rule.columns;
-    const double height = static_cast<double>(viewHeight - rule.heightMargins * kStatMargin) / rule.rows;
+    const double width =
+        static_cast<double>(viewWidth - rule.widthMargins * kStatMargin) / rule.columns;
+    const double height =
+        static_cast<double>(viewHeight - rule.heightMargins * kStatMargin) / rule.rows;
     grid.cellWidth = static_cast<int>(std::nearbyint(width));
     grid.cellHeight = static_cast<int>(std::nearbyint(height));
     if (grid.cellWidth < kLeastWidth) {

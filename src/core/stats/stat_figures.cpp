@@ -11,7 +11,8 @@ namespace {
 std::string GroupedWhole(std::int64_t value) {
     if (value == 0) return "0";
     const bool negative = value < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char buffer[32];
     char* end = buffer + sizeof buffer;
     char* at = end;
@@ -40,7 +41,8 @@ std::string StatNumber(double value, const char* pattern) {
 }
 
 std::string StatNumber(Money value, const char* pattern) {
-    if (IsWholePattern(pattern) && value.IsWhole()) return GroupedWhole(value.Raw() / Money::kScale);
+    if (IsWholePattern(pattern) && value.IsWhole())
+        return GroupedWhole(value.Raw() / Money::kScale);
     return FormatNumber(value, pattern, ZeroSection::ByRoundedValue);
 }
 

@@ -24,8 +24,8 @@ std::string PrintDateTime(const LocalDateTime& now);
 
 // What every statistics page prints at its head, and the colour of its figures.
 struct PrintHeading {
-    std::string dateTime;  // PrintDateTime of the moment of printing
-    std::string gameFile;  // GameFileName, empty for an unsaved game
+    std::string dateTime;    // PrintDateTime of the moment of printing
+    std::string gameFile;    // GameFileName, empty for an unsaved game
     int positiveColour = 9;  // PrintPositiveColor: 0 prints the figures black
 };
 // The heading of the game state now (clock port, game file, colour setting).

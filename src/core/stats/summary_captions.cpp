@@ -11,11 +11,13 @@ void SetMenus(Captions& c, int language) {
     struct Menus {
         const char *mnuNew, *mnuPrint, *mnuHelp;
     };
+    // clang-format off
     static constexpr Menus kMenus[6] = {
         {"&New", "&Print", "&Help"},       {"&Nuevo", "&Imprimir", "&Ayuda"},
         {"&Neu", "&Drucken", "&Hilfe"},    {"&Nouveau", "&Imprimer", "&Aide"},
         {"&Yeni", "&Baski", "&Yardim"},    {"&Nuovo", "&Stampare", "&Aiuto"},
     };
+    // clang-format on
     const Menus& m = kMenus[language];
     c.mnuNew = m.mnuNew;
     c.mnuPrint = m.mnuPrint;
@@ -35,13 +37,17 @@ void SetSummaryCaptions(SummaryCaptions& c, int language) {
     } else if (language == 5) {
         c.tableTitle = "Tavolo";
         c.playerTitle = "Giocatore";
+        // clang-format off
         c.summary = {"Rotoli totali",  "Rotoli / ora", "Ore simulate",   "Mani totali",
                      "Fondi iniziali", "Fondi elevati", "Fondi bassi",   "Fondi medi",
                      "Fondi correnti", "Risoluto",      "Totale #",      "Totale $"};
+        // clang-format on
+        // clang-format off
         c.compNames = {"Azione totale gratuita $", "Totale # scommesse gratuite",
                        "Media azione gratuita $",  "Azione media x tempo $",
                        "Vigore teorico $",         "Tariffa gratuita %",
                        "Valore totale gratuito $"};
+        // clang-format on
         c.resolvedHeadings = {"Scommesse", "Vittorie", "Perdite", "Netto", "Netto %"};
     }
 }
@@ -63,7 +69,8 @@ void SetHandsCaptions(HandsCaptions& c, int language) {
     static constexpr Texts kTexts[6] = {
         {"Hands", "Total rolls", "Most rolls in a hand", "Avg rolls per hand"},
         {"Manos", "Rollos totales", "La mayoría rollos en una mano", "Rollos promedio por mano"},
-        {"Hände", "Gesamtrollen", "Meisten rollen in einer hand", "Durchschnittliche rollen pro hand"},
+        {"Hände", "Gesamtrollen", "Meisten rollen in einer hand",
+         "Durchschnittliche rollen pro hand"},
         {"Mains", "Total des rouleaux", "Most rolls in a hand", "Rouleaux moyens par main"},
         {"Hazir Para", "Toplam rulo", "Bir eldeki çogu rulo", "El basina ortalama rulo"},
         {"Mani", "Rotoli totali", "Most rolls in a hand", "Avg rolls per hand"},

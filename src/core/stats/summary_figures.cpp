@@ -91,9 +91,7 @@ Money NetPercent(Money part, Money whole) {
     if (whole <= Money()) return Money();
     return Money::FromDouble(Quotient(100 * part.ToDouble(), whole.ToDouble()));
 }
-std::string NetPercentText(Money percent) {
-    return WholeOr(percent, "#,0.####;-#,0.####;0");
-}
+std::string NetPercentText(Money percent) { return WholeOr(percent, "#,0.####;-#,0.####;0"); }
 
 }  // namespace
 
@@ -118,16 +116,19 @@ void ShowSummaryFigures(SummaryView& view, int period, std::int32_t playerBits) 
         Step([&] { view.table[row] = {tableText(), colours.Plain()}; });
         Step([&] { view.players[row] = {playersText(), colours.Plain()}; });
     };
-    setGeneral(0, [&] { return StatNumber(static_cast<double>(tableRolls), kWholePattern); },
-               [&] { return StatNumber(static_cast<double>(playersRolls), kWholePattern); });
+    setGeneral(
+        0, [&] { return StatNumber(static_cast<double>(tableRolls), kWholePattern); },
+        [&] { return StatNumber(static_cast<double>(playersRolls), kWholePattern); });
     Step([&] { view.percent = ShareText(playersRolls, tableRolls); });
     const auto rateText = [&] { return WholeOr(g.RollsPerHour, "#,0.0###;-#,#;0"); };
     setGeneral(1, rateText, rateText);
     const double rate = g.RollsPerHour.ToDouble();
-    setGeneral(2, [&] { return HoursText(Quotient(static_cast<double>(tableRolls), rate)); },
-               [&] { return HoursText(Quotient(static_cast<double>(playersRolls), rate)); });
-    setGeneral(3, [&] { return StatNumber(static_cast<double>(g.HandsPlayed(P)), kWholePattern); },
-               [&] { return StatNumber(static_cast<double>(playersHands), kWholePattern); });
+    setGeneral(
+        2, [&] { return HoursText(Quotient(static_cast<double>(tableRolls), rate)); },
+        [&] { return HoursText(Quotient(static_cast<double>(playersRolls), rate)); });
+    setGeneral(
+        3, [&] { return StatNumber(static_cast<double>(g.HandsPlayed(P)), kWholePattern); },
+        [&] { return StatNumber(static_cast<double>(playersHands), kWholePattern); });
 
     // Bankroll figures: sums of beginning and current, the highest high, the lowest low.
     Money beginning, current, high, low, average;
@@ -145,7 +146,8 @@ void ShowSummaryFigures(SummaryView& view, int period, std::int32_t playerBits) 
     Step([&] {
         Money sum;
         for (const int s : seats) sum += AverageBankroll(s);
-        average = seats.size() > 1 ? DivideHalfEven(sum, static_cast<std::int64_t>(seats.size())) : sum;
+        average =
+            seats.size() > 1 ? DivideHalfEven(sum, static_cast<std::int64_t>(seats.size())) : sum;
         averageDone = true;
     });
     view.bankrollRow4Name = period == 1 || period == 3 ? "Ending bankroll" : "Current bankroll";
@@ -157,7 +159,10 @@ void ShowSummaryFigures(SummaryView& view, int period, std::int32_t playerBits) 
         }
         if (row == 3 && !averageDone) continue;
         const Money value = bankrolls[row];
-        Step([&] { view.bankroll[row] = {WholeOr(value, "#,0.##;-#,0.##;0"), colours.BySign(value < Money())}; });
+        Step([&] {
+            view.bankroll[row] = {WholeOr(value, "#,0.##;-#,0.##;0"),
+                                  colours.BySign(value < Money())};
+        });
     }
 
     // Comps of the chosen seats together.
@@ -168,25 +173,31 @@ void ShowSummaryFigures(SummaryView& view, int period, std::int32_t playerBits) 
     Step([&] {
         CompExpectedValues values;  // each bet figured once for all the seats
         for (const int s : seats)
-            ComputeComps(compValue, compAction, compBets, compRolls, theoreticalLoss, averageBet, s + P,
-                         values);
+            ComputeComps(compValue, compAction, compBets, compRolls, theoreticalLoss, averageBet,
+                         s + P, values);
         compsDone = true;
     });
     if (compsDone) {
         const char* twoDecimals = "#,0.00;-#,0.00;0";
         const double vig = -theoreticalLoss;
         Step([&] { view.comps[0] = {WholeOr(compAction, twoDecimals), colours.Plain()}; });
-        Step([&] { view.comps[1] = {StatNumber(static_cast<double>(compBets), kWholePattern), colours.Plain()}; });
+        Step([&] {
+            view.comps[1] = {StatNumber(static_cast<double>(compBets), kWholePattern),
+                             colours.Plain()};
+        });
         Step([&] {
             const std::string text =
-                compBets <= 0 ? "0"
-                              : WholeOr(Quotient(compAction.ToDouble(), static_cast<double>(compBets)),
-                                        "#,0.0#;-#,0.0#;0");
+                compBets <= 0
+                    ? "0"
+                    : WholeOr(Quotient(compAction.ToDouble(), static_cast<double>(compBets)),
+                              "#,0.0#;-#,0.0#;0");
             view.comps[2] = {text, colours.Plain()};
         });
         Step([&] { view.comps[3] = {WholeOr(averageBet, twoDecimals), colours.Plain()}; });
         Step([&] { view.comps[4] = {WholeOr(vig, twoDecimals), colours.BySign(vig < 0)}; });
-        Step([&] { view.comps[6] = {WholeOr(compValue, twoDecimals), colours.BySign(compValue < 0)}; });
+        Step([&] {
+            view.comps[6] = {WholeOr(compValue, twoDecimals), colours.BySign(compValue < 0)};
+        });
     }
     Step([&] { view.comps[5] = {WholeOr(g.CompRate, "#,0.00;-#,0.00;0"), colours.Plain()}; });
 

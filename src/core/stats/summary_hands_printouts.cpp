@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBand = 0xFF0000;        // RGB(0, 0, 255)
-constexpr std::uint32_t kPassFill = 0xFFFFB4;    // RGB(180, 255, 255)
-constexpr std::uint32_t kMissFill = 0xC8C8FF;    // RGB(255, 200, 200)
-constexpr double kLeft = 500;                    // the left margin, twips
+constexpr std::uint32_t kBand = 0xFF0000;      // RGB(0, 0, 255)
+constexpr std::uint32_t kPassFill = 0xFFFFB4;  // RGB(180, 255, 255)
+constexpr std::uint32_t kMissFill = 0xC8C8FF;  // RGB(255, 200, 200)
+constexpr double kLeft = 500;                  // the left margin, twips
 
 // Prints a text with its left edge at x on the line whose top is y.
 void TextAt(PrintDevice& p, std::string_view text, double x, double y, std::uint32_t colour) {
@@ -120,8 +120,10 @@ void PrintSummaryBody(PrintDevice& p, const SummaryPage& page, const StatPrintCo
     // General block, column by column.
     const double Y1 = Y0 + 2 * h;
     for (std::size_t r = 0; r < 4; ++r) Centred(p, f.table[r].text, at(2.5), Y1 + r * h, positive);
-    for (std::size_t r = 0; r < 4; ++r) Centred(p, page.generalNames[r], at(3.75), Y1 + r * h, kBlack);
-    for (std::size_t r = 0; r < 4; ++r) Centred(p, f.players[r].text, L + 5 * U, Y1 + r * h, positive);
+    for (std::size_t r = 0; r < 4; ++r)
+        Centred(p, page.generalNames[r], at(3.75), Y1 + r * h, kBlack);
+    for (std::size_t r = 0; r < 4; ++r)
+        Centred(p, f.players[r].text, L + 5 * U, Y1 + r * h, positive);
     Centred(p, f.percent, L + 5.75 * U, Y1, positive);
     p.Box(L + 2 * U, Y1, L + 5.5 * U, Y1 + 4 * h, kBlack);
     p.Box(L + 3 * U, Y1, L + 4.5 * U, Y1 + 4 * h, kBlack);
@@ -162,7 +164,8 @@ void PrintSummaryBody(PrintDevice& p, const SummaryPage& page, const StatPrintCo
         Centred(p, page.resolvedRowNames[row], at(0.5), y, kBlack);
         for (int col = kWagers; col < kResolvedColumns; ++col) {
             const std::string& text = cells[static_cast<std::size_t>(col)].text;
-            const std::uint32_t c = col == kLosses ? LossColour(text, colours) : SignColour(text, colours);
+            const std::uint32_t c =
+                col == kLosses ? LossColour(text, colours) : SignColour(text, colours);
             Centred(p, text, at(1.5 + col), y, c);
         }
     }
@@ -173,10 +176,16 @@ void PrintSummaryBody(PrintDevice& p, const SummaryPage& page, const StatPrintCo
 }
 
 void PrintHandsBody(PrintDevice& p, const HandsPage& page, const StatPrintColours& colours) {
-    static constexpr const char* kSessionLabels[10] = {
-        "Total hands",           "Total rolls",     "Most rolls in a hand",  "Avg rolls/hand",
-        "Most c/o rolls in a hand", "Avg c/o rolls/hand", "Most passes in a hand", "Avg passes/hand",
-        "Most misses in a hand", "Avg misses/hand"};
+    static constexpr const char* kSessionLabels[10] = {"Total hands",
+                                                       "Total rolls",
+                                                       "Most rolls in a hand",
+                                                       "Avg rolls/hand",
+                                                       "Most c/o rolls in a hand",
+                                                       "Avg c/o rolls/hand",
+                                                       "Most passes in a hand",
+                                                       "Avg passes/hand",
+                                                       "Most misses in a hand",
+                                                       "Avg misses/hand"};
     StartBody(p);
     const double W = p.ScaleWidth();
     const double w = std::trunc(std::nearbyint(W - 1000) / 4);
@@ -187,9 +196,9 @@ void PrintHandsBody(PrintDevice& p, const HandsPage& page, const StatPrintColour
 
     const double Y0 = p.CurrentY();
     HeadingCell(p, page.playerCaption, x(0), x(1), c(0), Y0, L, colours.colour);
-    const double playersBottom = page.playerNames.empty()
-                                     ? Y0 + L
-                                     : NamesBox(p, page.playerNames, x(0), x(1), c(0), Y0 + 2 * L, L);
+    const double playersBottom =
+        page.playerNames.empty() ? Y0 + L
+                                 : NamesBox(p, page.playerNames, x(0), x(1), c(0), Y0 + 2 * L, L);
     HeadingCell(p, page.period, x(3), x(4), c(3), Y0, L, colours.colour);
 
     // Statistics block: one row for the hand periods, ten for the sessions.
@@ -218,7 +227,8 @@ void PrintHandsBody(PrintDevice& p, const HandsPage& page, const StatPrintColour
             const double y = Yc + (i - 1) * L;
             if (colours.colour && k >= 2 && IsPointRow(i))
                 p.FillBox(x(k), y, x(k + 1), y + L, k == 2 ? kPassFill : kMissFill);
-            const std::string& text = f.comeOut[static_cast<std::size_t>(i)][static_cast<std::size_t>(k - 1)];
+            const std::string& text =
+                f.comeOut[static_cast<std::size_t>(i)][static_cast<std::size_t>(k - 1)];
             Centred(p, text, c(k), y, LeadingNumber(text) != 0 ? colours.positive : kBlack);
         }
     }

@@ -40,11 +40,13 @@ struct SummaryPage {
     std::vector<std::string> playerNames;  // the chosen seated players, seat order
     std::string period;                    // the chosen period's text
     std::string tableTitle = "Table", playerTitle = "Player(s)";
-    std::array<std::string, 4> generalNames{"Total rolls", "Rolls / hour", "Sim hours", "Total hands"};
+    std::array<std::string, 4> generalNames{"Total rolls", "Rolls / hour", "Sim hours",
+                                            "Total hands"};
     std::array<std::string, 4> bankrollNames{"Beginning bankroll", "High bankroll", "Low bankroll",
                                              "Average bankroll"};
     std::string vigName = "Theoretical vig $";  // the window's fifth comp name, "* " and all
-    std::array<std::string, 6> resolvedHeader{"Resolved", "Wagers", "Wins", "Losses", "Net", "Net %"};
+    std::array<std::string, 6> resolvedHeader{"Resolved", "Wagers", "Wins",
+                                              "Losses",   "Net",    "Net %"};
     std::array<std::string, 2> resolvedRowNames{"Total #", "Total $"};
 };
 
@@ -60,7 +62,8 @@ struct HandsPage {
 // The page body, from the line under the heading: two empty lines, then the blocks, in
 // 9-point Arial, leaving the text colour black. The caller prints the heading first and
 // ends the document after.
-void PrintSummaryBody(PrintDevice& printer, const SummaryPage& page, const StatPrintColours& colours);
+void PrintSummaryBody(PrintDevice& printer, const SummaryPage& page,
+                      const StatPrintColours& colours);
 void PrintHandsBody(PrintDevice& printer, const HandsPage& page, const StatPrintColours& colours);
 
 // Runs compose and ends the document. When the printer fails, the document is thrown

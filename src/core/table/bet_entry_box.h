@@ -13,10 +13,10 @@
 namespace kv {
 
 struct BetEntryBoxPlace {
-    int bet = 0;         // the Tag after the twin-spot rule, as a number
-    double left = 0;     // the box's left and top in picture pixels (not rounded)
+    int bet = 0;      // the Tag after the twin-spot rule, as a number
+    double left = 0;  // the box's left and top in picture pixels (not rounded)
     double top = 0;
-    std::string text;    // the amount, a plain decimal number ("0" for no bet)
+    std::string text;  // the amount, a plain decimal number ("0" for no bet)
 };
 
 // Applies the twin-spot rule to MainWindow.EnterBetTag and works out where the box of the

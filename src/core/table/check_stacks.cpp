@@ -23,18 +23,69 @@ struct OuterLean {
     float lean[8][2];
 };
 constexpr OuterLean kOuterLeans[] = {
-    {43, {{-2, -0.5f}, {-2, 0}, {-2, 1.25f}, {-2, 1.25f}, {2, 1.25f}, {2, 1.25f}, {2, 0}, {2, -0.5f}}},
+    {43,
+     {{-2, -0.5f}, {-2, 0}, {-2, 1.25f}, {-2, 1.25f}, {2, 1.25f}, {2, 1.25f}, {2, 0}, {2, -0.5f}}},
     {44, {{-2, -0.5f}, {-2, 0}, {-2, 1.5f}, {-2, 1.5f}, {2, 1.5f}, {2, 1.5f}, {2, 0}, {2, -0.5f}}},
     {45, {{-2, -0.25f}, {-2, 0}, {-2, 0}, {-2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, -0.25f}}},
-    {46, {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
-    {47, {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
-    {48, {{-1, -0.75f}, {-1, -0.75f}, {-1, -0.5f}, {-1, -0.5f}, {1, -0.5f}, {1, -0.5f}, {1, -0.75f}, {1, -0.75f}}},
-    {49, {{-2, 0.25f}, {-2, 0.5f}, {-2, 0.5f}, {-2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.25f}}},
-    {50, {{-2, 0.25f}, {-2, 0.25f}, {-2, 0.5f}, {-2, 0.5f}, {2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0.75f}}},
-    {51, {{-2, 0.75f}, {-2, 0.75f}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.25f}}},
-    {62, {{-2, 0}, {-2, 0.25f}, {-2, 0.75f}, {-1.75f, 1.5f}, {1.75f, 1.5f}, {2, 0.75f}, {2, 0.25f}, {2, 0}}},
+    {46,
+     {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
+    {47,
+     {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
+    {48,
+     {{-1, -0.75f},
+      {-1, -0.75f},
+      {-1, -0.5f},
+      {-1, -0.5f},
+      {1, -0.5f},
+      {1, -0.5f},
+      {1, -0.75f},
+      {1, -0.75f}}},
+    {49,
+     {{-2, 0.25f},
+      {-2, 0.5f},
+      {-2, 0.5f},
+      {-2, 0.5f},
+      {2, 0.5f},
+      {2, 0.5f},
+      {2, 0.5f},
+      {2, 0.25f}}},
+    {50,
+     {{-2, 0.25f},
+      {-2, 0.25f},
+      {-2, 0.5f},
+      {-2, 0.5f},
+      {2, 0.75f},
+      {2, 0.75f},
+      {2, 0.75f},
+      {2, 0.75f}}},
+    {51,
+     {{-2, 0.75f},
+      {-2, 0.75f},
+      {-2, 0.75f},
+      {-2, 0.75f},
+      {2, 0.5f},
+      {2, 0.5f},
+      {2, 0.5f},
+      {2, 0.25f}}},
+    {62,
+     {{-2, 0},
+      {-2, 0.25f},
+      {-2, 0.75f},
+      {-1.75f, 1.5f},
+      {1.75f, 1.5f},
+      {2, 0.75f},
+      {2, 0.25f},
+      {2, 0}}},
     // The Midway bet while the Big 6 and 8 are off the layout (its corner places).
-    {90, {{-2, 0.25f}, {-2, 0.25f}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0.25f}, {2, 0.25f}}},
+    {90,
+     {{-2, 0.25f},
+      {-2, 0.25f},
+      {-2, 0.75f},
+      {-2, 0.75f},
+      {2, 0.75f},
+      {2, 0.75f},
+      {2, 0.25f},
+      {2, 0.25f}}},
 };
 
 // Wide centre cells: dy for end seats and side seats; dx by seat is shared.
@@ -42,12 +93,14 @@ struct WideLean {
     int bet;
     float endDy, sideDy;
 };
+// clang-format off
 constexpr WideLean kWideLeans[] = {
     {58, -0.75f, -0.75f}, {61, -0.5f, -0.25f}, {63, 1.25f, 1.5f},  {84, -0.75f, -0.75f},
     {85, -0.5f, -0.25f},  {86, 0, 0.25f},      {87, 0.5f, 0.75f},  {88, 1.25f, 1.5f},
     {89, 0.75f, 1},       {90, -1, -1},        {91, -0.75f, 0.25f}, {92, 0.5f, 1.5f},
     {93, -0.75f, -0.75f},
 };
+// clang-format on
 constexpr float kWideDx[8] = {-0.25f, -0.5f, -0.5f, -0.25f, 0.25f, 0.5f, 0.5f, 0.25f};
 
 // Centre column bets: whether the bet lies in the left column, and its dy.
@@ -57,6 +110,7 @@ struct ColumnLean {
     float dy;
     bool sideExtra;  // a quarter more for the side seats
 };
+// clang-format off
 constexpr ColumnLean kColumnLeans[] = {
     {52, true, 0, true},      {53, false, 0, true},     {54, false, 0.25f, true},
     {55, true, 0.25f, true},  {56, false, 0.5f, true},  {57, true, 0.5f, true},
@@ -69,6 +123,7 @@ constexpr ColumnLean kColumnLeans[] = {
     {80, false, 0.5f, false}, {81, true, 0.25f, false}, {82, true, 0.75f, false},
     {83, true, 0.5f, false},
 };
+// clang-format on
 
 // Rail stacks: (dx, dy) per seat for rows 101, 102, 103 and every other row.
 constexpr float kRailLeans[8][4][2] = {
@@ -96,7 +151,8 @@ std::int64_t WholeOf(double value) {
 // Whether the lay odds of the seat's Don't Pass would win exactly its flat bet.
 bool LayOddsMatched(int player) {
     const GameState& g = gs();
-    const std::int64_t won = WholeOf((g.BetAmount(player, 47) * g.Payoffs(WonAmount, 47)).ToDouble());
+    const std::int64_t won =
+        WholeOf((g.BetAmount(player, 47) * g.Payoffs(WonAmount, 47)).ToDouble());
     const std::int64_t per = WholeOf(g.Payoffs(StakeAmount, 47).ToDouble());
     if (per == 0) Raise(ErrorNumber::DivisionByZero);
     return Money::FromWhole(won / per) == g.BetAmount(player, 46);
@@ -113,19 +169,36 @@ void OrderDontPassStacks(int player) {
 // The sideways jump of matched lay odds after the part equal to the flat bet.
 void MatchedOddsJump(int player, float& ox, float& oy) {
     switch (player) {
-        case 1: oy += 14; break;
-        case 2: oy += 13; break;
-        case 3: case 4: ox += 15; break;
-        default: ox -= 15; break;
+        case 1:
+            oy += 14;
+            break;
+        case 2:
+            oy += 13;
+            break;
+        case 3:
+        case 4:
+            ox += 15;
+            break;
+        default:
+            ox -= 15;
+            break;
     }
 }
 
 // The move of unmatched lay odds after their first check.
 void UnmatchedOddsMove(int player, float& ox, float& oy) {
     switch (player) {
-        case 3: case 4: ox -= 12; break;
-        case 5: case 6: ox += 12; break;
-        default: oy -= 12; break;
+        case 3:
+        case 4:
+            ox -= 12;
+            break;
+        case 5:
+        case 6:
+            ox += 12;
+            break;
+        default:
+            oy -= 12;
+            break;
     }
 }
 
@@ -265,6 +338,8 @@ void DrawBetChips(int player, int bet) {
     }
 }
 
-void InstallCheckStackHooks() { hooks().DrawBetChips = [](int seat, int bet) { DrawBetChips(seat, bet); }; }
+void InstallCheckStackHooks() {
+    hooks().DrawBetChips = [](int seat, int bet) { DrawBetChips(seat, bet); };
+}
 
 }  // namespace kv

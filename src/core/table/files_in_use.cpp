@@ -46,8 +46,7 @@ PixelRect PathPictureBox(int innerWidth, int innerHeight, int marginLeft, int ma
 }
 
 std::vector<PathDrawItem> LayoutPathPicture(const std::vector<FilesInUseSection>& sections,
-                                            const PathPictureMetrics& m, int hScroll,
-                                            int vScroll) {
+                                            const PathPictureMetrics& m, int hScroll, int vScroll) {
     using Kind = PathDrawItem::Kind;
     std::vector<PathDrawItem> items;
     const int valueX = static_cast<int>(std::nearbyint(30 - hScroll * m.wWidth));

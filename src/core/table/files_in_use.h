@@ -56,7 +56,6 @@ struct PathPictureMetrics {
 
 // The draw list of the sections with the scroll bars at hScroll and vScroll.
 std::vector<PathDrawItem> LayoutPathPicture(const std::vector<FilesInUseSection>& sections,
-                                            const PathPictureMetrics& m, int hScroll,
-                                            int vScroll);
+                                            const PathPictureMetrics& m, int hScroll, int vScroll);
 
 }  // namespace kv

@@ -13,9 +13,13 @@ namespace kv {
 namespace {
 
 // Bets, odds and vig: whole amounts without decimals, else two.
-std::string BetText(Money amount) { return FormatNumber(amount, amount.IsWhole() ? "#,0" : "#,0.00"); }
+std::string BetText(Money amount) {
+    return FormatNumber(amount, amount.IsWhole() ? "#,0" : "#,0.00");
+}
 // Check stacks keep up to four decimals.
-std::string StackText(Money amount) { return FormatNumber(amount, amount.IsWhole() ? "#,0" : "#,0.####"); }
+std::string StackText(Money amount) {
+    return FormatNumber(amount, amount.IsWhole() ? "#,0" : "#,0.####");
+}
 // A payoff figure as plain text ("7", "7.5").
 std::string PlainText(Money amount) { return FormatNumber(amount, ""); }
 
@@ -23,24 +27,38 @@ bool IsTipSpot(int code) { return (code >= 1 && code <= 93) || (code >= 101 && c
 
 std::string WorkingText(int state) {
     switch (state) {
-        case 1: return " Working ";
-        case 2: return " Called ON ";
-        case 0: return " Not working ";
-        case -1: return " Called OFF ";
-        default: return "";
+        case 1:
+            return " Working ";
+        case 2:
+            return " Called ON ";
+        case 0:
+            return " Not working ";
+        case -1:
+            return " Called OFF ";
+        default:
+            return "";
     }
 }
 
 std::string PayoffText(int bet) {
     const GameState& g = gs();
     switch (bet) {
-        case 62: case 63: case 64: case 89: case 91: case 92: case 93: return " Payoff varies ";
-        default: break;
+        case 62:
+        case 63:
+        case 64:
+        case 89:
+        case 91:
+        case 92:
+        case 93:
+            return " Payoff varies ";
+        default:
+            break;
     }
     if (bet == 44 && g.Point == 0) return " Payoff varies ";
     const Money won = g.Payoffs(WonAmount, bet);
     const Money stake = g.Payoffs(StakeAmount, bet);
-    if (!g.Payoffs(ToForm, bet).IsZero()) return " Pays " + PlainText(won) + " to " + PlainText(stake) + " ";
+    if (!g.Payoffs(ToForm, bet).IsZero())
+        return " Pays " + PlainText(won) + " to " + PlainText(stake) + " ";
     return " Pays " + PlainText(won + stake) + " for " + PlainText(stake) + " ";
 }
 

@@ -20,12 +20,12 @@ enum InfoTipMode : int {
 };
 
 struct InfoTipContent {
-    int spot = 0;           // the BetAmount row the tip tells of (a rail stack's stack row)
-    int lines = 1;          // 1, or 3 with the working state and the payoff (bets 1-93)
-    std::string line1;      // printed after one space
-    std::string line2;      // printed as it stands (" Working " and the like)
-    std::string line3;      // printed as it stands (" Pays 7 to 6 " and the like)
-    double centreX = 0;     // the picture pixel the tip is centred on
+    int spot = 0;        // the BetAmount row the tip tells of (a rail stack's stack row)
+    int lines = 1;       // 1, or 3 with the working state and the payoff (bets 1-93)
+    std::string line1;   // printed after one space
+    std::string line2;   // printed as it stands (" Working " and the like)
+    std::string line3;   // printed as it stands (" Pays 7 to 6 " and the like)
+    double centreX = 0;  // the picture pixel the tip is centred on
     double centreY = 0;
 };
 

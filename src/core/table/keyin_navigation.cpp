@@ -34,11 +34,16 @@ public:
     int Move(int key) {
         if (spot_ >= 1 && spot_ <= 42) return NumberRow(key);
         switch (key) {
-            case kKeyLeft: return Left();
-            case kKeyRight: return Right();
-            case kKeyUp: return Up();
-            case kKeyDown: return Down();
-            default: return kStay;
+            case kKeyLeft:
+                return Left();
+            case kKeyRight:
+                return Right();
+            case kKeyUp:
+                return Up();
+            case kKeyDown:
+                return Down();
+            default:
+                return kStay;
         }
     }
 
@@ -53,11 +58,16 @@ private:
     // The prop bets entered from a row's 4 box (Under 7 in layout 2) or 10 box (Over 7).
     int PropEntry(bool fromTenBox) const {
         switch (a_.propLayout) {
-            case 1: return a_.fire ? 93 : 58;
-            case 2: return fromTenBox ? 65 : 66;
-            case 3: return 84;
-            case 4: return 91;
-            default: return kStay;
+            case 1:
+                return a_.fire ? 93 : 58;
+            case 2:
+                return fromTenBox ? 65 : 66;
+            case 3:
+                return 84;
+            case 4:
+                return 91;
+            default:
+                return kStay;
         }
     }
     int RowTen() const { return m_.rowBet + 5; }
@@ -80,8 +90,9 @@ private:
     int BackRight() const { return LowHalf(s_) ? kStay : RowFour(); }
 
     int NumberRow(int key) {
-        const int row = (spot_ - 1) / 6;  // 0 Lay, 1 DC, 2 DC odds, 3 Come, 4 Come odds, 5 Place, 6 Buy
-        const int n = (spot_ - 1) % 6;   // 0 the 4 box ... 5 the 10 box
+        const int row =
+            (spot_ - 1) / 6;  // 0 Lay, 1 DC, 2 DC odds, 3 Come, 4 Come odds, 5 Place, 6 Buy
+        const int n = (spot_ - 1) % 6;  // 0 the 4 box ... 5 the 10 box
         const bool dontCome = row == 1 || row == 2;
         const bool end = AtEnd(s_);
         switch (key) {
@@ -97,265 +108,441 @@ private:
                 return LowHalf(s_) ? PropEntry(true) : kDontCome;
             case kKeyUp:
                 switch (row) {
-                    case 0: return 7 + n;
-                    case 1: return 13 + n;
-                    case 2: return kStay;
-                    case 3: return end ? 31 + n : 25 + n;
-                    case 4: return end ? 19 + n : 1 + n;
-                    default: return end ? 1 + n : 19 + n;
+                    case 0:
+                        return 7 + n;
+                    case 1:
+                        return 13 + n;
+                    case 2:
+                        return kStay;
+                    case 3:
+                        return end ? 31 + n : 25 + n;
+                    case 4:
+                        return end ? 19 + n : 1 + n;
+                    default:
+                        return end ? 1 + n : 19 + n;
                 }
             case kKeyDown:
                 switch (row) {
-                    case 0: return end ? 31 + n : 25 + n;
-                    case 1: return 1 + n;
-                    case 2: return 7 + n;
-                    case 3: return end ? 25 + n : 31 + n;
-                    case 4: return end ? ToComeBox() : 19 + n;
-                    default: return end ? 19 + n : ToComeBox();
+                    case 0:
+                        return end ? 31 + n : 25 + n;
+                    case 1:
+                        return 1 + n;
+                    case 2:
+                        return 7 + n;
+                    case 3:
+                        return end ? 25 + n : 31 + n;
+                    case 4:
+                        return end ? ToComeBox() : 19 + n;
+                    default:
+                        return end ? 19 + n : ToComeBox();
                 }
-            default: return kStay;
+            default:
+                return kStay;
         }
     }
 
     int Left() {
         const int pair = SeatPair(s_);
         switch (spot_) {
-            case 43: return Pick(kPassOdds, kStay, kCandE, DontPassSpot());
-            case 44: return Pick(OntoRail(), kStay, kCandE, 43);
-            case 45: return LowHalf(s_) ? 46 : kCandE;
-            case 46: return pair == 4 ? (s_ == 7 ? kComeBox : kDontCome) : Pick(43, 47, kCandE, 0);
+            case 43:
+                return Pick(kPassOdds, kStay, kCandE, DontPassSpot());
+            case 44:
+                return Pick(OntoRail(), kStay, kCandE, 43);
+            case 45:
+                return LowHalf(s_) ? 46 : kCandE;
+            case 46:
+                return pair == 4 ? (s_ == 7 ? kComeBox : kDontCome) : Pick(43, 47, kCandE, 0);
             case 47:
                 if (pair == 4) return s_ == 7 ? kComeBox : kDontCome;
                 return Pick(43, BigOrMidway(51, kStay), 46, 0);
-            case 48: return Pick(DontPassSpot(), kStay, RowTen(), RowTen());
+            case 48:
+                return Pick(DontPassSpot(), kStay, RowTen(), RowTen());
             case 49:
                 return Pick(BigOrMidway(50, 46), BigOrMidway(50, kStay), kCandE, kCandE);
-            case 50: return Pick(43, kStay, DontPassSpot(), 49);
-            case 51: return 50;
-            case 53: return 52;
-            case 54: return 55;
-            case 56: return 57;
-            case 60: return 59;
-            case 62: return CandELeft();
-            case 66: return 65;
-            case 69: return 67;
-            case 70: return 72;
-            case 73: return 68;
-            case 74: return 79;
-            case 75: return 82;
-            case 76: return 71;
-            case 77: return 81;
-            case 78: return 64;
-            case 80: return 83;
+            case 50:
+                return Pick(43, kStay, DontPassSpot(), 49);
+            case 51:
+                return 50;
+            case 53:
+                return 52;
+            case 54:
+                return 55;
+            case 56:
+                return 57;
+            case 60:
+                return 59;
+            case 62:
+                return CandELeft();
+            case 66:
+                return 65;
+            case 69:
+                return 67;
+            case 70:
+                return 72;
+            case 73:
+                return 68;
+            case 74:
+                return 79;
+            case 75:
+                return 82;
+            case 76:
+                return 71;
+            case 77:
+                return 81;
+            case 78:
+                return 64;
+            case 80:
+                return 83;
             case 58:
             case 65:
             case 67:
             case 84:
-            case 93: return BackLeft();
+            case 93:
+                return BackLeft();
             case 90:
                 return Pick(a_.big68 ? RowTen() : 43, a_.big68 ? RowTen() : kStay,
                             a_.big68 ? kStay : DontPassSpot(), a_.big68 ? kStay : 49);
-            default: return EdgeLeft();  // 52, 55, 57, 59, 61, 63, 64, 68, 71, 72, 79, 81-83, 85-89, 91, 92
+            default:
+                return EdgeLeft();  // 52, 55, 57, 59, 61, 63, 64, 68, 71, 72, 79, 81-83, 85-89, 91,
+                                    // 92
         }
     }
 
     int Right() {
         const int pair = SeatPair(s_);
         switch (spot_) {
-            case 43: return Pick(DontPassSpot(), kCandE, kStay, kPassOdds);
-            case 44: return Pick(43, kCandE, kStay, OntoRail());
-            case 45: return Pick(kCandE, kCandE, kStay, DontPassSpot());
+            case 43:
+                return Pick(DontPassSpot(), kCandE, kStay, kPassOdds);
+            case 44:
+                return Pick(43, kCandE, kStay, OntoRail());
+            case 45:
+                return Pick(kCandE, kCandE, kStay, DontPassSpot());
             case 46:
                 if (pair == 1) return s_ == 1 ? kDontCome : kComeBox;
                 return Pick(0, kCandE, 47, 43);
             case 47:
                 if (pair == 1) return s_ == 1 ? kDontCome : kComeBox;
                 return Pick(0, 46, BigOrMidway(50, kStay), 43);
-            case 48: return Pick(RowFour(), RowFour(), kStay, DontPassSpot());
+            case 48:
+                return Pick(RowFour(), RowFour(), kStay, DontPassSpot());
             case 49:
                 return Pick(kCandE, kCandE, BigOrMidway(51, kStay), BigOrMidway(51, 46));
-            case 50: return 51;
-            case 51: return Pick(49, DontPassSpot(), kStay, 43);
-            case 52: return 53;
-            case 55: return 54;
-            case 57: return 56;
-            case 59: return 60;
-            case 62: return CandERight();
-            case 64: return 78;
-            case 65: return 66;
-            case 67: return 69;
-            case 68: return 73;
-            case 71: return 76;
-            case 72: return 70;
-            case 79: return 74;
-            case 81: return 77;
-            case 82: return 75;
-            case 83: return 80;
+            case 50:
+                return 51;
+            case 51:
+                return Pick(49, DontPassSpot(), kStay, 43);
+            case 52:
+                return 53;
+            case 55:
+                return 54;
+            case 57:
+                return 56;
+            case 59:
+                return 60;
+            case 62:
+                return CandERight();
+            case 64:
+                return 78;
+            case 65:
+                return 66;
+            case 67:
+                return 69;
+            case 68:
+                return 73;
+            case 71:
+                return 76;
+            case 72:
+                return 70;
+            case 79:
+                return 74;
+            case 81:
+                return 77;
+            case 82:
+                return 75;
+            case 83:
+                return 80;
             case 58:
             case 66:
             case 69:
             case 84:
-            case 93: return BackRight();
+            case 93:
+                return BackRight();
             case 90:
                 return Pick(a_.big68 ? kStay : 49, a_.big68 ? kStay : DontPassSpot(),
                             a_.big68 ? RowFour() : kStay, a_.big68 ? RowFour() : 43);
-            default: return EdgeRight();  // 53, 54, 56, 60, 61, 63, 70, 73-78, 80, 85-89, 91, 92
+            default:
+                return EdgeRight();  // 53, 54, 56, 60, 61, 63, 70, 73-78, 80, 85-89, 91, 92
         }
     }
 
     int Up() {
         const bool end = AtEnd(s_);
         switch (spot_) {
-            case 43: return end ? kStay : DontPassSpot();
-            case 44: return end ? kStay : 43;
+            case 43:
+                return end ? kStay : DontPassSpot();
+            case 44:
+                return end ? kStay : 43;
             case 45:
                 if (!end) return m_.returnBet;
                 return m_.returnBet < 31 ? m_.returnBet : m_.returnBet - 6;
-            case 46: return end ? 47 : 49;
-            case 47: return end ? kStay : 49;
-            case 48: return kStay;
-            case 49: return kComeBox;
-            case 50: return Pick(DontPassSpot(), kStay, 51, 51);
-            case 51: return Pick(50, 50, kStay, DontPassSpot());
-            case 52: return 61;
-            case 53: return 61;
-            case 54: return 53;
-            case 55: return 52;
-            case 56: return 54;
-            case 57: return 55;
-            case 58: return a_.fire ? 93 : kStay;
-            case 59: return 57;
-            case 60: return 56;
-            case 61: return 58;
-            case 62: return LowHalf(s_) ? 36 : 31;
-            case 63: return 59;
-            case 64: return 82;
+            case 46:
+                return end ? 47 : 49;
+            case 47:
+                return end ? kStay : 49;
+            case 48:
+                return kStay;
+            case 49:
+                return kComeBox;
+            case 50:
+                return Pick(DontPassSpot(), kStay, 51, 51);
+            case 51:
+                return Pick(50, 50, kStay, DontPassSpot());
+            case 52:
+                return 61;
+            case 53:
+                return 61;
+            case 54:
+                return 53;
+            case 55:
+                return 52;
+            case 56:
+                return 54;
+            case 57:
+                return 55;
+            case 58:
+                return a_.fire ? 93 : kStay;
+            case 59:
+                return 57;
+            case 60:
+                return 56;
+            case 61:
+                return 58;
+            case 62:
+                return LowHalf(s_) ? 36 : 31;
+            case 63:
+                return 59;
+            case 64:
+                return 82;
             case 65:
-            case 66: return a_.big68 && a_.midway ? 90 : kStay;
-            case 67: return 65;
-            case 68: return 71;
-            case 69: return 66;
-            case 70: return 73;
-            case 71: return 67;
-            case 72: return 68;
-            case 73: return 76;
-            case 74: return 70;
-            case 75: return 80;
-            case 76: return 69;
-            case 77: return 74;
-            case 78: return 75;
-            case 79: return 72;
-            case 80: return 77;
-            case 81: return 79;
-            case 82: return 83;
-            case 83: return 81;
-            case 85: return 84;
-            case 86: return 85;
-            case 87: return 86;
-            case 88: return 89;
-            case 89: return 87;
-            case 90: return end && !a_.big68 ? DontPassSpot() : kStay;
-            case 92: return 91;
-            default: return kStay;  // 84, 91, 93
+            case 66:
+                return a_.big68 && a_.midway ? 90 : kStay;
+            case 67:
+                return 65;
+            case 68:
+                return 71;
+            case 69:
+                return 66;
+            case 70:
+                return 73;
+            case 71:
+                return 67;
+            case 72:
+                return 68;
+            case 73:
+                return 76;
+            case 74:
+                return 70;
+            case 75:
+                return 80;
+            case 76:
+                return 69;
+            case 77:
+                return 74;
+            case 78:
+                return 75;
+            case 79:
+                return 72;
+            case 80:
+                return 77;
+            case 81:
+                return 79;
+            case 82:
+                return 83;
+            case 83:
+                return 81;
+            case 85:
+                return 84;
+            case 86:
+                return 85;
+            case 87:
+                return 86;
+            case 88:
+                return 89;
+            case 89:
+                return 87;
+            case 90:
+                return end && !a_.big68 ? DontPassSpot() : kStay;
+            case 92:
+                return 91;
+            default:
+                return kStay;  // 84, 91, 93
         }
     }
 
     int Down() {
         const bool end = AtEnd(s_);
         switch (spot_) {
-            case 43: return end ? kStay : kPassOdds;
-            case 44: return end ? kStay : OntoRail();
-            case 45: return 49;
-            case 46: return Pick(BigOrMidway(50, kStay), 43, 43, BigOrMidway(51, kStay));
-            case 47: return end ? 46 : 43;
-            case 48: return ToComeBox();
-            case 49: return end ? kStay : DontPassSpot();
-            case 50: return Pick(51, 51, 43, kStay);
-            case 51: return Pick(kStay, 43, 50, 50);
-            case 52: return 55;
-            case 53: return 54;
-            case 54: return 56;
-            case 55: return 57;
-            case 56: return 60;
-            case 57: return 59;
-            case 58: return 61;
+            case 43:
+                return end ? kStay : kPassOdds;
+            case 44:
+                return end ? kStay : OntoRail();
+            case 45:
+                return 49;
+            case 46:
+                return Pick(BigOrMidway(50, kStay), 43, 43, BigOrMidway(51, kStay));
+            case 47:
+                return end ? 46 : 43;
+            case 48:
+                return ToComeBox();
+            case 49:
+                return end ? kStay : DontPassSpot();
+            case 50:
+                return Pick(51, 51, 43, kStay);
+            case 51:
+                return Pick(kStay, 43, 50, 50);
+            case 52:
+                return 55;
+            case 53:
+                return 54;
+            case 54:
+                return 56;
+            case 55:
+                return 57;
+            case 56:
+                return 60;
+            case 57:
+                return 59;
+            case 58:
+                return 61;
             case 59:
-            case 60: return 63;
-            case 61: return 52;
-            case 64: return kStay;
-            case 65: return 67;
-            case 66: return 69;
-            case 67: return 71;
-            case 68: return 72;
-            case 69: return 76;
-            case 70: return 74;
-            case 71: return 68;
-            case 72: return 79;
-            case 73: return 70;
-            case 74: return 77;
-            case 75: return 78;
-            case 76: return 73;
-            case 77: return 80;
-            case 79: return 81;
-            case 80: return 75;
-            case 81: return 83;
-            case 82: return 64;
-            case 83: return 82;
-            case 84: return 85;
-            case 85: return 86;
-            case 86: return 87;
-            case 87: return 89;
-            case 89: return 88;
+            case 60:
+                return 63;
+            case 61:
+                return 52;
+            case 64:
+                return kStay;
+            case 65:
+                return 67;
+            case 66:
+                return 69;
+            case 67:
+                return 71;
+            case 68:
+                return 72;
+            case 69:
+                return 76;
+            case 70:
+                return 74;
+            case 71:
+                return 68;
+            case 72:
+                return 79;
+            case 73:
+                return 70;
+            case 74:
+                return 77;
+            case 75:
+                return 78;
+            case 76:
+                return 73;
+            case 77:
+                return 80;
+            case 79:
+                return 81;
+            case 80:
+                return 75;
+            case 81:
+                return 83;
+            case 82:
+                return 64;
+            case 83:
+                return 82;
+            case 84:
+                return 85;
+            case 85:
+                return 86;
+            case 86:
+                return 87;
+            case 87:
+                return 89;
+            case 89:
+                return 88;
             case 90:
                 if (a_.big68) return 65;
                 return end ? kStay : 43;
-            case 91: return 92;
-            case 93: return 58;
-            default: return kStay;  // 62, 63, 78, 88, 92
+            case 91:
+                return 92;
+            case 93:
+                return 58;
+            default:
+                return kStay;  // 62, 63, 78, 88, 92
         }
     }
 
     // By seat pair: seats 1-2, 3-4, 5-6, 7-8.
     int Pick(int p12, int p34, int p56, int p78) const {
         switch (SeatPair(s_)) {
-            case 1: return p12;
-            case 2: return p34;
-            case 3: return p56;
-            default: return p78;
+            case 1:
+                return p12;
+            case 2:
+                return p34;
+            case 3:
+                return p56;
+            default:
+                return p78;
         }
     }
     // By prop layout 1 to 4.
     int ByLayout(int l1, int l2, int l3, int l4) const {
         switch (a_.propLayout) {
-            case 1: return l1;
-            case 2: return l2;
-            case 3: return l3;
-            case 4: return l4;
-            default: return kStay;
+            case 1:
+                return l1;
+            case 2:
+                return l2;
+            case 3:
+                return l3;
+            case 4:
+                return l4;
+            default:
+                return kStay;
         }
     }
     int CandELeft() const {
         switch (s_) {
-            case 1: return kComeBox;
+            case 1:
+                return kComeBox;
             case 2:
-            case 3: return 49;
-            case 4: return 43;
-            case 5: return ByLayout(63, 78, 88, 92);
-            case 6: return ByLayout(56, 80, 87, 92);
-            case 7: return ByLayout(54, 74, 86, 91);
-            default: return ByLayout(53, 73, 85, 91);
+            case 3:
+                return 49;
+            case 4:
+                return 43;
+            case 5:
+                return ByLayout(63, 78, 88, 92);
+            case 6:
+                return ByLayout(56, 80, 87, 92);
+            case 7:
+                return ByLayout(54, 74, 86, 91);
+            default:
+                return ByLayout(53, 73, 85, 91);
         }
     }
     int CandERight() const {
         switch (s_) {
-            case 1: return ByLayout(52, 68, 85, 91);
-            case 2: return ByLayout(55, 79, 86, 91);
-            case 3: return ByLayout(57, 83, 87, 92);
-            case 4: return ByLayout(63, 64, 88, 92);
-            case 5: return 43;
+            case 1:
+                return ByLayout(52, 68, 85, 91);
+            case 2:
+                return ByLayout(55, 79, 86, 91);
+            case 3:
+                return ByLayout(57, 83, 87, 92);
+            case 4:
+                return ByLayout(63, 64, 88, 92);
+            case 5:
+                return 43;
             case 6:
-            case 7: return 49;
-            default: return kComeBox;
+            case 7:
+                return 49;
+            default:
+                return kComeBox;
         }
     }
 
@@ -374,24 +561,34 @@ int RailMove(int slot, int key, const KeyInSurroundings& around) {
     switch (key) {
         case kKeyLeft:
             if (pair == 1) break;
-            if (pair == 4) spot = kPassOdds;
-            else target = down;
+            if (pair == 4)
+                spot = kPassOdds;
+            else
+                target = down;
             break;
         case kKeyRight:
             if (pair == 4) break;
-            if (pair == 1) spot = kPassOdds;
-            else target = up;
+            if (pair == 1)
+                spot = kPassOdds;
+            else
+                target = up;
             break;
         case kKeyUp:
-            if (pair == 1) target = down;
-            else if (pair == 4) target = up;
-            else spot = kPassOdds;
+            if (pair == 1)
+                target = down;
+            else if (pair == 4)
+                target = up;
+            else
+                spot = kPassOdds;
             break;
         case kKeyDown:
-            if (pair == 1) target = up;
-            else if (pair == 4) target = down;
+            if (pair == 1)
+                target = up;
+            else if (pair == 4)
+                target = down;
             break;
-        default: break;
+        default:
+            break;
     }
     if (target != 0) {
         const int stack = around.rail[static_cast<std::size_t>(target)];
@@ -454,7 +651,8 @@ void MoveKeyInBox(int& keyCode) {
     around.midway = g.UseMidwayBet != 0;
     around.point = g.Point;
     if (seat >= 1 && seat <= 8) {
-        for (int k = 1; k <= 4; ++k) around.rail[static_cast<std::size_t>(k)] = g.RailStacks(seat, k);
+        for (int k = 1; k <= 4; ++k)
+            around.rail[static_cast<std::size_t>(k)] = g.RailStacks(seat, k);
     }
     KeyInMemories memories{g.KeyInRowBet, g.KeyInReturnBet, g.KeyInRailStack};
     const double tag = Val(g.MainWindow.EnterBetTag);

@@ -25,12 +25,12 @@ int TurnArrowKey(int keyCode, std::int32_t angle);
 
 // What a move reads besides the spot and the key.
 struct KeyInSurroundings {
-    int seat = 0;            // SelectedPlayer
-    int propLayout = 1;      // PropBetsLayout, 1 to 4
-    bool fire = false;       // UseFireBet
-    bool big68 = false;      // UseBig68
-    bool midway = false;     // UseMidwayBet
-    int point = 0;           // Point, 0 on the come-out
+    int seat = 0;               // SelectedPlayer
+    int propLayout = 1;         // PropBetsLayout, 1 to 4
+    bool fire = false;          // UseFireBet
+    bool big68 = false;         // UseBig68
+    bool midway = false;        // UseMidwayBet
+    int point = 0;              // Point, 0 on the come-out
     std::array<int, 5> rail{};  // the seat's RailStacks, slots 1 to 4 (element 0 unused)
 };
 

@@ -71,11 +71,16 @@ constexpr EndLabel kEndLabels[] = {
 bool Holds(When when) {
     const bool corner = CornerOption();
     switch (when) {
-        case When::Always: return true;
-        case When::Big68: return corner && gs().UseBig68 != 0;
-        case When::Midway: return corner && gs().UseBig68 == 0;
-        case When::CornerSet: return corner;
-        case When::CornerClear: return !corner;
+        case When::Always:
+            return true;
+        case When::Big68:
+            return corner && gs().UseBig68 != 0;
+        case When::Midway:
+            return corner && gs().UseBig68 == 0;
+        case When::CornerSet:
+            return corner;
+        case When::CornerClear:
+            return !corner;
     }
     return false;
 }
@@ -102,8 +107,8 @@ LayoutLabel Centred(const std::string& text, double centreX, double y, int heigh
 
 // Adds a centred payoff text; a text that cannot be formed is recorded and left out.
 template <typename MakeText>
-void AddPayoff(std::vector<LayoutLabel>& out, MakeText make, double centreX, double y,
-               int height, bool limit) {
+void AddPayoff(std::vector<LayoutLabel>& out, MakeText make, double centreX, double y, int height,
+               bool limit) {
     try {
         out.push_back(Centred(make(), centreX, y, height, limit));
     } catch (const RunTimeError& e) {
@@ -164,7 +169,8 @@ std::vector<LayoutLabel> PropositionTexts() {
             if (g.UseFireBet != 0) {
                 const char* numbers[] = {"4", "5", "6", "8", "9", "10"};
                 const int xs[] = {567, 588, 609, 630, 651, 667};
-                for (int i = 0; i < 6; ++i) out.push_back(Fixed(numbers[i], xs[i], 135, 15, 300, 43));
+                for (int i = 0; i < 6; ++i)
+                    out.push_back(Fixed(numbers[i], xs[i], 135, 15, 300, 43));
                 out.push_back(Fixed("Fire", 599, 151, 26, 400, 43));
             }
             out.push_back(Fixed("Seven", 587, 182, 26, 400, 25));
@@ -179,8 +185,9 @@ std::vector<LayoutLabel> PropositionTexts() {
                 } else if (bet == 52 || bet == 55 || bet == 57 || bet == 59) {
                     centre = 593;
                 }
-                AddPayoff(out, [bet] { return PayoffTextOfRow(bet); }, centre,
-                          g.ChipSpotY(1, bet) + 13.0, 14, limit);
+                AddPayoff(
+                    out, [bet] { return PayoffTextOfRow(bet); }, centre, g.ChipSpotY(1, bet) + 13.0,
+                    14, limit);
             }
             break;
         }
@@ -197,8 +204,9 @@ std::vector<LayoutLabel> PropositionTexts() {
             }
             out.push_back(Fixed("World", 568, 417, 18, 400, 29));
             for (int bet = 65; bet <= 83; ++bet) {
-                AddPayoff(out, [bet] { return PayoffTextOfRow(bet); },
-                          g.ChipSpotX(1, bet) + 22.0, g.ChipSpotY(1, bet), 12, true);
+                AddPayoff(
+                    out, [bet] { return PayoffTextOfRow(bet); }, g.ChipSpotX(1, bet) + 22.0,
+                    g.ChipSpotY(1, bet), 12, true);
             }
             break;
         }
@@ -216,8 +224,9 @@ std::vector<LayoutLabel> PropositionTexts() {
             out.push_back(Fixed("7 Point 7", 581, 370, 20, 400, 39));
             out.push_back(Fixed("Point 7", 591, 415, 20, 400, 40));
             for (int bet = 84; bet <= 88; ++bet) {
-                AddPayoff(out, [bet] { return PayoffTextOfRow(bet); }, 625,
-                          g.ChipSpotY(4, bet) - 3.0, 14, false);
+                AddPayoff(
+                    out, [bet] { return PayoffTextOfRow(bet); }, 625, g.ChipSpotY(4, bet) - 3.0, 14,
+                    false);
             }
             for (int row = 1; row <= 2; ++row) {
                 AddPayoff(
@@ -235,7 +244,8 @@ std::vector<LayoutLabel> PropositionTexts() {
             out.push_back(Fixed("Sharp Shooter", 567, 230, 17, 400, 41));
             out.push_back(Fixed("Ride The Line", 570, 365, 16, 400, 42));
             break;
-        default: break;
+        default:
+            break;
     }
     return out;
 }

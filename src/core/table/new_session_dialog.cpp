@@ -20,8 +20,7 @@ const NewSessionCaptions kCaptions[] = {
      "&Ayuda"},
     {"Neue Sitzung", "Scheckstapel beibehalten", "Vorherige sitzungsdaten beibehalten",
      "Sitzungsprotokolle beibehalten", "Auto-wette skripte beibehalten",
-     "Würfelrollen-datei beibehalten", "rücklauf und wiedergabe", "&OK", "&Abbrechen",
-     "&Hilfe"},
+     "Würfelrollen-datei beibehalten", "rücklauf und wiedergabe", "&OK", "&Abbrechen", "&Hilfe"},
     {"Nouvelle session", "Conserver les piles de chèques",
      "Conserver les données des sessions précédentes", "Conserver les journaux de sessions",
      "Conserver les scripts de mise automatique", "Conserver le fichier de rouleau de dés",
@@ -46,9 +45,12 @@ NewSessionCaptions NewSessionCaptionsFor(LanguageId language) {
 
 std::int32_t ContinueOptionText(std::int32_t recorderMode) {
     switch (recorderMode) {
-        case 2: return 133;
-        case 1: return 134;
-        default: return 135;
+        case 2:
+            return 133;
+        case 1:
+            return 134;
+        default:
+            return 135;
     }
 }
 

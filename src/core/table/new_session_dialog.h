@@ -14,8 +14,8 @@
 namespace kv {
 
 struct NewSessionCaptions {
-    std::string window, checkstacks, prevSessions, sessionsLogs, autoBets, diceRollFile, rewind,
-        ok, cancel, help;
+    std::string window, checkstacks, prevSessions, sessionsLogs, autoBets, diceRollFile, rewind, ok,
+        cancel, help;
 };
 // The captions of a language; English for a language outside 0 to 5.
 NewSessionCaptions NewSessionCaptionsFor(LanguageId language);

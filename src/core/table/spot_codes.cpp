@@ -8,7 +8,8 @@ bool IsPaintedSpotCode(std::int64_t code) {
         return !(code >= 7 && code <= 12) && !(code >= 37 && code <= 42) && code != 47;
     }
     if (code >= kSpotBuyTool && code <= kSpotCallOnTool) return true;
-    if (code == kSpotTableBorder || code == kSpotStickperson || code == kSpotCentreSwitch) return true;
+    if (code == kSpotTableBorder || code == kSpotStickperson || code == kSpotCentreSwitch)
+        return true;
     if (code >= 1000 && code <= 8014) {
         const std::int64_t part = code % 1000;
         return part <= 14 && part != 6;

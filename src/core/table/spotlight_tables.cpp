@@ -38,7 +38,8 @@ bool SpotlightTables::Build(int tableDrawWidth, int spotlight) {
     const int d = size / 2;
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
-            const int r = Whole(std::sqrt(static_cast<double>((i - d) * (i - d) + (j - d) * (j - d))));
+            const int r =
+                Whole(std::sqrt(static_cast<double>((i - d) * (i - d) + (j - d) * (j - d))));
             if (r < d) {
                 const int weight = Whole(static_cast<double>(d - r) * 255 / d);
                 mask[static_cast<std::size_t>(j) * size + i] =

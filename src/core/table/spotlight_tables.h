@@ -16,7 +16,7 @@ inline constexpr int kSpotlightCentreY = 260;
 struct SpotlightTables {
     int width = -1;  // the table width and level the tables were built for
     int level = -1;
-    int size = 0;    // side n of the square, a multiple of 4
+    int size = 0;                    // side n of the square, a multiple of 4
     std::vector<std::uint8_t> mask;  // n * n weights, row by row
     std::array<std::array<std::uint8_t, 256>, 256> levels{};  // (weight, value); weight 0 unused
 

@@ -23,7 +23,8 @@ StatusBoxRows StatusBoxPass::RowsOf(int seat) {
     const char* format = twoDecimals_ ? kTwoDecimalFormat : kWholeFormat;
     // The amount as FormatNumberWithCommas gives it, formatted again in the pass's format.
     auto text = [format](Money amount) {
-        return FormatNumberWithCommas(amount).empty() ? std::string() : FormatNumber(amount, format);
+        return FormatNumberWithCommas(amount).empty() ? std::string()
+                                                      : FormatNumber(amount, format);
     };
     int bets = 0;
     for (int bet = 1; bet <= 93; ++bet) bets += g.BetAmount(seat, bet) > Money();
@@ -33,7 +34,9 @@ StatusBoxRows StatusBoxPass::RowsOf(int seat) {
     rows.rail = {"Rail:  ", text(rail), rail < Money()};
     rows.bets = {bets == 1 ? "1 Bet:  " : std::to_string(bets) + " Bets:  ", text(onTable), false};
     rows.bankroll = {"Bankroll:  ", text(bankroll), bankroll < Money()};
-    rows.result = {result.IsZero() ? "Even:  " : result > Money() ? "Won:  " : "Lost:  ",
+    rows.result = {result.IsZero()    ? "Even:  "
+                   : result > Money() ? "Won:  "
+                                      : "Lost:  ",
                    text(result < Money() ? -result : result), result < Money()};
     return rows;
 }

@@ -13,9 +13,11 @@ void SetTableBlueJeans() {
     const int red = Rgb(255, 0, 0);
     g.ColorTable(48) = Rgb(0, 56, 128);
     g.ColorTable(0) = Rgb(0, 56, 128);
+    // clang-format off
     const int firstItems[17] = {0,     white, tan,   black, Rgb(72, 156, 225), red,  white,
                                 red,   white, red,   black, Rgb(255, 255, 0),  black, tan,
                                 tan,   black, black};
+    // clang-format on
     for (int item = 1; item <= 16; ++item) g.ColorTable(item) = firstItems[item];
     for (int item = 17; item <= 45; ++item) g.ColorTable(item) = white;
     const int textures[5] = {0, 0, 6, 6, 0};

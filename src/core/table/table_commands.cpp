@@ -37,20 +37,32 @@ bool BetChecksStop() { return AskStopIfRunning(kCheckHyperDrive | kCheckAutoBet)
 
 Key OwnKey(BetCommand command) {
     switch (command) {
-        case BetCommand::Buy: return Key::F5;
-        case BetCommand::CallOn: return Key::F6;
-        case BetCommand::CallOff: return Key::F7;
-        case BetCommand::Remove: return Key::Delete;
+        case BetCommand::Buy:
+            return Key::F5;
+        case BetCommand::CallOn:
+            return Key::F6;
+        case BetCommand::CallOff:
+            return Key::F7;
+        case BetCommand::Remove:
+            return Key::Delete;
     }
     return Key::Delete;
 }
 
 void ActOnBet(BetCommand command, int seat, int bet) {
     switch (command) {
-        case BetCommand::Buy: BuyPlaceBet(seat, bet); break;
-        case BetCommand::CallOn: CallBetOnOff(seat, bet, kToolCallOn); break;
-        case BetCommand::CallOff: CallBetOnOff(seat, bet, kToolCallOff); break;
-        case BetCommand::Remove: RemoveBet(seat, bet); break;
+        case BetCommand::Buy:
+            BuyPlaceBet(seat, bet);
+            break;
+        case BetCommand::CallOn:
+            CallBetOnOff(seat, bet, kToolCallOn);
+            break;
+        case BetCommand::CallOff:
+            CallBetOnOff(seat, bet, kToolCallOff);
+            break;
+        case BetCommand::Remove:
+            RemoveBet(seat, bet);
+            break;
     }
 }
 
@@ -66,7 +78,8 @@ int HeldKeyBet(BetCommand command, int seat, int spot) {
             if (spot <= 0 || (spot > 93 && !(spot >= 101 && spot <= 104))) return 0;
             return SpotRow(seat, TakeDownSpot(seat, spot));
         case BetCommand::CallOn:
-        case BetCommand::CallOff: return SpotRow(seat, spot);
+        case BetCommand::CallOff:
+            return SpotRow(seat, spot);
     }
     return 0;
 }
@@ -96,10 +109,14 @@ bool IsLineOrComeBet(int bet) {
 
 int ClickModeOf(BetCommand command) {
     switch (command) {
-        case BetCommand::CallOn: return 1;
-        case BetCommand::CallOff: return 2;
-        case BetCommand::Buy: return 3;
-        case BetCommand::Remove: return 4;
+        case BetCommand::CallOn:
+            return 1;
+        case BetCommand::CallOff:
+            return 2;
+        case BetCommand::Buy:
+            return 3;
+        case BetCommand::Remove:
+            return 4;
     }
     return 0;
 }
@@ -192,7 +209,8 @@ int KeyInBetForPropLayout(int layout, int bet, bool big68) {
             if (bet >= 84 && bet <= 86) return 91;
             if (bet >= 87 && bet <= 89) return 92;
             break;
-        default: break;
+        default:
+            break;
     }
     return bet;
 }

@@ -36,7 +36,8 @@ void LayoutDragDrop(TableMouseState& mouse, int draggedStatusBox, double x, doub
     GameState& g = gs();
     try {
         if (g.TableDragX != 0 || g.TableDragY != 0) {
-            if ((PixelRound(x) != g.TableDragX || PixelRound(y) != g.TableDragY) && g.MainWindow.mnuAutoSize != 0) {
+            if ((PixelRound(x) != g.TableDragX || PixelRound(y) != g.TableDragY) &&
+                g.MainWindow.mnuAutoSize != 0) {
                 g.MainWindow.mnuAutoSize = 0;
             }
             DropTableDrag(x, y);
@@ -97,7 +98,8 @@ bool StatusBoxMouseDown(int seat) {
 void DropStatusBox(int dragged, int target, double x, double y) {
     GameState& g = gs();
     if (!IsSeat(dragged) || !IsSeat(target)) return;
-    if (PixelRound(x) != g.StatusBoxGrabX || PixelRound(y) != g.StatusBoxGrabY) FreeStatusBoxPlacement();
+    if (PixelRound(x) != g.StatusBoxGrabX || PixelRound(y) != g.StatusBoxGrabY)
+        FreeStatusBoxPlacement();
     MoveStatusBox(dragged, g.MainWindow.StatusLeft(target) + x - g.StatusBoxGrabX,
                   g.MainWindow.StatusTop(target) + y - g.StatusBoxGrabY);
 }

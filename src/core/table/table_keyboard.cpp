@@ -34,29 +34,46 @@ void HotKeyMessage(const std::string& text) { ShowMessage(text, "Hot-Key", 110, 
 // The command of a function key or Delete; nullptr for other keys.
 const char* FunctionKeyCommand(int keyCode) {
     switch (keyCode) {
-        case kKeyF1 + 1: return "mnuRollDice";
-        case kKeyF1 + 2: return "mnuAutoPlay";
-        case kKeyF1 + 3: return "mnuAutoBet";
-        case kKeyF1 + 4: return "mnuBuyPlaceBet";
-        case kKeyF1 + 5: return "mnuCallBetOn";
-        case kKeyF1 + 6: return "mnuCallBetOff";
-        case kKeyF1 + 7: return "mnuDiceRollFiles";
-        case kKeyF1 + 8: return "mnuKeyInBetAmounts";
-        case kKeyF1 + 10: return "mnuDisplayBetAmounts";
-        case kKeyF1 + 11: return "mnuRollYourOwnNumbers";
-        case kKeyDelete: return "mnuRemoveBet";
-        default: return nullptr;
+        case kKeyF1 + 1:
+            return "mnuRollDice";
+        case kKeyF1 + 2:
+            return "mnuAutoPlay";
+        case kKeyF1 + 3:
+            return "mnuAutoBet";
+        case kKeyF1 + 4:
+            return "mnuBuyPlaceBet";
+        case kKeyF1 + 5:
+            return "mnuCallBetOn";
+        case kKeyF1 + 6:
+            return "mnuCallBetOff";
+        case kKeyF1 + 7:
+            return "mnuDiceRollFiles";
+        case kKeyF1 + 8:
+            return "mnuKeyInBetAmounts";
+        case kKeyF1 + 10:
+            return "mnuDisplayBetAmounts";
+        case kKeyF1 + 11:
+            return "mnuRollYourOwnNumbers";
+        case kKeyDelete:
+            return "mnuRemoveBet";
+        default:
+            return nullptr;
     }
 }
 
 // The command of a letter or the space bar pressed without modifiers; nullptr for others.
 const char* PlainKeyCommand(int keyCode) {
     switch (keyCode) {
-        case 'P': return "mnuPassDice";
-        case 'Z': return "mnuTableMove";
-        case kKeySpace: return "mnuFlashBets";
-        case 'C': return "mnuDisplayPropBets";
-        default: return nullptr;
+        case 'P':
+            return "mnuPassDice";
+        case 'Z':
+            return "mnuTableMove";
+        case kKeySpace:
+            return "mnuFlashBets";
+        case 'C':
+            return "mnuDisplayPropBets";
+        default:
+            return nullptr;
     }
 }
 
@@ -117,20 +134,31 @@ AutoBetEditorCalls& autoBetEditorCalls() {
 
 int ArrowKeyTool(int tool, bool right) {
     switch (tool) {
-        case 0: return right ? 1 : 0;
-        case 1: return right ? 2 : 7;
+        case 0:
+            return right ? 1 : 0;
+        case 1:
+            return right ? 2 : 7;
         case 2:
         case 3:
-        case 4: return right ? tool + 1 : tool - 1;
-        case 5: return right ? 10 : 4;
-        case 7: return right ? 1 : 8;
+        case 4:
+            return right ? tool + 1 : tool - 1;
+        case 5:
+            return right ? 10 : 4;
+        case 7:
+            return right ? 1 : 8;
         case 8:
-        case 9: return right ? tool - 1 : tool + 1;
-        case 10: return right ? 9 : 5;
-        case 990: return right ? 1 : 991;
-        case 991: return right ? 990 : 992;
-        case 992: return right ? 991 : 7;
-        default: return tool;
+        case 9:
+            return right ? tool - 1 : tool + 1;
+        case 10:
+            return right ? 9 : 5;
+        case 990:
+            return right ? 1 : 991;
+        case 991:
+            return right ? 990 : 992;
+        case 992:
+            return right ? 991 : 7;
+        default:
+            return tool;
     }
 }
 
@@ -183,8 +211,8 @@ bool RunHotKey(int keyCode) {
         if (!hooks().OpenAutoBets || !hooks().OpenAutoBets(0, path)) {
             // A file that is there but cannot be read is said, rather than the key
             // seeming to run a script that never ran.
-            HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" + path +
-                          "\r\r" + LastErrorText());
+            HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" +
+                          path + "\r\r" + LastErrorText());
             g.HotKeyRunning = 0;
             return true;
         }

@@ -6,7 +6,6 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/hot_key_file.h"
-#include "state/events_log.h"
 #include "ports/lang_text.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_effects.h"
@@ -17,6 +16,7 @@
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/records.h"
@@ -67,7 +67,8 @@ void RecordTableWindowPlace(const FormRect& place, int windowState) {
 void MarkTableWindowChange(const FormRect& place) {
     GameState& g = gs();
     if (place.top != g.CrapTableFormTop || place.left != g.CrapTableFormLeft) g.GameChanged = -1;
-    if (place.height != g.CrapTableFormHeight || place.width != g.CrapTableFormWidth) g.GameChanged = -1;
+    if (place.height != g.CrapTableFormHeight || place.width != g.CrapTableFormWidth)
+        g.GameChanged = -1;
 }
 
 bool TableRunActive() {
@@ -93,7 +94,8 @@ void FinishNewCommand() {
     GameState& g = gs();
     constexpr std::string_view where = "Crap Table menu New";
     if (g.AutoBetActive(0) != 0) {
-        if (g.AutoBetsCompiled == 0) GuardedStep(where, [] { autobet::CompileALLAutobetsForGame(); });
+        if (g.AutoBetsCompiled == 0)
+            GuardedStep(where, [] { autobet::CompileALLAutobetsForGame(); });
         if (g.AutoBetsCompiled != 0) {
             g.InitializingScripts = -1;
             GuardedStep(where, [] { CallHook(rollServices().RunAutoBets); });
@@ -149,13 +151,16 @@ ExitSteps FinishExit(bool askOnFailedSave) {
     }
     whole = SaveHotKeysAtExit(where, askOnFailedSave) && whole;
     whole = GuardedStep(where, [] { CallHook(hooks().EndPrintJob); }) && whole;
-    whole = GuardedStep(where, [] {
-                UpdateDiceRollFile();  // a failed write is recorded, not lost silently
-                CloseDiceRollFile();
-                const std::filesystem::path copy = gs().ProgramFolder + kRollCopyFileName;
-                if (!FileExists(copy.string())) return;
-                std::filesystem::remove(copy);  // raises when it cannot be removed
-            }) && whole;
+    whole = GuardedStep(where,
+                        [] {
+                            UpdateDiceRollFile();  // a failed write is recorded, not lost silently
+                            CloseDiceRollFile();
+                            const std::filesystem::path copy =
+                                gs().ProgramFolder + kRollCopyFileName;
+                            if (!FileExists(copy.string())) return;
+                            std::filesystem::remove(copy);  // raises when it cannot be removed
+                        }) &&
+            whole;
     return whole ? ExitSteps::AllDone : ExitSteps::SomeFailed;
 }
 

@@ -50,7 +50,9 @@ void NoBettorMessage() {
         g.MsgText = "If you'd like to make a bet, please select a player.";
         g.MsgTitle = "Bettor Not Selected";
     } else {
-        g.MsgText = "If you'd like to make a bet, please click an\nopen position on the rail to add a player.";
+        g.MsgText =
+            "If you'd like to make a bet, please click an\nopen position on the rail to add a "
+            "player.";
         g.MsgTitle = "No Players Present";
     }
     g.MsgHelpId = 130;
@@ -88,13 +90,19 @@ void BetClick(TableMouseState& mouse, int shift, double x, double y) {
     if (alone == kCtrlKey) spot = TakeDownSpot(p, spot);
     const int row = SpotRow(p, spot);
     switch (alone) {
-        case kShiftKey: g.InputAmount = -Amount(p, row); break;
+        case kShiftKey:
+            g.InputAmount = -Amount(p, row);
+            break;
         case kAltKey:
             g.InputAmount = -Amount(p, row);
             g.DragBetAmount = Amount(p, row);
             break;
-        case kCtrlKey: g.InputAmount = -ToolAmount(p, tool); break;
-        default: g.InputAmount = ToolAmount(p, tool); break;
+        case kCtrlKey:
+            g.InputAmount = -ToolAmount(p, tool);
+            break;
+        default:
+            g.InputAmount = ToolAmount(p, tool);
+            break;
     }
     PlaceBet(p, row, l.x, l.y);
     ComposeTable();
@@ -127,7 +135,9 @@ void SeatClick(int spot) {
         g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(seat, k - 6));
     } else {
         const int row = std::atoi(g.MainWindow.EnterBetTag.c_str());
-        if (row > 99) g.MainWindow.EnterBetTag = std::to_string(g.RailStacks(seat, RailSlotHolding(seat, row)));
+        if (row > 99)
+            g.MainWindow.EnterBetTag =
+                std::to_string(g.RailStacks(seat, RailSlotHolding(seat, row)));
     }
     if (g.SelectedTool == 0) g.SelectedTool = 1;
     ComposeTable();
@@ -139,8 +149,12 @@ void ModeClick(int spot) {
     const int p = g.SelectedPlayer;
     g.TableClickMode = 0;
     switch (mode) {
-        case 1: CallBetOnOff(p, SpotRow(p, spot), kSpotCallOnTool); break;
-        case 2: CallBetOnOff(p, SpotRow(p, spot), kSpotCallOffTool); break;
+        case 1:
+            CallBetOnOff(p, SpotRow(p, spot), kSpotCallOnTool);
+            break;
+        case 2:
+            CallBetOnOff(p, SpotRow(p, spot), kSpotCallOffTool);
+            break;
         case 3:
             if (spot >= 201) return;
             BuyPlaceBet(p, SpotRow(p, spot));
@@ -213,7 +227,8 @@ int TakeDownSpot(int seat, int spot) {
 }
 
 int SpotRow(int seat, int spot) {
-    if (spot >= 101 && spot <= 104 && seat >= 1 && seat <= 8) return gs().RailStacks(seat, spot - 100);
+    if (spot >= 101 && spot <= 104 && seat >= 1 && seat <= 8)
+        return gs().RailStacks(seat, spot - 100);
     return spot;
 }
 

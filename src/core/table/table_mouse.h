@@ -14,7 +14,7 @@ struct TableMouseState {
     std::int32_t SpotUnderMouse = 0;  // normalised code at the last hover; 0 none
     Money TipSpot;                    // the code the info tip last ran for; 0 none
     bool tipHidden = true;
-    int helpTopic = 0;                // the window's help topic, kept under the mouse
+    int helpTopic = 0;  // the window's help topic, kept under the mouse
 };
 
 // Mouse buttons and modifiers as the handlers receive them.

@@ -80,8 +80,7 @@ double FreeWidth(const TableWindowArea& a) {
     return (a.statusBoxLayout == 96 || a.statusBoxLayout == 97) ? a.width - a.boxWidth : a.width;
 }
 double FreeHeight(const TableWindowArea& a) {
-    return (a.statusBoxLayout == 94 || a.statusBoxLayout == 95) ? a.height - a.boxHeight
-                                                                : a.height;
+    return (a.statusBoxLayout == 94 || a.statusBoxLayout == 95) ? a.height - a.boxHeight : a.height;
 }
 
 void FitWidth(double width, const TableWindowArea& area) {
@@ -102,16 +101,25 @@ void CentreOrigin(const TableWindowArea& a) {
     g.TableOriginX = PixelRound(a.width / 2 - d / 2);
     g.TableOriginY = PixelRound(a.height / 2 - halfHeight);
     switch (a.statusBoxLayout) {
-        case 94: g.TableOriginY = PixelRound(a.boxHeight / 2 + a.height / 2 - halfHeight); break;
-        case 95: g.TableOriginY = PixelRound((a.height - a.boxHeight) / 2 - halfHeight); break;
-        case 96: g.TableOriginX = PixelRound((a.width + a.boxWidth) / 2 - d / 2); break;
-        case 97: g.TableOriginX = PixelRound((a.width - a.boxWidth) / 2 - d / 2); break;
-        default: break;
+        case 94:
+            g.TableOriginY = PixelRound(a.boxHeight / 2 + a.height / 2 - halfHeight);
+            break;
+        case 95:
+            g.TableOriginY = PixelRound((a.height - a.boxHeight) / 2 - halfHeight);
+            break;
+        case 96:
+            g.TableOriginX = PixelRound((a.width + a.boxWidth) / 2 - d / 2);
+            break;
+        case 97:
+            g.TableOriginX = PixelRound((a.width - a.boxWidth) / 2 - d / 2);
+            break;
+        default:
+            break;
     }
-    g.TableOriginX = PixelRound((624 - (g.TableSin * 257 + g.TableCos * 624)) * g.TableScaleX +
-                                g.TableOriginX);
-    g.TableOriginY = PixelRound((257 - (g.TableCos * 257 - g.TableSin * 624)) * g.TableScaleY +
-                                g.TableOriginY);
+    g.TableOriginX =
+        PixelRound((624 - (g.TableSin * 257 + g.TableCos * 624)) * g.TableScaleX + g.TableOriginX);
+    g.TableOriginY =
+        PixelRound((257 - (g.TableCos * 257 - g.TableSin * 624)) * g.TableScaleY + g.TableOriginY);
     g.TableOriginY = PixelRound(g.TableScaleY * 23 + g.TableOriginY);
 }
 
@@ -170,13 +178,17 @@ void ZoomTo(const TableWindowArea& area, std::int32_t newWidth) {
 std::int32_t ZoomModeWidth(const TableWindowArea& area, int mode, bool in) {
     const std::int32_t d0 = gs().TableDrawWidth;
     switch (mode) {
-        case 3: return in ? kMaxTableWidth : kMinTableWidth;
-        case 2: return PixelRound(FreeWidth(area));
-        case 1: return PixelRound(FreeHeight(area) / kLayoutAspect);
+        case 3:
+            return in ? kMaxTableWidth : kMinTableWidth;
+        case 2:
+            return PixelRound(FreeWidth(area));
+        case 1:
+            return PixelRound(FreeHeight(area) / kLayoutAspect);
         default:
             if (d0 < 1000) {
                 const std::int64_t width = std::int64_t{d0} + (in ? 100 : -100);
-                return static_cast<std::int32_t>(std::clamp<std::int64_t>(width, kMinTableWidth, kMaxTableWidth));
+                return static_cast<std::int32_t>(
+                    std::clamp<std::int64_t>(width, kMinTableWidth, kMaxTableWidth));
             }
             return PixelRound(d0 * (in ? 1.1 : 0.91));
     }
@@ -239,15 +251,25 @@ static void MoveTableDownUnguarded(const TableWindowArea& area, int mode) {
 
 static void RotateTableUnguarded(const TableWindowArea& area, int step) {
     GameState& g = gs();
-    SetTableAngle(static_cast<std::int32_t>(((std::int64_t{g.TableAngle} + step) % 360 + 360) % 360));
+    SetTableAngle(
+        static_cast<std::int32_t>(((std::int64_t{g.TableAngle} + step) % 360 + 360) % 360));
     double cx = PixelRound(area.width / 2);
     double cy = PixelRound(area.height / 2);
     switch (area.statusBoxLayout) {
-        case 94: cy = PixelRound((area.boxHeight + area.height) / 2); break;
-        case 95: cy = PixelRound((area.height - area.boxHeight) / 2); break;
-        case 96: cx = PixelRound((area.width + area.boxWidth) / 2); break;
-        case 97: cx = PixelRound((area.width - area.boxWidth) / 2); break;
-        default: break;
+        case 94:
+            cy = PixelRound((area.boxHeight + area.height) / 2);
+            break;
+        case 95:
+            cy = PixelRound((area.height - area.boxHeight) / 2);
+            break;
+        case 96:
+            cx = PixelRound((area.width + area.boxWidth) / 2);
+            break;
+        case 97:
+            cx = PixelRound((area.width - area.boxWidth) / 2);
+            break;
+        default:
+            break;
     }
     const double turn = step * kDegreesToRadians;
     const double ox = g.TableOriginX;

@@ -12,17 +12,21 @@ namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
+// clang-format off
 constexpr std::array<std::int32_t, 13> kHues = {
     Rgb(255, 0, 0),   Rgb(255, 128, 0), Rgb(255, 255, 0),  Rgb(179, 255, 0), Rgb(0, 255, 0),
     Rgb(0, 255, 96),  Rgb(0, 255, 255), Rgb(0, 140, 255),  Rgb(0, 0, 255),   Rgb(147, 0, 255),
     Rgb(255, 0, 255), Rgb(255, 0, 134), Rgb(127, 127, 127)};
+// clang-format on
 
 constexpr std::array<std::int32_t, 6> kGraphDefaults = {Rgb(255, 0, 255), Rgb(0, 255, 0),
                                                         Rgb(255, 255, 0), Rgb(85, 255, 255),
                                                         Rgb(0, 121, 221), Rgb(255, 0, 0)};
+// clang-format off
 constexpr std::array<std::int32_t, 6> kBankrollDefaults = {Rgb(0, 0, 0),     Rgb(0, 255, 0),
                                                            Rgb(255, 0, 0),   Rgb(255, 255, 0),
                                                            Rgb(0, 128, 128), Rgb(128, 0, 128)};
+// clang-format on
 
 int Red(std::int32_t c) { return c & 255; }
 int Green(std::int32_t c) { return (c & 65280) / 256; }
@@ -45,11 +49,13 @@ std::int32_t PalettePixel(int x, int y) {
 }
 
 std::optional<PaletteCaptions> PaletteCaptionsFor(LanguageId language) {
+    // clang-format off
     static const PaletteCaptions kCaptions[kLanguageCount] = {
         {"&Set all", "&Default", "&OK"},   {"&Todos", "&Defecto", "&OK"},
         {"&Alle", "&Standard", "&OK"},     {"&Tous", "Par &défaut", "&OK"},
         {"&Tüm", "&Varsayilan", "&Tamam"}, {"&Imposta tutto", "&Predefinito", "&OK"},
     };
+    // clang-format on
     if (!IsLanguageId(language)) return std::nullopt;
     return kCaptions[language];
 }
@@ -90,12 +96,13 @@ std::array<std::string, 6> ColorPalette::SlotCaptions() const {
 
 std::string RgbBarsLabel(LanguageId language, const std::array<int, 3>& bars, int gap) {
     const std::string blanks(static_cast<std::size_t>(gap), ' ');
-    return LangText(language, 152, {}) + " " + std::to_string(bars[0]) + blanks + LangText(language, 153, {}) + " " +
-           std::to_string(bars[1]) + blanks + LangText(language, 154, {}) + " " + std::to_string(bars[2]);
+    return LangText(language, 152, {}) + " " + std::to_string(bars[0]) + blanks +
+           LangText(language, 153, {}) + " " + std::to_string(bars[1]) + blanks +
+           LangText(language, 154, {}) + " " + std::to_string(bars[2]);
 }
 
-std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>& lastHandled, int bar, int value,
-                              bool ctrl) {
+std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>& lastHandled,
+                              int bar, int value, bool ctrl) {
     if (bar < 0 || bar > 2) return bars;
     value = std::clamp(value, 0, 255);
     const int step = value - lastHandled[static_cast<std::size_t>(bar)];
@@ -109,7 +116,9 @@ std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>&
     return bars;
 }
 
-std::string ColorPalette::RgbLabel(LanguageId language) const { return RgbBarsLabel(language, bars_, 4); }
+std::string ColorPalette::RgbLabel(LanguageId language) const {
+    return RgbBarsLabel(language, bars_, 4);
+}
 
 void ColorPalette::ShowSlotColour() {
     const std::int32_t c = slots_[selected_ == kSetAll ? 0 : static_cast<std::size_t>(selected_)];

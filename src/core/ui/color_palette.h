@@ -25,8 +25,8 @@ std::int32_t PalettePixel(int x, int y);
 std::string RgbBarsLabel(LanguageId language, const std::array<int, 3>& bars, int gap);
 // A bar moved to `value` (0 to 255): with Ctrl the other two follow by the step from
 // the bar's last handled value, each stopping at 0 and 255.
-std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>& lastHandled, int bar, int value,
-                              bool ctrl);
+std::array<int, 3> LinkedBars(std::array<int, 3> bars, const std::array<int, 3>& lastHandled,
+                              int bar, int value, bool ctrl);
 
 struct PaletteCaptions {
     std::string setAll, defaults, ok;

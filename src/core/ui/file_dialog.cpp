@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "state/events_log.h"
-#include "state/events_log_index.h"
-#include "runtime/cp1252.h"
 #include "ports/lang_text.h"
+#include "runtime/cp1252.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/probability_file.h"
@@ -305,7 +305,8 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
             return refuse;
         }
         CheckMayBeNew(path);
-        if (Exists(path) && !g.DiceRollFileName.empty() && SamePathIgnoringCase(path, g.DiceRollFileName)) {
+        if (Exists(path) && !g.DiceRollFileName.empty() &&
+            SamePathIgnoringCase(path, g.DiceRollFileName)) {
             Show("Can't use the " + kQuote + "Copy To Text File" + kQuote +
                      " command to copy rolls to a file that's open and in use." + kCr + kCr +
                      "Please select another file name or use the " + kQuote + "Copy" + kQuote +

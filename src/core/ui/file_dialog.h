@@ -49,7 +49,6 @@ bool SamePathIgnoringCase(const std::string& a, const std::string& b);
 // The remembered folder of a kind of file ("Session file", ...), or null for another kind.
 std::string* RememberedFolder(const std::string& kind);
 
-
 // The existence and access test of OK: the file opens for reading as every reader
 // opens it (OpenFileForReading): raises FileNotFound for a missing file, PathNotFound
 // for a missing folder, Path/File access error for a folder, a pipe or a device, and

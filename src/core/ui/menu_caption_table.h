@@ -11,9 +11,9 @@ namespace kv {
 // view families (mnuSaveView, mnuRestoreView) have one row each whose caption is the
 // word in front of the view digit, access key mark included ("View &").
 struct MenuCaptionRow {
-  std::string_view item;
-  int index;
-  std::string_view caption;
+    std::string_view item;
+    int index;
+    std::string_view caption;
 };
 
 extern const std::span<const MenuCaptionRow> kMenuCaptionsEnglish;

@@ -14,9 +14,9 @@ inline constexpr int kViewCount = 10;  // mnuSaveView(0..9), mnuRestoreView(0..9
 // One menu item (by control name, and element for a control array; -1 for a single
 // item) with its caption.
 struct MenuCaption {
-  std::string_view item;
-  int index;
-  std::string caption;
+    std::string_view item;
+    int index;
+    std::string caption;
 };
 
 // Every captioned menu item of the main window in menu order, the view families

@@ -9,12 +9,11 @@ namespace kv {
 
 void ReloadOpenForms() {
     CallHook(hooks().SetContrastColors);
-    ports().Windows().ForEachFollowing(Follows::Reloads, [](OpenWindow& window) { window.ReloadWindow(); });
+    ports().Windows().ForEachFollowing(Follows::Reloads,
+                                       [](OpenWindow& window) { window.ReloadWindow(); });
     RefreshStatWindows();
 }
 
-void InstallUiHooks() {
-    hooks().ReloadOpenForms = ReloadOpenForms;
-}
+void InstallUiHooks() { hooks().ReloadOpenForms = ReloadOpenForms; }
 
 }  // namespace kv

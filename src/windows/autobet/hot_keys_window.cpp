@@ -33,8 +33,8 @@ namespace {
 
 constexpr const char* kWindowName = "frmHotKeys";
 constexpr int kHelpTopic = 110;
-constexpr int kMargin = 8;             // the grid's left offset, pixels
-constexpr int kDesignWidth = 10212;    // twips
+constexpr int kMargin = 8;           // the grid's left offset, pixels
+constexpr int kDesignWidth = 10212;  // twips
 constexpr int kDesignHeight = 7368;
 const QColor kSelectedBlue(0, 0, 128);
 const QColor kPendingRed(128, 0, 0);
@@ -47,20 +47,21 @@ struct HotKeyTexts {
     const char* text[12];
 };
 const HotKeyTexts kTexts[6] = {
-    {{"&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "&Select All", "&Print", "&Help", "Auto-Bet File",
-      "Short Description", "&Add", "&Select Auto-Bet File"}},
-    {{"&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "&Selecto todo", "&Imprimir", "&Ayuda",
-      "Archivo de Apuesta Automática", "Breve Descripción", "&Añadir",
+    {{"&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "&Select All", "&Print", "&Help",
+      "Auto-Bet File", "Short Description", "&Add", "&Select Auto-Bet File"}},
+    {{"&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "&Selecto todo", "&Imprimir",
+      "&Ayuda", "Archivo de Apuesta Automática", "Breve Descripción", "&Añadir",
       "Seleccionar Archivo de Apuesta Automática"}},
-    {{"&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alle auswählen", "&Drucken", "&Hilfe",
-      "Auto-&Wette Datei", "Kurzbeschreibung", "&Addieren", "Auswählen Auto-&Wette Datei"}},
-    {{"&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer", "Sélectionner &tout", "&Imprimer", "&Aide",
-      "Fichier de Mise Automatique", "Brève Description", "&Ajouter",
+    {{"&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alle auswählen", "&Drucken",
+      "&Hilfe", "Auto-&Wette Datei", "Kurzbeschreibung", "&Addieren",
+      "Auswählen Auto-&Wette Datei"}},
+    {{"&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer", "Sélectionner &tout", "&Imprimer",
+      "&Aide", "Fichier de Mise Automatique", "Brève Description", "&Ajouter",
       "Sélectionnez le &Fichier de Mise Automatique"}},
     {{"&Düzenle", "K&esmek", "&Kopya", "&Ekle", "&Silmek", "&Hepsini seç", "&Baski", "&Yardim",
       "Otomatik Bahis Dosyasi", "Kisa Açiklama", "&Eklemek", "&Otomatik Bahis Dosyasini Seç"}},
-    {{"&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "&Seleziona tutto", "&Stampare", "&Aiuto",
-      "File di scommessa automatica", "Breve descrizione", "&Inserisci",
+    {{"&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "&Seleziona tutto", "&Stampare",
+      "&Aiuto", "File di scommessa automatica", "Breve descrizione", "&Inserisci",
       "&Seleziona il file di scommessa automatica"}},
 };
 
@@ -75,7 +76,8 @@ public:
         if (control != CC_ComboBox) return full;
         constexpr int kFrame = 2, kButton = 13;
         const QRect r = option->rect;
-        if (sub == SC_ComboBoxArrow) return {r.right() - kFrame - kButton + 1, full.top(), kButton, full.height()};
+        if (sub == SC_ComboBoxArrow)
+            return {r.right() - kFrame - kButton + 1, full.top(), kButton, full.height()};
         if (sub == SC_ComboBoxEditField)
             return {r.left() + kFrame, full.top(), r.width() - 2 * kFrame - kButton, full.height()};
         return full;
@@ -103,7 +105,9 @@ protected:
         setFocus(Qt::MouseFocusReason);
         owner_.GridMouseDown(e->position(), e->button(), e->modifiers());
     }
-    void mouseMoveEvent(QMouseEvent* e) override { owner_.GridMouseMove(e->position(), e->buttons()); }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        owner_.GridMouseMove(e->position(), e->buttons());
+    }
     void mouseReleaseEvent(QMouseEvent* e) override { owner_.GridMouseUp(e->position()); }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) owner_.GridDoubleClick();
@@ -118,8 +122,8 @@ private:
 
 frmHotKeys::frmHotKeys(QWidget* owner)
     : LogWindowBase(owner, kWindowName, Follows::Reloads,
-                    {&gs().HotKeysFormLeft, &gs().HotKeysFormTop, &gs().HotKeysFormWidth, &gs().HotKeysFormHeight,
-                     &gs().HotKeysFormOpen, true}) {
+                    {&gs().HotKeysFormLeft, &gs().HotKeysFormTop, &gs().HotKeysFormWidth,
+                     &gs().HotKeysFormHeight, &gs().HotKeysFormOpen, true}) {
     BuildControls();
     Form_Load();
     Loaded();
@@ -161,7 +165,8 @@ void frmHotKeys::BuildControls() {
     cmdSelectAutoBetFile = new QPushButton(central);
     cmdSelectAutoBetFile->setObjectName(QStringLiteral("cmdSelectAutoBetFile"));
     cmdSelectAutoBetFile->installEventFilter(this);
-    connect(cmdSelectAutoBetFile, &QPushButton::clicked, this, [this] { SelectAutoBetFile(false); });
+    connect(cmdSelectAutoBetFile, &QPushButton::clicked, this,
+            [this] { SelectAutoBetFile(false); });
 
     mnuEdit = menuBar()->addMenu(QString());
     mnuCut = mnuEdit->addAction(QString());
@@ -173,7 +178,8 @@ void frmHotKeys::BuildControls() {
     mnuDelete = mnuEdit->addAction(QString());
     mnuDelete->setShortcut(QKeySequence(Qt::Key_Delete));
     mnuSelectAll = mnuEdit->addAction(QString());
-    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete}) a->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete})
+        a->setShortcutContext(Qt::WindowShortcut);
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Open(); });
     connect(mnuCut, &QAction::triggered, this, [this] { EditCommand(EditOp::Cut); });
     connect(mnuCopy, &QAction::triggered, this, [this] { EditCommand(EditOp::Copy); });
@@ -215,7 +221,8 @@ void frmHotKeys::Form_Load() {
     if (wasMinimised) RestoreHiddenForLoad(*this);
     SetCaptions();
     if (!reload) {
-        resize(kDesignWidth / std::max(g.TwipsPerPixelX, 1), kDesignHeight / std::max(g.TwipsPerPixelY, 1));
+        resize(kDesignWidth / std::max(g.TwipsPerPixelX, 1),
+               kDesignHeight / std::max(g.TwipsPerPixelY, 1));
         PlaceOnLoad();
     }
     cmbKey->clear();
@@ -228,9 +235,9 @@ void frmHotKeys::Form_Load() {
 
     const QFont font = WindowFont(g.BaseFontSize > 0 ? g.BaseFontSize : 9);
     setFont(font);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblTitle[0], lblTitle[1], lblTitle[2], picHotKeys, cmbKey,
-                                                      txtAutoBetFile, txtDescription, cmdAddHotKey,
-                                                      cmdSelectAutoBetFile})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblTitle[0], lblTitle[1], lblTitle[2], picHotKeys, cmbKey, txtAutoBetFile,
+             txtDescription, cmdAddHotKey, cmdSelectAutoBetFile})
         w->setFont(font);
     const QFontMetrics fm(font);
     const int keyWidth = fm.horizontalAdvance(QStringLiteral("Ctrl WXXX"));
@@ -239,8 +246,9 @@ void frmHotKeys::Form_Load() {
     cmdSelectAutoBetFile->setFixedWidth(
         fm.horizontalAdvance(WithoutAccessMarks(cmdSelectAutoBetFile->text()) + "XXXX"));
     const int h = cmbKey->sizeHint().height();
-    for (QWidget* w : std::initializer_list<QWidget*>{lblTitle[0], lblTitle[1], lblTitle[2], txtAutoBetFile,
-                                                      txtDescription, cmdAddHotKey, cmdSelectAutoBetFile, cmbKey})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTitle[0], lblTitle[1], lblTitle[2],
+                                                      txtAutoBetFile, txtDescription, cmdAddHotKey,
+                                                      cmdSelectAutoBetFile, cmbKey})
         w->setFixedHeight(h);
     QPalette titles = lblTitle[0]->palette();
     titles.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
@@ -283,8 +291,8 @@ void frmHotKeys::Form_Resize() {
     txtDescription->setGeometry(descLeft, entryTop, lblTitle[2]->width(), keyH);
     const int buttonsTop = entryTop + keyH + kMargin;
     cmdAddHotKey->move(kMargin, buttonsTop);
-    const int centred = static_cast<int>(std::lround(txtAutoBetFile->x() +
-                                                     (txtAutoBetFile->width() - cmdSelectAutoBetFile->width()) / 2.0));
+    const int centred = static_cast<int>(std::lround(
+        txtAutoBetFile->x() + (txtAutoBetFile->width() - cmdSelectAutoBetFile->width()) / 2.0));
     cmdSelectAutoBetFile->move(std::max(centred, kMargin + keyW), buttonsTop);
     picHotKeys->update();
     centralWidget()->update();
@@ -328,7 +336,8 @@ void frmHotKeys::DrawHotKeyRow(QPainter& p, int position) {
     p.setPen(selected ? Qt::white : Qt::black);
     const QFontMetrics fm(p.font());
     const int base = y + fm.ascent();
-    p.drawText((w0 - fm.horizontalAdvance(QStringLiteral("Ctrl W"))) / 2, base, "Ctrl " + Q(fields[1]) + "  ");
+    p.drawText((w0 - fm.horizontalAdvance(QStringLiteral("Ctrl W"))) / 2, base,
+               "Ctrl " + Q(fields[1]) + "  ");
     p.save();
     p.setClipRect(w0, y, w1 - 2, h);
     p.drawText(w0 + 4, base, Q(HotKeyShownFile(row)));
@@ -359,7 +368,8 @@ void frmHotKeys::PaintGrid(QPainter& p) {
         DrawHotKeyRow(p, position);
     }
     const int focus = HotKeyGrid::FocusRow();
-    if (GridActive() && !isMinimized() && focus >= value && focus <= value + vsbHotKeys->pageStep()) {
+    if (GridActive() && !isMinimized() && focus >= value &&
+        focus <= value + vsbHotKeys->pageStep()) {
         p.save();
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.setPen(QPen(Qt::white, 1, Qt::DotLine));
@@ -380,7 +390,8 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* event) {
         p.fillRect(centralWidget()->rect(), GameColour(g.ColorTable(46)));
         const QRect grid = picHotKeys->geometry();
         DrawBevelFrame(p, true, 2, grid.x(), grid.width(), grid.y(), grid.height());
-        DrawBevelFrame(p, true, 2, cmbKey->x(), cmbKey->width() + txtAutoBetFile->width() + txtDescription->width() - 1,
+        DrawBevelFrame(p, true, 2, cmbKey->x(),
+                       cmbKey->width() + txtAutoBetFile->width() + txtDescription->width() - 1,
                        cmbKey->y(), txtAutoBetFile->height());
         DrawFormBorder(p, *centralWidget());
         return true;
@@ -389,8 +400,8 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* event) {
         // A press on the background, a title, either text box, the file button or the key
         // list (which opens it) ends a pending add.
         if (watched == centralWidget() || watched == txtAutoBetFile || watched == txtDescription ||
-            watched == cmdSelectAutoBetFile || watched == cmbKey || watched == lblTitle[0] || watched == lblTitle[1] ||
-            watched == lblTitle[2])
+            watched == cmdSelectAutoBetFile || watched == cmbKey || watched == lblTitle[0] ||
+            watched == lblTitle[1] || watched == lblTitle[2])
             CancelAdd();
     }
     if (watched == txtAutoBetFile && event->type() == QEvent::MouseButtonDblClick) {
@@ -408,10 +419,14 @@ void frmHotKeys::mousePressEvent(QMouseEvent* event) {
 // ---- The pending add ----------------------------------------------------------------
 
 void frmHotKeys::ShowEntryRow(bool pending) {
-    const QString style = pending ? QStringLiteral("background-color: rgb(128, 0, 0); color: white;") : QString();
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbKey, txtAutoBetFile, txtDescription}) w->setStyleSheet(style);
-    if (pending) setCursor(Qt::UpArrowCursor);
-    else unsetCursor();
+    const QString style =
+        pending ? QStringLiteral("background-color: rgb(128, 0, 0); color: white;") : QString();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbKey, txtAutoBetFile, txtDescription})
+        w->setStyleSheet(style);
+    if (pending)
+        setCursor(Qt::UpArrowCursor);
+    else
+        unsetCursor();
 }
 
 void frmHotKeys::CancelAdd() {
@@ -423,7 +438,8 @@ void frmHotKeys::CancelAdd() {
 void frmHotKeys::cmdAddHotKey_Click() {
     // Empty or blanks only.
     if (txtAutoBetFile->text().count(QLatin1Char(' ')) == txtAutoBetFile->text().size()) {
-        ShowMessage("Please enter an Auto-Bet filename to define this Hot-Key.", "Hot-Key", kHelpTopic, 1);
+        ShowMessage("Please enter an Auto-Bet filename to define this Hot-Key.", "Hot-Key",
+                    kHelpTopic, 1);
         txtAutoBetFile->setFocus();
         return;
     }
@@ -454,10 +470,12 @@ void frmHotKeys::SelectAutoBetFile(bool fixedFirstType) {
 // ---- The grid -------------------------------------------------------------------------
 
 static HotKeyModifiers ModifiersOf(Qt::KeyboardModifiers m) {
-    return {(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0};
+    return {(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0,
+            (m & Qt::AltModifier) != 0};
 }
 
-void frmHotKeys::GridMouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void frmHotKeys::GridMouseDown(QPointF at, Qt::MouseButton button,
+                               Qt::KeyboardModifiers modifiers) {
     if (button == Qt::RightButton) {
         mnuEdit->popup(picHotKeys->mapToGlobal(at.toPoint()));
         return;
@@ -466,7 +484,8 @@ void frmHotKeys::GridMouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardM
     const std::int32_t row = HotKeyGrid::RowAt(at.y(), rowHeight_, vsbHotKeys->value());
     if (addPending_) {
         grid_.ClickedRow = row;
-        HotKeyGrid::InsertHotKey(row, cmbKey->currentText().toStdString(), txtAutoBetFile->text().toStdString(),
+        HotKeyGrid::InsertHotKey(row, cmbKey->currentText().toStdString(),
+                                 txtAutoBetFile->text().toStdString(),
                                  txtDescription->text().toStdString());
         HotKeyScroll scroll = Scroll();
         scroll.max = gs().HotKeyCount;
@@ -487,8 +506,10 @@ void frmHotKeys::GridMouseMove(QPointF at, Qt::MouseButtons buttons) {
         ScrollWhileDragging(at);
         return;
     }
-    const bool inside = at.x() >= 1 && at.x() <= GridRowWidth() && at.y() >= 0 && at.y() < picHotKeys->height();
-    if (inside && HotKeyGrid::RowAt(at.y(), rowHeight_, vsbHotKeys->value()) == grid_.ClickedRow) return;
+    const bool inside =
+        at.x() >= 1 && at.x() <= GridRowWidth() && at.y() >= 0 && at.y() < picHotKeys->height();
+    if (inside && HotKeyGrid::RowAt(at.y(), rowHeight_, vsbHotKeys->value()) == grid_.ClickedRow)
+        return;
     if (grid_.ClickedRow > gs().HotKeyCount || !HotKeySelected(grid_.ClickedRow)) return;
     dragging_ = true;
     picHotKeys->setCursor(Qt::DragMoveCursor);
@@ -499,9 +520,12 @@ void frmHotKeys::GridMouseMove(QPointF at, Qt::MouseButtons buttons) {
 void frmHotKeys::ScrollWhileDragging(QPointF at) {
     if (!dragging_) return;
     HotKeyScroll scroll = Scroll();
-    if (at.y() < 0 && scroll.value > 1) --scroll.value;
-    else if (at.y() > picHotKeys->height() && scroll.value < gs().HotKeyCount) ++scroll.value;
-    else return;
+    if (at.y() < 0 && scroll.value > 1)
+        --scroll.value;
+    else if (at.y() > picHotKeys->height() && scroll.value < gs().HotKeyCount)
+        ++scroll.value;
+    else
+        return;
     SetScroll(scroll);
 }
 
@@ -524,7 +548,8 @@ void frmHotKeys::GridMouseUp(QPointF at) {
         return;
     }
     const QPoint global = picHotKeys->mapToGlobal(local);
-    for (QWidget* target : std::initializer_list<QWidget*>{cmbKey, txtAutoBetFile, txtDescription}) {
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{cmbKey, txtAutoBetFile, txtDescription}) {
         if (target->rect().contains(target->mapFromGlobal(global))) {
             LoadFocusRowIntoEntry();
             return;
@@ -567,11 +592,20 @@ void frmHotKeys::GridKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             pressed_ = false;
             return;
         }
-        case Qt::Key_Up: HotKeyGrid::MoveFocus(HotKeyGridKey::Up, scroll); break;
-        case Qt::Key_Down: HotKeyGrid::MoveFocus(HotKeyGridKey::Down, scroll); break;
-        case Qt::Key_PageUp: HotKeyGrid::MoveFocus(HotKeyGridKey::PageUp, scroll); break;
-        case Qt::Key_PageDown: HotKeyGrid::MoveFocus(HotKeyGridKey::PageDown, scroll); break;
-        default: return;
+        case Qt::Key_Up:
+            HotKeyGrid::MoveFocus(HotKeyGridKey::Up, scroll);
+            break;
+        case Qt::Key_Down:
+            HotKeyGrid::MoveFocus(HotKeyGridKey::Down, scroll);
+            break;
+        case Qt::Key_PageUp:
+            HotKeyGrid::MoveFocus(HotKeyGridKey::PageUp, scroll);
+            break;
+        case Qt::Key_PageDown:
+            HotKeyGrid::MoveFocus(HotKeyGridKey::PageDown, scroll);
+            break;
+        default:
+            return;
     }
     SetScroll(scroll);
 }
@@ -625,7 +659,9 @@ void frmHotKeys::EditCommand(EditOp op) {
                 grid_.Delete();
                 AfterRemoval();
                 break;
-            case EditOp::SelectAll: HotKeyGrid::SelectAll(); break;
+            case EditOp::SelectAll:
+                HotKeyGrid::SelectAll();
+                break;
         }
         picHotKeys->update();
         return;
@@ -639,9 +675,15 @@ void frmHotKeys::EditCommand(EditOp op) {
         case EditOp::Cut:
             if (box->hasSelectedText()) box->cut();
             break;
-        case EditOp::Paste: box->paste(); break;
-        case EditOp::Delete: box->del(); break;
-        case EditOp::SelectAll: box->selectAll(); break;
+        case EditOp::Paste:
+            box->paste();
+            break;
+        case EditOp::Delete:
+            box->del();
+            break;
+        case EditOp::SelectAll:
+            box->selectAll();
+            break;
     }
 }
 

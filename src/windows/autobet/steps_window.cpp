@@ -56,7 +56,8 @@ constexpr StepsTexts kStepsTexts[6] = {
 
 frmSteps::frmSteps(StepsEditorParts parts)
     : QWidget(parts.editor.data(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                                       Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint),
       parts_(std::move(parts)) {
     setObjectName(QStringLiteral("frmSteps"));
     setWindowTitle(QStringLiteral("Auto-Bet Steps"));
@@ -105,7 +106,8 @@ void frmSteps::Form_Load() {
     const GameState& g = gs();
     SetStepsCaptions();
     const QFont font = WindowFont(g.BaseFontSize > 0 ? g.BaseFontSize : 9);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, lblStatus, cmdHelp, cmdNextAutoBet}) w->setFont(font);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, lblStatus, cmdHelp, cmdNextAutoBet})
+        w->setFont(font);
     const QFontMetrics fm(font);
     const int statusH = 4 * fm.height();
     const int buttonH = statusH / 2;
@@ -127,8 +129,10 @@ void frmSteps::PlaceOverScriptArea() {
     if (!parts_.scriptArea) return;
     const QPoint area = parts_.scriptArea->mapToGlobal(QPoint(0, 0));
     const QRect outer = frameGeometry();
-    const int tx = std::max(ports().Screen().TwipsPerPixelX(), 1), ty = std::max(ports().Screen().TwipsPerPixelY(), 1);
-    FormRect place{static_cast<float>(area.x() * tx), static_cast<float>((area.y() - outer.height()) * ty),
+    const int tx = std::max(ports().Screen().TwipsPerPixelX(), 1),
+              ty = std::max(ports().Screen().TwipsPerPixelY(), 1);
+    FormRect place{static_cast<float>(area.x() * tx),
+                   static_cast<float>((area.y() - outer.height()) * ty),
                    static_cast<float>(outer.width() * tx), static_cast<float>(outer.height() * ty)};
     PlaceFormOnScreen(*this, KeepOnScreen, parts_.editor.data(), place);
 }
@@ -175,7 +179,8 @@ void frmSteps::mnuStopAutobetting_Click() {
     GameState& g = gs();
     if (g.AutoBetsRunning != 0) {
         ShowMessage(LangText(static_cast<LanguageId>(g.Language), 145, {}), "Auto-Bet Active", 640,
-                    static_cast<int>(MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo));
+                    static_cast<int>(MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion |
+                                     MsgFlags::DefaultNo));
         if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return;
     }
     g.AutoBetsRunning = 0;

@@ -89,7 +89,8 @@ protected:
 // Raises a window once another one has been shown (and then goes).
 class RaiseWhenShown : public QObject {
 public:
-    RaiseWhenShown(QWidget& shown, QWidget& raised) : QObject(&raised), shown_(&shown), raised_(&raised) {
+    RaiseWhenShown(QWidget& shown, QWidget& raised)
+        : QObject(&raised), shown_(&shown), raised_(&raised) {
         shown.installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -172,7 +173,8 @@ void AutoPlaySwitchBox::paintEvent(QPaintEvent*) {
     indicator.moveTop((height() - indicator.height()) / 2);
     option.rect = indicator;
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QRect room = CaptionRect();
     const int lineHeight = fontMetrics().height();
     int keyAt = -1;
@@ -191,7 +193,8 @@ void AutoPlaySwitchBox::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = QRect(at.toPoint(), QSize(static_cast<int>(layout.boundingRect().width()) + 1, textHeight));
+        focus.rect = QRect(at.toPoint(),
+                           QSize(static_cast<int>(layout.boundingRect().width()) + 1, textHeight));
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
@@ -225,8 +228,9 @@ frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner) {
     setObjectName(kWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed border: no maximise button, no resizing.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     Build();
     registration_ = ports().Windows().Register(*this, kWindowName, Follows::RollsAndReloads);
     OpenWindowPtr() = this;
@@ -290,7 +294,8 @@ void frmAutoPlay::Build() {
     lblWOC = title("lblWOC");
     lblAdjust = title("lblAdjust");
 
-    const auto options = [this](auto& array, QFrame* parent, const char* name, AutoPlayGroup group) {
+    const auto options = [this](auto& array, QFrame* parent, const char* name,
+                                AutoPlayGroup group) {
         for (std::size_t i = 0; i < array.size(); ++i) {
             auto* option = new QRadioButton(parent);
             option->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
@@ -304,19 +309,24 @@ void frmAutoPlay::Build() {
             array[i] = option;
         }
     };
-    options(optHandleWinningBets, picHandleWinningBets, "optHandleWinningBets", AutoPlayGroup::HandleWinning);
-    options(optHandleLosingBets, picHandleLosingBets, "optHandleLosingBets", AutoPlayGroup::HandleLosing);
-    options(optAutoAdjustBetAmounts, picAutoAdjust, "optAutoAdjustBetAmounts", AutoPlayGroup::AutoAdjust);
+    options(optHandleWinningBets, picHandleWinningBets, "optHandleWinningBets",
+            AutoPlayGroup::HandleWinning);
+    options(optHandleLosingBets, picHandleLosingBets, "optHandleLosingBets",
+            AutoPlayGroup::HandleLosing);
+    options(optAutoAdjustBetAmounts, picAutoAdjust, "optAutoAdjustBetAmounts",
+            AutoPlayGroup::AutoAdjust);
 
     for (int r = 0; r < 2; ++r) {
         QFrame* parent = r == 0 ? picHandleWinningBets : picHandleLosingBets;
         const int index = 9 + r;
         cmdMathOperator[static_cast<std::size_t>(r)] = new QPushButton(QStringLiteral("+"), parent);
-        cmdMathOperator[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("cmdMathOperator_%1").arg(index));
+        cmdMathOperator[static_cast<std::size_t>(r)]->setObjectName(
+            QStringLiteral("cmdMathOperator_%1").arg(index));
         connect(cmdMathOperator[static_cast<std::size_t>(r)], &QPushButton::clicked, this,
                 [this, index] { cmdMathOperator_Click(index); });
         cmdUnits[static_cast<std::size_t>(r)] = new QPushButton(QStringLiteral("$"), parent);
-        cmdUnits[static_cast<std::size_t>(r)]->setObjectName(QStringLiteral("cmdUnits_%1").arg(index));
+        cmdUnits[static_cast<std::size_t>(r)]->setObjectName(
+            QStringLiteral("cmdUnits_%1").arg(index));
         connect(cmdUnits[static_cast<std::size_t>(r)], &QPushButton::clicked, this,
                 [this, index] { cmdUnits_Click(index); });
     }
@@ -327,14 +337,17 @@ void frmAutoPlay::Build() {
         box->setFrame(false);
         box->setTextMargins(1, 0, 1, 0);
         // What the key filter lets through, for pasted text too: no sign, two decimals.
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,14}(\\.\\d{0,2})?")), box));
+        box->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{0,14}(\\.\\d{0,2})?")), box));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, row] { AmountCommand(row); });
         txtModifyAmount[static_cast<std::size_t>(row - 9)] = box;
     }
-    for (QPushButton* b : {cmdMathOperator[0], cmdMathOperator[1], cmdUnits[0], cmdUnits[1]}) SetButtonColour(b, kLightGrey);
+    for (QPushButton* b : {cmdMathOperator[0], cmdMathOperator[1], cmdUnits[0], cmdUnits[1]})
+        SetButtonColour(b, kLightGrey);
 
-    static constexpr const char* kBiasNames[4] = {"cmbLayBias", "cmbPlaceBias", "cmbDoBias", "cmbDontBias"};
+    static constexpr const char* kBiasNames[4] = {"cmbLayBias", "cmbPlaceBias", "cmbDoBias",
+                                                  "cmbDontBias"};
     for (int i = 0; i < kAutoPlayBiases; ++i) {
         auto* box = new AutoPlayBiasBox(picAutoAdjust);
         box->setObjectName(kBiasNames[i]);
@@ -353,7 +366,8 @@ void frmAutoPlay::Build() {
     lstWorkOnComeOut = new QListWidget(picWorkOnComeout);
     lstWorkOnComeOut->setObjectName("lstWorkOnComeOut");
     lstWorkOnComeOut->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(lstWorkOnComeOut, &QListWidget::itemDoubleClicked, this, [this] { WorkingDoubleClick(); });
+    connect(lstWorkOnComeOut, &QListWidget::itemDoubleClicked, this,
+            [this] { WorkingDoubleClick(); });
     const auto button = [this](const char* name) {
         auto* b = new QPushButton(picWorkOnComeout);
         b->setObjectName(name);
@@ -369,7 +383,8 @@ void frmAutoPlay::Build() {
     connect(cmdNo, &QPushButton::clicked, this, [this] {
         if (!Interlocks()) WorkingCommand(WorkingChange::No);
     });
-    connect(cmdDefault, &QPushButton::clicked, this, [this] { WorkingCommand(WorkingChange::HouseDefault); });
+    connect(cmdDefault, &QPushButton::clicked, this,
+            [this] { WorkingCommand(WorkingChange::HouseDefault); });
     connect(cmdSelectAll, &QPushButton::clicked, this, [this] {
         lstWorkOnComeOut->selectAll();
         lstWorkOnComeOut->setFocus();
@@ -394,7 +409,8 @@ void frmAutoPlay::LoadCaptions() {
     const auto captions = AutoPlayCaptionsFor(gs().Language);
     if (!captions) return;
     setWindowTitle(Q(captions->window));
-    for (std::size_t i = 0; i < chkSwitch.size(); ++i) chkSwitch[i]->setText(Q(captions->switches[i]));
+    for (std::size_t i = 0; i < chkSwitch.size(); ++i)
+        chkSwitch[i]->setText(Q(captions->switches[i]));
     lblHandleWin->setText(Q(captions->handleWin));
     lblHandleLose->setText(Q(captions->handleLose));
     lblWOC->setText(Q(captions->working));
@@ -403,7 +419,8 @@ void frmAutoPlay::LoadCaptions() {
         optHandleWinningBets[i]->setText(Q(captions->winning[i]));
         optHandleLosingBets[i]->setText(Q(captions->losing[i]));
     }
-    for (std::size_t i = 0; i < 3; ++i) optAutoAdjustBetAmounts[i]->setText(Q(captions->adjustOptions[i]));
+    for (std::size_t i = 0; i < 3; ++i)
+        optAutoAdjustBetAmounts[i]->setText(Q(captions->adjustOptions[i]));
     cmdYes->setText(Q(captions->yes));
     cmdNo->setText(Q(captions->no));
     cmdSelectAll->setText(Q(captions->selectAll));
@@ -415,15 +432,18 @@ void frmAutoPlay::ApplyColours() {
     const GameState& g = gs();
     const std::int32_t back = g.ColorTable(46), panels = g.ColorTable(47);
     SetColour(client_, QPalette::Window, back);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkSwitch[0], chkSwitch[1], chkSwitch[2], chkSwitch[3],
-                                                      lblHandleWin, lblHandleLose, lblWOC, lblAdjust}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkSwitch[0], chkSwitch[1], chkSwitch[2], chkSwitch[3],
+                                         lblHandleWin, lblHandleLose, lblWOC, lblAdjust}) {
         SetColour(w, QPalette::Window, back);
         SetColour(w, QPalette::WindowText, g.Back1TextColor);
     }
-    for (QWidget* w : {static_cast<QWidget*>(picHandleWinningBets), static_cast<QWidget*>(picHandleLosingBets),
-                       static_cast<QWidget*>(picWorkOnComeout), static_cast<QWidget*>(picAutoAdjust)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(picHandleWinningBets), static_cast<QWidget*>(picHandleLosingBets),
+          static_cast<QWidget*>(picWorkOnComeout), static_cast<QWidget*>(picAutoAdjust)})
         SetColour(w, QPalette::Window, panels);
-    for (const AutoPlayGroup group : {AutoPlayGroup::HandleWinning, AutoPlayGroup::HandleLosing, AutoPlayGroup::AutoAdjust})
+    for (const AutoPlayGroup group :
+         {AutoPlayGroup::HandleWinning, AutoPlayGroup::HandleLosing, AutoPlayGroup::AutoAdjust})
         for (QRadioButton* option : Options(group)) SetColour(option, QPalette::Window, panels);
 }
 
@@ -442,7 +462,8 @@ void frmAutoPlay::ApplyLayout(bool firstLoad, int playerEntries) {
     AutoPlayMetrics m;
     m.lineHeight = metrics.height();
     m.textWidth = [&metrics](std::string_view text) {
-        return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
     m.twipsPerPixelX = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : 15;
     m.twipsPerPixelY = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15;
@@ -459,7 +480,8 @@ void frmAutoPlay::ApplyLayout(bool firstLoad, int playerEntries) {
             shown.winning[i] = optHandleWinningBets[i]->text().toStdString();
             shown.losing[i] = optHandleLosingBets[i]->text().toStdString();
         }
-        for (std::size_t i = 0; i < 3; ++i) shown.adjustOptions[i] = optAutoAdjustBetAmounts[i]->text().toStdString();
+        for (std::size_t i = 0; i < 3; ++i)
+            shown.adjustOptions[i] = optAutoAdjustBetAmounts[i]->text().toStdString();
     }
     const AutoPlayLayout l = LayOutAutoPlay(shown, m);
     // A reload keeps the working list's height from the first load's rule.
@@ -467,7 +489,8 @@ void frmAutoPlay::ApplyLayout(bool firstLoad, int playerEntries) {
     Place(lblPlayer, l.lblPlayer);
     Place(lstPlayer, l.lstPlayer);
     for (std::size_t i = 0; i < chkSwitch.size(); ++i) Place(chkSwitch[i], l.switches[i]);
-    const std::array<QFrame*, 4> panels = {picHandleWinningBets, picHandleLosingBets, picWorkOnComeout, picAutoAdjust};
+    const std::array<QFrame*, 4> panels = {picHandleWinningBets, picHandleLosingBets,
+                                           picWorkOnComeout, picAutoAdjust};
     const std::array<QLabel*, 4> titles = {lblHandleWin, lblHandleLose, lblWOC, lblAdjust};
     for (std::size_t i = 0; i < 4; ++i) {
         Place(panels[i], l.panels[i]);
@@ -507,7 +530,8 @@ void frmAutoPlay::FillBiasBoxes() {
         AutoPlayBiasBox* box = cmbBias[static_cast<std::size_t>(i)];
         const QSignalBlocker quiet(box);
         box->clear();
-        for (const std::string& item : BiasItems(static_cast<AutoPlayBias>(i))) box->addItem(Q(item));
+        for (const std::string& item : BiasItems(static_cast<AutoPlayBias>(i)))
+            box->addItem(Q(item));
         box->setCurrentIndex(-1);
     }
 }
@@ -517,7 +541,8 @@ void frmAutoPlay::FillWorkingList() {
     lstWorkOnComeOut->clear();
     workingTexts_.clear();
     for (const int bet : AutoPlayWorkingBets()) {
-        workingTexts_.push_back(g.BetNames(bet) + (g.WorksOnComeOut(0, bet) == 1 ? " - Yes" : " - No"));
+        workingTexts_.push_back(g.BetNames(bet) +
+                                (g.WorksOnComeOut(0, bet) == 1 ? " - Yes" : " - No"));
         auto* item = new QListWidgetItem(Q(workingTexts_.back()));
         item->setData(Qt::UserRole, bet);
         lstWorkOnComeOut->addItem(item);
@@ -525,7 +550,9 @@ void frmAutoPlay::FillWorkingList() {
 }
 
 void frmAutoPlay::SetWorkingText(int row, std::string text) {
-    if (row < 0 || row >= lstWorkOnComeOut->count() || row >= static_cast<int>(workingTexts_.size())) return;
+    if (row < 0 || row >= lstWorkOnComeOut->count() ||
+        row >= static_cast<int>(workingTexts_.size()))
+        return;
     lstWorkOnComeOut->item(row)->setText(Q(text));
     workingTexts_[static_cast<std::size_t>(row)] = std::move(text);
 }
@@ -573,7 +600,8 @@ void frmAutoPlay::Form_Load() {
     // 9. The chosen players come back from the stored selection.
     for (int i = 0; i < lstPlayer->count(); ++i) {
         const int seat = lstPlayer->item(i)->data(Qt::UserRole).toInt();
-        lstPlayer->item(i)->setSelected(seat >= 1 && seat <= 8 && (g.AutoPlayPlayers & (1 << seat)) != 0);
+        lstPlayer->item(i)->setSelected(seat >= 1 && seat <= 8 &&
+                                        (g.AutoPlayPlayers & (1 << seat)) != 0);
     }
     // 10. Writing the selection back drops the bit of a seat without a player.
     lstPlayer_MouseUp();
@@ -621,7 +649,8 @@ void frmAutoPlay::SetSelectedPlayersLabel() {
 
 void frmAutoPlay::ShowMathOperatorCaption(int index) {
     const std::string_view caption = OperatorCaption(operatorTag_[Row(index)]);
-    if (!caption.empty()) cmdMathOperator[Row(index)]->setText(QString::fromLatin1(caption.data(), 1));
+    if (!caption.empty())
+        cmdMathOperator[Row(index)]->setText(QString::fromLatin1(caption.data(), 1));
 }
 
 void frmAutoPlay::ShowUnitsCaption(int index) {
@@ -665,10 +694,10 @@ void frmAutoPlay::ShowAutoPlayData() {
         if (!enabled) option->setChecked(false);
         option->setEnabled(enabled);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{txtModifyAmount[0], txtModifyAmount[1], txtModifyAmount[2],
-                                                      txtModifyAmount[3], cmbBias[0], cmbBias[1], cmbBias[2],
-                                                      cmbBias[3], lstWorkOnComeOut, cmdDefault, cmdNo, cmdYes,
-                                                      cmdSelectAll})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtModifyAmount[0], txtModifyAmount[1], txtModifyAmount[2], txtModifyAmount[3],
+             cmbBias[0], cmbBias[1], cmbBias[2], cmbBias[3], lstWorkOnComeOut, cmdDefault, cmdNo,
+             cmdYes, cmdSelectAll})
         w->setEnabled(enabled);
     if (!enabled) {
         refreshing_ = false;
@@ -691,7 +720,8 @@ void frmAutoPlay::ShowAutoPlayData() {
             const AutoPlayView::Group& v = view_.groups[static_cast<std::size_t>(group)];
             const std::vector<QRadioButton*> options = Options(group);
             for (std::size_t i = 0; i < options.size(); ++i) {
-                SetColour(options[i], QPalette::WindowText, v.marked[i] ? g.Back2NegativeColor : g.Back2TextColor);
+                SetColour(options[i], QPalette::WindowText,
+                          v.marked[i] ? g.Back2NegativeColor : g.Back2TextColor);
                 options[i]->setChecked(static_cast<int>(i) == v.on);
             }
         });
@@ -720,7 +750,8 @@ void frmAutoPlay::ShowAutoPlayData() {
     GuardedStep("ShowAutoPlayData", [&] {
         // The list holds the working bets in their order (FillWorkingList); its texts are
         // kept beside it, so that only an entry whose text changes is touched.
-        const int count = std::min(static_cast<int>(workingTexts_.size()), kAutoPlayWorkingBetCount);
+        const int count =
+            std::min(static_cast<int>(workingTexts_.size()), kAutoPlayWorkingBetCount);
         const std::span<const int> bets = AutoPlayWorkingBets();
         const WorkingEndings endings = CurrentWorkingEndings();
         for (int i = 0; i < count; ++i) {
@@ -783,16 +814,20 @@ bool frmAutoPlay::Interlocks() { return AskStopIfRunning(kCheckHyperDrive | kChe
 
 std::vector<QRadioButton*> frmAutoPlay::Options(AutoPlayGroup group) const {
     switch (group) {
-        case AutoPlayGroup::HandleWinning: return {optHandleWinningBets.begin(), optHandleWinningBets.end()};
-        case AutoPlayGroup::HandleLosing: return {optHandleLosingBets.begin(), optHandleLosingBets.end()};
-        case AutoPlayGroup::AutoAdjust: return {optAutoAdjustBetAmounts.begin(), optAutoAdjustBetAmounts.end()};
+        case AutoPlayGroup::HandleWinning:
+            return {optHandleWinningBets.begin(), optHandleWinningBets.end()};
+        case AutoPlayGroup::HandleLosing:
+            return {optHandleLosingBets.begin(), optHandleLosingBets.end()};
+        case AutoPlayGroup::AutoAdjust:
+            return {optAutoAdjustBetAmounts.begin(), optAutoAdjustBetAmounts.end()};
     }
     return {};
 }
 
 void frmAutoPlay::SwitchCommand(int which) {
     const std::vector<int> seats = ChosenSeats();
-    SetAutoPlaySwitch(seats, static_cast<AutoPlaySwitch>(which), chkSwitch[static_cast<std::size_t>(which)]->isChecked());
+    SetAutoPlaySwitch(seats, static_cast<AutoPlaySwitch>(which),
+                      chkSwitch[static_cast<std::size_t>(which)]->isChecked());
     ShowAutoPlayData();
     CallHook(hooks().ShowTable);
     gs().GameChanged = -1;
@@ -815,20 +850,26 @@ bool frmAutoPlay::OptionEvent(AutoPlayGroup group, int code, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             if (!Interlocks()) OptionCommand(group, code);
             return true;
-        case QEvent::MouseButtonRelease: return true;
+        case QEvent::MouseButtonRelease:
+            return true;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             int target = code;
-            if (key == Qt::Key_Up || key == Qt::Key_Left) target = code - 1;
-            else if (key == Qt::Key_Down || key == Qt::Key_Right) target = code + 1;
-            else if (key != Qt::Key_Space) return false;
+            if (key == Qt::Key_Up || key == Qt::Key_Left)
+                target = code - 1;
+            else if (key == Qt::Key_Down || key == Qt::Key_Right)
+                target = code + 1;
+            else if (key != Qt::Key_Space)
+                return false;
             if (target < 0 || target >= static_cast<int>(options.size())) return true;
             options[static_cast<std::size_t>(target)]->setFocus();
             if (!Interlocks()) OptionCommand(group, target);
             return true;
         }
-        case QEvent::KeyRelease: return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
-        default: return false;
+        case QEvent::KeyRelease:
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+        default:
+            return false;
     }
 }
 
@@ -924,7 +965,8 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
         });
         return true;
     }
-    if (auto* option = qobject_cast<QRadioButton*>(watched); option != nullptr && option->property("kvGroup").isValid()) {
+    if (auto* option = qobject_cast<QRadioButton*>(watched);
+        option != nullptr && option->property("kvGroup").isValid()) {
         if (!option->isEnabled()) return false;
         return OptionEvent(static_cast<AutoPlayGroup>(option->property("kvGroup").toInt()),
                            option->property("kvCode").toInt(), event);
@@ -962,7 +1004,8 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
             if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127) {
                 AmountBox amount;
                 amount.text = box->text().toStdString();
-                amount.selectionStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+                amount.selectionStart =
+                    box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
                 amount.selectionLength = static_cast<int>(box->selectedText().size());
                 if (NumericKeyPress(amount, text[0].unicode(), 2, false) == 0) return true;
             }
@@ -972,7 +1015,8 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAutoPlay::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closed_) Form_Deactivate();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closed_)
+        Form_Deactivate();
     QMainWindow::changeEvent(event);
 }
 

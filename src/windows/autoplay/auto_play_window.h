@@ -96,9 +96,9 @@ public:
     std::array<QRadioButton*, 8> optHandleWinningBets{};
     std::array<QRadioButton*, 8> optHandleLosingBets{};
     std::array<QRadioButton*, 3> optAutoAdjustBetAmounts{};
-    std::array<QPushButton*, 2> cmdMathOperator{};  // rows 9 and 10
-    std::array<QPushButton*, 2> cmdUnits{};         // rows 9 and 10
-    std::array<QLineEdit*, 4> txtModifyAmount{};    // rows 9 to 12
+    std::array<QPushButton*, 2> cmdMathOperator{};            // rows 9 and 10
+    std::array<QPushButton*, 2> cmdUnits{};                   // rows 9 and 10
+    std::array<QLineEdit*, 4> txtModifyAmount{};              // rows 9 to 12
     std::array<AutoPlayBiasBox*, kAutoPlayBiases> cmbBias{};  // Lay, Place, Do, Don't
     QListWidget* lstWorkOnComeOut = nullptr;
     QPushButton* cmdYes = nullptr;

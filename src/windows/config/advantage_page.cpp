@@ -66,20 +66,20 @@ void AdvantagePage::SetSizes() {
     const int titleTop = static_cast<int>(top - metrics.height() - 6);
     lblAdvTitle[0]->setGeometry(rh, titleTop, labelWidth, rh);
     for (int i = 1; i <= 5; ++i)
-        lblAdvTitle[static_cast<std::size_t>(i)]->setGeometry(rh + labelWidth + (i - 1) * columnWidth, titleTop,
-                                                              columnWidth, rh);
+        lblAdvTitle[static_cast<std::size_t>(i)]->setGeometry(
+            rh + labelWidth + (i - 1) * columnWidth, titleTop, columnWidth, rh);
     vsbAdvantage->setGeometry(rh + labelWidth + 5 * columnWidth, top, barWidth, barHeight);
     QLabel* note = lblAdvTitle[6];
     const int noteWidth = std::min(width(), note->sizeHint().width());
-    note->setGeometry(lblAdvTitle[3]->x() + (lblAdvTitle[3]->width() - noteWidth) / 2, top + barHeight + 6, noteWidth,
-                      rh);
+    note->setGeometry(lblAdvTitle[3]->x() + (lblAdvTitle[3]->width() - noteWidth) / 2,
+                      top + barHeight + 6, noteWidth, rh);
     FitRows();
 }
 
 void AdvantagePage::FitRows() {
     const int rh = std::max(1, host_.PayoffRowHeight());
-    const int rows =
-        std::clamp(static_cast<int>(std::nearbyint(static_cast<double>(vsbAdvantage->height()) / rh)), 2, 93);
+    const int rows = std::clamp(
+        static_cast<int>(std::nearbyint(static_cast<double>(vsbAdvantage->height()) / rh)), 2, 93);
     vsbAdvantage->resize(vsbAdvantage->width(), rows * rh - 1);
     const int largeChange = rows - 1;
     vsbAdvantage->setPageStep(largeChange);
@@ -95,7 +95,8 @@ void AdvantagePage::Fill() {
         // the failure is recorded.
         [this, &g] {
             if (g.AdvantageScroll <= 0) return;
-            if (g.AdvantageScroll > vsbAdvantage->maximum()) Raise(ErrorNumber::InvalidPropertyValue);
+            if (g.AdvantageScroll > vsbAdvantage->maximum())
+                Raise(ErrorNumber::InvalidPropertyValue);
             vsbAdvantage->setValue(g.AdvantageScroll);
         },
         [this, &g] { mnuIncludeZeroOutcomes->setChecked(g.CountZeroOutcomes != 0); },
@@ -149,7 +150,8 @@ void AdvantagePage::paintEvent(QPaintEvent*) {
     DrawBevelBox(p, false, 2, left, barRight + 1 - left, top - 1, vsbAdvantage->height() + 2);
     // Row and column rules.
     p.setPen(lines);
-    for (int i = 1; i <= lc; ++i) p.drawLine(left, top + i * rh - 1, vsbAdvantage->x() - 1, top + i * rh - 1);
+    for (int i = 1; i <= lc; ++i)
+        p.drawLine(left, top + i * rh - 1, vsbAdvantage->x() - 1, top + i * rh - 1);
     for (int i = 1; i <= 5; ++i) {
         const int x = lblAdvTitle[static_cast<std::size_t>(i)]->x();
         p.drawLine(x, top - 1, x, bottom - 2);
@@ -160,17 +162,22 @@ void AdvantagePage::paintEvent(QPaintEvent*) {
     for (int bet = value; bet <= std::min(value + lc, kAdvantageRows); ++bet) {
         const int y = top + (bet - value) * rh;
         const AdvantageRow row = FigureAdvantageRow(bet, 1);
-        p.fillRect(QRect(QPoint(left + 1, y), QPoint(lblAdvTitle[1]->x() - 1, y + rh - 2)), kLabelBlue);
+        p.fillRect(QRect(QPoint(left + 1, y), QPoint(lblAdvTitle[1]->x() - 1, y + rh - 2)),
+                   kLabelBlue);
         p.setPen(Qt::white);
-        p.drawText(QPoint(std::max(rh + 6, left + 4), y + metrics.ascent()), QString::fromStdString(row.label));
+        p.drawText(QPoint(std::max(rh + 6, left + 4), y + metrics.ascent()),
+                   QString::fromStdString(row.label));
         for (int column = 1; column <= 5; ++column) {
             const QLabel* title = lblAdvTitle[static_cast<std::size_t>(column)];
-            const int right = column < 5 ? lblAdvTitle[static_cast<std::size_t>(column) + 1]->x() - 1 : vsbAdvantage->x() - 1;
+            const int right = column < 5
+                                  ? lblAdvTitle[static_cast<std::size_t>(column) + 1]->x() - 1
+                                  : vsbAdvantage->x() - 1;
             p.fillRect(QRect(QPoint(title->x() + 1, y), QPoint(right, y + rh - 2)), back2);
             const std::size_t k = static_cast<std::size_t>(misc ? column + 4 : column - 1);
             const QString text = QString::fromStdString(row.text[k]);
             p.setPen(GameColour(AdvantageScreenColour(row.sign[k])));
-            p.drawText(QPoint(title->x() + title->width() / 2 - metrics.horizontalAdvance(text) / 2, y + metrics.ascent()),
+            p.drawText(QPoint(title->x() + title->width() / 2 - metrics.horizontalAdvance(text) / 2,
+                              y + metrics.ascent()),
                        text);
         }
     }

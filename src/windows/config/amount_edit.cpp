@@ -17,7 +17,10 @@
 namespace kv {
 
 AmountEdit::AmountEdit(QWidget* parent, int decimals, bool allowNegative, int typingLimit)
-    : QLineEdit(parent), decimals_(decimals), allowNegative_(allowNegative), typingLimit_(typingLimit) {
+    : QLineEdit(parent),
+      decimals_(decimals),
+      allowNegative_(allowNegative),
+      typingLimit_(typingLimit) {
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange_) onChange_();
@@ -58,7 +61,8 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
             box.selectionStart = hasSelectedText() ? selectionStart() : cursorPosition();
             box.selectionLength = static_cast<int>(selectedText().size());
             box.maxLength = typingLimit_;
-            if (NumericKeyPress(box, code < 128 ? code : 255, decimals_, allowNegative_) == 0) return;
+            if (NumericKeyPress(box, code < 128 ? code : 255, decimals_, allowNegative_) == 0)
+                return;
         }
     }
     QLineEdit::keyPressEvent(event);

@@ -24,7 +24,8 @@
 namespace kv {
 namespace {
 
-QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, Qt::Alignment align) {
+QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width,
+              Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(align | Qt::AlignVCenter);
     PlaceTwips(label, left, top, width, 252);
@@ -44,14 +45,17 @@ BankrollPage::BankrollPage(QWidget* parent, ConfigureHost& host) : QWidget(paren
     PlaceTwips(cmbPlayer, 1680, 240, 2295, 312);
     picBankrollStatus = new QFrame(this);
     PlaceTwips(picBankrollStatus, 1680, 840, 3612, 1572);
-    lblAmountInv = Label(picBankrollStatus, QStringLiteral("Amount invested:"), 120, 240, 1776, Qt::AlignRight);
+    lblAmountInv = Label(picBankrollStatus, QStringLiteral("Amount invested:"), 120, 240, 1776,
+                         Qt::AlignRight);
     lblInvestedBankroll = Label(picBankrollStatus, QString(), 1968, 240, 1404, Qt::AlignRight);
-    lblWonLost = Label(picBankrollStatus, QStringLiteral("Won/Lost:"), 120, 600, 1776, Qt::AlignRight);
+    lblWonLost =
+        Label(picBankrollStatus, QStringLiteral("Won/Lost:"), 120, 600, 1776, Qt::AlignRight);
     lblNet = Label(picBankrollStatus, QString(), 1968, 600, 1404, Qt::AlignRight);
     Line1 = new QFrame(picBankrollStatus);
     Line1->setFrameShape(QFrame::HLine);
     PlaceTwips(Line1, 1920, 945, 1560, 30);
-    lblCurrentBR = Label(picBankrollStatus, QStringLiteral("Current bankroll:"), 120, 1080, 1776, Qt::AlignRight);
+    lblCurrentBR = Label(picBankrollStatus, QStringLiteral("Current bankroll:"), 120, 1080, 1776,
+                         Qt::AlignRight);
     lblCurrentBankroll = Label(picBankrollStatus, QString(), 1968, 1080, 1404, Qt::AlignRight);
 
     picATM = new QFrame(this);
@@ -67,11 +71,13 @@ BankrollPage::BankrollPage(QWidget* parent, ConfigureHost& host) : QWidget(paren
 
     chkAllowNegBankroll = new QCheckBox(QStringLiteral("Allow negative bankroll"), this);
     MoveTwips(chkAllowNegBankroll, 1920, 2640);
-    lblForEvery = Label(this, QStringLiteral("For every new session:"), 1680, 3204, 5412, Qt::AlignLeft);
+    lblForEvery =
+        Label(this, QStringLiteral("For every new session:"), 1680, 3204, 5412, Qt::AlignLeft);
     picBankrollNew = new QFrame(this);
     PlaceTwips(picBankrollNew, 1680, 3480, 5376, 1470);
     initGroup_ = new QButtonGroup(picBankrollNew);
-    const QString captions[3] = {QStringLiteral("Start bankroll with:"), QStringLiteral("Prompt for starting bankroll"),
+    const QString captions[3] = {QStringLiteral("Start bankroll with:"),
+                                 QStringLiteral("Prompt for starting bankroll"),
                                  QStringLiteral("Carry forward bankroll from previous session")};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(captions[i], picBankrollNew);
@@ -85,7 +91,8 @@ BankrollPage::BankrollPage(QWidget* parent, ConfigureHost& host) : QWidget(paren
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this] { ShowPlayer(); });
     connect(initGroup_, &QButtonGroup::idClicked, this, [this](int id) { InitTypeClicked(id); });
     txtBankrollInitAmount->OnChange([this] { InitAmountChanged(); });
-    connect(chkAllowNegBankroll, &QCheckBox::toggled, this, [this](bool on) { AllowNegativeToggled(on); });
+    connect(chkAllowNegBankroll, &QCheckBox::toggled, this,
+            [this](bool on) { AllowNegativeToggled(on); });
     txtAddSub->OnChange([this] {
         gs().AtmAmount = txtAddSub->Amount();
         txtAddSub->ColorBySign();
@@ -129,7 +136,8 @@ void BankrollPage::ShowPlayer() {
     g.ConfigurePlayer = cmbPlayer->currentData().toInt();
     const int seat = g.ConfigurePlayer;
     const int type = g.BankrollInitType(seat);
-    if (type >= 0 && type <= 2) optBankrollInitType[static_cast<std::size_t>(type)]->setChecked(true);
+    if (type >= 0 && type <= 2)
+        optBankrollInitType[static_cast<std::size_t>(type)]->setChecked(true);
     ShowFigures();
     txtBankrollInitAmount->SetAmount(g.BankrollInitAmount(seat));
     // The box shows the seat's flag; setting it is no click of the user's.
@@ -142,7 +150,8 @@ void BankrollPage::ShowFigures() {
     lblInvestedBankroll->setText(QString::fromStdString(f.investedText));
     lblCurrentBankroll->setText(QString::fromStdString(f.currentText));
     lblNet->setText(QString::fromStdString(f.netText));
-    lblWonLost->setText(QString::fromStdString(f.wonLostCaption.empty() ? "Won/Lost:" : f.wonLostCaption));
+    lblWonLost->setText(
+        QString::fromStdString(f.wonLostCaption.empty() ? "Won/Lost:" : f.wonLostCaption));
     PlaceCaption(lblWonLost);
     ApplyColours();
 }
@@ -193,12 +202,16 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     setFont(font);
     for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
     const int m = TwipsToPx(120);
-    auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
-    for (QRadioButton* option : optBankrollInitType) option->resize(tw(option->text() + QStringLiteral("XXX")), rh);
+    auto tw = [&font](const QString& text) {
+        return static_cast<int>(std::nearbyint(TextWidth(font, text)));
+    };
+    for (QRadioButton* option : optBankrollInitType)
+        option->resize(tw(option->text() + QStringLiteral("XXX")), rh);
     // The status box grows with its widest caption, measured in the current language: the
     // won/lost caption as the page may write it, whose widest form names both.
     int w = 0;
-    for (QLabel* label : {lblAmountInv, lblWonLost, lblCurrentBR}) w = std::max(w, label->sizeHint().width());
+    for (QLabel* label : {lblAmountInv, lblWonLost, lblCurrentBR})
+        w = std::max(w, label->sizeHint().width());
     {
         const QString shown = lblWonLost->text();
         lblWonLost->setText(QString::fromStdString(WonLostCaption(gs().Language, Money())));
@@ -209,7 +222,8 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     const int atmWidth = 2 * m + tw(QStringLiteral("WithdrawXXX"));
     const int newWidth = atmWidth + statusWidth + 2 * th;
     const int left = (width() - newWidth) / 2;
-    cmbPlayer->setGeometry(left, th, tw(QStringLiteral("XXNo players selectedXX")), cmbPlayer->sizeHint().height());
+    cmbPlayer->setGeometry(left, th, tw(QStringLiteral("XXNo players selectedXX")),
+                           cmbPlayer->sizeHint().height());
     const int boxesTop = cmbPlayer->y() + cmbPlayer->height() + th;
     // The ATM box.
     lblATM->setGeometry(0, TwipsToPx(36), atmWidth, rh);
@@ -226,17 +240,20 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     lblCurrentBR->setGeometry(0, boxHeight - 2 * rh, 0, rh);
     for (QLabel* label : {lblAmountInv, lblWonLost, lblCurrentBR}) PlaceCaption(label);
     const int valueWidth = std::max(0, mid - 3 * m);
-    for (auto [value, level] : {std::pair{lblInvestedBankroll, lblAmountInv}, std::pair{lblNet, lblWonLost},
-                                std::pair{lblCurrentBankroll, lblCurrentBR}})
+    for (auto [value, level] :
+         {std::pair{lblInvestedBankroll, lblAmountInv}, std::pair{lblNet, lblWonLost},
+          std::pair{lblCurrentBankroll, lblCurrentBR}})
         value->setGeometry(statusWidth - valueWidth - 2 * m, level->y(), valueWidth, rh);
     const int lineY = lblCurrentBR->y() - (lblCurrentBR->y() - (lblWonLost->y() + rh)) / 2;
     Line1->setGeometry(mid + m, lineY - 1, statusWidth - m - (mid + m), 3);
     // The negative bankroll switch in line with the options of the box below.
     const int optionLeft = TwipsToPx(240);
     chkAllowNegBankroll->setGeometry(left + optionLeft + 1, boxesTop + boxHeight + th,
-                                     tw(chkAllowNegBankroll->text() + QStringLiteral("XXX")), TwipsToPx(255));
+                                     tw(chkAllowNegBankroll->text() + QStringLiteral("XXX")),
+                                     TwipsToPx(255));
     const int newTop = chkAllowNegBankroll->y() + chkAllowNegBankroll->height() + rh + th;
-    lblForEvery->setGeometry(left, newTop - static_cast<int>(TextHeight(font, QStringLiteral(" "))) - 6, newWidth, rh);
+    lblForEvery->setGeometry(
+        left, newTop - static_cast<int>(TextHeight(font, QStringLiteral(" "))) - 6, newWidth, rh);
     int top = rh;
     for (QRadioButton* option : optBankrollInitType) {
         option->move(optionLeft, top);
@@ -245,8 +262,9 @@ void BankrollPage::SetSizes(const PageMetrics& metrics) {
     QRadioButton* last = optBankrollInitType[2];
     picBankrollNew->setGeometry(left, newTop, newWidth, last->y() + last->height() + rh);
     QRadioButton* first = optBankrollInitType[0];
-    txtBankrollInitAmount->setGeometry(first->x() + first->width(), first->y() + (first->height() - rh) / 2,
-                                       txtAddSub->width(), rh);
+    txtBankrollInitAmount->setGeometry(first->x() + first->width(),
+                                       first->y() + (first->height() - rh) / 2, txtAddSub->width(),
+                                       rh);
     update();
 }
 
@@ -258,8 +276,9 @@ void BankrollPage::PlaceCaption(QLabel* label) {
 void BankrollPage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    for (const QWidget* w : {static_cast<const QWidget*>(picBankrollNew), static_cast<const QWidget*>(picATM),
-                             static_cast<const QWidget*>(picBankrollStatus)}) {
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(picBankrollNew), static_cast<const QWidget*>(picATM),
+          static_cast<const QWidget*>(picBankrollStatus)}) {
         const QRect r = w->geometry();
         DrawBevelBox(painter, false, 2, r.left(), r.width(), r.top(), r.height());
     }

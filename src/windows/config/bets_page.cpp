@@ -29,17 +29,18 @@ namespace {
 // The labels of the limit and odds boxes by their design captions.
 void NameLimitLabel(QLabel* label, const char* caption) {
     constexpr std::pair<const char*, const char*> kNames[] = {
-        {"Minimum bet", "lblMinBet"},     {"Maximum bet", "lblMaxBet"},         {"Min prop bet", "lblMinPropBet"},
-        {"Max prop bet payoff", "lblMaxPropBet"}, {"Max odds bet", "lblMaxOddsBet"}, {"4 and 10", "lbl4and10"},
-        {"5 and 9", "lbl5and9"},          {"6 and 8", "lbl6and8"}};
+        {"Minimum bet", "lblMinBet"},      {"Maximum bet", "lblMaxBet"},
+        {"Min prop bet", "lblMinPropBet"}, {"Max prop bet payoff", "lblMaxPropBet"},
+        {"Max odds bet", "lblMaxOddsBet"}, {"4 and 10", "lbl4and10"},
+        {"5 and 9", "lbl5and9"},           {"6 and 8", "lbl6and8"}};
     for (const auto& [text, name] : kNames) {
         if (std::string_view(text) == caption) NameControl(label, name);
     }
 }
 
 // The box of an optional bet, by the order of the switches.
-constexpr OptionalBet kOptional[4] = {OptionalBet::Big68, OptionalBet::Midway, OptionalBet::SpecialProps,
-                                      OptionalBet::Fire};
+constexpr OptionalBet kOptional[4] = {OptionalBet::Big68, OptionalBet::Midway,
+                                      OptionalBet::SpecialProps, OptionalBet::Fire};
 
 // Flags show as the absolute value of the setting.
 bool Ticked(Flag setting) { return setting != 0; }
@@ -52,18 +53,25 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     PlaceTwips(lblLimitsTitle, 600, 84, 3375, 255);
     picMinMax = new QFrame(this);
     PlaceTwips(picMinMax, 600, 360, 3384, 3780);
-    txtMinPlacardBet = LimitBox("Minimum bet", 150, 2280, 120, 900, 324, 7, &GameState::MinPlacardBet);
-    txtMaxPlacardBet = LimitBox("Maximum bet", 462, 2280, 432, 900, 324, 7, &GameState::MaxPlacardBet);
-    txtMinPlacardPropBet = LimitBox("Min prop bet", 774, 2280, 744, 900, 324, 7, &GameState::MinPlacardPropBet);
-    txtMaxPropBetPayoff = LimitBox("Max prop bet payoff", 1086, 2280, 1056, 900, 324, 7, &GameState::MaxPropBetPayoff);
+    txtMinPlacardBet =
+        LimitBox("Minimum bet", 150, 2280, 120, 900, 324, 7, &GameState::MinPlacardBet);
+    txtMaxPlacardBet =
+        LimitBox("Maximum bet", 462, 2280, 432, 900, 324, 7, &GameState::MaxPlacardBet);
+    txtMinPlacardPropBet =
+        LimitBox("Min prop bet", 774, 2280, 744, 900, 324, 7, &GameState::MinPlacardPropBet);
+    txtMaxPropBetPayoff = LimitBox("Max prop bet payoff", 1086, 2280, 1056, 900, 324, 7,
+                                   &GameState::MaxPropBetPayoff);
     txtMaxOddsBet = LimitBox("Max odds bet", 1398, 2280, 1368, 900, 324, 7, &GameState::MaxOddsBet);
     auto* odds = new QLabel(QStringLiteral("Odds allowed:"), picMinMax);
     NameControl(odds, "lblOddsAllowed");
     MoveTwips(odds, 240, 1740);
     limitLabels_.push_back(odds);
-    txtOddsAllowed410 = LimitBox("4 and 10", 1920, 2385, 1890, 525, 330, 4, &GameState::OddsAllowed410);
-    txtOddsAllowed59 = LimitBox("5 and 9", 2235, 2385, 2205, 525, 330, 4, &GameState::OddsAllowed59);
-    txtOddsAllowed68 = LimitBox("6 and 8", 2550, 2385, 2520, 525, 330, 4, &GameState::OddsAllowed68);
+    txtOddsAllowed410 =
+        LimitBox("4 and 10", 1920, 2385, 1890, 525, 330, 4, &GameState::OddsAllowed410);
+    txtOddsAllowed59 =
+        LimitBox("5 and 9", 2235, 2385, 2205, 525, 330, 4, &GameState::OddsAllowed59);
+    txtOddsAllowed68 =
+        LimitBox("6 and 8", 2550, 2385, 2520, 525, 330, 4, &GameState::OddsAllowed68);
     const char* const xNames[3] = {"Label4", "Label23", "Label24"};
     for (int top : {1920, 2235, 2550}) {
         auto* x = new QLabel(QStringLiteral("X"), picMinMax);
@@ -76,11 +84,13 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     MoveTwips(method, 240, 2940);
     limitLabels_.push_back(method);
     cmbOddsCalcMethod = new QComboBox(picMinMax);
-    cmbOddsCalcMethod->addItems({QStringLiteral("Auto select"), QStringLiteral("X Flat - No Push"),
-                                 QStringLiteral("X Flat w/ Minor Push"), QStringLiteral("X Flat w/ Color Push"),
-                                 QStringLiteral("X Flat - Single Odds"), QStringLiteral("Flat - Single Odds X")});
+    cmbOddsCalcMethod->addItems(
+        {QStringLiteral("Auto select"), QStringLiteral("X Flat - No Push"),
+         QStringLiteral("X Flat w/ Minor Push"), QStringLiteral("X Flat w/ Color Push"),
+         QStringLiteral("X Flat - Single Odds"), QStringLiteral("Flat - Single Odds X")});
     PlaceTwips(cmbOddsCalcMethod, 240, 3240, 2895, 345);
-    connect(cmbOddsCalcMethod, &QComboBox::currentIndexChanged, this, [](int i) { gs().OddsCalcMethod = i; });
+    connect(cmbOddsCalcMethod, &QComboBox::currentIndexChanged, this,
+            [](int i) { gs().OddsCalcMethod = i; });
 
     lblDontBar = new QLabel(QStringLiteral("Don't Pass / Don't Come"), this);
     lblDontBar->setAlignment(Qt::AlignCenter);
@@ -92,9 +102,10 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     MoveTwips(optBarDont[0], 240, 120);
     MoveTwips(optBarDont[1], 1680, 120);
     for (int i = 0; i < 2; ++i) {
-        connect(optBarDont[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !host_.SettingControls()) SetBarNumber(i == 1 ? 12 : 2);
-        });
+        connect(optBarDont[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (on && !host_.SettingControls()) SetBarNumber(i == 1 ? 12 : 2);
+                });
     }
 
     cmbBetNeededToShoot = new QComboBox(this);
@@ -103,13 +114,16 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
                                    QStringLiteral("Any bet required to shoot")});
     PlaceTwips(cmbBetNeededToShoot, 4800, 2280, 3408, 312);
     cmbBetNeededToShoot->setCurrentIndex(-1);  // nothing chosen until the load selects the setting
-    connect(cmbBetNeededToShoot, &QComboBox::currentIndexChanged, this, [](int i) { gs().BetNeededToShoot = i; });
+    connect(cmbBetNeededToShoot, &QComboBox::currentIndexChanged, this,
+            [](int i) { gs().BetNeededToShoot = i; });
     chkAllowPutBets = new QCheckBox(QStringLiteral("Allow \"Put\" bets"), this);
     MoveTwips(chkAllowPutBets, 4800, 2844);
-    connect(chkAllowPutBets, &QCheckBox::toggled, this, [](bool on) { gs().AllowPutBets = on ? -1 : 0; });
+    connect(chkAllowPutBets, &QCheckBox::toggled, this,
+            [](bool on) { gs().AllowPutBets = on ? -1 : 0; });
     chkReturnAbandonedBets = new QCheckBox(QStringLiteral("Return abandoned contract bets"), this);
     MoveTwips(chkReturnAbandonedBets, 4800, 3240);
-    connect(chkReturnAbandonedBets, &QCheckBox::toggled, this, [](bool on) { gs().ReturnAbandonedBets = on ? -1 : 0; });
+    connect(chkReturnAbandonedBets, &QCheckBox::toggled, this,
+            [](bool on) { gs().ReturnAbandonedBets = on ? -1 : 0; });
     chkUseBig68 = OptionalBox("Use Big 6 && 8 bets", 3648, 0);
     chkUseMidwayBet = OptionalBox("Use Midway bet", 4056, 1);
     chkUseSpecialPropBets = OptionalBox("Use special prop bets", 4464, 2);
@@ -135,8 +149,8 @@ BetsPage::BetsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     picWorkOnComeout->OnToggled([this] { update(); });
 }
 
-AmountEdit* BetsPage::LimitBox(const char* caption, int labelTop, int left, int top, int width, int height,
-                               int limit, Money GameState::*setting) {
+AmountEdit* BetsPage::LimitBox(const char* caption, int labelTop, int left, int top, int width,
+                               int height, int limit, Money GameState::*setting) {
     auto* label = new QLabel(QString::fromUtf8(caption), picMinMax);
     NameLimitLabel(label, caption);
     MoveTwips(label, limit == 4 ? 1200 : 240, labelTop);
@@ -187,7 +201,8 @@ void BetsPage::Fill() {
         // The line under the header: 2 pixels above the bottom of the closed panel.
         [this] {
             QLine& line = picWorkOnComeout->LineWOCO;
-            line.setLine(line.x1(), picWorkOnComeout->HeaderHeight() - 2, line.x2(), picWorkOnComeout->HeaderHeight() - 2);
+            line.setLine(line.x1(), picWorkOnComeout->HeaderHeight() - 2, line.x2(),
+                         picWorkOnComeout->HeaderHeight() - 2);
         },
         [this] { picWorkOnComeout->Fill(); },
         [this] { picVigorish->Fill(); },
@@ -209,16 +224,18 @@ void BetsPage::Fill() {
         [this, &g] {
             const int method = g.OddsCalcMethod;
             cmbOddsCalcMethod->setCurrentIndex(method >= 0 && method <= 5 ? method : 0);
-            g.OddsCalcMethod = cmbOddsCalcMethod->currentIndex();  // an unknown method is stored as Auto select
+            g.OddsCalcMethod =
+                cmbOddsCalcMethod->currentIndex();  // an unknown method is stored as Auto select
         },
     });
 }
 
 void BetsPage::ApplyColours() {
     const GameState& g = gs();
-    for (QWidget* w : {static_cast<QWidget*>(picMinMax), static_cast<QWidget*>(picBar212),
-                       static_cast<QWidget*>(picWorkOnComeout), static_cast<QWidget*>(optBarDont[0]),
-                       static_cast<QWidget*>(optBarDont[1]), static_cast<QWidget*>(picWorkOnComeout->Caption())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(picMinMax), static_cast<QWidget*>(picBar212),
+          static_cast<QWidget*>(picWorkOnComeout), static_cast<QWidget*>(optBarDont[0]),
+          static_cast<QWidget*>(optBarDont[1]), static_cast<QWidget*>(picWorkOnComeout->Caption())})
         SetWidgetColours(w, g.ColorTable(47), g.Back2TextColor);
     for (QLabel* label : limitLabels_) SetWidgetColours(label, g.ColorTable(47), g.Back2TextColor);
     picVigorish->ApplyColours();
@@ -229,12 +246,15 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     const QFont font = WindowFont(metrics.fontPoints, true);
     setFont(font);
     for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
-    auto tw = [&font](const QString& text) { return static_cast<int>(std::nearbyint(TextWidth(font, text))); };
+    auto tw = [&font](const QString& text) {
+        return static_cast<int>(std::nearbyint(TextWidth(font, text)));
+    };
     const int spaceHeight = static_cast<int>(TextHeight(font, QStringLiteral(" ")));
     auto named = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
     const int m = TwipsToPx(240);
     // The limits box and the widths that follow from it.
-    const int boxWidth = tw(QStringLiteral("Max prop bet payoff") + QStringLiteral("999999999")) + 3 * m;
+    const int boxWidth =
+        tw(QStringLiteral("Max prop bet payoff") + QStringLiteral("999999999")) + 3 * m;
     const int dropWidth = boxWidth + 4 * m;
     const int arrowWidth = TwipsToPx(264);
     int top = m;
@@ -259,14 +279,16 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
         QLabel* x = named(labels.first);
         QLabel* caption = named(labels.second);
         const QSize xSize = x->sizeHint();
-        x->setGeometry(boxWidth - xSize.width() - m, top + (rh - xSize.height()) / 2, xSize.width(), xSize.height());
+        x->setGeometry(boxWidth - xSize.width() - m, top + (rh - xSize.height()) / 2, xSize.width(),
+                       xSize.height());
         box->setGeometry(x->x() - oddsWidth - 10, top, oddsWidth, rh);
         caption->setGeometry(0, x->y(), caption->sizeHint().width(), xSize.height());
         top += rh - 1;
     }
     // The three captions share the Left of the first.
     const int captionLeft = txtOddsAllowed410->x() - named("lbl4and10")->width() - 20;
-    for (const auto& entry : odds) named(entry.second.second)->move(captionLeft, named(entry.second.second)->y());
+    for (const auto& entry : odds)
+        named(entry.second.second)->move(captionLeft, named(entry.second.second)->y());
     if (QLabel* allowed = named("lblOddsAllowed")) {
         // A caption on one line that would reach the odds captions at its right wraps
         // within the room left of them.
@@ -286,7 +308,8 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     const int boxHeight = cmbOddsCalcMethod->y() + cmbOddsCalcMethod->height() + m;
     const int barHeight = TwipsToPx(540);
     // Down the left column, and the two columns across the page.
-    const int boxTop = static_cast<int>(std::nearbyint((height() - boxHeight - barHeight - 2 * rh) / 2.0));
+    const int boxTop =
+        static_cast<int>(std::nearbyint((height() - boxHeight - barHeight - 2 * rh) / 2.0));
     const int gap = (width() - boxWidth - dropWidth) / 3;
     picMinMax->setGeometry(gap, boxTop, boxWidth, boxHeight);
     picBar212->setGeometry(gap, boxTop + boxHeight + 2 * rh, boxWidth, barHeight);
@@ -294,10 +317,12 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     lblDontBar->setGeometry(gap, picBar212->y() - spaceHeight - 5, boxWidth, rh);
     for (int i = 0; i < 2; ++i) {
         QRadioButton* option = optBarDont[static_cast<std::size_t>(i)];
-        option->setGeometry(i == 0 ? m : m + boxWidth / 2, TwipsToPx(120), tw(option->text() + QStringLiteral("XXX")), rh);
+        option->setGeometry(i == 0 ? m : m + boxWidth / 2, TwipsToPx(120),
+                            tw(option->text() + QStringLiteral("XXX")), rh);
     }
     const int right = gap + boxWidth + gap;
-    for (DropPanel* panel : {static_cast<DropPanel*>(picWorkOnComeout), static_cast<DropPanel*>(picVigorish)}) {
+    for (DropPanel* panel :
+         {static_cast<DropPanel*>(picWorkOnComeout), static_cast<DropPanel*>(picVigorish)}) {
         panel->Collapse();
         panel->Caption()->setGeometry(0, TwipsToPx(210), dropWidth - arrowWidth, rh);
         panel->Arrow()->setGeometry(dropWidth - arrowWidth + 1, -1, arrowWidth, TwipsToPx(708));
@@ -311,16 +336,19 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     picVigorish->setGeometry(right, rightTop + picWorkOnComeout->HeaderHeight() + rh, dropWidth,
                              picVigorish->HeaderHeight());
     // The shooter's list and the optional bets below the panels.
-    cmbBetNeededToShoot->setGeometry(right, picVigorish->y() + picVigorish->HeaderHeight() + rh, dropWidth,
-                                     comboHeight);
+    cmbBetNeededToShoot->setGeometry(right, picVigorish->y() + picVigorish->HeaderHeight() + rh,
+                                     dropWidth, comboHeight);
     QWidget* above = cmbBetNeededToShoot;
     for (QCheckBox* box : {chkAllowPutBets, chkReturnAbandonedBets, chkUseBig68, chkUseMidwayBet,
                            chkUseSpecialPropBets, chkUseFireBet}) {
-        box->setGeometry(right, above->y() + above->height() + rh, tw(box->text() + QStringLiteral("XXX")), rh);
+        box->setGeometry(right, above->y() + above->height() + rh,
+                         tw(box->text() + QStringLiteral("XXX")), rh);
         above = box;
     }
-    lblMaxFireBet->setGeometry(chkUseFireBet->x() + chkUseFireBet->width(), chkUseFireBet->y(), TwipsToPx(732), rh);
-    txtMaxFireBet->setGeometry(lblMaxFireBet->x() + lblMaxFireBet->width() + 5, lblMaxFireBet->y(), TwipsToPx(900), rh);
+    lblMaxFireBet->setGeometry(chkUseFireBet->x() + chkUseFireBet->width(), chkUseFireBet->y(),
+                               TwipsToPx(732), rh);
+    txtMaxFireBet->setGeometry(lblMaxFireBet->x() + lblMaxFireBet->width() + 5, lblMaxFireBet->y(),
+                               TwipsToPx(900), rh);
     const int level = txtMaxFireBet->y() + txtMaxFireBet->height();
     // Inside the working panel: the list and its buttons end a margin above that level.
     BetFlagListBox* list = picWorkOnComeout->list;
@@ -334,8 +362,8 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     list->lst->setGeometry(0, 0, listWidth, std::max(rh, yesTop - listTop - inner));
     for (int i = 0; i < 4; ++i) {
         const int column = i % 2;
-        list->cmd[static_cast<std::size_t>(i)]->setGeometry(column * half, (i < 2 ? yesTop : selectAllTop) - listTop,
-                                                            half, th);
+        list->cmd[static_cast<std::size_t>(i)]->setGeometry(
+            column * half, (i < 2 ? yesTop : selectAllTop) - listTop, half, th);
     }
     picWorkOnComeout->SetOpenHeight(bottom);
     picWorkOnComeout->LineWOCO.setP2(QPoint(dropWidth, picWorkOnComeout->LineWOCO.y2()));
@@ -344,13 +372,16 @@ void BetsPage::SetSizes(const PageMetrics& metrics) {
     const int sideHeight = (level - picVigorish->y() - vigTop) / 2;
     for (VigPanel::Side* side : {&picVigorish->lay, &picVigorish->buy}) {
         QFrame* pic = side->pic;
-        pic->setGeometry(-1, side == &picVigorish->lay ? vigTop : vigTop + sideHeight - 1, dropWidth, sideHeight);
+        pic->setGeometry(-1, side == &picVigorish->lay ? vigTop : vigTop + sideHeight - 1,
+                         dropWidth, sideHeight);
         side->title->setGeometry(TwipsToPx(120), TwipsToPx(120), tw(side->title->text()), rh);
         const int pctLeft = TwipsToPx(240);
-        side->txtPct->setGeometry(pctLeft, side->title->y() + rh + side->title->x(), tw(QStringLiteral("9999")), rh);
+        side->txtPct->setGeometry(pctLeft, side->title->y() + rh + side->title->x(),
+                                  tw(QStringLiteral("9999")), rh);
         const QSize pct = side->lblPct->sizeHint();
         side->lblPct->setGeometry(side->txtPct->x() + side->txtPct->width() + 5,
-                                  side->txtPct->y() + (rh - pct.height()) / 2, pct.width(), pct.height());
+                                  side->txtPct->y() + (rh - pct.height()) / 2, pct.width(),
+                                  pct.height());
         const int roundWidth = static_cast<int>(0.7 * dropWidth);
         side->cmbRound->setGeometry(dropWidth - roundWidth - pctLeft, side->txtPct->y(), roundWidth,
                                     side->cmbRound->sizeHint().height());
@@ -374,7 +405,8 @@ QWidget* BetsPage::Control(const std::string& name) {
 void BetsPage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    for (const QWidget* w : {static_cast<const QWidget*>(picMinMax), static_cast<const QWidget*>(picBar212)}) {
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(picMinMax), static_cast<const QWidget*>(picBar212)}) {
         const QRect r = w->geometry();
         DrawBevelBox(painter, false, 2, r.left(), r.width(), r.top(), r.height());
     }

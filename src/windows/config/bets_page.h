@@ -69,8 +69,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    AmountEdit* LimitBox(const char* caption, int labelTop, int left, int top, int width, int height, int limit,
-                         Money GameState::*setting);
+    AmountEdit* LimitBox(const char* caption, int labelTop, int left, int top, int width,
+                         int height, int limit, Money GameState::*setting);
     QCheckBox* OptionalBox(const char* caption, int top, int which);
 
     ConfigureHost& host_;

@@ -29,11 +29,12 @@ Money Percent(Money rate) {
 
 }  // namespace
 
-VigPanel::VigPanel(QWidget* parent, ConfigureHost& host) : DropPanel(parent, QStringLiteral("Vigorish"), kVigTag), host_(host) {
+VigPanel::VigPanel(QWidget* parent, ConfigureHost& host)
+    : DropPanel(parent, QStringLiteral("Vigorish"), kVigTag), host_(host) {
     Build(lay, VigKind::Lay, 684, QStringLiteral("Lay bets"), QStringLiteral("Charge all Lay bets"),
           QStringLiteral("Charge winning Lay bets only"));
-    Build(buy, VigKind::Buy, 2244, QStringLiteral("Buy bets"), QStringLiteral("Charge all Buy bets"),
-          QStringLiteral("Charge winning Buy bets only"));
+    Build(buy, VigKind::Buy, 2244, QStringLiteral("Buy bets"),
+          QStringLiteral("Charge all Buy bets"), QStringLiteral("Charge winning Buy bets only"));
 }
 
 void VigPanel::Build(Side& side, VigKind kind, int top, const QString& title, const QString& all,
@@ -65,13 +66,16 @@ void VigPanel::Build(Side& side, VigKind kind, int top, const QString& title, co
     Adopt(side.pic);
 
     side.txtPct->OnChange([this, kind] { RateChanged(kind); });
-    connect(side.cmbRound, &QComboBox::currentIndexChanged, this, [this, kind](int i) { RoundingChanged(kind, i); });
+    connect(side.cmbRound, &QComboBox::currentIndexChanged, this,
+            [this, kind](int i) { RoundingChanged(kind, i); });
     connect(side.group, &QButtonGroup::idToggled, this, [this, kind](int id, bool on) {
         if (on) UpFrontChosen(kind, id);
     });
 }
 
-int VigPanel::OpenHeight() const { return buy.pic->height() + HeaderHeight() + lay.pic->height() - 2; }
+int VigPanel::OpenHeight() const {
+    return buy.pic->height() + HeaderHeight() + lay.pic->height() - 2;
+}
 
 void VigPanel::Fill() {
     SettingControlsScope scope(host_);
@@ -89,11 +93,13 @@ void VigPanel::Fill() {
 
 void VigPanel::ApplyColours() {
     const GameState& g = gs();
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lay.pic), static_cast<QWidget*>(buy.pic)})
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lay.pic),
+                       static_cast<QWidget*>(buy.pic)})
         SetWidgetColours(w, g.ColorTable(47), g.Back2TextColor);
     for (Side* side : {&lay, &buy}) {
-        for (QWidget* w : {static_cast<QWidget*>(side->title), static_cast<QWidget*>(side->lblPct),
-                           static_cast<QWidget*>(side->opt[0]), static_cast<QWidget*>(side->opt[1])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(side->title), static_cast<QWidget*>(side->lblPct),
+              static_cast<QWidget*>(side->opt[0]), static_cast<QWidget*>(side->opt[1])})
             SetWidgetColours(w, g.ColorTable(47), g.Back2TextColor);
     }
     SetWidgetColours(Caption(), g.ColorTable(47), g.Back2TextColor);
@@ -131,10 +137,11 @@ void VigPanel::UpFrontChosen(VigKind kind, int index) {
 }
 
 WorkOnComeOutPanel::WorkOnComeOutPanel(QWidget* parent, int openHeight)
-    : DropPanel(parent, QStringLiteral("Working on the come-out roll"), kWorkTag), openHeight_(openHeight) {
+    : DropPanel(parent, QStringLiteral("Working on the come-out roll"), kWorkTag),
+      openHeight_(openHeight) {
     list = new BetFlagListBox(this, flags_,
-                              {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("S&elect All"),
-                               QStringLiteral("De&fault")});
+                              {QStringLiteral("&Yes"), QStringLiteral("&No"),
+                               QStringLiteral("S&elect All"), QStringLiteral("De&fault")});
     PlaceTwips(list, 120, 840, 3135, 3600);
     list->ArrangeTwips(3135, 3096, 3204, 1455, 1680, 255);
     list->lst->setProperty("tag", kWorkTag);

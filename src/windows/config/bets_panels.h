@@ -46,7 +46,8 @@ protected:
     int OpenHeight() const override;
 
 private:
-    void Build(Side& side, VigKind kind, int top, const QString& title, const QString& all, const QString& winning);
+    void Build(Side& side, VigKind kind, int top, const QString& title, const QString& all,
+               const QString& winning);
     Side& SideOf(VigKind kind) { return kind == VigKind::Lay ? lay : buy; }
     void RateChanged(VigKind kind);
     void RoundingChanged(VigKind kind, int index);

@@ -16,14 +16,19 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (onKeyDown && onKeyDown(key)) return;
     int code = 0;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) code = 13;
-    else if (key == Qt::Key_Backspace) code = 8;
-    else if (event->text().size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        code = 13;
+    else if (key == Qt::Key_Backspace)
+        code = 8;
+    else if (event->text().size() == 1 &&
+             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         code = event->text().at(0).unicode();
     if (code == 0) {
         // Delete and the moving keys act as in any text box; the rest (Tab) leave it.
-        if (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Delete) QLineEdit::keyPressEvent(event);
-        else event->ignore();
+        if (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Delete)
+            QLineEdit::keyPressEvent(event);
+        else
+            event->ignore();
         return;
     }
     if (!onKeyPress || !onKeyPress(code)) QLineEdit::keyPressEvent(event);

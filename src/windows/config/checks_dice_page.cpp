@@ -32,7 +32,7 @@ namespace kv {
 namespace {
 
 constexpr int kCheckRadius = 14;
-constexpr int kBoxHeight = 46;      // the closed boxes and their arrows
+constexpr int kBoxHeight = 46;  // the closed boxes and their arrows
 constexpr int kArrowWidth = 17;
 constexpr int kCheckListHeight = 249;
 constexpr int kDiceListHeight = 210;
@@ -44,7 +44,8 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 // The unit list: a pending typed rate is stored before the list opens.
 class RollUnitList : public QComboBox {
 public:
-    RollUnitList(QWidget* parent, std::function<void()> beforeDrop) : QComboBox(parent), beforeDrop_(std::move(beforeDrop)) {}
+    RollUnitList(QWidget* parent, std::function<void()> beforeDrop)
+        : QComboBox(parent), beforeDrop_(std::move(beforeDrop)) {}
     void showPopup() override {
         beforeDrop_();
         QComboBox::showPopup();
@@ -57,11 +58,13 @@ private:
 // The rate box: a key on "<.0001" empties it first, and every key marks it typed.
 class RollRateEdit : public AmountEdit {
 public:
-    RollRateEdit(QWidget* parent, bool& pending) : AmountEdit(parent, 4, false, 14), pending_(pending) {}
+    RollRateEdit(QWidget* parent, bool& pending)
+        : AmountEdit(parent, 4, false, 14), pending_(pending) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        const bool typing = !event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool typing = !event->text().isEmpty() &&
+                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (!typing && event->key() != Qt::Key_Delete) {
             AmountEdit::keyPressEvent(event);
             return;
@@ -107,12 +110,15 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, ConfigureHost& host)
         for (int c = 1; c <= 7; ++c) {
             g.CheckStyle = c;
             samples_->Build(kCheckRadius);
-            for (int k = 1; k <= 5; ++k) samples_->DrawCheck(list, CheckSampleX(k), c * (28 + gap) - 14, k);
+            for (int k = 1; k <= 5; ++k)
+                samples_->DrawCheck(list, CheckSampleX(k), c * (28 + gap) - 14, k);
         }
         g.CheckStyle = style;
         samples_->Build(kCheckRadius);
     };
-    checks.focusBox = [](const QSize& size) { return QRect(QPoint(11, 6), QPoint(size.width() - 12, size.height() - 8)); };
+    checks.focusBox = [](const QSize& size) {
+        return QRect(QPoint(11, 6), QPoint(size.width() - 12, size.height() - 8));
+    };
     picChecksSelected = new StylePicker(this, checks);
     NameControl(picChecksSelected, "picChecksSelected");
     NameControl(picChecksSelected->arrow, "imgChipsDnArw");
@@ -136,7 +142,9 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, ConfigureHost& host)
             samples_->DrawDie(list, Round(sw / 2.0 + 5), top, 4, d);
         }
     };
-    dice.focusBox = [](const QSize& size) { return QRect(QPoint(17, 3), QPoint(size.width() - 19, size.height() - 4)); };
+    dice.focusBox = [](const QSize& size) {
+        return QRect(QPoint(17, 3), QPoint(size.width() - 19, size.height() - 4));
+    };
     picDiceSelected = new StylePicker(this, dice);
     NameControl(picDiceSelected, "picDiceSelected");
     NameControl(picDiceSelected->arrow, "imgDiceDnArw");
@@ -147,13 +155,15 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, ConfigureHost& host)
     chkAutoArrangeChips = new QCheckBox(QStringLiteral("Auto-arrange checks"), this);
     NameControl(chkAutoArrangeChips, "chkAutoArrangeChips");
     connect(chkUseCentsSymbol, &QCheckBox::toggled, this, [this](bool on) { CentsClicked(on); });
-    connect(chkAutoArrangeChips, &QCheckBox::toggled, this, [this](bool on) { AutoArrangeClicked(on); });
+    connect(chkAutoArrangeChips, &QCheckBox::toggled, this,
+            [this](bool on) { AutoArrangeClicked(on); });
 
     lblDiceAction = new QLabel(QStringLiteral(" Dice Action: "), this);
     lblDiceAction->setAutoFillBackground(true);
     NameControl(lblDiceAction, "lblDiceAction");
     diceAction_ = new QButtonGroup(this);
-    const QString actions[3] = {QStringLiteral("Normal"), QStringLiteral("Stationary"), QStringLiteral("Center")};
+    const QString actions[3] = {QStringLiteral("Normal"), QStringLiteral("Stationary"),
+                                QStringLiteral("Center")};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(actions[i], this);
         NameControl(option, "optDiceAction", i);
@@ -171,7 +181,8 @@ ChecksDicePage::ChecksDicePage(QWidget* parent, ConfigureHost& host)
         if (rollRatePending_) ApplyRollRate();
     });
     NameControl(cmbRollsPerTime, "cmbRollsPerTime");
-    for (const RollRateUnit& unit : RollRateUnits()) cmbRollsPerTime->addItem(QString::fromLatin1(unit.text), unit.factor);
+    for (const RollRateUnit& unit : RollRateUnits())
+        cmbRollsPerTime->addItem(QString::fromLatin1(unit.text), unit.factor);
     auto* rate = new RollRateEdit(this, rollRatePending_);
     txtRollsPerHour = rate;
     NameControl(txtRollsPerHour, "txtRollsPerHour");
@@ -203,8 +214,10 @@ void ChecksDicePage::Fill() {
         [this, &g] { TurnOnOption(optDiceAction, g.DiceAction); },
         [this] {
             rollRatePending_ = false;
-            if (cmbRollsPerTime->currentIndex() == 0) ShowRollRate();
-            else cmbRollsPerTime->setCurrentIndex(0);
+            if (cmbRollsPerTime->currentIndex() == 0)
+                ShowRollRate();
+            else
+                cmbRollsPerTime->setCurrentIndex(0);
         },
     });
 }
@@ -261,15 +274,16 @@ void ChecksDicePage::ShowRollRate() {
     const int unit = cmbRollsPerTime->currentIndex();
     if (unit < 0) return;
     const Money stored = gs().RollsPerHour;
-    txtRollsPerHour->setText(QString::fromStdString(RollRateText(stored, unit, cmbRollsPerTime->itemData(unit).toInt())));
+    txtRollsPerHour->setText(QString::fromStdString(
+        RollRateText(stored, unit, cmbRollsPerTime->itemData(unit).toInt())));
     // A rate that nothing may divide by shows empty and waits to be asked for.
     if (stored.Raw() <= 0) rollRatePending_ = true;
 }
 
 bool ChecksDicePage::ApplyRollRate() {
     const int unit = cmbRollsPerTime->currentIndex();
-    const RollRateResult result =
-        ReadRollRate(txtRollsPerHour->text().toStdString(), unit, cmbRollsPerTime->itemData(unit).toInt());
+    const RollRateResult result = ReadRollRate(txtRollsPerHour->text().toStdString(), unit,
+                                               cmbRollsPerTime->itemData(unit).toInt());
     GameState& g = gs();
     if (result.check == RollRateCheck::Stored) {
         g.RollsPerHour = result.rollsPerHour;
@@ -286,7 +300,8 @@ bool ChecksDicePage::ApplyRollRate() {
     } else {
         const RollRateUnit& limits = RollRateUnits()[static_cast<std::size_t>(unit < 0 ? 0 : unit)];
         g.MsgText = cmbRollsPerTime->itemText(unit < 0 ? 0 : unit).toStdString();
-        text = PageMessage(host_, 25, "The maximum simulated " + g.MsgText + " rate is ") + limits.limitText;
+        text = PageMessage(host_, 25, "The maximum simulated " + g.MsgText + " rate is ") +
+               limits.limitText;
     }
     ShowMessage(text, LangText(g.Language, 37, {}), kHelpTopic, kOkHelpStop);
     host_.FocusControl("txtRollsPerHour", 0);
@@ -308,7 +323,8 @@ void ChecksDicePage::SetSizes(const PageMetrics& m) {
     // Down the dice column.
     const int top = (height() - kBoxHeight - 11 * m.tabHeight) / 2;
     picDiceSelected->Place(diceLeft, top, diceWidth, kBoxHeight, kArrowWidth, kDiceListHeight);
-    picChecksSelected->Place(checksLeft, top, checksWidth, kBoxHeight, kArrowWidth, kCheckListHeight);
+    picChecksSelected->Place(checksLeft, top, checksWidth, kBoxHeight, kArrowWidth,
+                             kCheckListHeight);
     const int bottomOfBoxes = top + kBoxHeight;
     auto textWidth = [](QWidget* w, const char* suffix) {
         return Round(CaptionWidth(w, static_cast<QAbstractButton*>(w)->text(), suffix));
@@ -329,26 +345,33 @@ void ChecksDicePage::SetSizes(const PageMetrics& m) {
     cmbRollsPerTime->setFont(font);
     // The dice column's width less a margin, or wider where an item of the current
     // language needs it (the box under the list follows).
-    const int listWidth = std::max(diceWidth + kArrowWidth - 40, ListWidthForItems(cmbRollsPerTime));
-    cmbRollsPerTime->setGeometry(lblSimRollRate->x() + 10, lblSimRollRate->y() + m.tabHeight + 5, listWidth,
-                                 cmbRollsPerTime->sizeHint().height());
+    const int listWidth =
+        std::max(diceWidth + kArrowWidth - 40, ListWidthForItems(cmbRollsPerTime));
+    cmbRollsPerTime->setGeometry(lblSimRollRate->x() + 10, lblSimRollRate->y() + m.tabHeight + 5,
+                                 listWidth, cmbRollsPerTime->sizeHint().height());
     txtRollsPerHour->setFont(font);
-    txtRollsPerHour->setGeometry(lblSimRollRate->x() + 10, cmbRollsPerTime->y() + cmbRollsPerTime->height() + 10,
-                                 listWidth, m.rowHeight);
+    txtRollsPerHour->setGeometry(lblSimRollRate->x() + 10,
+                                 cmbRollsPerTime->y() + cmbRollsPerTime->height() + 10, listWidth,
+                                 m.rowHeight);
     // Down the checks column: boxes 0, 2, 4 in the upper row, 1 and 3 half a row lower.
     for (int i = 0; i < 5; ++i) {
         AmountEdit* box = txtDenomination[static_cast<std::size_t>(i)];
         box->setFont(font);
-        const int boxTop = i % 2 == 0 ? bottomOfBoxes + m.tabHeight : bottomOfBoxes + 2 * m.tabHeight + m.rowHeight / 2;
+        const int boxTop = i % 2 == 0 ? bottomOfBoxes + m.tabHeight
+                                      : bottomOfBoxes + 2 * m.tabHeight + m.rowHeight / 2;
         box->setGeometry(checksLeft + 5 + 50 * i, boxTop, 71, m.tabHeight);
     }
     lblDenominations->setFont(font);
-    lblDenominations->setGeometry(checksLeft, txtDenomination[1]->y() + m.tabHeight + m.rowHeight, checksWidth, m.rowHeight);
+    lblDenominations->setGeometry(checksLeft, txtDenomination[1]->y() + m.tabHeight + m.rowHeight,
+                                  checksWidth, m.rowHeight);
     chkUseCentsSymbol->setFont(font);
-    chkUseCentsSymbol->setGeometry(checksLeft, cmbRollsPerTime->y(), textWidth(chkUseCentsSymbol, "XXX"), m.rowHeight);
+    chkUseCentsSymbol->setGeometry(checksLeft, cmbRollsPerTime->y(),
+                                   textWidth(chkUseCentsSymbol, "XXX"), m.rowHeight);
     chkAutoArrangeChips->setFont(font);
-    chkAutoArrangeChips->setGeometry(checksLeft, txtRollsPerHour->y(), textWidth(chkAutoArrangeChips, "XXX"), m.rowHeight);
-    for (QWidget* w : {static_cast<QWidget*>(lblDiceAction), static_cast<QWidget*>(lblSimRollRate)}) w->raise();
+    chkAutoArrangeChips->setGeometry(checksLeft, txtRollsPerHour->y(),
+                                     textWidth(chkAutoArrangeChips, "XXX"), m.rowHeight);
+    for (QWidget* w : {static_cast<QWidget*>(lblDiceAction), static_cast<QWidget*>(lblSimRollRate)})
+        w->raise();
     picChecksSelected->list->raise();
     picDiceSelected->list->raise();
     // The closed boxes' drawings start afresh at their new size.
@@ -357,17 +380,20 @@ void ChecksDicePage::SetSizes(const PageMetrics& m) {
     update();
 }
 
-void ChecksDicePage::resizeEvent(QResizeEvent*) { SetSizes(PageMetricsFor(host_.BaseFontPoints(), width())); }
+void ChecksDicePage::resizeEvent(QResizeEvent*) {
+    SetSizes(PageMetricsFor(host_.BaseFontPoints(), width()));
+}
 
 void ChecksDicePage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
     const QRect checks = picChecksSelected->geometry();
     const QRect dice = picDiceSelected->geometry();
-    DrawBevelBox(painter, false, 2, checks.left(), picChecksSelected->arrow->width() + checks.width() - 1, checks.top(),
+    DrawBevelBox(painter, false, 2, checks.left(),
+                 picChecksSelected->arrow->width() + checks.width() - 1, checks.top(),
                  checks.height());
-    DrawBevelBox(painter, false, 2, dice.left(), picDiceSelected->arrow->width() + dice.width() - 1, dice.top(),
-                 dice.height());
+    DrawBevelBox(painter, false, 2, dice.left(), picDiceSelected->arrow->width() + dice.width() - 1,
+                 dice.top(), dice.height());
     const int sampleBottom = checks.top() + checks.height();
     for (const AmountEdit* box : txtDenomination) {
         const int x = box->x() + box->width() / 2;

@@ -26,30 +26,35 @@
 #include "state/hooks.h"
 #include "table/table_textures.h"
 #include "ui/color_palette.h"
-#include "ui/window_helpers_qt.h"
 #include "ui/plain_frame.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
 
 const char* const kItemCaptions[49] = {
-    "Felt (ext)", "Lines", "Rail (int)", "Rail (ext)", "Floor", "Die 1", "Pips", "Die 2", "Pips",
-    "Hardway dice", "Pips", "Prop dice", "Pips", "Passline", "Come", "Don't Pass", "Don't Come",
-    "Point 4", "Point 5", "Point 6", "Point 8", "Point 9", "Point 10", "Field", "Midway", "Seven",
-    "Any craps", "C (craps)", "E (eleven)", "World", "Horn", "Big 6", "Big 8", "Over 7", "Under 7",
-    "All Small", "All Tall", "Make All", "4 Rolls No 7", "7 Point 7", "Point 7", "Sharp Shooter",
-    "Ride The Line", "Fire", "Hop bets", "Prop payoffs", "Forms bg1", "Forms bg2", "Felt (int)"};
+    "Felt (ext)",    "Lines",    "Rail (int)",   "Rail (ext)",   "Floor",      "Die 1",
+    "Pips",          "Die 2",    "Pips",         "Hardway dice", "Pips",       "Prop dice",
+    "Pips",          "Passline", "Come",         "Don't Pass",   "Don't Come", "Point 4",
+    "Point 5",       "Point 6",  "Point 8",      "Point 9",      "Point 10",   "Field",
+    "Midway",        "Seven",    "Any craps",    "C (craps)",    "E (eleven)", "World",
+    "Horn",          "Big 6",    "Big 8",        "Over 7",       "Under 7",    "All Small",
+    "All Tall",      "Make All", "4 Rolls No 7", "7 Point 7",    "Point 7",    "Sharp Shooter",
+    "Ride The Line", "Fire",     "Hop bets",     "Prop payoffs", "Forms bg1",  "Forms bg2",
+    "Felt (int)"};
 
-const char* const kPresetCaptions[8] = {
-    "Set traditional &green table", "Set b&urgundy table", "Set hot &chocolate table", "Set &oak table",
-    "Set &sunrise table", "Set blue &velvet table", "Set blue &jeans table", "Set &black-light table"};
-const char* const kPresetNames[8] = {
-    "mnuSetTableTraditionalGreen", "mnuSetTableBurgundy", "mnuSetTableHotChocolate", "mnuSetTableOak",
-    "mnuSetTableSunrise", "mnuSetTableBlueVelvet", "mnuSetTableBlueJeans", "mnuSetTableBlackLight"};
+const char* const kPresetCaptions[8] = {"Set traditional &green table", "Set b&urgundy table",
+                                        "Set hot &chocolate table",     "Set &oak table",
+                                        "Set &sunrise table",           "Set blue &velvet table",
+                                        "Set blue &jeans table",        "Set &black-light table"};
+const char* const kPresetNames[8] = {"mnuSetTableTraditionalGreen", "mnuSetTableBurgundy",
+                                     "mnuSetTableHotChocolate",     "mnuSetTableOak",
+                                     "mnuSetTableSunrise",          "mnuSetTableBlueVelvet",
+                                     "mnuSetTableBlueJeans",        "mnuSetTableBlackLight"};
 
-constexpr int kSliderHeight = 12;   // 180 twips
-constexpr int kStripHeight = 65;    // 972 twips
-constexpr int kPaletteTop = 19;     // 288 twips
+constexpr int kSliderHeight = 12;  // 180 twips
+constexpr int kStripHeight = 65;   // 972 twips
+constexpr int kPaletteTop = 19;    // 288 twips
 constexpr int kTextureBarHeight = 14;
 constexpr int kSpotlightOptionHeight = 25;  // 375 twips
 
@@ -73,7 +78,8 @@ void FramedBox(Picture& p, int x1, int y1, int x2, int y2, ColorRef fill, ColorR
 }
 
 // A die sample drawn by hand: a framed box with pips in their own colour.
-void DrawPlainDie(Picture& p, int x, int y, ColorRef body, ColorRef pip, const std::vector<QRect>& pips) {
+void DrawPlainDie(Picture& p, int x, int y, ColorRef body, ColorRef pip,
+                  const std::vector<QRect>& pips) {
     FramedBox(p, x, y, x + 31, y + 31, body, 0);
     p.SelectPen(CreatePen(PS_SOLID, 1, pip));
     p.SelectBrush(CreateSolidBrush(pip));
@@ -82,7 +88,9 @@ void DrawPlainDie(Picture& p, int x, int y, ColorRef body, ColorRef pip, const s
     p.SelectBrush(NullBrush());
 }
 
-QRect Pip(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); }  // right and bottom kept as given
+QRect Pip(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r, b));
+}  // right and bottom kept as given
 
 }  // namespace
 
@@ -156,8 +164,10 @@ void ColorsPage::Fill() {
     RunLoadSteps({
         [this] {
             samples_->Build(14);
-            if (optTableColors[48]->isChecked()) SelectItem(48);
-            else optTableColors[48]->setChecked(true);
+            if (optTableColors[48]->isChecked())
+                SelectItem(48);
+            else
+                optTableColors[48]->setChecked(true);
         },
         // Unchecked: a level outside the four leaves the options and the setting.
         [this] { TurnOnOption(optSpotlight, gs().Spotlight); },
@@ -188,7 +198,8 @@ void ColorsPage::LoadColorSliders() {
     loadingSliders_ = true;
     const int values[3] = {Red(colour), Green(colour), Blue(colour)};
     for (int k = 0; k < 3; ++k) hsbColor[static_cast<std::size_t>(k)]->setValue(values[k]);
-    lblRGB->setText(QString::fromStdString(RgbBarsLabel(gs().Language, {values[0], values[1], values[2]}, 3)));
+    lblRGB->setText(
+        QString::fromStdString(RgbBarsLabel(gs().Language, {values[0], values[1], values[2]}, 3)));
     loadingSliders_ = false;
     lastHandled_ = {values[0], values[1], values[2]};
 }
@@ -196,13 +207,16 @@ void ColorsPage::LoadColorSliders() {
 void ColorsPage::SliderMoved(int bar, bool change) {
     if (change && loadingSliders_) return;
     std::array<int, 3> values{};
-    for (int k = 0; k < 3; ++k) values[static_cast<std::size_t>(k)] = hsbColor[static_cast<std::size_t>(k)]->sliderPosition();
+    for (int k = 0; k < 3; ++k)
+        values[static_cast<std::size_t>(k)] =
+            hsbColor[static_cast<std::size_t>(k)]->sliderPosition();
     if (ports().Input().KeyDown(Key::Control)) {
         loadingSliders_ = true;
         values = LinkedBars(values, lastHandled_, bar, values[static_cast<std::size_t>(bar)], true);
         for (int k = 1; k <= 2; ++k) {
             const int other = (bar + k) % 3;
-            hsbColor[static_cast<std::size_t>(other)]->setValue(values[static_cast<std::size_t>(other)]);
+            hsbColor[static_cast<std::size_t>(other)]->setValue(
+                values[static_cast<std::size_t>(other)]);
         }
         loadingSliders_ = false;
     }
@@ -237,7 +251,8 @@ void ColorsPage::SetTablePreset(int preset) {
     {
         SettingControlsScope scope(host_);
         const int level = gs().Spotlight;
-        if (level >= 0 && level <= 3) optSpotlight[static_cast<std::size_t>(level)]->setChecked(true);
+        if (level >= 0 && level <= 3)
+            optSpotlight[static_cast<std::size_t>(level)]->setChecked(true);
     }
     CallHook(hooks().DrawTable);
     samples_->Build(14);
@@ -254,8 +269,10 @@ void ColorsPage::RefreshPage() {
     const bool strip = !(selected_ == 1 || (selected_ > 4 && selected_ != 48));
     picTextures->setVisible(strip);
     const bool fixedDice = gs().DiceStyle == 1;
-    for (int i = 5; i <= 8; ++i) optTableColors[static_cast<std::size_t>(i)]->setEnabled(!fixedDice);
-    if (fixedDice && selected_ >= 5 && selected_ <= 8) optTableColors[0]->setChecked(true);  // selects "Felt (ext)"
+    for (int i = 5; i <= 8; ++i)
+        optTableColors[static_cast<std::size_t>(i)]->setEnabled(!fixedDice);
+    if (fixedDice && selected_ >= 5 && selected_ <= 8)
+        optTableColors[0]->setChecked(true);  // selects "Felt (ext)"
     RenderSamples();
     update();
     picTextures->update();
@@ -273,7 +290,8 @@ ColorOptionBoxes ColorsPage::OptionBoxes() const {
 void ColorsPage::RenderSamples() {
     const GameState& g = gs();
     const QColor back = palette().color(QPalette::Window);
-    surface_ = Picture(std::max(1, width()), std::max(1, height()), RGB(back.red(), back.green(), back.blue()));
+    surface_ = Picture(std::max(1, width()), std::max(1, height()),
+                       RGB(back.red(), back.green(), back.blue()));
     const ColorOptionBoxes o = OptionBoxes();
     const ColorRef frame = g.Back1TextColor;
     const Picture& tiles = samples_->Textures();
@@ -283,13 +301,15 @@ void ColorsPage::RenderSamples() {
         const int x1 = b.left - 61, y1 = b.top - 3, x2 = b.left - 6, y2 = b.top - 3 + bigH;
         surface_.FillRect(x1, y1, x2 + 1, y2 + 1, g.ColorTable(i));
         const int tile = g.Textures(i == 48 ? 0 : i);
-        if (tile >= 1 && tile < kTextureTiles) surface_.BitBlt(x1, y1, kTextureTile, bigH, tiles, 0, kTextureTile * tile, SRCAND);
+        if (tile >= 1 && tile < kTextureTiles)
+            surface_.BitBlt(x1, y1, kTextureTile, bigH, tiles, 0, kTextureTile * tile, SRCAND);
         Frame(surface_, x1, y1, x2, y2, frame);
     }
     const int smallH = o[13].height - 3;
     for (int i = 13; i <= 47; ++i) {
         const ColorOptionBox& b = o[static_cast<std::size_t>(i)];
-        FramedBox(surface_, b.left - 25, b.top + 2, b.left - 6, b.top + smallH, g.ColorTable(i), frame);
+        FramedBox(surface_, b.left - 25, b.top + 2, b.left - 6, b.top + smallH, g.ColorTable(i),
+                  frame);
     }
     const int style = g.DiceStyle;
     const SamplePoint die1 = DieSampleCorner(o, 5);
@@ -298,11 +318,12 @@ void ColorsPage::RenderSamples() {
     samples_->DrawDie(surface_, die2.x, die2.y, 4, style);
     const SamplePoint hard = DieSampleCorner(o, 9);
     DrawPlainDie(surface_, hard.x, hard.y, g.ColorTable(9), g.ColorTable(10),
-                 {Pip(3, 3, 11, 11), Pip(3, 21, 11, 29), Pip(12, 12, 20, 20), Pip(21, 3, 29, 11), Pip(21, 21, 29, 29)});
+                 {Pip(3, 3, 11, 11), Pip(3, 21, 11, 29), Pip(12, 12, 20, 20), Pip(21, 3, 29, 11),
+                  Pip(21, 21, 29, 29)});
     const SamplePoint prop = DieSampleCorner(o, 11);
     DrawPlainDie(surface_, prop.x, prop.y, g.ColorTable(11), g.ColorTable(12),
-                 {Pip(3, 3, 11, 11), Pip(3, 12, 11, 20), Pip(3, 21, 11, 29), Pip(21, 3, 29, 11), Pip(21, 12, 29, 20),
-                  Pip(21, 21, 29, 29)});
+                 {Pip(3, 3, 11, 11), Pip(3, 12, 11, 20), Pip(3, 21, 11, 29), Pip(21, 3, 29, 11),
+                  Pip(21, 12, 29, 20), Pip(21, 21, 29, 29)});
 }
 
 void ColorsPage::paintEvent(QPaintEvent* event) {
@@ -315,9 +336,11 @@ void ColorsPage::paintEvent(QPaintEvent* event) {
 
 void ColorsPage::PaintTextureStrip(QPainter& painter) {
     const int tile = hsbTextures->sliderPosition();
-    Picture strip(std::max(1, picTextures->width()), std::max(1, picTextures->height()), gs().ColorTable(selected_));
+    Picture strip(std::max(1, picTextures->width()), std::max(1, picTextures->height()),
+                  gs().ColorTable(selected_));
     for (int x = 0; x <= strip.Width(); x += kTextureTile)
-        strip.BitBlt(x, 0, kTextureTile, kTextureTile, samples_->Textures(), 0, kTextureTile * tile, SRCAND);
+        strip.BitBlt(x, 0, kTextureTile, kTextureTile, samples_->Textures(), 0, kTextureTile * tile,
+                     SRCAND);
     painter.drawImage(0, 0, strip.Image());
 }
 
@@ -325,16 +348,19 @@ bool ColorsPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picColorpal) {
         if (event->type() == QEvent::Paint) {
             QPainter painter(picColorpal);
-            QImage image(std::max(1, picColorpal->width()), std::max(1, picColorpal->height()), QImage::Format_RGB32);
+            QImage image(std::max(1, picColorpal->width()), std::max(1, picColorpal->height()),
+                         QImage::Format_RGB32);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    image.setPixelColor(x, y, GameColour(*PaletteColourAt(x, y, image.width(), image.height())));
+                    image.setPixelColor(
+                        x, y, GameColour(*PaletteColourAt(x, y, image.width(), image.height())));
             painter.drawImage(0, 0, image);
             return true;
         }
         if (event->type() == QEvent::MouseButtonPress) {
             const QPointF at = static_cast<QMouseEvent*>(event)->position();
-            const auto colour = PaletteColourAt(at.x(), at.y(), picColorpal->width(), picColorpal->height());
+            const auto colour =
+                PaletteColourAt(at.x(), at.y(), picColorpal->width(), picColorpal->height());
             if (colour) {
                 gs().ColorTable(selected_) = *colour;
                 ColourTaken(selected_ > 42);
@@ -405,13 +431,16 @@ void ColorsPage::SetSizes(const PageMetrics& m) {
         option->resize(measured(option, "XXX"), kSpotlightOptionHeight);
     }
     lblRGB->setFont(regular);
-    const int paletteWidth = Round(TextWidth(bold, QStringLiteral("Red 255    Green 255    Blue 255")));
+    const int paletteWidth =
+        Round(TextWidth(bold, QStringLiteral("Red 255    Green 255    Blue 255")));
     const int c = Round(optTableColors[41]->width() + 25);
     const int gap = std::max(0, (width() - paletteWidth - 3 * c) / 5);
     const int p = m.rowHeight + 4;
     const int top0 = std::max(0, (height() - 19 * m.rowHeight - 76) / 2);
     const int col1 = gap + 25, col2 = c + 2 * gap + 25, col3 = 2 * c + 3 * gap + 25;
-    auto place = [&](int item, int left, int top) { optTableColors[static_cast<std::size_t>(item)]->move(left, top); };
+    auto place = [&](int item, int left, int top) {
+        optTableColors[static_cast<std::size_t>(item)]->move(left, top);
+    };
     for (int i = 5; i <= 12; ++i) place(i, col3, top0 + (i - 5) * p);
     for (int r = 8; r <= 18; ++r) {
         place(13 + r - 8, col1, top0 + r * p);
@@ -427,10 +456,12 @@ void ColorsPage::SetSizes(const PageMetrics& m) {
     // or its widest option from the option's left edge.
     int frameWidth = Round(TextWidth(bold, frameSpotlight->title() + QStringLiteral("XX")));
     for (QRadioButton* option : optSpotlight)
-        frameWidth = std::max(frameWidth, Round(TextWidth(bold, option->text() + QStringLiteral("XXXX")) + 25));
+        frameWidth = std::max(frameWidth,
+                              Round(TextWidth(bold, option->text() + QStringLiteral("XXXX")) + 25));
     frameSpotlight->setGeometry(2 * gap + c, top0, frameWidth, static_cast<int>(5.5 * p));
     const int firstTop = static_cast<int>(std::floor(1.1 * m.rowHeight));
-    for (int i = 0; i < 4; ++i) optSpotlight[static_cast<std::size_t>(i)]->move(25, firstTop + p * i);
+    for (int i = 0; i < 4; ++i)
+        optSpotlight[static_cast<std::size_t>(i)]->move(25, firstTop + p * i);
     // The palette, its label, the sliders and the texture strip on the right.
     const int paletteLeft = 3 * c + 4 * gap;
     const int th = Round(TextHeight(bold, QStringLiteral(" ")));
@@ -438,8 +469,8 @@ void ColorsPage::SetSizes(const PageMetrics& m) {
     const int paletteBottom = picColorpal->y() + picColorpal->height();
     lblRGB->setGeometry(paletteLeft, paletteBottom + th / 2, paletteWidth, th);
     for (int k = 0; k < 3; ++k)
-        hsbColor[static_cast<std::size_t>(k)]->setGeometry(paletteLeft, paletteBottom + 2 * th + k * kSliderHeight,
-                                                           paletteWidth, kSliderHeight);
+        hsbColor[static_cast<std::size_t>(k)]->setGeometry(
+            paletteLeft, paletteBottom + 2 * th + k * kSliderHeight, paletteWidth, kSliderHeight);
     const int lastRowBottom = optTableColors[45]->y() + optTableColors[45]->height();
     picTextures->setGeometry(paletteLeft, lastRowBottom - kStripHeight, paletteWidth, kStripHeight);
     hsbTextures->setGeometry(0, kStripHeight - kTextureBarHeight, paletteWidth, kTextureBarHeight);

@@ -38,7 +38,9 @@ public:
     void Shown();
     // Runs after a window background changed (the window recolours itself and redraws
     // its tab strip; the other windows have been reloaded).
-    void OnWindowColoursChanged(std::function<void()> handler) { onWindowColours_ = std::move(handler); }
+    void OnWindowColoursChanged(std::function<void()> handler) {
+        onWindowColours_ = std::move(handler);
+    }
 
     // One of the eight looks of the menu, 0 traditional green to 7 black-light.
     void SetTablePreset(int preset);

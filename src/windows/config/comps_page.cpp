@@ -33,8 +33,8 @@ CompsPage::CompsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     lblComps->setAlignment(Qt::AlignCenter);
     PlaceTwips(lblComps, 120, 60, 3360, 255);
     lstCompBets = new BetFlagListBox(picCompList, flags_,
-                                     {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Select All"),
-                                      QStringLiteral("Default")});
+                                     {QStringLiteral("Yes"), QStringLiteral("No"),
+                                      QStringLiteral("Select All"), QStringLiteral("Default")});
     PlaceTwips(lstCompBets, 120, 360, 3360, 4380);
     lstCompBets->ArrangeTwips(3360, 3600, 3690, 1620, 1740, 300);
 
@@ -42,7 +42,8 @@ CompsPage::CompsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     lblFigureComps->setFont(WindowFont(12, true));
     MoveTwips(lblFigureComps, 4800, 360);
     basis_ = new QButtonGroup(this);
-    const QString captions[3] = {QStringLiteral("Theoretical house vig"), QStringLiteral("Total comp action"),
+    const QString captions[3] = {QStringLiteral("Theoretical house vig"),
+                                 QStringLiteral("Total comp action"),
                                  QStringLiteral("Average comp action and time")};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(captions[i], this);
@@ -53,9 +54,11 @@ CompsPage::CompsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     connect(basis_, &QButtonGroup::idToggled, this, [](int id, bool on) {
         if (on) gs().CompsBasis = id;
     });
-    chkCompsUseTrueProbs = new QCheckBox(QStringLiteral("Always figure with true dice probabilities"), this);
+    chkCompsUseTrueProbs =
+        new QCheckBox(QStringLiteral("Always figure with true dice probabilities"), this);
     MoveTwips(chkCompsUseTrueProbs, 4800, 2160);
-    connect(chkCompsUseTrueProbs, &QCheckBox::toggled, this, [](bool on) { gs().CompsUseTrueProbs = on ? -1 : 0; });
+    connect(chkCompsUseTrueProbs, &QCheckBox::toggled, this,
+            [](bool on) { gs().CompsUseTrueProbs = on ? -1 : 0; });
     lblCompRate = new QLabel(QStringLiteral("Comp rate:"), this);
     MoveTwips(lblCompRate, 4800, 2760);
     txtCompRate = new AmountEdit(this, 2, false, 5);
@@ -83,13 +86,16 @@ void CompsPage::Fill() {
 void CompsPage::SetSizes(const PageMetrics& m) {
     const QFont font = WindowFont(m.fontPoints, true);
     setFont(font);
-    for (QWidget* w : std::initializer_list<QWidget*>{picCompList, lblComps, lstCompBets, lstCompBets->lst, lstCompBets->cmd[0],
-                                                      lstCompBets->cmd[1], lstCompBets->cmd[2], lstCompBets->cmd[3],
-                                                      lblFigureComps, chkCompsUseTrueProbs, lblCompRate, txtCompRate, lblPct})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             picCompList, lblComps, lstCompBets, lstCompBets->lst, lstCompBets->cmd[0],
+             lstCompBets->cmd[1], lstCompBets->cmd[2], lstCompBets->cmd[3], lblFigureComps,
+             chkCompsUseTrueProbs, lblCompRate, txtCompRate, lblPct})
         w->setFont(font);
     for (QRadioButton* option : optBaseComps) option->setFont(font);
     auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
-    auto captionWidth = [&](QAbstractButton* b, const char* suffix) { return round(CaptionWidth(b, b->text(), suffix)); };
+    auto captionWidth = [&](QAbstractButton* b, const char* suffix) {
+        return round(CaptionWidth(b, b->text(), suffix));
+    };
     // The list of bets and its four buttons; the list's width is that of a fixed text.
     constexpr int kInset = 8;  // the list's left edge in its box (120 twips)
     const int listWidth = round(TextWidth(font, QStringLiteral("Don't Come 10 Odds - YesXXXX")));
@@ -106,16 +112,20 @@ void CompsPage::SetSizes(const PageMetrics& m) {
     lstCompBets->cmd[2]->setGeometry(kInset, lowerTop, buttonWidth, m.tabHeight);
     lstCompBets->cmd[3]->setGeometry(kInset + buttonWidth, lowerTop, buttonWidth, m.tabHeight);
     lstCompBets->cmd[0]->setGeometry(kInset, lowerTop - m.tabHeight, buttonWidth, m.tabHeight);
-    lstCompBets->cmd[1]->setGeometry(kInset + buttonWidth, lowerTop - m.tabHeight, buttonWidth, m.tabHeight);
-    lstCompBets->lst->setGeometry(kInset, listTop, listWidth, std::max(0, lowerTop - m.tabHeight - listTop - kInset));
+    lstCompBets->cmd[1]->setGeometry(kInset + buttonWidth, lowerTop - m.tabHeight, buttonWidth,
+                                     m.tabHeight);
+    lstCompBets->lst->setGeometry(kInset, listTop, listWidth,
+                                  std::max(0, lowerTop - m.tabHeight - listTop - kInset));
     // The basis, the dice switch and the rate at their design heights.
     const int right = gap + boxWidth + 2 * m.tabHeight;
-    lblFigureComps->setGeometry(right, 88, round(TextWidth(font, lblFigureComps->text() + QStringLiteral("XX"))),
-                                m.rowHeight);
+    lblFigureComps->setGeometry(
+        right, 88, round(TextWidth(font, lblFigureComps->text() + QStringLiteral("XX"))),
+        m.rowHeight);
     const int optionTops[3] = {120, 144, 168};
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = optBaseComps[static_cast<std::size_t>(i)];
-        option->setGeometry(right + m.tabHeight, optionTops[i], captionWidth(option, "XXXX"), m.rowHeight);
+        option->setGeometry(right + m.tabHeight, optionTops[i], captionWidth(option, "XXXX"),
+                            m.rowHeight);
     }
     chkCompsUseTrueProbs->setGeometry(right, 232, chkWidth, m.rowHeight);
     lblCompRate->adjustSize();

@@ -36,7 +36,8 @@ void MoveTwips(QWidget* widget, int left, int top) {
 }
 
 void DrawBoxLines(QPainter& painter, int x1, int y1, int x2, int y2) {
-    const QPoint first(std::min(x1, x2), std::min(y1, y2)), last(std::max(x1, x2), std::max(y1, y2));
+    const QPoint first(std::min(x1, x2), std::min(y1, y2)),
+        last(std::max(x1, x2), std::max(y1, y2));
     painter.setBrush(Qt::NoBrush);
     if (first.x() == last.x() || first.y() == last.y()) {
         painter.drawLine(first, last);
@@ -98,7 +99,8 @@ DropPanel::DropPanel(QWidget* parent, const QString& caption, const char* tag)
 
 bool DropPanel::Inside(const QWidget* widget) const {
     if (!widget) return false;
-    return widget == this || isAncestorOf(widget) || widget->property("tag").toString() == QLatin1String(tag_);
+    return widget == this || isAncestorOf(widget) ||
+           widget->property("tag").toString() == QLatin1String(tag_);
 }
 
 void DropPanel::Adopt(QWidget* control) {
@@ -108,7 +110,6 @@ void DropPanel::Adopt(QWidget* control) {
 }
 
 bool DropPanel::IsOpen() const { return height() > headerHeight_; }
-
 
 void DropPanel::Toggle() {
     const bool open = !IsOpen();
@@ -156,7 +157,8 @@ void DropPanel::paintEvent(QPaintEvent* event) {
     pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     // From (8, 8) to (inner width - arrow - 8, header - 10), both corners drawn.
-    painter.drawRect(QRect(QPoint(8, 8), QPoint(width() - arrow_->width() - 9, headerHeight_ - 11)));
+    painter.drawRect(
+        QRect(QPoint(8, 8), QPoint(width() - arrow_->width() - 9, headerHeight_ - 11)));
 }
 
 bool DropPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -175,7 +177,8 @@ bool DropPanel::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-BetFlagListBox::BetFlagListBox(QWidget* parent, BetFlagList& list, const std::array<QString, 4>& captions)
+BetFlagListBox::BetFlagListBox(QWidget* parent, BetFlagList& list,
+                               const std::array<QString, 4>& captions)
     : QWidget(parent), list_(list) {
     lst = new QListWidget(this);
     lst->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -187,14 +190,18 @@ BetFlagListBox::BetFlagListBox(QWidget* parent, BetFlagList& list, const std::ar
         cmd[i] = new QPushButton(captions[i], this);
         cmd[i]->setAutoDefault(false);
     }
-    connect(cmd[0], &QPushButton::clicked, this, [this] { Act([this](const auto& b) { list_.SetYes(b, true); }); });
-    connect(cmd[1], &QPushButton::clicked, this, [this] { Act([this](const auto& b) { list_.SetYes(b, false); }); });
+    connect(cmd[0], &QPushButton::clicked, this,
+            [this] { Act([this](const auto& b) { list_.SetYes(b, true); }); });
+    connect(cmd[1], &QPushButton::clicked, this,
+            [this] { Act([this](const auto& b) { list_.SetYes(b, false); }); });
     connect(cmd[2], &QPushButton::clicked, this, [this] {
         lst->selectAll();
         lst->setFocus();
     });
-    connect(cmd[3], &QPushButton::clicked, this, [this] { Act([this](const auto& b) { list_.SetDefault(b); }); });
-    connect(lst, &QListWidget::itemDoubleClicked, this, [this] { Act([this](const auto& b) { list_.Toggle(b); }); });
+    connect(cmd[3], &QPushButton::clicked, this,
+            [this] { Act([this](const auto& b) { list_.SetDefault(b); }); });
+    connect(lst, &QListWidget::itemDoubleClicked, this,
+            [this] { Act([this](const auto& b) { list_.Toggle(b); }); });
 }
 
 void BetFlagListBox::Fill() {
@@ -205,12 +212,12 @@ void BetFlagListBox::Fill() {
     }
 }
 
-void BetFlagListBox::ArrangeTwips(int listWidth, int listHeight, int buttonTop, int buttonWidth, int rightLeft,
-                                  int buttonHeight) {
+void BetFlagListBox::ArrangeTwips(int listWidth, int listHeight, int buttonTop, int buttonWidth,
+                                  int rightLeft, int buttonHeight) {
     PlaceTwips(lst, 0, 0, listWidth, listHeight);
     for (int i = 0; i < 4; ++i) {
-        PlaceTwips(cmd[static_cast<std::size_t>(i)], i % 2 == 0 ? 0 : rightLeft, buttonTop + 360 * (i / 2), buttonWidth,
-                   buttonHeight);
+        PlaceTwips(cmd[static_cast<std::size_t>(i)], i % 2 == 0 ? 0 : rightLeft,
+                   buttonTop + 360 * (i / 2), buttonWidth, buttonHeight);
     }
 }
 

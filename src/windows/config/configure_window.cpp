@@ -18,21 +18,21 @@
 #include "config/advantage_page.h"
 #include "config/amount_edit.h"
 #include "config/bankroll_page.h"
-#include "config/checks_dice_page.h"
-#include "config/colors_page.h"
-#include "config/misc_page.h"
-#include "config/page_metrics.h"
-#include "config/sound_page.h"
 #include "config/bets_page.h"
 #include "config/bets_panels.h"
+#include "config/checks_dice_page.h"
+#include "config/colors_page.h"
 #include "config/comps_page.h"
 #include "config/configure_captions.h"
 #include "config/configure_closing.h"
 #include "config/configure_print.h"
 #include "config/configure_tabs.h"
 #include "config/denomination_boxes.h"
+#include "config/misc_page.h"
+#include "config/page_metrics.h"
 #include "config/payoffs_page.h"
 #include "config/probability_page.h"
+#include "config/sound_page.h"
 #include "dialog_keys.h"
 #include "picture.h"
 #include "ports/ports.h"
@@ -48,9 +48,11 @@ namespace {
 
 frmConfigure* g_open = nullptr;
 
+// clang-format off
 constexpr const char* kPanelNames[10] = {"picLayout", "picColors",   "picComps",       "picSound",
                                          "picMisc",   "picBankroll", "picBets",        "picPayoffs",
                                          "picProbability", "picAdvantage"};
+// clang-format on
 
 // The outline colour: black, or nearly black on a black window.
 ColorRef OutlineColour() { return gs().ColorTable(46) == 0 ? RGB(1, 0, 0) : RGB(0, 0, 0); }
@@ -63,7 +65,8 @@ void Polyline(Picture& p, std::initializer_list<QPoint> points) {
 
 // A line that includes its end pixel (a box of no height or width).
 void Box(Picture& p, int x0, int y0, int x1, int y1, ColorRef colour) {
-    p.FillRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1, colour);
+    p.FillRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1,
+               colour);
 }
 
 }  // namespace
@@ -81,7 +84,9 @@ protected:
         QPainter painter(this);
         window_.PaintStrip(painter);
     }
-    void mousePressEvent(QMouseEvent* event) override { window_.SurfaceMouseDown(event->position()); }
+    void mousePressEvent(QMouseEvent* event) override {
+        window_.SurfaceMouseDown(event->position());
+    }
 
 private:
     frmConfigure& window_;
@@ -90,8 +95,8 @@ private:
 frmConfigure::frmConfigure(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConfigure"));
     setWindowTitle(QStringLiteral("Configure"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,9 +121,11 @@ frmConfigure::frmConfigure(QWidget* parent) : QDialog(parent) {
         surface_->update();
     });
     misc->OnFontSizeChanged([this] { SetSizes(); });
-    panels_ = {checksDice, colors, comps, sound, misc, bankroll, bets, payoffs, probability, advantage};
+    panels_ = {checksDice, colors, comps,   sound,       misc,
+               bankroll,   bets,   payoffs, probability, advantage};
     for (int tab = 0; tab < 10; ++tab) {
-        panels_[static_cast<std::size_t>(tab)]->setObjectName(QString::fromLatin1(kPanelNames[tab]));
+        panels_[static_cast<std::size_t>(tab)]->setObjectName(
+            QString::fromLatin1(kPanelNames[tab]));
         panels_[static_cast<std::size_t>(tab)]->hide();
     }
     BuildMenus();
@@ -163,9 +170,11 @@ void frmConfigure::BuildMenus() {
     mnuOptions = menuBar_->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOptions->addAction(probability->mnuAxes);
-    mnuRestoreDefaultDenoms = mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
+    mnuRestoreDefaultDenoms =
+        mnuOptions->addAction(QStringLiteral("&Restore default denominations"));
     mnuRestoreDefaultDenoms->setObjectName(QStringLiteral("mnuRestoreDefaultDenoms"));
-    connect(mnuRestoreDefaultDenoms, &QAction::triggered, this, [this] { checksDice->RestoreDefaultDenominations(); });
+    connect(mnuRestoreDefaultDenoms, &QAction::triggered, this,
+            [this] { checksDice->RestoreDefaultDenominations(); });
     QMenu* advantageMenu = menuBar_->addMenu(QStringLiteral("&Options"));
     advantageMenu->setObjectName(QStringLiteral("mnuOptionsAdvantage"));
     advantageMenu->addAction(advantage->mnuIncludeZeroOutcomes);
@@ -177,7 +186,9 @@ void frmConfigure::BuildMenus() {
     connect(mnuHelp, &QAction::triggered, this, [] { ports().Help().ShowTopic(130); });
 }
 
-double frmConfigure::BaseFontPoints() const { return gs().BaseFontSize > 0 ? gs().BaseFontSize : 9; }
+double frmConfigure::BaseFontPoints() const {
+    return gs().BaseFontSize > 0 ? gs().BaseFontSize : 9;
+}
 
 // ---- Showing a page and drawing the strip
 
@@ -220,7 +231,8 @@ void frmConfigure::ShowTab() {
         focus != nullptr && focus->window() == this && !focus->isVisibleTo(this)) {
         QWidget* shown = panels_[static_cast<std::size_t>(tab)];
         QWidget* next = nullptr;
-        for (QWidget* w = shown->nextInFocusChain(); w != shown && w != nullptr; w = w->nextInFocusChain()) {
+        for (QWidget* w = shown->nextInFocusChain(); w != shown && w != nullptr;
+             w = w->nextInFocusChain()) {
             if (shown->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
                 (w->focusPolicy() & Qt::TabFocus) != 0) {
                 next = w;
@@ -340,8 +352,10 @@ void frmConfigure::PaintStrip(QPainter& painter) {
             const QString before = tabNames_[static_cast<std::size_t>(label.tab)].left(
                 std::max(0, altPos_[static_cast<std::size_t>(label.tab)] - 1));
             const QString letter = altLetters_[static_cast<std::size_t>(label.tab)];
-            const QString after = tabNames_[static_cast<std::size_t>(label.tab)].mid(before.size() + letter.size());
-            const double whole = m.horizontalAdvance(tabNames_[static_cast<std::size_t>(label.tab)]);
+            const QString after =
+                tabNames_[static_cast<std::size_t>(label.tab)].mid(before.size() + letter.size());
+            const double whole =
+                m.horizontalAdvance(tabNames_[static_cast<std::size_t>(label.tab)]);
             double x = label.box.left() + W / 2.0 - whole / 2.0;
             const double baseline = label.box.top() + 3 + m.ascent();
             text.setFont(font);
@@ -363,7 +377,8 @@ void frmConfigure::PaintStrip(QPainter& painter) {
 // ---- Changing the page
 
 int frmConfigure::TabAt(QPointF at) const {
-    return ConfigureTabAt(at.x(), at.y(), TabWidth, TabHeight, ValidConfigureTab(gs().ConfigureTab));
+    return ConfigureTabAt(at.x(), at.y(), TabWidth, TabHeight,
+                          ValidConfigureTab(gs().ConfigureTab));
 }
 
 void frmConfigure::SurfaceMouseDown(QPointF at) {
@@ -371,7 +386,8 @@ void frmConfigure::SurfaceMouseDown(QPointF at) {
         bets->picWorkOnComeout->Collapse();
         if (bets->picVigorish->IsOpen()) {
             const QWidget* focus = QApplication::focusWidget();
-            if (focus == nullptr || !bets->picVigorish->isAncestorOf(focus)) bets->picVigorish->Collapse();
+            if (focus == nullptr || !bets->picVigorish->isAncestorOf(focus))
+                bets->picVigorish->Collapse();
         }
         if (!ValidateSettings(false, *this, SavedWorksOnComeOut)) return;
         const int tab = TabAt(at);
@@ -393,20 +409,25 @@ void frmConfigure::AltKeyClick(int tab) {
 }
 
 int frmConfigure::AltTabOfKey(const QKeyEvent& key) const {
-    if ((key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != Qt::AltModifier) return -1;
+    if ((key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) !=
+        Qt::AltModifier)
+        return -1;
     QString typed = key.text();
     if (typed.isEmpty() && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
         typed = QString(QChar(static_cast<char16_t>(key.key())));
     if (typed.isEmpty()) return -1;
     for (int tab = 0; tab < 10; ++tab) {
-        if (QString::compare(altLetters_[static_cast<std::size_t>(tab)], typed, Qt::CaseInsensitive) == 0) return tab;
+        if (QString::compare(altLetters_[static_cast<std::size_t>(tab)], typed,
+                             Qt::CaseInsensitive) == 0)
+            return tab;
     }
     return -1;
 }
 
 bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
     // Alt with a tab's letter selects the tab, before any menu with the same letter.
-    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && isVisible()) {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        isVisible()) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this) {
             const int tab = AltTabOfKey(*static_cast<QKeyEvent*>(event));
@@ -458,11 +479,15 @@ bool frmConfigure::ValidateRollRate() { return checksDice->ApplyRollRate(); }
 
 void frmConfigure::FocusControl(const std::string& name, int index) {
     QWidget* control = nullptr;
-    if (name == "txtRollsPerHour") control = checksDice->txtRollsPerHour;
+    if (name == "txtRollsPerHour")
+        control = checksDice->txtRollsPerHour;
     else if (name == "txtDenomination" && index >= 0 && index < 5)
         control = checksDice->txtDenomination[static_cast<std::size_t>(index)];
-    else if (name == "txtPayoffs") control = payoffs->txtPayoffs;
-    if (control == nullptr && index >= 0) control = findChild<QWidget*>(QString::fromStdString(name + "(" + std::to_string(index) + ")"));
+    else if (name == "txtPayoffs")
+        control = payoffs->txtPayoffs;
+    if (control == nullptr && index >= 0)
+        control =
+            findChild<QWidget*>(QString::fromStdString(name + "(" + std::to_string(index) + ")"));
     if (control == nullptr) control = findChild<QWidget*>(QString::fromStdString(name));
     if (control == nullptr) control = bets->Control(name);
     if (control != nullptr) control->setFocus(Qt::OtherFocusReason);
@@ -470,6 +495,8 @@ void frmConfigure::FocusControl(const std::string& name, int index) {
 
 void frmConfigure::CommitPayoffEntry() { payoffs->CommitEntry(); }
 
-void frmConfigure::SelectPayoffCell(bool fieldGrid, int scroll, int row) { payoffs->SelectCell(fieldGrid, scroll, row); }
+void frmConfigure::SelectPayoffCell(bool fieldGrid, int scroll, int row) {
+    payoffs->SelectCell(fieldGrid, scroll, row);
+}
 
 }  // namespace kv

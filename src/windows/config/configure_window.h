@@ -102,7 +102,8 @@ public:
     QAction* mnuHelp = nullptr;
 
     // Layout variables, pixels.
-    int RowHeight = 17, TabHeight = 23, TabWidth = 120, TabStripTop = 10, FrameTop = 56, FrameBottom = 400;
+    int RowHeight = 17, TabHeight = 23, TabWidth = 120, TabStripTop = 10, FrameTop = 56,
+        FrameBottom = 400;
     bool IgnoreEvents = false;
     WorkingSnapshot SavedWorksOnComeOut;
     // How many times the tab strip was drawn (tests).

@@ -1,20 +1,20 @@
 // The configuration window's load, captions, colours and layout.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QAction>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -47,17 +47,22 @@ constexpr const char* kWhere = "Form Configure Form_Load";
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // The boxes that take the second window background, by name.
+// clang-format off
 constexpr const char* kSecondBackground[] = {
     "picMinMax",   "picBar212",     "picWorkOnComeout", "picVigorish", "picLayVig",         "picBuyVig",
     "picAxis",     "picAxisDie1",   "picAxisDie2",      "picATM",      "picBankrollStatus", "picBankrollNew",
     "picCompList", "picNotices",    "picFontsize",      "picRNG",      "chkAutoBetSounds",  "chkDisableAllSound",
     "lblVolume",   "lblMax",        "lblMin"};
+// clang-format on
 
 // The widgets that carry a caption: labels, buttons, group boxes.
 void SetCaption(QWidget* widget, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
 }
 
 }  // namespace
@@ -67,7 +72,8 @@ void frmConfigure::NameControls() {
     NameControl(bets->lblLimitsTitle, "lblLimitsTitle");
     NameControl(bets->lblDontBar, "lblDontBar");
     NameControl(bets->picBar212, "picBar212");
-    for (int i = 0; i < 2; ++i) NameControl(bets->optBarDont[static_cast<std::size_t>(i)], "optBarDont", i);
+    for (int i = 0; i < 2; ++i)
+        NameControl(bets->optBarDont[static_cast<std::size_t>(i)], "optBarDont", i);
     NameControl(bets->picWorkOnComeout, "picWorkOnComeout");
     NameControl(bets->picWorkOnComeout->Caption(), "lblWorkingOnComeout");
     NameControl(bets->picVigorish, "picVigorish");
@@ -104,7 +110,8 @@ void frmConfigure::NameControls() {
     NameControl(bets->txtOddsAllowed410, "txtOddsAllowed410");
     NameControl(bets->txtOddsAllowed59, "txtOddsAllowed59");
     NameControl(bets->txtOddsAllowed68, "txtOddsAllowed68");
-    const char* const workingButtons[4] = {"cmdWorkingYes", "cmdWorkingNo", "cmdWorkingSelectAll", "cmdWorkingDefault"};
+    const char* const workingButtons[4] = {"cmdWorkingYes", "cmdWorkingNo", "cmdWorkingSelectAll",
+                                           "cmdWorkingDefault"};
     if (BetFlagListBox* list = bets->picWorkOnComeout->list) {
         NameControl(list->lst, "lstWorkOnComeOut");
         for (std::size_t i = 0; i < 4; ++i) NameControl(list->cmd[i], workingButtons[i]);
@@ -116,7 +123,8 @@ void frmConfigure::NameControls() {
     const char* const compButtons[4] = {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"};
     for (std::size_t i = 0; i < 4; ++i) NameControl(comps->lstCompBets->cmd[i], compButtons[i]);
     NameControl(comps->lblFigureComps, "lblFigureComps");
-    for (int i = 0; i < 3; ++i) NameControl(comps->optBaseComps[static_cast<std::size_t>(i)], "optBaseComps", i);
+    for (int i = 0; i < 3; ++i)
+        NameControl(comps->optBaseComps[static_cast<std::size_t>(i)], "optBaseComps", i);
     NameControl(comps->chkCompsUseTrueProbs, "chkCompsUseTrueProbs");
     NameControl(comps->lblCompRate, "lblCompRate");
     NameControl(comps->txtCompRate, "txtCompRate");
@@ -133,13 +141,15 @@ void frmConfigure::NameControls() {
     NameControl(bankroll->picATM, "picATM");
     NameControl(bankroll->lblATM, "lblATM");
     NameControl(bankroll->txtAddSub, "txtAddSub");
-    for (int i = 0; i < 2; ++i) NameControl(bankroll->cmdAddSub[static_cast<std::size_t>(i)], "cmdAddSub", i);
+    for (int i = 0; i < 2; ++i)
+        NameControl(bankroll->cmdAddSub[static_cast<std::size_t>(i)], "cmdAddSub", i);
     NameControl(bankroll->chkAllowNegBankroll, "chkAllowNegBankroll");
     NameControl(bankroll->Line1, "Line1");
     NameControl(bankroll->lblForEvery, "lblForEvery");
     NameControl(bankroll->picBankrollNew, "picBankrollNew");
     for (int i = 0; i < 3; ++i)
-        NameControl(bankroll->optBankrollInitType[static_cast<std::size_t>(i)], "optBankrollInitType", i);
+        NameControl(bankroll->optBankrollInitType[static_cast<std::size_t>(i)],
+                    "optBankrollInitType", i);
     NameControl(bankroll->txtBankrollInitAmount, "txtBankrollInitAmount");
 
     NameControl(payoffs->picBetPayoffs, "picBetPayoffs");
@@ -152,11 +162,15 @@ void frmConfigure::NameControls() {
     NameControl(payoffs->lblFieldPayoff, "lblFieldPayoff");
     payoffs->mnuOptionsPayoffs->setObjectName(QStringLiteral("mnuOptionsPayoffs"));
     payoffs->mnuRestoreDefaultPayoffs->setObjectName(QStringLiteral("mnuRestoreDefaultPayoffs"));
+    // clang-format off
     const char* const fieldItems[] = {"mnuSFField",      "mnuSFPass",   "mnuSFDontPass", "mnuSFPlace6", "mnuSFPlaceLose8",
                                       "mnuSFBuy10",      "mnuSFLay4",   "mnuSFHard8",    "mnuSFHorn",   "mnuSFWorld",
                                       "mnuSFHop13",      "mnuSFMidway", "mnuSFCrapless"};
-    for (std::size_t i = 0; i < payoffs->mnuSetSuperField.size() && i < std::size(fieldItems); ++i) {
-        if (payoffs->mnuSetSuperField[i] != nullptr) payoffs->mnuSetSuperField[i]->setObjectName(QLatin1String(fieldItems[i]));
+    // clang-format on
+    for (std::size_t i = 0; i < payoffs->mnuSetSuperField.size() && i < std::size(fieldItems);
+         ++i) {
+        if (payoffs->mnuSetSuperField[i] != nullptr)
+            payoffs->mnuSetSuperField[i]->setObjectName(QLatin1String(fieldItems[i]));
     }
     if (!payoffs->mnuSetSuperField.empty() && payoffs->mnuSetSuperField[0] != nullptr) {
         if (auto* menu = qobject_cast<QMenu*>(payoffs->mnuSetSuperField[0]->parent()))
@@ -164,7 +178,8 @@ void frmConfigure::NameControls() {
     }
 
     NameControl(probability->txtPercent, "txtPercent");
-    for (int i = 0; i < 4; ++i) NameControl(probability->optProbability[static_cast<std::size_t>(i)], "optProbability", i);
+    for (int i = 0; i < 4; ++i)
+        NameControl(probability->optProbability[static_cast<std::size_t>(i)], "optProbability", i);
     NameControl(probability->txtRollsOutOf, "txtRollsOutOf");
     NameControl(probability->cmdUnLock, "cmdUnLock");
     NameControl(probability->cmdProbabilityActive, "cmdProbabilityActive");
@@ -188,7 +203,8 @@ void frmConfigure::NameControls() {
     probability->mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     probability->mnuAxes->setObjectName(QStringLiteral("mnuAxes"));
 
-    for (int i = 0; i < 7; ++i) NameControl(advantage->lblAdvTitle[static_cast<std::size_t>(i)], "lblAdvTitle", i);
+    for (int i = 0; i < 7; ++i)
+        NameControl(advantage->lblAdvTitle[static_cast<std::size_t>(i)], "lblAdvTitle", i);
     NameControl(advantage->vsbAdvantage, "vsbAdvantage");
     advantage->mnuShowMiscData->setObjectName(QStringLiteral("mnuShowMiscData"));
     advantage->mnuIncludeZeroOutcomes->setObjectName(QStringLiteral("mnuIncludeZeroOutcomes"));
@@ -231,10 +247,12 @@ void frmConfigure::SetConfigureCaptions() {
         for (QWidget* widget : findChildren<QWidget*>(name)) SetCaption(widget, text);
     }
     // The six lists keep their items' order and data; only their texts change.
+    // clang-format off
     const std::pair<const char*, ConfigureList> lists[] = {
         {"cmbRollsPerTime", ConfigureList::RollsPerTime},         {"cmbOddsCalcMethod", ConfigureList::OddsCalcMethod},
         {"cmbRoundLayVig", ConfigureList::RoundLayVig},           {"cmbRoundBuyVig", ConfigureList::RoundBuyVig},
         {"cmbBetNeededToShoot", ConfigureList::BetNeededToShoot}, {"cmbInfoTips", ConfigureList::InfoTips}};
+    // clang-format on
     for (const auto& [name, list] : lists) {
         auto* combo = findChild<QComboBox*>(QLatin1String(name));
         if (combo == nullptr) continue;
@@ -242,8 +260,10 @@ void frmConfigure::SetConfigureCaptions() {
         const QSignalBlocker quiet(combo);
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
             const QString text = QString::fromStdString(items[static_cast<std::size_t>(i)]);
-            if (i < combo->count()) combo->setItemText(i, text);
-            else combo->addItem(text);
+            if (i < combo->count())
+                combo->setItemText(i, text);
+            else
+                combo->addItem(text);
             if (list == ConfigureList::RollsPerTime) combo->setItemData(i, RollsPerTimeItemData(i));
         }
     }
@@ -261,14 +281,16 @@ void frmConfigure::SetColors() {
     SetWidgetColours(Surface(), f1, g.Back1TextColor, false);
     for (QWidget* panel : panels_) SetWidgetColours(panel, f1, g.Back1TextColor, true);
     for (const char* name : kSecondBackground) {
-        for (QWidget* box : findChildren<QWidget*>(QLatin1String(name))) SetWidgetColours(box, f2, g.Back2TextColor, true);
+        for (QWidget* box : findChildren<QWidget*>(QLatin1String(name)))
+            SetWidgetColours(box, f2, g.Back2TextColor, true);
     }
     // A label drawn in a colour of its own by design takes the window's text colour.
     SetWidgetColours(probability->lblPercentageDice, f1, g.Back1TextColor, false);
     bets->ApplyColours();
     if (QWidget* atm = findChild<QWidget*>(QStringLiteral("lblATM"))) {
         QPalette p = atm->palette();
-        p.setColor(QPalette::WindowText, g.Back2Brightness >= 170 ? QColor(0, 0, 255) : GameColour(g.Back2TextColor));
+        p.setColor(QPalette::WindowText,
+                   g.Back2Brightness >= 170 ? QColor(0, 0, 255) : GameColour(g.Back2TextColor));
         atm->setPalette(p);
     }
     bankroll->ApplyColours();
@@ -283,8 +305,10 @@ void frmConfigure::SetSizes() {
     GameState& g = gs();
     if (g.BaseFontSize <= 0) g.BaseFontSize = 9;
     const double points = g.BaseFontSize;
-    const double at9 = QFontMetricsF(WindowFont(9, true)).horizontalAdvance(QStringLiteral("String Width"));
-    const double atBase = QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral("String Width"));
+    const double at9 =
+        QFontMetricsF(WindowFont(9, true)).horizontalAdvance(QStringLiteral("String Width"));
+    const double atBase =
+        QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral("String Width"));
     const double scale = at9 > 0 ? atBase / at9 : 1.0;  // SizeScale
     const QFontMetricsF metrics(WindowFont(points, true));
     RowHeight = Round(metrics.height() + 2);
@@ -299,7 +323,8 @@ void frmConfigure::SetSizes() {
     PlaceFormOnScreen(*this, CentreOnWindow, TableWindow());
     FrameBottom = height - TabStripTop;
     TabWidth = (width - 30) / 5;
-    const QRect page(TabStripTop + 6, FrameTop + 5, 5 * TabWidth - 9, FrameBottom - (FrameTop + 5) - 4);
+    const QRect page(TabStripTop + 6, FrameTop + 5, 5 * TabWidth - 9,
+                     FrameBottom - (FrameTop + 5) - 4);
     for (QWidget* panel : panels_) {
         panel->setGeometry(page);
         panel->setFont(WindowFont(points, true));

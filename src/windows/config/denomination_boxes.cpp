@@ -11,8 +11,10 @@
 
 namespace kv {
 
-DenominationBoxes::DenominationBoxes(QWidget* parent, ConfigureHost& host) : QWidget(parent), host_(host) {
-    static constexpr int kPlaces[5][2] = {{900, 2040}, {1500, 2520}, {2100, 2040}, {2700, 2520}, {3300, 2040}};
+DenominationBoxes::DenominationBoxes(QWidget* parent, ConfigureHost& host)
+    : QWidget(parent), host_(host) {
+    static constexpr int kPlaces[5][2] = {
+        {900, 2040}, {1500, 2520}, {2100, 2040}, {2700, 2520}, {3300, 2040}};
     for (std::size_t i = 0; i < 5; ++i) {
         txtDenomination[i] = new AmountEdit(this, 2, false, 7);
         PlaceTwips(txtDenomination[i], kPlaces[i][0], kPlaces[i][1], 852, 360);
@@ -27,12 +29,14 @@ DenominationBoxes::DenominationBoxes(QWidget* parent, ConfigureHost& host) : QWi
 
 void DenominationBoxes::Fill() {
     SettingControlsScope scope(host_);
-    for (std::size_t i = 0; i < 5; ++i) txtDenomination[i]->SetAmount(gs().ChipDenomination(static_cast<long long>(i) + 1));
+    for (std::size_t i = 0; i < 5; ++i)
+        txtDenomination[i]->SetAmount(gs().ChipDenomination(static_cast<long long>(i) + 1));
 }
 
 void DenominationBoxes::RestoreDefaults() {
     if (!RestoreDefaultDenominations()) return;
-    for (std::size_t i = 0; i < 5; ++i) txtDenomination[i]->SetAmount(gs().ChipDenomination(static_cast<long long>(i) + 1));
+    for (std::size_t i = 0; i < 5; ++i)
+        txtDenomination[i]->SetAmount(gs().ChipDenomination(static_cast<long long>(i) + 1));
 }
 
 void DenominationBoxes::Changed(int index) {

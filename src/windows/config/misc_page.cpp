@@ -53,7 +53,6 @@ void SetPrintColours(bool on) {
 
 }  // namespace
 
-
 MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host_(host) {
     NameControl(this, "picMisc");
     auto label = [this](const char* name, const char* caption) {
@@ -69,10 +68,12 @@ MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     };
     lblNotices = label("lblNotices", "Notices");
     picNotices = group("picNotices");
-    const char* notices[5] = {"Actions not allowed", "Betting limits reached", "Charges and/or change",
-                              "Auto-bet messages normal play", "Auto-bet messages hyper-drive"};
+    const char* notices[5] = {"Actions not allowed", "Betting limits reached",
+                              "Charges and/or change", "Auto-bet messages normal play",
+                              "Auto-bet messages hyper-drive"};
     for (int i = 0; i < 5; ++i) {
-        chkNotify[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(notices[i]), picNotices);
+        chkNotify[static_cast<std::size_t>(i)] =
+            new QCheckBox(QString::fromUtf8(notices[i]), picNotices);
         NameControl(chkNotify[static_cast<std::size_t>(i)], "chkNotify", i);
     }
     lblInfoTips = label("lblInfoTips", "InfoTips");
@@ -106,9 +107,11 @@ MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
     picRNG = group("picRNG");
     cmbRNG = new QComboBox(picRNG);
     NameControl(cmbRNG, "cmbRNG");
-    for (int kind = 1; kind <= 8; ++kind) cmbRNG->addItem(QString::fromLatin1(GeneratorListText(kind).data(),
-                                                                              static_cast<int>(GeneratorListText(kind).size())));
-    connect(cmbRNG, &QComboBox::currentIndexChanged, this, [this](int index) { ChooseGenerator(index); });
+    for (int kind = 1; kind <= 8; ++kind)
+        cmbRNG->addItem(QString::fromLatin1(GeneratorListText(kind).data(),
+                                            static_cast<int>(GeneratorListText(kind).size())));
+    connect(cmbRNG, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ChooseGenerator(index); });
     seed_ = new QButtonGroup(this);
     const char* seeds[2] = {"Seed normally", "User seed"};
     for (int i = 0; i < 2; ++i) {
@@ -118,15 +121,15 @@ MiscPage::MiscPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host
         optSeedRNG[static_cast<std::size_t>(i)] = option;
     }
     optSeedRNG[0]->setChecked(true);
-    connect(seed_, &QButtonGroup::idToggled, this, [this](int, bool) {
-        gs().UseUserSeed = optSeedRNG[1]->isChecked() ? -1 : 0;
-    });
+    connect(seed_, &QButtonGroup::idToggled, this,
+            [this](int, bool) { gs().UseUserSeed = optSeedRNG[1]->isChecked() ? -1 : 0; });
     cmdSeedRNG = new QPushButton(QStringLiteral("Seed RNG now"), picRNG);
     NameControl(cmdSeedRNG, "cmdSeedRNG");
     connect(cmdSeedRNG, &QPushButton::clicked, this, [this] { SeedNow(); });
     chkReSeed = new QCheckBox(QStringLiteral("Re-seed new sessions"), picRNG);
     NameControl(chkReSeed, "chkReSeed");
-    connect(chkReSeed, &QCheckBox::toggled, this, [](bool on) { gs().ReseedNewSessions = on ? -1 : 0; });
+    connect(chkReSeed, &QCheckBox::toggled, this,
+            [](bool on) { gs().ReseedNewSessions = on ? -1 : 0; });
     lblEnteredSeed = new QLabel(QStringLiteral("Last entered seed:"), picRNG);
     lblEnteredSeed->setAlignment(Qt::AlignCenter);
     NameControl(lblEnteredSeed, "lblEnteredSeed");
@@ -153,20 +156,24 @@ void MiscPage::Fill() {
         [this, &g] {
             {
                 const QSignalBlocker quiet(cmbRNG);
-                cmbRNG->setCurrentIndex(g.RngType >= 1 && g.RngType <= cmbRNG->count() ? g.RngType - 1 : 0);
+                cmbRNG->setCurrentIndex(
+                    g.RngType >= 1 && g.RngType <= cmbRNG->count() ? g.RngType - 1 : 0);
             }
             ChooseGenerator(cmbRNG->currentIndex());
         },
         [this, &g] {
-            if (g.UseUserSeed != 0) optSeedRNG[1]->setChecked(true);
-            else optSeedRNG[0]->setChecked(true);
+            if (g.UseUserSeed != 0)
+                optSeedRNG[1]->setChecked(true);
+            else
+                optSeedRNG[0]->setChecked(true);
         },
         [this, &g] {
             chkReSeed->setChecked(g.ReseedNewSessions != 0);
             lblLastSeed->setText(QString::number(g.LastSeed));
         },
         [this, &g] {
-            for (int i = 0; i < 5; ++i) chkNotify[static_cast<std::size_t>(i)]->setChecked((g.NotifyFlags & (1 << i)) != 0);
+            for (int i = 0; i < 5; ++i)
+                chkNotify[static_cast<std::size_t>(i)]->setChecked((g.NotifyFlags & (1 << i)) != 0);
         },
         // The stored choice, unchecked: one outside the list selects nothing and is kept.
         [this, &g] {
@@ -199,8 +206,9 @@ void MiscPage::ChooseGenerator(int index) {
         cmbRNG->setCurrentIndex(g.RngType >= 1 && g.RngType <= cmbRNG->count() ? g.RngType - 1 : 0);
     }
     g.MsgText = std::to_string(kind);
-    const std::string text = PageMessage(host_, 42, "Unfortunately, RNG #" + g.MsgText + " is currently unavailable.",
-                                     "Random Number Generator");
+    const std::string text =
+        PageMessage(host_, 42, "Unfortunately, RNG #" + g.MsgText + " is currently unavailable.",
+                    "Random Number Generator");
     ShowMessage(text, g.MsgTitle, 131, 0x201);
     choosingGenerator_ = false;
 }
@@ -210,7 +218,8 @@ void MiscPage::SeedNow() {
     if (!SeedGameGenerators(0)) return;
     lblLastSeed->setText(QString::number(g.LastSeed));
     const std::string text =
-        PageMessage(host_, 40, "RNG #" + std::to_string(g.RngType) + " has now been seeded.", "Random Number Generator");
+        PageMessage(host_, 40, "RNG #" + std::to_string(g.RngType) + " has now been seeded.",
+                    "Random Number Generator");
     ShowMessage(text, g.MsgTitle, 130, 0x1);
 }
 
@@ -225,38 +234,43 @@ std::int32_t MiscPage::NoticeFlagsShown() const {
 void MiscPage::SetSizes(const PageMetrics& m) {
     const QFont font = WindowFont(m.fontPoints, true);
     setFont(font);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbInfoTips, lblNotices, lblInfoTips, lblBasicFontSize, lblRNG, cmbRNG,
-                                                      optSeedRNG[0], optSeedRNG[1], cmdSeedRNG, chkReSeed, lblEnteredSeed,
-                                                      lblLastSeed, chkColorPrint, chkSnapMouse, picNotices, picRNG})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmbInfoTips, lblNotices, lblInfoTips, lblBasicFontSize, lblRNG, cmbRNG, optSeedRNG[0],
+             optSeedRNG[1], cmdSeedRNG, chkReSeed, lblEnteredSeed, lblLastSeed, chkColorPrint,
+             chkSnapMouse, picNotices, picRNG})
         w->setFont(font);
     for (QCheckBox* box : chkNotify) box->setFont(font);
     const int th = Round(TextHeight(font, QStringLiteral(" ")));
     const int notifyLeft = 16;  // 240 twips
-    const int noticesWidth = 4 * notifyLeft + Round(TextWidth(font, QStringLiteral("XXXXAuto-bet messages normal play")));
+    const int noticesWidth =
+        4 * notifyLeft +
+        Round(TextWidth(font, QStringLiteral("XXXXAuto-bet messages normal play")));
     // The generator box is as wide as a fixed text in every language.
     const int listLeft = 16;  // 240 twips
     const int rngWidth = Round(TextWidth(font, QStringLiteral("XXRandom Number GeneratorXX")));
     const int gap = std::max(0, (width() - noticesWidth - rngWidth) / 3);
     // Notices.
     for (int i = 0; i < 5; ++i)
-        chkNotify[static_cast<std::size_t>(i)]->setGeometry(notifyLeft, m.tabHeight / 2 + static_cast<int>(1.5 * m.tabHeight) * i,
-                                                            noticesWidth, th);
+        chkNotify[static_cast<std::size_t>(i)]->setGeometry(
+            notifyLeft, m.tabHeight / 2 + static_cast<int>(1.5 * m.tabHeight) * i, noticesWidth,
+            th);
     const int noticesHeight = chkNotify[4]->y() + th + m.tabHeight / 2;
     // Font sizes, each option measured in its own size.
     int fontBoxHeight = 89;  // 1332 twips
     int optionTop[3] = {8, 32, 56};
     int fontOptionWidth[3]{};
     for (int i = 0; i < 3; ++i)
-        fontOptionWidth[i] = Round(TextWidth(WindowFont(kFontSizes[i], true), optFontSize[static_cast<std::size_t>(i)]->text() +
-                                                                                   QStringLiteral("XXX")));
+        fontOptionWidth[i] = Round(
+            TextWidth(WindowFont(kFontSizes[i], true),
+                      optFontSize[static_cast<std::size_t>(i)]->text() + QStringLiteral("XXX")));
     const int comboHeight = cmbInfoTips->sizeHint().height();
     const int v = std::max(0, (height() - noticesHeight - comboHeight - fontBoxHeight) / 4);
     picNotices->setGeometry(gap, v, noticesWidth, noticesHeight);
     cmbInfoTips->setGeometry(gap, v + noticesHeight + v, noticesWidth, comboHeight);
     picFontsize->setGeometry(gap, cmbInfoTips->y() + comboHeight + v, noticesWidth, fontBoxHeight);
     for (int i = 0; i < 3; ++i)
-        optFontSize[static_cast<std::size_t>(i)]->setGeometry(notifyLeft, optionTop[i], fontOptionWidth[i],
-                                                              std::max(m.rowHeight, 24));
+        optFontSize[static_cast<std::size_t>(i)]->setGeometry(
+            notifyLeft, optionTop[i], fontOptionWidth[i], std::max(m.rowHeight, 24));
     auto heading = [&](QLabel* label, QWidget* box) {
         label->setGeometry(box->x(), box->y() - m.rowHeight - 3, box->width(), m.rowHeight);
     };
@@ -265,35 +279,47 @@ void MiscPage::SetSizes(const PageMetrics& m) {
     heading(lblBasicFontSize, picFontsize);
     // The generator box.
     const int rngLeft = gap + noticesWidth + gap;
-    cmbRNG->setGeometry(listLeft, m.tabHeight / 2, rngWidth - 2 * listLeft, cmbRNG->sizeHint().height());
+    cmbRNG->setGeometry(listLeft, m.tabHeight / 2, rngWidth - 2 * listLeft,
+                        cmbRNG->sizeHint().height());
     const int seedWidth[2] = {Round(CaptionWidth(optSeedRNG[0], optSeedRNG[0]->text(), "XXX")),
                               Round(CaptionWidth(optSeedRNG[1], optSeedRNG[1]->text(), "XXX"))};
     const int seedLeft = (rngWidth - std::max(seedWidth[0], seedWidth[1])) / 2;
-    optSeedRNG[0]->setGeometry(seedLeft, cmbRNG->y() + cmbRNG->height() + m.tabHeight / 2, seedWidth[0], th);
-    optSeedRNG[1]->setGeometry(seedLeft, optSeedRNG[0]->y() + m.tabHeight, seedWidth[1], kDesignBoxHeight);
-    cmdSeedRNG->setGeometry(listLeft, optSeedRNG[1]->y() + optSeedRNG[1]->height() + m.tabHeight / 2, cmbRNG->width(), th + 10);
+    optSeedRNG[0]->setGeometry(seedLeft, cmbRNG->y() + cmbRNG->height() + m.tabHeight / 2,
+                               seedWidth[0], th);
+    optSeedRNG[1]->setGeometry(seedLeft, optSeedRNG[0]->y() + m.tabHeight, seedWidth[1],
+                               kDesignBoxHeight);
+    cmdSeedRNG->setGeometry(listLeft,
+                            optSeedRNG[1]->y() + optSeedRNG[1]->height() + m.tabHeight / 2,
+                            cmbRNG->width(), th + 10);
     const int reseedWidth = Round(CaptionWidth(chkReSeed, chkReSeed->text(), "XXX"));
-    chkReSeed->setGeometry((rngWidth - reseedWidth) / 2, cmdSeedRNG->y() + cmdSeedRNG->height() + m.tabHeight / 2, reseedWidth,
+    chkReSeed->setGeometry((rngWidth - reseedWidth) / 2,
+                           cmdSeedRNG->y() + cmdSeedRNG->height() + m.tabHeight / 2, reseedWidth,
                            kDesignBoxHeight);
-    lblEnteredSeed->setGeometry(listLeft, chkReSeed->y() + chkReSeed->height() + m.tabHeight / 2, cmbRNG->width(), th);
-    lblLastSeed->setGeometry(listLeft, lblEnteredSeed->y() + th + m.tabHeight / 2, cmbRNG->width(), th);
+    lblEnteredSeed->setGeometry(listLeft, chkReSeed->y() + chkReSeed->height() + m.tabHeight / 2,
+                                cmbRNG->width(), th);
+    lblLastSeed->setGeometry(listLeft, lblEnteredSeed->y() + th + m.tabHeight / 2, cmbRNG->width(),
+                             th);
     picRNG->setGeometry(rngLeft, v, rngWidth, lblLastSeed->y() + th + m.tabHeight / 2);
     heading(lblRNG, picRNG);
     const int printTop = picRNG->y() + picRNG->height() + static_cast<int>(1.5 * m.tabHeight);
-    chkColorPrint->setGeometry(rngLeft + listLeft + 1, printTop, Round(CaptionWidth(chkColorPrint, chkColorPrint->text(), "XXX")),
+    chkColorPrint->setGeometry(rngLeft + listLeft + 1, printTop,
+                               Round(CaptionWidth(chkColorPrint, chkColorPrint->text(), "XXX")),
                                th);
     chkSnapMouse->setGeometry(chkColorPrint->x(), printTop + static_cast<int>(1.5 * m.tabHeight),
                               Round(CaptionWidth(chkSnapMouse, chkSnapMouse->text(), "XXX")), th);
     update();
 }
 
-void MiscPage::resizeEvent(QResizeEvent*) { SetSizes(PageMetricsFor(host_.BaseFontPoints(), width())); }
+void MiscPage::resizeEvent(QResizeEvent*) {
+    SetSizes(PageMetricsFor(host_.BaseFontPoints(), width()));
+}
 
 void MiscPage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    for (const QWidget* box : {static_cast<const QWidget*>(picNotices), static_cast<const QWidget*>(picRNG),
-                               static_cast<const QWidget*>(picFontsize)}) {
+    for (const QWidget* box :
+         {static_cast<const QWidget*>(picNotices), static_cast<const QWidget*>(picRNG),
+          static_cast<const QWidget*>(picFontsize)}) {
         const QRect r = box->geometry();
         DrawBevelBox(painter, false, 2, r.left(), r.width(), r.top(), r.height());
     }

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QStyleOptionComboBox>
 #include <QFontMetricsF>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,7 +35,9 @@ int RoundedTextWidth(const QFont& font, const QString& text) {
     return static_cast<int>(std::nearbyint(TextWidth(font, text)));
 }
 
-double TextHeight(const QFont& font, const QString& /*text*/) { return QFontMetricsF(font).height(); }
+double TextHeight(const QFont& font, const QString& /*text*/) {
+    return QFontMetricsF(font).height();
+}
 
 double CaptionWidth(const QWidget* control, const QString& caption, const char* suffix) {
     return TextWidth(control->font(), caption + QLatin1String(suffix));
@@ -56,18 +58,24 @@ int ShownCaptionWidth(const QWidget* button) {
 int ListWidthForItems(const QComboBox* list) {
     const QFontMetrics metrics(list->font());
     int widest = 0;
-    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
     QStyleOptionComboBox option;
     option.initFrom(list);
-    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), list).width();
+    return list->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), list)
+        .width();
 }
 
 void NameControl(QWidget* control, const char* name, int index) {
-    if (index < 0) control->setObjectName(QLatin1String(name));
-    else control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    if (index < 0)
+        control->setObjectName(QLatin1String(name));
+    else
+        control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
 }
 
-std::string PageMessage(ConfigureHost& host, int number, const std::string& english, const char* title) {
+std::string PageMessage(ConfigureHost& host, int number, const std::string& english,
+                        const char* title) {
     std::string text = host.ConfigureMessage(number);
     if (!text.empty()) return text;
     if (title) gs().MsgTitle = title;

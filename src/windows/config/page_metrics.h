@@ -46,6 +46,7 @@ void NameControl(QWidget* control, const char* name, int index = -1);
 
 // Message `number` of the window in its language; the English text (and title, when
 // given) where the window has no text for it.
-std::string PageMessage(ConfigureHost& host, int number, const std::string& english, const char* title = nullptr);
+std::string PageMessage(ConfigureHost& host, int number, const std::string& english,
+                        const char* title = nullptr);
 
 }  // namespace kv

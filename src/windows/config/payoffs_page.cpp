@@ -33,7 +33,9 @@ constexpr int kYes = 6;
 // Where a fault of the editor's key handling (a commit included) is recorded.
 constexpr const char* kKeyPressWhere = "txtPayoffs_keypress";
 
-QColor SignColour(Money amount) { return amount < Money() ? kRed : amount > Money() ? kBlue : Qt::black; }
+QColor SignColour(Money amount) {
+    return amount < Money() ? kRed : amount > Money() ? kBlue : Qt::black;
+}
 
 int Width(const QFontMetricsF& metrics, const char* text) {
     return static_cast<int>(std::nearbyint(metrics.horizontalAdvance(QString::fromLatin1(text))));
@@ -45,7 +47,8 @@ int PayoffBetColumnWidth(double points) {
     return Width(QFontMetricsF(WindowFont(points, true)), " Don't Pass/Come (c.o.) ");
 }
 
-PayoffGridPicture::PayoffGridPicture(PayoffsPage& page, QWidget* parent) : QWidget(parent), page_(page) {
+PayoffGridPicture::PayoffGridPicture(PayoffsPage& page, QWidget* parent)
+    : QWidget(parent), page_(page) {
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -75,14 +78,16 @@ PayoffsPage::PayoffsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent)
     vsbPayoffs->setRange(1, kPayoffScrollMaximum);
     vsbPayoffs->setSingleStep(1);
     vsbPayoffs->setPageStep(20);
-    connect(vsbPayoffs, &QScrollBar::valueChanged, this, [this](int value) { ScrollChanged(value); });
+    connect(vsbPayoffs, &QScrollBar::valueChanged, this,
+            [this](int value) { ScrollChanged(value); });
     txtPayoffs = new CellEditor(this);
     txtPayoffs->hide();
     txtPayoffs->onKeyDown = [this](int key) { return EditorKeyDown(key); };
     txtPayoffs->onKeyPress = [this](int code) { return EditorKeyPress(code); };
     // A click of the left button on the word flips it, as the space key does.
     txtPayoffs->onMouseDown = [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton && CellOf(gs().PayoffEditColumn) == kWordCell) EditorKeyPress(' ');
+        if (button == Qt::LeftButton && CellOf(gs().PayoffEditColumn) == kWordCell)
+            EditorKeyPress(' ');
     };
     txtPayoffs->onLostFocus = [this] {
         if (txtPayoffs->isVisible()) CommitEntry();
@@ -91,11 +96,14 @@ PayoffsPage::PayoffsPage(QWidget* parent, ConfigureHost& host) : QWidget(parent)
     PayoffGridRows = BuildPayoffGridRows();
 
     mnuOptionsPayoffs = new QMenu(QStringLiteral("&Options"), this);
-    mnuRestoreDefaultPayoffs = mnuOptionsPayoffs->addAction(QStringLiteral("&Restore default payoffs"));
-    connect(mnuRestoreDefaultPayoffs, &QAction::triggered, this, [this] { RestoreDefaultPayoffsClick(); });
+    mnuRestoreDefaultPayoffs =
+        mnuOptionsPayoffs->addAction(QStringLiteral("&Restore default payoffs"));
+    connect(mnuRestoreDefaultPayoffs, &QAction::triggered, this,
+            [this] { RestoreDefaultPayoffsClick(); });
     QMenu* presets = mnuOptionsPayoffs->addMenu(QStringLiteral("&Set Field payoffs to"));
     for (int i = 0; i < kFieldPresetCount; ++i) {
-        mnuSetSuperField[static_cast<std::size_t>(i)] = presets->addAction(QString::fromLatin1(FieldPresetCaption(i)));
+        mnuSetSuperField[static_cast<std::size_t>(i)] =
+            presets->addAction(QString::fromLatin1(FieldPresetCaption(i)));
         connect(mnuSetSuperField[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { FieldPresetClick(i); });
     }
@@ -128,8 +136,9 @@ void PayoffsPage::SetSizes() {
     for (int col = 1; col <= 6; ++col) {
         const int left = col <= 3 ? picBetPayoffs->x() : picFieldPayoffs->x();
         const int cell = CellOf(col);
-        PayoffColumnLeft[static_cast<std::size_t>(col)] =
-            left + (cell == 1 ? c[1] + 7 : cell == 2 ? c[2] + 5 : c[3] + 7);
+        PayoffColumnLeft[static_cast<std::size_t>(col)] = left + (cell == 1   ? c[1] + 7
+                                                                  : cell == 2 ? c[2] + 5
+                                                                              : c[3] + 7);
     }
     txtPayoffs->setFont(WindowFont(host_.BaseFontPoints(), true));
     txtPayoffs->resize(txtPayoffs->width(), h - 1);
@@ -159,7 +168,8 @@ void PayoffsPage::Fill() {
     RunLoadSteps({
         [this] { PayoffGridRows = BuildPayoffGridRows(); },
         [this, &g] {
-            if (g.PayoffsScroll >= 1 && g.PayoffsScroll <= kPayoffScrollMaximum) vsbPayoffs->setValue(g.PayoffsScroll);
+            if (g.PayoffsScroll >= 1 && g.PayoffsScroll <= kPayoffScrollMaximum)
+                vsbPayoffs->setValue(g.PayoffsScroll);
         },
         [this] { TakeEditedCell(); },
         [this] {
@@ -245,13 +255,15 @@ void PayoffsPage::DrawGrid(PayoffGridPicture& grid, int firstRow, bool fieldGrid
         // empty, and the rest of the grid is drawn.
         try {
             const Money shown = line.Shown();
-            text(c[1] + 6, top, QString::fromStdString(FormatNumberWithCommas(shown)), SignColour(shown));
+            text(c[1] + 6, top, QString::fromStdString(FormatNumberWithCommas(shown)),
+                 SignColour(shown));
         } catch (const std::exception& e) {
             RecordError(e, fieldGrid ? "DrawFieldPayoffs" : "DrawBetPayoffs");
         }
         text(c[2] + 4, top, line.IsTo() ? QStringLiteral("to") : QStringLiteral("for"),
              line.IsTo() ? QColor(Qt::black) : kMagenta);
-        text(c[3] + 6, top, QString::fromStdString(FormatNumberWithCommas(line.Stake())), SignColour(line.Stake()));
+        text(c[3] + 6, top, QString::fromStdString(FormatNumberWithCommas(line.Stake())),
+             SignColour(line.Stake()));
     }
     p.end();
     grid.update();
@@ -307,8 +319,8 @@ void PayoffsPage::PlacePayoffEditor() {
     const auto& c = PayoffColumnEdges;
     const int width = CellOf(column) == kWordCell ? c[3] - c[2] - 4 : c[2] - c[1] - 6;
     txtPayoffs->setGeometry(PayoffColumnLeft[static_cast<std::size_t>(column)],
-                            picBetPayoffs->y() + (g.PayoffEditRow - 1) * RowHeight + 1, std::max(8, width),
-                            RowHeight - 1);
+                            picBetPayoffs->y() + (g.PayoffEditRow - 1) * RowHeight + 1,
+                            std::max(8, width), RowHeight - 1);
 }
 
 void PayoffsPage::MouseDownAt(double x, double y) {
@@ -317,12 +329,18 @@ void PayoffsPage::MouseDownAt(double x, double y) {
     const double bl = picBetPayoffs->x(), fl = picFieldPayoffs->x(), fw = picFieldPayoffs->width();
     const double sl = vsbPayoffs->x();
     int column = 0;
-    if (bl < x && x < bl + c[2]) column = 1;
-    else if (bl + c[2] < x && x < bl + c[3]) column = 2;
-    else if (bl + c[3] < x && x < bl + sl) column = 3;
-    else if (fl < x && x < fl + c[2]) column = 4;
-    else if (fl + c[2] < x && x < fl + c[3]) column = 5;
-    else if (fl + c[3] < x && x < fl + fw) column = 6;
+    if (bl < x && x < bl + c[2])
+        column = 1;
+    else if (bl + c[2] < x && x < bl + c[3])
+        column = 2;
+    else if (bl + c[3] < x && x < bl + sl)
+        column = 3;
+    else if (fl < x && x < fl + c[2])
+        column = 4;
+    else if (fl + c[2] < x && x < fl + c[3])
+        column = 5;
+    else if (fl + c[3] < x && x < fl + fw)
+        column = 6;
     const double bt = picBetPayoffs->y();
     if (column == 0 || !(bt <= y && y < bt + picBetPayoffs->height())) return;
     const int p = static_cast<int>(std::nearbyint(y - bt)) / RowHeight;
@@ -369,8 +387,10 @@ bool PayoffsPage::EditorKeyDown(int key) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown: break;
-        default: return false;
+        case Qt::Key_PageDown:
+            break;
+        default:
+            return false;
     }
     if (column >= 4) {
         if (key == Qt::Key_Up && visible > 1) PressCell(column, visible - 1);
@@ -380,7 +400,8 @@ bool PayoffsPage::EditorKeyDown(int key) {
         return true;
     }
     auto title = [this](int t) {
-        return t >= 1 && t <= kPayoffGridRowCount && IsTitleRow(PayoffGridRows[static_cast<std::size_t>(t)]);
+        return t >= 1 && t <= kPayoffGridRowCount &&
+               IsTitleRow(PayoffGridRows[static_cast<std::size_t>(t)]);
     };
     const int scroll = vsbPayoffs->value();
     const int current = scroll + visible - 1;
@@ -400,8 +421,10 @@ bool PayoffsPage::EditorKeyDown(int key) {
         if (title(t)) --t;
     }
     t = std::clamp(t, 1, max + 20);
-    if (t > vsbPayoffs->value() + 20) vsbPayoffs->setValue(t - 20);
-    else if (t < vsbPayoffs->value()) vsbPayoffs->setValue(t);
+    if (t > vsbPayoffs->value() + 20)
+        vsbPayoffs->setValue(t - 20);
+    else if (t < vsbPayoffs->value())
+        vsbPayoffs->setValue(t);
     PressCell(column, t - vsbPayoffs->value() + 1);
     return true;
 }
@@ -429,8 +452,10 @@ bool PayoffsPage::KeyPress(int key) {
         if (PayoffWordKey(line, key)) {
             txtPayoffs->setText(line.IsTo() ? QStringLiteral("to") : QStringLiteral("for"));
             txtPayoffs->selectAll();
-            if (column <= 3) DrawBetPayoffs();
-            else DrawFieldPayoffs();
+            if (column <= 3)
+                DrawBetPayoffs();
+            else
+                DrawFieldPayoffs();
         }
         return true;
     }
@@ -438,11 +463,13 @@ bool PayoffsPage::KeyPress(int key) {
     const PayoffKeyRule rule = PayoffNumberRule(cell, column >= 4, bet);
     AmountBox box;
     box.text = txtPayoffs->text().toStdString();
-    box.selectionStart = txtPayoffs->hasSelectedText() ? txtPayoffs->selectionStart() : txtPayoffs->cursorPosition();
+    box.selectionStart =
+        txtPayoffs->hasSelectedText() ? txtPayoffs->selectionStart() : txtPayoffs->cursorPosition();
     box.selectionLength = static_cast<int>(txtPayoffs->selectedText().size());
     box.maxLength = kPayoffTypingLimit;
     // A value longer than the limit that came from a file may be typed over whole.
-    if (static_cast<int>(box.text.size()) > kPayoffTypingLimit && box.selectionLength == static_cast<int>(box.text.size()))
+    if (static_cast<int>(box.text.size()) > kPayoffTypingLimit &&
+        box.selectionLength == static_cast<int>(box.text.size()))
         box.maxLength = 0;
     return NumericKeyPress(box, key, rule.decimals, rule.allowNegative) == 0;
 }
@@ -460,8 +487,10 @@ void PayoffsPage::CommitEntry() {
             txtPayoffs->setText(QString::fromStdString(PayoffCellText(line, cell)));
             return;
         }
-        if (column <= 3) DrawBetPayoffs();
-        else DrawFieldPayoffs();
+        if (column <= 3)
+            DrawBetPayoffs();
+        else
+            DrawFieldPayoffs();
     } catch (const std::exception& e) {
         RecordError(e, kKeyPressWhere);
     }
@@ -518,7 +547,8 @@ void PayoffsPage::FieldPresetClick(int preset) {
 
 void PayoffsPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (const QWidget* grid : {static_cast<QWidget*>(picBetPayoffs), static_cast<QWidget*>(picFieldPayoffs)})
+    for (const QWidget* grid :
+         {static_cast<QWidget*>(picBetPayoffs), static_cast<QWidget*>(picFieldPayoffs)})
         DrawBevelBox(painter, false, 2, grid->x(), grid->width(), grid->y(), grid->height());
 }
 

@@ -84,7 +84,8 @@ public:
     PayoffGridPicture* picFieldPayoffs = nullptr;
     QScrollBar* vsbPayoffs = nullptr;
     CellEditor* txtPayoffs = nullptr;
-    QLabel *lblBet = nullptr, *lblBetPayoff = nullptr, *lblField = nullptr, *lblFieldPayoff = nullptr;
+    QLabel *lblBet = nullptr, *lblBetPayoff = nullptr, *lblField = nullptr,
+           *lblFieldPayoff = nullptr;
     QMenu* mnuOptionsPayoffs = nullptr;
     QAction* mnuRestoreDefaultPayoffs = nullptr;
     std::array<QAction*, kFieldPresetCount> mnuSetSuperField{};
@@ -110,7 +111,7 @@ private:
     void PressCell(int column, int visibleRow);
 
     ConfigureHost& host_;
-    int shownScroll_ = 1;  // the bar's value, as last shown
+    int shownScroll_ = 1;     // the bar's value, as last shown
     double fontPoints_ = 11;  // the base font size the layout was made for
     bool unshown_ = false;    // the editor's cell holds an amount it could not show
 };

@@ -42,7 +42,8 @@ double NumberOf(const QString& text) { return ProbabilityEntryValue(text.toStdSt
 
 }  // namespace
 
-ProbabilityPage::ProbabilityPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), host_(host) {
+ProbabilityPage::ProbabilityPage(QWidget* parent, ConfigureHost& host)
+    : QWidget(parent), host_(host) {
     setFocusPolicy(Qt::ClickFocus);
     lblPrbFileName = new QLabel(QStringLiteral("untitled"), this);
     lblPrbFileName->setAlignment(Qt::AlignCenter);
@@ -59,13 +60,16 @@ ProbabilityPage::ProbabilityPage(QWidget* parent, ConfigureHost& host) : QWidget
     connect(txtPercent, &QLineEdit::textChanged, this, [this] {
         const double v = NumberOf(txtPercent->text());
         QPalette palette = txtPercent->palette();
-        palette.setColor(QPalette::Text, v < 0 ? GameColour(gs().NegativeColor) : v > 0 ? kBlue : QColor(Qt::black));
+        palette.setColor(QPalette::Text, v < 0   ? GameColour(gs().NegativeColor)
+                                         : v > 0 ? kBlue
+                                                 : QColor(Qt::black));
         txtPercent->setPalette(palette);
     });
-    const char* const modes[4] = {"Show as percentage", "Show as +/- from true %", "Show as # rolls out of:",
-                                  "Show as +/- from true rolls out of:"};
+    const char* const modes[4] = {"Show as percentage", "Show as +/- from true %",
+                                  "Show as # rolls out of:", "Show as +/- from true rolls out of:"};
     for (int i = 0; i < 4; ++i) {
-        optProbability[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(modes[i]), this);
+        optProbability[static_cast<std::size_t>(i)] =
+            new QRadioButton(QString::fromLatin1(modes[i]), this);
         connect(optProbability[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { DisplayModeClick(i); });
     }
@@ -111,7 +115,8 @@ ProbabilityPage::ProbabilityPage(QWidget* parent, ConfigureHost& host) : QWidget
     picAxis->hide();
 }
 
-QWidget* ProbabilityPage::AxisPanel(const QString& die, AmountEdit*& box, std::array<QRadioButton*, 3>& axes) {
+QWidget* ProbabilityPage::AxisPanel(const QString& die, AmountEdit*& box,
+                                    std::array<QRadioButton*, 3>& axes) {
     auto* panel = new QWidget(this);
     panel->setAutoFillBackground(true);
     QPalette cyan = panel->palette();
@@ -163,8 +168,9 @@ void ProbabilityPage::SetSizes(const PageMetrics& m) {
     const QFont big = WindowFont(points + 3, true);
     const QFont font = WindowFont(points, true);
     setFont(big);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPrbFileName, txtPercent, txtRollsOutOf, cmdProbabilityActive,
-                                                      cmdUnLock, cmdAxisOK, cmdAxisCancel, txtDie1SE, txtDie2SE})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPrbFileName, txtPercent, txtRollsOutOf,
+                                                      cmdProbabilityActive, cmdUnLock, cmdAxisOK,
+                                                      cmdAxisCancel, txtDie1SE, txtDie2SE})
         w->setFont(font);
     QFont italic = font;
     italic.setItalic(true);
@@ -184,12 +190,14 @@ void ProbabilityPage::SetSizes(const PageMetrics& m) {
     ProbCellWidth = (width() - 2 * left - 12) / 7;
     ProbCellHeight = static_cast<int>(std::nearbyint(TextHeight(big, QStringLiteral(" "))));
     const int buttonHeight = static_cast<int>(std::nearbyint(th + 10));
-    cmdProbabilityActive->setGeometry(left + 6 * ProbCellWidth + 12, ProbGridTop, ProbCellWidth + 1, buttonHeight);
+    cmdProbabilityActive->setGeometry(left + 6 * ProbCellWidth + 12, ProbGridTop, ProbCellWidth + 1,
+                                      buttonHeight);
     txtPercent->resize(ProbCellWidth - ProbLabelWidth - 4, ProbCellHeight - 3);
-    cmdUnLock->setGeometry(left, ProbGridTop + 12 * ProbCellHeight + 20, tw(cmdUnLock->text() + QStringLiteral("XX")),
-                           buttonHeight);
+    cmdUnLock->setGeometry(left, ProbGridTop + 12 * ProbCellHeight + 20,
+                           tw(cmdUnLock->text() + QStringLiteral("XX")), buttonHeight);
     const int boxWidth = ProbCellWidth - ProbLabelWidth + 1;
-    txtRollsOutOf->setGeometry(left + 7 * ProbCellWidth - boxWidth + 13, txtRollsOutOf->y(), boxWidth, m.rowHeight);
+    txtRollsOutOf->setGeometry(left + 7 * ProbCellWidth - boxWidth + 13, txtRollsOutOf->y(),
+                               boxWidth, m.rowHeight);
 
     // The display options stand at the right, option 2 running up to the box, the last
     // one ending just under the Unlock button's bottom.
@@ -197,22 +205,29 @@ void ProbabilityPage::SetSizes(const PageMetrics& m) {
         option->resize(tw(option->text() + QStringLiteral("XXX")), ProbCellHeight);
     // Option 2 ends half a letter into the box: its measuring letters leave room for the
     // circle, and the caption stops short of the box.
-    const int optionLeft = static_cast<int>(txtRollsOutOf->x() - optProbability[2]->width() + tw(QStringLiteral("X")) / 2.0);
+    const int optionLeft = static_cast<int>(txtRollsOutOf->x() - optProbability[2]->width() +
+                                            tw(QStringLiteral("X")) / 2.0);
     int optionTop = cmdUnLock->y() + cmdUnLock->height() - ProbCellHeight + 6;
     for (int i = 3; i >= 0; --i) {
         QRadioButton* option = optProbability[static_cast<std::size_t>(i)];
         // The measuring letters may reach past the page's edge: the page cuts them off.
-        option->setGeometry(optionLeft, optionTop, std::min(option->width(), width() - optionLeft), ProbCellHeight);
+        option->setGeometry(optionLeft, optionTop, std::min(option->width(), width() - optionLeft),
+                            ProbCellHeight);
         optionTop -= ProbCellHeight;
     }
-    txtRollsOutOf->move(txtRollsOutOf->x(), optProbability[2]->y() + (ProbCellHeight - m.rowHeight) / 2);
+    txtRollsOutOf->move(txtRollsOutOf->x(),
+                        optProbability[2]->y() + (ProbCellHeight - m.rowHeight) / 2);
     lblPercentageDice->adjustSize();
-    lblPercentageDice->move(static_cast<int>((optionLeft - cmdUnLock->x() + cmdUnLock->width() -
-                                              lblPercentageDice->width() + 30) / 2.0),
-                            static_cast<int>(cmdUnLock->y() + (cmdUnLock->height() - lblPercentageDice->height()) / 2.0));
+    lblPercentageDice->move(
+        static_cast<int>(
+            (optionLeft - cmdUnLock->x() + cmdUnLock->width() - lblPercentageDice->width() + 30) /
+            2.0),
+        static_cast<int>(cmdUnLock->y() +
+                         (cmdUnLock->height() - lblPercentageDice->height()) / 2.0));
     ProbDieRowsTop = cmdUnLock->y() + cmdUnLock->height() + ProbCellHeight;
     // The file name over the grid, across the page.
-    lblPrbFileName->setGeometry(left, std::max(0, (ProbGridTop - m.rowHeight) / 2), width() - 2 * left, m.rowHeight);
+    lblPrbFileName->setGeometry(left, std::max(0, (ProbGridTop - m.rowHeight) / 2),
+                                width() - 2 * left, m.rowHeight);
     SetFileNameCaption(lblPrbFileName->text().toStdString());
 
     LayOutAxisPanels(m);
@@ -239,7 +254,8 @@ void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
     const int die1Left = TwipsToPx(132);
     picAxisDie1->setGeometry(die1Left, ProbGridTop, picAxis->x() - die1Left + 1, height);
     const int die2Left = picAxis->x() + picAxis->width() - 1;
-    picAxisDie2->setGeometry(die2Left, ProbGridTop, 7 * ProbCellWidth - die2Left + die1Left + 13, height);
+    picAxisDie2->setGeometry(die2Left, ProbGridTop, 7 * ProbCellWidth - die2Left + die1Left + 13,
+                             height);
     const int seTop = TwipsToPx(1128);
     // The effectiveness boxes keep their design width where the largest entry, "100.00",
     // fits it, and grow where the font is too large for that.
@@ -256,7 +272,8 @@ void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
         AmountEdit* box = first ? txtDie1SE : txtDie2SE;
         se->adjustSize();
         percent->resize(TwipsToPx(255), percent->sizeHint().height());
-        if (first) seLeft = (panel->width() - (seBoxWidth + se->width() + percent->width() + 15)) / 2;
+        if (first)
+            seLeft = (panel->width() - (seBoxWidth + se->width() + percent->width() + 15)) / 2;
         se->move(seLeft, seTop);
         box->setGeometry(se->x() + se->width() + 10, TwipsToPx(1080), seBoxWidth, m.rowHeight);
         percent->move(box->x() + box->width() + 5, TwipsToPx(1125));
@@ -267,7 +284,8 @@ void ProbabilityPage::LayOutAxisPanels(const PageMetrics& m) {
         const int optionLeft = (panel->width() - optionWidth) / 2;
         int top = seTop + 2 * m.tabHeight;
         for (QRadioButton* option : axes) {
-            option->setGeometry(optionLeft, top, tw(option->text() + QStringLiteral("XXX")), optionHeight);
+            option->setGeometry(optionLeft, top, tw(option->text() + QStringLiteral("XXX")),
+                                optionHeight);
             top += static_cast<int>(1.5 * m.tabHeight);
         }
     }
@@ -278,7 +296,9 @@ void ProbabilityPage::Fill() {
     loading = true;
     RunLoadSteps({
         [this] { ShowDiceMode(); },
-        [this, &g] { txtRollsOutOf->setText(QString::fromStdString(NumberText(g.ProbRollsOutOf))); },
+        [this, &g] {
+            txtRollsOutOf->setText(QString::fromStdString(NumberText(g.ProbRollsOutOf)));
+        },
         [this, &g] {
             g.ProbMatrixActive = g.ProbMatrixActive != 0 ? 0 : -1;
             ActiveClick();
@@ -307,7 +327,9 @@ void ProbabilityPage::SetFileNameCaption(const std::string& path) {
     for (int size = static_cast<int>(host_.BaseFontPoints()); size >= 6; --size) {
         const QFont font = WindowFont(size, true);
         lblPrbFileName->setFont(font);
-        if (QFontMetricsF(font).horizontalAdvance(lblPrbFileName->text()) <= lblPrbFileName->width()) break;
+        if (QFontMetricsF(font).horizontalAdvance(lblPrbFileName->text()) <=
+            lblPrbFileName->width())
+            break;
     }
 }
 
@@ -316,8 +338,8 @@ void ProbabilityPage::DrawProbabilityHeadings() {
     QPainter p(&image);
     const double points = fontPoints_;
     const int h = ProbCellHeight, w = ProbCellWidth, m = ProbLabelWidth;
-    auto label = [&p](const QRect& r, const QColor& fill, const QColor& ink, const QString& text, const QFont& f,
-                         int dy) {
+    auto label = [&p](const QRect& r, const QColor& fill, const QColor& ink, const QString& text,
+                      const QFont& f, int dy) {
         p.fillRect(r, fill);
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -329,7 +351,8 @@ void ProbabilityPage::DrawProbabilityHeadings() {
     for (int row = 1; row <= 13; ++row) {
         const int top = RowTop(row);
         if (row <= 11) {
-            label(QRect(CellLeft(1), top, m, h), kBlue, Qt::white, QString::number(row + 1), big, 1);
+            label(QRect(CellLeft(1), top, m, h), kBlue, Qt::white, QString::number(row + 1), big,
+                  1);
             p.setPen(Qt::black);
             p.drawRect(CellLeft(1), top, w - 1, h - 1);
         } else {
@@ -340,7 +363,8 @@ void ProbabilityPage::DrawProbabilityHeadings() {
         }
         for (int c = 2; c <= 7; ++c) {
             if (!ProbCellExists(c, row)) continue;
-            const QString text = row <= 11 ? QString::number(CombinationDie1(c, row)) + QStringLiteral(".") +
+            const QString text = row <= 11 ? QString::number(CombinationDie1(c, row)) +
+                                                 QStringLiteral(".") +
                                                  QString::number(CombinationDie2(c, row))
                                            : QString::number(c - 1);
             label(QRect(CellLeft(c), top, m, h), kCyan, Qt::black, text, small, 3);
@@ -355,7 +379,8 @@ void ProbabilityPage::DrawProbabilityHeadings() {
 void ProbabilityPage::DrawProbabilityCell(int column, int row) {
     if (image.isNull() || !ProbCellExists(column, row)) return;
     const GameState& g = gs();
-    const ProbCellView view = ProbabilityCellText(g.ProbMatrix, column, row, g.ProbDisplayMode, g.ProbRollsOutOf);
+    const ProbCellView view =
+        ProbabilityCellText(g.ProbMatrix, column, row, g.ProbDisplayMode, g.ProbRollsOutOf);
     QPainter p(&image);
     const int left = CellLeft(column) + ProbLabelWidth + 1, top = RowTop(row) + 1;
     const QRect box(left, top, ProbCellWidth - ProbLabelWidth - 2, ProbCellHeight - 2);
@@ -364,7 +389,8 @@ void ProbabilityPage::DrawProbabilityCell(int column, int row) {
     p.setFont(font);
     QString text = QString::fromStdString(view.text);
     const QFontMetricsF metrics(font);
-    while (!text.isEmpty() && !(metrics.horizontalAdvance(text) < ProbCellWidth - ProbLabelWidth)) text.chop(1);
+    while (!text.isEmpty() && !(metrics.horizontalAdvance(text) < ProbCellWidth - ProbLabelWidth))
+        text.chop(1);
     p.setPen(Palette16(view.textColor));
     p.drawText(box.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     p.end();
@@ -383,7 +409,8 @@ void ProbabilityPage::DrawProbabilityCells() {
 void ProbabilityPage::LoadProbabilityEditor(int column, int row) {
     if (!ProbCellExists(column, row)) return;
     const GameState& g = gs();
-    const ProbCellView view = ProbabilityCellText(g.ProbMatrix, column, row, g.ProbDisplayMode, g.ProbRollsOutOf);
+    const ProbCellView view =
+        ProbabilityCellText(g.ProbMatrix, column, row, g.ProbDisplayMode, g.ProbRollsOutOf);
     txtPercent->setText(QString::fromStdString(view.text));
     txtPercent->Tag = view.text;
     // The cell's own colours, as the grid shows them; typing colours the text by sign.
@@ -445,12 +472,17 @@ bool ProbabilityPage::EditorKeyDown(int key) {
         return true;
     }
     int code = 0;
-    if (key == Qt::Key_Left) code = 37;
-    else if (key == Qt::Key_Up) code = 38;
-    else if (key == Qt::Key_Right) code = 39;
-    else if (key == Qt::Key_Down) code = 40;
+    if (key == Qt::Key_Left)
+        code = 37;
+    else if (key == Qt::Key_Up)
+        code = 38;
+    else if (key == Qt::Key_Right)
+        code = 39;
+    else if (key == Qt::Key_Down)
+        code = 40;
     if (code == 0) return false;
-    const ProbCell t = ProbArrowTarget(ProbEditColumn(g.ProbMatrix), ProbEditRow(g.ProbMatrix), code);
+    const ProbCell t =
+        ProbArrowTarget(ProbEditColumn(g.ProbMatrix), ProbEditRow(g.ProbMatrix), code);
     PressCell(t.column, t.row);
     txtPercent->selectAll();
     return true;
@@ -458,14 +490,17 @@ bool ProbabilityPage::EditorKeyDown(int key) {
 
 bool ProbabilityPage::EditorKeyPress(int key) {
     GameState& g = gs();
-    if (!Selected() || g.ProbMatrix.Flags(ProbEditRow(g.ProbMatrix), ProbEditColumn(g.ProbMatrix)) > 0) return true;
+    if (!Selected() ||
+        g.ProbMatrix.Flags(ProbEditRow(g.ProbMatrix), ProbEditColumn(g.ProbMatrix)) > 0)
+        return true;
     if (key == 13) {
         CommitEntry();
         return true;
     }
     AmountBox box;
     box.text = txtPercent->text().toStdString();
-    box.selectionStart = txtPercent->hasSelectedText() ? txtPercent->selectionStart() : txtPercent->cursorPosition();
+    box.selectionStart =
+        txtPercent->hasSelectedText() ? txtPercent->selectionStart() : txtPercent->cursorPosition();
     box.selectionLength = static_cast<int>(txtPercent->selectedText().size());
     return NumericKeyPress(box, key, 3, true) == 0;
 }
@@ -475,8 +510,8 @@ void ProbabilityPage::CommitEntry() {
     if (!Selected()) return;
     const QString text = txtPercent->text();
     if (text.isEmpty() && txtPercent->Tag.empty()) return;
-    SetProbabilityCell(ProbEditColumn(g.ProbMatrix), ProbEditRow(g.ProbMatrix), NumberOf(text) * 1000, false,
-                       Val(txtRollsOutOf->text().toStdString()));
+    SetProbabilityCell(ProbEditColumn(g.ProbMatrix), ProbEditRow(g.ProbMatrix),
+                       NumberOf(text) * 1000, false, Val(txtRollsOutOf->text().toStdString()));
     ShowDiceMode();
     DrawProbabilityCells();
 }
@@ -491,8 +526,9 @@ void ProbabilityPage::ActiveClick() {
     g.ProbMatrixActive = g.ProbMatrixActive != 0 ? 0 : -1;
     const bool on = g.ProbMatrixActive != 0;
     cmdProbabilityActive->setText(QString::fromStdString(GetConfigureMessage(on ? 157 : 158)));
-    cmdProbabilityActive->setStyleSheet(on ? QStringLiteral("background-color: rgb(0, 255, 0);")
-                                           : QStringLiteral("background-color: rgb(235, 235, 235);"));
+    cmdProbabilityActive->setStyleSheet(
+        on ? QStringLiteral("background-color: rgb(0, 255, 0);")
+           : QStringLiteral("background-color: rgb(235, 235, 235);"));
 }
 
 void ProbabilityPage::DisplayModeClick(int index) {
@@ -508,7 +544,8 @@ void ProbabilityPage::RollsOutOfEnter() {
 
 void ProbabilityPage::NewClick() {
     GameState& g = gs();
-    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save", true);
+    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save",
+                         true);
     if (g.MsgResult == kCancel) return;
     NewProbabilityTable();
     ShowDiceMode();
@@ -518,7 +555,8 @@ void ProbabilityPage::NewClick() {
 
 void ProbabilityPage::OpenClick() {
     GameState& g = gs();
-    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save", true);
+    AskSaveProbabilities(this, GetConfigureMessage(33), g.MsgTitle, "Form Configure Menu Save",
+                         true);
     if (g.MsgResult == kCancel) return;
     FileDialogRequest request;
     request.kind = "Prob file";
@@ -532,13 +570,16 @@ void ProbabilityPage::OpenClick() {
     g.ProbChanged = 0;
     DrawProbabilityCells();
     const int c = ProbEditColumn(g.ProbMatrix), r = ProbEditRow(g.ProbMatrix);
-    if (ProbCellExists(c, r)) PressCell(c, r);
-    else txtPercent->hide();
+    if (ProbCellExists(c, r))
+        PressCell(c, r);
+    else
+        txtPercent->hide();
     ShowDiceMode();
 }
 
 void ProbabilityPage::SaveClick() {
-    if (SaveProbabilities(this, "Form Configure Menu Save", true)) SetFileNameCaption(gs().ProbFileName);
+    if (SaveProbabilities(this, "Form Configure Menu Save", true))
+        SetFileNameCaption(gs().ProbFileName);
 }
 
 void ProbabilityPage::SaveAsClick() {
@@ -548,16 +589,18 @@ void ProbabilityPage::SaveAsClick() {
 void ProbabilityPage::PrintClick() {
     const std::string n = txtRollsOutOf->text().toStdString();
     const std::string caption = lblPercentageDice->text().toStdString();
-    RunConfigurePrint("Form Configure Menu Print",
-                      [n, caption](PrintDevice& printer) { PrintProbabilityTable(printer, n, caption); });
+    RunConfigurePrint("Form Configure Menu Print", [n, caption](PrintDevice& printer) {
+        PrintProbabilityTable(printer, n, caption);
+    });
 }
 
 void ProbabilityPage::AxesClick() {
     const bool open = picAxis->isHidden();
     mnuAxes->setChecked(open);
     for (QWidget* panel : {picAxis, picAxisDie1, picAxisDie2}) panel->setVisible(open);
-    for (QWidget* control : {static_cast<QWidget*>(cmdProbabilityActive), static_cast<QWidget*>(cmdUnLock),
-                             static_cast<QWidget*>(txtRollsOutOf)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(cmdProbabilityActive), static_cast<QWidget*>(cmdUnLock),
+          static_cast<QWidget*>(txtRollsOutOf)})
         control->setEnabled(!open);
     for (QRadioButton* option : optProbability) option->setEnabled(!open);
     if (open) txtDie1SE->setFocus(Qt::OtherFocusReason);
@@ -572,8 +615,8 @@ void ProbabilityPage::AxisAcceptClick() {
             if (options[static_cast<std::size_t>(i)]->isChecked()) return i;
         return 0;
     };
-    ApplyShooterAxes(Val(txtDie1SE->text().toStdString()), axis(optDie1Axis), Val(txtDie2SE->text().toStdString()),
-                     axis(optDie2Axis));
+    ApplyShooterAxes(Val(txtDie1SE->text().toStdString()), axis(optDie1Axis),
+                     Val(txtDie2SE->text().toStdString()), axis(optDie2Axis));
     AxesClick();
     dontDraw_ = false;
     ShowDiceMode();
@@ -596,7 +639,9 @@ void ProbabilityPage::changeEvent(QEvent* event) {
 }
 
 void ProbabilityPage::mousePressEvent(QMouseEvent* event) {
-    const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::LeftButton ? 1 : 0;
+    const int button = event->button() == Qt::RightButton  ? 2
+                       : event->button() == Qt::LeftButton ? 1
+                                                           : 0;
     SelectProbabilityCell(button, event->position().x(), event->position().y());
 }
 

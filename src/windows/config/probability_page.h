@@ -68,7 +68,8 @@ public:
     void ShowDiceMode();
 
     // Geometry of the grid, pixels.
-    int ProbCellHeight = 14, ProbCellWidth = 60, ProbLabelWidth = 20, ProbGridTop = 30, ProbDieRowsTop = 300;
+    int ProbCellHeight = 14, ProbCellWidth = 60, ProbLabelWidth = 20, ProbGridTop = 30,
+        ProbDieRowsTop = 300;
     int GridLeft() const;
     int CellLeft(int column) const { return GridLeft() + (ProbCellWidth + 2) * (column - 1); }
     int RowTop(int row) const;
@@ -82,7 +83,8 @@ public:
     QLabel* lblPercentageDice = nullptr;
     QLabel* lblPrbFileName = nullptr;
     QMenu* mnuFile = nullptr;
-    QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr;
+    QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr,
+            *mnuPrint = nullptr;
     QMenu* mnuOptions = nullptr;
     QAction* mnuAxes = nullptr;
     QWidget *picAxisDie1 = nullptr, *picAxis = nullptr, *picAxisDie2 = nullptr;

@@ -22,7 +22,7 @@
 namespace kv {
 namespace {
 
-constexpr int kVolumeWidth = 17;  // 255 twips
+constexpr int kVolumeWidth = 17;   // 255 twips
 constexpr int kSwitchHeight = 20;  // 300 twips: the two sound switches
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -61,7 +61,9 @@ int NarrowLabel::WidestCharacter() const {
 }
 
 int NarrowLabel::HeightAt(int width) const {
-    return QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kNarrowFlags, text()).height();
+    return QFontMetrics(font())
+        .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kNarrowFlags, text())
+        .height();
 }
 
 void NarrowLabel::paintEvent(QPaintEvent*) {
@@ -98,18 +100,23 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     NameControl(chkAutoBetSounds, "chkAutoBetSounds");
     chkDisableAllSound = new QCheckBox(QStringLiteral("Disable all game sounds"), this);
     NameControl(chkDisableAllSound, "chkDisableAllSound");
-    connect(chkAutoBetSounds, &QCheckBox::toggled, this, [](bool on) { gs().DisableAutoBetSounds = on ? -1 : 0; });
+    connect(chkAutoBetSounds, &QCheckBox::toggled, this,
+            [](bool on) { gs().DisableAutoBetSounds = on ? -1 : 0; });
     connect(chkDisableAllSound, &QCheckBox::toggled, this, [this](bool on) {
         gs().DisableAllSound = on ? -1 : 0;
-        for (QWidget* w : {static_cast<QWidget*>(cmbStickPerson), static_cast<QWidget*>(cmbDiceSound),
-                           static_cast<QWidget*>(cmbCheckSound), static_cast<QWidget*>(cmbWinSound),
-                           static_cast<QWidget*>(chkAutoBetSounds), static_cast<QWidget*>(cmdTestChecks),
-                           static_cast<QWidget*>(cmdTestDice), static_cast<QWidget*>(cmdTestStickPerson),
-                           static_cast<QWidget*>(cmdTestWin)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(cmbStickPerson), static_cast<QWidget*>(cmbDiceSound),
+              static_cast<QWidget*>(cmbCheckSound), static_cast<QWidget*>(cmbWinSound),
+              static_cast<QWidget*>(chkAutoBetSounds), static_cast<QWidget*>(cmdTestChecks),
+              static_cast<QWidget*>(cmdTestDice), static_cast<QWidget*>(cmdTestStickPerson),
+              static_cast<QWidget*>(cmdTestWin)})
             w->setEnabled(!on);
     });
-    const auto effects = [] { return ProgramGenerators().Streams().Stream(RandomStream::Effects).Next(); };
-    auto test = [this, effects](QPushButton* b, std::vector<std::string> GameState::*files, std::int32_t GameState::*choice) {
+    const auto effects = [] {
+        return ProgramGenerators().Streams().Stream(RandomStream::Effects).Next();
+    };
+    auto test = [this, effects](QPushButton* b, std::vector<std::string> GameState::*files,
+                                std::int32_t GameState::*choice) {
         connect(b, &QPushButton::clicked, this, [files, choice, effects] {
             const GameState& g = gs();
             if (const auto file = ListedSoundFile(g.*files, g.*choice, effects)) PlayTest(*file);
@@ -120,7 +127,8 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     test(cmdTestWin, &GameState::WinSoundFiles, &GameState::WinSound);
     connect(cmdTestStickPerson, &QPushButton::clicked, this, [] {
         const GameState& g = gs();
-        if (const auto file = StickPersonTestFile(g.StickPersonVoices, g.StickPersonVoice)) PlayTest(*file);
+        if (const auto file = StickPersonTestFile(g.StickPersonVoices, g.StickPersonVoice))
+            PlayTest(*file);
     });
 
     vsbVolume = new QSlider(Qt::Vertical, this);
@@ -129,7 +137,8 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
     vsbVolume->setSingleStep(10);
     vsbVolume->setPageStep(50);
     vsbVolume->setTracking(false);  // a dragged thumb takes effect when let go
-    connect(vsbVolume, &QSlider::valueChanged, this, [](int v) { ports().Sound().SetVolume(v * 257); });
+    connect(vsbVolume, &QSlider::valueChanged, this,
+            [](int v) { ports().Sound().SetVolume(v * 257); });
     lblVolume = new NarrowLabel(QStringLiteral("VOLUME"), this);
     NameControl(lblVolume, "lblVolume");
     lblMax = new QLabel(QStringLiteral("max"), this);
@@ -156,9 +165,15 @@ void SoundPage::Fill() {
             chkDisableAllSound->setChecked(g.DisableAllSound != 0);
             emit chkDisableAllSound->toggled(chkDisableAllSound->isChecked());
         },
-        [this, &g] { FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice); },
-        [this, &g] { FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound); },
-        [this, &g] { FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound); },
+        [this, &g] {
+            FillList(cmbStickPerson, SoundListItems(g.StickPersonVoices, true), g.StickPersonVoice);
+        },
+        [this, &g] {
+            FillList(cmbDiceSound, SoundListItems(g.DiceSoundFiles, false), g.DiceSound);
+        },
+        [this, &g] {
+            FillList(cmbCheckSound, SoundListItems(g.CheckSoundFiles, false), g.CheckSound);
+        },
         [this, &g] { FillList(cmbWinSound, SoundListItems(g.WinSoundFiles, false), g.WinSound); },
     });
 }
@@ -166,12 +181,13 @@ void SoundPage::Fill() {
 void SoundPage::SetSizes(const PageMetrics& m) {
     const QFont font = WindowFont(m.fontPoints, true);
     setFont(font);
-    for (QWidget* w : {static_cast<QWidget*>(cmdTestStickPerson), static_cast<QWidget*>(cmdTestDice),
-                       static_cast<QWidget*>(cmdTestChecks), static_cast<QWidget*>(cmdTestWin),
-                       static_cast<QWidget*>(chkAutoBetSounds), static_cast<QWidget*>(chkDisableAllSound),
-                       static_cast<QWidget*>(cmbStickPerson), static_cast<QWidget*>(cmbDiceSound),
-                       static_cast<QWidget*>(cmbCheckSound), static_cast<QWidget*>(cmbWinSound),
-                       static_cast<QWidget*>(lblVolume)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdTestStickPerson), static_cast<QWidget*>(cmdTestDice),
+          static_cast<QWidget*>(cmdTestChecks), static_cast<QWidget*>(cmdTestWin),
+          static_cast<QWidget*>(chkAutoBetSounds), static_cast<QWidget*>(chkDisableAllSound),
+          static_cast<QWidget*>(cmbStickPerson), static_cast<QWidget*>(cmbDiceSound),
+          static_cast<QWidget*>(cmbCheckSound), static_cast<QWidget*>(cmbWinSound),
+          static_cast<QWidget*>(lblVolume)})
         w->setFont(font);
     const double buttonWidth = CaptionWidth(cmdTestStickPerson, cmdTestStickPerson->text(), "XXXX");
     int w = Round(2 * buttonWidth);
@@ -196,17 +212,21 @@ void SoundPage::SetSizes(const PageMetrics& m) {
     vsbVolume->setGeometry(volumeLeft, top, kVolumeWidth, volumeBottom - top);
     // The word down the slider's left: a column one blank wide, or as wide as its widest
     // letter, 1.3 slider widths left of the slider; its height is what its lines take.
-    const int volumeWidth = std::max(Round(TextWidth(font, QStringLiteral(" "))), lblVolume->WidestCharacter());
+    const int volumeWidth =
+        std::max(Round(TextWidth(font, QStringLiteral(" "))), lblVolume->WidestCharacter());
     const int volumeHeight = lblVolume->HeightAt(volumeWidth);
     lblVolume->setGeometry(volumeLeft - Round(1.3 * vsbVolume->width()),
-                           top + (vsbVolume->height() - volumeHeight) / 2, volumeWidth, volumeHeight);
+                           top + (vsbVolume->height() - volumeHeight) / 2, volumeWidth,
+                           volumeHeight);
     for (QLabel* l : {lblMax, lblMin}) l->adjustSize();
     lblMax->move(volumeLeft - lblMax->width() - 4, top);
     lblMin->move(volumeLeft - lblMin->width() - 4, volumeBottom - lblMin->height());
     update();
 }
 
-void SoundPage::resizeEvent(QResizeEvent*) { SetSizes(PageMetricsFor(host_.BaseFontPoints(), width())); }
+void SoundPage::resizeEvent(QResizeEvent*) {
+    SetSizes(PageMetricsFor(host_.BaseFontPoints(), width()));
+}
 
 void SoundPage::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
@@ -218,7 +238,8 @@ void SoundPage::paintEvent(QPaintEvent* event) {
     DrawBevelBox(painter, false, 2, a, c - a + 1, b, d - b + 1);
     painter.setPen(Qt::black);
     DrawBoxLines(painter, a, b, c, d);
-    painter.fillRect(QRect(QPoint(a + 1, b + 1), QPoint(c - 1, d - 1)), GameColour(gs().ColorTable(47)));
+    painter.fillRect(QRect(QPoint(a + 1, b + 1), QPoint(c - 1, d - 1)),
+                     GameColour(gs().ColorTable(47)));
 }
 
 }  // namespace kv

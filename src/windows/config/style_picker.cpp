@@ -15,11 +15,14 @@
 namespace kv {
 namespace {
 
-bool IsSpaceOrEnter(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsSpaceOrEnter(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace
 
-void DrawDottedBox(QPainter& painter, int left, int top, int right, int bottom, const QColor& colour) {
+void DrawDottedBox(QPainter& painter, int left, int top, int right, int bottom,
+                   const QColor& colour) {
     QPen pen(colour);
     pen.setStyle(Qt::DotLine);
     pen.setWidth(0);
@@ -48,7 +51,8 @@ void StyleList::paintEvent(QPaintEvent*) {
     const int row = looks.current();
     const int pitch = g + looks.sampleSize;
     const int t = static_cast<int>(std::nearbyint(g / 2.0 + (row - 1) * pitch));
-    DrawDottedBox(painter, looks.boxLeft, t, width() - looks.boxRight, t + pitch, palette().color(QPalette::WindowText));
+    DrawDottedBox(painter, looks.boxLeft, t, width() - looks.boxRight, t + pitch,
+                  palette().color(QPalette::WindowText));
 }
 
 void StyleList::mousePressEvent(QMouseEvent* event) {
@@ -118,11 +122,13 @@ void StylePicker::Place(int left, int top, int width, int height, int arrowWidth
     setGeometry(left, top, width, height);
     arrow->setGeometry(left + width, top, arrowWidth, height);
     list->setGeometry(left, top + height - 1, width, listHeight);
-    if (sample_.Width() != width || sample_.Height() != height) sample_ = Picture(std::max(1, width), std::max(1, height));
+    if (sample_.Width() != width || sample_.Height() != height)
+        sample_ = Picture(std::max(1, width), std::max(1, height));
 }
 
 void StylePicker::resizeEvent(QResizeEvent*) {
-    if (sample_.Width() != width() || sample_.Height() != height()) sample_ = Picture(std::max(1, width()), std::max(1, height()));
+    if (sample_.Width() != width() || sample_.Height() != height())
+        sample_ = Picture(std::max(1, width()), std::max(1, height()));
 }
 
 void StylePicker::Toggle() {
@@ -160,7 +166,8 @@ void StylePicker::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, sample_.Image());
     if (hasFocus() && looks_.focusBox) {
         const QRect box = looks_.focusBox(size());
-        DrawDottedBox(painter, box.left(), box.top(), box.right(), box.bottom(), palette().color(QPalette::WindowText));
+        DrawDottedBox(painter, box.left(), box.top(), box.right(), box.bottom(),
+                      palette().color(QPalette::WindowText));
     }
 }
 

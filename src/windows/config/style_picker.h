@@ -57,9 +57,9 @@ public:
         int sampleSize = 0;  // 28 (checks) or 32 (dice) pixels high
         int boxLeft = 0;     // the highlight box's margins in the list
         int boxRight = 0;
-        std::function<int()> current;           // the look in use
-        std::function<void(int)> choose;        // stores a look
-        std::function<void()> drawSample;       // draws the closed box's sample (and what follows it)
+        std::function<int()> current;      // the look in use
+        std::function<void(int)> choose;   // stores a look
+        std::function<void()> drawSample;  // draws the closed box's sample (and what follows it)
         std::function<void(Picture&, int gap)> drawRows;  // every look into the list
         std::function<QRect(const QSize&)> focusBox;      // the focus rectangle in the closed box
     };
@@ -96,6 +96,7 @@ private:
 };
 
 // A dotted rectangle from (left, top) to (right, bottom), both corners included.
-void DrawDottedBox(QPainter& painter, int left, int top, int right, int bottom, const QColor& colour);
+void DrawDottedBox(QPainter& painter, int left, int top, int right, int bottom,
+                   const QColor& colour);
 
 }  // namespace kv

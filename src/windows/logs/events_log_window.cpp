@@ -63,9 +63,11 @@ FileDialogRequest EventsLogFileRequest(const char* operation, const char* captio
 
 Flag* ClassFlag(int i) {
     GameState& g = gs();
+    // clang-format off
     Flag* flags[8] = {&g.RecordRolls,        &g.RecordBetChanges,          &g.RecordBetsWon,
                       &g.RecordBetsLost,     &g.RecordCheckStackChanges,   &g.RecordPassesMisses,
                       &g.RecordShooterChanges, &g.RecordBankrollChanges};
+    // clang-format on
     return flags[i];
 }
 
@@ -100,55 +102,189 @@ struct MenuTexts {
     const char* text[29];
 };
 const MenuTexts kMenuTexts[6] = {
-    {{"&File", "&New", "&Open ...", "Save &As ...", "&Print", "&Options", "&Events to record",
-      "Select &all events", "&Deselect all events", "&Rolls", "&Bets made/changed", "Bets &won",
-      "Bets &lost", "&CheckStacks changed", "&Passes/Misses/Points", "&Shooter changes",
-      "B&ankroll changes", "&Clear log when new sessions start", "&Scroll new rolls to the top",
-      "F&ont", "&Italic", "&Bold", "&Smaller", "&Normal", "&Larger", "&Find ...", "Find &next",
-      "Find pre&vious", "&Help"}},
-    {{"&Archivo", "&Nuevo", "&Abrir ...", "&Guardar como ...", "&Imprimir", "&Opciones",
-      "&Eventos a registrar", "Seleccionar &todos", "&Quitar todos", "&Rollos",
-      "&Apuestas hechas/cambiadas", "Apuestas &ganadas", "Apuestas &perdidas",
-      "&CheckStacks cambiados", "&Passes/Misses/Points", "Cambios de &tirador",
-      "Cambios de &fondos", "&Borrar el registro en cada sesión nueva",
-      "&Desplazar tiradas nuevas arriba", "F&uente", "&Cursiva", "&Negrita", "Más &pequeño",
-      "&Normal", "Más &grande", "&Buscar ...", "Encontrar siguiente", "Buscar an&terior", "A&yuda"}},
-    {{"&Datei", "&Neu", "Ö&ffnen ...", "Speichern &unter ...", "&Drucken", "&Optionen",
-      "&Ereignisse aufzeichnen", "&Alle auswählen", "Alle a&bwählen", "&Rollen",
-      "&Wetten gesetzt/geändert", "Wetten &gewonnen", "Wetten &verloren",
-      "&CheckStacks geändert", "&Passes/Misses/Points", "&Werferwechsel",
-      "Bankroll-&Änderungen", "Protokoll bei neuer Sitzung &leeren",
-      "Neue Würfe nach &oben rollen", "&Schrift", "&Kursiv", "&Fett", "&Kleiner", "&Normal",
-      "&Größer", "&Suchen ...", "Finde den nächsten", "&Vorherigen suchen", "&Hilfe"}},
-    {{"&Fichier", "&Nouveau", "&Ouvrir ...", "Enregistrer &sous ...", "&Imprimer", "&Options",
-      "&Événements à enregistrer", "Tout &sélectionner", "Tout &désélectionner", "&Rouleaux",
-      "&Paris faits/changés", "Paris &gagnés", "Paris &perdus", "&CheckStacks changés",
-      "&Passes/Misses/Points", "Changements de &lanceur", "Changements de &fonds",
-      "&Effacer le journal à chaque session", "&Défiler les lancers en haut", "&Police",
-      "&Italique", "&Gras", "Plus &petit", "&Normal", "Plus &grand", "&Chercher ...",
-      "Trouver le prochain", "Chercher &précédent", "&Aide"}},
-    {{"&Dosya", "&Yeni", "&Aç ...", "&Farkli kaydet ...", "&Yazdir", "&Seçenekler",
-      "&Kaydedilecek olaylar", "&Tümünü seç", "Tümünü &birak", "&Rulo", "&Bahisler",
-      "Kazanilan &bahisler", "Kaybedilen &bahisler", "&CheckStacks degisti",
-      "&Passes/Misses/Points", "&Atici degisiklikleri", "&Fon degisiklikleri",
-      "Yeni oturumda günlügü &temizle", "Yeni atislari &yukari kaydir", "&Yazi tipi",
-      "&Italik", "&Kalin", "&Daha küçük", "&Normal", "Daha &büyük", "&Bul ...", "Sonraki bul",
-      "Öncekini &bul", "&Yardim"}},
-    {{"&File", "&Nuovo", "&Apri ...", "Salva &con nome ...", "&Stampa", "&Opzioni",
-      "&Eventi da registrare", "Seleziona &tutti", "&Deseleziona tutti", "&Rotoli",
-      "&Bets made/changed", "Bets &won", "Bets &lost", "&CheckStacks changed",
-      "&Passes/Misses/Points", "&Shooter changes", "B&ankroll changes",
-      "&Cancella il registro a ogni sessione", "&Scorri i nuovi lanci in alto", "F&ont",
-      "&Corsivo", "&Grassetto", "&Più piccoli", "&Normale", "Più &grandi", "&Trova ...",
-      "Trova pr&ossimo", "Trova pre&cedente", "&Aiuto"}},
+    {{"&File",
+      "&New",
+      "&Open ...",
+      "Save &As ...",
+      "&Print",
+      "&Options",
+      "&Events to record",
+      "Select &all events",
+      "&Deselect all events",
+      "&Rolls",
+      "&Bets made/changed",
+      "Bets &won",
+      "Bets &lost",
+      "&CheckStacks changed",
+      "&Passes/Misses/Points",
+      "&Shooter changes",
+      "B&ankroll changes",
+      "&Clear log when new sessions start",
+      "&Scroll new rolls to the top",
+      "F&ont",
+      "&Italic",
+      "&Bold",
+      "&Smaller",
+      "&Normal",
+      "&Larger",
+      "&Find ...",
+      "Find &next",
+      "Find pre&vious",
+      "&Help"}},
+    {{"&Archivo",
+      "&Nuevo",
+      "&Abrir ...",
+      "&Guardar como ...",
+      "&Imprimir",
+      "&Opciones",
+      "&Eventos a registrar",
+      "Seleccionar &todos",
+      "&Quitar todos",
+      "&Rollos",
+      "&Apuestas hechas/cambiadas",
+      "Apuestas &ganadas",
+      "Apuestas &perdidas",
+      "&CheckStacks cambiados",
+      "&Passes/Misses/Points",
+      "Cambios de &tirador",
+      "Cambios de &fondos",
+      "&Borrar el registro en cada sesión nueva",
+      "&Desplazar tiradas nuevas arriba",
+      "F&uente",
+      "&Cursiva",
+      "&Negrita",
+      "Más &pequeño",
+      "&Normal",
+      "Más &grande",
+      "&Buscar ...",
+      "Encontrar siguiente",
+      "Buscar an&terior",
+      "A&yuda"}},
+    {{"&Datei",
+      "&Neu",
+      "Ö&ffnen ...",
+      "Speichern &unter ...",
+      "&Drucken",
+      "&Optionen",
+      "&Ereignisse aufzeichnen",
+      "&Alle auswählen",
+      "Alle a&bwählen",
+      "&Rollen",
+      "&Wetten gesetzt/geändert",
+      "Wetten &gewonnen",
+      "Wetten &verloren",
+      "&CheckStacks geändert",
+      "&Passes/Misses/Points",
+      "&Werferwechsel",
+      "Bankroll-&Änderungen",
+      "Protokoll bei neuer Sitzung &leeren",
+      "Neue Würfe nach &oben rollen",
+      "&Schrift",
+      "&Kursiv",
+      "&Fett",
+      "&Kleiner",
+      "&Normal",
+      "&Größer",
+      "&Suchen ...",
+      "Finde den nächsten",
+      "&Vorherigen suchen",
+      "&Hilfe"}},
+    {{"&Fichier",
+      "&Nouveau",
+      "&Ouvrir ...",
+      "Enregistrer &sous ...",
+      "&Imprimer",
+      "&Options",
+      "&Événements à enregistrer",
+      "Tout &sélectionner",
+      "Tout &désélectionner",
+      "&Rouleaux",
+      "&Paris faits/changés",
+      "Paris &gagnés",
+      "Paris &perdus",
+      "&CheckStacks changés",
+      "&Passes/Misses/Points",
+      "Changements de &lanceur",
+      "Changements de &fonds",
+      "&Effacer le journal à chaque session",
+      "&Défiler les lancers en haut",
+      "&Police",
+      "&Italique",
+      "&Gras",
+      "Plus &petit",
+      "&Normal",
+      "Plus &grand",
+      "&Chercher ...",
+      "Trouver le prochain",
+      "Chercher &précédent",
+      "&Aide"}},
+    {{"&Dosya",
+      "&Yeni",
+      "&Aç ...",
+      "&Farkli kaydet ...",
+      "&Yazdir",
+      "&Seçenekler",
+      "&Kaydedilecek olaylar",
+      "&Tümünü seç",
+      "Tümünü &birak",
+      "&Rulo",
+      "&Bahisler",
+      "Kazanilan &bahisler",
+      "Kaybedilen &bahisler",
+      "&CheckStacks degisti",
+      "&Passes/Misses/Points",
+      "&Atici degisiklikleri",
+      "&Fon degisiklikleri",
+      "Yeni oturumda günlügü &temizle",
+      "Yeni atislari &yukari kaydir",
+      "&Yazi tipi",
+      "&Italik",
+      "&Kalin",
+      "&Daha küçük",
+      "&Normal",
+      "Daha &büyük",
+      "&Bul ...",
+      "Sonraki bul",
+      "Öncekini &bul",
+      "&Yardim"}},
+    {{"&File",
+      "&Nuovo",
+      "&Apri ...",
+      "Salva &con nome ...",
+      "&Stampa",
+      "&Opzioni",
+      "&Eventi da registrare",
+      "Seleziona &tutti",
+      "&Deseleziona tutti",
+      "&Rotoli",
+      "&Bets made/changed",
+      "Bets &won",
+      "Bets &lost",
+      "&CheckStacks changed",
+      "&Passes/Misses/Points",
+      "&Shooter changes",
+      "B&ankroll changes",
+      "&Cancella il registro a ogni sessione",
+      "&Scorri i nuovi lanci in alto",
+      "F&ont",
+      "&Corsivo",
+      "&Grassetto",
+      "&Più piccoli",
+      "&Normale",
+      "Più &grandi",
+      "&Trova ...",
+      "Trova pr&ossimo",
+      "Trova pre&cedente",
+      "&Aiuto"}},
 };
 
 }  // namespace
 
-void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, const QFont& font, int width,
-                       int height, int hOffset) {
+void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, const QFont& font,
+                       int width, int height, int hOffset) {
     const QSize size(std::max(width, 1), std::max(height, 1));
-    if (page.size() != size || page.format() != QImage::Format_RGB32) page = QImage(size, QImage::Format_RGB32);
+    if (page.size() != size || page.format() != QImage::Format_RGB32)
+        page = QImage(size, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setFont(font);
@@ -161,9 +297,14 @@ void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, cons
         const QString text = QString::fromStdString(Cp1252ToUtf8(raw));
         std::size_t start = 0, length = 0;
         if (kind == EventsLogLineKind::Roll && RollTotalSpan(raw, start, length)) {
-            const int x0 = metrics.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(raw.substr(0, start)))) - hOffset;
-            const int x1 = metrics.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(raw.substr(0, start + length)))) - hOffset;
-            painter.fillRect(QRect(QPoint(x0 - 2, y), QPoint(x1 + 2, y + lineHeight - 1)), QColor(0, 255, 255));
+            const int x0 = metrics.horizontalAdvance(
+                               QString::fromStdString(Cp1252ToUtf8(raw.substr(0, start)))) -
+                           hOffset;
+            const int x1 = metrics.horizontalAdvance(QString::fromStdString(
+                               Cp1252ToUtf8(raw.substr(0, start + length)))) -
+                           hOffset;
+            painter.fillRect(QRect(QPoint(x0 - 2, y), QPoint(x1 + 2, y + lineHeight - 1)),
+                             QColor(0, 255, 255));
         }
         painter.setPen(kind == EventsLogLineKind::Plain ? QColor(0, 0, 0) : QColor(0, 0, 255));
         painter.drawText(-hOffset, y + metrics.ascent(), text);
@@ -265,15 +406,20 @@ frmEventsLog::frmEventsLog(QWidget* owner)
     });
     connect(mnuFind, &QAction::triggered, this, [this] { mnuFind_Click(); });
     connect(mnuFindNext, &QAction::triggered, this, [this] {
-        if (logSearchText_.empty()) mnuFind_Click();
-        else Find(+1);
+        if (logSearchText_.empty())
+            mnuFind_Click();
+        else
+            Find(+1);
     });
     connect(mnuFindPrevious, &QAction::triggered, this, [this] {
-        if (logSearchText_.empty()) mnuFind_Click();
-        else Find(-1);
+        if (logSearchText_.empty())
+            mnuFind_Click();
+        else
+            Find(-1);
     });
     connect(mnuHelp, &QAction::triggered, this, [] { ports().Help().ShowTopic(kHelpTopic); });
-    connect(vsbEventsLog, &QScrollBar::valueChanged, this, [this](int value) { VerticalScrolled(value); });
+    connect(vsbEventsLog, &QScrollBar::valueChanged, this,
+            [this](int value) { VerticalScrolled(value); });
     connect(hsbEventslog, &QScrollBar::valueChanged, this, [this] { Redraw(); });
 
     Form_Load();
@@ -376,8 +522,9 @@ void frmEventsLog::Form_Resize() {
     picEventsLog->resize(width, height);
     vsbEventsLog->setGeometry(width - barW, 0, barW, height - barH);
     hsbEventslog->setGeometry(0, height - barH, width - barW, barH);
-    cmdRecordEvents->move(std::max(static_cast<int>(std::nearbyint((innerW - cmdRecordEvents->width()) / 2.0)), left),
-                          cmdRecordEvents->y());
+    cmdRecordEvents->move(
+        std::max(static_cast<int>(std::nearbyint((innerW - cmdRecordEvents->width()) / 2.0)), left),
+        cmdRecordEvents->y());
     const int fit = (height - barH) / logLineHeight_;
     vsbEventsLog->setPageStep(fit <= 2 ? 1 : fit - 1);
     // The sunken frame round the log and the window's raised border.
@@ -419,7 +566,8 @@ void frmEventsLog::Redraw() {
         RecordError(e, "frmEventsLog Refresh");
     }
     const QFont font = LogFont();
-    const int offset = static_cast<int>(std::nearbyint(hsbEventslog->value() * QFontMetrics(font).horizontalAdvance(QLatin1Char(' '))));
+    const int offset = static_cast<int>(std::nearbyint(
+        hsbEventslog->value() * QFontMetrics(font).horizontalAdvance(QLatin1Char(' '))));
     DrawEventsLogPage(page_, lines, font, width, height, offset);
     picEventsLog->update();
 }
@@ -430,9 +578,11 @@ void frmEventsLog::VerticalScrolled(int value) {
     scrollBarBusy_ = true;
     const int tag = vsbEventsLog->property("Tag").toInt();
     const std::int32_t lines = std::max(logLineCount_, 1);
-    g.EventsLogTopLine = vsbEventsLog->isSliderDown() ? EventsLogTopAfterDrag(value, lines)
-                                                       : EventsLogTopAfterChange(value, tag, g.EventsLogTopLine, lines);
-    if (!vsbEventsLog->isSliderDown()) vsbEventsLog->setValue(EventsLogScrollValue(g.EventsLogTopLine, lines));
+    g.EventsLogTopLine = vsbEventsLog->isSliderDown()
+                             ? EventsLogTopAfterDrag(value, lines)
+                             : EventsLogTopAfterChange(value, tag, g.EventsLogTopLine, lines);
+    if (!vsbEventsLog->isSliderDown())
+        vsbEventsLog->setValue(EventsLogScrollValue(g.EventsLogTopLine, lines));
     vsbEventsLog->setProperty("Tag", vsbEventsLog->isSliderDown() ? value : vsbEventsLog->value());
     scrollBarBusy_ = false;
     Redraw();
@@ -446,8 +596,8 @@ void frmEventsLog::Find(int searchDirection) {
     const bool large = RegularFileSize(g.EventsLogFileName) > 1000000;
     if (large) WaitPointer(true);
     try {
-        found = FindInEventsLog(g.EventsLogFileName, logLineCount_, g.EventsLogTopLine, searchDirection,
-                                Utf8ToCp1252(logSearchText_));
+        found = FindInEventsLog(g.EventsLogFileName, logLineCount_, g.EventsLogTopLine,
+                                searchDirection, Utf8ToCp1252(logSearchText_));
     } catch (const RunTimeError& e) {
         RecordError(e, "frmEventsLog Find");
     }
@@ -467,9 +617,10 @@ void frmEventsLog::mnuPrint_Click() {
 
 void frmEventsLog::mnuFind_Click() {
     GameState& g = gs();
-    ShowMessage("Enter the text you'd like to find.\r\rIf found, the line will scroll to the top of the "
-                "events log.\r",
-                "Find", kHelpTopic, 0x49);
+    ShowMessage(
+        "Enter the text you'd like to find.\r\rIf found, the line will scroll to the top of the "
+        "events log.\r",
+        "Find", kHelpTopic, 0x49);
     if (g.MsgResult == 2) return;
     const std::string& text = g.InputText;
     if (Trim(text).empty()) return;
@@ -491,7 +642,10 @@ void frmEventsLog::mnuFontSize_Click(int index) {
     if (index == 1) g.EventsLogFontSize = base;
     if (index == 2) ++g.EventsLogFontSize;
     for (QAction* a : mnuFontSize) a->setChecked(false);
-    mnuFontSize[g.EventsLogFontSize < base ? 0 : g.EventsLogFontSize == base ? 1 : 2]->setChecked(true);
+    mnuFontSize[g.EventsLogFontSize < base    ? 0
+                : g.EventsLogFontSize == base ? 1
+                                              : 2]
+        ->setChecked(true);
     if (index >= 0 && index <= 2) Form_Resize();
 }
 
@@ -510,10 +664,12 @@ void frmEventsLog::ResetToFirstLine() {
 }
 
 bool frmEventsLog::SaveAs() {
-    if (!RunFileDialog(this, EventsLogFileRequest("Save events log as", "Save Events Log As"))) return false;
+    if (!RunFileDialog(this, EventsLogFileRequest("Save events log as", "Save Events Log As")))
+        return false;
     // The moved log gets its index beside it at once, so that a game saved now finds both.
     const std::string moved = gs().EventsLogFileName;
-    if (IsRegularFile(moved)) GuardedStep("frmEventsLog Save As", [&moved] { BuildEventsLogRef(moved); });
+    if (IsRegularFile(moved))
+        GuardedStep("frmEventsLog Save As", [&moved] { BuildEventsLogRef(moved); });
     ShowCaption(false);
     gs().GameChanged = -1;
     return true;
@@ -522,8 +678,10 @@ bool frmEventsLog::SaveAs() {
 void frmEventsLog::mnuNew_Click() {
     GameState& g = gs();
     if (IsDefaultName(g.EventsLogFileName)) {
-        ShowMessage("This log needs to be re-named if you want to save it.\r\rDo you want to re-name it now?",
-                    "Save Events Log?", 105, 0x140E);
+        ShowMessage(
+            "This log needs to be re-named if you want to save it.\r\rDo you want to re-name it "
+            "now?",
+            "Save Events Log?", 105, 0x140E);
         if (g.MsgResult == 2) return;
         if (g.MsgResult == 6 && !SaveAs()) return;
     }
@@ -545,11 +703,18 @@ void frmEventsLog::mnuSaveAs_Click() { SaveAs(); }
 void frmEventsLog::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier && !(event->modifiers() & Qt::KeypadModifier)) {
         switch (event->key()) {
-            case Qt::Key_Minus: mnuFontSize_Click(0); return;
-            case Qt::Key_0: mnuFontSize_Click(1); return;
+            case Qt::Key_Minus:
+                mnuFontSize_Click(0);
+                return;
+            case Qt::Key_0:
+                mnuFontSize_Click(1);
+                return;
             case Qt::Key_Plus:
-            case Qt::Key_Equal: mnuFontSize_Click(2); return;
-            default: break;
+            case Qt::Key_Equal:
+                mnuFontSize_Click(2);
+                return;
+            default:
+                break;
         }
     }
     QMainWindow::keyPressEvent(event);

@@ -22,8 +22,8 @@ namespace kv {
 // The page of the events log as the window shows it: lines from the top line on, in the
 // log's colours with the roll total boxed in light cyan, shifted left by hOffset pixels.
 // Drawn into `page`, which keeps its pixels' room when it has the size already.
-void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, const QFont& font, int width,
-                       int height, int hOffset);
+void DrawEventsLogPage(QImage& page, const std::vector<std::string>& lines, const QFont& font,
+                       int width, int height, int hOffset);
 
 class frmEventsLog : public LogWindowBase {
     Q_OBJECT

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include "ports/ports.h"
@@ -12,7 +12,8 @@
 
 namespace kv {
 
-LogWindowBase::LogWindowBase(QWidget* owner, const char* name, Follows follows, LogWindowPlace place)
+LogWindowBase::LogWindowBase(QWidget* owner, const char* name, Follows follows,
+                             LogWindowPlace place)
     : QMainWindow(owner, Qt::Window), place_(place) {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -55,7 +56,8 @@ void LogWindowBase::resizeEvent(QResizeEvent* event) {
 
 void LogWindowBase::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_) Form_Deactivate();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_)
+        Form_Deactivate();
 }
 
 void LogWindowBase::closeEvent(QCloseEvent* event) {
@@ -88,8 +90,10 @@ void BringForward(QWidget& window) {
 }
 
 void WaitPointer(bool on) {
-    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace kv

@@ -51,14 +51,15 @@ constexpr int kHelpTopic = 302;
 constexpr int kMargin = 16;  // 240 twips
 constexpr int kHistogramLeft = 104;
 constexpr int kStripLeft = 100;
-constexpr int kOptionLeft = 8;    // 120 twips inside the group
-constexpr int kIncludeBox = 10;   // the include boxes, square
+constexpr int kOptionLeft = 8;   // 120 twips inside the group
+constexpr int kIncludeBox = 10;  // the include boxes, square
 
 // The include boxes are 10 pixels square, their indicator with them.
 class IncludeBoxStyle : public ControlStyle {
 public:
     using ControlStyle::ControlStyle;
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
         if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return kIncludeBox;
         return ControlStyle::pixelMetric(metric, option, widget);
     }
@@ -68,38 +69,49 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 const char* const kStatNames[6][12] = {
-    {"# Rolls", "# Bets Decided", "# Bets Won", "# Bets Lost", "# Bets Won/Lost (Net)", "$ Bets Decided (Handle)",
-     "$ Bets Won", "$ Bets Lost", "$ Bets Won/Lost (Net)", "% Won or Lost (HA)", "Invested bankroll",
-     "Ending bankroll"},
-    {"# Rollos", "# Apuestas Decidieron", "# Apuestas Ganadas", "# Apuestas Perdidas", "# Apuestas Resultado",
-     "$ Apuestas Decidieron (Handle)", "$ Apuestas Ganadas", "$ Apuestas Perdidas", "$ Apuestas Resultado (Net)",
-     "% Ganado o Perdido (HA)", "Fondos Invertidos", "Fondos Finales"},
-    {"# Rollen", "# Wetten Entschieden", "# Wetten Gewonnen", "# Wetten Verloren", "# Wetten Ergebnisse",
-     "$ Wetten Entschieden (Handle)", "$ Wetten Gewonnen", "$ Wetten Verloren", "$ Wetten Ergebnisse (Net)",
-     "% Gewonnen oder Verloren (HA)", "Investiert Bankroll", "Beenden Bankroll"},
+    {"# Rolls", "# Bets Decided", "# Bets Won", "# Bets Lost", "# Bets Won/Lost (Net)",
+     "$ Bets Decided (Handle)", "$ Bets Won", "$ Bets Lost", "$ Bets Won/Lost (Net)",
+     "% Won or Lost (HA)", "Invested bankroll", "Ending bankroll"},
+    {"# Rollos", "# Apuestas Decidieron", "# Apuestas Ganadas", "# Apuestas Perdidas",
+     "# Apuestas Resultado", "$ Apuestas Decidieron (Handle)", "$ Apuestas Ganadas",
+     "$ Apuestas Perdidas", "$ Apuestas Resultado (Net)", "% Ganado o Perdido (HA)",
+     "Fondos Invertidos", "Fondos Finales"},
+    {"# Rollen", "# Wetten Entschieden", "# Wetten Gewonnen", "# Wetten Verloren",
+     "# Wetten Ergebnisse", "$ Wetten Entschieden (Handle)", "$ Wetten Gewonnen",
+     "$ Wetten Verloren", "$ Wetten Ergebnisse (Net)", "% Gewonnen oder Verloren (HA)",
+     "Investiert Bankroll", "Beenden Bankroll"},
     {"# Rouleaux", "# Paris Décidés", "# Paris Gagnés", "# Paris Perdus", "# Paris Résultats",
      "$ Paris Décidés (Handle)", "$ Paris Gagnés", "$ Paris Perdus", "$ Paris Résultats (Net)",
      "% Gagné ou Perdu (HA)", "Fonds Investis", "Fonds Finaux"},
     {"# Rulo", "# Bahisler Kararlastirildi", "# Bahisler Kazanildi", "# Bahisler Kaybedildi",
      "# Bahisler Sonuçlari", "$ Bahisler Kararlastirildi (Handle)", "$ Bahisler Kazanildi",
-     "$ Bahisler Kaybedildi", "$ Bahisler Sonuçlari (Net)", "% Kazandi veya Kaybedildi (HA)", "Yatirim Fonlari",
-     "Son Fonlar"},
-    {"# Rotoli", "# Scommesse Decise", "# Scommesse Vinte", "# Scommesse Perse", "# Scommesse Vinte/Perse (Netto)",
-     "$ Scommesse Decise (Maneggiato)", "$ Scommesse Vinte", "$ Scommesse Perse", "$ Scommesse Vinte/Perse (Netto)",
-     "% Vinte o Perse (VC)", "Bankroll investito", "Fine del bankroll"},
+     "$ Bahisler Kaybedildi", "$ Bahisler Sonuçlari (Net)", "% Kazandi veya Kaybedildi (HA)",
+     "Yatirim Fonlari", "Son Fonlar"},
+    {"# Rotoli", "# Scommesse Decise", "# Scommesse Vinte", "# Scommesse Perse",
+     "# Scommesse Vinte/Perse (Netto)", "$ Scommesse Decise (Maneggiato)", "$ Scommesse Vinte",
+     "$ Scommesse Perse", "$ Scommesse Vinte/Perse (Netto)", "% Vinte o Perse (VC)",
+     "Bankroll investito", "Fine del bankroll"},
 };
 const char* const kClassNames[6][4] = {
-    {"Won", "Broke-even", "Lost", "Total"},         {"Ganado", "Igual", "Perdido", "Total"},
-    {"Gewonnen", "Brach sogar", "Verloren", "Gesamt"}, {"Gagné, perdu", "Cassé même", "Perdu", "Total"},
-    {"Kazandi", "Bile kirdi", "Kayip", "Toplam"},    {"Vinto", "Pareggiare", "Perso", "Totale"},
+    {"Won", "Broke-even", "Lost", "Total"},
+    {"Ganado", "Igual", "Perdido", "Total"},
+    {"Gewonnen", "Brach sogar", "Verloren", "Gesamt"},
+    {"Gagné, perdu", "Cassé même", "Perdu", "Total"},
+    {"Kazandi", "Bile kirdi", "Kayip", "Toplam"},
+    {"Vinto", "Pareggiare", "Perso", "Totale"},
 };
+// clang-format off
 const char* const kViews[6][2] = {{"Histogram", "Data"},       {"Histograma", "Datos"},
                                   {"Histogramm", "Daten"},     {"Histogramme", "Données"},
                                   {"Histogram", "Veri"},       {"Istogramma", "Dati"}};
-const char* const kAxis[6] = {"#Sessions", "#Sesiones", "#Sitzungen", "#Sessions", "#Oturumlari", "#Sessioni"};
+// clang-format on
+const char* const kAxis[6] = {"#Sessions", "#Sesiones",   "#Sitzungen",
+                              "#Sessions", "#Oturumlari", "#Sessioni"};
+// clang-format off
 const char* const kFigureNames[15] = {"Sum",  "Mean",     "Median",   "Mode",    "High",
                                       "Mid",  "Low",      "Range",    "Variance", "Std Dev",
                                       "Skew", "Kurtosis", "Net $",    "Handle $", "Advantage %"};
+// clang-format on
 
 int Language() {
     const int language = gs().Language;
@@ -214,7 +226,8 @@ void frmSessions::BuildControls() {
         ShowSessionsRawData();
     });
     connect(vsbRaw, &QScrollBar::sliderReleased, this, [this] { ScrollChanged(vsbRaw->value()); });
-    const auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]{0,4}")), this);
+    const auto* validator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]{0,4}")), this);
     for (int i = 0; i < 2; ++i) {
         txtValueCount[i] = new QLineEdit(central);
         txtSDCount[i] = new QLineEdit(central);
@@ -225,7 +238,10 @@ void frmSessions::BuildControls() {
                 lblCurrent[15]->clear();
                 lblCurrent[16]->clear();
                 const double v = ValOf(text);
-                box->setStyleSheet(QStringLiteral("color: %1;").arg(v < 0 ? "red" : v > 0 ? "blue" : "black"));
+                box->setStyleSheet(QStringLiteral("color: %1;")
+                                       .arg(v < 0   ? "red"
+                                            : v > 0 ? "blue"
+                                                    : "black"));
             });
         }
     }
@@ -247,7 +263,8 @@ void frmSessions::BuildMenus() {
     for (int i = 1; i <= 4; ++i) {
         mnuGraphBarWidth[i] = mnuSetGraphBarWidth->addAction(QString());
         mnuGraphBarWidth[i]->setCheckable(true);
-        connect(mnuGraphBarWidth[i], &QAction::triggered, this, [this, i] { mnuGraphBarWidth_Click(i); });
+        connect(mnuGraphBarWidth[i], &QAction::triggered, this,
+                [this, i] { mnuGraphBarWidth_Click(i); });
     }
     mnuOptions->addSeparator();
     mnuDeleteAll = mnuOptions->addAction(QString());
@@ -261,7 +278,8 @@ void frmSessions::BuildMenus() {
     });
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] {
         const bool any = gs().PlayerCount != 0;
-        for (QAction* a : {mnuDelete, mnuDeleteAll, mnuFind, mnuFindNext, mnuFindPrevious}) a->setEnabled(any);
+        for (QAction* a : {mnuDelete, mnuDeleteAll, mnuFind, mnuFindNext, mnuFindPrevious})
+            a->setEnabled(any);
     });
     connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
     connect(mnuNewAll, &QAction::triggered, this, [this] { mnuNewAll_Click(); });
@@ -296,8 +314,17 @@ void frmSessions::LoadCaptions() {
     mnuFindNext->setText(QStringLiteral("Find &next"));
     mnuFindPrevious->setText(QStringLiteral("Find &previous"));
     mnuHelp->setText(QStringLiteral("&Help"));
-    const char* raw[11] = {"Session #", "# Rolls", "# Sessions", "Outcome", "Include", "%", "", "", "",
-                           "Standard Deviations", "Standard Deviations"};
+    const char* raw[11] = {"Session #",
+                           "# Rolls",
+                           "# Sessions",
+                           "Outcome",
+                           "Include",
+                           "%",
+                           "",
+                           "",
+                           "",
+                           "Standard Deviations",
+                           "Standard Deviations"};
     for (int i = 0; i < 11; ++i) lblRaw[i]->setText(QString::fromUtf8(raw[i]));
     for (int i = 0; i < 4; ++i) Label1[i]->setText(QString::fromUtf8(kClassNames[language][i]));
     for (int i = 0; i < 2; ++i) optDisplay[i]->setText(QString::fromUtf8(kViews[language][i]));
@@ -335,7 +362,8 @@ void frmSessions::LayoutOnLoad() {
     for (int i = 0; i < 4; ++i) {
         Label1[i]->setGeometry(kMargin, top0 + i * (R - 1), rowWidth, R);
         lblSessions[i]->setGeometry(kMargin + rowWidth - 1, Label1[i]->y(), rowWidth, R);
-        lblSessionsPct[i]->setGeometry(lblSessions[i]->x() + rowWidth - 1, Label1[i]->y(), rowWidth, R);
+        lblSessionsPct[i]->setGeometry(lblSessions[i]->x() + rowWidth - 1, Label1[i]->y(), rowWidth,
+                                       R);
     }
     cmbStat->move(cmbStat->x(), Label1[3]->y());
     const int headTop = top0 - h - 6;
@@ -345,7 +373,8 @@ void frmSessions::LayoutOnLoad() {
     lblRaw[4]->setGeometry(lblRaw[5]->x() + rowWidth + 10, headTop, TW("IncludeX"), h);
     for (int i = 0; i < 3; ++i)
         chkInclude[i]->setGeometry(lblRaw[4]->x() + lblRaw[4]->width() / 2 - 10,
-                                   Label1[i]->y() + (R - kIncludeBox) / 2, kIncludeBox, kIncludeBox);
+                                   Label1[i]->y() + (R - kIncludeBox) / 2, kIncludeBox,
+                                   kIncludeBox);
     const int tableBottom = Label1[3]->y() + R;
     const int rawTop = tableBottom + 2 * h;
     const int rawWidth = lblSessionsPct[0]->x() + rowWidth - kMargin;
@@ -358,14 +387,17 @@ void frmSessions::LayoutOnLoad() {
     // The view options inside their group: each as wide as its caption and "XXX".
     const int d = tableBottom - top0;
     const int t = d / 3 - 3;
-    optDisplay[1]->setGeometry(kOptionLeft, t, fm.horizontalAdvance(optDisplay[1]->text() + "XXX"), h);
-    optDisplay[0]->setGeometry(kOptionLeft, 2 * t, fm.horizontalAdvance(optDisplay[0]->text() + "XXX"), h);
+    optDisplay[1]->setGeometry(kOptionLeft, t, fm.horizontalAdvance(optDisplay[1]->text() + "XXX"),
+                               h);
+    optDisplay[0]->setGeometry(kOptionLeft, 2 * t,
+                               fm.horizontalAdvance(optDisplay[0]->text() + "XXX"), h);
     const int frameTop = cmbPlayer->y() - h / 2;
     Frame1->setGeometry(lblRaw[4]->x() + lblRaw[4]->width(), frameTop,
                         optDisplay[0]->x() + optDisplay[0]->width() + 5, tableBottom - frameTop);
     const int histTop = tableBottom + 2 * h + 25;
     picHistogram->move(kHistogramLeft, histTop);
-    picMeanPointer->setGeometry(kStripLeft, histTop - (2 * h + 20) - 2, picMeanPointer->width(), 2 * h + 20);
+    picMeanPointer->setGeometry(kStripLeft, histTop - (2 * h + 20) - 2, picMeanPointer->width(),
+                                2 * h + 20);
     picSliders->resize(picSliders->width(), 20);
     lblHighGames->setGeometry(8, histTop - h / 2, 81, h);
     lblZero->setGeometry(72, lblZero->y(), 17, h);
@@ -382,8 +414,10 @@ void frmSessions::LayoutOnLoad() {
     txtSDCount[0]->move(kHistogramLeft + rowWidth - 10, 0);
     lblCurrent[15]->move(kMargin, 0);
     lblCurrent[16]->move(kMargin, 0);
-    lblVertAxis->resize(QFontMetrics(larger).horizontalAdvance(QLatin1Char('W')) + 4,
-                        QFontMetrics(larger).lineSpacing() * (lblVertAxis->text().count(QLatin1Char('\n')) + 1) + 4);
+    lblVertAxis->resize(
+        QFontMetrics(larger).horizontalAdvance(QLatin1Char('W')) + 4,
+        QFontMetrics(larger).lineSpacing() * (lblVertAxis->text().count(QLatin1Char('\n')) + 1) +
+            4);
 }
 
 void frmSessions::ApplyColours() {
@@ -393,15 +427,19 @@ void frmSessions::ApplyColours() {
     palette.setColor(QPalette::Window, QtColour(back));
     centralWidget()->setPalette(palette);
     const auto text1 = static_cast<std::int32_t>(g.Back1TextColor);
-    for (QLabel* l : {lblHighGames, lblZero, lblVertAxis, lblCurrent[15], lblCurrent[16], lblRaw[9], lblRaw[10]})
+    for (QLabel* l : {lblHighGames, lblZero, lblVertAxis, lblCurrent[15], lblCurrent[16], lblRaw[9],
+                      lblRaw[10]})
         l->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
-    for (int i : {0, 1, 2, 3, 4, 5}) lblRaw[i]->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
-    for (QRadioButton* o : optDisplay) o->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
+    for (int i : {0, 1, 2, 3, 4, 5})
+        lblRaw[i]->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
+    for (QRadioButton* o : optDisplay)
+        o->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
     for (QLabel* l : Label1) l->setStyleSheet(StyleOf(0xFFFFFF, 0xFF0000, true));
     for (QLabel* l : lblStatName) l->setStyleSheet(StyleOf(0xFFFFFF, 0xFF0000, true));
     for (int i = 0; i < 4; ++i) {
         const double v = ValOf(lblSessions[i]->text());
-        const std::int32_t colour = g.Back2Brightness >= 170 ? (v <= 0 ? 0 : 0xFF0000) : g.Back2TextColor;
+        const std::int32_t colour =
+            g.Back2Brightness >= 170 ? (v <= 0 ? 0 : 0xFF0000) : g.Back2TextColor;
         lblSessions[i]->setStyleSheet(StyleOf(colour, light, true));
         lblSessionsPct[i]->setStyleSheet(StyleOf(colour, light, true));
     }
@@ -422,7 +460,8 @@ void frmSessions::Form_Load() {
         if (g.SessionsFormWidth <= 0 || g.SessionsFormHeight <= 0) {
             // The default size: the least the layout needs, with the frame.
             const int wmin = Frame1->x() + Frame1->width() + cmbPlayer->width() + 2 * kMargin;
-            const int hmin = lblCurrent[14]->y() + lblCurrent[14]->height() + 2 * txtValueCount[0]->height() + 2 * kMargin + 8;
+            const int hmin = lblCurrent[14]->y() + lblCurrent[14]->height() +
+                             2 * txtValueCount[0]->height() + 2 * kMargin + 8;
             resize(wmin, hmin + menuBar()->sizeHint().height());
         }
         PlaceOnLoad();
@@ -476,7 +515,8 @@ void frmSessions::ChoosePlayer() {
     GameState& g = gs();
     g.SessionsPlayer = cmbPlayer->currentData().toInt();
     // A seated player without a log path gets the one the next session would give him.
-    if (g.SessionsPlayer >= 1 && g.SessionsPlayer <= 8 && g.SessionsLogFileName(g.SessionsPlayer).empty())
+    if (g.SessionsPlayer >= 1 && g.SessionsPlayer <= 8 &&
+        g.SessionsLogFileName(g.SessionsPlayer).empty())
         g.SessionsLogFileName(g.SessionsPlayer) = DefaultSessionsLogPath(g.SessionsPlayer);
     ShowCaptionForSeat(g.SessionsPlayer);
     if (!loading_) UpdateSessionsLog(true);
@@ -494,8 +534,10 @@ void frmSessions::ChooseStat() {
 void frmSessions::IncludeClicked(int index) {
     if (loading_) return;
     GameState& g = gs();
-    if (chkInclude[index]->isChecked()) g.SessionsInclude |= 1 << index;
-    else g.SessionsInclude &= ~(1 << index);
+    if (chkInclude[index]->isChecked())
+        g.SessionsInclude |= 1 << index;
+    else
+        g.SessionsInclude &= ~(1 << index);
     UpdateSessionsLog(true);
 }
 
@@ -516,7 +558,8 @@ void frmSessions::optDisplay_Click(int index) {
 }
 
 SessionsFilter frmSessions::Filter() const {
-    return {gs().SessionsStat, {chkInclude[0]->isChecked(), chkInclude[1]->isChecked(), chkInclude[2]->isChecked()}};
+    return {gs().SessionsStat,
+            {chkInclude[0]->isChecked(), chkInclude[1]->isChecked(), chkInclude[2]->isChecked()}};
 }
 
 void frmSessions::GetNumSessionsSetScrollBar() {
@@ -544,8 +587,8 @@ void frmSessions::ScrollChanged(int value) {
     scrollBusy_ = true;
     const std::int64_t count = view.SessionCount.Raw() / Money::kScale;
     const int tag = vsbRaw->property("Tag").toInt();
-    view.SessionsTop = static_cast<std::int32_t>(
-        SessionsTopAfterChange(tag, value, vsbRaw->singleStep(), vsbRaw->pageStep(), view.SessionsTop, count));
+    view.SessionsTop = static_cast<std::int32_t>(SessionsTopAfterChange(
+        tag, value, vsbRaw->singleStep(), vsbRaw->pageStep(), view.SessionsTop, count));
     const int p = SessionsThumb(view.SessionsTop, count);
     vsbRaw->setValue(p);
     vsbRaw->setProperty("Tag", p);
@@ -603,9 +646,12 @@ void frmSessions::UpdateSessionsLog(bool clearCounts) {
     if (!r.ok) {
         UnloadMessageBox();
         if (view.SessionCount > Money()) {
-            ShowMessage("An error has occurred in calculating the statistics for \r" + S(cmbStat->currentText()) +
-                            ". \r\rThis may have been due to excessive variance or corruption in your data.  "
-                            "You should be able to view the actual data by selecting the \"Data\" option button.",
+            ShowMessage("An error has occurred in calculating the statistics for \r" +
+                            S(cmbStat->currentText()) +
+                            ". \r\rThis may have been due to excessive variance or corruption in "
+                            "your data.  "
+                            "You should be able to view the actual data by selecting the \"Data\" "
+                            "option button.",
                         "Sessions Log Error", kHelpTopic, 0x101);
         }
         Form_Resize();
@@ -629,7 +675,8 @@ void frmSessions::UpdateSessionsLog(bool clearCounts) {
     for (int i = 0; i < 15; ++i) {
         double size = base;
         for (; size > 5; size -= 1) {
-            if (QFontMetrics(WindowFont(size, true)).horizontalAdvance(lblCurrent[i]->text()) < lblCurrent[i]->width() - 2)
+            if (QFontMetrics(WindowFont(size, true)).horizontalAdvance(lblCurrent[i]->text()) <
+                lblCurrent[i]->width() - 2)
                 break;
         }
         lblCurrent[i]->setFont(WindowFont(std::max(size, 5.0), true));
@@ -651,7 +698,8 @@ void frmSessions::Form_Resize() {
              const int inner = centralWidget()->width(), innerH = centralWidget()->height();
              const int wmin = Frame1->x() + Frame1->width() + cmbPlayer->width() + 2 * kMargin;
              boxH = txtValueCount[0]->height();
-             const int hmin = lblCurrent[14]->y() + lblCurrent[14]->height() + 2 * boxH + 2 * kMargin + 8;
+             const int hmin =
+                 lblCurrent[14]->y() + lblCurrent[14]->height() + 2 * boxH + 2 * kMargin + 8;
              W = std::max(inner, wmin);
              H = std::max(innerH, hmin);
          },
@@ -660,7 +708,8 @@ void frmSessions::Form_Resize() {
              cmbStat->move(W - cmbStat->width() - kMargin, cmbStat->y());
              for (int i = 0; i < 15; ++i) {
                  lblCurrent[i]->move(W - lblCurrent[i]->width() - kMargin, lblCurrent[i]->y());
-                 lblStatName[i]->move(lblCurrent[i]->x() - lblStatName[i]->width() + 1, lblStatName[i]->y());
+                 lblStatName[i]->move(lblCurrent[i]->x() - lblStatName[i]->width() + 1,
+                                      lblStatName[i]->y());
              }
          },
          [&] {
@@ -672,7 +721,8 @@ void frmSessions::Form_Resize() {
          },
          [&] {
              const int inset = txtValueCount[0]->x() - kHistogramLeft;
-             txtValueCount[1]->move(W - txtValueCount[1]->width() - inset - kMargin, txtValueCount[1]->y());
+             txtValueCount[1]->move(W - txtValueCount[1]->width() - inset - kMargin,
+                                    txtValueCount[1]->y());
              txtSDCount[1]->move(txtValueCount[1]->x(), txtSDCount[1]->y());
              const int gapLeft = txtValueCount[0]->x() + txtValueCount[0]->width();
              const int gapRight = txtValueCount[1]->x();
@@ -704,13 +754,15 @@ void frmSessions::Form_Resize() {
              int a = 15 * P;
              while (valueTop - picRaw->y() - kMargin >= a + P) a += P;
              picRaw->resize(picRaw->width(), a + 1);
-             vsbRaw->setGeometry(picRaw->width() - vsbRaw->sizeHint().width() - 1, 0, vsbRaw->sizeHint().width(), a);
+             vsbRaw->setGeometry(picRaw->width() - vsbRaw->sizeHint().width() - 1, 0,
+                                 vsbRaw->sizeHint().width(), a);
              const int n = (a + 1) / std::max(P, 1);
              vsbRaw->setPageStep(n > 1 ? n - 1 : 1);
          },
          [&] {
              // The frames of the background.
-             background_ = QImage(centralWidget()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+             background_ =
+                 QImage(centralWidget()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
              background_.fill(QtColour(gs().ColorTable(46)));
              QPainter painter(&background_);
              auto frame = [&painter](const QWidget* a, const QWidget* b) {
@@ -723,21 +775,26 @@ void frmSessions::Form_Resize() {
                  frame(picRaw, picRaw);
                  frame(lblStatName[0], lblCurrent[14]);
              }
-             DrawBevelFrame(painter, false, 2, Label1[0]->x(), lblSessionsPct[0]->x() + lblSessionsPct[0]->width() - Label1[0]->x(),
+             DrawBevelFrame(painter, false, 2, Label1[0]->x(),
+                            lblSessionsPct[0]->x() + lblSessionsPct[0]->width() - Label1[0]->x(),
                             Label1[0]->y(), Label1[3]->y() + Label1[3]->height() - Label1[0]->y());
              DrawFormBorder(painter, *centralWidget());
          }});
-    if (optDisplay[0]->isChecked()) DrawSessionsHistogram();
-    else ShowSessionsRawData();
+    if (optDisplay[0]->isChecked())
+        DrawSessionsHistogram();
+    else
+        ShowSessionsRawData();
     centralWidget()->update();
 }
 
 void frmSessions::DrawSessionsHistogram() {
     const GameState& g = gs();
     const SessionsView& view = sessionsView();
-    const int width = std::max(picHistogram->width(), 1), height = std::max(picHistogram->height(), 1);
+    const int width = std::max(picHistogram->width(), 1),
+              height = std::max(picHistogram->height(), 1);
     histogram_ = QImage(width, height, QImage::Format_RGB32);
-    pointer_ = QImage(std::max(picMeanPointer->width(), 1), std::max(picMeanPointer->height(), 1), QImage::Format_RGB32);
+    pointer_ = QImage(std::max(picMeanPointer->width(), 1), std::max(picMeanPointer->height(), 1),
+                      QImage::Format_RGB32);
     pointer_.fill(QtColour(g.ColorTable(46)));
     const double k = view.SessionsColumnScale;
     if (view.SessionsIncluded <= Money() || g.SessionsPlayer == 0) {
@@ -751,7 +808,9 @@ void frmSessions::DrawSessionsHistogram() {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const double s0 = view.SessionsSliders[0], s1 = view.SessionsSliders[1];
         auto black = [&](double x0, double x1) {
-            painter.fillRect(QRectF(QPointF(std::min(x0, x1), 0), QPointF(std::max(x0, x1) + 1, height)), Qt::black);
+            painter.fillRect(
+                QRectF(QPointF(std::min(x0, x1), 0), QPointF(std::max(x0, x1) + 1, height)),
+                Qt::black);
         };
         if (s0 <= s1) {
             black(s0 * k, s1 * k);
@@ -776,22 +835,26 @@ void frmSessions::DrawSessionsHistogram() {
             painter.setBrush(QColor(255, 255, 0));
             for (int b = 0; b < kHistogramColumns; b += w) {
                 double n = 0;
-                for (int c = b; c < b + w && c < kHistogramColumns; ++c) n += view.SessionsHistogram[0][c].ToDouble();
+                for (int c = b; c < b + w && c < kHistogramColumns; ++c)
+                    n += view.SessionsHistogram[0][c].ToDouble();
                 if (n <= 0) continue;
                 const int y = static_cast<int>(std::floor(height - n * height / top));
                 const int x0 = static_cast<int>(b * k), x1 = static_cast<int>((b + w - 1) * k);
-                if (x1 <= x0) painter.drawLine(x0, y, x0, height);
-                else painter.drawRect(x0, y, x1 - x0, height - y);
+                if (x1 <= x0)
+                    painter.drawLine(x0, y, x0, height);
+                else
+                    painter.drawRect(x0, y, x1 - x0, height - y);
             }
         }
         // The mean pointer and its label.
         QPainter strip(&pointer_);
         const bool zero = lblCurrent[1]->text() == QStringLiteral("0");
         const QColor colour =
-            g.Back1Brightness < 170
-                ? QtColour(g.Back1TextColor)
-                : zero ? QColor(Qt::black)
-                       : QtColour(static_cast<std::int32_t>(view.SessionsHistogram[3][std::clamp(view.SessionsMeanColumn, 0, 524)].Raw()));
+            g.Back1Brightness < 170 ? QtColour(g.Back1TextColor)
+            : zero                  ? QColor(Qt::black)
+                                    : QtColour(static_cast<std::int32_t>(
+                         view.SessionsHistogram[3][std::clamp(view.SessionsMeanColumn, 0, 524)]
+                             .Raw()));
         strip.setPen(colour);
         const int H = pointer_.height();
         const int c = static_cast<int>(view.SessionsMeanColumn * k) + 5;
@@ -807,8 +870,10 @@ void frmSessions::DrawSessionsHistogram() {
         for (const QString& text : texts) {
             const int tw = fm.horizontalAdvance(text);
             int x = static_cast<int>(std::nearbyint(view.SessionsMeanColumn * k - tw / 2 + 5));
-            if (x < 5) x = 5;
-            else if (x + tw > pointer_.width() - 5) x = pointer_.width() - tw - 5;
+            if (x < 5)
+                x = 5;
+            else if (x + tw > pointer_.width() - 5)
+                x = pointer_.width() - tw - 5;
             strip.drawText(x, y + fm.ascent(), text);
             y += fm.height();
         }
@@ -850,15 +915,18 @@ void frmSessions::ShowSessionsRawData() {
     const GameState& g = gs();
     const SessionsView& view = sessionsView();
     const int width = std::max(picRaw->width(), 1);  // the list's inside, under its bar too
-    raw_ = QImage(std::max(picRaw->width(), 1), std::max(picRaw->height(), 1), QImage::Format_RGB32);
+    raw_ =
+        QImage(std::max(picRaw->width(), 1), std::max(picRaw->height(), 1), QImage::Format_RGB32);
     raw_.fill(Qt::white);
     QPainter painter(&raw_);
     const int h = Label1[0]->height(), P = std::max(RowPitch(), 1);
     const int W0 = lblRaw[0]->width(), W1 = lblRaw[1]->width();
-    const int rows = static_cast<int>(std::nearbyint(static_cast<double>(picRaw->height()) / P - 1));
+    const int rows =
+        static_cast<int>(std::nearbyint(static_cast<double>(picRaw->height()) / P - 1));
     for (int j = 0; j <= rows; ++j) {
         painter.fillRect(QRect(QPoint(0, P * j), QPoint(W0 - 3, P * j + h - 3)), QColor(0, 0, 255));
-        painter.fillRect(QRect(QPoint(W0 - 1, P * j), QPoint(width, P * j + h - 3)), QtColour(g.ColorTable(47)));
+        painter.fillRect(QRect(QPoint(W0 - 1, P * j), QPoint(width, P * j + h - 3)),
+                         QtColour(g.ColorTable(47)));
     }
     painter.setPen(QColor(100, 100, 100));
     // Grey lines between the rows and after the number column.
@@ -873,18 +941,20 @@ void frmSessions::ShowSessionsRawData() {
     const QFontMetrics fm(font());
     // Each row is drawn as it is read: a failure ends the routine with the rows drawn so far.
     const bool read = GuardedStep("ShowSessionsRawData", [&] {
-        VisitSessionsRows(g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop, rows + 1, Filter(),
-                          [&](int j, const SessionsRow& row) {
-                              const int y = P * j + fm.ascent();  // the text's top on the row's
-                              const QString number = Q(FormatNumber(Money::FromWhole(row.session), "#,#;-#,#;0"));
-                              painter.setPen(Qt::white);
-                              painter.drawText((W0 - fm.horizontalAdvance(number)) / 2 - 2, y, number);
-                              const Money v = row.value;
-                              const QString value = Q(FormatNumber(v, v.IsWhole() ? "#,#;-#,#;0" : "#,0.####;-#,0.####;0"));
-                              painter.setPen(g.Back2Brightness >= 170 ? QtColour(SignColour(v.ToDouble()))
-                                                                      : QtColour(g.Back2TextColor));
-                              painter.drawText((W1 - fm.horizontalAdvance(value)) / 2 + W0, y, value);
-                          });
+        VisitSessionsRows(
+            g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop, rows + 1, Filter(),
+            [&](int j, const SessionsRow& row) {
+                const int y = P * j + fm.ascent();  // the text's top on the row's
+                const QString number = Q(FormatNumber(Money::FromWhole(row.session), "#,#;-#,#;0"));
+                painter.setPen(Qt::white);
+                painter.drawText((W0 - fm.horizontalAdvance(number)) / 2 - 2, y, number);
+                const Money v = row.value;
+                const QString value =
+                    Q(FormatNumber(v, v.IsWhole() ? "#,#;-#,#;0" : "#,0.####;-#,0.####;0"));
+                painter.setPen(g.Back2Brightness >= 170 ? QtColour(SignColour(v.ToDouble()))
+                                                        : QtColour(g.Back2TextColor));
+                painter.drawText((W1 - fm.horizontalAdvance(value)) / 2 + W0, y, value);
+            });
     });
     if (!read) {
         picRaw->update();
@@ -894,7 +964,8 @@ void frmSessions::ShowSessionsRawData() {
     // The bounds' count and share on the window's background: by their sign too when
     // that background is light.
     for (QLabel* l : {lblCurrent[15], lblCurrent[16]}) {
-        const std::int32_t colour = g.Back1Brightness >= 170 ? SignColour(ValOf(l->text())) : g.Back1TextColor;
+        const std::int32_t colour =
+            g.Back1Brightness >= 170 ? SignColour(ValOf(l->text())) : g.Back1TextColor;
         l->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(colour).name()));
     }
     picRaw->update();
@@ -918,7 +989,8 @@ void frmSessions::ApplyPointer(const PointerOutcome& out) {
 }
 
 void frmSessions::HistogramPointer(int button, int shift, double x, bool keyboard) {
-    ApplyPointer(kv::HistogramPointer(button, shift, x, keyboard, picHistogram->width(), Captions(), activeSlider_));
+    ApplyPointer(kv::HistogramPointer(button, shift, x, keyboard, picHistogram->width(), Captions(),
+                                      activeSlider_));
 }
 
 void frmSessions::HistogramArrow(bool left, int shift) {
@@ -928,17 +1000,20 @@ void frmSessions::HistogramArrow(bool left, int shift) {
 bool frmSessions::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     for (int i = 0; i < 3; ++i) {
-        if (watched != chkInclude[i] || (type != QEvent::FocusIn && type != QEvent::FocusOut)) continue;
+        if (watched != chkInclude[i] || (type != QEvent::FocusIn && type != QEvent::FocusOut))
+            continue;
         focusedInclude_ = type == QEvent::FocusIn ? i : -1;
         centralWidget()->update();
     }
     if ((watched == picHistogram || watched == picSliders) &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? mouse->button() : mouse->buttons();
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonPress ? mouse->button() : mouse->buttons();
         const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::RightButton) ? 2 : 0;
         const Qt::KeyboardModifiers m = mouse->modifiers();
-        const int shift = ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+        const int shift = ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+                          ((m & Qt::AltModifier) ? 4 : 0);
         if (watched == picSliders && !optDisplay[0]->isChecked()) return false;
         const double x = mouse->position().x() - (watched == picSliders ? 4 : 0);
         HistogramPointer(button, shift, x, false);
@@ -977,7 +1052,8 @@ bool frmSessions::eventFilter(QObject* watched, QEvent* event) {
                 UpdateSessionsLog(false);
                 return true;
             }
-            if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+            if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
+                key->key() == Qt::Key_Delete)
                 (watched == value ? sd : value)->clear();
         }
     }
@@ -1037,17 +1113,21 @@ void frmSessions::mnuNew_Click() {
     const int seat = g.SessionsPlayer;
     if (FileCommandsWait() || seat == 0) return;
     const std::string inProgress =
-        "There's currently a session in progress which will be added to your new Sessions Log when it's "
-        "finished.\r\rIf you don't want this to happen, then you should select \"New\" from the Game menu on "
+        "There's currently a session in progress which will be added to your new Sessions Log when "
+        "it's "
+        "finished.\r\rIf you don't want this to happen, then you should select \"New\" from the "
+        "Game menu on "
         "the game table.\r\rWould you like to continue with this action anyway?";
     if (g.RollEventCounts(18, 0) > 0) {
-        ShowMessage(inProgress, "Session in progress will be added to new Sessions Log", kHelpTopic, 6);
+        ShowMessage(inProgress, "Session in progress will be added to new Sessions Log", kHelpTopic,
+                    6);
         if (g.MsgResult == 7) return;
     }
     const std::string defaultPath = DefaultSessionsLogPath(seat);
     if (ValOf(lblSessions[3]->text()) > 0 && g.SessionsLogFileName(seat) == defaultPath) {
-        ShowMessage(g.PlayerNames(seat) + "'s log needs to be re-named \rif you want to save it.\r\rDo you want "
-                                          "to re-name it now?",
+        ShowMessage(g.PlayerNames(seat) +
+                        "'s log needs to be re-named \rif you want to save it.\r\rDo you want "
+                        "to re-name it now?",
                     "Save Sessions Log", 105, 0x140E);
         if (g.MsgResult == 6) SaveAsForSeat(seat);
         if (g.MsgResult == 2) return;
@@ -1062,21 +1142,26 @@ void frmSessions::mnuNewAll_Click() {
     GameState& g = gs();
     if (FileCommandsWait() || g.SessionsPlayer == 0) return;
     if (g.RollEventCounts(18, 0) > 0) {
-        ShowMessage("There's currently a session in progress which will be added to your new Sessions Logs when "
-                    "it's finished.\r\rIf you don't want this to happen, then you should select \"New\" from the "
-                    "Game menu on the game table.\r\rWould you like to continue with this action anyway?",
-                    "Session in progress will be added to new Sessions Logs", kHelpTopic, 6);
+        ShowMessage(
+            "There's currently a session in progress which will be added to your new Sessions Logs "
+            "when "
+            "it's finished.\r\rIf you don't want this to happen, then you should select \"New\" "
+            "from the "
+            "Game menu on the game table.\r\rWould you like to continue with this action anyway?",
+            "Session in progress will be added to new Sessions Logs", kHelpTopic, 6);
         if (g.MsgResult == 7) return;
     }
     for (int i = 0; i < cmbPlayer->count(); ++i) {
         const int seat = cmbPlayer->itemData(i).toInt();
         std::int64_t count = 0;
-        GuardedStep("Sessions menu New (all players)", [&] { count = SessionsLogReader(g.SessionsLogFileName(seat)).Count(); });
+        GuardedStep("Sessions menu New (all players)",
+                    [&] { count = SessionsLogReader(g.SessionsLogFileName(seat)).Count(); });
         sessionsView().SessionCount = Money::FromWhole(count);
         const std::string defaultPath = DefaultSessionsLogPath(seat);
         if (g.SessionsLogFileName(seat) == defaultPath && count > 0) {
-            ShowMessage(g.PlayerNames(seat) + "'s log needs to be re-named if you want to save it.\r\rDo you want to "
-                                              "re-name it now?",
+            ShowMessage(g.PlayerNames(seat) +
+                            "'s log needs to be re-named if you want to save it.\r\rDo you want to "
+                            "re-name it now?",
                         "Save Sessions Log", 105, 0x140E);
             if (g.MsgResult == 6) SaveAsForSeat(seat);
             if (g.MsgResult == 2) return;
@@ -1084,7 +1169,8 @@ void frmSessions::mnuNewAll_Click() {
         g.SessionsLogFileName(seat) = defaultPath;
         RemoveSessionsLog(defaultPath);
     }
-    GuardedStep("Sessions menu New (all players)", [&] { WriteEmptySessionsLog(g.SessionsLogFileName(g.SessionsPlayer)); });
+    GuardedStep("Sessions menu New (all players)",
+                [&] { WriteEmptySessionsLog(g.SessionsLogFileName(g.SessionsPlayer)); });
     sessionsView().SessionCount = Money();
     sessionsView().SessionsTop = 1;
     ShowCaptionForSeat(g.SessionsPlayer);
@@ -1097,8 +1183,9 @@ void frmSessions::mnuDelete_Click() {
     if (FileCommandsWait() || g.SessionsPlayer == 0) return;
     g.MsgPresetInput = "0";
     g.MsgPresetInput2 = "0";
-    ShowMessage("Enter the session number (or range of session numbers) that you'd like to delete:\r",
-                "Delete Sessions", kHelpTopic, 0xE9);
+    ShowMessage(
+        "Enter the session number (or range of session numbers) that you'd like to delete:\r",
+        "Delete Sessions", kHelpTopic, 0xE9);
     if (g.MsgResult == 2) return;
     // The entries as typed, clamped to 32 bits before they become session numbers, so that
     // a huge number stays out of range instead of wrapping into it.
@@ -1117,7 +1204,8 @@ void frmSessions::mnuDelete_Click() {
     if (low == 0) low = high;
     if (high == 0) high = low;
     const auto refuse = [] {
-        ShowMessage("No sessions deleted.  Entry out of range.", "Delete Sessions", kHelpTopic, 0x201);
+        ShowMessage("No sessions deleted.  Entry out of range.", "Delete Sessions", kHelpTopic,
+                    0x201);
     };
     if (high > view.SessionCount.Raw() / Money::kScale || low < 1) {
         refuse();
@@ -1128,8 +1216,9 @@ void frmSessions::mnuDelete_Click() {
         deleted = DeleteSessions(g.SessionsLogFileName(g.SessionsPlayer), low, high);
     } catch (const RunTimeError& e) {
         RecordError(e, "Sessions menu Delete");
-        ShowMessage("The sessions could not be deleted; the log was left as it was.\r\r" + e.description(),
-                    "Delete Sessions", kHelpTopic, 0x201);
+        ShowMessage(
+            "The sessions could not be deleted; the log was left as it was.\r\r" + e.description(),
+            "Delete Sessions", kHelpTopic, 0x201);
         return;
     }
     if (!deleted) {
@@ -1145,7 +1234,8 @@ void frmSessions::mnuDeleteAll_Click() {
     const int seat = g.SessionsPlayer;
     if (FileCommandsWait() || seat == 0) return;
     if (view.SessionCount > Money()) {
-        ShowMessage("Are you sure you want to delete ALL of " + g.PlayerNames(seat) + "'s recorded sessions?",
+        ShowMessage("Are you sure you want to delete ALL of " + g.PlayerNames(seat) +
+                        "'s recorded sessions?",
                     "Delete All Sessions", kHelpTopic, 0x2406);
         if (g.MsgResult == 7) return;
     }
@@ -1153,8 +1243,9 @@ void frmSessions::mnuDeleteAll_Click() {
         if (!WriteEmptySessionsLog(g.SessionsLogFileName(seat))) return;
     } catch (const RunTimeError& e) {
         RecordError(e, "Sessions menu Delete All");
-        ShowMessage("The sessions could not be deleted; the log was left as it was.\r\r" + e.description(),
-                    "Delete All Sessions", kHelpTopic, 0x201);
+        ShowMessage(
+            "The sessions could not be deleted; the log was left as it was.\r\r" + e.description(),
+            "Delete All Sessions", kHelpTopic, 0x201);
         return;
     }
     view.SessionCount = Money();
@@ -1167,8 +1258,8 @@ void frmSessions::mnuSetBreakPoint_Click() {
     SessionsView& view = sessionsView();
     g.MsgPresetInput = PlainAmount(view.BreakEvenLow);
     g.MsgPresetInput2 = PlainAmount(view.BreakEvenHigh);
-    ShowMessage("Enter the break-point or range that you'd like to use to sort this data:\r", "Set Break-point",
-                kHelpTopic, 0xE9);
+    ShowMessage("Enter the break-point or range that you'd like to use to sort this data:\r",
+                "Set Break-point", kHelpTopic, 0xE9);
     if (g.MsgResult == 2) return;
     view.BreakEvenLow = std::min(g.InputAmount, g.InputAmount2);
     view.BreakEvenHigh = std::max(g.InputAmount, g.InputAmount2);
@@ -1177,7 +1268,8 @@ void frmSessions::mnuSetBreakPoint_Click() {
         Label1[1]->setText(QStringLiteral("Broke-even"));
         Label1[2]->setText(QStringLiteral("Lost"));
     } else {
-        const std::string low = PlainAmount(view.BreakEvenLow), high = PlainAmount(view.BreakEvenHigh);
+        const std::string low = PlainAmount(view.BreakEvenLow),
+                          high = PlainAmount(view.BreakEvenHigh);
         Label1[0]->setText(Q("> " + high));
         Label1[2]->setText(Q("< " + low));
         Label1[1]->setText(Q(low == high ? low : low + " - " + high));
@@ -1212,7 +1304,8 @@ void frmSessions::Find(int searchDirection) {
     if (g.SessionsPlayer == 0) return;
     std::int64_t found = 0;
     GuardedStep("Sessions Find", [&] {
-        found = FindSession(g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop, searchDirection, searchText_, Filter());
+        found = FindSession(g.SessionsLogFileName(g.SessionsPlayer), view.SessionsTop,
+                            searchDirection, searchText_, Filter());
     });
     if (found == 0) {
         ShowMessage("Value not found.", "Search Results", kHelpTopic, 1);
@@ -1245,7 +1338,8 @@ void frmSessions::mnuPrint_Click() {
     SessionsReportTexts t;
     t.statName = S(lblRaw[10]->text());
     t.deviationsName = S(lblRaw[9]->text());
-    t.headings = {S(lblRaw[3]->text()), S(lblRaw[2]->text()), S(lblRaw[5]->text()), S(lblRaw[4]->text())};
+    t.headings = {S(lblRaw[3]->text()), S(lblRaw[2]->text()), S(lblRaw[5]->text()),
+                  S(lblRaw[4]->text())};
     for (int i = 0; i < 4; ++i) {
         t.classes[i] = S(Label1[i]->text());
         t.sessions[i] = S(lblSessions[i]->text());

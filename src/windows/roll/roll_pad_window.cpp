@@ -100,7 +100,9 @@ RollPadWindowCalls& rollPadWindowCalls() {
 frmRYON* RollPadWindow() { return OpenPad().data(); }
 
 frmRYON::frmRYON(QWidget* owner)
-    : QWidget(owner, Qt::Tool), picturePtr_(std::make_unique<Picture>(1, 1, kBlack)), picture_(*picturePtr_) {
+    : QWidget(owner, Qt::Tool),
+      picturePtr_(std::make_unique<Picture>(1, 1, kBlack)),
+      picture_(*picturePtr_) {
     setObjectName(kRollPadWindowName);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -124,7 +126,8 @@ frmRYON::frmRYON(QWidget* owner)
     cmdRandomRoll = new QPushButton(this);
     cmdRandomRoll->setObjectName("cmdRandomRoll");
     cmdRandomRoll->hide();
-    for (QWidget* w : {static_cast<QWidget*>(cmdHyperDrive), static_cast<QWidget*>(cmdRandomRoll)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdHyperDrive), static_cast<QWidget*>(cmdRandomRoll)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
         w->setFocusPolicy(Qt::NoFocus);
@@ -138,7 +141,8 @@ frmRYON::frmRYON(QWidget* owner)
         ClickRandomRoll();
         DeleteClosedPads();
     });
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [](int value) { ChangeRollThrottle(value); });
+    connect(hsbThrottle, &QScrollBar::valueChanged, this,
+            [](int value) { ChangeRollThrottle(value); });
 
     BuildMenu();
     registration_ = RegisterRollPad(*this);
@@ -222,8 +226,10 @@ void frmRYON::Form_Load() {
     // 7. The start button's caption.
     cmdHyperDrive->setText(Q(StartButtonCaption()));
     // 8. The throttle: setting a new value runs its change handling.
-    if (g.RollThrottle >= 0 && g.RollThrottle <= 12) hsbThrottle->setValue(g.RollThrottle);
-    else g.RollThrottle = 0;
+    if (g.RollThrottle >= 0 && g.RollThrottle <= 12)
+        hsbThrottle->setValue(g.RollThrottle);
+    else
+        g.RollThrottle = 0;
     // 9. and 10. Place and size: the saved values (twips), corrected on the screen.
     const int tx = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : 15;
     const int ty = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15;
@@ -289,7 +295,8 @@ void frmRYON::Form_Resize() {
         cmdRandomRoll->setGeometry(0, buttonsTop_, clientWidth, counterLineHeight_ + 6);
         buttonsTop_ += counterLineHeight_ + 6;
     }
-    const PadGrid grid = ChoosePadGrid(CheckedLayout(), clientWidth, height() - buttonsTop_, padOrientation_);
+    const PadGrid grid =
+        ChoosePadGrid(CheckedLayout(), clientWidth, height() - buttonsTop_, padOrientation_);
     padOrientation_ = grid.orientation;
     gridRows_ = grid.rows;
     buttonWidth_ = grid.buttonWidth;
@@ -299,7 +306,8 @@ void frmRYON::Form_Resize() {
         if (!w->isHidden()) w->resize(newWidth, w->height());
     buttonHeight_ = PadButtonHeight(height() - buttonsTop_, gridRows_);
     const int newHeight = buttonsTop_ + buttonHeight_ * gridRows_;
-    if (newWidth > 0 && newHeight > 0 && (newWidth != width() || newHeight != height())) resize(newWidth, newHeight);
+    if (newWidth > 0 && newHeight > 0 && (newWidth != width() || newHeight != height()))
+        resize(newWidth, newHeight);
     DrawButtons();
     inResize_ = false;
 }
@@ -351,12 +359,17 @@ void frmRYON::DrawButtons() {
             // The empty half of the triangle, and after 6.6 the strip beyond the grid
             // (corners included).
             if (b.endsLine) {
-                if (padOrientation_ == kPadDown) picture_.FillRect(x + w, y, 7 * w + 1, y + h + 1, kBlack);
-                else picture_.FillRect(x, y + h, x + w + 1, y + 7 * h + 1, kBlack);
+                if (padOrientation_ == kPadDown)
+                    picture_.FillRect(x + w, y, 7 * w + 1, y + h + 1, kBlack);
+                else
+                    picture_.FillRect(x, y + h, x + w + 1, y + 7 * h + 1, kBlack);
             }
             if (b.label == "6.6") {
-                if (padOrientation_ == kPadDown) picture_.FillRect(0, y + h, 7 * w + 1, y + 2 * h + 1, kBlack);
-                else picture_.FillRect(x + w, buttonsTop_, x + 2 * w + 1, buttonsTop_ + 7 * h + 1, kBlack);
+                if (padOrientation_ == kPadDown)
+                    picture_.FillRect(0, y + h, 7 * w + 1, y + 2 * h + 1, kBlack);
+                else
+                    picture_.FillRect(x + w, buttonsTop_, x + 2 * w + 1, buttonsTop_ + 7 * h + 1,
+                                      kBlack);
             }
         }
     }
@@ -444,12 +457,15 @@ bool frmRYON::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmRYON::keyPressEvent(QKeyEvent* event) {
-    if (rollPadWindowCalls().TableKeyDown) rollPadWindowCalls().TableKeyDown(event);
-    else QWidget::keyPressEvent(event);
+    if (rollPadWindowCalls().TableKeyDown)
+        rollPadWindowCalls().TableKeyDown(event);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void frmRYON::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_) Form_Deactivate();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && loaded_)
+        Form_Deactivate();
     QWidget::changeEvent(event);
 }
 
@@ -458,7 +474,8 @@ void frmRYON::Form_Deactivate() {
     const int tx = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : 15;
     const int ty = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15;
     const QRect outer = frameGeometry();
-    const auto top = static_cast<float>(outer.top() * ty), left = static_cast<float>(outer.left() * tx);
+    const auto top = static_cast<float>(outer.top() * ty),
+               left = static_cast<float>(outer.left() * tx);
     const auto heightTwips = static_cast<float>(outer.height() * ty),
                widthTwips = static_cast<float>(outer.width() * tx);
     if (top != g.RYONFormTop || left != g.RYONFormLeft || heightTwips != g.RYONFormHeight ||
@@ -493,7 +510,9 @@ void frmRYON::closeEvent(QCloseEvent* event) {
     DeleteClosedPads();
 }
 
-void frmRYON::SetStartButtonCaption(const std::string& caption) { cmdHyperDrive->setText(Q(caption)); }
+void frmRYON::SetStartButtonCaption(const std::string& caption) {
+    cmdHyperDrive->setText(Q(caption));
+}
 
 void frmRYON::SetThrottleValue(int value) {
     const QSignalBlocker quiet(hsbThrottle);

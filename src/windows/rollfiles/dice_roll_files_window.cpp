@@ -47,8 +47,8 @@ namespace kv {
 namespace {
 
 constexpr const char* kWindowName = "frmDiceRollFiles";
-constexpr int kListLeft = 16;   // 240 twips
-constexpr int kListTop = 36;    // 540 twips
+constexpr int kListLeft = 16;         // 240 twips
+constexpr int kListTop = 36;          // 540 twips
 constexpr int kPadButtonHeight = 17;  // 255 twips
 constexpr int kArrowWidth = 16, kArrowHeight = 81;
 
@@ -79,7 +79,8 @@ RollListView& View() { return rollListView(); }
 
 // The file dialog of the window's commands.
 bool AskRollFile(QWidget* parent, const char* operation, const std::string& caption,
-                 const std::vector<std::pair<std::string, const char*>>& types, const std::string& name) {
+                 const std::vector<std::pair<std::string, const char*>>& types,
+                 const std::string& name) {
     GameState& g = gs();
     g.FileDialogKind = "Roll file";
     g.FileDialogName = name;
@@ -88,7 +89,8 @@ bool AskRollFile(QWidget* parent, const char* operation, const std::string& capt
     dialog.Tag = QString::fromLatin1(operation);
     dialog.setWindowTitle(Q(caption));
     for (const auto& [text, pattern] : types)
-        dialog.cmbFileTypes->addItem(Q(text) + QStringLiteral(" (") + QString::fromLatin1(pattern) + QStringLiteral(")"));
+        dialog.cmbFileTypes->addItem(Q(text) + QStringLiteral(" (") + QString::fromLatin1(pattern) +
+                                     QStringLiteral(")"));
     dialog.cmbFileTypes->setCurrentIndex(0);
     dialog.SetHelpContext(210);
     dialog.exec();
@@ -159,12 +161,14 @@ protected:
         const QFontMetrics fm(font);
         const int x = (width() - fm.horizontalAdvance(text)) / 2;
         const int top = (height() - fm.height()) / 2 - 1;
-        const QColor colour = gs().RecorderMode == index_ ? QColor(0, 255, 0) : QColor(255, 255, 255);
+        const QColor colour =
+            gs().RecorderMode == index_ ? QColor(0, 255, 0) : QColor(255, 255, 255);
         p.setPen(colour);
         p.drawText(x, top + fm.ascent(), text);
         if (amp >= 0 && amp < text.size()) {
             const int ux = x + fm.horizontalAdvance(text.left(amp));
-            p.drawLine(ux, top + fm.ascent() + 2, ux + fm.horizontalAdvance(text.at(amp)) - 1, top + fm.ascent() + 2);
+            p.drawLine(ux, top + fm.ascent() + 2, ux + fm.horizontalAdvance(text.at(amp)) - 1,
+                       top + fm.ascent() + 2);
         }
         if (hasFocus()) {
             p.setPen(QPen(colour, 1, Qt::DotLine));
@@ -207,8 +211,10 @@ public:
             p.setBrush(QColor(40, 40, 40));
             p.setPen(Qt::NoPen);
             QPolygon tri;
-            if (index_ == 1) tri << QPoint(3, 20) << QPoint(13, 40) << QPoint(3, 60);
-            else tri << QPoint(13, 20) << QPoint(3, 40) << QPoint(13, 60);
+            if (index_ == 1)
+                tri << QPoint(3, 20) << QPoint(13, 40) << QPoint(3, 60);
+            else
+                tri << QPoint(13, 20) << QPoint(3, 40) << QPoint(13, 60);
             p.drawPolygon(tri);
         }
         const GameState& g = gs();
@@ -236,8 +242,10 @@ protected:
     }
     void mousePressEvent(QMouseEvent*) override { toggle_(); }
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) toggle_();
-        else QWidget::keyPressEvent(e);
+        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            toggle_();
+        else
+            QWidget::keyPressEvent(e);
     }
 
 private:
@@ -372,7 +380,8 @@ void frmDiceRollFiles::BuildControls() {
         if (loading_) return;
         if (text.trimmed().isEmpty()) {
             gs().RollPrintTemplate = kDefaultRollTemplate;
-            QTimer::singleShot(0, this, [this] { txtDiceRollOutputFormat->setText(Q(kDefaultRollTemplate)); });
+            QTimer::singleShot(
+                0, this, [this] { txtDiceRollOutputFormat->setText(Q(kDefaultRollTemplate)); });
         } else {
             gs().RollPrintTemplate = text.toStdString();
         }
@@ -410,7 +419,8 @@ void frmDiceRollFiles::BuildControls() {
     auto toggleSide = [this](int from) {
         gs().RollListDisplay ^= 16;
         Form_Resize();
-        if (picSideArrow[from == 1 ? 2 : 1]->isVisible()) picSideArrow[from == 1 ? 2 : 1]->setFocus();
+        if (picSideArrow[from == 1 ? 2 : 1]->isVisible())
+            picSideArrow[from == 1 ? 2 : 1]->setFocus();
     };
     picSideArrow[0] = nullptr;
     picSideArrow[1] = new SideArrowWidget(client, 1, [toggleSide] { toggleSide(1); });
@@ -460,8 +470,10 @@ void frmDiceRollFiles::BuildMenus() {
     mnuCopyToTextFile = item(mnuCopyTo, "mnuCopyToTextFile", [this] { ExchangeCommand(1); });
     mnuPasteFrom = mnuEdit->addMenu(QString());
     mnuPasteFrom->setObjectName(QStringLiteral("mnuPasteFrom"));
-    mnuPasteFromRollFile = item(mnuPasteFrom, "mnuPasteFromRollFile", [this] { ExchangeCommand(2); });
-    mnuPasteFromTextFile = item(mnuPasteFrom, "mnuPasteFromTextFile", [this] { ExchangeCommand(3); });
+    mnuPasteFromRollFile =
+        item(mnuPasteFrom, "mnuPasteFromRollFile", [this] { ExchangeCommand(2); });
+    mnuPasteFromTextFile =
+        item(mnuPasteFrom, "mnuPasteFromTextFile", [this] { ExchangeCommand(3); });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
     connect(mnuEdit, &QMenu::aboutToHide, this, [this] {
         // The shortcuts stay live; each command tests the menu rule again.
@@ -487,7 +499,8 @@ void frmDiceRollFiles::BuildMenus() {
     });
     mnuDisplay->addSeparator();
     mnuDisplayRollNums = item(mnuDisplay, "mnuDisplayRollNums", [displayBit] { displayBit(1); });
-    mnuDisplayIndividualDice = item(mnuDisplay, "mnuDisplayIndividualDice", [displayBit] { displayBit(2); });
+    mnuDisplayIndividualDice =
+        item(mnuDisplay, "mnuDisplayIndividualDice", [displayBit] { displayBit(2); });
     mnuDisplayDiceTotal = item(mnuDisplay, "mnuDisplayDiceTotal", [displayBit] { displayBit(4); });
     mnuDisplay->addSeparator();
     mnuHideNextRolls = item(mnuDisplay, "mnuHideNextRolls", [this] {
@@ -563,37 +576,75 @@ void frmDiceRollFiles::BuildMenus() {
 void frmDiceRollFiles::SetCaptions() {
     setWindowTitle(Q(Text(12)));
     const std::pair<QObject*, const char*> captions[] = {
-        {mnuFile, "mnuFile"}, {mnuNewOpen, "mnuNewOpen"}, {mnuPopup, "mnuPopup"}, {mnuClose, "mnuClose"},
-        {mnuEdit, "mnuEdit"}, {mnuCut, "mnuCut"}, {mnuCopy, "mnuCopy"}, {mnuPaste, "mnuPaste"},
-        {mnuDelete, "mnuDelete"}, {mnuSelectAll, "mnuSelectAll"}, {mnuCopyTo, "mnuCopyTo"},
-        {mnuCopyToRollFile, "mnuCopyToRollFile"}, {mnuCopyToTextFile, "mnuCopyToTextFile"},
-        {mnuPasteFrom, "mnuPasteFrom"}, {mnuPasteFromRollFile, "mnuPasteFromRollFile"},
-        {mnuPasteFromTextFile, "mnuPasteFromTextFile"}, {mnuDisplay, "mnuDisplay"}, {mnuBasic, "mnuBasic"},
-        {mnuMultiColumn, "mnuMultiColumn"}, {mnuDisplayRollNums, "mnuDisplayRollNums"},
-        {mnuDisplayIndividualDice, "mnuDisplayIndividualDice"}, {mnuDisplayDiceTotal, "mnuDisplayDiceTotal"},
-        {mnuHideNextRolls, "mnuHideNextRolls"}, {mnuRollListFont, "mnuRollListFont"},
-        {mnuAutoScr, "mnuAutoScr"}, {mnuAutoScroll[0], "mnuAutoScroll(0)"}, {mnuAutoScroll[1], "mnuAutoScroll(1)"},
-        {mnuAutoScroll[2], "mnuAutoScroll(2)"}, {mnuAutoScroll[3], "mnuAutoScroll(3)"},
-        {mnuHighlight, "mnuHighlight"}, {mnuColors, "mnuColors"}, {mnuClearAll, "mnuClearAll"},
-        {mnuHighliteAll, "mnuHighliteAll"}, {mnuDiceTotal, "mnuDiceTotal"}, {mnuHelp, "mnuHelp"},
-        {lblTitle[0], "lblTitle(0)"}, {frameRolls, "frameRolls"}, {lblTotalNum, "lblTotalNum"},
-        {lblSelected, "lblSelected"}, {lblLastRoll, "lblLastRoll"}, {lblNextRoll, "lblNextRoll"},
-        {frameRecorder, "frameRecorder"}, {frameRecordRolls, "frameRecordRolls"}, {cmdRandomNum, "cmdRandomNum"},
-        {optInsertRolls[0], "optInsertRolls(0)"}, {optInsertRolls[1], "optInsertRolls(1)"},
-        {frameOutput, "frameOutput"}, {lblFormat, "lblFormat"}, {cmdPrint, "cmdPrint"}, {lblFontSize, "lblFontSize"},
+        {mnuFile, "mnuFile"},
+        {mnuNewOpen, "mnuNewOpen"},
+        {mnuPopup, "mnuPopup"},
+        {mnuClose, "mnuClose"},
+        {mnuEdit, "mnuEdit"},
+        {mnuCut, "mnuCut"},
+        {mnuCopy, "mnuCopy"},
+        {mnuPaste, "mnuPaste"},
+        {mnuDelete, "mnuDelete"},
+        {mnuSelectAll, "mnuSelectAll"},
+        {mnuCopyTo, "mnuCopyTo"},
+        {mnuCopyToRollFile, "mnuCopyToRollFile"},
+        {mnuCopyToTextFile, "mnuCopyToTextFile"},
+        {mnuPasteFrom, "mnuPasteFrom"},
+        {mnuPasteFromRollFile, "mnuPasteFromRollFile"},
+        {mnuPasteFromTextFile, "mnuPasteFromTextFile"},
+        {mnuDisplay, "mnuDisplay"},
+        {mnuBasic, "mnuBasic"},
+        {mnuMultiColumn, "mnuMultiColumn"},
+        {mnuDisplayRollNums, "mnuDisplayRollNums"},
+        {mnuDisplayIndividualDice, "mnuDisplayIndividualDice"},
+        {mnuDisplayDiceTotal, "mnuDisplayDiceTotal"},
+        {mnuHideNextRolls, "mnuHideNextRolls"},
+        {mnuRollListFont, "mnuRollListFont"},
+        {mnuAutoScr, "mnuAutoScr"},
+        {mnuAutoScroll[0], "mnuAutoScroll(0)"},
+        {mnuAutoScroll[1], "mnuAutoScroll(1)"},
+        {mnuAutoScroll[2], "mnuAutoScroll(2)"},
+        {mnuAutoScroll[3], "mnuAutoScroll(3)"},
+        {mnuHighlight, "mnuHighlight"},
+        {mnuColors, "mnuColors"},
+        {mnuClearAll, "mnuClearAll"},
+        {mnuHighliteAll, "mnuHighliteAll"},
+        {mnuDiceTotal, "mnuDiceTotal"},
+        {mnuHelp, "mnuHelp"},
+        {lblTitle[0], "lblTitle(0)"},
+        {frameRolls, "frameRolls"},
+        {lblTotalNum, "lblTotalNum"},
+        {lblSelected, "lblSelected"},
+        {lblLastRoll, "lblLastRoll"},
+        {lblNextRoll, "lblNextRoll"},
+        {frameRecorder, "frameRecorder"},
+        {frameRecordRolls, "frameRecordRolls"},
+        {cmdRandomNum, "cmdRandomNum"},
+        {optInsertRolls[0], "optInsertRolls(0)"},
+        {optInsertRolls[1], "optInsertRolls(1)"},
+        {frameOutput, "frameOutput"},
+        {lblFormat, "lblFormat"},
+        {cmdPrint, "cmdPrint"},
+        {lblFontSize, "lblFontSize"},
     };
     for (const auto& [object, control] : captions) {
         const QString text = Q(Caption(control));
-        if (auto* a = qobject_cast<QAction*>(object)) a->setText(text);
-        else if (auto* m = qobject_cast<QMenu*>(object)) m->setTitle(text);
-        else if (auto* g = qobject_cast<QGroupBox*>(object)) g->setTitle(text);
-        else if (auto* b = qobject_cast<QAbstractButton*>(object)) b->setText(text);
-        else if (auto* l = qobject_cast<QLabel*>(object)) l->setText(text);
+        if (auto* a = qobject_cast<QAction*>(object))
+            a->setText(text);
+        else if (auto* m = qobject_cast<QMenu*>(object))
+            m->setTitle(text);
+        else if (auto* g = qobject_cast<QGroupBox*>(object))
+            g->setTitle(text);
+        else if (auto* b = qobject_cast<QAbstractButton*>(object))
+            b->setText(text);
+        else if (auto* l = qobject_cast<QLabel*>(object))
+            l->setText(text);
     }
     const char* keys[3] = {"Ctrl -", "Ctrl 0", "Ctrl +"};
     for (int i = 0; i < 3; ++i) {
         const std::string control = "mnuFontSize(" + std::to_string(i) + ")";
-        mnuFontSize[i]->setText(Q(Caption(control.c_str())) + QLatin1Char('\t') + QLatin1String(keys[i]));
+        mnuFontSize[i]->setText(Q(Caption(control.c_str())) + QLatin1Char('\t') +
+                                QLatin1String(keys[i]));
     }
     for (int i = 0; i < 3; ++i) {
         const std::string control = "cmdAltKeys(" + std::to_string(i) + ")";
@@ -621,8 +672,10 @@ void frmDiceRollFiles::Form_Load() {
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) any = any || g.RollHiLite(a, b) != 0;
     g.RollHiLite(0, 0) = any ? -1 : 0;
-    if (g.RollPrintFontSize < 6 || g.RollPrintFontSize > 20) g.RollPrintFontSize = txtPrintFontSize->text().toInt();
-    else txtPrintFontSize->setText(QString::number(g.RollPrintFontSize));
+    if (g.RollPrintFontSize < 6 || g.RollPrintFontSize > 20)
+        g.RollPrintFontSize = txtPrintFontSize->text().toInt();
+    else
+        txtPrintFontSize->setText(QString::number(g.RollPrintFontSize));
     // Colours and fonts.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, C(g.ColorTable(46)));
@@ -647,7 +700,8 @@ void frmDiceRollFiles::Form_Load() {
         resize(708, height());
         Form_Resize();
         const int width = frameRolls->x() + frameRolls->width() + margin_;
-        const int height = frameOutput->y() + frameOutput->height() + margin_ - 2 + menuBar()->sizeHint().height();
+        const int height =
+            frameOutput->y() + frameOutput->height() + margin_ - 2 + menuBar()->sizeHint().height();
         resize(std::max(width, (g.RollListDisplay & 8) != 0 ? 0 : 708), height);
         const int tx = std::max(g.TwipsPerPixelX, 1), ty = std::max(g.TwipsPerPixelY, 1);
         g.DiceRollFilesFormWidth = static_cast<float>(this->width() * tx);
@@ -675,7 +729,8 @@ void frmDiceRollFiles::LayoutPanels() {
     const int lastWidth = w(lblLastRoll->text() + QLatin1Char('X'));
     const int nextWidth = w(lblNextRoll->text() + QLatin1Char('X'));
     const int row1 = th * 3 / 2, row2 = row1 + th + 5;
-    const int x1 = kListLeft, x2 = x1 + col1 + 5, x3 = x2 + col2 + 5, x4 = x3 + std::max(lastWidth, nextWidth);
+    const int x1 = kListLeft, x2 = x1 + col1 + 5, x3 = x2 + col2 + 5,
+              x4 = x3 + std::max(lastWidth, nextWidth);
     lblTotalNum->setGeometry(x1, row1, col1, th);
     lblSelected->setGeometry(x1, row2, col1, th);
     lblTotalNumRolls->setGeometry(x2, row1, col2, th);
@@ -686,13 +741,15 @@ void frmDiceRollFiles::LayoutPanels() {
     txtNextRollNum->setGeometry(x4 - 2, row2, col2, th);
     const int frameWidth = x4 - 2 + col2 + x1;
     const int framesLeft = frameRolls->x();
-    frameRolls->setGeometry(framesLeft, kListTop - gs().BaseFontSize - 2, frameWidth, row2 + th + th);
+    frameRolls->setGeometry(framesLeft, kListTop - gs().BaseFontSize - 2, frameWidth,
+                            row2 + th + th);
     // Recorder frame.
     int top = frameRolls->y() + frameRolls->height() + th;
     const int keyWidth = (frameWidth - 2 * kListLeft) / 3;
     const int keyHeight = 30;
     for (int i = 0; i < 3; ++i) {
-        picRecorder[i]->setGeometry(kListLeft + i * (keyWidth - 1), th * 3 / 2, keyWidth, keyHeight);
+        picRecorder[i]->setGeometry(kListLeft + i * (keyWidth - 1), th * 3 / 2, keyWidth,
+                                    keyHeight);
         cmdAltKeys[i]->setGeometry(picRecorder[i]->geometry());
         picRecorder[i]->raise();
     }
@@ -706,8 +763,9 @@ void frmDiceRollFiles::LayoutPanels() {
     const int padWidth = w(QStringLiteral("X6.6X"));
     for (int i = 0; i < 36; ++i) {
         const int row = i / 6, col = i % 6;
-        cmdRollNumbers[i]->setGeometry(kListLeft + col * padWidth, th * 3 / 2 + row * (kPadButtonHeight - 1),
-                                       padWidth, kPadButtonHeight);
+        cmdRollNumbers[i]->setGeometry(kListLeft + col * padWidth,
+                                       th * 3 / 2 + row * (kPadButtonHeight - 1), padWidth,
+                                       kPadButtonHeight);
     }
     SetRollButtonColors();
     const int padBottom = cmdRollNumbers[35]->y() + kPadButtonHeight;
@@ -718,12 +776,15 @@ void frmDiceRollFiles::LayoutPanels() {
     top = frameRecordRolls->y() + frameRecordRolls->height() + th;
     lblFormat->setGeometry(kListLeft, th * 3 / 2, w(lblFormat->text()) + 4, th);
     cmdPrint->setGeometry(frameWidth - kListLeft - replaceWidth, th * 3 / 2, replaceWidth, th + 8);
-    txtPrintFontSize->setGeometry(frameWidth - kListLeft - 25, cmdPrint->y() + cmdPrint->height() + 5, 25, th);
+    txtPrintFontSize->setGeometry(frameWidth - kListLeft - 25,
+                                  cmdPrint->y() + cmdPrint->height() + 5, 25, th);
     const int fsWidth = w(lblFontSize->text()) + 4;
-    lblFontSize->setGeometry(txtPrintFontSize->x() - 3 - fsWidth, txtPrintFontSize->y(), fsWidth, th);
+    lblFontSize->setGeometry(txtPrintFontSize->x() - 3 - fsWidth, txtPrintFontSize->y(), fsWidth,
+                             th);
     txtDiceRollOutputFormat->setGeometry(kListLeft, lblFormat->y() + th + 5, padWidth * 6, th);
     frameOutput->setGeometry(framesLeft, top, frameWidth, txtDiceRollOutputFormat->y() + th + th);
-    cmdPopupFile->setGeometry(framesLeft, frameOutput->y() + frameOutput->height() + th, frameWidth, 5 * th);
+    cmdPopupFile->setGeometry(framesLeft, frameOutput->y() + frameOutput->height() + th, frameWidth,
+                              5 * th);
 }
 
 void frmDiceRollFiles::Form_Resize() {
@@ -756,8 +817,10 @@ void frmDiceRollFiles::Form_Resize() {
         picSideArrow[2]->show();
         width = s + m + kArrowWidth + 4;
     }
-    const int t0 = std::max(lf.horizontalAdvance(QStringLiteral("9999999999")), wf.horizontalAdvance(QStringLiteral("  Roll # ")));
-    const int t1 = std::max(lf.horizontalAdvance(QStringLiteral("888")), wf.horizontalAdvance(QStringLiteral(" Die 9")));
+    const int t0 = std::max(lf.horizontalAdvance(QStringLiteral("9999999999")),
+                            wf.horizontalAdvance(QStringLiteral("  Roll # ")));
+    const int t1 = std::max(lf.horizontalAdvance(QStringLiteral("888")),
+                            wf.horizontalAdvance(QStringLiteral(" Die 9")));
     numberWidth_ = t0;
     QString title3;
     if (basic) {
@@ -797,9 +860,12 @@ void frmDiceRollFiles::Form_Resize() {
     }
     const int framesLeft = width - frameRolls->width() - m;
     int listWidth;
-    if (basic) listWidth = framesLeft - 2 * m;
-    else if (panel) listWidth = framesLeft - m - kArrowWidth - 4;
-    else listWidth = width - m - kArrowWidth - 4;
+    if (basic)
+        listWidth = framesLeft - 2 * m;
+    else if (panel)
+        listWidth = framesLeft - m - kArrowWidth - 4;
+    else
+        listWidth = width - m - kArrowWidth - 4;
     if (basic) {
         g.RollListColumns = 1;
     } else {
@@ -821,11 +887,14 @@ void frmDiceRollFiles::Form_Resize() {
     const int height = std::max(centralWidget()->height() - kListTop - m, lineHeight_ + 1);
     picDiceRolls->setGeometry(m, kListTop, listWidth, height);
     vsbDiceRolls->setGeometry(listWidth - s, 0, s, height);
-    for (int i = 1; i <= 2; ++i) picSideArrow[i]->move(m + listWidth + 2, kListTop + (height - kArrowHeight) / 2);
+    for (int i = 1; i <= 2; ++i)
+        picSideArrow[i]->move(m + listWidth + 2, kListTop + (height - kArrowHeight) / 2);
     View().rows = std::max(height / lineHeight_, 1);
     View().columns = g.RollListColumns;
-    vsbDiceRolls->setPageStep(static_cast<int>(std::min<std::int64_t>(View().LargeChange(), kRollScrollMax)));
-    vsbDiceRolls->setSingleStep(static_cast<int>(std::min<std::int64_t>(View().SmallChange(), kRollScrollMax)));
+    vsbDiceRolls->setPageStep(
+        static_cast<int>(std::min<std::int64_t>(View().LargeChange(), kRollScrollMax)));
+    vsbDiceRolls->setSingleStep(
+        static_cast<int>(std::min<std::int64_t>(View().SmallChange(), kRollScrollMax)));
     resizing_ = false;
     ScrollChange(View(), View().previousPos);
     ShowView();
@@ -844,7 +913,9 @@ void frmDiceRollFiles::mnuFontSize_Click(int index) {
     if (index == 1) g.RollListFontSize = g.BaseFontSize;
     if (index == 2) g.RollListFontSize += 1;
     for (QAction* a : mnuFontSize) a->setChecked(false);
-    const int mark = g.RollListFontSize < g.BaseFontSize ? 0 : g.RollListFontSize == g.BaseFontSize ? 1 : 2;
+    const int mark = g.RollListFontSize < g.BaseFontSize    ? 0
+                     : g.RollListFontSize == g.BaseFontSize ? 1
+                                                            : 2;
     mnuFontSize[mark]->setChecked(true);
     if (index < 3) Form_Resize();
 }
@@ -900,7 +971,8 @@ void frmDiceRollFiles::SetRollButtonColors() {
     const QFontMetrics fm(font);
     const QSize button = cmdRollNumbers[0]->size();
     const QSize surface(button.width(), th_ + 4);
-    const QSize shown(std::max(button.width() - 2, 1), std::max(std::min(surface.height(), button.height() - 2), 1));
+    const QSize shown(std::max(button.width() - 2, 1),
+                      std::max(std::min(surface.height(), button.height() - 2), 1));
     for (int d1 = 1; d1 <= 6; ++d1) {
         for (int d2 = 1; d2 <= 6; ++d2) {
             const int group = Group(d1, d2);
@@ -910,12 +982,14 @@ void frmDiceRollFiles::SetRollButtonColors() {
             p.setFont(font);
             p.setPen(C(g.RollTotalColors(1, group)));
             const QString text = QStringLiteral("%1.%2").arg(d1).arg(d2);
-            const int left = static_cast<int>(std::nearbyint(surface.width() - fm.horizontalAdvance(text))) / 2;
+            const int left =
+                static_cast<int>(std::nearbyint(surface.width() - fm.horizontalAdvance(text))) / 2;
             const int top = static_cast<int>(std::nearbyint(surface.height() - fm.height())) / 2;
             p.drawText(left, top + fm.ascent(), text);
             p.end();
-            const QRect centre((surface.width() - shown.width()) / 2, (surface.height() - shown.height()) / 2,
-                               shown.width(), shown.height());
+            const QRect centre((surface.width() - shown.width()) / 2,
+                               (surface.height() - shown.height()) / 2, shown.width(),
+                               shown.height());
             QPushButton* b = cmdRollNumbers[6 * (d1 - 1) + (d2 - 1)];
             b->setIcon(QIcon(QPixmap::fromImage(face.copy(centre))));
             b->setIconSize(shown);
@@ -942,8 +1016,10 @@ void frmDiceRollFiles::picDiceRolls_Paint() { DrawList(); }
 void frmDiceRollFiles::DrawList() {
     const GameState& g = gs();
     const RollListView& v = View();
-    const int width = std::max(picDiceRolls->width(), 1), height = std::max(picDiceRolls->height(), 1);
-    if (listPicture_.size() != QSize(width, height)) listPicture_ = QImage(width, height, QImage::Format_RGB32);
+    const int width = std::max(picDiceRolls->width(), 1),
+              height = std::max(picDiceRolls->height(), 1);
+    if (listPicture_.size() != QSize(width, height))
+        listPicture_ = QImage(width, height, QImage::Format_RGB32);
     listPicture_.fill(Qt::white);
     QPainter p(&listPicture_);
     p.setFont(ListFont());
@@ -968,7 +1044,9 @@ void frmDiceRollFiles::DrawList() {
         d2 = DiceRollByteDie2(*byte);
         return true;
     };
-    auto box = [&p](int x1, int y1, int x2, int y2, QColor c) { p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), c); };
+    auto box = [&p](int x1, int y1, int x2, int y2, QColor c) {
+        p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), c);
+    };
     auto centred = [&](int left, int cellWidth, int y, const QString& text, QColor c) {
         p.setPen(c);
         p.drawText(left + (cellWidth - fm.horizontalAdvance(text)) / 2, y + fm.ascent(), text);
@@ -982,8 +1060,10 @@ void frmDiceRollFiles::DrawList() {
     for (std::int64_t m = 1; m <= page + 1; ++m)
         p.drawLine(0, static_cast<int>(m) * h - 1, width, static_cast<int>(m) * h - 1);
     if ((g.RollListDisplay & 8) != 0) {
-        const int w0 = numberWidth_, x2 = lblTitle[2]->x() - lblTitle[0]->x(), x3 = lblTitle[3]->x() - lblTitle[0]->x();
-        const int x1 = lblTitle[1]->x() - lblTitle[0]->x(), w1 = lblTitle[1]->width(), w2 = lblTitle[2]->width();
+        const int w0 = numberWidth_, x2 = lblTitle[2]->x() - lblTitle[0]->x(),
+                  x3 = lblTitle[3]->x() - lblTitle[0]->x();
+        const int x1 = lblTitle[1]->x() - lblTitle[0]->x(), w1 = lblTitle[1]->width(),
+                  w2 = lblTitle[2]->width();
         for (std::int64_t k = 0; k <= page + 1; ++k) {
             const std::int64_t roll = v.top + k;
             const int y = static_cast<int>(k) * h;
@@ -1021,7 +1101,8 @@ void frmDiceRollFiles::DrawList() {
     } else {
         const bool numbers = (g.RollListDisplay & 1) != 0;
         const int w0 = numbers ? numberWidth_ : 0, x3 = w0, c = columnWidth_;
-        const auto rowsShown = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(height) / h));
+        const auto rowsShown =
+            static_cast<std::int64_t>(std::nearbyint(static_cast<double>(height) / h));
         for (std::int64_t k = 0; k <= rowsShown; ++k) {
             const int y = static_cast<int>(k) * h;
             if (numbers) box(0, y, w0 - 2, y + h - 2, QColor(15, 68, 255));
@@ -1038,7 +1119,8 @@ void frmDiceRollFiles::DrawList() {
                 }
                 int d1 = 0, d2 = 0;
                 const bool have = readRoll(roll, d1, d2);
-                QColor fill = (j % 2 == 0) ? QColor(180, 255, 255) : QColor(190, 190, 190), text(Qt::black);
+                QColor fill = (j % 2 == 0) ? QColor(180, 255, 255) : QColor(190, 190, 190),
+                       text(Qt::black);
                 if (roll == next) {
                     fill = Qt::white;
                 } else if (roll >= lo && roll <= hi) {
@@ -1053,11 +1135,16 @@ void frmDiceRollFiles::DrawList() {
                 box(left, y, left + c, y + h - 2, fill);
                 if (!have) continue;
                 QString cell;
-                if (hidden && roll >= next) cell = QStringLiteral("x");
-                else if ((g.RollListDisplay & 6) == 6) cell = QStringLiteral("(%1.%2) %3").arg(d1).arg(d2).arg(d1 + d2);
-                else if ((g.RollListDisplay & 2) != 0) cell = QStringLiteral("%1.%2").arg(d1).arg(d2);
-                else if ((g.RollListDisplay & 4) != 0) cell = QString::number(d1 + d2);
-                else cell = QStringLiteral("-");
+                if (hidden && roll >= next)
+                    cell = QStringLiteral("x");
+                else if ((g.RollListDisplay & 6) == 6)
+                    cell = QStringLiteral("(%1.%2) %3").arg(d1).arg(d2).arg(d1 + d2);
+                else if ((g.RollListDisplay & 2) != 0)
+                    cell = QStringLiteral("%1.%2").arg(d1).arg(d2);
+                else if ((g.RollListDisplay & 4) != 0)
+                    cell = QString::number(d1 + d2);
+                else
+                    cell = QStringLiteral("-");
                 centred(left, c, y, cell, text);
             }
         }
@@ -1090,14 +1177,17 @@ void frmDiceRollFiles::ReloadWindow() { Form_Load(); }
 void frmDiceRollFiles::mnuNewOpen_Click() {
     GuardedStep("mnuNewOpen", [] { UpdateDiceRollFile(); });
     std::string path = gs().DiceRollFileName;
-    if (!AskRollFile(this, "New/open dice roll file", Text(17), RollTypes(), FileNameFromPath(path))) return;
+    if (!AskRollFile(this, "New/open dice roll file", Text(17), RollTypes(),
+                     FileNameFromPath(path)))
+        return;
     AcceptDiceRollFile(gs().FileDialogPath);
 }
 
 void frmDiceRollFiles::mnuPopup_Click() {
     GuardedStep("mnuPopup", [] { UpdateDiceRollFile(); });
     std::string path = gs().PopupRollFileName;
-    if (!AskRollFile(this, "Open pop-up roll file", Text(18), TextTypes(), FileNameFromPath(path))) return;
+    if (!AskRollFile(this, "Open pop-up roll file", Text(18), TextTypes(), FileNameFromPath(path)))
+        return;
     ChoosePopupRollFile(gs().FileDialogPath);
 }
 
@@ -1118,26 +1208,45 @@ void frmDiceRollFiles::mnuEdit_Click() {
 
 void frmDiceRollFiles::EditCommand(int which) {
     // In a text box the commands act on its text and the system clipboard.
-    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && box->window() == this) {
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        box && box->window() == this) {
         switch (which) {
-            case 0: box->cut(); break;
-            case 1: box->copy(); break;
-            case 2: box->paste(); break;
+            case 0:
+                box->cut();
+                break;
+            case 1:
+                box->copy();
+                break;
+            case 2:
+                box->paste();
+                break;
             case 3:
                 if (!box->hasSelectedText()) box->cursorForward(true);
                 box->del();
                 break;
-            default: box->selectAll(); break;
+            default:
+                box->selectAll();
+                break;
         }
         return;
     }
     if (which != 4 && AskStopIfRunning(kCheckAll)) return;
     switch (which) {
-        case 0: CutRolls(); break;
-        case 1: CopyRolls(); break;
-        case 2: PasteRolls(); break;
-        case 3: DeleteRolls(); break;
-        default: SelectAllRolls(); break;
+        case 0:
+            CutRolls();
+            break;
+        case 1:
+            CopyRolls();
+            break;
+        case 2:
+            PasteRolls();
+            break;
+        case 3:
+            DeleteRolls();
+            break;
+        default:
+            SelectAllRolls();
+            break;
     }
 }
 
@@ -1150,10 +1259,18 @@ void frmDiceRollFiles::ExchangeCommand(int which) {
     }
     GuardedStep("Edit Copy To", [] { UpdateDiceRollFile(); });
     switch (which) {
-        case 0: AskRollFile(this, "Copy to dice roll file", Text(13), RollTypes(), {}); break;
-        case 1: AskRollFile(this, "Copy dice rolls to text file", Text(15), TextTypes(), {}); break;
-        case 2: AskRollFile(this, "Paste from dice roll file", Text(19), RollTypes(), {}); break;
-        default: AskRollFile(this, "Paste from ascii/text file", Text(20), TextTypes(), {}); break;
+        case 0:
+            AskRollFile(this, "Copy to dice roll file", Text(13), RollTypes(), {});
+            break;
+        case 1:
+            AskRollFile(this, "Copy dice rolls to text file", Text(15), TextTypes(), {});
+            break;
+        case 2:
+            AskRollFile(this, "Paste from dice roll file", Text(19), RollTypes(), {});
+            break;
+        default:
+            AskRollFile(this, "Paste from ascii/text file", Text(20), TextTypes(), {});
+            break;
     }
     if (which >= 2) ShowRollListChange();
 }
@@ -1169,33 +1286,50 @@ void frmDiceRollFiles::ListKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (g.DiceRollFileName.empty() || modifiers == Qt::AltModifier) return;
     RollListKey k;
     switch (key) {
-        case Qt::Key_Up: k = RollListKey::Up; break;
-        case Qt::Key_Down: k = RollListKey::Down; break;
-        case Qt::Key_Left: k = RollListKey::Left; break;
-        case Qt::Key_Right: k = RollListKey::Right; break;
-        case Qt::Key_PageUp: k = RollListKey::PageUp; break;
-        case Qt::Key_PageDown: k = RollListKey::PageDown; break;
-        default: return;
+        case Qt::Key_Up:
+            k = RollListKey::Up;
+            break;
+        case Qt::Key_Down:
+            k = RollListKey::Down;
+            break;
+        case Qt::Key_Left:
+            k = RollListKey::Left;
+            break;
+        case Qt::Key_Right:
+            k = RollListKey::Right;
+            break;
+        case Qt::Key_PageUp:
+            k = RollListKey::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            k = RollListKey::PageDown;
+            break;
+        default:
+            return;
     }
     if (AskStopIfRunning(kCheckAll)) return;
     const RollListMove m = MoveByKey(View(), k, g.RollFileNextRoll);
     if (!m.moved) return;
-    g.RollFileNextRoll = static_cast<std::int32_t>(std::min<std::int64_t>(m.next, kMaxDiceRolls + 1));
-    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) == 0) g.RollFileAnchor = g.RollFileNextRoll;
+    g.RollFileNextRoll =
+        static_cast<std::int32_t>(std::min<std::int64_t>(m.next, kMaxDiceRolls + 1));
+    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) == 0)
+        g.RollFileAnchor = g.RollFileNextRoll;
     // A scroll of one row or one page, then the change rule keeps the top in the list.
     View().top += m.scroll;
     ScrollChange(View(), View().previousPos);
     ShowView();
 }
 
-void frmDiceRollFiles::ListMouseDown(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void frmDiceRollFiles::ListMouseDown(QPointF at, Qt::MouseButton button,
+                                     Qt::KeyboardModifiers modifiers) {
     GameState& g = gs();
     if (g.DiceRollFileName.empty()) return;
     if (AskStopIfRunning(kCheckAll)) return;
     const std::int64_t roll = RollAtPoint(View(), ListGeometry(), at.x(), at.y());
     g.RollFileAnchor = g.RollFileNextRoll;
     g.RollFileNextRoll = static_cast<std::int32_t>(std::min<std::int64_t>(roll, kMaxDiceRolls + 1));
-    const bool extend = button == Qt::RightButton || modifiers == Qt::ShiftModifier || modifiers == Qt::ControlModifier;
+    const bool extend = button == Qt::RightButton || modifiers == Qt::ShiftModifier ||
+                        modifiers == Qt::ControlModifier;
     if (!extend) g.RollFileAnchor = g.RollFileNextRoll;
     ShowView();
 }
@@ -1205,7 +1339,8 @@ void frmDiceRollFiles::ConfirmNextRoll() {
     if (g.DiceRollFileName.empty()) return;
     if (AskStopIfRunning(kCheckAll)) return;
     const NextRollEntry e = EnterNextRoll(View(), txtNextRollNum->text().toLongLong());
-    g.RollFileNextRoll = static_cast<std::int32_t>(std::min<std::int64_t>(e.next, kMaxDiceRolls + 1));
+    g.RollFileNextRoll =
+        static_cast<std::int32_t>(std::min<std::int64_t>(e.next, kMaxDiceRolls + 1));
     g.RollFileAnchor = g.RollFileNextRoll;
     View().top = e.top;
     txtNextRollNum->setText(QString::number(g.RollFileNextRoll));
@@ -1221,7 +1356,8 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (WindowKey(key)) return true;
-        if (watched == txtNextRollNum && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+        if (watched == txtNextRollNum && key->key() != Qt::Key_Return &&
+            key->key() != Qt::Key_Enter) {
             // A typed character (Backspace among them) passes only as a digit, with a file
             // open and nothing running; the keys that move the caret, select or go on to the
             // next control are no characters and pass.
@@ -1242,8 +1378,8 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
         // deep around it.
         QPainter painter(centralWidget());
         DrawFormBorder(painter, *centralWidget());
-        DrawBevelFrame(painter, false, 2, picDiceRolls->x(), picDiceRolls->width(), picDiceRolls->y(),
-                       picDiceRolls->height());
+        DrawBevelFrame(painter, false, 2, picDiceRolls->x(), picDiceRolls->width(),
+                       picDiceRolls->y(), picDiceRolls->height());
         return false;
     }
     for (int i = 0; i < 3; ++i) {
@@ -1251,18 +1387,22 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
         // Its access letter acts at once (a button would click a moment later); a letter
         // two keys share moves the focus between them.
         if (event->type() == QEvent::Shortcut) {
-            if (static_cast<QShortcutEvent*>(event)->isAmbiguous()) picRecorder[i]->setFocus(Qt::ShortcutFocusReason);
-            else cmdAltKeys[i]->click();
+            if (static_cast<QShortcutEvent*>(event)->isAmbiguous())
+                picRecorder[i]->setFocus(Qt::ShortcutFocusReason);
+            else
+                cmdAltKeys[i]->click();
             return true;
         }
         if (event->type() == QEvent::FocusIn) picRecorder[i]->setFocus();
     }
     if (event->type() == QEvent::FocusOut && watched == txtNextRollNum)
         txtNextRollNum->setText(QString::number(gs().RollFileNextRoll));
-    if (event->type() == QEvent::FocusIn && (watched == txtNextRollNum || watched == txtPrintFontSize))
+    if (event->type() == QEvent::FocusIn &&
+        (watched == txtNextRollNum || watched == txtPrintFontSize))
         QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
     if (event->type() == QEvent::MouseButtonPress &&
-        (watched == optInsertRolls[0] || watched == optInsertRolls[1]) && AskStopIfRunning(kCheckAll))
+        (watched == optInsertRolls[0] || watched == optInsertRolls[1]) &&
+        AskStopIfRunning(kCheckAll))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -1273,27 +1413,49 @@ void frmDiceRollFiles::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-enum class WindowKeyAction { None, Smaller, Normal, Larger, Off, Record, Play, ShowPanel, HidePanel, Close };
+enum class WindowKeyAction {
+    None,
+    Smaller,
+    Normal,
+    Larger,
+    Off,
+    Record,
+    Play,
+    ShowPanel,
+    HidePanel,
+    Close
+};
 
 WindowKeyAction WindowKeyOf(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
     if (mods == Qt::ControlModifier && !keypad) {
         switch (event.key()) {
-            case Qt::Key_Minus: return WindowKeyAction::Smaller;
-            case Qt::Key_0: return WindowKeyAction::Normal;
+            case Qt::Key_Minus:
+                return WindowKeyAction::Smaller;
+            case Qt::Key_0:
+                return WindowKeyAction::Normal;
             case Qt::Key_Equal:
-            case Qt::Key_Plus: return WindowKeyAction::Larger;
-            default: break;
+            case Qt::Key_Plus:
+                return WindowKeyAction::Larger;
+            default:
+                break;
         }
     } else if (mods == Qt::AltModifier) {
         switch (event.key()) {
-            case Qt::Key_O: return WindowKeyAction::Off;
-            case Qt::Key_R: return WindowKeyAction::Record;
-            case Qt::Key_P: return WindowKeyAction::Play;
-            case Qt::Key_Left: return WindowKeyAction::ShowPanel;
-            case Qt::Key_Right: return WindowKeyAction::HidePanel;
-            default: break;
+            case Qt::Key_O:
+                return WindowKeyAction::Off;
+            case Qt::Key_R:
+                return WindowKeyAction::Record;
+            case Qt::Key_P:
+                return WindowKeyAction::Play;
+            case Qt::Key_Left:
+                return WindowKeyAction::ShowPanel;
+            case Qt::Key_Right:
+                return WindowKeyAction::HidePanel;
+            default:
+                break;
         }
     }
     if (event.key() == Qt::Key_F8 && mods != Qt::AltModifier) return WindowKeyAction::Close;
@@ -1304,13 +1466,26 @@ WindowKeyAction WindowKeyOf(const QKeyEvent& event) {
 
 bool frmDiceRollFiles::WindowKey(QKeyEvent* event) {
     switch (WindowKeyOf(*event)) {
-        case WindowKeyAction::None: return false;
-        case WindowKeyAction::Smaller: mnuFontSize_Click(0); break;
-        case WindowKeyAction::Normal: mnuFontSize_Click(1); break;
-        case WindowKeyAction::Larger: mnuFontSize_Click(2); break;
-        case WindowKeyAction::Off: RecorderKeyDown(0); break;
-        case WindowKeyAction::Record: RecorderKeyDown(1); break;
-        case WindowKeyAction::Play: RecorderKeyDown(2); break;
+        case WindowKeyAction::None:
+            return false;
+        case WindowKeyAction::Smaller:
+            mnuFontSize_Click(0);
+            break;
+        case WindowKeyAction::Normal:
+            mnuFontSize_Click(1);
+            break;
+        case WindowKeyAction::Larger:
+            mnuFontSize_Click(2);
+            break;
+        case WindowKeyAction::Off:
+            RecorderKeyDown(0);
+            break;
+        case WindowKeyAction::Record:
+            RecorderKeyDown(1);
+            break;
+        case WindowKeyAction::Play:
+            RecorderKeyDown(2);
+            break;
         case WindowKeyAction::ShowPanel:
             gs().RollListDisplay |= 16;
             Form_Resize();
@@ -1319,7 +1494,9 @@ bool frmDiceRollFiles::WindowKey(QKeyEvent* event) {
             gs().RollListDisplay &= ~16;
             Form_Resize();
             break;
-        case WindowKeyAction::Close: QTimer::singleShot(0, this, &QWidget::close); break;
+        case WindowKeyAction::Close:
+            QTimer::singleShot(0, this, &QWidget::close);
+            break;
     }
     return true;
 }
@@ -1348,7 +1525,8 @@ void frmDiceRollFiles::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A refresh while minimised leaves the layout to be done: it is done on restoring.
     if (event->type() == QEvent::WindowStateChange &&
-        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0 && !isMinimized())
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0 &&
+        !isMinimized())
         Form_Resize();
 }
 
@@ -1407,8 +1585,9 @@ void InstallDiceRollFilesWindow() {
         if (!w) return;
         const GameState& g = gs();
         w->cmdPopupFile->setText(Q(Text(1) + "\n\n" + g.PopupRollFileName));
-        w->cmdPopupFile->setVisible(!g.PopupRollFileName.empty() &&
-                                    ((g.RollListDisplay & 8) != 0 || (g.RollListDisplay & 16) != 0));
+        w->cmdPopupFile->setVisible(
+            !g.PopupRollFileName.empty() &&
+            ((g.RollListDisplay & 8) != 0 || (g.RollListDisplay & 16) != 0));
     };
     paletteSeams().DrawDiceRollFiles = [] {
         if (frmDiceRollFiles* w = DiceRollFilesWindow()) {

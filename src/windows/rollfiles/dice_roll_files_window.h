@@ -84,10 +84,11 @@ public:
     QAction *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr, *mnuDelete = nullptr,
             *mnuSelectAll = nullptr;
     QMenu *mnuCopyTo = nullptr, *mnuPasteFrom = nullptr;
-    QAction *mnuCopyToRollFile = nullptr, *mnuCopyToTextFile = nullptr, *mnuPasteFromRollFile = nullptr,
-            *mnuPasteFromTextFile = nullptr;
+    QAction *mnuCopyToRollFile = nullptr, *mnuCopyToTextFile = nullptr,
+            *mnuPasteFromRollFile = nullptr, *mnuPasteFromTextFile = nullptr;
     QAction *mnuBasic = nullptr, *mnuMultiColumn = nullptr, *mnuDisplayRollNums = nullptr,
-            *mnuDisplayIndividualDice = nullptr, *mnuDisplayDiceTotal = nullptr, *mnuHideNextRolls = nullptr;
+            *mnuDisplayIndividualDice = nullptr, *mnuDisplayDiceTotal = nullptr,
+            *mnuHideNextRolls = nullptr;
     QMenu *mnuRollListFont = nullptr, *mnuAutoScr = nullptr;
     std::array<QAction*, 3> mnuFontSize{};
     std::array<QAction*, 4> mnuAutoScroll{};

@@ -42,7 +42,8 @@ QFont ArialFont(double points, bool bold) {
 QString CssColour(std::uint32_t c) { return QColorFromColorRef(c).name(); }
 
 void SetColours(QWidget* w, std::uint32_t text, std::uint32_t back) {
-    w->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(CssColour(text), CssColour(back)));
+    w->setStyleSheet(
+        QStringLiteral("color: %1; background-color: %2;").arg(CssColour(text), CssColour(back)));
 }
 
 double BlankHeight(const QFont& font) { return QFontMetricsF(font).height(); }
@@ -72,7 +73,8 @@ frmSettleBet::frmSettleBet(QWidget* parent) : QDialog(parent) {
         cmdHandle[i] = new QPushButton(this);
         cmdHandle[i]->setAutoDefault(false);
         cmdHandle[i]->installEventFilter(this);
-        connect(cmdHandle[i], &QPushButton::clicked, this, [this, i] { Choose(static_cast<int>(i)); });
+        connect(cmdHandle[i], &QPushButton::clicked, this,
+                [this, i] { Choose(static_cast<int>(i)); });
     }
     cmdMathOperator = new QPushButton(this);
     cmdMathOperator->setAutoDefault(false);
@@ -131,8 +133,8 @@ void frmSettleBet::Form_Load() {
     QPalette picPalette = picSettleBet->palette();
     picPalette.setColor(QPalette::Window, QColorFromColorRef(back2));
     picSettleBet->setPalette(picPalette);
-    lblTitle->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(CssColour(static_cast<std::uint32_t>(g.Back1TextColor))));
+    lblTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                .arg(CssColour(static_cast<std::uint32_t>(g.Back1TextColor))));
 
     // Vertical.
     const double titleHeight = QFontMetricsF(lblTitle->font()).height();
@@ -142,24 +144,28 @@ void frmSettleBet::Form_Load() {
     const int buttonHeight = static_cast<int>(std::lround(1.5 * BlankHeight(windowFont)));
 
     // Widths.
-    const int w0 = static_cast<int>(std::lround(QFontMetricsF(windowFont).horizontalAdvance(
-        QStringLiteral("XXXTake Bet and WinningsXXX"))));
+    const int w0 = static_cast<int>(
+        std::lround(QFontMetricsF(windowFont)
+                        .horizontalAdvance(QStringLiteral("XXXTake Bet and WinningsXXX"))));
     std::array<int, 7> width{};
     width[0] = w0;
-    for (int i = 1; i <= 4; ++i) width[static_cast<std::size_t>(i)] = width[static_cast<std::size_t>(i - 1)] + 2 * margin_;
+    for (int i = 1; i <= 4; ++i)
+        width[static_cast<std::size_t>(i)] = width[static_cast<std::size_t>(i - 1)] + 2 * margin_;
     width[6] = (width[4] + 40) / 3;
     const int unitsWidth = width[6];
     const int boxWidth = width[4] + 40 - width[6] - unitsWidth;
     const int operatorWidth = buttonHeight;
     width[5] = width[6] - operatorWidth;
     const int picWidth = width[4] + 32;
-    picSettleBet->setGeometry(19, picTop, picWidth, picSettleBet->height() > 0 ? picSettleBet->height() : 100);
+    picSettleBet->setGeometry(19, picTop, picWidth,
+                              picSettleBet->height() > 0 ? picSettleBet->height() : 100);
 
     // Grid columns.
     const int betWidth = static_cast<int>(std::nearbyint((picWidth - 10) * 0.6));
     for (std::size_t i = 0; i < 5; ++i) {
         lblBet[i]->setGeometry(margin_ / 4, lblBet[i]->y(), betWidth, labelHeight);
-        lblAmount[i]->setGeometry(margin_ / 4 + betWidth, lblAmount[i]->y(), picWidth - 10 - betWidth, labelHeight);
+        lblAmount[i]->setGeometry(margin_ / 4 + betWidth, lblAmount[i]->y(),
+                                  picWidth - 10 - betWidth, labelHeight);
         lblBet[i]->clear();
         lblAmount[i]->clear();
         PlaceGridLabel(lblBet[i], static_cast<int>(i));
@@ -169,14 +175,17 @@ void frmSettleBet::Form_Load() {
     // Buttons and modifier rows (their tops follow in Arrange).
     const int clientWidth = width[4] + 79;
     for (std::size_t i = 0; i < 7; ++i) {
-        const int left = i <= 4 ? static_cast<int>(std::nearbyint((clientWidth - width[i]) * 0.5)) : 16;
+        const int left =
+            i <= 4 ? static_cast<int>(std::nearbyint((clientWidth - width[i]) * 0.5)) : 16;
         cmdHandle[i]->setGeometry(left, 0, width[i], buttonHeight);
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        txtModifyAmount[i]->setGeometry(cmdHandle[6]->x() + cmdHandle[6]->width() - 1, 0, boxWidth, buttonHeight);
+        txtModifyAmount[i]->setGeometry(cmdHandle[6]->x() + cmdHandle[6]->width() - 1, 0, boxWidth,
+                                        buttonHeight);
         cmdUnits[i]->setGeometry(txtModifyAmount[i]->x() + boxWidth, 0, unitsWidth, buttonHeight);
     }
-    cmdMathOperator->setGeometry(cmdHandle[5]->x() + cmdHandle[5]->width(), 0, operatorWidth, buttonHeight);
+    cmdMathOperator->setGeometry(cmdHandle[5]->x() + cmdHandle[5]->width(), 0, operatorWidth,
+                                 buttonHeight);
     resize(clientWidth, height() > 0 ? height() : 300);
 
     // Centred over the main window, inside the screen's work area.
@@ -210,7 +219,8 @@ void frmSettleBet::FitAmountBox(int i) {
     }
     box->setFont(font);
     const SettleColour colour = ModifyAmountColour(i + 5);
-    box->setStyleSheet(QStringLiteral("color: %1;").arg(CssColour(static_cast<std::uint32_t>(colour))));
+    box->setStyleSheet(
+        QStringLiteral("color: %1;").arg(CssColour(static_cast<std::uint32_t>(colour))));
 }
 
 void frmSettleBet::FitUnitsButton(int i) {
@@ -239,12 +249,14 @@ void frmSettleBet::FromState() {
         const SettleGridRow& row = s.rows[i];
         lblBet[i]->setText(Q(row.bet));
         FitLabel(lblBet[i], (g.BaseFontSize > 0 ? g.BaseFontSize : 9) + 2, 0.6 * picWidth - 10);
-        if (row.betFontSize > 0) lblBet[i]->setFont(ArialFont(row.betFontSize, row.betFontSize > 7));
+        if (row.betFontSize > 0)
+            lblBet[i]->setFont(ArialFont(row.betFontSize, row.betFontSize > 7));
         lblAmount[i]->setText(Q(row.amount));
         FitLabel(lblAmount[i], (g.BaseFontSize > 0 ? g.BaseFontSize : 9) + 2, 0.4 * picWidth - 10);
         // The amount label takes the height of its text at the fitted size.
         if (!row.amount.empty())
-            lblAmount[i]->resize(lblAmount[i]->width(), lblAmount[i]->heightForWidth(lblAmount[i]->width()));
+            lblAmount[i]->resize(lblAmount[i]->width(),
+                                 lblAmount[i]->heightForWidth(lblAmount[i]->width()));
         PlaceGridLabel(lblBet[i], static_cast<int>(i));
         PlaceGridLabel(lblAmount[i], static_cast<int>(i));
         SetColours(lblBet[i], static_cast<std::uint32_t>(row.betColour), back2);
@@ -287,14 +299,15 @@ void frmSettleBet::Arrange() {
         }
     }
     const QLabel* lastLabel = lblBet[static_cast<std::size_t>(last)];
-    const int picHeight =
-        static_cast<int>(std::nearbyint(lastLabel->y() + lastLabel->height() + 1.5 * lblBet[0]->y()));
+    const int picHeight = static_cast<int>(
+        std::nearbyint(lastLabel->y() + lastLabel->height() + 1.5 * lblBet[0]->y()));
     picSettleBet->resize(picSettleBet->width(), picHeight);
     const int gridBottom = picSettleBet->y() + picHeight;
     setProperty("Tag", QString::number(gridBottom));
     const int buttonHeight = cmdHandle[0]->height();
     for (std::size_t i = 0; i < 7; ++i)
-        cmdHandle[i]->move(cmdHandle[i]->x(), gridBottom + 20 + (buttonHeight + 10) * static_cast<int>(i));
+        cmdHandle[i]->move(cmdHandle[i]->x(),
+                           gridBottom + 20 + (buttonHeight + 10) * static_cast<int>(i));
     for (std::size_t i = 0; i < 2; ++i) {
         txtModifyAmount[i]->move(txtModifyAmount[i]->x(), cmdHandle[i + 5]->y());
         cmdUnits[i]->move(cmdUnits[i]->x(), cmdHandle[i + 5]->y());
@@ -316,8 +329,10 @@ void frmSettleBet::Activate() {
         const QString text = CssColour(static_cast<std::uint32_t>(g.Back2TextColor));
         const QString back = CssColour(back2_);
         for (std::size_t i = 0; i < 5; ++i) {
-            lblBet[i]->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text, back));
-            lblAmount[i]->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text, back));
+            lblBet[i]->setStyleSheet(
+                QStringLiteral("color: %1; background-color: %2;").arg(text, back));
+            lblAmount[i]->setStyleSheet(
+                QStringLiteral("color: %1; background-color: %2;").arg(text, back));
         }
     }
     lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
@@ -330,8 +345,8 @@ void frmSettleBet::Activate() {
     SnapMouseWhenSettled(button, [](QWidget& b) {
         const QWidget& form = *b.window();
         const ScreenPort& screen = ports().Screen();
-        return SettleBetSnapPoint(FormGeometry(form), form.height(), b.x(), b.y(), b.width(), b.height(),
-                                  screen.TwipsPerPixelX(), screen.TwipsPerPixelY());
+        return SettleBetSnapPoint(FormGeometry(form), form.height(), b.x(), b.y(), b.width(),
+                                  b.height(), screen.TwipsPerPixelX(), screen.TwipsPerPixelY());
     });
 }
 
@@ -361,13 +376,16 @@ void frmSettleBet::Choose(int index) {
 }
 
 void frmSettleBet::StoreAmountBoxes() {
-    for (std::size_t i = 0; i < 2; ++i) settleBetDialog().amountText[i] = txtModifyAmount[i]->text().toStdString();
+    for (std::size_t i = 0; i < 2; ++i)
+        settleBetDialog().amountText[i] = txtModifyAmount[i]->text().toStdString();
 }
 
 void frmSettleBet::AskToStop() {
     const GameState& g = gs();
-    if (g.HyperDriveActive != 0) CallHook(settleStopSeams().AskStopHyperDrive);
-    else if (g.AutoRollActive != 0) CallHook(settleStopSeams().AskStopAutoRoll);
+    if (g.HyperDriveActive != 0)
+        CallHook(settleStopSeams().AskStopHyperDrive);
+    else if (g.AutoRollActive != 0)
+        CallHook(settleStopSeams().AskStopAutoRoll);
 }
 
 void frmSettleBet::closeEvent(QCloseEvent* event) {
@@ -404,7 +422,8 @@ bool frmSettleBet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool label = qobject_cast<QLabel*>(watched) != nullptr;
-        const bool rightOnButton = qobject_cast<QPushButton*>(watched) != nullptr && mouse->button() == Qt::RightButton;
+        const bool rightOnButton =
+            qobject_cast<QPushButton*>(watched) != nullptr && mouse->button() == Qt::RightButton;
         if (label || rightOnButton) {
             AskToStop();
             return true;
@@ -414,15 +433,17 @@ bool frmSettleBet::eventFilter(QObject* watched, QEvent* event) {
         if (watched != txtModifyAmount[i]) continue;
         if (event->type() == QEvent::FocusIn) {
             QLineEdit* box = txtModifyAmount[i];
-            QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->selectAll(); }, Qt::QueuedConnection);
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127) {
                 AmountBox box;
                 box.text = txtModifyAmount[i]->text().toStdString();
-                const int start = txtModifyAmount[i]->hasSelectedText() ? txtModifyAmount[i]->selectionStart()
-                                                                        : txtModifyAmount[i]->cursorPosition();
+                const int start = txtModifyAmount[i]->hasSelectedText()
+                                      ? txtModifyAmount[i]->selectionStart()
+                                      : txtModifyAmount[i]->cursorPosition();
                 box.selectionStart = start;
                 box.selectionLength = static_cast<int>(txtModifyAmount[i]->selectedText().size());
                 if (NumericKeyPress(box, text[0].unicode(), 2, false) == 0) return true;

@@ -38,7 +38,7 @@ public:
     std::array<QPushButton*, 7> cmdHandle{};
     QPushButton* cmdMathOperator = nullptr;
     std::array<QLineEdit*, 2> txtModifyAmount{};  // (5) and (6)
-    std::array<QPushButton*, 2> cmdUnits{};        // (5) and (6)
+    std::array<QPushButton*, 2> cmdUnits{};       // (5) and (6)
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -23,8 +23,8 @@ QPen PlotPen(int thickness, std::int32_t colour) {
 
 // The fill, stripes or reference points of the columns after `fromX` up to `px`, then
 // the plot segment from the previous point.
-void DrawStep(QPainter& p, int style, int thickness, const GraphColours& c, double fromX, double fromPy,
-              double fromRy, double px, double py, double ry, int& lastStripeX) {
+void DrawStep(QPainter& p, int style, int thickness, const GraphColours& c, double fromX,
+              double fromPy, double fromRy, double px, double py, double ry, int& lastStripeX) {
     const QColor above = GameColour(c.ref3), below = GameColour(c.ref4);
     if (style == 1) {
         if (px > lastStripeX + 1) {
@@ -38,8 +38,10 @@ void DrawStep(QPainter& p, int style, int thickness, const GraphColours& c, doub
             const double pr = std::nearbyint(fromPy + (py - fromPy) * t);
             const double rr = std::nearbyint(fromRy + (ry - fromRy) * t);
             p.setPen(pr > rr ? below : above);
-            if (style == 2) p.drawLine(Px(j), Px(pr), Px(j), Px(rr));
-            else p.drawPoint(Px(j), Px(rr));
+            if (style == 2)
+                p.drawLine(Px(j), Px(pr), Px(j), Px(rr));
+            else
+                p.drawPoint(Px(j), Px(rr));
         }
     }
     p.setPen(PlotPen(thickness, c.plot));
@@ -48,7 +50,8 @@ void DrawStep(QPainter& p, int style, int thickness, const GraphColours& c, doub
 
 }  // namespace
 
-int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& c, const ShownSlots& shown) {
+int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& c,
+                     const ShownSlots& shown) {
     const GameState& g = gs();
     image.fill(GameColour(c.back));
     QPainter p(&image);
@@ -74,7 +77,8 @@ int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColou
         px = graph.Column(i);
         py = graph.Row(g.BRHistory(seat, slot));
         const double ry = graph.Row(reference(slot));
-        DrawStep(p, graph.GraphStyle, graph.PlotThickness, c, prevX, prevPy, prevRy, px, py, ry, lastStripeX);
+        DrawStep(p, graph.GraphStyle, graph.PlotThickness, c, prevX, prevPy, prevRy, px, py, ry,
+                 lastStripeX);
         if (slot == pos) break;
         prevX = px;
         prevPy = py;
@@ -92,20 +96,22 @@ int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColou
 
 void DrawGraphSegment(QImage& image, const GraphSegment& s, int& lastStripeX) {
     QPainter p(&image);
-    DrawStep(p, s.style, s.thickness, s.colours, s.fromX, s.fromPy, s.fromRy, s.px, s.py, s.ry, lastStripeX);
+    DrawStep(p, s.style, s.thickness, s.colours, s.fromX, s.fromPy, s.fromRy, s.px, s.py, s.ry,
+             lastStripeX);
     QPen dot = PlotPen(s.thickness, s.colours.plot);
     dot.setCapStyle(Qt::SquareCap);
     p.setPen(dot);
     p.drawPoint(Px(s.px), Px(s.py));
 }
 
-void DrawGraphSegment(QImage& image, const BankrollGraph& graph, const GraphColours& colours, int& lastStripeX) {
+void DrawGraphSegment(QImage& image, const BankrollGraph& graph, const GraphColours& colours,
+                      int& lastStripeX) {
     if (gs().BRHistoryPos <= 0) return;
     DrawGraphSegment(image, SegmentNow(graph, colours), lastStripeX);
 }
 
-ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour,
-                                     const ReferenceMark& mark) {
+ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line,
+                                     std::int32_t colour, const ReferenceMark& mark) {
     const int position = line == 1 ? graph.RefRolls1 : graph.RefRolls2;
     ReferenceLineTexts t;
     t.roll = GraphNumber(static_cast<long long>(graph.FirstRollOnPage) + position);
@@ -115,20 +121,26 @@ ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, 
     const int x = Px(std::nearbyint(position * graph.PixelsPerRoll + 0.5));
     static constexpr int kOffsets[4][5] = {{0}, {0, 1}, {-1, 0, 1}, {-2, -1, 0, 1, 2}};
     static constexpr int kCounts[4] = {1, 2, 3, 5};
-    const int style = graph.PlotThickness == 1 ? 0 : graph.PlotThickness == 2 ? 1 : graph.PlotThickness == 3 ? 2 : 3;
+    const int style = graph.PlotThickness == 1   ? 0
+                      : graph.PlotThickness == 2 ? 1
+                      : graph.PlotThickness == 3 ? 2
+                                                 : 3;
     p.setPen(pen);
     t.made = mark.made;
     t.amount = mark.amount;
     if (t.made) {
         const int y = Px(graph.Row(t.amount));
-        for (int k = 0; k < kCounts[style]; ++k) p.drawLine(0, y + kOffsets[style][k], image.width(), y + kOffsets[style][k]);
+        for (int k = 0; k < kCounts[style]; ++k)
+            p.drawLine(0, y + kOffsets[style][k], image.width(), y + kOffsets[style][k]);
         t.value = ReferenceValueText(t.amount);
     }
-    for (int k = 0; k < kCounts[style]; ++k) p.drawLine(x + kOffsets[style][k], 0, x + kOffsets[style][k], image.height());
+    for (int k = 0; k < kCounts[style]; ++k)
+        p.drawLine(x + kOffsets[style][k], 0, x + kOffsets[style][k], image.height());
     return t;
 }
 
-ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour) {
+ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line,
+                                     std::int32_t colour) {
     return DrawReferenceLine(image, graph, line, colour, ReferenceMarkNow(graph, line));
 }
 

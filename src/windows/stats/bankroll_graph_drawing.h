@@ -22,14 +22,17 @@ struct ReferenceLineTexts {
 
 // The whole graph (grid, reference fill or stripes, plot) into `image`; returns the x
 // of the last stripe drawn.
-int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& colours, const ShownSlots& shown);
+int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& colours,
+                     const ShownSlots& shown);
 int DrawGraphPicture(QImage& image, const BankrollGraph& graph, const GraphColours& colours);
 // A segment onto `image`, stripes after lastStripeX.
 void DrawGraphSegment(QImage& image, const GraphSegment& segment, int& lastStripeX);
-void DrawGraphSegment(QImage& image, const BankrollGraph& graph, const GraphColours& colours, int& lastStripeX);
+void DrawGraphSegment(QImage& image, const BankrollGraph& graph, const GraphColours& colours,
+                      int& lastStripeX);
 // Reference line 1 or 2 (dotted, in its colour) into `image`, with its texts.
-ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour,
-                                     const ReferenceMark& mark);
-ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line, std::int32_t colour);
+ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line,
+                                     std::int32_t colour, const ReferenceMark& mark);
+ReferenceLineTexts DrawReferenceLine(QImage& image, const BankrollGraph& graph, int line,
+                                     std::int32_t colour);
 
 }  // namespace kv

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +34,8 @@ namespace {
 
 constexpr const char* kResizeWhere = "Bankroll Form_Resize";
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(align);
@@ -44,16 +45,26 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* text, Qt::Alignm
 // The ten colour presets: background, plot, reference lines 1 and 2, above and below.
 constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 constexpr std::array<std::array<std::int32_t, 6>, 10> kPresets = {{
-    {Rgb(0, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 128, 128), Rgb(128, 0, 128)},
-    {Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(255, 0, 255), Rgb(0, 0, 255), Rgb(255, 0, 0)},
-    {Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 128, 128), Rgb(128, 0, 128), Rgb(0, 0, 255), Rgb(255, 0, 0)},
-    {Rgb(255, 0, 0), Rgb(255, 255, 255), Rgb(0, 255, 255), Rgb(255, 255, 0), Rgb(0, 0, 255), Rgb(0, 0, 0)},
-    {Rgb(0, 255, 128), Rgb(0, 0, 128), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(255, 0, 0)},
-    {Rgb(255, 255, 80), Rgb(0, 0, 0), Rgb(0, 128, 0), Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 0)},
-    {Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 255, 255), Rgb(0, 0, 0)},
-    {Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(128, 0, 0), Rgb(0, 128, 128), Rgb(0, 0, 0)},
-    {Rgb(200, 180, 119), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 128), Rgb(128, 128, 0), Rgb(0, 0, 0)},
-    {Rgb(138, 91, 56), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(185, 159, 83), Rgb(0, 0, 0)},
+    {Rgb(0, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 128, 128),
+     Rgb(128, 0, 128)},
+    {Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(255, 0, 255), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 128, 128), Rgb(128, 0, 128), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(255, 0, 0), Rgb(255, 255, 255), Rgb(0, 255, 255), Rgb(255, 255, 0), Rgb(0, 0, 255),
+     Rgb(0, 0, 0)},
+    {Rgb(0, 255, 128), Rgb(0, 0, 128), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(255, 255, 80), Rgb(0, 0, 0), Rgb(0, 128, 0), Rgb(255, 0, 0), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 255, 255),
+     Rgb(0, 0, 0)},
+    {Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(128, 0, 0), Rgb(0, 128, 128),
+     Rgb(0, 0, 0)},
+    {Rgb(200, 180, 119), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 128), Rgb(128, 128, 0),
+     Rgb(0, 0, 0)},
+    {Rgb(138, 91, 56), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(185, 159, 83),
+     Rgb(0, 0, 0)},
 }};
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -70,9 +81,15 @@ void GraphPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!image.isNull()) p.drawImage(0, 0, image);
 }
-void GraphPicture::mousePressEvent(QMouseEvent* e) { emit mouse(0, static_cast<int>(e->position().x()), e->button()); }
-void GraphPicture::mouseMoveEvent(QMouseEvent* e) { emit mouse(1, static_cast<int>(e->position().x()), e->buttons()); }
-void GraphPicture::mouseReleaseEvent(QMouseEvent* e) { emit mouse(2, static_cast<int>(e->position().x()), e->button()); }
+void GraphPicture::mousePressEvent(QMouseEvent* e) {
+    emit mouse(0, static_cast<int>(e->position().x()), e->button());
+}
+void GraphPicture::mouseMoveEvent(QMouseEvent* e) {
+    emit mouse(1, static_cast<int>(e->position().x()), e->buttons());
+}
+void GraphPicture::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouse(2, static_cast<int>(e->position().x()), e->button());
+}
 
 // ---- frmBankroll
 
@@ -98,7 +115,8 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     cmdScale->setObjectName(QStringLiteral("cmdScale"));
     cmdScale->installEventFilter(this);
     picUpScaleUp = new ShiftButton(true, "picUpScaleUp", "imgUpScaleUp", "imgUpScaleDown", s);
-    picDownScaleUp = new ShiftButton(false, "picDownScaleUp", "imgDownScaleUp", "imgDownScaleDown", s);
+    picDownScaleUp =
+        new ShiftButton(false, "picDownScaleUp", "imgDownScaleUp", "imgDownScaleDown", s);
     cmdHyperDriveActive = new QPushButton(s);
     cmdHyperDriveActive->setObjectName(QStringLiteral("cmdHyperDriveActive"));
     hsbThrottle = new QScrollBar(Qt::Horizontal, s);
@@ -115,7 +133,8 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     lblRollsLeft = NewLabel(s, "lblRollsLeft", "1");
     lblRollsRight = NewLabel(s, "lblRollsRight", "525", Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t k = 0; k < lblScale.size(); ++k)
-        lblScale[k] = NewLabel(s, ("lblScale" + std::to_string(k)).c_str(), "", Qt::AlignRight | Qt::AlignVCenter);
+        lblScale[k] = NewLabel(s, ("lblScale" + std::to_string(k)).c_str(), "",
+                               Qt::AlignRight | Qt::AlignVCenter);
     picRolls = new QWidget(s);
     picRolls->setObjectName(QStringLiteral("picRolls"));
     picBankroll = new QWidget(s);
@@ -129,9 +148,12 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     lblHigh = NewLabel(picBankroll, "lblHigh", "High");
     lblCurrent = NewLabel(picBankroll, "lblCurrent", "Current");
     lblLow = NewLabel(picBankroll, "lblLow", "Low");
-    lblHighBankroll = NewLabel(picBankroll, "lblHighBankroll", "0", Qt::AlignRight | Qt::AlignVCenter);
-    lblCurrentBankroll = NewLabel(picBankroll, "lblCurrentBankroll", "0", Qt::AlignRight | Qt::AlignVCenter);
-    lblLowBankroll = NewLabel(picBankroll, "lblLowBankroll", "0", Qt::AlignRight | Qt::AlignVCenter);
+    lblHighBankroll =
+        NewLabel(picBankroll, "lblHighBankroll", "0", Qt::AlignRight | Qt::AlignVCenter);
+    lblCurrentBankroll =
+        NewLabel(picBankroll, "lblCurrentBankroll", "0", Qt::AlignRight | Qt::AlignVCenter);
+    lblLowBankroll =
+        NewLabel(picBankroll, "lblLowBankroll", "0", Qt::AlignRight | Qt::AlignVCenter);
     picBankrollGraph = new GraphPicture(s);
     hsbRefRolls1 = new QScrollBar(Qt::Horizontal, s);
     hsbRefRolls1->setObjectName(QStringLiteral("hsbRefRolls1"));
@@ -147,7 +169,8 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     lblRefBR2 = NewLabel(s, "lblRefBR2", "", Qt::AlignCenter);
     lblRollsDif = NewLabel(s, "lblRollsDif", "", Qt::AlignCenter);
     lblBankrollDif = NewLabel(s, "lblBankrollDif", "", Qt::AlignCenter);
-    for (QLabel* l : {picRolls1, picRolls2, lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif}) l->setFrameShape(QFrame::Box);
+    for (QLabel* l : {picRolls1, picRolls2, lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif})
+        l->setFrameShape(QFrame::Box);
     for (QLabel* l : {picRolls1, picRolls2}) {
         l->setFocusPolicy(Qt::ClickFocus);
         l->installEventFilter(this);
@@ -160,8 +183,10 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
         LoadAverages();
         ResetBankrollGraph(true);
     });
-    connect(picUpScaleUp, &ShiftButton::released, this, [this](bool onPicture) { ShiftGraph(true, onPicture); });
-    connect(picDownScaleUp, &ShiftButton::released, this, [this](bool onPicture) { ShiftGraph(false, onPicture); });
+    connect(picUpScaleUp, &ShiftButton::released, this,
+            [this](bool onPicture) { ShiftGraph(true, onPicture); });
+    connect(picDownScaleUp, &ShiftButton::released, this,
+            [this](bool onPicture) { ShiftGraph(false, onPicture); });
     connect(cmdHyperDriveActive, &QPushButton::clicked, this, [] { ToggleAutoRoll(); });
     connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) { ThrottleChanged(v); });
     connect(hsbRefRolls1, &QScrollBar::valueChanged, this, [this] { RefScrollChanged(1); });
@@ -210,14 +235,19 @@ void frmBankroll::BuildMenus() {
                           checkable(adjust, "Auto-shift with s&nap-back scale")};
     QMenu* style = mnuSetGraphStyle = mnuOptions->addMenu(QStringLiteral("Graph &style"));
     style->setObjectName(QStringLiteral("mnuSetGraphStyle"));
-    mnuGraphStyle = {checkable(style, "&Plain"), checkable(style, "&Striped"), checkable(style, "S&olid")};
+    mnuGraphStyle = {checkable(style, "&Plain"), checkable(style, "&Striped"),
+                     checkable(style, "S&olid")};
     QMenu* colour = mnuSetGraphColor = mnuOptions->addMenu(QStringLiteral("Graph &color"));
     colour->setObjectName(QStringLiteral("mnuSetGraphColor"));
+    // clang-format off
     static constexpr const char* kColours[] = {"&Black", "&Cyan",  "&White", "&Red",  "&Green",            "&Yellow",
                                                "Bl&ue",  "Gr&ay", "&Tan",   "Br&own", "C&ustom colors ..."};
+    // clang-format on
     for (int i = 0; i < 11; ++i) {
-        mnuSetColor[static_cast<std::size_t>(i)] = colour->addAction(QString::fromLatin1(kColours[i]));
-        connect(mnuSetColor[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { ColourPreset(i); });
+        mnuSetColor[static_cast<std::size_t>(i)] =
+            colour->addAction(QString::fromLatin1(kColours[i]));
+        connect(mnuSetColor[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ColourPreset(i); });
     }
     mnuDisplayGridLines = checkable(mnuOptions, "Display gr&id lines");
     mnuDisplayRefLines = checkable(mnuOptions, "Display &reference lines");
@@ -228,11 +258,19 @@ void frmBankroll::BuildMenus() {
     mnuShowLoggedMessages = checkable(mnuOptions, "Show a&uto-bet messages");
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     const auto name = [](QAction* a, const QString& n) { a->setObjectName(n); };
-    for (int i = 0; i < 2; ++i) name(mnuGraphPlotType[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphPlotType%1").arg(i));
-    for (int i : {1, 2, 3, 5}) name(mnuPlotThickness[static_cast<std::size_t>(i)], QStringLiteral("mnuPlotThickness%1").arg(i));
-    for (int i = 0; i < 4; ++i) name(mnuGraphAdjustType[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphAdjustType%1").arg(i));
-    for (int i = 0; i < 3; ++i) name(mnuGraphStyle[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphStyle%1").arg(i));
-    for (int i = 0; i < 11; ++i) name(mnuSetColor[static_cast<std::size_t>(i)], QStringLiteral("mnuSetColor%1").arg(i));
+    for (int i = 0; i < 2; ++i)
+        name(mnuGraphPlotType[static_cast<std::size_t>(i)],
+             QStringLiteral("mnuGraphPlotType%1").arg(i));
+    for (int i : {1, 2, 3, 5})
+        name(mnuPlotThickness[static_cast<std::size_t>(i)],
+             QStringLiteral("mnuPlotThickness%1").arg(i));
+    for (int i = 0; i < 4; ++i)
+        name(mnuGraphAdjustType[static_cast<std::size_t>(i)],
+             QStringLiteral("mnuGraphAdjustType%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        name(mnuGraphStyle[static_cast<std::size_t>(i)], QStringLiteral("mnuGraphStyle%1").arg(i));
+    for (int i = 0; i < 11; ++i)
+        name(mnuSetColor[static_cast<std::size_t>(i)], QStringLiteral("mnuSetColor%1").arg(i));
     name(mnuDisplayGridLines, QStringLiteral("mnuDisplayGridLines"));
     name(mnuDisplayRefLines, QStringLiteral("mnuDisplayRefLines"));
     name(mnuDisplayAverage, QStringLiteral("mnuDisplayAverage"));
@@ -246,20 +284,27 @@ void frmBankroll::BuildMenus() {
     connect(mnuHelp, &QAction::triggered, this, [this] { HelpCommand(); });
     connect(mnuPrint, &QMenu::aboutToShow, this, [] {
         const GameState& g = gs();
-        if (g.HyperDriveActive != 0) AskStopHyperDrive();
-        else if (g.AutoRollActive != 0) AskStopAutoRoll();
-        else if (g.AutoBetsRunning != 0) AskStopAutoBet();
+        if (g.HyperDriveActive != 0)
+            AskStopHyperDrive();
+        else if (g.AutoRollActive != 0)
+            AskStopAutoRoll();
+        else if (g.AutoBetsRunning != 0)
+            AskStopAutoBet();
     });
     connect(mnuAutoPrint, &QAction::triggered, this, [this] { AutoPrintCommand(); });
     connect(mnuPrintNow, &QAction::triggered, this, [this] { PrintNowCommand(); });
     for (int i = 0; i < 2; ++i)
-        connect(mnuGraphPlotType[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { ChoosePlotType(i); });
+        connect(mnuGraphPlotType[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ChoosePlotType(i); });
     for (int i : {1, 2, 3, 5})
-        connect(mnuPlotThickness[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { ChooseThickness(i); });
+        connect(mnuPlotThickness[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ChooseThickness(i); });
     for (int i = 0; i < 4; ++i)
-        connect(mnuGraphAdjustType[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { ChooseAdjustType(i); });
+        connect(mnuGraphAdjustType[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ChooseAdjustType(i); });
     for (int i = 0; i < 3; ++i)
-        connect(mnuGraphStyle[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { ChooseStyle(i); });
+        connect(mnuGraphStyle[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ChooseStyle(i); });
     connect(mnuDisplayGridLines, &QAction::triggered, this, [this] { ToggleGridLines(); });
     connect(mnuDisplayRefLines, &QAction::triggered, this, [this] { ToggleRefLines(); });
     connect(mnuDisplayAverage, &QAction::triggered, this, [this] { ToggleAverage(); });
@@ -272,7 +317,8 @@ void frmBankroll::BuildMenus() {
 void frmBankroll::SetCaptions(bool design) {
     const int lang = gs().Language;
     for (const BankrollCaptionRow& row : BankrollCaptionRows()) {
-        const std::optional<std::string> text = design ? std::optional<std::string>(row.design) : BankrollCaption(row, lang);
+        const std::optional<std::string> text =
+            design ? std::optional<std::string>(row.design) : BankrollCaption(row, lang);
         if (!text) continue;
         const QString name = QString::fromLatin1(row.control);
         if (name == QLatin1String("title")) {
@@ -283,11 +329,16 @@ void frmBankroll::SetCaptions(bool design) {
         // The vertical caption stands one letter a line, whether its text breaks the lines or
         // spaces the letters.
         if (name == QLatin1String("lblVertAxis"))
-            caption.replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QLatin1Char(' '), QLatin1Char('\n'));
-        if (auto* menu = findChild<QMenu*>(name)) menu->setTitle(caption);
-        else if (auto* action = findChild<QAction*>(name)) action->setText(caption);
-        else if (auto* label = findChild<QLabel*>(name)) label->setText(caption);
-        else if (auto* button = findChild<QAbstractButton*>(name)) button->setText(caption);
+            caption.replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                .replace(QLatin1Char(' '), QLatin1Char('\n'));
+        if (auto* menu = findChild<QMenu*>(name))
+            menu->setTitle(caption);
+        else if (auto* action = findChild<QAction*>(name))
+            action->setText(caption);
+        else if (auto* label = findChild<QLabel*>(name))
+            label->setText(caption);
+        else if (auto* button = findChild<QAbstractButton*>(name))
+            button->setText(caption);
     }
 }
 
@@ -302,7 +353,9 @@ void frmBankroll::Form_Load() {
         b.GraphPlayer = g.LastBankrollPlayer;
         // Values only a damaged game file holds take their defaults.
         b.PlotType = g.BankrollPlotType == 1 ? 1 : 0;
-        b.AdjustType = g.LastBRGraphAdjustType >= 0 && g.LastBRGraphAdjustType <= 3 ? g.LastBRGraphAdjustType : 3;
+        b.AdjustType = g.LastBRGraphAdjustType >= 0 && g.LastBRGraphAdjustType <= 3
+                           ? g.LastBRGraphAdjustType
+                           : 3;
         b.GraphStyle = g.LastBRGraphStyle >= 0 && g.LastBRGraphStyle <= 2 ? g.LastBRGraphStyle : 1;
         const int t = g.LastBRGraphThickness;
         b.PlotThickness = t == 1 || t == 2 || t == 3 || t == 5 ? t : 1;
@@ -316,8 +369,10 @@ void frmBankroll::Form_Load() {
         b.ShowRefLines = g.LastBRGraphRefLines != 0;
         b.ShowAverage = g.LastBRGraphShowAverage != 0;
         b.AverageRolls = g.LastBRGraphAverageRolls;
-        if (g.LastBRGraphRefRolls1 < 0 || g.LastBRGraphRefRolls1 > 524) g.LastBRGraphRefRolls1 = 174;
-        if (g.LastBRGraphRefRolls2 < 0 || g.LastBRGraphRefRolls2 > 524) g.LastBRGraphRefRolls2 = 349;
+        if (g.LastBRGraphRefRolls1 < 0 || g.LastBRGraphRefRolls1 > 524)
+            g.LastBRGraphRefRolls1 = 174;
+        if (g.LastBRGraphRefRolls2 < 0 || g.LastBRGraphRefRolls2 > 524)
+            g.LastBRGraphRefRolls2 = 349;
         b.RefRolls1 = g.LastBRGraphRefRolls1;
         b.RefRolls2 = g.LastBRGraphRefRolls2;
         {
@@ -325,8 +380,10 @@ void frmBankroll::Form_Load() {
             hsbRefRolls1->setValue(b.RefRolls1);
             hsbRefRolls2->setValue(b.RefRolls2);
         }
-        Colours = {g.LastBRGbackColor, g.LastBRGplotColor, g.LastRefColor1, g.LastRefColor2, g.LastRefColor3, g.LastRefColor4};
-        const SavedView view = RestoreView({g.BankrollViewWidth, g.BankrollViewHeight, g.BankrollHScroll, g.BankrollVScroll});
+        Colours = {g.LastBRGbackColor, g.LastBRGplotColor, g.LastRefColor1,
+                   g.LastRefColor2,    g.LastRefColor3,    g.LastRefColor4};
+        const SavedView view = RestoreView(
+            {g.BankrollViewWidth, g.BankrollViewHeight, g.BankrollHScroll, g.BankrollVScroll});
         g.BankrollViewWidth = view.width;
         g.BankrollViewHeight = view.height;
         g.BankrollHScroll = view.hScroll;
@@ -351,8 +408,10 @@ void frmBankroll::Form_Load() {
         }
     }
     CheckMenus();
-    if (Graph.ShowAverage) LoadAverages();
-    else Graph.FigureNewGraphHiLow();
+    if (Graph.ShowAverage)
+        LoadAverages();
+    else
+        Graph.FigureNewGraphHiLow();
     lblMovingAverage->setVisible(Graph.ShowAverage);
     ShowReferenceControls();
     SetStartButtonCaption(StartButtonCaption());
@@ -360,7 +419,8 @@ void frmBankroll::Form_Load() {
     SetThrottleValue(g.RollThrottle);
     const std::int32_t back1 = g.ColorTable(46), back2 = g.ColorTable(47);
     Tint(Surface(), back1, g.Back1TextColor);
-    for (QLabel* l : {lblSlow, lblFast, lblVertAxis, lblHAxis, lblRollsLeft, lblRollsRight}) Tint(l, back1, g.Back1TextColor);
+    for (QLabel* l : {lblSlow, lblFast, lblVertAxis, lblHAxis, lblRollsLeft, lblRollsRight})
+        Tint(l, back1, g.Back1TextColor);
     for (QLabel* l : lblScale) Tint(l, back1, g.Back1TextColor);
     for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) {
         b->backColour = back1;
@@ -370,17 +430,22 @@ void frmBankroll::Form_Load() {
     Tint(lblMovingAverage, back1, g.Back1HighlightColor);
     Tint(lblAutoPrint, back1, g.Back1HighlightColor);
     for (QWidget* w : {picRolls, picBankroll}) Tint(w, back2, g.Back2TextColor);
-    for (QLabel* l : {Label1, Label2, Label3, lblHigh, lblCurrent, lblLow}) Tint(l, back2, g.Back2TextColor);
+    for (QLabel* l : {Label1, Label2, Label3, lblHigh, lblCurrent, lblLow})
+        Tint(l, back2, g.Back2TextColor);
     SetNumberedCaption(title_);
     Form_Resize();
 }
 
 void frmBankroll::CheckMenus() {
     const BankrollGraph& b = Graph;
-    for (int i = 0; i < 2; ++i) mnuGraphPlotType[static_cast<std::size_t>(i)]->setChecked(i == b.PlotType);
-    for (int i = 0; i < 4; ++i) mnuGraphAdjustType[static_cast<std::size_t>(i)]->setChecked(i == b.AdjustType);
-    for (int i = 0; i < 3; ++i) mnuGraphStyle[static_cast<std::size_t>(i)]->setChecked(i == b.GraphStyle);
-    for (int i : {1, 2, 3, 5}) mnuPlotThickness[static_cast<std::size_t>(i)]->setChecked(i == b.PlotThickness);
+    for (int i = 0; i < 2; ++i)
+        mnuGraphPlotType[static_cast<std::size_t>(i)]->setChecked(i == b.PlotType);
+    for (int i = 0; i < 4; ++i)
+        mnuGraphAdjustType[static_cast<std::size_t>(i)]->setChecked(i == b.AdjustType);
+    for (int i = 0; i < 3; ++i)
+        mnuGraphStyle[static_cast<std::size_t>(i)]->setChecked(i == b.GraphStyle);
+    for (int i : {1, 2, 3, 5})
+        mnuPlotThickness[static_cast<std::size_t>(i)]->setChecked(i == b.PlotThickness);
     mnuDisplayGridLines->setChecked(b.ShowGridLines);
     mnuDisplayAverage->setChecked(b.ShowAverage);
     mnuDisplayRefLines->setChecked(b.ShowRefLines);
@@ -430,8 +495,10 @@ void frmBankroll::SaveSettings() {
 }
 
 void frmBankroll::ExchangeSeats(int a, int b) {
-    if (Graph.GraphPlayer == a) Graph.GraphPlayer = b;
-    else if (Graph.GraphPlayer == b) Graph.GraphPlayer = a;
+    if (Graph.GraphPlayer == a)
+        Graph.GraphPlayer = b;
+    else if (Graph.GraphPlayer == b)
+        Graph.GraphPlayer = a;
 }
 
 // ---- layout
@@ -451,26 +518,30 @@ void frmBankroll::Form_Resize() {
         for (;;) {
             const QFontMetrics& fm = StatsMetrics(fs, true);
             if (fs == 1) break;
-            if (fm.height() <= 0.04f * ViewHeight && fm.horizontalAdvance(QStringLiteral("W")) <= 0.018f * ViewWidth) break;
+            if (fm.height() <= 0.04f * ViewHeight &&
+                fm.horizontalAdvance(QStringLiteral("W")) <= 0.018f * ViewWidth)
+                break;
             fs -= 0.5;
         }
         fontSize_ = fs;
         const QFont bold = WindowFont(fs, true), plain = WindowFont(fs, false);
         setFont(bold);
-        for (QWidget* w : {static_cast<QWidget*>(cmdScale), static_cast<QWidget*>(cmbPlayer),
-                           static_cast<QWidget*>(cmdHyperDriveActive), static_cast<QWidget*>(lblAutoPrint),
-                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-                           static_cast<QWidget*>(lblNumRolls), static_cast<QWidget*>(lblRollsPerHr),
-                           static_cast<QWidget*>(lblSimHrs), static_cast<QWidget*>(lblHigh),
-                           static_cast<QWidget*>(lblCurrent), static_cast<QWidget*>(lblLow),
-                           static_cast<QWidget*>(lblHighBankroll), static_cast<QWidget*>(lblCurrentBankroll),
-                           static_cast<QWidget*>(lblLowBankroll)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(cmdScale), static_cast<QWidget*>(cmbPlayer),
+              static_cast<QWidget*>(cmdHyperDriveActive), static_cast<QWidget*>(lblAutoPrint),
+              static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+              static_cast<QWidget*>(Label3), static_cast<QWidget*>(lblNumRolls),
+              static_cast<QWidget*>(lblRollsPerHr), static_cast<QWidget*>(lblSimHrs),
+              static_cast<QWidget*>(lblHigh), static_cast<QWidget*>(lblCurrent),
+              static_cast<QWidget*>(lblLow), static_cast<QWidget*>(lblHighBankroll),
+              static_cast<QWidget*>(lblCurrentBankroll), static_cast<QWidget*>(lblLowBankroll)})
             w->setFont(bold);
-        for (QWidget* w : {static_cast<QWidget*>(lblMovingAverage), static_cast<QWidget*>(lblRollsLeft),
-                           static_cast<QWidget*>(lblRollsRight), static_cast<QWidget*>(lblRollsDif),
-                           static_cast<QWidget*>(lblBankrollDif), static_cast<QWidget*>(lblRefBR1),
-                           static_cast<QWidget*>(lblRefBR2), static_cast<QWidget*>(picRolls1),
-                           static_cast<QWidget*>(picRolls2)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblMovingAverage), static_cast<QWidget*>(lblRollsLeft),
+              static_cast<QWidget*>(lblRollsRight), static_cast<QWidget*>(lblRollsDif),
+              static_cast<QWidget*>(lblBankrollDif), static_cast<QWidget*>(lblRefBR1),
+              static_cast<QWidget*>(lblRefBR2), static_cast<QWidget*>(picRolls1),
+              static_cast<QWidget*>(picRolls2)})
             w->setFont(plain);
         for (QLabel* l : lblScale) l->setFont(plain);
         lblVertAxis->setFont(WindowFont(fs + 1, true));
@@ -491,7 +562,8 @@ void frmBankroll::Form_Resize() {
         const int panelWidth = (graphWidth - 2 * m) / 3;
         for (QWidget* w : {picRolls, picBankroll}) w->resize(panelWidth, 4 * t);
         for (QLabel* l : {lblHigh, lblCurrent, lblLow}) l->resize(tw(lblCurrent->text() + "X"), t);
-        for (QLabel* l : {lblHighBankroll, lblCurrentBankroll, lblLowBankroll}) l->resize(tw(QStringLiteral("-99,999,999.99")), t);
+        for (QLabel* l : {lblHighBankroll, lblCurrentBankroll, lblLowBankroll})
+            l->resize(tw(QStringLiteral("-99,999,999.99")), t);
         for (QLabel* l : {Label1, Label2, Label3}) l->resize(tw(Label1->text() + "X"), t);
         for (QLabel* l : {lblNumRolls, lblRollsPerHr, lblSimHrs}) l->resize(numWidth, t);
         for (QLabel* l : {lblRollsLeft, lblRollsRight}) l->resize(numWidth, t);
@@ -499,7 +571,8 @@ void frmBankroll::Form_Resize() {
         cmdHyperDriveActive->resize(panelWidth, t + 10);
         hsbThrottle->resize(panelWidth, static_cast<int>(2 * fontSize_));
         for (QLabel* l : {lblAutoPrint, lblMovingAverage}) l->resize(cmdScale->width(), t);
-        for (QLabel* l : {lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif}) l->resize(scaleWidth + 4, t + 4);
+        for (QLabel* l : {lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif})
+            l->resize(scaleWidth + 4, t + 4);
         for (QLabel* l : {picRolls1, picRolls2}) l->resize(numWidth, t);
         for (QScrollBar* b : {hsbRefRolls1, hsbRefRolls2}) b->resize(numWidth + 40, t);
         for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) b->SetPictureSize(t + 4);
@@ -507,9 +580,11 @@ void frmBankroll::Form_Resize() {
         lblHAxis->adjustSize();
         lblSlow->resize(492 / 15, 252 / 15);
         lblFast->resize(492 / 15, 252 / 15);
-        const int graphHeight = Graph.ShowRefLines
-                                    ? ViewHeight - picRolls->height() - hsbRefRolls1->height() - lblRollsDif->height() - 4 * m
-                                    : static_cast<int>(ViewHeight - picRolls->height() - lblHAxis->height() - 3.5 * m);
+        const int graphHeight =
+            Graph.ShowRefLines
+                ? ViewHeight - picRolls->height() - hsbRefRolls1->height() - lblRollsDif->height() -
+                      4 * m
+                : static_cast<int>(ViewHeight - picRolls->height() - lblHAxis->height() - 3.5 * m);
         picBankrollGraph->resize(graphWidth, std::max(graphHeight, 30));
         picBankrollGraphBuild = QImage(picBankrollGraph->size(), QImage::Format_RGB32);
         picBankrollGraph->image = QImage(picBankrollGraph->size(), QImage::Format_RGB32);
@@ -543,20 +618,26 @@ void frmBankroll::ArrangeControls() {
         picRolls->move(graphLeft, cmdScale->y());
         picBankroll->move(graphLeft + graph->width() - picBankroll->width(), cmdScale->y());
         const int rollsRight = picRolls->x() + picRolls->width();
-        cmbPlayer->move(rollsRight + (picBankroll->x() - rollsRight - cmbPlayer->width()) / 2, cmdScale->y());
-        hsbThrottle->move(cmbPlayer->x(), picRolls->y() + picRolls->height() - hsbThrottle->height());
-        cmdHyperDriveActive->move(cmbPlayer->x(), hsbThrottle->y() - cmdHyperDriveActive->height() + 1);
+        cmbPlayer->move(rollsRight + (picBankroll->x() - rollsRight - cmbPlayer->width()) / 2,
+                        cmdScale->y());
+        hsbThrottle->move(cmbPlayer->x(),
+                          picRolls->y() + picRolls->height() - hsbThrottle->height());
+        cmdHyperDriveActive->move(cmbPlayer->x(),
+                                  hsbThrottle->y() - cmdHyperDriveActive->height() + 1);
         lblSlow->move(cmbPlayer->x(), hsbThrottle->y() + hsbThrottle->height());
         lblFast->move(cmbPlayer->x() + cmbPlayer->width() - lblFast->width(), lblSlow->y());
-        lblMovingAverage->move(left, picRolls->y() + picRolls->height() - lblMovingAverage->height());
-        lblAutoPrint->move(left, cmdScale->y() + cmdScale->height() +
-                                     (picRolls->height() - cmdScale->height() - lblMovingAverage->height()) / 2 -
-                                     lblAutoPrint->height() / 2);
+        lblMovingAverage->move(left,
+                               picRolls->y() + picRolls->height() - lblMovingAverage->height());
+        lblAutoPrint->move(
+            left, cmdScale->y() + cmdScale->height() +
+                      (picRolls->height() - cmdScale->height() - lblMovingAverage->height()) / 2 -
+                      lblAutoPrint->height() / 2);
         const int inner = picRolls->height();
         const int rows[3] = {inner / 4 - 3 * Label1->height() / 4, (inner - Label2->height()) / 2,
                              3 * inner / 4 - Label3->height() / 4};
         QLabel* names[2][3] = {{Label1, Label2, Label3}, {lblHigh, lblCurrent, lblLow}};
-        QLabel* values[2][3] = {{lblNumRolls, lblRollsPerHr, lblSimHrs}, {lblHighBankroll, lblCurrentBankroll, lblLowBankroll}};
+        QLabel* values[2][3] = {{lblNumRolls, lblRollsPerHr, lblSimHrs},
+                                {lblHighBankroll, lblCurrentBankroll, lblLowBankroll}};
         for (int r = 0; r < 3; ++r) {
             names[0][r]->move(0, rows[r]);
             names[1][r]->move(0, rows[r]);
@@ -565,12 +646,18 @@ void frmBankroll::ArrangeControls() {
         }
         graph->move(graphLeft, picRolls->y() + picRolls->height() + m);
         lblScale[0]->move(scaleLeft, graph->y() - lblScale[0]->height() / 2 + 1);
-        for (int k = 1; k <= 6; ++k) lblScale[static_cast<std::size_t>(k)]->move(scaleLeft, lblScale[0]->y() + graph->height() * k / 6);
+        for (int k = 1; k <= 6; ++k)
+            lblScale[static_cast<std::size_t>(k)]->move(scaleLeft,
+                                                        lblScale[0]->y() + graph->height() * k / 6);
         const int arrowLeft = (lblScale[0]->width() + 2 * m + 10 - picUpScaleUp->width()) / 2 - hs;
-        picUpScaleUp->move(arrowLeft, lblScale[0]->y() + (lblScale[1]->y() - lblScale[0]->y()) / 2 - 4);
-        picDownScaleUp->move(arrowLeft, lblScale[5]->y() + (lblScale[6]->y() - lblScale[5]->y()) / 2 - 4);
-        lblRefBR1->move(scaleLeft - 2, lblScale[1]->y() + (lblScale[2]->y() - lblScale[1]->y()) / 2 - 2);
-        lblRefBR2->move(scaleLeft - 2, lblScale[4]->y() + (lblScale[5]->y() - lblScale[4]->y()) / 2 - 2);
+        picUpScaleUp->move(arrowLeft,
+                           lblScale[0]->y() + (lblScale[1]->y() - lblScale[0]->y()) / 2 - 4);
+        picDownScaleUp->move(arrowLeft,
+                             lblScale[5]->y() + (lblScale[6]->y() - lblScale[5]->y()) / 2 - 4);
+        lblRefBR1->move(scaleLeft - 2,
+                        lblScale[1]->y() + (lblScale[2]->y() - lblScale[1]->y()) / 2 - 2);
+        lblRefBR2->move(scaleLeft - 2,
+                        lblScale[4]->y() + (lblScale[5]->y() - lblScale[4]->y()) / 2 - 2);
         // Centred on the graph as a column of eight lines of the axis caption's height.
         lblVertAxis->move(left, graph->y() + (graph->height() - 8 * lblHAxis->height()) / 2);
         const int belowGraph = graph->y() + graph->height() + m / 2 + 2;
@@ -589,8 +676,10 @@ void frmBankroll::ArrangeControls() {
         const int b = lblHAxis->x() + lblHAxis->width();
         hsbRefRolls2->move(b + (lblRollsRight->x() - b - hsbRefRolls2->width()) / 2, belowGraph);
         // Each roll box stands on its picker, between the picker's two arrows.
-        picRolls1->move(hsbRefRolls1->x() + (hsbRefRolls1->width() - picRolls1->width()) / 2, belowGraph);
-        picRolls2->move(hsbRefRolls2->x() + (hsbRefRolls2->width() - picRolls2->width()) / 2, belowGraph);
+        picRolls1->move(hsbRefRolls1->x() + (hsbRefRolls1->width() - picRolls1->width()) / 2,
+                        belowGraph);
+        picRolls2->move(hsbRefRolls2->x() + (hsbRefRolls2->width() - picRolls2->width()) / 2,
+                        belowGraph);
     });
     ArrangeScrollBars();
     Surface()->update();
@@ -610,7 +699,8 @@ void frmBankroll::PaintConnectors(QPainter& painter) {
     painter.drawLine(x1, yD, x2, yD);
     painter.drawLine(x2, yD, x2, hsbRefRolls2->y() + hsbRefRolls2->height());
     const int x0 = cmdScale->x();
-    const int y1 = lblRefBR1->y() + lblRefBR1->height() / 2, y2 = lblRefBR2->y() + lblRefBR2->height() / 2;
+    const int y1 = lblRefBR1->y() + lblRefBR1->height() / 2,
+              y2 = lblRefBR2->y() + lblRefBR2->height() / 2;
     const int yB = lblBankrollDif->y() + lblBankrollDif->height() / 2;
     painter.drawLine(lblRefBR1->x(), y1, x0, y1);
     painter.drawLine(x0, y1, x0, yB);
@@ -644,7 +734,8 @@ void frmBankroll::SetScaleLabels() { drawing_.scaleLabels = true; }
 
 void frmBankroll::PaintScaleLabels() {
     for (int k = 0; k <= 6; ++k)
-        lblScale[static_cast<std::size_t>(k)]->setText(QText(GraphNumber(Graph.GraphTop - Graph.GraphScale * (50 * k))));
+        lblScale[static_cast<std::size_t>(k)]->setText(
+            QText(GraphNumber(Graph.GraphTop - Graph.GraphScale * (50 * k))));
     lblRollsLeft->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage))));
     lblRollsRight->setText(QText(GraphNumber(static_cast<long long>(Graph.FirstRollOnPage) + 524)));
 }
@@ -661,8 +752,11 @@ void frmBankroll::PaintData() {
     lblLowBankroll->setText(QText(d.low));
     const bool light = g.Back2Brightness >= 170;
     const std::int32_t back2 = g.ColorTable(47);
-    const auto sign = [&](Money v) { return v > Money() ? 0xFF0000 : v < Money() ? g.NegativeColor : 0; };
-    for (QLabel* l : {lblNumRolls, lblRollsPerHr, lblSimHrs}) Tint(l, back2, light ? 0xFF0000 : g.Back2TextColor);
+    const auto sign = [&](Money v) {
+        return v > Money() ? 0xFF0000 : v < Money() ? g.NegativeColor : 0;
+    };
+    for (QLabel* l : {lblNumRolls, lblRollsPerHr, lblSimHrs})
+        Tint(l, back2, light ? 0xFF0000 : g.Back2TextColor);
     const int seat = Graph.GraphPlayer;
     Tint(lblHighBankroll, back2, light ? sign(g.HighBankroll(seat + 18)) : g.Back2TextColor);
     Tint(lblCurrentBankroll, back2, light ? sign(g.Bankroll(seat)) : g.Back2TextColor);
@@ -675,18 +769,22 @@ void frmBankroll::DrawBRGraph() {
 }
 
 void frmBankroll::PaintWholePicture(const GraphPictureShot& picture) {
-    lastStripeX_ = DrawGraphPicture(picBankrollGraphBuild, picture.graph, picture.colours, picture.shown);
+    lastStripeX_ =
+        DrawGraphPicture(picBankrollGraphBuild, picture.graph, picture.colours, picture.shown);
     const BankrollGraph& b = picture.graph;
     if (b.ShowRefLines) {
-        const ReferenceLineTexts one = DrawReferenceLine(picBankrollGraphBuild, b, 1, picture.colours.ref1, picture.mark1);
-        const ReferenceLineTexts two = DrawReferenceLine(picBankrollGraphBuild, b, 2, picture.colours.ref2, picture.mark2);
+        const ReferenceLineTexts one =
+            DrawReferenceLine(picBankrollGraphBuild, b, 1, picture.colours.ref1, picture.mark1);
+        const ReferenceLineTexts two =
+            DrawReferenceLine(picBankrollGraphBuild, b, 2, picture.colours.ref2, picture.mark2);
         lblRefBR1->setText(QText(one.value));
         lblRefBR2->setText(QText(two.value));
         picRolls1->setText(QText(one.roll));
         picRolls2->setText(QText(two.roll));
         lblRollsDif->setText(QString::number(std::abs(b.RefRolls1 - b.RefRolls2)));
         lblBankrollDif->setText(one.made && two.made
-                                    ? QText(GraphNumber(Money::FromDouble(std::fabs((one.amount - two.amount).ToDouble()))))
+                                    ? QText(GraphNumber(Money::FromDouble(
+                                          std::fabs((one.amount - two.amount).ToDouble()))))
                                     : QString());
     }
     picBankrollGraph->image = picBankrollGraphBuild.copy();
@@ -705,7 +803,8 @@ void frmBankroll::ShowNewState() {
     if (!d.HasPlot()) return;
     GuardedStep(kGraphShowWhere, [this, &d] {
         if (d.picture) PaintWholePicture(d.whole);
-        for (const GraphSegment& segment : d.segments) DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
+        for (const GraphSegment& segment : d.segments)
+            DrawGraphSegment(picBankrollGraph->image, segment, lastStripeX_);
         picBankrollGraph->update();
     });
     d.picture = false;
@@ -713,7 +812,8 @@ void frmBankroll::ShowNewState() {
 }
 
 void frmBankroll::LoadAverages() {
-    GuardedStep(kGraphShowWhere, [this] { lblMovingAverage->setText(QText(Graph.LoadAverages())); });
+    GuardedStep(kGraphShowWhere,
+                [this] { lblMovingAverage->setText(QText(Graph.LoadAverages())); });
 }
 
 void frmBankroll::ApplyGraphColors() {
@@ -781,17 +881,21 @@ void frmBankroll::ToggleAverage() {
     Graph.ShowAverage = !Graph.ShowAverage;
     CheckMenus();
     lblMovingAverage->setVisible(Graph.ShowAverage);
-    if (Graph.ShowAverage) LoadAverages();
-    else Graph.FigureNewGraphHiLow();
+    if (Graph.ShowAverage)
+        LoadAverages();
+    else
+        Graph.FigureNewGraphHiLow();
     ResetBankrollGraph(false);
 }
 
 void frmBankroll::SetAverageCommand() {
     GameState& g = gs();
     g.MsgPresetInput = std::to_string(Graph.AverageRolls);
-    ShowMessage("Enter the number of rolls (max 525) that you'd like to include in the bankroll moving average (a value "
-                "of 0 will display an average of all rolls since the beginning of the session):",
-                "Set Bankroll Moving Average", 310, 0x49);
+    ShowMessage(
+        "Enter the number of rolls (max 525) that you'd like to include in the bankroll moving "
+        "average (a value "
+        "of 0 will display an average of all rolls since the beginning of the session):",
+        "Set Bankroll Moving Average", 310, 0x49);
     if (g.MsgResult != static_cast<int>(MsgAnswer::OK)) return;
     double n = g.InputAmount.ToDouble();
     n = std::clamp(n, 0.0, 525.0);
@@ -818,7 +922,8 @@ void frmBankroll::ColourPreset(int index) {
 
 void frmBankroll::AutoPrintCommand() {
     if (!AutoPrint) {
-        ShowMessage("Confirm ready to activate auto-print?", "Print Bankroll Graph", 310, 0x6001406);
+        ShowMessage("Confirm ready to activate auto-print?", "Print Bankroll Graph", 310,
+                    0x6001406);
         if (gs().MsgResult != static_cast<int>(MsgAnswer::Yes)) {
             CheckMenus();
             return;
@@ -834,8 +939,10 @@ void frmBankroll::PrintNowCommand() {
     if (!ConfirmPrint()) return;
     PrintGraph(true);
     if (g.GraphsOnPage <= 0) return;
-    ShowMessage(std::to_string(g.GraphsPerPage) + " graphs will fit on a page.\rSo far you've sent " +
-                    std::to_string(g.GraphsOnPage) + " to the current page.\r\rWould you like to finish printing now?",
+    ShowMessage(std::to_string(g.GraphsPerPage) +
+                    " graphs will fit on a page.\rSo far you've sent " +
+                    std::to_string(g.GraphsOnPage) +
+                    " to the current page.\r\rWould you like to finish printing now?",
                 "Bankroll Graph", 310, 0x2406);
     if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return;
     g.MsgText = "Sending output to printer.";
@@ -852,15 +959,20 @@ void frmBankroll::PrintNowCommand() {
 void frmBankroll::ToggleLoggedMessages() {
     GameState& g = gs();
     const bool was = !mnuShowLoggedMessages->isChecked();  // the action has flipped already
-    ports().Windows().ForEachOf<frmBankroll>("frmBankroll", [was](frmBankroll& w) { w.mnuShowLoggedMessages->setChecked(!was); });
-    if (!was) g.NotifyFlags |= 16;
-    else g.NotifyFlags &= 1 | 2 | 4 | 8;
+    ports().Windows().ForEachOf<frmBankroll>(
+        "frmBankroll", [was](frmBankroll& w) { w.mnuShowLoggedMessages->setChecked(!was); });
+    if (!was)
+        g.NotifyFlags |= 16;
+    else
+        g.NotifyFlags &= 1 | 2 | 4 | 8;
 }
 
 void frmBankroll::ScaleClick(bool up) {
     GuardedStep(kGraphResetWhere, [this, up] {
-        if (up) Graph.IncreaseGraphScale();
-        else Graph.DecreaseGraphScale();
+        if (up)
+            Graph.IncreaseGraphScale();
+        else
+            Graph.DecreaseGraphScale();
     });
     SetScaleLabels();
     DrawBRGraph();
@@ -887,7 +999,8 @@ void frmBankroll::RefScrollChanged(int line) {
     if (ports().Input().KeyDown(Key::Shift)) {
         refSyncing_ = true;
         other = !mine;
-        (line == 1 ? hsbRefRolls2 : hsbRefRolls1)->setValue((line == 1 ? hsbRefRolls1 : hsbRefRolls2)->value());
+        (line == 1 ? hsbRefRolls2 : hsbRefRolls1)
+            ->setValue((line == 1 ? hsbRefRolls1 : hsbRefRolls2)->value());
         refSyncing_ = false;
     }
     DrawBRGraph();
@@ -898,19 +1011,26 @@ void frmBankroll::GraphMouse(int kind, int x, Qt::MouseButtons buttons) {
     if (kind == 1 && g.AutoRollActive != 0) g.AutoRollTimeStamp = ports().Clock().Milliseconds();
     if (!Graph.ShowRefLines) return;
     if (kind == 2) {
-        if (buttons & Qt::LeftButton) hsbRefRolls1->setFocus();
-        else if (buttons & Qt::RightButton) hsbRefRolls2->setFocus();
+        if (buttons & Qt::LeftButton)
+            hsbRefRolls1->setFocus();
+        else if (buttons & Qt::RightButton)
+            hsbRefRolls2->setFocus();
         return;
     }
-    const int position = Clamp(static_cast<int>(std::floor(x / Graph.PixelsPerRoll + 0.5)), 0, kGraphPage - 1);
+    const int position =
+        Clamp(static_cast<int>(std::floor(x / Graph.PixelsPerRoll + 0.5)), 0, kGraphPage - 1);
     const auto move = [this, position](QScrollBar* bar, int line) {
-        if (bar->value() != position) bar->setValue(position);
-        else RefScrollChanged(line);
+        if (bar->value() != position)
+            bar->setValue(position);
+        else
+            RefScrollChanged(line);
     };
     // The button pressed, or the buttons held while moving: the left alone moves line 1,
     // the right alone line 2, any other set of buttons nothing.
-    if (buttons == Qt::MouseButtons(Qt::LeftButton)) move(hsbRefRolls1, 1);
-    else if (buttons == Qt::MouseButtons(Qt::RightButton)) move(hsbRefRolls2, 2);
+    if (buttons == Qt::MouseButtons(Qt::LeftButton))
+        move(hsbRefRolls1, 1);
+    else if (buttons == Qt::MouseButtons(Qt::RightButton))
+        move(hsbRefRolls2, 2);
 }
 
 void frmBankroll::ThrottleChanged(int value) {
@@ -919,7 +1039,9 @@ void frmBankroll::ThrottleChanged(int value) {
     gs().GameChanged = -1;
 }
 
-void frmBankroll::SetStartButtonCaption(const std::string& caption) { cmdHyperDriveActive->setText(QText(caption)); }
+void frmBankroll::SetStartButtonCaption(const std::string& caption) {
+    cmdHyperDriveActive->setText(QText(caption));
+}
 
 void frmBankroll::SetThrottleValue(int value) {
     const QSignalBlocker quiet(hsbThrottle);
@@ -941,7 +1063,8 @@ void frmBankroll::PrintGraph(bool asDisplayed) {
 void frmBankroll::changeEvent(QEvent* event) {
     StatsWindow::changeEvent(event);
     // Activated with no mouse button held: the pointer moves onto the start button.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && QApplication::mouseButtons() == Qt::NoButton)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        QApplication::mouseButtons() == Qt::NoButton)
         SnapMouseTo(cmdHyperDriveActive);
 }
 
@@ -956,8 +1079,10 @@ bool frmBankroll::eventFilter(QObject* watched, QEvent* event) {
         QScrollBar* bar = watched == picRolls1 ? hsbRefRolls1 : hsbRefRolls2;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Left && bar->value() > 1) bar->setValue(bar->value() - 1);
-            else if (key == Qt::Key_Right && bar->value() < kGraphPage - 1) bar->setValue(bar->value() + 1);
+            if (key == Qt::Key_Left && bar->value() > 1)
+                bar->setValue(bar->value() - 1);
+            else if (key == Qt::Key_Right && bar->value() < kGraphPage - 1)
+                bar->setValue(bar->value() + 1);
             return key == Qt::Key_Left || key == Qt::Key_Right;
         }
         if (event->type() == QEvent::MouseButtonPress) {
@@ -965,7 +1090,8 @@ bool frmBankroll::eventFilter(QObject* watched, QEvent* event) {
             const double x = static_cast<QMouseEvent*>(event)->position().x();
             const double inner = std::max(label->contentsRect().width(), 1);
             const double at = (x + 1) * kGraphPage / inner;
-            const int position = watched == picRolls1 ? static_cast<int>(std::floor(at)) : static_cast<int>(std::nearbyint(at));
+            const int position = watched == picRolls1 ? static_cast<int>(std::floor(at))
+                                                      : static_cast<int>(std::nearbyint(at));
             bar->setValue(std::min(position, kGraphPage - 1));
             return true;
         }

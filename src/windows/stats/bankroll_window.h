@@ -75,7 +75,8 @@ public:
     void SetThrottleValue(int value) override;
     // PaletteWindow (target 5).
     std::array<std::int32_t, 6> PaletteColours(int target) const override;
-    void ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& slots, int slot) override;
+    void ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& slots,
+                             int slot) override;
 
     // The reset and the whole picture, recorded in the drawing and painted at once.
     void ResetBankrollGraph(bool centerGraph);
@@ -106,7 +107,8 @@ public:
     QPushButton *cmdScale, *cmdHyperDriveActive;
     ShiftButton *picUpScaleUp, *picDownScaleUp;
     QScrollBar *hsbThrottle, *hsbRefRolls1, *hsbRefRolls2;
-    QLabel *lblSlow, *lblFast, *lblAutoPrint, *lblMovingAverage, *lblVertAxis, *lblHAxis, *lblRollsLeft, *lblRollsRight;
+    QLabel *lblSlow, *lblFast, *lblAutoPrint, *lblMovingAverage, *lblVertAxis, *lblHAxis,
+        *lblRollsLeft, *lblRollsRight;
     std::array<QLabel*, 7> lblScale{};
     QWidget *picRolls, *picBankroll;
     QLabel *Label1, *Label2, *Label3, *lblNumRolls, *lblRollsPerHr, *lblSimHrs;
@@ -115,14 +117,15 @@ public:
     GraphPicture* picBankrollGraph;
     QImage picBankrollGraphBuild;
     QAction *mnuNew, *mnuAutoPrint, *mnuPrintNow, *mnuHelp;
-    QMenu *mnuPrint, *mnuOptions, *mnuGraphPlots, *mnuGraphAdjustments, *mnuSetGraphStyle, *mnuSetGraphColor;
+    QMenu *mnuPrint, *mnuOptions, *mnuGraphPlots, *mnuGraphAdjustments, *mnuSetGraphStyle,
+        *mnuSetGraphColor;
     std::array<QAction*, 2> mnuGraphPlotType{};
     std::array<QAction*, 6> mnuPlotThickness{};
     std::array<QAction*, 4> mnuGraphAdjustType{};
     std::array<QAction*, 3> mnuGraphStyle{};
     std::array<QAction*, 11> mnuSetColor{};
-    QAction *mnuDisplayGridLines, *mnuDisplayRefLines, *mnuDisplayAverage, *mnuSetAverage, *mnuSetTimeDelay,
-        *mnuSetAutoStop, *mnuShowLoggedMessages;
+    QAction *mnuDisplayGridLines, *mnuDisplayRefLines, *mnuDisplayAverage, *mnuSetAverage,
+        *mnuSetTimeDelay, *mnuSetAutoStop, *mnuShowLoggedMessages;
 
 protected:
     // Paints what has been recorded to draw.

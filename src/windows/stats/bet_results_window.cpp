@@ -115,11 +115,13 @@ void frmBetResults::Form_Load() {
         {
             const QSignalBlocker quiet(lstBets);
             lstBets->clear();
-            for (int b = 1; b <= kBets; ++b) lstBets->addItem(QString::fromStdString(g.BetNames(b)));
+            for (int b = 1; b <= kBets; ++b)
+                lstBets->addItem(QString::fromStdString(g.BetNames(b)));
         }
         BetResultsPlayer = g.LastBetResultsPlayer;
         // Characters past the last bet (only a damaged game file holds them) are dropped.
-        betResultsBets_ = g.LastBetResultsBets.substr(0, std::min<std::size_t>(g.LastBetResultsBets.size(), kBets));
+        betResultsBets_ = g.LastBetResultsBets.substr(
+            0, std::min<std::size_t>(g.LastBetResultsBets.size(), kBets));
         RestoreView({g.LastBetResultsViewWidth, g.LastBetResultsViewHeight, g.LastBetResultsHScroll,
                      g.LastBetResultsVScroll});
         g.GameChanged = -1;
@@ -134,8 +136,10 @@ void frmBetResults::Form_Load() {
     }
     SetSelectedBetsLabel();
     cmbHand->setCurrentIndex(handChoice_);
-    if (const auto captions = BetResultsCaptionsFor(g.Language)) SetNumberedCaption(std::string(captions->window));
-    else SetNumberedCaption(windowTitle().toStdString());
+    if (const auto captions = BetResultsCaptionsFor(g.Language))
+        SetNumberedCaption(std::string(captions->window));
+    else
+        SetNumberedCaption(windowTitle().toStdString());
     Form_Resize();
 }
 
@@ -143,7 +147,9 @@ void frmBetResults::ShowNewState() {
     GuardedStep(kShowWhere, [this] { ShowBetResults(); });
 }
 
-void frmBetResults::ExchangeSeats(int a, int b) { BetResultsPlayer = PlayerList::SwapSeatBits(BetResultsPlayer, a, b); }
+void frmBetResults::ExchangeSeats(int a, int b) {
+    BetResultsPlayer = PlayerList::SwapSeatBits(BetResultsPlayer, a, b);
+}
 
 void frmBetResults::SetSelectedPlayersLabel() { players->SetSelectedPlayersLabel(); }
 
@@ -156,7 +162,8 @@ void frmBetResults::SetSelectedBetsLabel() {
 void frmBetResults::BetsChanged() {
     SetSelectedBetsLabel();
     betResultsBets_.clear();
-    for (int n = 0; n < lstBets->count(); ++n) betResultsBets_ += lstBets->item(n)->isSelected() ? 'S' : '0';
+    for (int n = 0; n < lstBets->count(); ++n)
+        betResultsBets_ += lstBets->item(n)->isSelected() ? 'S' : '0';
     GuardedStep(kShowWhere, [this] { ShowBetResults(); });
 }
 
@@ -206,15 +213,18 @@ void frmBetResults::Form_Resize() {
     });
     GuardedStep(kResizeWhere, [this] {
         double size = 17;
-        while (size != 1 && (StatsMetrics(size, true).height() > CellHeight ||
-                             StatsMetrics(size, true).horizontalAdvance(QStringLiteral(" Expected value $")) > CellWidth))
+        while (size != 1 &&
+               (StatsMetrics(size, true).height() > CellHeight ||
+                StatsMetrics(size, true).horizontalAdvance(QStringLiteral(" Expected value $")) >
+                    CellWidth))
             size -= 0.5;
         fontSize_ = size;
         const QFont font = WindowFont(size, true);
         setFont(font);
-        for (QWidget* w : {static_cast<QWidget*>(players->lblPlayer), static_cast<QWidget*>(players->lstPlayer),
-                           static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(lblBets),
-                           static_cast<QWidget*>(lstBets), static_cast<QWidget*>(picTendered)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(players->lblPlayer), static_cast<QWidget*>(players->lstPlayer),
+              static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(lblBets),
+              static_cast<QWidget*>(lstBets), static_cast<QWidget*>(picTendered)})
             w->setFont(font);
         cache_.SetFont(font);
     });
@@ -250,7 +260,8 @@ void frmBetResults::ArrangeControls() {
     picResolve->move(x0, lstPlayer->y() + 9 * CellHeight + Margin);
     lblBets->move(picResolve->x() + picResolve->width() - lblBets->width(), y0);
     lstBets->move(lblBets->x(), lstPlayer->y());
-    picTendered->move(x0 + 2 * CellWidth + 1, lstBets->y() + lstBets->height() - picTendered->height());
+    picTendered->move(x0 + 2 * CellWidth + 1,
+                      lstBets->y() + lstBets->height() - picTendered->height());
     ArrangeScrollBars();
     Surface()->update();
     ShowBetResults();
@@ -278,7 +289,8 @@ void frmBetResults::DrawTables(const BetResultsFigures& figures) {
     const QColor blue = GameColour(kBlue);
     cache_.SetFont(WindowFont(fontSize_, true));
     const int blank = cache_.Height();
-    const auto cell = [this, blank](QPainter& p, int r, int c, const QString& text, std::int32_t colour) {
+    const auto cell = [this, blank](QPainter& p, int r, int c, const QString& text,
+                                    std::int32_t colour) {
         p.setPen(GameColour(colour));
         const int x = c * CellWidth + (CellWidth - cache_.Width(text)) / 2;
         const int y = r * CellHeight + (CellHeight - blank) / 2;
@@ -295,7 +307,9 @@ void frmBetResults::DrawTables(const BetResultsFigures& figures) {
         for (int k = 1; k < columns; ++k) p.drawLine(k * CellWidth - 1, 0, k * CellWidth - 1, h);
         for (int k = 1; k < rows; ++k) p.drawLine(0, k * CellHeight - 1, w, k * CellHeight - 1);
     };
-    const auto text = [this](const char* label, int index) { return QText(texts_.Get(label, index)); };
+    const auto text = [this](const char* label, int index) {
+        return QText(texts_.Get(label, index));
+    };
 
     // The tendered table, drawn in place.
     QImage tendered(std::max(picTendered->InnerWidth(), 1), std::max(picTendered->InnerHeight(), 1),
@@ -316,13 +330,15 @@ void frmBetResults::DrawTables(const BetResultsFigures& figures) {
 
     // The resolved table, built off screen and copied in one piece.
     if (picResolveBuild.size() != picResolve->size())
-        picResolveBuild = QImage(std::max(picResolve->width(), 1), std::max(picResolve->height(), 1), QImage::Format_RGB32);
+        picResolveBuild = QImage(std::max(picResolve->width(), 1),
+                                 std::max(picResolve->height(), 1), QImage::Format_RGB32);
     frame(picResolveBuild, 6, 13);
     {
         QPainter p(&picResolveBuild);
         cell(p, 0, 0, text("lblResolved", 0), kCyan);
         for (int k = 0; k < kBRColumns; ++k)
-            cell(p, 0, k + 1, text(kBetResultsColumnLabels[static_cast<std::size_t>(k)], 0), kWhite);
+            cell(p, 0, k + 1, text(kBetResultsColumnLabels[static_cast<std::size_t>(k)], 0),
+                 kWhite);
         for (int r = 1; r <= 12; ++r) {
             cell(p, r, 0, text("lblResolved", r), kWhite);
             for (int k = 0; k < kBRColumns; ++k) {
@@ -363,7 +379,9 @@ void frmBetResults::PrintCommand() {
     for (int n = 0; n < lstBets->count(); ++n)
         if (lstBets->item(n)->isSelected()) page.betNames.push_back(g.BetNames(n + 1));
     page.texts = texts_;
-    PrintStatsPage(322, [&page](PrintDevice& printer) { PrintBetResultsPage(printer, page, CurrentPrintHeading()); });
+    PrintStatsPage(322, [&page](PrintDevice& printer) {
+        PrintBetResultsPage(printer, page, CurrentPrintHeading());
+    });
 }
 
 }  // namespace kv

@@ -22,7 +22,9 @@ constexpr std::int32_t kBlue = 0xFF0000;
 
 }  // namespace
 
-BetTrendsPicture::BetTrendsPicture(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("picBetTrends")); }
+BetTrendsPicture::BetTrendsPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picBetTrends"));
+}
 
 void BetTrendsPicture::paintEvent(QPaintEvent*) {
     if (paintRows) paintRows();
@@ -68,15 +70,16 @@ frmBetTrends::frmBetTrends(QWidget* owner) : StatsWindow(WindowKindOf(), owner) 
     });
     connect(vsbBetTrends, &QScrollBar::valueChanged, this, [this] { ShowBetTrends(); });
     picBetTrends->paintRows = [this] {
-        if (!picBetTrends->image.isNull() && picBetTrends->image.size() == picBetTrends->size()) return;
+        if (!picBetTrends->image.isNull() && picBetTrends->image.size() == picBetTrends->size())
+            return;
         picBetTrends->image = QImage(picBetTrends->size(), QImage::Format_RGB32);
         picBetTrends->image.fill(QColor(0, 0, 255));
         DrawRows(picBetTrends->image);
     };
     Surface()->paintOver = [this](QPainter& painter) {
         DrawFormBorder(painter, *Surface());
-        DrawBevelFrame(painter, false, 2, picBetTrends->x(), picBetTrends->width(), picBetTrends->y(),
-                       picBetTrends->height());
+        DrawBevelFrame(painter, false, 2, picBetTrends->x(), picBetTrends->width(),
+                       picBetTrends->y(), picBetTrends->height());
     };
     resize(420, 480);
 }
@@ -97,14 +100,16 @@ void frmBetTrends::Form_Load() {
     setFont(font);
     cmbPlayer->setFont(font);
     picBetTrends->setFont(WindowFont(size, false));
-    const int comboWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("XXNo players selectedXX"));
+    const int comboWidth =
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("XXNo players selectedXX"));
     cmbPlayer->resize(comboWidth, cmbPlayer->sizeHint().height());
     picBetTrends->move(cmbPlayer->x(), 2 * cmbPlayer->y() + cmbPlayer->height());
     picBetTrends->resize(2 * comboWidth, std::max(picBetTrends->height(), RowHeight() + 2));
     if (FormNum == 0) {
         NumberAndPlace();
         BetTrendsPlayer = g.LastBetTrendsPlayer;
-        if (g.LastBetTrendsTopBet < vsbBetTrends->minimum() || g.LastBetTrendsTopBet > vsbBetTrends->maximum())
+        if (g.LastBetTrendsTopBet < vsbBetTrends->minimum() ||
+            g.LastBetTrendsTopBet > vsbBetTrends->maximum())
             g.LastBetTrendsTopBet = 1;
         const QSignalBlocker quiet(vsbBetTrends);
         vsbBetTrends->setValue(g.LastBetTrendsTopBet);
@@ -129,7 +134,8 @@ void frmBetTrends::Form_Load() {
         }
     }
     Tint(Surface(), g.ColorTable(46), g.Back1TextColor);
-    if (const auto captions = BetTrendsCaptionsFor(g.Language)) SetNumberedCaption(std::string(captions->window));
+    if (const auto captions = BetTrendsCaptionsFor(g.Language))
+        SetNumberedCaption(std::string(captions->window));
     Form_Resize();
     ShowBetTrends();
 }
@@ -205,8 +211,10 @@ void frmBetTrends::DrawRows(QImage& image) {
 }
 
 void frmBetTrends::ExchangeSeats(int a, int b) {
-    if (BetTrendsPlayer == a) BetTrendsPlayer = b;
-    else if (BetTrendsPlayer == b) BetTrendsPlayer = a;
+    if (BetTrendsPlayer == a)
+        BetTrendsPlayer = b;
+    else if (BetTrendsPlayer == b)
+        BetTrendsPlayer = a;
 }
 
 void frmBetTrends::SaveSettings() {
@@ -222,7 +230,9 @@ void frmBetTrends::PrintCommand() {
     page.playerName = page.seat >= 1 && page.seat <= 8 ? g.PlayerNames(page.seat) : std::string();
     page.positiveColour = g.PrintPositiveColor;
     page.negativeColour = g.PrintNegativeColor;
-    PrintStatsPage(325, [&page](PrintDevice& printer) { PrintBetTrendsPage(printer, page, CurrentPrintHeading()); });
+    PrintStatsPage(325, [&page](PrintDevice& printer) {
+        PrintBetTrendsPage(printer, page, CurrentPrintHeading());
+    });
 }
 
 }  // namespace kv

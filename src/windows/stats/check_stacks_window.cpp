@@ -49,7 +49,9 @@ int Twips(double twips, int perPixel) {
 // Fills the pixels from one corner to the other, both included: the lines and outlines
 // of the grid, one pixel wide.
 void Span(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
-    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), colour);
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                     QPoint(std::max(x1, x2), std::max(y1, y2))),
+               colour);
 }
 
 QString Caption(std::string_view text) { return QText(text); }
@@ -66,9 +68,19 @@ bool IsMenuKey(const QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete) return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
     if (mods != Qt::ControlModifier) return false;
     switch (e->key()) {
-        case Qt::Key_Z: case Qt::Key_R: case Qt::Key_X: case Qt::Key_C: case Qt::Key_V:
-        case Qt::Key_U: case Qt::Key_N: case Qt::Key_E: case Qt::Key_S:
-        case Qt::Key_Minus: case Qt::Key_0: case Qt::Key_Equal: case Qt::Key_Plus:
+        case Qt::Key_Z:
+        case Qt::Key_R:
+        case Qt::Key_X:
+        case Qt::Key_C:
+        case Qt::Key_V:
+        case Qt::Key_U:
+        case Qt::Key_N:
+        case Qt::Key_E:
+        case Qt::Key_S:
+        case Qt::Key_Minus:
+        case Qt::Key_0:
+        case Qt::Key_Equal:
+        case Qt::Key_Plus:
             return true;
         default:
             return false;
@@ -98,8 +110,9 @@ bool CheckStackEdit::event(QEvent* event) {
 void CheckStackEdit::keyPressEvent(QKeyEvent* event) {
     if (keyDown && keyDown(event)) return;
     const QString typed = event->text();
-    const bool character = typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                           (typed[0].unicode() >= 32 || typed[0].unicode() == 8) && typed[0].unicode() != 127;
+    const bool character =
+        typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        (typed[0].unicode() >= 32 || typed[0].unicode() == 8) && typed[0].unicode() != 127;
     if (character && keyPress && !keyPress(event)) return;
     QLineEdit::keyPressEvent(event);
 }
@@ -153,7 +166,8 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : StatsWindow(WindowKindOf(), own
     txtCheckStack->keyDown = [this](QKeyEvent* e) { return EditorKeyDown(e); };
     txtCheckStack->keyPress = [this](QKeyEvent* e) { return EditorKeyPress(e); };
     connect(txtCheckStack, &QLineEdit::textChanged, this, [this] { TextChanged(); });
-    connect(picCheckStacks, &StatsSurface::mousePressed, this, [this](int x, int y) { ChooseCell(x, y); });
+    connect(picCheckStacks, &StatsSurface::mousePressed, this,
+            [this](int x, int y) { ChooseCell(x, y); });
     connect(cmbPlayer, &QComboBox::activated, this, [this] { PlayerClick(); });
 
     picSetStacks = new QFrame(s);
@@ -162,7 +176,8 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : StatsWindow(WindowKindOf(), own
     picSetStacks->setAutoFillBackground(true);
     for (int i = 0; i < 5; ++i) {
         lblSetCheckstacks[static_cast<std::size_t>(i)] = new QLabel(picSetStacks);
-        lblSetCheckstacks[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("lblSetCheckstacks%1").arg(i));
+        lblSetCheckstacks[static_cast<std::size_t>(i)]->setObjectName(
+            QStringLiteral("lblSetCheckstacks%1").arg(i));
     }
     lblSetCheckstacks[0]->setWordWrap(true);
     for (int k = 0; k < 4; ++k) {
@@ -208,9 +223,11 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : StatsWindow(WindowKindOf(), own
                              [this] { DeleteAllCommand(CheckStacksDeleteKind::Names); });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { EnableEditItems(); });
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
-    mnuDisplayZero = item(mnuOptions, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { DisplayZeroCommand(); });
+    mnuDisplayZero =
+        item(mnuOptions, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { DisplayZeroCommand(); });
     mnuDisplayZero->setCheckable(true);
-    mnuSetStacks = item(mnuOptions, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { OpenSetStacks(); });
+    mnuSetStacks =
+        item(mnuOptions, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { OpenSetStacks(); });
     mnuFont = mnuOptions->addMenu(QStringLiteral("&Font"));
     mnuFontItalic = item(mnuFont, QKeySequence(), [this] { FontStyleCommand(true); });
     mnuFontBold = item(mnuFont, QKeySequence(), [this] { FontStyleCommand(false); });
@@ -222,7 +239,8 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : StatsWindow(WindowKindOf(), own
         a->setCheckable(true);
         mnuFontSize[static_cast<std::size_t>(i)] = a;
     }
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuSetStacks->setEnabled(CSPlayer != 0); });
+    connect(mnuOptions, &QMenu::aboutToShow, this,
+            [this] { mnuSetStacks->setEnabled(CSPlayer != 0); });
     mnuPrint = bar->addAction(QStringLiteral("&Print"));
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     connect(mnuNew, &QAction::triggered, this, [this] { NewCommand(); });
@@ -263,12 +281,14 @@ void frmCheckStacks::LoadCaptions() {
     mnuFontItalic->setText(Caption(c->italic));
     mnuFontBold->setText(Caption(c->bold));
     for (std::size_t i = 0; i < 3; ++i)
-        mnuFontSize[i]->setText(Caption(c->fontSize[i]) + QLatin1Char('\t') + Caption(kCheckStacksFontKeys[i]));
+        mnuFontSize[i]->setText(Caption(c->fontSize[i]) + QLatin1Char('\t') +
+                                Caption(kCheckStacksFontKeys[i]));
     mnuPrint->setText(Caption(c->print));
     mnuHelp->setText(Caption(c->help));
     lblValue->setText(Caption(c->value));
     lblName->setText(Caption(c->name));
-    for (std::size_t i = 0; i < 5; ++i) lblSetCheckstacks[i]->setText(Caption(c->setCheckstacks[i]));
+    for (std::size_t i = 0; i < 5; ++i)
+        lblSetCheckstacks[i]->setText(Caption(c->setCheckstacks[i]));
 }
 
 void frmCheckStacks::LayoutSetStacksPanel() {
@@ -296,7 +316,8 @@ void frmCheckStacks::LayoutSetStacksPanel() {
     for (std::size_t k = 0; k < 4; ++k) {
         place(txtStackNum[k], boxLeft, top, boxWidth, boxHeight);
         // Each row label is centred on its box.
-        place(lblSetCheckstacks[k + 1], labelLeft, top + (boxHeight - rowHeight) / 2, labelWidth, rowHeight);
+        place(lblSetCheckstacks[k + 1], labelLeft, top + (boxHeight - rowHeight) / 2, labelWidth,
+              rowHeight);
         // Each further box starts one pixel above the bottom of the one before.
         if (k < 3) top += boxHeight - 1;
     }
@@ -311,7 +332,8 @@ void frmCheckStacks::LayoutSetStacksPanel() {
 
 void frmCheckStacks::CentreSetStacksPanel() {
     const int frame = picSetStacks->frameWidth();
-    const int innerWidth = picSetStacks->width() - 2 * frame, innerHeight = picSetStacks->height() - 2 * frame;
+    const int innerWidth = picSetStacks->width() - 2 * frame,
+              innerHeight = picSetStacks->height() - 2 * frame;
     picSetStacks->move(ClientWidth() / 2 - innerWidth / 2, ClientHeight() / 2 - innerHeight / 2);
 }
 
@@ -321,7 +343,8 @@ void frmCheckStacks::Form_Load() {
     LoadCaptions();
     const QFont base = WindowFont(g.BaseFontSize > 0 ? g.BaseFontSize : 9, true);
     setFont(base);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbPlayer, lblNum, lblName, lblValue, cmdOK, cmdCancel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmbPlayer, lblNum, lblName, lblValue, cmdOK, cmdCancel})
         w->setFont(base);
     for (QLabel* l : lblSetCheckstacks) l->setFont(base);
     for (AmountEdit* box : txtStackNum) box->setFont(base);
@@ -351,7 +374,8 @@ void frmCheckStacks::Form_Load() {
         CSShowZero = g.CheckStacksShowZero;
         if (g.CheckStacksScroll >= 0 && g.CheckStacksScroll <= vsbCheckStacks->maximum())
             vsbCheckStacks->setValue(g.CheckStacksScroll);
-        txtCheckStack->setProperty("tag", QString::number(std::clamp(g.CheckStacksEditStack, 0, kCheckStacks - 1)));
+        txtCheckStack->setProperty(
+            "tag", QString::number(std::clamp(g.CheckStacksEditStack, 0, kCheckStacks - 1)));
         g.GameChanged = -1;
     }
     if (CSItalic != -1 && CSItalic != 0) CSItalic = 0;
@@ -372,7 +396,8 @@ void frmCheckStacks::Form_Load() {
         txtCheckStack->show();
     }
     EnableEditItems();
-    if (const auto c = CheckStacksCaptionsFor(g.Language)) SetNumberedCaption(std::string(c->window));
+    if (const auto c = CheckStacksCaptionsFor(g.Language))
+        SetNumberedCaption(std::string(c->window));
     CSLoading = false;
 }
 
@@ -383,8 +408,10 @@ void frmCheckStacks::ReloadWindow() {
 }
 
 void frmCheckStacks::ExchangeSeats(int a, int b) {
-    if (CSPlayer == a) CSPlayer = b;
-    else if (CSPlayer == b) CSPlayer = a;
+    if (CSPlayer == a)
+        CSPlayer = b;
+    else if (CSPlayer == b)
+        CSPlayer = a;
 }
 
 void frmCheckStacks::PlayerClick() {
@@ -404,7 +431,8 @@ void frmCheckStacks::EnableEditItems() {
     mnuUndo->setEnabled(Undo.CanUndo());
     mnuRedo->setEnabled(Undo.CanRedo());
     const bool player = CSPlayer != 0;
-    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuDeleteAll, mnuDeleteAllNames, mnuDeleteAllValues})
+    for (QAction* a : {mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuDeleteAll, mnuDeleteAllNames,
+                       mnuDeleteAllValues})
         a->setEnabled(player);
 }
 
@@ -454,13 +482,15 @@ void frmCheckStacks::Form_Resize() {
         buildRect.setSize(QSize(gridWidth, gridHeight));
         const int barWidth = vsbCheckStacks->sizeHint().width();
         // Over the right end of the grid, one pixel below the grid's top (set at load).
-        vsbCheckStacks->setGeometry(m + gridWidth - barWidth + 1, vsbCheckStacks->y(), barWidth, gridHeight);
+        vsbCheckStacks->setGeometry(m + gridWidth - barWidth + 1, vsbCheckStacks->y(), barWidth,
+                                    gridHeight);
         const CheckStacksScrollRange range = CheckStacksScrollFor(gridHeight, LineHeight);
         vsbCheckStacks->setPageStep(range.largeChange);
         vsbCheckStacks->setRange(0, range.maximum);
         // The value column.
         int w = gm.horizontalAdvance(QStringLiteral("99-99999999999999.9999"));
-        if (lblValue->x() + w > vsbCheckStacks->x()) w = ClientWidth() - m - barWidth - lblValue->x();
+        if (lblValue->x() + w > vsbCheckStacks->x())
+            w = ClientWidth() - m - barWidth - lblValue->x();
         const QFontMetrics wm(font());
         if (wm.horizontalAdvance(Shown(lblValue->text())) > w) {
             lblValue->hide();
@@ -481,10 +511,11 @@ void frmCheckStacks::Form_Resize() {
         picCheckStacks->setGeometry(buildRect);
         txtCheckStack->setFont(buildFont);
         if (txtCheckStack->x() < lblName->x() - m)
-            txtCheckStack->setGeometry(lblValue->x() - m + 4, txtCheckStack->y(), lblValue->width() - 7,
-                                       LineHeight - 1);
+            txtCheckStack->setGeometry(lblValue->x() - m + 4, txtCheckStack->y(),
+                                       lblValue->width() - 7, LineHeight - 1);
         else
-            txtCheckStack->setGeometry(lblName->x() - m + 4, txtCheckStack->y(), 2000, LineHeight - 1);
+            txtCheckStack->setGeometry(lblName->x() - m + 4, txtCheckStack->y(), 2000,
+                                       LineHeight - 1);
         CentreSetStacksPanel();
         picSetStacks->raise();
         vsbCheckStacks->raise();
@@ -499,7 +530,8 @@ void frmCheckStacks::Scrolled() {
 }
 
 void frmCheckStacks::SetFirstStack(int first) {
-    vsbCheckStacks->setValue(std::clamp(first, vsbCheckStacks->minimum(), vsbCheckStacks->maximum()));
+    vsbCheckStacks->setValue(
+        std::clamp(first, vsbCheckStacks->minimum(), vsbCheckStacks->maximum()));
 }
 
 // ---- drawing
@@ -515,16 +547,19 @@ void frmCheckStacks::ShowCheckStacks() {
     const int m = NameLeft();
     const QColor negative = GameColour(g.NegativeColor);
     gridTexts_.SetFont(buildFont);
-    std::vector<CheckStackRow> rows = CheckStackRows(seat, CSPlayer, first, h, height, CSShowZero != 0);
+    std::vector<CheckStackRow> rows =
+        CheckStackRows(seat, CSPlayer, first, h, height, CSShowZero != 0);
     // The grid is drawn whole when its frame changed; otherwise only the rows whose
     // contents changed are drawn again, the same way, over the picture kept from before.
-    const GridFrame frame{width, height, h, v, m, lblNum->width(), seat, first, g.NegativeColor, buildFont.key()};
+    const GridFrame frame{width,           height,         h, v, m, lblNum->width(), seat, first,
+                          g.NegativeColor, buildFont.key()};
     // The picture is finished before the visible grid paints it again, so the grid is
     // replaced whole, without flicker.
     QImage& buildImage = picCheckStacks->image;
     const bool whole = !(frame == drawnFrame_) || buildImage.size() != QSize(width, height) ||
                        drawnRows_.size() != rows.size();
-    if (buildImage.size() != QSize(width, height)) buildImage = QImage(width, height, QImage::Format_RGB32);
+    if (buildImage.size() != QSize(width, height))
+        buildImage = QImage(width, height, QImage::Format_RGB32);
     {
         QPainter p(&buildImage);
         if (whole) buildImage.fill(Qt::white);
@@ -541,7 +576,8 @@ void frmCheckStacks::ShowCheckStacks() {
             Span(p, v - 2, y + h - 1, -1, y + h - 1, kLightGrey);
             Span(p, v - 2, y, -1, y, Qt::white);
             Span(p, 0, y + 1, 0, y + h - 2, Qt::white);
-            if (v - 3 >= 1 && h >= 3) p.fillRect(QRect(QPoint(1, y + 1), QPoint(v - 3, y + h - 2)), kBlue);
+            if (v - 3 >= 1 && h >= 3)
+                p.fillRect(QRect(QPoint(1, y + 1), QPoint(v - 3, y + h - 2)), kBlue);
             const QString number = QString::number(row.stack);
             p.setPen(row.rail ? kGreen : QColor(Qt::white));
             gridTexts_.Draw(p, (lblNum->width() - gridTexts_.Width(number)) / 2 - 1, y, number);
@@ -586,7 +622,9 @@ void frmCheckStacks::LoadTxtCheckStack() {
         txtCheckStack->setPalette(pal);
         setText(seated ? QString::fromStdString(g.CheckStackNames(CSPlayer, stack)) : QString());
     } else if (seated && CheckStackValueShown(CSPlayer, stack, CSShowZero != 0)) {
-        if (!KeyTyped) setText(QString::fromStdString(PlainNumber(g.BetAmount(CSPlayer, kCheckStackRowBase + stack))));
+        if (!KeyTyped)
+            setText(QString::fromStdString(
+                PlainNumber(g.BetAmount(CSPlayer, kCheckStackRowBase + stack))));
         ColorBySign(*txtCheckStack);
     } else if (!KeyTyped) {
         setText(QString());
@@ -605,12 +643,16 @@ void frmCheckStacks::ChooseCell(int x, int y) {
     if (x >= NameLeft())
         txtCheckStack->setGeometry(NameLeft() + 4, txtCheckStack->y(), 2000, h - 1);
     else
-        txtCheckStack->setGeometry(ValueLeft() + 4, txtCheckStack->y(), lblValue->width() - 7, h - 1);
+        txtCheckStack->setGeometry(ValueLeft() + 4, txtCheckStack->y(), lblValue->width() - 7,
+                                   h - 1);
     const int stack = std::clamp(y / h + first, 0, kCheckStacks - 1);
     txtCheckStack->setProperty("tag", QString::number(stack));
-    const int shown = FirstStackToShow(stack, first, vsbCheckStacks->pageStep(), vsbCheckStacks->maximum());
-    if (shown != first) SetFirstStack(shown);
-    else txtCheckStack->move(txtCheckStack->x(), (stack - first) * h);
+    const int shown =
+        FirstStackToShow(stack, first, vsbCheckStacks->pageStep(), vsbCheckStacks->maximum());
+    if (shown != first)
+        SetFirstStack(shown);
+    else
+        txtCheckStack->move(txtCheckStack->x(), (stack - first) * h);
     LoadTxtCheckStack();
     txtCheckStack->setFocus();
     txtCheckStack->selectAll();
@@ -641,8 +683,10 @@ bool frmCheckStacks::EditorKeyDown(QKeyEvent* e) {
             if (boxTop > 0 || first > 0) ChooseCell(boxLeft, boxTop - h);
             return true;
         case Qt::Key_Down:
-            if (boxTop < picCheckStacks->height() - 1.8 * h) ChooseCell(boxLeft, boxTop + h);
-            else if (first < vsbCheckStacks->maximum()) ChooseCell(boxLeft, boxTop + h + 2);
+            if (boxTop < picCheckStacks->height() - 1.8 * h)
+                ChooseCell(boxLeft, boxTop + h);
+            else if (first < vsbCheckStacks->maximum())
+                ChooseCell(boxLeft, boxTop + h + 2);
             return true;
         default:
             return false;
@@ -651,13 +695,15 @@ bool frmCheckStacks::EditorKeyDown(QKeyEvent* e) {
 
 bool frmCheckStacks::EditorKeyPress(QKeyEvent* e) {
     const int first = FirstStack();
-    const int shown = FirstStackForTyping(EditStack(), first, vsbCheckStacks->pageStep(), vsbCheckStacks->maximum());
+    const int shown = FirstStackForTyping(EditStack(), first, vsbCheckStacks->pageStep(),
+                                          vsbCheckStacks->maximum());
     if (shown != first) SetFirstStack(shown);
     if (EditingName()) return true;
     KeyTyped = true;
     AmountBox box;
     box.text = txtCheckStack->text().toStdString();
-    box.selectionStart = txtCheckStack->hasSelectedText() ? txtCheckStack->selectionStart() : txtCheckStack->cursorPosition();
+    box.selectionStart = txtCheckStack->hasSelectedText() ? txtCheckStack->selectionStart()
+                                                          : txtCheckStack->cursorPosition();
     box.selectionLength = static_cast<int>(txtCheckStack->selectedText().size());
     const int code = e->text()[0].unicode();
     return NumericKeyPress(box, code < 128 ? code : 255, 4, true) != 0;
@@ -691,16 +737,24 @@ bool frmCheckStacks::YieldOnce() {
 bool frmCheckStacks::FontKey(const QKeyEvent* e) {
     if (e->type() != QEvent::KeyPress || e->modifiers() != Qt::ControlModifier) return false;
     switch (e->key()) {
-        case Qt::Key_Minus: FontSizeCommand(0); return true;
-        case Qt::Key_0: FontSizeCommand(1); return true;
+        case Qt::Key_Minus:
+            FontSizeCommand(0);
+            return true;
+        case Qt::Key_0:
+            FontSizeCommand(1);
+            return true;
         case Qt::Key_Equal:
-        case Qt::Key_Plus: FontSizeCommand(2); return true;
-        default: return false;
+        case Qt::Key_Plus:
+            FontSizeCommand(2);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool frmCheckStacks::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != txtCheckStack && FontKey(static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && watched != txtCheckStack &&
+        FontKey(static_cast<QKeyEvent*>(event)))
         return true;
     return StatsWindow::eventFilter(watched, event);
 }
@@ -713,7 +767,8 @@ void frmCheckStacks::keyPressEvent(QKeyEvent* event) {
 
 void frmCheckStacks::RestoreShown() {
     LoadTxtCheckStack();
-    for (int k = 1; k <= 4; ++k) RedrawCheckStack(CSPlayer, gs().RailStacks(CSPlayer, k) - kCheckStackRowBase);
+    for (int k = 1; k <= 4; ++k)
+        RedrawCheckStack(CSPlayer, gs().RailStacks(CSPlayer, k) - kCheckStackRowBase);
     CallHook(hooks().ShowTable);
     if (!YieldOnce()) return;
     ShowAllCheckStacks();
@@ -729,7 +784,8 @@ void frmCheckStacks::RedoCommand() {
 }
 
 void frmCheckStacks::CopyCommand() {
-    if (CSPlayer == 0 || focusWidget() != txtCheckStack || !txtCheckStack->hasSelectedText()) return;
+    if (CSPlayer == 0 || focusWidget() != txtCheckStack || !txtCheckStack->hasSelectedText())
+        return;
     QApplication::clipboard()->setText(txtCheckStack->selectedText());
 }
 
@@ -769,7 +825,8 @@ void frmCheckStacks::DeleteCommand() {
 void frmCheckStacks::DeleteAllCommand(CheckStacksDeleteKind kind) {
     if (CSPlayer == 0) return;
     const CheckStacksDeleteQuestion q = DeleteQuestionOf(kind);
-    ShowMessage(std::string(q.text) + cmbPlayer->currentText().toStdString() + "?", q.title, 105, 0x2406);
+    ShowMessage(std::string(q.text) + cmbPlayer->currentText().toStdString() + "?", q.title, 105,
+                0x2406);
     if (gs().MsgResult != static_cast<int>(MsgAnswer::Yes)) return;
     DeleteAllCheckStacks(CSPlayer, kind);
     SaveUndo(false);
@@ -787,8 +844,10 @@ void frmCheckStacks::DisplayZeroCommand() {
 }
 
 void frmCheckStacks::FontStyleCommand(bool italic) {
-    if (italic) CSItalic = mnuFontItalic->isChecked() ? -1 : 0;
-    else CSBold = mnuFontBold->isChecked() ? -1 : 0;
+    if (italic)
+        CSItalic = mnuFontItalic->isChecked() ? -1 : 0;
+    else
+        CSBold = mnuFontBold->isChecked() ? -1 : 0;
     ApplyBuildFont();
     gs().GameChanged = -1;
     Form_Resize();
@@ -796,9 +855,12 @@ void frmCheckStacks::FontStyleCommand(bool italic) {
 
 void frmCheckStacks::FontSizeCommand(int index) {
     const int base = gs().BaseFontSize;
-    if (index == 0 && CSFontSize > 2) CSFontSize -= 1;
-    else if (index == 1) CSFontSize = base;
-    else if (index == 2 && CSFontSize < kCheckStacksLargestFont) CSFontSize += 1;
+    if (index == 0 && CSFontSize > 2)
+        CSFontSize -= 1;
+    else if (index == 1)
+        CSFontSize = base;
+    else if (index == 2 && CSFontSize < kCheckStacksLargestFont)
+        CSFontSize += 1;
     mnuFontSize[0]->setChecked(CSFontSize < base);
     mnuFontSize[1]->setChecked(CSFontSize == base);
     mnuFontSize[2]->setChecked(CSFontSize > base);
@@ -812,7 +874,8 @@ void frmCheckStacks::FontSizeCommand(int index) {
 void frmCheckStacks::OpenSetStacks() {
     if (CSPlayer == 0) return;
     for (std::size_t k = 0; k < 4; ++k)
-        txtStackNum[k]->setText(QString::number(gs().RailStacks(CSPlayer, static_cast<int>(k) + 1) - kCheckStackRowBase));
+        txtStackNum[k]->setText(QString::number(gs().RailStacks(CSPlayer, static_cast<int>(k) + 1) -
+                                                kCheckStackRowBase));
     picSetStacks->show();
     picSetStacks->raise();
     txtStackNum[0]->setFocus();
@@ -821,9 +884,11 @@ void frmCheckStacks::OpenSetStacks() {
 
 void frmCheckStacks::AcceptSetStacks() {
     std::array<int, 4> stacks{};
-    for (std::size_t k = 0; k < 4; ++k) stacks[k] = static_cast<int>(Val(txtStackNum[k]->text().toStdString()));
+    for (std::size_t k = 0; k < 4; ++k)
+        stacks[k] = static_cast<int>(Val(txtStackNum[k]->text().toStdString()));
     if (const int box = FirstEqualRailStack(stacks); box != 0) {
-        ShowMessage("Each CheckStack entry should be a different number.", "Set Visible CheckStacks", 0, 1);
+        ShowMessage("Each CheckStack entry should be a different number.",
+                    "Set Visible CheckStacks", 0, 1);
         AmountEdit* later = txtStackNum[static_cast<std::size_t>(box - 1)];
         later->setFocus();
         later->selectAll();
@@ -842,7 +907,8 @@ void frmCheckStacks::PrintCommand() {
     GameState& g = gs();
     g.MsgPresetInput = "0";
     g.MsgPresetInput2 = "99";
-    ShowMessage("Enter the beginning and ending checkstacks\rthat you'd like to print\r", "Print Range", 101, 0xE9);
+    ShowMessage("Enter the beginning and ending checkstacks\rthat you'd like to print\r",
+                "Print Range", 101, 0xE9);
     if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     const auto [first, last] = CheckStacksPrintRange(g.InputAmount, g.InputAmount2);
     CheckStacksPrintJob job;
@@ -852,7 +918,9 @@ void frmCheckStacks::PrintCommand() {
     job.showZero = mnuDisplayZero->isChecked();
     job.negativeColour = g.PrintNegativeColor;
     job.positiveColour = g.PrintPositiveColor;
-    PrintStatsPage(101, [&job](PrintDevice& printer) { PrintCheckStacks(printer, job, CurrentPrintHeading()); });
+    PrintStatsPage(101, [&job](PrintDevice& printer) {
+        PrintCheckStacks(printer, job, CurrentPrintHeading());
+    });
 }
 
 }  // namespace kv

@@ -111,8 +111,8 @@ public:
     QPushButton *cmdOK, *cmdCancel;
     QMenu *mnuEdit, *mnuOptions, *mnuFont;
     QAction *mnuNew, *mnuUndo, *mnuRedo, *mnuCut, *mnuCopy, *mnuPaste, *mnuDelete, *mnuDeleteAll,
-        *mnuDeleteAllValues, *mnuDeleteAllNames, *mnuDisplayZero, *mnuSetStacks, *mnuFontItalic, *mnuFontBold,
-        *mnuPrint, *mnuHelp;
+        *mnuDeleteAllValues, *mnuDeleteAllNames, *mnuDisplayZero, *mnuSetStacks, *mnuFontItalic,
+        *mnuFontBold, *mnuPrint, *mnuHelp;
     std::array<QAction*, 3> mnuFontSize{};
     // The grid's place in the window and its font.
     QRect buildRect;
@@ -147,8 +147,8 @@ private:
     TextCache gridTexts_;
     // What the grid picture shows: its frame and the rows drawn.
     struct GridFrame {
-        int width = 0, height = 0, lineHeight = 0, valueLeft = 0, nameLeft = 0, numberWidth = 0, seat = -1,
-            first = -1;
+        int width = 0, height = 0, lineHeight = 0, valueLeft = 0, nameLeft = 0, numberWidth = 0,
+            seat = -1, first = -1;
         std::int32_t negative = 0;
         QString font;
         friend bool operator==(const GridFrame&, const GridFrame&) = default;

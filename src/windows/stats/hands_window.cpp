@@ -78,7 +78,8 @@ frmHands::frmHands(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     mnuNew = menus.newWindow;
     mnuPrint = menus.print;
     mnuHelp = menus.help;
-    connect(cmbHand, &QComboBox::currentIndexChanged, this, [this](int index) { ChoosePeriod(index); });
+    connect(cmbHand, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ChoosePeriod(index); });
     connect(cmdUnits, &QPushButton::clicked, this, [this] { UnitsClick(); });
     Surface()->paintOver = [this](QPainter& painter) { PaintRule(painter); };
     // The designed size, 7788 by 9156 twips.
@@ -133,9 +134,13 @@ void frmHands::ChoosePeriod(int index) {
 
 void frmHands::SetSelectedPlayersLabel() { players->SetSelectedPlayersLabel(gs().Language); }
 
-void frmHands::ExchangeSeats(int a, int b) { HandsPlayer = PlayerList::SwapSeatBits(HandsPlayer, a, b); }
+void frmHands::ExchangeSeats(int a, int b) {
+    HandsPlayer = PlayerList::SwapSeatBits(HandsPlayer, a, b);
+}
 
-void frmHands::SetCmdUnitsCaption() { cmdUnits->setText(UnitsTag != 0 ? QStringLiteral("%") : QStringLiteral("#")); }
+void frmHands::SetCmdUnitsCaption() {
+    cmdUnits->setText(UnitsTag != 0 ? QStringLiteral("%") : QStringLiteral("#"));
+}
 
 void frmHands::UnitsClick() {
     UnitsTag = UnitsTag == 0 ? 1 : 0;
@@ -173,8 +178,9 @@ void frmHands::Form_Resize() {
     });
     const QFont font = WindowFont(fontSize_, true);
     setFont(font);
-    for (QWidget* w : std::initializer_list<QWidget*>{players->lblPlayer, players->lstPlayer, cmbHand, picGenStatsLbls,
-                                                      picGenStats, picHandStats, lblExplain, cmdUnits})
+    for (QWidget* w : std::initializer_list<QWidget*>{players->lblPlayer, players->lstPlayer,
+                                                      cmbHand, picGenStatsLbls, picGenStats,
+                                                      picHandStats, lblExplain, cmdUnits})
         w->setFont(font);
     SetCmdUnitsCaption();
     const int cw = CellWidth;
@@ -188,7 +194,8 @@ void frmHands::Form_Resize() {
     picGenStatsLbls->resize(static_cast<int>(1.5 * cw), picGenStatsLbls->height());
     picGenStats->resize(cw + 3, picGenStats->height());
     picHandStats->resize(4 * cw + 3, 15 * ch + 3);
-    cmdUnits->setGeometry(picHandStats->contentsRect().x(), picHandStats->contentsRect().y(), cw - 1, ch - 1);
+    cmdUnits->setGeometry(picHandStats->contentsRect().x(), picHandStats->contentsRect().y(),
+                          cw - 1, ch - 1);
     // Eight lines of the figures' names high.
     lblExplain->resize(ViewWidth / 2 - Margin, 8 * 18);
     GuardedStep(kWhere, [this] {
@@ -244,7 +251,8 @@ void frmHands::ShowHands() {
     {
         // The names, right-aligned ten pixels from the edge, on the window's background.
         StatsPicture& pic = *picGenStatsLbls;
-        QImage image(std::max(pic.InnerWidth(), 1), std::max(pic.InnerHeight(), 1), QImage::Format_RGB32);
+        QImage image(std::max(pic.InnerWidth(), 1), std::max(pic.InnerHeight(), 1),
+                     QImage::Format_RGB32);
         image.fill(GameColour(gs().ColorTable(46)));
         QPainter p(&image);
         p.setFont(WindowFont(fontSize_, true));
@@ -278,9 +286,11 @@ void frmHands::ShowHands() {
             const std::int32_t colour = v == 1 || v == kComeOutTotalRow ? kWhite : figure;
             p.Text(row, ch, 0, cw, QString::fromLatin1(ComeOutRowTitle(v)), kWhite);
             p.Text(row, ch, cw, cw, text(cells[kComeOutRolls]), colour);
-            if (IsPointRow(v)) p.Fill(2 * cw, row * ch, 3 * cw - 2, v * ch - 2, 0xFFBE78);  // RGB(120, 190, 255)
+            if (IsPointRow(v))
+                p.Fill(2 * cw, row * ch, 3 * cw - 2, v * ch - 2, 0xFFBE78);  // RGB(120, 190, 255)
             p.Text(row, ch, 2 * cw, cw, text(cells[kComeOutPasses]), colour);
-            if (IsPointRow(v)) p.Fill(3 * cw, row * ch, p.Width(), v * ch - 2, 0x9696FF);  // RGB(255, 150, 150)
+            if (IsPointRow(v))
+                p.Fill(3 * cw, row * ch, p.Width(), v * ch - 2, 0x9696FF);  // RGB(255, 150, 150)
             p.Text(row, ch, 3 * cw, cw, text(cells[kComeOutMisses]), colour);
         }
     }
@@ -295,7 +305,8 @@ void frmHands::PrintCommand() {
     page.periodIndex = cmbHand->currentIndex() >= 0 ? cmbHand->currentIndex() : handChoice_;
     page.percentages = UnitsTag != 0;
     PrintStatsPage(kHelpTopic, [&page](PrintDevice& printer) {
-        PrintPageHeading(printer, "Kestrova Hands", CurrentPrintHeading(), {.wholeDifference = true});
+        PrintPageHeading(printer, "Kestrova Hands", CurrentPrintHeading(),
+                         {.wholeDifference = true});
         PrintHandsBody(printer, page, CurrentStatPrintColours());
         printer.EndDoc();
     });

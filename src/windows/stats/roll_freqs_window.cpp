@@ -26,7 +26,8 @@ constexpr const char* kWhere = "Roll Freqs Form_Resize";
 constexpr int kListPositions = kRollEventCatalogueSize;
 
 QLabel* NewLabel(QWidget* parent, const char* name, bool right) {
-    return right ? StatsLabel(parent, name, Qt::AlignRight | Qt::AlignVCenter) : StatsLabel(parent, name);
+    return right ? StatsLabel(parent, name, Qt::AlignRight | Qt::AlignVCenter)
+                 : StatsLabel(parent, name);
 }
 
 }  // namespace
@@ -82,9 +83,11 @@ frmRollFreqs::frmRollFreqs(QWidget* owner) : StatsWindow(WindowKindOf(), owner) 
 }
 
 std::vector<QLabel*> frmRollFreqs::Labels() const {
+    // clang-format off
     return {lblDisplayFreqs, Label2,           Label3,        Label4,        lblTotalRollsAll,
             lblTotalRolls,   lblLastRolled,    lblActual,     lblProbable,   lblAvg,
             lblActualPercent, lblIdealPercent, lblAverage};
+    // clang-format on
 }
 
 void frmRollFreqs::SetCaptions() {
@@ -109,7 +112,8 @@ void frmRollFreqs::SetColours() {
     Tint(Surface(), back, g.Back1TextColor);
     for (QLabel* label : {lblDisplayFreqs, Label2, Label3, Label4, lblActual, lblProbable, lblAvg})
         Tint(label, back, g.Back1TextColor);
-    for (QLabel* label : {lblTotalRollsAll, lblTotalRolls, lblLastRolled, lblActualPercent, lblIdealPercent, lblAverage})
+    for (QLabel* label : {lblTotalRollsAll, lblTotalRolls, lblLastRolled, lblActualPercent,
+                          lblIdealPercent, lblAverage})
         Tint(label, back, g.Back1HighlightColor);
 }
 
@@ -123,9 +127,11 @@ void frmRollFreqs::Form_Load() {
         {
             const QSignalBlocker quiet(cmbFreqNum);
             cmbFreqNum->clear();
-            for (const RollEventEntry& entry : RollEventCatalogue()) cmbFreqNum->addItem(QText(entry.text), entry.code);
+            for (const RollEventEntry& entry : RollEventCatalogue())
+                cmbFreqNum->addItem(QText(entry.text), entry.code);
         }
-        if (g.LastRollFreqsOutcome < 0 || g.LastRollFreqsOutcome >= kListPositions) g.LastRollFreqsOutcome = 0;
+        if (g.LastRollFreqsOutcome < 0 || g.LastRollFreqsOutcome >= kListPositions)
+            g.LastRollFreqsOutcome = 0;
         cmbFreqNum->setCurrentIndex(-1);
         cmbFreqNum->setCurrentIndex(g.LastRollFreqsOutcome);
         DisplaySkewProbable = g.LastDisplaySkewProbable;
@@ -136,7 +142,8 @@ void frmRollFreqs::Form_Load() {
     cmdProbable->setVisible(g.ProbMatrixActive != 0);
     DisplaySkewProbable = DisplaySkewProbable != 0 ? 0 : -1;
     ProbableClick();
-    if (const auto captions = RollFreqsCaptionsFor(g.Language)) SetNumberedCaption(std::string(captions->window));
+    if (const auto captions = RollFreqsCaptionsFor(g.Language))
+        SetNumberedCaption(std::string(captions->window));
     Form_Resize();
 }
 
@@ -145,7 +152,8 @@ void frmRollFreqs::ProbableClick() {
     DisplaySkewProbable = DisplaySkewProbable != 0 ? 0 : -1;
     const bool skewed = DisplaySkewProbable != 0 && g.ProbMatrixActive != 0;
     cmdProbable->setText(QString::fromStdString(LangText(g.Language, skewed ? 165 : 164, {})));
-    const int width = cmdProbable->fontMetrics().horizontalAdvance(cmdProbable->text() + QStringLiteral("XX"));
+    const int width =
+        cmdProbable->fontMetrics().horizontalAdvance(cmdProbable->text() + QStringLiteral("XX"));
     const int right = lblProbable->x() + lblProbable->width();
     cmdProbable->setGeometry(right - width, lblProbable->y(), width, lblProbable->height());
     ShowIdealPercent();
@@ -181,7 +189,8 @@ void frmRollFreqs::Form_Resize() {
     double size = 17;
     for (;;) {
         const QFontMetrics fm(WindowFont(size, true));
-        if (size == 1 || (fm.height() <= CellHeight && fm.horizontalAdvance(QStringLiteral("999 9999999999")) <= CellWidth))
+        if (size == 1 || (fm.height() <= CellHeight &&
+                          fm.horizontalAdvance(QStringLiteral("999 9999999999")) <= CellWidth))
             break;
         size -= 0.5;
     }
@@ -196,10 +205,13 @@ void frmRollFreqs::Form_Resize() {
     const int lineHeight = fm.height() + 2;
     const auto width = [&fm](const QString& text) { return fm.horizontalAdvance(text); };
     const int vsbWidth = vsb->sizeHint().width();
-    lblDisplayFreqs->resize(width(QStringLiteral("Display frequencies for:XXX")) + vsbWidth, lineHeight);
+    lblDisplayFreqs->resize(width(QStringLiteral("Display frequencies for:XXX")) + vsbWidth,
+                            lineHeight);
     cmbFreqNum->resize(lblDisplayFreqs->width(), cmbFreqNum->sizeHint().height());
-    for (QLabel* label : {Label2, Label3, Label4}) label->resize(width(Label4->text() + QStringLiteral("XX")), lineHeight);
-    for (QLabel* label : {lblTotalRollsAll, lblTotalRolls, lblLastRolled, lblActualPercent, lblIdealPercent, lblAverage})
+    for (QLabel* label : {Label2, Label3, Label4})
+        label->resize(width(Label4->text() + QStringLiteral("XX")), lineHeight);
+    for (QLabel* label : {lblTotalRollsAll, lblTotalRolls, lblLastRolled, lblActualPercent,
+                          lblIdealPercent, lblAverage})
         label->resize(width(QStringLiteral("9,999,999,999")), lineHeight);
     for (QLabel* label : {lblActual, lblProbable, lblAvg})
         label->resize(width(QStringLiteral("Average # of rolls to achieve:X")), lineHeight);
@@ -221,7 +233,9 @@ void frmRollFreqs::ArrangeRollFreqsView() {
     const int rightValues = right + lblActual->width() + 10;
     const int rows[3] = {y0, y0 + CellHeight, y0 + 2 * CellHeight};
     const QLabel* captions[3][2] = {{Label2, lblActual}, {Label3, lblProbable}, {Label4, lblAvg}};
-    QLabel* values[3][2] = {{lblTotalRollsAll, lblActualPercent}, {lblTotalRolls, lblIdealPercent}, {lblLastRolled, lblAverage}};
+    QLabel* values[3][2] = {{lblTotalRollsAll, lblActualPercent},
+                            {lblTotalRolls, lblIdealPercent},
+                            {lblLastRolled, lblAverage}};
     for (int r = 0; r < 3; ++r) {
         const_cast<QLabel*>(captions[r][0])->move(middle, rows[r]);
         values[r][0]->move(middleValues, rows[r]);
@@ -280,7 +294,8 @@ void frmRollFreqs::ShowRollFreqs() {
                 const int y = j * CellHeight + (CellHeight - textHeight) / 2;
                 const QString label = number(n);
                 DrawTextAt(p, fm, x, y, label);
-                if (n == 200) DrawTextAt(p, fm, x + fm.horizontalAdvance(label) - 3, y, QStringLiteral("+"));
+                if (n == 200)
+                    DrawTextAt(p, fm, x + fm.horizontalAdvance(label) - 3, y, QStringLiteral("+"));
             }
             if (i < 7) {
                 p.drawLine((i + 1) * CellWidth, 0, (i + 1) * CellWidth, h);
@@ -302,7 +317,8 @@ void frmRollFreqs::ShowRollFreqs() {
     QPainter p(&image);
     p.setFont(WindowFont(fontSize_, true));
     p.setPen(GameColour(g.Back2HighlightColor));
-    const int offsets[3] = {fm.horizontalAdvance(QStringLiteral("000")), fm.horizontalAdvance(QStringLiteral("0000")),
+    const int offsets[3] = {fm.horizontalAdvance(QStringLiteral("000")),
+                            fm.horizontalAdvance(QStringLiteral("0000")),
                             fm.horizontalAdvance(QStringLiteral("00000"))};
     for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 25; ++j) {
@@ -313,7 +329,8 @@ void frmRollFreqs::ShowRollFreqs() {
             shown = count;
             const int y = j * CellHeight + (CellHeight - textHeight) / 2;
             const int x = 3 + i * CellWidth + offsets[n < 100 ? 0 : n < 200 ? 1 : 2];
-            p.fillRect(QRect(QPoint(x, y), QPoint((i + 1) * CellWidth - 2, y + CellHeight - 1)), back);
+            p.fillRect(QRect(QPoint(x, y), QPoint((i + 1) * CellWidth - 2, y + CellHeight - 1)),
+                       back);
             if (count > 0) DrawTextAt(p, fm, x, y, number(count));
         }
     }
@@ -330,10 +347,14 @@ void frmRollFreqs::PrintCommand() {
     page.left = {text(lblDisplayFreqs), cmbFreqNum->currentText().toStdString(), ""};
     page.middleCaption = {text(Label2), text(Label3), text(Label4)};
     page.middleFigure = {text(lblTotalRollsAll), text(lblTotalRolls), text(lblLastRolled)};
-    page.rightCaption = {text(lblActual), !cmdProbable->isHidden() ? text(cmdProbable) : text(lblProbable), text(lblAvg)};
+    page.rightCaption = {text(lblActual),
+                         !cmdProbable->isHidden() ? text(cmdProbable) : text(lblProbable),
+                         text(lblAvg)};
     page.rightFigure = {text(lblActualPercent), text(lblIdealPercent), text(lblAverage)};
     page.code = ChosenEvent();
-    PrintStatsPage(320, [&page](PrintDevice& printer) { PrintRollFreqsPage(printer, page, CurrentPrintHeading()); });
+    PrintStatsPage(320, [&page](PrintDevice& printer) {
+        PrintRollFreqsPage(printer, page, CurrentPrintHeading());
+    });
 }
 
 }  // namespace kv

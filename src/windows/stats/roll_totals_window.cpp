@@ -40,10 +40,14 @@ QLabel* Heading(QWidget* parent, const char* name, const char* caption, bool sho
 }
 
 // Text with its top left corner at (x, y).
-void TextAt(QPainter& p, int x, int y, const QString& text) { DrawTextAt(p, p.fontMetrics(), x, y, text); }
+void TextAt(QPainter& p, int x, int y, const QString& text) {
+    DrawTextAt(p, p.fontMetrics(), x, y, text);
+}
 
 int BlankHeight(double size, bool bold) { return StatsMetrics(size, bold).height(); }
-int WidthOf(double size, bool bold, const QString& text) { return StatsMetrics(size, bold).horizontalAdvance(text); }
+int WidthOf(double size, bool bold, const QString& text) {
+    return StatsMetrics(size, bold).horizontalAdvance(text);
+}
 
 }  // namespace
 
@@ -123,12 +127,14 @@ void frmRollTotals::BuildMenus() {
     QMenuBar* bar = menuBar();
     mnuNew = bar->addAction(QStringLiteral("&New"));
     mnuDisplay = bar->addMenu(QStringLiteral("&Display"));
-    static constexpr const char* kModes[] = {"&11 basic numbers", "&21 distinguishable combos", "&36 unique combos",
-                                             "&Dice faces"};
+    static constexpr const char* kModes[] = {"&11 basic numbers", "&21 distinguishable combos",
+                                             "&36 unique combos", "&Dice faces"};
     for (int i = 0; i < 4; ++i) {
-        mnuDisplayTotals[static_cast<std::size_t>(i)] = mnuDisplay->addAction(QString::fromLatin1(kModes[i]));
+        mnuDisplayTotals[static_cast<std::size_t>(i)] =
+            mnuDisplay->addAction(QString::fromLatin1(kModes[i]));
         mnuDisplayTotals[static_cast<std::size_t>(i)]->setCheckable(true);
-        connect(mnuDisplayTotals[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { ChooseMode(i); });
+        connect(mnuDisplayTotals[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { ChooseMode(i); });
     }
     mnuDisplay->addSeparator();
     const auto item = [this](const char* caption, int bit) {
@@ -148,7 +154,8 @@ void frmRollTotals::BuildMenus() {
     QMenu* precision = mnuDisplay->addMenu(QStringLiteral("Pr&ecision"));
     precision->setObjectName(QStringLiteral("mnuSetPrecision"));
     for (const char* digits : {"&2", "&4", "&6"})
-        connect(precision->addAction(QString::fromLatin1(digits)), &QAction::triggered, this, [this] { Relayout(); });
+        connect(precision->addAction(QString::fromLatin1(digits)), &QAction::triggered, this,
+                [this] { Relayout(); });
     precision->menuAction()->setVisible(false);
     mnuDisplay->addSeparator();
     mnuGraphBGColor = mnuDisplay->addAction(QStringLiteral("Graph &background color ..."));
@@ -185,7 +192,8 @@ void frmRollTotals::Form_Load() {
     SetRollTotalsCaptions();
     const std::int32_t back = g.ColorTable(46);
     Tint(Surface(), back, g.Back1TextColor);
-    for (StatsPicture* pic : {picRollGraphDie1, picRollGraph, picRollDataDie1, picRollData}) Tint(pic, RTBGColor, 0);
+    for (StatsPicture* pic : {picRollGraphDie1, picRollGraph, picRollDataDie1, picRollData})
+        Tint(pic, RTBGColor, 0);
     for (QWidget* w : {static_cast<QWidget*>(lblProbPct), static_cast<QWidget*>(lblProbRolls),
                        static_cast<QWidget*>(lblActualPct), static_cast<QWidget*>(lblNumRolls),
                        static_cast<QWidget*>(lblNumRollsSince), static_cast<QWidget*>(lblChi2),
@@ -194,18 +202,22 @@ void frmRollTotals::Form_Load() {
         Tint(w, back, g.Back1TextColor);
     if (FormNum == 0) {
         NumberAndPlace();
-        for (std::size_t slot = 0; slot < 6; ++slot) Colours[slot] = g.RollTotalsColors(static_cast<int>(slot), 0);
+        for (std::size_t slot = 0; slot < 6; ++slot)
+            Colours[slot] = g.RollTotalsColors(static_cast<int>(slot), 0);
         g.LastRollTotalsHand = CheckedStatPeriodFor(g.LastRollTotalsHand);
         selfHand_ = g.LastRollTotalsHand;
-        RestoreSavedView(g.LastRollTotalsViewWidth, g.LastRollTotalsViewHeight, g.LastRollTotalsHScroll,
-                         g.LastRollTotalsVScroll);
+        RestoreSavedView(g.LastRollTotalsViewWidth, g.LastRollTotalsViewHeight,
+                         g.LastRollTotalsHScroll, g.LastRollTotalsVScroll);
         RollTotalsPlayer = g.LastRollTotalsPlayer;
-        RollTotalsDisplay = g.LastRollTotalsDisplay >= 0 && g.LastRollTotalsDisplay <= 3 ? g.LastRollTotalsDisplay : 0;
+        RollTotalsDisplay = g.LastRollTotalsDisplay >= 0 && g.LastRollTotalsDisplay <= 3
+                                ? g.LastRollTotalsDisplay
+                                : 0;
         DisplayItems = g.LastDisplayItems;
         SplitFraction = std::isfinite(g.LastRollTotalsSplit) ? g.LastRollTotalsSplit : 0.36f;
         BarHighest = LastBarHighest();
         RTBGColor = g.LastRTBGColor;
-        for (StatsPicture* pic : {picRollGraphDie1, picRollGraph, picRollDataDie1, picRollData}) Tint(pic, RTBGColor, 0);
+        for (StatsPicture* pic : {picRollGraphDie1, picRollGraph, picRollDataDie1, picRollData})
+            Tint(pic, RTBGColor, 0);
         lblNumRollsSince->setText(QStringLiteral("# of rolls\nsince last"));
         g.GameChanged = -1;
     }
@@ -215,9 +227,11 @@ void frmRollTotals::Form_Load() {
     SetSelectedPlayersLabel();
     selfHand_ = CheckedStatPeriodFor(selfHand_);
     cmbHand->setCurrentIndex(selfHand_);
-    for (int i = 0; i < 4; ++i) mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == RollTotalsDisplay);
+    for (int i = 0; i < 4; ++i)
+        mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == RollTotalsDisplay);
     ApplyDisplayItems();
-    if (const auto captions = RollTotalsCaptionsFor(g.Language)) SetNumberedCaption(std::string(captions->window));
+    if (const auto captions = RollTotalsCaptionsFor(g.Language))
+        SetNumberedCaption(std::string(captions->window));
     Form_Resize();
 }
 
@@ -241,7 +255,9 @@ void frmRollTotals::ApplyDisplayItems() {
     mnuChiSquare->setChecked(on(kShowChiSquare));
 }
 
-void frmRollTotals::ExchangeSeats(int a, int b) { RollTotalsPlayer = PlayerList::SwapSeatBits(RollTotalsPlayer, a, b); }
+void frmRollTotals::ExchangeSeats(int a, int b) {
+    RollTotalsPlayer = PlayerList::SwapSeatBits(RollTotalsPlayer, a, b);
+}
 
 void frmRollTotals::SetSelectedPlayersLabel() { players->SetSelectedPlayersLabel(); }
 
@@ -258,7 +274,8 @@ void frmRollTotals::SaveSettings() {
     g.LastRollTotalsSplit = static_cast<float>(SplitFraction);
     LastBarHighest() = BarHighest;
     g.LastRTBGColor = RTBGColor;
-    for (std::size_t slot = 0; slot < 6; ++slot) g.RollTotalsColors(static_cast<int>(slot), 0) = Colours[slot];
+    for (std::size_t slot = 0; slot < 6; ++slot)
+        g.RollTotalsColors(static_cast<int>(slot), 0) = Colours[slot];
 }
 
 bool frmRollTotals::CountDownOnClose(std::int32_t& count) {
@@ -278,7 +295,8 @@ void frmRollTotals::Relayout() {
 
 void frmRollTotals::ChooseMode(int mode) {
     RollTotalsDisplay = mode >= 0 && mode <= 3 ? mode : 0;
-    for (int i = 0; i < 4; ++i) mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == RollTotalsDisplay);
+    for (int i = 0; i < 4; ++i)
+        mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == RollTotalsDisplay);
     Relayout();
 }
 
@@ -306,7 +324,8 @@ void frmRollTotals::ToggleSkew() {
 bool frmRollTotals::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if ((watched == lblProbPct && press) || ((watched == lblHAxisProb || watched == lblProbRolls) && release))
+    if ((watched == lblProbPct && press) ||
+        ((watched == lblHAxisProb || watched == lblProbRolls) && release))
         ToggleSkew();
     return StatsWindow::eventFilter(watched, event);
 }
@@ -320,7 +339,8 @@ std::array<std::int32_t, 6> frmRollTotals::PaletteColours(int target) const {
     return Colours;
 }
 
-void frmRollTotals::ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& chosen, int) {
+void frmRollTotals::ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& chosen,
+                                        int) {
     if (target == 4) {
         RTBGColor = chosen[0];
         for (StatsPicture* pic : {picRollGraph, picRollData}) Tint(pic, RTBGColor, 0);
@@ -346,14 +366,16 @@ void frmRollTotals::Form_Resize() {
     GuardedStep(kResizeWhere, [this] { FollowClientSize(); });
     const double base = g.BaseFontSize > 0 ? g.BaseFontSize : 11;
     const QFont font = WindowFont(base, true);
-    for (QWidget* w : {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(players->lblPlayer),
-                       static_cast<QWidget*>(players->lstPlayer), static_cast<QWidget*>(lblExplain)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(players->lblPlayer),
+          static_cast<QWidget*>(players->lstPlayer), static_cast<QWidget*>(lblExplain)})
         w->setFont(font);
     setFont(font);
     const QFontMetrics fm(font);
     const int playerWidth = fm.horizontalAdvance(QStringLiteral("XXNo players selectedXX"));
-    for (QWidget* w : {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(players->lblPlayer),
-                       static_cast<QWidget*>(players->lstPlayer), static_cast<QWidget*>(lblExplain)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(players->lblPlayer),
+          static_cast<QWidget*>(players->lstPlayer), static_cast<QWidget*>(lblExplain)})
         w->resize(playerWidth, w->height());
     SplitFraction = std::clamp(SplitFraction, 0.15, 0.9);
     const int left = cmbHand->width() + 4 * margin + 75;
@@ -369,7 +391,8 @@ void frmRollTotals::Form_Resize() {
     // Heading heights: two lines of their font, three for the chi-square captions.
     for (QLabel* label : {lblProbPct, lblProbRolls, lblActualPct, lblNumRolls, lblNumRollsSince})
         label->resize(label->width(), 2 * QFontMetrics(label->font()).height());
-    for (QLabel* label : {lblChi2, lblChi2Die1}) label->resize(label->width(), 3 * QFontMetrics(label->font()).height());
+    for (QLabel* label : {lblChi2, lblChi2Die1})
+        label->resize(label->width(), 3 * QFontMetrics(label->font()).height());
     for (QLabel* label : {lblHAxisPct, lblHAxisProb, lblHAxisActual}) label->adjustSize();
     picRollGraph->resize(GW, picRollGraph->height());
     picRollGraphDie1->resize(GW, picRollGraphDie1->height());
@@ -399,13 +422,21 @@ void frmRollTotals::Form_Resize() {
         G = perBar * BarWidth + extra;
     };
     switch (RollTotalsDisplay) {
-        case 1: bars(H - 188, 42, 42, 190, margin + 327); break;
-        case 2: bars(H - 323, 72, 72, 325, margin + 492); break;
-        case 3:
-            if (!lblChi2Die1->isHidden()) bars(H - h - 119, 24, 24, 109, h + margin + 240);
-            else bars(H - 137, 24, 24, 109, margin + 258);
+        case 1:
+            bars(H - 188, 42, 42, 190, margin + 327);
             break;
-        default: bars(H - 98, 22, 22, 100, margin + 217); break;
+        case 2:
+            bars(H - 323, 72, 72, 325, margin + 492);
+            break;
+        case 3:
+            if (!lblChi2Die1->isHidden())
+                bars(H - h - 119, 24, 24, 109, h + margin + 240);
+            else
+                bars(H - 137, 24, 24, 109, margin + 258);
+            break;
+        default:
+            bars(H - 98, 22, 22, 100, margin + 217);
+            break;
     }
     const bool faces = RollTotalsDisplay == 3;
     if (faces) {
@@ -431,18 +462,28 @@ void frmRollTotals::Form_Resize() {
     const int listTop = players->lblPlayer->y() + players->lblPlayer->height() + margin + 2;
     players->lstPlayer->move(players->lstPlayer->x(), listTop);
     const int explainTop = listTop + players->lstPlayer->height() + margin;
-    lblExplain->setGeometry(lblExplain->x(), explainTop, playerWidth, std::max(ClientHeight() - explainTop - 1, 0));
+    lblExplain->setGeometry(lblExplain->x(), explainTop, playerWidth,
+                            std::max(ClientHeight() - explainTop - 1, 0));
     // Row label font, from the inner height of the graph's build picture (a picture of
     // the pane's kind, with the same sunken border).
     const int S = graphBuild_.height() - 2 * picRollGraph->frameWidth();
     int R = 0;
     switch (RollTotalsDisplay) {
-        case 1: R = (S - 20) / 21; break;
-        case 2: R = (S - 35) / 36; break;
-        case 3: R = (S - 13) / 14; break;
-        default: R = (S - 32) / 11; break;
+        case 1:
+            R = (S - 20) / 21;
+            break;
+        case 2:
+            R = (S - 35) / 36;
+            break;
+        case 3:
+            R = (S - 13) / 14;
+            break;
+        default:
+            R = (S - 32) / 11;
+            break;
     }
-    graphFontSize_ = FitFontSize(13, 0.5, 4, [R](double size) { return BlankHeight(size, true) < R; });
+    graphFontSize_ =
+        FitFontSize(13, 0.5, 4, [R](double size) { return BlankHeight(size, true) < R; });
     GuardedStep(kResizeWhere, [this] {
         if (ViewWidth > 32767 || ViewHeight > 32767) Raise(ErrorNumber::Overflow);
         hsb->setMaximum(ViewWidth);
@@ -458,7 +499,9 @@ void frmRollTotals::SurfaceMouseMove(int x, int y, Qt::MouseButtons buttons) {
         SplitterDrag(x);
         return;
     }
-    const auto within = [y](const QWidget* pic) { return !pic->isHidden() && y > pic->y() && y < pic->y() + pic->height(); };
+    const auto within = [y](const QWidget* pic) {
+        return !pic->isHidden() && y > pic->y() && y < pic->y() + pic->height();
+    };
     const bool gap = (within(picRollGraph) || within(picRollGraphDie1)) &&
                      x > picRollGraph->x() + picRollGraph->width() && x < picRollData->x();
     s->setCursor(gap ? Qt::SplitHCursor : Qt::ArrowCursor);
@@ -477,12 +520,14 @@ void frmRollTotals::SplitterDrag(int x) {
 void frmRollTotals::PaintFrames(QPainter& painter) {
     DrawFormBorder(painter, *Surface());
     const auto frame = [&painter](const QWidget* w) {
-        if (!w->isHidden()) DrawBevelFrame(painter, false, 2, w->x(), w->width(), w->y(), w->height());
+        if (!w->isHidden())
+            DrawBevelFrame(painter, false, 2, w->x(), w->width(), w->y(), w->height());
     };
     frame(players->lblPlayer);
     frame(players->lstPlayer);
-    for (const QWidget* pic : {static_cast<QWidget*>(picRollGraphDie1), static_cast<QWidget*>(picRollDataDie1),
-                               static_cast<QWidget*>(picRollGraph), static_cast<QWidget*>(picRollData)})
+    for (const QWidget* pic :
+         {static_cast<QWidget*>(picRollGraphDie1), static_cast<QWidget*>(picRollDataDie1),
+          static_cast<QWidget*>(picRollGraph), static_cast<QWidget*>(picRollData)})
         frame(pic);
 }
 
@@ -496,8 +541,9 @@ void frmRollTotals::DrawRollTotalsWindow() {
     surface.fill(GameColour(g.ColorTable(46)));
     QPainter p(&surface);
     p.setPen(GameColour(g.Back1TextColor));
-    for (QWidget* w : {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(players->lblPlayer),
-                       static_cast<QWidget*>(players->lstPlayer), static_cast<QWidget*>(lblExplain)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(players->lblPlayer),
+          static_cast<QWidget*>(players->lstPlayer), static_cast<QWidget*>(lblExplain)})
         w->move(margin - H, w->y());
     const int X = 2 * margin + cmbHand->width() + 75 - H;
     const int Y = margin + 2 - V;
@@ -508,7 +554,8 @@ void frmRollTotals::DrawRollTotalsWindow() {
     const bool faces = RollTotalsDisplay == 3;
     int graphTop = Y;
     if (faces)
-        graphTop = Y + picRollGraphDie1->height() + (!lblChi2Die1->isHidden() ? lblChi2Die1->height() + 12 : 30);
+        graphTop = Y + picRollGraphDie1->height() +
+                   (!lblChi2Die1->isHidden() ? lblChi2Die1->height() + 12 : 30);
     picRollGraph->move(X, graphTop);
     picRollData->move(dataLeft, graphTop);
     const auto rows = RollTotalsRows(RollTotalsDisplay);
@@ -533,7 +580,8 @@ void frmRollTotals::DrawRollTotalsWindow() {
         letters(QStringLiteral("DIE1"), picRollGraphDie1->y() + 3 * R - 2 * h);
         letters(QStringLiteral("DIE2"), picRollGraph->y() + 3 * R - 2 * h);
     } else {
-        const QString word = RollTotalsDisplay == 0 ? QStringLiteral("NUMBER") : QStringLiteral("COMBINATIONS");
+        const QString word =
+            RollTotalsDisplay == 0 ? QStringLiteral("NUMBER") : QStringLiteral("COMBINATIONS");
         letters(word, Y + (picRollGraph->height() - static_cast<int>(word.size()) * h) / 2);
     }
     // Row labels and colours.
@@ -554,7 +602,8 @@ void frmRollTotals::DrawRollTotalsWindow() {
         TextAt(p, X - 8 - rowMetrics.horizontalAdvance(label), top, label);
         if (H > 21) TextAt(p, picRollData->x() + picRollData->width() + 8, top, label);
         const int slot = RollTotalsColourSlot(row.code);
-        if (slot >= 0) rowColours_[static_cast<std::size_t>(i - 1)] = Colours[static_cast<std::size_t>(slot)];
+        if (slot >= 0)
+            rowColours_[static_cast<std::size_t>(i - 1)] = Colours[static_cast<std::size_t>(slot)];
     }
     p.end();
     Surface()->image = surface;
@@ -576,17 +625,20 @@ void frmRollTotals::DrawRollTotalsWindow() {
     lblHAxisPct->move(c - lblHAxisPct->width() / 2, y + lblHAxisPct->height() + 10);
     lblHAxisProb->move(c - lblHAxisProb->width(), lblHAxisPct->y() + lblHAxisPct->height() + 2);
     lblHAxisActual->move(c, lblHAxisProb->y());
-    picTotalRolls->move(lblNumRolls->x() - (picTotalRolls->width() - lblNumRolls->width()) / 2, lblHAxisPct->y() + 3);
+    picTotalRolls->move(lblNumRolls->x() - (picTotalRolls->width() - lblNumRolls->width()) / 2,
+                        lblHAxisPct->y() + 3);
     picTotalRolls->raise();
     // Colours that follow the graph background.
     ProbBarColor = ColorBrightness(RTBGColor) > 130 ? 0x585858 : 0xD2D2D2;
     Tint(lblHAxisProb, ProbBarColor, ContrastColor(ProbBarColor));
     // Captions that follow the loaded-dice table.
     if (g.ProbMatrixActive != 0) {
-        const QString word = g.RollTotalsSkew != 0 ? QStringLiteral("skewed") : QStringLiteral("true");
+        const QString word =
+            g.RollTotalsSkew != 0 ? QStringLiteral("skewed") : QStringLiteral("true");
         lblProbPct->setText(QStringLiteral("% prob\n") + word);
         lblProbRolls->setText(QStringLiteral("# prob\n") + word);
-        lblHAxisProb->setText(g.RollTotalsSkew != 0 ? QStringLiteral("prob skew") : QStringLiteral("prob true"));
+        lblHAxisProb->setText(g.RollTotalsSkew != 0 ? QStringLiteral("prob skew")
+                                                    : QStringLiteral("prob true"));
     } else {
         lblProbPct->setText(QStringLiteral("% prob"));
         lblProbRolls->setText(QStringLiteral("# prob"));
@@ -605,7 +657,8 @@ void frmRollTotals::ShowRollTotals() {
     const GameState& g = gs();
     GuardedStep(kShowWhere, [&] {
         const int period = selfHand_;
-        if (period == 0 || period == 1) lblExplain->setText(QString::fromStdString(HandCreditMessage(period)));
+        if (period == 0 || period == 1)
+            lblExplain->setText(QString::fromStdString(HandCreditMessage(period)));
         RollTotalsQuery query;
         query.mode = RollTotalsDisplay;
         query.period = period;
@@ -653,18 +706,22 @@ void frmRollTotals::ShowRollTotals() {
         });
     });
     if (headingSize != lblProbPct->font().pointSizeF())
-        for (QLabel* label : {lblProbPct, lblProbRolls, lblActualPct, lblNumRolls, lblNumRollsSince, lblChi2, lblChi2Die1})
+        for (QLabel* label : {lblProbPct, lblProbRolls, lblActualPct, lblNumRolls, lblNumRollsSince,
+                              lblChi2, lblChi2Die1})
             label->setFont(WindowFont(headingSize, false));
     const bool probRollsShown = !lblProbRolls->isHidden();
-    const QString decimalTotal = QString::fromStdString(FormatNumber(static_cast<double>(figures_.rolls), "#,0.00;-#,#;0"));
+    const QString decimalTotal =
+        QString::fromStdString(FormatNumber(static_cast<double>(figures_.rolls), "#,0.00;-#,#;0"));
     dataFontSize_ = fits_({3, BarWidth, lblActualPct->width(), lblNumRolls->width(), total.size(),
                            probRollsShown ? decimalTotal.size() : -1},
                           [&] {
                               return FitFontSize(13, 0.5, 4, [&](double s) {
                                   return BlankHeight(s, false) <= 2 * BarWidth + 8 &&
-                                         WidthOf(s, false, QStringLiteral("% rolled")) < lblActualPct->width() &&
+                                         WidthOf(s, false, QStringLiteral("% rolled")) <
+                                             lblActualPct->width() &&
                                          WidthOf(s, false, total) <= lblNumRolls->width() - 6 &&
-                                         (!probRollsShown || WidthOf(s, false, decimalTotal) <= lblNumRolls->width() - 6);
+                                         (!probRollsShown || WidthOf(s, false, decimalTotal) <=
+                                                                 lblNumRolls->width() - 6);
                               });
                           });
     // Scale labels, copied under the graph.
@@ -705,7 +762,8 @@ void frmRollTotals::ShowRollTotals() {
     const int dw = std::max(picRollData->InnerWidth(), 0);
     const int innerHeight = graphBuild_.height() - 2 * picRollGraph->frameWidth();
     // Grid lines are one pixel wide and straight: filled as thin boxes.
-    for (int k = 1; k <= 3; ++k) graph.fillRect(static_cast<int>(q * k), 0, 1, graphBuild_.height(), gridColour);
+    for (int k = 1; k <= 3; ++k)
+        graph.fillRect(static_cast<int>(q * k), 0, 1, graphBuild_.height(), gridColour);
     const auto columns = ColumnLabels();
     for (std::size_t i = 1; i < 6; ++i) {
         if (columns[i]->isHidden()) continue;
@@ -722,7 +780,9 @@ void frmRollTotals::ShowRollTotals() {
     const double scale = BarHighest > 0 ? BarHighest : 100;
     for (int i = 1; i <= n; ++i) {
         const RollTotalsRowFigures& row = figures_.rows[static_cast<std::size_t>(i - 1)];
-        const QColor colour = GameColour(i - 1 < static_cast<int>(rowColours_.size()) ? rowColours_[static_cast<std::size_t>(i - 1)] : 0);
+        const QColor colour = GameColour(i - 1 < static_cast<int>(rowColours_.size())
+                                             ? rowColours_[static_cast<std::size_t>(i - 1)]
+                                             : 0);
         const int y0 = (i - 1) * R;
         if (row.actual > 0) {
             const int right = static_cast<int>(gw * row.actual / scale);
@@ -734,7 +794,8 @@ void frmRollTotals::ShowRollTotals() {
             graph.fillRect(QRect(QPoint(0, y0 + 4), QPoint(right, y0 + BarWidth + 3)), gridColour);
         }
         const int ty = static_cast<int>(y0 + R / 2.0 - textHeight / 2.0);
-        const auto cell = [&](const QLabel* label, const std::string& text, const QColor& pen, bool first) {
+        const auto cell = [&](const QLabel* label, const std::string& text, const QColor& pen,
+                              bool first) {
             if (label->isHidden()) return;
             const QString t = QString::fromStdString(text);
             const int tw = dataText_.Width(t);
@@ -765,14 +826,17 @@ void frmRollTotals::ShowRollTotals() {
     } else {
         // The finished pictures change places with the shown ones in one step; the old
         // ones become the next build pictures.
-        for (auto [pic, build] : {std::pair{picRollGraph, &graphBuild_}, std::pair{picRollData, &dataBuild_}}) {
-            if (pic->image.size() != build->size()) pic->image = QImage(build->size(), QImage::Format_RGB32);
+        for (auto [pic, build] :
+             {std::pair{picRollGraph, &graphBuild_}, std::pair{picRollData, &dataBuild_}}) {
+            if (pic->image.size() != build->size())
+                pic->image = QImage(build->size(), QImage::Format_RGB32);
             std::swap(pic->image, *build);
             pic->update();
         }
     }
     lblChi2->setText(LinesOf(ChiSquareCaption("chisquare", figures_.main)));
-    if (RollTotalsDisplay == 3) lblChi2Die1->setText(LinesOf(ChiSquareCaption("chi-square", figures_.die1)));
+    if (RollTotalsDisplay == 3)
+        lblChi2Die1->setText(LinesOf(ChiSquareCaption("chi-square", figures_.die1)));
 }
 
 // ---- printing
@@ -788,8 +852,10 @@ void frmRollTotals::PrintCommand() {
     page.chiDie1Shown = !lblChi2Die1->isHidden() && RollTotalsDisplay == 3;
     for (std::size_t i = 0; i < figures_.rows.size(); ++i) {
         const RollTotalsRowFigures& row = figures_.rows[i];
-        page.rows.push_back({row.code, row.label, i < rowColours_.size() ? static_cast<std::uint32_t>(rowColours_[i]) : 0u,
-                             row.probable, row.actual, row.count});
+        page.rows.push_back(
+            {row.code, row.label,
+             i < rowColours_.size() ? static_cast<std::uint32_t>(rowColours_[i]) : 0u, row.probable,
+             row.actual, row.count});
     }
     page.totalText = figures_.totalText.empty() ? "0" : figures_.totalText;
     page.barHighest = BarHighest;
@@ -803,7 +869,9 @@ void frmRollTotals::PrintCommand() {
     page.actualCaption = lblActualPct->text().toStdString();
     page.rollsCaption = lblNumRolls->text().toStdString();
     page.skewed = g.ProbMatrixActive != 0 && g.RollTotalsSkew != 0;
-    PrintStatsPage(315, [&page](PrintDevice& printer) { PrintRollTotalsPage(printer, page, CurrentPrintHeading()); });
+    PrintStatsPage(315, [&page](PrintDevice& printer) {
+        PrintRollTotalsPage(printer, page, CurrentPrintHeading());
+    });
 }
 
 }  // namespace kv

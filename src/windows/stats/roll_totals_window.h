@@ -19,7 +19,6 @@ class QMenu;
 
 namespace kv {
 
-
 class frmRollTotals : public StatsWindow, public PaletteWindow {
     Q_OBJECT
 public:
@@ -54,7 +53,8 @@ public:
 
     // PaletteWindow: target 3 the six bar colours, 4 the graph background.
     std::array<std::int32_t, 6> PaletteColours(int target) const override;
-    void ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& chosen, int slot) override;
+    void ApplyPaletteColours(int target, const std::array<std::int32_t, 6>& chosen,
+                             int slot) override;
 
     // The figures and row colours the last contents call drew (rows 1 to n).
     const RollTotalsFigures& Figures() const { return figures_; }
@@ -80,12 +80,14 @@ public:
     PlayerList* players;
     QLabel* lblExplain;
     StatsPicture *picRollGraph, *picRollData, *picRollGraphDie1, *picRollDataDie1, *picTotalRolls;
-    QLabel *lblProbPct, *lblProbRolls, *lblActualPct, *lblNumRolls, *lblNumRollsSince, *lblChi2, *lblChi2Die1;
+    QLabel *lblProbPct, *lblProbRolls, *lblActualPct, *lblNumRolls, *lblNumRollsSince, *lblChi2,
+        *lblChi2Die1;
     QLabel *lblHAxisPct, *lblHAxisActual, *lblHAxisProb;
     QAction *mnuNew, *mnuPrint, *mnuHelp;
     QMenu* mnuDisplay;
     std::array<QAction*, 4> mnuDisplayTotals{};
-    QAction *mnuProbBars, *mnuProbPct, *mnuProbRolls, *mnuActualPct, *mnuNumRollsSinceLast, *mnuChiSquare;
+    QAction *mnuProbBars, *mnuProbPct, *mnuProbRolls, *mnuActualPct, *mnuNumRollsSinceLast,
+        *mnuChiSquare;
     QAction *mnuGraphBGColor, *mnuGraphColor;
 
 protected:

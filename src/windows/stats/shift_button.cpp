@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kInset = 2;
 
-bool IsPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsPressKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // A square button face with an arrow: raised (light top and left edges) or pressed
 // (dark top and left edges, the arrow one pixel down and right).
@@ -39,7 +41,8 @@ QPixmap ArrowPicture(int side, bool up, bool sunken) {
         p.drawLine(e - 1, 1, e - 1, e - 1);
     }
     const double shift = sunken ? 1 : 0;
-    const double mid = side / 2.0 + shift, half = side * 0.28, top = side * 0.32 + shift, bottom = side * 0.68 + shift;
+    const double mid = side / 2.0 + shift, half = side * 0.28, top = side * 0.32 + shift,
+                 bottom = side * 0.68 + shift;
     QPainterPath arrow;
     if (up) {
         arrow.moveTo(mid, top);
@@ -58,7 +61,8 @@ QPixmap ArrowPicture(int side, bool up, bool sunken) {
 
 }  // namespace
 
-ShiftButton::ShiftButton(bool up, const char* name, const char* raisedName, const char* pressedName, QWidget* parent)
+ShiftButton::ShiftButton(bool up, const char* name, const char* raisedName, const char* pressedName,
+                         QWidget* parent)
     : QWidget(parent), up_(up) {
     setObjectName(QString::fromLatin1(name));
     setFocusPolicy(Qt::StrongFocus);
@@ -118,7 +122,8 @@ void ShiftButton::focusOutEvent(QFocusEvent* event) {
 
 bool ShiftButton::eventFilter(QObject* watched, QEvent* event) {
     if (watched == raised) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
             pressed->show();
             setFocus(Qt::MouseFocusReason);
             return true;

@@ -15,7 +15,8 @@ namespace kv {
 class ShiftButton : public QWidget {
     Q_OBJECT
 public:
-    ShiftButton(bool up, const char* name, const char* raisedName, const char* pressedName, QWidget* parent);
+    ShiftButton(bool up, const char* name, const char* raisedName, const char* pressedName,
+                QWidget* parent);
 
     QLabel* raised;   // imgUpScaleUp / imgDownScaleUp
     QLabel* pressed;  // imgUpScaleDown / imgDownScaleDown, hidden when not pressed

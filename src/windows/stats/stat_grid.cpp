@@ -9,7 +9,8 @@ namespace kv {
 
 StatGridPainter::StatGridPainter(StatsPicture& picture, double points)
     : picture_(picture),
-      image_(std::max(picture.InnerWidth(), 1), std::max(picture.InnerHeight(), 1), QImage::Format_RGB32),
+      image_(std::max(picture.InnerWidth(), 1), std::max(picture.InnerHeight(), 1),
+             QImage::Format_RGB32),
       metrics_(StatsMetrics(points, true)),
       w_(image_.width()),
       h_(image_.height()) {
@@ -40,7 +41,8 @@ void StatGridPainter::HLine(int y) {
     painter_.drawLine(0, y, w_, y);
 }
 
-void StatGridPainter::Text(int row, int cellHeight, int left, int width, const QString& text, std::int32_t colour) {
+void StatGridPainter::Text(int row, int cellHeight, int left, int width, const QString& text,
+                           std::int32_t colour) {
     painter_.setPen(GameColour(colour));
     const int x = left + (width - metrics_.horizontalAdvance(text)) / 2;
     const int y = row * cellHeight + (cellHeight - metrics_.height()) / 2;

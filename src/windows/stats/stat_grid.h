@@ -27,7 +27,8 @@ public:
     void HLine(int y);
     // A text centred in the cell from `left`, `width` wide, of row `row` (rows `cellHeight`
     // high), in a game colour.
-    void Text(int row, int cellHeight, int left, int width, const QString& text, std::int32_t colour);
+    void Text(int row, int cellHeight, int left, int width, const QString& text,
+              std::int32_t colour);
     int Width() const { return w_; }
     int Height() const { return h_; }
 

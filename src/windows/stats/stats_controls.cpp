@@ -19,7 +19,9 @@
 
 namespace kv {
 
-QString QText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString QText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void DrawEngravedRule(QPainter& painter, const QWidget& left, const QWidget& right) {
     // Half the height to the nearest pixel, a half to the even one.
@@ -58,8 +60,9 @@ PeriodCombo::PeriodCombo(QWidget* parent) : QComboBox(parent) {
 }
 
 void PeriodCombo::Paint(bool dropped) {
-    setStyleSheet(dropped ? QStringLiteral("QComboBox { color: black; background: white; }")
-                          : QStringLiteral("QComboBox { color: white; background: rgb(0, 0, 255); }"));
+    setStyleSheet(dropped
+                      ? QStringLiteral("QComboBox { color: black; background: white; }")
+                      : QStringLiteral("QComboBox { color: white; background: rgb(0, 0, 255); }"));
 }
 
 void PeriodCombo::showPopup() {
@@ -82,11 +85,13 @@ void FillHandRangeCombo(QComboBox& cmbHand) {
 
 // ---- PlayerList
 
-PlayerList::PlayerList(QWidget* parent) : QObject(parent), lblPlayer(new QLabel(parent)), lstPlayer(new QListWidget(parent)) {
+PlayerList::PlayerList(QWidget* parent)
+    : QObject(parent), lblPlayer(new QLabel(parent)), lstPlayer(new QListWidget(parent)) {
     lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
     lblPlayer->setAlignment(Qt::AlignCenter);
     lblPlayer->setFrameShape(QFrame::Box);
-    lblPlayer->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(0, 0, 255); }"));
+    lblPlayer->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: rgb(0, 0, 255); }"));
     lblPlayer->setText(QStringLiteral("No players selected"));
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
     lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -141,7 +146,8 @@ int PlayerList::SwapSeatBits(int bits, int a, int b) {
 }
 
 bool PlayerList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblPlayer && event->type() == QEvent::MouseButtonDblClick) lstPlayer->selectAll();
+    if (watched == lblPlayer && event->type() == QEvent::MouseButtonDblClick)
+        lstPlayer->selectAll();
     return QObject::eventFilter(watched, event);
 }
 

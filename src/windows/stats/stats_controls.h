@@ -6,13 +6,13 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
-#include <QStaticText>
 #include <QImage>
 #include <QObject>
+#include <QStaticText>
 
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +29,8 @@ namespace kv {
 // A text of the game as a Qt string.
 QString QText(std::string_view text);
 // A label of a statistics window, named and aligned.
-QLabel* StatsLabel(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* StatsLabel(QWidget* parent, const char* name,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // Back and text colours of a control (game colours, 0x00BBGGRR).
 void Tint(QWidget* control, std::int32_t back, std::int32_t text);
 

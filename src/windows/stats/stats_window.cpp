@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QMenuBar>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -33,12 +33,13 @@ void StatsSurface::paintEvent(QPaintEvent*) {
 void StatsSurface::resizeEvent(QResizeEvent*) { emit resized(); }
 
 void StatsSurface::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()),
-                    event->buttons());
+    emit mouseMoved(static_cast<int>(event->position().x()),
+                    static_cast<int>(event->position().y()), event->buttons());
 }
 
 void StatsSurface::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    emit mousePressed(static_cast<int>(event->position().x()),
+                      static_cast<int>(event->position().y()));
 }
 
 // ---- StatsWindow
@@ -151,7 +152,8 @@ void StatsWindow::MenuCommand(const Kind& kind) {
         return;
     }
     std::vector<StatsWindow*> open;
-    ports().Windows().ForEachOf<StatsWindow>(kind.name, [&open](StatsWindow& w) { open.push_back(&w); });
+    ports().Windows().ForEachOf<StatsWindow>(kind.name,
+                                             [&open](StatsWindow& w) { open.push_back(&w); });
     for (StatsWindow* w : open) ShowWindow(w, owned);
 }
 
@@ -165,7 +167,8 @@ bool StatsWindow::SizingAllowed() {
 
 StatsWindow::StandardMenus StatsWindow::AddStandardMenus(const std::function<void()>& print) {
     QMenuBar* bar = menuBar();
-    const StandardMenus menus{bar->addAction(QStringLiteral("&New")), bar->addAction(QStringLiteral("&Print")),
+    const StandardMenus menus{bar->addAction(QStringLiteral("&New")),
+                              bar->addAction(QStringLiteral("&Print")),
                               bar->addAction(QStringLiteral("&Help"))};
     connect(menus.newWindow, &QAction::triggered, this, [this] { NewCommand(); });
     connect(menus.print, &QAction::triggered, this, print);
@@ -196,7 +199,9 @@ void StatsWindow::ArrangeScrollBars() {
 }
 
 StatsWindow::SavedView StatsWindow::RestoreView(SavedView saved) {
-    const auto size = [](int value, int client) { return value < 1 || value > 32767 ? client : value; };
+    const auto size = [](int value, int client) {
+        return value < 1 || value > 32767 ? client : value;
+    };
     saved.width = size(saved.width, ClientWidth());
     saved.height = size(saved.height, ClientHeight());
     const auto scroll = [](int value, const QScrollBar* bar) {
@@ -240,8 +245,10 @@ void StatsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && FormNum > 0) {
         Form_Deactivate();
     } else if (event->type() == QEvent::WindowStateChange) {
-        if (isMinimized()) LayoutPending = true;
-        else Form_Resize();
+        if (isMinimized())
+            LayoutPending = true;
+        else
+            Form_Resize();
     }
 }
 

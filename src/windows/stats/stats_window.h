@@ -153,7 +153,8 @@ protected:
     };
     SavedView RestoreView(SavedView saved);
     // RestoreView of a kind's saved view, which takes the corrected values.
-    void RestoreSavedView(std::int32_t& width, std::int32_t& height, std::int32_t& hScroll, std::int32_t& vScroll);
+    void RestoreSavedView(std::int32_t& width, std::int32_t& height, std::int32_t& hScroll,
+                          std::int32_t& vScroll);
 
     // The largest size from `start` down by `step` to `lowest` at which fits(size) holds;
     // `lowest` when none does.

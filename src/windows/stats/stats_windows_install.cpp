@@ -2,11 +2,11 @@
 
 #include "ports/ports.h"
 #include "state/hooks.h"
-#include "stats/check_stacks_window.h"
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
 #include "stats/bet_trends_window.h"
+#include "stats/check_stacks_window.h"
 #include "stats/hands_window.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
@@ -24,10 +24,12 @@ void InstallStatisticsWindows() {
     };
     h.EndPrintJob = EndPrintJob;
     h.ResetBankrollGraphs = [] {
-        ports().Windows().ForEachOf<frmBankroll>("frmBankroll", [](frmBankroll& w) { w.ResetBankrollGraph(true); });
+        ports().Windows().ForEachOf<frmBankroll>(
+            "frmBankroll", [](frmBankroll& w) { w.ResetBankrollGraph(true); });
     };
     h.ExchangeSeatsInOpenWindows = [](int a, int b) {
-        ports().Windows().ForEachOf<StatsWindow>({}, [a, b](StatsWindow& w) { w.ExchangeSeats(a, b); });
+        ports().Windows().ForEachOf<StatsWindow>({},
+                                                 [a, b](StatsWindow& w) { w.ExchangeSeats(a, b); });
     };
 }
 

@@ -65,7 +65,8 @@ frmSummary::frmSummary(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     mnuNew = menus.newWindow;
     mnuPrint = menus.print;
     mnuHelp = menus.help;
-    connect(cmbHand, &QComboBox::currentIndexChanged, this, [this](int index) { ChoosePeriod(index); });
+    connect(cmbHand, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ChoosePeriod(index); });
     Surface()->paintOver = [this](QPainter& painter) { PaintRule(painter); };
     // The designed size, 11784 by 9156 twips.
     resize(786, 610);
@@ -89,13 +90,15 @@ void frmSummary::Form_Load() {
     SetCaptions();
     const std::int32_t back = g.ColorTable(46);
     Tint(Surface(), back, g.Back1TextColor);
-    for (QLabel* label : {lblTableTitle, lblPlayerTitle, lblPercent, lblExplain}) Tint(label, back, g.Back1TextColor);
+    for (QLabel* label : {lblTableTitle, lblPlayerTitle, lblPercent, lblExplain})
+        Tint(label, back, g.Back1TextColor);
     if (FormNum == 0) {
         NumberAndPlace();
         g.SummaryHandChoice = CheckedStatPeriod(g.SummaryHandChoice, kStatPeriods);
         handChoice_ = g.SummaryHandChoice;
         SummaryPlayer = g.LastSummaryPlayer;
-        RestoreSavedView(g.SummaryViewWidth, g.SummaryViewHeight, g.SummaryHScroll, g.SummaryVScroll);
+        RestoreSavedView(g.SummaryViewWidth, g.SummaryViewHeight, g.SummaryHScroll,
+                         g.SummaryVScroll);
         g.GameChanged = -1;
     }
     // The list shows the seated players, those of the chosen seats selected; the chosen
@@ -122,10 +125,13 @@ void frmSummary::ChoosePeriod(int index) {
 void frmSummary::SetSelectedPlayersLabel() {
     players->SetSelectedPlayersLabel(gs().Language);
     const int chosen = static_cast<int>(players->SelectedSeats().size());
-    lblPlayerTitle->setText(QString::fromStdString(LangText(gs().Language, chosen > 1 ? 99 : 98, {})));
+    lblPlayerTitle->setText(
+        QString::fromStdString(LangText(gs().Language, chosen > 1 ? 99 : 98, {})));
 }
 
-void frmSummary::ExchangeSeats(int a, int b) { SummaryPlayer = PlayerList::SwapSeatBits(SummaryPlayer, a, b); }
+void frmSummary::ExchangeSeats(int a, int b) {
+    SummaryPlayer = PlayerList::SwapSeatBits(SummaryPlayer, a, b);
+}
 
 void frmSummary::SaveSettings() {
     GameState& g = gs();
@@ -158,9 +164,9 @@ void frmSummary::Form_Resize() {
     });
     const QFont font = WindowFont(fontSize_, true);
     setFont(font);
-    for (QWidget* w : std::initializer_list<QWidget*>{players->lblPlayer, players->lstPlayer, cmbHand, lblExplain,
-                                                      lblTableTitle, lblPlayerTitle, picGenStats, picBankroll,
-                                                      picComps, picResolveBuild})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             players->lblPlayer, players->lstPlayer, cmbHand, lblExplain, lblTableTitle,
+             lblPlayerTitle, picGenStats, picBankroll, picComps, picResolveBuild})
         w->setFont(font);
     lblPercent->setFont(WindowFont(fontSize_, false));
     textHeight_ = StatsMetrics(fontSize_, true).height();
@@ -207,7 +213,8 @@ void frmSummary::ArrangeControls() {
     picResolveBuild->move(left, picComps->y() + picComps->height() + Margin);
     lblPercent->move(picGenStats->x() + picGenStats->width() + 2,
                      picGenStats->y() + (CellHeight - textHeight_) / 2);
-    const int explainHeight = picResolveBuild->y() - lstPlayer->y() - lstPlayer->height() - 2 * lblPlayer->y();
+    const int explainHeight =
+        picResolveBuild->y() - lstPlayer->y() - lstPlayer->height() - 2 * lblPlayer->y();
     lblExplain->resize(lblExplain->width(), std::max(explainHeight, 0));
     ArrangeScrollBars();
     ShowSummary();
@@ -245,12 +252,14 @@ void frmSummary::DrawGrids() {
             const auto i = static_cast<std::size_t>(k);
             p.Text(k, ch, 0, cw, text(view_.table[i].text), view_.table[i].colour);
             p.Text(k, ch, cw, nameWidth, text(captions_.summary[i]), white);
-            p.Text(k, ch, static_cast<int>(2.5 * cw), cw, text(view_.players[i].text), view_.players[i].colour);
+            p.Text(k, ch, static_cast<int>(2.5 * cw), cw, text(view_.players[i].text),
+                   view_.players[i].colour);
         }
     }
     // The bankroll and comp grids: the row names on a band at the left, then the values.
     const auto nameValueGrid = [&](StatsPicture& picture, std::span<const std::string> names,
-                                   std::span<const StatCell> values, int valueLeft, int valueWidth) {
+                                   std::span<const StatCell> values, int valueLeft,
+                                   int valueWidth) {
         StatGridPainter p(picture, fontSize_);
         p.Band(0, 0, nameWidth - 1, p.Height());
         p.VLine(nameWidth - 1);
@@ -262,8 +271,8 @@ void frmSummary::DrawGrids() {
             p.Text(k, ch, valueLeft, valueWidth, text(values[i].text), values[i].colour);
         }
     };
-    nameValueGrid(*picBankroll, std::span<const std::string>(captions_.summary).subspan(4, 5), view_.bankroll,
-                  nameWidth, cw);
+    nameValueGrid(*picBankroll, std::span<const std::string>(captions_.summary).subspan(4, 5),
+                  view_.bankroll, nameWidth, cw);
     // The comp values stand centred on two cells from the second.
     nameValueGrid(*picComps, captions_.compNames, view_.comps, cw, 2 * cw);
     {
@@ -274,7 +283,8 @@ void frmSummary::DrawGrids() {
         for (int k = 1; k <= 2; ++k) p.HLine(k * ch - 1);
         p.Text(0, ch, 0, cw, text(captions_.summary[9]), yellow);
         for (std::size_t c = 0; c < kResolvedColumns; ++c)
-            p.Text(0, ch, static_cast<int>(c + 1) * cw, cw, text(captions_.resolvedHeadings[c]), white);
+            p.Text(0, ch, static_cast<int>(c + 1) * cw, cw, text(captions_.resolvedHeadings[c]),
+                   white);
         for (int k = 1; k <= 2; ++k) {
             const auto row = static_cast<std::size_t>(k - 1);
             p.Text(k, ch, 0, cw, text(captions_.summary[static_cast<std::size_t>(k) + 9]), white);

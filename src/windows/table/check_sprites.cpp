@@ -49,7 +49,9 @@ void FillBox(Picture& p, int x1, int y1, int x2, int y2, ColorRef c) {
 class SolidTools {
 public:
     SolidTools(Picture& p, ColorRef c)
-        : p_(p), oldPen_(p.SelectPen(CreatePen(PS_SOLID, 1, c))), oldBrush_(p.SelectBrush(CreateSolidBrush(c))) {}
+        : p_(p),
+          oldPen_(p.SelectPen(CreatePen(PS_SOLID, 1, c))),
+          oldBrush_(p.SelectBrush(CreateSolidBrush(c))) {}
     ~SolidTools() {
         p_.SelectPen(oldPen_);
         p_.SelectBrush(oldBrush_);
@@ -134,7 +136,9 @@ void BuildRingCells(Picture& sheet, Picture& tools, int r) {
     Try([&] { sheet.BitBlt(3, 2 * r + 3, 2 * r, 2 * r, sheet, 1, 1, SRCAND); });
     Try([&] { sheet.PatBlt(1, 2 * r + 1, side, side, DSTINVERT); });
     for (int m = 2; m <= 8; m += 2) {
-        Try([&] { sheet.BitBlt(big * m + 1, 2 * r + 1, side, side, sheet, 1, 2 * r + 1, SRCINVERT); });
+        Try([&] {
+            sheet.BitBlt(big * m + 1, 2 * r + 1, side, side, sheet, 1, 2 * r + 1, SRCINVERT);
+        });
     }
     constexpr ColorRef kRed = RGB(255, 1, 1);
     constexpr ColorRef kYellow = RGB(255, 255, 0);
@@ -174,10 +178,10 @@ LabelLook DrawCheckLook(Picture& t, int style, int c, int r) {
     const LabelLook wide{kBlack, Whole(1.2 * r), Whole(1.6 * r)};
     switch (style) {
         case 1: {
-            static constexpr ColorRef kBase[6] = {kWhite, RGB(255, 0, 0), RGB(0, 255, 0),
+            static constexpr ColorRef kBase[6] = {kWhite, RGB(255, 0, 0),   RGB(0, 255, 0),
                                                   kBlack, RGB(255, 255, 0), RGB(255, 0, 255)};
-            static constexpr ColorRef kSpot[6] = {RGB(0, 0, 255), kBlack, RGB(0, 115, 230),
-                                                  RGB(0, 255, 255), RGB(255, 0, 0), kBlack};
+            static constexpr ColorRef kSpot[6] = {
+                RGB(0, 0, 255), kBlack, RGB(0, 115, 230), RGB(0, 255, 255), RGB(255, 0, 0), kBlack};
             static constexpr ColorRef kLabel[6] = {kBlack, kWhite, kBlack, kWhite, kBlack, kBlack};
             const int h = Whole(0.5 * r);
             const int a = Whole(0.7 * r);
@@ -190,10 +194,12 @@ LabelLook DrawCheckLook(Picture& t, int style, int c, int r) {
             return {kLabel[s], big.fontSize, big.maxWidth};
         }
         case 2: {
-            static constexpr ColorRef kBase[6] = {RGB(0, 96, 255), RGB(255, 0, 0), RGB(0, 230, 0),
-                                                  RGB(96, 96, 96), RGB(255, 0, 255), RGB(255, 255, 0)};
-            static constexpr ColorRef kQuarter[6] = {RGB(0, 0, 200), RGB(162, 0, 0), RGB(0, 162, 0),
-                                                     kBlack, RGB(142, 0, 142), RGB(192, 192, 0)};
+            static constexpr ColorRef kBase[6] = {RGB(0, 96, 255),  RGB(255, 0, 0),
+                                                  RGB(0, 230, 0),   RGB(96, 96, 96),
+                                                  RGB(255, 0, 255), RGB(255, 255, 0)};
+            static constexpr ColorRef kQuarter[6] = {RGB(0, 0, 200),   RGB(162, 0, 0),
+                                                     RGB(0, 162, 0),   kBlack,
+                                                     RGB(142, 0, 142), RGB(192, 192, 0)};
             FillBox(t, 1, 1, r2, r2, kBase[s]);
             FillBox(t, r + 1, 1, r2, r, kQuarter[s]);
             FillBox(t, 1, r + 1, r, r2, kQuarter[s]);
@@ -218,7 +224,7 @@ LabelLook DrawCheckLook(Picture& t, int style, int c, int r) {
             return {ball.label, big.fontSize, wide.maxWidth};
         }
         case 4: {
-            static constexpr ColorRef kBase[6] = {kWhite, RGB(255, 0, 0), RGB(0, 255, 0),
+            static constexpr ColorRef kBase[6] = {kWhite, RGB(255, 0, 0),   RGB(0, 255, 0),
                                                   kBlack, RGB(255, 0, 255), RGB(255, 255, 0)};
             static constexpr ColorRef kLabel[6] = {kBlack, kWhite, kBlack, kWhite, kBlack, kBlack};
             FillBox(t, 1, 1, r2, r2, kBase[s]);
@@ -226,12 +232,18 @@ LabelLook DrawCheckLook(Picture& t, int style, int c, int r) {
         }
         case 5: {
             static constexpr ColorRef kShades[6][5] = {
-                {RGB(28, 154, 228), RGB(68, 171, 232), RGB(23, 128, 191), RGB(19, 108, 161), RGB(143, 205, 241)},
-                {RGB(228, 28, 28), RGB(232, 68, 68), RGB(191, 23, 23), RGB(161, 19, 19), RGB(241, 143, 143)},
-                {RGB(34, 228, 28), RGB(73, 232, 68), RGB(28, 191, 23), RGB(24, 161, 19), RGB(146, 241, 143)},
-                {RGB(128, 128, 128), RGB(150, 150, 150), RGB(107, 107, 107), RGB(90, 90, 90), RGB(192, 192, 192)},
-                {RGB(228, 227, 28), RGB(255, 255, 0), RGB(191, 190, 23), RGB(161, 160, 19), RGB(241, 240, 143)},
-                {RGB(228, 28, 183), RGB(232, 68, 195), RGB(191, 23, 153), RGB(161, 19, 129), RGB(241, 143, 219)},
+                {RGB(28, 154, 228), RGB(68, 171, 232), RGB(23, 128, 191), RGB(19, 108, 161),
+                 RGB(143, 205, 241)},
+                {RGB(228, 28, 28), RGB(232, 68, 68), RGB(191, 23, 23), RGB(161, 19, 19),
+                 RGB(241, 143, 143)},
+                {RGB(34, 228, 28), RGB(73, 232, 68), RGB(28, 191, 23), RGB(24, 161, 19),
+                 RGB(146, 241, 143)},
+                {RGB(128, 128, 128), RGB(150, 150, 150), RGB(107, 107, 107), RGB(90, 90, 90),
+                 RGB(192, 192, 192)},
+                {RGB(228, 227, 28), RGB(255, 255, 0), RGB(191, 190, 23), RGB(161, 160, 19),
+                 RGB(241, 240, 143)},
+                {RGB(228, 28, 183), RGB(232, 68, 195), RGB(191, 23, 153), RGB(161, 19, 129),
+                 RGB(241, 143, 219)},
             };
             const ColorRef* k = kShades[s];
             const int h = Whole(0.5 * r);
@@ -248,10 +260,11 @@ LabelLook DrawCheckLook(Picture& t, int style, int c, int r) {
             return {kBlack, wide.fontSize, wide.maxWidth};
         }
         case 6: {
-            static constexpr ColorRef kBase[6] = {RGB(0, 0, 255), RGB(255, 0, 0), RGB(0, 255, 0),
-                                                  kBlack, RGB(255, 255, 0), RGB(255, 0, 255)};
-            static constexpr ColorRef kInlay[6] = {kWhite, kBlack, kBlack, RGB(96, 96, 96),
-                                                   RGB(0, 255, 255), kBlack};
+            static constexpr ColorRef kBase[6] = {RGB(0, 0, 255),   RGB(255, 0, 0),
+                                                  RGB(0, 255, 0),   kBlack,
+                                                  RGB(255, 255, 0), RGB(255, 0, 255)};
+            static constexpr ColorRef kInlay[6] = {kWhite,          kBlack,           kBlack,
+                                                   RGB(96, 96, 96), RGB(0, 255, 255), kBlack};
             static constexpr ColorRef kLabel[6] = {kBlack, kWhite, kWhite, kWhite, kBlack, kWhite};
             const int w = Whole(0.2 * r);
             FillBox(t, 1, 1, r2, r2, kBase[s]);
@@ -262,9 +275,9 @@ LabelLook DrawCheckLook(Picture& t, int style, int c, int r) {
             return {kLabel[s], big.fontSize, big.maxWidth};
         }
         case 7: {
-            static constexpr ColorRef kBase[6] = {RGB(0, 0, 255), RGB(20, 20, 20), kWhite,
+            static constexpr ColorRef kBase[6] = {RGB(0, 0, 255),   RGB(20, 20, 20),  kWhite,
                                                   RGB(0, 255, 255), RGB(235, 0, 235), kBlack};
-            static constexpr ColorRef kBand[6] = {kWhite, RGB(255, 0, 0), RGB(0, 230, 0),
+            static constexpr ColorRef kBand[6] = {kWhite, RGB(255, 0, 0),   RGB(0, 230, 0),
                                                   kBlack, RGB(255, 255, 0), RGB(255, 128, 0)};
             static constexpr ColorRef kLabel[6] = {kBlack, kWhite, kBlack, kWhite, kBlack, kBlack};
             FillBox(t, 1, 1, r2, r2, kBase[s]);
@@ -286,7 +299,9 @@ void BuildCheckSprites(TablePictures& pictures, SpritePictures& sprites) {
         for (int c = 1; c <= 6; ++c) {
             LabelLook label{};
             Try([&] { label = DrawCheckLook(tools, g.CheckStyle, c, r); });
-            Try([&] { PrintCheckLabel(tools, c, label.maxWidth, label.fontSize, label.colour, r, r); });
+            Try([&] {
+                PrintCheckLabel(tools, c, label.maxWidth, label.fontSize, label.colour, r, r);
+            });
             Try([&] { sheet.BitBlt(2 * r * c + 1, 1, 2 * r, 2 * r, tools, 1, 1, SRCAND); });
         }
     }
@@ -417,10 +432,18 @@ void InstallSpriteSeams() {
     SpriteSeams& sprites = spriteSeams();
     sprites.DrawPuck = [](TablePictures& p) { DrawPuck(p); };
     sprites.DrawBetAmounts = [](TablePictures& p, bool hide) { DrawBetAmounts(p, hide); };
-    sprites.DrawDiceAtShooter = [](TablePictures& p) { DrawDiceAtShooter(p, spritePictures(), true); };
-    sprites.DrawBuyLammer = [](TablePictures& p, int seat, int bet) { DrawBuyLammer(p, seat, bet); };
-    sprites.DrawLayLammer = [](TablePictures& p, int seat, int bet) { DrawLayLammer(p, seat, bet); };
-    sprites.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) { DrawOnOffLammer(p, seat, bet); };
+    sprites.DrawDiceAtShooter = [](TablePictures& p) {
+        DrawDiceAtShooter(p, spritePictures(), true);
+    };
+    sprites.DrawBuyLammer = [](TablePictures& p, int seat, int bet) {
+        DrawBuyLammer(p, seat, bet);
+    };
+    sprites.DrawLayLammer = [](TablePictures& p, int seat, int bet) {
+        DrawLayLammer(p, seat, bet);
+    };
+    sprites.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) {
+        DrawOnOffLammer(p, seat, bet);
+    };
     sprites.ShowsOnOffLammer = [](int seat, int bet) { return ShowsOnOffLammer(seat, bet); };
     sprites.BlinkChipRing = [](TablePictures& p) { BlinkChipRing(p); };
 }

@@ -26,41 +26,72 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
     switch (qtKey) {
-        case Qt::Key_Backspace: return kKeyBackspace;
+        case Qt::Key_Backspace:
+            return kKeyBackspace;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return kKeyTab;
+        case Qt::Key_Backtab:
+            return kKeyTab;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return kKeyReturn;
-        case Qt::Key_Shift: return kKeyShift;
-        case Qt::Key_Control: return kKeyControl;
+        case Qt::Key_Enter:
+            return kKeyReturn;
+        case Qt::Key_Shift:
+            return kKeyShift;
+        case Qt::Key_Control:
+            return kKeyControl;
         case Qt::Key_Alt:
-        case Qt::Key_AltGr: return kKeyAlt;
-        case Qt::Key_Pause: return 19;
-        case Qt::Key_CapsLock: return 20;
-        case Qt::Key_Escape: return kKeyEscape;
-        case Qt::Key_Space: return kKeySpace;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return kKeyLeft;
-        case Qt::Key_Up: return kKeyUp;
-        case Qt::Key_Right: return kKeyRight;
-        case Qt::Key_Down: return kKeyDown;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return kKeyDelete;
+        case Qt::Key_AltGr:
+            return kKeyAlt;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_Escape:
+            return kKeyEscape;
+        case Qt::Key_Space:
+            return kKeySpace;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Down:
+            return kKeyDown;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return kKeyDelete;
         // The top-row digits typed with Shift arrive as their symbols.
-        case Qt::Key_ParenRight: return '0';
-        case Qt::Key_Exclam: return '1';
-        case Qt::Key_At: return '2';
-        case Qt::Key_NumberSign: return '3';
-        case Qt::Key_Dollar: return '4';
-        case Qt::Key_Percent: return '5';
-        case Qt::Key_AsciiCircum: return '6';
-        case Qt::Key_Ampersand: return '7';
-        case Qt::Key_Asterisk: return modifiers & Qt::KeypadModifier ? 106 : '8';
-        case Qt::Key_ParenLeft: return '9';
-        default: return kKeyOther;
+        case Qt::Key_ParenRight:
+            return '0';
+        case Qt::Key_Exclam:
+            return '1';
+        case Qt::Key_At:
+            return '2';
+        case Qt::Key_NumberSign:
+            return '3';
+        case Qt::Key_Dollar:
+            return '4';
+        case Qt::Key_Percent:
+            return '5';
+        case Qt::Key_AsciiCircum:
+            return '6';
+        case Qt::Key_Ampersand:
+            return '7';
+        case Qt::Key_Asterisk:
+            return modifiers & Qt::KeypadModifier ? 106 : '8';
+        case Qt::Key_ParenLeft:
+            return '9';
+        default:
+            return kKeyOther;
     }
 }
 
@@ -73,7 +104,9 @@ void frmCrapTable::Form_KeyDown(int& keyCode, int& shift) {
         if (active == nullptr || active == this) return KeyWindow::Table;
         return active->inherits("kv::frmRYON") ? KeyWindow::RollPad : KeyWindow::Other;
     };
-    calls.RollPadVisible = [] { return RollPadWindow() != nullptr && RollPadWindow()->isVisible(); };
+    calls.RollPadVisible = [] {
+        return RollPadWindow() != nullptr && RollPadWindow()->isVisible();
+    };
     calls.FocusTable = [this] {
         activateWindow();
         raise();

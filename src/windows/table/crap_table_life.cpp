@@ -66,11 +66,15 @@ void frmCrapTable::InstallLifeCycle() {
         });
     }
     // A player's cash-out offers the seat's script for saving.
-    playersMenuSeams().AskSaveAutoBetScript = [](int seat) { AskSaveAutoBetScript(TableWindow(), seat); };
+    playersMenuSeams().AskSaveAutoBetScript = [](int seat) {
+        AskSaveAutoBetScript(TableWindow(), seat);
+    };
     hooks().RestoreWindows = [this](bool defaultGame) { RestoreWindows(defaultGame); };
     // A first run, with no game to open, spreads the window over the work area.
     hooks().SpreadMainWindow = [this] { PlaceFormOnScreen(*this, FillWorkArea); };
-    hooks().ShowTableCaption = [this] { setWindowTitle(QString::fromStdString(gs().MainWindow.Caption)); };
+    hooks().ShowTableCaption = [this] {
+        setWindowTitle(QString::fromStdString(gs().MainWindow.Caption));
+    };
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmCrapTable::SessionEnding);
 #endif

@@ -13,18 +13,18 @@
 
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/hot_keys_window.h"
-#include "config/configure_window.h"
 #include "autoplay/auto_play_window.h"
+#include "config/configure_window.h"
 #include "logs/events_log_window.h"
 #include "logs/log_windows.h"
 #include "logs/sessions_window.h"
 #include "ports/ports.h"
 #include "roll/roll_pad_window.h"
-#include "stats/stats_windows_install.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "stats/stats_windows_install.h"
 #include "table/crap_table_window.h"
 #include "table/table_commands.h"
 #include "table/table_tool_window.h"
@@ -42,6 +42,7 @@ struct ItemKey {
     const char* item;
     const char* key;
 };
+// clang-format off
 constexpr ItemKey kItemKeys[] = {
     {"mnuRollDice", "F2"},        {"mnuDiceRollFiles", "F8"},       {"mnuAutoPlay", "F3"},
     {"mnuAutoBet", "F4"},         {"mnuBuyPlaceBet", "F5"},         {"mnuCallBetOn", "F6"},
@@ -49,6 +50,7 @@ constexpr ItemKey kItemKeys[] = {
     {"mnuRemoveBet", "Del"},      {"mnuRemoveAllBets", "Shift+Del"}, {"mnuKeyInBetAmounts", "F9"},
     {"mnuDisplayBetAmounts", "F11"}, {"mnuRollYourOwnNumbers", "F12"},
 };
+// clang-format on
 
 // The window's side of the commands, and the zoom/rotate/move window's host.
 class TableMenuCommands : public QObject, public TableToolHost {
@@ -96,7 +98,8 @@ public:
 private:
     QAction* Item(const char* name, int index = -1) const { return window_.menuItem(name, index); }
     void On(const char* name, int index, std::function<void()> command) {
-        connect(Item(name, index), &QAction::triggered, this, [command = std::move(command)] { command(); });
+        connect(Item(name, index), &QAction::triggered, this,
+                [command = std::move(command)] { command(); });
     }
     void On(const char* name, std::function<void()> command) { On(name, -1, std::move(command)); }
     // A drop-down menu about to open.
@@ -152,8 +155,11 @@ void TableMenuCommands::KeyInBetAmountsClick() {
     const KeyInSwitch result = ToggleKeyInMode();
     SyncMenuChecks(window_);
     switch (result) {
-        case KeyInSwitch::NoPlayers: return;
-        case KeyInSwitch::Refused: Refocus(); break;
+        case KeyInSwitch::NoPlayers:
+            return;
+        case KeyInSwitch::Refused:
+            Refocus();
+            break;
         case KeyInSwitch::Shown:
             CallHook(hooks().ShowTable);
             window_.tableView().helpTopic = static_cast<int>(Val(gs().MainWindow.EnterBetTag));
@@ -247,7 +253,8 @@ void TableMenuCommands::Wire() {
     };
     On("mnuDiceRollFiles", [this] {
         if (!CommitKeyIn()) return;
-        if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized()) open->showNormal();
+        if (frmDiceRollFiles* open = DiceRollFilesWindow(); open && open->isMinimized())
+            open->showNormal();
         OwnIfCtrl(ShowDiceRollFiles(Owner()));
     });
     On("mnuHotKeys", [this] { OwnIfCtrl(ShowHotKeys(Owner())); });

@@ -53,7 +53,8 @@ void frmCrapTable::BuildPlayersMenu() {
         ShowStatusChecks();
         picTable_->update();
     });
-    connect(menuItem("mnuStatus")->menu(), &QMenu::aboutToShow, this, &frmCrapTable::ShowStatusChecks);
+    connect(menuItem("mnuStatus")->menu(), &QMenu::aboutToShow, this,
+            &frmCrapTable::ShowStatusChecks);
 
     auto command = [this](const char* item, void (*run)()) {
         connect(menuItem(item), &QAction::triggered, this, [this, run] {
@@ -80,8 +81,10 @@ void frmCrapTable::BuildPlayersMenu() {
 
 void frmCrapTable::ShowStatusChecks() {
     const GameState& g = gs();
-    for (int i = 0; i <= 4; ++i) menuItem("mnuStatusView", i)->setChecked(g.StatusBoxLayout == 94 + i);
-    for (int i = 0; i <= 3; ++i) menuItem("mnuStatusboxSize", i)->setChecked(g.StatusBoxSizeIndex == i);
+    for (int i = 0; i <= 4; ++i)
+        menuItem("mnuStatusView", i)->setChecked(g.StatusBoxLayout == 94 + i);
+    for (int i = 0; i <= 3; ++i)
+        menuItem("mnuStatusboxSize", i)->setChecked(g.StatusBoxSizeIndex == i);
 }
 
 void frmCrapTable::mnuStatusView_Click(int Index) {

@@ -12,13 +12,13 @@
 #include "game/game_file.h"
 #include "ports/lang_text.h"
 #include "ports/window_helpers.h"
+#include "roll/roll_effects.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
-#include "roll/roll_effects.h"
-#include "runtime/text_convert.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
+#include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/hooks.h"
@@ -59,10 +59,14 @@ namespace {
 
 int ButtonCode(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return kLeftButton;
-        case Qt::RightButton: return kRightButton;
-        case Qt::MiddleButton: return kMiddleButton;
-        default: return 0;
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        case Qt::MiddleButton:
+            return kMiddleButton;
+        default:
+            return 0;
     }
 }
 
@@ -182,7 +186,8 @@ bool HasChildren(const char* item) {
 
 // ---- picTable
 
-TablePictureWidget::TablePictureWidget(TableView& view, QWidget* parent) : QWidget(parent), view_(view) {
+TablePictureWidget::TablePictureWidget(TableView& view, QWidget* parent)
+    : QWidget(parent), view_(view) {
     setObjectName(QStringLiteral("picTable"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -199,7 +204,9 @@ void TablePictureWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, image);
     const GameState& g = gs();
     for (const int seat : view_.status.stacking) {  // from the back to the front
-        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() || g.MainWindow.StatusVisible(seat) == 0) continue;
+        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() ||
+            g.MainWindow.StatusVisible(seat) == 0)
+            continue;
         painter.drawImage(QPointF(g.MainWindow.StatusLeft(seat), g.MainWindow.StatusTop(seat)),
                           view_.status.box[seat].Image());
     }
@@ -268,8 +275,10 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     connect(picTable_, &TablePictureWidget::resized, this, [this] { tmrResize_.start(); });
     controls_ = std::make_unique<TableControls>(*this, *picTable_, *view_, mouse_);
     connect(picTable_, &TablePictureWidget::mouseMoved, controls_.get(), &TableControls::MouseMove);
-    connect(picTable_, &TablePictureWidget::mousePressed, controls_.get(), &TableControls::MouseDown);
-    connect(picTable_, &TablePictureWidget::mouseReleased, controls_.get(), &TableControls::MouseUp);
+    connect(picTable_, &TablePictureWidget::mousePressed, controls_.get(),
+            &TableControls::MouseDown);
+    connect(picTable_, &TablePictureWidget::mouseReleased, controls_.get(),
+            &TableControls::MouseUp);
 }
 
 frmCrapTable::~frmCrapTable() {
@@ -311,7 +320,9 @@ void frmCrapTable::InstallRollServices() {
     r.ShowDiceFrame = [this, &p](const DiceThrowFrame& frame) {
         // A frame lasts 0.1 s on the timer from its start, its drawing included; the wait
         // does not yield.
-        const auto timer = [] { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0); };
+        const auto timer = [] {
+            return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+        };
         const float started = timer();
         ShowDiceFrame(p, spritePictures(), frame);
         picTable_->repaint();
@@ -339,7 +350,9 @@ void frmCrapTable::InstallRollServices() {
     };
     BetTableSeams& b = betTableSeams();
     // The check placed by a click, at the clicked point of the layout.
-    b.DrawCheckAtSpot = [&p](int tool, int x, int y) { DrawCheckAtSpot(p, p.table, x, y, tool, gs().CheckStyle); };
+    b.DrawCheckAtSpot = [&p](int tool, int x, int y) {
+        DrawCheckAtSpot(p, p.table, x, y, tool, gs().CheckStyle);
+    };
     b.DrawAllPlayersBets = [this] { DrawAllPlayersBets(*view_); };
     b.KeyInBoxText = [&p] { return p.keyIn.text; };
     b.SetKeyInBoxText = [&p](const std::string& text) { p.keyIn.text = text; };
@@ -389,8 +402,9 @@ void frmCrapTable::BuildMenus() {
         }
         QAction* action = nullptr;
         if (HasChildren(e.item)) {
-            QMenu* menu = e.parent == nullptr ? menuBar()->addMenu(QString::fromLatin1(e.item))
-                                              : menus[e.parent]->addMenu(QString::fromLatin1(e.item));
+            QMenu* menu = e.parent == nullptr
+                              ? menuBar()->addMenu(QString::fromLatin1(e.item))
+                              : menus[e.parent]->addMenu(QString::fromLatin1(e.item));
             menu->setObjectName(QString::fromLatin1(e.item));
             menus[e.item] = menu;
             action = menu->menuAction();

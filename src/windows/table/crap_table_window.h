@@ -91,8 +91,8 @@ protected:
 
 private:
     void BuildMenus();
-    void BuildPlayersMenu();   // crap_table_players.cpp
-    void ShowStatusChecks();   // the status-box items' check marks from the game state
+    void BuildPlayersMenu();  // crap_table_players.cpp
+    void ShowStatusChecks();  // the status-box items' check marks from the game state
     void InstallRollServices();
     void RollCommand();
     void MenuClick(const std::string& item, int index);

@@ -154,22 +154,23 @@ void BuildDiceSprites(const TablePictures& pictures, SpritePictures& sprites) {
     sprites.diceSaved = false;
 }
 
-void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,
-                    int face, int die) {
+void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly, int face,
+                    int die) {
     const GameState& g = gs();
     CheckStyle(g.DiceStyle);
     if (face < 1 || face > 6 || die < 1 || die > 2) Raise(ErrorNumber::SubscriptOutOfRange);
     const int d = g.DieSize;
     const QPoint p = DieCorner(lx, ly);
-    target.StretchBlt(p.x(), p.y(), d, d, sprites.diceStock, kMaskColumnX,
-                      SheetY(g.DiceStyle - 1), kDiceCell, kDiceCell, SRCAND);
+    target.StretchBlt(p.x(), p.y(), d, d, sprites.diceStock, kMaskColumnX, SheetY(g.DiceStyle - 1),
+                      kDiceCell, kDiceCell, SRCAND);
     target.BitBlt(p.x(), p.y(), d, d, sprites.dice, (face - 1) * d, (die - 1) * d, SRCINVERT);
 }
 
 void DrawDieIcon(const SpritePictures& sprites, Picture& target, int x, int y, int face, int row) {
     CheckStyle(row);
     if (face < 1 || face > 6) Raise(ErrorNumber::SubscriptOutOfRange);
-    target.BitBlt(x, y, kDiceCell, kDiceCell, sprites.diceStock, kMaskColumnX, SheetY(row - 1), SRCAND);
+    target.BitBlt(x, y, kDiceCell, kDiceCell, sprites.diceStock, kMaskColumnX, SheetY(row - 1),
+                  SRCAND);
     target.BitBlt(x, y, kDiceCell, kDiceCell, sprites.diceStock, kDiceCell * (face - 1),
                   SheetY(row - 1), SRCINVERT);
 }
@@ -179,7 +180,8 @@ void SaveDiceBackground(TablePictures& pictures, SpritePictures& sprites) {
     const int d = g.DieSize;
     const QPoint corners[2] = {DieCorner(g.Die1X, g.Die1Y), DieCorner(g.Die2X, g.Die2Y)};
     for (int k = 0; k < 2; ++k) {
-        sprites.diceBackground[k].BitBlt(0, 0, d, d, pictures.table, corners[k].x(), corners[k].y(), SRCCOPY);
+        sprites.diceBackground[k].BitBlt(0, 0, d, d, pictures.table, corners[k].x(), corners[k].y(),
+                                         SRCCOPY);
         sprites.savedAt[k] = corners[k];
     }
     sprites.savedSize = d;

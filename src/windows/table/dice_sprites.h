@@ -16,8 +16,8 @@ namespace kv {
 void BuildDiceSprites(const TablePictures& pictures, SpritePictures& sprites);
 
 // Die `die` (1 or 2) showing `face` centred on the layout point (lx, ly) of `target`.
-void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly,
-                    int face, int die);
+void DrawDieOnTable(const SpritePictures& sprites, Picture& target, double lx, double ly, int face,
+                    int die);
 // An unscaled 32 x 32 die of style `row` (1 to 5) with its top-left corner at (x, y).
 void DrawDieIcon(const SpritePictures& sprites, Picture& target, int x, int y, int face, int row);
 

@@ -50,7 +50,8 @@ void RotateDiceBitmap(TablePictures& pictures, int& offsetX, int& offsetY, int s
                 const ColorRef present = rotate.GetPixel(px, py);
                 if (present == CLR_INVALID) return;
                 auto channel = [&](int shift) {
-                    const double sum = ((present >> shift) & 0xFF) + ((source >> shift) & 0xFF) * weight;
+                    const double sum =
+                        ((present >> shift) & 0xFF) + ((source >> shift) & 0xFF) * weight;
                     const int value = static_cast<int>(std::nearbyint(sum));
                     return static_cast<ColorRef>(value > 255 ? 255 : value) << shift;
                 };
@@ -133,8 +134,10 @@ public:
         for (const Pip& pt : points) {
             const double lx = pt.first;
             const double ly = pt.second;
-            const int x = PixelRound(g.TableOriginX + lx * g.TableScaleCosX + ly * g.TableScaleSinY - offsetX_);
-            const int y = PixelRound(g.TableOriginY + ly * g.TableScaleCosY - lx * g.TableScaleSinX - offsetY_);
+            const int x = PixelRound(g.TableOriginX + lx * g.TableScaleCosX +
+                                     ly * g.TableScaleSinY - offsetX_);
+            const int y = PixelRound(g.TableOriginY + ly * g.TableScaleCosY -
+                                     lx * g.TableScaleSinX - offsetY_);
             pictures_.build.BitBlt(x, y, 86, 86, pictures_.diceMask, 0, 0, SRCAND);
             pictures_.build.BitBlt(x, y, 86, 86, pictures_.diceRotate, 0, 0, SRCINVERT);
         }

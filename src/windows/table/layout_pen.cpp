@@ -14,7 +14,9 @@ LayoutPen::~LayoutPen() {
     picture_.SelectBrush(oldBrush_);
 }
 
-void LayoutPen::Pen(int width, ColorRef color) { picture_.SelectPen(CreatePen(PS_SOLID, width, color)); }
+void LayoutPen::Pen(int width, ColorRef color) {
+    picture_.SelectPen(CreatePen(PS_SOLID, width, color));
+}
 
 void LayoutPen::Brush(ColorRef color) { picture_.SelectBrush(CreateSolidBrush(color)); }
 

@@ -27,8 +27,8 @@ public:
     // Arc of the circle whose box has its corner `offset` units left of and above the
     // anchor's pixel and is `size` units wide, from the ray through R1 to the ray through
     // R2 (layout points), in the picture's arc direction.
-    void ArcTo(double ax, double ay, double offset, double size, double r1x, double r1y,
-               double r2x, double r2y);
+    void ArcTo(double ax, double ay, double offset, double size, double r1x, double r1y, double r2x,
+               double r2y);
     // The same circle, whole.
     void Circle(double ax, double ay, double offset, double size);
     // Cubic Bezier curve from the current position: two control points and the end.

@@ -79,7 +79,8 @@ void frmNew::FormLoad() {
     cmdOK->setGeometry(Rect(l.ok));
     cmdCancel->setGeometry(Rect(l.cancel));
     cmdHelp->setGeometry(Rect(l.help));
-    if (fileOpen) optRewind[1]->setText(Q(LangText(language, ContinueOptionText(g.RecorderMode), {})));
+    if (fileOpen)
+        optRewind[1]->setText(Q(LangText(language, ContinueOptionText(g.RecorderMode), {})));
     chkPreserveDiceRollFile->setVisible(fileOpen);
     for (QRadioButton* o : optRewind) o->setVisible(fileOpen);
 

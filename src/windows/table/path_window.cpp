@@ -115,11 +115,18 @@ void frmPath::Render() {
     for (const PathDrawItem& item : drawn_) {
         switch (item.kind) {
             case Kind::HeadingBox:
-                p.fillRect(QRect(QPoint(item.x, item.y), QPoint(item.x2, item.y2)), QColor(0, 0, 255));
+                p.fillRect(QRect(QPoint(item.x, item.y), QPoint(item.x2, item.y2)),
+                           QColor(0, 0, 255));
                 break;
-            case Kind::Heading: text(headingFont, Qt::white, item.x, item.y, item.text); break;
-            case Kind::Name: text(nameFont, Qt::black, item.x, item.y, item.text); break;
-            case Kind::Value: text(valueFont, Qt::black, item.x, item.y, item.text); break;
+            case Kind::Heading:
+                text(headingFont, Qt::white, item.x, item.y, item.text);
+                break;
+            case Kind::Name:
+                text(nameFont, Qt::black, item.x, item.y, item.text);
+                break;
+            case Kind::Value:
+                text(valueFont, Qt::black, item.x, item.y, item.text);
+                break;
             case Kind::Rule:
                 p.setPen(Qt::black);
                 p.drawLine(item.x, item.y, item.x2, item.y2);

@@ -40,11 +40,13 @@ struct Turn {
         return t;
     }
     Vec Apply(Vec v) const {
-        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+                m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
                 m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
     }
     Vec ApplyInverse(Vec v) const {
-        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
+                m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
                 m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
     }
 };
@@ -65,11 +67,13 @@ constexpr std::array<Face, 6> kFaces{{
     {1, {0, 0, 1}, {1, 0, 0}, {0, -1, 0}},
     {6, {0, 0, -1}, {-1, 0, 0}, {0, -1, 0}},
 }};
-const Face& FaceOf(int axis, bool positive) { return kFaces[static_cast<std::size_t>(2 * axis + (positive ? 0 : 1))]; }
+const Face& FaceOf(int axis, bool positive) {
+    return kFaces[static_cast<std::size_t>(2 * axis + (positive ? 0 : 1))];
+}
 
 constexpr double kPipSpread = 0.52;  // pip slots at -0.52, 0 and 0.52 of the half side
 constexpr double kPipRadius = 0.19;
-constexpr double kEdge = 0.76;       // beyond this the face rounds off into the edge
+constexpr double kEdge = 0.76;  // beyond this the face rounds off into the edge
 
 bool OnPip(int number, double across, double down) {
     const PipSlots& pips = FacePips(number);
@@ -121,7 +125,8 @@ Sample Look(const Turn& turn, double x, double y) {
     Sample s;
     s.hit = true;
     s.pip = OnPip(face.number, across, down);
-    const Vec normal = turn.Apply(Normalized(face.normal + Bend(across) * face.across + Bend(down) * face.down));
+    const Vec normal =
+        turn.Apply(Normalized(face.normal + Bend(across) * face.across + Bend(down) * face.down));
     static const Vec light = Normalized({-0.35, 0.45, 0.82});
     static const Vec half = Normalized(light + Vec{0, 0, 1});
     const double diffuse = std::max(0.0, Dot(normal, light));
@@ -140,7 +145,9 @@ struct Shade {
         b += c[2] * s.light + 255 * s.shine;
     }
     ColorRef Mean(int n) const {
-        auto level = [n](double v) { return std::clamp(static_cast<int>(std::lround(v / n)), 1, 255); };
+        auto level = [n](double v) {
+            return std::clamp(static_cast<int>(std::lround(v / n)), 1, 255);
+        };
         return RGB(level(r), level(g), level(b));
     }
 };
@@ -152,7 +159,8 @@ double Scale() {
     for (int k = 0; k < kRotatingDiceFrames; ++k) {
         const Turn turn = Turn::OfFrame(k);
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec v = turn.Apply({corner & 1 ? 1.0 : -1.0, corner & 2 ? 1.0 : -1.0, corner & 4 ? 1.0 : -1.0});
+            const Vec v = turn.Apply(
+                {corner & 1 ? 1.0 : -1.0, corner & 2 ? 1.0 : -1.0, corner & 4 ? 1.0 : -1.0});
             wide = std::max(wide, std::abs(v.x));
             high = std::max(high, std::abs(v.y));
         }
@@ -166,7 +174,8 @@ RotatingDicePictures MakeRotatingDiceStrips() {
     constexpr int kWidth = kRotatingDiceFrames * kRotatingDiceWidth;
     constexpr ColorRef kBlack = 0;
     constexpr ColorRef kWhite = RGB(255, 255, 255);
-    RotatingDicePictures p{Picture(kWidth, kRotatingDiceHeight, kBlack), Picture(kWidth, kRotatingDiceHeight, kBlack),
+    RotatingDicePictures p{Picture(kWidth, kRotatingDiceHeight, kBlack),
+                           Picture(kWidth, kRotatingDiceHeight, kBlack),
                            Picture(kWidth, kRotatingDiceHeight, kWhite)};
     static constexpr std::array<double, 3> kRed{200, 16, 24};
     static constexpr std::array<double, 3> kBlue{24, 56, 200};
@@ -180,8 +189,10 @@ RotatingDicePictures MakeRotatingDiceStrips() {
                 int hits = 0;
                 for (int sy = 0; sy < kGrid; ++sy) {
                     for (int sx = 0; sx < kGrid; ++sx) {
-                        const double x = (px + (sx + 0.5) / kGrid - kRotatingDiceWidth / 2.0) / scale;
-                        const double y = (kRotatingDiceHeight / 2.0 - py - (sy + 0.5) / kGrid) / scale;
+                        const double x =
+                            (px + (sx + 0.5) / kGrid - kRotatingDiceWidth / 2.0) / scale;
+                        const double y =
+                            (kRotatingDiceHeight / 2.0 - py - (sy + 0.5) / kGrid) / scale;
                         const Sample s = Look(turn, x, y);
                         if (!s.hit) continue;
                         ++hits;
@@ -209,7 +220,8 @@ const RotatingDicePictures& rotatingDicePictures() {
 
 void InstallRotatingDiceStrips() {
     const RotatingDicePictures& p = rotatingDicePictures();
-    TableDiceStrips() = RotatingDiceStrips{&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask};
+    TableDiceStrips() =
+        RotatingDiceStrips{&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask};
 }
 
 void RemoveRotatingDiceStrips() { TableDiceStrips() = RotatingDiceStrips{}; }

@@ -48,17 +48,21 @@ std::function<void(const std::string&)>& AutoBetEditorCaptionSeam() {
 bool RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     GameState& g = gs();
     const auto language = static_cast<LanguageId>(g.Language);
-    auto text = [language](int number) { return QString::fromStdString(LangText(language, number, {})); };
+    auto text = [language](int number) {
+        return QString::fromStdString(LangText(language, number, {}));
+    };
     g.FileDialogKind = request.kind;
     g.FileDialogName = request.name;
     g.MsgResult = 0;
     frmFile dialog(parent);
     dialog.Tag = QString::fromLatin1(request.operation);
-    dialog.setWindowTitle(request.captionText.empty() ? text(request.caption)
-                                                       : QString::fromStdString(request.captionText));
+    dialog.setWindowTitle(request.captionText.empty()
+                              ? text(request.caption)
+                              : QString::fromStdString(request.captionText));
     for (const auto& [number, pattern] : request.types)
-        dialog.cmbFileTypes->addItem((number != 0 ? text(number) : QString::fromStdString(request.typeText)) +
-                                     QStringLiteral(" (") + QString::fromLatin1(pattern) + QStringLiteral(")"));
+        dialog.cmbFileTypes->addItem(
+            (number != 0 ? text(number) : QString::fromStdString(request.typeText)) +
+            QStringLiteral(" (") + QString::fromLatin1(pattern) + QStringLiteral(")"));
     dialog.cmbFileTypes->setCurrentIndex(0);
     if (request.helpTopic != 0) dialog.SetHelpContext(request.helpTopic);
     dialog.exec();
@@ -117,7 +121,8 @@ void AskSaveAutoBetScript(QWidget* parent, int seat) {
         return;
     }
     g.AutoBetModified(seat) = 0;
-    if (previous.empty() && g.AutoBetFormOpen != 0 && g.AutoBetEditPlayer == seat && AutoBetEditorCaptionSeam())
+    if (previous.empty() && g.AutoBetFormOpen != 0 && g.AutoBetEditPlayer == seat &&
+        AutoBetEditorCaptionSeam())
         AutoBetEditorCaptionSeam()("Auto-Bet (" + NamePart(file) + ")");
 }
 
@@ -151,8 +156,8 @@ bool SaveProbabilities(QWidget* parent, const char* where, bool proposeCurrentNa
     return true;
 }
 
-void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where,
-                          bool proposeCurrentName) {
+void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title,
+                          const char* where, bool proposeCurrentName) {
     GameState& g = gs();
     g.MsgResult = 1;
     if (g.ProbChanged == 0) return;
@@ -163,10 +168,11 @@ void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::s
 
 void AskSaveProbabilities(QWidget* parent) {
     // The dialog proposes no name: OK there never writes the default file again.
-    AskSaveProbabilities(parent,
-                         "Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
-                         "Do you want to save them now?",
-                         "Save Probabilities?", "Crap Table AskSaveProbabilities", false);
+    AskSaveProbabilities(
+        parent,
+        "Your current probabilities (listed on the configuration screen) have not been saved.\r\r"
+        "Do you want to save them now?",
+        "Save Probabilities?", "Crap Table AskSaveProbabilities", false);
 }
 
 bool SaveGameAs(QWidget* parent, const char* where) {
@@ -196,7 +202,8 @@ void AskSaveGame(QWidget* parent) {
 bool RunSavePrompts(QWidget* parent, bool game, bool goOnAfterError) {
     GameState& g = gs();
     const auto ask = [&g, goOnAfterError](const std::function<void()>& prompt) {
-        if (!GuardedStep("Crap Table save prompt", prompt)) g.MsgResult = goOnAfterError ? 1 : kCancel;
+        if (!GuardedStep("Crap Table save prompt", prompt))
+            g.MsgResult = goOnAfterError ? 1 : kCancel;
         return g.MsgResult != kCancel;
     };
     for (int seat = 1; seat <= 8; ++seat) {

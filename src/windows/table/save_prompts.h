@@ -48,8 +48,8 @@ void AskSaveAutoBetScript(QWidget* parent, int seat);
 // The table's prompt: a Save As dialog it opens proposes no name.
 void AskSaveProbabilities(QWidget* parent);
 // The same prompt with the caller's text and title; Yes saves as SaveProbabilities does.
-void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title, const char* where,
-                          bool proposeCurrentName);
+void AskSaveProbabilities(QWidget* parent, const std::string& text, const std::string& title,
+                          const char* where, bool proposeCurrentName);
 
 // Saves the probabilities to their file, which is replaced only when it is a probability
 // file; untitled or "default.prb" goes through the Save As dialog instead, proposing

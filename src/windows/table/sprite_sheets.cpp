@@ -30,7 +30,8 @@ struct PipStyle {
 constexpr PipStyle kLargePips{{3, 12, 21}, 8};  // styles 1 to 3
 constexpr PipStyle kSmallPips{{6, 13, 20}, 6};  // styles 4 and 5
 
-void FacePipsAt(Picture& p, int cellX, int cellY, int face, const PipStyle& style, ColorRef colour) {
+void FacePipsAt(Picture& p, int cellX, int cellY, int face, const PipStyle& style,
+                ColorRef colour) {
     const PipSlots& pips = FacePips(face);
     for (int i = 0; i < pips.count; ++i) {
         Pip(p, cellX + style.start[pips.slot[i][0] - 1], cellY + style.start[pips.slot[i][1] - 1],
@@ -81,7 +82,8 @@ void DrawFaces(Picture& sheet) {
         for (int face = 1; face <= 6; ++face) {
             const int left = (face - 1) * kDiceCell;
             for (int y = 0; y < kDiceCell; ++y) {
-                for (int x = 0; x < kDiceCell; ++x) sheet.SetPixelV(left + x, top + y, Body(style, x, y));
+                for (int x = 0; x < kDiceCell; ++x)
+                    sheet.SetPixelV(left + x, top + y, Body(style, x, y));
             }
             const ColorRef pips = style == 1 ? RGB(250, 236, 196) : kBlack;
             FacePipsAt(sheet, left, top, face, style <= 3 ? kLargePips : kSmallPips, pips);
@@ -105,7 +107,8 @@ void DrawStencils(Picture& sheet) {
         const PipStyle* pips;
         bool shaded;
     };
-    const Stencil stencils[] = {{5, &kSmallPips, false}, {6, &kLargePips, false}, {7, &kSmallPips, true}};
+    const Stencil stencils[] = {
+        {5, &kSmallPips, false}, {6, &kLargePips, false}, {7, &kSmallPips, true}};
     for (const Stencil& s : stencils) {
         const int top = s.row * kDiceCell;
         for (int face = 1; face <= 6; ++face) {
@@ -176,7 +179,8 @@ void DrawKeyFace(Picture& p) {
     constexpr int top = 424;
     constexpr int w = 100;
     constexpr int h = 30;
-    for (int y = 0; y < h; ++y) p.FillRect(left, top + y, left + w, top + y + 1, RGB(40, 52 + y, 90 + 2 * y));
+    for (int y = 0; y < h; ++y)
+        p.FillRect(left, top + y, left + w, top + y + 1, RGB(40, 52 + y, 90 + 2 * y));
     p.FillRect(left, top, left + w, top + 1, RGB(150, 170, 210));
     p.FillRect(left, top, left + 1, top + h, RGB(150, 170, 210));
     p.FillRect(left, top + h - 1, left + w, top + h, RGB(10, 14, 30));
@@ -198,7 +202,8 @@ void DrawSliders(Picture& p) {
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 7; ++x) {
                 ColorRef c = kBlack;
-                if (InSlider(x, y)) c = (x == 0 || y == 0) ? kWhite : (x == 6 ? RGB(60, 60, 60) : colours[k]);
+                if (InSlider(x, y))
+                    c = (x == 0 || y == 0) ? kWhite : (x == 6 ? RGB(60, 60, 60) : colours[k]);
                 p.SetPixelV(left + x, top + y, c);
             }
         }

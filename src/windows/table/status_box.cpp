@@ -190,10 +190,12 @@ void DrawStatusBoxes(StatusBoxes& boxes) {
             a = std::max(a, Rnd(TextWidth(box, r->amount)));
         }
         const double b = Rnd(TextWidth(box, rows.bankroll.label));
-        const double x = shooter ? Rnd((w + dieSize - (b + a)) * 0.5 + b) : Rnd((w - (b + a)) * 0.5 + b);
+        const double x =
+            shooter ? Rnd((w + dieSize - (b + a)) * 0.5 + b) : Rnd((w - (b + a)) * 0.5 + b);
         auto row = [&](double y, const StatusBoxRow& r) {
             Text(box, x - TextWidth(box, r.label), y, r.label, 0);
-            Text(box, x + a - TextWidth(box, r.amount), y, r.amount, r.red ? RGB(255, 0, 0) : RGB(0, 0, 255));
+            Text(box, x + a - TextWidth(box, r.amount), y, r.amount,
+                 r.red ? RGB(255, 0, 0) : RGB(0, 0, 255));
         };
         const double y1 = l + 2;
         row(y1, rows.rail);

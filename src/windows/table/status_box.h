@@ -24,8 +24,8 @@ struct StatusBoxes {
     std::array<Picture, 9> box;  // seats 1 to 8; element 0 unused
     int width = 0;               // outer size shared by all eight boxes
     int height = 0;
-    std::vector<int> stacking;   // seats from the back to the front
-    int refreshCount = 0;        // how many boxes were refreshed on the screen
+    std::vector<int> stacking;  // seats from the back to the front
+    int refreshCount = 0;       // how many boxes were refreshed on the screen
 };
 
 // Repaints the boxes of all occupied seats, refreshes all eight and brings the selected

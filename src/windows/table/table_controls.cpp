@@ -54,8 +54,10 @@ void InfoTipLabel::ShowTip(const InfoTipContent& tip) {
     const double lineHeight = fm.height() + 1;
     lines_.clear();
     lines_ << QStringLiteral(" ") + QString::fromStdString(tip.line1);
-    int width = Rounded(fm.horizontalAdvance(QStringLiteral(" ") + QString::fromStdString(tip.line1) +
-                                             QStringLiteral(" ")) + 2);
+    int width =
+        Rounded(fm.horizontalAdvance(QStringLiteral(" ") + QString::fromStdString(tip.line1) +
+                                     QStringLiteral(" ")) +
+                2);
     const int height = Rounded(tip.lines * lineHeight);
     const int left = Rounded(tip.centreX - width / 2.0);
     const int top = Rounded(tip.centreY - height / 2.0);
@@ -78,7 +80,8 @@ void InfoTipLabel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(255, 255, 0));
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF fm(font());
-    for (int i = 0; i < lines_.size(); ++i) painter.drawText(QPointF(0, i * fm.height() + fm.ascent()), lines_[i]);
+    for (int i = 0; i < lines_.size(); ++i)
+        painter.drawText(QPointF(0, i * fm.height() + fm.ascent()), lines_[i]);
 }
 
 // ---- picRecorder
@@ -159,9 +162,12 @@ int TableControls::StatusBoxAt(double x, double y) const {
     const std::vector<int>& stacking = view_.status.stacking;
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         const int seat = *it;
-        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() || g.MainWindow.StatusVisible(seat) == 0) continue;
+        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() ||
+            g.MainWindow.StatusVisible(seat) == 0)
+            continue;
         const QRect box = StatusBoxRect(view_, seat);
-        if (x >= box.left() && x < box.left() + box.width() && y >= box.top() && y < box.top() + box.height()) {
+        if (x >= box.left() && x < box.left() + box.width() && y >= box.top() &&
+            y < box.top() + box.height()) {
             return seat;
         }
     }
@@ -238,10 +244,17 @@ void TableControls::StatusBoxDown(int seat, int button, double x, double y) {
 void TableControls::BeginDrag(Drag kind) {
     drag_ = kind;
     switch (kind) {
-        case Drag::Table: picTable_.setCursor(Qt::SizeAllCursor); break;
-        case Drag::Bet: picTable_.setCursor(Qt::DragMoveCursor); break;
-        case Drag::StatusBox: picTable_.setCursor(Qt::ClosedHandCursor); break;
-        case Drag::None: break;
+        case Drag::Table:
+            picTable_.setCursor(Qt::SizeAllCursor);
+            break;
+        case Drag::Bet:
+            picTable_.setCursor(Qt::DragMoveCursor);
+            break;
+        case Drag::StatusBox:
+            picTable_.setCursor(Qt::ClosedHandCursor);
+            break;
+        case Drag::None:
+            break;
     }
 }
 
@@ -287,8 +300,11 @@ void TableControls::SyncMenuChecks() {
 void TableControls::tmrInfoTip_Timer() {
     InfoTipContent tip;
     switch (InfoTipTick(mouse_, tip)) {
-        case InfoTipAction::Nothing: break;
-        case InfoTipAction::Hide: picTip->hide(); break;
+        case InfoTipAction::Nothing:
+            break;
+        case InfoTipAction::Hide:
+            picTip->hide();
+            break;
         case InfoTipAction::Show:
             picTip->ShowTip(tip);
             mouse_.tipHidden = false;
@@ -312,7 +328,8 @@ void TableControls::SyncControls() {
     if (txtEnterBet->text() != text) txtEnterBet->setText(text);
     // The box is as wide as the layout makes it and at least as high as its text, centred
     // where the layout centres it.
-    const int height = std::max(box.height, Rounded(QFontMetricsF(txtEnterBet->font()).height()) + 2);
+    const int height =
+        std::max(box.height, Rounded(QFontMetricsF(txtEnterBet->font()).height()) + 2);
     const double centreY = g.MainWindow.EnterBetTop + std::nearbyint(box.height / 2.0);
     txtEnterBet->setGeometry(Rounded(g.MainWindow.EnterBetLeft), Rounded(centreY - height / 2.0),
                              std::max(box.width, 1), height);
@@ -339,16 +356,19 @@ void TableControls::SyncControls() {
 void TableControls::FitKeyInBox() {
     QFont font(QStringLiteral("Arial"));
     const QString text = txtEnterBet->text();
-    const KeyInFont fit = FitKeyInFont(gs().ChipRadius, view_.pictures.keyIn.width, [&](double size, bool bold) {
-        font.setPointSizeF(size);
-        font.setBold(bold);
-        return QFontMetricsF(font).horizontalAdvance(text);
-    });
+    const KeyInFont fit =
+        FitKeyInFont(gs().ChipRadius, view_.pictures.keyIn.width, [&](double size, bool bold) {
+            font.setPointSizeF(size);
+            font.setBold(bold);
+            return QFontMetricsF(font).horizontalAdvance(text);
+        });
     font.setPointSizeF(fit.size);
     font.setBold(fit.bold);
     txtEnterBet->setFont(font);
     QPalette palette = txtEnterBet->palette();
-    palette.setColor(QPalette::Text, QColorFromColorRef(static_cast<ColorRef>(KeyInTextColour(text.toStdString()))));
+    palette.setColor(
+        QPalette::Text,
+        QColorFromColorRef(static_cast<ColorRef>(KeyInTextColour(text.toStdString()))));
     txtEnterBet->setPalette(palette);
 }
 
@@ -358,23 +378,30 @@ void TableControls::FitKeyInBox() {
 // true when the key is used up.
 bool TableControls::KeyInBoxKey(QKeyEvent* event) {
     const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
     if (key == Qt::Key_F1) return false;
     const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
     const bool typed = ((digit || (key == Qt::Key_Period && !keypad)) && mods == Qt::NoModifier) ||
-                       key == Qt::Key_Backspace || key == Qt::Key_Minus || (key == Qt::Key_Period && keypad);
+                       key == Qt::Key_Backspace || key == Qt::Key_Minus ||
+                       (key == Qt::Key_Period && keypad);
     if (typed) {
-        const int character = key == Qt::Key_Backspace ? 8 : digit ? '0' + (key - Qt::Key_0) : key == Qt::Key_Minus ? '-' : '.';
+        const int character = key == Qt::Key_Backspace ? 8
+                              : digit                  ? '0' + (key - Qt::Key_0)
+                              : key == Qt::Key_Minus   ? '-'
+                                                       : '.';
         AmountBox box;
         box.text = txtEnterBet->text().toStdString();
-        box.selectionStart = txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart() : txtEnterBet->cursorPosition();
+        box.selectionStart = txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart()
+                                                            : txtEnterBet->cursorPosition();
         box.selectionLength = static_cast<int>(txtEnterBet->selectedText().size());
         if (KeyInBoxKeyPress(box, character) == 0) return true;
         if (character == 8) return false;  // the box deletes
         // The character itself (the keypad's point is a point whatever the locale); with
         // Ctrl or Alt the key types nothing.
-        if ((mods & (Qt::ControlModifier | Qt::AltModifier)) == 0) txtEnterBet->insert(QString(QChar(character)));
+        if ((mods & (Qt::ControlModifier | Qt::AltModifier)) == 0)
+            txtEnterBet->insert(QString(QChar(character)));
         return true;
     }
     window_.QtKeyDown(key, event->modifiers(), static_cast<int>(KeyWindow::Table));
@@ -384,16 +411,19 @@ bool TableControls::KeyInBoxKey(QKeyEvent* event) {
 bool TableControls::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtEnterBet) {
         switch (event->type()) {
-            case QEvent::KeyPress: return KeyInBoxKey(static_cast<QKeyEvent*>(event));
+            case QEvent::KeyPress:
+                return KeyInBoxKey(static_cast<QKeyEvent*>(event));
             case QEvent::MouseMove: {
                 const QRect box = txtEnterBet->geometry();
                 Hover(box.left() + box.width() / 2.0, box.top() + box.height() / 2.0);
                 break;
             }
             case QEvent::FocusIn:
-                QMetaObject::invokeMethod(txtEnterBet, [this] { txtEnterBet_GotFocus(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    txtEnterBet, [this] { txtEnterBet_GotFocus(); }, Qt::QueuedConnection);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return QObject::eventFilter(watched, event);

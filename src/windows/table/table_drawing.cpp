@@ -155,21 +155,37 @@ struct SeatRack {
 
 constexpr SeatRack kRacks[8] = {
     {{{1, 98, 66}, {2, 79, 83}, {3, 63, 103}, {4, 52, 126}, {5, 45, 151}},
-     {{157, 17}, {88, 40}, {37, 93}, {16, 164}}, 1.1, 0.9},
+     {{157, 17}, {88, 40}, {37, 93}, {16, 164}},
+     1.1,
+     0.9},
     {{{1, 44, 290}, {2, 44, 315}, {3, 44, 340}, {4, 45, 365}, {5, 51, 390}},
-     {{16, 242}, {16, 303}, {17, 366}, {36, 426}}, 1.1, 0.9},
+     {{16, 242}, {16, 303}, {17, 366}, {36, 426}},
+     1.1,
+     0.9},
     {{{1, 145, 485}, {2, 170, 491}, {3, 195, 493}, {4, 220, 493}, {5, 245, 493}},
-     {{78, 479}, {128, 509}, {195, 521}, {256, 521}}, 1.2, 1.0},
+     {{78, 479}, {128, 509}, {195, 521}, {256, 521}},
+     1.2,
+     1.0},
     {{{1, 375, 493}, {2, 400, 493}, {3, 425, 493}, {4, 450, 493}, {5, 475, 493}},
-     {{324, 521}, {380, 521}, {436, 521}, {492, 521}}, 1.2, 1.0},
+     {{324, 521}, {380, 521}, {436, 521}, {492, 521}},
+     1.2,
+     1.0},
     {{{1, 773, 493}, {2, 798, 493}, {3, 823, 493}, {4, 848, 493}, {5, 873, 493}},
-     {{722, 521}, {778, 521}, {834, 521}, {890, 521}}, 1.2, 1.0},
+     {{722, 521}, {778, 521}, {834, 521}, {890, 521}},
+     1.2,
+     1.0},
     {{{1, 1003, 493}, {2, 1028, 493}, {3, 1053, 493}, {4, 1078, 491}, {5, 1103, 485}},
-     {{952, 521}, {1014, 521}, {1076, 520}, {1135, 502}}, 1.2, 1.0},
+     {{952, 521}, {1014, 521}, {1076, 520}, {1135, 502}},
+     1.2,
+     1.0},
     {{{5, 1204, 290}, {4, 1204, 315}, {3, 1204, 340}, {2, 1202, 365}, {1, 1197, 390}},
-     {{1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}}, 1.2, 1.0},
+     {{1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}},
+     1.2,
+     1.0},
     {{{5, 1149, 66}, {4, 1169, 83}, {3, 1185, 103}, {2, 1196, 126}, {1, 1203, 151}},
-     {{1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}}, 1.2, 1.0},
+     {{1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}},
+     1.2,
+     1.0},
 };
 
 void DrawPlayerPositions(TablePictures& pictures) {
@@ -193,7 +209,8 @@ void DrawPlayerPositions(TablePictures& pictures) {
                 font.height = -CharHeightFromPoints(points);
             });
             Step([&] {
-                const QString text = QString::number(static_cast<long long>(g.RailStacks(seat, slot)) - 100);
+                const QString text =
+                    QString::number(static_cast<long long>(g.RailStacks(seat, slot)) - 100);
                 const GdiFont old = build.SelectFont(font);
                 const QSize extent = build.GetTextExtent(text);
                 build.TextOutF(LayoutX(mx, my) - extent.width() / 2,
@@ -230,7 +247,9 @@ void DrawToolLammers(TablePictures& pictures) {
             left = PixelRound(t.x * g.TableScaleCosX + 16 * g.TableScaleSinY - r + g.TableOriginX);
             top = PixelRound(16 * g.TableScaleCosY - t.x * g.TableScaleSinX - r + g.TableOriginY);
         });
-        Step([&] { pictures.build.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1, 1, SRCAND); });
+        Step([&] {
+            pictures.build.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1, 1, SRCAND);
+        });
         Step([&] {
             pictures.build.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 2 * t.cell * r + 1, 1,
                                   SRCINVERT);
@@ -248,9 +267,9 @@ void DrawToolLammers(TablePictures& pictures) {
 
 }  // namespace
 
-void PrintRotatedText(TablePictures& pictures, int toTable, const QString& text, double x,
-                      double y, const QString& fontName, int height, int weight, int escapement,
-                      bool italic, bool underline, bool strikeOut) {
+void PrintRotatedText(TablePictures& pictures, int toTable, const QString& text, double x, double y,
+                      const QString& fontName, int height, int weight, int escapement, bool italic,
+                      bool underline, bool strikeOut) {
     Picture& target = toTable != 0 ? pictures.table : pictures.build;
     const GdiFont old = target.SelectFont(
         CreateFontA(height, escapement, weight, italic, underline, strikeOut, fontName));
@@ -281,7 +300,8 @@ void LayTexture(TablePictures& pictures, Picture& target, int tile) {
         for (int x = 0; x <= width; x += kTextureTile) {
             Step([&] {
                 const std::int64_t sourceY = static_cast<std::int64_t>(kTextureTile) * tile;
-                if (sourceY > std::numeric_limits<std::int32_t>::max()) Raise(ErrorNumber::Overflow);
+                if (sourceY > std::numeric_limits<std::int32_t>::max())
+                    Raise(ErrorNumber::Overflow);
                 target.BitBlt(x, y, kTextureTile, kTextureTile, pictures.texture, 0,
                               static_cast<int>(sourceY), SRCAND);
             });

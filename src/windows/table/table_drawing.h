@@ -20,9 +20,9 @@ void DrawTable(TablePictures& pictures);
 
 // One text in a font of its own, its reference corner at pixel (x, y) of the build
 // picture (toTable 0) or of the visible table, in the picture's text colour.
-void PrintRotatedText(TablePictures& pictures, int toTable, const QString& text, double x,
-                      double y, const QString& fontName, int height, int weight, int escapement,
-                      bool italic, bool underline, bool strikeOut);
+void PrintRotatedText(TablePictures& pictures, int toTable, const QString& text, double x, double y,
+                      const QString& fontName, int height, int weight, int escapement, bool italic,
+                      bool underline, bool strikeOut);
 
 // Check sprite `check` of picChecks centred on pixel (x, y), or on a layout point.
 void DrawCheckAtPoint(const TablePictures& pictures, Picture& target, int x, int y, int check);

@@ -27,8 +27,10 @@ void PutLammer(TablePictures& pictures, const LammerSpot& spot) {
     const GameState& g = gs();
     if (g.AutoBetsRunning == -1) return;
     const int r = g.LammerRadius;
-    const int left = PixelRound(spot.y * g.TableScaleSinY + spot.x * g.TableScaleCosX - r + g.TableOriginX);
-    const int top = PixelRound(spot.y * g.TableScaleCosY - spot.x * g.TableScaleSinX - r + g.TableOriginY);
+    const int left =
+        PixelRound(spot.y * g.TableScaleSinY + spot.x * g.TableScaleCosX - r + g.TableOriginX);
+    const int top =
+        PixelRound(spot.y * g.TableScaleCosY - spot.x * g.TableScaleSinX - r + g.TableOriginY);
     PutSprite(pictures.table, pictures.lammers, left, top, 2 * r, 1, 1, 2 * r * spot.cell + 1, 1);
 }
 
@@ -64,7 +66,8 @@ void PrintAmount(Picture& table, int seat, int bet, Money amount, bool railStack
         table.FillRect(x - 1, y, x + w + 1, y + h - 1, kWhite);
     } else {
         const bool buy = bet >= 37 && bet <= 42;
-        const ColorRef fill = buy ? RGB(0, 0, 255) : (seat == g.SelectedPlayer ? RGB(255, 255, 0) : kWhite);
+        const ColorRef fill =
+            buy ? RGB(0, 0, 255) : (seat == g.SelectedPlayer ? RGB(255, 255, 0) : kWhite);
         table.SetTextColor(buy ? kWhite : RGB(0, 0, 255));
         table.FillRect(x - 3, y, x + w + 3, y + h - 1, BetAmountBorderColour(seat, bet));
         table.FillRect(x - 1, y + 2, x + w + 1, y + h - 3, fill);
@@ -123,8 +126,8 @@ void DrawPuck(TablePictures& pictures) {
     for (int i = 0; i < 2; ++i) {
         PrintRotatedText(pictures, 1, text, LayoutX(place.textX[i], place.textY[i]),
                          LayoutY(place.textX[i], place.textY[i]), TableFace(),
-                         PixelRound(19 * g.TableScaleX), FW_NORMAL, g.TableAngle * 10, false,
-                         false, false);
+                         PixelRound(19 * g.TableScaleX), FW_NORMAL, g.TableAngle * 10, false, false,
+                         false);
     }
     g.Puck1X = centre[0].x;
     g.Puck1Y = centre[0].y;

@@ -16,12 +16,12 @@ struct TablePictures {
     // Sizes the three table pictures to the window's client area.
     void SetTableSize(int width, int height);
 
-    Picture build;     // picTableBuild: the static table layout
-    Picture hotspots;  // picTableHotspots: scratch layer, then the hit-test map
-    Picture table;     // picTable: the visible table
-    Picture texture;   // picTexture: 16 tiles of 56 x 56 one under another
-    Picture checks;    // picChecks: check sprites, built by the sprites
-    Picture lammers;   // picLammers: lammer sprites, built by the sprites
+    Picture build;       // picTableBuild: the static table layout
+    Picture hotspots;    // picTableHotspots: scratch layer, then the hit-test map
+    Picture table;       // picTable: the visible table
+    Picture texture;     // picTexture: 16 tiles of 56 x 56 one under another
+    Picture checks;      // picChecks: check sprites, built by the sprites
+    Picture lammers;     // picLammers: lammer sprites, built by the sprites
     Picture diceBuild;   // picDiceBuild: 60 x 60, an upright layout die
     Picture diceRotate;  // picDiceRotate: 88 x 88, the turned die; measures texts too
     Picture diceMask;    // picDiceMask: 88 x 88, the turned die's mask

@@ -360,7 +360,8 @@ void CentreBox(LayoutPen& pen, int mode, ColorRef color) {  // step G
             top = 179;
             rules = {317};
             break;
-        default: return;
+        default:
+            return;
     }
     pen.Pen(3, color);
     pic.BeginPath();

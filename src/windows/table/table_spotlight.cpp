@@ -37,8 +37,8 @@ void DrawTableSpotlight(TablePictures& pictures, SpritePictures& sprites) {
         const double h = n / 2;
         PixelArray pixels;
         for (int x : kSpotlightCentres) {
-            const int left = PixelRound(x * g.TableScaleCosX + kSpotlightCentreY * g.TableScaleSinY +
-                                        g.TableOriginX - h);
+            const int left = PixelRound(x * g.TableScaleCosX +
+                                        kSpotlightCentreY * g.TableScaleSinY + g.TableOriginX - h);
             const int top = PixelRound(kSpotlightCentreY * g.TableScaleCosY - x * g.TableScaleSinX +
                                        g.TableOriginY - h);
             sprites.spotlight.BitBlt(0, 0, n, n, pictures.hotspots, left, top, SRCCOPY);

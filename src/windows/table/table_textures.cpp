@@ -26,7 +26,9 @@ double TileNoise(double x, double y, int cells, int seed) {
     const int y0 = static_cast<int>(std::floor(cy));
     const double fx = cx - x0;
     const double fy = cy - y0;
-    auto at = [&](int i, int j) { return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
+    auto at = [&](int i, int j) {
+        return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+    };
     const double sx = fx * fx * (3 - 2 * fx);
     const double sy = fy * fy * (3 - 2 * fy);
     const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
@@ -103,7 +105,8 @@ Picture MakeTextureSheet() {
     Picture sheet(kTextureTile, kTextureTile * kTextureTiles, RGB(255, 255, 255));
     for (int tile = 1; tile < kTextureTiles; ++tile) {
         for (int y = 0; y < kTextureTile; ++y) {
-            for (int x = 0; x < kTextureTile; ++x) sheet.SetPixelV(x, tile * kTextureTile + y, Texel(tile, x, y));
+            for (int x = 0; x < kTextureTile; ++x)
+                sheet.SetPixelV(x, tile * kTextureTile + y, Texel(tile, x, y));
         }
     }
     return sheet;

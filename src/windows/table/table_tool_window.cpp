@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QToolButton>
 
-
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/window_helpers_qt.h"
@@ -18,7 +17,8 @@ namespace kv {
 namespace {
 
 int ModeOf(Qt::KeyboardModifiers modifiers) {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) + (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0);
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) +
+           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0);
 }
 
 int RotationStep(int mode) {
@@ -36,26 +36,47 @@ void RunTableToolCommand(TableToolHost& host, TableToolCommand command, int mode
     }
     host.SetAutoSizeChecked(false);
     g.MainWindow.mnuAutoSize = 0;
-    if (mode == 0 && command == TableToolCommand::ZoomIn && g.TableDrawWidth == kMaxTableWidth) return;
-    if (mode == 0 && command == TableToolCommand::ZoomOut && g.TableDrawWidth == kMinTableWidth) return;
+    if (mode == 0 && command == TableToolCommand::ZoomIn && g.TableDrawWidth == kMaxTableWidth)
+        return;
+    if (mode == 0 && command == TableToolCommand::ZoomOut && g.TableDrawWidth == kMinTableWidth)
+        return;
     const TableWindowArea area = host.ViewArea();
     switch (command) {
-        case TableToolCommand::ZoomIn: ZoomTableIn(area, mode); break;
-        case TableToolCommand::ZoomOut: ZoomTableOut(area, mode); break;
-        case TableToolCommand::MoveUp: MoveTableUp(area, mode); break;
-        case TableToolCommand::MoveDown: MoveTableDown(area, mode); break;
-        case TableToolCommand::MoveLeft: MoveTableLeft(area, mode); break;
-        case TableToolCommand::MoveRight: MoveTableRight(area, mode); break;
-        case TableToolCommand::Center: CenterTable(area, mode); break;
-        case TableToolCommand::RotateCCW: RotateTable(area, RotationStep(mode)); break;
-        case TableToolCommand::RotateCW: RotateTable(area, -RotationStep(mode)); break;
+        case TableToolCommand::ZoomIn:
+            ZoomTableIn(area, mode);
+            break;
+        case TableToolCommand::ZoomOut:
+            ZoomTableOut(area, mode);
+            break;
+        case TableToolCommand::MoveUp:
+            MoveTableUp(area, mode);
+            break;
+        case TableToolCommand::MoveDown:
+            MoveTableDown(area, mode);
+            break;
+        case TableToolCommand::MoveLeft:
+            MoveTableLeft(area, mode);
+            break;
+        case TableToolCommand::MoveRight:
+            MoveTableRight(area, mode);
+            break;
+        case TableToolCommand::Center:
+            CenterTable(area, mode);
+            break;
+        case TableToolCommand::RotateCCW:
+            RotateTable(area, RotationStep(mode));
+            break;
+        case TableToolCommand::RotateCW:
+            RotateTable(area, -RotationStep(mode));
+            break;
     }
     host.RedrawTable();
     g.GameChanged = -1;
 }
 
 frmMove::frmMove(TableToolHost& host, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       host_(host) {
     setWindowTitle(QStringLiteral("Table"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,8 +88,8 @@ frmMove::frmMove(TableToolHost& host, QWidget* owner)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    static constexpr const char* kNames[9] = {"cmdZoomIn",   "cmdMoveUp", "cmdZoomOut",
-                                              "cmdMoveLeft", "cmdCenter", "cmdMoveRight",
+    static constexpr const char* kNames[9] = {"cmdZoomIn",    "cmdMoveUp",   "cmdZoomOut",
+                                              "cmdMoveLeft",  "cmdCenter",   "cmdMoveRight",
                                               "cmdRotateCCW", "cmdMoveDown", "cmdRotateCW"};
     for (int i = 0; i < 9; ++i) {
         const auto command = static_cast<TableToolCommand>(i);
@@ -115,7 +136,8 @@ bool frmMove::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMove::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers m = event->modifiers();
-    const int shift = (m.testFlag(Qt::ShiftModifier) ? 1 : 0) + (m.testFlag(Qt::ControlModifier) ? 2 : 0) +
+    const int shift = (m.testFlag(Qt::ShiftModifier) ? 1 : 0) +
+                      (m.testFlag(Qt::ControlModifier) ? 2 : 0) +
                       (m.testFlag(Qt::AltModifier) ? 4 : 0);
     host_.TableKeyDown(event->key(), shift);
     event->accept();

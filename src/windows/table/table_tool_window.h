@@ -31,7 +31,6 @@ public:
     virtual void FocusTable() = 0;
 };
 
-
 // A button's command with the click's mode, by the tool window's rules: while the table
 // is stopped only the bankroll-limit message; else "&Auto-size/center" unchecked, the
 // view command, the table redrawn and the game marked changed (zooming past a width

@@ -93,15 +93,33 @@ QImage MakeTableToolIcon(TableToolCommand which, int size) {
     image.fill(kButtonFace);
     IconPainter icon(image, size);
     switch (which) {
-        case TableToolCommand::ZoomIn: icon.Magnifier(true); break;
-        case TableToolCommand::ZoomOut: icon.Magnifier(false); break;
-        case TableToolCommand::MoveUp: icon.Arrow(90); break;
-        case TableToolCommand::MoveDown: icon.Arrow(270); break;
-        case TableToolCommand::MoveLeft: icon.Arrow(180); break;
-        case TableToolCommand::MoveRight: icon.Arrow(0); break;
-        case TableToolCommand::Center: icon.Target(); break;
-        case TableToolCommand::RotateCCW: icon.Turn(true); break;
-        case TableToolCommand::RotateCW: icon.Turn(false); break;
+        case TableToolCommand::ZoomIn:
+            icon.Magnifier(true);
+            break;
+        case TableToolCommand::ZoomOut:
+            icon.Magnifier(false);
+            break;
+        case TableToolCommand::MoveUp:
+            icon.Arrow(90);
+            break;
+        case TableToolCommand::MoveDown:
+            icon.Arrow(270);
+            break;
+        case TableToolCommand::MoveLeft:
+            icon.Arrow(180);
+            break;
+        case TableToolCommand::MoveRight:
+            icon.Arrow(0);
+            break;
+        case TableToolCommand::Center:
+            icon.Target();
+            break;
+        case TableToolCommand::RotateCCW:
+            icon.Turn(true);
+            break;
+        case TableToolCommand::RotateCW:
+            icon.Turn(false);
+            break;
     }
     return image;
 }
@@ -134,7 +152,8 @@ QImage MakeWindowIconImage(int size) {
 
 QIcon MakeWindowIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(MakeWindowIconImage(size)));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(MakeWindowIconImage(size)));
     return icon;
 }
 

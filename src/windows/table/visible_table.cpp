@@ -65,7 +65,8 @@ void ProgressCircle(Picture& table, double lx, double ly, double radius) {
     table.SelectBrush(oldBrush);
 }
 
-void ProgressText(TablePictures& pictures, const std::string& text, int colour, double lx, double ly) {
+void ProgressText(TablePictures& pictures, const std::string& text, int colour, double lx,
+                  double ly) {
     const GameState& g = gs();
     pictures.table.SetTextColor(TableColour(colour));
     PrintRotatedText(pictures, 1, QString::fromStdString(text), LayoutX(lx, ly), LayoutY(lx, ly),
@@ -110,7 +111,8 @@ void ProgressMarks(TablePictures& pictures) {
                              g.RideTheLinePasses > 9 ? 589 : 593, 388);
             });
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -121,11 +123,16 @@ bool CentreBetShown(int bet) {
     if (bet < 52 || bet > 93 || bet == 62) return true;
     if (bet == 90 && g.UseBig68 == 0) return true;
     switch (g.PropBetsLayout) {
-        case 1: return bet <= 63 || bet == 93;
-        case 2: return (bet >= 64 && bet <= 83) || (bet == 90 && g.UseBig68 != 0);
-        case 3: return bet >= 84 && bet <= 89;
-        case 4: return bet == 91 || bet == 92;
-        default: return false;
+        case 1:
+            return bet <= 63 || bet == 93;
+        case 2:
+            return (bet >= 64 && bet <= 83) || (bet == 90 && g.UseBig68 != 0);
+        case 3:
+            return bet >= 84 && bet <= 89;
+        case 4:
+            return bet == 91 || bet == 92;
+        default:
+            return false;
     }
 }
 
@@ -138,14 +145,23 @@ void ClickModePrompt(TablePictures& pictures) {
     const GameState& g = gs();
     std::string text;
     switch (g.TableClickMode) {
-        case 1: text = "Click the bet to call ON"; break;
-        case 2: text = "Click the bet to call OFF"; break;
-        case 3: text = "Click the bet to buy"; break;
-        case 4: text = "Click the bet to remove"; break;
+        case 1:
+            text = "Click the bet to call ON";
+            break;
+        case 2:
+            text = "Click the bet to call OFF";
+            break;
+        case 3:
+            text = "Click the bet to buy";
+            break;
+        case 4:
+            text = "Click the bet to remove";
+            break;
         default:
             if (g.TableClickMode > 10) {
                 const int p = g.SelectedPlayer;
-                text = LangText(g.Language, 12, {}) + (p >= 0 && p <= 8 ? g.PlayerNames(p) : std::string());
+                text = LangText(g.Language, 12, {}) +
+                       (p >= 0 && p <= 8 ? g.PlayerNames(p) : std::string());
             }
             break;
     }
@@ -166,7 +182,8 @@ void ToolInHand(TablePictures& pictures) {
     const int left = PixelRound(LayoutX(x, y) - r);
     const int top = PixelRound(LayoutY(x, y) - r);
     pictures.table.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1, 1, SRCAND);
-    pictures.table.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1 + 2 * r * cell, 1, SRCINVERT);
+    pictures.table.BitBlt(left, top, 2 * r, 2 * r, pictures.lammers, 1 + 2 * r * cell, 1,
+                          SRCINVERT);
 }
 
 }  // namespace

@@ -229,8 +229,9 @@ int frmMsg::PrinterListWidth(const std::vector<std::string>& printers) const {
     // printer name (the PDF stand-in's names its folder) needs to show whole.
     int width = fm.horizontalAdvance(QStringLiteral("XXMicrosoft XPS Document WriterXX"));
     for (const std::string& name : printers)
-        width = std::max(width, fm.horizontalAdvance(QStringLiteral("XX") + QString::fromStdString(name) +
-                                                     QStringLiteral("XX")));
+        width = std::max(width,
+                         fm.horizontalAdvance(QStringLiteral("XX") + QString::fromStdString(name) +
+                                              QStringLiteral("XX")));
     return width;
 }
 

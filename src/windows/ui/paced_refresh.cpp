@@ -104,7 +104,8 @@ void PacedRefresh::ComposeAllStale() {
     // The pictures that were stale when the frame began; one that goes stale again while
     // they compose waits for the next frame.
     std::vector<PacedRefresh*>& list = StaleList();
-    for (std::size_t left = list.size(); left > 0 && !list.empty(); --left) list.front()->ComposeNow();
+    for (std::size_t left = list.size(); left > 0 && !list.empty(); --left)
+        list.front()->ComposeNow();
 }
 
 }  // namespace kv

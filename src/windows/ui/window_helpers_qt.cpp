@@ -36,7 +36,9 @@ void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
     painter.restore();
 }
 
-QSize OwnFrameSize(const QWidget& form) { return form.frameGeometry().size() - form.geometry().size(); }
+QSize OwnFrameSize(const QWidget& form) {
+    return form.frameGeometry().size() - form.geometry().size();
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ FormRect FormGeometry(const QWidget& form) {
     const ScreenPort& screen = ports().Screen();
     QRect outer = form.frameGeometry();
     // A window not yet framed counts the frame it is about to get.
-    if (!form.isVisible() && outer.size() == form.size()) outer.setSize(outer.size() + WindowFrameSize(form));
+    if (!form.isVisible() && outer.size() == form.size())
+        outer.setSize(outer.size() + WindowFrameSize(form));
     const float tx = static_cast<float>(screen.TwipsPerPixelX());
     const float ty = static_cast<float>(screen.TwipsPerPixelY());
     return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
@@ -103,7 +106,8 @@ public:
     static void MoveOuter(QWidget& form, QRect outer) {
         const QSize frame = WindowFrameSize(form);
         form.move(outer.topLeft());
-        form.resize(std::max(1, outer.width() - frame.width()), std::max(1, outer.height() - frame.height()));
+        form.resize(std::max(1, outer.width() - frame.width()),
+                    std::max(1, outer.height() - frame.height()));
     }
 
 private:
@@ -136,7 +140,8 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
     PlaceWhenShown::MoveOuter(form, outer);
     if (!form.isVisible()) {
         // The last place set before the window appears is the one it takes.
-        const auto earlierPlaces = form.findChildren<QObject*>(QLatin1String(PlaceWhenShown::kName), Qt::FindDirectChildrenOnly);
+        const auto earlierPlaces = form.findChildren<QObject*>(QLatin1String(PlaceWhenShown::kName),
+                                                               Qt::FindDirectChildrenOnly);
         for (QObject* earlier : earlierPlaces) {
             form.removeEventFilter(earlier);
             delete earlier;
@@ -211,7 +216,8 @@ void SnapMouseToButton(QWidget* button) {
     });
 }
 
-ControlStyle::ControlStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+ControlStyle::ControlStyle(QObject* owner)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
     setParent(owner);
 }
 
@@ -236,11 +242,20 @@ void ReverseScrollBar(QScrollBar* bar) {
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
         int step = 0;
         switch (action) {
-            case QAbstractSlider::SliderSingleStepAdd: step = -bar->singleStep(); break;
-            case QAbstractSlider::SliderSingleStepSub: step = bar->singleStep(); break;
-            case QAbstractSlider::SliderPageStepAdd: step = -bar->pageStep(); break;
-            case QAbstractSlider::SliderPageStepSub: step = bar->pageStep(); break;
-            default: return;
+            case QAbstractSlider::SliderSingleStepAdd:
+                step = -bar->singleStep();
+                break;
+            case QAbstractSlider::SliderSingleStepSub:
+                step = bar->singleStep();
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                step = -bar->pageStep();
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                step = bar->pageStep();
+                break;
+            default:
+                return;
         }
         bar->setSliderPosition(std::clamp(bar->value() + step, bar->minimum(), bar->maximum()));
     });
@@ -267,7 +282,8 @@ void KeepSystemColours(QWidget* control) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto r = static_cast<QPalette::ColorRole>(role);
         if (r == QPalette::NoRole) continue;
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             system.setColor(group, r, system.color(group, r));
     }
     control->setPalette(system);

@@ -84,22 +84,38 @@ inline std::string TokenText(const AutoBetToken& t) {
     out << t.Value;
     const std::string v = out.str();
     switch (t.Kind) {
-        case AutoBetTokenKind::Variable: return "V" + v;
-        case AutoBetTokenKind::VariableTarget: return "TV" + v;
-        case AutoBetTokenKind::Function: return "F" + v;
-        case AutoBetTokenKind::FunctionTarget: return "TF" + v;
-        case AutoBetTokenKind::Player: return "P" + v;
-        case AutoBetTokenKind::Period: return "H" + v;
-        case AutoBetTokenKind::WagerQualifier: return "X" + v;
-        case AutoBetTokenKind::StatQualifier: return "Y" + v;
-        case AutoBetTokenKind::Action: return "A" + v;
-        case AutoBetTokenKind::List: return "I" + v;
-        case AutoBetTokenKind::String: return "S" + v;
-        case AutoBetTokenKind::Number: return "N" + v;
-        case AutoBetTokenKind::Label: return "LB" + v;
-        case AutoBetTokenKind::SeatMarker: return "#" + v;
-        case AutoBetTokenKind::Empty: return "E";
-        default: break;
+        case AutoBetTokenKind::Variable:
+            return "V" + v;
+        case AutoBetTokenKind::VariableTarget:
+            return "TV" + v;
+        case AutoBetTokenKind::Function:
+            return "F" + v;
+        case AutoBetTokenKind::FunctionTarget:
+            return "TF" + v;
+        case AutoBetTokenKind::Player:
+            return "P" + v;
+        case AutoBetTokenKind::Period:
+            return "H" + v;
+        case AutoBetTokenKind::WagerQualifier:
+            return "X" + v;
+        case AutoBetTokenKind::StatQualifier:
+            return "Y" + v;
+        case AutoBetTokenKind::Action:
+            return "A" + v;
+        case AutoBetTokenKind::List:
+            return "I" + v;
+        case AutoBetTokenKind::String:
+            return "S" + v;
+        case AutoBetTokenKind::Number:
+            return "N" + v;
+        case AutoBetTokenKind::Label:
+            return "LB" + v;
+        case AutoBetTokenKind::SeatMarker:
+            return "#" + v;
+        case AutoBetTokenKind::Empty:
+            return "E";
+        default:
+            break;
     }
     if (IsSeparator(t.Kind)) return ":" + std::to_string(SeparatorLine(t.Kind)) + "/" + v;
     return "K" + std::to_string(t.Kind) + (t.Value != 0 ? "=" + v : std::string());

@@ -65,7 +65,8 @@ public:
     bool Run() {
         CompileALLAutobetsForGame();
         if (gs().AutoBetsCompiled == 0) {
-            ADD_FAILURE() << "compile failed: " << (shown.empty() ? std::string() : shown.back().text);
+            ADD_FAILURE() << "compile failed: "
+                          << (shown.empty() ? std::string() : shown.back().text);
             return false;
         }
         RunAutoBets();
@@ -87,17 +88,22 @@ public:
     static void RunStatement(std::initializer_list<std::vector<AutoBetToken>> parts) {
         namespace K = AutoBetTokenKind;
         std::vector<AutoBetToken> program = {{}, {K::SeatMarker, 1}, {100, 0}};
-        for (const std::vector<AutoBetToken>& part : parts) program.insert(program.end(), part.begin(), part.end());
+        for (const std::vector<AutoBetToken>& part : parts)
+            program.insert(program.end(), part.begin(), part.end());
         program.push_back({101, 40});
         AutoBetCompile().AutoBetProgram = program;
         RunAutoBets();
     }
     // A bet target of a statement (a variable, or a number standing for one) with its four
     // modifiers: the player, the current session, wagered, current $.
-    static std::vector<AutoBetToken> BetTarget(double bet, double player = 1,
-                                               std::int32_t kind = AutoBetTokenKind::VariableTarget) {
+    static std::vector<AutoBetToken> BetTarget(
+        double bet, double player = 1, std::int32_t kind = AutoBetTokenKind::VariableTarget) {
         namespace K = AutoBetTokenKind;
-        return {{kind, bet}, {K::Player, player}, {K::Period, 3}, {K::WagerQualifier, 1}, {K::StatQualifier, 34}};
+        return {{kind, bet},
+                {K::Player, player},
+                {K::Period, 3},
+                {K::WagerQualifier, 1},
+                {K::StatQualifier, 34}};
     }
     static std::vector<AutoBetToken> Comma() { return {{LogicCode::Comma, 0}}; }
 

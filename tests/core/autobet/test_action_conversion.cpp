@@ -33,8 +33,10 @@ TEST(ActionConversion, Targets) {
         {"passline = 5", "TV43 P1 H3 X1 Y34 K50 N5"},
         {"passline current hand = 5", "TV43 P1 H1 X1 Y34 K50 N5"},
         {"passline all hands = 5", "TV43 P1 H3 X1 Y34 K50 N5"},
-        {"passline last hand = 5", "Unable to set the value of a bet that is not in the current hand or session."},
-        {"passline all sessions = 5", "Unable to set the value of a bet that is not in the current hand or session."},
+        {"passline last hand = 5",
+         "Unable to set the value of a bet that is not in the current hand or session."},
+        {"passline all sessions = 5",
+         "Unable to set the value of a bet that is not in the current hand or session."},
         {"passline wins = 5", "Only able to set the value of current wagers."},
         {"passline high = 5", "Only able to set the current $ value of a bet."},
         {"passline last roll = 5", "Only able to set the current $ value of a bet."},
@@ -150,7 +152,8 @@ TEST(ActionConversion, Conditions) {
     span = {};
     CompileThrough(table.context, 1, span, 5);
     EXPECT_EQ(span.StartLine, 0);
-    EXPECT_EQ(test::TokensText(AutoBetCompile().CompileTokens), "#1 :1/0 K1 :1/2 V101 P1 :2/0 V102 P1 K50 N5 :3/0");
+    EXPECT_EQ(test::TokensText(AutoBetCompile().CompileTokens),
+              "#1 :1/0 K1 :1/2 V101 P1 :2/0 V102 P1 K50 N5 :3/0");
 }
 
 TEST(ActionConversion, BracketDepthStartsAgainAtEveryStatement) {

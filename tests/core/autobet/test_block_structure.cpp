@@ -28,7 +28,9 @@ double ValueAt(std::size_t i) { return Tokens().at(i).Value; }
 
 TEST(BlockStructure, IfLinks) {
     Table table;
-    ASSERT_EQ(Link(table, {"if cs1 then", "bet 5 on field", "else", "bet 5 on field", "endif"}).StartLine, 0);
+    ASSERT_EQ(
+        Link(table, {"if cs1 then", "bet 5 on field", "else", "bet 5 on field", "endif"}).StartLine,
+        0);
     EXPECT_EQ(ValueAt(Nth(LogicCode::Then)), Nth(LogicCode::Else));
     EXPECT_EQ(ValueAt(Nth(LogicCode::Else)), Nth(LogicCode::EndIf));
     EXPECT_EQ(ValueAt(Nth(LogicCode::If)), 0);
@@ -43,7 +45,8 @@ TEST(BlockStructure, IfLinks) {
     ASSERT_EQ(Link(table, {"if cs1 then", "endif"}).StartLine, 0);
     EXPECT_EQ(ValueAt(Nth(LogicCode::Then)), Nth(LogicCode::EndIf));
 
-    ASSERT_EQ(Link(table, {"if cs1 then", "if cs2 then", "else", "endif", "else", "endif"}).StartLine, 0);
+    ASSERT_EQ(
+        Link(table, {"if cs1 then", "if cs2 then", "else", "endif", "else", "endif"}).StartLine, 0);
     EXPECT_EQ(ValueAt(Nth(LogicCode::Then, 2)), Nth(LogicCode::Else, 1));
     EXPECT_EQ(ValueAt(Nth(LogicCode::Else, 1)), Nth(LogicCode::EndIf, 1));
     EXPECT_EQ(ValueAt(Nth(LogicCode::Then, 1)), Nth(LogicCode::Else, 2));
@@ -52,7 +55,10 @@ TEST(BlockStructure, IfLinks) {
 
 TEST(BlockStructure, DoLinks) {
     Table table;
-    ASSERT_EQ(Link(table, {"do", "if cs1 then", "exitdo", "endif", "do", "exitdo", "loop", "exitdo", "loop"}).StartLine, 0);
+    ASSERT_EQ(Link(table, {"do", "if cs1 then", "exitdo", "endif", "do", "exitdo", "loop", "exitdo",
+                           "loop"})
+                  .StartLine,
+              0);
     const std::size_t outerDo = Nth(LogicCode::Do, 1), innerDo = Nth(LogicCode::Do, 2);
     const std::size_t innerLoop = Nth(LogicCode::Loop, 1), outerLoop = Nth(LogicCode::Loop, 2);
     EXPECT_EQ(ValueAt(outerDo), outerLoop);
@@ -74,7 +80,8 @@ TEST(BlockStructure, Labels) {
     EXPECT_EQ(ValueAt(Nth(LogicCode::Goto, 2) + 1), stringLabel);
     EXPECT_EQ(AutoBetCompile().Message.MsgText, "");
 
-    ASSERT_EQ(Link(table, {"goto \"CAF\xC3\x89\" :", "\"caf\xC3\xA9\""}).StartLine, 0);  // CAFÉ finds café
+    ASSERT_EQ(Link(table, {"goto \"CAF\xC3\x89\" :", "\"caf\xC3\xA9\""}).StartLine,
+              0);  // CAFÉ finds café
     EXPECT_EQ(ValueAt(Nth(LogicCode::Goto) + 1), Nth(AutoBetTokenKind::Label));
 
     Link(table, {"goto \"start \" :", "\"start\""});
@@ -93,7 +100,11 @@ TEST(BlockStructure, ErrorsAndSpans) {
         {{"else"}, "Expected THEN before ELSE.", 1, 0, 2, 0},
         {{"elseif cs1 then"}, "ELSEIF out of position.", 1, 0, 1, 6},
         {{"if cs1 then", "else", "elseif cs2 then", "endif"},
-         "ELSEIF out of position.\rCannot be placed after ELSE within the same IF/THEN statement.", 3, 0, 3, 6},
+         "ELSEIF out of position.\rCannot be placed after ELSE within the same IF/THEN statement.",
+         3,
+         0,
+         3,
+         6},
         {{"if cs1 endif"}, "Missing THEN between IF and ENDIF.", 1, 7, 2, 0},
         {{"if cs1 then", "do", "endif"}, "Missing or out of position LOOP statement.", 2, 0, 4, 0},
         {{"endif"}, "Unassociated ENDIF.", 1, 0, 2, 0},
@@ -103,11 +114,21 @@ TEST(BlockStructure, ErrorsAndSpans) {
         {{"gosub"}, "GOSUB missing reference.", 1, 0, 2, 0},
         {{"gosub cs1"}, "Improper reference after GOSUB", 1, 0, 2, 0},
         // The date indexes no entry of the string table: the pass's handler reports it.
-        {{"bet 5 on field :", "goto date$"}, "Subscript out of range, Error #9\r occurred at: CompileLogic", 1, 0, 0, 0},
+        {{"bet 5 on field :", "goto date$"},
+         "Subscript out of range, Error #9\r occurred at: CompileLogic",
+         1,
+         0,
+         0,
+         0},
         {{"goto \"nowhere\""}, "Label \"nowhere\" not found.", 1, 0, 2, 0},
         {{"if cs1 do"}, "DO statement out of position.", 1, 7, 2, 0},
         {{"loop"}, "Missing DO statement or LOOP statement out of position.", 1, 0, 2, 0},
-        {{"do", "if cs1 then", "loop"}, "ENDIF missing or out of position, or \rLOOP statement out of position.", 3, 0, 4, 0},
+        {{"do", "if cs1 then", "loop"},
+         "ENDIF missing or out of position, or \rLOOP statement out of position.",
+         3,
+         0,
+         4,
+         0},
         {{"exitdo"}, "EXIT DO statement outside of DO/LOOP.", 1, 0, 2, 0},
         {{"do", "if cs1 exitdo"}, "EXIT DO statement out of position.", 2, 7, 3, 0},
         {{"bet 5 on field :", "if cs1"}, "Missing THEN statement.", 2, 0, 2, 2},
@@ -116,9 +137,17 @@ TEST(BlockStructure, ErrorsAndSpans) {
         {{"do"}, "Missing LOOP statement.", 1, 0, 2, 0},
         // A second ELSE in one IF is refused, also inside another IF.
         {{"if cs1 then", "else", "else", "endif"},
-         "ELSE out of position.\rCannot be placed after ELSE within the same IF/THEN statement.", 3, 0, 4, 0},
+         "ELSE out of position.\rCannot be placed after ELSE within the same IF/THEN statement.",
+         3,
+         0,
+         4,
+         0},
         {{"if cs1 then", "if cs2 then", "else", "else", "endif"},
-         "ELSE out of position.\rCannot be placed after ELSE within the same IF/THEN statement.", 4, 0, 5, 0},
+         "ELSE out of position.\rCannot be placed after ELSE within the same IF/THEN statement.",
+         4,
+         0,
+         5,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -151,14 +180,15 @@ struct EditorTable : Table {
 TEST(BlockStructure, ReindentsTheEditorsLines) {
     EditorTable table;
     const std::initializer_list<std::string> script = {
-        "  if cs1 > 5", " then", "      bet 5 on field", "  else", "bet 5 on field", "     endif ",
-        "   bet 5 on field"};
+        "  if cs1 > 5",   " then",       "      bet 5 on field", "  else",
+        "bet 5 on field", "     endif ", "   bet 5 on field"};
     table.Show(2, script);
     CompileSpan span;
     CompileThrough(table.context, 2, span, 6);
     ASSERT_EQ(span.StartLine, 0);
-    EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "if cs1 > 5", "then", "   bet 5 on field", "else",
-                                                           "   bet 5 on field", "endif", "bet 5 on field"}));
+    EXPECT_EQ(table.editorLines,
+              (std::vector<std::string>{"", "if cs1 > 5", "then", "   bet 5 on field", "else",
+                                        "   bet 5 on field", "endif", "bet 5 on field"}));
     EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 1, 1, 1, 1, 1, 0}));
     EXPECT_EQ(span.StartLine + span.EndLine + span.StartCol + span.EndCol, 0);
 
@@ -169,17 +199,21 @@ TEST(BlockStructure, ReindentsTheEditorsLines) {
     EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 1, 1, 1, 1, 1, 0}));
 
     // DO, LOOP and ELSEIF lines stand one level out, like IF and ENDIF.
-    table.Show(2, {" do", "  if cs1 then", "exitdo", "  elseif cs2 then", "bet 5 on field", "endif  ", "   loop"});
+    table.Show(2, {" do", "  if cs1 then", "exitdo", "  elseif cs2 then", "bet 5 on field",
+                   "endif  ", "   loop"});
     CompileThrough(table.context, 2, span, 6);
     ASSERT_EQ(span.StartLine, 0) << AutoBetCompile().Message.MsgText;
-    EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "do", "   if cs1 then", "      exitdo", "   elseif cs2 then",
-                                                           "      bet 5 on field", "   endif", "loop"}));
+    EXPECT_EQ(
+        table.editorLines,
+        (std::vector<std::string>{"", "do", "   if cs1 then", "      exitdo", "   elseif cs2 then",
+                                  "      bet 5 on field", "   endif", "loop"}));
     EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 2, 2, 2, 2, 2, 1}));
 
     // A line on which an ENDIF and another statement begin keeps the outer level.
     table.Show(2, {"if cs1 then", "bet 5 on field", "  endif : bet 5 on field"});
     CompileThrough(table.context, 2, span, 6);
-    EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "if cs1 then", "   bet 5 on field", "endif : bet 5 on field"}));
+    EXPECT_EQ(table.editorLines, (std::vector<std::string>{"", "if cs1 then", "   bet 5 on field",
+                                                           "endif : bet 5 on field"}));
     EXPECT_EQ(table.depths, (std::vector<std::int32_t>{7, 1, 1, 0}));
 
     table.Show(2, {"if cs1 then", "", "endif", ""});

@@ -32,7 +32,9 @@ TEST(BracketsListsLabels, Errors) {
         // The date, the time or "from roll" standing alone is no string of the table: the
         // pass's own handler reports the failure in line 1, wherever the statement stands.
         {"date$", "Subscript out of range, Error #9\r occurred at: CompileMisc", {1, 0, 0, 0}},
-        {"cs1 = 1 : time$", "Subscript out of range, Error #9\r occurred at: CompileMisc", {1, 0, 0, 0}},
+        {"cs1 = 1 : time$",
+         "Subscript out of range, Error #9\r occurred at: CompileMisc",
+         {1, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -61,7 +63,8 @@ TEST(BracketsListsLabels, EndOfGroupMarks) {
     };
     const Case cases[] = {
         {"if all(field, passline) then", "#1 :1/0 K1 :1/2 I3 K20 V49 K75 V43 K21 E :1/24 K9 :2/0"},
-        {"cs1 = highest(1, 2) + sqr(4)", "#1 :1/0 V101 K50 F126 K20 N1 K75 N2 K21 E K65 F100 K20 N4 K21 :2/0"},
+        {"cs1 = highest(1, 2) + sqr(4)",
+         "#1 :1/0 V101 K50 F126 K20 N1 K75 N2 K21 E K65 F100 K20 N4 K21 :2/0"},
         {"cs1 = (1) + (2)", "#1 :1/0 V101 K50 K20 N1 K21 K65 K20 N2 K21 :2/0"},
     };
     for (const Case& c : cases) {
@@ -77,7 +80,8 @@ TEST(BracketsListsLabels, Labels) {
     CompileSpan span;
     CompileThrough(table.context, 1, span, 2);
     ASSERT_EQ(span.StartLine, 0) << Message();
-    EXPECT_EQ(test::TokensText(Tokens()), "#1 :1/0 K14 N100 :2/0 LB3 :3/0 LB1 :4/0 V101 K50 S2 :5/0");
+    EXPECT_EQ(test::TokensText(Tokens()),
+              "#1 :1/0 K14 N100 :2/0 LB3 :3/0 LB1 :4/0 V101 K50 S2 :5/0");
     const auto& strings = AutoBetCompile().CompileStrings;
     ASSERT_EQ(strings.size(), 4u);
     EXPECT_EQ(strings[1].Text, "Start");
@@ -94,12 +98,16 @@ TEST(BracketsListsLabels, DuplicateLabels) {
         CompileSpan span;
     };
     const Case cases[] = {
-        {{"\"Start\" :", "bet 5 on field :", "\" start\" :"}, "A duplicate label exists in line 1", {3, 4, 0, 0}},
+        {{"\"Start\" :", "bet 5 on field :", "\" start\" :"},
+         "A duplicate label exists in line 1",
+         {3, 4, 0, 0}},
         {{"cs1 = 1 :", "10 :", "10.0 :"}, "A duplicate line number exists in line 2", {3, 4, 0, 0}},
         // the literal "10" is the older entry of the string table
         {{"10 :", "\"10\" :"}, "A duplicate line number exists in line 2", {1, 2, 0, 0}},
         {{"\"a\" :", "goto \"a\" : goto \"a\""}, "", {}},
-        {{"\"Caf\xC3\xA9\" :", "\"CAF\xC3\x89\" :"}, "A duplicate label exists in line 1", {2, 3, 0, 0}},
+        {{"\"Caf\xC3\xA9\" :", "\"CAF\xC3\x89\" :"},
+         "A duplicate label exists in line 1",
+         {2, 3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

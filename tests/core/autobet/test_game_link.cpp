@@ -36,10 +36,12 @@ TEST_F(GameLinkTest, SeatingRefusesTheWordsOfTheLanguage) {
     EXPECT_EQ(gs().PlayerNames(2), "Al");
     ASSERT_EQ(shown.size(), 6u);
     const std::string ask = "What's the new player's name?";
-    EXPECT_EQ(shown[2].text,
-              "A player's name can't be all numeric because it can't be used in auto-betting.\r\r" + ask);
+    EXPECT_EQ(
+        shown[2].text,
+        "A player's name can't be all numeric because it can't be used in auto-betting.\r\r" + ask);
     const std::string word =
-        "\" contains a word, phrase, or symbol used in auto-betting and therefore can't be used as a "
+        "\" contains a word, phrase, or symbol used in auto-betting and therefore can't be used as "
+        "a "
         "player's name.\r\r";
     EXPECT_EQ(shown[3].text, "\"Shooter" + word + ask);
     EXPECT_EQ(shown[4].text, "\"Big Al" + word + ask);
@@ -93,7 +95,8 @@ TEST_F(GameLinkTest, CheckScriptOfTheEditorsSeat) {
     std::int32_t startLine = 0, endLine = 0, startCol = 0, endCol = 0;
     CompileAutobetsForGame(2, startLine, endLine, startCol, endCol);
     EXPECT_EQ(startLine, 0) << g.MsgText;
-    EXPECT_EQ(g.EditorLines, (std::vector<std::string>{"", "if cs1 then", "   bet 5 on field", "endif"}));
+    EXPECT_EQ(g.EditorLines,
+              (std::vector<std::string>{"", "if cs1 then", "   bet 5 on field", "endif"}));
 
     g.ScriptLines(2) = {"", "bet 5 on zebra"};
     CompileAutobetsForGame(2, startLine, endLine, startCol, endCol);
@@ -104,7 +107,8 @@ TEST_F(GameLinkTest, CheckScriptOfTheEditorsSeat) {
 
 TEST_F(GameLinkTest, EveryOptionalBetNeedsItsOwnTableOption) {
     GameState& g = gs();
-    std::int32_t* const options[] = {&g.UseBig68, &g.UseMidwayBet, &g.UseSpecialPropBets, &g.UseFireBet};
+    std::int32_t* const options[] = {&g.UseBig68, &g.UseMidwayBet, &g.UseSpecialPropBets,
+                                     &g.UseFireBet};
     enum { Big68, Midway, SpecialProps, Fire };
     struct Case {
         const char* word;
@@ -127,7 +131,8 @@ TEST_F(GameLinkTest, EveryOptionalBetNeedsItsOwnTableOption) {
     };
     for (const Case& c : cases) {
         // The bet as the object of an action (a target) and as a value.
-        for (const std::string& line : {"bet 5 on " + std::string(c.word), "cs1 = " + std::string(c.word)}) {
+        for (const std::string& line :
+             {"bet 5 on " + std::string(c.word), "cs1 = " + std::string(c.word)}) {
             SCOPED_TRACE(line);
             g.ScriptLines(1) = {"", line};
             std::int32_t startLine = 0, endLine = 0, startCol = 0, endCol = 0;

@@ -36,7 +36,9 @@ protected:
         GameState& g = gs();
         g.HotKeys.assign(rows.size() + 1, {});
         for (std::size_t i = 0; i < rows.size(); ++i)
-            for (int f = 0; f < 3; ++f) g.HotKeys[i + 1][static_cast<std::size_t>(f) + 1] = rows[i][static_cast<std::size_t>(f)];
+            for (int f = 0; f < 3; ++f)
+                g.HotKeys[i + 1][static_cast<std::size_t>(f) + 1] =
+                    rows[i][static_cast<std::size_t>(f)];
         g.HotKeyCount = static_cast<std::int32_t>(rows.size());
     }
     static std::string Pad(const std::string& text, std::size_t width) {
@@ -82,7 +84,8 @@ TEST_F(HotKeyFileTest, SavesHeaderAndRecords) {
 // Three hot keys saved over a file of five keep its records 5 and 6; reading gives three.
 TEST_F(HotKeyFileTest, ShorterListKeepsTheOldRecordsAfterIt) {
     std::string five = Record(" ", "Kestrova Hot-Key File", " 5");
-    for (const char* k : {"A", "B", "C", "D", "E"}) five += Record(k, std::string(k) + ".bet", "old");
+    for (const char* k : {"A", "B", "C", "D", "E"})
+        five += Record(k, std::string(k) + ".bet", "old");
     test::WriteWholeFile(path, five);
     SetTable({{"X", "x.bet", ""}, {"Y", "y.bet", ""}, {"Z", "z.bet", ""}});
     SaveHotKeys(path);
@@ -102,7 +105,7 @@ TEST_F(HotKeyFileTest, ReadsTheCountTheFileCanHold) {
         bool raises;
     };
     const Case cases[] = {
-        {" 2", 2, 2, false},  {" 5", 2, 2, false},     {"  2.5", 3, 2, false},
+        {" 2", 2, 2, false},   {" 5", 2, 2, false},     {"  2.5", 3, 2, false},
         {"none", 2, 0, false}, {" 1E+30", 1, 1, false}, {"-1", 2, 0, true},
     };
     for (const Case& c : cases) {
@@ -131,12 +134,14 @@ TEST_F(HotKeyFileTest, ALastRecordWithoutItsPaddingIsKept) {
     };
     for (const Case& c : {Case{256, 2}, Case{201, 2}, Case{200, 1}}) {
         SCOPED_TRACE(c.lastRecordBytes);
-        const std::string bytes = Record(" ", "Kestrova Hot-Key File", " 2") + Record("A", "a.bet", "Alpha") +
+        const std::string bytes = Record(" ", "Kestrova Hot-Key File", " 2") +
+                                  Record("A", "a.bet", "Alpha") +
                                   Record("B", "b.bet", "Beta").substr(0, c.lastRecordBytes);
         test::WriteWholeFile(path, bytes);
         LoadHotKeys(path);
         ASSERT_EQ(gs().HotKeyCount, c.expected);
-        EXPECT_EQ(gs().HotKeys[static_cast<std::size_t>(c.expected)][1], c.expected == 2 ? "B" : "A");
+        EXPECT_EQ(gs().HotKeys[static_cast<std::size_t>(c.expected)][1],
+                  c.expected == 2 ? "B" : "A");
         SaveHotKeys(path);
         LoadHotKeys(path);
         EXPECT_EQ(gs().HotKeyCount, c.expected);
@@ -229,8 +234,9 @@ TEST_F(HotKeyFileTest, AHotKeyFileThatCannotBeWrittenAtExitIsTold) {
             if (mayAsk) {
                 ASSERT_EQ(shown.size(), 1u);
                 EXPECT_EQ(shown[0].title, "Hot-Keys");
-                EXPECT_EQ(shown[0].text, "The hot keys could not be saved as " + path + ":\r\r" + c.reason +
-                                             ".\r\rThe changes made to them since the program started are lost.");
+                EXPECT_EQ(shown[0].text,
+                          "The hot keys could not be saved as " + path + ":\r\r" + c.reason +
+                              ".\r\rThe changes made to them since the program started are lost.");
                 EXPECT_EQ(shown[0].options, 0x201);  // OK, stop icon
             } else {
                 EXPECT_TRUE(shown.empty());

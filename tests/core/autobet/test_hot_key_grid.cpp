@@ -37,7 +37,8 @@ protected:
     }
     static std::string Letters() {
         std::string s;
-        for (std::int32_t r = 1; r <= gs().HotKeyCount; ++r) s += gs().HotKeys[static_cast<std::size_t>(r)][1];
+        for (std::int32_t r = 1; r <= gs().HotKeyCount; ++r)
+            s += gs().HotKeys[static_cast<std::size_t>(r)][1];
         return s;
     }
     static std::string Selected() {
@@ -190,12 +191,13 @@ TEST_F(HotKeyGridTest, ADropOnASelectedRowPutsTheRowsBeforeTheNextUnmovedRow) {
         std::int32_t focus;
     };
     const Case cases[] = {
-        {"BD", true, 3, "ABCDE", 2},  {"BD", true, 4, "ABCDE", 2}, {"BD", true, 2, "ABCDE", 2},
+        {"BD", true, 3, "ABCDE", 2},  {"BD", true, 4, "ABCDE", 2},  {"BD", true, 2, "ABCDE", 2},
         {"BD", false, 4, "ACBDE", 3}, {"BD", false, 2, "ABDCE", 2}, {"AE", false, 5, "BCDAE", 4},
         {"AE", false, 1, "AEBCD", 1}, {"B", false, 2, "ABCDE", 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.selected) + (c.range ? " range " : " ") + std::to_string(c.drop));
+        SCOPED_TRACE(std::string(c.selected) + (c.range ? " range " : " ") +
+                     std::to_string(c.drop));
         SetRows("ABCDE");
         HotKeyGrid grid;
         const std::string rows = c.selected;
@@ -206,7 +208,8 @@ TEST_F(HotKeyGridTest, ADropOnASelectedRowPutsTheRowsBeforeTheNextUnmovedRow) {
         const std::string moved = Selected();
         ASSERT_TRUE(HotKeySelected(c.drop));
         std::string text;
-        for (const char l : moved) text += "Ctrl " + std::string(1, l) + "   /bets/" + l + ".bet   run " + l + "\r\n";
+        for (const char l : moved)
+            text += "Ctrl " + std::string(1, l) + "   /bets/" + l + ".bet   run " + l + "\r\n";
         EXPECT_EQ(grid.Drop(c.drop), text);
         EXPECT_EQ(Letters(), c.letters);
         EXPECT_EQ(Selected(), moved);
@@ -254,10 +257,11 @@ TEST_F(HotKeyGridTest, KeysMoveTheFocusAndScrollItIntoView) {
         std::int32_t focus, value;
     };
     const Step steps[] = {
-        {HotKeyGridKey::Up, 1, 1},       {HotKeyGridKey::Down, 2, 1},     {HotKeyGridKey::PageDown, 5, 2},
-        {HotKeyGridKey::PageDown, 8, 5}, {HotKeyGridKey::PageDown, 11, 8}, {HotKeyGridKey::Down, 11, 8},
-        {HotKeyGridKey::PageUp, 8, 8},   {HotKeyGridKey::PageUp, 5, 5},   {HotKeyGridKey::PageUp, 2, 2},
-        {HotKeyGridKey::PageUp, 1, 1},
+        {HotKeyGridKey::Up, 1, 1},        {HotKeyGridKey::Down, 2, 1},
+        {HotKeyGridKey::PageDown, 5, 2},  {HotKeyGridKey::PageDown, 8, 5},
+        {HotKeyGridKey::PageDown, 11, 8}, {HotKeyGridKey::Down, 11, 8},
+        {HotKeyGridKey::PageUp, 8, 8},    {HotKeyGridKey::PageUp, 5, 5},
+        {HotKeyGridKey::PageUp, 2, 2},    {HotKeyGridKey::PageUp, 1, 1},
     };
     for (const Step& s : steps) {
         HotKeyGrid::MoveFocus(s.key, scroll);
@@ -330,7 +334,14 @@ TEST_F(HotKeyPrintTest, PrintsTitleHeaderAndAFramedBlockPerHotKey) {
     gs().GameFileName = "/games/ann.crp";
     PrintHotKeyList(printer, now);
     const std::vector<std::string> texts = printer.Texts();
-    const std::vector<std::string> expected = {"Kestrova Hot-Keys", "17-Dec-26, 14:05:09", "Game file:  ann.crp", "Ctrl A", "/bets/A.bet", "run A", "Ctrl B", "/bets/B.bet",
+    const std::vector<std::string> expected = {"Kestrova Hot-Keys",
+                                               "17-Dec-26, 14:05:09",
+                                               "Game file:  ann.crp",
+                                               "Ctrl A",
+                                               "/bets/A.bet",
+                                               "run A",
+                                               "Ctrl B",
+                                               "/bets/B.bet",
                                                "run B"};
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(printer.DocumentsEnded(), 1);

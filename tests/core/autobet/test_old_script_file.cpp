@@ -231,13 +231,15 @@ TEST_F(OldScriptFileTest, RewritesRunsOfLines) {
         {{"If Highest(a) > 5", "If Highest(b) > 5", "If Highest(c) > 5"},
          {"If Highest(a,b,c) > 5"}},
         {{"If Lowest(a) > x", "If Lowest(b) > X"}, {"If Lowest(a,b) > X"}},
-        {{"If Lowest(a) > \xC3\x89\xC5\xA0", "If Lowest(b) > \xC3\xA9\xC5\xA1"}, {"If Lowest(a,b) > \xC3\xA9\xC5\xA1"}},
+        {{"If Lowest(a) > \xC3\x89\xC5\xA0", "If Lowest(b) > \xC3\xA9\xC5\xA1"},
+         {"If Lowest(a,b) > \xC3\xA9\xC5\xA1"}},
         {{"If Average(a) > 5", "If Average(b) >  5"}, {"If Average(a) > 5", "If Average(b) >  5"}},
         {{"If Highest(a) > 5", "Or Highest(b) > 5"}, {"If Highest(a) > 5", "Or Highest(b) > 5"}},
         {{"If Highest(a) > 5", "If Lowest(b) > 5"}, {"If Highest(a) > 5", "If Lowest(b) > 5"}},
         // The first three characters, blanks at the ends aside, compare with case; so does
         // the word.
-        {{"And Highest(a) > 5", "AnD Highest(b) > 5"}, {"And Highest(a) > 5", "AnD Highest(b) > 5"}},
+        {{"And Highest(a) > 5", "AnD Highest(b) > 5"},
+         {"And Highest(a) > 5", "AnD Highest(b) > 5"}},
         {{"If Highest(a) > 5", "if Highest(b) > 5"}, {"If Highest(a) > 5", "if Highest(b) > 5"}},
         {{"   If Highest(a) > 5", "If Highest(b) > 5  "}, {"   If Highest(a,b) > 5  "}},
         {{"If Highest(a) > 5", "If highest(b) > 5"}, {"If Highest(a) > 5", "If highest(b) > 5"}},

@@ -25,7 +25,8 @@ TEST(ProgramMerge, RelocatesJumpsAndStrings) {
     table.Seat(3, "Cy");
     table.context.AutoBetActive = {false, true, true, true};
     table.Script(1, {"show message \"hi\" :", "\"top\" :", "goto \"top\""});
-    table.Script(2, {"if cs1 then", "gosub 10", "else", "goto \"x\"", "endif :", "10 :", "\"x\" :", "return"});
+    table.Script(2, {"if cs1 then", "gosub 10", "else", "goto \"x\"",
+                     "endif :", "10 :", "\"x\" :", "return"});
     table.Script(3, {"do", "exitdo", "loop"});
 
     CompileSpan span;
@@ -59,12 +60,18 @@ TEST(ProgramMerge, RelocatesJumpsAndStrings) {
         const AutoBetToken& merged = program[static_cast<std::size_t>(P2) + i];
         SCOPED_TRACE(i);
         EXPECT_EQ(merged.Kind, original.Kind);
-        const bool afterJump = seat2[i - 1].Kind == LogicCode::Goto || seat2[i - 1].Kind == LogicCode::Gosub;
-        if (afterJump) EXPECT_EQ(merged.Value, original.Value + P2);
-        else if (original.Kind >= 1 && original.Kind <= 19 && original.Value > 0) EXPECT_EQ(merged.Value, original.Value + P2);
-        else if ((original.Kind == AutoBetTokenKind::String || original.Kind == AutoBetTokenKind::Label) && original.Value > 0)
+        const bool afterJump =
+            seat2[i - 1].Kind == LogicCode::Goto || seat2[i - 1].Kind == LogicCode::Gosub;
+        if (afterJump)
+            EXPECT_EQ(merged.Value, original.Value + P2);
+        else if (original.Kind >= 1 && original.Kind <= 19 && original.Value > 0)
+            EXPECT_EQ(merged.Value, original.Value + P2);
+        else if ((original.Kind == AutoBetTokenKind::String ||
+                  original.Kind == AutoBetTokenKind::Label) &&
+                 original.Value > 0)
             EXPECT_EQ(merged.Value, original.Value + S2);
-        else EXPECT_EQ(merged.Value, original.Value);
+        else
+            EXPECT_EQ(merged.Value, original.Value);
     }
     for (std::size_t e = 1; e < seat2Strings.size(); ++e) {
         const AutoBetStringEntry& entry = strings[static_cast<std::size_t>(S2) + e];
@@ -77,14 +84,17 @@ TEST(ProgramMerge, RelocatesJumpsAndStrings) {
         if (program[i].Kind == LogicCode::Gosub) gosub = i;
     ASSERT_GT(gosub, 0u);
     EXPECT_EQ(program[gosub + 1].Kind, AutoBetTokenKind::Number);
-    EXPECT_EQ(program.at(static_cast<std::size_t>(program[gosub + 1].Value)).Kind, AutoBetTokenKind::Label);
+    EXPECT_EQ(program.at(static_cast<std::size_t>(program[gosub + 1].Value)).Kind,
+              AutoBetTokenKind::Label);
     // The third seat has no strings: only its jumps move.
     for (std::size_t i = 1; i < seat3.size(); ++i) {
         const AutoBetToken& merged = program[static_cast<std::size_t>(P3) + i];
-        EXPECT_EQ(merged.Value, seat3[i].Kind >= 1 && seat3[i].Kind <= 19 && seat3[i].Value > 0 ? seat3[i].Value + P3
-                                                                                               : seat3[i].Value);
+        EXPECT_EQ(merged.Value, seat3[i].Kind >= 1 && seat3[i].Kind <= 19 && seat3[i].Value > 0
+                                    ? seat3[i].Value + P3
+                                    : seat3[i].Value);
     }
-    EXPECT_EQ(program[static_cast<std::size_t>(P2) + 1], (AutoBetToken{AutoBetTokenKind::SeatMarker, 2}));
+    EXPECT_EQ(program[static_cast<std::size_t>(P2) + 1],
+              (AutoBetToken{AutoBetTokenKind::SeatMarker, 2}));
 }
 
 TEST(ProgramMerge, AFailingSeatStopsTheMerge) {
@@ -109,12 +119,14 @@ TEST(ProgramMerge, AFailingSeatStopsTheMerge) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].MsgText,
               "Cy's auto-bet script contains an error which must be corrected before you can run "
-              "it.\r\rSelect Cy on the auto-bet screen and click the \"Check Script\" button to see the error.");
+              "it.\r\rSelect Cy on the auto-bet screen and click the \"Check Script\" button to "
+              "see the error.");
     EXPECT_EQ(shown[0].MsgTitle, "Auto-bet script error");
     EXPECT_EQ(shown[0].MsgOptions, 513);
     // Seats 1 and 2 only: two markers, each statement of four tokens with the bet's modifiers.
     int markers = 0;
-    for (const AutoBetToken& t : St().AutoBetProgram) markers += t.Kind == AutoBetTokenKind::SeatMarker ? 1 : 0;
+    for (const AutoBetToken& t : St().AutoBetProgram)
+        markers += t.Kind == AutoBetTokenKind::SeatMarker ? 1 : 0;
     EXPECT_EQ(markers, 2);
     EXPECT_EQ(St().AutoBetProgram[1], (AutoBetToken{AutoBetTokenKind::SeatMarker, 1}));
 }
@@ -157,9 +169,10 @@ TEST(ProgramMerge, HotKeyProgramKeepsItsOwnNumbering) {
     EXPECT_FALSE(CompileHotKeyScript(table.context));
     EXPECT_FALSE(St().AutoBetsCompiled);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].MsgText,
-              "The Auto-Bet script for this hot-key contains a syntax error which must be corrected "
-              "before you can use it.");
+    EXPECT_EQ(
+        shown[0].MsgText,
+        "The Auto-Bet script for this hot-key contains a syntax error which must be corrected "
+        "before you can use it.");
     EXPECT_EQ(shown[0].MsgTitle, "Auto-Bet Script Error");
     EXPECT_EQ(shown[0].MsgOptions, 513);
 }

@@ -84,19 +84,26 @@ TEST_F(RunActionsTest, BuyingAPlaceBetAndTheFieldRefused) {
 // A relational qualifier in a list of targets: from there on only the targets whose
 // current value (or, for a number, the number itself) satisfies it are acted on.
 TEST_F(RunActionsTest, QualifiedTargets) {
-    const auto place = [&] { EXPECT_EQ(Do("place4 = 5 : place5 = 15 : place6 = 12 : place8 = 6"), 0); };
+    const auto place = [&] {
+        EXPECT_EQ(Do("place4 = 5 : place5 = 15 : place6 = 12 : place8 = 6"), 0);
+    };
     place();
     EXPECT_EQ(Do("buy the place bet on > 10, place bets"), 0);
-    for (const auto& [bet, amount] : {std::pair{31, 5}, {32, 0}, {33, 0}, {34, 6}, {37, 0}, {38, 15}, {39, 12}, {40, 0}})
+    for (const auto& [bet, amount] :
+         {std::pair{31, 5}, {32, 0}, {33, 0}, {34, 6}, {37, 0}, {38, 15}, {39, 12}, {40, 0}})
         EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
     place();
-    EXPECT_EQ(Do("all(place4, > 10, place5, place6, place8) = 3"), 0);  // Place 4 comes before the qualifier
-    for (const auto& [bet, amount] : {std::pair{31, 3}, {32, 3}, {33, 3}, {34, 6}}) EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
+    EXPECT_EQ(Do("all(place4, > 10, place5, place6, place8) = 3"),
+              0);  // Place 4 comes before the qualifier
+    for (const auto& [bet, amount] : {std::pair{31, 3}, {32, 3}, {33, 3}, {34, 6}})
+        EXPECT_EQ(Bet(1, bet), Money::FromWhole(amount)) << bet;
     // Targets that are numbers are tested themselves: clear > 40, 33 and 43 (Place 6 and the
     // Pass Line) clears the Pass Line alone.
     EXPECT_EQ(Do("passline = 10 : place6 = 12"), 0);
     namespace K = AutoBetTokenKind;
-    RunStatement({{{K::Action, 460}, {LogicCode::Greater, 0}, {K::Number, 40}}, BetTarget(33, 1, K::Number), Comma(),
+    RunStatement({{{K::Action, 460}, {LogicCode::Greater, 0}, {K::Number, 40}},
+                  BetTarget(33, 1, K::Number),
+                  Comma(),
                   BetTarget(43, 1, K::Number)});
     EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 0);
     EXPECT_EQ(Bet(1, 33), Money::FromWhole(12));
@@ -107,9 +114,13 @@ TEST_F(RunActionsTest, SeatsAndPermissions) {
     // Every target of a statement is tried; the statement's code is the last failure's:
     // 851 for the empty seat 5, 852 for seat 2 (no permission to act for others).
     namespace K = AutoBetTokenKind;
-    for (const auto& [first, second, code] : {std::tuple{5, 2, RunError::NotForOthers}, std::tuple{2, 5, RunError::NoPlayer}}) {
+    for (const auto& [first, second, code] :
+         {std::tuple{5, 2, RunError::NotForOthers}, std::tuple{2, 5, RunError::NoPlayer}}) {
         // bet 5 on cs1 of the first seat, cs1 of the second
-        RunStatement({{{K::Action, 481}, {K::Number, 5}, {LogicCode::On, 0}, {K::VariableTarget, 101},
+        RunStatement({{{K::Action, 481},
+                       {K::Number, 5},
+                       {LogicCode::On, 0},
+                       {K::VariableTarget, 101},
                        {K::Player, static_cast<double>(first)}},
                       Comma(),
                       {{K::VariableTarget, 101}, {K::Player, static_cast<double>(second)}}});
@@ -133,9 +144,15 @@ TEST_F(RunActionsTest, TableSettingsAndTheirLimits) {
         std::int32_t error;
     };
     const Case cases[] = {
-        {"rolls per hr = 0.0001", 0},  {"rolls per hr = 36000000", 0}, {"rolls per hr = 0", 900},
-        {"rolls per hr = 36000001", 900}, {"odds allowed factor6 = 3", 0}, {"odds allowed factor8 = 10000", 914},
-        {"seed = 0.5", 905},           {"rng = 9", 911},                {"comp rate = 0.3", 0},
+        {"rolls per hr = 0.0001", 0},
+        {"rolls per hr = 36000000", 0},
+        {"rolls per hr = 0", 900},
+        {"rolls per hr = 36000001", 900},
+        {"odds allowed factor6 = 3", 0},
+        {"odds allowed factor8 = 10000", 914},
+        {"seed = 0.5", 905},
+        {"rng = 9", 911},
+        {"comp rate = 0.3", 0},
         {"comp rate = -1", 912},
     };
     for (const Case& c : cases) EXPECT_EQ(Do(c.statement), c.error) << c.statement;
@@ -207,16 +224,19 @@ TEST_F(RunActionsTest, AutoHandlingTexts) {
         double amount;
         double unitsBefore, unitsAfter;
     };
+    // clang-format off
     const Modified modified[] = {
         {"Same Bet + 5%", 0, 5, 0, 1},  {"same bet - 5$", 1, 5, 1, 0}, {"same bet x 2", 2, 2, 1, 1},
         {"same bet * 2", 2, 2, 0, 0},   {"same bet / 4", 3, 4, 1, 1},  {"same bet + $5", 0, 5, 1, 1},
         {"same bet +   7.5 %", 0, 7.5, 0, 1}, {"same bet +", 0, 0, 1, 0},
     };
+    // clang-format on
     for (const auto& [option, settle, handling] : {std::tuple{"winning", 9, &g.HandleWinningBets},
                                                    std::tuple{"losing", 10, &g.HandleLosingBets}}) {
         for (const Modified& m : modified) {
             g.SettleUnits(1, settle) = Money::FromDouble(m.unitsBefore);
-            EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"" + m.text + "\""), 0) << m.text;
+            EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"" + m.text + "\""), 0)
+                << m.text;
             EXPECT_EQ((*handling)(1), 6) << m.text;
             EXPECT_EQ(g.SettleOperator(1, settle), m.op) << m.text;
             EXPECT_EQ(g.SettleAmount(1, settle), Money::FromDouble(m.amount)) << m.text;
@@ -224,7 +244,8 @@ TEST_F(RunActionsTest, AutoHandlingTexts) {
         }
         // Any other sign after "same bet" is no option, and nothing is stored.
         g.SettleAmount(1, settle) = Money::FromWhole(3);
-        EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"same bet ^ 5\""), settle == 9 ? 860 : 861);
+        EXPECT_EQ(Do(std::string("autohandle ") + option + " bets = \"same bet ^ 5\""),
+                  settle == 9 ? 860 : 861);
         EXPECT_EQ(g.SettleAmount(1, settle), Money::FromWhole(3));
         // The bet amount: what follows "bet", a dollar sign dropped; the units kept.
         g.SettleUnits(1, settle + 2) = Money::FromWhole(1);
@@ -239,8 +260,8 @@ TEST_F(RunActionsTest, AutoHandlingTexts) {
         std::int32_t error;
         std::int32_t stored;
     };
-    for (const Number n : {Number{"9", 860, 7}, Number{"8.5", 860, 7}, Number{"2.5", 0, 2}, Number{"3.5", 0, 2},
-                           Number{"1", 0, 0}, Number{"0.5", 860, 0}}) {
+    for (const Number n : {Number{"9", 860, 7}, Number{"8.5", 860, 7}, Number{"2.5", 0, 2},
+                           Number{"3.5", 0, 2}, Number{"1", 0, 0}, Number{"0.5", 860, 0}}) {
         if (n.error == 0 || std::string(n.value) == "9") g.HandleWinningBets(1) = n.stored;
         EXPECT_EQ(Do(std::string("autohandle winning bets = ") + n.value), n.error) << n.value;
         EXPECT_EQ(g.HandleWinningBets(1), n.stored) << n.value;
@@ -260,13 +281,15 @@ TEST_F(RunActionsTest, AutoPlaySwitches) {
                         {"autodown place bets", &GameState::AutoDownPlaceBets},
                         {"autopass the dice", &GameState::AutoPassDice}};
     for (const Row& r : rows) {
-        for (const auto& [value, on] : {std::pair{"0.5", -1}, std::pair{"0", 0}, std::pair{"-3", -1}, std::pair{"\"x\"", 0}}) {
+        for (const auto& [value, on] : {std::pair{"0.5", -1}, std::pair{"0", 0},
+                                        std::pair{"-3", -1}, std::pair{"\"x\"", 0}}) {
             EXPECT_EQ(Do(std::string(r.words) + " = " + value), 0) << r.words << " " << value;
             EXPECT_EQ((g.*r.flag)(1), on) << r.words << " " << value;
         }
         EXPECT_EQ(Do(std::string(r.words) + " = 0"), 0);
     }
-    for (const char* bet : {"passline = 10", "place6 = 12", "place8 = 12", "place9 = 10", "buy6 = 12"})
+    for (const char* bet :
+         {"passline = 10", "place6 = 12", "place8 = 12", "place9 = 10", "buy6 = 12"})
         EXPECT_EQ(Do(bet), 0) << bet;
     g.BetAmount(1, 46) = Money::FromWhole(10);  // Don't Pass (which scripts cannot set)
     g.TotalOnTable(1) += Money::FromWhole(10);
@@ -277,10 +300,10 @@ TEST_F(RunActionsTest, AutoPlaySwitches) {
     EXPECT_EQ(Do("autolay full odds = 1"), 0);
     EXPECT_GT(Bet(1, 47), Money());  // Don't Pass Odds
     EXPECT_EQ(Do("autodown place bets = 1"), 0);
-    EXPECT_EQ(Bet(1, 33), Money());                  // Place 6, behind Come 6
-    EXPECT_EQ(Bet(1, 35), Money());                  // Place 9, the point
-    EXPECT_EQ(Bet(1, 34), Money::FromWhole(12));     // Place 8 stays
-    EXPECT_EQ(Bet(1, 39), Money::FromWhole(12));     // Buy 6 stays
+    EXPECT_EQ(Bet(1, 33), Money());               // Place 6, behind Come 6
+    EXPECT_EQ(Bet(1, 35), Money());               // Place 9, the point
+    EXPECT_EQ(Bet(1, 34), Money::FromWhole(12));  // Place 8 stays
+    EXPECT_EQ(Bet(1, 39), Money::FromWhole(12));  // Buy 6 stays
 }
 
 // Check-stack names take the value's text, numbers as their formatted text.
@@ -290,7 +313,8 @@ TEST_F(RunActionsTest, CheckStackNamesTakeTheValuesText) {
         const char* value;
         const char* name;
     };
-    for (const Case c : {Case{"12.5", "12.5"}, Case{"\"abc\"", "abc"}, Case{"1 / 4", "0.25"}, Case{"-3", "-3"}}) {
+    for (const Case c :
+         {Case{"12.5", "12.5"}, Case{"\"abc\"", "abc"}, Case{"1 / 4", "0.25"}, Case{"-3", "-3"}}) {
         EXPECT_EQ(Do(std::string("csn5 = ") + c.value), 0) << c.value;
         EXPECT_EQ(g.CheckStackNames(1, 5), c.name) << c.value;
     }
@@ -513,9 +537,9 @@ TEST_F(RunActionsTest, TheNextRollOfTheDiceRollFile) {
         std::int32_t next;
     };
     const Case cases[] = {
-        {"99", 0, 5},                      // beyond the end: the place after the last roll
-        {"2.5", 0, 2},                     // rounded half to even
-        {"0", 0, 1},                       // below 1: 1
+        {"99", 0, 5},   // beyond the end: the place after the last roll
+        {"2.5", 0, 2},  // rounded half to even
+        {"0", 0, 1},    // below 1: 1
         {"3.5", 0, 4},
         {"0 - 10 ^ 20", RunError::Unexpected, 4},  // no whole number: nothing changes
     };

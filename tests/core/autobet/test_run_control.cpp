@@ -67,9 +67,11 @@ protected:
 };
 
 constexpr const char* kTrueThen =
-    "End of condition block and beginning of action block.\rConditions were true, so next action block will be performed.";
+    "End of condition block and beginning of action block.\rConditions were true, so next action "
+    "block will be performed.";
 constexpr const char* kFalseThen =
-    "End of condition block and beginning of action block.\rConditions were false, so next action block will be skipped.";
+    "End of condition block and beginning of action block.\rConditions were false, so next action "
+    "block will be skipped.";
 
 TEST_F(RunControlTest, ElseIfChainsRunTheFirstTrueBlock) {
     struct Case {
@@ -78,8 +80,9 @@ TEST_F(RunControlTest, ElseIfChainsRunTheFirstTrueBlock) {
     };
     for (const Case c : {Case{1, "one"}, Case{2, "two"}, Case{3, "three"}, Case{9, "other"}}) {
         gs().CheckStackNames(1, 0) = std::to_string(c.value);
-        Script(1, {"if csn0 = 1 then", "csn1 = \"one\"", "elseif csn0 = 2 then", "csn1 = \"two\"",
-                   "elseif csn0 = 3 then", "csn1 = \"three\"", "else", "csn1 = \"other\"", "endif"});
+        Script(1,
+               {"if csn0 = 1 then", "csn1 = \"one\"", "elseif csn0 = 2 then", "csn1 = \"two\"",
+                "elseif csn0 = 3 then", "csn1 = \"three\"", "else", "csn1 = \"other\"", "endif"});
         ASSERT_TRUE(Run());
         EXPECT_EQ(Name(1), c.taken) << c.value;
     }
@@ -101,7 +104,8 @@ TEST_F(RunControlTest, AnyTrueConditionOfABlockMakesItTrue) {
 }
 
 TEST_F(RunControlTest, TwentyOneNestedGosubsComeBackInOrder) {
-    std::vector<std::string> lines = {"csn1 = \"\" :", "gosub 1 :", "csn1 = csn1 & \"end\" :", "goto 99 :"};
+    std::vector<std::string> lines = {
+        "csn1 = \"\" :", "gosub 1 :", "csn1 = csn1 & \"end\" :", "goto 99 :"};
     for (int level = 1; level <= 21; ++level) {
         lines.push_back(std::to_string(level) + " :");
         lines.push_back("csn1 = csn1 & \"<" + std::to_string(level) + "\" :");
@@ -135,7 +139,8 @@ TEST_F(RunControlTest, EndlessRecursionEndsTheRunOutOfMemory) {
 }
 
 TEST_F(RunControlTest, DoLoopWithExitDo) {
-    Script(1, {"csn1 = 0 :", "do :", "csn1 = csn1 + 1 :", "if csn1 >= 5 then exitdo endif :", "loop"});
+    Script(1,
+           {"csn1 = 0 :", "do :", "csn1 = csn1 + 1 :", "if csn1 >= 5 then exitdo endif :", "loop"});
     ASSERT_TRUE(Run());
     EXPECT_EQ(Name(1), "5");
 }
@@ -167,7 +172,9 @@ TEST_F(RunControlTest, ANewSessionInSeatFiveStartsTheProgramOverOnce) {
     Seat(5, "Eve");
     GameState& g = gs();
     Script(1, {"csn1 = csn1 & \"a\""});
-    Script(5, {"csn1 = csn1 & \"b\" :", "start new session(preserve checkstacks) :", "csn2 = \"after\""});
+    Script(
+        5,
+        {"csn1 = csn1 & \"b\" :", "start new session(preserve checkstacks) :", "csn2 = \"after\""});
     g.CheckStackNames(1, 1) = "";
     g.CheckStackNames(5, 1) = "";
     ASSERT_TRUE(Run());
@@ -248,27 +255,37 @@ TEST_F(RunControlTest, AStatementLongerThanTheWorkAreaIsCopiedWhole) {
 
 TEST_F(RunControlTest, MarkingAStatementStaysWithinTheEditorsLines) {
     // Program: marker, end on line 0, "cs1 = 5" ending at line 2 column 9.
-    const std::vector<AutoBetToken> program = {
-        {}, {AutoBetTokenKind::SeatMarker, 1}, {100, 0}, {AutoBetTokenKind::VariableTarget, 101}, {102, 9}, {103, 0}};
+    const std::vector<AutoBetToken> program = {{},       {AutoBetTokenKind::SeatMarker, 1},
+                                               {100, 0}, {AutoBetTokenKind::VariableTarget, 101},
+                                               {102, 9}, {103, 0}};
     const std::vector<std::string> lines = {"", "  ", "  cs1 = 5 : ", " : :"};
     StatementMark mark = MarkStatement(program, 4, lines, 3, {});
     EXPECT_EQ(mark, (StatementMark{0, 0, 9, 2}));
     // A statement whose end lies on a line of blanks and colons stops there.
-    const std::vector<AutoBetToken> colons = {
-        {}, {AutoBetTokenKind::SeatMarker, 1}, {100, 0}, {AutoBetTokenKind::VariableTarget, 101}, {103, 0}};
+    const std::vector<AutoBetToken> colons = {{},
+                                              {AutoBetTokenKind::SeatMarker, 1},
+                                              {100, 0},
+                                              {AutoBetTokenKind::VariableTarget, 101},
+                                              {103, 0}};
     mark = MarkStatement(colons, 4, lines, 3, {});
     EXPECT_LE(mark.EndY, 3);
     EXPECT_GE(mark.EndX, 0);
     // A statement beyond the editor's lines is kept within them.
-    const std::vector<AutoBetToken> far = {
-        {}, {AutoBetTokenKind::SeatMarker, 1}, {140, 3}, {AutoBetTokenKind::VariableTarget, 101}, {150, 4}};
+    const std::vector<AutoBetToken> far = {{},
+                                           {AutoBetTokenKind::SeatMarker, 1},
+                                           {140, 3},
+                                           {AutoBetTokenKind::VariableTarget, 101},
+                                           {150, 4}};
     mark = MarkStatement(far, 4, lines, 3, {});
     EXPECT_LE(mark.StartY, 3);
     EXPECT_LE(mark.EndY, 3);
     // An end on line 0 is taken on the start line, whose text is then marked from its end
     // back to the last character that is neither a blank nor a colon.
-    const std::vector<AutoBetToken> endOnLineZero = {
-        {}, {AutoBetTokenKind::SeatMarker, 1}, {102, 2}, {AutoBetTokenKind::VariableTarget, 101}, {100, 0}};
+    const std::vector<AutoBetToken> endOnLineZero = {{},
+                                                     {AutoBetTokenKind::SeatMarker, 1},
+                                                     {102, 2},
+                                                     {AutoBetTokenKind::VariableTarget, 101},
+                                                     {100, 0}};
     EXPECT_EQ(MarkStatement(endOnLineZero, 4, lines, 3, {}), (StatementMark{2, 2, 9, 2}));
 }
 
@@ -305,15 +322,16 @@ TEST_F(RunControlTest, StepTextsFollowTheBlocks) {
     };
     const Case cases[] = {
         {{"if 1 = 0 then", "csn1 = 1", "else", "csn1 = 2", "endif"},
-         {"Beginning of condition block.", "Condition is false.", kFalseThen, "Beginning of last action block.",
-          "Action taken.", "End of If/Then structure."}},
+         {"Beginning of condition block.", "Condition is false.", kFalseThen,
+          "Beginning of last action block.", "Action taken.", "End of If/Then structure."}},
         // A performed block ends at its Else, which jumps to the End If.
         {{"if 1 = 1 then", "csn1 = 1", "else", "csn1 = 2", "endif"},
-         {"Beginning of condition block.", "Condition is true.", kTrueThen, "Action taken.", "End of action block.",
-          "End of If/Then structure."}},
+         {"Beginning of condition block.", "Condition is true.", kTrueThen, "Action taken.",
+          "End of action block.", "End of If/Then structure."}},
         {{"if 1 = 0 then", "csn1 = 1", "elseif 1 = 1 then", "csn1 = 2", "endif"},
-         {"Beginning of condition block.", "Condition is false.", kFalseThen, "Beginning of condition block.",
-          "Condition is true.", kTrueThen, "Action taken.", "End of If/Then structure."}},
+         {"Beginning of condition block.", "Condition is false.", kFalseThen,
+          "Beginning of condition block.", "Condition is true.", kTrueThen, "Action taken.",
+          "End of If/Then structure."}},
         {{"if 1 / 0 = 1 then", "csn1 = 1", "endif"},
          {"Beginning of condition block.", "Unable to evaluate.\rDivision by zero.", kFalseThen,
           "End of If/Then structure."}},
@@ -325,10 +343,11 @@ TEST_F(RunControlTest, StepTextsFollowTheBlocks) {
           "Return to place where subroutine was initiated.", "Action taken.",
           "A jump will be made to the designated label.", "Label."}},
         {{"do :", "if csn1 = \"x\" then exitdo endif :", "csn1 = \"x\" :", "loop"},
-         {"Beginning of DO/LOOP structure.", "Beginning of condition block.", "Condition is false.", kFalseThen,
-          "End of If/Then structure.", "Action taken.",
+         {"Beginning of DO/LOOP structure.", "Beginning of condition block.", "Condition is false.",
+          kFalseThen, "End of If/Then structure.", "Action taken.",
           "End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.",
-          "Beginning of condition block.", "Condition is true.", kTrueThen, "Exit from DO/LOOP structure."}},
+          "Beginning of condition block.", "Condition is true.", kTrueThen,
+          "Exit from DO/LOOP structure."}},
         {{"csn1 = 1 / 0"}, {"No action taken.\rDivision by zero."}},
         // The run starts over once after a new session.
         {{"start new session(preserve checkstacks)"},
@@ -388,10 +407,12 @@ TEST_F(RunControlTest, StepsMarkStatementsByCharactersAndTheRunEndsAtTheScriptsE
     std::vector<StatementMark> marks;
     std::vector<StatementMark> selections;
     AutoBetStepSeams& seams = autoBetStepSeams();
-    seams.EditorMarkStatement = [&](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+    seams.EditorMarkStatement = [&](std::int32_t sx, std::int32_t sy, std::int32_t ex,
+                                    std::int32_t ey) {
         marks.push_back({sx, sy, ex, ey});
     };
-    seams.EditorSetSelection = [&](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+    seams.EditorSetSelection = [&](std::int32_t sx, std::int32_t sy, std::int32_t ex,
+                                   std::int32_t ey) {
         selections.push_back({sx, sy, ex, ey});
     };
     EXPECT_EQ(StepTexts({line}), (std::vector<std::string>{"Action taken.", "Action taken."}));
@@ -434,7 +455,9 @@ TEST_F(RunControlTest, StepsModeLeavesAFailingConditionsBlockAlone) {
     g.ShowAutoBetSteps = -1;
     g.AutoBetFormOpen = -1;
     autoBetStepSeams().EditorShownSeat = [] { return 1; };
-    autoBetStepSeams().ShowStepsWindow = [](const std::string&, const std::string&) { AutoBetRun().StepPending = false; };
+    autoBetStepSeams().ShowStepsWindow = [](const std::string&, const std::string&) {
+        AutoBetRun().StepPending = false;
+    };
     Script(1, {"if 1 = 1 :", "1 / 0 = 1 then", "csn2 = \"yes\"", "else", "csn2 = \"no\"", "endif"});
     ASSERT_TRUE(Run());
     EXPECT_EQ(Name(2), "yes");
@@ -473,8 +496,9 @@ TEST_F(RunControlTest, AStopDuringARefusedTargetsStepLeavesTheOtherTargets) {
     };
     // Buy the Place bet on the Field (refused, error 12) and on Place 6.
     RunStatement({{{AutoBetTokenKind::Action, 450}}, BetTarget(49), Comma(), BetTarget(33)});
-    EXPECT_EQ(steps, std::vector<std::string>{"No action taken.\rInappropriate reference to Place bet.\r"
-                                                    "Acceptable values Place4, Place5, Place6, Place8, Place9, Place10"});
+    EXPECT_EQ(steps, std::vector<std::string>{
+                         "No action taken.\rInappropriate reference to Place bet.\r"
+                         "Acceptable values Place4, Place5, Place6, Place8, Place9, Place10"});
     EXPECT_EQ(g.BetAmount(1, 33), Money::FromWhole(12));
     EXPECT_EQ(g.BetAmount(1, 39), Money());
     EXPECT_EQ(g.AutoBetsRunning, 0);
@@ -484,18 +508,26 @@ TEST_F(RunControlTest, AStopDuringARefusedTargetsStepLeavesTheOtherTargets) {
 TEST_F(RunControlTest, InitializeOffersTheRunInTheWordsOfTheActivation) {
     Seat(3, "Cy");
     const std::string middle =
-        "the dice roll in order to check and set any initial conditions.  This is called initializing. \r\r"
-        "If you're not ready yet, then just recheck the active checkbox later or note that all players' active "
+        "the dice roll in order to check and set any initial conditions.  This is called "
+        "initializing. \r\r"
+        "If you're not ready yet, then just recheck the active checkbox later or note that all "
+        "players' active "
         "auto-bets are automatically initialized whenever NEW is selected from the GAME menu.\r\r";
     struct Case {
         int player;
         std::string text;
     };
     const Case cases[] = {
-        {3, "Cy's auto-bet script has been activated.\r\rYou have an opportunity now to run Cy's script for one cycle "
-            "BEFORE " + middle + "Would you like to initialize Cy's auto-bet script now?"},
-        {0, "All players' auto-bet scripts have been activated.\r\rYou have an opportunity now to run each script for "
-            "one cycle BEFORE " + middle + "Would you like to initialize all auto-bet scripts now?"},
+        {3,
+         "Cy's auto-bet script has been activated.\r\rYou have an opportunity now to run Cy's "
+         "script for one cycle "
+         "BEFORE " +
+             middle + "Would you like to initialize Cy's auto-bet script now?"},
+        {0,
+         "All players' auto-bet scripts have been activated.\r\rYou have an opportunity now to run "
+         "each script for "
+         "one cycle BEFORE " +
+             middle + "Would you like to initialize all auto-bet scripts now?"},
     };
     for (const Case& c : cases) {
         shown.clear();
@@ -506,8 +538,9 @@ TEST_F(RunControlTest, InitializeOffersTheRunInTheWordsOfTheActivation) {
         EXPECT_EQ(shown[0].text, c.text);
         EXPECT_EQ(shown[0].title, "Auto-Bet");
         EXPECT_EQ(shown[0].helpId, 640);
-        EXPECT_EQ(shown[0].options, 0x2 | 0x4 | 0x400 | 0x1000);  // Yes, No, question, Yes the default
-        EXPECT_EQ(clock_->passes, passes + 1);                     // one pass of the event loop
+        EXPECT_EQ(shown[0].options,
+                  0x2 | 0x4 | 0x400 | 0x1000);  // Yes, No, question, Yes the default
+        EXPECT_EQ(clock_->passes, passes + 1);  // one pass of the event loop
     }
 }
 
@@ -519,7 +552,8 @@ TEST_F(RunControlTest, InitializeAnsweredNoRunsNothing) {
     EXPECT_EQ(Name(1, 3), "");
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().title, "Auto-Bet");
-    EXPECT_NE(shown.back().text.find("Would you like to initialize Cy's auto-bet script now?"), std::string::npos);
+    EXPECT_NE(shown.back().text.find("Would you like to initialize Cy's auto-bet script now?"),
+              std::string::npos);
     // Yes: only seat 3 runs; the active flags come back.
     Script(1, {"csn1 = \"ran\""});
     Reply(6);

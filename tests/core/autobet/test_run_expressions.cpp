@@ -102,18 +102,12 @@ TEST_F(RunExpressionsTest, AnyAndAllLists) {
 // test count; its own operand is no element, also when it would pass the test.
 TEST_F(RunExpressionsTest, ListQualifiersWithEachComparison) {
     const ExpressionCase cases[] = {
-        {"5 = any(= 5, 4, 6)", "0"},
-        {"5 = any(= 5, 5)", "-1"},
-        {"3 = any(<> 3, 3, 5)", "0"},
-        {"5 = any(<> 3, 3, 5)", "-1"},
-        {"4 = any(< 5, 4, 6)", "-1"},
-        {"6 = any(< 5, 4, 6)", "0"},
-        {"6 = any(> 5, 4, 6)", "-1"},
-        {"4 = any(<= 4, 5, 6)", "0"},
-        {"4 = any(<= 4, 4, 6)", "-1"},
-        {"4 = any(>= 4, 2, 3)", "0"},
-        {"5 = all(>= 4, 5, 5, 2)", "-1"},
-        {"any(<= 7, 8, 9)", "0"},
+        {"5 = any(= 5, 4, 6)", "0"},      {"5 = any(= 5, 5)", "-1"},
+        {"3 = any(<> 3, 3, 5)", "0"},     {"5 = any(<> 3, 3, 5)", "-1"},
+        {"4 = any(< 5, 4, 6)", "-1"},     {"6 = any(< 5, 4, 6)", "0"},
+        {"6 = any(> 5, 4, 6)", "-1"},     {"4 = any(<= 4, 5, 6)", "0"},
+        {"4 = any(<= 4, 4, 6)", "-1"},    {"4 = any(>= 4, 2, 3)", "0"},
+        {"5 = all(>= 4, 5, 5, 2)", "-1"}, {"any(<= 7, 8, 9)", "0"},
         {"all(= 0, 1, 2)", "-1"},
     };
     for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.text) << c.expression;
@@ -130,7 +124,8 @@ TEST_F(RunExpressionsTest, FaultsSetTheUnexpectedCodeAndTheRunGoesOn) {
     Seat(1, "Ann");
     GameState& g = gs();
     // Beyond 32 bits, not finite, a table index of a script value out of range.
-    Script(1, {"csn1 = not 3000000000 :", "csn2 = 10 ^ 400 :", "csn3 = # rolls(95) :", "csn4 = \"after\""});
+    Script(1, {"csn1 = not 3000000000 :", "csn2 = 10 ^ 400 :", "csn3 = # rolls(95) :",
+               "csn4 = \"after\""});
     g.CheckStackNames(1, 1) = g.CheckStackNames(1, 2) = g.CheckStackNames(1, 3) = "<unset>";
     ASSERT_TRUE(Run());
     EXPECT_EQ(g.CheckStackNames(1, 1), "<unset>");
@@ -195,20 +190,25 @@ TEST_F(RunExpressionsTest, ValueTexts) {
 
 TEST_F(RunExpressionsTest, RunTimeErrorTexts) {
     gs().Language = 0;
-    EXPECT_EQ(RunTimeErrorText(852), "Player not allowed to perform actions for other players.\rSee Options - Permissions.");
+    EXPECT_EQ(
+        RunTimeErrorText(852),
+        "Player not allowed to perform actions for other players.\rSee Options - Permissions.");
     EXPECT_EQ(RunTimeErrorText(9999), "Division by zero.");
     EXPECT_EQ(RunTimeErrorText(13), "");
     EXPECT_EQ(RunTimeErrorText(913), "");
     EXPECT_EQ(RunTimeErrorText(805), "Reference to \"Mid$\" function out of limits.");
     EXPECT_EQ(RunTimeErrorText(807), "Reference to  function out of limits.");
     EXPECT_EQ(RunTimeErrorText(1005), "Unable to Open File");
-    EXPECT_EQ(RunTimeErrorText(10), "Reference to Hop bet out of limits.\rAcceptable values 11-66 or 1.1-6.6");
+    EXPECT_EQ(RunTimeErrorText(10),
+              "Reference to Hop bet out of limits.\rAcceptable values 11-66 or 1.1-6.6");
     LastErrorText() = "Overflow, Error #6\r occurred at: Run auto-bet";
     EXPECT_EQ(RunTimeErrorText(10000), LastErrorText());
     // Every code in the table has a text without a line feed.
-    for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 21, 50, 100, 110, 139, 190, 191, 203, 300, 301, 302, 800,
-                     850, 851, 852, 853, 854, 855, 856, 860, 861, 870, 900, 905, 910, 911, 912, 914, 915, 916, 917,
-                     990, 992, 998, 1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009, 1010, 9997, 9998}) {
+    for (int code :
+         {1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   12,   21,  50,  100, 110,
+          139,  190,  191,  203,  300,  301,  302,  800,  850,  851,  852,  853, 854, 855, 856,
+          860,  861,  870,  900,  905,  910,  911,  912,  914,  915,  916,  917, 990, 992, 998,
+          1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009, 1010, 9997, 9998}) {
         const std::string text = RunTimeErrorText(code);
         EXPECT_FALSE(text.empty()) << code;
         EXPECT_EQ(text.find('\n'), std::string::npos) << code;

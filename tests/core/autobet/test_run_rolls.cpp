@@ -79,9 +79,10 @@ TEST_F(RunRollsTest, BankrollsMoveOnlyByTheBetsAndTheGameRepeatsBySeed) {
     const GameResult first = Play(20240601);
     GameState& g = gs();
     ASSERT_EQ(g.StoppedByPlayer, 0);
-    EXPECT_EQ(first.rolls, kRolls) << g.StopReason << " shooter " << g.Shooter << " point " << g.Point
-                                   << " pass " << g.BetAmount(g.Shooter, 43).ToDouble() << " br "
-                                   << g.Bankroll(g.Shooter).ToDouble() << " " << LastErrorText();
+    EXPECT_EQ(first.rolls, kRolls)
+        << g.StopReason << " shooter " << g.Shooter << " point " << g.Point << " pass "
+        << g.BetAmount(g.Shooter, 43).ToDouble() << " br " << g.Bankroll(g.Shooter).ToDouble()
+        << " " << LastErrorText();
     for (int seat = 1; seat <= 8; ++seat) {
         // What the seat won less what it lost, over every bet of the game.
         Money net;

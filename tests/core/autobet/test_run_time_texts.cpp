@@ -66,17 +66,20 @@ TEST_F(RunTimeTextsTest, EveryErrorCodeHasItsText) {
         {853, "Player not allowed to start new sessions.", permissions},
         {854, "Player not allowed to activate/deactivate probability files.", permissions},
         {855,
-         "Player is not the shooter and not allowed to pass the dice for the shooter.  See Options - Permissions.",
+         "Player is not the shooter and not allowed to pass the dice for the shooter.  See Options "
+         "- Permissions.",
          nullptr},
         {856, "Player not allowed to activate/deactivate roll files.", permissions},
         {860, "Reference to AutoHandle Winning Bets out of limits.", "Acceptable values 1-8"},
         {861, "Reference to AutoHandle Losing Bets out of limits.", "Acceptable values 1-8"},
         {870,
-         "Bankroll can only be set at the beginning of a session.  To make adjustments later, use ATM deposits "
+         "Bankroll can only be set at the beginning of a session.  To make adjustments later, use "
+         "ATM deposits "
          "and/or withdrawals.",
          nullptr},
         {900, "Rolls per hour value out of limits.", "Acceptable values 0.0001 to 36000000"},
-        {905, "Seed value out of limits.", "Acceptable values 1 to 2147483647 (RNG#3: 1 to 999999)"},
+        {905, "Seed value out of limits.",
+         "Acceptable values 1 to 2147483647 (RNG#3: 1 to 999999)"},
         {910, "Referenced RNG currently unavailable.", nullptr},
         {911, "Reference to RNG out of limits.", "Acceptable values 1-8"},
         {912, "Comp rate out of limits.", nullptr},
@@ -103,7 +106,8 @@ TEST_F(RunTimeTextsTest, EveryErrorCodeHasItsText) {
         {9999, "Division by zero.", nullptr},
     };
     for (const Row& r : rows) {
-        const std::string expected = r.second == nullptr ? r.first : std::string(r.first) + "\r" + r.second;
+        const std::string expected =
+            r.second == nullptr ? r.first : std::string(r.first) + "\r" + r.second;
         EXPECT_EQ(RunTimeErrorText(r.code), expected) << r.code;
     }
     // Codes without a row give the empty text; 10000 gives the last-error text.
@@ -121,10 +125,11 @@ TEST_F(RunTimeTextsTest, NumbersInTheGeneralFormat) {
         const char* text;
     };
     const Row rows[] = {
-        {0, "0"},          {1234567, "1234567"},  {-0.5, "-0.5"},  {2.50, "2.5"},
+        {0, "0"},           {1234567, "1234567"},           {-0.5, "-0.5"},  {2.50, "2.5"},
         {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {1e20, "1E+20"}, {-1.5e-10, "-1.5E-10"},
     };
-    for (const Row& r : rows) EXPECT_EQ(ValueToText(AutoBetTokenKind::Number, r.value), r.text) << r.value;
+    for (const Row& r : rows)
+        EXPECT_EQ(ValueToText(AutoBetTokenKind::Number, r.value), r.text) << r.value;
 }
 
 // Encoded check-stack names of every seat at both ends of the stack range; a stack
@@ -135,11 +140,14 @@ TEST_F(RunTimeTextsTest, CheckStackNamesOfEverySeat) {
         g.CheckStackNames(seat, 0) = "first of " + std::to_string(seat);
         g.CheckStackNames(seat, 99) = "last of " + std::to_string(seat);
         AutoBetRun().AutoBetErrorCode = 0;
-        EXPECT_EQ(ValueToText(AutoBetTokenKind::String, -(1000.0 * seat + 800)), "first of " + std::to_string(seat));
-        EXPECT_EQ(ValueToText(AutoBetTokenKind::String, -(1000.0 * seat + 899)), "last of " + std::to_string(seat));
+        EXPECT_EQ(ValueToText(AutoBetTokenKind::String, -(1000.0 * seat + 800)),
+                  "first of " + std::to_string(seat));
+        EXPECT_EQ(ValueToText(AutoBetTokenKind::String, -(1000.0 * seat + 899)),
+                  "last of " + std::to_string(seat));
         EXPECT_EQ(AutoBetRun().AutoBetErrorCode, 0);
         g.PlayerNames(seat) = "P" + std::to_string(seat);
-        EXPECT_EQ(ValueToText(AutoBetTokenKind::String, -(900.0 + seat)), "P" + std::to_string(seat));
+        EXPECT_EQ(ValueToText(AutoBetTokenKind::String, -(900.0 + seat)),
+                  "P" + std::to_string(seat));
     }
     EXPECT_THROW(ValueToText(AutoBetTokenKind::String, -1900), RunTimeError);
 }

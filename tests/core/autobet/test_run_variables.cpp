@@ -18,13 +18,14 @@ protected:
         gs().AutoBettor = 1;
     }
     // AssignVariable on a statement of the variable token and its modifiers.
-    std::int32_t Assign(std::int32_t code, std::initializer_list<AutoBetToken> modifiers, std::int32_t& kind,
-                        double& value) {
+    std::int32_t Assign(std::int32_t code, std::initializer_list<AutoBetToken> modifiers,
+                        std::int32_t& kind, double& value) {
         AutoBetCompileState& st = AutoBetCompile();
         st.StatementTokens.assign(201, AutoBetToken{});
         st.StatementTokens[1] = {AutoBetTokenKind::Variable, static_cast<double>(code)};
         int i = 2;
-        for (const AutoBetToken& t : modifiers) st.StatementTokens[static_cast<std::size_t>(i++)] = t;
+        for (const AutoBetToken& t : modifiers)
+            st.StatementTokens[static_cast<std::size_t>(i++)] = t;
         st.StatementTokenCount = i - 1;
         AutoBetRun().AutoBetErrorCode = 0;
         kind = AutoBetTokenKind::Variable;
@@ -48,7 +49,8 @@ TEST_F(RunVariablesTest, UnknownCodesGiveZeroAndKeepTheirModifierCounts) {
         std::int32_t code;
         std::int32_t modifiers;
     };
-    for (const Case c : {Case{3500, 0}, Case{250, 1}, Case{6000, 0}, Case{1999, 2}, Case{2999, 3}, Case{4999, 4}}) {
+    for (const Case c : {Case{3500, 0}, Case{250, 1}, Case{6000, 0}, Case{1999, 2}, Case{2999, 3},
+                         Case{4999, 4}}) {
         std::int32_t kind = 0;
         double value = 7;
         EXPECT_EQ(Assign(c.code, {P(1), H(3), X(1), Y(20)}, kind, value), c.modifiers) << c.code;
@@ -76,7 +78,8 @@ TEST_F(RunVariablesTest, BetFiguresByQualifierAndStatistic) {
     GameState& g = gs();
     g.BetAmount(1, 34) = Money::FromWhole(12);
     // "current $" (34) of place8 under the qualifiers that read it, and not under won.
-    for (double wager : {0.0, 1.0, 10.0}) EXPECT_EQ(Read(34, {P(1), H(3), X(wager), Y(34)}), 12) << wager;
+    for (double wager : {0.0, 1.0, 10.0})
+        EXPECT_EQ(Read(34, {P(1), H(3), X(wager), Y(34)}), 12) << wager;
     EXPECT_EQ(Read(34, {P(1), H(3), X(2), Y(34)}), 0);
     // "# rolls since last" of a bet never decided: 300, 301, 302.
     struct Case {
@@ -105,12 +108,12 @@ TEST_F(RunVariablesTest, ABetDecidedOnTheLastRoll) {
     g.BetDecidedStats(column, 33, 6) = Money::FromWhole(6);
     g.BetLostStats(column, 33, 5) = Money::FromWhole(7);
     g.BetLostStats(column, 33, 6) = Money::FromWhole(6);
-    EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(28)}), 1);    // last roll #, decided
-    EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(28)}), -1);   // under net: lost
-    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(28)}), -100); // under net %
-    EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(29)}), -6);   // last roll $ under net
-    EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(27)}), 0);    // rolls since last
-    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(22)}), 0);    // net % without a decided amount
+    EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(28)}), 1);     // last roll #, decided
+    EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(28)}), -1);    // under net: lost
+    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(28)}), -100);  // under net %
+    EXPECT_EQ(Read(33, {P(1), H(3), X(4), Y(29)}), -6);    // last roll $ under net
+    EXPECT_EQ(Read(33, {P(1), H(3), X(1), Y(27)}), 0);     // rolls since last
+    EXPECT_EQ(Read(33, {P(1), H(3), X(5), Y(22)}), 0);     // net % without a decided amount
 }
 
 // Every statistic of a bet (modifier 4 is the statistic plus 20) under the decided, won,
@@ -149,7 +152,8 @@ TEST_F(RunVariablesTest, EveryBetStatisticUnderEveryQualifier) {
         {8, 1, 1, 0, 1, 100},
         {9, 25, 21, 0, 21, 100.0 * 21 / 25},
         {10, 7.0 * 100 / 7, 3.0 * 100 / 7, 1.0 * 100 / 7, 42.8571 - 14.2857, 100 * 28.5714 / 100},
-        {11, 100.0 * 100 / 7, 37.0 * 100 / 7, 30.0 * 100 / 7, 528.5714 - 428.5714, 100 * 100 / 1428.5714},
+        {11, 100.0 * 100 / 7, 37.0 * 100 / 7, 30.0 * 100 / 7, 528.5714 - 428.5714,
+         100 * 100 / 1428.5714},
         {12, 0, 0, 0, 100 * ev, ev * 100},
         {13, 1, 0, 0, 0, 0},
         {14, 12, 0, 0, 0, 0},
@@ -165,7 +169,8 @@ TEST_F(RunVariablesTest, EveryBetStatisticUnderEveryQualifier) {
         const double y = r.statistic + 20;
         // "tendered", "wagered" and "decided" all read the decided table.
         for (const double wager : {0.0, 1.0, 10.0})
-            EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(wager), Y(y)}), r.decided) << r.statistic << " " << wager;
+            EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(wager), Y(y)}), r.decided)
+                << r.statistic << " " << wager;
         EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(2), Y(y)}), r.won) << r.statistic;
         EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(3), Y(y)}), r.lost) << r.statistic;
         EXPECT_DOUBLE_EQ(Read(33, {P(1), H(3), X(4), Y(y)}), r.net) << r.statistic;
@@ -195,16 +200,12 @@ TEST_F(RunVariablesTest, RollsSinceTheLastDecisionByPeriod) {
         double lastRoll;    // statistic 8
     };
     const Row rows[] = {
-        {1, 4, 7, 0, 1},    // R18 - S5
-        {1, 4, 5, 2, 0},
-        {3, 4, 6, 1, 0},
-        {2, 4, 5, 2, 1},    // R18 >= R9 + R0: R18 - S5, on the last roll when that less R0 is 0
-        {2, 4, 6, 1, 0},
-        {2, 10, 25, 2, 1},  // R18 < R9 + R0: R27 + R18 - S5, the same test
-        {2, 10, 24, 3, 0},
-        {4, 4, 20, 7, 1},   // R27 + R18 - S5; on the last roll when R27 - S5 is 0
-        {4, 4, 19, 8, 0},
-        {5, 4, 50, 0, 1},   // R36 - S5
+        {1, 4, 7, 0, 1},  // R18 - S5
+        {1, 4, 5, 2, 0},   {3, 4, 6, 1, 0},
+        {2, 4, 5, 2, 1},  // R18 >= R9 + R0: R18 - S5, on the last roll when that less R0 is 0
+        {2, 4, 6, 1, 0},   {2, 10, 25, 2, 1},  // R18 < R9 + R0: R27 + R18 - S5, the same test
+        {2, 10, 24, 3, 0}, {4, 4, 20, 7, 1},  // R27 + R18 - S5; on the last roll when R27 - S5 is 0
+        {4, 4, 19, 8, 0},  {5, 4, 50, 0, 1},  // R36 - S5
         {5, 4, 46, 4, 0},
     };
     for (const Row& r : rows) {
@@ -212,8 +213,10 @@ TEST_F(RunVariablesTest, RollsSinceTheLastDecisionByPeriod) {
         const int column = 1 + 9 * (r.period - 1);
         g.BetDecidedStats(column, 33, 5) = Money::FromDouble(r.rollAtLast);
         g.BetDecidedStats(column, 33, 6) = Money::FromWhole(5);
-        EXPECT_EQ(Read(33, {P(1), H(r.period), X(1), Y(27)}), r.since) << r.period << " " << r.rollAtLast;
-        EXPECT_EQ(Read(33, {P(1), H(r.period), X(1), Y(28)}), r.lastRoll) << r.period << " " << r.rollAtLast;
+        EXPECT_EQ(Read(33, {P(1), H(r.period), X(1), Y(27)}), r.since)
+            << r.period << " " << r.rollAtLast;
+        EXPECT_EQ(Read(33, {P(1), H(r.period), X(1), Y(28)}), r.lastRoll)
+            << r.period << " " << r.rollAtLast;
     }
 }
 
@@ -240,13 +243,22 @@ TEST_F(RunVariablesTest, RollEventsByTheirSets) {
         std::int32_t error;
     };
     const Case cases[] = {
-        {31, 3.4, 3, 0}, {31, 4.3, 3, 0}, {32, 3.4, 2, 0}, {32, 4.3, 1, 0}, {0, 3.4, 2, 0},
-        {32, 3.45, 0, 1009}, {33, 7, 0, 1010}, {30, 7.5, 0, 1001},
+        {31, 3.4, 3, 0},
+        {31, 4.3, 3, 0},
+        {32, 3.4, 2, 0},
+        {32, 4.3, 1, 0},
+        {0, 3.4, 2, 0},
+        {32, 3.45, 0, 1009},
+        {33, 7, 0, 1010},
+        {30, 7.5, 0, 1001},
         // Negative values: a fraction is read as a pair, a whole number as a total.
-        {0, -2.5, 0, 1009}, {30, -3, 0, 1001}, {30, -7.5, 0, 1001},
+        {0, -2.5, 0, 1009},
+        {30, -3, 0, 1001},
+        {30, -7.5, 0, 1001},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Read(4504, {P(0), H(3), X(c.set), Y(c.value)}), c.count) << c.set << " " << c.value;
+        EXPECT_EQ(Read(4504, {P(0), H(3), X(c.set), Y(c.value)}), c.count)
+            << c.set << " " << c.value;
         EXPECT_EQ(AutoBetRun().AutoBetErrorCode, c.error) << c.set << " " << c.value;
     }
     // The chi-square of one event whose expected count is 0 divides by zero.

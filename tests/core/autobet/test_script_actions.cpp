@@ -28,7 +28,8 @@ TEST_F(ScriptActionsTest, StopEndsAutoRollAndHyperDrive) {
         int hyper, autoRoll;
         const char* reason;
     };
-    for (const Case& c : {Case{-1, -1, "Stopped by Auto-Bet command."}, Case{0, -1, ""}, Case{0, 0, ""}}) {
+    for (const Case& c :
+         {Case{-1, -1, "Stopped by Auto-Bet command."}, Case{0, -1, ""}, Case{0, 0, ""}}) {
         SCOPED_TRACE(c.hyper * 10 + c.autoRoll);
         g.AllowReset(1) = g.AllowActProb(1) = g.AllowAct4Others(1) = 0;
         g.HyperDriveActive = c.hyper;
@@ -37,7 +38,9 @@ TEST_F(ScriptActionsTest, StopEndsAutoRollAndHyperDrive) {
         shown.clear();
         EXPECT_EQ(Do("stop autoroll/hyperdrive"), 0);
         // Hyper-Drive's end shows the reason (and then clears it).
-        const bool told = !shown.empty() && shown.back().text.find("Stopped by Auto-Bet command.") != std::string::npos;
+        const bool told =
+            !shown.empty() &&
+            shown.back().text.find("Stopped by Auto-Bet command.") != std::string::npos;
         EXPECT_EQ(told, *c.reason != '\0');
         EXPECT_EQ(g.AutoRollActive, 0);
         EXPECT_EQ(g.HyperDriveActive, 0);
@@ -120,11 +123,13 @@ TEST_F(ScriptActionsTest, SeedsWithinEachGeneratorsLimits) {
         std::int32_t error;
         std::int32_t lastSeed;  // 0: the seed stays as it was (7)
     };
+    // clang-format off
     const Case cases[] = {
         {3, "0", 905, 0},       {3, "1000000", 905, 0},       {3, "999999", 0, 999999},
         {3, "1", 0, 1},         {4, "2147483647", 0, 2147483647}, {4, "2147483648", 905, 0},
         {4, "-5", 905, 0},      {5, "\"12345\"", 0, 12345},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rng) + " " + c.seed);
         g.RngType = c.rng;
@@ -297,14 +302,18 @@ TEST_F(ScriptActionsTest, PlayingAnotherFileThatFailsLeavesNoFileOpen) {
         bool keepsTheOpenFile;
     };
     const Case cases[] = {
-        {"missing.rol", 1005, true}, {"bad.rol", 1007, false}, {"odd.rol", 1007, false}, {"folder.rol", 1006, false},
+        {"missing.rol", 1005, true},
+        {"bad.rol", 1007, false},
+        {"odd.rol", 1007, false},
+        {"folder.rol", 1006, false},
     };
     for (const Case& c : cases) {
         for (const char* from : {"", " from roll 2"}) {
             SCOPED_TRACE(std::string(c.name) + from);
             ASSERT_EQ(Do("playback dice roll file \"a.rol\" from roll 3"), 0);
             ASSERT_EQ(g.RecorderMode, 2);
-            EXPECT_EQ(Do(std::string("playback dice roll file \"") + c.name + "\"" + from), c.error);
+            EXPECT_EQ(Do(std::string("playback dice roll file \"") + c.name + "\"" + from),
+                      c.error);
             EXPECT_EQ(g.DiceRollFileName, c.keepsTheOpenFile ? Path("a.rol") : "");
             EXPECT_EQ(g.RecorderMode, c.keepsTheOpenFile ? 2 : 0);
             if (c.keepsTheOpenFile) {

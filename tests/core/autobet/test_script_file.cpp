@@ -4,8 +4,8 @@
 
 #include "autobet/script_file.h"
 #include "autobet/script_store.h"
-#include "script_file_support.h"
 #include "runtime/run_time_error.h"
+#include "script_file_support.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
 
@@ -52,8 +52,8 @@ TEST_F(ScriptFileTest, DecodesLineEndsAndCodePages) {
         {"a\nb\rc\r\n", {"a", "b", "c"}},
         {"a\r\nlast", {"a", "last"}},
         {"\r\n", {""}},
-        {"Caf\xC3\xA9\r\n", {"Caf\xC3\xA9"}},  // valid UTF-8
-        {"Caf\xE9\r\n", {"Caf\xC3\xA9"}},      // Windows-1252
+        {"Caf\xC3\xA9\r\n", {"Caf\xC3\xA9"}},          // valid UTF-8
+        {"Caf\xE9\r\n", {"Caf\xC3\xA9"}},              // Windows-1252
         {"\x80 \xC3\r\n", {"\xE2\x82\xAC \xC3\x83"}},  // not UTF-8: every byte Windows-1252
     };
     for (const Case& c : cases) {
@@ -126,10 +126,15 @@ TEST_F(ScriptFileTest, InsertsAtTheCaret) {
         int endLine, endColumn;
     };
     const Case cases[] = {
-        {"X\r\nY\r\n", {"", "1", "2", "abcdefgh", "4"}, {3, 4}, {"", "1", "2", "abcdX", "Yefgh", "4"}, 4, 1},
+        {"X\r\nY\r\n",
+         {"", "1", "2", "abcdefgh", "4"},
+         {3, 4},
+         {"", "1", "2", "abcdX", "Yefgh", "4"},
+         4,
+         1},
         {"X\r\n", {"", "1", "2", "abcdefgh"}, {3, 4}, {"", "1", "2", "abcdXefgh"}, 3, 5},
         {"", {"", "abc"}, {1, 2}, {"", "abc"}, 1, 2},  // an empty file inserts nothing
-        {"X\r\n", {""}, {1, 0}, {"", "X"}, 1, 1},     // a seat without lines
+        {"X\r\n", {""}, {1, 0}, {"", "X"}, 1, 1},      // a seat without lines
         {"X\r\n", {"", "\xC3\xA9t\xC3\xA9"}, {1, 1}, {"", "\xC3\xA9Xt\xC3\xA9"}, 1, 2},
     };
     for (const Case& c : cases) {

@@ -56,7 +56,8 @@ TEST(SpaceScriptLine, StandardSpacing) {
         {"x=1 ' 05.50 and 1,000: go to (2)", "x = 1 ' 05.50 and 1,000: go to (2)"},
         {"show message \"it's 007\" & 05", "show message \"it's 007\" & 5"},
         {"' \"quoted 05\" and 1,0", "' \"quoted 05\" and 1,0"},
-        {"show message \"a  =-5 ,(x)  go to  end if\"", "show message \"a  =-5 ,(x)  go to  end if\""},
+        {"show message \"a  =-5 ,(x)  go to  end if\"",
+         "show message \"a  =-5 ,(x)  go to  end if\""},
         {"show message \"total 05.0", "show message \"total 05.0\""},
         {"x = \"05\" + 05.0", "x = \"05\" + 5"},
         {"show message \"a\" ' it\"s 05", "show message \"a\" ' it\"s 05"},
@@ -100,15 +101,18 @@ TEST(DisplayNames, EveryFunctionName) {
         "805 Mid$, 806 RemoveMid$, 809 Insert$, 810 Str$, 811 Chr$, 812 Space$, 825 Input$, "
         "850 Playername");
     ASSERT_EQ(names.size(), 66u);
-    for (const auto& [code, name] : names) EXPECT_EQ(FunctionDisplayName(code), "\"" + name + "\"") << code;
-    for (int code : {0, 12, 20, 23, 35, 48, 103, 138, 807, 808, 851, 999}) EXPECT_EQ(FunctionDisplayName(code), "") << code;
+    for (const auto& [code, name] : names)
+        EXPECT_EQ(FunctionDisplayName(code), "\"" + name + "\"") << code;
+    for (int code : {0, 12, 20, 23, 35, 48, 103, 138, 807, 808, 851, 999})
+        EXPECT_EQ(FunctionDisplayName(code), "") << code;
 }
 
 TEST(DisplayNames, EveryVariableName) {
     const auto names = NameList(
         "651 Available bankroll, 670 Autohandle winning bets, 671 Autohandle losing bets, "
         "700 Autotake full odds, 701 Autolay full odds, 702 Autodown place bets, "
-        "703 Autopass the dice, 1100 Comps, 1200 Simulated hours, 1301 Bankroll, 1302 High bankroll, "
+        "703 Autopass the dice, 1100 Comps, 1200 Simulated hours, 1301 Bankroll, 1302 High "
+        "bankroll, "
         "1303 Low bankroll, 1500 # of hands, 1501 Most rolls in a hand, 1502 Avg rolls per hand, "
         "1503 Most comeout rolls in a hand, 1504 Avg comeout rolls per hand, "
         "1505 Most passes in a hand, 1506 Avg passes per hand, 1507 Most misses in a hand, "
@@ -116,7 +120,8 @@ TEST(DisplayNames, EveryVariableName) {
         "2602 # of passes, 2603 % of passes, 2604 # of misses, 2605 % of misses, "
         "4501 % of rolls probable, 4502 # of rolls probable, 4503 % of rolls, 4504 # of rolls, "
         "4505 # of rolls since last, 4506 % of rolls probable true, 4507 # of rolls probable true, "
-        "4508 # of rolls probable skew, 4509 % of rolls probable skew, 4510 chisquare, 4511 pvalue, "
+        "4508 # of rolls probable skew, 4509 % of rolls probable skew, 4510 chisquare, 4511 "
+        "pvalue, "
         "4512 degrees of freedom, 4606 # of points, 4607 % of points, 5000 Initializing script, "
         "5001 Beginning new session, 5002 Beginning new hand (new shooter), "
         "5005 Dice roll file end reached, 5006 Dice roll file next roll #, "
@@ -125,17 +130,20 @@ TEST(DisplayNames, EveryVariableName) {
         "5511 Dice combo, 5512 Die1, 5513 Die2, 5603 Rolls per hour, 5610 Minimum bet, "
         "5611 Maximum bet, 5612 Odds allowed factor4, 5613 Odds allowed factor5, "
         "5614 Odds allowed factor6, 5615 Odds allowed factor8, 5616 Odds allowed factor9, "
-        "5617 Odds allowed factor10, 5655 Seed, 5672 RNG, 5691 Comp rate, 5693 Date/Time, 5694 Date, "
+        "5617 Odds allowed factor10, 5655 Seed, 5672 RNG, 5691 Comp rate, 5693 Date/Time, 5694 "
+        "Date, "
         "5695 Time, 5697 Answer, 5698 Rnd, 5704 Next roll is a comeout roll, "
         "5705 Next roll is not a comeout roll, 5706 Last roll was a comeout roll, "
         "5707 Last roll was not a comeout roll, 5708 Seven out");
     ASSERT_EQ(names.size(), 80u);
     const auto betName = [](int bet) { return "Bet#" + std::to_string(bet); };
-    for (const auto& [code, name] : names) EXPECT_EQ(VariableDisplayName(code, betName), "\"" + name + "\"") << code;
+    for (const auto& [code, name] : names)
+        EXPECT_EQ(VariableDisplayName(code, betName), "\"" + name + "\"") << code;
     struct Rule {
         int code;
         const char* name;
     };
+    // clang-format off
     const Rule rules[] = {
         {1, "Bet#1"},           {43, "Bet#43"},          {93, "Bet#93"},           {100, "Checkstack0"},
         {107, "Checkstack7"},   {199, "Checkstack99"},   {800, "Checkstackname0"}, {899, "Checkstackname99"},
@@ -143,7 +151,10 @@ TEST(DisplayNames, EveryVariableName) {
         {799, "Variable"},      {900, "Variable"},       {980, "Variable"},        {1300, "Variable"},
         {5202, "Variable"},     {5699, "Variable"},      {-1, "Variable"},
     };
-    for (const Rule& r : rules) EXPECT_EQ(VariableDisplayName(r.code, betName), std::string("\"") + r.name + "\"") << r.code;
+    // clang-format on
+    for (const Rule& r : rules)
+        EXPECT_EQ(VariableDisplayName(r.code, betName), std::string("\"") + r.name + "\"")
+            << r.code;
 }
 
 TEST(DisplayNames, FunctionsAndVariables) {
@@ -151,7 +162,9 @@ TEST(DisplayNames, FunctionsAndVariables) {
     EXPECT_EQ(FunctionDisplayName(1), "\"Lay\"");
     EXPECT_EQ(FunctionDisplayName(850), "\"Playername\"");
     EXPECT_EQ(FunctionDisplayName(999), "");
-    const auto betName = [](int bet) { return bet == 43 ? std::string("Pass Line") : std::string(); };
+    const auto betName = [](int bet) {
+        return bet == 43 ? std::string("Pass Line") : std::string();
+    };
     EXPECT_EQ(VariableDisplayName(43, betName), "\"Pass Line\"");
     EXPECT_EQ(VariableDisplayName(150, betName), "\"Checkstack50\"");
     EXPECT_EQ(VariableDisplayName(850, betName), "\"Checkstackname50\"");

@@ -19,8 +19,10 @@ protected:
     }
     static std::vector<int> Positions(int slot) {
         const GameState& g = gs();
+        // clang-format off
         return {g.ScriptTopLine(slot),    g.ScriptLeftCol(slot),   g.ScriptSelStartX(slot),
                 g.ScriptSelEndX(slot),    g.ScriptSelStartY(slot), g.ScriptSelEndY(slot)};
+        // clang-format on
     }
     static void Scroll(int slot) {
         GameState& g = gs();
@@ -83,8 +85,8 @@ TEST_F(ScriptStoreTest, SaveWritesTheLinesOrTheShownEditorLines) {
         int formOpen, editPlayer;
         std::string expected;
     };
-    for (const Case& c : {Case{0, 2, "Roll\r\n\r\nCaf\xE9\r\n"}, Case{-1, 3, "Roll\r\n\r\nCaf\xE9\r\n"},
-                          Case{-1, 2, "Edited\r\n"}}) {
+    for (const Case& c : {Case{0, 2, "Roll\r\n\r\nCaf\xE9\r\n"},
+                          Case{-1, 3, "Roll\r\n\r\nCaf\xE9\r\n"}, Case{-1, 2, "Edited\r\n"}}) {
         SCOPED_TRACE(c.expected);
         g.ScriptLines(2) = {"never written", "Roll", "", "Caf\xC3\xA9"};
         g.AutoBetFileName(2) = Path("a & b.bet");

@@ -32,9 +32,10 @@ struct SettingOutcome {
 };
 
 std::string SettingOutcomeText(const SettingOutcome& o) {
-    std::string text = "code " + std::to_string(o.code) + " input " + std::to_string(o.input.Raw()) + " accepted " +
-                       std::to_string(o.accepted.Raw()) + " max " + std::to_string(o.maximum.Raw()) + " click " +
-                       std::to_string(o.clickMode) + " amounts";
+    std::string text =
+        "code " + std::to_string(o.code) + " input " + std::to_string(o.input.Raw()) +
+        " accepted " + std::to_string(o.accepted.Raw()) + " max " +
+        std::to_string(o.maximum.Raw()) + " click " + std::to_string(o.clickMode) + " amounts";
     for (const Money m : o.amounts) text += " " + std::to_string(m.Raw());
     for (const std::string& name : o.names) text += " [" + name + "]";
     return text + " | " + o.lastError;
@@ -50,7 +51,8 @@ protected:
 
     // Runs `statement` as seat 1's script from the same table, with the shortcuts on or
     // off, Hyper-Drive on or off.
-    SettingOutcome Play(bool shortcuts, bool hyper, const std::string& statement, bool othersAllowed = true) {
+    SettingOutcome Play(bool shortcuts, bool hyper, const std::string& statement,
+                        bool othersAllowed = true) {
         const SettingShortcutsSwitch shortcutSwitch(shortcuts);
         GameState& g = gs();
         g.HyperDriveActive = hyper ? -1 : 0;
@@ -97,9 +99,9 @@ protected:
             for (const std::string& statement : statements) {
                 const SettingOutcome plain = Play(false, hyper, statement, othersAllowed);
                 const SettingOutcome quick = Play(true, hyper, statement, othersAllowed);
-                EXPECT_TRUE(quick == plain) << statement << (hyper ? " (Hyper-Drive)" : "") << "\n  shortcuts "
-                                            << SettingOutcomeText(quick) << "\n  plain     "
-                                            << SettingOutcomeText(plain);
+                EXPECT_TRUE(quick == plain)
+                    << statement << (hyper ? " (Hyper-Drive)" : "") << "\n  shortcuts "
+                    << SettingOutcomeText(quick) << "\n  plain     " << SettingOutcomeText(plain);
             }
         }
     }
@@ -111,18 +113,18 @@ TEST_F(SettingShortcutsTest, CheckStacksAreSetAsTheBetRulesSetThem) {
         "cs2 = 7",
         "cs1 = 0",
         "cs1 = -12.25",
-        "cs2 = 1.00005",                  // halfway between two ten-thousandths
-        "cs2 = 1.1",                      // not a whole count of ten-thousandths as a double
-        "cs2 = 1.00007",                  // rounded up to a ten-thousandth
+        "cs2 = 1.00005",  // halfway between two ten-thousandths
+        "cs2 = 1.1",      // not a whole count of ten-thousandths as a double
+        "cs2 = 1.00007",  // rounded up to a ten-thousandth
         "cs2 = -1.00007",
-        "cs2 = 4503599627370.4",          // near 2^52 ten-thousandths
-        "cs2 = 10 ^ 15",                  // above the largest stack: held at it
-        "cs2 = -(10 ^ 15)",               // below the smallest
-        "cs2 = 10 ^ 400",                 // no number at all
+        "cs2 = 4503599627370.4",  // near 2^52 ten-thousandths
+        "cs2 = 10 ^ 15",          // above the largest stack: held at it
+        "cs2 = -(10 ^ 15)",       // below the smallest
+        "cs2 = 10 ^ 400",         // no number at all
         "cs2 = \"12\"",
         "cs2 = \"abc\"",
         "player2 cs1 = 5",
-        "player3 cs1 = 5",                // nobody sits there
+        "player3 cs1 = 5",  // nobody sits there
         "cs1, cs2 = 4",
         "clear cs1",
         "bet 5 on cs2",
@@ -136,14 +138,14 @@ TEST_F(SettingShortcutsTest, CheckStacksAreSetAsTheBetRulesSetThem) {
 TEST_F(SettingShortcutsTest, StacksAndNamesSetAtOnceEndAsTheFullRoutineEnds) {
     ExpectSameBothWays({
         "cs1 = cs1 * 2",
-        "cs2 = cs1 - 1.00007",            // rounded: the full routine
-        "cs1 = cs1 * (10 ^ 300)",         // past every stack: the full routine holds it
+        "cs2 = cs1 - 1.00007",     // rounded: the full routine
+        "cs1 = cs1 * (10 ^ 300)",  // past every stack: the full routine holds it
         "player2 cs1 = player1 cs1 + 1",
-        "player3 cs1 = cs1 + 1",          // nobody sits there
+        "player3 cs1 = cs1 + 1",  // nobody sits there
         "csn1 = \"done\"",
-        "csn1 = \"old\"",                 // already so
+        "csn1 = \"old\"",  // already so
         "csn2 = \"\"",
-        "csn1 = 5",                       // a number: the full routine
+        "csn1 = 5",  // a number: the full routine
         "player2 csn1 = \"x\"",
         "player3 csn1 = \"x\"",
         "csn1 = csn2",
@@ -162,7 +164,7 @@ TEST_F(SettingShortcutsTest, BetsAreAskedForAsTheBetRulesAskForThem) {
         "player2 place6 = 6",
         "player3 place6 = 6",  // nobody sits there
         "place6 = 0",
-        "place8 = 0",          // a bet already down
+        "place8 = 0",  // a bet already down
         "place6 = cs1",
     });
 }
@@ -173,7 +175,8 @@ TEST_F(SettingShortcutsTest, ABetSetClearsTheClickModeAsPlacingABetDoes) {
     for (const bool hyper : {true, false}) {
         for (const std::string statement :
              {"place6 = 18", "clear place6", "clear place8", "bet 10 on field", "passline = 10"}) {
-            EXPECT_EQ(Play(true, hyper, statement).clickMode, 0) << statement << (hyper ? " (Hyper-Drive)" : "");
+            EXPECT_EQ(Play(true, hyper, statement).clickMode, 0)
+                << statement << (hyper ? " (Hyper-Drive)" : "");
         }
     }
 }
@@ -186,11 +189,10 @@ TEST_F(SettingShortcutsTest, StackArithmeticEndsAsTheStepByStepReplay) {
     ExpectSameBothWays({
         "cs2 = cs1 * 2 + cs2 - cs1",
         "cs2 = cs1 * 2 + place6 - 1.00007",  // rounded to a ten-thousandth
-        "place6 = cs1 * 4 + place6",
-        "player2 cs2 = cs1 + player2 cs1 * 2",
+        "place6 = cs1 * 4 + place6", "player2 cs2 = cs1 + player2 cs1 * 2",
         "cs2 = cs1 - passline - 1",
-        "cs2 = cs1 + 5 * 2 + csn1",           // a text read: the full routine
-        past,                                 // past every double
+        "cs2 = cs1 + 5 * 2 + csn1",  // a text read: the full routine
+        past,                        // past every double
     });
 }
 
@@ -202,11 +204,11 @@ TEST_F(SettingShortcutsTest, LiteralBetAndClearActionsSetEveryTargetAsBefore) {
         "clear passline, cs1, cs2, place6, place8",  // more targets than a plan holds
         "bet 10 on passline, place6",
         "bet 10.00007 on place6, cs1",
-        "bet 5000 on passline, place6",              // more than the bankroll
+        "bet 5000 on passline, place6",  // more than the bankroll
         "bet -5 on passline",
         "bet 12 on player2 place6, place6",
         "clear player2 cs1, cs1",
-        "bet 7 on player3 cs1, cs2",                 // nobody sits at the first
+        "bet 7 on player3 cs1, cs2",  // nobody sits at the first
     };
     ExpectSameBothWays(statements);
     ExpectSameBothWays(statements, false);  // the other seat's targets refused, the rest set

@@ -144,7 +144,8 @@ protected:
         LastErrorText().clear();
         GameState& g = gs();
         g.ProgramFolder = folder.string() + "/";
-        const std::vector<std::string> scripts[] = {PlanFixtureScript("strategy_script.txt"), kPlanCoverageScript,
+        const std::vector<std::string> scripts[] = {PlanFixtureScript("strategy_script.txt"),
+                                                    kPlanCoverageScript,
                                                     PlanFixtureScript("seat_script.txt")};
         for (int seat = 1; seat <= 8; ++seat) {
             Seat(seat, "Plan" + std::to_string(seat), 500'000);
@@ -167,9 +168,11 @@ protected:
         RunAutoBets();
         for (int roll = 0; roll < rolls && g.StoppedByPlayer == 0; ++roll) RollDice();
         ports().SetClock(nullptr);
-        PlannedGameOutcome outcome{GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}, passes};
+        PlannedGameOutcome outcome{
+            GameFileBytes(), LastErrorText(), AutoBetRun().StatementsExecuted, {}, passes};
         for (int seat = 1; seat <= 8; ++seat)
-            for (int stack = 1; stack <= 3; ++stack) outcome.stackNames.push_back(g.CheckStackNames(seat, stack));
+            for (int stack = 1; stack <= 3; ++stack)
+                outcome.stackNames.push_back(g.CheckStackNames(seat, stack));
         return outcome;
     }
 
@@ -206,7 +209,8 @@ TEST_F(StatementPlansTest, ExpressionsGiveTheSameValuesErrorsAndTexts) {
     gs().CheckStackNames(1, 2) = "twelve";
     // Roll event counts and rolls since each event that tell every column and event apart.
     for (int column = 0; column < kColumns; ++column)
-        for (int event = 0; event < kRollEvents; ++event) gs().RollEventCounts(column, event) = column * 100 + event;
+        for (int event = 0; event < kRollEvents; ++event)
+            gs().RollEventCounts(column, event) = column * 100 + event;
     for (int event = 0; event < kRollEvents; ++event) gs().RollsSinceEvent(event) = 7 * event + 1;
     const char* const kExpressions[] = {
         "1 + 2 * 3 - 4 / 8",
@@ -306,7 +310,8 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
     };
     // Point, dice total, Pass Line, its odds, Place 6; the count of sevens in every column
     // is the Pass Line's, the rolls since an eight Place 6's.
-    const std::int32_t kPairedTables[][5] = {{6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
+    const std::int32_t kPairedTables[][5] = {
+        {6, 8, 10, 0, 12}, {0, 7, 0, 20, 0}, {8, 7, 10, 20, 5}, {4, 4, 0, 0, 13}};
     for (const char* condition : kPairedConditions) {
         for (const auto& table : kPairedTables) {
             std::string decided[2];
@@ -317,11 +322,12 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
                 g.BetAmount(1, 43) = Money::FromWhole(table[2]);
                 g.BetAmount(1, 44) = Money::FromWhole(table[3]);
                 g.BetAmount(1, 33) = Money::FromWhole(table[4]);
-                for (int column = 0; column < kColumns; ++column) g.RollEventCounts(column, 7) = table[2];
+                for (int column = 0; column < kColumns; ++column)
+                    g.RollEventCounts(column, 7) = table[2];
                 g.RollsSinceEvent(8) = table[4];
                 g.CheckStackNames(1, 1) = "<unset>";
-                Script(1, {std::string("if ") + condition + " then", "csn1 = \"yes\"", "else", "csn1 = \"no\"",
-                           "endif"});
+                Script(1, {std::string("if ") + condition + " then", "csn1 = \"yes\"", "else",
+                           "csn1 = \"no\"", "endif"});
                 Run();
                 decided[plans ? 1 : 0] = g.CheckStackNames(1, 1) + " | " + LastErrorText();
             }
@@ -334,7 +340,8 @@ TEST_F(StatementPlansTest, ConditionsOfReadsDecideAsTheStepsDo) {
         while (conditionBegin < static_cast<std::int32_t>(program.size()) &&
                program[static_cast<std::size_t>(conditionBegin)].Kind != LogicCode::If)
             ++conditionBegin;
-        EXPECT_NE(RunPlans().At(program, conditionBegin + 2).Alone, StatementPlan::Single::No) << condition;
+        EXPECT_NE(RunPlans().At(program, conditionBegin + 2).Alone, StatementPlan::Single::No)
+            << condition;
     }
 }
 
@@ -350,12 +357,13 @@ TEST_F(StatementPlansTest, SubroutinesRunTheSameWithTheShortcutsOff) {
         for (int stack = 101; stack <= 103; ++stack) g.BetAmount(1, stack) = Money();
         LastErrorText().clear();
         AutoBetRun().StatementsExecuted = 0;
-        Script(1, {"return :", "gosub 100 :", "goto 300 :", "100 :", "cs1 = cs1 + 1 :", "if cs1 < 60 then",
-                   "   gosub 100", "endif", "cs2 = cs2 + 1 :", "return :", "300 : :", "gosub 400 :", "cs3 = 1 :",
-                   "400 :", "cs3 = cs3 + 1 :", "gosub 400"});
+        Script(1, {"return :", "gosub 100 :", "goto 300 :", "100 :", "cs1 = cs1 + 1 :",
+                   "if cs1 < 60 then", "   gosub 100", "endif", "cs2 = cs2 + 1 :", "return :",
+                   "300 : :", "gosub 400 :", "cs3 = 1 :", "400 :", "cs3 = cs3 + 1 :", "gosub 400"});
         Run();
         std::string& outcome = outcomes[plans ? 1 : 0];
-        for (int stack = 101; stack <= 103; ++stack) outcome += std::to_string(g.BetAmount(1, stack).ToDouble()) + " ";
+        for (int stack = 101; stack <= 103; ++stack)
+            outcome += std::to_string(g.BetAmount(1, stack).ToDouble()) + " ";
         outcome += std::to_string(AutoBetRun().StatementsExecuted) + " | " + LastErrorText();
     }
     EXPECT_EQ(outcomes[1], outcomes[0]);
@@ -370,8 +378,9 @@ TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineRead
     const std::int32_t kFieldStates[][4] = {{6, 9, 6, 8}, {0, 9, 0, 8}, {0, 4, 4, 7}, {0, 4, 0, 7}};
     for (const auto& state : kFieldStates) {
         std::int32_t value = 100;
-        for (std::int32_t* field : {&g.Shooter, &g.LastShooter, &g.OriginalShooter, &g.SelectedPlayer,
-                                    &g.AutoBettor, &g.Die1, &g.Die2, &g.BarNumber, &g.RngType})
+        for (std::int32_t* field :
+             {&g.Shooter, &g.LastShooter, &g.OriginalShooter, &g.SelectedPlayer, &g.AutoBettor,
+              &g.Die1, &g.Die2, &g.BarNumber, &g.RngType})
             *field = ++value;
         g.Point = state[0];
         g.LastPoint = state[1];
@@ -383,7 +392,8 @@ TEST_F(StatementPlansTest, TableVariablesReadFromTheirFieldsAsTheFullRoutineRead
             if (field == 0) continue;
             ++fields;
             EXPECT_TRUE(IsPlainTableVariable(code)) << code;
-            EXPECT_EQ(TableVariableValue(g, field, code), PlainTableVariable(code)) << code << " " << state[0];
+            EXPECT_EQ(TableVariableValue(g, field, code), PlainTableVariable(code))
+                << code << " " << state[0];
         }
         EXPECT_EQ(fields, 19);
     }
@@ -396,7 +406,8 @@ struct PlannedAssignmentOutcome {
     std::vector<Money> amounts;
     Money rollsPerHour;
     std::string name;
-    friend bool operator==(const PlannedAssignmentOutcome&, const PlannedAssignmentOutcome&) = default;
+    friend bool operator==(const PlannedAssignmentOutcome&,
+                           const PlannedAssignmentOutcome&) = default;
 };
 
 TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
@@ -404,6 +415,7 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
     Seat(2, "Bo");
     GameState& g = gs();
     g.HyperDriveActive = -1;
+    // clang-format off
     const char* const kAssignments[] = {
         "cs1 = cs1 + 2",  "passline = 10",          "place6 = 12 * 2",     "player2 cs1 = 5",
         "player5 cs1 = 5", "cs2 = \"abc\"",       "cs2 = \"7\" & \"5\"", "rolls per hr = 0",
@@ -411,6 +423,7 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
         // A bet or check stack from one with a literal number.
         "cs2 = cs1 * 4", "cs1 = cs1 - 5", "place6 = cs1 * 4", "cs2 = cs1 + 2.5", "cs1 = 2 - cs1",
     };
+    // clang-format on
     const auto assign = [&](bool plans, const std::string& statement) {
         const PlansSwitch planSwitch(plans);
         for (int seat = 1; seat <= 2; ++seat) {
@@ -425,16 +438,21 @@ TEST_F(StatementPlansTest, AssignmentsSetTheSameAndFailTheSame) {
         LastErrorText().clear();
         Script(1, {statement});
         Run();
-        PlannedAssignmentOutcome outcome{AutoBetRun().AutoBetErrorCode, LastErrorText(), {}, g.RollsPerHour,
+        PlannedAssignmentOutcome outcome{AutoBetRun().AutoBetErrorCode,
+                                         LastErrorText(),
+                                         {},
+                                         g.RollsPerHour,
                                          g.CheckStackNames(1, 3)};
         for (int seat = 1; seat <= 2; ++seat)
-            for (const int bet : {8, 33, 101, 102}) outcome.amounts.push_back(g.BetAmount(seat, bet));
+            for (const int bet : {8, 33, 101, 102})
+                outcome.amounts.push_back(g.BetAmount(seat, bet));
         return outcome;
     };
     for (const char* statement : kAssignments) {
         const PlannedAssignmentOutcome walked = assign(false, statement);
         const PlannedAssignmentOutcome planned = assign(true, statement);
-        EXPECT_TRUE(planned == walked) << statement << ": " << planned.code << " vs " << walked.code;
+        EXPECT_TRUE(planned == walked)
+            << statement << ": " << planned.code << " vs " << walked.code;
     }
     // A check stack from one with a literal is worked out without the step loop.
     assign(true, "cs2 = cs1 * 4");
@@ -470,16 +488,20 @@ TEST_F(StatementPlansTest, ALongChainOfElseIfBlocksRunsTheSameWithTheShortcutsOf
         const std::uint64_t before = AutoBetRun().StatementsExecuted;
         std::vector<Money> stacks;
         for (int run = 0; run < kElseIfBlocks + 3; ++run) {
-            if (run == 0) EXPECT_TRUE(Run());
-            else RunAutoBets();
+            if (run == 0)
+                EXPECT_TRUE(Run());
+            else
+                RunAutoBets();
             stacks.push_back(g.BetAmount(1, 102));
         }
-        stacks.push_back(Money::FromWhole(static_cast<std::int64_t>(AutoBetRun().StatementsExecuted - before)));
+        stacks.push_back(
+            Money::FromWhole(static_cast<std::int64_t>(AutoBetRun().StatementsExecuted - before)));
         return stacks;
     };
     const std::vector<Money> walked = play(false);
     EXPECT_EQ(play(true), walked);
-    EXPECT_EQ(walked[kElseIfBlocks], Money::FromWhole(100 + kElseIfBlocks * (kElseIfBlocks + 1) / 2));
+    EXPECT_EQ(walked[kElseIfBlocks],
+              Money::FromWhole(100 + kElseIfBlocks * (kElseIfBlocks + 1) / 2));
 }
 
 TEST_F(StatementPlansTest, AProgramWrittenInPlaceIsPlannedAfresh) {
@@ -525,7 +547,8 @@ TEST_F(StatementPlansTest, AProgramWrittenWhileTheRunLetsEventsInIsPlannedAfresh
         ports().SetClock(std::make_unique<PlansEventsClock>([] {
             AutoBetCompile().AutoBetProgram.Write([](std::vector<AutoBetToken>& tokens) {
                 for (AutoBetToken& token : tokens)
-                    if (token.Kind == AutoBetTokenKind::Number && token.Value == 1) token.Value = 40;
+                    if (token.Kind == AutoBetTokenKind::Number && token.Value == 1)
+                        token.Value = 40;
             });
         }));
         RunAutoBets();

@@ -36,72 +36,80 @@ const std::string kQualifier =
 
 TEST(SyntaxCheck, StatementRules) {
     Table table;
-    ExpectCases({
-        {{"if cs1 > 5 then", "endif"}, ""},
-        {{"if then", "endif"}, "Missing expression between IF and THEN."},
-        {{"if cs1 then", "elseif then", "endif"}, "Missing expression between IF and THEN."},
-        {{"if 3 + then", "endif"}, "Improper use of arithmetic operator."},
-        {{"if cs1, cs2 then", "endif"}, "Unable to resolve expression."},
-        {{"if cs1 = any(1, 2) then", "endif"}, ""},
-        {{"if passline player1 then", "endif"}, ""},
-        {{"gosub \"start\" 20 :", "\"start\" :", "return"}, ""},
-        {{"goto \"start\" :", "\"start\" :"}, ""},
-        {{"goto \"start\" 20 :", "\"start\" :"},
-         "Unable to resolve elements.\r\rThe GoTo command must be followed by the name of a single "
-         "label. For example:\r\r      GoTo \"Make bets\""},
-        {{"start new session"}, ""},
-        {{"pass the dice 5"}, "Unable to resolve elements."},
-        {{"activate probability file"}, ""},
-        {{"show message"}, "Missing argument."},
-        {{"play sound 5"}, "Improper argument."},
-        {{"show message 5"}, ""},
-        {{"show message \"a\" \"b\""}, "Unable to resolve elements."},
-        {{"swap cs1, cs2"}, ""},
-        {{"swap cs1"}, "Missing or improper arguments.\rThe swap command only works with two variables at a time."},
-        {{"playback dice roll file"}, ""},
-        {{"playback dice roll file \"f.rll\""}, ""},
-        {{"playback dice roll file from roll 5"}, ""},
-        {{"playback dice roll file \"f.rll\" from roll 5"}, ""},
-        {{"playback dice roll file 5 \"x\""}, "Improper argument.\r"},
-        {{"playback dice roll file 5"}, "Improper argument."},
-        {{"playback dice roll file \"a\" \"b\" \"c\" \"d\""}, "Unable to resolve elements."},
-        {{"bet 5 on field, place6"}, ""},
-        {{"bet 5, field"}, kImproper},
-        {{"subtract 5 from field"}, ""},
-        {{"bet 5 from field"}, kImproper},
-        {{"cs1 = 5"}, ""},
-        {{"cs1 = 5, 6"}, kImproper},
-        {{"cs1 ="}, "Improper use of relational operator\r"},
-        {{"all(cs1, cs2) = 0"}, ""},
-        {{"any(cs1, cs2) = 0"},
-         "Improper use of list.\r\rLists defined by the keyword \"Any\"\rcannot be used to set or "
-         "modify variables."},
-        {{"buy the place bet on place10"}, ""},
-        {{"buy the place bet on field"},
-         kImproper + "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
-                     "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
-                     "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
-        // the examples of that message, and a Place bet named through the Place function
-        {{"buy the place bet on place4, place(cs1)"}, ""},
-        {{"buy the place bet on > 10, place bets"}, ""},
-        {{"buy the place bet on lay(4)"},
-         kImproper + "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
-                     "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
-                     "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
-        {{"call off field"}, ""},
-        {{"call off cs1"}, kImproper},
-        {{"bet 5 on field", "bet 5 on passline"}, kImproper},
-        {{"cs1 = 1", "cs2 = 2"}, "Ambiguous variable references"},
-        {{"csname1 = \"a\"", "csname2 = \"b\""}, kImproper},
-        {{"pass the dice", "show message 5"}, "Unable to resolve elements."},
-        {{"bet 10 on place bets"}, ""},
-        // Two numbers or a number next to a bet in one statement are one reference group to
-        // the variable organisation, which refuses them before the syntax check sees them.
-        {{"goto 10 20 :", "10 :"}, "Ambiguous variable references"},
-        {{"bet 5 field"}, "Ambiguous variable references"},
-        {{"playback dice roll file 5 6"}, "Ambiguous variable references"},
-        {{"bet 10 on cs1 thru cs4"}, ""},
-    }, table);
+    ExpectCases(
+        {
+            {{"if cs1 > 5 then", "endif"}, ""},
+            {{"if then", "endif"}, "Missing expression between IF and THEN."},
+            {{"if cs1 then", "elseif then", "endif"}, "Missing expression between IF and THEN."},
+            {{"if 3 + then", "endif"}, "Improper use of arithmetic operator."},
+            {{"if cs1, cs2 then", "endif"}, "Unable to resolve expression."},
+            {{"if cs1 = any(1, 2) then", "endif"}, ""},
+            {{"if passline player1 then", "endif"}, ""},
+            {{"gosub \"start\" 20 :", "\"start\" :", "return"}, ""},
+            {{"goto \"start\" :", "\"start\" :"}, ""},
+            {{"goto \"start\" 20 :", "\"start\" :"},
+             "Unable to resolve elements.\r\rThe GoTo command must be followed by the name of a "
+             "single "
+             "label. For example:\r\r      GoTo \"Make bets\""},
+            {{"start new session"}, ""},
+            {{"pass the dice 5"}, "Unable to resolve elements."},
+            {{"activate probability file"}, ""},
+            {{"show message"}, "Missing argument."},
+            {{"play sound 5"}, "Improper argument."},
+            {{"show message 5"}, ""},
+            {{"show message \"a\" \"b\""}, "Unable to resolve elements."},
+            {{"swap cs1, cs2"}, ""},
+            {{"swap cs1"},
+             "Missing or improper arguments.\rThe swap command only works with two variables at a "
+             "time."},
+            {{"playback dice roll file"}, ""},
+            {{"playback dice roll file \"f.rll\""}, ""},
+            {{"playback dice roll file from roll 5"}, ""},
+            {{"playback dice roll file \"f.rll\" from roll 5"}, ""},
+            {{"playback dice roll file 5 \"x\""}, "Improper argument.\r"},
+            {{"playback dice roll file 5"}, "Improper argument."},
+            {{"playback dice roll file \"a\" \"b\" \"c\" \"d\""}, "Unable to resolve elements."},
+            {{"bet 5 on field, place6"}, ""},
+            {{"bet 5, field"}, kImproper},
+            {{"subtract 5 from field"}, ""},
+            {{"bet 5 from field"}, kImproper},
+            {{"cs1 = 5"}, ""},
+            {{"cs1 = 5, 6"}, kImproper},
+            {{"cs1 ="}, "Improper use of relational operator\r"},
+            {{"all(cs1, cs2) = 0"}, ""},
+            {{"any(cs1, cs2) = 0"},
+             "Improper use of list.\r\rLists defined by the keyword \"Any\"\rcannot be used to set "
+             "or "
+             "modify variables."},
+            {{"buy the place bet on place10"}, ""},
+            {{"buy the place bet on field"},
+             kImproper +
+                 "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
+                 "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
+                 "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
+            // the examples of that message, and a Place bet named through the Place function
+            {{"buy the place bet on place4, place(cs1)"}, ""},
+            {{"buy the place bet on > 10, place bets"}, ""},
+            {{"buy the place bet on lay(4)"},
+             kImproper +
+                 "\r\rEnter only names (and optional qualifiers)\rof Place bets to buy. For "
+                 "example:\r\rBuy the Place bet on Place10\rBuy the Place bet on Place4, "
+                 "Place(cs1)\rBuy the Place bet on > 10, Place bets"},
+            {{"call off field"}, ""},
+            {{"call off cs1"}, kImproper},
+            {{"bet 5 on field", "bet 5 on passline"}, kImproper},
+            {{"cs1 = 1", "cs2 = 2"}, "Ambiguous variable references"},
+            {{"csname1 = \"a\"", "csname2 = \"b\""}, kImproper},
+            {{"pass the dice", "show message 5"}, "Unable to resolve elements."},
+            {{"bet 10 on place bets"}, ""},
+            // Two numbers or a number next to a bet in one statement are one reference group to
+            // the variable organisation, which refuses them before the syntax check sees them.
+            {{"goto 10 20 :", "10 :"}, "Ambiguous variable references"},
+            {{"bet 5 field"}, "Ambiguous variable references"},
+            {{"playback dice roll file 5 6"}, "Ambiguous variable references"},
+            {{"bet 10 on cs1 thru cs4"}, ""},
+        },
+        table);
 }
 
 TEST(SyntaxCheck, OperandsOfEveryAction) {
@@ -110,10 +118,12 @@ TEST(SyntaxCheck, OperandsOfEveryAction) {
     const std::string unresolved = "Unable to resolve elements.";
     // The actions that stand alone.
     for (const char* action :
-         {"start new session", "start new session (preserve css)", "start new session (preserve dice roll file)",
-          "start new session (preserve css, dice roll file)", "start new session (preserve dice roll file, css)",
-          "deactivate probability file", "stop autoroll/hyperdrive", "show steps", "pass the dice",
-          "deactivate dice roll file", "seed rng"}) {
+         {"start new session", "start new session (preserve css)",
+          "start new session (preserve dice roll file)",
+          "start new session (preserve css, dice roll file)",
+          "start new session (preserve dice roll file, css)", "deactivate probability file",
+          "stop autoroll/hyperdrive", "show steps", "pass the dice", "deactivate dice roll file",
+          "seed rng"}) {
         cases.push_back({{action}, ""});
         cases.push_back({{std::string(action) + " 5"}, unresolved});
     }
@@ -123,12 +133,18 @@ TEST(SyntaxCheck, OperandsOfEveryAction) {
         bool stringOnly;
         bool alone;
     };
-    for (const OneOperand& a : {OneOperand{"show message", false, false}, {"ask yes/no question", false, false},
-                                {"yes/no question", false, false}, {"play sound", true, false},
-                                {"activate probability file", true, true}, {"open/append file for output", true, false},
-                                {"open/clear file for output", true, false}, {"output to file", false, false},
-                                {"atm deposit", false, false}, {"deposit atm", false, false},
-                                {"atm withdraw", false, false}, {"withdraw atm", false, false},
+    for (const OneOperand& a : {OneOperand{"show message", false, false},
+                                {"ask yes/no question", false, false},
+                                {"yes/no question", false, false},
+                                {"play sound", true, false},
+                                {"activate probability file", true, true},
+                                {"open/append file for output", true, false},
+                                {"open/clear file for output", true, false},
+                                {"output to file", false, false},
+                                {"atm deposit", false, false},
+                                {"deposit atm", false, false},
+                                {"atm withdraw", false, false},
+                                {"withdraw atm", false, false},
                                 {"seed rng with", false, false}}) {
         const std::string action = a.action;
         cases.push_back({{action}, a.alone ? "" : "Missing argument."});
@@ -139,8 +155,9 @@ TEST(SyntaxCheck, OperandsOfEveryAction) {
     }
     // The actions that change a value: the amount, "on" or "to" ("from" for subtract), the
     // objects.
-    for (const char* action : {"bet", "multiply by", "multiply", "divide by", "divide", "add", "subtract",
-                               "round to the nearest", "round down to the nearest", "round up to the nearest"}) {
+    for (const char* action :
+         {"bet", "multiply by", "multiply", "divide by", "divide", "add", "subtract",
+          "round to the nearest", "round down to the nearest", "round up to the nearest"}) {
         const std::string a = action;
         cases.push_back({{a + " 2 on cs1"}, ""});
         cases.push_back({{a + " 2 to cs1, field"}, ""});
@@ -160,53 +177,57 @@ TEST(SyntaxCheck, OperandsOfEveryAction) {
 
 TEST(SyntaxCheck, ExpressionReduction) {
     Table table;
-    ExpectCases({
-        {{"cs1 = 3 + * 4"}, "Improper use of arithmetic operator."},
-        {{"cs1 = (* 4)"}, "Improper use of arithmetic operator."},
-        {{"cs1 = 2 ^ len(cs2) - -1"}, ""},
-        {{"cs1 = \"a\" & 5"}, ""},
-        {{"cs1 = \"a\" + 5"}, ""},
-        {{"cs1 = cs2 & field"}, ""},
-        {{"csname1 = left$(\"abc\")"}, "Missing expression in \"Left$\" function."},
-        {{"csname1 = left$(\"abc\", 1, 2)"}, "Too many expressions in \"Left$\" function."},
-        {{"csname1 = left$(\"a\" \"b\" \"c\")"}, "Inappropriate expression in \"Left$\" function."},
-        {{"csname1 = mid$(\"abc\", 1, 2)"}, ""},
-        {{"cs1 = highest(1, 2, > 0)"}, ""},
-        {{"cs1 = highest(> 0, 1)"}, ""},
-        {{"cs1 = highest(\"a\" \"b\")"}, "Improper expression in \"Highest\" function."},
-        {{"cs1 = highest(1, >)"}, "Improper use of relational operator\r"},
-        {{"cs1 = highest()"}, ""},
-        {{"cs1 = sqr()"}, "Missing expression in \"Sqr\" function."},
-        {{"cs1 = sqr(not)"}, "Inappropriate expression in \"Sqr\" function."},
-        {{"if cs1 and then", "endif"}, "Missing expression after logical \"AND\""},
-        {{"if and cs2 then", "endif"}, "Missing expression before logical \"AND\""},
-        {{"if cs1 or and cs2 then", "endif"}, "Missing or inappropriate expression before logical \"AND\""},
-        {{"if cs1 xor then", "endif"}, "Missing expression after logical \"XOR\""},
-        {{"if any(\"a\" \"b\") then", "endif"}, "Inappropriate expression in list."},
-        {{"if any(>, 1) then", "endif"}, "Improper qualifier in list.\r\r" + kQualifier},
-        {{"if any(1, >) then", "endif"}, "Improper use of relational operator\r"},
-        {{"if not \"a\" then", "endif"}, ""},
-        {{"if not then", "endif"}, "Result not true or false."},
-        {{"if passline 5 = 1 then", "endif"}, "Ambiguous variable references"},
-        {{"cs1 = # rolls(7)"}, ""},
-        {{"cs1 = # rolls(total)"}, ""},
-        {{"cs1 = # rolls(high)"}, "Inappropriate expression in \"# of rolls\" function."},
-        // only kinds count: a string before a minus makes it a sign, so the result of
-        // Highest$ and Lowest$ (a string) cannot be subtracted from, that of the others can
-        {{"cs1 = highest$(1) - 5"}, kImproper},
-        {{"cs1 = lowest$(1) - 5"}, kImproper},
-        {{"cs1 = \"a\" - 5"}, kImproper},
-        {{"cs1 = highest(1) - 5"}, ""},
-        {{"cs1 = lowest(1) - 5"}, ""},
-        {{"cs1 = mean(1) - 5"}, ""},
-        {{"cs1 = stddev(1) - 5"}, ""},
-        {{"cs1 = sum(1) - 5"}, ""},
-        {{"cs1 = count(1) - 5"}, ""},
-        {{"cs1 = highest(> total)"},
-         "Missing or improper qualifier in \"Highest\" function.\r\r" + kQualifier},
-        {{"cs1 = 1 & not 2"}, "Unable to concatenate elements."},
-        {{"if not and cs1 then", "endif"}, "Improper argument for NOT operation.\r"},
-    }, table);
+    ExpectCases(
+        {
+            {{"cs1 = 3 + * 4"}, "Improper use of arithmetic operator."},
+            {{"cs1 = (* 4)"}, "Improper use of arithmetic operator."},
+            {{"cs1 = 2 ^ len(cs2) - -1"}, ""},
+            {{"cs1 = \"a\" & 5"}, ""},
+            {{"cs1 = \"a\" + 5"}, ""},
+            {{"cs1 = cs2 & field"}, ""},
+            {{"csname1 = left$(\"abc\")"}, "Missing expression in \"Left$\" function."},
+            {{"csname1 = left$(\"abc\", 1, 2)"}, "Too many expressions in \"Left$\" function."},
+            {{"csname1 = left$(\"a\" \"b\" \"c\")"},
+             "Inappropriate expression in \"Left$\" function."},
+            {{"csname1 = mid$(\"abc\", 1, 2)"}, ""},
+            {{"cs1 = highest(1, 2, > 0)"}, ""},
+            {{"cs1 = highest(> 0, 1)"}, ""},
+            {{"cs1 = highest(\"a\" \"b\")"}, "Improper expression in \"Highest\" function."},
+            {{"cs1 = highest(1, >)"}, "Improper use of relational operator\r"},
+            {{"cs1 = highest()"}, ""},
+            {{"cs1 = sqr()"}, "Missing expression in \"Sqr\" function."},
+            {{"cs1 = sqr(not)"}, "Inappropriate expression in \"Sqr\" function."},
+            {{"if cs1 and then", "endif"}, "Missing expression after logical \"AND\""},
+            {{"if and cs2 then", "endif"}, "Missing expression before logical \"AND\""},
+            {{"if cs1 or and cs2 then", "endif"},
+             "Missing or inappropriate expression before logical \"AND\""},
+            {{"if cs1 xor then", "endif"}, "Missing expression after logical \"XOR\""},
+            {{"if any(\"a\" \"b\") then", "endif"}, "Inappropriate expression in list."},
+            {{"if any(>, 1) then", "endif"}, "Improper qualifier in list.\r\r" + kQualifier},
+            {{"if any(1, >) then", "endif"}, "Improper use of relational operator\r"},
+            {{"if not \"a\" then", "endif"}, ""},
+            {{"if not then", "endif"}, "Result not true or false."},
+            {{"if passline 5 = 1 then", "endif"}, "Ambiguous variable references"},
+            {{"cs1 = # rolls(7)"}, ""},
+            {{"cs1 = # rolls(total)"}, ""},
+            {{"cs1 = # rolls(high)"}, "Inappropriate expression in \"# of rolls\" function."},
+            // only kinds count: a string before a minus makes it a sign, so the result of
+            // Highest$ and Lowest$ (a string) cannot be subtracted from, that of the others can
+            {{"cs1 = highest$(1) - 5"}, kImproper},
+            {{"cs1 = lowest$(1) - 5"}, kImproper},
+            {{"cs1 = \"a\" - 5"}, kImproper},
+            {{"cs1 = highest(1) - 5"}, ""},
+            {{"cs1 = lowest(1) - 5"}, ""},
+            {{"cs1 = mean(1) - 5"}, ""},
+            {{"cs1 = stddev(1) - 5"}, ""},
+            {{"cs1 = sum(1) - 5"}, ""},
+            {{"cs1 = count(1) - 5"}, ""},
+            {{"cs1 = highest(> total)"},
+             "Missing or improper qualifier in \"Highest\" function.\r\r" + kQualifier},
+            {{"cs1 = 1 & not 2"}, "Unable to concatenate elements."},
+            {{"if not and cs1 then", "endif"}, "Improper argument for NOT operation.\r"},
+        },
+        table);
 }
 
 TEST(SyntaxCheck, EveryLogicalOperator) {
@@ -218,8 +239,10 @@ TEST(SyntaxCheck, EveryLogicalOperator) {
         for (char& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
         const std::string quoted = "\"" + upper + "\"";
         cases.push_back({{"if cs1 " + w + " cs2 then", "endif"}, ""});
-        cases.push_back({{"if cs1 " + w + " then", "endif"}, "Missing expression after logical " + quoted});
-        cases.push_back({{"if " + w + " cs1 then", "endif"}, "Missing expression before logical " + quoted});
+        cases.push_back(
+            {{"if cs1 " + w + " then", "endif"}, "Missing expression after logical " + quoted});
+        cases.push_back(
+            {{"if " + w + " cs1 then", "endif"}, "Missing expression before logical " + quoted});
         cases.push_back({{"if cs1 = " + w + " cs2 then", "endif"},
                          "Missing or inappropriate expression before logical " + quoted});
         cases.push_back({{"if cs1 " + w + " = cs2 then", "endif"},
@@ -236,30 +259,61 @@ TEST(SyntaxCheck, ArgumentsOfEveryFunction) {
         int arguments;     // 1, 3 (a, b) or 5 (a, b, c)
     };
     const Function functions[] = {
-        {"cs1 = instr", "Instr", 5}, {"csname1 = mid$", "Mid$", 5}, {"csname1 = removemid$", "RemoveMid$", 5},
-        {"csname1 = insert$", "Insert$", 5}, {"cs1 = round", "Round", 5},
-        {"csname1 = left$", "Left$", 3}, {"csname1 = right$", "Right$", 3}, {"csname1 = removeleft$", "RemoveLeft$", 3},
-        {"csname1 = removeright$", "RemoveRight$", 3}, {"cs1 = pvalue", "Pvalue", 3},
-        {"cs1 = sqr", "Sqr", 1}, {"cs1 = int", "Int", 1}, {"cs1 = abs", "Abs", 1}, {"cs1 = asc", "Asc", 1},
-        {"cs1 = val", "Val", 1}, {"cs1 = len", "Len", 1}, {"cs1 = input", "Input", 1},
-        {"csname1 = str$", "Str$", 1}, {"csname1 = chr$", "Chr$", 1}, {"csname1 = space$", "Space$", 1},
-        {"csname1 = input$", "Input$", 1}, {"cs1 = die", "Die", 1},
-        {"cs1 = odds allowed factor", "Odds allowed factor", 1}, {"csname1 = player name", "Playername", 1},
-        {"cs1 = bankroll player", "Player", 1}, {"cs1 = cs", "Checkstack", 1}, {"csname1 = csn", "Checkstack Name", 1},
+        {"cs1 = instr", "Instr", 5},
+        {"csname1 = mid$", "Mid$", 5},
+        {"csname1 = removemid$", "RemoveMid$", 5},
+        {"csname1 = insert$", "Insert$", 5},
+        {"cs1 = round", "Round", 5},
+        {"csname1 = left$", "Left$", 3},
+        {"csname1 = right$", "Right$", 3},
+        {"csname1 = removeleft$", "RemoveLeft$", 3},
+        {"csname1 = removeright$", "RemoveRight$", 3},
+        {"cs1 = pvalue", "Pvalue", 3},
+        {"cs1 = sqr", "Sqr", 1},
+        {"cs1 = int", "Int", 1},
+        {"cs1 = abs", "Abs", 1},
+        {"cs1 = asc", "Asc", 1},
+        {"cs1 = val", "Val", 1},
+        {"cs1 = len", "Len", 1},
+        {"cs1 = input", "Input", 1},
+        {"csname1 = str$", "Str$", 1},
+        {"csname1 = chr$", "Chr$", 1},
+        {"csname1 = space$", "Space$", 1},
+        {"csname1 = input$", "Input$", 1},
+        {"cs1 = die", "Die", 1},
+        {"cs1 = odds allowed factor", "Odds allowed factor", 1},
+        {"csname1 = player name", "Playername", 1},
+        {"cs1 = bankroll player", "Player", 1},
+        {"cs1 = cs", "Checkstack", 1},
+        {"csname1 = csn", "Checkstack Name", 1},
         {"cs1 = avg bankroll", "Average bankroll", 1},
-        {"cs1 = lay", "Lay", 1}, {"cs1 = dontcome", "DontCome", 1}, {"cs1 = dontcomeodds", "DontComeOdds", 1},
-        {"cs1 = come", "Come", 1}, {"cs1 = comeodds", "ComeOdds", 1}, {"cs1 = place", "Place", 1},
-        {"cs1 = buy", "Buy", 1}, {"cs1 = big", "Big", 1}, {"cs1 = hard", "Hardway", 1}, {"cs1 = hop", "Hop", 1},
-        {"cs1 = % of rolls probable", "% of rolls probable", 1}, {"cs1 = # rolls probable", "# of rolls probable", 1},
-        {"cs1 = % of rolls", "% of rolls", 1}, {"cs1 = # rolls", "# of rolls", 1},
+        {"cs1 = lay", "Lay", 1},
+        {"cs1 = dontcome", "DontCome", 1},
+        {"cs1 = dontcomeodds", "DontComeOdds", 1},
+        {"cs1 = come", "Come", 1},
+        {"cs1 = comeodds", "ComeOdds", 1},
+        {"cs1 = place", "Place", 1},
+        {"cs1 = buy", "Buy", 1},
+        {"cs1 = big", "Big", 1},
+        {"cs1 = hard", "Hardway", 1},
+        {"cs1 = hop", "Hop", 1},
+        {"cs1 = % of rolls probable", "% of rolls probable", 1},
+        {"cs1 = # rolls probable", "# of rolls probable", 1},
+        {"cs1 = % of rolls", "% of rolls", 1},
+        {"cs1 = # rolls", "# of rolls", 1},
         {"cs1 = # rolls since last", "# of rolls since last", 1},
         {"cs1 = % of rolls probable true", "% of rolls probable true", 1},
         {"cs1 = # rolls probable true", "# of rolls probable true", 1},
         {"cs1 = # rolls probable skew", "# of rolls probable skew", 1},
-        {"cs1 = % of rolls probable skew", "% of rolls probable skew", 1}, {"cs1 = chisquare", "chisquare", 1},
-        {"cs1 = # comeout rolls", "# comeout rolls", 1}, {"cs1 = % of comeout rolls", "% comeout rolls", 1},
-        {"cs1 = # passes", "# passes", 1}, {"cs1 = % of passes", "% passes", 1}, {"cs1 = # misses", "# misses", 1},
-        {"cs1 = % of misses", "% misses", 1}, {"cs1 = # points", "# of points", 1},
+        {"cs1 = % of rolls probable skew", "% of rolls probable skew", 1},
+        {"cs1 = chisquare", "chisquare", 1},
+        {"cs1 = # comeout rolls", "# comeout rolls", 1},
+        {"cs1 = % of comeout rolls", "% comeout rolls", 1},
+        {"cs1 = # passes", "# passes", 1},
+        {"cs1 = % of passes", "% passes", 1},
+        {"cs1 = # misses", "# misses", 1},
+        {"cs1 = % of misses", "% misses", 1},
+        {"cs1 = # points", "# of points", 1},
         {"cs1 = % of points", "% of points", 1},
     };
     std::vector<SyntaxCase> cases;
@@ -268,9 +322,11 @@ TEST(SyntaxCheck, ArgumentsOfEveryFunction) {
         const std::string name = std::string("\"") + f.name + "\" function.";
         const char* right = f.arguments == 5 ? "(4, 1, 2)" : f.arguments == 3 ? "(4, 1)" : "(4)";
         const char* fewer = f.arguments == 5 ? "(4, 1)" : f.arguments == 3 ? "(4)" : "()";
-        const char* more = f.arguments == 5 ? "(4, 1, 2, 3)" : f.arguments == 3 ? "(4, 1, 2)" : "(4, 1)";
+        const char* more = f.arguments == 5   ? "(4, 1, 2, 3)"
+                           : f.arguments == 3 ? "(4, 1, 2)"
+                                              : "(4, 1)";
         // (numbers in a row would be one reference group, refused before the check)
-        const char* shape = f.arguments == 5 ? "(\"a\" \"b\" \"c\" \"d\" \"e\")"
+        const char* shape = f.arguments == 5   ? "(\"a\" \"b\" \"c\" \"d\" \"e\")"
                             : f.arguments == 3 ? "(\"a\" \"b\" \"c\")"
                                                : "(,)";
         // Input() and Input$() are given an empty text as their prompt by the vocabulary.
@@ -281,8 +337,8 @@ TEST(SyntaxCheck, ArgumentsOfEveryFunction) {
         cases.push_back({{call + shape}, "Inappropriate expression in " + name});
     }
     // The statistics take a total, naturals or points; other functions no qualifier.
-    for (const char* call : {"cs1 = # rolls(naturals)", "cs1 = # rolls(points)", "cs1 = # passes(total)",
-                             "cs1 = % of points(naturals)"})
+    for (const char* call : {"cs1 = # rolls(naturals)", "cs1 = # rolls(points)",
+                             "cs1 = # passes(total)", "cs1 = % of points(naturals)"})
         cases.push_back({{call}, ""});
     cases.push_back({{"cs1 = sqr(total)"}, "Inappropriate expression in \"Sqr\" function."});
     ExpectCases(cases, table);
@@ -295,15 +351,17 @@ TEST(SyntaxCheck, TableOptions) {
     table.context.UseMidwayBet = false;
     table.context.UseSpecialPropBets = false;
     const std::string tail = " bets.\r\rCheck 'Bets' tab on Configuration screen.";
-    ExpectCases({
-        {{"bet 5 on big6"}, "Table not configured for Big 6" + tail},
-        {{"cs1 = big8"}, "Table not configured for Big 8" + tail},
-        {{"fire = 5"}, "Table not configured for Fire" + tail},
-        {{"bet 5 on midway"}, "Table not configured for Midway" + tail},
-        {{"bet 5 on allsmall"}, "Table not configured for All Small" + tail},
-        {{"bet 5 on field"}, ""},
-        {{"bet 5 on bets"}, ""},
-    }, table);
+    ExpectCases(
+        {
+            {{"bet 5 on big6"}, "Table not configured for Big 6" + tail},
+            {{"cs1 = big8"}, "Table not configured for Big 8" + tail},
+            {{"fire = 5"}, "Table not configured for Fire" + tail},
+            {{"bet 5 on midway"}, "Table not configured for Midway" + tail},
+            {{"bet 5 on allsmall"}, "Table not configured for All Small" + tail},
+            {{"bet 5 on field"}, ""},
+            {{"bet 5 on bets"}, ""},
+        },
+        table);
 }
 
 TEST(SyntaxCheck, LongStatementGrowsTheWorkArray) {
@@ -354,8 +412,9 @@ TEST(SyntaxCheck, OverlongStatementIsRefused) {
     line += ")";
     table.Script(1, {"bet 5 on field :", line});
     const CompileSpan span = test::CompileSlot(table, 1);
-    EXPECT_EQ(AutoBetCompile().Message.MsgText,
-              "This statement is too long to be checked.\r\rPlease split it into shorter statements.");
+    EXPECT_EQ(
+        AutoBetCompile().Message.MsgText,
+        "This statement is too long to be checked.\r\rPlease split it into shorter statements.");
     EXPECT_EQ(span.StartLine, 2);
     EXPECT_EQ(span.EndLine, 3);
     // Some 23,000 tokens take well under a second to check: checked, not refused.

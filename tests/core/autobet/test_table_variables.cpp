@@ -17,7 +17,8 @@ class TableVariablesTest : public test::RunFixture {
 protected:
     // The value of the variable with its modifiers (player, period, set or kind, value);
     // the error code it left in `error`.
-    static double Value(std::int32_t code, std::initializer_list<double> modifiers, std::int32_t* error = nullptr) {
+    static double Value(std::int32_t code, std::initializer_list<double> modifiers,
+                        std::int32_t* error = nullptr) {
         VariableModifiers m;
         int i = 0;
         for (const double v : modifiers) m.Values[i++] = v;
@@ -43,6 +44,7 @@ TEST_F(TableVariablesTest, EveryPairAndFaceNamesItsRollEvent) {
         double dice;
         int unordered, ordered;
     };
+    // clang-format off
     const Pair pairs[] = {
         {1.1, 2, 2},   {1.2, 3, 22},  {1.3, 26, 24}, {1.4, 31, 27}, {1.5, 37, 33}, {1.6, 45, 39},
         {2.1, 3, 23},  {2.2, 13, 13}, {2.3, 32, 29}, {2.4, 38, 35}, {2.5, 46, 41}, {2.6, 52, 48},
@@ -51,6 +53,7 @@ TEST_F(TableVariablesTest, EveryPairAndFaceNamesItsRollEvent) {
         {5.1, 37, 34}, {5.2, 46, 42}, {5.3, 53, 51}, {5.4, 59, 57}, {5.5, 16, 16}, {5.6, 11, 63},
         {6.1, 45, 40}, {6.2, 52, 49}, {6.3, 58, 55}, {6.4, 62, 61}, {6.5, 11, 64}, {6.6, 12, 12},
     };
+    // clang-format on
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.dice);
         EXPECT_EQ(Value(4504, {0, 3, 31, p.dice}), 1000 + p.unordered);
@@ -68,16 +71,19 @@ TEST_F(TableVariablesTest, EveryPairAndFaceNamesItsRollEvent) {
         double set, value;
         int event;
     };
-    const Case cases[] = {{30, 2, 2}, {30, 12, 12}, {0, 7, 7}, {0, 78, 78}, {0, 89, 89},
-                          {35, 47.4, 47}, {36, 46.5, 46}, {30, 0, 0}, {31, 0, 0}, {32, 0, 0}, {33, 0, 0}, {34, 0, 0}};
+    const Case cases[] = {{30, 2, 2},  {30, 12, 12},   {0, 7, 7},      {0, 78, 78},
+                          {0, 89, 89}, {35, 47.4, 47}, {36, 46.5, 46}, {30, 0, 0},
+                          {31, 0, 0},  {32, 0, 0},     {33, 0, 0},     {34, 0, 0}};
     for (const Case& c : cases) {
         std::int32_t error = -1;
-        EXPECT_EQ(Value(4504, {0, 3, c.set, c.value}, &error), 1000 + c.event) << c.set << " " << c.value;
+        EXPECT_EQ(Value(4504, {0, 3, c.set, c.value}, &error), 1000 + c.event)
+            << c.set << " " << c.value;
         EXPECT_EQ(error, 0);
     }
     // Values that name no event of their set.
-    const Case refused[] = {{30, 1, 1001}, {30, 13, 1001}, {0, 77, 1001}, {31, 1.7, 1009}, {32, 7, 1009}, {31, 0.1, 1009},
-                            {33, 0.5, 1010}, {34, 7, 1010}, {33, 78, 1010}};
+    const Case refused[] = {{30, 1, 1001},   {30, 13, 1001}, {0, 77, 1001},
+                            {31, 1.7, 1009}, {32, 7, 1009},  {31, 0.1, 1009},
+                            {33, 0.5, 1010}, {34, 7, 1010},  {33, 78, 1010}};
     for (const Case& c : refused) {
         std::int32_t error = 0;
         EXPECT_EQ(Value(4504, {0, 3, c.set, c.value}, &error), 0) << c.set << " " << c.value;
@@ -97,7 +103,8 @@ TEST_F(TableVariablesTest, ChiSquareOverEachEventSet) {
         double set;
         int degrees;
     };
-    for (const Case& c : {Case{30, 10}, Case{31, 20}, Case{32, 35}, Case{33, 5}, Case{34, 5}, Case{35, 0}}) {
+    for (const Case& c :
+         {Case{30, 10}, Case{31, 20}, Case{32, 35}, Case{33, 5}, Case{34, 5}, Case{35, 0}}) {
         EXPECT_EQ(Value(4512, {0, 3, c.set, 0}), c.degrees) << c.set;
         EXPECT_GE(Value(4510, {0, 3, c.set, 0}), 0) << c.set;
     }
@@ -126,7 +133,8 @@ TEST_F(TableVariablesTest, PointsByKind) {
     for (int kind = 6; kind <= 8; ++kind) {
         const int section = kind - 5;
         for (const int p : points) {
-            EXPECT_EQ(Value(4606, {0, 3, static_cast<double>(kind), static_cast<double>(p)}), section * 100 + p);
+            EXPECT_EQ(Value(4606, {0, 3, static_cast<double>(kind), static_cast<double>(p)}),
+                      section * 100 + p);
             EXPECT_NEAR(Value(4607, {0, 3, static_cast<double>(kind), static_cast<double>(p)}),
                         (section * 100 + p) * 100 / comeOuts, 1e-9);
         }
@@ -168,13 +176,15 @@ TEST_F(TableVariablesTest, PlayerFiguresOfAColumn) {
         double value;
     };
     const Case cases[] = {
-        {1500, 4},   {1501, 11},  {1502, 7.5},   {1503, 3}, {1504, 2.75}, {1505, 2}, {1506, 0.5}, {1507, 1},
-        {1508, 1.5}, {1300, 500}, {1301, 612.5}, {1302, 700}, {1303, 450}, {1200, 0.25}, {1999, 0},
+        {1500, 4},     {1501, 11},  {1502, 7.5}, {1503, 3},    {1504, 2.75},
+        {1505, 2},     {1506, 0.5}, {1507, 1},   {1508, 1.5},  {1300, 500},
+        {1301, 612.5}, {1302, 700}, {1303, 450}, {1200, 0.25}, {1999, 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Value(c.code, {2, 3}), c.value) << c.code;
     // Before any hand the averages are 0; with no rolls per hour the hours are a fault.
     g.HandsPlayed(column) = 0;
-    for (const std::int32_t code : {1502, 1504, 1506, 1508}) EXPECT_EQ(Value(code, {2, 3}), 0) << code;
+    for (const std::int32_t code : {1502, 1504, 1506, 1508})
+        EXPECT_EQ(Value(code, {2, 3}), 0) << code;
     g.RollsPerHour = Money();
     std::int32_t error = 0;
     Value(1200, {2, 3}, &error);
@@ -212,6 +222,7 @@ TEST_F(TableVariablesTest, EveryTableStateCode) {
         std::int32_t code;
         double value;
     };
+    // clang-format off
     const Case cases[] = {
         {5000, 0},   {5001, 0},    {5002, -1},   {5200, 3},    {5201, 2},    {5202, 4},  {5203, 5},  {5204, 6},
         {5300, 0},   {5301, -1},   {5500, 6},    {5501, 8},    {5502, 6},    {5510, 7},  {5511, 2.5}, {5512, 2},
@@ -220,6 +231,7 @@ TEST_F(TableVariablesTest, EveryTableStateCode) {
         {5705, -1},  {5706, 0},    {5707, -1},   {5708, -1},   {5709, 0},    {5710, -1}, {5711, 0},  {5003, 0},
         {5999, 0},   {3500, 0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Value(c.code, {}), c.value) << c.code;
     // "initializing script" while a hot key runs or the scripts are initialised.
     g.HotKeyRunning = -1;
@@ -237,6 +249,7 @@ TEST_F(TableVariablesTest, LastRollResultsByThePointAndTheTotal) {
         int before, total, point, sessionRolls;
         double passes, misses, lastComeOut, lastNotComeOut, sevenOut, decided, nextComeOut;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 7, 0, 1, -1, 0, -1, 0, 0, 0, -1},   {0, 11, 0, 1, -1, 0, -1, 0, 0, 0, -1},
         {0, 2, 0, 1, 0, -1, -1, 0, 0, 0, -1},   {0, 3, 0, 1, 0, -1, -1, 0, 0, 0, -1},
@@ -244,8 +257,10 @@ TEST_F(TableVariablesTest, LastRollResultsByThePointAndTheTotal) {
         {6, 6, 0, 3, -1, 0, 0, -1, 0, -1, -1},  {6, 7, 0, 3, 0, -1, 0, -1, -1, -1, -1},
         {6, 8, 6, 3, 0, 0, 0, -1, 0, 0, 0},     {0, 7, 0, 0, 0, 0, 0, 0, 0, 0, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.before) + "/" + std::to_string(c.total) + "/" + std::to_string(c.sessionRolls));
+        SCOPED_TRACE(std::to_string(c.before) + "/" + std::to_string(c.total) + "/" +
+                     std::to_string(c.sessionRolls));
         g.PointBeforeRoll = c.before;
         g.DiceTotal = c.total;
         g.Point = c.point;

@@ -96,7 +96,8 @@ TEST(Translate, StatementsAndSeparators) {
         // a variable or function code word drops a dot and all after it
         {{"cs7.5 = csn3.x + cs.2"}, "#2 :1/0 V107 K50 V803 K65 F21 :2/0"},
         // Columns count characters, as the editor does, also after a letter of two bytes.
-        {{"show message \"\xC3\xA9\": bet 5 on field"}, "#2 :1/0 A210 S1 :1/18 A481 N5 K57 V49 :2/0"},
+        {{"show message \"\xC3\xA9\": bet 5 on field"},
+         "#2 :1/0 A210 S1 :1/18 A481 N5 K57 V49 :2/0"},
         {{"if csname1 = \"\xC3\xA9\" then bet 5 on field endif"},
          "#2 :1/0 K1 :1/2 V801 K50 S1 :1/17 K9 :1/21 A481 N5 K57 V49 :1/37 K12 :2/0"},
     };
@@ -143,7 +144,8 @@ TEST(Translate, PlayerWords) {
 TEST(Translate, AccentedCapitalsAreLowerCasedOutsideStrings) {
     Table table;
     table.Seat(2, "\xC3\x89lise");  // Élise
-    table.Script(1, {"bankroll \xC3\x89LISE", "bankroll \xC3\xA9lise", "show message \"\xC3\x89T\xC3\x89\""});
+    table.Script(1, {"bankroll \xC3\x89LISE", "bankroll \xC3\xA9lise",
+                     "show message \"\xC3\x89T\xC3\x89\""});
     ASSERT_EQ(TranslateOnly(table, 1).StartLine, 0) << AutoBetCompile().Message.MsgText;
     EXPECT_EQ(TokensText(Tokens()), "#1 :1/0 V1301 P2 V1301 P2 A210 S1 :4/0");
     EXPECT_EQ(AutoBetCompile().CompileStrings.at(1).Text, "\xC3\x89T\xC3\x89");  // ÉTÉ as written
@@ -156,10 +158,12 @@ TEST(Translate, Errors) {
         const char* message;
     };
     const Case cases[] = {
-        {{"bet 5 on field", "session"}, 2,
+        {{"bet 5 on field", "session"},
+         2,
          "Please specify:\r\rcurrent session, last session, or all sessions."},
         {{"bankroll hand"}, 1, "Please specify:\r\rcurrent hand, last hand, or all hands."},
-        {{"bankroll playername"}, 1,
+        {{"bankroll playername"},
+         1,
          "Unknown player\r\rPlease enter actual name of player or refer to player's position such "
          "as player1, player2, etc."},
         {{"", "", "bet 5 on zebra"}, 3, "Unknown or misplaced element:\r\rzebra\r"},
@@ -186,11 +190,13 @@ TEST(Translate, ReservedPlayerNames) {
         bool reserved;
         int message;
     };
+    // clang-format off
     const Case cases[] = {
         {"12", true, 7},       {"Shooter", true, 8}, {"Big Al", true, 8}, {"Al", false, 0},
         {"Nan", false, 0},     {"Inf", false, 0},    {"Mary-Lou", true, 8},
         {"Checkstackers", true, 8}, {"Ann", false, 0}, {"x(1)", true, 8}, {"1.5e3", true, 7},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AutoBetCompile().Message = {};
@@ -217,7 +223,9 @@ TEST(Translate, ReservedPlayerNames) {
             EXPECT_EQ(AutoBetCompile().Message.MsgText, check.MsgText);
         }
     }
-    table.context.LangText = [](int n) { return n == 7 ? std::string("siete") : std::string(" ocho"); };
+    table.context.LangText = [](int n) {
+        return n == 7 ? std::string("siete") : std::string(" ocho");
+    };
     EXPECT_EQ(CheckPlayerName(table.context, "7").MsgText, "siete\r\r");
     EXPECT_EQ(CheckPlayerName(table.context, "Field").MsgText, "\"Field\" ocho\r\r");
 }

@@ -13,7 +13,8 @@ std::vector<int> Variables() {
     std::vector<int> out;
     const auto& tokens = AutoBetCompile().CompileTokens;
     for (std::size_t i = 3; i < tokens.size() && !IsSeparator(tokens[i].Kind); ++i)
-        if (tokens[i].Kind == AutoBetTokenKind::Variable) out.push_back(static_cast<int>(tokens[i].Value));
+        if (tokens[i].Kind == AutoBetTokenKind::Variable)
+            out.push_back(static_cast<int>(tokens[i].Value));
     return out;
 }
 
@@ -30,7 +31,8 @@ TEST(VariablesDistribute, BetGroupsBecomeLists) {
     ASSERT_EQ(Through(table, 2, "place bets wins last hand player5", 4).StartLine, 0);
     std::string expected;
     for (int bet = 31; bet <= 36; ++bet)
-        expected += (bet > 31 ? " K75 " : "") + std::string("V") + std::to_string(bet) + " P5 H2 X2 Y29";
+        expected +=
+            (bet > 31 ? " K75 " : "") + std::string("V") + std::to_string(bet) + " P5 H2 X2 Y29";
     EXPECT_EQ(test::FirstStatement(AutoBetCompile().CompileTokens), expected);
 
     struct Case {
@@ -77,7 +79,8 @@ TEST(VariablesDistribute, TableOptionsShapeTheBetsGroup) {
     Through(table, 1, "bets", 4);
     members = Variables();
     EXPECT_EQ(members.size(), 84u);
-    for (int bet = 84; bet <= 92; ++bet) EXPECT_EQ(std::count(members.begin(), members.end(), bet), 0);
+    for (int bet = 84; bet <= 92; ++bet)
+        EXPECT_EQ(std::count(members.begin(), members.end(), bet), 0);
 
     table.context.UseSpecialPropBets = true;
     table.context.UseMidwayBet = true;
@@ -111,7 +114,8 @@ TEST(VariablesDistribute, CheckStackGroupsAndRanges) {
         EXPECT_EQ(Variables(), c.members);
         if (std::string(c.words) == "css player2") {
             EXPECT_EQ(TokenCount() - organized, 297u);
-            EXPECT_EQ(test::FirstStatement(AutoBetCompile().CompileTokens).substr(0, 20), "V100 P2 K75 V101 P2 ");
+            EXPECT_EQ(test::FirstStatement(AutoBetCompile().CompileTokens).substr(0, 20),
+                      "V100 P2 K75 V101 P2 ");
         }
     }
 }

@@ -506,11 +506,14 @@ std::vector<Row> ExpectedRows() {
         const std::string range = line.substr(0, colon);
         const std::size_t dash = range.find('-');
         const std::size_t first = std::stoul(range.substr(0, dash));
-        const std::size_t last = dash == std::string::npos ? first : std::stoul(range.substr(dash + 1));
+        const std::size_t last =
+            dash == std::string::npos ? first : std::stoul(range.substr(dash + 1));
         const std::size_t arrow = line.rfind(" -> ");
         std::string replacement = line.substr(arrow + 4);
-        if (replacement.front() == '"') replacement = replacement.substr(1, replacement.size() - 2);
-        else replacement = " " + replacement + " ";
+        if (replacement.front() == '"')
+            replacement = replacement.substr(1, replacement.size() - 2);
+        else
+            replacement = " " + replacement + " ";
         std::size_t row = first;
         for (std::size_t q = line.find('"', colon); q < arrow; q = line.find('"', q)) {
             const std::size_t close = line.find('"', q + 1);

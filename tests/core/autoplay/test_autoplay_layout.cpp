@@ -14,7 +14,9 @@ namespace {
 AutoPlayMetrics Metrics(int lineHeight, int charWidth, int twips = 15) {
     AutoPlayMetrics m;
     m.lineHeight = lineHeight;
-    m.textWidth = [charWidth](std::string_view text) { return static_cast<int>(text.size()) * charWidth; };
+    m.textWidth = [charWidth](std::string_view text) {
+        return static_cast<int>(text.size()) * charWidth;
+    };
     m.twipsPerPixelX = m.twipsPerPixelY = twips;
     m.comboHeight = lineHeight + 6;
     m.panelBorder = 2;
@@ -40,7 +42,8 @@ TEST_F(AutoPlayLayoutTest, TheDesignedMarginsStayAndEverythingElseFollowsTheFont
         EXPECT_EQ(l.winning[0].top, 8);
         EXPECT_EQ(l.winning[1].top, 8 + lh + 8);
         EXPECT_EQ(l.lstWork.top, 12);
-        for (const LayoutBox& b : {l.operators[0], l.operators[1], l.units[0], l.units[1]}) EXPECT_EQ(b.width, 21);
+        for (const LayoutBox& b : {l.operators[0], l.operators[1], l.units[0], l.units[1]})
+            EXPECT_EQ(b.width, 21);
         // The units button overlaps its box by a pixel; the boxes sit on their option rows.
         EXPECT_EQ(l.units[1].left, l.amounts[1].right() - 1);
         EXPECT_EQ(l.amounts[1].top, l.losing[6].top);
@@ -84,14 +87,16 @@ TEST_F(AutoPlayLayoutTest, EveryOptionStaysInsideItsPanelInEveryLanguage) {
     for (LanguageId language = 0; language < kLanguageCount; ++language) {
         const AutoPlayMetrics m = Metrics(16, 8);
         const AutoPlayLayout l = LayOutAutoPlay(*AutoPlayCaptionsFor(language), m);
-        const int w = PanelInnerWidth(l.panels[kWinningPanel], m), h = PanelInnerHeight(l.panels[kWinningPanel], m);
+        const int w = PanelInnerWidth(l.panels[kWinningPanel], m),
+                  h = PanelInnerHeight(l.panels[kWinningPanel], m);
         for (std::size_t i = 0; i < 8; ++i) {
             EXPECT_TRUE(Inside(l.winning[i], w, h)) << language << " win " << i;
             EXPECT_TRUE(Inside(l.losing[i], w, h)) << language << " lose " << i;
         }
         for (const LayoutBox& b : {l.units[0], l.units[1], l.amounts[2], l.amounts[3]})
             EXPECT_TRUE(Inside(b, w, h)) << language;
-        const int aw = PanelInnerWidth(l.panels[kAdjustPanel], m), ah = PanelInnerHeight(l.panels[kAdjustPanel], m);
+        const int aw = PanelInnerWidth(l.panels[kAdjustPanel], m),
+                  ah = PanelInnerHeight(l.panels[kAdjustPanel], m);
         for (const LayoutBox& b : l.adjustOptions) EXPECT_TRUE(Inside(b, aw, ah)) << language;
         for (const LayoutBox& b : l.biases) EXPECT_TRUE(Inside(b, aw, ah)) << language;
         EXPECT_LT(l.adjustOptions[2].bottom(), l.biases[0].top) << language;
@@ -118,65 +123,110 @@ TEST_F(AutoPlayLayoutTest, CaptionsInSixLanguages) {
     };
     const Column columns[6] = {
         {"Auto-Play",
-         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Auto-&Pass the Dice"},
+         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets",
+          "Auto-&Pass the Dice"},
          "Handle Winning &Bets",
-         {"Manual", "Take bet and winnings", "Same bet/Take winnings", "Press 1 unit", "Press double", "Parlay",
-          "Same bet", "Bet"},
+         {"Manual", "Take bet and winnings", "Same bet/Take winnings", "Press 1 unit",
+          "Press double", "Parlay", "Same bet", "Bet"},
          "Handle Los&ing Bets",
-         {"Manual", "No bet/Take remainder (if any)", "Same bet", "Bet remainder (if any)", "Same bet plus 1 Unit",
-          "Double bet", "Same bet", "Bet"},
-         "&Working on the Come-out Roll", "&Yes", "&No", "S&elect All", "De&fault", "&Adjust Bet Amounts",
-         {"Manual", "Auto w/ minor correction", "Auto w/ color correction"}, "&Help"},
+         {"Manual", "No bet/Take remainder (if any)", "Same bet", "Bet remainder (if any)",
+          "Same bet plus 1 Unit", "Double bet", "Same bet", "Bet"},
+         "&Working on the Come-out Roll",
+         "&Yes",
+         "&No",
+         "S&elect All",
+         "De&fault",
+         "&Adjust Bet Amounts",
+         {"Manual", "Auto w/ minor correction", "Auto w/ color correction"},
+         "&Help"},
         {"Juego Automático",
-         {"&Toma completo odds", "&Lay completo odds", "&Eliminar apuestas Place", "Pase los &dados"},
+         {"&Toma completo odds", "&Lay completo odds", "&Eliminar apuestas Place",
+          "Pase los &dados"},
          "Manejar Apuestas &Ganadoras",
-         {"Manual", "Toma apuesta y ganancias", "Misma apuesta / Toma ganancias", "Misma apuesta más 1 unidad",
-          "Apuesta doble", "Misma apuesta mas todas ganancias", "Misma apuesta", "Apuesta"},
+         {"Manual", "Toma apuesta y ganancias", "Misma apuesta / Toma ganancias",
+          "Misma apuesta más 1 unidad", "Apuesta doble", "Misma apuesta mas todas ganancias",
+          "Misma apuesta", "Apuesta"},
          "Manejar Apuestas &Perdidas",
-         {"Manual", "Sin apuesta / Toma el resto (si hay)", "Misma apuesta", "Apuesta el resto (si hay)",
-          "Misma apuesta más 1 unidad", "Apuesta doble", "Misma apuesta", "Apuesta"},
-         "Tra&bajando en el rollo de salida", "&Sí", "&No", "Select&o todo", "De&fecto", "&Ajustar Cantidades Apuesta",
-         {"Manual", "Automático (mínimo)", "Automático (normal)"}, "Ay&uda"},
+         {"Manual", "Sin apuesta / Toma el resto (si hay)", "Misma apuesta",
+          "Apuesta el resto (si hay)", "Misma apuesta más 1 unidad", "Apuesta doble",
+          "Misma apuesta", "Apuesta"},
+         "Tra&bajando en el rollo de salida",
+         "&Sí",
+         "&No",
+         "Select&o todo",
+         "De&fecto",
+         "&Ajustar Cantidades Apuesta",
+         {"Manual", "Automático (mínimo)", "Automático (normal)"},
+         "Ay&uda"},
         {"Automatisches Abspielen",
          {"&Take Full Odds", "&Lay Full Odds", "&Down Place Bets", "Übergeben die &Würfel"},
          "Handle Winning &Bets",
-         {"Manuelle", "Nehmen wette und gewinne", "Gleiche wette/Nehmen gewinne", "Gleiche wette plus 1 einheit",
-          "Doppelte wette", "Parlay", "Gleiche wette", "Wette"},
+         {"Manuelle", "Nehmen wette und gewinne", "Gleiche wette/Nehmen gewinne",
+          "Gleiche wette plus 1 einheit", "Doppelte wette", "Parlay", "Gleiche wette", "Wette"},
          "Handle Los&ing Bets",
-         {"Manuelle", "Keine wette/Nehmen rest", "Gleiche wette", "Wette Rest", "Gleiche wette plus 1 einheit",
-          "Doppelte wette", "Gleiche wette", "Wette"},
-         "&Working on the Come-out Roll", "&Ja", "&Nein", "S&elect All", "De&fault", "&Adjust Bet Amounts",
-         {"Manuelle", "Automatisch (minimum)", "Automatisch (normal)"}, "&Hilfe"},
+         {"Manuelle", "Keine wette/Nehmen rest", "Gleiche wette", "Wette Rest",
+          "Gleiche wette plus 1 einheit", "Doppelte wette", "Gleiche wette", "Wette"},
+         "&Working on the Come-out Roll",
+         "&Ja",
+         "&Nein",
+         "S&elect All",
+         "De&fault",
+         "&Adjust Bet Amounts",
+         {"Manuelle", "Automatisch (minimum)", "Automatisch (normal)"},
+         "&Hilfe"},
         {"Jeu Automatique",
-         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Auto-&Pass the Dice"},
+         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets",
+          "Auto-&Pass the Dice"},
          "Auto-Handle Winning &Bets",
-         {"Manuel", "Prenez le pari et les gains", " Same Bet/Take Winnings", " Press 1 Unit", "Pari double", "Parlay",
-          "Même pari", "Pari"},
+         {"Manuel", "Prenez le pari et les gains", " Same Bet/Take Winnings", " Press 1 Unit",
+          "Pari double", "Parlay", "Même pari", "Pari"},
          "Auto-Handle Los&ing Bets",
-         {"Manuel", " No Bet/Take Remainder (if any)", " Same Bet", " Bet Remainder (if any)", " Same Bet Plus 1 Unit",
-          "Pari double", "Même pari", "Pari"},
-         "&Working on the Come-out Roll", "&Oui", "&Non", "S&elect All", "De&fault", "Auto-&Adjust Bet Amounts",
-         {"Manuel", " Auto w/ minor correction", " Auto w/ color correction"}, "&Aide"},
+         {"Manuel", " No Bet/Take Remainder (if any)", " Same Bet", " Bet Remainder (if any)",
+          " Same Bet Plus 1 Unit", "Pari double", "Même pari", "Pari"},
+         "&Working on the Come-out Roll",
+         "&Oui",
+         "&Non",
+         "S&elect All",
+         "De&fault",
+         "Auto-&Adjust Bet Amounts",
+         {"Manuel", " Auto w/ minor correction", " Auto w/ color correction"},
+         "&Aide"},
         {"Otomatik Oynatma",
-         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets", "Zarlari otomatik olarak geçir"},
+         {"Auto-&Take Full Odds", "Auto-&Lay Full Odds", "Auto-&Down Place Bets",
+          "Zarlari otomatik olarak geçir"},
          "Auto-Handle Winning &Bets",
-         {"Manuel", " Take Bet and Winnings", " Same Bet/Take Winnings", "1 birim artir", "Iki kat bahis", " Parlay",
-          " Same Bet", " Bet"},
+         {"Manuel", " Take Bet and Winnings", " Same Bet/Take Winnings", "1 birim artir",
+          "Iki kat bahis", " Parlay", " Same Bet", " Bet"},
          "Auto-Handle Los&ing Bets",
-         {"Manuel", " No Bet/Take Remainder (if any)", " Same Bet", " Bet Remainder (if any)", " Same Bet Plus 1 Unit",
-          "Iki kat bahis", " Same Bet", " Bet"},
-         "&Working on the Come-out Roll", "&Evet", "&Yok hayir", "S&elect All", "De&fault", "Auto-&Adjust Bet Amounts",
-         {"Manuel", " Auto w/ minor correction", " Auto w/ color correction"}, "Yardim"},
+         {"Manuel", " No Bet/Take Remainder (if any)", " Same Bet", " Bet Remainder (if any)",
+          " Same Bet Plus 1 Unit", "Iki kat bahis", " Same Bet", " Bet"},
+         "&Working on the Come-out Roll",
+         "&Evet",
+         "&Yok hayir",
+         "S&elect All",
+         "De&fault",
+         "Auto-&Adjust Bet Amounts",
+         {"Manuel", " Auto w/ minor correction", " Auto w/ color correction"},
+         "Yardim"},
         {"Gioco Automatico",
-         {"Pr&endere pieno odds", "P&osare odds completo", "&Rimuovi scommesse posto", "Passare i &dadi"},
+         {"Pr&endere pieno odds", "P&osare odds completo", "&Rimuovi scommesse posto",
+          "Passare i &dadi"},
          "Gestisci Scommesse &Vincenti",
-         {"Manuale", "Accetta scommesse e vincite", "Stessa scommessa/prendi vincite", "Stessa scommessa più 1 unità",
-          "Scommessa doppio", "Parlay", "Stessa scommessa", "Scommessa"},
+         {"Manuale", "Accetta scommesse e vincite", "Stessa scommessa/prendi vincite",
+          "Stessa scommessa più 1 unità", "Scommessa doppio", "Parlay", "Stessa scommessa",
+          "Scommessa"},
          "Gestisci Scommesse &Perdenti",
-         {"Manuale", "Nessuna scommessa/prendere resto (se esiste)", "Stessa scommessa", "Scommessa resto (se esiste)",
-          "Stessa scommessa più 1 unità", "Scommessa doppio", "Stessa scommessa", "Scommessa"},
-         "&Lavorando sul Vieni-Fuori Rotolo", "&Sì", "&No", "Seleziona &tutto", "Prede&finito",
-         "Aggi&ustare Importi Scommesse", {"Manuale", "Automatico (minimo)", "Automatico (normale)"}, "&Aiuto"},
+         {"Manuale", "Nessuna scommessa/prendere resto (se esiste)", "Stessa scommessa",
+          "Scommessa resto (se esiste)", "Stessa scommessa più 1 unità", "Scommessa doppio",
+          "Stessa scommessa", "Scommessa"},
+         "&Lavorando sul Vieni-Fuori Rotolo",
+         "&Sì",
+         "&No",
+         "Seleziona &tutto",
+         "Prede&finito",
+         "Aggi&ustare Importi Scommesse",
+         {"Manuale", "Automatico (minimo)", "Automatico (normale)"},
+         "&Aiuto"},
     };
     for (LanguageId language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(language);
@@ -206,24 +256,28 @@ TEST_F(AutoPlayLayoutTest, CaptionsInSixLanguages) {
         {"Lay bets bias: nearest", "Lay bets bias: increase", "Lay bets bias: decrease"},
         {"Place bets bias: nearest", "Place bets bias: increase", "Place bets bias: decrease"},
         {"\"Do\" odds bias: nearest", "\"Do\" odds bias: increase", "\"Do\" odds bias: decrease"},
-        {"\"Don't\" odds bias: nearest", "\"Don't\" odds bias: increase", "\"Don't\" odds bias: decrease"},
+        {"\"Don't\" odds bias: nearest", "\"Don't\" odds bias: increase",
+         "\"Don't\" odds bias: decrease"},
     };
     for (int b = 0; b < 4; ++b)
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(BiasItems(static_cast<AutoPlayBias>(b))[i], bias[b][i]);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(BiasItems(static_cast<AutoPlayBias>(b))[i], bias[b][i]);
 }
 
 TEST_F(AutoPlayLayoutTest, ThePlayerLabelInEveryLanguage) {
     // Texts 100 to 104 of each language: no players present, no players selected, player
     // selected, players selected, all players selected.
     const char* const texts[6][5] = {
-        {"No players present", "No players selected", "player selected", "players selected", "All players selected"},
-        {"Jugadores no presentes", "Jugadores no seleccionados", "jugador seleccionado", "jugadores seleccionados",
-         "Todos seleccionados jugadores"},
-        {"Keine Spieler anwesend", "Keine spieler ausgewählt", "spieler ausgewählt", "spieler ausgewählt",
-         "Alle Spieler ausgewählt"},
-        {"Aucun joueur présent", "Aucun joueur sélectionné", "joueur sélectionné", "joueurs sélectionnés",
-         "Tous joueurs sélectionnés"},
-        {"Oyuncu yok", "Oyuncular seçilmedi", "oyuncu seçildi", "oyuncular seçildi", "Tüm oyuncular seçildi"},
+        {"No players present", "No players selected", "player selected", "players selected",
+         "All players selected"},
+        {"Jugadores no presentes", "Jugadores no seleccionados", "jugador seleccionado",
+         "jugadores seleccionados", "Todos seleccionados jugadores"},
+        {"Keine Spieler anwesend", "Keine spieler ausgewählt", "spieler ausgewählt",
+         "spieler ausgewählt", "Alle Spieler ausgewählt"},
+        {"Aucun joueur présent", "Aucun joueur sélectionné", "joueur sélectionné",
+         "joueurs sélectionnés", "Tous joueurs sélectionnés"},
+        {"Oyuncu yok", "Oyuncular seçilmedi", "oyuncu seçildi", "oyuncular seçildi",
+         "Tüm oyuncular seçildi"},
         {"Nessun giocatore presente", "Nessun giocatore selezionato", "giocatore selezionato",
          "giocatori selezionati", "Tutti i giocatori selezionati"},
     };
@@ -235,10 +289,12 @@ TEST_F(AutoPlayLayoutTest, ThePlayerLabelInEveryLanguage) {
             int chosen, seated;
             std::string text;
         };
-        for (const Case& c : {Case{0, 0, t[0]}, Case{0, 3, t[1]}, Case{1, 1, std::string("1 ") + t[2]},
-                              Case{1, 3, std::string("1 ") + t[2]}, Case{3, 3, t[4]},
-                              Case{2, 3, std::string("2 ") + t[3]}, Case{7, 8, std::string("7 ") + t[3]}})
-            EXPECT_EQ(SelectedPlayersText(c.chosen, c.seated), c.text) << c.chosen << "/" << c.seated;
+        for (const Case& c :
+             {Case{0, 0, t[0]}, Case{0, 3, t[1]}, Case{1, 1, std::string("1 ") + t[2]},
+              Case{1, 3, std::string("1 ") + t[2]}, Case{3, 3, t[4]},
+              Case{2, 3, std::string("2 ") + t[3]}, Case{7, 8, std::string("7 ") + t[3]}})
+            EXPECT_EQ(SelectedPlayersText(c.chosen, c.seated), c.text)
+                << c.chosen << "/" << c.seated;
     }
 }
 

@@ -42,7 +42,8 @@ TEST_F(AutoPlayRulesTest, ANewPlayerTakesTheNewPlayerValuesAndTheHouseColumn) {
         EXPECT_EQ(g.SettleAmount(3, row), Money());
         EXPECT_EQ(g.SettleUnits(3, row), Money());
     }
-    for (int bet = 1; bet <= 93; ++bet) EXPECT_EQ(g.WorksOnComeOut(3, bet), g.WorksOnComeOut(0, bet)) << bet;
+    for (int bet = 1; bet <= 93; ++bet)
+        EXPECT_EQ(g.WorksOnComeOut(3, bet), g.WorksOnComeOut(0, bet)) << bet;
 }
 
 TEST_F(AutoPlayRulesTest, DownPlaceBetsTakesPlaceBetsDownAtOnceAndBothWhenAComeBetMoves) {
@@ -215,17 +216,18 @@ TEST(AutoPlayValuesTest, AmountsReadAndShowAsPlainNumbers) {
         const char* text;
         double amount;
     };
-    for (const Read r : {Read{"25", 25}, Read{"2", 2}, Read{"1.", 1}, Read{"", 0}, Read{"abc", 0}, Read{"2.5", 2.5},
-                         Read{"0.25", 0.25}, Read{"12x", 12}, Read{"1e400", 0}})
+    for (const Read r : {Read{"25", 25}, Read{"2", 2}, Read{"1.", 1}, Read{"", 0}, Read{"abc", 0},
+                         Read{"2.5", 2.5}, Read{"0.25", 0.25}, Read{"12x", 12}, Read{"1e400", 0}})
         EXPECT_EQ(AmountAtStart(r.text), Money::FromDouble(r.amount)) << r.text;
     struct Show {
         Money amount;
         const char* text;
     };
-    for (const Show s : {Show{Money(), "0"}, Show{Money::FromWhole(5), "5"}, Show{Money::FromDouble(2.5), "2.5"},
-                         Show{Money::FromDouble(0.25), "0.25"}, Show{Money::FromDouble(-3), "-3"},
-                         Show{Money::FromRaw(1), "0.0001"}, Show{Money::FromWhole(1234567), "1234567"},
-                         Show{Money::Min(), "-922337203685477.5808"}})
+    for (const Show s :
+         {Show{Money(), "0"}, Show{Money::FromWhole(5), "5"}, Show{Money::FromDouble(2.5), "2.5"},
+          Show{Money::FromDouble(0.25), "0.25"}, Show{Money::FromDouble(-3), "-3"},
+          Show{Money::FromRaw(1), "0.0001"}, Show{Money::FromWhole(1234567), "1234567"},
+          Show{Money::Min(), "-922337203685477.5808"}})
         EXPECT_EQ(PlainAmountText(s.amount), s.text);
 }
 

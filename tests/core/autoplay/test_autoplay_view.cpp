@@ -141,7 +141,8 @@ TEST_F(AutoPlayViewTest, CodesOutsideTheirRangeShowNoOption) {
     EXPECT_EQ(Marked(one.groups[kWin]), std::vector<int>{});
     EXPECT_EQ(one.biases[static_cast<std::size_t>(AutoPlayBias::Place)].index, -1);
     const AutoPlayView two = View({1, 2});
-    EXPECT_EQ(Marked(two.groups[static_cast<std::size_t>(AutoPlayGroup::HandleLosing)]), std::vector<int>{3});
+    EXPECT_EQ(Marked(two.groups[static_cast<std::size_t>(AutoPlayGroup::HandleLosing)]),
+              std::vector<int>{3});
 }
 
 TEST_F(AutoPlayViewTest, WorkingEntriesReadInTheLanguage) {

@@ -40,7 +40,9 @@ inline void PutBet(int seat, int bet, double amount) {
 class RecordingActions : public ConfigureActions {
 public:
     void ShowTab() override { tabs.push_back(gs().ConfigureTab); }
-    void FocusControl(const std::string& name, int index) override { focus.emplace_back(name, index); }
+    void FocusControl(const std::string& name, int index) override {
+        focus.emplace_back(name, index);
+    }
     bool RollRateChanged() override { return rollRateChanged; }
     bool ValidateRollRate() override {
         ++rollRateChecks;

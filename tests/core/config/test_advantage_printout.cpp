@@ -31,7 +31,8 @@ public:
     std::vector<const PrintOp*> RowTexts() const {
         std::vector<const PrintOp*> rows;
         for (const PrintOp& op : device->Ops())
-            if (op.kind == PrintOp::Kind::Text && op.font.size == 6 && !op.text.empty()) rows.push_back(&op);
+            if (op.kind == PrintOp::Kind::Text && op.font.size == 6 && !op.text.empty())
+                rows.push_back(&op);
         return rows;
     }
 };
@@ -58,7 +59,8 @@ TEST_F(AdvantagePrintoutTest, OnePageWithEveryRowAndTenColumns) {
     EXPECT_EQ(valueLefts.size(), 10u);
     EXPECT_EQ(rows[0]->text, "Lay 4");
     EXPECT_EQ(rows[92 * 11]->text, "Fire");
-    EXPECT_EQ(screen->Pointers(), (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
+    EXPECT_EQ(screen->Pointers(),
+              (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].helpId, 130);
 }
@@ -69,7 +71,8 @@ TEST_F(AdvantagePrintoutTest, ColourOnAndOff) {
     for (const PrintOp* op : RowTexts()) colours.insert(op->pen.color);
     EXPECT_EQ(colours, (std::set<std::uint32_t>{0, 0xFF0000, 0x0000FF}));
     bool band = false;
-    for (const PrintOp& op : device->Ops()) band |= op.kind == PrintOp::Kind::Fill && op.pen.color == 0xFF0000;
+    for (const PrintOp& op : device->Ops())
+        band |= op.kind == PrintOp::Kind::Fill && op.pen.color == 0xFF0000;
     EXPECT_TRUE(band);
     EXPECT_EQ(device->FindText("Bet")->pen.color, 0xFFFFFFu);
 
@@ -78,7 +81,9 @@ TEST_F(AdvantagePrintoutTest, ColourOnAndOff) {
     PrintAdvantageTable(*device);
     for (const PrintOp& op : device->Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
+        if (op.kind == PrintOp::Kind::Text) {
+            EXPECT_EQ(op.pen.color, 0u) << op.text;
+        }
     }
 }
 
@@ -91,7 +96,9 @@ TEST_F(AdvantagePrintoutTest, ValueColoursFollowEachSetting) {
     std::set<std::uint32_t> colours;
     for (const PrintOp* op : RowTexts()) {
         colours.insert(op->pen.color);
-        if (op->pen.color == 0x0000FF) { EXPECT_EQ(op->text[0], '-'); }
+        if (op->pen.color == 0x0000FF) {
+            EXPECT_EQ(op->text[0], '-');
+        }
     }
     EXPECT_EQ(colours, (std::set<std::uint32_t>{0, 0x0000FF}));
     for (const PrintOp& op : device->Ops()) EXPECT_NE(op.kind, PrintOp::Kind::Fill);
@@ -106,11 +113,17 @@ TEST_F(AdvantagePrintoutTest, PositionsOfHeadsValuesAndBoxes) {
     const PrintOp* bet = device->FindText("Bet");
     ASSERT_NE(bet, nullptr);
     const double y0 = bet->y1;
-    const std::pair<const char*, double> heads[] = {
-        {"Bet", 200},           {"EV/Roll", 1650},        {"StDev/Roll", c + 1600}, {"EV/Dec", 2 * c + 1650},
-        {"StDev/Dec", 3 * c + 1600}, {"EV/Hour", 4 * c + 1600}, {"Rolls/Dec", 5 * c + 1600},
-        {"Dec/Roll", 6 * c + 1600}, {"Dec/Hour", 7 * c + 1600}, {"Dec/Min", 8 * c + 1600},
-        {"Time/Dec", 9 * c + 1600}};
+    const std::pair<const char*, double> heads[] = {{"Bet", 200},
+                                                    {"EV/Roll", 1650},
+                                                    {"StDev/Roll", c + 1600},
+                                                    {"EV/Dec", 2 * c + 1650},
+                                                    {"StDev/Dec", 3 * c + 1600},
+                                                    {"EV/Hour", 4 * c + 1600},
+                                                    {"Rolls/Dec", 5 * c + 1600},
+                                                    {"Dec/Roll", 6 * c + 1600},
+                                                    {"Dec/Hour", 7 * c + 1600},
+                                                    {"Dec/Min", 8 * c + 1600},
+                                                    {"Time/Dec", 9 * c + 1600}};
     for (const auto& [head, x] : heads) {
         const PrintOp* op = device->FindText(head);
         ASSERT_NE(op, nullptr) << head;
@@ -125,9 +138,9 @@ TEST_F(AdvantagePrintoutTest, PositionsOfHeadsValuesAndBoxes) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x1, 200);
     const std::pair<const char*, std::uint32_t> values[10] = {
-        {"-0.46", 0x0000FF}, {"59.64", 0xFF0000}, {"-1.52", 0x0000FF}, {"107.88", 0xFF0000},
-        {"-55.56", 0x0000FF}, {"3.27", 0xFF0000}, {"0.31", 0xFF0000}, {"36.70", 0xFF0000},
-        {"0.61", 0xFF0000},  {"0:01:38.1", 0xFF0000}};
+        {"-0.46", 0x0000FF},  {"59.64", 0xFF0000},    {"-1.52", 0x0000FF}, {"107.88", 0xFF0000},
+        {"-55.56", 0x0000FF}, {"3.27", 0xFF0000},     {"0.31", 0xFF0000},  {"36.70", 0xFF0000},
+        {"0.61", 0xFF0000},   {"0:01:38.1", 0xFF0000}};
     std::map<double, const PrintOp*> line;
     for (const PrintOp* op : RowTexts())
         if (op->y1 == label->y1 && op != label) line[op->x1] = op;
@@ -168,7 +181,8 @@ TEST_F(AdvantagePrintoutTest, PositionsOfHeadsValuesAndBoxes) {
     EXPECT_EQ(frame->x2, w - 100);
     EXPECT_EQ(frame->y2, note->y1);
     device->SetFontSize(6);
-    EXPECT_EQ(note->x1, 1700 + 2.5 * c - std::trunc(std::nearbyint(device->TextWidth(note->text)) / 2));
+    EXPECT_EQ(note->x1,
+              1700 + 2.5 * c - std::trunc(std::nearbyint(device->TextWidth(note->text)) / 2));
     const PrintOp* noteBox = boxes[2];
     EXPECT_EQ(noteBox->x1, 1700);
     EXPECT_EQ(noteBox->y1, note->y1);
@@ -245,7 +259,8 @@ TEST_F(AdvantagePrintoutTest, TheHeadingEndsAnOpenDocumentAndCentresEachLine) {
         EXPECT_EQ(op->font.name, "Arial");
         EXPECT_EQ(op->font.size, l.size);
         scratch.SetFontSize(l.size);
-        EXPECT_EQ(op->x1, std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(l.text)) / 2));
+        EXPECT_EQ(op->x1,
+                  std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(l.text)) / 2));
     }
     EXPECT_EQ(device->FindText("Kestrova Advantage")->y1, titleTop);
     // An empty line at 9 points separates the game-file line from the source line.
@@ -258,13 +273,17 @@ TEST_F(AdvantagePrintoutTest, TheHeadingEndsAnOpenDocumentAndCentresEachLine) {
     EXPECT_EQ(source->y1, device->FindText("Game file:  untitled")->y1 + 2 * lines9.CurrentY());
     // The date line lies between the two, at 9 points.
     const auto& ops = device->Ops();
-    const auto title = std::find_if(ops.begin(), ops.end(), [](const PrintOp& o) { return o.text == "Kestrova Advantage"; });
+    const auto title = std::find_if(
+        ops.begin(), ops.end(), [](const PrintOp& o) { return o.text == "Kestrova Advantage"; });
     ASSERT_NE(title, ops.end());
-    const auto date = std::find_if(title + 1, ops.end(), [](const PrintOp& o) { return o.kind == PrintOp::Kind::Text && !o.text.empty(); });
+    const auto date = std::find_if(title + 1, ops.end(), [](const PrintOp& o) {
+        return o.kind == PrintOp::Kind::Text && !o.text.empty();
+    });
     ASSERT_NE(date, ops.end());
     EXPECT_EQ(date->font.size, 9);
     scratch.SetFontSize(9);
-    EXPECT_EQ(date->x1, std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(date->text)) / 2));
+    EXPECT_EQ(date->x1,
+              std::trunc(std::nearbyint(device->ScaleWidth() - scratch.TextWidth(date->text)) / 2));
 }
 
 TEST(ConfigurePrintHeadingTest, DateAndTimeOfTheHeading) {

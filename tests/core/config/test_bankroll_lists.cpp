@@ -80,13 +80,16 @@ TEST_F(BankrollPageTest, ClearingNegativeBankrollIsRefusedWhileShort) {
     gs().AllowNegBankroll(2) = -1;
     gs().Bankroll(2) = Cash(-5);
     EXPECT_TRUE(SetAllowNegativeBankroll(false));
-    EXPECT_EQ(shown.back().text.rfind("You can't uncheck this box because Ann currently has a negative", 0), 0u);
+    EXPECT_EQ(shown.back().text.rfind(
+                  "You can't uncheck this box because Ann currently has a negative", 0),
+              0u);
     EXPECT_EQ(shown.back().title, "Bankroll");
     EXPECT_EQ(shown.back().options, 513);
     gs().Bankroll(2) = Cash(10);
     PutBet(2, 43, 20);
     EXPECT_TRUE(SetAllowNegativeBankroll(false));
-    EXPECT_NE(shown.back().text.find("Ann's current bets exceed current bankroll."), std::string::npos);
+    EXPECT_NE(shown.back().text.find("Ann's current bets exceed current bankroll."),
+              std::string::npos);
     EXPECT_EQ(gs().AllowNegBankroll(2), -1);
     PutBet(2, 43, 10);
     EXPECT_FALSE(SetAllowNegativeBankroll(false));
@@ -117,7 +120,8 @@ TEST_F(BankrollPageTest, RefusalsPutTheBoxBackBeforeTheirMessage) {
         gs().Bankroll(2) = Cash(c.bankroll);
         PutBet(2, 43, c.onTable);
         std::vector<std::pair<bool, std::size_t>> putBack;  // the state, messages shown by then
-        EXPECT_EQ(SetAllowNegativeBankroll(c.ticked, [&](bool state) { putBack.emplace_back(state, shown.size()); }),
+        EXPECT_EQ(SetAllowNegativeBankroll(
+                      c.ticked, [&](bool state) { putBack.emplace_back(state, shown.size()); }),
                   c.shown);
         ASSERT_EQ(putBack.size(), 1u);
         EXPECT_EQ(putBack[0].first, c.shown);

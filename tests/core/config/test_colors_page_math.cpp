@@ -18,12 +18,15 @@ TEST(ColorsPageMathTest, PaletteColourFollowsTheStretchedPicture) {
     EXPECT_EQ(PaletteColourAt(0, 0, kPaletteWidth, kPaletteHeight), PalettePixel(0, 0));
     EXPECT_EQ(PaletteColourAt(168, 189, kPaletteWidth, kPaletteHeight), PalettePixel(168, 189));
     // Twice as large: each source pixel covers two.
-    EXPECT_EQ(PaletteColourAt(337, 379, 2 * kPaletteWidth, 2 * kPaletteHeight), PalettePixel(168, 189));
-    EXPECT_EQ(PaletteColourAt(100.4, 50.5, 2 * kPaletteWidth, 2 * kPaletteHeight), PalettePixel(50, 25));
+    EXPECT_EQ(PaletteColourAt(337, 379, 2 * kPaletteWidth, 2 * kPaletteHeight),
+              PalettePixel(168, 189));
+    EXPECT_EQ(PaletteColourAt(100.4, 50.5, 2 * kPaletteWidth, 2 * kPaletteHeight),
+              PalettePixel(50, 25));
 }
 
 TEST(ColorsPageMathTest, APointRoundingOutsideThePaletteGivesNothing) {
-    for (auto [x, y] : {std::pair{-0.6, 5.0}, {5.0, -0.6}, {168.6, 5.0}, {5.0, 189.6}, {169.0, 0.0}}) {
+    for (auto [x, y] :
+         {std::pair{-0.6, 5.0}, {5.0, -0.6}, {168.6, 5.0}, {5.0, 189.6}, {169.0, 0.0}}) {
         EXPECT_FALSE(PaletteColourAt(x, y, kPaletteWidth, kPaletteHeight)) << x << "," << y;
     }
     EXPECT_TRUE(PaletteColourAt(-0.4, 189.4, kPaletteWidth, kPaletteHeight));
@@ -98,7 +101,8 @@ TEST_F(ColorsTextureTest, TheRailEntriesStayAlikeAndBothFeltsShareEntryZero) {
     EXPECT_EQ(g.Textures(0), 11);
     EXPECT_EQ(TextureEntryOf(48), 0);
     EXPECT_EQ(TextureEntryOf(5), -1);
-    const int before[5] = {g.Textures(0), g.Textures(1), g.Textures(2), g.Textures(3), g.Textures(4)};
+    const int before[5] = {g.Textures(0), g.Textures(1), g.Textures(2), g.Textures(3),
+                           g.Textures(4)};
     ApplyTextureTile(13, 2);
     for (int i = 0; i <= 4; ++i) EXPECT_EQ(g.Textures(i), before[i]);
 }
@@ -107,22 +111,25 @@ TEST(StyleRowsTest, RowsOfTheListsAndSteppingRoundTheLooks) {
     // The check list: 249 pixels, seven rows of 28: gap round(53 / 8) = 7.
     const int g = StyleRowGap(249, 7, 28);
     EXPECT_EQ(g, 7);
-    EXPECT_EQ(StyleRowAt(0, g, 7, 28), 1);           // above the first row
+    EXPECT_EQ(StyleRowAt(0, g, 7, 28), 1);  // above the first row
     EXPECT_EQ(StyleRowAt(3.4, g, 7, 28), 1);
     EXPECT_EQ(StyleRowAt(3.5 + 35, g, 7, 28), 2);
-    EXPECT_EQ(StyleRowAt(248, g, 7, 28), 7);         // below the seventh
+    EXPECT_EQ(StyleRowAt(248, g, 7, 28), 7);  // below the seventh
     EXPECT_EQ(StyleRowAt(10000, g, 7, 28), 7);
-    EXPECT_EQ(StyleRowGap(210, 5, 32), 8);           // the dice list
+    EXPECT_EQ(StyleRowGap(210, 5, 32), 8);  // the dice list
     // Stepping through every look of both lists, each way, wrapping at the ends.
     struct Steps {
         int count;
         std::vector<int> after, before;  // the look after and before looks 1, 2, ...
     };
-    const Steps lists[] = {{7, {2, 3, 4, 5, 6, 7, 1}, {7, 1, 2, 3, 4, 5, 6}}, {5, {2, 3, 4, 5, 1}, {5, 1, 2, 3, 4}}};
+    const Steps lists[] = {{7, {2, 3, 4, 5, 6, 7, 1}, {7, 1, 2, 3, 4, 5, 6}},
+                           {5, {2, 3, 4, 5, 1}, {5, 1, 2, 3, 4}}};
     for (const Steps& l : lists) {
         for (int style = 1; style <= l.count; ++style) {
-            EXPECT_EQ(StepStyle(style, 1, l.count), l.after[static_cast<std::size_t>(style - 1)]) << style;
-            EXPECT_EQ(StepStyle(style, -1, l.count), l.before[static_cast<std::size_t>(style - 1)]) << style;
+            EXPECT_EQ(StepStyle(style, 1, l.count), l.after[static_cast<std::size_t>(style - 1)])
+                << style;
+            EXPECT_EQ(StepStyle(style, -1, l.count), l.before[static_cast<std::size_t>(style - 1)])
+                << style;
         }
     }
     EXPECT_EQ(StepStyle(9, 1, 5), 2);  // a stored look out of range counts as 1

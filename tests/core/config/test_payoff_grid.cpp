@@ -252,7 +252,8 @@ TEST_F(PayoffGridTest, WorkedSequenceOnTheLinkedPassLineRow) {
 
 TEST_F(PayoffGridTest, StakeRulesAndEmptyAmounts) {
     const PayoffLine line = FieldGridLine(10);  // -1 to 1
-    for (const char* bad : {"0", "", "abc"}) EXPECT_FALSE(CommitPayoffCell(line, kStakeCell, bad)) << bad;
+    for (const char* bad : {"0", "", "abc"})
+        EXPECT_FALSE(CommitPayoffCell(line, kStakeCell, bad)) << bad;
     EXPECT_EQ(line.Stake(), W(1));
     // 7 to 6 with a stake of 5: 7 to 5.
     line.line[1] = W(7);
@@ -293,6 +294,7 @@ TEST_F(PayoffGridTest, WordKeysByLossFactor) {
         bool stored;
         double newWon, newFactor;
     };
+    // clang-format off
     const Case cases[] = {
         {7, -1, 't', false, 7, -1}, {7, -1, 'T', false, 7, -1}, {7, -1, 'f', true, 1, 0},
         {7, -1, 'F', true, 1, 0},   {7, -1, ' ', true, 1, 0},   {1, 0, 'f', false, 1, 0},
@@ -305,6 +307,7 @@ TEST_F(PayoffGridTest, WordKeysByLossFactor) {
         // Every other key is refused, Backspace included.
         {7, -1, 8, false, 7, -1},   {1, 0, 'x', false, 1, 0},   {7, -1, '1', false, 7, -1},
     };
+    // clang-format on
     GameState& g = gs();
     const PayoffLine line = BetGridLine(BuildPayoffGridRows()[43]);
     for (const Case& c : cases) {
@@ -377,10 +380,12 @@ TEST_F(PayoffGridTest, KeyRulesByCell) {
         int decimals;
         bool minus;
     };
+    // clang-format off
     const Case cases[] = {{kAmountCell, false, 31, 2, false}, {kAmountCell, false, 90, 2, false},
                           {kAmountCell, false, 91, 2, true},  {kAmountCell, false, 93, 2, true},
                           {kAmountCell, true, 49, 2, true},   {kStakeCell, false, 93, 0, false},
                           {kStakeCell, true, 49, 0, false}};
+    // clang-format on
     for (const Case& c : cases) {
         const PayoffKeyRule r = PayoffNumberRule(c.cell, c.field, c.bet);
         EXPECT_EQ(r.decimals, c.decimals) << c.bet;
@@ -402,7 +407,12 @@ TEST_F(PayoffGridTest, PresetValues) {
     };
     const Preset presets[] = {
         {0, {{1, 2, true, 1}, {2, 1, true, 1}, {10, -1, true, 1}, {21, 2, true, 1}}},
-        {1, {{1, -1, true, 1}, {3, -1, true, 3}, {7, -1, true, 11}, {11, 1, true, 1}, {20, 1, true, 1}}},
+        {1,
+         {{1, -1, true, 1},
+          {3, -1, true, 3},
+          {7, -1, true, 11},
+          {11, 1, true, 1},
+          {20, 1, true, 1}}},
         {2, {{2, 1, true, 1}, {21, 0, true, 1}, {12, -1, true, 1}, {16, 1, true, 5}}},
         {3, {{9, 7, true, 6}, {11, -1, true, 1}, {1, 0, true, 1}}},
         {4, {{10, 4, true, 5}, {15, -5, true, 5}, {1, 0, true, 1}}},
@@ -412,7 +422,8 @@ TEST_F(PayoffGridTest, PresetValues) {
         {8, {{1, 31, false, 4}, {20, 16, false, 4}, {10, -1, true, 1}}},
         {9, {{21, 31, false, 5}, {2, 16, false, 5}, {11, 5, false, 5}, {5, -1, true, 1}}},
         {10, {{3, 15, true, 1}, {4, -1, true, 1}}},
-        {11, {{9, 2, true, 1}, {15, 2, true, 1}, {7, 1, true, 1}, {12, 1, true, 1}, {6, -1, true, 1}}},
+        {11,
+         {{9, 2, true, 1}, {15, 2, true, 1}, {7, 1, true, 1}, {12, 1, true, 1}, {6, -1, true, 1}}},
         {12, {{1, -5, true, 7}, {2, -1, true, 2}, {11, 1, true, 1}, {17, -1, true, 5}}},
     };
     for (const Preset& p : presets) {
@@ -447,37 +458,94 @@ struct FieldPresetLines {
 
 TEST_F(PayoffGridTest, EveryPresetWritesEveryFieldLine) {
     const FieldPresetLines presets[kFieldPresetCount] = {
-        {"&Field w/ 2x on Two and Twelve", 1, -1, 1,
+        {"&Field w/ 2x on Two and Twelve",
+         1,
+         -1,
+         1,
          {{{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, WonAmount, -1}, {{1, 21}, WonAmount, 2}}},
-        {"&Pass Line", -1, -1, 11,
-         {{{1, 2, 21}, StakeAmount, 1}, {{3, 4, 18, 19}, StakeAmount, 3}, {{5, 6, 16, 17}, StakeAmount, 5},
-          {{10, 11, 12, 20}, WonAmount, 1}, {{10, 11, 12, 20}, StakeAmount, 1}}},
-        {"&Don't Pass (bar 12)", 1, -1, 11,
-         {{{1, 2}, StakeAmount, 1}, {{3, 4, 18, 19}, StakeAmount, 3}, {{5, 6, 16, 17}, StakeAmount, 5},
-          {{10, 11, 12, 20}, WonAmount, -1}, {{10, 11, 12, 20}, StakeAmount, 1}, {{21}, WonAmount, 0},
+        {"&Pass Line",
+         -1,
+         -1,
+         11,
+         {{{1, 2, 21}, StakeAmount, 1},
+          {{3, 4, 18, 19}, StakeAmount, 3},
+          {{5, 6, 16, 17}, StakeAmount, 5},
+          {{10, 11, 12, 20}, WonAmount, 1},
+          {{10, 11, 12, 20}, StakeAmount, 1}}},
+        {"&Don't Pass (bar 12)",
+         1,
+         -1,
+         11,
+         {{{1, 2}, StakeAmount, 1},
+          {{3, 4, 18, 19}, StakeAmount, 3},
+          {{5, 6, 16, 17}, StakeAmount, 5},
+          {{10, 11, 12, 20}, WonAmount, -1},
+          {{10, 11, 12, 20}, StakeAmount, 1},
+          {{21}, WonAmount, 0},
           {{21}, StakeAmount, 1}}},
-        {"Place &6", 0, -1, 1,
+        {"Place &6",
+         0,
+         -1,
+         1,
          {{{7, 8, 9}, WonAmount, 7}, {{7, 8, 9}, StakeAmount, 6}, {{10, 11, 12}, WonAmount, -1}}},
-        {"Place to &Lose 8", 0, -1, 1,
-         {{{10, 11, 12}, WonAmount, 4}, {{10, 11, 12}, StakeAmount, 5}, {{13, 14, 15}, WonAmount, -5},
+        {"Place to &Lose 8",
+         0,
+         -1,
+         1,
+         {{{10, 11, 12}, WonAmount, 4},
+          {{10, 11, 12}, StakeAmount, 5},
+          {{13, 14, 15}, WonAmount, -5},
           {{13, 14, 15}, StakeAmount, 5}}},
-        {"Buy &10 (5 % vig)", 0, -1, 1,
+        {"Buy &10 (5 % vig)",
+         0,
+         -1,
+         1,
          {{{10, 11, 12}, WonAmount, -1}, {{18, 19}, WonAmount, 39}, {{18, 19}, StakeAmount, 21}}},
-        {"Lay &4 (5% vig on win only)", 0, -1, 1,
+        {"Lay &4 (5% vig on win only)",
+         0,
+         -1,
+         1,
          {{{3, 4}, WonAmount, -1}, {{10, 11, 12}, WonAmount, 19}, {{10, 11, 12}, StakeAmount, 40}}},
         {"H&ard 8", 0, -1, 1, {{{10, 11, 12, 13, 14}, WonAmount, -1}, {{15}, WonAmount, 9}}},
-        {"&Horn", -1, -1, 1,
-         {{{1, 21}, WonAmount, 27}, {{1, 21}, ToForm, 0}, {{1, 21}, StakeAmount, 4},
-          {{2, 20}, WonAmount, 12}, {{2, 20}, ToForm, 0}, {{2, 20}, StakeAmount, 4}}},
-        {"&World", -1, -1, 1,
-         {{{1, 21}, WonAmount, 26}, {{1, 21}, ToForm, 0}, {{1, 21}, StakeAmount, 5},
-          {{2, 20}, WonAmount, 11}, {{2, 20}, ToForm, 0}, {{2, 20}, StakeAmount, 5},
-          {{10, 11, 12}, WonAmount, 0}, {{10, 11, 12}, ToForm, 0}, {{10, 11, 12}, StakeAmount, 5}}},
+        {"&Horn",
+         -1,
+         -1,
+         1,
+         {{{1, 21}, WonAmount, 27},
+          {{1, 21}, ToForm, 0},
+          {{1, 21}, StakeAmount, 4},
+          {{2, 20}, WonAmount, 12},
+          {{2, 20}, ToForm, 0},
+          {{2, 20}, StakeAmount, 4}}},
+        {"&World",
+         -1,
+         -1,
+         1,
+         {{{1, 21}, WonAmount, 26},
+          {{1, 21}, ToForm, 0},
+          {{1, 21}, StakeAmount, 5},
+          {{2, 20}, WonAmount, 11},
+          {{2, 20}, ToForm, 0},
+          {{2, 20}, StakeAmount, 5},
+          {{10, 11, 12}, WonAmount, 0},
+          {{10, 11, 12}, ToForm, 0},
+          {{10, 11, 12}, StakeAmount, 5}}},
         {"H&op 13", -1, -1, 1, {{{3}, WonAmount, 15}}},
-        {"&Midway", -1, -1, 1, {{{7, 8, 10, 11, 12, 13, 14}, WonAmount, 1}, {{9, 15}, WonAmount, 2}}},
-        {"&Crapless Craps Pass Line", -1, -1, 11,
-         {{{1, 21}, WonAmount, -5}, {{1, 21}, StakeAmount, 7}, {{2, 20}, StakeAmount, 2},
-          {{3, 4, 18, 19}, StakeAmount, 3}, {{5, 6, 16, 17}, StakeAmount, 5}, {{10, 11, 12}, WonAmount, 1},
+        {"&Midway",
+         -1,
+         -1,
+         1,
+         {{{7, 8, 10, 11, 12, 13, 14}, WonAmount, 1}, {{9, 15}, WonAmount, 2}}},
+        {"&Crapless Craps Pass Line",
+         -1,
+         -1,
+         11,
+         {{{1, 21}, WonAmount, -5},
+          {{1, 21}, StakeAmount, 7},
+          {{2, 20}, StakeAmount, 2},
+          {{3, 4, 18, 19}, StakeAmount, 3},
+          {{5, 6, 16, 17}, StakeAmount, 5},
+          {{10, 11, 12}, WonAmount, 1},
           {{10, 11, 12}, StakeAmount, 1}}},
     };
     GameState& g = gs();
@@ -498,7 +566,8 @@ TEST_F(PayoffGridTest, EveryPresetWritesEveryFieldLine) {
         ApplyFieldPreset(preset);
         for (int row = 1; row <= 21; ++row) {
             for (PayoffColumn column : {WonAmount, ToForm, StakeAmount})
-                EXPECT_EQ(g.FieldPayoffs(column, row), W(expected[row][column])) << "row " << row << " column " << column;
+                EXPECT_EQ(g.FieldPayoffs(column, row), W(expected[row][column]))
+                    << "row " << row << " column " << column;
             EXPECT_EQ(g.FieldPayoffs(MinimumUnit, row), W(row));
         }
     }
@@ -513,8 +582,9 @@ TEST_F(PayoffGridTest, PresetFieldMatchesTheBetsFigure) {
         int preset, bet;
         bool perDecision;
     };
-    const Case cases[] = {{1, 43, true}, {2, 46, true}, {3, 33, false}, {5, 42, false}, {6, 1, false},
-                          {7, 54, false}, {8, 63, false}, {9, 64, false}, {10, 67, false}, {11, 90, false}};
+    const Case cases[] = {{1, 43, true},   {2, 46, true},  {3, 33, false}, {5, 42, false},
+                          {6, 1, false},   {7, 54, false}, {8, 63, false}, {9, 64, false},
+                          {10, 67, false}, {11, 90, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
         ApplyFieldPreset(c.preset);

@@ -45,6 +45,7 @@ TEST_F(ProbabilityTableTest, CellTextsInTheFourModes) {
         const char* text;
         int colour;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 36, 1, 6, "16.667", 9},  {0, 36, 3, 6, "2.778", 9},   {0, 36, 4, 12, "16.667", 9},
         {1, 36, 1, 6, "+0.000", 0},  {1, 36, 2, 1, "+0.000", 0},   {2, 36, 1, 6, "6.000", 9},
@@ -54,6 +55,7 @@ TEST_F(ProbabilityTableTest, CellTextsInTheFourModes) {
         {1, 36, 2, 12, "+0.000", 0}, {1, 36, 7, 13, "+0.000", 0}, {3, 1000, 4, 12, "+0.003", 9},
         {3, 1000, 1, 6, "+0.003", 9},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ProbCellView v = ProbabilityCellText(M(), c.column, c.row, c.mode, c.n);
         EXPECT_EQ(v.text, c.text) << c.mode << " " << c.column << "," << c.row;
@@ -79,11 +81,13 @@ TEST_F(ProbabilityTableTest, CellsAndArrowWraps) {
         int key;
         ProbCell to;
     };
+    // clang-format off
     const Move moves[] = {
         {{1, 6}, 37, {7, 6}},   {{2, 1}, 39, {1, 1}},   {{5, 12}, 40, {5, 13}}, {{5, 13}, 40, {5, 4}},
         {{1, 1}, 38, {1, 11}},  {{1, 11}, 40, {1, 1}},  {{4, 3}, 38, {4, 13}},  {{4, 9}, 40, {4, 12}},
         {{2, 12}, 37, {7, 12}}, {{7, 13}, 39, {2, 13}}, {{3, 12}, 38, {3, 10}}, {{3, 13}, 38, {3, 12}},
     };
+    // clang-format on
     for (const Move& m : moves) {
         const ProbCell t = ProbArrowTarget(m.from.column, m.from.row, m.key);
         EXPECT_EQ(t, m.to) << m.from.column << "," << m.from.row << " key " << m.key;
@@ -129,8 +133,8 @@ TEST_F(ProbabilityTableTest, DieFaceInPercentageDice) {
 TEST_F(ProbabilityTableTest, DieFaceInFreeFormDice) {
     struct Case {
         const char* name;
-        bool lockOutside;  // every combination without die-1 face 1 locked but 6.6
-        double value;      // die-1 face 1, hundred-thousandths
+        bool lockOutside;             // every combination without die-1 face 1 locked but 6.6
+        double value;                 // die-1 face 1, hundred-thousandths
         std::int32_t face, withFace;  // face 1 afterwards; 1.1 to 1.5
         std::int32_t rest, face2;     // 6.6; die-1 face 2
     };
@@ -154,13 +158,14 @@ TEST_F(ProbabilityTableTest, DieFaceInFreeFormDice) {
             M().Flags(6, 1) = 0;
             for (int r = 1; r <= 11; ++r)
                 for (int col = 2; col <= 1 + CombinationCount(r); ++col)
-                    if (CombinationDie1(col, r) != 1 && !(r == 11 && col == 2)) M().Flags(r, col) = kCellLocked;
+                    if (CombinationDie1(col, r) != 1 && !(r == 11 && col == 2))
+                        M().Flags(r, col) = kCellLocked;
         }
         EXPECT_EQ(SetProbabilityCell(2, 12, c.value, true, 36), ProbEntryResult::Taken);
         EXPECT_EQ(DiceMode(M()), -1);
         EXPECT_EQ(W(2, 12), c.face);
         for (int r = 1; r <= 5; ++r) EXPECT_EQ(W(2, r), c.withFace) << "1." << r;
-        EXPECT_EQ(W(2, 11), c.rest);  // 6.6
+        EXPECT_EQ(W(2, 11), c.rest);   // 6.6
         EXPECT_EQ(W(3, 12), c.face2);  // the sum of 2.1 to 2.6
         if (!c.lockOutside) {
             EXPECT_EQ(W(2, 6), 2778);   // 1.6, held by the locked total
@@ -270,8 +275,9 @@ TEST_F(ProbabilityTableTest, NegativeSharesCountAsZero) {
 }
 
 TEST_F(ProbabilityTableTest, AxisWeights) {
-    const std::pair<double, int> cases[] = {{0, 16667}, {10, 15000}, {12.5, 14583}, {25, 12500}, {33.33, 11112},
-                                            {50, 8333}, {75, 4167},  {99.99, 2},    {100, 0}};
+    const std::pair<double, int> cases[] = {{0, 16667},  {10, 15000},    {12.5, 14583},
+                                            {25, 12500}, {33.33, 11112}, {50, 8333},
+                                            {75, 4167},  {99.99, 2},     {100, 0}};
     for (const auto& [se, w] : cases) EXPECT_EQ(AxisFaceWeight(se), w) << se;
     M().Flags(6, 1) = kCellLocked;
     DiceMode(M()) = -1;
@@ -314,12 +320,14 @@ TEST_F(ProbabilityTableTest, SeededWalkKeepsTheTableSound) {
                 const ProbabilityMatrix before = M();
                 SetProbabilityCell(cell.column, cell.row, typed * 1000, false, 36);
                 if (std::llabs(CombinationSum() - 100000) > 50) {
-                    ADD_FAILURE() << "step " << step << " cell " << cell.column << "," << cell.row << " mode "
-                                  << gs().ProbDisplayMode << " typed " << typed << " dice " << before.Flags(0, 0);
+                    ADD_FAILURE() << "step " << step << " cell " << cell.column << "," << cell.row
+                                  << " mode " << gs().ProbDisplayMode << " typed " << typed
+                                  << " dice " << before.Flags(0, 0);
                     for (int r = 1; r <= 13; ++r) {
                         std::string line;
                         for (int c = 0; c <= 7; ++c)
-                            line += std::to_string(before.Flags(r, c)) + ":" + std::to_string(before.Weight(r, c)) + " ";
+                            line += std::to_string(before.Flags(r, c)) + ":" +
+                                    std::to_string(before.Weight(r, c)) + " ";
                         ADD_FAILURE() << line;
                     }
                     return;

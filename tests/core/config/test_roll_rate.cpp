@@ -11,11 +11,14 @@ namespace kv {
 namespace {
 
 int Factor(int unit) { return RollRateUnits()[static_cast<std::size_t>(unit)].factor; }
-std::string Shown(double rate, int unit) { return RollRateText(Money::FromDouble(rate), unit, Factor(unit)); }
+std::string Shown(double rate, int unit) {
+    return RollRateText(Money::FromDouble(rate), unit, Factor(unit));
+}
 
 TEST(RollRateTest, TheDefaultRateInEveryUnit) {
     const char* expected[kRollRateUnits] = {"120", "2", "0.0333", "0.0083", "0.5", "30"};
-    for (int unit = 0; unit < kRollRateUnits; ++unit) EXPECT_EQ(Shown(120, unit), expected[unit]) << unit;
+    for (int unit = 0; unit < kRollRateUnits; ++unit)
+        EXPECT_EQ(Shown(120, unit), expected[unit]) << unit;
 }
 
 TEST(RollRateTest, ARateTooSmallForTheUnitShowsBelowTheLimit) {
@@ -26,7 +29,8 @@ TEST(RollRateTest, ARateTooSmallForTheUnitShowsBelowTheLimit) {
 
 TEST(RollRateTest, ARateOfZeroOrLessIsNeverDividedAndShowsEmpty) {
     for (double rate : {0.0, -5.0}) {
-        for (int unit = 0; unit < kRollRateUnits; ++unit) EXPECT_EQ(Shown(rate, unit), "") << rate << " " << unit;
+        for (int unit = 0; unit < kRollRateUnits; ++unit)
+            EXPECT_EQ(Shown(rate, unit), "") << rate << " " << unit;
     }
 }
 
@@ -65,7 +69,9 @@ TEST(RollRateTest, TypedValuesAreStoredOrRefused) {
         SCOPED_TRACE(std::string(c.text) + " in unit " + std::to_string(c.unit));
         const RollRateResult r = ReadRollRate(c.text, c.unit, Factor(c.unit));
         EXPECT_EQ(r.check, c.check);
-        if (c.check == RollRateCheck::Stored) { EXPECT_EQ(r.rollsPerHour, Money::FromDouble(c.stored)); }
+        if (c.check == RollRateCheck::Stored) {
+            EXPECT_EQ(r.rollsPerHour, Money::FromDouble(c.stored));
+        }
     }
 }
 

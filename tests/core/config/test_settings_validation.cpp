@@ -46,7 +46,8 @@ struct ValidationCase {
 
 // A player's own working flags as a buy-in gives them: the house standard.
 void BuyInFlags(int seat) {
-    for (int bet = 1; bet <= 100; ++bet) gs().WorksOnComeOut(seat, bet) = gs().WorksOnComeOut(0, bet);
+    for (int bet = 1; bet <= 100; ++bet)
+        gs().WorksOnComeOut(seat, bet) = gs().WorksOnComeOut(0, bet);
 }
 
 void Denoms(double a, double b, double c, double d, double e) {
@@ -60,24 +61,45 @@ TEST_F(SettingsValidationTest, FirstFailureShowsItsMessageTabAndControl) {
          "Check values must be greater than zero.", 513, 0, "txtDenomination", 2},
         {"pasted negative", [] { gs().ChipDenomination(1) = Cash(-5); },
          "Check values must be greater than zero.", 513, 0, "txtDenomination", 0},
-        {"descending", [] { Denoms(1, 5, 25, 20, 500); }, "Checks must be listed in ascending order", 529, 0,
-         "txtDenomination", 3},
-        {"not a multiple", [] { Denoms(2, 5, 10, 20, 50); }, "All checks must be wholly divisible", 529, 0,
-         "txtDenomination", 1},
+        {"descending", [] { Denoms(1, 5, 25, 20, 500); },
+         "Checks must be listed in ascending order", 529, 0, "txtDenomination", 3},
+        {"not a multiple", [] { Denoms(2, 5, 10, 20, 50); }, "All checks must be wholly divisible",
+         529, 0, "txtDenomination", 1},
         {"minimum below the unit", [] { gs().MinPlacardBet = Cash(0.5); },
-         "The minimum bet cannot be less than the smallest check denomination of 1", 513, 6, "txtMinPlacardBet", 0},
-        {"minimum not a multiple", [] { Denoms(0.25, 0.5, 1, 5, 25); gs().MinPlacardBet = Cash(0.30); },
-         "The minimum bet must be a multiple of the smallest check denomination, such as 0.25,  0.5,  0.75 ...", 513,
-         6, "txtMinPlacardBet", 0},
+         "The minimum bet cannot be less than the smallest check denomination of 1", 513, 6,
+         "txtMinPlacardBet", 0},
+        {"minimum not a multiple",
+         [] {
+             Denoms(0.25, 0.5, 1, 5, 25);
+             gs().MinPlacardBet = Cash(0.30);
+         },
+         "The minimum bet must be a multiple of the smallest check denomination, such as 0.25,  "
+         "0.5,  0.75 ...",
+         513, 6, "txtMinPlacardBet", 0},
         {"prop minimum below the unit", [] { gs().MinPlacardPropBet = Cash(0.5); },
          "The minimum prop bet cannot be less than the smallest check denomination of 1", 513, 6,
          "txtMinPlacardPropBet", 0},
-        {"prop minimum not a multiple", [] { Denoms(5, 10, 25, 100, 500); gs().MinPlacardBet = Cash(5); gs().MinPlacardPropBet = Cash(12); },
-         "The minimum prop bet must be a multiple of the smallest check denomination, such as 5,  10,  15 ...", 513, 6,
-         "txtMinPlacardPropBet", 0},
-        {"maximum below minimum", [] { gs().MinPlacardBet = Cash(10); gs().MaxPlacardBet = Cash(5); },
-         "The maximum bet must be greater than or equal to the minimum bet.", 513, 6, "txtMaxPlacardBet", 0},
-        {"fire maximum in use", [] { gs().MinPlacardPropBet = Cash(10); gs().MaxFireBet = Cash(5); },
+        {"prop minimum not a multiple",
+         [] {
+             Denoms(5, 10, 25, 100, 500);
+             gs().MinPlacardBet = Cash(5);
+             gs().MinPlacardPropBet = Cash(12);
+         },
+         "The minimum prop bet must be a multiple of the smallest check denomination, such as 5,  "
+         "10,  15 ...",
+         513, 6, "txtMinPlacardPropBet", 0},
+        {"maximum below minimum",
+         [] {
+             gs().MinPlacardBet = Cash(10);
+             gs().MaxPlacardBet = Cash(5);
+         },
+         "The maximum bet must be greater than or equal to the minimum bet.", 513, 6,
+         "txtMaxPlacardBet", 0},
+        {"fire maximum in use",
+         [] {
+             gs().MinPlacardPropBet = Cash(10);
+             gs().MaxFireBet = Cash(5);
+         },
          "The max Fire bet cannot be less than the minimum prop bet.", 529, 6, "txtMaxFireBet", 0},
     };
     for (const ValidationCase& c : cases) {
@@ -133,22 +155,45 @@ TEST_F(SettingsValidationTest, PayoffFailuresOpenTheirCell) {
         RecordingActions::Cell cell;
     };
     const PayoffCase cases[] = {
-        {"DP/DC row", [] { gs().Payoffs(WonAmount, 9) = Money(); }, "The payoff on DP/DC 6 must be positive.",
+        {"DP/DC row",
+         [] { gs().Payoffs(WonAmount, 9) = Money(); },
+         "The payoff on DP/DC 6 must be positive.",
          {false, 9, 9}},
-        {"Don't Pass row", [] { gs().Payoffs(WonAmount, 46) = Cash(-1); },
-         "The payoff on Don't Pass must be positive.", {false, 44, 44}},
-        {"Point 7 row", [] { gs().Payoffs(WonAmount, 88) = Money(); }, "The payoff on Point 7 must be positive.",
+        {"Don't Pass row",
+         [] { gs().Payoffs(WonAmount, 46) = Cash(-1); },
+         "The payoff on Don't Pass must be positive.",
+         {false, 44, 44}},
+        {"Point 7 row",
+         [] { gs().Payoffs(WonAmount, 88) = Money(); },
+         "The payoff on Point 7 must be positive.",
          {false, 80, 80}},
-        {"Midway", [] { gs().MidwayPayoffs(WonAmount, 3) = Money(); }, "The payoffs on Midway must be positive.",
+        {"Midway",
+         [] { gs().MidwayPayoffs(WonAmount, 3) = Money(); },
+         "The payoffs on Midway must be positive.",
          {false, 84, 87}},
-        {"Sharp Shooter loss", [] { gs().SharpShooterPayoffs(WonAmount, 2) = -gs().SharpShooterPayoffs(StakeAmount, 2) - Cash(1); },
-         "Any loss on the Sharp Shooter bet cannot exceed the amount wagered.", {false, 90, 92}},
-        {"Sharp Shooter no win", [] { for (int r = 1; r <= 11; ++r) gs().SharpShooterPayoffs(WonAmount, r) = Money(); },
-         "At least one of the Sharp Shooter bet payoffs must be positive.", {false, 90, 91}},
-        {"Fire no win", [] { for (int r = 0; r <= 6; ++r) gs().FirePayoffs(WonAmount, r) = Cash(-1); },
-         "At least one of the Fire bet payoffs must be positive.", {false, 102, 116}},
-        {"Field loss", [] { gs().FieldPayoffs(WonAmount, 7) = Cash(-3); },
-         "Any loss on the Field bet cannot exceed the amount wagered.", {true, 0, 7}},
+        {"Sharp Shooter loss",
+         [] {
+             gs().SharpShooterPayoffs(WonAmount, 2) =
+                 -gs().SharpShooterPayoffs(StakeAmount, 2) - Cash(1);
+         },
+         "Any loss on the Sharp Shooter bet cannot exceed the amount wagered.",
+         {false, 90, 92}},
+        {"Sharp Shooter no win",
+         [] {
+             for (int r = 1; r <= 11; ++r) gs().SharpShooterPayoffs(WonAmount, r) = Money();
+         },
+         "At least one of the Sharp Shooter bet payoffs must be positive.",
+         {false, 90, 91}},
+        {"Fire no win",
+         [] {
+             for (int r = 0; r <= 6; ++r) gs().FirePayoffs(WonAmount, r) = Cash(-1);
+         },
+         "At least one of the Fire bet payoffs must be positive.",
+         {false, 102, 116}},
+        {"Field loss",
+         [] { gs().FieldPayoffs(WonAmount, 7) = Cash(-3); },
+         "Any loss on the Field bet cannot exceed the amount wagered.",
+         {true, 0, 7}},
     };
     for (const PayoffCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,31 +225,45 @@ TEST_F(SettingsValidationTest, EveryPayoffRowOpensItsOwnCell) {
         if (bet >= 7 && bet <= 12) name = std::string("DP/DC ") + numbers[bet - 7];
         if (bet >= 19 && bet <= 24) name = std::string("Pass/Come ") + numbers[bet - 19];
         rows.push_back({[bet] { gs().Payoffs(WonAmount, bet) = Money(); },
-                        "The payoff on " + name + " must be positive.", {false, row, row}});
+                        "The payoff on " + name + " must be positive.",
+                        {false, row, row}});
     }
     for (int line = 1; line <= 2; ++line)
         rows.push_back({[line] { gs().SevenPointSevenPayoffs(WonAmount, line) = Cash(-1); },
-                        "The payoffs on 7 Point 7 must be positive.", {false, 81, 81 + line}});
+                        "The payoffs on 7 Point 7 must be positive.",
+                        {false, 81, 81 + line}});
     for (int line = 1; line <= 5; ++line)
         rows.push_back({[line] { gs().MidwayPayoffs(WonAmount, line) = Money(); },
-                        "The payoffs on Midway must be positive.", {false, 84, 84 + line}});
+                        "The payoffs on Midway must be positive.",
+                        {false, 84, 84 + line}});
     const std::string loss = "Any loss on the ";
     for (int line = 1; line <= 11; ++line)
         rows.push_back({[line] { gs().SharpShooterPayoffs(WonAmount, line) = Cash(-2); },
-                        loss + "Sharp Shooter bet cannot exceed the amount wagered.", {false, 90, 90 + line}});
+                        loss + "Sharp Shooter bet cannot exceed the amount wagered.",
+                        {false, 90, 90 + line}});
     for (int line = 1; line <= 12; ++line)
         rows.push_back({[line] { gs().RideTheLinePayoffs(WonAmount, line) = Cash(-2); },
-                        loss + "Ride The Line bet cannot exceed the amount wagered.", {false, 102, 102 + line}});
+                        loss + "Ride The Line bet cannot exceed the amount wagered.",
+                        {false, 102, 102 + line}});
     for (int points = 0; points <= 6; ++points)  // grid rows 116 to 122
         rows.push_back({[points] { gs().FirePayoffs(WonAmount, points) = Cash(-2); },
-                        loss + "Fire bet cannot exceed the amount wagered.", {false, 102, 116 + points}});
+                        loss + "Fire bet cannot exceed the amount wagered.",
+                        {false, 102, 116 + points}});
     for (int line = 1; line <= 21; ++line)
         rows.push_back({[line] { gs().FieldPayoffs(WonAmount, line) = Cash(-2); },
-                        loss + "Field bet cannot exceed the amount wagered.", {true, 0, line}});
-    rows.push_back({[] { for (int r = 1; r <= 12; ++r) gs().RideTheLinePayoffs(WonAmount, r) = Cash(-1); },
-                    "At least one of the Ride The Line bet payoffs must be positive.", {false, 102, 103}});
-    rows.push_back({[] { for (int r = 1; r <= 21; ++r) gs().FieldPayoffs(WonAmount, r) = Money(); },
-                    "At least one of the Field bet payoffs must be positive.", {true, 0, 1}});
+                        loss + "Field bet cannot exceed the amount wagered.",
+                        {true, 0, line}});
+    rows.push_back({[] {
+                        for (int r = 1; r <= 12; ++r)
+                            gs().RideTheLinePayoffs(WonAmount, r) = Cash(-1);
+                    },
+                    "At least one of the Ride The Line bet payoffs must be positive.",
+                    {false, 102, 103}});
+    rows.push_back({[] {
+                        for (int r = 1; r <= 21; ++r) gs().FieldPayoffs(WonAmount, r) = Money();
+                    },
+                    "At least one of the Field bet payoffs must be positive.",
+                    {true, 0, 1}});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text + " " + std::to_string(r.cell.row));
         ASSERT_TRUE(FailsAfter(r.change));

@@ -15,7 +15,8 @@ using List = std::vector<std::string>;
 TEST(SoundChoicesTest, ListsOfNoneOneAndSeveralFiles) {
     EXPECT_EQ(SoundListItems({"0"}, false), (List{"< none >"}));
     EXPECT_EQ(SoundListItems({"1", "soft.dce"}, false), (List{"< none >", "soft"}));
-    EXPECT_EQ(SoundListItems({"2", "soft.dce", "hard.x.dce"}, false), (List{"< none >", "soft", "hard", "< random >"}));
+    EXPECT_EQ(SoundListItems({"2", "soft.dce", "hard.x.dce"}, false),
+              (List{"< none >", "soft", "hard", "< random >"}));
     // Voices have no random entry and keep their names whole.
     EXPECT_EQ(SoundListItems({"2", "Ann", "Bo.b"}, true), (List{"< none >", "Ann", "Bo.b"}));
     // A count larger than the entries present, or no number, lists what is there.
@@ -25,10 +26,10 @@ TEST(SoundChoicesTest, ListsOfNoneOneAndSeveralFiles) {
 }
 
 TEST(SoundChoicesTest, AStoredChoiceOutsideItsListSelectsNone) {
-    EXPECT_EQ(SoundListSelection(2, 2), 0);   // one file: no random entry
-    EXPECT_EQ(SoundListSelection(3, 4), 3);   // two files: random kept
+    EXPECT_EQ(SoundListSelection(2, 2), 0);  // one file: no random entry
+    EXPECT_EQ(SoundListSelection(3, 4), 3);  // two files: random kept
     EXPECT_EQ(SoundListSelection(-1, 4), 0);
-    EXPECT_EQ(SoundListSelection(1, 1), 0);   // no files
+    EXPECT_EQ(SoundListSelection(1, 1), 0);  // no files
 }
 
 TEST(SoundChoicesTest, TheFileATestButtonPlays) {

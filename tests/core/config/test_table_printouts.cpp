@@ -62,7 +62,9 @@ TEST_F(TablePrintoutsTest, PayoffColumnsHold80And42And21Rows) {
     // A title row prints its label alone: nothing else on its line in that column.
     int onLine = 0;
     for (const PrintOp* op : TextsAt(6))
-        if (op->y1 == title->y1 && op->x1 > title->x1 && op->x1 < title->x1 + 2900 && !op->text.empty()) ++onLine;
+        if (op->y1 == title->y1 && op->x1 > title->x1 && op->x1 < title->x1 + 2900 &&
+            !op->text.empty())
+            ++onLine;
     EXPECT_EQ(onLine, 0);
 }
 
@@ -91,7 +93,9 @@ TEST_F(TablePrintoutsTest, NumberFormsAndColours) {
     PrintPayoffTables(*device);
     for (const PrintOp& op : device->Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
+        if (op.kind == PrintOp::Kind::Text) {
+            EXPECT_EQ(op.pen.color, 0u) << op.text;
+        }
     }
 }
 
@@ -123,7 +127,8 @@ TEST_F(TablePrintoutsTest, PayoffAmountsColouredBySign) {
         ASSERT_GE(y, 0);
         std::map<double, std::uint32_t> colours;
         for (const PrintOp* op : TextsAt(6))
-            if (op->y1 == y && op->x1 > x + 100 && op->x1 < x + 3000) colours[op->x1] = op->pen.color;
+            if (op->y1 == y && op->x1 > x + 100 && op->x1 < x + 3000)
+                colours[op->x1] = op->pen.color;
         EXPECT_EQ(colours, (std::map<double, std::uint32_t>{
                                {x + 1500, c.wonColour}, {x + 2040, 0}, {x + 2500, c.stakeColour}}));
     }
@@ -146,7 +151,8 @@ TEST_F(TablePrintoutsTest, ProbabilityColumnsAndModeLine) {
     for (const PrintOp* op : TextsAt(10)) {
         for (int k = 1; k <= 6; ++k) {
             const double centre = l + 2200 + (k - 1) * 1600 - 300;
-            if (op->text.find('.') == 1 && op->text.size() == 3 && op->x1 > centre - 300 && op->x1 < centre)
+            if (op->text.find('.') == 1 && op->text.size() == 3 && op->x1 > centre - 300 &&
+                op->x1 < centre)
                 ++boxes[k];
         }
     }
@@ -164,7 +170,9 @@ TEST_F(TablePrintoutsTest, ProbabilityColumnsAndModeLine) {
     EXPECT_NE(device->FindText("Shown as percentages"), nullptr);
     for (const PrintOp& op : device->Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
+        if (op.kind == PrintOp::Kind::Text) {
+            EXPECT_EQ(op.pen.color, 0u) << op.text;
+        }
     }
 }
 
@@ -216,12 +224,15 @@ TEST_F(TablePrintoutsTest, PayoffPositions) {
                 if (op->x1 == x + 100 && op->text == rows[c][0]) rowY = op->y1;
                 lastY = std::max(lastY, op->y1);
             }
-            EXPECT_EQ(headLine, (std::map<double, std::string>{{x + 100, heads[c]}, {x + 1900, "Payoff"}}));
+            EXPECT_EQ(headLine,
+                      (std::map<double, std::string>{{x + 100, heads[c]}, {x + 1900, "Payoff"}}));
             ASSERT_GE(rowY, band->y2);
             for (const PrintOp* op : TextsAt(6))
                 if (op->y1 == rowY && op->x1 >= x && op->x1 < x + 3000) rowLine[op->x1] = op->text;
-            EXPECT_EQ(rowLine, (std::map<double, std::string>{{x + 100, rows[c][0]}, {x + 1500, rows[c][1]},
-                                                              {x + 2040, rows[c][2]}, {x + 2500, rows[c][3]}}));
+            EXPECT_EQ(rowLine, (std::map<double, std::string>{{x + 100, rows[c][0]},
+                                                              {x + 1500, rows[c][1]},
+                                                              {x + 2040, rows[c][2]},
+                                                              {x + 2500, rows[c][3]}}));
             EXPECT_GT(frame->y2, lastY);
             EXPECT_LT(frame->y2, lastY + 300);
         }
@@ -269,9 +280,12 @@ TEST_F(TablePrintoutsTest, ProbabilityPositions) {
     auto box = [&](double x1, double y, double x2, std::uint32_t fill) {
         const std::array<double, 4> place{x1, y, x2, y + 380};
         EXPECT_EQ(boxes.count(place), 1u) << x1 << ", " << y;
-        if (fill != 0) { EXPECT_EQ(fills[place], fill) << x1 << ", " << y; }
+        if (fill != 0) {
+            EXPECT_EQ(fills[place], fill) << x1 << ", " << y;
+        }
     };
-    constexpr std::uint32_t kBlue = 0xFF0000, kCyan = 0xFFFF64, kWhite = 0xFFFFFF;  // cyan RGB(100, 255, 255)
+    constexpr std::uint32_t kBlue = 0xFF0000, kCyan = 0xFFFF64,
+                            kWhite = 0xFFFFFF;  // cyan RGB(100, 255, 255)
     for (int t = 2; t <= 12; ++t) {
         SCOPED_TRACE(t);
         const double y = y0 + (t - 2) * 420;

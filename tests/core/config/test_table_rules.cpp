@@ -54,10 +54,11 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
         OptionalBet kind;
         std::vector<int> bets;  // in the order they are taken down at a seat
     };
-    const Kind kinds[] = {{"Big 6 & 8", OptionalBet::Big68, {50, 51}},
-                          {"Midway", OptionalBet::Midway, {90}},
-                          {"Fire", OptionalBet::Fire, {93}},
-                          {"special props", OptionalBet::SpecialProps, {84, 86, 85, 87, 88, 89, 91, 92}}};
+    const Kind kinds[] = {
+        {"Big 6 & 8", OptionalBet::Big68, {50, 51}},
+        {"Midway", OptionalBet::Midway, {90}},
+        {"Fire", OptionalBet::Fire, {93}},
+        {"special props", OptionalBet::SpecialProps, {84, 86, 85, 87, 88, 89, 91, 92}}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         for (int seat = 1; seat <= 8; ++seat) {
@@ -94,7 +95,8 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
                 taken.push_back(draw);
         EXPECT_EQ(taken, order);
         for (int seat = 1; seat <= 8; ++seat)
-            for (int bet : k.bets) EXPECT_EQ(gs().BetAmount(seat, bet), Money()) << seat << " " << bet;
+            for (int bet : k.bets)
+                EXPECT_EQ(gs().BetAmount(seat, bet), Money()) << seat << " " << bet;
         SwitchOptionalBet(k.kind, true);
         hooks().DrawBetChips = [this](int seat, int bet) { stacks.emplace_back(seat, bet); };
     }
@@ -140,9 +142,10 @@ TEST_F(TableRulesTest, SevenPointSevenOnAPointRefuses) {
     EXPECT_TRUE(SwitchOptionalBet(OptionalBet::SpecialProps, false));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].options, 1);
-    EXPECT_EQ(shown[0].text,
-              "You can't uncheck special prop bets now because there are currently one or more wagers on "
-              "7 Point 7 which is a contract bet and can't be removed it until it resolves.");
+    EXPECT_EQ(
+        shown[0].text,
+        "You can't uncheck special prop bets now because there are currently one or more wagers on "
+        "7 Point 7 which is a contract bet and can't be removed it until it resolves.");
     EXPECT_EQ(gs().UseSpecialPropBets, -1);
     EXPECT_EQ(gs().BetAmount(4, 84), Cash(5));
     // A 7 Point 7 bet at any seat refuses.

@@ -66,7 +66,7 @@ TEST_F(VigSettingsTest, AllowNegativeBankrollAccepts) {
 
 TEST_F(VigSettingsTest, RoundingAndUpFrontChanges) {
     gs().BuyBetVig(1, 1) = Cash(1);
-    EXPECT_TRUE(ChangeVigRounding(VigKind::Buy, 2));  // 5 % of 20 is whole: still 1
+    EXPECT_TRUE(ChangeVigRounding(VigKind::Buy, 2));     // 5 % of 20 is whole: still 1
     EXPECT_TRUE(ChangeVigUpFront(VigKind::Buy, false));  // never fails
     EXPECT_EQ(gs().TotalOnTable(1), Cash(20));
     gs().Bankroll(1) = Cash(20.5);
@@ -106,12 +106,16 @@ TEST_F(VigSettingsTest, EverySeatCanRefuseAChange) {
     };
     const Change changes[] = {
         // Buy 4 of 20: 1 at 5 %, 2 at 10 %.
-        {"buy rate", kBuy4, 20, 1, 21.5, 22, [] {}, [] { return ChangeVigRate(VigKind::Buy, Cash(0.10)); }},
+        {"buy rate", kBuy4, 20, 1, 21.5, 22, [] {},
+         [] { return ChangeVigRate(VigKind::Buy, Cash(0.10)); }},
         // Lay 4 of 40 wins 20 at 1 to 2: 1 at 5 %, 2 at 10 %.
-        {"lay rate", kLay4, 40, 1, 41.5, 42, [] {}, [] { return ChangeVigRate(VigKind::Lay, Cash(0.10)); }},
+        {"lay rate", kLay4, 40, 1, 41.5, 42, [] {},
+         [] { return ChangeVigRate(VigKind::Lay, Cash(0.10)); }},
         // Buy 4 of 30: 1.5 rounded normally is 1, rounded up 2.
-        {"buy rounding", kBuy4, 30, 1, 31.5, 32, [] {}, [] { return ChangeVigRounding(VigKind::Buy, 2); }},
-        {"lay rounding", kLay4, 60, 1, 61.5, 62, [] {}, [] { return ChangeVigRounding(VigKind::Lay, 2); }},
+        {"buy rounding", kBuy4, 30, 1, 31.5, 32, [] {},
+         [] { return ChangeVigRounding(VigKind::Buy, 2); }},
+        {"lay rounding", kLay4, 60, 1, 61.5, 62, [] {},
+         [] { return ChangeVigRounding(VigKind::Lay, 2); }},
         // Charged on wins only, 20.5 in hand: charging every bet needs 21.
         {"buy up front", kBuy4, 20, 1, 20.5, 21, [] { gs().BuyVigUpFront = 0; },
          [] { return ChangeVigUpFront(VigKind::Buy, true); }},
@@ -129,7 +133,8 @@ TEST_F(VigSettingsTest, EverySeatCanRefuseAChange) {
                 c.before();
                 GameState& g = gs();
                 for (int seat = 1; seat <= 8; ++seat) {
-                    SeatPlayer(seat, "P" + std::to_string(seat), seat == shortSeat ? c.bankroll : 1000);
+                    SeatPlayer(seat, "P" + std::to_string(seat),
+                               seat == shortSeat ? c.bankroll : 1000);
                     PutBet(seat, c.bet, c.amount);
                     (c.bet == kBuy4 ? g.BuyBetVig(seat, 1) : g.LayBetVig(seat, 1)) = Cash(c.vig);
                     TotalUpBets(seat);

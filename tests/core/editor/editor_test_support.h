@@ -16,7 +16,8 @@ namespace kv::editor {
 
 // A selection as the anchor and the caret, line:column.
 inline void PrintTo(const EditorSelection& s, std::ostream* os) {
-    *os << "{" << s.SelStartY << ":" << s.SelStartX << " to " << s.SelEndY << ":" << s.SelEndX << "}";
+    *os << "{" << s.SelStartY << ":" << s.SelStartX << " to " << s.SelEndY << ":" << s.SelEndX
+        << "}";
 }
 
 }  // namespace kv::editor
@@ -54,24 +55,32 @@ public:
     }
     std::string EditorText(int number) const override {
         switch (number) {
-            case 1: return "empty script";
-            case 2: return "Your script is properly structured.";
-            case 3: return "Auto-bet script error in line " + std::to_string(model->Sel().SelStartY);
+            case 1:
+                return "empty script";
+            case 2:
+                return "Your script is properly structured.";
+            case 3:
+                return "Auto-bet script error in line " + std::to_string(model->Sel().SelStartY);
             case 4:
                 return "Auto-bet script error in lines " + std::to_string(model->Sel().SelStartY) +
                        " thru " + std::to_string(model->Sel().SelEndY);
-            case 8: return "You can't edit a script while auto-betting is processing.\r\r"
-                           "Do you want to stop auto-betting?";
-            case 11: return "All text has been searched.";
-            case 12: return "Search Results";
-            case 13: return "No players are available to use a script.";
-            default: return "text " + std::to_string(number);
+            case 8:
+                return "You can't edit a script while auto-betting is processing.\r\r"
+                       "Do you want to stop auto-betting?";
+            case 11:
+                return "All text has been searched.";
+            case 12:
+                return "Search Results";
+            case 13:
+                return "No players are available to use a script.";
+            default:
+                return "text " + std::to_string(number);
         }
     }
 
     editor::EditorModel* model = nullptr;
-    int displays = 0, scrolls = 0, hsbMaxSets = 0, arranges = 0, focuses = 0,
-        formMouseDowns = 0, pendingEnded = 0, popups = 0, stores = 0;
+    int displays = 0, scrolls = 0, hsbMaxSets = 0, arranges = 0, focuses = 0, formMouseDowns = 0,
+        pendingEnded = 0, popups = 0, stores = 0;
     std::int32_t vsbValue = 1, vsbMax = 1, page = 10;
     std::string phrase;
 };

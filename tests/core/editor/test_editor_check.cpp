@@ -50,8 +50,9 @@ TEST_F(EditorCheckTest, AFaultIsSelectedAndNamed) {
     const ed::EditorSelection sel = model.Sel();
     const std::string title = sel.SelStartY == sel.SelEndY
                                   ? "Auto-bet script error in line " + std::to_string(sel.SelStartY)
-                                  : "Auto-bet script error in lines " + std::to_string(sel.SelStartY) +
-                                        " thru " + std::to_string(sel.SelEndY);
+                                  : "Auto-bet script error in lines " +
+                                        std::to_string(sel.SelStartY) + " thru " +
+                                        std::to_string(sel.SelEndY);
     EXPECT_EQ(shown[0].title, title);
     EXPECT_LE(sel.SelEndY, 3);  // never on the blank or comment lines below the code
     EXPECT_EQ(model.History().Count(), 2);
@@ -99,14 +100,18 @@ TEST_F(EditorCheckTest, SpanTrimming) {
         ed::EditorSelection sel;
     };
     const Case cases[] = {
-        {"blank and comment lines below", {"Roll", "  x = 1   ", "", "' comment", ""},
-         {0, 2, 0, 5}, {2, 2, 7, 2}},
+        {"blank and comment lines below",
+         {"Roll", "  x = 1   ", "", "' comment", ""},
+         {0, 2, 0, 5},
+         {2, 2, 7, 2}},
         {"a trailing comment", {"  Roll 'go"}, {0, 1, 9, 1}, {2, 1, 6, 1}},
         {"an apostrophe in quotes", {"x = \"it's\" : "}, {0, 1, 13, 1}, {0, 1, 10, 1}},
         {"start past the end", {"ab", "cdef"}, {3, 9, 5, 9}, {3, 2, 4, 2}},
         {"start and end at 0", {"a b", "c"}, {0, 0, 0, 0}, {0, 1, 3, 1}},
         {"never above the start", {"a", "' c", ""}, {0, 2, 0, 3}, {0, 2, 3, 2}},
-        {"a trailing comment above comment lines", {"x = 1 'note", "' c", "' d"}, {0, 1, 3, 3},
+        {"a trailing comment above comment lines",
+         {"x = 1 'note", "' c", "' d"},
+         {0, 1, 3, 3},
          {0, 1, 5, 1}},
         {"trailing colons", {"10 : Roll : :"}, {0, 1, 13, 1}, {0, 1, 9, 1}},
         {"end above code lines", {"Roll", "Roll", "", ""}, {0, 1, 0, 4}, {0, 1, 4, 2}},
@@ -114,7 +119,9 @@ TEST_F(EditorCheckTest, SpanTrimming) {
         // On the compiler's own end line a comment mark at or after its end column leaves
         // that end as it is.
         {"a comment mark at the end column", {"x = 1 'note"}, {0, 1, 7, 1}, {0, 1, 7, 1}},
-        {"a comment mark after quotes ending at the end column", {"x = \"a\"'c"}, {0, 1, 7, 1},
+        {"a comment mark after quotes ending at the end column",
+         {"x = \"a\"'c"},
+         {0, 1, 7, 1},
          {0, 1, 7, 1}},
         // A trailing comment is cut two characters before its mark (one when the mark is
         // the second character).
@@ -125,9 +132,9 @@ TEST_F(EditorCheckTest, SpanTrimming) {
     };
     for (const Case& c : cases) {
         Load(c.lines);
-        EXPECT_EQ(ed::NarrowFault(c.span.SelStartY, c.span.SelEndY, c.span.SelStartX,
-                                  c.span.SelEndX),
-                  c.sel)
+        EXPECT_EQ(
+            ed::NarrowFault(c.span.SelStartY, c.span.SelEndY, c.span.SelStartX, c.span.SelEndX),
+            c.sel)
             << c.what;
     }
 }

@@ -40,8 +40,10 @@ TEST_F(EditorClipboardTest, CopyJoinsLinesWithCrLf) {
 TEST_F(EditorClipboardTest, BackwardAndForwardSelectionsCutTheSameText) {
     for (const bool backward : {false, true}) {
         Load({"abc", "defg", "hij"});
-        if (backward) Select(3, 1, 1, 2);
-        else Select(1, 2, 3, 1);
+        if (backward)
+            Select(3, 1, 1, 2);
+        else
+            Select(1, 2, 3, 1);
         model.Cut();
         EXPECT_EQ(clipboard.plain, "c\r\ndefg\r\nh");
         EXPECT_EQ(Text(), (Lines{"abij"}));
@@ -56,10 +58,10 @@ TEST_F(EditorClipboardTest, DeleteWithoutASelection) {
         TextPos caret;
         Lines after;
     };
-    for (const Case& c : {Case{{"ab", "cd"}, {1, 2}, {"abcd"}},  // joins the next line
-                          Case{{"ab", "cd"}, {2, 2}, {"ab", "cd"}},  // end of the last line
+    for (const Case& c : {Case{{"ab", "cd"}, {1, 2}, {"abcd"}},          // joins the next line
+                          Case{{"ab", "cd"}, {2, 2}, {"ab", "cd"}},      // end of the last line
                           Case{{"ab", "", "cd"}, {2, 0}, {"ab", "cd"}},  // an empty line goes
-                          Case{{"ab", ""}, {2, 0}, {"ab", ""}},  // not the last one
+                          Case{{"ab", ""}, {2, 0}, {"ab", ""}},          // not the last one
                           Case{{"ab", "cd"}, {1, 0}, {"b", "cd"}},
                           Case{{"ab", "cd"}, {1, 7}, {"abcd"}}}) {  // past the end
         Load(c.before);
@@ -86,14 +88,15 @@ TEST_F(EditorClipboardTest, DeleteOfASelectionOnOneLine) {
     };
     for (const Case& c : {Case{{1, 1, 3, 1}, {"adef", "gh"}, {1, 1}},  // "bc" goes
                           Case{{3, 1, 1, 1}, {"adef", "gh"}, {1, 1}},  // made backwards
-                          Case{{2, 1, 9, 1}, {"ab", "gh"}, {1, 2}},   // to past the end
+                          Case{{2, 1, 9, 1}, {"ab", "gh"}, {1, 2}},    // to past the end
                           Case{{6, 1, 9, 1}, {"abcdef", "gh"}, {1, 6}},
                           Case{{9, 1, 7, 1}, {"abcdef", "gh"}, {1, 6}}}) {  // both past it
         Load({"abcdef", "gh"});
         model.Sel() = c.sel;
         model.Delete();
         EXPECT_EQ(Text(), c.after);
-        EXPECT_EQ(model.Sel(), (ed::EditorSelection{c.caret.Col, c.caret.Line, c.caret.Col, c.caret.Line}));
+        EXPECT_EQ(model.Sel(),
+                  (ed::EditorSelection{c.caret.Col, c.caret.Line, c.caret.Col, c.caret.Line}));
     }
 }
 
@@ -123,12 +126,11 @@ TEST_F(EditorClipboardTest, PasteSplitsAtCarriageReturns) {
         Lines after;
         TextPos caret;
     };
-    for (const Case& c : {Case{"a\r\nb", {"xa", "byz"}, {2, 1}},
-                          Case{"ab\r\n", {"xab", "yz"}, {2, 0}},
-                          Case{"a\nb", {"xabyz"}, {1, 3}},
-                          Case{"a\tb\xC3\xA9!", {"xab!yz"}, {1, 4}},
-                          Case{"{|}~\x7f", {"x{|}~yz"}, {1, 5}},  // up to "~" only
-                          Case{"1\r2\r3", {"x1", "2", "3yz"}, {3, 1}}}) {
+    for (const Case& c :
+         {Case{"a\r\nb", {"xa", "byz"}, {2, 1}}, Case{"ab\r\n", {"xab", "yz"}, {2, 0}},
+          Case{"a\nb", {"xabyz"}, {1, 3}}, Case{"a\tb\xC3\xA9!", {"xab!yz"}, {1, 4}},
+          Case{"{|}~\x7f", {"x{|}~yz"}, {1, 5}},  // up to "~" only
+          Case{"1\r2\r3", {"x1", "2", "3yz"}, {3, 1}}}) {
         Load({"xyz"});
         clipboard.plain = c.text;
         Caret(1, 1);
@@ -219,7 +221,8 @@ TEST_F(EditorClipboardTest, EditMenuItems) {
     Load({"abc"});
     ed::EditMenuState state;
     ASSERT_TRUE(model.OpenEditMenu(state));
-    EXPECT_FALSE(state.Undo || state.Redo || state.Cut || state.Copy || state.Paste || state.CopyTo);
+    EXPECT_FALSE(state.Undo || state.Redo || state.Cut || state.Copy || state.Paste ||
+                 state.CopyTo);
     EXPECT_TRUE(state.Delete && state.SelectAll && state.PasteFrom && state.Find &&
                 state.FindNext && state.FindPrevious);
     clipboard.plain = "x";

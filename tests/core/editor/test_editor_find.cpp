@@ -22,8 +22,8 @@ protected:
 TEST_F(EditorFindTest, FindNextWrapsThroughEveryLine) {
     Load({"ab x ab", "x", "", "AB"});
     Caret(1, 3);
-    for (const ed::EditorSelection expected : {Match(1, 5, 2), Match(4, 0, 2), Match(1, 0, 2),
-                                               Match(1, 5, 2)}) {
+    for (const ed::EditorSelection expected :
+         {Match(1, 5, 2), Match(4, 0, 2), Match(1, 0, 2), Match(1, 5, 2)}) {
         EXPECT_TRUE(model.FindNext("ab", down));
         EXPECT_EQ(model.Sel(), expected);
     }
@@ -33,8 +33,8 @@ TEST_F(EditorFindTest, FindNextWrapsThroughEveryLine) {
 TEST_F(EditorFindTest, FindPreviousWrapsBackwards) {
     Load({"ab x", "", "x ab ab"});
     Caret(1, 0);
-    for (const ed::EditorSelection expected : {Match(3, 5, 2), Match(3, 2, 2), Match(1, 0, 2),
-                                               Match(3, 5, 2)}) {
+    for (const ed::EditorSelection expected :
+         {Match(3, 5, 2), Match(3, 2, 2), Match(1, 0, 2), Match(3, 5, 2)}) {
         EXPECT_TRUE(model.FindPrevious("ab", up));
         EXPECT_EQ(model.Sel(), expected);
     }

@@ -30,7 +30,9 @@ TEST_F(EditorKeysTest, VirtualColumnOverAShortLine) {
 
 // Columns count characters: keys, typing and Delete step over an accented letter whole.
 TEST_F(EditorKeysTest, ColumnsCountCharacters) {
-    Load({"a\xC3\xA9" "b"});
+    Load(
+        {"a\xC3\xA9"
+         "b"});
     Caret(1, 3);
     model.KeyDown(ed::kKeyLeft, 0);
     model.KeyPress('x');
@@ -63,9 +65,9 @@ TEST_F(EditorKeysTest, LeftAtLineStartsAndPastTheEnd) {
     struct Case {
         TextPos from, to;
     };
-    for (const Case c : {Case{{1, 0}, {1, 0}},     // start of the first line: stays
-                         Case{{2, 0}, {1, 6}},     // start of a line: end of the line above
-                         Case{{2, 9}, {2, 1}},     // past the end: cut to the end, then one left
+    for (const Case c : {Case{{1, 0}, {1, 0}},  // start of the first line: stays
+                         Case{{2, 0}, {1, 6}},  // start of a line: end of the line above
+                         Case{{2, 9}, {2, 1}},  // past the end: cut to the end, then one left
                          Case{{1, 3}, {1, 2}}}) {
         Caret(c.from.Line, c.from.Col);
         model.KeyDown(ed::kKeyLeft, 0);
@@ -94,15 +96,13 @@ TEST_F(EditorKeysTest, PageHomeAndEndKeys) {
         int key, shift;
         TextPos from, to;
     };
-    for (const Case c : {Case{ed::kKeyPageDown, 0, {1, 1}, {3, 1}},
-                         Case{ed::kKeyPageDown, 0, {4, 1}, {5, 1}},
-                         Case{ed::kKeyPageUp, 0, {2, 1}, {1, 1}},
-                         Case{ed::kKeyPageDown, ed::kCtrlMask, {1, 0}, {5, 5}},
-                         Case{ed::kKeyPageUp, ed::kCtrlMask, {4, 3}, {1, 0}},
-                         Case{ed::kKeyHome, 0, {3, 2}, {3, 0}},
-                         Case{ed::kKeyHome, ed::kCtrlMask, {3, 2}, {1, 0}},
-                         Case{ed::kKeyEnd, 0, {3, 0}, {3, 3}},
-                         Case{ed::kKeyEnd, ed::kCtrlMask, {2, 0}, {5, 5}}}) {
+    for (const Case c :
+         {Case{ed::kKeyPageDown, 0, {1, 1}, {3, 1}}, Case{ed::kKeyPageDown, 0, {4, 1}, {5, 1}},
+          Case{ed::kKeyPageUp, 0, {2, 1}, {1, 1}},
+          Case{ed::kKeyPageDown, ed::kCtrlMask, {1, 0}, {5, 5}},
+          Case{ed::kKeyPageUp, ed::kCtrlMask, {4, 3}, {1, 0}},
+          Case{ed::kKeyHome, 0, {3, 2}, {3, 0}}, Case{ed::kKeyHome, ed::kCtrlMask, {3, 2}, {1, 0}},
+          Case{ed::kKeyEnd, 0, {3, 0}, {3, 3}}, Case{ed::kKeyEnd, ed::kCtrlMask, {2, 0}, {5, 5}}}) {
         Caret(c.from.Line, c.from.Col);
         model.KeyDown(c.key, c.shift);
         EXPECT_EQ(CaretPos(), c.to) << c.key << " " << c.shift;
@@ -146,12 +146,10 @@ TEST_F(EditorKeysTest, TabOnOneLineStepsInThrees) {
         std::string after;
         int caret;
     };
-    for (const Case& c : {Case{"x", 0, 0, "   x", 3},
-                          Case{"abcdef", 4, 0, "abcd  ef", 6},
-                          Case{"     x", 5, 3, "   x", 3},
-                          Case{"abcd x", 5, 3, "abcdx", 4},
-                          Case{"x", 0, ed::kShiftMask, "   x", 3},
-                          Case{"x", 0, ed::kCtrlMask, "   x", 3}}) {
+    for (const Case& c :
+         {Case{"x", 0, 0, "   x", 3}, Case{"abcdef", 4, 0, "abcd  ef", 6},
+          Case{"     x", 5, 3, "   x", 3}, Case{"abcd x", 5, 3, "abcdx", 4},
+          Case{"x", 0, ed::kShiftMask, "   x", 3}, Case{"x", 0, ed::kCtrlMask, "   x", 3}}) {
         Load({c.line});
         Caret(1, c.col);
         model.KeyDown(ed::kKeyTab, c.shift);
@@ -165,8 +163,8 @@ TEST_F(EditorKeysTest, TabOverLinesIndentsAndOutdentsWholeLines) {
         int shift;
         std::vector<std::string> after;
     };
-    for (const Case& c : {Case{0, {"   a", "      b", "         c"}},
-                          Case{3, {"a", "   b", "   c"}}}) {
+    for (const Case& c :
+         {Case{0, {"   a", "      b", "         c"}}, Case{3, {"a", "   b", "   c"}}}) {
         Load({"a", "    b", "      c"});
         Select(3, 2, 1, 1);
         model.KeyDown(ed::kKeyTab, c.shift);

@@ -63,8 +63,10 @@ TEST(EditorViewNormalise, LabelsBetweenColonsAreMarked) {
 }
 
 TEST(EditorViewBands, TwoBlocksBetweenStatements) {
+    // clang-format off
     const std::vector<std::string> lines = {"",           "x = 1",      "If a Then", "y = 1", "EndIf",
                                             "If b Then", "y = 2",      "EndIf",     "z = 1"};
+    // clang-format on
     std::vector<std::int32_t> depth = {0, 0, 1, 1, 1, 1, 1, 1, 0};
     std::vector<std::int32_t> band;
     ColorArrangeLines(lines, depth, band, 8);
@@ -73,7 +75,8 @@ TEST(EditorViewBands, TwoBlocksBetweenStatements) {
 }
 
 TEST(EditorViewBands, ADepthOneLineOpensABlockOnlyWhenThenEndsIt) {
-    const std::vector<std::string> lines = {"", "If a Then", "EndIf", "If b Then x = 1", "If c Then  "};
+    const std::vector<std::string> lines = {"", "If a Then", "EndIf", "If b Then x = 1",
+                                            "If c Then  "};
     std::vector<std::int32_t> depth = {0, 1, 1, 1, 1};
     std::vector<std::int32_t> band;
     ColorArrangeLines(lines, depth, band, 4);

@@ -35,7 +35,8 @@ TEST(EditorViewLayout, OneRowFillsTheWindowBetweenEqualMargins) {
     EXPECT_EQ(l.hsbScript.width, l.vsbScript.left);
     // Check Script ends 2 pixels beyond the area; the Active button sits in the middle of the gap.
     EXPECT_EQ(l.cmdCheckScript.Right(), l.picLoggedBets.Right() + 2);
-    EXPECT_EQ(l.cmdAutobetsActive.left - l.cmbPlayer.Right(), l.cmdCheckScript.left - l.cmdAutobetsActive.Right());
+    EXPECT_EQ(l.cmdAutobetsActive.left - l.cmbPlayer.Right(),
+              l.cmdCheckScript.left - l.cmdAutobetsActive.Right());
     // R = 21 + 21 + 4; the area height = 500 - 4 × 16 - 23 - R - 1.
     EXPECT_EQ(l.picLoggedBets.height, 500 - 64 - 23 - 46 - 1);
     EXPECT_EQ(l.ButtonRows(), 1);

@@ -84,7 +84,8 @@ struct FontCase {
 TEST_F(EditorViewSeatsTest, StoredFontSettingsAreCorrected) {
     GameState& g = gs();
     g.BaseFontSize = 11;
-    for (const FontCase c : {FontCase{0, 11}, FontCase{-3, 11}, FontCase{1001, 11}, FontCase{1000, 1000}, FontCase{2, 2}}) {
+    for (const FontCase c : {FontCase{0, 11}, FontCase{-3, 11}, FontCase{1001, 11},
+                             FontCase{1000, 1000}, FontCase{2, 2}}) {
         g.ScriptFontSize = c.stored;
         CorrectScriptFontSettings();
         EXPECT_EQ(g.ScriptFontSize, c.corrected) << c.stored;

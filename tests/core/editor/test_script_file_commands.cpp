@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "../autobet/script_file_support.h"
 #include "autobet/editor/editor_model.h"
 #include "autobet/editor/editor_seats.h"
 #include "autobet/editor/script_file_commands.h"
-#include "../autobet/script_file_support.h"
 #include "state_fixture.h"
 
 namespace kv::test {
@@ -26,7 +26,8 @@ namespace {
 std::string UnconvertibleOldFile() {
     std::string bytes = "Morrowgate AutoBets, Data Format 5.0";
     bytes.resize(256, ' ');
-    for (const auto& [kind, text] : {std::pair{0, "Highest(x"}, std::pair{99, "Highest(y) Highest(x"}}) {
+    for (const auto& [kind, text] :
+         {std::pair{0, "Highest(x"}, std::pair{99, "Highest(y) Highest(x"}}) {
         std::string record = text;
         record.resize(128, ' ');
         record += static_cast<char>(kind);
@@ -43,12 +44,19 @@ class FileCommandsHost : public editor::EditorHost {
 public:
     std::string EditorText(int number) const override {
         switch (number) {
-            case 5: return "Your current script has not been saved.\r\rDo you want to save it now?";
-            case 7: return "Copy Auto-Bets To File";
-            case 8: return "You can't edit a script while auto-betting is processing.\r\rDo you want to stop auto-betting?";
-            case 9: return "Open Auto-Bet File";
-            case 10: return "Paste From Auto-Bet File";
-            default: return {};
+            case 5:
+                return "Your current script has not been saved.\r\rDo you want to save it now?";
+            case 7:
+                return "Copy Auto-Bets To File";
+            case 8:
+                return "You can't edit a script while auto-betting is processing.\r\rDo you want "
+                       "to stop auto-betting?";
+            case 9:
+                return "Open Auto-Bet File";
+            case 10:
+                return "Paste From Auto-Bet File";
+            default:
+                return {};
         }
     }
     void FormMouseDown() override { ++listsClosed; }
@@ -188,8 +196,9 @@ TEST_F(ScriptFileCommandsTest, NewAsksOnlyAboutAChangedScriptWithText) {
         bool asks;
         bool gameChanged;
     };
-    for (const Case& c : {Case{{"Bet 5 on Field"}, true, true, true}, Case{{"  ", ""}, true, false, true},
-                          Case{{"  "}, true, false, false}, Case{{"Bet 5 on Field"}, false, false, true}}) {
+    for (const Case& c :
+         {Case{{"Bet 5 on Field"}, true, true, true}, Case{{"  ", ""}, true, false, true},
+          Case{{"  "}, true, false, false}, Case{{"Bet 5 on Field"}, false, false, true}}) {
         shown.clear();
         gs().GameChanged = 0;
         gs().AutoBetsCompiled = -1;
@@ -381,9 +390,10 @@ TEST_F(ScriptFileCommandsTest, PasteFromFileThatFailsChangesNothingNotEvenTheSel
     EXPECT_FALSE(model.History().CanUndo());
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[2].text, editor::PasteTooLargeText());
-    EXPECT_EQ(shown[3].text, "The file " + Path("nul.bet") +
-                                 " could not be read.\r\rThe file is not a text file, so it is not an "
-                                 "Auto-Bet file, Error #1000\r occurred at: Form Auto-Bet Menu Paste");
+    EXPECT_EQ(shown[3].text,
+              "The file " + Path("nul.bet") +
+                  " could not be read.\r\rThe file is not a text file, so it is not an "
+                  "Auto-Bet file, Error #1000\r occurred at: Form Auto-Bet Menu Paste");
     EXPECT_EQ(window.requests[0].operation, "Paste from auto-bet file");
     EXPECT_EQ(window.requests[0].helpTopic, 600);
 }
@@ -427,7 +437,9 @@ TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
         std::string reason;
     } refused[] = {
         {"old.bet", ""},
-        {"picture.bet", "The file is not a text file, so it is not an Auto-Bet file, Error #1000\r occurred at: OpenAutoBets"},
+        {"picture.bet",
+         "The file is not a text file, so it is not an Auto-Bet file, Error #1000\r occurred at: "
+         "OpenAutoBets"},
     };
     for (const auto& file : refused) {
         SCOPED_TRACE(file.name);
@@ -435,7 +447,10 @@ TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
         window.answers = {Path(file.name)};
         commands.Open();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text.rfind("The file " + Path(file.name) + " could not be opened as an Auto-Bet script.\r\r", 0), 0u);
+        EXPECT_EQ(shown[0].text.rfind("The file " + Path(file.name) +
+                                          " could not be opened as an Auto-Bet script.\r\r",
+                                      0),
+                  0u);
         if (!file.reason.empty()) {
             EXPECT_EQ(shown[0].text.substr(shown[0].text.find("\r\r") + 2), file.reason);
         }

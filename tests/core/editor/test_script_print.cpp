@@ -93,8 +93,9 @@ TEST_F(ScriptPrintTest, OneLinePageHasItsHeadingRuleLineAndFrame) {
     EXPECT_EQ(shown[0].helpId, 220);
     EXPECT_EQ(printer->DocumentsEnded(), 1);
     EXPECT_EQ(printer->PagesOfLastDocument(), 1);
-    EXPECT_EQ(printer->Texts(), (std::vector<std::string>{"Kestrova Auto-Bets", "1", "17-Dec-26, 16:05:09",
-                                                          "Auto-bet file:  untitled", "  Bet 5 on PassLine"}));
+    EXPECT_EQ(printer->Texts(),
+              (std::vector<std::string>{"Kestrova Auto-Bets", "1", "17-Dec-26, 16:05:09",
+                                        "Auto-bet file:  untitled", "  Bet 5 on PassLine"}));
     // Title and page number on the 15-point line; the 9-point lines centred below.
     const PrintOp* title = printer->FindText("Kestrova Auto-Bets");
     EXPECT_EQ(title->x1, (11520 - 18 * 150) / 2);
@@ -127,7 +128,8 @@ TEST_F(ScriptPrintTest, OneLinePageHasItsHeadingRuleLineAndFrame) {
     EXPECT_EQ(boxes[0]->x2, 100);
     EXPECT_EQ(boxes[0]->y1, top);
     EXPECT_EQ(boxes[0]->y2, top + kLine9);
-    EXPECT_EQ(screen->Pointers(), (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
+    EXPECT_EQ(screen->Pointers(),
+              (std::vector<MousePointer>{MousePointer::Hourglass, MousePointer::Default}));
 }
 
 // On a printable area an odd number of twips wide, centring drops the odd twip.

@@ -45,15 +45,16 @@ TEST(SyntaxPhraseTest, ReleaseLandsInTheScriptAreaOnlyOffTheButtonAndInsideTheAr
         std::optional<PixelPoint> at;
     };
     const Case cases[] = {
-        {0, 0, std::nullopt},          // on the button's corner
-        {80, 24, std::nullopt},        // its far corner counts as the button
+        {0, 0, std::nullopt},    // on the button's corner
+        {80, 24, std::nullopt},  // its far corner counts as the button
         {-50, -100, PixelPoint{40, 270}},
         {-90, -370, PixelPoint{0, 0}},  // the area's own corner
         {510, -70, PixelPoint{600, 300}},
-        {511, -70, std::nullopt},       // just right of the area
-        {-50, 30, std::nullopt},        // below the area
+        {511, -70, std::nullopt},  // just right of the area
+        {-50, 30, std::nullopt},   // below the area
     };
-    for (const Case& c : cases) EXPECT_EQ(editor::ReleaseInScriptArea(button, area, c.x, c.y), c.at) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(editor::ReleaseInScriptArea(button, area, c.x, c.y), c.at) << c.x << "," << c.y;
 }
 
 TEST(SyntaxPhraseTest, DroppedListOpensUpwardsAndStopsAtTheWindowTop) {

@@ -34,7 +34,8 @@ std::vector<std::int32_t> Records(const std::string& path) {
     std::vector<std::int32_t> out;
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
         std::uint32_t v = 0;
-        for (int b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
+        for (int b = 0; b < 4; ++b)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
         out.push_back(static_cast<std::int32_t>(v));
     }
     return out;
@@ -43,7 +44,8 @@ std::vector<std::int32_t> Records(const std::string& path) {
 std::string RecordBytesOf(std::vector<std::int32_t> values) {
     std::string out;
     for (const auto v : values)
-        for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF));
+        for (int b = 0; b < 4; ++b)
+            out.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF));
     return out;
 }
 
@@ -68,20 +70,32 @@ TEST_F(EventsLogWriterTest, RecordsHoldEachLineStart) {
     for (const char* line : {"a", "bc", " Roll #1:  7 (3.4) from RNG #1"}) WriteEventsLog(line);
     EXPECT_EQ(Records(Index()), (std::vector<std::int32_t>{1, 4, 8}));
     EXPECT_EQ(EventsLogLineCount(Log()), 3);
-    EXPECT_EQ(ReadEventsLogLines(Log(), 2, 5), (std::vector<std::string>{"bc", " Roll #1:  7 (3.4) from RNG #1"}));
+    EXPECT_EQ(ReadEventsLogLines(Log(), 2, 5),
+              (std::vector<std::string>{"bc", " Roll #1:  7 (3.4) from RNG #1"}));
 }
 
 TEST_F(EventsLogWriterTest, ControlCharactersAreDropped) {
     WriteEventsLog("Bob\r\n\tjoined");
-    WriteEventsLog(std::string("\x01" "Ann\x7F" " left\x1F", 11));
+    WriteEventsLog(
+        std::string("\x01"
+                    "Ann\x7F"
+                    " left\x1F",
+                    11));
     WriteEventsLog(std::string("\0\t", 2));
     // Long lines, with a letter beyond ASCII (in the log's code page), a control
     // character past the first eight bytes and none at all.
-    WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line\x7F, then\tmore");
-    WriteEventsLog("      Ren\xC3\xA9" "e won $12.5 on Pass Line, all clean!");
-    EXPECT_EQ(Slurp(Log()), "Bobjoined\r\nAnn left\r\n\r\n"
-                            "      Ren\xE9" "e won $12.5 on Pass Line, thenmore\r\n"
-                            "      Ren\xE9" "e won $12.5 on Pass Line, all clean!\r\n");
+    WriteEventsLog(
+        "      Ren\xC3\xA9"
+        "e won $12.5 on Pass Line\x7F, then\tmore");
+    WriteEventsLog(
+        "      Ren\xC3\xA9"
+        "e won $12.5 on Pass Line, all clean!");
+    EXPECT_EQ(Slurp(Log()),
+              "Bobjoined\r\nAnn left\r\n\r\n"
+              "      Ren\xE9"
+              "e won $12.5 on Pass Line, thenmore\r\n"
+              "      Ren\xE9"
+              "e won $12.5 on Pass Line, all clean!\r\n");
 }
 
 // Each character one byte of Windows-1252, as the window, Find and the printout read
@@ -93,7 +107,8 @@ TEST_F(EventsLogWriterTest, LinesAreWrittenInWindows1252) {
         std::string written;
     };
     const Case cases[] = {
-        {"    Zo\xC3\xAB joined the game at stick 4-left with $100", "    Zo\xEB joined the game at stick 4-left with $100"},
+        {"    Zo\xC3\xAB joined the game at stick 4-left with $100",
+         "    Zo\xEB joined the game at stick 4-left with $100"},
         {"    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100",
          "    Zo\xEB a rejoint le jeu \xE0 b\xE2ton 2-droite avec $100"},
         {"    \xC3\x87\xC4\xB1nar est parti avec $5 (\xE2\x82\xAC, \xC5\x92, \xC5\xB8)",
@@ -108,7 +123,8 @@ TEST_F(EventsLogWriterTest, LinesAreWrittenInWindows1252) {
     }
     EXPECT_EQ(Slurp(Log()), expected);
     std::vector<std::int32_t> starts{1};
-    for (const Case& c : cases) starts.push_back(starts.back() + static_cast<std::int32_t>(c.written.size()) + 2);
+    for (const Case& c : cases)
+        starts.push_back(starts.back() + static_cast<std::int32_t>(c.written.size()) + 2);
     starts.pop_back();
     EXPECT_EQ(Records(Index()), starts);
 }
@@ -121,7 +137,8 @@ TEST_F(EventsLogWriterTest, NamePartsAreWrittenInWindows1252AsTheyReadNow) {
     std::string expected;
     const auto line = [&](int seat, const std::string& name, const std::string& written) {
         g.PlayerNames(seat) = name;
-        WriteEventsLogParts("      ", g.PlayerNames(seat), " won $", Money::FromWhole(seat), " on Field");
+        WriteEventsLogParts("      ", g.PlayerNames(seat), " won $", Money::FromWhole(seat),
+                            " on Field");
         expected += "      " + written + " won $" + std::to_string(seat) + " on Field\r\n";
     };
     for (const bool inRun : {false, true}) {
@@ -131,7 +148,8 @@ TEST_F(EventsLogWriterTest, NamePartsAreWrittenInWindows1252AsTheyReadNow) {
         line(1, "Zo\xC3\xA9", "Zo\xE9");
         line(2, "Zo\xC3\xAB\t", "Zo\xEB");
         for (int k = 1; k <= 24; ++k)
-            line(1 + k % 8, "J\xC3\xBCrgen #" + std::to_string(k), "J\xFCrgen #" + std::to_string(k));
+            line(1 + k % 8, "J\xC3\xBCrgen #" + std::to_string(k),
+                 "J\xFCrgen #" + std::to_string(k));
         line(1, "Zo\xC3\xAB", "Zo\xEB");
     }
     EXPECT_EQ(Slurp(Log()), expected);
@@ -142,9 +160,14 @@ TEST_F(EventsLogWriterTest, TopLineFollowsRollLinesOnly) {
         const char* line;
         bool moves;
     };
-    const Case cases[] = {{" Roll #3:  7 (3.4) from RNG #1", true}, {"    Rolling", true},
-                          {"roll call", false}, {"    Bankroll:", false}, {"Roll", true},
-                          {"   ", false},         {"\tRoll #2", false},     {"Rol  ", false}};
+    const Case cases[] = {{" Roll #3:  7 (3.4) from RNG #1", true},
+                          {"    Rolling", true},
+                          {"roll call", false},
+                          {"    Bankroll:", false},
+                          {"Roll", true},
+                          {"   ", false},
+                          {"\tRoll #2", false},
+                          {"Rol  ", false}};
     for (const Case& c : cases) {
         gs().NewRollsOnTop = -1;
         gs().EventsLogTopLine = 99;
@@ -205,7 +228,8 @@ TEST_F(EventsLogWriterTest, SymbolicLinkAsTheLogIsRefused) {
     WriteEventsLog("line");
     EXPECT_EQ(Slurp(victim), "keep me");
     EXPECT_EQ(gs().RecordEvents, 0);
-    EXPECT_EQ(LastErrorText(), "Path/File access error, Error #75\r occurred at: sub WriteEventsLog");
+    EXPECT_EQ(LastErrorText(),
+              "Path/File access error, Error #75\r occurred at: sub WriteEventsLog");
 }
 
 // A log that cannot take a line: nothing reaches the caller; the error is recorded once,
@@ -222,8 +246,10 @@ TEST_F(EventsLogWriterTest, AFailedWriteSwitchesRecordingOffAndTellsOnce) {
     const Case cases[] = {
         {"a folder that does not exist", Path("gone/Events Log.txt"), unlimited,
          "Path not found, Error #76\r occurred at: sub WriteEventsLog"},
-        {"a folder", Path("a folder"), unlimited, "Path/File access error, Error #75\r occurred at: sub WriteEventsLog"},
-        {"a full disk", Path("capped.txt"), 12, "Disk full, Error #61\r occurred at: sub WriteEventsLog"},
+        {"a folder", Path("a folder"), unlimited,
+         "Path/File access error, Error #75\r occurred at: sub WriteEventsLog"},
+        {"a full disk", Path("capped.txt"), 12,
+         "Disk full, Error #61\r occurred at: sub WriteEventsLog"},
     };
     std::filesystem::create_directory(Path("a folder"));
     for (const Case& c : cases) {
@@ -242,7 +268,8 @@ TEST_F(EventsLogWriterTest, AFailedWriteSwitchesRecordingOffAndTellsOnce) {
         EXPECT_EQ(LastErrorText(), c.error) << c.name;
         LastErrorText().clear();
         WriteEventsLog("a writer that tested the switch before");
-        WriteEventsLogParts("      ", std::string("Ann"), " won $", Money::FromWhole(5), " on ", std::string("Field"));
+        WriteEventsLogParts("      ", std::string("Ann"), " won $", Money::FromWhole(5), " on ",
+                            std::string("Field"));
         EXPECT_EQ(LastErrorText(), "") << c.name;  // recorded once
         EXPECT_EQ(g.RecordEvents, 0) << c.name;
         EXPECT_EQ(g.GameChanged, -1) << c.name;
@@ -310,9 +337,7 @@ TEST_F(EventsLogWriterTest, AFileOfAnotherKindWhereTheIndexGoesKeepsItsBytes) {
 }
 
 TEST_F(EventsLogWriterTest, LogBeyondTwoGigabytesStopsRecordingOnce) {
-    {
-        std::ofstream touch(Log(), std::ios::binary);
-    }
+    { std::ofstream touch(Log(), std::ios::binary); }
     ASSERT_EQ(::truncate(Log().c_str(), INT32_MAX), 0);  // sparse
     gs().RecordEvents = -1;
     WriteEventsLog("too far");
@@ -332,16 +357,15 @@ TEST_F(EventsLogWriterTest, LogBeyondTwoGigabytesStopsRecordingOnce) {
 
 // Lines gathered during a run, composed from parts or given whole, meet the same limit.
 TEST_F(EventsLogWriterTest, AFullLogRefusesTheLinesOfARunToo) {
-    {
-        std::ofstream touch(Log(), std::ios::binary);
-    }
+    { std::ofstream touch(Log(), std::ios::binary); }
     ASSERT_EQ(::truncate(Log().c_str(), INT32_MAX), 0);  // sparse
     gs().RecordEvents = -1;
     gs().HyperDriveActive = -1;
     {
         const EventsLogRunScope run;
         WriteEventsLog("too far");
-        WriteEventsLogParts("      ", std::string("Ann"), " bet $", Money::FromWhole(5), " on ", std::string("Field"));
+        WriteEventsLogParts("      ", std::string("Ann"), " bet $", Money::FromWhole(5), " on ",
+                            std::string("Field"));
     }
     EXPECT_EQ(gs().RecordEvents, 0);
     EXPECT_EQ(std::filesystem::file_size(Log()), static_cast<std::uintmax_t>(INT32_MAX));
@@ -372,8 +396,10 @@ TEST_F(EventsLogWriterTest, ChoosingALogWhoseIndexWouldReplaceAnotherFileIsRefus
         const char* title;
     };
     const Way ways[] = {
-        {"Open", [&] { EXPECT_EQ(dialog("Open events log"), FileDialogOutcome::Refused); }, "Unable to Open File"},
-        {"Save As", [&] { EXPECT_EQ(dialog("Save events log as"), FileDialogOutcome::Refused); }, "Save Events Log As"},
+        {"Open", [&] { EXPECT_EQ(dialog("Open events log"), FileDialogOutcome::Refused); },
+         "Unable to Open File"},
+        {"Save As", [&] { EXPECT_EQ(dialog("Save events log as"), FileDialogOutcome::Refused); },
+         "Save Events Log As"},
         {"a game file that names it", [&] { EXPECT_TRUE(OpenGame(game)); }, "Unable to Open File"},
     };
     for (const Way& way : ways) {
@@ -382,8 +408,10 @@ TEST_F(EventsLogWriterTest, ChoosingALogWhoseIndexWouldReplaceAnotherFileIsRefus
         EXPECT_EQ(g.EventsLogFileName, Log()) << way.name;
         ASSERT_EQ(shown.size(), 1u) << way.name;
         EXPECT_EQ(shown[0].title, way.title) << way.name;
-        EXPECT_NE(shown[0].text.find(notesIndex + "\ris already on file and is not the line index of an events log."),
-                  std::string::npos)
+        EXPECT_NE(
+            shown[0].text.find(notesIndex +
+                               "\ris already on file and is not the line index of an events log."),
+            std::string::npos)
             << way.name;
         EXPECT_EQ(Slurp(notesIndex), "my notes") << way.name;
         EXPECT_EQ(Slurp(notes), "my log\r\n") << way.name;
@@ -483,7 +511,8 @@ TEST_F(EventsLogReadingTest, FindWrapsAndTestsTheTopLineLast) {
 }
 
 TEST(EventsLogLineTest, KindsAndRollTotal) {
-    EXPECT_EQ(ClassifyEventsLogLine(" New session started 1/2/2026"), EventsLogLineKind::NewSession);
+    EXPECT_EQ(ClassifyEventsLogLine(" New session started 1/2/2026"),
+              EventsLogLineKind::NewSession);
     EXPECT_EQ(ClassifyEventsLogLine(" Roll #12:  7 (3.4) from RNG #1"), EventsLogLineKind::Roll);
     EXPECT_EQ(ClassifyEventsLogLine("    Pass (natural)"), EventsLogLineKind::Plain);
     std::size_t start = 0, length = 0;

@@ -71,7 +71,8 @@ protected:
         test::SeatEightPlayers(Money::FromWhole(100000), 20261217);
         g.RecordEvents = g.NewRollsOnTop = -1;
         g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
-            g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = -1;
+            g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost =
+                g.RecordCheckStackChanges = -1;
         AfterDecisionsHook() = KeepBetsUp;
         KeepBetsUp();
     }
@@ -131,13 +132,15 @@ TEST_F(EventsLogRunTest, AFlushFailingMidRunChangesNoRollAndIsToldWhenTheRunEnds
     EXPECT_EQ(gs().RecordEvents, 0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
-    EXPECT_EQ(shown[0].text.rfind("Stopped by Auto-Stop.\r\rThe events log could not be written", 0), 0u)
+    EXPECT_EQ(
+        shown[0].text.rfind("Stopped by Auto-Stop.\r\rThe events log could not be written", 0), 0u)
         << shown[0].text;
     const std::string log = LogOf("full");
     ASSERT_GT(log.size(), 200'000u);
     EXPECT_LE(log.size(), 300'000u);
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
-    EXPECT_EQ(IndexOf("full").size() / 4, static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')));
+    EXPECT_EQ(IndexOf("full").size() / 4,
+              static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')));
 }
 
 TEST_F(EventsLogRunTest, ReadersAndWaitsSeeEveryLineMidRun) {
@@ -224,8 +227,13 @@ void WritePartsLines(const std::string& path, bool inRun) {
     // roll line.
     names.push_back("\x01");
     names.push_back("  \x02");
-    const Money amounts[] = {Money(), Money::FromRaw(1), Money::FromRaw(-125000), Money::FromWhole(1000005),
-                             Money::FromRaw(99999), Money::Min(), Money::Max()};
+    const Money amounts[] = {Money(),
+                             Money::FromRaw(1),
+                             Money::FromRaw(-125000),
+                             Money::FromWhole(1000005),
+                             Money::FromRaw(99999),
+                             Money::Min(),
+                             Money::Max()};
     std::string line;
     std::optional<EventsLogRunScope> run;
     if (inRun) run.emplace();
@@ -237,7 +245,8 @@ void WritePartsLines(const std::string& path, bool inRun) {
             WriteEventsLogParts("      ", name, " bet $", amount, " on ", name, mark, i);
             WriteEventsLogParts(name, " Roll #", i);
         } else {
-            WriteEventsLog(ComposeInto(line, "      ", name, " bet $", amount, " on ", name, mark, i));
+            WriteEventsLog(
+                ComposeInto(line, "      ", name, " bet $", amount, " on ", name, mark, i));
             WriteEventsLog(ComposeInto(line, name, " Roll #", i));
         }
     }
@@ -267,7 +276,7 @@ TEST(EventsLogByteScan, FindsAFlaggedByteAnywhereInTheLineAndNoneAfterIt) {
         char byte;
         bool control;  // a control character, which both scans flag; else only beyond ASCII
     };
-    const Flagged kFlagged[] = {{'\x01', true}, {'\x1F', true}, {'\t', true}, {'\x7F', true},
+    const Flagged kFlagged[] = {{'\x01', true},  {'\x1F', true},  {'\t', true},   {'\x7F', true},
                                 {'\x80', false}, {'\xC3', false}, {'\xFF', false}};
     for (std::size_t n = 0; n <= 24; ++n) {
         for (const Flagged& f : kFlagged) {
@@ -282,7 +291,8 @@ TEST(EventsLogByteScan, FindsAFlaggedByteAnywhereInTheLineAndNoneAfterIt) {
             for (std::size_t at = 0; at < n; ++at) {
                 std::string line = buffer;
                 line[at] = f.byte;
-                EXPECT_EQ(events_log_detail::HoldsControlByte(line.data(), n), f.control) << "at " << at;
+                EXPECT_EQ(events_log_detail::HoldsControlByte(line.data(), n), f.control)
+                    << "at " << at;
                 EXPECT_TRUE(events_log_detail::HoldsSpecialByte(line.data(), n)) << "at " << at;
             }
         }

@@ -40,8 +40,9 @@ protected:
 
 TEST_F(LogReportsTest, EventsLogPrintsEveryLineWithHeadersAndColours) {
     for (int i = 1; i <= 120; ++i)
-        WriteEventsLog(i % 10 == 1 ? " New session started" : i % 2 == 0 ? " Roll #" + std::to_string(i) + ":  7 (3.4)"
-                                                                         : "    line " + std::to_string(i));
+        WriteEventsLog(i % 10 == 1  ? " New session started"
+                       : i % 2 == 0 ? " Roll #" + std::to_string(i) + ":  7 (3.4)"
+                                    : "    line " + std::to_string(i));
     Reply(6);
     PrintEventsLogReport(120, {});
     ASSERT_FALSE(shown.empty());
@@ -58,7 +59,11 @@ TEST_F(LogReportsTest, EventsLogPrintsEveryLineWithHeadersAndColours) {
     EXPECT_NE(Device().FindText("Kestrova Events Log"), nullptr);
     EXPECT_NE(Device().FindText("2"), nullptr);  // the second page's number
     int lines = 0;
-    for (const std::string& t : Device().Texts()) lines += t.find("line ") != std::string::npos || t.find("Roll #") != std::string::npos || t.find("New session") != std::string::npos ? 1 : 0;
+    for (const std::string& t : Device().Texts())
+        lines += t.find("line ") != std::string::npos || t.find("Roll #") != std::string::npos ||
+                         t.find("New session") != std::string::npos
+                     ? 1
+                     : 0;
     EXPECT_EQ(lines, 120);
 }
 
@@ -189,7 +194,8 @@ TEST_F(SessionsReportTest, RawDataSkipsExcludedClassesButKeepsNumbers) {
     PrintSessionsRawData(texts, {});
     EXPECT_EQ(shown.back().text.rfind("Number of sessions:  3", 0), 0u);
     EXPECT_EQ(Device().DocumentsEnded(), 1);
-    for (const char* number : {"1", "3", "5"}) EXPECT_NE(Device().FindText(number), nullptr) << number;
+    for (const char* number : {"1", "3", "5"})
+        EXPECT_NE(Device().FindText(number), nullptr) << number;
     EXPECT_EQ(Device().FindText("-5"), nullptr);
     EXPECT_NE(Device().FindText("Session #"), nullptr);
     EXPECT_NE(Device().FindText("Sessions log file:  ann.slg"), nullptr);
@@ -261,13 +267,16 @@ public:
     // The text printed at (x, y), or null.
     const PrintOp* TextAt(const std::string& text, double x, double y) const {
         for (const PrintOp& op : device_.Ops())
-            if (op.kind == PrintOp::Kind::Text && op.text == text && Near(op.x1, x) && Near(op.y1, y)) return &op;
+            if (op.kind == PrintOp::Kind::Text && op.text == text && Near(op.x1, x) &&
+                Near(op.y1, y))
+                return &op;
         return nullptr;
     }
-    bool Has(PrintOp::Kind kind, double x1, double y1, double x2, double y2, std::uint32_t colour) const {
+    bool Has(PrintOp::Kind kind, double x1, double y1, double x2, double y2,
+             std::uint32_t colour) const {
         for (const PrintOp& op : device_.Ops())
-            if (op.kind == kind && Near(op.x1, x1) && Near(op.y1, y1) && Near(op.x2, x2) && Near(op.y2, y2) &&
-                op.pen.color == colour)
+            if (op.kind == kind && Near(op.x1, x1) && Near(op.y1, y1) && Near(op.x2, x2) &&
+                Near(op.y2, y2) && op.pen.color == colour)
                 return true;
         return false;
     }
@@ -323,10 +332,11 @@ protected:
         t.sessions = {"2", "1", "1", "4"};
         t.sessionsPct = {"50", "25", "25", "100"};
         t.include = {true, false, true};
-        t.statNames = {"Sum",  "Mean", "Median",   "Mode",  "High",     "Mid",      "Low",        "Range",
-                       "Variance", "Std Dev", "Skew", "Kurtosis", "Net $", "Handle $", "Advantage %"};
-        t.current = {"50", "12.5", "10", "10", "40", "15", "-10", "50", "9", "3", "0", "<0.0001", "-7",
-                     "1,234", "-1.5", "3 sessions", "75.0%"};
+        t.statNames = {"Sum",  "Mean",     "Median", "Mode",     "High",
+                       "Mid",  "Low",      "Range",  "Variance", "Std Dev",
+                       "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage %"};
+        t.current = {"50", "12.5", "10",      "10", "40",    "15",   "-10",        "50",   "9",
+                     "3",  "0",    "<0.0001", "-7", "1,234", "-1.5", "3 sessions", "75.0%"};
         t.valueText = {"-5", "20"};
         t.sdText = {"-1.2", "0.5"};
     }
@@ -357,14 +367,20 @@ TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
         EXPECT_EQ(Device().PagesOfLastDocument(), 1);
         const PrintedOps ops(Device());
         using K = PrintOp::Kind;
-        const auto sign = [&](double v) { return !colour ? black : v > 0 ? blue : v < 0 ? red : black; };
+        const auto sign = [&](double v) {
+            return !colour ? black : v > 0 ? blue : v < 0 ? red : black;
+        };
 
         // Header: 15 points, then 9, each line centred on the paper.
         const double h15 = LineAt(15), h9 = LineAt(9), paper = 12240;
-        const auto centred = [paper](double width) { return std::floor((paper - std::nearbyint(width)) / 2); };
-        EXPECT_NE(ops.TextAt("Kestrova Sessions Log", centred(WidthAt(15, "Kestrova Sessions Log")), h15), nullptr);
-        EXPECT_NE(ops.TextAt("Sessions log file:  ann.slg", centred(WidthAt(9, "Sessions log file:  ann.slg")),
-                             2 * h15 + h9),
+        const auto centred = [paper](double width) {
+            return std::floor((paper - std::nearbyint(width)) / 2);
+        };
+        EXPECT_NE(
+            ops.TextAt("Kestrova Sessions Log", centred(WidthAt(15, "Kestrova Sessions Log")), h15),
+            nullptr);
+        EXPECT_NE(ops.TextAt("Sessions log file:  ann.slg",
+                             centred(WidthAt(9, "Sessions log file:  ann.slg")), 2 * h15 + h9),
                   nullptr);
 
         // The mean's label and value above the plot, centred on its column.
@@ -390,18 +406,27 @@ TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
         // the right edge of its column.
         for (const int j : {0, 160}) {
             const double a = 18 * 10 + L, b = 18 * 400 + L + 17;
-            EXPECT_TRUE(ops.Has(K::Line, a + j / 2.0, T + 4460 + j, a - j / 2.0, T + 4460 + j, black)) << j;
-            EXPECT_TRUE(ops.Has(K::Line, b + j / 2.0, T + 4460 + j, b - j / 2.0, T + 4460 + j, black)) << j;
+            EXPECT_TRUE(
+                ops.Has(K::Line, a + j / 2.0, T + 4460 + j, a - j / 2.0, T + 4460 + j, black))
+                << j;
+            EXPECT_TRUE(
+                ops.Has(K::Line, b + j / 2.0, T + 4460 + j, b - j / 2.0, T + 4460 + j, black))
+                << j;
         }
         // Marker lines of the mean and the whole standard deviations.
-        EXPECT_TRUE(ops.Has(K::Line, 18 * 100 + L, T, 18 * 100 + L, T + 4460, colour ? blue : grey));
-        for (const int k : {50, 150}) EXPECT_TRUE(ops.Has(K::Line, 18 * k + L, T, 18 * k + L, T + 4460, grey)) << k;
+        EXPECT_TRUE(
+            ops.Has(K::Line, 18 * 100 + L, T, 18 * 100 + L, T + 4460, colour ? blue : grey));
+        for (const int k : {50, 150})
+            EXPECT_TRUE(ops.Has(K::Line, 18 * k + L, T, 18 * k + L, T + 4460, grey)) << k;
         // Bars: the tallest (2 of 2) reaches the top; 1 of 2 stands at a = Int(223 - 111.5) = 111.
         EXPECT_TRUE(ops.Has(K::Fill, L, T, 18 * 4 + L + 17, T + 4460, grey));
         EXPECT_TRUE(ops.Has(K::Box, L, T, 18 * 4 + L + 17, T + 4460, black));
-        EXPECT_TRUE(ops.Has(K::Fill, 18 * 200 + L, T + 20 * 111, 18 * 204 + L + 17, T + 4460, grey));
-        EXPECT_TRUE(ops.Has(K::Box, 18 * 200 + L, T + 20 * 111, 18 * 204 + L + 17, T + 4460, black));
-        EXPECT_FALSE(ops.Has(K::Fill, 18 * 100 + L, T + 20 * 111, 18 * 104 + L + 17, T + 4460, grey));
+        EXPECT_TRUE(
+            ops.Has(K::Fill, 18 * 200 + L, T + 20 * 111, 18 * 204 + L + 17, T + 4460, grey));
+        EXPECT_TRUE(
+            ops.Has(K::Box, 18 * 200 + L, T + 20 * 111, 18 * 204 + L + 17, T + 4460, black));
+        EXPECT_FALSE(
+            ops.Has(K::Fill, 18 * 100 + L, T + 20 * 111, 18 * 104 + L + 17, T + 4460, grey));
         // The plot frame and the vertical scale.
         EXPECT_TRUE(ops.Has(K::Box, L - 1, T - 1, L + 9450, T + 4460, black));
         EXPECT_NE(ops.TextAt("2", L - WidthAt(9, "2") - 100, T - h9 / 2), nullptr);
@@ -433,7 +458,8 @@ TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
             {" 20", L + 6432, r1, sign(20)},
             {"75.0%", M, r2row, label},
             {" -1.2", L + 1500, r2row, sign(-1.2)},
-            {"Standard Deviations", centredOn(L + 4716, WidthAt(9, "Standard Deviations")), r2row, black},
+            {"Standard Deviations", centredOn(L + 4716, WidthAt(9, "Standard Deviations")), r2row,
+             black},
             {" 0.5", L + 6432, r2row, sign(0.5)},
         };
         for (const auto& e : legend) {
@@ -451,7 +477,8 @@ TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
         EXPECT_EQ(ops.Has(K::Fill, L, R2 + h9, L + 3600, R2, blue), colour);
         const double centres[3] = {L + 600, L + 1800, L + 3000};
         for (int i = 0; i < 3; ++i) {
-            const PrintOp* op = ops.TextAt(t.headings[i], centres[i] - WidthAt(9, t.headings[i]) / 2, R2);
+            const PrintOp* op =
+                ops.TextAt(t.headings[i], centres[i] - WidthAt(9, t.headings[i]) / 2, R2);
             ASSERT_NE(op, nullptr) << t.headings[i];
             EXPECT_EQ(op->pen.color, colour ? white : black) << t.headings[i];
         }
@@ -476,11 +503,15 @@ TEST_F(HistogramPageTest, EveryPlaceAndColourOfThePage) {
         EXPECT_EQ(ops.TextAt("X", xX, R2 + 4 * h9), nullptr);  // the Total row gets none
         for (int i = 0; i < 15; ++i) {
             const double y = R2 + i * h9;
-            if (i > 0) { EXPECT_TRUE(ops.Has(K::Line, L + 4932, y, L + 9432, y, black)) << i; }
-            const PrintOp* name = ops.TextAt(t.statNames[i], L + 5682 - WidthAt(9, t.statNames[i]) / 2, y);
+            if (i > 0) {
+                EXPECT_TRUE(ops.Has(K::Line, L + 4932, y, L + 9432, y, black)) << i;
+            }
+            const PrintOp* name =
+                ops.TextAt(t.statNames[i], L + 5682 - WidthAt(9, t.statNames[i]) / 2, y);
             ASSERT_NE(name, nullptr) << t.statNames[i];
             EXPECT_EQ(name->pen.color, black);
-            const PrintOp* value = ops.TextAt(t.current[i], L + 7932 - WidthAt(9, t.current[i]) / 2, y);
+            const PrintOp* value =
+                ops.TextAt(t.current[i], L + 7932 - WidthAt(9, t.current[i]) / 2, y);
             ASSERT_NE(value, nullptr) << t.current[i];
             // By the number at the start of the text: "1,234" reads as 1, "<0.0001" as 0.
             const double v[15] = {50, 12.5, 10, 10, 40, 15, -10, 50, 9, 3, 0, 0, -7, 1, -1.5};
@@ -502,16 +533,20 @@ TEST_F(HistogramPageTest, WrappedRangeNoDeviationAndANegativeMean) {
     PrintSessionsHistogram(t);
     const PrintedOps ops(Device());
     const double h15 = LineAt(15), h9 = LineAt(9);
-    const double L = std::nearbyint(WidthAt(9, "B -99,999,999  ") + 100), T = std::nearbyint(2 * h15 + 6 * h9);
+    const double L = std::nearbyint(WidthAt(9, "B -99,999,999  ") + 100),
+                 T = std::nearbyint(2 * h15 + 6 * h9);
     EXPECT_TRUE(ops.Has(PrintOp::Kind::Fill, 18 * 400 + L, T, 18 * 10 + L, T + 4460, 0x8888FF));
-    EXPECT_EQ(ops.Count(PrintOp::Kind::Fill), 1 + 2 + 1);  // the shading, the two bars, the heading band
+    EXPECT_EQ(ops.Count(PrintOp::Kind::Fill),
+              1 + 2 + 1);  // the shading, the two bars, the heading band
     for (const int k : {50, 100, 150})
-        EXPECT_FALSE(ops.Has(PrintOp::Kind::Line, 18 * k + L, T, 18 * k + L, T + 4460, 0x808080)) << k;
+        EXPECT_FALSE(ops.Has(PrintOp::Kind::Line, 18 * k + L, T, 18 * k + L, T + 4460, 0x808080))
+            << k;
     const PrintOp* mean = ops.TextAt("Mean", L + 1800 - WidthAt(9, "Mean") / 2, 2 * h15 + 3 * h9);
     ASSERT_NE(mean, nullptr);
     EXPECT_EQ(mean->pen.color, static_cast<std::uint32_t>(gs().NegativeColor) & 0xFFFFFF);
     const double xm = L + 1800;
-    EXPECT_TRUE(ops.Has(PrintOp::Kind::Line, xm, T, xm, T, static_cast<std::uint32_t>(gs().NegativeColor) & 0xFFFFFF));
+    EXPECT_TRUE(ops.Has(PrintOp::Kind::Line, xm, T, xm, T,
+                        static_cast<std::uint32_t>(gs().NegativeColor) & 0xFFFFFF));
 }
 
 // A printer that fails: nothing half printed is sent, and the user is told.
@@ -522,7 +557,8 @@ TEST_F(HistogramPageTest, APrinterFaultIsRecordedAndTold) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, "An error has occurred which prevents printing.");
     EXPECT_EQ(shown[1].title, "Error");
-    EXPECT_NE(LastErrorText().find("\r occurred at: Print Histogram"), std::string::npos) << LastErrorText();
+    EXPECT_NE(LastErrorText().find("\r occurred at: Print Histogram"), std::string::npos)
+        << LastErrorText();
     EXPECT_EQ(Device().DocumentsEnded(), 0);
     // Any answer but Yes prints nothing.
     Reply(7);

@@ -45,12 +45,12 @@ TEST_F(SessionsPointerTest, ButtonsAndModifiersPlaceTheSliders) {
     };
     // Column = pixel x 524 / 1048, i.e. half the pixel.
     const Case cases[] = {
-        {1, 0, -50, 0, 524},       // a left click at the very left: column 0
-        {1, 0, 5000, 524, 524},    // dragged past the right edge: 524
-        {0, 1, 24, 10, 14},        // Shift over column 12: the bar 10 to 14
-        {0, 3, 24, 15, 9},         // Shift and Ctrl: every column but 10 to 14
-        {0, 3, 1048, 524, 519},    // over the last bar: low stays on 524
-        {0, 3, 0, 5, 0},           // over the first bar: high stays on 0
+        {1, 0, -50, 0, 524},     // a left click at the very left: column 0
+        {1, 0, 5000, 524, 524},  // dragged past the right edge: 524
+        {0, 1, 24, 10, 14},      // Shift over column 12: the bar 10 to 14
+        {0, 3, 24, 15, 9},       // Shift and Ctrl: every column but 10 to 14
+        {0, 3, 1048, 524, 519},  // over the last bar: low stays on 524
+        {0, 3, 0, 5, 0},         // over the first bar: high stays on 0
     };
     for (const Case& c : cases) {
         sessionsView().SessionsSliders = {0.0f, 524.0f};
@@ -151,7 +151,8 @@ TEST_F(SessionsRowsTest, RowsSkipExcludedClasses) {
     EXPECT_EQ(rows[1].session, 3);
     EXPECT_EQ(rows[1].value, Money::FromRaw(87500));
     EXPECT_EQ(SessionsRows(Path("r.slg"), 4, 15, SessionsFilter{}).size(), 1u);
-    EXPECT_THROW(SessionsRows(Path("r.slg"), 1, 15, SessionsFilter{32, {true, true, true}}), RunTimeError);
+    EXPECT_THROW(SessionsRows(Path("r.slg"), 1, 15, SessionsFilter{32, {true, true, true}}),
+                 RunTimeError);
 }
 
 // A read that fails part-way raises, and the rows read before it have been given already.
@@ -163,7 +164,9 @@ TEST_F(SessionsRowsTest, AFailingReadKeepsTheRowsGivenBeforeIt) {
     std::vector<std::pair<int, std::int64_t>> given;
     SessionsFilter wonOnly{0, {true, false, false}};
     EXPECT_THROW(VisitSessionsRows(Path("r.slg"), 1, 15, wonOnly,
-                                   [&given](int row, const SessionsRow& r) { given.emplace_back(row, r.session); }),
+                                   [&given](int row, const SessionsRow& r) {
+                                       given.emplace_back(row, r.session);
+                                   }),
                  RunTimeError);
     EXPECT_EQ(given, (std::vector<std::pair<int, std::int64_t>>{{0, 1}}));
 }

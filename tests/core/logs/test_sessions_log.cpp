@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "file_size_cap.h"
-#include "logs/sessions_log.h"
 #include "log_test_files.h"
+#include "logs/sessions_log.h"
 #include "state_fixture.h"
 
 namespace kv {
@@ -25,18 +25,22 @@ using test::Spit;
 
 // A hand-made log: the header with count, then one record per value (field 0 = value,
 // field 8 = value too), then extra whole records of 0x77.
-std::string HandMadeLog(std::int32_t count, const std::vector<std::int64_t>& values, int extra = 0) {
+std::string HandMadeLog(std::int32_t count, const std::vector<std::int64_t>& values,
+                        int extra = 0) {
     std::string bytes(256, '\0');
     const std::string text = "Kestrova Sessions Log, Data Format 5.0";
     std::memset(bytes.data(), ' ', 92);
     std::memcpy(bytes.data(), text.data(), text.size());
-    for (int i = 0; i < 4; ++i) bytes[92 + i] = static_cast<char>((static_cast<std::uint32_t>(count) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes[92 + i] = static_cast<char>((static_cast<std::uint32_t>(count) >> (8 * i)) & 0xFF);
     bytes[200] = 'S';  // a spare byte that must survive
     for (const std::int64_t v : values) {
         std::string record(256, '\0');
         const std::int64_t raw = v * 10000;
         for (int f : {0, 8})
-            for (int i = 0; i < 8; ++i) record[8 * f + i] = static_cast<char>((static_cast<std::uint64_t>(raw) >> (8 * i)) & 0xFF);
+            for (int i = 0; i < 8; ++i)
+                record[8 * f + i] =
+                    static_cast<char>((static_cast<std::uint64_t>(raw) >> (8 * i)) & 0xFF);
         bytes += record;
     }
     bytes += std::string(256 * static_cast<std::size_t>(extra), '\x77');
@@ -45,14 +49,16 @@ std::string HandMadeLog(std::int32_t count, const std::vector<std::int64_t>& val
 
 std::int32_t CountIn(const std::string& bytes) {
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[92 + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[92 + i])) << (8 * i);
     return static_cast<std::int32_t>(v);
 }
 
 std::vector<std::int64_t> FirstFields(const std::string& path) {
     SessionsLogReader reader(path);
     std::vector<std::int64_t> out;
-    reader.ForEach([&](std::int64_t, const CurrencyRecord& r) { out.push_back(r.Get(0).Raw() / 10000); });
+    reader.ForEach(
+        [&](std::int64_t, const CurrencyRecord& r) { out.push_back(r.Get(0).Raw() / 10000); });
     return out;
 }
 
@@ -73,7 +79,8 @@ TEST_F(SessionsLogFileTest, FirstSessionMakesA512ByteLog) {
     EXPECT_EQ(gs().SessionsLogFileName(3), AnnLog());
     const std::string bytes = Slurp(AnnLog());
     ASSERT_EQ(bytes.size(), 512u);
-    EXPECT_EQ(bytes.substr(0, 92), std::string("Kestrova Sessions Log, Data Format 5.0") + std::string(54, ' '));
+    EXPECT_EQ(bytes.substr(0, 92),
+              std::string("Kestrova Sessions Log, Data Format 5.0") + std::string(54, ' '));
     EXPECT_EQ(CountIn(bytes), 1);
     EXPECT_EQ(bytes.substr(96, 160), std::string(160, '\0'));
     CurrencyRecord r;
@@ -100,7 +107,8 @@ TEST_F(SessionsLogFileTest, FieldsOfASession) {
     g.BetAmount(3, 119) = Money::FromWhole(7);
     const CurrencyRecord r = SessionRecordOf(3);
     const std::int64_t expected[] = {10, 4, 1, 2, -1, 40, 10, 20, -10, -25, 500, 490};
-    for (int f = 0; f < 12; ++f) EXPECT_EQ(r.Get(f), Money::FromWhole(expected[f])) << "field " << f;
+    for (int f = 0; f < 12; ++f)
+        EXPECT_EQ(r.Get(f), Money::FromWhole(expected[f])) << "field " << f;
     EXPECT_EQ(r.Get(31), Money::FromWhole(7));
     g.BetDecidedStats(c, 4, 2) = Money();
     g.BetDecidedStats(c, 94, 2) = Money();
@@ -209,7 +217,8 @@ TEST_F(SessionsLogFileTest, DeletingARangeMovesLaterSessionsDown) {
         EXPECT_EQ(FirstFields(Path("d.slg")), c.left);
         // The records behind the new count are the old ones, as they were.
         const std::size_t kept = 256 * (c.left.size() + 1);
-        const std::size_t stale = before.size() - 256 * static_cast<std::size_t>(c.high - c.low + 1);
+        const std::size_t stale =
+            before.size() - 256 * static_cast<std::size_t>(c.high - c.low + 1);
         EXPECT_EQ(after.substr(stale), before.substr(stale));
         EXPECT_LE(kept, stale);
     }
@@ -218,7 +227,8 @@ TEST_F(SessionsLogFileTest, DeletingARangeMovesLaterSessionsDown) {
 TEST_F(SessionsLogFileTest, RangesOutsideTheLogChangeNothing) {
     const std::string before = HandMadeLog(3, {1, 2, 3});
     Spit(Path("d.slg"), before);
-    for (const auto& [low, high] : std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 0}, {-1, 2}, {2, 4}, {3, 2}}) {
+    for (const auto& [low, high] :
+         std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 0}, {-1, 2}, {2, 4}, {3, 2}}) {
         EXPECT_FALSE(DeleteSessions(Path("d.slg"), low, high));
         EXPECT_EQ(Slurp(Path("d.slg")), before);
     }
@@ -243,8 +253,8 @@ TEST_F(SessionsLogFileTest, AFailedAppendIsToldOnceAndLeavesTheLogWhole) {
     struct Case {
         const char* name;
         std::string log;
-        std::string before;    // the log's bytes beforehand ("" for none)
-        std::uint64_t cap;     // the file size allowed, 0 for none
+        std::string before;  // the log's bytes beforehand ("" for none)
+        std::uint64_t cap;   // the file size allowed, 0 for none
         const char* error;
     };
     const Case cases[] = {
@@ -267,8 +277,10 @@ TEST_F(SessionsLogFileTest, AFailedAppendIsToldOnceAndLeavesTheLogWhole) {
         }
         ASSERT_EQ(shown.size(), 1u) << c.name;
         EXPECT_EQ(shown[0].title, "Sessions Log") << c.name;
-        EXPECT_EQ(shown[0].text.rfind("This session could not be added to Ann's sessions log:\r" + c.log + "\r\r", 0),
-                  0u)
+        EXPECT_EQ(
+            shown[0].text.rfind(
+                "This session could not be added to Ann's sessions log:\r" + c.log + "\r\r", 0),
+            0u)
             << c.name;
         if (!c.before.empty()) {
             EXPECT_EQ(Slurp(c.log), c.before) << c.name;

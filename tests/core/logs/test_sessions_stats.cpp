@@ -21,7 +21,8 @@ namespace {
 // A log whose sessions carry value (raw ten-thousandths) in field 0 and net in field 8.
 void WriteLog(const std::string& path, const std::vector<std::int64_t>& raw,
               const std::vector<std::int64_t>& net = {}, std::int32_t count = -1) {
-    RecordBytes header = SessionsLogHeader(count < 0 ? static_cast<std::int32_t>(raw.size()) : count);
+    RecordBytes header =
+        SessionsLogHeader(count < 0 ? static_cast<std::int32_t>(raw.size()) : count);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -73,7 +74,8 @@ TEST_F(SessionsStatsTest, ThreeSessionsOneTwoThree) {
     WriteLog(input.path, Whole({1, 2, 3}));
     const auto r = Run();
     ASSERT_TRUE(r.ok);
-    for (int column : {0, 262, 524}) EXPECT_EQ(View().SessionsHistogram[0][column], Money::FromWhole(1));
+    for (int column : {0, 262, 524})
+        EXPECT_EQ(View().SessionsHistogram[0][column], Money::FromWhole(1));
     EXPECT_EQ(r.current[1], "2");
     EXPECT_EQ(r.current[2], "2");
     EXPECT_EQ(r.medianCaption, "Median");
@@ -101,10 +103,12 @@ TEST_F(SessionsStatsTest, TheCountWordAndTheMedianCaptionInEveryLanguage) {
         const char* sessions;
         const char* median;
     };
+    // clang-format off
     const Column columns[6] = {
         {"session", "sessions", "Median"},  {"sesión", "sesiones", "Mediana"}, {"sitzung", "sitzungen", "Median"},
         {"session", "sessions", "Médian"},  {"oturum", "oturumlari", "Medyan"}, {"sessione", "sessioni", "Mediano"},
     };
+    // clang-format on
     for (int language = 0; language < 6; ++language) {
         SCOPED_TRACE(language);
         const Column& e = columns[language];
@@ -217,7 +221,9 @@ TEST_F(SessionsStatsTest, MedianByNarrowingMatchesSorting) {
         std::sort(sorted.begin(), sorted.end());
         const std::size_t m = sorted.size();
         const double raw = m % 2 == 1 ? static_cast<double>(sorted[m / 2])
-                                      : std::nearbyint((static_cast<double>(sorted[m / 2 - 1]) + static_cast<double>(sorted[m / 2])) / 2);
+                                      : std::nearbyint((static_cast<double>(sorted[m / 2 - 1]) +
+                                                        static_cast<double>(sorted[m / 2])) /
+                                                       2);
         EXPECT_EQ(r.current[2], FormatRounded(raw / 10000, 4)) << "round " << round;
         if (m % 2 == 1) {
             EXPECT_EQ(r.medianCaption, "Median");

@@ -62,7 +62,8 @@ TEST_F(Comps, NoDecidedCompBetsLeavesTheTotalsAndCountsTheRolls) {
 TEST_F(Comps, EveryBetCountsByItsCompFlag) {
     for (int bet = 1; bet <= 93; ++bet) {
         SCOPED_TRACE(bet);
-        const bool odds = (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
+        const bool odds =
+            (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
         gs().BetDecidedStats.Fill(Money());
         Decided(bet, 4, 100);
         wagered = Money();

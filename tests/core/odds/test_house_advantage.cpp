@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <random>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -442,13 +442,13 @@ TEST_F(HouseAdvantage, EachGridBetReadsItsOwnCells) {
     const int numbers[6] = {4, 5, 6, 8, 9, 10};
     for (int i = 0; i < 6; ++i) {
         const int n = numbers[i];
-        expected.emplace_back(1 + i, total(7) - total(n));    // Lay
-        expected.emplace_back(7 + i, total(7) - total(n));    // Don't Come on n
-        expected.emplace_back(13 + i, total(7) - total(n));   // its odds
-        expected.emplace_back(19 + i, total(n) - total(7));   // Come on n
-        expected.emplace_back(25 + i, total(n) - total(7));   // its odds
-        expected.emplace_back(31 + i, total(n) - total(7));   // Place
-        expected.emplace_back(37 + i, total(n) - total(7));   // Buy
+        expected.emplace_back(1 + i, total(7) - total(n));   // Lay
+        expected.emplace_back(7 + i, total(7) - total(n));   // Don't Come on n
+        expected.emplace_back(13 + i, total(7) - total(n));  // its odds
+        expected.emplace_back(19 + i, total(n) - total(7));  // Come on n
+        expected.emplace_back(25 + i, total(n) - total(7));  // its odds
+        expected.emplace_back(31 + i, total(n) - total(7));  // Place
+        expected.emplace_back(37 + i, total(n) - total(7));  // Buy
     }
     expected.emplace_back(50, total(6) - total(7));
     expected.emplace_back(51, total(8) - total(7));
@@ -471,7 +471,8 @@ TEST_F(HouseAdvantage, EachGridBetReadsItsOwnCells) {
         const auto [a, b] = hops[i];
         expected.emplace_back(67 + i, oneRoll(a == b ? pair(a, b) : pair(a, b) + pair(b, a)));
     }
-    for (const auto& [bet, ev] : expected) EXPECT_NEAR(FigureAdvantage(bet).EVPerRoll, ev, 5.01e-7) << bet;
+    for (const auto& [bet, ev] : expected)
+        EXPECT_NEAR(FigureAdvantage(bet).EVPerRoll, ev, 5.01e-7) << bet;
     EXPECT_EQ(LastErrorText(), "");
 }
 
@@ -625,8 +626,8 @@ TEST_F(HouseAdvantage, OddSettingsNeverGiveNonFiniteFigures) {
             SCOPED_TRACE(::testing::Message() << "round " << round << ", bet " << bet);
             LastErrorText().clear();
             const BetFigures f = FigureAdvantage(bet);
-            for (double v : {f.EVPerRoll, f.EVPerDecision, f.RollsPerDecision, f.SDPerRoll,
-                             f.SDPerDecision}) {
+            for (double v :
+                 {f.EVPerRoll, f.EVPerDecision, f.RollsPerDecision, f.SDPerRoll, f.SDPerDecision}) {
                 EXPECT_TRUE(std::isfinite(v));
                 if (!LastErrorText().empty()) {
                     EXPECT_EQ(v, 0);

@@ -67,6 +67,7 @@ TEST_F(RollEvents, EachCodeReadsItsOwnCells) {
         int code;
         std::vector<int> pairs;  // a x 10 + b
     };
+    // clang-format off
     const std::vector<Expected> cases = {
         {13, {22}}, {14, {33}},     {15, {44}},     {16, {55}},     {22, {12}},     {23, {21}},
         {24, {13}}, {25, {31}},     {26, {13, 31}}, {27, {14}},     {28, {41}},     {29, {23}},
@@ -77,6 +78,7 @@ TEST_F(RollEvents, EachCodeReadsItsOwnCells) {
         {54, {36}}, {55, {63}},     {56, {45}},     {57, {54}},     {58, {36, 63}}, {59, {45, 54}},
         {60, {46}}, {61, {64}},     {62, {46, 64}}, {63, {56}},     {64, {65}},
     };
+    // clang-format on
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.code);
         int weight = 0;

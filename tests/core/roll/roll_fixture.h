@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "state/events_log.h"
-#include "roll/bet_decisions.h"
 #include "game/seat_commands.h"
 #include "ports/recording_ports.h"
+#include "roll/bet_decisions.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
 #include "rollfiles/dice_roll_file.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
@@ -98,7 +98,8 @@ public:
 
 // A recorder of the roll's calls into the rules that hands each decision to `decide`
 // (position, outcome, bet) and settles nothing.
-inline std::function<void(const RulesCall&)> DecisionsTo(std::function<void(int, int, int)> decide) {
+inline std::function<void(const RulesCall&)> DecisionsTo(
+    std::function<void(int, int, int)> decide) {
     return [decide = std::move(decide)](const RulesCall& call) {
         if (call.kind == RulesCall::Kind::Decide) decide(call.who, call.outcome, call.bet);
     };

@@ -24,7 +24,9 @@ public:
         GameState& g = gs();
         g.BetNeededToShoot = 0;
         g.AutoRollDelay = Money();
-        rollServices().SetStartButtonCaptions = [this](const std::string& c) { captions.push_back(c); };
+        rollServices().SetStartButtonCaptions = [this](const std::string& c) {
+            captions.push_back(c);
+        };
         hooks().PrintTableMessage = [this](const std::string& t) { tableMessages.push_back(t); };
         hooks().ShowTable = [this] { ++tablesShown; };
         Seat(1, "Ann", 1000);
@@ -143,7 +145,7 @@ TEST_F(Switches, StopChecksAskTheFirstRunningThingInOrder) {
         {0, -1, -1, kCheckAll, "Auto-Roll Active"},
         {0, -1, -1, kCheckHyperDrive | kCheckAutoBet, "Auto-Bet Active"},  // the table's keys
         {0, 0, -1, kCheckHyperDrive | kCheckAutoRoll, nullptr},            // the settle-bet dialog
-        {-1, -1, 0, kCheckAutoRoll, "Auto-Roll Active"},                   // Esc of the settle-bet dialog
+        {-1, -1, 0, kCheckAutoRoll, "Auto-Roll Active"},  // Esc of the settle-bet dialog
     };
     for (const Case& c : cases) {
         shown.clear();
@@ -189,8 +191,9 @@ TEST_F(Switches, WithTheOwnBoxUpTheQuestionIsThePlatformsPlainBoxOnce) {
     EXPECT_EQ(g.MsgResult, kYes);
     EXPECT_EQ(g.AutoRollActive, 0);
     ASSERT_EQ(recording.Questions().size(), 2u);
-    EXPECT_EQ(recording.Questions()[0], std::make_pair(std::string("Do you want to stop auto-rolling?"),
-                                                       std::string("Auto-Roll Active")));
+    EXPECT_EQ(recording.Questions()[0],
+              std::make_pair(std::string("Do you want to stop auto-rolling?"),
+                             std::string("Auto-Roll Active")));
     EXPECT_TRUE(recording.Requests().empty());  // the game's own box was not used
 }
 
@@ -214,8 +217,8 @@ TEST_F(Switches, AutoStopBoxStoresWholeRollsAndCancelKeepsTheOldValue) {
         std::int64_t expected;
     };
     g.AutoStopRolls = Money::FromWhole(7);
-    const Case cases[] = {{kOK, "250", 250}, {kOK, "12.7", 12}, {kCancel, "99", 12}, {kOK, "-5", 0}, {kOK, "0", 0},
-                          {kOK, "1", 1}};
+    const Case cases[] = {{kOK, "250", 250}, {kOK, "12.7", 12}, {kCancel, "99", 12},
+                          {kOK, "-5", 0},    {kOK, "0", 0},     {kOK, "1", 1}};
     for (const Case& c : cases) {
         Reply(c.answer, c.input);
         SetAutoStopRolls();
@@ -229,8 +232,10 @@ TEST_F(Switches, AutoStopBoxStoresWholeRollsAndCancelKeepsTheOldValue) {
     EXPECT_EQ(shown[0].options, 0x800469);
     EXPECT_EQ(shown[0].helpId, 540);
     EXPECT_EQ(shown[0].text,
-              "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r(This is "
-              "in addition to any auto-stops commanded through auto-betting.  Enter 0 for no automatic stopping.)\r");
+              "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically "
+              "stop?  \r\r(This is "
+              "in addition to any auto-stops commanded through auto-betting.  Enter 0 for no "
+              "automatic stopping.)\r");
     EXPECT_EQ(g.GameChanged, 0);
 }
 
@@ -256,7 +261,9 @@ TEST_F(Switches, DelayBoxClampsTo0Through300AndKeepsFractions) {
     for (std::size_t i = 0; i < std::size(presets); ++i)
         EXPECT_EQ(shown[i].preset, presets[i]) << i;
     EXPECT_EQ(shown[0].title, "Set Auto-Roll Time Delay");
-    EXPECT_EQ(shown[0].text, "How many seconds would you like between rolls?\r\r(min 0, max 300, fractional amounts allowed)");
+    EXPECT_EQ(shown[0].text,
+              "How many seconds would you like between rolls?\r\r(min 0, max 300, fractional "
+              "amounts allowed)");
     EXPECT_EQ(shown[0].options, 0xC00479);
     EXPECT_EQ(g.GameChanged, 0);
 }
@@ -267,7 +274,8 @@ TEST_F(Switches, DelayBoxClampsTo0Through300AndKeepsFractions) {
 TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheRestore) {
     GameState& g = gs();
     const std::string limitText =
-        "Stopped by breaking the max bankroll limit of $9,999,999\r\rSelect \"New\" from the \"Game\" menu to "
+        "Stopped by breaking the max bankroll limit of $9,999,999\r\rSelect \"New\" from the "
+        "\"Game\" menu to "
         "reset the table.";
     struct Case {
         int windowState;
@@ -280,7 +288,8 @@ TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheResto
         {1, true, limitText.c_str()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "window state " << c.windowState << " limit " << c.limit);
+        SCOPED_TRACE(testing::Message()
+                     << "window state " << c.windowState << " limit " << c.limit);
         StartNewSession(-1, 0, -1, 0);
         shown.clear();
         g.RollThrottle = 0;
@@ -288,7 +297,8 @@ TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheResto
         g.MainWindow.Caption = "Kestrova";
         g.AutoStopRolls = c.limit ? Money() : Money::FromWhole(20);
         AfterDecisionsHook() = [limit = c.limit] {
-            if (limit && gs().RollEventCounts(18, 0) == 20) gs().Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
+            if (limit && gs().RollEventCounts(18, 0) == 20)
+                gs().Bankroll(1) = kBankrollLimit + Money::FromRaw(1);
         };
         ToggleAutoRoll();
         AfterDecisionsHook() = nullptr;
@@ -297,7 +307,8 @@ TEST_F(Switches, StoppingHyperDriveShowsTheReasonAndLeavesItForTheExitOrTheResto
         ASSERT_EQ(CountTitled("Hyper-Drive Stopped"), 1);
         EXPECT_EQ(shown.back().text, c.limit ? limitText : "Stopped by Auto-Stop.");
         EXPECT_EQ(g.StopReason, c.keptReason);
-        EXPECT_EQ(g.MainWindow.Caption, c.windowState == 1 ? "Kestrova Hyper-Drive Stopped" : "Kestrova");
+        EXPECT_EQ(g.MainWindow.Caption,
+                  c.windowState == 1 ? "Kestrova Hyper-Drive Stopped" : "Kestrova");
         TableWindowRestored();
         EXPECT_EQ(CountTitled("Hyper-Drive Stopped"), *c.keptReason != '\0' ? 2 : 1);
         EXPECT_TRUE(g.StopReason.empty());
@@ -338,7 +349,8 @@ TEST_F(Switches, StoppingHyperDriveRedrawsAnOpenPadAndFrontsTheShootersBox) {
 TEST_F(Switches, EndOfTheRollFileWhileMinimisedKeepsItsReason) {
     GameState& g = gs();
     g.DiceRollFileName = Path("rolls.rll");
-    std::ofstream(g.DiceRollFileName, std::ios::binary) << std::string(3, static_cast<char>(DiceRollByte(2, 3)));
+    std::ofstream(g.DiceRollFileName, std::ios::binary)
+        << std::string(3, static_cast<char>(DiceRollByte(2, 3)));
     g.RecorderMode = 2;
     g.RollFileNextRoll = 1;
     int stops = 0;
@@ -418,9 +430,9 @@ TEST_F(Switches, AutoRollCallsComingOutOnlyBeforeAComeOutRoll) {
     for (int k = 1; k <= 18; ++k) g.StickCallFiles(k) = "clip" + std::to_string(k);
     // 3-3 sets the point, 2-2 leaves it on, 3-3 makes it, 5-6 is a natural.
     g.DiceRollFileName = Path("calls.rll");
-    std::ofstream(g.DiceRollFileName, std::ios::binary)
-        << std::string{static_cast<char>(DiceRollByte(3, 3)), static_cast<char>(DiceRollByte(2, 2)),
-                       static_cast<char>(DiceRollByte(3, 3)), static_cast<char>(DiceRollByte(5, 6))};
+    std::ofstream(g.DiceRollFileName, std::ios::binary) << std::string{
+        static_cast<char>(DiceRollByte(3, 3)), static_cast<char>(DiceRollByte(2, 2)),
+        static_cast<char>(DiceRollByte(3, 3)), static_cast<char>(DiceRollByte(5, 6))};
     for (const int throttle : {12, 0}) {
         SCOPED_TRACE(throttle);
         g.RecorderMode = 2;
@@ -438,8 +450,9 @@ TEST_F(Switches, AutoRollCallsComingOutOnlyBeforeAComeOutRoll) {
                 clips.push_back(recorders.sound.Events()[i].path);
         EXPECT_EQ(g.RollEventCounts(18, 0), 4);
         if (throttle == 12)
-            EXPECT_EQ(clips, (std::vector<std::string>{"clip6", "clip16", "clip4", "clip16", "clip6", "clip16",
-                                                       "clip13", "clip17", "clip11", "clip13", "clip17"}));
+            EXPECT_EQ(clips, (std::vector<std::string>{"clip6", "clip16", "clip4", "clip16",
+                                                       "clip6", "clip16", "clip13", "clip17",
+                                                       "clip11", "clip13", "clip17"}));
         else
             EXPECT_EQ(clips, (std::vector<std::string>{"clip17"}));
         CloseDiceRollFile();
@@ -457,7 +470,8 @@ TEST_F(Switches, ThrottleSwitchesARunningRollBetweenAutoRollAndHyperDrive) {
         if (roll == 6) ToggleAutoRoll();
     };
     ToggleAutoRoll();
-    EXPECT_EQ(modes, (std::vector<std::pair<int, int>>{{-1, 0}, {-1, 0}, {-1, -1}, {-1, -1}, {-1, 0}, {-1, 0}}));
+    EXPECT_EQ(modes, (std::vector<std::pair<int, int>>{
+                         {-1, 0}, {-1, 0}, {-1, -1}, {-1, -1}, {-1, 0}, {-1, 0}}));
     EXPECT_EQ(g.RollThrottle, 12);
     EXPECT_EQ(g.AutoRollActive, 0);
     EXPECT_TRUE(shown.empty());  // Hyper-Drive never stopped: it went on as Auto-Roll

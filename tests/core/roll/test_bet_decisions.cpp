@@ -7,8 +7,8 @@
 
 #include "roll/bet_decisions.h"
 #include "roll/roll_engine.h"
-#include "rules/resolve_bet.h"
 #include "roll_fixture.h"
+#include "rules/resolve_bet.h"
 
 namespace kv::test {
 namespace {
@@ -18,7 +18,9 @@ struct Call {
     friend bool operator==(const Call&, const Call&) = default;
 };
 
-void PrintTo(const Call& c, std::ostream* os) { *os << "(" << c.position << "," << c.outcome << "," << c.bet << ")"; }
+void PrintTo(const Call& c, std::ostream* os) {
+    *os << "(" << c.position << "," << c.outcome << "," << c.bet << ")";
+}
 
 // The calls a decision shape makes for all eight positions.
 class Expected {
@@ -69,7 +71,8 @@ public:
         g.PlayerCount = 8;
         g.Shooter = g.OriginalShooter = 1;
         RulesCallRecorder() = [this](const RulesCall& call) {
-            if (call.kind == RulesCall::Kind::Decide) calls.push_back({call.who, call.outcome, call.bet});
+            if (call.kind == RulesCall::Kind::Decide)
+                calls.push_back({call.who, call.outcome, call.bet});
             if (call.kind == RulesCall::Kind::MoveToNumber) calls.push_back({call.who, 0, call.to});
         };
     }
@@ -105,11 +108,22 @@ TEST_F(Decisions, PositionsRunThroughTheSeatsOneEightTwoSevenThreeSixFourFive) {
 TEST_F(Decisions, SevenOutOrder) {
     Decide(3, 4, 6, 6);
     Expected e;
-    e.Pair(43, L, 44, L2).RangeWithOdds(19, 24, L, L2).Bets({48, 50, 51}, L).Range(52, 55, L).Range(31, 42, L)
+    e.Pair(43, L, 44, L2)
+        .RangeWithOdds(19, 24, L, L2)
+        .Bets({48, 50, 51}, L)
+        .Range(52, 55, L)
+        .Range(31, 42, L)
         .Range(84, 87, L);
-    e.Bet(49, W).Bets({56, 57, 59, 60, 61, 62, 63}, L).Bet(65, L).Bet(66, L)
+    e.Bet(49, W)
+        .Bets({56, 57, 59, 60, 61, 62, 63}, L)
+        .Bet(65, L)
+        .Bet(66, L)
         .Bets({67, 71, 68, 72, 69, 73, 76, 70, 74, 75, 78, 80, 79, 81, 82, 83}, L);
-    e.Bet(45, W).Pair(46, W, 47, W2).RangeWithOdds(7, 12, W, W2).Range(1, 6, W).Bets({90, 58, 64, 77}, W)
+    e.Bet(45, W)
+        .Pair(46, W, 47, W2)
+        .RangeWithOdds(7, 12, W, W2)
+        .Range(1, 6, W)
+        .Bets({90, 58, 64, 77}, W)
         .Bet(93, W);
     e.Bet(91, W).Bet(92, W);
     EXPECT_EQ(calls, e.calls);
@@ -120,7 +134,11 @@ TEST_F(Decisions, ComeOutTwelveWithTwelveBarred) {
     Decide(6, 6, 0, 0);
     Expected e;
     e.Bet(43, L).Bet(45, L);
-    e.Bet(49, W).Bet(90, L).Bets({56, 57, 58, 59}, L).Bet(65, W).Bet(66, L)
+    e.Bet(49, W)
+        .Bet(90, L)
+        .Bets({56, 57, 58, 59}, L)
+        .Bet(65, W)
+        .Bet(66, L)
         .Bets({67, 71, 68, 72, 69, 73, 76, 70, 74, 77, 75, 78, 80, 79, 81, 82, 83}, L);
     e.Bet(88, L).Bet(89, L);
     e.Bets({60, 61, 62, 63, 64}, W);
@@ -141,7 +159,10 @@ TEST_F(Decisions, HardSixPointMadePaysBeforeTheComeBetMoves) {
     Expected e;
     e.Pair(46, L, 47, L2);
     e.Pair(9, L, 15, L2).Bet(3, L);
-    e.Bet(49, W).Bets({56, 57, 58, 59, 60, 61, 62, 63, 64}, L).Bet(65, L).Bet(66, W)
+    e.Bet(49, W)
+        .Bets({56, 57, 58, 59, 60, 61, 62, 63, 64}, L)
+        .Bet(65, L)
+        .Bet(66, W)
         .Bets({67, 71, 68, 72, 69, 73, 70, 74, 77, 75, 78, 80, 79, 81, 82, 83}, L);
     e.Pair(43, W, 44, W2);
     e.Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 53, 76}, W).Moves(21, 9);
@@ -154,7 +175,8 @@ TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
     for (const int pointBefore : {0, 4, 9}) {
         for (int a = 1; a <= 6; ++a) {
             for (int b = 1; b <= 6; ++b) {
-                SCOPED_TRACE(std::to_string(pointBefore) + ": " + std::to_string(a) + "-" + std::to_string(b));
+                SCOPED_TRACE(std::to_string(pointBefore) + ": " + std::to_string(a) + "-" +
+                             std::to_string(b));
                 // Fresh progress marks, so that no multi-roll bet completes after the moves.
                 gs().SmallTallRolled = gs().RollsWithoutSeven = 0;
                 Decide(a, b, pointBefore, pointBefore);
@@ -216,8 +238,10 @@ TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
          E().Pair(19, W, 25, W2).Bets({31, 37, 67}, W).Moves(19, 7)},
         {2, 2, 0, 0, 12, E().Pair(7, L, 13, L2).Bet(1, L),
          E().Pair(19, W, 25, W2).Bets({31, 37, 52, 71}, W).Moves(19, 7)},
-        {1, 4, 6, 6, 12, E().Pair(8, L, 14, L2).Bet(2, L), E().Pair(20, W, 26, W2).Bets({32, 38, 68}, W).Moves(20, 8)},
-        {2, 3, 6, 6, 12, E().Pair(8, L, 14, L2).Bet(2, L), E().Pair(20, W, 26, W2).Bets({32, 38, 72}, W).Moves(20, 8)},
+        {1, 4, 6, 6, 12, E().Pair(8, L, 14, L2).Bet(2, L),
+         E().Pair(20, W, 26, W2).Bets({32, 38, 68}, W).Moves(20, 8)},
+        {2, 3, 6, 6, 12, E().Pair(8, L, 14, L2).Bet(2, L),
+         E().Pair(20, W, 26, W2).Bets({32, 38, 72}, W).Moves(20, 8)},
         {1, 5, 8, 8, 12, E().Pair(9, L, 15, L2).Bets({3, 53}, L),
          E().Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 69}, W).Moves(21, 9)},
         {2, 4, 6, 6, 12, E().Pair(46, L, 47, L2).Pair(9, L, 15, L2).Bets({3, 53}, L),
@@ -225,22 +249,37 @@ TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
         {3, 3, 0, 0, 12, E().Pair(9, L, 15, L2).Bet(3, L),
          E().Pair(21, W, 27, W2).Bets({33, 39, 50, 90, 53, 76}, W).Moves(21, 9)},
         {1, 6, 0, 0, 12,
-         E().Bet(46, L).RangeWithOdds(19, 24, L, L2).Bets({48, 50, 51}, L).Range(52, 55, L).Range(31, 42, L)
+         E().Bet(46, L)
+             .RangeWithOdds(19, 24, L, L2)
+             .Bets({48, 50, 51}, L)
+             .Range(52, 55, L)
+             .Range(31, 42, L)
              .Range(84, 87, L),
          E().Bet(43, W).RangeWithOdds(7, 12, W, W2).Range(1, 6, W).Bets({90, 58, 64, 70, 89}, W)},
         {2, 5, 6, 0, 12,
-         E().Pair(43, L, 44, L2).RangeWithOdds(19, 24, L, L2).Bets({48, 50, 51}, L).Range(52, 55, L)
-             .Range(31, 42, L).Range(84, 87, L),
-         E().Bet(45, W).Pair(46, W, 47, W2).RangeWithOdds(7, 12, W, W2).Range(1, 6, W)
-             .Bets({90, 58, 64, 74, 88}, W).Bet(89, W2).Bet(93, W)},
+         E().Pair(43, L, 44, L2)
+             .RangeWithOdds(19, 24, L, L2)
+             .Bets({48, 50, 51}, L)
+             .Range(52, 55, L)
+             .Range(31, 42, L)
+             .Range(84, 87, L),
+         E().Bet(45, W)
+             .Pair(46, W, 47, W2)
+             .RangeWithOdds(7, 12, W, W2)
+             .Range(1, 6, W)
+             .Bets({90, 58, 64, 74, 88}, W)
+             .Bet(89, W2)
+             .Bet(93, W)},
         {2, 6, 6, 6, 12, E().Pair(10, L, 16, L2).Bets({4, 54}, L),
          E().Pair(22, W, 28, W2).Bets({34, 40, 51, 90, 75}, W).Moves(22, 10)},
         {3, 5, 6, 6, 12, E().Pair(10, L, 16, L2).Bets({4, 54}, L),
          E().Pair(22, W, 28, W2).Bets({34, 40, 51, 90, 78}, W).Moves(22, 10)},
         {4, 4, 8, 8, 12, E().Pair(46, L, 47, L2).Pair(10, L, 16, L2).Bet(4, L),
          E().Pair(22, W, 28, W2).Bets({34, 40, 51, 90, 54, 80}, W).Moves(22, 10)},
-        {3, 6, 6, 6, 12, E().Pair(11, L, 17, L2).Bet(5, L), E().Pair(23, W, 29, W2).Bets({35, 41, 79}, W).Moves(23, 11)},
-        {4, 5, 0, 0, 12, E().Pair(11, L, 17, L2).Bet(5, L), E().Pair(23, W, 29, W2).Bets({35, 41, 81}, W).Moves(23, 11)},
+        {3, 6, 6, 6, 12, E().Pair(11, L, 17, L2).Bet(5, L),
+         E().Pair(23, W, 29, W2).Bets({35, 41, 79}, W).Moves(23, 11)},
+        {4, 5, 0, 0, 12, E().Pair(11, L, 17, L2).Bet(5, L),
+         E().Pair(23, W, 29, W2).Bets({35, 41, 81}, W).Moves(23, 11)},
         {4, 6, 6, 6, 12, E().Pair(12, L, 18, L2).Bets({6, 55}, L),
          E().Pair(24, W, 30, W2).Bets({36, 42, 82}, W).Moves(24, 12)},
         {5, 5, 6, 6, 12, E().Pair(12, L, 18, L2).Bet(6, L),
@@ -252,8 +291,8 @@ TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
         {6, 6, 6, 6, 2, E().Bet(45, L), E().Bets({60, 61, 62, 63, 64, 48}, W)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.d1 << "-" << c.d2 << " point " << c.pointBefore << " prior "
-                                        << c.priorPoint << " bar " << c.bar);
+        SCOPED_TRACE(testing::Message() << c.d1 << "-" << c.d2 << " point " << c.pointBefore
+                                        << " prior " << c.priorPoint << " bar " << c.bar);
         g.BarNumber = c.bar;
         g.SmallTallRolled = g.RollsWithoutSeven = 0;
         Decide(c.d1, c.d2, c.pointBefore, c.priorPoint);
@@ -264,8 +303,8 @@ TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
         std::vector<Call> winning;
         for (auto it = field; it != calls.end(); ++it) {
             if (it->outcome < 0) continue;
-            if (it->bet == 49 || it->bet == 65 || it->bet == 66 || (it->bet >= 84 && it->bet <= 87) ||
-                it->bet == 91 || it->bet == 92)
+            if (it->bet == 49 || it->bet == 65 || it->bet == 66 ||
+                (it->bet >= 84 && it->bet <= 87) || it->bet == 91 || it->bet == 92)
                 continue;
             if (pointMade && (it->bet == 43 || it->bet == 44)) continue;
             winning.push_back(*it);
@@ -295,14 +334,16 @@ TEST_F(Decisions, EveryOneRollBetLosesOnEveryDiceItDoesNotWin) {
             if (t <= 7) expected.push_back(65);
             if (t >= 7) expected.push_back(66);
             for (int h = 0; h < 17; ++h) {
-                const bool shows = (d1 == hops[h][0] && d2 == hops[h][1]) || (d1 == hops[h][1] && d2 == hops[h][0]);
+                const bool shows = (d1 == hops[h][0] && d2 == hops[h][1]) ||
+                                   (d1 == hops[h][1] && d2 == hops[h][0]);
                 if (!shows) expected.push_back(67 + h);
             }
             std::sort(expected.begin(), expected.end());
             Decide(d1, d2, 6, 6);
             std::vector<int> lost;
             for (const Call& c : calls)
-                if (c.position == 1 && c.outcome == L && c.bet >= 56 && c.bet <= 83) lost.push_back(c.bet);
+                if (c.position == 1 && c.outcome == L && c.bet >= 56 && c.bet <= 83)
+                    lost.push_back(c.bet);
             std::sort(lost.begin(), lost.end());
             EXPECT_EQ(lost, expected);
         }
@@ -368,7 +409,8 @@ TEST_F(Decisions, BankrollHighsAndLowsForEverySeatAndPeriod) {
         for (const int period : {0, 1, 2, 3, 4}) {
             const int c = seat + 9 * period;
             // Alternately one below and one above the bankroll, for highs and lows alike.
-            const Money near = (seat + period) % 2 == 0 ? b - Money::FromWhole(1) : b + Money::FromWhole(1);
+            const Money near =
+                (seat + period) % 2 == 0 ? b - Money::FromWhole(1) : b + Money::FromWhole(1);
             g.HighBankroll(c) = near;
             g.LowBankroll(c) = near;
         }
@@ -397,7 +439,9 @@ TEST_F(Decisions, ARecorderReplacedBetweenRollsIsTheOneThatRuns) {
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet = 1; bet <= 93; ++bet) gs().BetAmount(seat, bet) = Money::FromWhole(5);
     };
-    const auto record = DecisionsTo([this](int position, int outcome, int bet) { calls.push_back({position, outcome, bet}); });
+    const auto record = DecisionsTo([this](int position, int outcome, int bet) {
+        calls.push_back({position, outcome, bet});
+    });
     for (int round = 0; round < 2; ++round) {
         RulesCallRecorder() = nullptr;
         refill();

@@ -38,7 +38,9 @@ public:
         RollPad(die1, die2);
         AfterDecisionsHook() = nullptr;
     }
-    void Roll(int die1, int die2) { Roll(die1, die2, [] {}); }
+    void Roll(int die1, int die2) {
+        Roll(die1, die2, [] {});
+    }
     static Money M(int n) { return Money::FromWhole(n); }
 };
 
@@ -47,7 +49,8 @@ TEST_F(ChangeLog, PressedPlaceBet) {
     g.BetAmount(1, 33) = M(12);
     Roll(1, 2);
     g.BetAmount(1, 33) = M(18);
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann increased Place 6 to $18"}));
+    EXPECT_EQ(NextLog(),
+              (std::vector<std::string>{"    Bets:", "      Ann increased Place 6 to $18"}));
 }
 
 TEST_F(ChangeLog, NoChangeWritesNothing) {
@@ -87,11 +90,15 @@ TEST_F(ChangeLog, DontComeTravelledAndTakenDown) {
         gs().BetAmount(1, 8) = M(10);
     });
     g.BetAmount(1, 8) = Money();
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann removed $10 bet on Don't Come 5"}));
+    EXPECT_EQ(NextLog(),
+              (std::vector<std::string>{"    Bets:", "      Ann removed $10 bet on Don't Come 5"}));
     // Lowered instead of taken down, and raised, on the number it travelled to: only the
     // lowering is told.
-    for (const auto& [now, lines] : {std::pair<int, std::vector<std::string>>{4, {"    Bets:", "      Ann decreased Don't Come 5 to $4"}},
-                                     {10, {}}, {15, {}}}) {
+    for (const auto& [now, lines] :
+         {std::pair<int, std::vector<std::string>>{
+              4, {"    Bets:", "      Ann decreased Don't Come 5 to $4"}},
+          {10, {}},
+          {15, {}}}) {
         SCOPED_TRACE(now);
         g.BetAmount(1, 8) = M(now);
         EXPECT_EQ(NextLog(), lines);
@@ -104,10 +111,12 @@ TEST_F(ChangeLog, CalledOffAndBackToNormal) {
     g.BetWorkingState(1, 34) = 1;
     Roll(1, 2);
     g.BetWorkingState(1, 34) = -1;
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann called OFF Place 8 bet"}));
+    EXPECT_EQ(NextLog(),
+              (std::vector<std::string>{"    Bets:", "      Ann called OFF Place 8 bet"}));
     Roll(1, 2);
     g.BetWorkingState(1, 34) = 1;
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bets:", "      Ann called Place 8 bet working normally again"}));
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{
+                             "    Bets:", "      Ann called Place 8 bet working normally again"}));
 }
 
 TEST_F(ChangeLog, AtmWithdrawalAndCheckStack) {
@@ -116,8 +125,9 @@ TEST_F(ChangeLog, AtmWithdrawalAndCheckStack) {
     Roll(1, 2);
     g.Bankroll(1) = M(1500);
     g.BetAmount(1, 103) = M(150);
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bankroll:", "      Ann increased to $1500 ($500 ATM withdrawal)",
-                                                   "    CheckStacks:", "      Ann increased CheckStack3 to 150"}));
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{
+                             "    Bankroll:", "      Ann increased to $1500 ($500 ATM withdrawal)",
+                             "    CheckStacks:", "      Ann increased CheckStack3 to 150"}));
 }
 
 // Both ways of the bankroll and of a check stack, for two seats: a withdrawal and a
@@ -130,9 +140,10 @@ TEST_F(ChangeLog, AtmDepositAndALoweredCheckStackOfAnotherSeat) {
     g.Bankroll(1) = M(1200);
     g.Bankroll(8) = M(700);
     g.BetAmount(8, 199) = M(-5);
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    Bankroll:", "      Ann increased to $1200 ($200 ATM withdrawal)",
-                                                   "      Zoe decreased to $700 ($300 ATM deposit)", "    CheckStacks:",
-                                                   "      Zoe decreased CheckStack99 to -5"}));
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{
+                             "    Bankroll:", "      Ann increased to $1200 ($200 ATM withdrawal)",
+                             "      Zoe decreased to $700 ($300 ATM deposit)",
+                             "    CheckStacks:", "      Zoe decreased CheckStack99 to -5"}));
 }
 
 TEST_F(ChangeLog, SwitchesOffKeepTheirSections) {
@@ -146,16 +157,19 @@ TEST_F(ChangeLog, ScriptActivation) {
     GameState& g = gs();
     g.AutoBetActive(1) = -1;
     g.AutoBetFileName(1) = "press.txt";
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated script (press.txt)"}));
+    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:",
+                                                   "      Ann activated script (press.txt)"}));
     // After a roll, switched off; after another, on again without a file.
     Roll(1, 2);
     g.AutoBetActive(1) = 0;
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann deactivated script"}));
+    EXPECT_EQ(NextLog(),
+              (std::vector<std::string>{"    AutoBets:", "      Ann deactivated script"}));
     Roll(1, 2);
     EXPECT_TRUE(NextLog().empty());
     g.AutoBetActive(1) = -1;
     g.AutoBetFileName(1).clear();
-    EXPECT_EQ(NextLog(), (std::vector<std::string>{"    AutoBets:", "      Ann activated untitled script"}));
+    EXPECT_EQ(NextLog(),
+              (std::vector<std::string>{"    AutoBets:", "      Ann activated untitled script"}));
 }
 
 TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {

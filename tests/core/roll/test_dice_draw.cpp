@@ -74,8 +74,8 @@ TEST(DiceDraw, DieAndSingleDrawDiceFromUniformValues) {
     struct Case {
         double u;
         std::int32_t die;
-    } dice[] = {{0.0, 1}, {1.0 / 6 - 1e-12, 1}, {1.0 / 6, 2}, {0.5, 4}, {0.99999994, 6},
-                {std::nextafter(1.0, 0.0), 6}};
+    } dice[] = {{0.0, 1}, {1.0 / 6 - 1e-12, 1}, {1.0 / 6, 2},
+                {0.5, 4}, {0.99999994, 6},      {std::nextafter(1.0, 0.0), 6}};
     for (const auto& c : dice) EXPECT_EQ(DieFromUniform(c.u), c.die) << c.u;
     // Generator 8 with u = 0.5: Z = 18, dice 1 and 4.
     EXPECT_EQ(DiceFromSingleUniform(0.5), (Dice{1, 4}));
@@ -135,7 +135,8 @@ TEST(DiceDraw, SourceTextOfAGeneratorsRoll) {
     } cases[] = {
         {1, false, "loaded.prb", " from RNG #1"},
         {7, true, "", " from RNG #7 using untitled probability matrix"},
-        {3, true, "C:\\dice\\loaded.prb", " from RNG #3 using probability matrix: C:\\dice\\loaded.prb"},
+        {3, true, "C:\\dice\\loaded.prb",
+         " from RNG #3 using probability matrix: C:\\dice\\loaded.prb"},
     };
     for (const auto& c : cases) EXPECT_EQ(GeneratorSourceText(c.type, c.active, c.file), c.text);
 }
@@ -169,9 +170,9 @@ TEST(DiceDraw, AlternatingGeneratorsContinueEachSourcesOwnStream) {
             for (std::int64_t count = 0; count < 40; ++count) {
                 RandomGenerators& alone = count % 2 ? odd : even;
                 const std::int32_t aloneType = count % 2 ? c.odd : c.even;
-                EXPECT_EQ(DrawGeneratorDice(mixed, {c.type, count, nullptr}, l1, redraw).dice,
-                          DrawGeneratorDice(alone, {aloneType, count / 2, nullptr}, l2, redraw)
-                              .dice)
+                EXPECT_EQ(
+                    DrawGeneratorDice(mixed, {c.type, count, nullptr}, l1, redraw).dice,
+                    DrawGeneratorDice(alone, {aloneType, count / 2, nullptr}, l2, redraw).dice)
                     << "roll " << count + 1;
             }
         }
@@ -321,8 +322,10 @@ TEST(LoadedDice, TablesThatCannotGiveDiceAreRefused) {
     } cases[] = {
         {"all zero", ProbabilityMatrix{}, false},
         {"negative only", TableOf([](int) { return -100; }), false},
-        {"reaches past 100000 only", TableOf([](int k) { return k == 0 ? -100000 : k == 1 ? 99999 : 0; }),
-         false},
+        {"reaches past 100000 only",
+         TableOf([](int k) { return k == 0   ? -100000
+                                    : k == 1 ? 99999
+                                             : 0; }), false},
         {"one draw", TableOf([](int k) { return k == 35 ? 1 : 0; }), true},
         {"fair", FairTable(), true},
         {"cells outside the pairs only",

@@ -6,9 +6,9 @@
 
 #include "roll/auto_roll.h"
 #include "roll/dice_sources.h"
+#include "roll/new_session.h"
 #include "roll_fixture.h"
 #include "rollfiles/popup_roll_file.h"
-#include "roll/new_session.h"
 
 namespace kv::test {
 namespace {
@@ -69,7 +69,8 @@ TEST_F(DiceSources, PopupFileComesBeforePlaybackAndIsDeleted) {
 TEST_F(DiceSources, PlaybackComesBeforeTheGenerator) {
     GameState& g = gs();
     g.DiceRollFileName = Path("rolls.rll");
-    WriteFile(g.DiceRollFileName, std::string{static_cast<char>(DiceRollByte(2, 5)), static_cast<char>(DiceRollByte(4, 4))});
+    WriteFile(g.DiceRollFileName, std::string{static_cast<char>(DiceRollByte(2, 5)),
+                                              static_cast<char>(DiceRollByte(4, 4))});
     g.RecorderMode = 2;
     g.RollFileNextRoll = 1;
     RollDice();
@@ -105,8 +106,12 @@ TEST_F(DiceSources, PopupFileParseTable) {
         int die1, die2;
     };
     const Case cases[] = {
-        {"x5y2", true, 5, 2}, {"61", true, 6, 1}, {"0 7 3\n9 4 5", true, 3, 4},
-        {"789", false, 0, 0}, {"4", false, 0, 0}, {"", false, 0, 0},
+        {"x5y2", true, 5, 2},
+        {"61", true, 6, 1},
+        {"0 7 3\n9 4 5", true, 3, 4},
+        {"789", false, 0, 0},
+        {"4", false, 0, 0},
+        {"", false, 0, 0},
         // The reading stops after kPopupReadLimit bytes: a die in the last byte read
         // counts, one past it does not.
         {std::string(kPopupReadLimit - 2, 'x') + "34", true, 3, 4},
@@ -137,7 +142,8 @@ TEST_F(DiceSources, PopupFileWithoutTwoDiceStopsAutoRollAndStays) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Dice Roll File Error");
     EXPECT_EQ(shown[0].text,
-              "A dice roll value has been found to be out of limits. \r\rPlay has stopped so that you can "
+              "A dice roll value has been found to be out of limits. \r\rPlay has stopped so that "
+              "you can "
               "check the pop-up file or continue without it.");
     // A single roll says the same and starts no continuous rolling.
     RollDice();
@@ -200,7 +206,8 @@ TEST_F(DiceSources, BadPlaybackByteTurnsPlaybackOff) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
-              "A dice roll value has been found to be out of limits. \r\rPlayback of this Dice Roll File has "
+              "A dice roll value has been found to be out of limits. \r\rPlayback of this Dice "
+              "Roll File has "
               "stopped so that you can check the file or continue without it.");
 }
 
@@ -214,7 +221,9 @@ TEST_F(DiceSources, BadValuesUnderHyperDriveAreToldAndStopTheRun) {
         const char* message;
     } cases[] = {
         {true, "Play has stopped so that you can check the pop-up file or continue without it."},
-        {false, "Playback of this Dice Roll File has stopped so that you can check the file or continue without it."},
+        {false,
+         "Playback of this Dice Roll File has stopped so that you can check the file or continue "
+         "without it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
@@ -251,8 +260,10 @@ TEST_F(DiceSources, AMatrixThatCannotGiveDiceStopsPlayAndSaysWhy) {
     g.ProbMatrix = ProbabilityMatrix{};
     g.ProbMatrixActive = -1;
     const std::string message =
-        "The dice cannot be drawn through the probability matrix: its weights give no pair of dice for the "
-        "draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix or "
+        "The dice cannot be drawn through the probability matrix: its weights give no pair of dice "
+        "for the "
+        "draws from 1 to 100,000.\r\rPlay has stopped so that you can check the probability matrix "
+        "or "
         "switch it off.";
     RollDice();
     ASSERT_EQ(shown.size(), 1u);
@@ -280,7 +291,8 @@ TEST_F(DiceSources, AMatrixThatCannotGiveDiceStopsPlayAndSaysWhy) {
 TEST_F(DiceSources, EndOfPlaybackStopsHyperDriveAndCallsTheRollFileStop) {
     GameState& g = gs();
     g.DiceRollFileName = Path("rolls.rll");
-    WriteFile(g.DiceRollFileName, std::string{static_cast<char>(DiceRollByte(1, 2)), static_cast<char>(DiceRollByte(3, 3))});
+    WriteFile(g.DiceRollFileName, std::string{static_cast<char>(DiceRollByte(1, 2)),
+                                              static_cast<char>(DiceRollByte(3, 3))});
     g.RecorderMode = 2;
     g.RollFileNextRoll = 1;
     int stops = 0;

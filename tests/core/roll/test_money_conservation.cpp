@@ -35,7 +35,8 @@ public:
             const Money before = game.Bankroll(seat);
             const Money stake = game.BetAmount(seat, bet);
             ResolveBet(position, outcome, bet);
-            if (game.Bankroll(seat) != before) paid[static_cast<std::size_t>(seat)] += game.PayoffRounded;
+            if (game.Bankroll(seat) != before)
+                paid[static_cast<std::size_t>(seat)] += game.PayoffRounded;
             if (seat == 1 && (bet == 43) && game.Bankroll(seat) != before) {
                 ++lineDecisions;
                 lineNet += (game.Bankroll(seat) - before) / stake;
@@ -43,10 +44,14 @@ public:
         };
         RulesCallRecorder() = [decide](const RulesCall& call) {
             switch (call.kind) {
-                case RulesCall::Kind::Decide: return decide(call.who, call.outcome, call.bet);
-                case RulesCall::Kind::MoveToNumber: return MoveBetToNumber(call.who, call.bet, call.to);
-                case RulesCall::Kind::SetToMaximum: return SetBetToMaximum(call.who, call.bet);
-                case RulesCall::Kind::TakeDown: return RemoveBet(call.who, call.bet);
+                case RulesCall::Kind::Decide:
+                    return decide(call.who, call.outcome, call.bet);
+                case RulesCall::Kind::MoveToNumber:
+                    return MoveBetToNumber(call.who, call.bet, call.to);
+                case RulesCall::Kind::SetToMaximum:
+                    return SetBetToMaximum(call.who, call.bet);
+                case RulesCall::Kind::TakeDown:
+                    return RemoveBet(call.who, call.bet);
             }
         };
     }
@@ -80,7 +85,8 @@ TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
         paid.fill(Money());
         RollDice();
         for (int seat = 1; seat <= 8; ++seat) {
-            ASSERT_EQ(g.Bankroll(seat) - g.RollStartBankroll(seat), paid[static_cast<std::size_t>(seat)])
+            ASSERT_EQ(g.Bankroll(seat) - g.RollStartBankroll(seat),
+                      paid[static_cast<std::size_t>(seat)])
                 << "seat " << seat << " roll " << roll;
         }
     }

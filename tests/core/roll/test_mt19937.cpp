@@ -19,14 +19,18 @@ TEST(Mt19937, PublishedReferenceOutputs) {
     } cases[] = {
         {"default seed", 5489u, false, {3499211612u, 581869302u, 3890346734u}},
         {"seed 1", 1u, false, {1791095845u}},
-        {"older seeding, 4357", 4357u, true,
+        {"older seeding, 4357",
+         4357u,
+         true,
          {3510405877u, 4290933890u, 2191955339u, 564929546u, 152112058u}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Mt19937 mt;
-        if (c.olderWay) mt.SeedOlderWay(c.seed);
-        else mt.Seed(c.seed);
+        if (c.olderWay)
+            mt.SeedOlderWay(c.seed);
+        else
+            mt.Seed(c.seed);
         for (std::uint32_t expected : c.first) EXPECT_EQ(mt.Next(), expected);
     }
 }

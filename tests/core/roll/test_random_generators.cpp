@@ -24,11 +24,11 @@ TEST(LcgRandom, OverflowRuleStartsWhereTheStepWouldOverflow) {
         std::int32_t nextState;
         std::int32_t die;
     } cases[] = {
-        {1'571'985, 409'224, 4},   // stepped as it is
-        {1'571'986, 203'659, 2},   // 15,720 after the overflow rule
+        {1'571'985, 409'224, 4},     // stepped as it is
+        {1'571'986, 203'659, 2},     // 15,720 after the overflow rule
         {2'147'483'647, 32'382, 1},  // divided by 100 twice
         {0, 150'889, 2},
-        {-5, 157'719, 2},           // a negative state is taken by its size
+        {-5, 157'719, 2},  // a negative state is taken by its size
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
@@ -181,10 +181,10 @@ TEST(SelectRandomGenerator, ResultsByKindAndLibraries) {
         std::int32_t kind;
         std::int32_t result;
     } cases[] = {
-        {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 8, 0}, {0, -1, -2}, {0, 9, -2},
-        {1, 1, -1}, {1, 6, -1}, {1, 8, -1}, {1, 2, 0}, {1, 7, 0}, {1, 3, 0},
-        {2, 2, -1}, {2, 7, -1}, {2, 1, 0}, {2, 6, 0}, {2, 5, 0},
-        {3, 1, -1}, {3, 7, -1}, {3, 4, 0}, {3, 9, -2}, {3, 0, 0},
+        {0, 0, 0},  {0, 1, 0},  {0, 2, 0},  {0, 8, 0}, {0, -1, -2}, {0, 9, -2},
+        {1, 1, -1}, {1, 6, -1}, {1, 8, -1}, {1, 2, 0}, {1, 7, 0},   {1, 3, 0},
+        {2, 2, -1}, {2, 7, -1}, {2, 1, 0},  {2, 6, 0}, {2, 5, 0},   {3, 1, -1},
+        {3, 7, -1}, {3, 4, 0},  {3, 9, -2}, {3, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "missing " << c.missing << " kind " << c.kind);
@@ -258,9 +258,9 @@ TEST(Seeding, LimitsByGenerator) {
         std::int64_t seed;
         bool ok;
     } cases[] = {
-        {3, 0, false}, {3, 1, true}, {3, 999'999, true}, {3, 1'000'000, false},
-        {1, 0, false}, {1, 1'000'000, true}, {1, 2'147'483'647, true},
-        {5, 2'147'483'648LL, false}, {4, -7, false},
+        {3, 0, false},  {3, 1, true},         {3, 999'999, true},       {3, 1'000'000, false},
+        {1, 0, false},  {1, 1'000'000, true}, {1, 2'147'483'647, true}, {5, 2'147'483'648LL, false},
+        {4, -7, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SeedInLimits(c.type, c.seed), c.ok) << c.type << " " << c.seed;
@@ -288,8 +288,7 @@ TEST(Seeding, AutomaticSeedFromTheClock) {
         {4, 12'345, 3, 300'012'345},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AutomaticSeedFor(c.type, {c.ms, c.weekday}), c.seed)
-            << c.type << " " << c.ms;
+        EXPECT_EQ(AutomaticSeedFor(c.type, {c.ms, c.weekday}), c.seed) << c.type << " " << c.ms;
 }
 
 TEST(Seeding, AutomaticSeedDiffersFromTheLastOne) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "roll/roll_effects.h"
 #include "roll_fixture.h"
 #include "stats/roll_counting.h"
-#include "roll/roll_effects.h"
 
 namespace kv::test {
 namespace {
@@ -17,31 +17,94 @@ namespace {
 // The roll events by their names, as the roll frequencies window lists them.
 const std::map<int, std::string>& EventNames() {
     static const std::map<int, std::string> names = {
-        {2, "Number 2 (1.1)"}, {3, "Number 3 (1.2) or (2.1)"}, {4, "Any 4"}, {5, "Any 5"}, {6, "Any 6"},
-        {7, "Any 7"}, {8, "Any 8"}, {9, "Any 9"}, {10, "Any 10"}, {11, "Number 11 (5.6) or (6.5)"},
-        {12, "Number 12 (6.6)"}, {13, "Hard 4 (2.2)"}, {14, "Hard 6 (3.3)"}, {15, "Hard 8 (4.4)"},
-        {16, "Hard 10 (5.5)"}, {17, "Numbers 4,5,6,8,9,10"}, {18, "Numbers 5,6,8,9"},
-        {19, "Numbers 4,5,9,10"}, {20, "Numbers 2,3,12"}, {21, "Numbers 2,3,4,9,10,11,12"},
-        {22, "Number 3 (1.2)"}, {23, "Number 3 (2.1)"}, {24, "Number 4 (1.3)"}, {25, "Number 4 (3.1)"},
-        {26, "Number 4 (1.3) or (3.1)"}, {27, "Number 5 (1.4)"}, {28, "Number 5 (4.1)"},
-        {29, "Number 5 (2.3)"}, {30, "Number 5 (3.2)"}, {31, "Number 5 (1.4) or (4.1)"},
-        {32, "Number 5 (2.3) or (3.2)"}, {33, "Number 6 (1.5)"}, {34, "Number 6 (5.1)"},
-        {35, "Number 6 (2.4)"}, {36, "Number 6 (4.2)"}, {37, "Number 6 (1.5) or (5.1)"},
-        {38, "Number 6 (2.4) or (4.2)"}, {39, "Number 7 (1.6)"}, {40, "Number 7 (6.1)"},
-        {41, "Number 7 (2.5)"}, {42, "Number 7 (5.2)"}, {43, "Number 7 (3.4)"}, {44, "Number 7 (4.3)"},
-        {45, "Number 7 (1.6) or (6.1)"}, {46, "Number 7 (2.5) or (5.2)"}, {47, "Number 7 (3.4) or (4.3)"},
-        {48, "Number 8 (2.6)"}, {49, "Number 8 (6.2)"}, {50, "Number 8 (3.5)"}, {51, "Number 8 (5.3)"},
-        {52, "Number 8 (2.6) or (6.2)"}, {53, "Number 8 (3.5) or (5.3)"}, {54, "Number 9 (3.6)"},
-        {55, "Number 9 (6.3)"}, {56, "Number 9 (4.5)"}, {57, "Number 9 (5.4)"},
-        {58, "Number 9 (3.6) or (6.3)"}, {59, "Number 9 (4.5) or (5.4)"}, {60, "Number 10 (4.6)"},
-        {61, "Number 10 (6.4)"}, {62, "Number 10 (4.6) or (6.4)"}, {63, "Number 11 (5.6)"},
-        {64, "Number 11 (6.5)"}, {65, "Numbers 2,3,7,11,12"}, {66, "Numbers 2,3,11,12"},
-        {67, "Numbers 4,5,6"}, {68, "Numbers 8,9,10"}, {69, "Numbers 2,12"}, {70, "Numbers 3,11"},
-        {71, "Numbers 4,10"}, {72, "Numbers 5,9"}, {73, "Numbers 6,8"}, {74, "Numbers 2,3"},
-        {75, "Numbers 3,12"}, {76, "Numbers 7,11"}, {77, "Numbers 11,12"},
-        {78, "Die 1, face 1"}, {79, "Die 1, face 2"}, {80, "Die 1, face 3"}, {81, "Die 1, face 4"},
-        {82, "Die 1, face 5"}, {83, "Die 1, face 6"}, {84, "Die 2, face 1"}, {85, "Die 2, face 2"},
-        {86, "Die 2, face 3"}, {87, "Die 2, face 4"}, {88, "Die 2, face 5"}, {89, "Die 2, face 6"},
+        {2, "Number 2 (1.1)"},
+        {3, "Number 3 (1.2) or (2.1)"},
+        {4, "Any 4"},
+        {5, "Any 5"},
+        {6, "Any 6"},
+        {7, "Any 7"},
+        {8, "Any 8"},
+        {9, "Any 9"},
+        {10, "Any 10"},
+        {11, "Number 11 (5.6) or (6.5)"},
+        {12, "Number 12 (6.6)"},
+        {13, "Hard 4 (2.2)"},
+        {14, "Hard 6 (3.3)"},
+        {15, "Hard 8 (4.4)"},
+        {16, "Hard 10 (5.5)"},
+        {17, "Numbers 4,5,6,8,9,10"},
+        {18, "Numbers 5,6,8,9"},
+        {19, "Numbers 4,5,9,10"},
+        {20, "Numbers 2,3,12"},
+        {21, "Numbers 2,3,4,9,10,11,12"},
+        {22, "Number 3 (1.2)"},
+        {23, "Number 3 (2.1)"},
+        {24, "Number 4 (1.3)"},
+        {25, "Number 4 (3.1)"},
+        {26, "Number 4 (1.3) or (3.1)"},
+        {27, "Number 5 (1.4)"},
+        {28, "Number 5 (4.1)"},
+        {29, "Number 5 (2.3)"},
+        {30, "Number 5 (3.2)"},
+        {31, "Number 5 (1.4) or (4.1)"},
+        {32, "Number 5 (2.3) or (3.2)"},
+        {33, "Number 6 (1.5)"},
+        {34, "Number 6 (5.1)"},
+        {35, "Number 6 (2.4)"},
+        {36, "Number 6 (4.2)"},
+        {37, "Number 6 (1.5) or (5.1)"},
+        {38, "Number 6 (2.4) or (4.2)"},
+        {39, "Number 7 (1.6)"},
+        {40, "Number 7 (6.1)"},
+        {41, "Number 7 (2.5)"},
+        {42, "Number 7 (5.2)"},
+        {43, "Number 7 (3.4)"},
+        {44, "Number 7 (4.3)"},
+        {45, "Number 7 (1.6) or (6.1)"},
+        {46, "Number 7 (2.5) or (5.2)"},
+        {47, "Number 7 (3.4) or (4.3)"},
+        {48, "Number 8 (2.6)"},
+        {49, "Number 8 (6.2)"},
+        {50, "Number 8 (3.5)"},
+        {51, "Number 8 (5.3)"},
+        {52, "Number 8 (2.6) or (6.2)"},
+        {53, "Number 8 (3.5) or (5.3)"},
+        {54, "Number 9 (3.6)"},
+        {55, "Number 9 (6.3)"},
+        {56, "Number 9 (4.5)"},
+        {57, "Number 9 (5.4)"},
+        {58, "Number 9 (3.6) or (6.3)"},
+        {59, "Number 9 (4.5) or (5.4)"},
+        {60, "Number 10 (4.6)"},
+        {61, "Number 10 (6.4)"},
+        {62, "Number 10 (4.6) or (6.4)"},
+        {63, "Number 11 (5.6)"},
+        {64, "Number 11 (6.5)"},
+        {65, "Numbers 2,3,7,11,12"},
+        {66, "Numbers 2,3,11,12"},
+        {67, "Numbers 4,5,6"},
+        {68, "Numbers 8,9,10"},
+        {69, "Numbers 2,12"},
+        {70, "Numbers 3,11"},
+        {71, "Numbers 4,10"},
+        {72, "Numbers 5,9"},
+        {73, "Numbers 6,8"},
+        {74, "Numbers 2,3"},
+        {75, "Numbers 3,12"},
+        {76, "Numbers 7,11"},
+        {77, "Numbers 11,12"},
+        {78, "Die 1, face 1"},
+        {79, "Die 1, face 2"},
+        {80, "Die 1, face 3"},
+        {81, "Die 1, face 4"},
+        {82, "Die 1, face 5"},
+        {83, "Die 1, face 6"},
+        {84, "Die 2, face 1"},
+        {85, "Die 2, face 2"},
+        {86, "Die 2, face 3"},
+        {87, "Die 2, face 4"},
+        {88, "Die 2, face 5"},
+        {89, "Die 2, face 6"},
     };
     return names;
 }
@@ -76,8 +139,10 @@ TEST(RollEventCodes, EveryPairCountsExactlyTheEventsWhoseNameFitsIt) {
             SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
             const RollEventList& list = RollEventCodes(a, b);
             std::set<int> counted;
-            for (int i = 0; i < list.count; ++i) counted.insert(list.codes[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(counted.size(), static_cast<std::size_t>(list.count)) << "a code counted twice";
+            for (int i = 0; i < list.count; ++i)
+                counted.insert(list.codes[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(counted.size(), static_cast<std::size_t>(list.count))
+                << "a code counted twice";
             std::set<int> expected;
             for (const auto& [code, name] : EventNames())
                 if (NameFits(name, a, b)) expected.insert(code);
@@ -171,10 +236,14 @@ TEST_F(Counting, ComeOutCallsByTotalAndBarredNumber) {
         int d1, d2, bar;
         std::vector<std::string> clips;
     } cases[] = {
-        {1, 1, 12, {"clip2", "clip14", "clip17"}}, {1, 1, 2, {"clip2", "clip15", "clip17"}},
-        {1, 2, 12, {"clip3", "clip14", "clip17"}}, {1, 2, 2, {"clip3", "clip14", "clip17"}},
-        {6, 6, 12, {"clip12", "clip15", "clip17"}}, {6, 6, 2, {"clip12", "clip14", "clip17"}},
-        {3, 4, 12, {"clip7", "clip13", "clip17"}}, {5, 6, 2, {"clip11", "clip13", "clip17"}},
+        {1, 1, 12, {"clip2", "clip14", "clip17"}},
+        {1, 1, 2, {"clip2", "clip15", "clip17"}},
+        {1, 2, 12, {"clip3", "clip14", "clip17"}},
+        {1, 2, 2, {"clip3", "clip14", "clip17"}},
+        {6, 6, 12, {"clip12", "clip15", "clip17"}},
+        {6, 6, 2, {"clip12", "clip14", "clip17"}},
+        {3, 4, 12, {"clip7", "clip13", "clip17"}},
+        {5, 6, 2, {"clip11", "clip13", "clip17"}},
         {3, 3, 12, {"clip6", "clip16"}},
     };
     for (const Case& c : cases) {
@@ -186,7 +255,8 @@ TEST_F(Counting, ComeOutCallsByTotalAndBarredNumber) {
         const std::size_t before = Clips().size();
         RollPad(c.d1, c.d2);
         const std::vector<std::string> all = Clips();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), c.clips);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+                  c.clips);
     }
 }
 
@@ -235,7 +305,8 @@ TEST_F(Counting, ComingOutCallFirstRollOfAHand) {
     ASSERT_EQ(gs().RollEventCounts(0, 0), 0);
     ASSERT_EQ(gs().RollEventCounts(18, 0), 2);
     const std::vector<std::string> all = Clips();
-    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()), (std::vector<std::string>{"clip18", "clip17"}));
+    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()),
+              (std::vector<std::string>{"clip18", "clip17"}));
     // A hand under way: the coming-out call alone.
     RollPad(1, 1);
     EXPECT_EQ(Clips().back(), "clip17");

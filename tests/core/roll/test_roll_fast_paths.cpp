@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "fast_path_digest.h"
 #include "game/game_file.h"
 #include "logs/sessions_log.h"
-#include "fast_path_digest.h"
 #include "roll/new_session.h"
 #include "roll_fixture.h"
 #include "rules/atm.h"
@@ -76,7 +76,7 @@ struct FastPathOutcome {
     std::vector<unsigned char> gameFile;
     std::filesystem::path folder;  // the program folder, kept under another name
     std::map<std::string, std::uintmax_t> fileSizes;
-    std::vector<std::uint64_t> rollDigests;     // after the decisions of each roll
+    std::vector<std::uint64_t> rollDigests;  // after the decisions of each roll
     std::string lastError;
     std::vector<std::string> messages;  // text and title of each message shown
     decltype(GameState::BetDecidedStats) decided;
@@ -86,7 +86,8 @@ struct FastPathOutcome {
     decltype(GameState::RollEventCounts) rollEvents;
     decltype(GameState::PointStats) points;
     decltype(GameState::RollEventGaps) gaps;
-    decltype(GameState::HandsPlayed) hands, playerRolls, mostRolls, mostComeOut, mostPasses, mostMisses;
+    decltype(GameState::HandsPlayed) hands, playerRolls, mostRolls, mostComeOut, mostPasses,
+        mostMisses;
     decltype(GameState::Bankroll) bankroll, beginning, high, low;
     decltype(GameState::BRHistory) history, averageHistory;
     decltype(GameState::BetTrend) trends;
@@ -156,7 +157,8 @@ public:
         }
         g.RecordEvents = -1;
         g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
-            g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = -1;
+            g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost =
+                g.RecordCheckStackChanges = -1;
         g.HyperDriveActive = -1;  // one roll a call, drawn as in Hyper-Drive (mostly)
 
         FastPathOutcome out;
@@ -183,10 +185,13 @@ public:
                     // about what their bets need: they stay short of covering them all.
                     for (int seat = 7; seat <= 8; ++seat)
                         if (g.Bankroll(seat) < Money::FromWhole(100))
-                            AtmTransaction(seat, 0, Money::FromWhole(150) - std::min(g.Bankroll(seat), Money()));
+                            AtmTransaction(
+                                seat, 0,
+                                Money::FromWhole(150) - std::min(g.Bankroll(seat), Money()));
                 }
                 if (roll % kFastPathRuleTerm == 0)
-                    for (int seat = 1; seat <= 8; ++seat) SetHandlingRules(seat, roll / kFastPathRuleTerm);
+                    for (int seat = 1; seat <= 8; ++seat)
+                        SetHandlingRules(seat, roll / kFastPathRuleTerm);
                 if (roll == kFastPathRolls / 2) StartNewSession(-1, -1, -1, 0);
             }
         }
@@ -250,8 +255,10 @@ private:
                 g.InputAmount = Money::FromWhole(kept.amount);
                 PlaceBet(seat, kept.bet, 0, 0);
             }
-            if (g.Point != 0 && std::as_const(g).BetAmount(seat, 44).IsZero() && seat % 2 == 1) TakeFullOdds(seat);
-            if (g.Point != 0 && std::as_const(g).BetAmount(seat, 47).IsZero() && seat % 2 == 0) LayFullOdds(seat);
+            if (g.Point != 0 && std::as_const(g).BetAmount(seat, 44).IsZero() && seat % 2 == 1)
+                TakeFullOdds(seat);
+            if (g.Point != 0 && std::as_const(g).BetAmount(seat, 47).IsZero() && seat % 2 == 0)
+                LayFullOdds(seat);
         }
     }
 
@@ -259,7 +266,9 @@ private:
     // screen, the ATM or a click on a bet makes between rolls.
     static void ChangeASetting(std::mt19937& random, int roll) {
         GameState& g = gs();
-        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const auto pick = [&random](int n) {
+            return static_cast<int>(random() % static_cast<unsigned>(n));
+        };
         const int seat = 1 + pick(8);
         switch (pick(17)) {
             case 0: {
@@ -272,7 +281,8 @@ private:
                 g.MinPlacardPropBet = Money::FromWhole(1 + pick(3));
                 break;
             case 2: {
-                static constexpr int kOdds[][3] = {{3, 4, 5}, {1, 1, 1}, {2, 2, 2}, {10, 10, 10}, {3, 4, 5}};
+                static constexpr int kOdds[][3] = {
+                    {3, 4, 5}, {1, 1, 1}, {2, 2, 2}, {10, 10, 10}, {3, 4, 5}};
                 const int k = pick(5);
                 g.OddsAllowed410 = Money::FromWhole(kOdds[k][0]);
                 g.OddsAllowed59 = Money::FromWhole(kOdds[k][1]);
@@ -288,8 +298,12 @@ private:
                 g.RoundBuyVig = pick(3);
                 g.RoundLayVig = pick(3);
                 break;
-            case 4: g.MaxOddsBet = Money::FromWhole(pick(2) == 0 ? 3000 : 50 + 25 * pick(4)); break;
-            case 5: g.AllowPutBets = pick(2) != 0 ? -1 : 0; break;
+            case 4:
+                g.MaxOddsBet = Money::FromWhole(pick(2) == 0 ? 3000 : 50 + 25 * pick(4));
+                break;
+            case 5:
+                g.AllowPutBets = pick(2) != 0 ? -1 : 0;
+                break;
             case 6: {
                 // As the Auto-Play screen does, turning adjusting on rechecks the bets.
                 // Seat 4 bets amounts that are not whole units while adjusting is off.
@@ -305,7 +319,8 @@ private:
                 static constexpr int kComeSeats[] = {1, 5, 7};
                 const int short_ = kComeSeats[pick(3)];
                 const Flag negative = g.AllowNegBankroll(short_);
-                const Money taken = g.Bankroll(short_) - Money::FromRaw(g.TotalOnTable(short_).Raw() / 2);
+                const Money taken =
+                    g.Bankroll(short_) - Money::FromRaw(g.TotalOnTable(short_).Raw() / 2);
                 if (!(taken > Money())) break;
                 g.AllowNegBankroll(short_) = -1;  // the ATM takes money that is bet
                 AtmTransaction(short_, 1, taken);
@@ -322,11 +337,14 @@ private:
                 g.DoBias(seat) = pick(3);
                 g.DontBias(seat) = pick(3);
                 break;
-            case 8: g.AllowNegBankroll(seat) = seat >= 7 && pick(2) == 0 ? -1 : 0; break;
+            case 8:
+                g.AllowNegBankroll(seat) = seat >= 7 && pick(2) == 0 ? -1 : 0;
+                break;
             case 9:
             case 10: {
                 // A bet called on or off (or back to its standard).
-                static constexpr int kCallable[] = {31, 32, 33, 34, 35, 36, 37, 42, 49, 50, 53, 4, 1};
+                static constexpr int kCallable[] = {31, 32, 33, 34, 35, 36, 37,
+                                                    42, 49, 50, 53, 4,  1};
                 const int bet = kCallable[pick(13)];
                 CallBetOnOff(seat, bet, pick(2) == 0 ? kToolCallOn : kToolCallOff);
                 break;
@@ -340,7 +358,9 @@ private:
                 g.MaxPropBetPayoff = Money::FromWhole(pick(2) == 0 ? 3000 : 200);
                 g.MaxFireBet = Money::FromWhole(5 + 5 * pick(2));
                 break;
-            case 13: g.OddsCalcMethod = pick(6); break;
+            case 13:
+                g.OddsCalcMethod = pick(6);
+                break;
             case 14:
                 // The table's smallest check, and the bet units that follow it.
                 g.ChipDenomination(1) = pick(3) == 0 ? Money::FromRaw(5'000) : Money::FromWhole(1);
@@ -361,12 +381,14 @@ void ExpectSameOutcome(const FastPathOutcome& fast, const FastPathOutcome& plain
     // The first roll where the two differ, for a readable failure.
     ASSERT_EQ(fast.rollDigests.size(), plain.rollDigests.size());
     for (std::size_t i = 0; i < fast.rollDigests.size(); ++i)
-        ASSERT_EQ(fast.rollDigests[i], plain.rollDigests[i]) << "first difference after roll " << i + 1;
+        ASSERT_EQ(fast.rollDigests[i], plain.rollDigests[i])
+            << "first difference after roll " << i + 1;
 
     EXPECT_TRUE(fast.gameFile == plain.gameFile);
     EXPECT_TRUE(fast.fileSizes == plain.fileSizes);
     for (const auto& [name, size] : fast.fileSizes)
-        EXPECT_TRUE(FastPathSameBytes(fast.folder / name, plain.folder / name)) << name << " differs";
+        EXPECT_TRUE(FastPathSameBytes(fast.folder / name, plain.folder / name))
+            << name << " differs";
     ASSERT_EQ(fast.fileSizes.count("Events Log.txt"), 1u);
     EXPECT_GT(fast.fileSizes.at("Events Log.txt"), 1'000'000u);
     EXPECT_EQ(fast.fileSizes.count("Events Log.ref"), 1u);

@@ -37,14 +37,16 @@ TEST_F(RollLogBytesTest, ASeededGameWritesTheSameLogAndIndexBytes) {
     GameState& g = gs();
     RulesCallRecorder() = nullptr;  // the rules settle the bets
     g.BetNeededToShoot = 0;
-    const char* const names[8] = {"Ann", "Bob", "A player with a rather long name", "D", "Eve", "Fay", "Gus", "Hal"};
+    const char* const names[8] = {
+        "Ann", "Bob", "A player with a rather long name", "D", "Eve", "Fay", "Gus", "Hal"};
     for (int seat = 1; seat <= 8; ++seat) {
         Seat(seat, names[seat - 1], 100000);
         g.HandleWinningBets(seat) = 1 + seat % 5;
         g.HandleLosingBets(seat) = 1 + (seat + 2) % 3;
     }
-    g.RecordEvents = g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
-        g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = -1;
+    g.RecordEvents = g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses =
+        g.RecordBankrollChanges = g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost =
+            g.RecordCheckStackChanges = -1;
     g.NewRollsOnTop = -1;
     g.HyperDriveActive = -1;
     SeedGenerators(1, 20240601);
@@ -53,8 +55,8 @@ TEST_F(RollLogBytesTest, ASeededGameWritesTheSameLogAndIndexBytes) {
     for (int roll = 0; roll < 3000; ++roll) RollDice();
     AfterDecisionsHook() = nullptr;
     FlushEventsLog();
-    const std::uint64_t fingerprint =
-        LogBytesFingerprint(EventsLogIndexPath(), LogBytesFingerprint(g.EventsLogFileName, 0xCBF29CE484222325ULL));
+    const std::uint64_t fingerprint = LogBytesFingerprint(
+        EventsLogIndexPath(), LogBytesFingerprint(g.EventsLogFileName, 0xCBF29CE484222325ULL));
     EXPECT_EQ(LogLines().size(), 243577u);
     EXPECT_EQ(g.EventsLogTopLine, 243550);
     EXPECT_EQ(fingerprint, 0xE84E696F7664E43DULL) << std::hex << fingerprint;

@@ -25,7 +25,8 @@ public:
     // Eight seats keep the betting table's bets up over `rolls` single rolls of a seeded
     // game, every record option on (or recording off); the bankrolls after each roll.
     // `beforeRolls` runs once the table is set.
-    std::vector<Bankrolls> Play(bool recording, int rolls, const std::function<void()>& beforeRolls = {}) {
+    std::vector<Bankrolls> Play(bool recording, int rolls,
+                                const std::function<void()>& beforeRolls = {}) {
         ResetGameState();
         GameState& g = gs();
         SetDefaults();
@@ -41,8 +42,9 @@ public:
             g.HandleLosingBets(seat) = 2;
         }
         g.RecordEvents = recording ? -1 : 0;
-        g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges = g.RecordShooterChanges =
-            g.RecordBetsWon = g.RecordBetsLost = g.RecordCheckStackChanges = -1;
+        g.RecordRolls = g.RecordBetChanges = g.RecordPassesMisses = g.RecordBankrollChanges =
+            g.RecordShooterChanges = g.RecordBetsWon = g.RecordBetsLost =
+                g.RecordCheckStackChanges = -1;
         SeedGenerators(1, 20261218);
         AfterDecisionsHook() = KeepTableBetsUp;
         KeepTableBetsUp();
@@ -51,7 +53,8 @@ public:
         for (int roll = 0; roll < rolls; ++roll) {
             RollDice();
             Bankrolls now{};
-            for (int seat = 1; seat <= 8; ++seat) now[static_cast<std::size_t>(seat - 1)] = g.Bankroll(seat);
+            for (int seat = 1; seat <= 8; ++seat)
+                now[static_cast<std::size_t>(seat - 1)] = g.Bankroll(seat);
             after.push_back(now);
         }
         AfterDecisionsHook() = nullptr;
@@ -72,11 +75,12 @@ TEST_F(RollLogFailures, AnUnwritableLogPaysEverySeatAsWithTheLogOffAndTellsOnce)
         bool capped;                  // every file kept at 0 bytes
     };
     const Case cases[] = {
-        {"in a folder that does not exist", [this] { gs().EventsLogFileName = Path("gone/Events Log.txt"); }, false},
+        {"in a folder that does not exist",
+         [this] { gs().EventsLogFileName = Path("gone/Events Log.txt"); }, false},
         {"a folder", [this] { std::filesystem::create_directory(Path("Events Log.txt")); }, false},
         {"on a full disk", [] {}, true},
-        {"its index blocked by a file of another kind", [&notes] { std::ofstream(notes, std::ios::binary) << "my notes"; },
-         false},
+        {"its index blocked by a file of another kind",
+         [&notes] { std::ofstream(notes, std::ios::binary) << "my notes"; }, false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder);
@@ -95,7 +99,8 @@ TEST_F(RollLogFailures, AnUnwritableLogPaysEverySeatAsWithTheLogOffAndTellsOnce)
         for (const ShownMessage& m : shown) told += m.title == "Events Log" ? 1 : 0;
         EXPECT_EQ(told, 1) << c.name;
         EXPECT_EQ(shown.size(), messagesLogOff + 1) << c.name;
-        EXPECT_NE(LastErrorText().find(" occurred at: sub WriteEventsLog"), std::string::npos) << c.name;
+        EXPECT_NE(LastErrorText().find(" occurred at: sub WriteEventsLog"), std::string::npos)
+            << c.name;
     }
     std::ifstream in(notes, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my notes");

@@ -16,19 +16,25 @@ std::string Pair(int d1, int d2) { return std::to_string(d1) + "." + std::to_str
 
 std::string HitText(const PadHit& h) {
     switch (h.kind) {
-    case PadHit::Kind::Total: return "t" + std::to_string(h.total);
-    case PadHit::Kind::Pair: return Pair(h.die1, h.die2);
-    case PadHit::Kind::Face: return "d" + std::to_string(h.die) + "f" + std::to_string(h.face);
-    default: return "-";
+        case PadHit::Kind::Total:
+            return "t" + std::to_string(h.total);
+        case PadHit::Kind::Pair:
+            return Pair(h.die1, h.die2);
+        case PadHit::Kind::Face:
+            return "d" + std::to_string(h.die) + "f" + std::to_string(h.face);
+        default:
+            return "-";
     }
 }
 
 TEST(RollPadCells, TriangleEdgeRowAndLongestColumnReadAsDesigned) {
     std::vector<std::string> edge, seven;
-    for (int c = 1; c <= 11; ++c) edge.push_back(HitText(PadCellAt(PadLayout::Triangle, kPadAcross, c, 1)));
-    for (int r = 1; r <= 6; ++r) seven.push_back(HitText(PadCellAt(PadLayout::Triangle, kPadAcross, 6, r)));
-    EXPECT_EQ(edge, (std::vector<std::string>{"1.1", "2.1", "3.1", "4.1", "5.1", "6.1", "6.2", "6.3", "6.4",
-                                              "6.5", "6.6"}));
+    for (int c = 1; c <= 11; ++c)
+        edge.push_back(HitText(PadCellAt(PadLayout::Triangle, kPadAcross, c, 1)));
+    for (int r = 1; r <= 6; ++r)
+        seven.push_back(HitText(PadCellAt(PadLayout::Triangle, kPadAcross, 6, r)));
+    EXPECT_EQ(edge, (std::vector<std::string>{"1.1", "2.1", "3.1", "4.1", "5.1", "6.1", "6.2",
+                                              "6.3", "6.4", "6.5", "6.6"}));
     EXPECT_EQ(seven, (std::vector<std::string>{"6.1", "5.2", "4.3", "3.4", "2.5", "1.6"}));
     // Empty cells and cells beyond the grid.
     EXPECT_EQ(HitText(PadCellAt(PadLayout::Triangle, kPadAcross, 1, 2)), "-");
@@ -45,12 +51,14 @@ TEST(RollPadCells, EveryLayoutCoversEachResultOnceAndDrawsItWhereAClickFindsIt) 
         int orientation, columns, rows;
         std::size_t results;
     };
+    // clang-format off
     const Case cases[] = {
         {PadLayout::Totals, kPadAcross, 11, 1, 11},  {PadLayout::Totals, kPadDown, 1, 11, 11},
         {PadLayout::Totals, kPadThreeRows, 5, 3, 11}, {PadLayout::Triangle, kPadAcross, 11, 6, 36},
         {PadLayout::Triangle, kPadDown, 6, 11, 36},   {PadLayout::Box, kPadAcross, 6, 6, 36},
         {PadLayout::Faces, kPadAcross, 6, 2, 12},     {PadLayout::Faces, kPadDown, 2, 6, 12},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.layout) * 10 + c.orientation);
         std::map<std::string, int> found;
@@ -62,14 +70,17 @@ TEST(RollPadCells, EveryLayoutCoversEachResultOnceAndDrawsItWhereAClickFindsIt) 
                 EXPECT_LE(row, c.rows);
                 found[hit] += 1;
             }
-        if (c.layout == PadLayout::Totals) EXPECT_EQ(found["t7"], c.orientation == kPadThreeRows ? 5 : 1);
-        else EXPECT_EQ(found.size(), c.results);
+        if (c.layout == PadLayout::Totals)
+            EXPECT_EQ(found["t7"], c.orientation == kPadThreeRows ? 5 : 1);
+        else
+            EXPECT_EQ(found.size(), c.results);
         // Each drawn button lies in a cell that clicks to its own label.
         for (const PadButton& b : PadButtons(c.layout, c.orientation, {})) {
             const PadHit hit = PadCellAt(c.layout, c.orientation, b.column, b.row);
             std::string expected = b.label;
             if (hit.kind == PadHit::Kind::Total) expected = "t" + b.label;
-            if (hit.kind == PadHit::Kind::Face) expected = "d" + std::to_string(hit.die) + "f" + b.label;
+            if (hit.kind == PadHit::Kind::Face)
+                expected = "d" + std::to_string(hit.die) + "f" + b.label;
             EXPECT_EQ(HitText(hit), expected);
         }
     }
@@ -163,8 +174,8 @@ TEST(RollPadDrawing, MarksTheLastRollOrThePicks) {
     EXPECT_EQ(marked(PadLayout::Faces, PadMarks{3, 4, 5, 0}), (std::vector<std::string>{"1:5"}));
     // Colours by total and by face.
     const auto buttons = PadButtons(PadLayout::Totals, kPadThreeRows, {});
-    EXPECT_EQ(buttons[0].colorIndex, 0);   // 2
-    EXPECT_EQ(buttons[5].colorIndex, 5);   // 7
+    EXPECT_EQ(buttons[0].colorIndex, 0);  // 2
+    EXPECT_EQ(buttons[5].colorIndex, 5);  // 7
     EXPECT_EQ(buttons[5].span, 5);
     EXPECT_EQ(buttons[10].colorIndex, 0);  // 12
     EXPECT_EQ(PadButtons(PadLayout::Faces, kPadAcross, {})[3].colorIndex, 3);
@@ -177,35 +188,44 @@ TEST(RollPadCaptions, SixLanguagesAndNoneBeyond) {
     // auto-stop, button colour, Random Roll.
     const std::vector<std::vector<std::string>> expected = {
         {"Dice Rolls", "&Hide", "&11 basic numbers", "&36 combos (triangle)", "3&6 combos (box)",
-         "&Individual dice faces", "Roll &counter", "&Auto-roll / hyper-drive button", "&Random button",
-         "Auto-roll &time delay ...", "Auto-&stop ...", "&Button color ...", "&Random Roll"},
+         "&Individual dice faces", "Roll &counter", "&Auto-roll / hyper-drive button",
+         "&Random button", "Auto-roll &time delay ...", "Auto-&stop ...", "&Button color ...",
+         "&Random Roll"},
         {"Rollos de Dados", "&Ocultar", "&11 números básicos", "&36 combinaciones (triángulo)",
          "3&6 combinaciones (caja)", "Caras de dados &individuales", "Contador de &rollos",
-         "Botón de rollo &automático / hiperimpulsor", "&Botón aleatorio", "Retardo de &tiempo automático del rollo",
-         "&Parada automática ...", "&Color del boton ...", "&Rollo Aleatorio"},
-        {"Würfel Rollen", "&Ausblenden", "&11 grundnummern", "&36 kombinationen (dreieck)", "3&6 kombinationen (box)",
-         "&Individuelle würfel gesichter", "&Rollenzähler", "&Automatische rolle / hyperantrieb taste",
-         "&Zufällige taste", "A&utomatische rollzeitverzögerung ...", "Automatischer &stopp ...", "Taste &farben ...",
+         "Botón de rollo &automático / hiperimpulsor", "&Botón aleatorio",
+         "Retardo de &tiempo automático del rollo", "&Parada automática ...",
+         "&Color del boton ...", "&Rollo Aleatorio"},
+        {"Würfel Rollen", "&Ausblenden", "&11 grundnummern", "&36 kombinationen (dreieck)",
+         "3&6 kombinationen (box)", "&Individuelle würfel gesichter", "&Rollenzähler",
+         "&Automatische rolle / hyperantrieb taste", "&Zufällige taste",
+         "A&utomatische rollzeitverzögerung ...", "Automatischer &stopp ...", "Taste &farben ...",
          "&Zufällige Rolle"},
-        {"Rouleaux de dés", "&Cacher", "&11 nombres de base", "&36 combinaisons (triangle)", "3&6 combinaisons (box)",
-         "&Faces de dés individuelles", "&Compteur de roulis", "&Bouton rouleau automatique / hyper-drive",
-         "Bouton &aléatoire", "&Retard de temps de rouleau automatique ...", "Arrêt a&utomatique ...",
+        {"Rouleaux de dés", "&Cacher", "&11 nombres de base", "&36 combinaisons (triangle)",
+         "3&6 combinaisons (box)", "&Faces de dés individuelles", "&Compteur de roulis",
+         "&Bouton rouleau automatique / hyper-drive", "Bouton &aléatoire",
+         "&Retard de temps de rouleau automatique ...", "Arrêt a&utomatique ...",
          "C&ouleur du boutons ...", "Rouleau &Aléatoire"},
-        {"Zar Rulolari", "&Gizle", "&11 temel sayi", "&36 kombinasyon (üçgen)", "3&6 kombinasyon (kutu)",
-         "&Bireysel zar yüzler", "&Rulo sayaci", "&Otomatik rulo / hipersürücüyü dügmesi", "R&astgele dügme",
-         "Otomatik rulo gecikme &süresi ...", "Otomatik &dur ...", "&Dügme rengi ...", "&Rastgele Rulo"},
+        {"Zar Rulolari", "&Gizle", "&11 temel sayi", "&36 kombinasyon (üçgen)",
+         "3&6 kombinasyon (kutu)", "&Bireysel zar yüzler", "&Rulo sayaci",
+         "&Otomatik rulo / hipersürücüyü dügmesi", "R&astgele dügme",
+         "Otomatik rulo gecikme &süresi ...", "Otomatik &dur ...", "&Dügme rengi ...",
+         "&Rastgele Rulo"},
         {"Rotoli di Dadi", "&Nascondere", "&11 numeri di base", "&36 combinazioni (triangolo)",
          "3&6 combinazioni (scatola)", "&Volti di dadi individuali", "&Contatore rotolo",
-         "&Pulsante rotolo automatico / hyper-drive", "&Pulsante casuale", "Ritardo automatico del rotolo ...",
-         "&Arresto automatico ...", "&Colore pulsante ...", "&Rotolo casuale"},
+         "&Pulsante rotolo automatico / hyper-drive", "&Pulsante casuale",
+         "Ritardo automatico del rotolo ...", "&Arresto automatico ...", "&Colore pulsante ...",
+         "&Rotolo casuale"},
     };
     for (int language = 0; language < 6; ++language) {
         SCOPED_TRACE(language);
         const auto c = RollPadCaptionsFor(language);
         ASSERT_TRUE(c.has_value());
+        // clang-format off
         const std::vector<std::string> got = {c->window,      c->hide,       c->layouts[0], c->layouts[1], c->layouts[2],
                                               c->layouts[3], c->counter,    c->startButton, c->randomButton, c->delay,
                                               c->autoStop,   c->buttonColor, c->randomRoll};
+        // clang-format on
         EXPECT_EQ(got, expected[static_cast<std::size_t>(language)]);
     }
     EXPECT_FALSE(RollPadCaptionsFor(6).has_value());
@@ -229,10 +249,10 @@ public:
 
 TEST_F(PadClicks, FacesPickedOneByOneRollThePair) {
     GameState& g = gs();
-    EXPECT_FALSE(Click(2 * 30 + 5, 25));       // face 3 of die 1
-    EXPECT_FALSE(Click(4 * 30 + 5, 25));       // face 5 of die 1 replaces it
+    EXPECT_FALSE(Click(2 * 30 + 5, 25));  // face 3 of die 1
+    EXPECT_FALSE(Click(4 * 30 + 5, 25));  // face 5 of die 1 replaces it
     EXPECT_EQ(picks.die1, 5);
-    EXPECT_TRUE(Click(1 * 30 + 5, 20 + 30));   // face 2 of die 2: the roll
+    EXPECT_TRUE(Click(1 * 30 + 5, 20 + 30));  // face 2 of die 2: the roll
     EXPECT_EQ(std::make_pair(g.Die1, g.Die2), std::make_pair(5, 2));
     EXPECT_EQ(g.RYONRollPending, 0);
     EXPECT_EQ(g.RollEventCounts(18, 0), 1);
@@ -243,9 +263,9 @@ TEST_F(PadClicks, FacesPickedOneByOneRollThePair) {
 TEST_F(PadClicks, ClicksOutsideTheButtonsOrOnATooSmallPadDoNothing) {
     GameState& g = gs();
     pad = {PadLayout::Triangle, kPadAcross, 20, 30, 25};
-    EXPECT_FALSE(Click(5, 10));             // the counter strip
-    EXPECT_FALSE(Click(5, 20 + 25 + 3));    // an empty cell under 1.1
-    EXPECT_FALSE(Click(11 * 30 + 1, 21));   // beyond the last column
+    EXPECT_FALSE(Click(5, 10));            // the counter strip
+    EXPECT_FALSE(Click(5, 20 + 25 + 3));   // an empty cell under 1.1
+    EXPECT_FALSE(Click(11 * 30 + 1, 21));  // beyond the last column
     pad.buttonHeight = 0;
     EXPECT_FALSE(Click(5, 30));
     pad.buttonHeight = 25;

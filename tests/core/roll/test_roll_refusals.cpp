@@ -18,7 +18,8 @@ public:
     }
 };
 
-const char kNote[] = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+const char kNote[] =
+    "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
 
 TEST_F(Refusals, NoBetRequiredRollsWithNobodySeated) {
     gs().BetNeededToShoot = 0;
@@ -38,17 +39,23 @@ TEST_F(Refusals, EachRefusalShowsItsTextAndRollsNothing) {
     };
     const Case cases[] = {
         {1, 0, 0, false, false,
-         "No players are available to bet.\r\rPlease enter a player or change the requirement to make a bet "
+         "No players are available to bet.\r\rPlease enter a player or change the requirement to "
+         "make a bet "
          "on the 'Bets tab' of the configuration screen.",
          "Bet Required"},
-        {1, 1, 0, false, true, "A line bet is required to shoot.\r\rAnn must make a Pass Line bet or a Don't Pass bet.\r\r",
+        {1, 1, 0, false, true,
+         "A line bet is required to shoot.\r\rAnn must make a Pass Line bet or a Don't Pass "
+         "bet.\r\r",
          "Line Bet Required"},
         {1, 2, 0, false, true,
-         "A line bet is required to shoot.\r\rAnn must make a Pass Line bet, a Don't Pass bet, or pass the dice.\r\r",
+         "A line bet is required to shoot.\r\rAnn must make a Pass Line bet, a Don't Pass bet, or "
+         "pass the dice.\r\r",
          "Line Bet Required"},
-        {1, 2, 6, false, true, "A line bet is required to shoot.\r\rAnn must make a Pass Line bet or pass the dice.\r\r",
+        {1, 2, 6, false, true,
+         "A line bet is required to shoot.\r\rAnn must make a Pass Line bet or pass the dice.\r\r",
          "Line Bet Required"},
-        {2, 1, 0, false, false, "A bet is required to shoot.\r\rAnn must make any bet or pass the dice.\r\r",
+        {2, 1, 0, false, false,
+         "A bet is required to shoot.\r\rAnn must make any bet or pass the dice.\r\r",
          "Any Bet Required"},
     };
     for (const Case& c : cases) {
@@ -79,7 +86,8 @@ TEST_F(Refusals, RollLimitRefusedWithItsText) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Reached Maximum Roll Limit");
     EXPECT_EQ(shown[0].text,
-              "Sorry ... the maximum limit of 2,000,000,000 rolls has been reached.\r\rSelect \"New\" from "
+              "Sorry ... the maximum limit of 2,000,000,000 rolls has been reached.\r\rSelect "
+              "\"New\" from "
               "the \"Game\" menu to reset the table.");
 }
 
@@ -96,7 +104,8 @@ TEST_F(Refusals, UnderHyperDriveEachRefusalReportsItsStopTextOnce) {
         {1, 1, false, "Shooter has no line bet."},
         {2, 1, false, "Shooter has no bet."},
         {0, 1, true,
-         "Stopped due to reaching the maximum limit of 2,000,000,000 rolls.\r\rSelect \"New\" from the "
+         "Stopped due to reaching the maximum limit of 2,000,000,000 rolls.\r\rSelect \"New\" from "
+         "the "
          "\"Game\" menu to reset the table."},
     };
     for (const Case& c : cases) {
@@ -104,7 +113,8 @@ TEST_F(Refusals, UnderHyperDriveEachRefusalReportsItsStopTextOnce) {
         FreshCase();
         gs().BetNeededToShoot = c.betNeeded;
         if (c.players > 0) Seat(1, "Ann", 100);
-        if (c.betNeeded == 1 && c.players > 0) gs().BetAmount(1, 33) = Money::FromWhole(6);  // no line bet
+        if (c.betNeeded == 1 && c.players > 0)
+            gs().BetAmount(1, 33) = Money::FromWhole(6);  // no line bet
         if (c.rollLimit) gs().RollEventCounts(18, 0) = 2'000'000'000;
         gs().RollThrottle = 0;
         ToggleAutoRoll();
@@ -129,20 +139,26 @@ TEST_F(Refusals, OnlyTheNoPlayersRefusalFollowsTheLanguage) {
     RollDice();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
-              "Aucun joueur n'est disponible pour parier.\r\rVeuillez entrer un joueur ou modifier l'exigence de "
-              "faire un pari sur l'onglet Paris de l'\xC3\xA9""cran de configuration.");
+              "Aucun joueur n'est disponible pour parier.\r\rVeuillez entrer un joueur ou modifier "
+              "l'exigence de "
+              "faire un pari sur l'onglet Paris de l'\xC3\xA9"
+              "cran de configuration.");
     Seat(1, "Ann", 100);
     RollDice();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].title, "Line Bet Required");
-    EXPECT_EQ(shown[1].text, std::string("A line bet is required to shoot.\r\rAnn must make a Pass Line bet or a "
-                                         "Don't Pass bet.\r\r") + kNote);
+    EXPECT_EQ(shown[1].text,
+              std::string("A line bet is required to shoot.\r\rAnn must make a Pass Line bet or a "
+                          "Don't Pass bet.\r\r") +
+                  kNote);
     g.BetNeededToShoot = 2;
     RollDice();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2].title, "Any Bet Required");
-    EXPECT_EQ(shown[2].text,
-              std::string("A bet is required to shoot.\r\rAnn must make any bet or pass the dice.\r\r") + kNote);
+    EXPECT_EQ(
+        shown[2].text,
+        std::string("A bet is required to shoot.\r\rAnn must make any bet or pass the dice.\r\r") +
+            kNote);
     EXPECT_EQ(g.RollEventCounts(18, 0), 0);
 }
 

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
-#include "roll/roll_effects.h"
 #include "roll/new_session.h"
+#include "roll/roll_effects.h"
 #include "roll/stat_windows.h"
 #include "roll_fixture.h"
 #include "state/hooks.h"
 #include "state/safe_file_name.h"
-#include <filesystem>
-#include <fstream>
 
 namespace kv::test {
 namespace {
@@ -126,7 +126,8 @@ TEST_F(Session, TheThrowTumblesAwayFromEveryShooterSeat) {
         rollServices().DrawDiceAtShooter = nullptr;
         ASSERT_EQ(frames.size(), 5u);
         for (const DiceThrowFrame& f : frames)
-            EXPECT_EQ(std::vector<int>({f.die1X, f.die1Y, f.die2X, f.die2Y}), std::vector<int>({202, 148, 262, 168}));
+            EXPECT_EQ(std::vector<int>({f.die1X, f.die1Y, f.die2X, f.die2Y}),
+                      std::vector<int>({202, 148, 262, 168}));
     }
     rollServices().ShowDiceFrame = nullptr;
 }
@@ -137,12 +138,15 @@ TEST(ThrowFrame, LastsATenthOfASecondOrUntilMidnight) {
     const struct {
         float started, now;
         bool over;
+        // clang-format off
     } cases[] = {
         {100.0f, 100.0f, false},      {100.0f, 100.0625f, false}, {100.0f, 100.125f, true},
         {100.0f, 101.0f, true},       {86399.9f, 86399.95f, false}, {86399.95f, 0.01f, true},
         {0.0f, 0.09375f, false},      {0.0f, 0.125f, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(ThrowFrameOver(c.started, c.now), c.over) << c.started << " " << c.now;
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(ThrowFrameOver(c.started, c.now), c.over) << c.started << " " << c.now;
 }
 
 TEST_F(Session, AutoRollPausesItsDelayAndStopsEveryNRolls) {
@@ -188,7 +192,8 @@ TEST_F(Session, ExactLimitIsAllowedAndOneTenThousandthBeyondStops) {
     EXPECT_EQ(g.StoppedByPlayer, 1);  // the lower seat only
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
-              "Congratulations!\r\rAnn broke the max bankroll limit of $9,999,999\r\rSelect \"New\" from the "
+              "Congratulations!\r\rAnn broke the max bankroll limit of $9,999,999\r\rSelect "
+              "\"New\" from the "
               "\"Game\" menu to reset the table.");
     // A roll on the stopped table repeats the message and rolls nothing.
     const std::int32_t rolls = g.RollEventCounts(18, 0);
@@ -211,7 +216,8 @@ TEST_F(Session, NegativeLimitUnderHyperDriveReportsThroughTheStop) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
     EXPECT_EQ(shown[0].text,
-              "Stopped by exceeding the negative bankroll limit of -$9,999,999\r\rSelect \"New\" from the "
+              "Stopped by exceeding the negative bankroll limit of -$9,999,999\r\rSelect \"New\" "
+              "from the "
               "\"Game\" menu to reset the table.");
 }
 
@@ -238,21 +244,24 @@ TEST_F(Session, TheDiceSoundIsTheChosenFileOrAboveTheCountOneByTheEffectsStream)
         int disableAllSound;
         const char* file;  // nullptr: nothing plays
     } cases[] = {
-        {1, 0.5, 0, "a.dce"}, {2, 0.5, 0, "b.dce"}, {3, 0.5, 0, "c.dce"},   {4, 0.0, 0, "a.dce"},
-        {4, 0.5, 0, "b.dce"}, {4, 0.999, 0, "c.dce"}, {9, 0.7, 0, "c.dce"}, {0, 0.5, 0, nullptr},
-        {2, 0.5, -1, nullptr},
+        {1, 0.5, 0, "a.dce"}, {2, 0.5, 0, "b.dce"}, {3, 0.5, 0, "c.dce"},
+        {4, 0.0, 0, "a.dce"}, {4, 0.5, 0, "b.dce"}, {4, 0.999, 0, "c.dce"},
+        {9, 0.7, 0, "c.dce"}, {0, 0.5, 0, nullptr}, {2, 0.5, -1, nullptr},
     };
     using Kind = RecordingSoundPort::Event::Kind;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.choice << " " << c.effects << " " << c.disableAllSound);
+        SCOPED_TRACE(testing::Message()
+                     << c.choice << " " << c.effects << " " << c.disableAllSound);
         g.DiceSound = c.choice;
         g.DisableAllSound = c.disableAllSound;
-        ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<SteadyEffects>(c.effects));
+        ProgramGenerators().Streams().Replace(RandomStream::Effects,
+                                              std::make_unique<SteadyEffects>(c.effects));
         const std::size_t before = recorders.sound.Events().size();
         RollPad(2, 4);
         std::vector<std::string> played;
         for (std::size_t i = before; i < recorders.sound.Events().size(); ++i)
-            if (recorders.sound.Events()[i].kind == Kind::Async) played.push_back(recorders.sound.Events()[i].path);
+            if (recorders.sound.Events()[i].kind == Kind::Async)
+                played.push_back(recorders.sound.Events()[i].path);
         if (c.file) {
             EXPECT_EQ(played, std::vector<std::string>{g.ProgramFolder + c.file});
         } else {
@@ -271,15 +280,18 @@ TEST_F(Session, TheShowersChecksTakeEveryDenominationFromTheirThirdNumber) {
     struct Case {
         double u;
         int x, y, check;
-    } cases[] = {{0.0, 105, 86, 1}, {0.2, 312, 155, 2}, {0.4, 520, 223, 3},
+    } cases[] = {{0.0, 105, 86, 1},  {0.2, 312, 155, 2}, {0.4, 520, 223, 3},
                  {0.6, 727, 292, 4}, {0.8, 935, 360, 5}, {0.9999, 1142, 429, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.u);
         StartNewSession(-1, 0, -1, 0);
         Seat(2, "Bob", 100);
         std::vector<std::array<int, 3>> checks;
-        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) { checks.push_back({x, y, check}); };
-        ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<SteadyEffects>(c.u));
+        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) {
+            checks.push_back({x, y, check});
+        };
+        ProgramGenerators().Streams().Replace(RandomStream::Effects,
+                                              std::make_unique<SteadyEffects>(c.u));
         g.Bankroll(2) = kBankrollLimit + Money::FromRaw(1);
         BankrollLimitReached(2);
         ProgramGenerators().Streams().Restore(RandomStream::Effects);
@@ -309,22 +321,29 @@ TEST_F(Session, BankrollLimitMessageBySignWithTheCelebrationOnlyTheFirstTime) {
         {false, 1, 0, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.maximum << " " << c.winSound << " " << c.disableAllSound);
+        SCOPED_TRACE(testing::Message()
+                     << c.maximum << " " << c.winSound << " " << c.disableAllSound);
         StartNewSession(-1, 0, -1, 0);
         shown.clear();
         Seat(2, "Bob", 100);
         g.WinSound = c.winSound;
         g.DisableAllSound = c.disableAllSound;
         std::vector<std::array<int, 3>> checks;
-        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) { checks.push_back({x, y, check}); };
+        rollServices().DrawShowerCheck = [&checks](int x, int y, int check) {
+            checks.push_back({x, y, check});
+        };
         const std::size_t soundsBefore = recorders.sound.Events().size();
-        g.Bankroll(2) = c.maximum ? kBankrollLimit + Money::FromRaw(1) : -kBankrollLimit - Money::FromRaw(1);
+        g.Bankroll(2) =
+            c.maximum ? kBankrollLimit + Money::FromRaw(1) : -kBankrollLimit - Money::FromRaw(1);
         BankrollLimitReached(2);
         EXPECT_EQ(g.StoppedByPlayer, 2);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, c.maximum ? "Congratulations!\r\rBob broke the max bankroll limit of $9,999,999" + closing
-                                           : "Sorry ... \r\rBob has exceeded the negative bankroll limit of -$9,999,999" +
-                                                 closing);
+        EXPECT_EQ(
+            shown[0].text,
+            c.maximum
+                ? "Congratulations!\r\rBob broke the max bankroll limit of $9,999,999" + closing
+                : "Sorry ... \r\rBob has exceeded the negative bankroll limit of -$9,999,999" +
+                      closing);
         EXPECT_EQ(shown[0].title, "Kestrova");
         EXPECT_EQ(shown[0].helpId, 130);
         EXPECT_EQ(shown[0].options, 1);
@@ -412,8 +431,8 @@ private:
 
 TEST_F(Session, RefreshAsksTheWindowsThatFollowTheRollsInOpeningOrder) {
     std::vector<std::string> log;
-    NamedWindow totals1(log, "totals1"), table(log, "table"), summary(log, "summary"), totals2(log, "totals2"),
-        pad(log, "pad"), events(log, "events");
+    NamedWindow totals1(log, "totals1"), table(log, "table"), summary(log, "summary"),
+        totals2(log, "totals2"), pad(log, "pad"), events(log, "events");
     auto a = ports().Windows().Register(totals1, "frmRollTotals", Follows::RollsAndReloads);
     auto b = ports().Windows().Register(table, "frmCrapTable", Follows::Nothing);
     auto c = ports().Windows().Register(summary, "frmSummary", Follows::RollsAndReloads);
@@ -443,7 +462,8 @@ TEST_F(Session, RefreshGoesByWhatAWindowFollowsNotByItsName) {
         {Follows::Reloads, false},
         {Follows::Nothing, false},
     };
-    const std::vector<std::string> names = {"frmBankroll", "frmCrapTable", "frmSummary", "frmRYON", ""};
+    const std::vector<std::string> names = {"frmBankroll", "frmCrapTable", "frmSummary", "frmRYON",
+                                            ""};
     std::vector<std::string> log;
     std::vector<std::unique_ptr<NamedWindow>> windows;
     std::vector<WindowRegistry::Registration> open;
@@ -452,8 +472,8 @@ TEST_F(Session, RefreshGoesByWhatAWindowFollowsNotByItsName) {
         for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
             const std::string tag = std::to_string(i) + "#" + std::to_string(round);
             windows.push_back(std::make_unique<NamedWindow>(log, tag));
-            open.push_back(
-                ports().Windows().Register(*windows.back(), names[(i + round) % names.size()], kAnswers[i].follows));
+            open.push_back(ports().Windows().Register(
+                *windows.back(), names[(i + round) % names.size()], kAnswers[i].follows));
             if (kAnswers[i].refreshed) expected.push_back(tag);
         }
     }
@@ -533,7 +553,8 @@ TEST_F(Session, NewSessionStartsTheBankrollOfEverySeat) {
     for (int seat = 1; seat <= 8; ++seat) g.Bankroll(seat) = Money::FromWhole(500 + seat);
     StartNewSession(-1, 0, -1, 0);
     for (int seat = 1; seat <= 8; ++seat)
-        EXPECT_EQ(g.Bankroll(seat), Money::FromWhole(seat % 2 == 0 ? 300 + seat : 500 + seat)) << seat;
+        EXPECT_EQ(g.Bankroll(seat), Money::FromWhole(seat % 2 == 0 ? 300 + seat : 500 + seat))
+            << seat;
 }
 
 TEST_F(Session, NewSessionHeaderInTheEventsLog) {
@@ -724,7 +745,8 @@ TEST_F(Session, RollCopiesCatchUpWithWritesBetweenRolls) {
     for (int bet = 1; bet <= 93; ++bet)
         for (int seat = 1; seat <= 8; ++seat) {
             EXPECT_EQ(g.BetTrend(seat, bet, 0), g.BetTrend(seat, bet, 1)) << seat << "," << bet;
-            EXPECT_EQ(g.BetWorkingAfterRoll(seat, bet), g.BetWorkingState(seat, bet)) << seat << "," << bet;
+            EXPECT_EQ(g.BetWorkingAfterRoll(seat, bet), g.BetWorkingState(seat, bet))
+                << seat << "," << bet;
         }
     EXPECT_EQ(g.BetTrend(5, 12, 0), 3);
     EXPECT_EQ(g.BetWorkingAfterRoll(6, 93), -1);

@@ -24,8 +24,8 @@ struct Seeding {
     RandomGenerators generators;
 
     bool Seed(std::int32_t rngType, std::int32_t mode, bool useUserSeed, bool recordEvents) {
-        SeedingState state{rngType, useUserSeed, recordEvents, kEnglish,
-                           &lcgSeed, &lastSeed, &inputAmount};
+        SeedingState state{rngType,  useUserSeed, recordEvents, kEnglish,
+                           &lcgSeed, &lastSeed,   &inputAmount};
         SeedingServices services;
         services.askSeed = [this](const SeedPrompt& p, std::int32_t preset) {
             prompts.push_back(p);
@@ -46,8 +46,8 @@ TEST(SeedRandomGenerators, TheClockSeedsWhenNoOneIsAsked) {
         bool recordEvents;
         std::int32_t seed;
     } cases[] = {
-        {3, true, 360'002},        // 36,000,250 ms, divided down under 999,999
-        {1, false, 436'000'248},   // weekday 4 and the milliseconds in single precision
+        {3, true, 360'002},       // 36,000,250 ms, divided down under 999,999
+        {1, false, 436'000'248},  // weekday 4 and the milliseconds in single precision
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

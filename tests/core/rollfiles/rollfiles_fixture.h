@@ -42,7 +42,8 @@ public:
     }
     static void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     // n rolls whose bytes differ from one roll to the next (and from one block to the next).
     static std::vector<std::uint8_t> Rolls(std::size_t n, std::size_t seed = 0) {
@@ -55,8 +56,9 @@ public:
     }
     // Opens `bytes` as the dice roll file the way the window's load leaves it, with the
     // window open (a recording view) and a list of `rows` rows and `columns` columns.
-    std::string OpenRolls(const std::vector<std::uint8_t>& bytes, const std::string& name = "rolls.rol",
-                          std::int64_t rows = 10, std::int64_t columns = 1) {
+    std::string OpenRolls(const std::vector<std::uint8_t>& bytes,
+                          const std::string& name = "rolls.rol", std::int64_t rows = 10,
+                          std::int64_t columns = 1) {
         const std::string path = Path(name);
         WriteBytes(path, bytes);
         GameState& g = gs();

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "roll/roll_effects.h"
 #include "file_size_cap.h"
+#include "roll/roll_effects.h"
 #include "rollfiles_fixture.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -21,7 +21,7 @@ class DiceRollFileTest : public test::RollFilesGame {};
 TEST(DiceRollFileBytes, FacesPackIntoBitsTwoToSeven) {
     struct Case {
         int die1, die2, byte;
-    } cases[] = {{3, 5, 172}, {1, 1, 36}, {1, 2, 68}, {1, 6, 196}, {2, 1, 40},
+    } cases[] = {{3, 5, 172}, {1, 1, 36},  {1, 2, 68}, {1, 6, 196}, {2, 1, 40},
                  {2, 6, 200}, {3, 3, 108}, {6, 1, 56}, {6, 6, 216}};
     for (const Case& c : cases) {
         EXPECT_EQ(DiceRollByte(c.die1, c.die2), c.byte) << c.die1 << "." << c.die2;
@@ -45,7 +45,13 @@ TEST_F(DiceRollFileTest, AcceptanceTestLooksAtTheTwoLowBitsOfEveryByte) {
         {"zero.rol", {0}, true},
         {"good.rol", Rolls(70000), true},
         {"text.rol", {'1', '2'}, false},
-        {"late.rol", [] { auto r = Rolls(65537); r.back() |= 1; return r; }(), false},
+        {"late.rol",
+         [] {
+             auto r = Rolls(65537);
+             r.back() |= 1;
+             return r;
+         }(),
+         false},
         {"bit1.rol", {36, 216, 174, 108}, false},  // 174: die 1 = 3, die 2 = 5 with bit 1 set
     };
     for (const Case& c : cases) {
@@ -132,8 +138,9 @@ TEST_F(DiceRollFileTest, AFullDiskStopsTheRecorderWithTheRollsTheFileHolds) {
     EXPECT_EQ(g.RollFileAnchor, 70001);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Dice Roll File Error");
-    EXPECT_EQ(shown[0].text, "The roll could not be written to the dice roll file:\r\r" + path +
-                                 "\r\rDisk full. The file holds 70000 rolls.\r\rRecording has stopped.");
+    EXPECT_EQ(shown[0].text,
+              "The roll could not be written to the dice roll file:\r\r" + path +
+                  "\r\rDisk full. The file holds 70000 rolls.\r\rRecording has stopped.");
     EXPECT_EQ(LastErrorText(), "Disk full, Error #61\r occurred at: sub Roll Dice");
 
     g.RecorderMode = 1;
@@ -144,7 +151,9 @@ TEST_F(DiceRollFileTest, AFullDiskStopsTheRecorderWithTheRollsTheFileHolds) {
     expected.push_back(DiceRollByte(1, 2));
     const std::vector<std::uint8_t> bytes = FileBytes();
     EXPECT_TRUE(bytes == expected);
-    EXPECT_EQ(std::count_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return !IsPlayableDiceRollByte(b); }), 0);
+    EXPECT_EQ(std::count_if(bytes.begin(), bytes.end(),
+                            [](std::uint8_t b) { return !IsPlayableDiceRollByte(b); }),
+              0);
 }
 
 // A flush the disk takes only part of (UpdateDiceRollFile, here after seven of twenty

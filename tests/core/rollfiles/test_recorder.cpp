@@ -63,10 +63,14 @@ TEST_F(RecorderTest, TheRewindQuestionAnswers) {
         int popup, mode, answer, mode2, next;
         const char* first;
     } cases[] = {
-        {0, 2, 6, 2, 1, "Playback stopped."}, {0, 2, 7, 0, 9, "Playback stopped."},
-        {0, 1, 2, 1, 9, "Recording stopped."}, {0, 1, 6, 2, 1, "Recording stopped."},
-        {6, 1, 7, 0, 9, "Recording stopped."}, {7, 2, 2, 2, 9, "Playback stopped."},
-        {6, 0, 0, 0, 9, nullptr}, {7, 0, 0, 0, 9, nullptr},
+        {0, 2, 6, 2, 1, "Playback stopped."},
+        {0, 2, 7, 0, 9, "Playback stopped."},
+        {0, 1, 2, 1, 9, "Recording stopped."},
+        {0, 1, 6, 2, 1, "Recording stopped."},
+        {6, 1, 7, 0, 9, "Recording stopped."},
+        {7, 2, 2, 2, 9, "Playback stopped."},
+        {6, 0, 0, 0, 9, nullptr},
+        {7, 0, 0, 0, 9, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.popup << " " << c.mode << " " << c.answer);

@@ -4,8 +4,8 @@
 
 #include "file_size_cap.h"
 #include "rollfiles/roll_block_moves.h"
-#include "runtime/run_time_error.h"
 #include "rollfiles_fixture.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 
 namespace kv {
@@ -48,7 +48,8 @@ TEST_F(RollEditingTest, PadEntriesInsertOrReplaceAtTheNextRoll) {
     EXPECT_EQ(g.RollFileNextRoll, 6);
     for (int mode : {0, 1}) {  // at total + 1 both modes append
         g.RollEntryMode = mode;
-        Select(static_cast<std::int32_t>(model.size() + 1), static_cast<std::int32_t>(model.size() + 1));
+        Select(static_cast<std::int32_t>(model.size() + 1),
+               static_cast<std::int32_t>(model.size() + 1));
         EXPECT_TRUE(EnterRoll(6, 6));
         model.push_back(216);
         ExpectFile("append");
@@ -136,10 +137,10 @@ TEST_F(RollEditingTest, DeleteKeepsTheTopWithinTheRolls) {
         std::int32_t anchor, next;
         std::int64_t topAfter;
     } cases[] = {
-        {5, 10, 12, 5},  // 17 rolls left, the top stays
-        {15, 3, 12, 10}, // 10 rolls left: the top falls to them
-        {1, 1, 20, 1},   // none left: the top stays 1
-        {8, 1, 20, 1},   // none left: the top rises to 1
+        {5, 10, 12, 5},   // 17 rolls left, the top stays
+        {15, 3, 12, 10},  // 10 rolls left: the top falls to them
+        {1, 1, 20, 1},    // none left: the top stays 1
+        {8, 1, 20, 1},    // none left: the top rises to 1
         {10, 11, 20, 10},
     };
     for (const Case& c : cases) {
@@ -235,7 +236,8 @@ TEST_F(RollEditingTest, SplicesAndRunsRefuseWhatLiesOutsideTheFile) {
     };
     for (const Case& c : cases) {
         WriteBytes(path, Rolls(10));
-        EXPECT_EQ(RaisedBy([&] { SpliceRollFile(path, c.at, c.removeCount, nullptr, "\x24"); }), c.error)
+        EXPECT_EQ(RaisedBy([&] { SpliceRollFile(path, c.at, c.removeCount, nullptr, "\x24"); }),
+                  c.error)
             << c.at << " " << c.removeCount;
         if (c.error != kNoError) {
             EXPECT_EQ(ReadBytes(path), Rolls(10)) << c.at << " " << c.removeCount;
@@ -243,7 +245,10 @@ TEST_F(RollEditingTest, SplicesAndRunsRefuseWhatLiesOutsideTheFile) {
     }
     EXPECT_EQ(ReadBytes(path).front(), 0x24);
     const auto each = [](std::int64_t, std::uint8_t) {};
-    EXPECT_EQ(RaisedBy([&] { ForEachRollOfRun({path, 5, 7}, each); }), ErrorNumber::InputPastEndOfFile);
+    EXPECT_EQ(RaisedBy([&] {
+                  ForEachRollOfRun({path, 5, 7}, each);
+              }),
+              ErrorNumber::InputPastEndOfFile);
     EXPECT_EQ(RaisedBy([&] { ForEachRollOfRun({path, -1, 3}, each); }), ErrorNumber::DeviceIoError);
     std::vector<std::uint8_t> read;
     ForEachRollOfRun({path, 5, 6}, [&](std::int64_t, std::uint8_t b) { read.push_back(b); });
@@ -261,15 +266,20 @@ TEST_F(RollEditingTest, ASpliceMayFillTheFileToTheLargestRollCount) {
         const RollRun* insert;
         const char* bytes;
         bool tooMany;
-    } cases[] = {{nullptr, "\x24", false}, {nullptr, "\x24\x24", true}, {&one, "", false}, {&one, "\x24", true}};
+    } cases[] = {{nullptr, "\x24", false},
+                 {nullptr, "\x24\x24", true},
+                 {&one, "", false},
+                 {&one, "\x24", true}};
     for (const Case& c : cases) {
         ErrorNumber error = kNoError;
         {
             test::FileSizeCap cap(4096);
-            error = RaisedBy([&] { SpliceRollFile(path, kMaxDiceRolls - 1, 0, c.insert, c.bytes); });
+            error =
+                RaisedBy([&] { SpliceRollFile(path, kMaxDiceRolls - 1, 0, c.insert, c.bytes); });
         }
         EXPECT_NE(error, kNoError);
-        EXPECT_EQ(error == ErrorNumber::Overflow, c.tooMany) << (c.insert ? "run and " : "") << std::string(c.bytes).size();
+        EXPECT_EQ(error == ErrorNumber::Overflow, c.tooMany)
+            << (c.insert ? "run and " : "") << std::string(c.bytes).size();
     }
     EXPECT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(kMaxDiceRolls - 1));
 }

@@ -42,7 +42,8 @@ TEST(RollTemplateRules, TokensInAnyCaseLiteralsLowerCased) {
         {"Totals", 1, 2, 2, "4s    "},
         {"", 1, 2, 2, "    "},
         {"   ", 1, 2, 2, "    "},
-        {"W\xC3\x9CRFEL \xC3\x89 \xC5\x92 \xC3\x97 Total", 1, 2, 3, "w\xC3\xBCrfel \xC3\xA9 \xC5\x93 \xC3\x97 5    "},
+        {"W\xC3\x9CRFEL \xC3\x89 \xC5\x92 \xC3\x97 Total", 1, 2, 3,
+         "w\xC3\xBCrfel \xC3\xA9 \xC5\x93 \xC3\x97 5    "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FillTemplate(WorkingTemplate(c.tpl), c.roll, c.d1, c.d2), c.line) << c.tpl;
@@ -74,7 +75,8 @@ TEST_F(RollExchangeTest, TextExportFollowsTheTemplateAndTheRenumberAnswer) {
     // character that the code page lacks as "?".
     gs().RollPrintTemplate = "W\xC3\xBCrfel \xC5\xBD \xE2\x80\x94 \xC5\x81 Total";
     CopyDiceRollsToTextFile(Path("cp.txt"));
-    EXPECT_EQ(ReadText(Path("cp.txt")), "w\xFCrfel \x9E \x97 ? 2    \r\nw\xFCrfel \x9E \x97 ? 3    \r\n");
+    EXPECT_EQ(ReadText(Path("cp.txt")),
+              "w\xFCrfel \x9E \x97 ? 2    \r\nw\xFCrfel \x9E \x97 ? 3    \r\n");
 }
 
 // Every selection that does not begin at roll 1 asks, from roll 2 to the last roll alone;
@@ -87,7 +89,8 @@ TEST_F(RollExchangeTest, TheRenumberQuestionForEverySelectionBeyondRollOne) {
         int reply;  // 0: no question expected
         const char* text;
     } cases[] = {
-        {1, 5, 0, "1 (1.1) 2    \r\n2 (1.2) 3    \r\n3 (3.4) 7    \r\n4 (5.6) 11    \r\n5 (6.6) 12    \r\n"},
+        {1, 5, 0,
+         "1 (1.1) 2    \r\n2 (1.2) 3    \r\n3 (3.4) 7    \r\n4 (5.6) 11    \r\n5 (6.6) 12    \r\n"},
         {3, 2, 6, "1 (1.2) 3    \r\n2 (3.4) 7    \r\n"},
         {2, 3, 7, "2 (1.2) 3    \r\n3 (3.4) 7    \r\n"},
         {2, 5, 6, "1 (1.2) 3    \r\n2 (3.4) 7    \r\n3 (5.6) 11    \r\n4 (6.6) 12    \r\n"},
@@ -108,7 +111,8 @@ TEST_F(RollExchangeTest, TheRenumberQuestionForEverySelectionBeyondRollOne) {
 
 TEST_F(RollExchangeTest, TextImportPairsTheFacesOneToSix) {
     using B = std::vector<std::uint8_t>;
-    EXPECT_EQ(PasteText("34 56 12"), (B{DiceRollByte(3, 4), DiceRollByte(5, 6), DiceRollByte(1, 2)}));
+    EXPECT_EQ(PasteText("34 56 12"),
+              (B{DiceRollByte(3, 4), DiceRollByte(5, 6), DiceRollByte(1, 2)}));
     EXPECT_EQ(PasteText("3-4-5"), (B{DiceRollByte(3, 4)}));
     EXPECT_EQ(PasteText("7890"), B{});
     // A text written with the default template does not read back as the same rolls.
@@ -140,7 +144,8 @@ TEST_F(RollExchangeTest, CopyToARollFileWritesTheSelectionWhole) {
     WriteBytes(Path("old.rol"), Rolls(100));
     CopyRollsToFile(Path("old.rol"));
     const auto all = Rolls(30);
-    EXPECT_EQ(ReadBytes(Path("old.rol")), std::vector<std::uint8_t>(all.begin() + 9, all.begin() + 19));
+    EXPECT_EQ(ReadBytes(Path("old.rol")),
+              std::vector<std::uint8_t>(all.begin() + 9, all.begin() + 19));
     // The open file itself is never the target.
     EXPECT_THROW(CopyRollsToFile(gs().DiceRollFileName), RunTimeError);
     EXPECT_EQ(FileBytes(), all);

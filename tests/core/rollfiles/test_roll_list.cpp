@@ -5,7 +5,8 @@
 namespace kv {
 namespace {
 
-RollListView ViewOf(std::int64_t total, std::int64_t rows, std::int64_t columns, std::int64_t top = 1) {
+RollListView ViewOf(std::int64_t total, std::int64_t rows, std::int64_t columns,
+                    std::int64_t top = 1) {
     RollListView v;
     v.total = total;
     v.rows = rows;
@@ -83,21 +84,31 @@ TEST(RollListModel, AutoScrollKeepsTheNextRollInItsPlace) {
         std::int64_t raw, top;
     } cases[] = {
         // After a roll: 3 columns, a page of 12, next roll 20 (Mid: 3 x 6 - 6 + 1 = 13).
-        {false, 5, 3, 20, 0, 4, 4}, {false, 5, 3, 20, 1, 20, 19},
-        {false, 5, 3, 20, 2, 13, 13}, {false, 5, 3, 20, 3, 8, 7},
+        {false, 5, 3, 20, 0, 4, 4},
+        {false, 5, 3, 20, 1, 20, 19},
+        {false, 5, 3, 20, 2, 13, 13},
+        {false, 5, 3, 20, 3, 8, 7},
         // From the menu: 7 columns, 3 rows, next roll 20 (Mid: 20 - 7 = 13, aligned to 8).
-        {true, 3, 7, 20, 0, 4, 1}, {true, 3, 7, 20, 1, 20, 15},
-        {true, 3, 7, 20, 2, 13, 8}, {true, 3, 7, 20, 3, 6, 1},
+        {true, 3, 7, 20, 0, 4, 1},
+        {true, 3, 7, 20, 1, 20, 15},
+        {true, 3, 7, 20, 2, 13, 8},
+        {true, 3, 7, 20, 3, 6, 1},
         // A list of one row puts the next roll on top in every mode, Off included.
-        {false, 1, 4, 9, 0, 9, 9}, {false, 1, 4, 9, 2, 9, 9}, {false, 1, 4, 9, 3, 9, 9},
-        {true, 1, 4, 9, 0, 9, 9}, {true, 1, 4, 9, 2, 9, 9}, {true, 1, 4, 9, 3, 9, 9},
+        {false, 1, 4, 9, 0, 9, 9},
+        {false, 1, 4, 9, 2, 9, 9},
+        {false, 1, 4, 9, 3, 9, 9},
+        {true, 1, 4, 9, 0, 9, 9},
+        {true, 1, 4, 9, 2, 9, 9},
+        {true, 1, 4, 9, 3, 9, 9},
     };
     for (const Case& c : cases) {
         RollListView v = ViewOf(100, c.rows, c.columns, 4);
         v.top = c.menu ? AutoScrollMenuTop(v, c.mode, c.next) : AutoScrollTop(v, c.mode, c.next);
-        EXPECT_EQ(v.top, c.raw) << (c.menu ? "menu " : "roll ") << c.rows << " rows, mode " << c.mode;
+        EXPECT_EQ(v.top, c.raw) << (c.menu ? "menu " : "roll ") << c.rows << " rows, mode "
+                                << c.mode;
         ScrollChange(v, v.previousPos);
-        EXPECT_EQ(v.top, c.top) << (c.menu ? "menu " : "roll ") << c.rows << " rows, mode " << c.mode;
+        EXPECT_EQ(v.top, c.top) << (c.menu ? "menu " : "roll ") << c.rows << " rows, mode "
+                                << c.mode;
     }
 }
 
@@ -116,6 +127,7 @@ TEST(RollListModel, KeysMoveTheNextRollAndScrollAtTheEdges) {
         std::int64_t from;
         bool moved;
         std::int64_t next, scroll;
+        // clang-format off
     } cases[] = {
         {RollListKey::Right, 20, true, 21, 1},  {RollListKey::Right, 21, false, 0, 0},
         {RollListKey::Left, 1, false, 0, 0},    {RollListKey::Up, 1, false, 0, 0},
@@ -123,6 +135,7 @@ TEST(RollListModel, KeysMoveTheNextRollAndScrollAtTheEdges) {
         {RollListKey::PageDown, 1, true, 5, 4}, {RollListKey::PageDown, 18, true, 21, 4},
         {RollListKey::PageUp, 3, true, 1, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const RollListMove m = MoveByKey(v, c.key, c.from);
         EXPECT_EQ(m.moved, c.moved) << static_cast<int>(c.key) << " from " << c.from;
@@ -154,8 +167,15 @@ TEST(RollListModel, TheNextRollBoxClampsAndCentres) {
     const RollListView v = ViewOf(7890, 11, 1, 1);
     struct Case {
         std::int64_t entered, next;
-    } cases[] = {{99999999999999, 7891}, {7892, 7891}, {7891, 7891}, {7890, 7890}, {7889, 7889},
-                 {2, 2}, {1, 1}, {0, 1}, {-5, 1}};
+    } cases[] = {{99999999999999, 7891},
+                 {7892, 7891},
+                 {7891, 7891},
+                 {7890, 7890},
+                 {7889, 7889},
+                 {2, 2},
+                 {1, 1},
+                 {0, 1},
+                 {-5, 1}};
     for (const Case& c : cases) EXPECT_EQ(EnterNextRoll(v, c.entered).next, c.next) << c.entered;
     const NextRollEntry e = EnterNextRoll(v, 500);
     EXPECT_EQ(e.next, 500);

@@ -75,7 +75,8 @@ TEST_F(RollPrintTest, TheBusyPointerLastsTheCommand) {
     Reply(6);  // ready
     PrintDiceRolls(10);
     EXPECT_EQ(Device().DocumentsEnded(), 1);
-    EXPECT_EQ(screen->Pointers(), (std::vector<P>{P::Hourglass, P::Default, P::Hourglass, P::Default}));
+    EXPECT_EQ(screen->Pointers(),
+              (std::vector<P>{P::Hourglass, P::Default, P::Hourglass, P::Default}));
 }
 
 TEST_F(RollPrintTest, SelectedRollsRenumberedWithPagesAndHighlights) {
@@ -125,8 +126,9 @@ TEST_F(RollPrintTest, AFailurePartWayKeepsThePagesDrawn) {
     PrintDiceRolls(6);
     EXPECT_EQ(shown.back().text, "An error has occurred which prevents printing.");
     EXPECT_NE(LastErrorText().find("occurred at: Dice Roll File Print"), std::string::npos);
-    const auto killed = std::count_if(Device().Ops().begin(), Device().Ops().end(),
-                                      [](const PrintOp& op) { return op.kind == PrintOp::Kind::KillDoc; });
+    const auto killed =
+        std::count_if(Device().Ops().begin(), Device().Ops().end(),
+                      [](const PrintOp& op) { return op.kind == PrintOp::Kind::KillDoc; });
     EXPECT_EQ(killed, 0);
     EXPECT_TRUE(Device().DocumentOpen());
     EXPECT_EQ(Device().DocumentsEnded(), 0);
@@ -174,7 +176,8 @@ TEST_F(RollPrintTest, ALineThatJustFitsStaysInItsColumn) {
     for (const PrintOp& op : Device().Ops())
         if (op.kind == PrintOp::Kind::Text && op.pen.color == 0x808080u) numbers.push_back(&op);
     ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kLines + 1));
-    for (int i = 0; i < kLines; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, numbers[0]->x1) << i;
+    for (int i = 0; i < kLines; ++i)
+        EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, numbers[0]->x1) << i;
     EXPECT_DOUBLE_EQ(numbers[kLines - 1]->y1, y);
     EXPECT_GT(numbers[kLines]->x1, numbers[0]->x1);
 }
@@ -214,7 +217,8 @@ TEST(RollPrintLayoutRules, NoLineMeasuredLeavesNoRollsPerPage) {
             return e;
         }
     };
-    for (const auto& [noWidth, noHeight] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const auto& [noWidth, noHeight] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         FlatDevice d;
         d.noWidth = noWidth;
         d.noHeight = noHeight;
@@ -249,7 +253,8 @@ TEST_F(RollPrintTest, AnotherPrinterChosenPrintsOnItsOwnPage) {
         MessageReply Show(const MessageRequest& request) override {
             MessageReply r;
             r.result = MsgAnswer::Yes;
-            if (request.options & MsgFlags::PrinterList) ports().Printing().SetCurrentPrinter("Narrow");
+            if (request.options & MsgFlags::PrinterList)
+                ports().Printing().SetCurrentPrinter("Narrow");
             return r;
         }
     };
@@ -263,7 +268,9 @@ TEST_F(RollPrintTest, AnotherPrinterChosenPrintsOnItsOwnPage) {
     ASSERT_NE(narrow.left, wide.left);
     const PrintOp* first = nullptr;
     for (const PrintOp& op : printers.narrow.Ops())
-        if (op.kind == PrintOp::Kind::Text && op.document == 2 && op.text == "1" && op.pen.color == 0x808080u) first = &op;
+        if (op.kind == PrintOp::Kind::Text && op.document == 2 && op.text == "1" &&
+            op.pen.color == 0x808080u)
+            first = &op;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->x1, narrow.left + 80);
 }
@@ -280,13 +287,14 @@ TEST_F(RollPrintTest, TheRenumberQuestionForEverySelectionBeyondRollOne) {
         SCOPED_TRACE(testing::Message() << c.anchor << "-" << c.next);
         Select(c.anchor, c.next);
         const std::size_t before = shown.size();
-        Reply(7);                 // not all: the selection
-        if (c.asked) Reply(7);    // keep the file's numbers
-        Reply(6);                 // ready to print
+        Reply(7);               // not all: the selection
+        if (c.asked) Reply(7);  // keep the file's numbers
+        Reply(6);               // ready to print
         PrintDiceRolls(10);
         ASSERT_EQ(shown.size(), before + (c.asked ? 3u : 2u));
-        const std::string expected = "Number of rolls to be printed: " +
-                                     std::to_string(std::abs(c.next - c.anchor) + 1) + "\r";
+        const std::string expected =
+            "Number of rolls to be printed: " + std::to_string(std::abs(c.next - c.anchor) + 1) +
+            "\r";
         EXPECT_EQ(shown.back().text.substr(0, expected.size()), expected);
     }
 }
@@ -347,10 +355,12 @@ TEST_F(RollPrintTest, EveryPositionOfThePage) {
     ASSERT_EQ(Device().PagesOfLastDocument(), 2);
     // The confirmation counts pages by rows of nearest(height - header - line) div T.
     const double headerHeight = std::nearbyint(3 * h9 + std::nearbyint(2 * h15));
-    const auto rowsPerPage = static_cast<std::int64_t>(std::nearbyint(sh - headerHeight - h2) / std::nearbyint(h2));
+    const auto rowsPerPage =
+        static_cast<std::int64_t>(std::nearbyint(sh - headerHeight - h2) / std::nearbyint(h2));
     const std::int64_t pages = (rolls + rowsPerPage * columns - 1) / (rowsPerPage * columns);
-    EXPECT_NE(shown.back().text.find(", this should result in " + std::to_string(pages) + " page(s)."),
-              std::string::npos);
+    EXPECT_NE(
+        shown.back().text.find(", this should result in " + std::to_string(pages) + " page(s)."),
+        std::string::npos);
 
     for (int page = 1; page <= 2; ++page) {
         const auto texts = Device().TextsOnPage(page);
@@ -362,7 +372,8 @@ TEST_F(RollPrintTest, EveryPositionOfThePage) {
         const PrintOp* title = find("Kestrova Dice Roll File");
         ASSERT_NE(title, nullptr) << page;
         EXPECT_EQ(title->font.size, 15);
-        EXPECT_EQ(title->x1, std::trunc(std::nearbyint(sw - at(15).TextWidth(title->text)) / 2)) << page;
+        EXPECT_EQ(title->x1, std::trunc(std::nearbyint(sw - at(15).TextWidth(title->text)) / 2))
+            << page;
         EXPECT_NEAR(title->y1, h15, 1e-6) << page;  // below an empty line
         const std::string number = std::to_string(page);
         const PrintOp* pageNumber = nullptr;
@@ -374,11 +385,13 @@ TEST_F(RollPrintTest, EveryPositionOfThePage) {
         // The date and time, then the file's name, centred at 9 points.
         const PrintOp* date = texts[2];
         EXPECT_EQ(date->font.size, 9);
-        EXPECT_EQ(date->x1, std::trunc(std::nearbyint(sw - at(9).TextWidth(date->text)) / 2)) << page;
+        EXPECT_EQ(date->x1, std::trunc(std::nearbyint(sw - at(9).TextWidth(date->text)) / 2))
+            << page;
         EXPECT_NEAR(date->y1, 2 * h15, 1e-6) << page;
         const PrintOp* file = find("Roll file:  rolls.rol");
         ASSERT_NE(file, nullptr) << page;
-        EXPECT_EQ(file->x1, std::trunc(std::nearbyint(sw - at(9).TextWidth(file->text)) / 2)) << page;
+        EXPECT_EQ(file->x1, std::trunc(std::nearbyint(sw - at(9).TextWidth(file->text)) / 2))
+            << page;
         EXPECT_NEAR(file->y1, 2 * h15 + h9, 1e-6) << page;
         // The roll numbers (grey) start each column's lines at its top.
         std::vector<const PrintOp*> numbers;
@@ -390,8 +403,10 @@ TEST_F(RollPrintTest, EveryPositionOfThePage) {
             const int column = i / perColumn, row = i % perColumn;
             EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->text,
                       std::to_string((page - 1) * columns * perColumn + i + 1));
-            EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, left + 80 + column * w) << page << " " << i;
-            EXPECT_NEAR(numbers[static_cast<std::size_t>(i)]->y1, top + row * h2, 1e-6) << page << " " << i;
+            EXPECT_EQ(numbers[static_cast<std::size_t>(i)]->x1, left + 80 + column * w)
+                << page << " " << i;
+            EXPECT_NEAR(numbers[static_cast<std::size_t>(i)]->y1, top + row * h2, 1e-6)
+                << page << " " << i;
         }
     }
     // The frame of each page, and the line between the columns of the full page.

@@ -42,7 +42,8 @@ TEST_F(AtmTest, DepositBelowTheAmountWagered) {
     const std::string& text = shown[0].text;
     EXPECT_NE(text.find("Allowed amount:  $200"), std::string::npos);
     EXPECT_NE(text.find("dropped below the amount currently wagered."), std::string::npos);
-    EXPECT_NE(text.find("\"Allow negative bankroll\" on the Configuration screen"), std::string::npos);
+    EXPECT_NE(text.find("\"Allow negative bankroll\" on the Configuration screen"),
+              std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 50), ", and/or by reducing the amount currently wagered.");
 }
 
@@ -66,12 +67,15 @@ TEST_F(AtmTest, TheCutIsToldFromTheConfigurationWindowOrWithItsNoticeOutsideHype
         bool fromConfigure;
         int notifyFlags, hyperDrive;
         bool told;
+        // clang-format off
     } cases[] = {
         {false, 1, 0, true},  {false, 15, 0, true}, {false, 14, 0, false}, {false, 1, -1, false},
         {false, 0, 0, false}, {true, 0, 0, true},   {true, 0, -1, true},   {true, 15, -1, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.fromConfigure << " " << c.notifyFlags << " " << c.hyperDrive);
+        SCOPED_TRACE(testing::Message()
+                     << c.fromConfigure << " " << c.notifyFlags << " " << c.hyperDrive);
         const bool fromConfigure = c.fromConfigure;
         hooks().ConfigureWindowActive = [fromConfigure] { return fromConfigure; };
         g.NotifyFlags = c.notifyFlags;

@@ -19,7 +19,7 @@ struct AdjustCase {
     int bias;
     double amount, request, min, max;
     double expected;
-    const char* note;  // MsgText afterwards
+    const char* note;             // MsgText afterwards
     const char* noteBefore = "";  // MsgText on entry, as ChangeBet leaves it
 };
 
@@ -56,9 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"recheck 9 gives 12", 33, 1, 0, 9, 0, 1, 1000, 3, ""},
         AdjustCase{"recheck colour 40 gives 30", 33, 2, 0, 40, 0, 1, 1000, -10, ""},
         AdjustCase{"multiple left alone", 33, 2, 0, 0, 36, 1, 1000, 36, ""},
-        AdjustCase{"maximum", 33, 1, 0, 96, 4, 1, 100, 0, "Maximum bet for proper odds payoff is: $96"},
-        AdjustCase{"unable", 33, 1, 0, 0, 9, 8, 10, 10, "Unable to auto-adjust bet for proper odds payoff."},
-        AdjustCase{"unable colour", 33, 2, 0, 0, 9, 8, 10, 10, "Unable to auto-adjust bet for proper odds payoff."},
+        AdjustCase{"maximum", 33, 1, 0, 96, 4, 1, 100, 0,
+                   "Maximum bet for proper odds payoff is: $96"},
+        AdjustCase{"unable", 33, 1, 0, 0, 9, 8, 10, 10,
+                   "Unable to auto-adjust bet for proper odds payoff."},
+        AdjustCase{"unable colour", 33, 2, 0, 0, 9, 8, 10, 10,
+                   "Unable to auto-adjust bet for proper odds payoff."},
         AdjustCase{"place 5 increase", 32, 1, 1, 0, 7, 1, 1000, 10, ""},
         AdjustCase{"place 5 decrease", 32, 1, 2, 0, 7, 1, 1000, 5, ""},
         AdjustCase{"place 5 decrease never gives no bet", 32, 1, 2, 0, 3, 1, 1000, 5, ""},
@@ -70,12 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"a raise never becomes no change", 33, 1, 0, 6, 2.5, 1, 1000, 6, ""},
         AdjustCase{"recheck below the minimum takes the bet down", 33, 1, 0, 7, 0, 7, 1000, -7, ""},
         AdjustCase{"a minimum notice gains the payoff minimum", 33, 1, 0, 0, 5, 1, 1000, 6,
-                   "Minimum bet is $5\r\rMinimum bet for proper odds payoff is: $6", "Minimum bet is $5"},
+                   "Minimum bet is $5\r\rMinimum bet for proper odds payoff is: $6",
+                   "Minimum bet is $5"},
         AdjustCase{"a maximum notice gains the payoff maximum", 33, 1, 0, 0, 5, 1, 1000, 6,
-                   "Maximum bet is $1000\r\rMaximum bet for proper odds payoff is: $6", "Maximum bet is $1000"},
+                   "Maximum bet is $1000\r\rMaximum bet for proper odds payoff is: $6",
+                   "Maximum bet is $1000"},
         // 200,004 / 100,000 and 199,998 / 100,000 lie within half a ten-thousandth of 2 but
         // are not whole, so the nearer candidate is taken.
-        AdjustCase{"quotients just off whole are not whole", 33, 1, 0, 100000, 100000, 1, 1000000, 99998, ""}));
+        AdjustCase{"quotients just off whole are not whole", 33, 1, 0, 100000, 100000, 1, 1000000,
+                   99998, ""}));
 
 TEST_F(BetTable, FullOddsAreRoundedWithThePlainUnitEvenInColourMode) {
     GameState& g = gs();
@@ -141,7 +147,8 @@ TEST_F(BetTable, EachBetRoundsByTheBiasOfItsGroup) {
         const int seat = 1 + bet % 8;
         g.AutoAdjustBetAmounts(seat) = 1;
         for (const auto& [own, others, expected] : {std::tuple{1, 2, 10}, {2, 1, 5}}) {
-            std::int32_t* biases[4] = {&g.LayBias(seat), &g.PlaceBias(seat), &g.DoBias(seat), &g.DontBias(seat)};
+            std::int32_t* biases[4] = {&g.LayBias(seat), &g.PlaceBias(seat), &g.DoBias(seat),
+                                       &g.DontBias(seat)};
             for (int k = 0; k < 4; ++k) *biases[k] = k == group ? own : others;
             g.BetAmount(seat, bet) = Money();
             g.AcceptedChange = M(7);

@@ -65,29 +65,33 @@ TEST_F(BetLimitsTest, MaximumOfEveryBetWithTheDefaults) {
     GameState& g = gs();
     SetPoint(6);
     for (int seat = 1; seat <= 8; ++seat)
-        for (int flat : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 43, 46}) g.BetAmount(seat, flat) = M(10);
+        for (int flat : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 43, 46})
+            g.BetAmount(seat, flat) = M(10);
     std::map<int, double> expected;
     for (int bet = 1; bet <= 93; ++bet) expected[bet] = 1000;  // the table maximum
     // Lay bets: what they may win is held to the table maximum.
-    for (auto [bet, max] : {std::pair{1, 2000}, {2, 1500}, {3, 1200}, {4, 1200}, {5, 1500}, {6, 2000}})
+    for (auto [bet, max] :
+         {std::pair{1, 2000}, {2, 1500}, {3, 1200}, {4, 1200}, {5, 1500}, {6, 2000}})
         expected[bet] = max;
     // Odds over a flat 10: single odds times 3 on the 4 and 10 (30), colour push on the
     // others (40 at 4 times, 50 at 5 times); laid odds cost what makes their win that much.
-    for (auto [bet, max] : {std::pair{25, 30}, {26, 40}, {27, 50}, {28, 50}, {29, 40}, {30, 30}, {44, 50}})
+    for (auto [bet, max] :
+         {std::pair{25, 30}, {26, 40}, {27, 50}, {28, 50}, {29, 40}, {30, 30}, {44, 50}})
         expected[bet] = max;
     for (int bet : {13, 14, 15, 16, 17, 18, 47}) expected[bet] = 60;
     // 3,000 divided by the payoff, down to the unit.
     for (int bet : {52, 55, 61, 88}) expected[bet] = 428;  // 7 to 1
     for (int bet : {53, 54}) expected[bet] = 333;          // 9 to 1
     for (int bet : {56, 60, 71, 76, 80, 83}) expected[bet] = 100;
-    for (int bet : {57, 59, 67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82}) expected[bet] = 200;
+    for (int bet : {57, 59, 67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82})
+        expected[bet] = 200;
     expected[58] = 750;
     for (int bet : {65, 66, 87}) expected[bet] = 3000;
     for (int bet : {84, 85}) expected[bet] = 88;
     expected[86] = 17;
-    expected[62] = 428;  // 3000 / (15 / 2 - 0.5)
-    expected[63] = 444;  // 3000 / (30 / 4 - 0.75)
-    expected[64] = 576;  // 3000 / (30 / 5 - 0.8)
+    expected[62] = 428;   // 3000 / (15 / 2 - 0.5)
+    expected[63] = 444;   // 3000 / (30 / 4 - 0.75)
+    expected[64] = 576;   // 3000 / (30 / 5 - 0.8)
     expected[89] = 1000;  // 3 to 1 on a seven with a point
     expected[91] = 10;    // 299 to 1
     expected[92] = 30;    // 100 to 1
@@ -162,7 +166,8 @@ TEST_F(BetLimitsTest, RepeatedPropositionMaximumFollowsEachChangedInput) {
     EXPECT_EQ(ask(), M(800)) << "the table unit";
     g.ChipDenomination(1) = M(300);
     EXPECT_EQ(ask(), M(600));
-    EXPECT_EQ(MaxBetAllowed(1, 57), Money()) << "each bet keeps its own: 2000 / 15, down to the unit";
+    EXPECT_EQ(MaxBetAllowed(1, 57), Money())
+        << "each bet keeps its own: 2000 / 15, down to the unit";
     g.Payoffs(StakeAmount, 58) = Money();
     LastErrorText().clear();
     EXPECT_EQ(ask(), Money()) << "a divisor of 0";
@@ -187,7 +192,8 @@ TEST_F(BetLimitsTest, BuyAndLayVig) {
         int rounding;
         double amount, expected;
     };
-    const Case buy[] = {{0, 25, 1}, {2, 25, 2}, {1, 25, 1}, {0, 10, 1}, {0, 0, 0}, {0, 30, 1}, {0, 50, 2}};
+    const Case buy[] = {{0, 25, 1}, {2, 25, 2}, {1, 25, 1}, {0, 10, 1},
+                        {0, 0, 0},  {0, 30, 1}, {0, 50, 2}};
     for (const Case& c : buy) {
         g.RoundBuyVig = c.rounding;
         ComputeBuyVig(39, M(c.amount));
@@ -256,6 +262,7 @@ TEST_F(BetLimitsTest, DefaultPayoffsOfEveryRow) {
         std::vector<int> bets;
         double won, stake;
     };
+    // clang-format off
     const Rows named[] = {
         {{1, 6, 13, 18}, 1, 2},   {{2, 5, 14, 17}, 2, 3},   {{3, 4, 15, 16}, 5, 6},
         {{25, 30, 37, 42}, 2, 1}, {{26, 29, 38, 41}, 3, 2}, {{27, 28, 39, 40}, 6, 5},
@@ -267,6 +274,7 @@ TEST_F(BetLimitsTest, DefaultPayoffsOfEveryRow) {
         {{67, 68, 69, 70, 72, 73, 74, 75, 77, 78, 79, 81, 82}, 15, 1},
         {{84, 85}, 34, 1},        {{86}, 175, 1},           {{88}, 7, 1},
     };
+    // clang-format on
     for (int bet = 1; bet <= 93; ++bet) {
         double won = 1, stake = 1;
         for (const Rows& r : named)
@@ -275,14 +283,18 @@ TEST_F(BetLimitsTest, DefaultPayoffsOfEveryRow) {
         EXPECT_EQ(g.Payoffs(WonAmount, bet), M(won)) << "bet " << bet;
         EXPECT_EQ(g.Payoffs(ToForm, bet), M(-1)) << "bet " << bet;
         EXPECT_EQ(g.Payoffs(StakeAmount, bet), M(stake)) << "bet " << bet;
-        EXPECT_EQ(g.Payoffs(MinimumUnit, bet), M(77)) << "the minimum unit is left alone, bet " << bet;
+        EXPECT_EQ(g.Payoffs(MinimumUnit, bet), M(77))
+            << "the minimum unit is left alone, bet " << bet;
     }
     // The Field by dice: 1-1 and 6-6 pay 2 to 1, the totals 5 to 8 (rows 5 to 15) lose.
-    ExpectRows(g.FieldPayoffs, 1, {2, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 2}, "Field");
+    ExpectRows(g.FieldPayoffs, 1,
+               {2, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 2}, "Field");
     ExpectRows(g.SevenPointSevenPayoffs, 1, {2, 3}, "7 Point 7");
     ExpectRows(g.MidwayPayoffs, 1, {2, 1, 1, 1, 2}, "Midway");
-    ExpectRows(g.SharpShooterPayoffs, 1, {-1, -1, -1, 5, 9, 19, 29, 49, 99, 199, 299}, "Sharp Shooter");
-    ExpectRows(g.RideTheLinePayoffs, 1, {-1, -1, -1, 1, 2, 3, 6, 10, 20, 30, 40, 100}, "Ride The Line");
+    ExpectRows(g.SharpShooterPayoffs, 1, {-1, -1, -1, 5, 9, 19, 29, 49, 99, 199, 299},
+               "Sharp Shooter");
+    ExpectRows(g.RideTheLinePayoffs, 1, {-1, -1, -1, 1, 2, 3, 6, 10, 20, 30, 40, 100},
+               "Ride The Line");
     ExpectRows(g.FirePayoffs, 0, {-1, -1, -1, -1, 24, 249, 999}, "Fire");
 }
 
@@ -304,8 +316,8 @@ TEST_F(BetLimitsTest, LineOddsRowsFollowEveryPoint) {
     g.Payoffs(MinimumUnit, 47) = M(4);
     // A row's won amount, form and stake, and its minimum unit.
     const auto row = [&g](int bet) {
-        return std::tuple{g.Payoffs(WonAmount, bet), g.Payoffs(ToForm, bet), g.Payoffs(StakeAmount, bet),
-                          g.Payoffs(MinimumUnit, bet)};
+        return std::tuple{g.Payoffs(WonAmount, bet), g.Payoffs(ToForm, bet),
+                          g.Payoffs(StakeAmount, bet), g.Payoffs(MinimumUnit, bet)};
     };
     for (int i = 0; i < 6; ++i) {
         SetPoint(points[i]);

@@ -24,7 +24,9 @@ public:
         g.SelectedTool = 2;  // the 5 check
         g.CheckSound = 1;
         g.CheckSoundFiles = {"1", "chip.chp"};
-        betTableSeams().DrawCheckAtSpot = [this](int tool, int x, int y) { checks.emplace_back(tool, x, y); };
+        betTableSeams().DrawCheckAtSpot = [this](int tool, int x, int y) {
+            checks.emplace_back(tool, x, y);
+        };
     }
     static void Place(int seat, int bet, double amount, int x = 100, int y = 200) {
         gs().InputAmount = M(amount);
@@ -64,14 +66,15 @@ TEST_F(BetOperations, TheCheckSoundIsTheChosenFileOrAboveTheCountAnyOfThem) {
         {9, 0, 0, any},       {0, 0, 0, {}},        {2, -1, 0, {}},       {2, 0, -1, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.choice << " " << c.disableAllSound << " " << c.autoBetsRunning);
+        SCOPED_TRACE(testing::Message()
+                     << c.choice << " " << c.disableAllSound << " " << c.autoBetsRunning);
         g.CheckSound = c.choice;
         g.DisableAllSound = c.disableAllSound;
         g.AutoBetsRunning = c.autoBetsRunning;
         const std::size_t before = sound->Events().size();
         Place(1, 49, 5);
-        std::vector<RecordingSoundPort::Event> played(sound->Events().begin() + static_cast<std::ptrdiff_t>(before),
-                                                      sound->Events().end());
+        std::vector<RecordingSoundPort::Event> played(
+            sound->Events().begin() + static_cast<std::ptrdiff_t>(before), sound->Events().end());
         if (c.files.empty()) {
             EXPECT_TRUE(played.empty());
             continue;
@@ -80,7 +83,8 @@ TEST_F(BetOperations, TheCheckSoundIsTheChosenFileOrAboveTheCountAnyOfThem) {
         EXPECT_EQ(played[0].kind, RecordingSoundPort::Event::Kind::Stop);
         EXPECT_EQ(played[1].kind, RecordingSoundPort::Event::Kind::Async);
         bool listed = false;
-        for (const std::string& f : c.files) listed = listed || played[1].path == g.ProgramFolder + f;
+        for (const std::string& f : c.files)
+            listed = listed || played[1].path == g.ProgramFolder + f;
         EXPECT_TRUE(listed) << played[1].path;
     }
     g.AutoBetsRunning = 0;
@@ -121,15 +125,16 @@ TEST_F(BetOperations, LayAndDontPassReStackTheirNeighbours) {
 }
 
 // One check of 5 added to every bet that takes it on the come-out (all but the odds, the
-// come bets and the don't come bets on their numbers): bets 1 to 42 and the check stacks re-stack their stacks, a Lay bet the
-// stacks of both seats of its pair (1 and 4, 2 and 3, 5 and 8, 6 and 7); every other bet
-// gets one row for the check where it was dropped. The seats take turns.
+// come bets and the don't come bets on their numbers): bets 1 to 42 and the check stacks re-stack
+// their stacks, a Lay bet the stacks of both seats of its pair (1 and 4, 2 and 3, 5 and 8, 6 and
+// 7); every other bet gets one row for the check where it was dropped. The seats take turns.
 TEST_F(BetOperations, EveryBetReStacksOrAddsOneRow) {
     GameState& g = gs();
     const int partner[9] = {0, 4, 3, 2, 1, 8, 7, 6, 5};
     std::vector<int> bets;
     for (int bet = 1; bet <= 93; ++bet)
-        if (bet != 44 && bet != 45 && bet != 47 && bet != 48 && !(bet >= 7 && bet <= 18) && !(bet >= 25 && bet <= 30))
+        if (bet != 44 && bet != 45 && bet != 47 && bet != 48 && !(bet >= 7 && bet <= 18) &&
+            !(bet >= 25 && bet <= 30))
             bets.push_back(bet);
     bets.push_back(105);  // a check stack
     for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 1000);
@@ -142,15 +147,18 @@ TEST_F(BetOperations, EveryBetReStacksOrAddsOneRow) {
         Place(seat, bet, 5, 120, 340);
         ASSERT_EQ(g.BetAmount(seat, bet), M(5)) << "bet " << bet;
         std::vector<std::pair<int, int>> expected;
-        if (bet <= 6) expected = {{seat, bet}, {partner[seat], bet}};
-        else if (bet <= 42 || bet == 105) expected = {{seat, bet}};
+        if (bet <= 6)
+            expected = {{seat, bet}, {partner[seat], bet}};
+        else if (bet <= 42 || bet == 105)
+            expected = {{seat, bet}};
         std::sort(restacked.begin(), restacked.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(restacked, expected) << "bet " << bet << ", seat " << seat;
         const bool row = bet > 42 && bet <= 93;
         EXPECT_EQ(g.ChipListCount, rows + (row ? 1 : 0)) << "bet " << bet;
         if (row) {
-            EXPECT_EQ(g.ChipList(g.ChipListCount), (ChipDisplayEntry{seat, bet, 2, 120, 340})) << "bet " << bet;
+            EXPECT_EQ(g.ChipList(g.ChipListCount), (ChipDisplayEntry{seat, bet, 2, 120, 340}))
+                << "bet " << bet;
         }
         EXPECT_EQ(checks.size(), row ? 1u : 0u) << "bet " << bet;
     }
@@ -176,12 +184,14 @@ TEST_F(BetOperations, TheOddsOfEveryLineAndComeBetFollowIt) {
     for (const Flat& f : flats) {
         const int seat = 1 + turn++ % 8;
         Seat(seat, "P" + std::to_string(seat), 10000);
-        for (const auto& [option, odds, expected] :
-             {std::tuple{"full odds", 0.0, -1.0}, {"above the maximum", 5000.0, -1.0}, {"within the maximum", 5.0, 5.0},
-              {"the other side's full odds", 5.0, 5.0}}) {
+        for (const auto& [option, odds, expected] : {std::tuple{"full odds", 0.0, -1.0},
+                                                     {"above the maximum", 5000.0, -1.0},
+                                                     {"within the maximum", 5.0, 5.0},
+                                                     {"the other side's full odds", 5.0, 5.0}}) {
             const std::string what = std::to_string(f.bet) + ", " + option;
             g.AutoTakeFullOdds(seat) = g.AutoLayFullOdds(seat) = 0;
-            if (std::string(option) == "full odds") (f.take ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) = -1;
+            if (std::string(option) == "full odds")
+                (f.take ? g.AutoTakeFullOdds(seat) : g.AutoLayFullOdds(seat)) = -1;
             if (std::string(option) == "the other side's full odds")
                 (f.take ? g.AutoLayFullOdds(seat) : g.AutoTakeFullOdds(seat)) = -1;
             Put(seat, f.bet, M(10));

@@ -74,20 +74,25 @@ constexpr int kComeNumbers[6] = {4, 5, 6, 8, 9, 10};
 
 std::vector<RefusalCase> RefusalCases() {
     std::vector<RefusalCase> cases = {
-        {"come on the come-out", 45, 0, 5, 45, "You may not make a Come bet until a point is established."},
-        {"don't come on the come-out", 48, 0, 5, 48, "You may not make a Don't Come bet until a point is established."},
+        {"come on the come-out", 45, 0, 5, 45,
+         "You may not make a Come bet until a point is established."},
+        {"don't come on the come-out", 48, 0, 5, 48,
+         "You may not make a Don't Come bet until a point is established."},
         {"odds without pass line", 44, 6, 5, 43,
-         "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."},
+         "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point "
+         "is established."},
         {"don't pass odds without don't pass", 47, 6, 5, 46,
-         "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point is established."},
+         "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point "
+         "is established."},
     };
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(kComeNumbers[i]);
         cases.push_back({"come " + n + " odds without its come bet", 25 + i, 6, 5, 45,
-                         "You may not make a Come " + n + " Odds bet until you've established a Come " + n + " bet."});
+                         "You may not make a Come " + n +
+                             " Odds bet until you've established a Come " + n + " bet."});
         cases.push_back({"don't come " + n + " odds without its don't come bet", 13 + i, 6, 5, 48,
-                         "You may not make a Don't Come " + n + " Odds bet until you've established a Don't Come " +
-                             n + " bet."});
+                         "You may not make a Don't Come " + n +
+                             " Odds bet until you've established a Don't Come " + n + " bet."});
     }
     return cases;
 }
@@ -131,7 +136,8 @@ const char kPutTail[] = "\r\r(Unless you check \"Allow Put Bets\" on the Configu
 std::vector<HoldCase> HoldCases() {
     std::vector<HoldCase> cases = {
         {"pass line raise without put bets", 43, 6, 10, 10, 5, 0, 510,
-         std::string("You may not make or increase a Pass Line bet while a point is established.") + kPutTail},
+         std::string("You may not make or increase a Pass Line bet while a point is established.") +
+             kPutTail},
         {"pass line raise that stays below the contract", 43, 6, 10, 2, 3, 8, 250,
          "You may not decrease or remove a Pass Line bet while a point is established."},
         {"pass line reduction at contract", 43, 6, 10, 10, -5, 0, 250,
@@ -156,15 +162,23 @@ std::vector<HoldCase> HoldCases() {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(kComeNumbers[i]);
         const int come = 19 + i, dontCome = 7 + i;
-        const std::string comeEstablished = "You may not decrease or remove a Come bet which is established on a point.";
-        cases.push_back({"come " + n + " raise", come, 6, 10, 10, 5, 0, 510,
-                         std::string("You may not make or increase a Come bet directly on a point number.") + kPutTail});
-        cases.push_back({"come " + n + " raise that stays below the contract", come, 6, 10, 2, 3, 8, 250, comeEstablished});
-        cases.push_back({"come " + n + " reduction on the come-out", come, 0, 10, 10, -5, 0, 250, comeEstablished});
-        cases.push_back({"come " + n + " raised since the roll comes back to contract", come, 6, 10, 20, -15, -10, 0, ""});
-        cases.push_back({"come " + n + " recheck below contract", come, 6, 10, 5, 0, 5, 250, comeEstablished});
-        cases.push_back({"don't come " + n + " raise", dontCome, 6, 10, 10, 5, 0, 48,
-                         "You may not make or increase a Don't Come bet directly on a point number."});
+        const std::string comeEstablished =
+            "You may not decrease or remove a Come bet which is established on a point.";
+        cases.push_back(
+            {"come " + n + " raise", come, 6, 10, 10, 5, 0, 510,
+             std::string("You may not make or increase a Come bet directly on a point number.") +
+                 kPutTail});
+        cases.push_back({"come " + n + " raise that stays below the contract", come, 6, 10, 2, 3, 8,
+                         250, comeEstablished});
+        cases.push_back({"come " + n + " reduction on the come-out", come, 0, 10, 10, -5, 0, 250,
+                         comeEstablished});
+        cases.push_back({"come " + n + " raised since the roll comes back to contract", come, 6, 10,
+                         20, -15, -10, 0, ""});
+        cases.push_back(
+            {"come " + n + " recheck below contract", come, 6, 10, 5, 0, 5, 250, comeEstablished});
+        cases.push_back(
+            {"don't come " + n + " raise", dontCome, 6, 10, 10, 5, 0, 48,
+             "You may not make or increase a Don't Come bet directly on a point number."});
     }
     return cases;
 }
@@ -184,8 +198,10 @@ TEST_F(ChangeBetTest, MarkedNumbersCountsAndStartedHandHoldTheMultiRollBets) {
         {84, "You may not make or increase an All Small bet while any small numbers are marked."},
         {86, "You may not make or increase a Make All bet while any numbers are marked."},
         {87, "You may not make or increase a 4 Rolls No 7 bet if the count is in progress."},
-        {91, "You may not make or increase a Sharp Shooter bet after the shooter has started a hand."},
-        {92, "You may not make or increase a Ride The Line bet after the shooter has started a hand."},
+        {91,
+         "You may not make or increase a Sharp Shooter bet after the shooter has started a hand."},
+        {92,
+         "You may not make or increase a Ride The Line bet after the shooter has started a hand."},
         {93, "You may not make or increase a Fire bet after the shooter has started a hand."},
     };
     for (const Case& c : cases) {
@@ -202,8 +218,9 @@ TEST_F(ChangeBetTest, MarkedNumbersCountsAndStartedHandHoldTheMultiRollBets) {
     EXPECT_EQ(Ask(1, 84, M(5)), M(5));
     // Held to the contract amount: the 5 placed before the mark comes off again.
     EXPECT_EQ(Ask(1, 85, M(5)), M(-5));
-    EXPECT_EQ(shown.back().text,
-              "Ann,\r\rYou may not make or increase an All Tall bet while any tall numbers are marked.");
+    EXPECT_EQ(
+        shown.back().text,
+        "Ann,\r\rYou may not make or increase an All Tall bet while any tall numbers are marked.");
 }
 
 TEST_F(ChangeBetTest, PutBetsMayBeRaisedAndTakenBackToTheContract) {
@@ -260,11 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
     ChangeBet, LimitNoticeTest,
     ::testing::Values(
         // Place 6 pays in sixes: 12 is above the maximum and 6 below the minimum.
-        LimitNoticeCase{"cannot adjust", 33, "", 1, 8, 10, 9, 10, "Unable to auto-adjust bet for proper odds payoff."},
+        LimitNoticeCase{"cannot adjust", 33, "", 1, 8, 10, 9, 10,
+                        "Unable to auto-adjust bet for proper odds payoff."},
         LimitNoticeCase{"a name holding Unable", 49, "Unable Field", 0, 5, 1000, 1500, 1000,
                         "Ann,\r\rThe maximum Unable Field bet is $1,000\rwhich is being bet."},
-        LimitNoticeCase{"a name holding Unable, below the minimum", 49, "Unable Field", 0, 5, 1000, 3, 5,
-                        "Ann,\r\rThe minimum Unable Field bet is $5\rwhich is being bet."}));
+        LimitNoticeCase{"a name holding Unable, below the minimum", 49, "Unable Field", 0, 5, 1000,
+                        3, 5, "Ann,\r\rThe minimum Unable Field bet is $5\rwhich is being bet."}));
 
 TEST_F(ChangeBetTest, MaximumCutsAndTellsWhetherTheBetIsAlreadyThere) {
     GameState& g = gs();
@@ -286,10 +304,12 @@ TEST_F(ChangeBetTest, ContractBetAboveALoweredMaximumStays) {
     g.MaxPlacardBet = M(100);
     EXPECT_EQ(Ask(1, 43, M(10)), Money());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text,
-              "Ann,\r\rThe maximum Pass Line bet is $100\r\rHowever, because the Pass Line is a contract bet "
-              "and you established it at $500 before you recently lowered the maximum allowed on the "
-              "Configuration screen, it must remain unchanged until it resolves.");
+    EXPECT_EQ(
+        shown[0].text,
+        "Ann,\r\rThe maximum Pass Line bet is $100\r\rHowever, because the Pass Line is a contract "
+        "bet "
+        "and you established it at $500 before you recently lowered the maximum allowed on the "
+        "Configuration screen, it must remain unchanged until it resolves.");
     EXPECT_EQ(shown[0].helpId, 250);
     EXPECT_EQ(shown[0].options, 0x10201);
 }
@@ -298,10 +318,12 @@ TEST_F(ChangeBetTest, BankrollCutsTheRaiseWithOptionsText) {
     GameState& g = gs();
     Put(1, 49, M(900));
     EXPECT_EQ(Ask(1, 50, M(300)), M(100));
-    EXPECT_EQ(LastText(),
-              "Ann,\r\rYou don't have enough bankroll remaining to bet the full amount requested.\r\r"
-              "Your options are: \r      - Bet less on other bets.\r      - Make a withdrawal from the ATM.\r"
-              "      - Allow negative bankroll.");
+    EXPECT_EQ(
+        LastText(),
+        "Ann,\r\rYou don't have enough bankroll remaining to bet the full amount requested.\r\r"
+        "Your options are: \r      - Bet less on other bets.\r      - Make a withdrawal from the "
+        "ATM.\r"
+        "      - Allow negative bankroll.");
     EXPECT_EQ(g.TotalOnTable(1), M(1000));
     // Without other money on the table the first option is left out.
     Seat(2, "Bob", 50);
@@ -374,7 +396,8 @@ TEST_F(ChangeBetTest, CheckStacksGoNegativeAndStopAtTheirLimit) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().title, "CheckStack #5");
     EXPECT_EQ(shown.back().text,
-              "Ann,\r\rThe maximum CheckStack value is: $99,999,999,999,999.9999\rwhich is being stacked.");
+              "Ann,\r\rThe maximum CheckStack value is: $99,999,999,999,999.9999\rwhich is being "
+              "stacked.");
     gs().InputAmount = Money::Min();
     ChangeBet(1, 105);
     EXPECT_EQ(g.BetAmount(1, 105), -limit);
@@ -389,8 +412,10 @@ TEST_F(ChangeBetTest, AStackChangeEmptiesTheNoteAndRedrawsTheStackWindowsOutside
         WindowRegistry::Registration registration;
     };
     Counted results, stacks, other;
-    results.registration = ports().Windows().Register(results, "frmBetResults", Follows::RollsAndReloads);
-    stacks.registration = ports().Windows().Register(stacks, "frmCheckStacks", Follows::RollsAndReloads);
+    results.registration =
+        ports().Windows().Register(results, "frmBetResults", Follows::RollsAndReloads);
+    stacks.registration =
+        ports().Windows().Register(stacks, "frmCheckStacks", Follows::RollsAndReloads);
     other.registration = ports().Windows().Register(other, "frmSummary", Follows::RollsAndReloads);
     GameState& g = gs();
     for (const int hyperDrive : {0, -1}) {

@@ -101,8 +101,10 @@ const std::vector<MoveWholeCase>& MoveWholeCases() {
              g.AllowNegBankroll(1) = -1;
          },
          true},
-        {"bankroll short of the table", 45, 21, 10, [](GameState& g) { g.Bankroll(1) = Money::FromWhole(4); }, false},
-        {"above the table's maximum", 45, 21, 10, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(8); }, false},
+        {"bankroll short of the table", 45, 21, 10,
+         [](GameState& g) { g.Bankroll(1) = Money::FromWhole(4); }, false},
+        {"above the table's maximum", 45, 21, 10,
+         [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(8); }, false},
         {"row and bet above the maximum", 45, 21, 10,
          [](GameState& g) {
              g.MaxPlacardBet = Money::FromWhole(12);
@@ -110,8 +112,10 @@ const std::vector<MoveWholeCase>& MoveWholeCases() {
              g.TotalOnTable(1) += Money::FromWhole(5);
          },
          false},
-        {"below the table's minimum", 48, 9, 10, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }, false},
-        {"amount not in units", 45, 21, 10.5, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 0; }, false},
+        {"below the table's minimum", 48, 9, 10,
+         [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }, false},
+        {"amount not in units", 45, 21, 10.5, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 0; },
+         false},
         {"half units", 45, 21, 10.5,
          [](GameState& g) {
              g.AutoAdjustBetAmounts(1) = 0;
@@ -179,9 +183,10 @@ const std::vector<MoveSeveralCase>& MoveSeveralCases() {
              PutMoveSeveralBet(g, 2, 33, 12);
          },
          25, 50},
-        {"odds maximum of the table below every seat's", [](GameState& g) { g.MaxOddsBet = Money::FromWhole(20); },
-         20, 20},
-        {"seat 3 adding to a bet on the 6", [](GameState& g) { PutMoveSeveralBet(g, 3, 21, 5); }, 50, 50},
+        {"odds maximum of the table below every seat's",
+         [](GameState& g) { g.MaxOddsBet = Money::FromWhole(20); }, 20, 20},
+        {"seat 3 adding to a bet on the 6", [](GameState& g) { PutMoveSeveralBet(g, 3, 21, 5); },
+         50, 50},
     };
     return kCases;
 }
@@ -193,7 +198,8 @@ TEST_F(ChangeBetShortcutsTest, SeveralComeBetsMoveAsThePlainRoutineMovesThem) {
         RollGame::Seat(3, "Cy", 1000);
         RollGame::Seat(4, "Di", 1000);
         g.Point = 8;  // the 6 is a come point, with 5 times odds (the defaults)
-        for (const auto& [seat, come, odds] : {std::tuple{1, 10, 0}, {2, 10, 0}, {3, 5, 50}, {4, 10, 50}}) {
+        for (const auto& [seat, come, odds] :
+             {std::tuple{1, 10, 0}, {2, 10, 0}, {3, 5, 50}, {4, 10, 50}}) {
             PutMoveSeveralBet(g, seat, 45, come);
             if (odds > 0) PutMoveSeveralBet(g, seat, 27, odds);
         }
@@ -226,7 +232,8 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
         {"place bet already down", 33, 0, [](GameState&) {}},
         {"proposition already down", 53, 0, [](GameState&) {}},
         {"come-out roll", 34, 0, [](GameState& g) { g.Point = 0; }},
-        {"minimum above nothing", 33, 0, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+        {"minimum above nothing", 33, 0,
+         [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
         {"payoff unit with adjusting", 33, 0,
          [](GameState& g) {
              g.AutoAdjustBetAmounts(1) = 1;
@@ -243,21 +250,25 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
              g.TotalOnTable(1) += Money::FromWhole(50);
              g.Bankroll(1) = Money::FromWhole(20);
          }},
-        {"contract bet still owed", 21, 0, [](GameState& g) { g.ContractBetAmount(1, 21) = Money::FromWhole(10); }},
+        {"contract bet still owed", 21, 0,
+         [](GameState& g) { g.ContractBetAmount(1, 21) = Money::FromWhole(10); }},
         {"contract owed on the come-out", 21, 0,
          [](GameState& g) {
              g.Point = 0;
              g.ContractBetAmount(1, 21) = Money::FromWhole(10);
          }},
-        {"proposition maximum below nothing", 53, 0, [](GameState& g) { g.MaxPropBetPayoff = Money::FromWhole(-100); }},
-        {"table maximum below nothing", 33, 0, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(-5); }},
+        {"proposition maximum below nothing", 53, 0,
+         [](GameState& g) { g.MaxPropBetPayoff = Money::FromWhole(-100); }},
+        {"table maximum below nothing", 33, 0,
+         [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(-5); }},
         {"row of the table's maximum with the proposition minimum", 90, 0,
          [](GameState& g) { g.MinPlacardPropBet = g.MinPlacardBet + Money::FromWhole(2); }},
         {"buy bet already down", 38, 0, [](GameState& g) { g.BuyVigUpFront = -1; }},
         {"lay bet already down", 4, 0, [](GameState& g) { g.LayVigUpFront = -1; }},
         {"outside Hyper-Drive", 33, 0, [](GameState& g) { g.HyperDriveActive = 0; }},
         {"place bet held", 33, 12, [](GameState&) {}},
-        {"place bet held below the minimum", 33, 12, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
+        {"place bet held below the minimum", 33, 12,
+         [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
         {"buy bet held with its vig up front", 38, 20,
          [](GameState& g) {
              g.BuyVigUpFront = -1;
@@ -277,7 +288,8 @@ const std::vector<ClearDownBetCase>& ClearDownBetCases() {
 // made with the shortcuts on and off: both must leave the same state. Each case is played
 // with the seat adjusting its bets and without (the bets the table's maximum alone holds
 // take shortcuts of their own then), unless the case sets adjusting itself.
-void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, const std::function<Money(Money)>& request) {
+void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases,
+                                 const std::function<Money(Money)>& request) {
     // Seat 1 with the bet at its amount, its working state off so that restoring it shows,
     // values of earlier changes left behind, and the point on.
     const auto setTable = [&request](const ClearDownBetCase& c, int adjusting) {
@@ -292,7 +304,8 @@ void ExpectSingleBetChangesMatch(const std::vector<ClearDownBetCase>& cases, con
     };
     for (const ClearDownBetCase& c : cases) {
         for (const int adjusting : {2, 0}) {
-            SCOPED_TRACE(std::string(c.name) + (adjusting != 0 ? ", adjusting" : ", not adjusting"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (adjusting != 0 ? ", adjusting" : ", not adjusting"));
             ExpectSameStateBothWays([&] {
                 setTable(c, adjusting);
                 ChangeBet(1, c.bet);
@@ -315,11 +328,15 @@ const std::vector<ClearDownBetCase>& TakeDownCases() {
         {"pass line odds", 44, 20, [](GameState& g) { g.BetAmount(1, 43) = Money::FromWhole(10); }},
         {"pass line with a point", 43, 10, [](GameState&) {}},
         {"pass line on the come-out", 43, 10, [](GameState& g) { g.Point = 0; }},
-        {"pass line below its contract", 43, 10, [](GameState& g) { g.ContractBetAmount(1, 43) = Money::FromWhole(15); }},
-        {"come bet on its number", 21, 10, [](GameState& g) { g.ContractBetAmount(1, 21) = Money::FromWhole(10); }},
+        {"pass line below its contract", 43, 10,
+         [](GameState& g) { g.ContractBetAmount(1, 43) = Money::FromWhole(15); }},
+        {"come bet on its number", 21, 10,
+         [](GameState& g) { g.ContractBetAmount(1, 21) = Money::FromWhole(10); }},
         {"come bet on its number, no contract", 21, 10, [](GameState&) {}},
-        {"maximum below nothing", 33, 12, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(-5); }},
-        {"proposition maximum with a divisor of 0", 53, 5, [](GameState& g) { g.Payoffs(StakeAmount, 53) = Money(); }},
+        {"maximum below nothing", 33, 12,
+         [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(-5); }},
+        {"proposition maximum with a divisor of 0", 53, 5,
+         [](GameState& g) { g.Payoffs(StakeAmount, 53) = Money(); }},
         {"bankroll short of what stays", 33, 12,
          [](GameState& g) {
              g.BetAmount(1, 49) = Money::FromWhole(50);
@@ -360,7 +377,8 @@ const std::vector<ClearDownBetCase>& RaiseCases() {
         {"place bet", 33, 0, [](GameState&) {}},
         {"place bet raised", 33, 12, [](GameState&) {}},
         {"proposition", 53, 0, [](GameState&) {}},
-        {"pass line odds within the maximum", 44, 0, [](GameState& g) { g.BetAmount(1, 43) = Money::FromWhole(10); }},
+        {"pass line odds within the maximum", 44, 0,
+         [](GameState& g) { g.BetAmount(1, 43) = Money::FromWhole(10); }},
         {"pass line odds above the maximum", 44, 0,
          [](GameState& g) {
              g.BetAmount(1, 43) = Money::FromWhole(1);
@@ -373,9 +391,12 @@ const std::vector<ClearDownBetCase>& RaiseCases() {
         {"come bet directly on a number", 21, 0, [](GameState&) {}},
         {"below the minimum", 33, 0, [](GameState& g) { g.MinPlacardBet = Money::FromWhole(15); }},
         {"above the maximum", 33, 0, [](GameState& g) { g.MaxPlacardBet = Money::FromWhole(8); }},
-        {"payoff unit not met with adjusting", 33, 0, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
-        {"payoff unit met with adjusting", 34, 2, [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
-        {"request not in units", 33, 0, [](GameState& g) { g.ChipDenomination(1) = Money::FromWhole(3); }},
+        {"payoff unit not met with adjusting", 33, 0,
+         [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"payoff unit met with adjusting", 34, 2,
+         [](GameState& g) { g.AutoAdjustBetAmounts(1) = 2; }},
+        {"request not in units", 33, 0,
+         [](GameState& g) { g.ChipDenomination(1) = Money::FromWhole(3); }},
         {"bankroll short", 33, 0, [](GameState& g) { g.Bankroll(1) = Money::FromWhole(5); }},
         {"negative bankroll allowed", 33, 0,
          [](GameState& g) {
@@ -436,7 +457,8 @@ const std::vector<ContractHolding>& ContractHoldings() {
         // 15 rounds to the nearer 16; the don'ts round down to 12, as 16 is above the
         // contract.
         {"above its contract, adjusting", 15, unitsOfFour, 16, 12},
-        {"below its contract, outside Hyper-Drive", 5, [](GameState& g, int) { g.HyperDriveActive = 0; }, 10, 5},
+        {"below its contract, outside Hyper-Drive", 5,
+         [](GameState& g, int) { g.HyperDriveActive = 0; }, 10, 5},
     };
     return kHoldings;
 }
@@ -445,8 +467,9 @@ TEST_F(ChangeBetShortcutsTest, ContractBetsPutBackAsThePlainRoutinePutsThemBack)
     // The ways a bet is put back: the change routine asked for no change (a script, a
     // click), Same Bet after a decision, and a recheck of the seat's bets.
     enum class PutBack { ChangeBet, SameBet, Recheck };
-    const std::pair<PutBack, const char*> ways[] = {
-        {PutBack::ChangeBet, "change routine"}, {PutBack::SameBet, "same bet"}, {PutBack::Recheck, "recheck"}};
+    const std::pair<PutBack, const char*> ways[] = {{PutBack::ChangeBet, "change routine"},
+                                                    {PutBack::SameBet, "same bet"},
+                                                    {PutBack::Recheck, "recheck"}};
     const int doBets[] = {43, 19, 20, 21, 22, 23, 24, 89};
     const int dontBets[] = {46, 7, 8, 9, 10, 11, 12};
     std::vector<std::pair<int, bool>> bets;  // the bet, and whether it is a don't bet
@@ -475,8 +498,8 @@ TEST_F(ChangeBetShortcutsTest, ContractBetsPutBackAsThePlainRoutinePutsThemBack)
                 h.setUp(g, seat);
             };
             for (const auto& [way, wayName] : ways) {
-                SCOPED_TRACE(std::string(gs().BetNames(bet)) + ", " + h.name + ", seat " + std::to_string(seat) +
-                             ", " + wayName);
+                SCOPED_TRACE(std::string(gs().BetNames(bet)) + ", " + h.name + ", seat " +
+                             std::to_string(seat) + ", " + wayName);
                 ExpectSameStateBothWays([&, bet = bet, dont = dont, way = way] {
                     setTable();
                     GameState& g = gs();
@@ -485,10 +508,15 @@ TEST_F(ChangeBetShortcutsTest, ContractBetsPutBackAsThePlainRoutinePutsThemBack)
                             g.InputAmount = Money();
                             ChangeBet(seat, bet);
                             break;
-                        case PutBack::SameBet: SettleSameBet(seat); break;
-                        case PutBack::Recheck: RecheckPlayerBets(seat); break;
+                        case PutBack::SameBet:
+                            SettleSameBet(seat);
+                            break;
+                        case PutBack::Recheck:
+                            RecheckPlayerBets(seat);
+                            break;
                     }
-                    EXPECT_EQ(g.BetAmount(seat, bet), Money::FromDouble(dont ? h.dontSide : h.doSide));
+                    EXPECT_EQ(g.BetAmount(seat, bet),
+                              Money::FromDouble(dont ? h.dontSide : h.doSide));
                     EXPECT_EQ(g.TotalOnTable(seat), g.BetAmount(seat, bet));
                 });
             }
@@ -498,4 +526,3 @@ TEST_F(ChangeBetShortcutsTest, ContractBetsPutBackAsThePlainRoutinePutsThemBack)
 
 }  // namespace
 }  // namespace kv::test
-

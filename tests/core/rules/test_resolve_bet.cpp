@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
-#include <tuple>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -125,10 +125,17 @@ TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
         Dice(total > 7 ? 6 : 1, total > 7 ? total - 6 : total - 1);
         const double two = 30, three = 15, seven = 4, eleven = 16, twelve = 31, craps = 7;
         EXPECT_EQ(ComputePayoff(1, 62, 1, M(2)), M((total == 11 ? eleven : craps) - 1));
-        EXPECT_EQ(ComputePayoff(1, 63, 1, M(4)),
-                  M((total == 2 ? two : total == 3 ? three : total == 11 ? eleven : twelve) - 3));
-        EXPECT_EQ(ComputePayoff(1, 64, 1, M(5)),
-                  M((total == 2 ? two : total == 3 ? three : total == 7 ? seven : total == 11 ? eleven : twelve) - 4));
+        EXPECT_EQ(ComputePayoff(1, 63, 1, M(4)), M((total == 2    ? two
+                                                    : total == 3  ? three
+                                                    : total == 11 ? eleven
+                                                                  : twelve) -
+                                                   3));
+        EXPECT_EQ(ComputePayoff(1, 64, 1, M(5)), M((total == 2    ? two
+                                                    : total == 3  ? three
+                                                    : total == 7  ? seven
+                                                    : total == 11 ? eleven
+                                                                  : twelve) -
+                                                   4));
     }
     // 7 Point 7: 2 to 1 on a come-out seven (outcome 1), 3 to 1 on a point seven (2).
     EXPECT_EQ(ComputePayoff(1, 89, 1, M(1)), M(2));
@@ -140,8 +147,20 @@ TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
         int d1, d2;
         double won;
     };
-    for (const MidwayDice& d : {MidwayDice{3, 3, 1}, {1, 5, 2}, {5, 1, 2}, {2, 4, 2}, {4, 2, 2}, {1, 6, 3}, {4, 3, 3},
-                                {4, 4, 5}, {2, 6, 4}, {6, 2, 4}, {3, 5, 4}, {5, 3, 4}, {1, 1, 90}, {4, 5, 90}}) {
+    for (const MidwayDice& d : {MidwayDice{3, 3, 1},
+                                {1, 5, 2},
+                                {5, 1, 2},
+                                {2, 4, 2},
+                                {4, 2, 2},
+                                {1, 6, 3},
+                                {4, 3, 3},
+                                {4, 4, 5},
+                                {2, 6, 4},
+                                {6, 2, 4},
+                                {3, 5, 4},
+                                {5, 3, 4},
+                                {1, 1, 90},
+                                {4, 5, 90}}) {
         Dice(d.d1, d.d2);
         EXPECT_EQ(ComputePayoff(1, 90, 1, M(1)), M(d.won)) << d.d1 << "-" << d.d2;
     }
@@ -165,8 +184,9 @@ TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
     // The Field: rows 1 to 21 by the dice in either order (1-1, 1-2, 1-3, 2-2, 1-4, 2-3,
     // 1-5, 2-4, 3-3, 1-6, 2-5, 3-4, 2-6, 3-5, 4-4, 3-6, 4-5, 4-6, 5-5, 5-6, 6-6), row r
     // made r to 1; a loss is priced by the row too.
-    const int combinations[21][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {1, 4}, {2, 3}, {1, 5}, {2, 4}, {3, 3}, {1, 6}, {2, 5},
-                                     {3, 4}, {2, 6}, {3, 5}, {4, 4}, {3, 6}, {4, 5}, {4, 6}, {5, 5}, {5, 6}, {6, 6}};
+    const int combinations[21][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {1, 4}, {2, 3}, {1, 5},
+                                     {2, 4}, {3, 3}, {1, 6}, {2, 5}, {3, 4}, {2, 6}, {3, 5},
+                                     {4, 4}, {3, 6}, {4, 5}, {4, 6}, {5, 5}, {5, 6}, {6, 6}};
     for (int row = 1; row <= 21; ++row) setRow(g.FieldPayoffs, row, row);
     for (int row = 1; row <= 21; ++row) {
         for (const bool mirrored : {false, true}) {
@@ -191,8 +211,10 @@ TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
     for (int count = 0; count <= 15; ++count) {
         g.SharpShooterPoints = count;
         g.RideTheLinePasses = count;
-        EXPECT_EQ(ComputePayoff(1, 91, 1, M(1)), M(std::min(count, 10) + 1)) << "stake rows " << count;
-        EXPECT_EQ(ComputePayoff(1, 92, 1, M(1)), M(std::min(count, 11) + 1)) << "stake rows " << count;
+        EXPECT_EQ(ComputePayoff(1, 91, 1, M(1)), M(std::min(count, 10) + 1))
+            << "stake rows " << count;
+        EXPECT_EQ(ComputePayoff(1, 92, 1, M(1)), M(std::min(count, 11) + 1))
+            << "stake rows " << count;
     }
     for (int count = 0; count <= 6; ++count) {
         g.FirePointCount = count;
@@ -211,7 +233,8 @@ TEST_F(Resolve, WinsArePricedFromTheRowTheRulesName) {
 
     // Every other bet wins from its own row and loses its stake.
     for (int bet = 1; bet <= 93; ++bet) {
-        if (bet == 43 || bet == 44 || bet == 46 || bet == 47 || bet == 49 || (bet >= 62 && bet <= 64) || bet >= 89)
+        if (bet == 43 || bet == 44 || bet == 46 || bet == 47 || bet == 49 ||
+            (bet >= 62 && bet <= 64) || bet >= 89)
             continue;
         if (bet <= 6 || (bet >= 37 && bet <= 42)) continue;  // vig: their own test
         setRow(g.Payoffs, bet, bet);
@@ -252,12 +275,16 @@ TEST_F(Resolve, BetsThatMayNotStayUp) {
             g.BetAmount(seat, bet) = M(5);
             g.BetWorkingState(seat, bet) = 1;
             ResolveBet(index, -1, bet);
-            const bool down = always.count(bet) != 0 || (conditionsHold && conditional.count(bet) != 0);
-            EXPECT_EQ(g.TakeBetDown, down ? -1 : 0) << "bet " << bet << (conditionsHold ? ", conditions hold" : "");
+            const bool down =
+                always.count(bet) != 0 || (conditionsHold && conditional.count(bet) != 0);
+            EXPECT_EQ(g.TakeBetDown, down ? -1 : 0)
+                << "bet " << bet << (conditionsHold ? ", conditions hold" : "");
         }
     }
     // All Small comes down only for a small total rolled, All Tall for a tall one.
-    for (const auto& [bet, rolled, down] : {std::tuple{84, 1 << 8, false}, {84, 1 << 6, true}, {85, 1 << 6, false},
+    for (const auto& [bet, rolled, down] : {std::tuple{84, 1 << 8, false},
+                                            {84, 1 << 6, true},
+                                            {85, 1 << 6, false},
                                             {85, 1 << 12, true}}) {
         g.TakeBetDown = 0;
         g.SmallTallRolled = rolled;
@@ -345,7 +372,8 @@ TEST_F(Resolve, RepeatedLossFollowsTheStakeAndTheUnit) {
         EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(12)), M(-12)) << c.what;
         EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(7)), M(-7)) << c.what;
         g.ChipDenomination(1) = M(5);
-        EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(7)), M(-10)) << c.what << ": down to the table unit";
+        EXPECT_EQ(ComputePayoff(1, c.bet, -1, M(7)), M(-10))
+            << c.what << ": down to the table unit";
         EXPECT_EQ(g.PayoffExact, M(-7)) << c.what;
     }
 }
@@ -406,7 +434,8 @@ TEST_F(Resolve, SeatsAreSettledInTheRailOrder) {
 }
 
 // The house edge per decision from the default payoffs over the 36 outcomes.
-double EdgePerDecision(int bet, double stake, const std::vector<int>& wins, const std::vector<int>& losses) {
+double EdgePerDecision(int bet, double stake, const std::vector<int>& wins,
+                       const std::vector<int>& losses) {
     double net = 0, decisions = 0;
     for (int d1 = 1; d1 <= 6; ++d1) {
         for (int d2 = 1; d2 <= 6; ++d2) {
@@ -500,14 +529,16 @@ TEST_F(Resolve, EventsLogHeadingAndLines) {
     ResolveBet(1, 1, 33);  // a win, only losses logged: the heading alone
     EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:"}));
     ResolveBet(3, 1, 49);  // index 3 is seat 2
-    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
+    EXPECT_EQ(EventsLogLines(),
+              (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field"}));
     g.RecordBetsWon = -1;
     g.EventsLogHeading.clear();
     Dice(1, 1);
     Bet(2, 49, 5.25);
     ResolveBet(3, 1, 49);
-    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field",
-                                                           "    Wins/losses:", "      Bob won $10.5 on Field"}));
+    EXPECT_EQ(EventsLogLines(),
+              (std::vector<std::string>{"    Losses:", "      Bob lost $5 on Field",
+                                        "    Wins/losses:", "      Bob won $10.5 on Field"}));
 }
 
 // The events log gathers a roll's lines and writes them out once they reach their flush
@@ -535,14 +566,16 @@ TEST_F(Resolve, ALogWriteFailingInsideADecisionLeavesItsPaymentWhole) {
             // Gathered lines five bytes short of their flush size: the decision's heading
             // takes them over it.
             const std::size_t line = 1024;  // with its CR LF
-            for (std::size_t i = 1; i < events_log_detail::kFlushAt / line; ++i) WriteEventsLog(std::string(line - 2, 'x'));
+            for (std::size_t i = 1; i < events_log_detail::kFlushAt / line; ++i)
+                WriteEventsLog(std::string(line - 2, 'x'));
             WriteEventsLog(std::string(line - 5 - 2, 'x'));
             const FileSizeCap full(0);
             ResolveBet(c.index, 1, c.bet);
         }
         const int column = Column(c.seat, 0);
         EXPECT_EQ(g.Bankroll(c.seat) - before, M(c.payoff)) << c.what;
-        EXPECT_EQ(g.BetWonStats(column, c.bet, 2) - g.BetLostStats(column, c.bet, 2), M(c.payoff)) << c.what;
+        EXPECT_EQ(g.BetWonStats(column, c.bet, 2) - g.BetLostStats(column, c.bet, 2), M(c.payoff))
+            << c.what;
         EXPECT_EQ(g.BetDecidedStats(column, c.bet, 1), M(1)) << c.what;
         EXPECT_EQ(g.RecordEvents, 0) << c.what;
         ASSERT_EQ(shown.size(), 1u) << c.what;
@@ -596,7 +629,9 @@ TEST_F(Resolve, ALossWithNoPositiveSizeOverflowsAfterTheFirstColumn) {
 // all-sessions in turn, the decided table before the won one.
 TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
     GameState& g = gs();
-    const auto table = [&g](int unit) -> auto& { return unit % 2 == 0 ? g.BetDecidedStats : g.BetWonStats; };
+    const auto table = [&g](int unit) -> auto& {
+        return unit % 2 == 0 ? g.BetDecidedStats : g.BetWonStats;
+    };
     const auto column = [](int unit) { return Column(1, 2 * (unit / 2)); };
     for (int failing = 0; failing < 6; ++failing) {
         for (const int section : {1, 2}) {
@@ -608,7 +643,8 @@ TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
             table(failing)(column(failing), 33, section) = start;
             EXPECT_THROW(AccumulateBetResults(1, 33, M(10), M(10)), RunTimeError);
             for (int unit = 0; unit < 6; ++unit) {
-                const Money count = table(unit)(column(unit), 33, 1), sum = table(unit)(column(unit), 33, 2);
+                const Money count = table(unit)(column(unit), 33, 1),
+                            sum = table(unit)(column(unit), 33, 2);
                 const Money newest = table(unit)(column(unit), 33, 6);
                 if (unit < failing) {
                     EXPECT_EQ(count, M(1)) << unit;
@@ -620,7 +656,8 @@ TEST_F(Resolve, AnOverflowingStatisticsCellStopsTheCountWhereItOverflows) {
                 } else {
                     EXPECT_EQ(section == 1 ? count : sum, start);
                     EXPECT_EQ(section == 1 ? sum : count, section == 1 ? Money() : M(1));
-                    EXPECT_EQ(table(unit)(column(unit), 33, 3), Money());  // the largest, not reached
+                    EXPECT_EQ(table(unit)(column(unit), 33, 3),
+                              Money());  // the largest, not reached
                     EXPECT_EQ(newest, Money());
                 }
             }
@@ -695,17 +732,41 @@ TEST_F(Resolve, WinnerRowsOfSplitLayAndCountedBets) {
     g.LayVigUpFront = 0;
     g.SharpShooterPoints = 1;
     const WinnerRowsCase cases[] = {
-        {"horn on a 2", 63, 4, 1, 1,
-         {{"Horn bet:", "$4"}, {"1/4 of bet:", "$1"}, {"Payoff at 30 to 1:", "$30"}, {"Less 3/4 of bet:", "$-3"},
+        {"horn on a 2",
+         63,
+         4,
+         1,
+         1,
+         {{"Horn bet:", "$4"},
+          {"1/4 of bet:", "$1"},
+          {"Payoff at 30 to 1:", "$30"},
+          {"Less 3/4 of bet:", "$-3"},
           {"Net payoff: ", "$27"}},
          4},
-        {"lay 4 with its vig", 1, 40, 3, 4,
-         {{"Lay 4 bet:", "$40"}, {"Payoff at 1 to 2:", "$20"}, {"-5% vig:", "$-1"}, {"Net payoff: ", "$19"}},
+        {"lay 4 with its vig",
+         1,
+         40,
+         3,
+         4,
+         {{"Lay 4 bet:", "$40"},
+          {"Payoff at 1 to 2:", "$20"},
+          {"-5% vig:", "$-1"},
+          {"Net payoff: ", "$19"}},
          3},
-        {"place 6 rounded", 33, 10, 3, 3,
-         {{"Place 6 bet:", "$10"}, {"Payoff at 7 to 6:", "$11.6667"}, {"Net payoff (rounded): ", "$11"}},
+        {"place 6 rounded",
+         33,
+         10,
+         3,
+         3,
+         {{"Place 6 bet:", "$10"},
+          {"Payoff at 7 to 6:", "$11.6667"},
+          {"Net payoff (rounded): ", "$11"}},
          2},
-        {"sharp shooter counts its points", 91, 5, 3, 4,
+        {"sharp shooter counts its points",
+         91,
+         5,
+         3,
+         4,
          {{"Sharp Shooter bet:", "$5"}, {"(1 point won)", ""}, {"Payoff at 1 to 1:", "$5"}},
          2},
     };

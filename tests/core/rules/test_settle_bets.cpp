@@ -323,11 +323,13 @@ TEST_F(Settle, AReturnedOddsBetStaysOnlyOverItsBaseBetWithPutBets) {
         bool basePlaced;
         int allowPutBets;
         bool stays;
+        // clang-format off
     } cases[] = {
         {27, 21, true, -1, true},  {27, 21, false, -1, false}, {27, 21, true, 0, false},
         {15, 9, true, -1, true},   {15, 9, false, -1, false},  {30, 24, true, -1, true},
         {13, 7, true, -1, true},   {44, 43, true, -1, false},  {47, 46, true, -1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.odds << " " << c.basePlaced << " " << c.allowPutBets);
         g.AllowPutBets = c.allowPutBets;
@@ -531,7 +533,8 @@ TEST_F(Settle, OperatorAndUnitsButtons) {
     s.unitsTag[0] = 0;
     ClickUnits(5);
     EXPECT_EQ(s.unitsCaption[0], "%");
-    const char* const expected[] = {"$1 Units", "$5 Units", "$25 Units", "$100 Units", "$500 Units", "$"};
+    const char* const expected[] = {"$1 Units",   "$5 Units",   "$25 Units",
+                                    "$100 Units", "$500 Units", "$"};
     for (const char* caption : expected) {
         ClickUnits(5);
         EXPECT_EQ(s.unitsCaption[0], caption);
@@ -539,9 +542,11 @@ TEST_F(Settle, OperatorAndUnitsButtons) {
 }
 
 TEST_F(Settle, ModifierCaptionsFollowTheLanguage) {
+    // clang-format off
     const std::pair<const char*, const char*> captions[6] = {
         {"Sa&me Bet", "&Bet"},     {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
         {"&Même Pari", "&Pari"}, {"Sa&me Bet", "&Bet"},          {"St&essa", "&Scommessa"}};
+    // clang-format on
     for (int language = 0; language <= 5; ++language) {
         gs().Language = language;
         LoadSettleBetDialog();
@@ -564,13 +569,20 @@ TEST_F(Settle, SnapPointOfAButton) {
         ScreenPoint expected;
     };
     const Case cases[] = {
-        {{1500, 750, 4500, 6000}, 380, 40, 200, 150, 30, {40 + 100 + 75, 200 + 50 + 400 - 380 + 15}},
+        {{1500, 750, 4500, 6000},
+         380,
+         40,
+         200,
+         150,
+         30,
+         {40 + 100 + 75, 200 + 50 + 400 - 380 + 15}},
         // 1,507 twips make 100 pixels; half a pixel rounds to the even neighbour.
         {{1507, 760, 4500, 6000}, 380, 40, 200, 151, 31, {216, 200 + 50 + 400 - 380 + 16}},
         {{1500, 750, 4500, 6000}, 380, 41, 200, 151, 29, {216, 284}},
     };
     for (const Case& c : cases) {
-        const ScreenPoint p = SettleBetSnapPoint(c.window, c.clientHeight, c.left, c.top, c.width, c.height, 15, 15);
+        const ScreenPoint p =
+            SettleBetSnapPoint(c.window, c.clientHeight, c.left, c.top, c.width, c.height, 15, 15);
         EXPECT_EQ(p.x, c.expected.x) << c.width;
         EXPECT_EQ(p.y, c.expected.y) << c.height;
     }

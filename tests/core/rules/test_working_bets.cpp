@@ -16,10 +16,11 @@ protected:
     void SetUp() override {
         test::FreshGame::SetUp();
         gs().PlayerNames(4) = "Dee";
-        gs().BetAmount(4, 31) = Money::FromWhole(5);   // Place 4: off on the come-out
-        gs().BetAmount(4, 43) = Money::FromWhole(5);   // Pass Line: cannot be called
-        gs().BetAmount(4, 90) = Money::FromWhole(5);   // Midway: can be called
-        for (int bet = 1; bet <= 93; ++bet) gs().WorksOnComeOut(4, bet) = gs().WorksOnComeOut(0, bet);
+        gs().BetAmount(4, 31) = Money::FromWhole(5);  // Place 4: off on the come-out
+        gs().BetAmount(4, 43) = Money::FromWhole(5);  // Pass Line: cannot be called
+        gs().BetAmount(4, 90) = Money::FromWhole(5);  // Midway: can be called
+        for (int bet = 1; bet <= 93; ++bet)
+            gs().WorksOnComeOut(4, bet) = gs().WorksOnComeOut(0, bet);
         ResetBetWorkingStates();
     }
 };
@@ -50,9 +51,13 @@ TEST_F(WorkingBetsTest, CallsRedrawTheStatusBoxesOutsideHyperDrive) {
     hooks().DrawStatusBoxes = [&boxes] { ++boxes; };
     struct Case {
         int autoBetsRunning, hyperDrive, tool, redraws;
-    } cases[] = {{0, 0, kToolCallOff, 1}, {0, 0, kToolCallOn, 1}, {-1, 0, kToolCallOn, 1}, {-1, -1, kToolCallOff, 0}};
+    } cases[] = {{0, 0, kToolCallOff, 1},
+                 {0, 0, kToolCallOn, 1},
+                 {-1, 0, kToolCallOn, 1},
+                 {-1, -1, kToolCallOff, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.autoBetsRunning << " " << c.hyperDrive << " " << c.tool);
+        SCOPED_TRACE(testing::Message()
+                     << c.autoBetsRunning << " " << c.hyperDrive << " " << c.tool);
         g.AutoBetsRunning = c.autoBetsRunning;
         g.HyperDriveActive = c.hyperDrive;
         boxes = 0;
@@ -122,8 +127,10 @@ TEST_F(WorkingBetsTest, ResetTreatsEverySeatAndRowAlike) {
         for (const bool pointOn : {false, true}) {
             for (int bet = 0; bet < 101; ++bet) {
                 for (int seat = 0; seat <= 8; ++seat) {
-                    g.BetWorkingState(seat, bet) = kResetStateValues[(seat * 7 + bet * 3) % kResetValueCount];
-                    g.WorksOnComeOut(seat, bet) = kResetStateValues[(seat + bet * 5) % kResetValueCount];
+                    g.BetWorkingState(seat, bet) =
+                        kResetStateValues[(seat * 7 + bet * 3) % kResetValueCount];
+                    g.WorksOnComeOut(seat, bet) =
+                        kResetStateValues[(seat + bet * 5) % kResetValueCount];
                 }
             }
             const auto before = g.BetWorkingState;
@@ -136,11 +143,15 @@ TEST_F(WorkingBetsTest, ResetTreatsEverySeatAndRowAlike) {
                     const int state = before(seat, bet);
                     int expected = state;
                     if (seat >= 1 && bet >= 1 && bet <= 93) {
-                        if (pointOn) expected = state == 0 ? 1 : state;
-                        else expected = state == 2 || state == -1 ? state : g.WorksOnComeOut(seat, bet);
+                        if (pointOn)
+                            expected = state == 0 ? 1 : state;
+                        else
+                            expected =
+                                state == 2 || state == -1 ? state : g.WorksOnComeOut(seat, bet);
                     }
-                    EXPECT_EQ(g.BetWorkingState(seat, bet), expected) << "seat " << seat << ", bet " << bet << ", point "
-                                                                      << pointOn << ", shortcuts " << fast;
+                    EXPECT_EQ(g.BetWorkingState(seat, bet), expected)
+                        << "seat " << seat << ", bet " << bet << ", point " << pointOn
+                        << ", shortcuts " << fast;
                 }
             }
         }

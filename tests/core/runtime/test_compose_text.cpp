@@ -36,19 +36,27 @@ TEST(ComposeTextTest, AmountsAsNumberTextWritesThem) {
     const struct {
         std::int64_t raw;
         const char* text;
-    } cases[] = {{5000, ".5"}, {-5000, "-.5"}, {1, ".0001"}, {10010, "1.001"}, {1234567, "123.4567"},
-                 {INT64_MAX, "922337203685477.5807"}, {INT64_MIN, "-922337203685477.5808"}};
-    for (const auto& c : cases) EXPECT_EQ(ComposeInto(out, "$", Money::FromRaw(c.raw)), std::string("$") + c.text);
+    } cases[] = {{5000, ".5"},
+                 {-5000, "-.5"},
+                 {1, ".0001"},
+                 {10010, "1.001"},
+                 {1234567, "123.4567"},
+                 {INT64_MAX, "922337203685477.5807"},
+                 {INT64_MIN, "-922337203685477.5808"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ComposeInto(out, "$", Money::FromRaw(c.raw)), std::string("$") + c.text);
 }
 
 // Each line replaces the last in the same string, which keeps the room it grew to.
 TEST(ComposeTextTest, EachLineReplacesTheLastInTheSameRoom) {
     std::string out;
     const std::string name = "A player with a long name";
-    ComposeInto(out, "      ", name, " won $", std::string("12.5"), " on ", std::string_view("Pass Line"), '!');
+    ComposeInto(out, "      ", name, " won $", std::string("12.5"), " on ",
+                std::string_view("Pass Line"), '!');
     EXPECT_EQ(out, "      A player with a long name won $12.5 on Pass Line!");
     const char* const room = out.data();
-    EXPECT_EQ(ComposeInto(out, " Roll #", 12, ":  ", 7, " (", 3, '.', 4, ')'), " Roll #12:  7 (3.4)");
+    EXPECT_EQ(ComposeInto(out, " Roll #", 12, ":  ", 7, " (", 3, '.', 4, ')'),
+              " Roll #12:  7 (3.4)");
     EXPECT_EQ(out.data(), room);
     EXPECT_EQ(ComposeInto(out), "");
 }

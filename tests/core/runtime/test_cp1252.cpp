@@ -20,10 +20,9 @@ TEST(Cp1252, TheCharactersOfTheHighBytes) {
         unsigned char byte;
         const char* utf8;
     } cases[] = {
-        {0x80, "\u20AC"}, {0x85, "\u2026"}, {0x8A, "\u0160"}, {0x92, "\u2019"},
-        {0x96, "\u2013"}, {0x99, "\u2122"}, {0x9F, "\u0178"}, {0x81, "\u0081"},
-        {0x9D, "\u009D"}, {0xA0, "\u00A0"}, {0xE9, "\u00E9"}, {0xFF, "\u00FF"},
-        {'A', "A"},
+        {0x80, "\u20AC"}, {0x85, "\u2026"}, {0x8A, "\u0160"}, {0x92, "\u2019"}, {0x96, "\u2013"},
+        {0x99, "\u2122"}, {0x9F, "\u0178"}, {0x81, "\u0081"}, {0x9D, "\u009D"}, {0xA0, "\u00A0"},
+        {0xE9, "\u00E9"}, {0xFF, "\u00FF"}, {'A', "A"},
     };
     for (const auto& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -49,20 +48,25 @@ TEST(Cp1252, CharactersTheCodePageLacks) {
 TEST(Cp1252, LowerCaseLetters) {
     struct Case {
         unsigned char capital, small;
-    } cases[] = {{'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xC9, 0xE9}, {0xD6, 0xF6}, {0xD8, 0xF8}, {0xDE, 0xFE},
-                 {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+    } cases[] = {{'A', 'a'},   {'Z', 'z'},   {0xC0, 0xE0}, {0xC9, 0xE9}, {0xD6, 0xF6}, {0xD8, 0xF8},
+                 {0xDE, 0xFE}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
     for (const Case& c : cases) {
-        EXPECT_EQ(static_cast<unsigned char>(LowerCp1252(static_cast<char>(c.capital))), c.small) << int(c.capital);
-        EXPECT_EQ(LowerCp1252(static_cast<char>(c.small)), static_cast<char>(c.small)) << int(c.small);
+        EXPECT_EQ(static_cast<unsigned char>(LowerCp1252(static_cast<char>(c.capital))), c.small)
+            << int(c.capital);
+        EXPECT_EQ(LowerCp1252(static_cast<char>(c.small)), static_cast<char>(c.small))
+            << int(c.small);
     }
     for (const int other : {0x40, 0x5B, 0x31, 0xD7, 0xDF, 0xF7, 0x80, 0xA0})
         EXPECT_EQ(LowerCp1252(static_cast<char>(other)), static_cast<char>(other)) << other;
-    EXPECT_EQ(LowerCp1252Letters("\u00C9LODIE \u0152\u0178 \u00D7 \u0141 a\xC9"), "\u00E9lodie \u0153\u00FF \u00D7 \u0141 a\xC9");
+    EXPECT_EQ(LowerCp1252Letters("\u00C9LODIE \u0152\u0178 \u00D7 \u0141 a\xC9"),
+              "\u00E9lodie \u0153\u00FF \u00D7 \u0141 a\xC9");
 }
 
 TEST(Cp1252, FixedLengthFields) {
     EXPECT_EQ(ToFixedCp1252("Caf\u00E9", 6), "Caf\xE9  ");
-    EXPECT_EQ(ToFixedCp1252("\u20AC12345", 3), "\x80" "12");
+    EXPECT_EQ(ToFixedCp1252("\u20AC12345", 3),
+              "\x80"
+              "12");
     EXPECT_EQ(ToFixedCp1252("", 2), "  ");
     EXPECT_EQ(ToFixedCp1252("abc", 0), "");
     EXPECT_EQ(FromFixedCp1252("Caf\xE9   "), "Caf\u00E9");

@@ -35,9 +35,9 @@ TEST(Money, FromDoubleRoundsTheExactValueHalfToEven) {
         {-0.03125, -312},
         {-0.09375, -938},
         // Decimal-looking ties are not ties in binary: the stored double decides.
-        {0.00005, 1},     // the double lies just above 0.00005
-        {0.00015, 1},     // ... just below 0.00015
-        {-0.00025, -3},   // ... just beyond -0.00025
+        {0.00005, 1},    // the double lies just above 0.00005
+        {0.00015, 1},    // ... just below 0.00015
+        {-0.00025, -3},  // ... just beyond -0.00025
         {0.00004999, 0},
         {922337203685477.0, 9223372036854770000},
         {-922337203685477.5, -9223372036854775000},
@@ -50,8 +50,10 @@ TEST(Money, FromDoubleRoundsTheExactValueHalfToEven) {
 TEST(Money, FromDoubleRefusesWhatDoesNotFit) {
     const double bad[] = {std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(), 922337203685477.6,
-                          -922337203685477.6, 1e300};
+                          -std::numeric_limits<double>::infinity(),
+                          922337203685477.6,
+                          -922337203685477.6,
+                          1e300};
     for (double v : bad) {
         Money m = 5_m;
         EXPECT_FALSE(Money::TryFromDouble(v, m)) << v;
@@ -99,11 +101,14 @@ TEST(Money, AnAmountKeepsItsValueWhenASumLeavesTheRange) {
         {Money(), false, Money::Min(), true, Money()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.start.Raw() << (c.add ? " + " : " - ") << c.operand.Raw());
+        SCOPED_TRACE(::testing::Message()
+                     << c.start.Raw() << (c.add ? " + " : " - ") << c.operand.Raw());
         Money value = c.start;
         const auto apply = [&] { c.add ? value += c.operand : value -= c.operand; };
-        if (c.overflows) ExpectOverflow(apply);
-        else apply();
+        if (c.overflows)
+            ExpectOverflow(apply);
+        else
+            apply();
         EXPECT_EQ(value, c.result);
     }
 }
@@ -112,14 +117,14 @@ TEST(Money, ProductRoundsHalfToEvenToTheTenThousandth) {
     struct Case {
         std::int64_t a, b, product;
     } cases[] = {
-        {25000, 15000, 37500},             // 2.5 * 1.5 = 3.75
-        {5, 10000, 5},                     // exact
-        {5, 5000, 2},                      // 0.00025 -> 0.0002 (tie, even)
-        {15, 5000, 8},                     // 0.00075 -> 0.0008 (tie, even)
-        {-5, 5000, -2},                    // -0.00025 -> -0.0002
+        {25000, 15000, 37500},  // 2.5 * 1.5 = 3.75
+        {5, 10000, 5},          // exact
+        {5, 5000, 2},           // 0.00025 -> 0.0002 (tie, even)
+        {15, 5000, 8},          // 0.00075 -> 0.0008 (tie, even)
+        {-5, 5000, -2},         // -0.00025 -> -0.0002
         {-15, 5000, -8},
-        {3, 3333, 1},                      // 0.00009999 -> 0.0001
-        {INT64_MAX, 10000, INT64_MAX},     // the 128-bit intermediate holds it
+        {3, 3333, 1},                   // 0.00009999 -> 0.0001
+        {INT64_MAX, 10000, INT64_MAX},  // the 128-bit intermediate holds it
         {INT64_MIN, 10000, INT64_MIN},
     };
     for (const auto& c : cases) {
@@ -134,9 +139,21 @@ TEST(Money, ProductRoundsHalfToEvenToTheTenThousandth) {
 // near the scale's multiples and at the ends of the range, floors as floor division does.
 TEST(Money, FloorToAWholeUnitMatchesFloorDivision) {
     constexpr std::int64_t kLargestRaw = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t raws[] = {0, 1, 9'999, 10'000, 10'001, 19'999, 5'000'000, 12'345'678'9999,
-                                 kLargestRaw / 10'000 * 10'000 - 1, kLargestRaw / 10'000 * 10'000,
-                                 kLargestRaw - 1, kLargestRaw, -1, -10'000, -10'001,
+    const std::int64_t raws[] = {0,
+                                 1,
+                                 9'999,
+                                 10'000,
+                                 10'001,
+                                 19'999,
+                                 5'000'000,
+                                 12'345'678'9999,
+                                 kLargestRaw / 10'000 * 10'000 - 1,
+                                 kLargestRaw / 10'000 * 10'000,
+                                 kLargestRaw - 1,
+                                 kLargestRaw,
+                                 -1,
+                                 -10'000,
+                                 -10'001,
                                  std::numeric_limits<std::int64_t>::min() / 2};
     for (const std::int64_t raw : raws) {
         const std::int64_t whole = raw / 10'000 - (raw % 10'000 < 0 ? 1 : 0);

@@ -12,6 +12,7 @@ TEST(FormatNumberWithCommas, WholeAndFractionalAmounts) {
     struct Case {
         double amount;
         const char* text;
+        // clang-format off
     } cases[] = {
         {1234, "1,234"},         {-1234, "-1,234"},   {0, "0"},
         {1234.5, "1,234.50"},    {1234.5678, "1,234.5678"},
@@ -19,6 +20,7 @@ TEST(FormatNumberWithCommas, WholeAndFractionalAmounts) {
         {0.0001, ".0001"},       {-1, "-1"},          {5, "5"},
         {999, "999"},            {-999.99, "-999.99"}, {12.3, "12.30"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumberWithCommas(Money::FromDouble(c.amount)), c.text) << c.amount;
     }
@@ -31,6 +33,7 @@ TEST(FormatRounded, RoundsHalfUpThenFormats) {
         double value;
         int decimals;
         const char* text;
+        // clang-format off
     } cases[] = {
         {0.004, 2, "<0.01"},       {-0.004, 2, "0"},          {0, 2, "0"},
         {12.004, 2, "12"},         {12.5, 2, "12.5"},         {1234.5678, 2, "1,234.57"},
@@ -40,6 +43,7 @@ TEST(FormatRounded, RoundsHalfUpThenFormats) {
         {0.5, 2, "0.5"},           {-0.005, 2, "0"},          {-0.006, 2, "-0.01"},
         {16.666666666, 4, "16.6667"}, {100, 2, "100"},        {1e20, 0, "100,000,000,000,000,000,000"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(FormatRounded(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
     }
@@ -64,13 +68,13 @@ TEST(FormatNumber, PatternsOfTheGame) {
         {1234, "#,#;-#,#;0", "1,234"},
         {-1234, "#,#;-#,#;0", "-1,234"},
         {0, "#,#;-#,#;0", "0"},
-        {0.4, "#,#;-#,#;0", ""},      // "#" shows no digit for a zero whole part
-        {2.5, "#,#;-#,#;0", "3"},     // shown digits round half away from zero
+        {0.4, "#,#;-#,#;0", ""},   // "#" shows no digit for a zero whole part
+        {2.5, "#,#;-#,#;0", "3"},  // shown digits round half away from zero
         {-2.5, "#,#;-#,#;0", "-3"},
         {0.125, "0.00", "0.13"},
         {-0.125, "0.00", "-0.13"},
-        {1.005, "0.00", "1.01"},      // no binary artefact
-        {-0.001, "0.00", "-0.00"},    // the section follows the sign of the value
+        {1.005, "0.00", "1.01"},    // no binary artefact
+        {-0.001, "0.00", "-0.00"},  // the section follows the sign of the value
         // "#" versus "0", the leading and the kept trailing point
         {0.25, "#,#.00", ".25"},
         {2.5, "#,#.00", "2.50"},
@@ -153,11 +157,11 @@ TEST(FormatNumber, ZeroSectionByTheRoundedValue) {
     } cases[] = {
         {0.0000333, "#,0.0###;-#,#;0", "0.0", "0"},
         {0.00005, "#,0.0###;-#,#;0", "0.0001", "0.0001"},  // half away from zero
-        {-0.001, "0.00", "-0.00", "0.00"},                  // no zero section: the first
+        {-0.001, "0.00", "-0.00", "0.00"},                 // no zero section: the first
         {-0.001, "0.00;-0.00;zero", "-0.00", "zero"},
-        {-0.4, "#,0.0###;-#,#;0", "-", "0"},                // decimals of the negative section
+        {-0.4, "#,0.0###;-#,#;0", "-", "0"},  // decimals of the negative section
         {0.004, "#,0.##;-#,0.##;0", "0.", "0"},
-        {0.00004, "#,0.0#%;-#,#%;0%", "0.0%", "0%"},        // the value times 100 first
+        {0.00004, "#,0.0#%;-#,#%;0%", "0.0%", "0%"},  // the value times 100 first
         {0.4, "#,#;-#,#;0", "", "0"},
         {12.5, "#,0.0#;-#,0.0#;0", "12.5", "12.5"},
         {0, "#,#;-#,#;0", "0", "0"},
@@ -167,8 +171,10 @@ TEST(FormatNumber, ZeroSectionByTheRoundedValue) {
         EXPECT_EQ(FormatNumber(c.value, c.pattern, ZeroSection::ByRoundedValue), c.byRounded)
             << c.value << " with " << c.pattern;
     }
-    EXPECT_EQ(FormatNumber(Money::FromRaw(1), "#,0.##;-#,0.##;0", ZeroSection::ByRoundedValue), "0");
-    EXPECT_EQ(FormatNumber(Money::FromRaw(-50), "#,0.##;-#,0.##;0", ZeroSection::ByRoundedValue), "-0.01");
+    EXPECT_EQ(FormatNumber(Money::FromRaw(1), "#,0.##;-#,0.##;0", ZeroSection::ByRoundedValue),
+              "0");
+    EXPECT_EQ(FormatNumber(Money::FromRaw(-50), "#,0.##;-#,0.##;0", ZeroSection::ByRoundedValue),
+              "-0.01");
 }
 
 TEST(FormatNumber, MoneyIsFormattedExactly) {
@@ -179,7 +185,8 @@ TEST(FormatNumber, MoneyIsFormattedExactly) {
 }
 
 TEST(FormatNumber, NonFiniteValuesRaiseOverflow) {
-    for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double v :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         try {
             (void)FormatNumber(v, "0");
             ADD_FAILURE();

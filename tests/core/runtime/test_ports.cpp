@@ -281,14 +281,16 @@ TEST(WindowRegistryTest, AWalkInsideAWalkSeesTheWindowsOpenWhenItBegan) {
         if (&w != &a) return;
         registry.ForEach({}, [&](OpenWindow& inner) {
             inner.ReloadWindow();
-            if (&inner == &a) late.registration = registry.Register(late, "frmHands", Follows::Nothing);
+            if (&inner == &a)
+                late.registration = registry.Register(late, "frmHands", Follows::Nothing);
         });
     });
     EXPECT_EQ(log, (std::vector<std::string>{"refresh A", "reload A", "reload B", "refresh B"}));
     log.clear();
     registry.RefreshAll("frmHands");
     registry.RefreshAll("frmHands");
-    EXPECT_EQ(log, (std::vector<std::string>{"refresh A", "refresh late", "refresh A", "refresh late"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"refresh A", "refresh late", "refresh A", "refresh late"}));
 }
 
 TEST(WindowRegistryTest, ForEachOfPicksTheWindowsOfAType) {

@@ -3,9 +3,9 @@
 // place by a rename, and removed on any failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -47,7 +47,8 @@ void PutText(const fs::path& path, const std::string& text) {
 // The names in a folder.
 std::set<std::string> NamesIn(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -59,9 +60,19 @@ struct Writer {
 
 const std::vector<Writer>& Writers() {
     static const std::vector<Writer> writers = {
-        {"bytes", [](const std::string& t) { WriteFileReplacing(t, {'n', 'e', 'w'}); }},
-        {"fill", [](const std::string& t) { ReplaceFile(t, [](const FileHandle& f) { WriteAll(f, "new", 3); }); }},
-        {"game file", [](const std::string& t) { std::string path = t; SaveGame(path); }},
+        {"bytes",
+         [](const std::string& t) {
+             WriteFileReplacing(t, {'n', 'e', 'w'});
+         }},
+        {"fill",
+         [](const std::string& t) {
+             ReplaceFile(t, [](const FileHandle& f) { WriteAll(f, "new", 3); });
+         }},
+        {"game file",
+         [](const std::string& t) {
+             std::string path = t;
+             SaveGame(path);
+         }},
         {"probability file", [](const std::string& t) { SaveProbabilityFile(t); }},
         {"hot-key file", [](const std::string& t) { SaveHotKeys(t); }},
         {"auto-bet file",
@@ -81,7 +92,9 @@ const std::vector<Writer>& Writers() {
 }
 
 // Temporary names the test knows: target + ".t<attempt>".
-std::string KnownName(const std::string& target, int attempt) { return target + ".t" + std::to_string(attempt); }
+std::string KnownName(const std::string& target, int attempt) {
+    return target + ".t" + std::to_string(attempt);
+}
 
 class ReplaceFileTest : public test::FreshGame {
 public:
@@ -103,7 +116,8 @@ public:
         SetTemporaryNamer(KnownName);
         PutText(victim, "the user's own file");
         fs::create_symlink(victim, target + ".kvtmp");
-        for (int attempt = 0; attempt < attempts; ++attempt) fs::create_symlink(victim, KnownName(target, attempt));
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            fs::create_symlink(victim, KnownName(target, attempt));
         PutText(target, "old");
         return NamesIn(folder);
     }
@@ -115,41 +129,46 @@ public:
 // writer passes them by, writes the target through the last name and leaves the links
 // and the file they point to as they were.
 TEST_F(ReplaceFileTest, APlantedLinkAtATemporaryNameIsNeverWrittenThrough) {
-    for (const Writer& writer : Writers()) for (const bool unnamed : {true, false}) {
-        SCOPED_TRACE(std::string(writer.name) + (unnamed ? ", unnamed temporary" : ", named temporary"));
-        AllowUnnamedTemporaries(unnamed);
-        const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts - 1);
-        ASSERT_NO_THROW(writer.write(target));
-        EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
-        EXPECT_NE(FileText(target), "old");
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
-        EXPECT_EQ(NamesIn(folder), before);  // the links stay, no temporary is left
-        for (int attempt = 0; attempt < kTemporaryNameAttempts - 1; ++attempt)
-            EXPECT_TRUE(fs::is_symlink(KnownName(target, attempt))) << attempt;
-    }
+    for (const Writer& writer : Writers())
+        for (const bool unnamed : {true, false}) {
+            SCOPED_TRACE(std::string(writer.name) +
+                         (unnamed ? ", unnamed temporary" : ", named temporary"));
+            AllowUnnamedTemporaries(unnamed);
+            const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts - 1);
+            ASSERT_NO_THROW(writer.write(target));
+            EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
+            EXPECT_NE(FileText(target), "old");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(NamesIn(folder), before);  // the links stay, no temporary is left
+            for (int attempt = 0; attempt < kTemporaryNameAttempts - 1; ++attempt)
+                EXPECT_TRUE(fs::is_symlink(KnownName(target, attempt))) << attempt;
+        }
 }
 
 // With a link at every name a save may try, the save fails with "File already exists"
 // and nothing is written anywhere.
 TEST_F(ReplaceFileTest, LinksAtEveryTemporaryNameFailTheSaveAndWriteNothing) {
-    for (const Writer& writer : Writers()) for (const bool unnamed : {true, false}) {
-        SCOPED_TRACE(std::string(writer.name) + (unnamed ? ", unnamed temporary" : ", named temporary"));
-        AllowUnnamedTemporaries(unnamed);
-        const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts);
-        try {
-            writer.write(target);
-            ADD_FAILURE() << "the save went through";
-        } catch (const RunTimeError& e) {
-            EXPECT_EQ(e.number(), ErrorNumber::FileAlreadyExists);
+    for (const Writer& writer : Writers())
+        for (const bool unnamed : {true, false}) {
+            SCOPED_TRACE(std::string(writer.name) +
+                         (unnamed ? ", unnamed temporary" : ", named temporary"));
+            AllowUnnamedTemporaries(unnamed);
+            const std::set<std::string> before = PlantLinks(kTemporaryNameAttempts);
+            try {
+                writer.write(target);
+                ADD_FAILURE() << "the save went through";
+            } catch (const RunTimeError& e) {
+                EXPECT_EQ(e.number(), ErrorNumber::FileAlreadyExists);
+            }
+            EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
+            EXPECT_EQ(FileText(target), "old");
+            EXPECT_EQ(NamesIn(folder), before);
         }
-        EXPECT_TRUE(FileText(victim) == "the user's own file") << "written through a link";
-        EXPECT_EQ(FileText(target), "old");
-        EXPECT_EQ(NamesIn(folder), before);
-    }
 }
 
 // A write that fails half way, a fill that gives up, a copy from a short file and a
-// target that is a folder: the error is raised, the target keeps its bytes and no temporary is left beside it.
+// target that is a folder: the error is raised, the target keeps its bytes and no temporary is left
+// beside it.
 TEST_F(ReplaceFileTest, AFailedWriteLeavesTheTargetAndNoTemporary) {
     const std::string old(1000, 'o');
     const std::vector<unsigned char> longer(5000, 'n');
@@ -230,12 +249,14 @@ TEST_F(ReplaceFileTest, AReplacedFileKeepsItsPermissions) {
     PutText(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     WriteFileReplacing(target, {'n'});
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const mode_t mask = ::umask(022);
     ::umask(mask);
     const std::string fresh = (folder / "fresh.dat").string();
     WriteFileReplacing(fresh, {'n'});
-    EXPECT_EQ(static_cast<unsigned>(fs::status(fresh).permissions()), 0666u & ~static_cast<unsigned>(mask));
+    EXPECT_EQ(static_cast<unsigned>(fs::status(fresh).permissions()),
+              0666u & ~static_cast<unsigned>(mask));
 }
 
 // A read-only target (its mode gives the owner no write permission) is refused by every
@@ -280,7 +301,8 @@ TEST_F(ReplaceFileTest, ALinkAtTheTargetKeepsItsLinkAndItsFileIsReplaced) {
         EXPECT_NE(FileText(real), "old");
         EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(NamesIn(folder / "elsewhere"), std::set<std::string>{"real.dat"});
-        EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"elsewhere", "middle.lnk", "target.dat"}));
+        EXPECT_EQ(NamesIn(folder),
+                  (std::set<std::string>{"elsewhere", "middle.lnk", "target.dat"}));
 
         fs::remove(real);
         ASSERT_NO_THROW(writer.write(target));
@@ -293,7 +315,8 @@ TEST_F(ReplaceFileTest, ALinkAtTheTargetKeepsItsLinkAndItsFileIsReplaced) {
 TEST_F(ReplaceFileTest, ALogsOwnFileReplacesALinkAtItsName) {
     PutText(victim, "the user's own file");
     fs::create_symlink(victim, target);
-    ReplaceFile(target, [](const FileHandle& f) { WriteAll(f, "new", 3); }, {}, LinkAtTarget::Replace);
+    ReplaceFile(
+        target, [](const FileHandle& f) { WriteAll(f, "new", 3); }, {}, LinkAtTarget::Replace);
     EXPECT_FALSE(fs::is_symlink(target));
     EXPECT_EQ(FileText(target), "new");
     EXPECT_EQ(FileText(victim), "the user's own file");
@@ -427,8 +450,8 @@ TEST_F(ReplaceFileTest, OnlyTemporariesOfEndedSavesOfTheUsersOwnAreRemoved) {
         {".~kv" + ended + hex, file, Stays::Always},
         {"target.dat.~kv" + ended + "-000000000001",
          [this](const fs::path& p) { fs::create_symlink(victim, p); }, Stays::Always},
-        {"target.dat.~kv" + ended + "-000000000002", [](const fs::path& p) { fs::create_directory(p); },
-         Stays::Always},
+        {"target.dat.~kv" + ended + "-000000000002",
+         [](const fs::path& p) { fs::create_directory(p); }, Stays::Always},
         {"target.dat.~kv" + ended + "-000000000003",
          [&locks](const fs::path& p) {
              PutText(p, "still written");

@@ -22,8 +22,8 @@ TEST(Rounding, WholeNumberConversionsRoundHalfToEven) {
         double value;
         int expected;
     } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
-        {2.4999, 2}, {-0.6, -1}, {32767.4, 32767}, {-32768.5, -32768},
+        {2.5, 2}, {3.5, 4},    {-2.5, -2}, {-3.5, -4},       {0.5, 0},
+        {1.5, 2}, {2.4999, 2}, {-0.6, -1}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CInt(c.value), c.expected) << c.value;

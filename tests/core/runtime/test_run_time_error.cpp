@@ -49,8 +49,9 @@ TEST(ErrorText, GuardedStepsRunOnAfterAFailingStep) {
         for (int k = 0; k < 4; ++k)
             if (k != failing) others.push_back(k);
         EXPECT_EQ(ran, others);
-        EXPECT_EQ(LastErrorText(), failing % 2 == 0 ? "Overflow, Error #6\r occurred at: Form_Resize"
-                                                    : "Out of memory, Error #7\r occurred at: Form_Resize");
+        EXPECT_EQ(LastErrorText(), failing % 2 == 0
+                                       ? "Overflow, Error #6\r occurred at: Form_Resize"
+                                       : "Out of memory, Error #7\r occurred at: Form_Resize");
     }
 }
 

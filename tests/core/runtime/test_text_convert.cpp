@@ -69,6 +69,7 @@ TEST(IsNumeric, AcceptsOnlyAWholeNumber) {
     struct Case {
         const char* text;
         bool numeric;
+        // clang-format off
     } cases[] = {
         {"12", true},      {" -12.5 ", true}, {".5", true},     {"5.", true},
         {"1e5", true},     {"1D-2", true},    {"&H1F", true},   {"+3", true},
@@ -77,6 +78,7 @@ TEST(IsNumeric, AcceptsOnlyAWholeNumber) {
         {"1,234", false},  {".", false},      {"-", false},     {"1e999", false},
         {"0x10", false},   {"&H", false},     {"--1", false},   {"&H100000000", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << '"' << c.text << '"';
     }
@@ -123,12 +125,14 @@ TEST(NumberText, AmountsPlainWithTheirPlaces) {
     struct Case {
         std::int64_t raw;
         const char* text;
+        // clang-format off
     } cases[] = {
         {0, "0"},           {1, ".0001"},          {10, ".001"},           {5000, ".5"},
         {-5000, "-.5"},     {10000, "1"},          {-10000, "-1"},         {10010, "1.001"},
         {12500, "1.25"},    {100000000, "10000"},  {123456789, "12345.6789"}, {-1, "-.0001"},
         {1000000000000, "100000000"},              {INT64_MAX, "922337203685477.5807"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(NumberText(Money::FromRaw(c.raw)), c.text) << c.raw;
 }
 
@@ -147,7 +151,7 @@ TEST(CurrencyConversion, TextToAmount) {
         {".5", 5000, false},
         {"-12.5", -125000, false},
         {"1.23456", 12346, false},
-        {"0.00015", 2, false},   // ties go to the even neighbour
+        {"0.00015", 2, false},  // ties go to the even neighbour
         {"0.00025", 2, false},
         {"1,234", 12340000, false},
         {"1,234,567.5", 12345675000, false},
@@ -172,7 +176,8 @@ TEST(CurrencyConversion, TextToAmount) {
         }
     }
     CurrencyConversion("12abc");
-    EXPECT_EQ(LastErrorText(), "Type mismatch, Error #13\r occurred at: Currency conversion function");
+    EXPECT_EQ(LastErrorText(),
+              "Type mismatch, Error #13\r occurred at: Currency conversion function");
 }
 
 TEST(TextHelpers, AmpersandsAndNonPrintingCharacters) {
@@ -254,28 +259,28 @@ TEST(NumericKeyPress, Rules) {
         bool allowNegative;
         bool accepted;
     } cases[] = {
-        {"", 0, 0, 0, '.', 0, true, false},     // no decimals allowed
-        {"", 0, 0, 0, '-', 2, false, false},    // no negatives
+        {"", 0, 0, 0, '.', 0, true, false},   // no decimals allowed
+        {"", 0, 0, 0, '-', 2, false, false},  // no negatives
         {"", 0, 0, 0, '.', 2, true, true},
         {"123", 0, 0, 0, '.', 2, true, false},  // would leave three decimals
         {"123", 1, 0, 0, '.', 2, true, true},
         {"12345678901234", 14, 0, 0, '5', 2, true, false},  // 15th whole digit
         {"-12345678901234", 15, 0, 0, '5', 2, true, false},
-        {"12345678901234.", 15, 0, 0, '5', 2, true, true},   // after the point
+        {"12345678901234.", 15, 0, 0, '5', 2, true, true},  // after the point
         {"12345678901234.5", 16, 0, 0, '6', 2, true, true},
         {"12345678901234.56", 17, 0, 0, '7', 2, true, false},
-        {"1234567890123", 13, 0, 0, '4', 2, true, true},     // 14th whole digit
-        {"1.25", 2, 0, 0, '3', 2, true, false},              // just after a full point
-        {"1.25", 1, 0, 0, '3', 2, true, true},               // just before it
-        {"12.34", 0, 5, 0, '9', 2, true, true},              // over a selection
-        {"12.34", 3, 2, 0, '9', 2, true, true},              // "12.|" + selection
-        {"-5", 0, 1, 0, '-', 2, true, true},                 // replaces the sign
-        {"1234", 4, 0, 4, '5', 2, true, false},              // full box
+        {"1234567890123", 13, 0, 0, '4', 2, true, true},  // 14th whole digit
+        {"1.25", 2, 0, 0, '3', 2, true, false},           // just after a full point
+        {"1.25", 1, 0, 0, '3', 2, true, true},            // just before it
+        {"12.34", 0, 5, 0, '9', 2, true, true},           // over a selection
+        {"12.34", 3, 2, 0, '9', 2, true, true},           // "12.|" + selection
+        {"-5", 0, 1, 0, '-', 2, true, true},              // replaces the sign
+        {"1234", 4, 0, 4, '5', 2, true, false},           // full box
         {"1234", 0, 0, 4, '-', 2, true, false},
         {"1234", 1, 2, 4, '5', 2, true, true},
         {"1234", 4, 0, 4, '\b', 2, true, true},
         {"12", 2, 0, 0, '\r', 2, true, false},
-        {"12", 99, -3, 0, '3', 2, true, true},               // out-of-range caret clamped
+        {"12", 99, -3, 0, '3', 2, true, true},  // out-of-range caret clamped
     };
     for (const auto& c : cases) {
         AmountBox box{c.text, c.start, c.length, c.maxLength};

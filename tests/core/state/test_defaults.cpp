@@ -153,7 +153,8 @@ TEST_F(DefaultsTest, EverySettingTakesItsDefault) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(g.ChipDenomination(i), M(checks[i - 1]));
     EXPECT_EQ(g.ChipDenomination(0), Money());
     for (int seat = 1; seat <= 8; ++seat) {
-        for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(g.RailStacks(seat, slot), 100 + slot) << seat;
+        for (int slot = 1; slot <= 4; ++slot)
+            EXPECT_EQ(g.RailStacks(seat, slot), 100 + slot) << seat;
         EXPECT_EQ(g.BankrollInitType(seat), 0) << seat;
         EXPECT_EQ(g.BankrollInitAmount(seat), Money()) << seat;
         EXPECT_EQ(g.AllowNegBankroll(seat), 0) << seat;
@@ -166,7 +167,8 @@ TEST_F(DefaultsTest, EverySettingTakesItsDefault) {
 TEST_F(DefaultsTest, WorkingOnTheComeOut) {
     GameState& g = gs();
     for (int bet = 1; bet <= 93; ++bet) {
-        const bool off = (bet >= 25 && bet <= 42) || bet == 44 || bet == 45 || bet == 47 || bet == 48;
+        const bool off =
+            (bet >= 25 && bet <= 42) || bet == 44 || bet == 45 || bet == 47 || bet == 48;
         EXPECT_EQ(g.WorksOnComeOut(0, bet), off ? 0 : 1) << bet;
     }
     g.WorksOnComeOut(3, 43) = 0;
@@ -176,23 +178,99 @@ TEST_F(DefaultsTest, WorkingOnTheComeOut) {
 
 TEST_F(DefaultsTest, BetNamesAndCompFlags) {
     const GameState& g = gs();
-    const char* const names[] = {
-        "Lay 4", "Lay 5", "Lay 6", "Lay 8", "Lay 9", "Lay 10",
-        "Don't Come 4", "Don't Come 5", "Don't Come 6", "Don't Come 8", "Don't Come 9", "Don't Come 10",
-        "Don't Come 4 Odds", "Don't Come 5 Odds", "Don't Come 6 Odds", "Don't Come 8 Odds",
-        "Don't Come 9 Odds", "Don't Come 10 Odds",
-        "Come 4", "Come 5", "Come 6", "Come 8", "Come 9", "Come 10",
-        "Come 4 Odds", "Come 5 Odds", "Come 6 Odds", "Come 8 Odds", "Come 9 Odds", "Come 10 Odds",
-        "Place 4", "Place 5", "Place 6", "Place 8", "Place 9", "Place 10",
-        "Buy 4", "Buy 5", "Buy 6", "Buy 8", "Buy 9", "Buy 10",
-        "Pass Line", "Pass Line Odds", "Come", "Don't Pass", "Don't Pass Odds", "Don't Come", "Field",
-        "Big 6", "Big 8", "Hard 4", "Hard 6", "Hard 8", "Hard 10",
-        "Two", "Three", "Seven", "Eleven", "Twelve", "Craps", "C and E",
-        "Horn", "World", "Over 7", "Under 7",
-        "Hop 13", "Hop 14", "Hop 15", "Hop 16", "Hop 22", "Hop 23", "Hop 24", "Hop 25", "Hop 26",
-        "Hop 33", "Hop 34", "Hop 35", "Hop 36", "Hop 44", "Hop 45", "Hop 46", "Hop 55",
-        "All Small", "All Tall", "Make All", "4 Rolls No 7", "Point 7", "7 Point 7", "Midway",
-        "Sharp Shooter", "Ride The Line", "Fire"};
+    const char* const names[] = {"Lay 4",
+                                 "Lay 5",
+                                 "Lay 6",
+                                 "Lay 8",
+                                 "Lay 9",
+                                 "Lay 10",
+                                 "Don't Come 4",
+                                 "Don't Come 5",
+                                 "Don't Come 6",
+                                 "Don't Come 8",
+                                 "Don't Come 9",
+                                 "Don't Come 10",
+                                 "Don't Come 4 Odds",
+                                 "Don't Come 5 Odds",
+                                 "Don't Come 6 Odds",
+                                 "Don't Come 8 Odds",
+                                 "Don't Come 9 Odds",
+                                 "Don't Come 10 Odds",
+                                 "Come 4",
+                                 "Come 5",
+                                 "Come 6",
+                                 "Come 8",
+                                 "Come 9",
+                                 "Come 10",
+                                 "Come 4 Odds",
+                                 "Come 5 Odds",
+                                 "Come 6 Odds",
+                                 "Come 8 Odds",
+                                 "Come 9 Odds",
+                                 "Come 10 Odds",
+                                 "Place 4",
+                                 "Place 5",
+                                 "Place 6",
+                                 "Place 8",
+                                 "Place 9",
+                                 "Place 10",
+                                 "Buy 4",
+                                 "Buy 5",
+                                 "Buy 6",
+                                 "Buy 8",
+                                 "Buy 9",
+                                 "Buy 10",
+                                 "Pass Line",
+                                 "Pass Line Odds",
+                                 "Come",
+                                 "Don't Pass",
+                                 "Don't Pass Odds",
+                                 "Don't Come",
+                                 "Field",
+                                 "Big 6",
+                                 "Big 8",
+                                 "Hard 4",
+                                 "Hard 6",
+                                 "Hard 8",
+                                 "Hard 10",
+                                 "Two",
+                                 "Three",
+                                 "Seven",
+                                 "Eleven",
+                                 "Twelve",
+                                 "Craps",
+                                 "C and E",
+                                 "Horn",
+                                 "World",
+                                 "Over 7",
+                                 "Under 7",
+                                 "Hop 13",
+                                 "Hop 14",
+                                 "Hop 15",
+                                 "Hop 16",
+                                 "Hop 22",
+                                 "Hop 23",
+                                 "Hop 24",
+                                 "Hop 25",
+                                 "Hop 26",
+                                 "Hop 33",
+                                 "Hop 34",
+                                 "Hop 35",
+                                 "Hop 36",
+                                 "Hop 44",
+                                 "Hop 45",
+                                 "Hop 46",
+                                 "Hop 55",
+                                 "All Small",
+                                 "All Tall",
+                                 "Make All",
+                                 "4 Rolls No 7",
+                                 "Point 7",
+                                 "7 Point 7",
+                                 "Midway",
+                                 "Sharp Shooter",
+                                 "Ride The Line",
+                                 "Fire"};
     static_assert(std::size(names) == 93);
     EXPECT_EQ(g.BetNames(0), "");
     for (int bet = 1; bet <= 93; ++bet) EXPECT_EQ(g.BetNames(bet), names[bet - 1]) << bet;
@@ -201,7 +279,8 @@ TEST_F(DefaultsTest, BetNamesAndCompFlags) {
         EXPECT_EQ(g.BetNames(100 + slot), "CheckStack #" + std::to_string(slot));
     // Every bet counts for comps but the odds bets 13 to 18, 25 to 30, 44 and 47.
     for (int bet = 1; bet <= 93; ++bet) {
-        const bool odds = (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
+        const bool odds =
+            (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47;
         EXPECT_EQ(g.CompBets(bet), odds ? 0 : -1) << bet;
     }
 }
@@ -237,48 +316,124 @@ TEST_F(DefaultsTest, ChipDrawOrderUsesEveryRankOnce) {
     };
     const Rank entries[] = {
         // 1. The rows 100 to 200 of seats 1 to 8.
-        {1, 100, 1}, {1, 200, 101}, {2, 100, 102}, {8, 200, 808},
+        {1, 100, 1},
+        {1, 200, 101},
+        {2, 100, 102},
+        {8, 200, 808},
         // 2. Pass Line Odds, Pass Line, Don't Pass Odds, Don't Pass, seat by seat.
-        {1, 44, 809}, {1, 43, 810}, {1, 47, 811}, {1, 46, 812}, {2, 44, 813}, {8, 46, 840},
+        {1, 44, 809},
+        {1, 43, 810},
+        {1, 47, 811},
+        {1, 46, 812},
+        {2, 44, 813},
+        {8, 46, 840},
         // 3. Big 6 for 2, 1, 3, 4; Big 8 for all; Big 6 for 7, 8, 6, 5.
-        {2, 50, 841}, {4, 50, 844}, {2, 51, 845}, {5, 51, 852}, {7, 50, 853}, {5, 50, 856},
+        {2, 50, 841},
+        {4, 50, 844},
+        {2, 51, 845},
+        {5, 51, 852},
+        {7, 50, 853},
+        {5, 50, 856},
         // 4. The centre bets by the rows of the table.
-        {1, 90, 857}, {5, 90, 864}, {8, 93, 869}, {5, 84, 896},
-        {3, 63, 897}, {8, 63, 904}, {3, 88, 905},
-        {3, 64, 913}, {7, 64, 920},
-        {8, 78, 921}, {1, 78, 928}, {8, 74, 993}, {1, 74, 1000},
-        {1, 82, 1001}, {1, 79, 1065}, {8, 79, 1072},
-        {3, 89, 1073}, {8, 87, 1088},
-        {3, 59, 1089}, {7, 57, 1104},
-        {6, 60, 1105}, {2, 56, 1120},
-        {2, 85, 1121}, {6, 85, 1128},
-        {3, 86, 1129}, {3, 55, 1137}, {7, 52, 1152},
-        {6, 53, 1153}, {2, 54, 1168},
-        {2, 48, 1169}, {5, 48, 1176},
+        {1, 90, 857},
+        {5, 90, 864},
+        {8, 93, 869},
+        {5, 84, 896},
+        {3, 63, 897},
+        {8, 63, 904},
+        {3, 88, 905},
+        {3, 64, 913},
+        {7, 64, 920},
+        {8, 78, 921},
+        {1, 78, 928},
+        {8, 74, 993},
+        {1, 74, 1000},
+        {1, 82, 1001},
+        {1, 79, 1065},
+        {8, 79, 1072},
+        {3, 89, 1073},
+        {8, 87, 1088},
+        {3, 59, 1089},
+        {7, 57, 1104},
+        {6, 60, 1105},
+        {2, 56, 1120},
+        {2, 85, 1121},
+        {6, 85, 1128},
+        {3, 86, 1129},
+        {3, 55, 1137},
+        {7, 52, 1152},
+        {6, 53, 1153},
+        {2, 54, 1168},
+        {2, 48, 1169},
+        {5, 48, 1176},
         // 5. Field then Come, seat by seat.
-        {1, 49, 1177}, {1, 45, 1178}, {8, 45, 1192},
+        {1, 49, 1177},
+        {1, 45, 1178},
+        {8, 45, 1192},
         // 6. The first block: seats a, b, c, d = 2, 1, 3, 4 on the 4.
-        {2, 7, 1193}, {2, 13, 1194}, {1, 7, 1195}, {1, 13, 1196}, {3, 7, 1197}, {3, 13, 1198},
-        {4, 7, 1199}, {4, 13, 1200}, {2, 1, 1201}, {1, 1, 1202}, {3, 1, 1203}, {4, 1, 1204},
-        {2, 31, 1205}, {2, 37, 1206}, {1, 31, 1207}, {1, 37, 1208},
-        {2, 19, 1209}, {2, 25, 1210}, {1, 19, 1211}, {1, 25, 1212}, {3, 19, 1213}, {3, 25, 1214},
-        {4, 19, 1215}, {4, 25, 1216}, {3, 31, 1217}, {3, 37, 1218}, {4, 31, 1219}, {4, 37, 1220},
+        {2, 7, 1193},
+        {2, 13, 1194},
+        {1, 7, 1195},
+        {1, 13, 1196},
+        {3, 7, 1197},
+        {3, 13, 1198},
+        {4, 7, 1199},
+        {4, 13, 1200},
+        {2, 1, 1201},
+        {1, 1, 1202},
+        {3, 1, 1203},
+        {4, 1, 1204},
+        {2, 31, 1205},
+        {2, 37, 1206},
+        {1, 31, 1207},
+        {1, 37, 1208},
+        {2, 19, 1209},
+        {2, 25, 1210},
+        {1, 19, 1211},
+        {1, 25, 1212},
+        {3, 19, 1213},
+        {3, 25, 1214},
+        {4, 19, 1215},
+        {4, 25, 1216},
+        {3, 31, 1217},
+        {3, 37, 1218},
+        {4, 31, 1219},
+        {4, 37, 1220},
         // The 10 ends the first six blocks and starts the last six (seats 7, 8, 6, 5).
-        {2, 12, 1333}, {4, 42, 1360},
-        {7, 12, 1361}, {7, 18, 1362}, {8, 12, 1363}, {5, 18, 1368}, {7, 6, 1369}, {5, 6, 1372},
-        {7, 36, 1373}, {7, 42, 1374}, {8, 36, 1375}, {8, 42, 1376}, {7, 24, 1377}, {7, 30, 1378},
-        {5, 30, 1384}, {6, 36, 1385}, {6, 42, 1386}, {5, 36, 1387}, {5, 42, 1388},
+        {2, 12, 1333},
+        {4, 42, 1360},
+        {7, 12, 1361},
+        {7, 18, 1362},
+        {8, 12, 1363},
+        {5, 18, 1368},
+        {7, 6, 1369},
+        {5, 6, 1372},
+        {7, 36, 1373},
+        {7, 42, 1374},
+        {8, 36, 1375},
+        {8, 42, 1376},
+        {7, 24, 1377},
+        {7, 30, 1378},
+        {5, 30, 1384},
+        {6, 36, 1385},
+        {6, 42, 1386},
+        {5, 36, 1387},
+        {5, 42, 1388},
         // The last block, on the 4.
-        {7, 7, 1501}, {5, 31, 1527}, {5, 37, 1528},
+        {7, 7, 1501},
+        {5, 31, 1527},
+        {5, 37, 1528},
     };
-    for (const Rank& r : entries) EXPECT_EQ(g.ChipDrawOrder(r.seat, r.bet), r.rank) << r.seat << "," << r.bet;
+    for (const Rank& r : entries)
+        EXPECT_EQ(g.ChipDrawOrder(r.seat, r.bet), r.rank) << r.seat << "," << r.bet;
 }
 
 TEST_F(DefaultsTest, Colours) {
     const GameState& g = gs();
     // The six graph colours, groups 0 (totals 2 and 12) to 5 (the total 7).
-    const int graph[6] = {255 + 65536 * 255, 256 * 255,          255 + 256 * 255,
-                          85 + 256 * 255 + 65536 * 255, 256 * 121 + 65536 * 221, 255};
+    const int graph[6] = {255 + 65536 * 255,       256 * 255,
+                          255 + 256 * 255,         85 + 256 * 255 + 65536 * 255,
+                          256 * 121 + 65536 * 221, 255};
     for (int c = 0; c <= 5; ++c) {
         EXPECT_EQ(g.RollTotalsColors(c, 0), graph[c]) << c;
         EXPECT_EQ(g.RYONColors(c), graph[c]) << c;
@@ -309,12 +464,12 @@ TEST_F(DefaultsTest, ProbabilityEditorCellAndBetUnits) {
     EXPECT_EQ(g.ProbMatrix.Flags(1, 0), 1);
     EXPECT_EQ(g.ProbMatrix.Flags(2, 0), 6);
     EXPECT_EQ(g.ProbRollsOutOf, 36);
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 33), M(6));   // Place 6 pays 7 to 6
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 26), M(2));   // 3 to 2
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 31), M(5));   // 9 to 5
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 62), M(2));   // C and E 1 to 2
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 64), M(5));   // World 1 to 5
-    EXPECT_EQ(g.Payoffs(MinimumUnit, 86), M(1));   // 175 to 1
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 33), M(6));  // Place 6 pays 7 to 6
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 26), M(2));  // 3 to 2
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 31), M(5));  // 9 to 5
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 62), M(2));  // C and E 1 to 2
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 64), M(5));  // World 1 to 5
+    EXPECT_EQ(g.Payoffs(MinimumUnit, 86), M(1));  // 175 to 1
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "game/game_file.h"
 #include "game/seat_commands.h"
@@ -24,14 +24,18 @@ std::vector<unsigned char> ReadAll(const std::string& path) { return ReadFileByt
 
 void WriteAll(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // "" when equal, else where the first difference lies.
-std::string FirstDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+std::string FirstDifference(const std::vector<unsigned char>& a,
+                            const std::vector<unsigned char>& b) {
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return "record " + std::to_string(i / 256 + 1) + " byte " + std::to_string(i % 256);
+        if (a[i] != b[i])
+            return "record " + std::to_string(i / 256 + 1) + " byte " + std::to_string(i % 256);
     return "";
 }
 
@@ -81,7 +85,8 @@ void BuildBusyGame(test::FreshGame& t) {
     g.OriginalShooter = 2;
     g.SelectedPlayer = 5;
     for (int row = 1; row <= 26; ++row)
-        g.ChipList(row) = ChipDisplayEntry{1 + row % 8, row % 3 == 0 ? 0 : 40 + row, 1 + row % 6, 100 + row, -row};
+        g.ChipList(row) = ChipDisplayEntry{1 + row % 8, row % 3 == 0 ? 0 : 40 + row, 1 + row % 6,
+                                           100 + row, -row};
     g.ChipListCount = 26;
     for (int i = 0; i < 224; ++i) g.ProbMatrix.v[i] = 1000 + 7 * i;
     SaveProbabilityFile(t.Path("loaded.prb"));
@@ -97,7 +102,8 @@ TEST_F(GameFileTest, EmptyGameIs430Records) {
     EXPECT_EQ(header.RawText(), std::string(kGameFileHeader) + std::string(160, ' '));
     for (int record = 5; record <= 10; ++record) {
         const NameRecord folder = RecordOf<NameRecord>(bytes, record);
-        EXPECT_EQ(std::string(folder.bytes.begin() + 200, folder.bytes.end()), std::string(56, ' '));
+        EXPECT_EQ(std::string(folder.bytes.begin() + 200, folder.bytes.end()),
+                  std::string(56, ' '));
     }
 }
 
@@ -179,7 +185,8 @@ TEST_F(GameFileTest, DefaultGameNameClearsTheGameName) {
     SaveGame(upper);
     EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)");
     ASSERT_TRUE(OpenGame(upper));
-    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)") << "file names differ by case here";
+    EXPECT_EQ(gs().MainWindow.Caption, "Kestrova (DEFAULT.CRP)")
+        << "file names differ by case here";
     EXPECT_EQ(gs().GameFileName, upper);
     ASSERT_TRUE(OpenGame(path));
     EXPECT_EQ(gs().MainWindow.Caption, "Kestrova");
@@ -247,7 +254,8 @@ protected:
 TEST_F(DamagedGameFile, TruncatedAtAnyLengthIsRefused) {
     for (std::size_t length = 0; length < good.size(); length += 997) {
         SCOPED_TRACE(length);
-        ExpectRefused(std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(length)));
+        ExpectRefused(
+            std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(length)));
     }
     ExpectRefused(std::vector<unsigned char>(good.begin(), good.end() - 1));
     EXPECT_NE(LastErrorText().find("occurred at: Open Game"), std::string::npos);
@@ -288,7 +296,8 @@ TEST_F(DamagedGameFile, OutOfRangeValuesAreRefused) {
     for (const Patch& patch : patches) {
         SCOPED_TRACE(patch.what);
         std::vector<unsigned char> bytes = good;
-        const std::size_t at = static_cast<std::size_t>(patch.record - 1) * 256 + static_cast<std::size_t>(patch.offset);
+        const std::size_t at = static_cast<std::size_t>(patch.record - 1) * 256 +
+                               static_cast<std::size_t>(patch.offset);
         for (std::size_t i = 0; i < patch.bytes.size(); ++i) bytes[at + i] = patch.bytes[i];
         ExpectRefused(bytes);
     }
@@ -310,10 +319,12 @@ TEST_F(DamagedGameFile, MissingFileIsRefused) {
          "Path not found, Error #76"},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
-    for (const std::string& other : {Path("pipe.crp"), Path("folder.crp"), std::string("/dev/zero")})
+    for (const std::string& other :
+         {Path("pipe.crp"), Path("folder.crp"), std::string("/dev/zero")})
         all.push_back({other, "Unable to Open File",
                        "An error occurred while attempting to open:\r\r" + other +
-                           "\r\rThe file could not be read: Path/File access error.\r\rCheck path, filename, or device.",
+                           "\r\rThe file could not be read: Path/File access error.\r\rCheck path, "
+                           "filename, or device.",
                        "Path/File access error, Error #75"});
     for (const Case& c : all) {
         SCOPED_TRACE(c.path);
@@ -382,7 +393,8 @@ TEST_F(GameFileTest, BetUnitsFollowThePayoffsRead) {
     EXPECT_EQ(g.Payoffs(MinimumUnit, 31), Money::FromWhole(4)) << "3 to 4 pays whole units on 4";
 
     SetDefaults();
-    const Money units[] = {g.Payoffs(MinimumUnit, 31), g.Payoffs(MinimumUnit, 33), g.Payoffs(MinimumUnit, 93)};
+    const Money units[] = {g.Payoffs(MinimumUnit, 31), g.Payoffs(MinimumUnit, 33),
+                           g.Payoffs(MinimumUnit, 93)};
     g.ChipDenomination(1) = Money::FromWhole(500000000000000LL);
     SaveGame(path);
     g.ChipDenomination(1) = Money::FromWhole(1);
@@ -420,71 +432,154 @@ TEST_F(GameFileTest, OpeningCorrectsSettings) {
         {"language 5 stays", [&] { g.Language = 5; }, [&] { return g.Language == 5; }},
         {"info tips 9 give 0", [&] { g.InfoTips = 9; }, [&] { return g.InfoTips == 0; }},
         {"info tips 4 stay", [&] { g.InfoTips = 4; }, [&] { return g.InfoTips == 4; }},
-        {"font size 20 gives 13", [&] { g.BaseFontSize = 20; }, [&] { return g.BaseFontSize == 13; }},
+        {"font size 20 gives 13", [&] { g.BaseFontSize = 20; },
+         [&] { return g.BaseFontSize == 13; }},
         {"font size 3 gives 9", [&] { g.BaseFontSize = 3; }, [&] { return g.BaseFontSize == 9; }},
         {"font size 9 stays", [&] { g.BaseFontSize = 9; }, [&] { return g.BaseFontSize == 9; }},
-        {"a zero denomination restores all five", [&] { denominations({1, 0, 25, 100, 500}); },
-         [&] { return denominationsAre({1, 5, 25, 100, 500}); }},
-        {"a negative last denomination restores all five", [&] { denominations({2, 10, 50, 200, -1}); },
-         [&] { return denominationsAre({1, 5, 25, 100, 500}); }},
-        {"positive denominations stay", [&] { denominations({0.25, 2, 10, 50, 1000}); },
-         [&] { return denominationsAre({0.25, 2, 10, 50, 1000}); }},
+        {"a zero denomination restores all five",
+         [&] {
+             denominations({1, 0, 25, 100, 500});
+         },
+         [&] {
+             return denominationsAre({1, 5, 25, 100, 500});
+         }},
+        {"a negative last denomination restores all five",
+         [&] {
+             denominations({2, 10, 50, 200, -1});
+         },
+         [&] {
+             return denominationsAre({1, 5, 25, 100, 500});
+         }},
+        {"positive denominations stay",
+         [&] {
+             denominations({0.25, 2, 10, 50, 1000});
+         },
+         [&] {
+             return denominationsAre({0.25, 2, 10, 50, 1000});
+         }},
         {"graph scale 0 gives 0.2, base scale 0 then too",
          [&] { g.LastBRGraphScale = g.LastBRGraphBaseScale = Money(); },
-         [&] { return g.LastBRGraphScale == Money::FromDouble(0.2) && g.LastBRGraphBaseScale == Money::FromDouble(0.2); }},
+         [&] {
+             return g.LastBRGraphScale == Money::FromDouble(0.2) &&
+                    g.LastBRGraphBaseScale == Money::FromDouble(0.2);
+         }},
         {"base scale -1 gives the scale",
-         [&] { g.LastBRGraphScale = Money::FromWhole(5); g.LastBRGraphBaseScale = Money::FromWhole(-1); },
-         [&] { return g.LastBRGraphScale == Money::FromWhole(5) && g.LastBRGraphBaseScale == Money::FromWhole(5); }},
+         [&] {
+             g.LastBRGraphScale = Money::FromWhole(5);
+             g.LastBRGraphBaseScale = Money::FromWhole(-1);
+         },
+         [&] {
+             return g.LastBRGraphScale == Money::FromWhole(5) &&
+                    g.LastBRGraphBaseScale == Money::FromWhole(5);
+         }},
         {"graph top and Auto-Stop as read",
-         [&] { g.LastBRGraphTop = Money::FromWhole(-50); g.AutoStopRolls = Money::FromWhole(-3); },
-         [&] { return g.LastBRGraphTop == Money::FromWhole(-50) && g.AutoStopRolls == Money::FromWhole(-3); }},
+         [&] {
+             g.LastBRGraphTop = Money::FromWhole(-50);
+             g.AutoStopRolls = Money::FromWhole(-3);
+         },
+         [&] {
+             return g.LastBRGraphTop == Money::FromWhole(-50) &&
+                    g.AutoStopRolls == Money::FromWhole(-3);
+         }},
         {"delay 400 gives 300", [&] { g.AutoRollDelay = Money::FromWhole(400); },
          [&] { return g.AutoRollDelay == Money::FromWhole(300); }},
         {"delay -5 gives 0", [&] { g.AutoRollDelay = Money::FromWhole(-5); },
          [&] { return g.AutoRollDelay == Money(); }},
         {"delay 12.5 stays", [&] { g.AutoRollDelay = Money::FromDouble(12.5); },
          [&] { return g.AutoRollDelay == Money::FromDouble(12.5); }},
-        {"key-in spot 90 gives 1", [&] { w.EnterBetTag = "90"; }, [&] { return w.EnterBetTag == "1"; }},
-        {"key-in spot 0 gives 1", [&] { w.EnterBetTag = "0"; }, [&] { return w.EnterBetTag == "1"; }},
-        {"key-in spot 84 gives 1", [&] { w.EnterBetTag = "84"; }, [&] { return w.EnterBetTag == "1"; }},
-        {"key-in spot 105 gives 1", [&] { w.EnterBetTag = "105"; }, [&] { return w.EnterBetTag == "1"; }},
-        {"key-in spot 83 stays", [&] { w.EnterBetTag = "83"; }, [&] { return w.EnterBetTag == "83"; }},
-        {"key-in spot 101 stays", [&] { w.EnterBetTag = "101"; }, [&] { return w.EnterBetTag == "101"; }},
-        {"key-in spot 104 stays", [&] { w.EnterBetTag = "104"; }, [&] { return w.EnterBetTag == "104"; }},
-        {"box size 7 gives 2", [&] { g.StatusBoxSizeIndex = 7; }, [&] { return g.StatusBoxSizeIndex == 2; }},
-        {"box size -1 gives 2", [&] { g.StatusBoxSizeIndex = -1; }, [&] { return g.StatusBoxSizeIndex == 2; }},
-        {"box size 3 stays", [&] { g.StatusBoxSizeIndex = 3; }, [&] { return g.StatusBoxSizeIndex == 3; }},
+        {"key-in spot 90 gives 1", [&] { w.EnterBetTag = "90"; },
+         [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 0 gives 1", [&] { w.EnterBetTag = "0"; },
+         [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 84 gives 1", [&] { w.EnterBetTag = "84"; },
+         [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 105 gives 1", [&] { w.EnterBetTag = "105"; },
+         [&] { return w.EnterBetTag == "1"; }},
+        {"key-in spot 83 stays", [&] { w.EnterBetTag = "83"; },
+         [&] { return w.EnterBetTag == "83"; }},
+        {"key-in spot 101 stays", [&] { w.EnterBetTag = "101"; },
+         [&] { return w.EnterBetTag == "101"; }},
+        {"key-in spot 104 stays", [&] { w.EnterBetTag = "104"; },
+         [&] { return w.EnterBetTag == "104"; }},
+        {"box size 7 gives 2", [&] { g.StatusBoxSizeIndex = 7; },
+         [&] { return g.StatusBoxSizeIndex == 2; }},
+        {"box size -1 gives 2", [&] { g.StatusBoxSizeIndex = -1; },
+         [&] { return g.StatusBoxSizeIndex == 2; }},
+        {"box size 3 stays", [&] { g.StatusBoxSizeIndex = 3; },
+         [&] { return g.StatusBoxSizeIndex == 3; }},
         {"check marks: nonzero is checked",
-         [&] { w.mnuAutoSize = 5; w.mnuKeyInBetAmounts = 1; w.mnuDisplayBetAmounts = -7; },
-         [&] { return w.mnuAutoSize == -1 && w.mnuKeyInBetAmounts == -1 && w.mnuDisplayBetAmounts == -1; }},
-        {"the key-in box shows with its check mark",
-         [&] { w.mnuKeyInBetAmounts = -1; w.EnterBetVisible = 0; }, [&] { return w.EnterBetVisible == -1; }},
-        {"the key-in box hides without it",
-         [&] { w.mnuKeyInBetAmounts = 0; w.EnterBetVisible = -1; }, [&] { return w.EnterBetVisible == 0; }},
-        {"layout 96 checks the third placement item",
-         [&] { g.StatusBoxLayout = 96; w.mnuStatusView.Fill(-1); },
          [&] {
-             return w.mnuStatusView(0) == 0 && w.mnuStatusView(1) == 0 && w.mnuStatusView(2) == -1 &&
-                    w.mnuStatusView(3) == 0 && w.mnuStatusView(4) == 0;
+             w.mnuAutoSize = 5;
+             w.mnuKeyInBetAmounts = 1;
+             w.mnuDisplayBetAmounts = -7;
+         },
+         [&] {
+             return w.mnuAutoSize == -1 && w.mnuKeyInBetAmounts == -1 &&
+                    w.mnuDisplayBetAmounts == -1;
          }},
-        {"layout 99 checks none", [&] { g.StatusBoxLayout = 99; w.mnuStatusView.Fill(-1); },
+        {"the key-in box shows with its check mark",
+         [&] {
+             w.mnuKeyInBetAmounts = -1;
+             w.EnterBetVisible = 0;
+         },
+         [&] { return w.EnterBetVisible == -1; }},
+        {"the key-in box hides without it",
+         [&] {
+             w.mnuKeyInBetAmounts = 0;
+             w.EnterBetVisible = -1;
+         },
+         [&] { return w.EnterBetVisible == 0; }},
+        {"layout 96 checks the third placement item",
+         [&] {
+             g.StatusBoxLayout = 96;
+             w.mnuStatusView.Fill(-1);
+         },
+         [&] {
+             return w.mnuStatusView(0) == 0 && w.mnuStatusView(1) == 0 &&
+                    w.mnuStatusView(2) == -1 && w.mnuStatusView(3) == 0 && w.mnuStatusView(4) == 0;
+         }},
+        {"layout 99 checks none",
+         [&] {
+             g.StatusBoxLayout = 99;
+             w.mnuStatusView.Fill(-1);
+         },
          [&] {
              for (int i = 0; i <= 4; ++i)
                  if (w.mnuStatusView(i) != 0) return false;
              return g.StatusBoxLayout == 99;
          }},
         {"permissions: nonzero is -1",
-         [&] { g.AllowReset(2) = 3; g.AllowAct4Others(5) = 1; g.AllowActProb(8) = 0; },
-         [&] { return g.AllowReset(2) == -1 && g.AllowAct4Others(5) == -1 && g.AllowActProb(8) == 0; }},
+         [&] {
+             g.AllowReset(2) = 3;
+             g.AllowAct4Others(5) = 1;
+             g.AllowActProb(8) = 0;
+         },
+         [&] {
+             return g.AllowReset(2) == -1 && g.AllowAct4Others(5) == -1 && g.AllowActProb(8) == 0;
+         }},
         {"automatic printing is never taken", [&] { g.BankrollAutoPrint = -1; },
          [&] { return g.BankrollAutoPrint == 0; }},
-        {"the roll file's anchor is its next roll", [&] { g.RollFileNextRoll = 17; g.RollFileAnchor = 3; },
+        {"the roll file's anchor is its next roll",
+         [&] {
+             g.RollFileNextRoll = 17;
+             g.RollFileAnchor = 3;
+         },
          [&] { return g.RollFileAnchor == 17 && g.RollFileNextRoll == 17; }},
         {"the template keeps leading blanks only", [&] { g.RollPrintTemplate = "  Roll# Total  "; },
          [&] { return g.RollPrintTemplate == "  Roll# Total"; }},
-        {"the dice total is the dice", [&] { g.Die1 = 2; g.Die2 = 5; g.DiceTotal = 3; },
+        {"the dice total is the dice",
+         [&] {
+             g.Die1 = 2;
+             g.Die2 = 5;
+             g.DiceTotal = 3;
+         },
          [&] { return g.DiceTotal == 7; }},
-        {"the angle's cosine and sine", [&] { g.TableAngle = 90; g.TableCos = 1; g.TableSin = 0; },
+        {"the angle's cosine and sine",
+         [&] {
+             g.TableAngle = 90;
+             g.TableCos = 1;
+             g.TableSin = 0;
+         },
          [&] { return std::fabs(g.TableCos) < 1e-12 && g.TableSin == 1; }},
     };
     for (const Case& c : cases) {
@@ -628,7 +723,8 @@ TEST_F(GameFileTest, NamedFileNotices) {
     EXPECT_EQ(shown[2].text, "An error occurred while attempting to load Ann's auto-bet file:\r\r" +
                                  Path("script.txt"));
     EXPECT_EQ(g.AutoBetFileName(4), "");
-    EXPECT_EQ(g.AutoBetOutputFileName(4), Path("out.txt")) << "read back after the script was cleared";
+    EXPECT_EQ(g.AutoBetOutputFileName(4), Path("out.txt"))
+        << "read back after the script was cleared";
 
     readOk = true;
     std::filesystem::remove(Path("script.txt"));
@@ -654,34 +750,66 @@ TEST_F(GameFileTest, EveryNoticeOfANamedFile) {
     const std::string rolls = Path("rolls.rll"), prob = Path("p.prb"), events = Path("events.txt"),
                       script = Path("script.txt"), log = Path("elsewhere.slg");
     const Case cases[] = {
-        {"dice roll file gone", [&] { std::ofstream(rolls) << "x"; g.DiceRollFileName = rolls; },
+        {"dice roll file gone",
+         [&] {
+             std::ofstream(rolls) << "x";
+             g.DiceRollFileName = rolls;
+         },
          [&] { std::filesystem::remove(rolls); }, "Missing Dice Roll File",
-         "The following Dice Roll file (that was in use when this game was saved) was not found:\r\r" + rolls},
-        {"dice roll file changed", [&] { std::ofstream(rolls) << "x"; g.DiceRollFileName = rolls; },
+         "The following Dice Roll file (that was in use when this game was saved) was not "
+         "found:\r\r" +
+             rolls},
+        {"dice roll file changed",
+         [&] {
+             std::ofstream(rolls) << "x";
+             g.DiceRollFileName = rolls;
+         },
          [&] { later("rolls.rll"); }, "Altered Dice Roll File",
-         "The following Dice Roll file (that was in use when this game was saved) has been changed:\r\r" + rolls},
-        {"probability file gone", [&] { SaveProbabilityFile(prob); }, [&] { std::filesystem::remove(prob); },
-         "Missing Probability File",
-         "The following Probability file (that was in use when this game was saved) was not found:\r\r" + prob},
+         "The following Dice Roll file (that was in use when this game was saved) has been "
+         "changed:\r\r" +
+             rolls},
+        {"probability file gone", [&] { SaveProbabilityFile(prob); },
+         [&] { std::filesystem::remove(prob); }, "Missing Probability File",
+         "The following Probability file (that was in use when this game was saved) was not "
+         "found:\r\r" +
+             prob},
         {"probability file changed", [&] { SaveProbabilityFile(prob); }, [&] { later("p.prb"); },
          "Altered Probability File",
-         "The following Probability file (that was in use when this game was saved) has been changed:\r\r" + prob},
-        {"events log gone", [&] { std::ofstream(events) << "x"; g.EventsLogFileName = events; },
+         "The following Probability file (that was in use when this game was saved) has been "
+         "changed:\r\r" +
+             prob},
+        {"events log gone",
+         [&] {
+             std::ofstream(events) << "x";
+             g.EventsLogFileName = events;
+         },
          [&] { std::filesystem::remove(events); }, "Missing Events Log",
-         "The following Events Log (that was open when this game was saved) was not found.\r\r" + events},
-        {"script gone", [&] { std::ofstream(script) << "x"; g.AutoBetFileName(4) = script; },
+         "The following Events Log (that was open when this game was saved) was not found.\r\r" +
+             events},
+        {"script gone",
+         [&] {
+             std::ofstream(script) << "x";
+             g.AutoBetFileName(4) = script;
+         },
          [&] { std::filesystem::remove(script); }, "Auto-Bet File Not Found",
          "Ann's auto-bet file was not found:\r\r" + script},
-        {"script changed", [&] { std::ofstream(script) << "x"; g.AutoBetFileName(4) = script; },
-         [&] { later("script.txt"); }, "Auto-Bet File Changed", "Ann's auto-Bet file has been changed:\r\r" + script},
+        {"script changed",
+         [&] {
+             std::ofstream(script) << "x";
+             g.AutoBetFileName(4) = script;
+         },
+         [&] { later("script.txt"); }, "Auto-Bet File Changed",
+         "Ann's auto-Bet file has been changed:\r\r" + script},
         {"sessions log gone, a new one instead", [&] { g.SessionsLogFileName(4) = log; }, [] {},
          "Sessions Log Not Found",
          "The following Sessions Log for Ann was not found: \r\r" + log +
-             "\r\rThe following new Sessions Log will be created and opened instead:\r\r" + Path("ann.slg")},
+             "\r\rThe following new Sessions Log will be created and opened instead:\r\r" +
+             Path("ann.slg")},
         {"sessions log gone, the player's own instead", [&] { g.SessionsLogFileName(4) = log; },
          [&] { std::ofstream(Path("ann.slg")) << "x"; }, "Sessions Log Not Found",
          "The following Sessions Log for Ann was not found: \r\r" + log +
-             "\r\rThe following existing Sessions Log will be opened instead:\r\r" + Path("ann.slg")},
+             "\r\rThe following existing Sessions Log will be opened instead:\r\r" +
+             Path("ann.slg")},
     };
     hooks().OpenAutoBets = [](int, const std::string&) { return true; };
     Seat(*this, 4, "Ann", "10");

@@ -36,7 +36,8 @@ TEST(MarkedGrid, CopyRowsMatchesACopyOfEveryCell) {
         to(1, 0) = 66;   // nor is row 0
         expected = to;
         for (int row = 1; row <= 200; ++row)
-            for (int seat = 1; seat <= 8; ++seat) expected(seat, row) = std::as_const(from)(seat, row);
+            for (int seat = 1; seat <= 8; ++seat)
+                expected(seat, row) = std::as_const(from)(seat, row);
         to.CopyRows(from, 1, 200, 1, 8);
         EXPECT_EQ(to.values(), expected.values()) << c.what;
         for (const auto& cell : c.source) EXPECT_TRUE(to.Marked(cell[1])) << c.what;
@@ -50,7 +51,7 @@ TEST(MarkedGrid, CopySeatsUnmarkingEmptyLeavesMarksOnRowsThatHoldSomething) {
     Table from, to, plain;
     Write(from, {{1, 43, 10}, {8, 200, 3}, {4, 64, 0}, {2, 63, 0}, {0, 19, 5}, {3, 150, 0}});
     Write(to, {{2, 19, 5}, {1, 1, 0}, {6, 45, 0}, {5, 128, 1}, {0, 150, 9}, {7, 199, 0}});
-    to(1, 0) = 0;       // row 0 lies outside the copy: its mark stays
+    to(1, 0) = 0;        // row 0 lies outside the copy: its mark stays
     (void)from(4, 200);  // a read through a writable table marks a row too
     plain = to;
     Table source = from;

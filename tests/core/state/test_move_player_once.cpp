@@ -53,13 +53,15 @@ void FillMovedSeat(int seat, const std::string& name, int base) {
         g.CheckStackNames(seat, n) = name + " stack " + std::to_string(n);
     }
     for (int k = 1; k <= 4; ++k) g.RailStacks(seat, k) = 100 + (base + 7 * k) % 100;
-    for (int bet = 1; bet <= 93; ++bet) g.ContractBetAmount(seat, bet) = Money::FromWhole(base * 2 + bet);
+    for (int bet = 1; bet <= 93; ++bet)
+        g.ContractBetAmount(seat, bet) = Money::FromWhole(base * 2 + bet);
     for (int bet = 0; bet < kWorkBets; ++bet) {
         g.WorksOnComeOut(seat, bet) = (base + bet) % 2 == 0 ? -1 : 0;
         g.BetWorkingState(seat, bet) = (base + bet) % 3 == 0 ? -1 : 0;
         g.BetWorkingAfterRoll(seat, bet) = (base + bet) % 5 == 0 ? -1 : 0;
     }
-    for (int slot = 0; slot < kHistorySlots; ++slot) g.BRHistory(seat, slot) = Money::FromWhole(base * 1000 + slot);
+    for (int slot = 0; slot < kHistorySlots; ++slot)
+        g.BRHistory(seat, slot) = Money::FromWhole(base * 1000 + slot);
 }
 
 class MovePlayerOnceTest : public test::FreshGame {};

@@ -75,9 +75,11 @@ TEST_F(PlayersTest, DuplicateNamesAreAskedAgain) {
     Reply(1, "5");
     ASSERT_EQ(SeatNewPlayer(6), -1);
     ASSERT_EQ(shown.size(), 5u);
-    EXPECT_EQ(shown[2].text, "There's already a player named Bob.\r\rWhat's the new player's name?");
+    EXPECT_EQ(shown[2].text,
+              "There's already a player named Bob.\r\rWhat's the new player's name?");
     EXPECT_EQ(shown[2].options, 0x249);
-    EXPECT_EQ(shown[3].text, "There's already a player named Émile.\r\rWhat's the new player's name?");
+    EXPECT_EQ(shown[3].text,
+              "There's already a player named Émile.\r\rWhat's the new player's name?");
     EXPECT_EQ(gs().PlayerNames(6), "House");
     EXPECT_EQ(gs().SessionsLogFileName(7), Path("émile.slg"));
 }
@@ -246,7 +248,7 @@ TEST_F(PlayersTest, MovingToAnEmptySeat) {
 // The events log names a seat by its stick position: seats 1 to 4 are 4-left to 1-left,
 // 5 to 8 are 1-right to 4-right; the bankroll of a new player is written as a plain number.
 TEST_F(PlayersTest, EventsLogLinesNameTheStickPosition) {
-    const char* const positions[] = {"", "4-left", "3-left", "2-left", "1-left",
+    const char* const positions[] = {"",        "4-left",  "3-left",  "2-left", "1-left",
                                      "1-right", "2-right", "3-right", "4-right"};
     GameState& g = gs();
     std::vector<std::string> log;
@@ -257,8 +259,8 @@ TEST_F(PlayersTest, EventsLogLinesNameTheStickPosition) {
         log.clear();
         ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), seat == 1 ? "1234567.5" : "25"), -1);
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0], "    P" + std::to_string(seat) + " joined the game at stick " + positions[seat] +
-                              " with $" + (seat == 1 ? "1234567.5" : "25"));
+        EXPECT_EQ(log[0], "    P" + std::to_string(seat) + " joined the game at stick " +
+                              positions[seat] + " with $" + (seat == 1 ? "1234567.5" : "25"));
     }
     for (int seat = 1; seat <= 8; ++seat) {
         SCOPED_TRACE(seat);
@@ -360,8 +362,9 @@ TEST_F(DiceTest, PassingInMidHandKeepsTheStarter) {
     EXPECT_EQ(g.OriginalShooter, 3);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].options, 0x1);
-    EXPECT_EQ(shown[0].text, "Cat is passing the dice to Bea who may finish the current hand and "
-                             "then roll his/her own hand.");
+    EXPECT_EQ(shown[0].text,
+              "Cat is passing the dice to Bea who may finish the current hand and "
+              "then roll his/her own hand.");
     EXPECT_EQ(HandCreditMessage(0),
               "The dice were passed during the current hand.\r\rAlthough Bea is presently "
               "shooting the dice, the current hand is being credited to Cat who started the hand.");
@@ -370,7 +373,8 @@ TEST_F(DiceTest, PassingInMidHandKeepsTheStarter) {
     g.PlayerNames(1) = "";
     PassTheDice(1);  // from 2 downwards: 1 empty, 8 empty, 7 empty, 6 passes, 5, 4 empty, 3
     EXPECT_EQ(g.Shooter, 3);
-    EXPECT_EQ(shown.back().text, "Bea is passing the dice back to Cat who originally started this hand.");
+    EXPECT_EQ(shown.back().text,
+              "Bea is passing the dice back to Cat who originally started this hand.");
     EXPECT_EQ(HandCreditMessage(0), "");
 }
 
@@ -378,9 +382,10 @@ TEST_F(DiceTest, PassingInMidHandKeepsTheStarter) {
 // 205 and the stop icon; a pass is written to the events log when shooter changes are.
 TEST_F(DiceTest, PassTexts) {
     GameState& g = gs();
-    const std::string hint = "but can't because a line bet is required and Put bets are not allowed."
-                             "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
-                             "on the 'Bets tab' of the configuration screen.";
+    const std::string hint =
+        "but can't because a line bet is required and Put bets are not allowed."
+        "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
+        "on the 'Bets tab' of the configuration screen.";
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -390,9 +395,17 @@ TEST_F(DiceTest, PassTexts) {
         {"nobody else wants the dice", [&] { g.AutoPassDice(2) = g.AutoPassDice(6) = -1; },
          "Unable to pass the dice at this time.\r\rNone of the other players want to shoot."},
         {"one player held by the line bet rule",
-         [&] { g.Point = 5; g.AllowPutBets = 0; g.AutoPassDice(6) = -1; },
+         [&] {
+             g.Point = 5;
+             g.AllowPutBets = 0;
+             g.AutoPassDice(6) = -1;
+         },
          "There's one other player who wants to shoot " + hint},
-        {"two players held by the line bet rule", [&] { g.Point = 5; g.AllowPutBets = 0; },
+        {"two players held by the line bet rule",
+         [&] {
+             g.Point = 5;
+             g.AllowPutBets = 0;
+         },
          "There are 2 other players who want to shoot " + hint},
     };
     for (const Case& c : cases) {
@@ -439,7 +452,8 @@ TEST_F(DiceTest, NoPlayersOrOnlyOne) {
     RemovePlayer(6);
     shown.clear();
     PassTheDice(1);
-    EXPECT_EQ(shown.back().text, "Unable to pass the dice.\r\rThere are no other players at the table.");
+    EXPECT_EQ(shown.back().text,
+              "Unable to pass the dice.\r\rThere are no other players at the table.");
     RemovePlayer(3);
     EXPECT_EQ(g.Shooter, 0);
     EXPECT_EQ(g.OriginalShooter, 0);
@@ -474,7 +488,8 @@ TEST_F(DiceTest, HandRollover) {
     EXPECT_EQ(g.Bankroll(12), M(140));
     EXPECT_EQ(g.HandComeOutRolls, 0);
     g.LastShooter = 0;
-    EXPECT_EQ(HandCreditMessage(1), "The last hand was shot by a player who is no longer at the table.");
+    EXPECT_EQ(HandCreditMessage(1),
+              "The last hand was shot by a player who is no longer at the table.");
     EXPECT_EQ(g.MsgText, HandCreditMessage(1));
 }
 
@@ -486,7 +501,8 @@ TEST_F(DiceTest, HandRolloverMovesTheNamedSeatsOnly) {
         GameState& g = gs();
         if (everySeat)
             for (int seat = 1; seat <= 8; ++seat)
-                if (g.PlayerNames(seat).empty()) g.PlayerNames(seat) = "Seat " + std::to_string(seat);
+                if (g.PlayerNames(seat).empty())
+                    g.PlayerNames(seat) = "Seat " + std::to_string(seat);
         for (int seat = 0; seat <= 8; ++seat) {
             for (const int column : {seat, seat + 9}) {
                 const int v = 100 * column + 1;
@@ -534,7 +550,8 @@ TEST_F(DiceTest, CreditAfterTheStarterLeft) {
     PassTheDice(1);  // Bea shoots, Cat started
     RemovePlayer(3);
     EXPECT_EQ(g.OriginalShooter, 0);
-    EXPECT_NE(HandCreditMessage(0).find("another player who started the hand but is no longer at the table."),
+    EXPECT_NE(HandCreditMessage(0).find(
+                  "another player who started the hand but is no longer at the table."),
               std::string::npos);
 }
 

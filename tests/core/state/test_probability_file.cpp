@@ -25,7 +25,7 @@ TEST_F(ProbabilityFileTest, FairMatrix) {
     EXPECT_EQ(pairs, 36);
     EXPECT_EQ(pairSum, 100008);
     for (int column = 2; column <= 7; ++column) EXPECT_EQ(m.Weight(6, column), 2778);  // total 7
-    EXPECT_EQ(m.Weight(11, 2), 2778);  // total 12
+    EXPECT_EQ(m.Weight(11, 2), 2778);                                                  // total 12
     EXPECT_EQ(m.Weight(11, 3), 0);
     EXPECT_EQ(m.Weight(12, 7), 16667);
 }
@@ -131,7 +131,8 @@ TEST_F(ProbabilityFileTest, HeaderChecks) {
         EXPECT_EQ(LoadProbabilityBytes(bad, "bad.prb"), 0) << at;
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown[0].text.find("bad.prb"), std::string::npos);
-        EXPECT_NE(shown[0].text.find("is not a true Kestrova Probability File."), std::string::npos);
+        EXPECT_NE(shown[0].text.find("is not a true Kestrova Probability File."),
+                  std::string::npos);
     }
     std::vector<unsigned char> shortFile = ProbabilityFileBytes(g.ProbMatrix);
     shortFile.resize(1200);

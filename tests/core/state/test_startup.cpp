@@ -111,8 +111,9 @@ TEST_F(StartupTest, MissingLibrariesAreReported) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Missing Support File");
     EXPECT_EQ(shown[0].options, 1);
-    EXPECT_NE(shown[0].text.find("#1, #6, and #8.\r\rUnable to locate a support file called COKUS.DLL"),
-              std::string::npos);
+    EXPECT_NE(
+        shown[0].text.find("#1, #6, and #8.\r\rUnable to locate a support file called COKUS.DLL"),
+        std::string::npos);
 }
 
 TEST_F(StartupTest, QuotedCommandLineOpensTheGame) {
@@ -165,7 +166,8 @@ TEST_F(StartupTest, NoGameAtAllSpreadsTheMainWindow) {
     hooks().SpreadMainWindow = [&] { ++spread; };
     ASSERT_TRUE(StartUp(env));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, Path("notes.txt") + "\r\rThis is not a recognized Kestrova game file.");
+    EXPECT_EQ(shown[0].text,
+              Path("notes.txt") + "\r\rThis is not a recognized Kestrova game file.");
     EXPECT_EQ(spread, 1);
 }
 
@@ -198,9 +200,10 @@ TEST_F(StartupTest, AnErrorAsksWhetherToGoOn) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Notice");
     EXPECT_EQ(shown[0].options, 518);
-    EXPECT_EQ(shown[0].text, "The following error occurred while initilizing Kestrova.\r\r"
-                             "Overflow, Error #6 occurred at: Sub Main\r\r"
-                             "Would you like to continue initialization?\r");
+    EXPECT_EQ(shown[0].text,
+              "The following error occurred while initilizing Kestrova.\r\r"
+              "Overflow, Error #6 occurred at: Sub Main\r\r"
+              "Would you like to continue initialization?\r");
     Reply(7);
     EXPECT_FALSE(StartUp(env));
     EXPECT_EQ(shownAbout, 1) << "No ends the start-up at once";

@@ -13,11 +13,13 @@ using TouchedTable = TouchedGrid<std::int32_t, 9, 101>;
 using TouchedLayers = TouchedGrid3<std::int32_t, 9, 101, 2>;
 
 // Rows 1 to 93, seats 1 to 8 of `to` equal to `from`'s; everything else as `before`.
-void ExpectCopiedRows(const TouchedTable& to, const TouchedTable& from, const TouchedTable& before) {
+void ExpectCopiedRows(const TouchedTable& to, const TouchedTable& from,
+                      const TouchedTable& before) {
     for (int row = 0; row < 101; ++row)
         for (int seat = 0; seat < 9; ++seat) {
             const bool copied = row >= 1 && row <= 93 && seat >= 1;
-            EXPECT_EQ(to(seat, row), copied ? from(seat, row) : before(seat, row)) << seat << "," << row;
+            EXPECT_EQ(to(seat, row), copied ? from(seat, row) : before(seat, row))
+                << seat << "," << row;
         }
 }
 
@@ -30,15 +32,18 @@ TEST(TouchedGridCopyTest, CopiesFollowEveryWrite) {
     } cases[] = {
         {"a cell of the source", [](TouchedTable& s, TouchedTable&) { s(3, 45) = 2; }},
         {"a cell reached by At", [](TouchedTable& s, TouchedTable&) { s.At(8, 93) = -1; }},
-        {"the first and last rows", [](TouchedTable& s, TouchedTable&) { s(1, 1) = 7, s(8, 64) = 5, s(2, 63) = 4; }},
+        {"the first and last rows",
+         [](TouchedTable& s, TouchedTable&) { s(1, 1) = 7, s(8, 64) = 5, s(2, 63) = 4; }},
         {"a cell of the target alone", [](TouchedTable&, TouchedTable& t) { t(5, 20) = 9; }},
         {"a fill of the source", [](TouchedTable& s, TouchedTable&) { s.Fill(1); }},
         {"a fill of the target", [](TouchedTable&, TouchedTable& t) { t.Fill(3); }},
-        {"many rows at once", [](TouchedTable& s, TouchedTable&) {
+        {"many rows at once",
+         [](TouchedTable& s, TouchedTable&) {
              std::int32_t* cells = s.TouchAllRows();
              for (int row = 1; row <= 93; ++row) cells[9 * row + 4] = row;
          }},
-        {"a swap of two seats", [](TouchedTable& s, TouchedTable&) { std::swap(s(1, 30), s(2, 70)); }},
+        {"a swap of two seats",
+         [](TouchedTable& s, TouchedTable&) { std::swap(s(1, 30), s(2, 70)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,9 +42,11 @@ TEST_F(BankrollGraphModelTest, ScaleStepsAlongTheSeries) {
     struct Step {
         double from, up, down;
     };
+    // clang-format off
     const Step steps[] = {{40000, 100000, 20000}, {100000, 100000, 40000}, {0.04, 0.1, 0.02},
                           {0.02, 0.04, 0.02},     {1, 2, 0.4},               {10, 20, 4},
                           {0.01, 0.02, 0.01},     {3, 3, 3}};
+    // clang-format on
     for (const Step& s : steps) {
         EXPECT_EQ(ScaleStepUp(W(s.from)), W(s.up)) << s.from;
         EXPECT_EQ(ScaleStepDown(W(s.from)), W(s.down)) << s.from;
@@ -58,16 +60,19 @@ TEST_F(BankrollGraphModelTest, ScaleStepsAlongTheSeries) {
 // The whole 1-2-4 series, step by step: up from 0.01 to 100,000, where it stays; down
 // from 400,000 to 0.02, where it stays.
 TEST_F(BankrollGraphModelTest, ScaleStepsWalkTheWholeSeries) {
+    // clang-format off
     const double up[] = {0.01, 0.02, 0.04, 0.1, 0.2, 0.4, 1,    2,     4,     10,    20,
                          40,   100,  200,  400, 1000, 2000, 4000, 10000, 20000, 40000, 100000};
+    // clang-format on
     Money scale = W(up[0]);
     for (std::size_t i = 1; i < std::size(up); ++i) {
         scale = ScaleStepUp(scale);
         EXPECT_EQ(scale, W(up[i])) << "step " << i;
     }
     EXPECT_EQ(ScaleStepUp(scale), W(100000));
-    const double down[] = {400000, 200000, 100000, 40000, 20000, 10000, 4000, 2000, 1000, 400, 200, 100,
-                           40,     20,     10,     4,     2,     1,     0.4,  0.2,  0.1,  0.04, 0.02};
+    const double down[] = {400000, 200000, 100000, 40000, 20000, 10000, 4000, 2000,
+                           1000,   400,    200,    100,   40,    20,    10,   4,
+                           2,      1,      0.4,    0.2,   0.1,   0.04,  0.02};
     scale = W(down[0]);
     for (std::size_t i = 1; i < std::size(down); ++i) {
         scale = ScaleStepDown(scale);
@@ -287,7 +292,8 @@ TEST_F(BankrollGraphModelTest, SlotsShownAndLabelsByPlotType) {
     struct Labels {
         int rolls, plot, first;
     };
-    for (const Labels l : {Labels{525, 0, 1}, Labels{526, 0, 526}, Labels{0, 0, 1}, Labels{600, 1, 76}}) {
+    for (const Labels l :
+         {Labels{525, 0, 1}, Labels{526, 0, 526}, Labels{0, 0, 1}, Labels{600, 1, 76}}) {
         gs().RollEventCounts(18, 0) = l.rolls;
         BankrollGraph b = Graph(l.plot);
         b.LoadGraphLabels();
@@ -334,7 +340,8 @@ TEST_F(BankrollGraphModelTest, FiguresBesideTheGraph) {
         double perHour;
         const char* text;
     };
-    for (const Hours h : {Hours{60, 120, "0.5"}, Hours{1, 120, "0.0083"}, Hours{240, 120, "2"}, Hours{50, 0, "0"}}) {
+    for (const Hours h : {Hours{60, 120, "0.5"}, Hours{1, 120, "0.0083"}, Hours{240, 120, "2"},
+                          Hours{50, 0, "0"}}) {
         g.RollEventCounts(18, 0) = h.rolls;
         g.RollsPerHour = W(h.perHour);
         EXPECT_EQ(ShowBankrollData(1).simHours, h.text) << h.rolls;
@@ -363,17 +370,26 @@ TEST_F(BankrollGraphModelTest, EachRollSaysWhatToDraw) {
     };
     constexpr int kRows = 300;  // a row of 100 is 50, of 200 -50, of -160 310
     const Case cases[] = {
-        {"no roll in the session", 0, 0, 3, 150, false, 300, 400, false, GraphRollDraw::ResetCentred, 150, 150},
+        {"no roll in the session", 0, 0, 3, 150, false, 300, 400, false,
+         GraphRollDraw::ResetCentred, 150, 150},
         {"Scroll plot", 10, 1, 3, 130, false, 300, 400, false, GraphRollDraw::Reset, 130, 100},
-        {"first roll of the first page", 1, 0, 3, 105, false, 300, 400, false, GraphRollDraw::ResetCentred, 105, 105},
-        {"first roll of the second page", 526, 0, 3, 95, false, 300, 400, false, GraphRollDraw::ResetCentred, 95, 95},
-        {"within the picture", 10, 0, 3, 110, false, 300, 400, true, GraphRollDraw::Segment, 120, 90},
+        {"first roll of the first page", 1, 0, 3, 105, false, 300, 400, false,
+         GraphRollDraw::ResetCentred, 105, 105},
+        {"first roll of the second page", 526, 0, 3, 95, false, 300, 400, false,
+         GraphRollDraw::ResetCentred, 95, 95},
+        {"within the picture", 10, 0, 3, 110, false, 300, 400, true, GraphRollDraw::Segment, 120,
+         90},
         {"above the picture", 10, 0, 3, 200, false, 300, 400, true, GraphRollDraw::Reset, 200, 90},
-        {"above the picture, manual scale", 10, 0, 0, 200, false, 300, 400, true, GraphRollDraw::Segment, 200, 90},
-        {"below the picture, auto-shift", 10, 0, 1, -160, false, 300, 400, true, GraphRollDraw::Reset, 120, -160},
-        {"at the first reference line", 10, 0, 3, 80, true, 9, 400, true, GraphRollDraw::Picture, 120, 80},
-        {"at the second reference line", 10, 0, 3, 100, true, 300, 9, true, GraphRollDraw::Picture, 120, 90},
-        {"reference lines elsewhere", 10, 0, 3, 100, true, 300, 400, true, GraphRollDraw::Segment, 120, 90},
+        {"above the picture, manual scale", 10, 0, 0, 200, false, 300, 400, true,
+         GraphRollDraw::Segment, 200, 90},
+        {"below the picture, auto-shift", 10, 0, 1, -160, false, 300, 400, true,
+         GraphRollDraw::Reset, 120, -160},
+        {"at the first reference line", 10, 0, 3, 80, true, 9, 400, true, GraphRollDraw::Picture,
+         120, 80},
+        {"at the second reference line", 10, 0, 3, 100, true, 300, 9, true, GraphRollDraw::Picture,
+         120, 90},
+        {"reference lines elsewhere", 10, 0, 3, 100, true, 300, 400, true, GraphRollDraw::Segment,
+         120, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -429,14 +445,20 @@ TEST_F(BankrollGraphModelTest, TheDrawingRecordsWhatARollAsksFor) {
         std::size_t segments;
     };
     const Case cases[] = {
-        {"a segment onto the painted picture", 10, 110, false, true, true, true, false, false, false, true, 1},
-        {"a segment onto the waiting picture", 10, 110, false, true, true, false, true, false, false, true, 1},
-        {"no picture to put a segment on", 10, 110, false, true, true, false, false, false, false, true, 0},
-        {"a segment before the load", 10, 110, false, false, true, true, false, false, false, true, 0},
+        {"a segment onto the painted picture", 10, 110, false, true, true, true, false, false,
+         false, true, 1},
+        {"a segment onto the waiting picture", 10, 110, false, true, true, false, true, false,
+         false, true, 1},
+        {"no picture to put a segment on", 10, 110, false, true, true, false, false, false, false,
+         true, 0},
+        {"a segment before the load", 10, 110, false, false, true, true, false, false, false, true,
+         0},
         {"a reset", 10, 200, false, true, true, true, false, true, true, true, 0},
-        {"a reset without a picture to build in", 10, 200, false, true, false, true, false, false, true, true, 0},
+        {"a reset without a picture to build in", 10, 200, false, true, false, true, false, false,
+         true, true, 0},
         {"a reference line's roll", 10, 80, true, true, true, true, false, true, false, true, 0},
-        {"a reference line's roll before the load", 10, 80, true, false, true, true, false, false, false, true, 0},
+        {"a reference line's roll before the load", 10, 80, true, false, true, true, false, false,
+         false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -71,8 +71,10 @@ TEST_F(BankrollHighsTest, HighsAndLowsAreTheBankrollsAtTheEndOfEachRollsDecision
             ASSERT_EQ(g.LowBankroll(s + 18), session[s].low) << "roll " << roll << " seat " << s;
             ASSERT_EQ(g.HighBankroll(s + 36), session[s].high) << "roll " << roll << " seat " << s;
             if (handsEnded > 0) {
-                ASSERT_EQ(g.HighBankroll(s + 9), lastHand[s].high) << "roll " << roll << " seat " << s;
-                ASSERT_EQ(g.LowBankroll(s + 9), lastHand[s].low) << "roll " << roll << " seat " << s;
+                ASSERT_EQ(g.HighBankroll(s + 9), lastHand[s].high)
+                    << "roll " << roll << " seat " << s;
+                ASSERT_EQ(g.LowBankroll(s + 9), lastHand[s].low)
+                    << "roll " << roll << " seat " << s;
             }
             railBelowHigh |= highestRail[s] < session[s].high;
         }
@@ -83,7 +85,8 @@ TEST_F(BankrollHighsTest, HighsAndLowsAreTheBankrollsAtTheEndOfEachRollsDecision
     EXPECT_TRUE(railBelowHigh);
     // The summary shows them: high and low of seat 3 in the hand, last hand and session.
     SummaryView view;
-    const std::pair<int, const Extremes*> periods[] = {{0, &hand[3]}, {1, &lastHand[3]}, {2, &session[3]}};
+    const std::pair<int, const Extremes*> periods[] = {
+        {0, &hand[3]}, {1, &lastHand[3]}, {2, &session[3]}};
     for (const auto& [period, extremes] : periods) {
         ShowSummaryFigures(view, period, 1 << 3);
         EXPECT_EQ(view.bankroll[1].text, FormatNumber(extremes->high, "#,#;-#,#;0")) << period;

@@ -70,9 +70,11 @@ TEST_F(BankrollPrintoutTest, TheFiguresPrintInTheirSignColours) {
     const struct {
         const char* text;
         std::uint32_t colour;
+        // clang-format off
     } cases[] = {{"High:  ", kPrintedBlack},   {"1,300.", kPrintedBlue},   {"  Current:  ", kPrintedBlack},
                  {"1,010.", kPrintedBlue},      {"  Low:  ", kPrintedBlack}, {"-25.", kPrintedRed},
                  {"10 rolls @ 120 rolls/hr = ", kPrintedBlack}};
+    // clang-format on
     for (const auto& c : cases) {
         const PrintOp* op = Text(c.text);
         if (op == nullptr) op = Text(TextStartingWith(c.text));
@@ -87,7 +89,8 @@ TEST_F(BankrollPrintoutTest, ReferenceValuesOnlyForRollsMade) {
     const struct {
         int ref1, ref2;
         bool value1, value2;
-    } cases[] = {{9, 19, true, true}, {9, 30, true, false}, {30, 9, false, true}, {30, 40, false, false}};
+    } cases[] = {
+        {9, 19, true, true}, {9, 30, true, false}, {30, 9, false, true}, {30, 40, false, false}};
     Rolls(25);
     for (const auto& c : cases) {
         BankrollGraph graph = Graph();
@@ -96,11 +99,16 @@ TEST_F(BankrollPrintoutTest, ReferenceValuesOnlyForRollsMade) {
         Printer().ClearOps();
         PrintGraphBlock(Printer(), graph, false, PrintHeading{"today", "", 9});
         // Position p of the page reads the bankroll after roll p + 1.
-        EXPECT_EQ(Text(std::to_string(1000 + c.ref1 + 1).insert(1, ",")) != nullptr, c.value1) << c.ref1 << " " << c.ref2;
-        EXPECT_EQ(Text(std::to_string(1000 + c.ref2 + 1).insert(1, ",")) != nullptr, c.value2) << c.ref1 << " " << c.ref2;
+        EXPECT_EQ(Text(std::to_string(1000 + c.ref1 + 1).insert(1, ",")) != nullptr, c.value1)
+            << c.ref1 << " " << c.ref2;
+        EXPECT_EQ(Text(std::to_string(1000 + c.ref2 + 1).insert(1, ",")) != nullptr, c.value2)
+            << c.ref1 << " " << c.ref2;
         const std::string line = TextStartingWith("Reference line differences:");
-        const std::string rolls = "Reference line differences:  Rolls:  " + std::to_string(std::abs(c.ref1 - c.ref2)) + "    ";
-        EXPECT_EQ(line, c.value1 && c.value2 ? rolls + "Bankroll:  10" : rolls) << c.ref1 << " " << c.ref2;
+        const std::string rolls =
+            "Reference line differences:  Rolls:  " + std::to_string(std::abs(c.ref1 - c.ref2)) +
+            "    ";
+        EXPECT_EQ(line, c.value1 && c.value2 ? rolls + "Bankroll:  10" : rolls)
+            << c.ref1 << " " << c.ref2;
     }
 }
 

@@ -38,7 +38,8 @@ public:
             S(column, bet, 1) += Money::FromWhole(1);
             S(column, bet, 2) += M(value);
             if (M(value) > S(column, bet, 3)) S(column, bet, 3) = M(value);
-            if (S(column, bet, 4).IsZero() || M(value) < S(column, bet, 4)) S(column, bet, 4) = M(value);
+            if (S(column, bet, 4).IsZero() || M(value) < S(column, bet, 4))
+                S(column, bet, 4) = M(value);
             S(column, bet, 5) = Money::FromWhole(roll);
             S(column, bet, 6) = M(value);
         };
@@ -60,12 +61,13 @@ TEST_F(BetResultsFiguresTest, WagersColumnCountsTotalsHighLowAndAverage) {
     Decide(1 + 18, 49, -10, 10, 7);
     Decide(1 + 18, 49, 10, 10, 12);
     const BetResultsFigures f = Figures(2, {1}, {49});
-    const std::vector<std::string> wagers = {Cell(f, 1, 0), Cell(f, 2, 0), Cell(f, 3, 0), Cell(f, 4, 0), Cell(f, 5, 0)};
+    const std::vector<std::string> wagers = {Cell(f, 1, 0), Cell(f, 2, 0), Cell(f, 3, 0),
+                                             Cell(f, 4, 0), Cell(f, 5, 0)};
     EXPECT_EQ(wagers, (std::vector<std::string>{"3", "25", "10", "5", "8.3333"}));
     EXPECT_EQ(Cell(f, 1, kBRWins), "2");
-    EXPECT_EQ(Cell(f, 2, kBRNet), "5");              // 15 won, 10 lost
-    EXPECT_EQ(Cell(f, 2, kBRNetPct), "20");          // 5 of 25
-    EXPECT_EQ(Cell(f, 1, kBRNetPct), "33.3333");     // two won less one lost, of three
+    EXPECT_EQ(Cell(f, 2, kBRNet), "5");           // 15 won, 10 lost
+    EXPECT_EQ(Cell(f, 2, kBRNetPct), "20");       // 5 of 25
+    EXPECT_EQ(Cell(f, 1, kBRNetPct), "33.3333");  // two won less one lost, of three
 }
 
 TEST_F(BetResultsFiguresTest, ExpectedValueOfThePassLine) {
@@ -95,14 +97,14 @@ struct LastRollCase {
 
 TEST_F(BetResultsFiguresTest, RollsSinceLastAndLastRollByPeriod) {
     const LastRollCase cases[] = {
-        {2, 0, 0, 10, 0, 0, 10, "0", "1"},           // current session, decided on the latest roll
-        {2, 0, 0, 10, 0, 0, 7, "3", "0"},            // three rolls ago
-        {0, 4, 0, 10, 0, 0, 10, "0", "1"},           // current hand
-        {4, 0, 0, 0, 0, 500, 499, "1", "0"},         // all sessions
-        {1, 2, 5, 10, 0, 0, 8, "2", "1"},            // last hand, its final roll two rolls back
-        {1, 3, 6, 3, 100, 0, 100, "3", "1"},         // last hand begun in the previous session
-        {1, 2, 5, 10, 100, 0, 8, "2", "1"},          // last hand in this session, after a long one
-        {3, 0, 0, 20, 100, 0, 100, "20", "1"},       // last session's final roll
+        {2, 0, 0, 10, 0, 0, 10, "0", "1"},      // current session, decided on the latest roll
+        {2, 0, 0, 10, 0, 0, 7, "3", "0"},       // three rolls ago
+        {0, 4, 0, 10, 0, 0, 10, "0", "1"},      // current hand
+        {4, 0, 0, 0, 0, 500, 499, "1", "0"},    // all sessions
+        {1, 2, 5, 10, 0, 0, 8, "2", "1"},       // last hand, its final roll two rolls back
+        {1, 3, 6, 3, 100, 0, 100, "3", "1"},    // last hand begun in the previous session
+        {1, 2, 5, 10, 100, 0, 8, "2", "1"},     // last hand in this session, after a long one
+        {3, 0, 0, 20, 100, 0, 100, "20", "1"},  // last session's final roll
     };
     for (const LastRollCase& c : cases) {
         ResetGameState();
@@ -128,10 +130,11 @@ TEST_F(BetResultsFiguresTest, ExpectedValueAddsEachPairsRoundedProductAndFigures
     gs().RollEventCounts(18, 0) = 1;
     for (int seat = 1; seat <= 3; ++seat) Decide(seat + 18, 49, -0.5, 0.5, 1);
     int calls = 0;
-    const BetResultsFigures f = ComputeBetResults(BetResultsQuery{2, {1, 2, 3}, {49, 50}}, [&calls](int) {
-        ++calls;
-        return 1.0 / 16384;  // each product 0.0000305 rounds to 0; their sum would not
-    });
+    const BetResultsFigures f =
+        ComputeBetResults(BetResultsQuery{2, {1, 2, 3}, {49, 50}}, [&calls](int) {
+            ++calls;
+            return 1.0 / 16384;  // each product 0.0000305 rounds to 0; their sum would not
+        });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(Cell(f, 12, kBRNet), "0");
 }
@@ -140,7 +143,7 @@ TEST_F(BetResultsFiguresTest, RatesPerHourNeedRollsAndARollRate) {
     GameState& g = gs();
     g.RollEventCounts(18, 0) = 60;
     Decide(1 + 18, 49, 4, 4, 60);
-    EXPECT_EQ(Cell(Figures(2, {1}, {49}), 10, kBRWagers), "2");   // 1 a half hour
+    EXPECT_EQ(Cell(Figures(2, {1}, {49}), 10, kBRWagers), "2");  // 1 a half hour
     EXPECT_EQ(Cell(Figures(2, {1}, {49}), 11, kBRWagers), "8");
     g.RollsPerHour = Money();
     EXPECT_EQ(Cell(Figures(2, {1}, {49}), 10, kBRWagers), "0");
@@ -202,7 +205,8 @@ TEST_F(BetResultsFiguresTest, ColoursFollowSignAndBackground) {
     // Bets tendered: blue on a light background when not zero.
     g.BetAmount(1, 49) = M(5);
     f = Figures(2, {1}, {49});
-    const std::int32_t tendered[4] = {kBlueColour, kBlueColour, kLightText, kLightText};  // none at the roll
+    const std::int32_t tendered[4] = {kBlueColour, kBlueColour, kLightText,
+                                      kLightText};  // none at the roll
     for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(f.tendered[r].colour, tendered[r]) << r;
     g.Back2Brightness = 169;
     g.Back2TextColor = kResultsDarkText;
@@ -251,7 +255,8 @@ public:
         page.period = "Current session";
         page.playersCaption = "1 player selected";
         page.playerNames = {"Ann"};
-        page.betsCaption = bets.size() == 1 ? "1 bet selected" : std::to_string(bets.size()) + " bets selected";
+        page.betsCaption =
+            bets.size() == 1 ? "1 bet selected" : std::to_string(bets.size()) + " bets selected";
         page.betNames = std::move(bets);
         SetBetResultsCaptions(page.texts);
         WriteBetResultsTexts(Figures(2, {1}, {43, 49}), page.texts);
@@ -274,7 +279,8 @@ TEST_F(BetResultsPrintoutTest, OnePageWithBothTablesAndFigureColours) {
     // The tendered count prints in the positive colour, a zero one black.
     const PrintOp* current = nullptr;
     for (const PrintOp& op : printer.Ops())
-        if (op.kind == PrintOp::Kind::Text && op.text == "1" && op.y1 < Text("Resolved")->y1) current = &op;
+        if (op.kind == PrintOp::Kind::Text && op.text == "1" && op.y1 < Text("Resolved")->y1)
+            current = &op;
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->pen.color, 0xFF0000u);
     // Net 0 (10 won, 10 lost) black; losses red.
@@ -290,8 +296,10 @@ TEST_F(BetResultsPrintoutTest, OnePageWithBothTablesAndFigureColours) {
         std::vector<const PrintOp*> row;
         for (const PrintOp& op : printer.Ops()) {
             if (op.kind != PrintOp::Kind::Text || op.y1 <= after) continue;
-            if (row.empty() && op.text == label) row.push_back(&op);
-            else if (!row.empty() && op.y1 == row[0]->y1) row.push_back(&op);
+            if (row.empty() && op.text == label)
+                row.push_back(&op);
+            else if (!row.empty() && op.y1 == row[0]->y1)
+                row.push_back(&op);
         }
         return row;
     };
@@ -334,7 +342,9 @@ TEST_F(BetResultsPrintoutTest, WithoutColourPrintingEverythingIsBlackAndNoBands)
     PrintBetResultsPage(printer, Page({"Field"}), PrintHeading{"x", "C:\\games\\a.crp", 0});
     for (const PrintOp& op : printer.Ops()) {
         EXPECT_NE(op.kind, PrintOp::Kind::Fill);
-        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
+        if (op.kind == PrintOp::Kind::Text) {
+            EXPECT_EQ(op.pen.color, 0u) << op.text;
+        }
     }
     EXPECT_NE(Text("Game file:  a.crp"), nullptr);
 }
@@ -354,7 +364,9 @@ TEST_F(BetResultsPrintoutTest, BetNamesFlowWithCommasAndWrapAtTheMargin) {
         EXPECT_LE(op.x1 + printer.TextWidth(op.text), W - 200 + 1) << op.text;
         if (op.y1 != lastY) {
             ++lines;
-            if (lastY >= 0) { EXPECT_DOUBLE_EQ(op.x1, 100); }  // a wrapped line starts with a name
+            if (lastY >= 0) {
+                EXPECT_DOUBLE_EQ(op.x1, 100);
+            }  // a wrapped line starts with a name
             lastY = op.y1;
         }
     }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,10 +44,12 @@ TEST_F(CheckStacksEditorTest, RowsShowValuesByTheZeroAndNameRules) {
         const char* value;
         int sign;
     };
+    // clang-format off
     const Case cases[] = {
         {5, false, true, "-2.5", -1}, {6, false, true, "12", 1},  {7, false, true, "0", 0},
         {8, false, false, "0", 0},    {10, false, false, "0", 0}, {10, true, true, "0", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto rows = CheckStackRows(3, 3, c.stack, 10, 5, c.showZero);
         ASSERT_EQ(rows.size(), 1u);
@@ -120,7 +122,8 @@ TEST_F(CheckStacksEditorTest, BringingAStackIntoViewStaysInTheScrollRange) {
         {50, 0, 999, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FirstStackToShow(c.stack, c.first, c.large, c.maximum), c.expected) << c.stack << " " << c.first;
+        EXPECT_EQ(FirstStackToShow(c.stack, c.first, c.large, c.maximum), c.expected)
+            << c.stack << " " << c.first;
     // Typing into a cell scrolled away brings it back, except stack 0 scrolled out above.
     EXPECT_EQ(FirstStackForTyping(10, 20, 19, 80), 10);
     EXPECT_EQ(FirstStackForTyping(0, 20, 19, 80), 20);
@@ -136,8 +139,8 @@ TEST_F(CheckStacksEditorTest, StoredValuesReadTheTextAsAnAmount) {
     const struct {
         const char* text;
         Money value;
-    } cases[] = {{"125", M(125)}, {"-", Money()}, {"1.", M(1)}, {"-0.0001", M(-0.0001)}, {"abc", Money()},
-                 {"", Money()}};
+    } cases[] = {{"125", M(125)},         {"-", Money()},   {"1.", M(1)},
+                 {"-0.0001", M(-0.0001)}, {"abc", Money()}, {"", Money()}};
     for (const auto& c : cases) {
         StoreCheckStackValue(3, 42, c.text);
         EXPECT_EQ(g.BetAmount(3, 142), c.value) << c.text;
@@ -189,8 +192,8 @@ TEST_F(CheckStacksEditorTest, EqualRailStacksNameTheLaterBoxOfTheFirstPair) {
     const struct {
         std::array<int, 4> stacks;
         int box;
-    } cases[] = {{{5, 5, 7, 9}, 2}, {{3, 8, 8, 1}, 3}, {{0, 4, 6, 0}, 4}, {{1, 2, 3, 4}, 0},
-                 {{9, 7, 7, 9}, 4}, {{0, 0, 1, 2}, 2}};
+    } cases[] = {{{5, 5, 7, 9}, 2}, {{3, 8, 8, 1}, 3}, {{0, 4, 6, 0}, 4},
+                 {{1, 2, 3, 4}, 0}, {{9, 7, 7, 9}, 4}, {{0, 0, 1, 2}, 2}};
     for (const auto& c : cases) EXPECT_EQ(FirstEqualRailStack(c.stacks), c.box);
 }
 
@@ -215,7 +218,8 @@ TEST_F(CheckStacksEditorTest, SettingTheRailStacksMovesTheChecksAndRenamesThePos
     EXPECT_EQ(g.ChipList(1).bet, 0) << "the old rail checks leave the table";
     EXPECT_EQ(g.ChipList(2).bet, 6);
     EXPECT_EQ(g.ChipList(3).bet, 102) << "another seat keeps its rail";
-    for (int row = 4; row <= 6; ++row) EXPECT_EQ(g.ChipList(row).bet, 0) << "rail position " << row - 3;
+    for (int row = 4; row <= 6; ++row)
+        EXPECT_EQ(g.ChipList(row).bet, 0) << "rail position " << row - 3;
     EXPECT_EQ(g.RailStacks(3, 1), 110);
     EXPECT_EQ(g.RailStacks(3, 4), 140);
     EXPECT_EQ(g.BetNames(101), "CheckStack # 10");
@@ -233,15 +237,14 @@ TEST_F(CheckStacksEditorTest, SettingTheRailStacksMovesTheChecksAndRenamesThePos
 // A stack outside 0 to 99, or a seat outside 1 to 8, takes no value and no name.
 TEST_F(CheckStacksEditorTest, StoringOutsideTheStacksChangesNothing) {
     GameState& g = gs();
-    const struct {
-        int seat, stack;
-    } cases[] = {{3, -1}, {3, 100}, {3, 101}, {0, 5}, {9, 5}};
+    const struct { int seat, stack; } cases[] = {{3, -1}, {3, 100}, {3, 101}, {0, 5}, {9, 5}};
     for (const auto& c : cases) {
         EXPECT_NO_THROW(StoreCheckStackValue(c.seat, c.stack, "5")) << c.seat << " " << c.stack;
         EXPECT_NO_THROW(StoreCheckStackName(c.seat, c.stack, "x")) << c.seat << " " << c.stack;
     }
     for (int seat = 0; seat < 9; ++seat)
-        for (int bet = 0; bet <= 200; ++bet) EXPECT_EQ(g.BetAmount(seat, bet), Money()) << seat << " " << bet;
+        for (int bet = 0; bet <= 200; ++bet)
+            EXPECT_EQ(g.BetAmount(seat, bet), Money()) << seat << " " << bet;
     StoreCheckStackValue(3, 99, "5");
     StoreCheckStackName(3, 0, "x");
     EXPECT_EQ(g.BetAmount(3, 199), M(5));
@@ -320,8 +323,9 @@ public:
 
     const PrintOp* Text(const std::string& text) const { return printer.FindText(text); }
     int Count(PrintOp::Kind kind) const {
-        return static_cast<int>(std::count_if(printer.Ops().begin(), printer.Ops().end(),
-                                              [kind](const PrintOp& op) { return op.kind == kind; }));
+        return static_cast<int>(
+            std::count_if(printer.Ops().begin(), printer.Ops().end(),
+                          [kind](const PrintOp& op) { return op.kind == kind; }));
     }
 };
 
@@ -329,7 +333,8 @@ TEST_F(CheckStacksPrintoutTest, RangeIsClampedAndRoundedToWholeStacks) {
     const struct {
         double first, last;
         int a, b;
-    } cases[] = {{0, 99, 0, 99}, {-5, 150, 0, 99}, {2.5, 3.5, 2, 4}, {40, 10, 40, 10}, {-1e12, 1e12, 0, 99}};
+    } cases[] = {
+        {0, 99, 0, 99}, {-5, 150, 0, 99}, {2.5, 3.5, 2, 4}, {40, 10, 40, 10}, {-1e12, 1e12, 0, 99}};
     for (const auto& c : cases) {
         const auto [a, b] = CheckStacksPrintRange(M(c.first), M(c.last));
         EXPECT_EQ(a, c.a) << c.first;
@@ -374,7 +379,9 @@ TEST_F(CheckStacksPrintoutTest, RowsPrintNumbersValuesAndNamesInTheirColours) {
     job = CheckStacksPrintJob{3, 0, 9, true, 0, 0};
     PrintCheckStacks(printer, job, heading);
     for (const PrintOp& op : printer.Ops())
-        if (op.kind == PrintOp::Kind::Text) { EXPECT_EQ(op.pen.color, 0u) << op.text; }
+        if (op.kind == PrintOp::Kind::Text) {
+            EXPECT_EQ(op.pen.color, 0u) << op.text;
+        }
     EXPECT_NE(Text(" 0 "), nullptr);
 }
 
@@ -467,7 +474,9 @@ TEST_F(CheckStacksPrintoutTest, AFirstStackAboveTheLastPrintsAnEmptyTable) {
     EXPECT_EQ(Text("10"), nullptr);
     ASSERT_EQ(Count(PrintOp::Kind::Box), 1);
     for (const PrintOp& op : printer.Ops())
-        if (op.kind == PrintOp::Kind::Box) { EXPECT_EQ(op.y1, op.y2) << "a table of no height"; }
+        if (op.kind == PrintOp::Kind::Box) {
+            EXPECT_EQ(op.y1, op.y2) << "a table of no height";
+        }
 }
 
 TEST_F(CheckStacksPrintoutTest, RowsPastThePageGoOnANewPageWithTheirOutlines) {
@@ -476,9 +485,11 @@ TEST_F(CheckStacksPrintoutTest, RowsPastThePageGoOnANewPageWithTheirOutlines) {
     CheckStacksPrintJob job{3, 0, 99, true, 12, 9};
     PrintCheckStacks(printer, job, heading);
     EXPECT_GT(printer.PagesOfLastDocument(), 1);
-    EXPECT_EQ(Count(PrintOp::Kind::Box), printer.PagesOfLastDocument()) << "each page's part has its outline";
+    EXPECT_EQ(Count(PrintOp::Kind::Box), printer.PagesOfLastDocument())
+        << "each page's part has its outline";
     for (const PrintOp& op : printer.Ops()) {
-        if (op.kind == PrintOp::Kind::Text || op.kind == PrintOp::Kind::Line || op.kind == PrintOp::Kind::Box) {
+        if (op.kind == PrintOp::Kind::Text || op.kind == PrintOp::Kind::Line ||
+            op.kind == PrintOp::Kind::Box) {
             EXPECT_LE(std::max(op.y1, op.y2), 6000.0) << op.text;
         }
     }

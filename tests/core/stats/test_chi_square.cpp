@@ -30,7 +30,8 @@ double ClosedFormTail(double x, int df) {
 }
 
 TEST(Chi2PvalTest, NotAboveZeroGivesExactlyOne) {
-    for (const auto& [x, df] : std::vector<std::pair<double, int>>{{0, 5}, {-3, 5}, {4, 0}, {4, -2}, {NAN, 3}})
+    for (const auto& [x, df] :
+         std::vector<std::pair<double, int>>{{0, 5}, {-3, 5}, {4, 0}, {4, -2}, {NAN, 3}})
         EXPECT_EQ(Chi2Pval(x, df), 1.0) << x << " " << df;
 }
 
@@ -41,12 +42,15 @@ TEST(Chi2PvalTest, KnownPoints) {
         double p;
         double tolerance;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 2, 0.36787944, 1e-7},    {3.841459, 1, 0.05, 1e-5}, {11.07, 5, 0.05, 1e-4},
         {18.307, 10, 0.05, 1e-4},    {31.41, 20, 0.05, 1e-4},   {49.8, 35, 0.05, 2e-4},
         {10, 10, 0.4405, 1e-4},      {5, 5, 0.4159, 1e-4},      {0.5, 1, 0.4795, 1e-4},
     };
-    for (const Case& c : cases) EXPECT_NEAR(Chi2Pval(c.x, c.df), c.p, c.tolerance) << c.x << " " << c.df;
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_NEAR(Chi2Pval(c.x, c.df), c.p, c.tolerance) << c.x << " " << c.df;
 }
 
 TEST(Chi2PvalTest, MatchesTheClosedFormsOverAGrid) {
@@ -73,7 +77,8 @@ TEST(Chi2PvalTest, TailsOutOfReachAreTheSmallestValue) {
     for (const auto& c : cases) {
         LastErrorText().clear();
         EXPECT_EQ(Chi2Pval(c.x, 10), 1e-18) << c.x;
-        EXPECT_EQ(LastErrorText().find(" occurred at: Chi2Pval") != std::string::npos, c.recorded) << c.x;
+        EXPECT_EQ(LastErrorText().find(" occurred at: Chi2Pval") != std::string::npos, c.recorded)
+            << c.x;
     }
     const double p200 = Chi2Pval(200, 10);
     EXPECT_GT(p200, 0);
@@ -87,7 +92,8 @@ TEST(Chi2PvalTest, TailsRoundedAwayGiveTheSmallestValue) {
         double x;
         int df;
     };
-    const Case zeroOrBelow[] = {{70, 1}, {300, 1}, {120, 1}, {80, 2}, {90, 2}, {100, 2}, {150, 5}, {90, 5}, {300, 10}};
+    const Case zeroOrBelow[] = {{70, 1},  {300, 1}, {120, 1}, {80, 2},  {90, 2},
+                                {100, 2}, {150, 5}, {90, 5},  {300, 10}};
     for (const Case& c : zeroOrBelow) EXPECT_EQ(Chi2Pval(c.x, c.df), 1e-18) << c.x << " " << c.df;
     for (const Case& c : {Case{80, 1}, Case{70, 2}, Case{200, 10}}) {
         const double p = Chi2Pval(c.x, c.df);

@@ -12,19 +12,21 @@ TEST(FigureTextsTest, EachLabelAndIndexKeepsItsOwnTextAndColour) {
     texts.SetColour("lblBets", 1, 0xFF0000);
     texts.Set("lblBets", 2, "-3");
     texts.SetColour("lblBets", 2, 0x0000FF);
-    texts.Set("lblWon", 1, "7.5");                 // a text without a colour
-    texts.SetColour("lblLost", 4, 0x00FF00);       // a colour without a text
+    texts.Set("lblWon", 1, "7.5");            // a text without a colour
+    texts.SetColour("lblLost", 4, 0x00FF00);  // a colour without a text
     texts.SetColour("lblWon", 0, 1);
     struct Case {
         const char* label;
         int index;
         const char* text;
         std::int32_t colour;
+        // clang-format off
     } cases[] = {
         {"lblBets", 1, "12", 0xFF0000}, {"lblBets", 2, "-3", 0x0000FF}, {"lblWon", 1, "7.5", 0},
         {"lblLost", 4, "", 0x00FF00},   {"lblWon", 0, "", 1},             {"lblBets", 3, "", 0},
         {"lblNone", 1, "", 0},          {"lblbets", 1, "", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(texts.Get(c.label, c.index), c.text) << c.label << "(" << c.index << ")";
         EXPECT_EQ(texts.Colour(c.label, c.index), c.colour) << c.label << "(" << c.index << ")";

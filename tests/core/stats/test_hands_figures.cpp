@@ -53,7 +53,8 @@ TEST_F(HandsFiguresTest, AveragesPerHand) {
     struct Case {
         int rolls, hands;
         const char* text;
-    } cases[] = {{12, 4, "3"}, {10, 4, "2.5"}, {1, 3, "0.33"}, {5, 0, "0"}, {2000, 3, "666.67"}, {4000, 1, "4,000"}};
+    } cases[] = {{12, 4, "3"}, {10, 4, "2.5"},      {1, 3, "0.33"},
+                 {5, 0, "0"},  {2000, 3, "666.67"}, {4000, 1, "4,000"}};
     for (const auto& c : cases) {
         Hands(18, c.hands, c.rolls, 0);
         EXPECT_EQ(Show(0).general[3], c.text) << c.rolls << " / " << c.hands;
@@ -117,8 +118,10 @@ TEST_F(HandsFiguresTest, EachTotalAloneFillsItsRowAndItsSums) {
             for (const int row : {total, static_cast<int>(kComeOutTotalRow), summary})
                 EXPECT_EQ(v.comeOut[row][kComeOutRolls], one) << row << " " << pct;
             EXPECT_EQ(v.comeOut[other][kComeOutRolls], "0") << pct;
-            EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutMisses : kComeOutPasses], one) << pct;
-            EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutPasses : kComeOutMisses], "0") << pct;
+            EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutMisses : kComeOutPasses], one)
+                << pct;
+            EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutPasses : kComeOutMisses], "0")
+                << pct;
             for (int t = 2; t <= 12; ++t)
                 if (t != total) {
                     EXPECT_EQ(v.comeOut[t][kComeOutRolls], "0") << t << " " << pct;
@@ -128,7 +131,7 @@ TEST_F(HandsFiguresTest, EachTotalAloneFillsItsRowAndItsSums) {
 }
 
 TEST(HandsRowTitlesTest, TheComeOutTableTitlesAndNoneOutsideIt) {
-    const char* const titles[16] = {"",  "#", "2",  "3",  "4",     "5",        "6",     "7",
+    const char* const titles[16] = {"",  "#", "2",  "3",  "4",  "5",     "6",        "7",
                                     "8", "9", "10", "11", "12", "Total", "Naturals", "Points"};
     for (int row = 0; row < 16; ++row) EXPECT_STREQ(ComeOutRowTitle(row), titles[row]) << row;
     for (const int row : {-1, 16, 17, -100, 1000}) EXPECT_STREQ(ComeOutRowTitle(row), "") << row;
@@ -147,7 +150,8 @@ TEST_F(HandsFiguresTest, APeriodWithoutComeOutRollsShowsZerosNotPercentZeros) {
             for (int col = 0; col < 3; ++col) {
                 const bool never = (col == kComeOutPasses && (row == 2 || row == 3 || row == 12)) ||
                                    (col == kComeOutMisses && (row == 7 || row == 11));
-                EXPECT_EQ(v.comeOut[row][col], never ? "--" : "0") << row << "/" << col << " " << pct;
+                EXPECT_EQ(v.comeOut[row][col], never ? "--" : "0")
+                    << row << "/" << col << " " << pct;
             }
         for (int r = 0; r < 10; ++r) EXPECT_EQ(v.general[r], "0") << r;
     }

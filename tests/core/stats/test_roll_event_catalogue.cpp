@@ -22,7 +22,8 @@ std::function<bool(int, int)> ConditionOf(const std::string& text) {
         return [n, p](int a, int b) { return (n == 1 ? a : b) == p; };
     if (std::sscanf(text.c_str(), "Hard %d (%d.%d)", &n, &p, &q) == 3)
         return [p](int a, int b) { return a == p && b == p; };
-    if (std::sscanf(text.c_str(), "Any %d", &n) == 1) return [n](int a, int b) { return a + b == n; };
+    if (std::sscanf(text.c_str(), "Any %d", &n) == 1)
+        return [n](int a, int b) { return a + b == n; };
     if (text.rfind("Numbers ", 0) == 0) {
         std::set<int> totals;
         std::stringstream list(text.substr(8));
@@ -30,7 +31,8 @@ std::function<bool(int, int)> ConditionOf(const std::string& text) {
         while (std::getline(list, item, ',')) totals.insert(std::stoi(item));
         return [totals](int a, int b) { return totals.count(a + b) != 0; };
     }
-    if (text.find(" or ") != std::string::npos && std::sscanf(text.c_str(), "Number %d (%d.%d)", &n, &p, &q) == 3)
+    if (text.find(" or ") != std::string::npos &&
+        std::sscanf(text.c_str(), "Number %d (%d.%d)", &n, &p, &q) == 3)
         return [p, q](int a, int b) { return (a == p && b == q) || (a == q && b == p); };
     if (std::sscanf(text.c_str(), "Number %d (%d.%d)", &n, &p, &q) == 3) {
         if (p == q) return [n](int a, int b) { return a + b == n; };  // 2 (1.1) and 12 (6.6)
@@ -42,7 +44,8 @@ std::function<bool(int, int)> ConditionOf(const std::string& text) {
 
 bool Counts(int a, int b, int code) {
     const RollEventList& list = RollEventCodes(a, b);
-    return std::find(list.codes.begin(), list.codes.begin() + list.count, code) != list.codes.begin() + list.count;
+    return std::find(list.codes.begin(), list.codes.begin() + list.count, code) !=
+           list.codes.begin() + list.count;
 }
 
 TEST(RollEventCatalogueTest, EachTextIsTheConditionTheCountingUses) {
@@ -52,7 +55,8 @@ TEST(RollEventCatalogueTest, EachTextIsTheConditionTheCountingUses) {
         const auto condition = ConditionOf(std::string(entry.text));
         for (int a = 1; a <= 6; ++a)
             for (int b = 1; b <= 6; ++b)
-                EXPECT_EQ(Counts(a, b, entry.code), condition(a, b)) << entry.text << " " << a << "." << b;
+                EXPECT_EQ(Counts(a, b, entry.code), condition(a, b))
+                    << entry.text << " " << a << "." << b;
     }
     // Every code 2 to 89 once.
     EXPECT_EQ(codes.size(), 88u);
@@ -81,7 +85,8 @@ TEST(RollEventCatalogueTest, GraphRowsCountTheirLabelledFaces) {
                         const int q = label[2] - '0';
                         expected = (a == p && b == q) || (mode == 1 && a == q && b == p);
                     }
-                    EXPECT_EQ(Counts(a, b, rows[i].code), expected) << mode << " " << label << " " << a << b;
+                    EXPECT_EQ(Counts(a, b, rows[i].code), expected)
+                        << mode << " " << label << " " << a << b;
                 }
             }
         }
@@ -89,9 +94,11 @@ TEST(RollEventCatalogueTest, GraphRowsCountTheirLabelledFaces) {
 }
 
 TEST(RollEventCatalogueTest, ColourSlotsFollowTheDistanceFromSeven) {
+    // clang-format off
     const std::pair<int, int> cases[] = {{2, 0},  {12, 0}, {78, 0}, {84, 0}, {23, 1}, {64, 1}, {13, 2},
                                          {62, 2}, {31, 3}, {57, 3}, {14, 4}, {53, 4}, {7, 5},  {47, 5},
                                          {83, 5}, {89, 5}, {17, -1}, {77, -1}};
+    // clang-format on
     for (const auto& [code, slot] : cases) EXPECT_EQ(RollTotalsColourSlot(code), slot) << code;
 }
 
@@ -117,11 +124,13 @@ TEST(RollEventCatalogueTest, EveryCodeOfTheColourGroups) {
 
 // The list of the roll frequencies window, position 0 first: the codes in display order.
 TEST(RollEventCatalogueTest, DisplayOrder) {
+    // clang-format off
     constexpr int kOrder[kRollEventCatalogueSize] = {
         2,  22, 23, 3,  24, 25, 13, 26, 4,  27, 28, 29, 30, 31, 32, 5,  33, 34, 35, 36, 14, 37,
         38, 6,  39, 40, 41, 42, 43, 44, 45, 46, 47, 7,  48, 49, 50, 51, 15, 52, 53, 8,  54, 55,
         56, 57, 58, 59, 9,  60, 61, 16, 62, 10, 63, 64, 11, 12, 21, 17, 65, 66, 18, 19, 20, 67,
         68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+    // clang-format on
     const auto catalogue = RollEventCatalogue();
     for (int position = 0; position < kRollEventCatalogueSize; ++position)
         EXPECT_EQ(catalogue[static_cast<std::size_t>(position)].code, kOrder[position]) << position;

@@ -133,8 +133,8 @@ TEST_F(RollStatsCountsTest, EveryMixOfFullPeriodsCountsInTheOpenOnesOnly) {
 
 // Faces outside 1 to 6 belong to no roll event.
 TEST(RollEventCodesOfFacesTest, FacesOutsideOneToSixCountNoEvent) {
-    const std::pair<int, int> faces[] = {{0, 1}, {1, 0}, {7, 1}, {1, 7}, {6, 7}, {7, 6}, {7, 7},
-                                         {-1, 3}, {3, -1}, {0, 0}, {100, 2}, {2, 100}};
+    const std::pair<int, int> faces[] = {{0, 1}, {1, 0},  {7, 1},  {1, 7}, {6, 7},   {7, 6},
+                                         {7, 7}, {-1, 3}, {3, -1}, {0, 0}, {100, 2}, {2, 100}};
     for (const auto& [a, b] : faces) EXPECT_EQ(RollEventCodes(a, b).count, 0) << a << "." << b;
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) {
@@ -196,7 +196,8 @@ TEST_F(RollStatsCountsTest, TheMostComeOutRollsInAHandFollowTheHandsCount) {
             for (const int period : {0, 2, 4})
                 EXPECT_EQ(g.MostComeOutRollsInHand(seat + 9 * period), credited ? 7 : 0)
                     << starter << " " << seat << " " << period;
-            for (const int period : {1, 3}) EXPECT_EQ(g.MostComeOutRollsInHand(seat + 9 * period), 0) << seat;
+            for (const int period : {1, 3})
+                EXPECT_EQ(g.MostComeOutRollsInHand(seat + 9 * period), 0) << seat;
             EXPECT_EQ(g.PointStats(seat + 18, 7, 1), credited ? 2 : 0) << starter << " " << seat;
             EXPECT_EQ(g.PointStats(seat + 18, 11, 1), credited ? 2 : 0) << starter << " " << seat;
         }
@@ -220,8 +221,11 @@ TEST_F(RollStatsCountsTest, AFullSinceCounterStopsTheCountThere) {
             EXPECT_THROW(CountRoll(), RunTimeError) << full;
             SetRollFastPaths(true);
             for (int e = 0; e <= 90; ++e) {
-                const std::int32_t expected = e < full ? 1001 + e : e == full ? INT32_MAX : 1000 + e;
-                ASSERT_EQ(g.RollsSinceEvent(e), expected) << full << " " << e << " shortcuts " << fast;
+                const std::int32_t expected = e < full    ? 1001 + e
+                                              : e == full ? INT32_MAX
+                                                          : 1000 + e;
+                ASSERT_EQ(g.RollsSinceEvent(e), expected)
+                    << full << " " << e << " shortcuts " << fast;
             }
         }
     }
@@ -237,7 +241,8 @@ TEST_F(RollStatsCountsTest, AFullEventCounterStaysFullAndRaises) {
     // Seat 2 starts the hand: the seven (event 7) counts in columns 0, 2, 18, 20, 36, 38
     // in that order, then in its gap slot.
     const std::vector<int> order = {0, 2, 18, 20, 36, 38};
-    for (const FullCell full : {FullCell{0}, FullCell{2}, FullCell{20}, FullCell{38}, FullCell{-1}}) {
+    for (const FullCell full :
+         {FullCell{0}, FullCell{2}, FullCell{20}, FullCell{38}, FullCell{-1}}) {
         ResetGameState();
         SetDefaults();
         GameState& g = gs();
@@ -246,8 +251,10 @@ TEST_F(RollStatsCountsTest, AFullEventCounterStaysFullAndRaises) {
         Roll(1, 1);  // the next seven's gap is 2
         for (const int c : order) g.RollEventCounts(c, 7) = 40;
         g.RollEventGaps(7, 2) = 5;
-        if (full.column >= 0) g.RollEventCounts(full.column, 7) = INT32_MAX;
-        else g.RollEventGaps(7, 2) = INT32_MAX;
+        if (full.column >= 0)
+            g.RollEventCounts(full.column, 7) = INT32_MAX;
+        else
+            g.RollEventGaps(7, 2) = INT32_MAX;
         g.Die1 = 3;
         g.Die2 = 4;
         g.DiceTotal = 7;

@@ -26,6 +26,7 @@ TEST_F(RollStatsFiguresTest, RollFrequenciesExamples) {
         int rolls, times;
         const char *occurrences, *actual, *average;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, "0", "0", "0"},           {36, 6, "6", "16.667", "6.0"},       {36, 3, "3", "8.333", "12.0"},
         {100, 25, "25", "25", "4.0"},    {200000, 1, "1", "< 0.001", "200,000.0"},
@@ -33,6 +34,7 @@ TEST_F(RollStatsFiguresTest, RollFrequenciesExamples) {
         {2, 1, "1", "50", "2.0"},        {1000000, 1, "1", "< 0.001", "1,000,000.0"},
         {100000, 1, "1", "0.001", "100,000.0"}, {3000, 2900, "2,900", "96.667", "1.034"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Session(7, c.rolls, c.times);
         const RollFreqsFigures f = ComputeRollFreqs(7);
@@ -60,8 +62,10 @@ TEST_F(RollStatsFiguresTest, RollFrequenciesOfEveryRowOfTheTables) {
     struct Case {
         int code;
         const char *occurrences, *since;
+        // clang-format off
     } cases[] = {{0, "40", "40"},  {1, "0", "101"},  {2, "2", "102"},   {7, "0", "107"},  {13, "6", "113"},
                  {89, "5", "189"}, {90, "0", "190"}, {-1, "0", "0"},     {91, "0", "0"},   {-1000, "0", "0"}};
+    // clang-format on
     for (const Case& c : cases) {
         RollFreqsFigures f;
         ASSERT_NO_THROW(f = ComputeRollFreqs(c.code)) << c.code;
@@ -75,10 +79,23 @@ TEST_F(RollStatsFiguresTest, RollFrequenciesOfEveryRowOfTheTables) {
 // without decimals, any other value with one to three.
 TEST(RollFreqsPercentRuleTest, EveryBranchAndItsEdges) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},          {-0.0, "0"},        {-5, "0"},          {-0.0005, "0"},      {1e-9, "< 0.001"},
-        {0.0005, "< 0.001"}, {0.000999, "< 0.001"}, {0.001, "0.001"}, {0.0015, "0.002"}, {0.5, "0.5"},
-        {1, "1"},          {25, "25"},         {100, "100"},       {16.6666667, "16.667"}, {2.7777778, "2.778"},
-        {1234.5, "1,234.5"}, {1234, "1,234"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-5, "0"},
+        {-0.0005, "0"},
+        {1e-9, "< 0.001"},
+        {0.0005, "< 0.001"},
+        {0.000999, "< 0.001"},
+        {0.001, "0.001"},
+        {0.0015, "0.002"},
+        {0.5, "0.5"},
+        {1, "1"},
+        {25, "25"},
+        {100, "100"},
+        {16.6666667, "16.667"},
+        {2.7777778, "2.778"},
+        {1234.5, "1,234.5"},
+        {1234, "1,234"},
     };
     for (const auto& [percent, text] : cases) EXPECT_EQ(PercentRuleText(percent), text) << percent;
 }
@@ -88,11 +105,14 @@ TEST(RollFreqsPercentRuleTest, EveryBranchAndItsEdges) {
 TEST(RollFreqsGapGridTest, EveryCellHoldsItsGap) {
     const struct {
         int column, row, gap;
-    } corners[] = {{0, 0, 1}, {0, 24, 25}, {1, 0, 26}, {1, 24, 50}, {3, 7, 83}, {7, 0, 176}, {7, 23, 199}, {7, 24, 200}};
-    for (const auto& c : corners) EXPECT_EQ(GapOfCell(c.column, c.row), c.gap) << c.column << "/" << c.row;
+    } corners[] = {{0, 0, 1},  {0, 24, 25}, {1, 0, 26},   {1, 24, 50},
+                   {3, 7, 83}, {7, 0, 176}, {7, 23, 199}, {7, 24, 200}};
+    for (const auto& c : corners)
+        EXPECT_EQ(GapOfCell(c.column, c.row), c.gap) << c.column << "/" << c.row;
     int expected = 1;
     for (int column = 0; column < 8; ++column)
-        for (int row = 0; row < 25; ++row) EXPECT_EQ(GapOfCell(column, row), expected++) << column << "/" << row;
+        for (int row = 0; row < 25; ++row)
+            EXPECT_EQ(GapOfCell(column, row), expected++) << column << "/" << row;
 }
 
 TEST_F(RollStatsFiguresTest, TrueProbablePercent) {
@@ -104,9 +124,11 @@ TEST_F(RollStatsFiguresTest, TrueProbablePercent) {
 TEST(RollTotalsScaleTest, ScaleTopsAndLabels) {
     // The scale is an amount of four decimals: the highest bar is taken to a ten-thousandth
     // before the step is applied.
+    // clang-format off
     const std::pair<double, double> tops[] = {{3.9, 4},       {16, 16},         {16.01, 20},     {20, 20},
                                               {20.5, 40},     {61, 80},         {0, 100},        {16.00004, 16},
                                               {20.00004, 20}, {20.0001, 40},    {0.00004, 100},  {99.99996, 100}};
+    // clang-format on
     for (const auto& [highest, top] : tops) EXPECT_EQ(BarScaleTop(highest), top) << highest;
     EXPECT_EQ(ScaleLabel(20, 1), "5");
     EXPECT_EQ(ScaleLabel(100, 3), "75");
@@ -247,8 +269,8 @@ TEST_F(RollStatsFiguresTest, EveryPeriodReadsItsOwnColumns) {
 TEST_F(RollStatsFiguresTest, RowLabelsAndProbablePercents) {
     RollTotalsQuery query;
     const RollTotalsFigures totals = ComputeRollTotals(query);
-    const char* const probable[11] = {"2.78", "5.56", "8.33", "11.11", "13.89", "16.67",
-                                      "13.89", "11.11", "8.33", "5.56", "2.78"};
+    const char* const probable[11] = {"2.78",  "5.56",  "8.33", "11.11", "13.89", "16.67",
+                                      "13.89", "11.11", "8.33", "5.56",  "2.78"};
     ASSERT_EQ(totals.rows.size(), 11u);
     for (std::size_t i = 0; i < 11; ++i) {
         EXPECT_EQ(totals.rows[i].code, static_cast<int>(i) + 2) << i;
@@ -266,7 +288,8 @@ TEST_F(RollStatsFiguresTest, RowLabelsAndProbablePercents) {
 }
 
 TEST(RollTotalsChiSquareTest, DegreesOfFreedomAreTheContributingRowsLessOne) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {6, 5}, {11, 10}, {21, 20}, {36, 35}};
+    const std::pair<int, int> cases[] = {{0, 0},   {1, 0},   {2, 1},  {6, 5},
+                                         {11, 10}, {21, 20}, {36, 35}};
     for (const auto& [rows, degrees] : cases) {
         ChiSquareFigures chi;
         chi.rows = rows;

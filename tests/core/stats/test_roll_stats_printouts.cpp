@@ -22,11 +22,13 @@ namespace kv {
 namespace {
 
 // The page of a window showing "Any 7": its three header lines with the figures given.
-RollFreqsPage SevensPage(std::array<std::string, 3> middleFigures, const std::string& probableCaption,
+RollFreqsPage SevensPage(std::array<std::string, 3> middleFigures,
+                         const std::string& probableCaption,
                          std::array<std::string, 3> rightFigures) {
     RollFreqsPage page;
     page.left = {"Roll frequencies for:", "Any 7", ""};
-    page.middleCaption = {"Total session rolls:", "Total rolls this selection:", "# rolls since last rolled:"};
+    page.middleCaption = {
+        "Total session rolls:", "Total rolls this selection:", "# rolls since last rolled:"};
     page.middleFigure = std::move(middleFigures);
     page.rightCaption = {"Actual % rolled:", probableCaption, "Average # of rolls:"};
     page.rightFigure = std::move(rightFigures);
@@ -54,7 +56,8 @@ public:
         page.mode = mode;
         page.shown = shown;
         for (const RollTotalsRowFigures& row : figures.rows)
-            page.rows.push_back({row.code, row.label, 0x0000FF, row.probable, row.actual, row.count});
+            page.rows.push_back(
+                {row.code, row.label, 0x0000FF, row.probable, row.actual, row.count});
         page.totalText = figures.totalText;
         page.barHighest = figures.barHighest;
         page.periodText = "Current session";
@@ -67,7 +70,8 @@ TEST_F(RollStatsPrintoutsTest, RollFrequenciesPage) {
     GameState& g = gs();
     g.RollEventGaps(7, 3) = 5;
     g.RollEventGaps(7, 200) = 1;
-    const RollFreqsPage page = SevensPage({"36", "6", "2"}, "Skewed % probable:", {"16.667", "16.667", "6.0"});
+    const RollFreqsPage page =
+        SevensPage({"36", "6", "2"}, "Skewed % probable:", {"16.667", "16.667", "6.0"});
     PrintRollFreqsPage(printer, page, kRollStatsHeading);
     EXPECT_EQ(printer.DocumentsEnded(), 1);
     ASSERT_NE(printer.FindText("Kestrova Roll Frequencies"), nullptr);
@@ -116,7 +120,8 @@ TEST_F(RollStatsPrintoutsTest, RollTotalsWithNobodyAndNoRolls) {
     EXPECT_NE(printer.FindText("p=100%"), nullptr);
     // Each of the eleven rows prints 0 for its chi-square.
     EXPECT_GE(TextsNamed("0").size(), 11u);
-    for (const char* letter : {"N", "U", "M", "B", "E", "R"}) EXPECT_FALSE(TextsNamed(letter).empty()) << letter;
+    for (const char* letter : {"N", "U", "M", "B", "E", "R"})
+        EXPECT_FALSE(TextsNamed(letter).empty()) << letter;
 }
 
 TEST_F(RollStatsPrintoutsTest, BarAreaNarrowsWithTheColumns) {
@@ -126,7 +131,8 @@ TEST_F(RollStatsPrintoutsTest, BarAreaNarrowsWithTheColumns) {
     const auto widestBar = [this]() {
         double widest = 0;
         for (const PrintOp& op : printer.Ops())
-            if (op.kind == PrintOp::Kind::Fill && op.pen.color == 0x0000FF) widest = std::max(widest, op.x2 - op.x1);
+            if (op.kind == PrintOp::Kind::Fill && op.pen.color == 0x0000FF)
+                widest = std::max(widest, op.x2 - op.x1);
         return widest;
     };
     RollTotalsPage page = TotalsPage(0, {true, true, true, true, true, true});
@@ -157,8 +163,8 @@ TEST_F(RollStatsPrintoutsTest, DiceFacesPrintTheDieOneBlockFirst) {
 TEST(PrintedChiSquareSumTest, Forms) {
     // ">100" only above 100; up to 100 one to four decimals.
     const std::pair<double, const char*> cases[] = {
-        {250, ">100"}, {0, "0"}, {12.34567, "12.3457"}, {3, "3.0"}, {100, "100.0"}, {100.0001, ">100"},
-        {99.5, "99.5"}, {1234.5, ">100"}};
+        {250, ">100"},  {0, "0"},           {12.34567, "12.3457"}, {3, "3.0"},
+        {100, "100.0"}, {100.0001, ">100"}, {99.5, "99.5"},        {1234.5, ">100"}};
     for (const auto& [sum, text] : cases) EXPECT_EQ(PrintedChiSquareSum(sum), text) << sum;
 }
 
@@ -199,10 +205,11 @@ struct Shape {
 };
 
 std::ostream& operator<<(std::ostream& out, const Shape& s) {
-    static constexpr const char* kKinds[] = {"begin", "page", "text", "line", "box", "fill", "point", "end", "kill"};
-    return out << kKinds[static_cast<int>(s.kind)] << " '" << s.text << "' (" << s.x1 / 100.0 << ", " << s.y1 / 100.0
-               << ")-(" << s.x2 / 100.0 << ", " << s.y2 / 100.0 << ") size " << s.size / 10.0 << " colour "
-               << std::hex << s.colour << std::dec;
+    static constexpr const char* kKinds[] = {"begin", "page",  "text", "line", "box",
+                                             "fill",  "point", "end",  "kill"};
+    return out << kKinds[static_cast<int>(s.kind)] << " '" << s.text << "' (" << s.x1 / 100.0
+               << ", " << s.y1 / 100.0 << ")-(" << s.x2 / 100.0 << ", " << s.y2 / 100.0 << ") size "
+               << s.size / 10.0 << " colour " << std::hex << s.colour << std::dec;
 }
 
 long long At(double v) { return std::llround(v * 100); }
@@ -212,13 +219,14 @@ std::vector<Shape> Printed(const RecordingPrintDevice& device) {
     for (const PrintOp& op : device.Ops()) {
         switch (op.kind) {
             case PrintOp::Kind::Text:
-                shapes.push_back({op.kind, op.text, At(op.x1), At(op.y1), 0, 0, std::llround(op.font.size * 10),
-                                  op.pen.color});
+                shapes.push_back({op.kind, op.text, At(op.x1), At(op.y1), 0, 0,
+                                  std::llround(op.font.size * 10), op.pen.color});
                 break;
             case PrintOp::Kind::Line:
             case PrintOp::Kind::Box:
             case PrintOp::Kind::Fill:
-                shapes.push_back({op.kind, "", At(op.x1), At(op.y1), At(op.x2), At(op.y2), 0, op.pen.color});
+                shapes.push_back(
+                    {op.kind, "", At(op.x1), At(op.y1), At(op.x2), At(op.y2), 0, op.pen.color});
                 break;
             default:
                 break;
@@ -245,18 +253,27 @@ public:
 
     void Text(const std::string& text, double x, double y, double size, std::uint32_t colour) {
         if (text.empty()) return;  // an empty text leaves no mark
-        shapes_.push_back({PrintOp::Kind::Text, text, At(x), At(y), 0, 0, std::llround(size * 10), colour});
+        shapes_.push_back(
+            {PrintOp::Kind::Text, text, At(x), At(y), 0, 0, std::llround(size * 10), colour});
     }
     // Centred on x: its left edge at x less half its width, in whole twips.
-    void Centred(const std::string& text, double centre, double y, double size, std::uint32_t colour) {
+    void Centred(const std::string& text, double centre, double y, double size,
+                 std::uint32_t colour) {
         Text(text, std::trunc(centre - Width(text, size) / 2), y, size, colour);
     }
-    void Shape(PrintOp::Kind kind, double x1, double y1, double x2, double y2, std::uint32_t colour) {
+    void Shape(PrintOp::Kind kind, double x1, double y1, double x2, double y2,
+               std::uint32_t colour) {
         shapes_.push_back({kind, "", At(x1), At(y1), At(x2), At(y2), 0, colour});
     }
-    void Line(double x1, double y1, double x2, double y2) { Shape(PrintOp::Kind::Line, x1, y1, x2, y2, kBlack); }
-    void Box(double x1, double y1, double x2, double y2) { Shape(PrintOp::Kind::Box, x1, y1, x2, y2, kBlack); }
-    void Fill(double x1, double y1, double x2, double y2, std::uint32_t c) { Shape(PrintOp::Kind::Fill, x1, y1, x2, y2, c); }
+    void Line(double x1, double y1, double x2, double y2) {
+        Shape(PrintOp::Kind::Line, x1, y1, x2, y2, kBlack);
+    }
+    void Box(double x1, double y1, double x2, double y2) {
+        Shape(PrintOp::Kind::Box, x1, y1, x2, y2, kBlack);
+    }
+    void Fill(double x1, double y1, double x2, double y2, std::uint32_t c) {
+        Shape(PrintOp::Kind::Fill, x1, y1, x2, y2, c);
+    }
 
     // The heading of every statistics page; returns the y under the game file's line.
     double Heading(const std::string& title, const std::string& date) {
@@ -278,10 +295,13 @@ private:
     std::vector<positions::Shape> shapes_;
 };
 
-void ExpectSamePage(std::vector<Shape> printed, std::vector<Shape> expected, const std::string& what) {
+void ExpectSamePage(std::vector<Shape> printed, std::vector<Shape> expected,
+                    const std::string& what) {
     std::vector<Shape> missing, extra;
-    std::set_difference(expected.begin(), expected.end(), printed.begin(), printed.end(), std::back_inserter(missing));
-    std::set_difference(printed.begin(), printed.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    std::set_difference(expected.begin(), expected.end(), printed.begin(), printed.end(),
+                        std::back_inserter(missing));
+    std::set_difference(printed.begin(), printed.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
     for (const Shape& s : missing) ADD_FAILURE() << what << ": missing " << s;
     for (const Shape& s : extra) ADD_FAILURE() << what << ": not on the page " << s;
 }
@@ -341,13 +361,20 @@ std::vector<Shape> ExpectedTotalsPage(const RollTotalsPage& page, const TotalsCa
     const double h = (c.chiDie1 ? 4 : 2) * l9;
     const auto word = [&](const std::string& text, double top) {
         for (std::size_t k = 0; k < text.size(); ++k)
-            e.Centred(text.substr(k, 1), 500 + e.Width("B", 9) / 2, top + static_cast<double>(k) * l9, 9, kBlack);
+            e.Centred(text.substr(k, 1), 500 + e.Width("B", 9) / 2,
+                      top + static_cast<double>(k) * l9, 9, kBlack);
     };
     const int rows = static_cast<int>(page.rows.size());
     switch (c.mode) {
-        case 0: word("NUMBER", t + 400); break;
-        case 1: word("COMBINATIONS", t + 900); break;
-        case 2: word("COMBINATIONS", t + 2400); break;
+        case 0:
+            word("NUMBER", t + 400);
+            break;
+        case 1:
+            word("COMBINATIONS", t + 900);
+            break;
+        case 2:
+            word("COMBINATIONS", t + 2400);
+            break;
         default:
             word("DIE1", t + 200);
             word("DIE2", t + 1400 + h);
@@ -370,8 +397,9 @@ std::vector<Shape> ExpectedTotalsPage(const RollTotalsPage& page, const TotalsCa
     double chiSum = 0;
     int chiRows = 0;
     const auto chiLines = [&] {
-        return std::vector<std::string>{"chi-square", chiSum > 100 ? ">100" : FormatNumber(chiSum, "#,0.0###;-#,0.0###;0"),
-                                        PValueText(Chi2Pval(chiSum, chiRows - 1))};
+        return std::vector<std::string>{
+            "chi-square", chiSum > 100 ? ">100" : FormatNumber(chiSum, "#,0.0###;-#,0.0###;0"),
+            PValueText(Chi2Pval(chiSum, chiRows - 1))};
     };
     int chiColumn = 0;
     for (int k = 0; k < kColChi; ++k) chiColumn += c.shown[static_cast<std::size_t>(k)] ? 1 : 0;
@@ -391,22 +419,30 @@ std::vector<Shape> ExpectedTotalsPage(const RollTotalsPage& page, const TotalsCa
         }
         const std::uint32_t rowColour = colour ? row.colour : kBlack;
         const std::string values[kColumnsCount] = {
-            FormatRounded(row.probable, 2), FormatRounded(expected, 2), FormatRounded(row.actual, 2),
-            FormatRounded(row.count, 0), FormatNumber(static_cast<double>(gs().RollsSinceEvent(row.code)), "#,#;-#,#;0"),
+            FormatRounded(row.probable, 2),
+            FormatRounded(expected, 2),
+            FormatRounded(row.actual, 2),
+            FormatRounded(row.count, 0),
+            FormatNumber(static_cast<double>(gs().RollsSinceEvent(row.code)), "#,#;-#,#;0"),
             chi};
         const bool shrinks[kColumnsCount] = {false, true, false, true, true, false};
         int k = 0;
         for (int column = 0; column < kColumnsCount; ++column) {
             if (!c.shown[static_cast<std::size_t>(column)]) continue;
             double size = 9;
-            while (shrinks[column] && size > 4 && e.Width("  " + values[column], size) > cw) size -= 0.5;
-            e.Centred(values[column], columnCentre0 + cw * k, top, size, column < kColActualPct ? kGrey : rowColour);
+            while (shrinks[column] && size > 4 && e.Width("  " + values[column], size) > cw)
+                size -= 0.5;
+            e.Centred(values[column], columnCentre0 + cw * k, top, size,
+                      column < kColActualPct ? kGrey : rowColour);
             ++k;
         }
-        const auto length = [&](double percent) { return std::round(b * percent / page.barHighest); };
+        const auto length = [&](double percent) {
+            return std::round(b * percent / page.barHighest);
+        };
         if (c.probBars) {
             if (row.probable > 0) e.Fill(x0, top + 30, x0 + length(row.probable), top + 100, kGrey);
-            if (row.actual > 0) e.Fill(x0, top + 100, x0 + length(row.actual), top + 170, rowColour);
+            if (row.actual > 0)
+                e.Fill(x0, top + 100, x0 + length(row.actual), top + 170, rowColour);
         } else if (row.actual > 0) {
             e.Fill(x0, top + 30, x0 + length(row.actual), top + 170, rowColour);
         }
@@ -415,8 +451,8 @@ std::vector<Shape> ExpectedTotalsPage(const RollTotalsPage& page, const TotalsCa
             if (c.chiDie1) {
                 const std::vector<std::string> lines = chiLines();
                 for (std::size_t line = 0; line < lines.size(); ++line)
-                    e.Centred(lines[line], columnCentre0 + cw * chiColumn, t + 1200 + static_cast<double>(line) * l9, 9,
-                              kBlack);
+                    e.Centred(lines[line], columnCentre0 + cw * chiColumn,
+                              t + 1200 + static_cast<double>(line) * l9, 9, kBlack);
                 chiSum = 0;
                 chiRows = 0;
             }
@@ -427,16 +463,20 @@ std::vector<Shape> ExpectedTotalsPage(const RollTotalsPage& page, const TotalsCa
     const double bottom = t + 200.0 * rows;
     frame(c.mode == 3 ? t + 1200 : t, bottom);
     // Scale labels and headings on the line at the bottom of the table.
-    for (int k = 0; k <= 4; ++k) e.Centred(ScaleLabel(page.barHighest, k), x0 + k * q, bottom, 9, kBlack);
+    for (int k = 0; k <= 4; ++k)
+        e.Centred(ScaleLabel(page.barHighest, k), x0 + k * q, bottom, 9, kBlack);
     int k = 0;
     const auto heading = [&](int column, const std::vector<std::string>& lines) {
         if (!c.shown[static_cast<std::size_t>(column)]) return;
         for (std::size_t line = 0; line < lines.size(); ++line)
-            e.Centred(lines[line], columnCentre0 + cw * k, bottom + static_cast<double>(line) * l9, 9, kBlack);
+            e.Centred(lines[line], columnCentre0 + cw * k, bottom + static_cast<double>(line) * l9,
+                      9, kBlack);
         ++k;
     };
-    heading(kColProbPct, page.skewed ? std::vector<std::string>{"% prob", "skewed"} : std::vector<std::string>{"% prob"});
-    heading(kColProbRolls, page.skewed ? std::vector<std::string>{"# prob", "skewed"} : std::vector<std::string>{"# prob"});
+    heading(kColProbPct, page.skewed ? std::vector<std::string>{"% prob", "skewed"}
+                                     : std::vector<std::string>{"% prob"});
+    heading(kColProbRolls, page.skewed ? std::vector<std::string>{"# prob", "skewed"}
+                                       : std::vector<std::string>{"# prob"});
     heading(kColActualPct, {"% rolled"});
     const double rollsLeft = xd + cw * k;
     heading(kColRolls, {"# of rolls", "", page.totalText});
@@ -449,7 +489,8 @@ std::vector<Shape> ExpectedTotalsPage(const RollTotalsPage& page, const TotalsCa
         e.Centred(page.actualLegend, x0 + 3 * q, bottom + 3 * l9, 9, kBlack);
         const double swatch = bottom + 4 * l9;
         e.Fill(x0 + q / 2, swatch, x0 + 3 * q / 2, swatch + 100, kGrey);
-        e.Fill(x0 + 5 * q / 2, swatch, x0 + 7 * q / 2, swatch + 100, PrintPaletteColour(c.colourIndex));
+        e.Fill(x0 + 5 * q / 2, swatch, x0 + 7 * q / 2, swatch + 100,
+               PrintPaletteColour(c.colourIndex));
     }
     return e.Sorted();
 }
@@ -511,7 +552,8 @@ TEST_F(RollStatsPagePositionsTest, RollTotalsPageInEveryMode) {
 TEST_F(RollStatsPagePositionsTest, RollFrequenciesPage) {
     GameState& g = gs();
     for (const int gap : {1, 24, 25, 26, 99, 100, 150, 199, 200}) g.RollEventGaps(7, gap) = gap * 3;
-    const RollFreqsPage page = SevensPage({"1,234", "206", "3"}, "True % probable:", {"16.694", "16.667", "5.99"});
+    const RollFreqsPage page =
+        SevensPage({"1,234", "206", "3"}, "True % probable:", {"16.694", "16.667", "5.99"});
     for (const int colourIndex : {9, 0}) {
         RecordingPrintDevice printer;
         PrintRollFreqsPage(printer, page, PrintHeading{kDate, "", colourIndex});
@@ -524,10 +566,12 @@ TEST_F(RollStatsPagePositionsTest, RollFrequenciesPage) {
             e.Text(page.left[line], 100, y, 9, kBlack);
             const double middle = width / 2 - e.Width(page.middleCaption[line], 9);
             e.Text(page.middleCaption[line] + "  ", middle, y, 9, kBlack);
-            e.Text(page.middleFigure[line], middle + e.Width(page.middleCaption[line] + "  ", 9), y, 9, figure);
+            e.Text(page.middleFigure[line], middle + e.Width(page.middleCaption[line] + "  ", 9), y,
+                   9, figure);
             const double right = width - e.Width(page.rightCaption[line] + "999.999", 9) - 100;
             e.Text(page.rightCaption[line] + "  ", right, y, 9, kBlack);
-            e.Text(page.rightFigure[line], right + e.Width(page.rightCaption[line] + "  ", 9), y, 9, figure);
+            e.Text(page.rightFigure[line], right + e.Width(page.rightCaption[line] + "  ", 9), y, 9,
+                   figure);
         }
         const double top = std::trunc(y + l9);
         const double columnWidth = std::trunc((width - 200) / 8);
@@ -539,7 +583,11 @@ TEST_F(RollStatsPagePositionsTest, RollFrequenciesPage) {
             if (gap == 200) e.Text("+", x + e.Width(number, 9) - 50, row, 9, kGrey);
             const int count = g.RollEventGaps(7, gap);
             if (count >= 1)
-                e.Text(" " + std::to_string(count) + " ", x + (gap < 100 ? 300 : gap < 200 ? 350 : 450), row, 9, figure);
+                e.Text(" " + std::to_string(count) + " ",
+                       x + (gap < 100   ? 300
+                            : gap < 200 ? 350
+                                        : 450),
+                       row, 9, figure);
             row += l9;
             if (gap % 25 == 0 && gap < 200) {
                 x += columnWidth;
@@ -548,7 +596,8 @@ TEST_F(RollStatsPagePositionsTest, RollFrequenciesPage) {
                 row = top;
             }
         }
-        ExpectSamePage(Printed(printer), e.Sorted(), colourIndex != 0 ? "colour" : "black and white");
+        ExpectSamePage(Printed(printer), e.Sorted(),
+                       colourIndex != 0 ? "colour" : "black and white");
     }
 }
 

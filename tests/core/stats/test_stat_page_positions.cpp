@@ -41,19 +41,23 @@ struct At {
     auto Key() const { return std::make_tuple(text, Tenths(x), Tenths(y)); }
     friend bool operator<(const At& a, const At& b) { return a.Key() < b.Key(); }
     friend bool operator==(const At& a, const At& b) { return a.Key() == b.Key(); }
-    friend void PrintTo(const At& a, std::ostream* os) { *os << '"' << a.text << "\" at " << a.x << ", " << a.y; }
+    friend void PrintTo(const At& a, std::ostream* os) {
+        *os << '"' << a.text << "\" at " << a.x << ", " << a.y;
+    }
 };
 // A line, box or filled box: its kind, corners and colour.
 struct Shape {
     PrintOp::Kind kind;
     double x1, y1, x2, y2;
     std::uint32_t colour;
-    auto Key() const { return std::make_tuple(kind, Tenths(x1), Tenths(y1), Tenths(x2), Tenths(y2), colour); }
+    auto Key() const {
+        return std::make_tuple(kind, Tenths(x1), Tenths(y1), Tenths(x2), Tenths(y2), colour);
+    }
     friend bool operator<(const Shape& a, const Shape& b) { return a.Key() < b.Key(); }
     friend bool operator==(const Shape& a, const Shape& b) { return a.Key() == b.Key(); }
     friend void PrintTo(const Shape& s, std::ostream* os) {
-        *os << static_cast<int>(s.kind) << " (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ") #"
-            << std::hex << s.colour << std::dec;
+        *os << static_cast<int>(s.kind) << " (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", "
+            << s.y2 << ") #" << std::hex << s.colour << std::dec;
     }
 };
 
@@ -75,7 +79,8 @@ public:
     std::vector<Shape> Shapes() const {
         std::vector<Shape> out;
         for (const PrintOp& op : printer.Ops())
-            if (op.kind == PrintOp::Kind::Line || op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Fill)
+            if (op.kind == PrintOp::Kind::Line || op.kind == PrintOp::Kind::Box ||
+                op.kind == PrintOp::Kind::Fill)
                 out.push_back({op.kind, op.x1, op.y1, op.x2, op.y2, op.pen.color});
         std::sort(out.begin(), out.end());
         return out;
@@ -90,13 +95,15 @@ public:
     }
     // The three heading lines: the title at 15 points on the second 15-point line, the
     // date and the game file below it at 9 points, each at x = its given left edge.
-    static void Heading(std::vector<At>& texts, const std::string& title, double titleX, double dateX, double fileX) {
+    static void Heading(std::vector<At>& texts, const std::string& title, double titleX,
+                        double dateX, double fileX) {
         texts.push_back({title, titleX, kLine15});
         texts.push_back({kDate, dateX, 2 * kLine15});
         texts.push_back({"Game file:  untitled", fileX, 2 * kLine15 + kLine9});
     }
 };
-constexpr PrintOp::Kind kLine = PrintOp::Kind::Line, kBox = PrintOp::Kind::Box, kFill = PrintOp::Kind::Fill;
+constexpr PrintOp::Kind kLine = PrintOp::Kind::Line, kBox = PrintOp::Kind::Box,
+                        kFill = PrintOp::Kind::Fill;
 // The top of the first row under a heading and two empty lines.
 constexpr double kBodyTop = 2 * kLine15 + 4 * kLine9;
 
@@ -114,7 +121,8 @@ TEST_F(StatPagePositionsTest, SummaryPage) {
     for (std::size_t r = 0; r < 5; ++r) f.bankroll[r].text = "B" + std::to_string(r);
     for (std::size_t r = 0; r < 7; ++r) f.comps[r].text = "C" + std::to_string(r);
     for (std::size_t row = 0; row < 2; ++row)
-        for (std::size_t c = 0; c < 5; ++c) f.resolved[row][c].text = "R" + std::to_string(row) + std::to_string(c);
+        for (std::size_t c = 0; c < 5; ++c)
+            f.resolved[row][c].text = "R" + std::to_string(row) + std::to_string(c);
     page.playerCaption = "2 players selected";
     page.playerNames = {"Ann", "Bob"};
     page.period = "Current session";
@@ -126,8 +134,8 @@ TEST_F(StatPagePositionsTest, SummaryPage) {
     const double U = 1754, L = 500, h = kLine9;
     const double Y0 = kBodyTop, Y1 = Y0 + 2 * h, Y2 = Y1 + 5 * h, Y3 = Y2 + 6 * h, Y4 = Y3 + 8 * h;
     // Centres at the factors 0.5, 0.75, 1.5, ... taken to the nearest twip, a half to even.
-    const double c050 = 1377, c075 = 1816, c150 = 3131, c250 = 4885, c350 = 6639, c375 = 7078, c450 = 8393,
-                 c550 = 10147;
+    const double c050 = 1377, c075 = 1816, c150 = 3131, c250 = 4885, c350 = 6639, c375 = 7078,
+                 c450 = 8393, c550 = 10147;
     std::vector<At> texts;
     // 12243.6 - 2400 = 9843.6, to 9844, halved: 4922 (cut, the half would give 4921).
     Heading(texts, "Kestrova Summary", 4922, 5267, 5222);
@@ -144,14 +152,15 @@ TEST_F(StatPagePositionsTest, SummaryPage) {
         texts.push_back(Centred9("P" + std::to_string(r), L + 5 * U, Y1 + r * h));
     }
     texts.push_back(Centred9("50%", L + 5.75 * U, Y1));  // 10585.5: this centre is not rounded
-    const char* bankroll[] = {"Beginning bankroll", "High bankroll", "Low bankroll", "Average bankroll",
-                              "Current bankroll"};
+    const char* bankroll[] = {"Beginning bankroll", "High bankroll", "Low bankroll",
+                              "Average bankroll", "Current bankroll"};
     for (int r = 0; r < 5; ++r) {
         texts.push_back(Centred9(bankroll[r], c375, Y2 + r * h));
         texts.push_back(Centred9("B" + std::to_string(r), L + 5 * U, Y2 + r * h));
     }
-    const char* comps[] = {"Total comp action $", "Total # comp bets", "Avg comp action $", "Avg action x time $",
-                           "Theoretical vig $",   "Comp rate %",       "Total comp value $"};
+    const char* comps[] = {"Total comp action $", "Total # comp bets", "Avg comp action $",
+                           "Avg action x time $", "Theoretical vig $", "Comp rate %",
+                           "Total comp value $"};
     for (int r = 0; r < 7; ++r) {
         texts.push_back(Centred9(comps[r], c375, Y3 + r * h));
         texts.push_back(Centred9("C" + std::to_string(r), L + 5 * U, Y3 + r * h));
@@ -163,7 +172,8 @@ TEST_F(StatPagePositionsTest, SummaryPage) {
     texts.push_back(Centred9("Total $", c050, Y4 + 2 * h));
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < 5; ++c)
-            texts.push_back(Centred9("R" + std::to_string(row) + std::to_string(c), columns[c + 1], Y4 + (row + 1) * h));
+            texts.push_back(Centred9("R" + std::to_string(row) + std::to_string(c), columns[c + 1],
+                                     Y4 + (row + 1) * h));
     EXPECT_EQ(Texts(), Sorted(texts));
 
     std::vector<Shape> shapes = {
@@ -182,7 +192,8 @@ TEST_F(StatPagePositionsTest, SummaryPage) {
         {kBox, L, Y4, L + 6 * U, Y4 + 3 * h, kBlack},
         {kLine, L, Y4 + h, L + 6 * U, Y4 + h, kBlack},
     };
-    for (int k = 1; k <= 5; ++k) shapes.push_back({kLine, L + k * U, Y4, L + k * U, Y4 + 3 * h, kBlack});
+    for (int k = 1; k <= 5; ++k)
+        shapes.push_back({kLine, L + k * U, Y4, L + k * U, Y4 + 3 * h, kBlack});
     EXPECT_EQ(Shapes(), Sorted(shapes));
 }
 
@@ -194,15 +205,18 @@ TEST_F(StatPagePositionsTest, HandsPage) {
     HandsView& f = page.figures;
     for (std::size_t r = 0; r < 10; ++r) f.general[r] = "G" + std::to_string(r);
     for (std::size_t i = 2; i <= 15; ++i)
-        for (std::size_t k = 0; k < 3; ++k) f.comeOut[i][k] = std::to_string(i) + "/" + std::to_string(k);
+        for (std::size_t k = 0; k < 3; ++k)
+            f.comeOut[i][k] = std::to_string(i) + "/" + std::to_string(k);
     page.playerCaption = "2 players selected";
     page.playerNames = {"Ann", "Bob"};
     page.period = "Current session";
     page.periodIndex = 2;
-    PrintPageHeading(printer, "Kestrova Hands", PrintHeading{kDate, "", 9}, {.wholeDifference = true});
+    PrintPageHeading(printer, "Kestrova Hands", PrintHeading{kDate, "", 9},
+                     {.wholeDifference = true});
     PrintHandsBody(printer, page, StatPrintColours{true, kBlue, kRed});
 
-    const double w = 2631, L = kLine9, Y0 = kBodyTop, top = Y0 + 2 * L, Yc = Y0 + 13 * L, right = kPrintable - 500;
+    const double w = 2631, L = kLine9, Y0 = kBodyTop, top = Y0 + 2 * L, Yc = Y0 + 13 * L,
+                 right = kPrintable - 500;
     const double c[4] = {1816, 4446, 7078, 9708};  // 1815.5, 4446.5, 7077.5, 9708.5 a half to even
     const auto x = [w](int k) { return 500 + k * w; };
     std::vector<At> texts;
@@ -212,10 +226,12 @@ TEST_F(StatPagePositionsTest, HandsPage) {
     texts.push_back(Centred9("Ann", c[0], Y0 + 2 * L));
     texts.push_back(Centred9("Bob", c[0], Y0 + 3 * L));
     texts.push_back(Centred9("Current session", c[3], Y0));
+    // clang-format off
     const char* labels[] = {"Total hands",           "Total rolls",        "Most rolls in a hand",
                             "Avg rolls/hand",        "Most c/o rolls in a hand", "Avg c/o rolls/hand",
                             "Most passes in a hand", "Avg passes/hand",    "Most misses in a hand",
                             "Avg misses/hand"};
+    // clang-format on
     for (int r = 0; r < 10; ++r) {
         texts.push_back(Centred9(labels[r], c[2], top + r * L));
         texts.push_back(Centred9("G" + std::to_string(r), c[3], top + r * L));
@@ -223,11 +239,13 @@ TEST_F(StatPagePositionsTest, HandsPage) {
     texts.push_back(Centred9("#", c[0], Yc));
     const char* headings[] = {"Come-out rolls", "Passes", "Misses"};
     for (int k = 1; k <= 3; ++k) texts.push_back(Centred9(headings[k - 1], c[k], Yc));
-    const char* rows[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "Total", "Naturals", "Points"};
+    const char* rows[] = {"2", "3",  "4",  "5",  "6",     "7",        "8",
+                          "9", "10", "11", "12", "Total", "Naturals", "Points"};
     for (int i = 2; i <= 15; ++i) {
         const double y = Yc + (i - 1) * L;
         texts.push_back(Centred9(rows[i - 2], c[0], y));
-        for (int k = 0; k < 3; ++k) texts.push_back(Centred9(std::to_string(i) + "/" + std::to_string(k), c[k + 1], y));
+        for (int k = 0; k < 3; ++k)
+            texts.push_back(Centred9(std::to_string(i) + "/" + std::to_string(k), c[k + 1], y));
     }
     EXPECT_EQ(Texts(), Sorted(texts));
 
@@ -250,7 +268,8 @@ TEST_F(StatPagePositionsTest, HandsPage) {
         shapes.push_back({kFill, x(3), y, x(4), y + L, 0xC8C8FF});
     }
     for (int k = 1; k <= 3; ++k) shapes.push_back({kLine, x(k), Yc, x(k), Yc + 15 * L, kBlack});
-    for (const int n : {1, 12, 13}) shapes.push_back({kLine, 500, Yc + n * L, right, Yc + n * L, kBlack});
+    for (const int n : {1, 12, 13})
+        shapes.push_back({kLine, 500, Yc + n * L, right, Yc + n * L, kBlack});
     EXPECT_EQ(Shapes(), Sorted(shapes));
 
     // The table is printed column by column: the headings of columns 1 to 3 each come
@@ -258,7 +277,9 @@ TEST_F(StatPagePositionsTest, HandsPage) {
     std::vector<std::string> order;
     for (const PrintOp& op : printer.Ops())
         if (op.kind == PrintOp::Kind::Text && op.y1 >= Yc) order.push_back(op.text);
-    const auto at = [&order](const std::string& t) { return std::find(order.begin(), order.end(), t) - order.begin(); };
+    const auto at = [&order](const std::string& t) {
+        return std::find(order.begin(), order.end(), t) - order.begin();
+    };
     EXPECT_LT(at("Points"), at("Come-out rolls"));
     EXPECT_LT(at("15/0"), at("Passes"));
     EXPECT_LT(at("15/1"), at("Misses"));
@@ -278,10 +299,13 @@ TEST_F(StatPagePositionsTest, BetResultsPage) {
     for (int r = 14; r <= 17; ++r) page.texts.Set("lblWagers", r, "t" + std::to_string(r));
     for (int r = 1; r <= 12; ++r)
         for (std::size_t k = 0; k < kBRColumns; ++k)
-            if (!(r == 12 && k < 3)) page.texts.Set(kBetResultsColumnLabels[k], r, std::to_string(r) + "." + std::to_string(k));
+            if (!(r == 12 && k < 3))
+                page.texts.Set(kBetResultsColumnLabels[k], r,
+                               std::to_string(r) + "." + std::to_string(k));
     PrintBetResultsPage(printer, page, PrintHeading{kDate, "", 9});
 
-    const double w = 1887, L = kLine9, Y0 = kBodyTop, Y1 = Y0 + 5 * L, Y2 = Y1 + 3 * L, Y3 = Y2 + 6 * L;
+    const double w = 1887, L = kLine9, Y0 = kBodyTop, Y1 = Y0 + 5 * L, Y2 = Y1 + 3 * L,
+                 Y3 = Y2 + 6 * L;
     const double edge = kPrintable - 100;
     const auto col = [w](double k) { return 100 + k * w; };
     std::vector<At> texts;
@@ -301,37 +325,40 @@ TEST_F(StatPagePositionsTest, BetResultsPage) {
     const char* tendered[] = {"Tendered", "Current #", "Current $", "Prior roll #", "Prior roll $"};
     for (int r = 0; r <= 4; ++r) {
         texts.push_back(Centred9(tendered[r], col(0.5), Y2 + r * L));
-        texts.push_back(Centred9(r == 0 ? "Wagers" : "t" + std::to_string(13 + r), col(1.5), Y2 + r * L));
+        texts.push_back(
+            Centred9(r == 0 ? "Wagers" : "t" + std::to_string(13 + r), col(1.5), Y2 + r * L));
     }
+    // clang-format off
     const char* resolved[] = {"Resolved", "Total #",     "Total $",            "High $",      "Low $",
                               "Average $", "Last $",     "# rolls since last", "Last roll #", "Last roll $",
                               "Avg # / hr", "Avg $ / hr", "Expected Value $"};
+    // clang-format on
     const char* headings[] = {"Wagers", "Wins", "Losses", "Net", "Net %"};
     for (int r = 0; r <= 12; ++r) {
         const double y = Y3 + r * L;
         texts.push_back(Centred9(resolved[r], col(0.5), y));
         for (int k = 0; k < 5; ++k) {
-            const std::string figure = r == 0 ? headings[k] : r == 12 && k < 3 ? "---" : std::to_string(r) + "." + std::to_string(k);
+            const std::string figure = r == 0 ? headings[k]
+                                       : r == 12 && k < 3
+                                           ? "---"
+                                           : std::to_string(r) + "." + std::to_string(k);
             texts.push_back(Centred9(figure, col(k + 1.5), y));
         }
     }
     EXPECT_EQ(Texts(), Sorted(texts));
 
     std::vector<Shape> shapes = {
-        {kFill, col(4), Y0, edge, Y0 + L, kBlue},
-        {kBox, col(4), Y0, edge, Y0 + L, kBlack},
-        {kFill, 100, Y0, col(2), Y0 + L, kBlue},
-        {kBox, 100, Y0, col(2), Y0 + L, kBlack},
-        {kBox, 100, Y0, col(2), Y0 + 3 * L, kBlack},
-        {kFill, 100, Y1, col(2), Y1 + L, kBlue},
-        {kBox, 100, Y1, col(2), Y1 + L, kBlack},
-        {kBox, 100, Y1, edge, Y1 + 2 * L, kBlack},
-        {kFill, 100, Y2, col(2), Y2 + L, kBlue},
-        {kFill, 100, Y3, col(6), Y3 + L, kBlue},
+        {kFill, col(4), Y0, edge, Y0 + L, kBlue},    {kBox, col(4), Y0, edge, Y0 + L, kBlack},
+        {kFill, 100, Y0, col(2), Y0 + L, kBlue},     {kBox, 100, Y0, col(2), Y0 + L, kBlack},
+        {kBox, 100, Y0, col(2), Y0 + 3 * L, kBlack}, {kFill, 100, Y1, col(2), Y1 + L, kBlue},
+        {kBox, 100, Y1, col(2), Y1 + L, kBlack},     {kBox, 100, Y1, edge, Y1 + 2 * L, kBlack},
+        {kFill, 100, Y2, col(2), Y2 + L, kBlue},     {kFill, 100, Y3, col(6), Y3 + L, kBlue},
     };
-    for (int r = 0; r <= 5; ++r) shapes.push_back({kLine, 100, Y2 + r * L, col(2), Y2 + r * L, kBlack});
+    for (int r = 0; r <= 5; ++r)
+        shapes.push_back({kLine, 100, Y2 + r * L, col(2), Y2 + r * L, kBlack});
     for (int k = 0; k <= 2; ++k) shapes.push_back({kLine, col(k), Y2, col(k), Y2 + 5 * L, kBlack});
-    for (int r = 0; r <= 13; ++r) shapes.push_back({kLine, 100, Y3 + r * L, col(6), Y3 + r * L, kBlack});
+    for (int r = 0; r <= 13; ++r)
+        shapes.push_back({kLine, 100, Y3 + r * L, col(6), Y3 + r * L, kBlack});
     for (int k = 0; k <= 6; ++k) shapes.push_back({kLine, col(k), Y3, col(k), Y3 + 13 * L, kBlack});
     EXPECT_EQ(Shapes(), Sorted(shapes));
 }
@@ -342,9 +369,9 @@ TEST_F(StatPagePositionsTest, BetResultsPage) {
 TEST_F(StatPagePositionsTest, BetTrendsPage) {
     GameState& g = gs();
     g.PlayerNames(3) = "Ann";
-    g.BetTrend(3, 1, 1) = 4;       // Lay 4, first column
-    g.BetTrend(3, 43, 1) = -2;     // Pass Line, second column
-    g.BetTrend(3, 93, 1) = 1234;   // Fire, third column
+    g.BetTrend(3, 1, 1) = 4;      // Lay 4, first column
+    g.BetTrend(3, 43, 1) = -2;    // Pass Line, second column
+    g.BetTrend(3, 93, 1) = 1234;  // Fire, third column
     PrintBetTrendsPage(printer, BetTrendsPage{3, "Ann", 9, 12}, PrintHeading{kDate, "", 9});
 
     const double L = kLine9, K = 3774, nameEnd = Width9("Don't Come 10 Odds   ");
@@ -353,8 +380,9 @@ TEST_F(StatPagePositionsTest, BetTrendsPage) {
     // (11523.6 - 2850) / 2 = 4336.8: 4336.
     Heading(texts, "Kestrova Bet Trends", 4336, 4906, 4861);
     texts.push_back({"Player:  Ann", 100, kBodyTop});
-    texts.push_back({"Recent Won / Lost trend for bets actually made (losses shown as negative numbers).", 100,
-                     kBodyTop + L});
+    texts.push_back(
+        {"Recent Won / Lost trend for bets actually made (losses shown as negative numbers).", 100,
+         kBodyTop + L});
     for (int b = 1; b <= 93; ++b) {
         const double x0 = b <= 42 ? 0 : b <= 83 ? K : 2 * K;
         const int row = b <= 42 ? b - 1 : b <= 83 ? b - 43 : b - 84;
@@ -382,7 +410,8 @@ TEST_F(StatPagePositionsTest, BetTrendsOfNoSeatShowNoRuns) {
     for (int b = 1; b <= 93; ++b) g.BetTrend(0, b, 1) = 3;
     for (int seat : {0, 9, -1}) {
         printer.ClearOps();
-        EXPECT_NO_THROW(PrintBetTrendsPage(printer, BetTrendsPage{seat, "", 9, 12}, PrintHeading{kDate, "", 9}))
+        EXPECT_NO_THROW(
+            PrintBetTrendsPage(printer, BetTrendsPage{seat, "", 9, 12}, PrintHeading{kDate, "", 9}))
             << seat;
         int runs = 0;
         for (const PrintOp& op : printer.Ops()) {
@@ -441,8 +470,8 @@ TEST_F(StatPagePositionsTest, BankrollGraphBlock) {
         {"1,300.5", X0 + 2250, 2 * kLine15 + 4 * kLine9},
         {"  Low:  ", X0 + 2880, 2 * kLine15 + 4 * kLine9},
         {"-25.", X0 + 3600, 2 * kLine15 + 4 * kLine9},
-        {"1,050 rolls @ 120 rolls/hr = 8.75 sim hrs", right - Width9("1,050 rolls @ 120 rolls/hr = 8.75 sim hrs"),
-         2 * kLine15 + 4 * kLine9},
+        {"1,050 rolls @ 120 rolls/hr = 8.75 sim hrs",
+         right - Width9("1,050 rolls @ 120 rolls/hr = 8.75 sim hrs"), 2 * kLine15 + 4 * kLine9},
         // At 7 points, ending 100 twips before the graph, centred on their grid lines.
         {"1,150", X0 - 100 - 350, Y0 - 80},
         {"1,100", X0 - 100 - 350, Y0 + 500 - 80},
@@ -464,14 +493,17 @@ TEST_F(StatPagePositionsTest, BankrollGraphBlock) {
     };
     const std::string bankroll = "BANKROLL";
     for (std::size_t i = 0; i < bankroll.size(); ++i)
-        texts.push_back({std::string(1, bankroll[i]), 100, Y0 + 1500 - 4 * kLine9 + static_cast<double>(i) * kLine9});
+        texts.push_back({std::string(1, bankroll[i]), 100,
+                         Y0 + 1500 - 4 * kLine9 + static_cast<double>(i) * kLine9});
     EXPECT_EQ(Texts(), Sorted(texts));
-    EXPECT_EQ(printer.CurrentY(), Y0 + 3100 + 4 * kLine7 + 400) << "the block ends 400 twips below its last line";
+    EXPECT_EQ(printer.CurrentY(), Y0 + 3100 + 4 * kLine7 + 400)
+        << "the block ends 400 twips below its last line";
 
     // The frame and the seven grid lines; the dotted reference lines, line 2's horizontal
     // one 3,740 twips above the frame (1,150 - 1,524 = -374 units).
     std::vector<Shape> frame = {{kBox, X0, Y0, right, Y0 + 3000, kBlack}};
-    for (int k = 0; k <= 6; ++k) frame.push_back({kLine, X0, Y0 + 500 * k, right, Y0 + 500 * k, kBlack});
+    for (int k = 0; k <= 6; ++k)
+        frame.push_back({kLine, X0, Y0 + 500 * k, right, Y0 + 500 * k, kBlack});
     const std::vector<Shape> dotted = Sorted({
         {kLine, X0 + 18, Y0 + 1410, X0 + 9450, Y0 + 1410, kBlue},
         {kLine, X0 + 180, Y0, X0 + 180, Y0 + 3000, kBlue},
@@ -481,8 +513,10 @@ TEST_F(StatPagePositionsTest, BankrollGraphBlock) {
     std::vector<Shape> solidBlack, dots;
     for (const PrintOp& op : printer.Ops()) {
         const Shape s{op.kind, op.x1, op.y1, op.x2, op.y2, op.pen.color};
-        if (op.pen.style == PrintPenStyle::Dot) dots.push_back(s);
-        else if (op.pen.color == kBlack && (op.kind == kLine || op.kind == kBox)) solidBlack.push_back(s);
+        if (op.pen.style == PrintPenStyle::Dot)
+            dots.push_back(s);
+        else if (op.pen.color == kBlack && (op.kind == kLine || op.kind == kBox))
+            solidBlack.push_back(s);
     }
     EXPECT_EQ(Sorted(solidBlack), Sorted(frame));
     EXPECT_EQ(Sorted(dots), dotted);
@@ -502,7 +536,8 @@ TEST_F(StatPagePositionsTest, BankrollGraphBlock) {
         EXPECT_EQ(s.x1, X0 + 18.0 * static_cast<double>(i)) << i;
         EXPECT_EQ(s.y1, Y0 + 1500) << i;
         EXPECT_EQ(s.y2, Y0 + 10 * b) << i;
-        EXPECT_EQ(s.pen.color, i == 1 ? kRed : kBlue) << "above the reference from the second roll on";
+        EXPECT_EQ(s.pen.color, i == 1 ? kRed : kBlue)
+            << "above the reference from the second roll on";
     }
     ASSERT_EQ(plot.size(), 525u);
     EXPECT_EQ(plot[0]->kind, PrintOp::Kind::Point);

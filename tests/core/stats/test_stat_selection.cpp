@@ -18,15 +18,16 @@ public:
         FreshGame::SetUp();
         // Every seat taken but seat 6; seat 0 keeps the name of the table.
         gs().PlayerNames(0) = "House";
-        for (int seat = 1; seat <= 8; ++seat) gs().PlayerNames(seat) = seat == 6 ? "" : "P" + std::to_string(seat);
+        for (int seat = 1; seat <= 8; ++seat)
+            gs().PlayerNames(seat) = seat == 6 ? "" : "P" + std::to_string(seat);
     }
 };
 
 TEST_F(StatSelectionTest, TheSeatsOfTheSetBitsInSeatOrder) {
     struct Case {
         std::int32_t bits;
-        std::vector<int> seats;            // chosen and seated
-        std::vector<std::string> names;    // chosen, an empty seat by its empty name
+        std::vector<int> seats;          // chosen and seated
+        std::vector<std::string> names;  // chosen, an empty seat by its empty name
     };
     std::vector<Case> cases = {
         {0, {}, {}},
@@ -39,7 +40,8 @@ TEST_F(StatSelectionTest, TheSeatsOfTheSetBitsInSeatOrder) {
         {(1 << 9) | (1 << 12) | (1 << 3), {3}, {"P3"}},
     };
     for (int seat = 1; seat <= 8; ++seat)
-        cases.push_back({1 << seat, seat == 6 ? std::vector<int>{} : std::vector<int>{seat},
+        cases.push_back({1 << seat,
+                         seat == 6 ? std::vector<int>{} : std::vector<int>{seat},
                          {seat == 6 ? "" : "P" + std::to_string(seat)}});
     for (const Case& c : cases) {
         EXPECT_EQ(ChosenSeats(c.bits), c.seats) << std::hex << c.bits;

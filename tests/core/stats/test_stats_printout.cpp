@@ -17,14 +17,18 @@ constexpr std::uint32_t PaletteRgb(std::uint32_t r, std::uint32_t g, std::uint32
 }
 
 TEST(StatsPrintoutPaletteTest, EveryIndexAndBlackOutsideThem) {
+    // clang-format off
     const std::uint32_t palette[16] = {
         PaletteRgb(0, 0, 0),       PaletteRgb(0, 0, 128),     PaletteRgb(0, 128, 0),   PaletteRgb(0, 128, 128),
         PaletteRgb(128, 0, 0),     PaletteRgb(128, 0, 128),   PaletteRgb(128, 128, 0), PaletteRgb(192, 192, 192),
         PaletteRgb(128, 128, 128), PaletteRgb(0, 0, 255),     PaletteRgb(0, 255, 0),   PaletteRgb(0, 255, 255),
         PaletteRgb(255, 0, 0),     PaletteRgb(255, 0, 255),   PaletteRgb(255, 255, 0), PaletteRgb(255, 255, 255),
     };
-    for (int index = 0; index < 16; ++index) EXPECT_EQ(PrintPaletteColour(index), palette[index]) << index;
-    for (const int index : {-1, 16, 17, -100, 1000}) EXPECT_EQ(PrintPaletteColour(index), 0u) << index;
+    // clang-format on
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(PrintPaletteColour(index), palette[index]) << index;
+    for (const int index : {-1, 16, 17, -100, 1000})
+        EXPECT_EQ(PrintPaletteColour(index), 0u) << index;
 }
 
 TEST(StatsPrintoutDateTest, DayMonthNameTwoDigitYearAndTheTime) {
@@ -38,12 +42,14 @@ TEST(StatsPrintoutDateTest, DayMonthNameTwoDigitYearAndTheTime) {
         now.hour = 14;
         now.minute = 5;
         now.second = 9;
-        EXPECT_EQ(PrintDateTime(now), std::string("16-") + months[month - 1] + "-25, 14:05:09") << month;
+        EXPECT_EQ(PrintDateTime(now), std::string("16-") + months[month - 1] + "-25, 14:05:09")
+            << month;
     }
     struct Case {
         int year, day, hour, minute, second;
         const char* text;
-    } cases[] = {{2000, 1, 0, 0, 0, "01-Mar-00, 00:00:00"}, {1999, 31, 23, 59, 59, "31-Mar-99, 23:59:59"},
+    } cases[] = {{2000, 1, 0, 0, 0, "01-Mar-00, 00:00:00"},
+                 {1999, 31, 23, 59, 59, "31-Mar-99, 23:59:59"},
                  {2107, 9, 7, 8, 6, "09-Mar-07, 07:08:06"}};
     for (const Case& c : cases) {
         LocalDateTime now;
@@ -61,14 +67,16 @@ TEST(StatsPrintoutDateTest, DayMonthNameTwoDigitYearAndTheTime) {
         now.year = 2025;
         now.month = month;
         now.day = 16;
-        EXPECT_TRUE(std::regex_match(PrintDateTime(now), std::regex(R"(16-[A-Z][a-z]{2}-25, 00:00:00)")))
+        EXPECT_TRUE(
+            std::regex_match(PrintDateTime(now), std::regex(R"(16-[A-Z][a-z]{2}-25, 00:00:00)")))
             << month << ": " << PrintDateTime(now);
     }
 }
 
 TEST(StatsPrintoutNumberTest, ABlankOrTheSignBeforeTheDigitsAndABlankAfter) {
-    const std::pair<long long, const char*> cases[] = {
-        {0, " 0 "}, {7, " 7 "}, {200, " 200 "}, {-1, "-1 "}, {-1234, "-1234 "}, {1234567, " 1234567 "}};
+    const std::pair<long long, const char*> cases[] = {{0, " 0 "},        {7, " 7 "},
+                                                       {200, " 200 "},    {-1, "-1 "},
+                                                       {-1234, "-1234 "}, {1234567, " 1234567 "}};
     for (const auto& [value, text] : cases) EXPECT_EQ(PrintedNumber(value), text) << value;
 }
 

@@ -67,9 +67,12 @@ TEST(SummaryCaptionsTest, TheTablesInEveryLanguage) {
         const char *title, *mnuNew, *mnuPrint, *mnuHelp;
     };
     const Menus menus[] = {
-        {"Summary", "&New", "&Print", "&Help"},           {"Resumen", "&Nuevo", "&Imprimir", "&Ayuda"},
-        {"Zusammenfassung", "&Neu", "&Drucken", "&Hilfe"}, {"Résumé", "&Nouveau", "&Imprimer", "&Aide"},
-        {"Özet", "&Yeni", "&Baski", "&Yardim"},            {"Sommario", "&Nuovo", "&Stampare", "&Aiuto"},
+        {"Summary", "&New", "&Print", "&Help"},
+        {"Resumen", "&Nuevo", "&Imprimir", "&Ayuda"},
+        {"Zusammenfassung", "&Neu", "&Drucken", "&Hilfe"},
+        {"Résumé", "&Nouveau", "&Imprimer", "&Aide"},
+        {"Özet", "&Yeni", "&Baski", "&Yardim"},
+        {"Sommario", "&Nuovo", "&Stampare", "&Aiuto"},
     };
     struct Labels {
         const char *table, *player;
@@ -77,26 +80,31 @@ TEST(SummaryCaptionsTest, TheTablesInEveryLanguage) {
         std::array<const char*, 7> comps;
         std::array<const char*, 5> resolved;
     };
-    const Labels english{"Table", "Player(s)",
-                         {"Total rolls", "Rolls / hour", "Sim hours", "Total hands", "Beginning bankroll",
-                          "High bankroll", "Low bankroll", "Average bankroll", "Current bankroll", "Resolved",
-                          "Total #", "Total $"},
-                         {"Total comp action $", "Total # comp bets", "Avg comp action $", "Avg action x time $",
-                          "Theoretical vig $", "Comp rate %", "Total comp value $"},
-                         {"Wagers", "Wins", "Losses", "Net", "Net %"}};
-    const Labels italian{"Tavolo", "Giocatore",
-                         {"Rotoli totali", "Rotoli / ora", "Ore simulate", "Mani totali", "Fondi iniziali",
-                          "Fondi elevati", "Fondi bassi", "Fondi medi", "Fondi correnti", "Risoluto", "Totale #",
-                          "Totale $"},
-                         {"Azione totale gratuita $", "Totale # scommesse gratuite", "Media azione gratuita $",
-                          "Azione media x tempo $", "Vigore teorico $", "Tariffa gratuita %",
-                          "Valore totale gratuito $"},
+    const Labels english{
+        "Table",
+        "Player(s)",
+        {"Total rolls", "Rolls / hour", "Sim hours", "Total hands", "Beginning bankroll",
+         "High bankroll", "Low bankroll", "Average bankroll", "Current bankroll", "Resolved",
+         "Total #", "Total $"},
+        {"Total comp action $", "Total # comp bets", "Avg comp action $", "Avg action x time $",
+         "Theoretical vig $", "Comp rate %", "Total comp value $"},
+        {"Wagers", "Wins", "Losses", "Net", "Net %"}};
+    const Labels italian{"Tavolo",
+                         "Giocatore",
+                         {"Rotoli totali", "Rotoli / ora", "Ore simulate", "Mani totali",
+                          "Fondi iniziali", "Fondi elevati", "Fondi bassi", "Fondi medi",
+                          "Fondi correnti", "Risoluto", "Totale #", "Totale $"},
+                         {"Azione totale gratuita $", "Totale # scommesse gratuite",
+                          "Media azione gratuita $", "Azione media x tempo $", "Vigore teorico $",
+                          "Tariffa gratuita %", "Valore totale gratuito $"},
                          {"Scommesse", "Vittorie", "Perdite", "Netto", "Netto %"}};
     const auto expectLabels = [](const SummaryCaptions& c, const Labels& l, int language) {
         EXPECT_EQ(c.tableTitle, l.table) << language;
         EXPECT_EQ(c.playerTitle, l.player) << language;
-        for (std::size_t i = 0; i < l.summary.size(); ++i) EXPECT_EQ(c.summary[i], l.summary[i]) << language << " " << i;
-        for (std::size_t i = 0; i < l.comps.size(); ++i) EXPECT_EQ(c.compNames[i], l.comps[i]) << language << " " << i;
+        for (std::size_t i = 0; i < l.summary.size(); ++i)
+            EXPECT_EQ(c.summary[i], l.summary[i]) << language << " " << i;
+        for (std::size_t i = 0; i < l.comps.size(); ++i)
+            EXPECT_EQ(c.compNames[i], l.comps[i]) << language << " " << i;
         for (std::size_t i = 0; i < l.resolved.size(); ++i)
             EXPECT_EQ(c.resolvedHeadings[i], l.resolved[i]) << language << " " << i;
     };

@@ -12,8 +12,8 @@ TEST(SummaryCellsTest, CellSizesRoundHalfToEvenAndHoldTheirLeast) {
         int viewWidth, viewHeight;
         CellGrid expected;
     } cases[] = {
-        {kSummaryCells, 397, 300, {60, 8, 397, 300}},   // 59.5 rounds to 60
-        {kSummaryCells, 396, 300, {60, 8, 400, 300}},   // 59.33: held at 60
+        {kSummaryCells, 397, 300, {60, 8, 397, 300}},     // 59.5 rounds to 60
+        {kSummaryCells, 396, 300, {60, 8, 400, 300}},     // 59.33: held at 60
         {kSummaryCells, 1000, 289, {160, 8, 1000, 300}},  // 7.45: held at 8
         {kSummaryCells, 640, 540, {100, 20, 640, 540}},
         {kSummaryCells, 643, 550, {100, 20, 643, 550}},  // 100.5 and 20.5 to even
@@ -21,9 +21,9 @@ TEST(SummaryCellsTest, CellSizesRoundHalfToEvenAndHoldTheirLeast) {
         {kHandsCells, 277, 282, {60, 8, 280, 296}},
         {kHandsCells, 840, 890, {200, 30, 840, 890}},
         // A cell that comes out at its least keeps the content as it is.
-        {kSummaryCells, 640, 305, {100, 8, 640, 305}},   // 8.25 rounds to 8
-        {kHandsCells, 840, 300, {200, 8, 840, 300}},     // 8.15 rounds to 8
-        {kHandsCells, 282, 500, {60, 16, 282, 500}},     // 60.5 to even: 60
+        {kSummaryCells, 640, 305, {100, 8, 640, 305}},  // 8.25 rounds to 8
+        {kHandsCells, 840, 300, {200, 8, 840, 300}},    // 8.15 rounds to 8
+        {kHandsCells, 282, 500, {60, 16, 282, 500}},    // 60.5 to even: 60
 
     };
     for (const auto& c : cases) {

@@ -76,7 +76,8 @@ TEST_F(SummaryFiguresTest, NoPlayerChosen) {
         EXPECT_EQ(v.players[3].text, "0");
         EXPECT_EQ(v.percent, "0%");
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(v.bankroll[row].text, row == 3 && period != kSummarySession ? "---" : "0") << row;
+            EXPECT_EQ(v.bankroll[row].text, row == 3 && period != kSummarySession ? "---" : "0")
+                << row;
         for (const int row : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(v.comps[row].text, "0") << row;
         EXPECT_EQ(v.comps[5].text, "30");
         for (const auto& row : v.resolved)
@@ -118,7 +119,8 @@ TEST_F(SummaryFiguresTest, AverageBankrollIsTheMeanOfTheSeatsSessionAverages) {
         const SummaryView v = Show(SummaryBit(1), period);
         EXPECT_EQ(v.bankroll[3].text, "---") << period;
         EXPECT_EQ(v.bankroll[3].colour, 0) << period;
-        EXPECT_EQ(v.bankrollRow4Name, period == 1 || period == 3 ? "Ending bankroll" : "Current bankroll");
+        EXPECT_EQ(v.bankrollRow4Name,
+                  period == 1 || period == 3 ? "Ending bankroll" : "Current bankroll");
     }
 }
 
@@ -130,16 +132,17 @@ TEST_F(SummaryFiguresTest, AverageBankrollRoundsEachQuotientToATenThousandth) {
         int rolls;
         const char* text;
     } cases[] = {
-        {1000_m, 3, "250"},   {1001_m, 2, "333.67"}, {-1000_m, 3, "-250"},
-        {0.0148_m, 2, "0"},   // 0.004933 is 0.0049
-        {0.0099_m, 1, "0.01"},  // 0.00495, a tie: to the even 0.0050
+        {1000_m, 3, "250"},    {1001_m, 2, "333.67"},
+        {-1000_m, 3, "-250"},  {0.0148_m, 2, "0"},  // 0.004933 is 0.0049
+        {0.0099_m, 1, "0.01"},                      // 0.00495, a tie: to the even 0.0050
         {0.0150_m, 2, "0.01"}, {0.0031_m, 9, "0"},
     };
     GameState& g = gs();
     for (const Case& c : cases) {
         g.BankrollSum(1) = c.sum;
         g.PlayerRolls(19) = c.rolls;
-        EXPECT_EQ(Show(SummaryBit(1)).bankroll[3].text, c.text) << c.sum.ToDouble() << " / " << c.rolls + 1;
+        EXPECT_EQ(Show(SummaryBit(1)).bankroll[3].text, c.text)
+            << c.sum.ToDouble() << " / " << c.rolls + 1;
     }
 }
 
@@ -147,7 +150,8 @@ TEST_F(SummaryFiguresTest, ShareOfRolls) {
     struct Case {
         int seat, table;
         const char* text;
-    } cases[] = {{3, 400, "0.75%"}, {1, 3, "33.3%"}, {400, 400, "100%"}, {0, 400, "0%"}, {4, 400, "1.0%"}};
+    } cases[] = {
+        {3, 400, "0.75%"}, {1, 3, "33.3%"}, {400, 400, "100%"}, {0, 400, "0%"}, {4, 400, "1.0%"}};
     for (const auto& c : cases) {
         Rolls(c.table, 1, c.seat);
         EXPECT_EQ(Show(SummaryBit(1)).percent, c.text) << c.seat << " of " << c.table;
@@ -160,6 +164,7 @@ TEST_F(SummaryFiguresTest, RollsPerHourAndSimulatedHours) {
         int rolls;
         const char* rateText;
         const char* hours;
+        // clang-format off
     } cases[] = {
         {120_m, 240, "120", "2"},          {120_m, 250, "120", "2.0833"},
         {120_m, 150060, "120", "1,250.5"}, {120_m, 14460, "120", "120.5"},
@@ -170,6 +175,7 @@ TEST_F(SummaryFiguresTest, RollsPerHourAndSimulatedHours) {
         {120_m, 11000, "120", "91.667"},   {120_m, 12001, "120", "100.01"},
         {120_m, 119999, "120", "1,000.0"}, {120_m, 120001, "120", "1,000.0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         gs().RollsPerHour = c.rate;
         Rolls(c.rolls, 1, c.rolls);
@@ -220,7 +226,9 @@ TEST_F(SummaryFiguresTest, CompFigures) {
         const char* average;
         const char* rateText;
         const char* value;
-    } cases[] = {{2, 30_m, "12.5", "30", "7.50"}, {3, 12.5_m, "8.33", "12.50", "3.13"}, {2, 2_m, "12.5", "2", "0.50"}};
+    } cases[] = {{2, 30_m, "12.5", "30", "7.50"},
+                 {3, 12.5_m, "8.33", "12.50", "3.13"},
+                 {2, 2_m, "12.5", "2", "0.50"}};
     for (const auto& c : cases) {
         g.CompRate = c.rate;
         Decided(1, 43, Money::FromWhole(c.bets), 25_m, 0_m, 0_m, 0_m, 0_m);

@@ -176,7 +176,9 @@ TEST_F(SummaryPeriodsTest, TheFiguresOfASeededSessionAddUp) {
         SummaryView summary;
         ShowSummaryFigures(summary, period, both);
         EXPECT_EQ(summary.players[0].text, summary.table[0].text);
-        if (summary.table[0].text != "0") { EXPECT_EQ(summary.percent, "100%"); }
+        if (summary.table[0].text != "0") {
+            EXPECT_EQ(summary.percent, "100%");
+        }
     }
     EXPECT_EQ(LastErrorText(), "");
 }
@@ -211,18 +213,21 @@ TEST_F(SummaryBetTotalsTest, TheRangeIncludesBothEnds) {
     struct Case {
         int from, to;
         int decided, won, lost;  // per section s: s times these
-    } cases[] = {{1, 93, 11, 100, 1000}, {5, 5, 1, 0, 1000}, {43, 43, 10, 100, 0}, {5, 43, 11, 100, 1000},
-                 {6, 43, 10, 100, 0},    {1, 42, 1, 0, 1000}, {1, 5, 1, 0, 1000},   {44, 93, 0, 0, 0},
-                 {43, 5, 0, 0, 0}};
+    } cases[] = {{1, 93, 11, 100, 1000}, {5, 5, 1, 0, 1000},  {43, 43, 10, 100, 0},
+                 {5, 43, 11, 100, 1000}, {6, 43, 10, 100, 0}, {1, 42, 1, 0, 1000},
+                 {1, 5, 1, 0, 1000},     {44, 93, 0, 0, 0},   {43, 5, 0, 0, 0}};
     GameState& g = gs();
     g.BetDecidedStats(3 + 18, 5, 0) = 77_m;
     g.BetDecidedStats(3, 0, 0) = 3_m;
     for (const Case& c : cases) {
         SumBetStatistics(3, 2, c.from, c.to, true);
         for (int s = 1; s <= 6; ++s) {
-            EXPECT_EQ(g.BetDecidedStats(3, 0, s), Money::FromWhole(c.decided * s)) << c.from << "-" << c.to << " " << s;
-            EXPECT_EQ(g.BetWonStats(3, 0, s), Money::FromWhole(c.won * s)) << c.from << "-" << c.to << " " << s;
-            EXPECT_EQ(g.BetLostStats(3, 0, s), Money::FromWhole(c.lost * s)) << c.from << "-" << c.to << " " << s;
+            EXPECT_EQ(g.BetDecidedStats(3, 0, s), Money::FromWhole(c.decided * s))
+                << c.from << "-" << c.to << " " << s;
+            EXPECT_EQ(g.BetWonStats(3, 0, s), Money::FromWhole(c.won * s))
+                << c.from << "-" << c.to << " " << s;
+            EXPECT_EQ(g.BetLostStats(3, 0, s), Money::FromWhole(c.lost * s))
+                << c.from << "-" << c.to << " " << s;
         }
         EXPECT_EQ(g.BetDecidedStats(3, 0, 0), 3_m) << c.from << "-" << c.to;
     }
@@ -264,8 +269,9 @@ TEST_F(SummaryBetTotalsTest, ClearReplacesTheTotalsOfAnotherPeriod) {
 
 TEST_F(SummaryBetTotalsTest, AColumnOrBetOutsideTheTablesIsAnErrorThatWritesNothing) {
     for (const auto& [seat, period, from, to] :
-         {std::tuple{3, 5, 1, 93}, std::tuple{9, 4, 1, 93}, std::tuple{3, 2, 1, 101}, std::tuple{-1, 0, 1, 2},
-          std::tuple{3, 2, 101, 101}, std::tuple{3, 2, -1, -1}, std::tuple{3, 2, -1, 5}}) {
+         {std::tuple{3, 5, 1, 93}, std::tuple{9, 4, 1, 93}, std::tuple{3, 2, 1, 101},
+          std::tuple{-1, 0, 1, 2}, std::tuple{3, 2, 101, 101}, std::tuple{3, 2, -1, -1},
+          std::tuple{3, 2, -1, 5}}) {
         EXPECT_THROW(SumBetStatistics(seat, period, from, to, true), RunTimeError);
         EXPECT_EQ(gs().BetDecidedStats(3, 0, 2), 999_m);
     }

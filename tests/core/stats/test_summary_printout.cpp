@@ -29,9 +29,11 @@ TEST(SummaryPrintoutTest, LeadingNumberOfAFigure) {
     struct Case {
         const char* text;
         double value;
+        // clang-format off
     } cases[] = {{"1,234", 1},     {"-12.5%", -12.5}, {"< 0.0001", 0}, {"---", 0}, {"--", 0},
                  {" 35", 35},      {".25", 0.25},     {"0", 0},        {"", 0},    {"-1,250", -1},
                  {"1.2.3", 1.2},   {"+7", 7},         {"-", 0},        {"abc", 0}, {"100.00", 100}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
@@ -119,14 +121,16 @@ TEST_F(SummaryPageTest, LayoutOfTheBlocksOnTheColumnUnit) {
 // twips), the page's six columns end 500 twips inside the printable width, as they
 // start 500 twips inside it: nothing is cut at the right.
 TEST_F(SummaryPageTest, TheColumnsEndInsideThePrintableWidth) {
-    for (const PageGeometry& paper : {PageGeometry{11906, 16838, 11186, 16118}, PageGeometry{12240, 15840, 10000, 14000}}) {
+    for (const PageGeometry& paper :
+         {PageGeometry{11906, 16838, 11186, 16118}, PageGeometry{12240, 15840, 10000, 14000}}) {
         SCOPED_TRACE(paper.printableWidth);
         printer.SetGeometry(paper);
         printer.ClearOps();
         PrintSummaryBody(printer, page, kColour);
         double right = 0;
         for (const PrintOp& op : printer.Ops())
-            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Fill || op.kind == PrintOp::Kind::Line)
+            if (op.kind == PrintOp::Kind::Box || op.kind == PrintOp::Kind::Fill ||
+                op.kind == PrintOp::Kind::Line)
                 right = std::max({right, op.x1, op.x2});
         EXPECT_EQ(right, 500 + 6 * std::trunc((paper.printableWidth - 1000) / 6));
         EXPECT_LE(right, paper.printableWidth - 500);
@@ -160,10 +164,12 @@ TEST_F(SummaryPageTest, EightNamesRunDownBesideTheBlocksInOneBox) {
 TEST_F(SummaryPageTest, ColourOffPrintsNoBandsAndEveryTextBlack) {
     PrintSummaryBody(printer, page, kNoColour);
     EXPECT_TRUE(OpsOf(printer, PrintOp::Kind::Fill).empty());
-    for (const PrintOp* op : OpsOf(printer, PrintOp::Kind::Text)) EXPECT_EQ(op->pen.color, kBlack) << op->text;
+    for (const PrintOp* op : OpsOf(printer, PrintOp::Kind::Text))
+        EXPECT_EQ(op->pen.color, kBlack) << op->text;
     printer.ClearOps();
     PrintSummaryBody(printer, page, kColour);
-    EXPECT_EQ(OpsOf(printer, PrintOp::Kind::Fill).size(), 3u) << "player cell, period cell, resolved header";
+    EXPECT_EQ(OpsOf(printer, PrintOp::Kind::Fill).size(), 3u)
+        << "player cell, period cell, resolved header";
 }
 
 // ---- Hands.
@@ -175,7 +181,8 @@ public:
         f.general = {"3", "30", "12", "10", "4", "2.5", "3", "1", "2", "0"};
         for (int row = 2; row <= kComeOutPointsRow; ++row)
             for (int col = 0; col < 3; ++col)
-                if (f.comeOut[row][col] != "--" && row != 6) f.comeOut[row][col] = std::to_string(row) + "." + std::to_string(col);
+                if (f.comeOut[row][col] != "--" && row != 6)
+                    f.comeOut[row][col] = std::to_string(row) + "." + std::to_string(col);
         page.playerCaption = "No players selected";
         page.period = "Current session";
     }
@@ -191,7 +198,8 @@ TEST_F(HandsPageTest, SessionPeriodsPrintTenRowsAndHandPeriodsOne) {
     EXPECT_EQ(printer.FindText("Avg misses/hand")->pen.color, kBlack);
     const PrintOp* zero = printer.FindText("0");
     ASSERT_NE(zero, nullptr);
-    EXPECT_EQ(zero->pen.color, kPositive) << "a statistics figure of 0 prints in the positive colour";
+    EXPECT_EQ(zero->pen.color, kPositive)
+        << "a statistics figure of 0 prints in the positive colour";
     for (const int period : {0, 1}) {
         page.periodIndex = period;
         printer.ClearOps();
@@ -203,13 +211,16 @@ TEST_F(HandsPageTest, SessionPeriodsPrintTenRowsAndHandPeriodsOne) {
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ(figure->y1, rolls->y1);
         const auto texts = OpsOf(printer, PrintOp::Kind::Text);
-        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const PrintOp* op) { return op->text == "Total rolls"; }), 1)
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [](const PrintOp* op) { return op->text == "Total rolls"; }),
+                  1)
             << period;
         // The one-row block is framed one line high; the come-out table starts a line below it.
         const double L = printer.FindText("#")->y1 - rolls->y1;
         bool framed = false;
         for (const PrintOp* box : OpsOf(printer, PrintOp::Kind::Box))
-            if (std::abs(box->y1 - rolls->y1) < 0.01) framed = std::abs((box->y2 - box->y1) * 2 - L) < 0.01;
+            if (std::abs(box->y1 - rolls->y1) < 0.01)
+                framed = std::abs((box->y2 - box->y1) * 2 - L) < 0.01;
         EXPECT_TRUE(framed) << period;
     }
 }
@@ -263,7 +274,8 @@ TEST_F(HandsPageTest, ZeroAndNeverCellsPrintBlackAndPointRowsAreShaded) {
     printer.ClearOps();
     PrintHandsBody(printer, page, kNoColour);
     EXPECT_TRUE(OpsOf(printer, PrintOp::Kind::Fill).empty());
-    for (const PrintOp* op : OpsOf(printer, PrintOp::Kind::Text)) EXPECT_EQ(op->pen.color, kBlack) << op->text;
+    for (const PrintOp* op : OpsOf(printer, PrintOp::Kind::Text))
+        EXPECT_EQ(op->pen.color, kBlack) << op->text;
 }
 
 TEST(SummaryPrintOnePageTest, APrinterFailureThrowsTheDocumentAwayAndTellsWhy) {
@@ -281,7 +293,8 @@ TEST(SummaryPrintOnePageTest, APrinterFailureThrowsTheDocumentAwayAndTellsWhy) {
     });
     EXPECT_TRUE(midway.has_value());
     EXPECT_FALSE(printer.DocumentOpen());
-    EXPECT_FALSE(PrintOnePage(printer, "Hands Print", [](PrintDevice& p) { p.Print("x"); }).has_value());
+    EXPECT_FALSE(
+        PrintOnePage(printer, "Hands Print", [](PrintDevice& p) { p.Print("x"); }).has_value());
     EXPECT_EQ(printer.DocumentsEnded(), 1);
 }
 

@@ -57,10 +57,10 @@ TEST_F(BetEntryBox, TwinSpotsSwitchTheTag) {
         {"39", 5, 0, 0, 1, true, "33"},  // Buy 6 taken down: back to Place 6
         {"37", 0, 0, 0, 1, true, "31"},  // Buy 4 without a bet: Place 4, no bet there either
         {"39", 0, 5, 0, 1, true, "39"},
-        {"90", 0, 0, 0, 1, true, "51"},  // Midway not on view: Big 8
-        {"90", 0, 0, 0, 2, true, "90"},  // layout 2 shows it
-        {"90", 0, 0, 0, 1, false, "90"}, // in the corners
-        {"51", 0, 0, 0, 2, true, "51"},  // and stays on Big 8
+        {"90", 0, 0, 0, 1, true, "51"},   // Midway not on view: Big 8
+        {"90", 0, 0, 0, 2, true, "90"},   // layout 2 shows it
+        {"90", 0, 0, 0, 1, false, "90"},  // in the corners
+        {"51", 0, 0, 0, 2, true, "51"},   // and stays on Big 8
         {"104", 0, 0, 0, 1, true, "104"},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,8 @@ TEST(SpotCodes, ColoursAndLegalCodes) {
     EXPECT_EQ(SpotColour(999), 231u + 3u * 256u);
     EXPECT_EQ(SpotFromColour(SpotColour(8014)), 8014);
     EXPECT_EQ(SpotFromColour(0xFFFFFF), 0);
-    for (int code : {0, 1, 6, 13, 36, 43, 46, 48, 93, 990, 992, 996, 998, 999, 1000, 1005, 1007, 8014}) {
+    for (int code :
+         {0, 1, 6, 13, 36, 43, 46, 48, 93, 990, 992, 996, 998, 999, 1000, 1005, 1007, 8014}) {
         EXPECT_TRUE(IsPaintedSpotCode(code)) << code;
     }
     for (int code : {7, 12, 37, 42, 47, 94, 101, 104, 989, 993, 997, 1006, 1015, 9000, 0xFFFFFF}) {
@@ -139,16 +140,13 @@ TEST_F(BetEntryBox, TypedKeysKeepTheAmountShapeOfTheBetInTheBox) {
         bool taken;
     };
     const Case cases[] = {
-        {"43", "", '-', false},       // no sign for a table bet
-        {"43", "12.5", '0', true},
-        {"43", "12.50", '1', false},  // a third decimal
-        {"43", "12", '.', true},
-        {"43", "", '\b', true},
-        {"105", "", '-', true},       // a check stack may go below zero, sign in front
-        {"105", "-", '-', false},     // once
-        {"105", "3", '-', false},     // and only in front
-        {"105", "0.002", '5', true},
-        {"105", "0.0025", '1', false},  // a fifth decimal
+        {"43", "", '-', false},                                    // no sign for a table bet
+        {"43", "12.5", '0', true},   {"43", "12.50", '1', false},  // a third decimal
+        {"43", "12", '.', true},     {"43", "", '\b', true},
+        {"105", "", '-', true},    // a check stack may go below zero, sign in front
+        {"105", "-", '-', false},  // once
+        {"105", "3", '-', false},  // and only in front
+        {"105", "0.002", '5', true}, {"105", "0.0025", '1', false},  // a fifth decimal
         {"105", "1", 'a', false},
     };
     for (const Case& c : cases) {

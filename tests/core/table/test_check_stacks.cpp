@@ -58,7 +58,8 @@ TEST_F(CheckStacks, AmountsBeyondTwelveChecksShowOneDollarCheck) {
         int rows;
         int firstCheck;
     };
-    const Case cases[] = {{6000, 12, 5}, {6500, 1, 6}, {499, 1, 6}, {2.5, 1, 6}, {-5, 1, 6}, {0, 0, 0}};
+    const Case cases[] = {{6000, 12, 5}, {6500, 1, 6}, {499, 1, 6},
+                          {2.5, 1, 6},   {-5, 1, 6},   {0, 0, 0}};
     for (const Case& c : cases) {
         gs().ChipListCount = 0;
         Bet(3, 49, c.amount);
@@ -83,9 +84,9 @@ TEST_F(CheckStacks, ReplacesTheOldRowsAndDropsAnEmptiedStack) {
 
 TEST_F(CheckStacks, MergesByRankWhateverTheOrderOfBetting) {
     // Ranks: rail rows first, then 44, 43, 47, 46 by seat, ... Field and Come later.
-    Bet(1, 49, 5);   // Field
-    Bet(1, 43, 5);   // Pass Line: ranks below the Field
-    Bet(1, 44, 5);   // Odds: ranks below the Pass Line
+    Bet(1, 49, 5);  // Field
+    Bet(1, 43, 5);  // Pass Line: ranks below the Field
+    Bet(1, 44, 5);  // Odds: ranks below the Pass Line
     const std::vector<ChipDisplayEntry> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].bet, 44);
@@ -109,14 +110,18 @@ TEST_F(CheckStacks, MergesTheStacksOfSeveralSeatsByTheirSeatsRanks) {
     };
     const Case cases[] = {
         {"Big 8", everySeat(51, {1, 2, 3, 4, 5, 6, 7, 8}), everySeat(51, {2, 1, 3, 4, 7, 8, 6, 5})},
-        {"Big 6 beneath and above Big 8", {{7, 50}, {1, 51}, {7, 51}, {1, 50}},
+        {"Big 6 beneath and above Big 8",
+         {{7, 50}, {1, 51}, {7, 51}, {1, 50}},
          {{1, 50}, {1, 51}, {7, 51}, {7, 50}}},
         {"Seven", everySeat(58, {8, 7, 6, 5, 4, 3, 2, 1}), everySeat(58, {1, 2, 3, 4, 8, 7, 6, 5})},
         {"Two", everySeat(56, {1, 2, 3, 4, 5, 6, 7, 8}), everySeat(56, {6, 7, 5, 8, 4, 1, 3, 2})},
-        {"Hop 35", everySeat(78, {1, 2, 3, 4, 5, 6, 7, 8}), everySeat(78, {8, 7, 6, 5, 4, 3, 2, 1})},
-        {"line bets seat by seat", {{8, 43}, {1, 44}, {2, 46}, {1, 43}, {8, 44}, {2, 47}},
+        {"Hop 35", everySeat(78, {1, 2, 3, 4, 5, 6, 7, 8}),
+         everySeat(78, {8, 7, 6, 5, 4, 3, 2, 1})},
+        {"line bets seat by seat",
+         {{8, 43}, {1, 44}, {2, 46}, {1, 43}, {8, 44}, {2, 47}},
          {{1, 44}, {1, 43}, {2, 47}, {2, 46}, {8, 44}, {8, 43}}},
-        {"a rail stack beneath every bet", {{1, 43}, {8, 101}, {2, 49}, {1, 101}},
+        {"a rail stack beneath every bet",
+         {{1, 43}, {8, 101}, {2, 49}, {1, 101}},
          {{1, 101}, {8, 101}, {1, 43}, {2, 49}}},
     };
     for (const Case& c : cases) {
@@ -133,7 +138,10 @@ TEST_F(CheckStacks, MergesTheStacksOfSeveralSeatsByTheirSeatsRanks) {
     Bet(3, 51, 10);
     std::vector<Stack> drawn;
     for (const ChipDisplayEntry& e : Rows()) drawn.emplace_back(e.seat, e.bet);
-    EXPECT_EQ(drawn, (std::vector<Stack>{{2, 51}, {1, 51}, {3, 51}, {3, 51}, {4, 51}, {7, 51}, {8, 51}, {6, 51}, {5, 51}}));
+    EXPECT_EQ(
+        drawn,
+        (std::vector<Stack>{
+            {2, 51}, {1, 51}, {3, 51}, {3, 51}, {4, 51}, {7, 51}, {8, 51}, {6, 51}, {5, 51}}));
 }
 
 TEST_F(CheckStacks, RailStackNotOnTheRailIsOnlyRemoved) {
@@ -156,12 +164,14 @@ TEST_F(CheckStacks, LeansByBetAndSeat) {
         float dx, dy;
     };
     gs().UseBig68 = 0;
+    // clang-format off
     const Case cases[] = {
         {1, 1, -1, -0.75f},   {5, 42, 1, -0.75f},   {3, 52, -0.5f, 0.25f}, {6, 53, 0.5f, 0.25f},
         {1, 64, -0.5f, 1},    {7, 78, 0.5f, 1},     {2, 58, -0.5f, -0.75f}, {4, 91, -0.25f, 0.25f},
         {4, 62, -1.75f, 1.5f}, {3, 90, -2, 0.75f},  {1, 101, -2, -1.25f},  {6, 104, 1.75f, 2},
         {6, 150, 1.75f, 2},   {8, 103, 2, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const StackLean lean = CheckStackLean(c.seat, c.bet);
         EXPECT_EQ(lean.dx, c.dx) << c.seat << "/" << c.bet;
@@ -186,13 +196,15 @@ TEST_F(CheckStacks, LeansOfEveryBetAndSeat) {
     for (int big68 : {0, -1}) {
         gs().UseBig68 = big68;
         for (int seat = 1; seat <= 8; ++seat) {
-            for (int bet = 1; bet <= 42; ++bet) expect(seat, bet, {seat <= 4 ? -1.0f : 1.0f, -0.75f});
+            for (int bet = 1; bet <= 42; ++bet)
+                expect(seat, bet, {seat <= 4 ? -1.0f : 1.0f, -0.75f});
             // The two centre columns.
             struct Column {
                 int bet;
                 bool left;
                 float dy;
             };
+            // clang-format off
             const Column columns[] = {
                 {52, true, 0},     {53, false, 0},     {54, false, 0.25f}, {55, true, 0.25f},
                 {56, false, 0.5f}, {57, true, 0.5f},   {59, true, 0.75f},  {60, false, 0.75f},
@@ -202,6 +214,7 @@ TEST_F(CheckStacks, LeansOfEveryBetAndSeat) {
                 {79, true, 0},     {77, false, 0.25f}, {81, true, 0.25f},  {80, false, 0.5f},
                 {83, true, 0.5f},  {75, false, 0.75f}, {82, true, 0.75f},  {78, false, 1},
             };
+            // clang-format on
             for (const Column& c : columns) {
                 const float dx = c.left ? (seat <= 4 ? -0.5f : -0.25f) : (seat <= 4 ? 0.25f : 0.5f);
                 const bool plusSide = c.bet >= 52 && c.bet <= 60;
@@ -213,11 +226,14 @@ TEST_F(CheckStacks, LeansOfEveryBetAndSeat) {
                 int bet;
                 float endDy, sideDy;
             };
+            // clang-format off
             const Wide wide[] = {{58, -0.75f, -0.75f}, {61, -0.5f, -0.25f}, {63, 1.25f, 1.5f},
                                  {84, -0.75f, -0.75f}, {85, -0.5f, -0.25f}, {86, 0, 0.25f},
                                  {87, 0.5f, 0.75f},    {88, 1.25f, 1.5f},   {89, 0.75f, 1},
                                  {91, -0.75f, 0.25f},  {92, 0.5f, 1.5f},    {93, -0.75f, -0.75f}};
-            for (const Wide& w : wide) expect(seat, w.bet, {wideDx[seat - 1], side(seat) ? w.sideDy : w.endDy});
+            // clang-format on
+            for (const Wide& w : wide)
+                expect(seat, w.bet, {wideDx[seat - 1], side(seat) ? w.sideDy : w.endDy});
             if (big68 != 0) expect(seat, 90, {wideDx[seat - 1], -1});
         }
         // The outer bets, whole.
@@ -226,16 +242,88 @@ TEST_F(CheckStacks, LeansOfEveryBetAndSeat) {
             Lean seat[8];
         };
         const Outer outer[] = {
-            {43, {{-2, -0.5f}, {-2, 0}, {-2, 1.25f}, {-2, 1.25f}, {2, 1.25f}, {2, 1.25f}, {2, 0}, {2, -0.5f}}},
-            {44, {{-2, -0.5f}, {-2, 0}, {-2, 1.5f}, {-2, 1.5f}, {2, 1.5f}, {2, 1.5f}, {2, 0}, {2, -0.5f}}},
+            {43,
+             {{-2, -0.5f},
+              {-2, 0},
+              {-2, 1.25f},
+              {-2, 1.25f},
+              {2, 1.25f},
+              {2, 1.25f},
+              {2, 0},
+              {2, -0.5f}}},
+            {44,
+             {{-2, -0.5f},
+              {-2, 0},
+              {-2, 1.5f},
+              {-2, 1.5f},
+              {2, 1.5f},
+              {2, 1.5f},
+              {2, 0},
+              {2, -0.5f}}},
             {45, {{-2, -0.25f}, {-2, 0}, {-2, 0}, {-2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, -0.25f}}},
-            {46, {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
-            {47, {{-2, -0.5f}, {-2, 0}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0}, {2, -0.5f}}},
-            {48, {{-1, -0.75f}, {-1, -0.75f}, {-1, -0.5f}, {-1, -0.5f}, {1, -0.5f}, {1, -0.5f}, {1, -0.75f}, {1, -0.75f}}},
-            {49, {{-2, 0.25f}, {-2, 0.5f}, {-2, 0.5f}, {-2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.25f}}},
-            {50, {{-2, 0.25f}, {-2, 0.25f}, {-2, 0.5f}, {-2, 0.5f}, {2, 0.75f}, {2, 0.75f}, {2, 0.75f}, {2, 0.75f}}},
-            {51, {{-2, 0.75f}, {-2, 0.75f}, {-2, 0.75f}, {-2, 0.75f}, {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {2, 0.25f}}},
-            {62, {{-2, 0}, {-2, 0.25f}, {-2, 0.75f}, {-1.75f, 1.5f}, {1.75f, 1.5f}, {2, 0.75f}, {2, 0.25f}, {2, 0}}},
+            {46,
+             {{-2, -0.5f},
+              {-2, 0},
+              {-2, 0.75f},
+              {-2, 0.75f},
+              {2, 0.75f},
+              {2, 0.75f},
+              {2, 0},
+              {2, -0.5f}}},
+            {47,
+             {{-2, -0.5f},
+              {-2, 0},
+              {-2, 0.75f},
+              {-2, 0.75f},
+              {2, 0.75f},
+              {2, 0.75f},
+              {2, 0},
+              {2, -0.5f}}},
+            {48,
+             {{-1, -0.75f},
+              {-1, -0.75f},
+              {-1, -0.5f},
+              {-1, -0.5f},
+              {1, -0.5f},
+              {1, -0.5f},
+              {1, -0.75f},
+              {1, -0.75f}}},
+            {49,
+             {{-2, 0.25f},
+              {-2, 0.5f},
+              {-2, 0.5f},
+              {-2, 0.5f},
+              {2, 0.5f},
+              {2, 0.5f},
+              {2, 0.5f},
+              {2, 0.25f}}},
+            {50,
+             {{-2, 0.25f},
+              {-2, 0.25f},
+              {-2, 0.5f},
+              {-2, 0.5f},
+              {2, 0.75f},
+              {2, 0.75f},
+              {2, 0.75f},
+              {2, 0.75f}}},
+            {51,
+             {{-2, 0.75f},
+              {-2, 0.75f},
+              {-2, 0.75f},
+              {-2, 0.75f},
+              {2, 0.5f},
+              {2, 0.5f},
+              {2, 0.5f},
+              {2, 0.25f}}},
+            {62,
+             {{-2, 0},
+              {-2, 0.25f},
+              {-2, 0.75f},
+              {-1.75f, 1.5f},
+              {1.75f, 1.5f},
+              {2, 0.75f},
+              {2, 0.25f},
+              {2, 0}}},
         };
         for (const Outer& o : outer) {
             for (int seat = 1; seat <= 8; ++seat) expect(seat, o.bet, o.seat[seat - 1]);
@@ -247,12 +335,14 @@ TEST_F(CheckStacks, LeansOfEveryBetAndSeat) {
         }
     }
     // Rail stacks: rows 101, 102 and 103 their own column, every other row the fourth.
+    // clang-format off
     const Lean rail[8][4] = {
         {{-2, -1.25f}, {-2, -1}, {-2, -0.5f}, {-2, -0.25f}}, {{-2, 0}, {-2, 0.25f}, {-2, 0.75f}, {-2, 1}},
         {{-1.75f, 2}, {-1.25f, 2}, {-1, 2}, {-1, 2}},        {{-1, 2}, {-1, 2}, {-1, 2}, {-1, 2}},
         {{1, 2}, {1, 2}, {1, 2}, {1, 2}},                    {{1, 2}, {1, 2}, {1.25f, 2}, {1.75f, 2}},
         {{2, 1}, {2, 0.75f}, {2, 0.25f}, {2, 0}},            {{2, -0.25f}, {2, -0.5f}, {2, -1}, {2, -1.25f}},
     };
+    // clang-format on
     for (int seat = 1; seat <= 8; ++seat) {
         for (int row : {100, 101, 102, 103, 104, 150, 199}) {
             const int column = row >= 101 && row <= 103 ? row - 101 : 3;
@@ -303,11 +393,9 @@ TEST_F(DontPassOdds, MatchedOddsStartBelowTheFlatBet) {
         std::vector<int> checks;
     };
     const Case cases[] = {
-        {10, 20, {2, 2, 2, 2}},
-        {15, 30, {2, 2, 2, 2, 2, 2}},        // not 25 + 5
-        {30, 60, {3, 2, 3, 2}},              // 25 + 5 up to the flat bet, then 25 + 5
-        {100, 200, {4, 4}},
-        {125, 250, {4, 3, 4, 3}},            // not 100 + 100 + 25 + 25
+        {10, 20, {2, 2, 2, 2}}, {15, 30, {2, 2, 2, 2, 2, 2}},  // not 25 + 5
+        {30, 60, {3, 2, 3, 2}},                            // 25 + 5 up to the flat bet, then 25 + 5
+        {100, 200, {4, 4}},     {125, 250, {4, 3, 4, 3}},  // not 100 + 100 + 25 + 25
     };
     for (const Case& c : cases) {
         g.BetAmount(1, 46) = Money::FromWhole(c.flat);
@@ -347,8 +435,10 @@ TEST_F(DontPassOdds, OddsStepsOfEverySeat) {
     struct Step {
         float matchedX, matchedY, unmatchedX, unmatchedY;
     };
+    // clang-format off
     const Step steps[8] = {{0, 14, 0, -12},  {0, 13, 0, -12},  {15, 0, -12, 0},  {15, 0, -12, 0},
                            {-15, 0, 12, 0},  {-15, 0, 12, 0},  {-15, 0, 0, -12}, {-15, 0, 0, -12}};
+    // clang-format on
     for (int seat = 1; seat <= 8; ++seat) {
         const Step& s = steps[seat - 1];
         const StackLean lean = CheckStackLean(seat, 47);

@@ -51,8 +51,8 @@ TEST_F(FilesInUse, PlayersListedOnlyWithTheirFiles) {
     EXPECT_TRUE(sections[5].perPlayer);
     EXPECT_EQ(sections[5].entries, (std::vector<FilesInUseEntry>{{"Bo", Path("press.bet")}}));
     EXPECT_EQ(sections[6].heading, "Sessions log files");
-    EXPECT_EQ(sections[6].entries, (std::vector<FilesInUseEntry>{{"Ann", Path("ann.slg")},
-                                                                 {"Bo", Path("bo.slg")}}));
+    EXPECT_EQ(sections[6].entries,
+              (std::vector<FilesInUseEntry>{{"Ann", Path("ann.slg")}, {"Bo", Path("bo.slg")}}));
 }
 
 TEST_F(FilesInUse, HeadingsAndCaptionFollowTheLanguage) {

@@ -35,15 +35,29 @@ TEST_F(InfoTip, TellsWhatTheModeAsksForOnEachKindOfSpot) {
         {"names and amounts", 3, 33, {{33, 30_m}}, {}, "Place 6: 30"},
         {"names only, even with an amount", 2, 33, {{33, 30_m}}, {}, "Place 6"},
         {"amounts only", 1, 33, {{33, 30_m}}, {}, "30"},
-        {"Don't Pass Odds with odds", 1, 47, {{46, 10_m}, {47, 20_m}}, {}, "Don't Pass: 10  Odds: 20"},
+        {"Don't Pass Odds with odds",
+         1,
+         47,
+         {{46, 10_m}, {47, 20_m}},
+         {},
+         "Don't Pass: 10  Odds: 20"},
         {"Don't Pass Odds without odds is Don't Pass", 1, 47, {{46, 10_m}}, {}, "10"},
         {"Lay 4 with its vig", 3, 1, {{1, 40_m}}, 2_m, "Lay 4: 40  vig: 2"},
         {"Buy 4 with its vig", 3, 37, {{37, 25_m}}, 1.25_m, "Buy 4: 25  vig: 1.25"},
         {"cents show two decimals", 3, 43, {{43, 12.5_m}}, {}, "Pass Line: 12.50"},
         {"thousands are grouped", 1, 43, {{43, 1500_m}}, {}, "1,500"},
-        {"Don't Come odds name their bet in every mode", 1, 15, {{9, 10_m}, {15, 20_m}}, {},
+        {"Don't Come odds name their bet in every mode",
+         1,
+         15,
+         {{9, 10_m}, {15, 20_m}},
+         {},
          "Don't Come 6: 10  Odds: 20"},
-        {"Don't Come odds area without odds is the Don't Come bet", 3, 15, {{9, 10_m}}, {}, "Don't Come 6: 10"},
+        {"Don't Come odds area without odds is the Don't Come bet",
+         3,
+         15,
+         {{9, 10_m}},
+         {},
+         "Don't Come 6: 10"},
         {"a rail stack by its slot's name", 3, 101, {{105, 0.0025_m}}, {}, "CheckStack #1: 0.0025"},
         {"an empty rail stack in amounts mode", 1, 101, {}, {}, nullptr},
         {"no tips at all", 0, 33, {{33, 30_m}}, {}, nullptr},
@@ -113,7 +127,8 @@ TEST_F(InfoTip, AllInfoAddsTheWorkingStateAndThePayoff) {
     g.Payoffs(ToForm, 33) = Money();
     g.Payoffs(WonAmount, 33) = 29_m;
     g.Payoffs(StakeAmount, 33) = 1_m;
-    const std::pair<int, const char*> states[] = {{2, " Called ON "}, {0, " Not working "}, {-1, " Called OFF "}};
+    const std::pair<int, const char*> states[] = {
+        {2, " Called ON "}, {0, " Not working "}, {-1, " Called OFF "}};
     for (const auto& [state, text] : states) {
         g.BetWorkingState(2, 33) = state;
         ASSERT_TRUE(BuildInfoTip(kTipAllInfo, 33, tip));

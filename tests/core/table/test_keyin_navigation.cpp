@@ -20,7 +20,8 @@ KeyInSurroundings Seat(int seat) {
     a.fire = true;
     a.big68 = true;
     a.midway = true;
-    a.rail = {0, 100 + 10 * seat + 1, 100 + 10 * seat + 2, 100 + 10 * seat + 3, 100 + 10 * seat + 4};
+    a.rail = {0, 100 + 10 * seat + 1, 100 + 10 * seat + 2, 100 + 10 * seat + 3,
+              100 + 10 * seat + 4};
     return a;
 }
 
@@ -29,12 +30,14 @@ TEST(KeyInArrowTurn, FollowsTheRotationBands) {
         int angle;
         int left, up, right, down;  // what each key acts as
     };
+    // clang-format off
     const Case cases[] = {
         {0, L, U, R, D},    {45, L, U, R, D},   {46, U, R, D, L},  {90, U, R, D, L},
         {134, U, R, D, L},  {135, L, U, R, D},  {136, R, D, L, U}, {180, R, D, L, U},
         {224, R, D, L, U},  {225, L, U, R, D},  {226, D, L, U, R}, {270, D, L, U, R},
         {314, D, L, U, R},  {315, L, U, R, D},  {359, L, U, R, D},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(TurnArrowKey(L, c.angle), c.left) << c.angle;
         EXPECT_EQ(TurnArrowKey(U, c.angle), c.up) << c.angle;
@@ -171,7 +174,8 @@ TEST(KeyInMoves, EveryMoveLandsOnTheLayoutOrTheRail) {
                         const bool onRail = to == a.rail[1] || to == a.rail[2] || to == a.rail[3] ||
                                             to == a.rail[4];
                         EXPECT_TRUE((to >= 1 && to <= 93) || onRail)
-                            << "seat " << seat << " spot " << spot << " key " << key << " -> " << to;
+                            << "seat " << seat << " spot " << spot << " key " << key << " -> "
+                            << to;
                     }
                 }
             }
@@ -184,7 +188,8 @@ TEST(KeyInMoves, NumberRowsStepBothWays) {
         for (int first = 1; first <= 37; first += 6) {
             for (int n = 0; n < 5; ++n) {
                 KeyInMemories m;
-                EXPECT_EQ(KeyInMove(KeyInMove(first + n, R, Seat(seat), m), L, Seat(seat), m), first + n);
+                EXPECT_EQ(KeyInMove(KeyInMove(first + n, R, Seat(seat), m), L, Seat(seat), m),
+                          first + n);
             }
         }
         // Up and back down between the rows above the Come box.
@@ -293,10 +298,12 @@ TEST_F(KeyInBoxGame, TheArrowsFollowTheRailAtEverySeat) {
         int seat;
         int towardSlot1, towardSlot3;
     };
+    // clang-format off
     const Case cases[] = {
         {1, kKeyUp, kKeyDown},    {2, kKeyUp, kKeyDown},    {3, kKeyLeft, kKeyRight}, {4, kKeyLeft, kKeyRight},
         {5, kKeyLeft, kKeyRight}, {6, kKeyLeft, kKeyRight}, {7, kKeyDown, kKeyUp},    {8, kKeyDown, kKeyUp},
     };
+    // clang-format on
     for (const Case& c : cases) {
         g.PlayerNames(c.seat) = "Player";
         g.SelectedPlayer = c.seat;

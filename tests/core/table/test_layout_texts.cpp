@@ -37,9 +37,12 @@ public:
 };
 
 TEST_F(LayoutTexts, PayoffTextsFromThePayoffs) {
-    EXPECT_EQ(PayoffText(Money::FromWhole(30), Money::FromWhole(-1), Money::FromWhole(1)), "30 to 1");
-    EXPECT_EQ(PayoffText(Money::FromWhole(30), Money::FromWhole(0), Money::FromWhole(1)), "31 for 1");
-    EXPECT_EQ(PayoffText(Money::FromDouble(7.5), Money::FromWhole(-1), Money::FromWhole(1)), "7.5 to 1");
+    EXPECT_EQ(PayoffText(Money::FromWhole(30), Money::FromWhole(-1), Money::FromWhole(1)),
+              "30 to 1");
+    EXPECT_EQ(PayoffText(Money::FromWhole(30), Money::FromWhole(0), Money::FromWhole(1)),
+              "31 for 1");
+    EXPECT_EQ(PayoffText(Money::FromDouble(7.5), Money::FromWhole(-1), Money::FromWhole(1)),
+              "7.5 to 1");
     EXPECT_EQ(PayoffText(Money::FromWhole(9), Money::FromWhole(-1), Money::FromWhole(5)), "9 to 5");
     EXPECT_EQ(PayoffText(Money::FromWhole(0), Money::FromWhole(-1), Money::FromWhole(1)), "0 to 1");
     EXPECT_EQ(PayoffText(Money::FromDouble(-0.0625), Money::FromWhole(-1), Money::FromWhole(12345)),
@@ -51,9 +54,9 @@ TEST_F(LayoutTexts, EscapementAddsTheOffsetAndReducesOnceAbove360) {
     struct Case {
         int angle, offset, escapement;
     };
-    for (const Case c : {Case{0, 90, 900}, Case{0, 270, 2700}, Case{0, 13, 130}, Case{300, 90, 300},
-                         Case{300, 270, 2100}, Case{300, 13, 3130}, Case{300, 315, 2550},
-                         Case{270, 90, 3600}}) {
+    for (const Case c :
+         {Case{0, 90, 900}, Case{0, 270, 2700}, Case{0, 13, 130}, Case{300, 90, 300},
+          Case{300, 270, 2100}, Case{300, 13, 3130}, Case{300, 315, 2550}, Case{270, 90, 3600}}) {
         SetTableAngle(c.angle);
         EXPECT_EQ(LabelEscapement(c.offset), c.escapement) << c.angle << "+" << c.offset;
     }
@@ -67,7 +70,8 @@ std::string Describe(const LayoutLabel& l) {
     std::ostringstream out;
     out << '"' << l.text << "\" (" << l.x << ", " << l.y << ") h" << l.height << " w" << l.weight
         << (l.italic ? " italic" : "") << " +" << l.angleOffset << " c" << l.colour
-        << (l.arial ? " Arial" : "") << (l.centred ? " centred" : "") << (l.widthLimit ? " limit" : "");
+        << (l.arial ? " Arial" : "") << (l.centred ? " centred" : "")
+        << (l.widthLimit ? " limit" : "");
     return out.str();
 }
 
@@ -216,8 +220,8 @@ TEST_F(LayoutTexts, PropositionTextsOfEveryLayoutInDrawingOrder) {
     std::vector<LayoutLabel> two = {Label("Over 7", 570, 180, 14, 400, 33),
                                     Label("Under 7", 629, 180, 14, 400, 34)};
     for (int bet = 67; bet <= 83; ++bet) {
-        two.push_back(CentredLabel(hops[bet - 67], 400 + bet + 1 + 22, 100 + bet + 2 - 12, 12,
-                                   false, 44));
+        two.push_back(
+            CentredLabel(hops[bet - 67], 400 + bet + 1 + 22, 100 + bet + 2 - 12, 12, false, 44));
     }
     two.push_back(Label("World", 568, 417, 18, 400, 29));
     for (int bet = 65; bet <= 83; ++bet) {
@@ -231,7 +235,8 @@ TEST_F(LayoutTexts, PropositionTextsOfEveryLayoutInDrawingOrder) {
     }
     g.UseBig68 = -1;
     g.UseMidwayBet = -1;
-    two.insert(two.begin(), {Label("Midway", 583, 135, 22, 400, 24), Label("6 7 8", 597, 155, 22, 400, 24)});
+    two.insert(two.begin(),
+               {Label("Midway", 583, 135, 22, 400, 24), Label("6 7 8", 597, 155, 22, 400, 24)});
     EXPECT_EQ(Describe(PropositionTexts()), Describe(two));
 
     // Layout 3: its payoffs from seat 4's check positions, 7 Point 7's two rows on one y.
@@ -290,10 +295,12 @@ TEST_F(LayoutTexts, FieldNumbersOfTheDefaultPayoffs) {
     gs().UseBig68 = -1;
     auto marks = Texts(FieldNumberMarks());
     using M = std::pair<std::string, std::pair<double, double>>;
+    // clang-format off
     const std::vector<M> leftEnd = {
         {"2", {236, 322}},   {"Double", {216, 297}}, {"(ring)", {243, 335}}, {"3", {271, 311}},
         {"4", {306, 304}},   {"9", {341, 302}},      {"10", {370, 304}},     {"11", {409, 310}},
         {"12", {446, 322}},  {"Double", {435, 297}}, {"(ring)", {462, 335}}};
+    // clang-format on
     ASSERT_EQ(marks.size(), 22u);
     EXPECT_EQ(std::vector<M>(marks.begin(), marks.begin() + 11), leftEnd);
     EXPECT_EQ(marks[11], (M{"2", {782, 322}}));
@@ -362,12 +369,14 @@ TEST_F(LayoutTexts, AFieldRowWithAStakeOfZeroCountsAsPaying) {
     // "Double" and ring, the 12 at 2 to 1 none.
     SetFieldRow(5, 1, 1);
     SetFieldRow(6, 1, 1);
+    // clang-format off
     const std::vector<M> eight = {
         {"2", {234, 323}},  {"Double", {214, 298}}, {"(ring)", {241, 336}}, {"3", {265, 312}},
         {"4", {296, 306}},  {"5", {327, 302}},      {"9", {358, 302}},      {"10", {383, 306}},
         {"11", {418, 313}}, {"12", {451, 324}},     {"2", {780, 323}},      {"Double", {760, 298}},
         {"(ring)", {787, 336}}, {"3", {811, 312}},  {"4", {842, 306}},      {"5", {873, 302}},
         {"9", {904, 302}},  {"10", {929, 306}},     {"11", {964, 313}},     {"12", {997, 324}}};
+    // clang-format on
     EXPECT_EQ(Texts(FieldNumberMarks()), eight);
 
     // 1-3 losing and 2-2 with a stake of 0: the comparison fails, so "4" stands, not "22".
@@ -382,6 +391,7 @@ TEST_F(LayoutTexts, AFieldRowWithAStakeOfZeroCountsAsPaying) {
     for (int row = 1; row <= 21; ++row) SetFieldRow(row, -1, 0);
     gs().UseBig68 = 0;
     gs().UseMidwayBet = 0;
+    // clang-format off
     const std::vector<M> all = {
         {"2", {211, 325}},   {"Double", {191, 300}}, {"(ring)", {218, 338}}, {"3", {234, 316}},
         {"4", {257, 310}},   {"5", {280, 305}},      {"6", {303, 303}},      {"7", {326, 302}},
@@ -391,6 +401,7 @@ TEST_F(LayoutTexts, AFieldRowWithAStakeOfZeroCountsAsPaying) {
         {"5", {860, 306}},   {"6", {883, 303}},      {"7", {906, 302}},      {"8", {929, 303}},
         {"9", {952, 305}},   {"10", {969, 310}},     {"11", {996, 317}},     {"12", {1021, 326}},
         {"Double", {1010, 301}}, {"(ring)", {1037, 339}}};
+    // clang-format on
     EXPECT_EQ(Texts(FieldNumberMarks()), all);
 }
 

@@ -20,14 +20,14 @@ TEST(NewSessionDialog, RollFileModeFromTheChoices) {
         int mode;
     };
     const Case cases[] = {
-        {"", 0, -1, -1, 0},             // no file: the box is cleared and hidden
+        {"", 0, -1, -1, 0},  // no file: the box is cleared and hidden
         {"", 1, -1, -1, 0},
-        {"rolls.rol", 0, -1, -1, 2},    // recorder off: "continue inactive" is chosen
-        {"rolls.rol", 1, -1, -1, 1},    // recording: rewind and play back what was recorded
-        {"rolls.rol", 2, -1, -1, 1},    // playing back: rewind
-        {"rolls.rol", 2, -1, 0, 2},     // playing back, "continue playback as is"
-        {"rolls.rol", 0, -1, 1, 1},     // recorder off, rewind chosen by hand
-        {"rolls.rol", 1, 0, -1, 0},     // unchecked: the file is closed whatever is chosen
+        {"rolls.rol", 0, -1, -1, 2},  // recorder off: "continue inactive" is chosen
+        {"rolls.rol", 1, -1, -1, 1},  // recording: rewind and play back what was recorded
+        {"rolls.rol", 2, -1, -1, 1},  // playing back: rewind
+        {"rolls.rol", 2, -1, 0, 2},   // playing back, "continue playback as is"
+        {"rolls.rol", 0, -1, 1, 1},   // recorder off, rewind chosen by hand
+        {"rolls.rol", 1, 0, -1, 0},   // unchecked: the file is closed whatever is chosen
         {"rolls.rol", 1, 0, 0, 0},
         {"rolls.rol", 0, 0, 1, 0},
     };

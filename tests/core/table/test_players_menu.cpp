@@ -82,12 +82,14 @@ TEST_F(PlayersMenuTest, RenameRefusesTakenNamesAndWordsOfTheScriptsUntilANameFit
     EXPECT_EQ(shown[1].options, 0x249);
     EXPECT_EQ(shown[2].text, kNumeric + "Enter a new name for Ann.");
     EXPECT_EQ(shown[2].options, 0x249);
-    EXPECT_EQ(shown[3].text.rfind("\"Big Al\" contains a word, phrase, or symbol used in auto-betting", 0),
+    EXPECT_EQ(shown[3].text.rfind(
+                  "\"Big Al\" contains a word, phrase, or symbol used in auto-betting", 0),
               0u);
     EXPECT_EQ(shown[3].options, 0x249);
     EXPECT_EQ(shown[4].title, "Rename Sessions Log");
-    EXPECT_EQ(shown[4].text, "Would you also like to change Cy's sessions log filename?\r\rCurrently:\r\r" +
-                                 gs().ProgramFolder + "Ann.slg");
+    EXPECT_EQ(shown[4].text,
+              "Would you also like to change Cy's sessions log filename?\r\rCurrently:\r\r" +
+                  gs().ProgramFolder + "Ann.slg");
     EXPECT_EQ(shown[4].options, 0x406);
     EXPECT_EQ(gs().PlayerNames(2), "Cy");
     EXPECT_EQ(gs().PlayerNames(5), "Bob");
@@ -149,9 +151,10 @@ TEST_F(PlayersMenuTest, CashOutNamesTheAbandonedContractBets) {
     Reply(6);
     PlayerRemoveCommand();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text,
-              "Would you like to remove Ann?\r\rAnn still has an active Pass Line bet and 2 active Come "
-              "bets that can't be removed and will be abandoned.\r\rTotal to be abandoned: $20");
+    EXPECT_EQ(
+        shown[0].text,
+        "Would you like to remove Ann?\r\rAnn still has an active Pass Line bet and 2 active Come "
+        "bets that can't be removed and will be abandoned.\r\rTotal to be abandoned: $20");
     EXPECT_EQ(shown[0].title, "Remove Player");
     EXPECT_EQ(shown[0].options, 0x2406);
     ASSERT_EQ(logged.size(), 1u);
@@ -168,16 +171,21 @@ TEST_F(PlayersMenuTest, CashOutQuestionAndLogLineByWhatStands) {
         const char* line;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 150, "Would you like to remove Ann?", "    Ann cashed out with $150 ($50 win)"},
-        {0, 0, 0, 0, 100, "Would you like to remove Ann?", "    Ann cashed out with $100 (broke even)"},
+        {0, 0, 0, 0, 150, "Would you like to remove Ann?",
+         "    Ann cashed out with $150 ($50 win)"},
+        {0, 0, 0, 0, 100, "Would you like to remove Ann?",
+         "    Ann cashed out with $100 (broke even)"},
         // The Pass Line is abandoned only while a point is on.
-        {10, 0, 0, 0, 100, "Would you like to remove Ann?", "    Ann cashed out with $100 (broke even)"},
+        {10, 0, 0, 0, 100, "Would you like to remove Ann?",
+         "    Ann cashed out with $100 (broke even)"},
         {0, 5, 0, 0, 100,
-         "Would you like to remove Ann?\r\rAnn still has an active Come bet that can't be removed and "
+         "Would you like to remove Ann?\r\rAnn still has an active Come bet that can't be removed "
+         "and "
          "will be abandoned.\r\rTotal to be abandoned: $5",
          "    Ann cashed out with $95 ($5 loss after $5 abandoned)"},
         {10, 0, 0, 4, 130.5,
-         "Would you like to remove Ann?\r\rAnn still has an active Pass Line bet that can't be removed "
+         "Would you like to remove Ann?\r\rAnn still has an active Pass Line bet that can't be "
+         "removed "
          "and will be abandoned.\r\rTotal to be abandoned: $10",
          "    Ann cashed out with $120.5 ($20.5 win after $10 abandoned)"},
     };
@@ -334,7 +342,8 @@ TEST_F(PlayersMenuTest, OpeningTheMenuEnablesByTheSeatsTaken) {
     ASSERT_TRUE(PlayersMenuOpening(items));
     EXPECT_TRUE(items.add);
     EXPECT_FALSE(items.others);
-    for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::string(1, static_cast<char>('a' + seat)));
+    for (int seat = 1; seat <= 8; ++seat)
+        Seat(seat, "P" + std::string(1, static_cast<char>('a' + seat)));
     ASSERT_TRUE(PlayersMenuOpening(items));
     EXPECT_FALSE(items.add);
     EXPECT_TRUE(items.others);

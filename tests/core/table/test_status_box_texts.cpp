@@ -45,7 +45,8 @@ TEST_F(StatusBoxTexts, TheBankrollTurnsRedBelowZeroOnly) {
         double bankroll;
         bool red;
     };
-    for (const Case& c : {Case{-1000, true}, Case{-0.01, true}, Case{0, false}, Case{0.01, false}, Case{5, false}}) {
+    for (const Case& c : {Case{-1000, true}, Case{-0.01, true}, Case{0, false}, Case{0.01, false},
+                          Case{5, false}}) {
         Player(4, c.bankroll, 0, 100);
         EXPECT_EQ(StatusBoxPass().RowsOf(4).bankroll.red, c.red) << c.bankroll;
     }
@@ -66,16 +67,21 @@ TEST_F(StatusBoxTexts, TwoDecimalsFromTheFirstSeatWithAFraction) {
     g.BetAmount(5, 1) = Money::FromWhole(600);
     StatusBoxPass pass;
     EXPECT_FALSE(pass.TwoDecimals());
-    ExpectRows(pass.RowsOf(1), {"1,000", "0 Bets:  ", "0", "1,000", "Even:  ", "0", false, false, false}, 1);
-    ExpectRows(pass.RowsOf(2), {"1,195", "2 Bets:  ", "55", "1,250", "Won:  ", "250", false, false, false}, 2);
+    ExpectRows(pass.RowsOf(1),
+               {"1,000", "0 Bets:  ", "0", "1,000", "Even:  ", "0", false, false, false}, 1);
+    ExpectRows(pass.RowsOf(2),
+               {"1,195", "2 Bets:  ", "55", "1,250", "Won:  ", "250", false, false, false}, 2);
     ExpectRows(pass.RowsOf(3),
-               {"988.50", "1 Bet:  ", "12.00", "1,000.50", "Won:  ", "100.50", false, false, false}, 3);
+               {"988.50", "1 Bet:  ", "12.00", "1,000.50", "Won:  ", "100.50", false, false, false},
+               3);
     EXPECT_TRUE(pass.TwoDecimals());
     ExpectRows(pass.RowsOf(5),
-               {"-100.00", "1 Bet:  ", "600.00", "500.00", "Lost:  ", "250.00", true, false, true}, 5);
+               {"-100.00", "1 Bet:  ", "600.00", "500.00", "Lost:  ", "250.00", true, false, true},
+               5);
     // A new pass starts again in whole numbers.
     StatusBoxPass next;
-    ExpectRows(next.RowsOf(1), {"1,000", "0 Bets:  ", "0", "1,000", "Even:  ", "0", false, false, false}, 1);
+    ExpectRows(next.RowsOf(1),
+               {"1,000", "0 Bets:  ", "0", "1,000", "Even:  ", "0", false, false, false}, 1);
 }
 
 // A table unit with cents: two decimals from the start; a fraction in the money on the
@@ -84,8 +90,9 @@ TEST_F(StatusBoxTexts, TheTableUnitOrAnyAmountWithCentsGivesTwoDecimals) {
     GameState& g = gs();
     g.ChipDenomination(1) = Money::FromDouble(0.25);
     Player(1, 1000, 0, 1000);
-    ExpectRows(StatusBoxPass().RowsOf(1),
-               {"1,000.00", "0 Bets:  ", "0.00", "1,000.00", "Even:  ", "0.00", false, false, false}, 1);
+    ExpectRows(
+        StatusBoxPass().RowsOf(1),
+        {"1,000.00", "0 Bets:  ", "0.00", "1,000.00", "Even:  ", "0.00", false, false, false}, 1);
     g.ChipDenomination(1) = Money::FromWhole(1);
     Player(1, 1000, 0.5, 1000);
     EXPECT_EQ(StatusBoxPass().RowsOf(1).bankroll.amount, "1,000.00");
@@ -93,7 +100,8 @@ TEST_F(StatusBoxTexts, TheTableUnitOrAnyAmountWithCentsGivesTwoDecimals) {
     EXPECT_EQ(StatusBoxPass().RowsOf(1).result.amount, "0.25");
     // Nothing at the rail: "0" in blue.
     Player(1, 30, 30, 30);
-    ExpectRows(StatusBoxPass().RowsOf(1), {"0", "0 Bets:  ", "30", "30", "Even:  ", "0", false, false, false}, 1);
+    ExpectRows(StatusBoxPass().RowsOf(1),
+               {"0", "0 Bets:  ", "30", "30", "Even:  ", "0", false, false, false}, 1);
     // Twelve bets, a bankroll below zero: a red bankroll, "Lost" the whole difference.
     for (int bet = 43; bet <= 54; ++bet) g.BetAmount(1, bet) = Money::FromWhole(1);
     g.BetAmount(1, 55) = Money::FromWhole(-3);  // not a bet on the table

@@ -49,13 +49,14 @@ TEST_F(TableCommands, CallAllSkipsTheLineAndComeBetsAndUndoesTheOppositeCall) {
         bool line;     // a line or come bet: never called
     };
     const Case cases[] = {
-        {43, 1, 1, true}, {46, 1, 1, true}, {45, 1, 1, true}, {48, 1, 1, true},  // line
-        {7, 1, 1, true},  {9, 1, 1, true},  {12, 1, 1, true},                    // Don't Come
-        {19, 1, 1, true}, {21, 1, 1, true}, {24, 1, 1, true},                    // Come
-        {84, 1, -1, false}, {85, 1, -1, false}, {86, 1, -1, false}, {87, 1, -1, false},
-        {88, 1, -1, false}, {89, 1, -1, false}, {91, 1, -1, false}, {92, 1, -1, false},
-        {93, 1, -1, false},  // the special multi-roll bets
-        {33, 0, -1, false}, {90, 1, -1, false}, {52, 1, -1, false},
+        {43, 1, 1, true},    {46, 1, 1, true},   {45, 1, 1, true},
+        {48, 1, 1, true},                                           // line
+        {7, 1, 1, true},     {9, 1, 1, true},    {12, 1, 1, true},  // Don't Come
+        {19, 1, 1, true},    {21, 1, 1, true},   {24, 1, 1, true},  // Come
+        {84, 1, -1, false},  {85, 1, -1, false}, {86, 1, -1, false},
+        {87, 1, -1, false},  {88, 1, -1, false}, {89, 1, -1, false},
+        {91, 1, -1, false},  {92, 1, -1, false}, {93, 1, -1, false},  // the special multi-roll bets
+        {33, 0, -1, false},  {90, 1, -1, false}, {52, 1, -1, false},
         {32, 2, 0, false},  // called ON: back to its come-out state (Place bets are off)
         {34, -1, -1, false},
     };
@@ -102,7 +103,10 @@ TEST_F(TableCommands, BetCommandsArmTheirClickModeFromTheMenu) {
     const struct {
         BetCommand command;
         int mode;
-    } cases[] = {{BetCommand::CallOn, 1}, {BetCommand::CallOff, 2}, {BetCommand::Buy, 3}, {BetCommand::Remove, 4}};
+    } cases[] = {{BetCommand::CallOn, 1},
+                 {BetCommand::CallOff, 2},
+                 {BetCommand::Buy, 3},
+                 {BetCommand::Remove, 4}};
     for (const auto& c : cases) {
         g.TableClickMode = 0;
         EXPECT_TRUE(RunBetCommand(c.command, 33));
@@ -238,8 +242,8 @@ TEST_F(TableCommands, RemoveAllBetsIsQuietAndKeepsWhatTheRulesKeep) {
 TEST_F(TableCommands, RemoveAllBetsReachesEveryBet) {
     GameState& g = gs();
     auto lineOrCome = [](int bet) {
-        return (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 45 || bet == 46 ||
-               bet == 48;
+        return (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 45 ||
+               bet == 46 || bet == 48;
     };
     for (int bet = 1; bet <= 93; ++bet)
         if (!lineOrCome(bet)) Put(1, bet, M(5));
@@ -258,7 +262,8 @@ TEST_F(TableCommands, PassingTheDiceAtAStoppedTableTellsTheLimit) {
     rollServices().DrawDiceAtShooter = [&drawn] { ++drawn; };
     PassDiceCommand();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("Bob has exceeded the negative bankroll limit"), std::string::npos);
+    EXPECT_NE(shown[0].text.find("Bob has exceeded the negative bankroll limit"),
+              std::string::npos);
     EXPECT_EQ(g.Shooter, 1);
     EXPECT_EQ(drawn, 0);
     // Not stopped: the dice move on and are drawn at the new shooter.
@@ -284,13 +289,12 @@ TEST_F(TableCommands, CentrePropLayoutsCycle) {
         bool big68;
         int expected;
     } cases[] = {
-        {1, 91, false, 61}, {1, 92, false, 63}, {1, 93, false, 93}, {1, 64, false, 64},
-        {2, 52, false, 64}, {2, 61, false, 64}, {2, 62, false, 62}, {2, 63, false, 64},
-        {2, 84, false, 64}, {2, 90, false, 90}, {2, 93, false, 64}, {2, 103, false, 64},
-        {2, 199, false, 64}, {2, 83, false, 83},
-        {3, 64, false, 86}, {3, 83, false, 86}, {3, 90, false, 90}, {3, 90, true, 86},
-        {4, 84, false, 91}, {4, 86, false, 91}, {4, 87, false, 92}, {4, 89, false, 92},
-        {4, 43, false, 43},
+        {1, 91, false, 61},  {1, 92, false, 63}, {1, 93, false, 93}, {1, 64, false, 64},
+        {2, 52, false, 64},  {2, 61, false, 64}, {2, 62, false, 62}, {2, 63, false, 64},
+        {2, 84, false, 64},  {2, 90, false, 90}, {2, 93, false, 64}, {2, 103, false, 64},
+        {2, 199, false, 64}, {2, 83, false, 83}, {3, 64, false, 86}, {3, 83, false, 86},
+        {3, 90, false, 90},  {3, 90, true, 86},  {4, 84, false, 91}, {4, 86, false, 91},
+        {4, 87, false, 92},  {4, 89, false, 92}, {4, 43, false, 43},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeyInBetForPropLayout(c.layout, c.bet, c.big68), c.expected)
@@ -316,7 +320,8 @@ TEST_F(TableCommands, KeyInModeNeedsAPlayer) {
     g.PlayerCount = 0;
     EXPECT_EQ(ToggleKeyInMode(), KeyInSwitch::NoPlayers);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Unable to use this feature at this time because there are no players at the table.");
+    EXPECT_EQ(shown[0].text,
+              "Unable to use this feature at this time because there are no players at the table.");
     EXPECT_EQ(shown[0].title, "Key-in Bet Amounts");
     EXPECT_EQ(shown[0].helpId, 540);
     EXPECT_EQ(g.MainWindow.mnuKeyInBetAmounts, 0);

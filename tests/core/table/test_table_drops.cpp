@@ -80,7 +80,8 @@ TEST_F(TableDrops, ACarriedBetIsPutDownOnlyOnABetSpot) {
         EXPECT_EQ(g.DragBetAmount, Money()) << c.spot;
         if (c.row == 0) {
             EXPECT_EQ(composed, 0) << c.spot;
-            for (int row = 0; row < kBetRows; ++row) EXPECT_EQ(g.BetAmount(2, row), Money()) << c.spot;
+            for (int row = 0; row < kBetRows; ++row)
+                EXPECT_EQ(g.BetAmount(2, row), Money()) << c.spot;
         } else {
             EXPECT_EQ(g.BetAmount(2, c.row), 5_m) << c.spot;
             EXPECT_EQ(composed, 1);

@@ -152,7 +152,8 @@ TEST_F(TableKeyboard, ArrowsWalkTheTools) {
     struct Case {
         int tool, left, right;
     };
-    for (const Case c : {Case{990, 991, 1}, Case{991, 992, 990}, Case{992, 7, 991}, Case{0, 0, 1}}) {
+    for (const Case c :
+         {Case{990, 991, 1}, Case{991, 992, 990}, Case{992, 7, 991}, Case{0, 0, 1}}) {
         EXPECT_EQ(ArrowKeyTool(c.tool, false), c.left) << c.tool;
         EXPECT_EQ(ArrowKeyTool(c.tool, true), c.right) << c.tool;
     }
@@ -169,8 +170,8 @@ TEST_F(TableKeyboard, TabStepsOverTheEmptySeats) {
         int from, key, shift, to;
     };
     const Case cases[] = {
-        {4, kKeyTab, 0, 2}, {4, kKeyTab, 1, 6}, {2, kKeyTab, 0, 6}, {6, kKeyTab, 1, 2},
-        {4, kKeyDown, 0, 2}, {4, kKeyUp, 0, 6}, {4, kKeyTab, 3, 4},  // Shift+Ctrl+Tab stays
+        {4, kKeyTab, 0, 2},  {4, kKeyTab, 1, 6}, {2, kKeyTab, 0, 6}, {6, kKeyTab, 1, 2},
+        {4, kKeyDown, 0, 2}, {4, kKeyUp, 0, 6},  {4, kKeyTab, 3, 4},  // Shift+Ctrl+Tab stays
     };
     for (const Case& c : cases) {
         g.SelectedPlayer = c.from;
@@ -344,9 +345,10 @@ TEST_F(HotKeys, AMissingFileIsNamedAndChangesNoScript) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hot-Key");
     EXPECT_EQ(shown[0].helpId, 110);
-    EXPECT_EQ(shown[0].text,
-              "The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
-              "Please check the path and file name on the Hot-Key screen.");
+    EXPECT_EQ(
+        shown[0].text,
+        "The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
+        "Please check the path and file name on the Hot-Key screen.");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(gs().ScriptLines(0).size(), 0u);
     EXPECT_EQ(gs().ScriptLines(1).size(), 2u);
@@ -413,9 +415,10 @@ TEST_F(HotKeys, AFailingRunNamesItsErrorAndRestoresTheSeats) {
     EXPECT_EQ(shown[0].title, "Hot-Key");
     EXPECT_EQ(shown[0].helpId, 110);
     EXPECT_EQ(shown[0].options, 1);
-    EXPECT_EQ(shown[0].text,
-              "The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
-              "Please check the path and file name on the Hot-Key screen.");
+    EXPECT_EQ(
+        shown[0].text,
+        "The Auto-Bet file defined for that Hot-Key was not found in the specified location.\r\r"
+        "Please check the path and file name on the Hot-Key screen.");
     EXPECT_NE(LastErrorText().find(", Error #"), std::string::npos);
     EXPECT_NE(LastErrorText().find("\r occurred at: picTable_KeyDown"), std::string::npos);
     const GameState& g = gs();

@@ -63,10 +63,8 @@ TEST_F(TableLife, LeavingTheStoredPlaceOrSizeChangesTheGame) {
         bool changed;
     };
     const Case cases[] = {
-        {{150, 300, 12000, 9000}, false},
-        {{165, 300, 12000, 9000}, true},
-        {{150, 285, 12000, 9000}, true},
-        {{150, 300, 12015, 9000}, true},
+        {{150, 300, 12000, 9000}, false}, {{165, 300, 12000, 9000}, true},
+        {{150, 285, 12000, 9000}, true},  {{150, 300, 12015, 9000}, true},
         {{150, 300, 12000, 8985}, true},
     };
     for (const Case& c : cases) {
@@ -156,7 +154,8 @@ TEST_F(TableLife, EachRunningActivityCountsAsARun) {
         g.HyperDriveActive = c.hyperDrive;
         g.AutoRollActive = c.autoRoll;
         g.AutoBetsRunning = c.scripts;
-        EXPECT_EQ(TableRunActive(), c.active) << c.hyperDrive << " " << c.autoRoll << " " << c.scripts;
+        EXPECT_EQ(TableRunActive(), c.active)
+            << c.hyperDrive << " " << c.autoRoll << " " << c.scripts;
     }
 }
 

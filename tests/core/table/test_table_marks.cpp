@@ -27,18 +27,19 @@ TEST_F(TableMarks, OnOffLammerTruthTable) {
         int point, state, house;
         bool shows;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 2, 1, true},  {0, -1, 1, true}, {0, 1, 1, false}, {0, 0, 1, true},
         {0, 1, 0, true},  {0, 0, 0, false}, {6, 2, 0, true},  {6, -1, 1, true},
         {6, 1, 0, false}, {6, 0, 1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         g.Point = c.point;
         g.BetWorkingState(3, 32) = c.state;
         g.WorksOnComeOut(0, 32) = c.house;
         g.WorksOnComeOut(3, 32) = 1 - c.house;  // the seat's own column is not the rule
-        EXPECT_EQ(ShowsOnOffLammer(3, 32), c.shows)
-            << c.point << " " << c.state << " " << c.house;
+        EXPECT_EQ(ShowsOnOffLammer(3, 32), c.shows) << c.point << " " << c.state << " " << c.house;
     }
 }
 
@@ -141,18 +142,82 @@ TEST_F(TableMarks, RingCentresOfEverySeatAndTool) {
         int x, y;
     };
     const P checks[10][8] = {
-        {{98, 66}, {44, 290}, {145, 485}, {375, 493}, {773, 493}, {1003, 493}, {1197, 390}, {1203, 151}},
-        {{79, 83}, {44, 315}, {170, 491}, {400, 493}, {798, 493}, {1028, 493}, {1202, 365}, {1196, 126}},
-        {{63, 103}, {44, 340}, {195, 493}, {425, 493}, {823, 493}, {1053, 493}, {1204, 340}, {1185, 103}},
-        {{52, 126}, {45, 365}, {220, 493}, {450, 493}, {848, 493}, {1078, 491}, {1204, 315}, {1169, 83}},
-        {{45, 151}, {51, 390}, {245, 493}, {475, 493}, {873, 493}, {1103, 485}, {1204, 290}, {1149, 66}},
+        {{98, 66},
+         {44, 290},
+         {145, 485},
+         {375, 493},
+         {773, 493},
+         {1003, 493},
+         {1197, 390},
+         {1203, 151}},
+        {{79, 83},
+         {44, 315},
+         {170, 491},
+         {400, 493},
+         {798, 493},
+         {1028, 493},
+         {1202, 365},
+         {1196, 126}},
+        {{63, 103},
+         {44, 340},
+         {195, 493},
+         {425, 493},
+         {823, 493},
+         {1053, 493},
+         {1204, 340},
+         {1185, 103}},
+        {{52, 126},
+         {45, 365},
+         {220, 493},
+         {450, 493},
+         {848, 493},
+         {1078, 491},
+         {1204, 315},
+         {1169, 83}},
+        {{45, 151},
+         {51, 390},
+         {245, 493},
+         {475, 493},
+         {873, 493},
+         {1103, 485},
+         {1204, 290},
+         {1149, 66}},
         {},
-        {{157, 17}, {16, 242}, {78, 479}, {324, 521}, {722, 521}, {952, 521}, {1189, 459}, {1232, 213}},
-        {{88, 40}, {16, 303}, {128, 509}, {380, 521}, {778, 521}, {1014, 521}, {1221, 407}, {1229, 141}},
-        {{37, 93}, {17, 366}, {195, 521}, {436, 521}, {834, 521}, {1076, 520}, {1232, 345}, {1200, 75}},
-        {{16, 164}, {36, 426}, {256, 521}, {492, 521}, {890, 521}, {1135, 502}, {1232, 282}, {1141, 29}},
+        {{157, 17},
+         {16, 242},
+         {78, 479},
+         {324, 521},
+         {722, 521},
+         {952, 521},
+         {1189, 459},
+         {1232, 213}},
+        {{88, 40},
+         {16, 303},
+         {128, 509},
+         {380, 521},
+         {778, 521},
+         {1014, 521},
+         {1221, 407},
+         {1229, 141}},
+        {{37, 93},
+         {17, 366},
+         {195, 521},
+         {436, 521},
+         {834, 521},
+         {1076, 520},
+         {1232, 345},
+         {1200, 75}},
+        {{16, 164},
+         {36, 426},
+         {256, 521},
+         {492, 521},
+         {890, 521},
+         {1135, 502},
+         {1232, 282},
+         {1141, 29}},
     };
-    const P marks[8] = {{134, 48}, {44, 255}, {110, 468}, {338, 493}, {739, 493}, {966, 493}, {1180, 424}, {1203, 193}};
+    const P marks[8] = {{134, 48},  {44, 255},  {110, 468},  {338, 493},
+                        {739, 493}, {966, 493}, {1180, 424}, {1203, 193}};
     for (int seat = 1; seat <= 8; ++seat) {
         int x = 0, y = 0;
         for (int tool = 1; tool <= 10; ++tool) {
@@ -188,9 +253,11 @@ TEST_F(TableMarks, RingCentresOfEverySeatAndTool) {
 // The dice come to rest in front of every shooter; in the middle with nobody shooting or
 // with the "Center" action, whoever shoots.
 TEST_F(TableMarks, DiceRestPointsOfEveryShooter) {
+    // clang-format off
     const DicePoints rest[9] = {{601, 97, 647, 97},    {140, 91, 100, 123},  {84, 340, 94, 386},
                                 {154, 443, 200, 453},  {470, 453, 516, 453}, {732, 453, 778, 453},
                                 {1048, 453, 1094, 443}, {1154, 386, 1164, 340}, {1149, 123, 1109, 91}};
+    // clang-format on
     for (int shooter = 0; shooter <= 8; ++shooter) {
         for (int action = 0; action <= 2; ++action) {
             const DicePoints p = DiceRestPoints(shooter, action);
@@ -247,13 +314,14 @@ TEST_F(TableMarks, ContrastColours) {
 // (background 2) of cyan.
 TEST_F(TableMarks, ContrastColoursOfBothBackgrounds) {
     constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0;
-    constexpr std::uint32_t kOrange = Rgb(255, 158, 0), kRed = Rgb(230, 0, 0), kNegative = Rgb(212, 0, 50);
+    constexpr std::uint32_t kOrange = Rgb(255, 158, 0), kRed = Rgb(230, 0, 0),
+                            kNegative = Rgb(212, 0, 50);
     constexpr std::uint32_t kCyan = Rgb(0, 255, 255), kBlue = Rgb(0, 0, 255);
     struct Case {
         std::uint32_t back;
         int brightness;
         std::uint32_t text;
-        bool orange;                      // negative amounts orange on it
+        bool orange;                           // negative amounts orange on it
         std::uint32_t highlight1, highlight2;  // as background 1, as background 2
     };
     const Case cases[] = {
@@ -265,16 +333,16 @@ TEST_F(TableMarks, ContrastColoursOfBothBackgrounds) {
         {Rgb(255, 0, 0), 89, kWhite, true, kBlue, kBlue},        // strongly red
         {Rgb(200, 100, 200), 145, kBlack, false, kBlue, kBlue},  // 145: out of the band
         {Rgb(200, 100, 190), 144, kBlack, true, kBlue, kBlue},
-        {Rgb(200, 100, 150), 140, kBlack, true, kCyan, kCyan},   // 140 counts as dark
+        {Rgb(200, 100, 150), 140, kBlack, true, kCyan, kCyan},  // 140 counts as dark
         {Rgb(200, 100, 160), 141, kBlack, true, kBlue, kBlue},
         {Rgb(150, 0, 125), 65, kWhite, false, kCyan, kCyan},     // 65: out of the band
         {Rgb(128, 100, 100), 110, kWhite, false, kCyan, kCyan},  // red 128 is not reddish
         {Rgb(210, 50, 50), 106, kWhite, true, kCyan, kCyan},     // red 210 is not strongly red
         {Rgb(211, 50, 50), 106, kWhite, true, kBlue, kBlue},
-        {Rgb(0, 164, 254), 116, kWhite, false, kBlue, kBlue},    // 50 from cyan
-        {Rgb(0, 162, 255), 115, kWhite, false, kCyan, kBlue},    // 51 from cyan
-        {Rgb(0, 128, 252), 96, kWhite, false, kCyan, kBlue},     // 70 from cyan
-        {Rgb(0, 126, 253), 95, kWhite, false, kCyan, kCyan},     // 71 from cyan
+        {Rgb(0, 164, 254), 116, kWhite, false, kBlue, kBlue},  // 50 from cyan
+        {Rgb(0, 162, 255), 115, kWhite, false, kCyan, kBlue},  // 51 from cyan
+        {Rgb(0, 128, 252), 96, kWhite, false, kCyan, kBlue},   // 70 from cyan
+        {Rgb(0, 126, 253), 95, kWhite, false, kCyan, kCyan},   // 71 from cyan
     };
     GameState& g = gs();
     g.NegativeColor = static_cast<Colour>(kNegative);
@@ -288,7 +356,8 @@ TEST_F(TableMarks, ContrastColoursOfBothBackgrounds) {
         EXPECT_EQ(g.Back2Brightness, c.brightness) << where;
         EXPECT_EQ(g.Back1TextColor, static_cast<Colour>(c.text)) << where;
         EXPECT_EQ(g.Back2TextColor, static_cast<Colour>(c.text)) << where;
-        EXPECT_EQ(g.Back1NegativeColor, static_cast<Colour>(c.orange ? kOrange : kNegative)) << where;
+        EXPECT_EQ(g.Back1NegativeColor, static_cast<Colour>(c.orange ? kOrange : kNegative))
+            << where;
         EXPECT_EQ(g.Back2NegativeColor, static_cast<Colour>(c.orange ? kOrange : kRed)) << where;
         EXPECT_EQ(g.Back1HighlightColor, static_cast<Colour>(c.highlight1)) << where;
         EXPECT_EQ(g.Back2HighlightColor, static_cast<Colour>(c.highlight2)) << where;

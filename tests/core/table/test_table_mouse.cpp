@@ -21,25 +21,23 @@ TEST_F(SpotNormalising, FollowsTheSelectedPlayersBets) {
     g.RailStacks(2, 3) = 107;
     struct Case {
         std::int64_t code;
-        int bet;       // a bet of seat 2 set to 5 first (0 none)
+        int bet;  // a bet of seat 2 set to 5 first (0 none)
         int point;
         std::int32_t expected;
     };
     const Case cases[] = {
-        {0xFFFFFF, 0, 0, 0},     // the white lines
-        {15, 0, 0, 9},           // Don't Come 6 odds area with nothing there: the bet
-        {15, 9, 0, 15},          // the Don't Come bet stands: its odds
-        {15, 15, 0, 15},         // odds without the bet
-        {46, 46, 6, 47},         // Don't Pass with a point on: its odds
-        {46, 46, 0, 46},         // ... not on the come-out roll
-        {46, 0, 6, 46},          // ... nor without the bet
-        {33, 39, 0, 39},         // Place 6 under a Buy 6: the Buy bet
-        {33, 0, 0, 33},
-        {2013, 0, 0, 103},       // the selected seat's rail stack on slot 3
-        {3013, 0, 0, 3013},      // another seat's stays a seat code
-        {2003, 0, 0, 2003},      // a rack check
-        {996, 0, 0, 996},
-        {-5, 0, 0, 0},
+        {0xFFFFFF, 0, 0, 0},  // the white lines
+        {15, 0, 0, 9},        // Don't Come 6 odds area with nothing there: the bet
+        {15, 9, 0, 15},       // the Don't Come bet stands: its odds
+        {15, 15, 0, 15},      // odds without the bet
+        {46, 46, 6, 47},      // Don't Pass with a point on: its odds
+        {46, 46, 0, 46},      // ... not on the come-out roll
+        {46, 0, 6, 46},       // ... nor without the bet
+        {33, 39, 0, 39},      // Place 6 under a Buy 6: the Buy bet
+        {33, 0, 0, 33},      {2013, 0, 0, 103},  // the selected seat's rail stack on slot 3
+        {3013, 0, 0, 3013},                      // another seat's stays a seat code
+        {2003, 0, 0, 2003},                      // a rack check
+        {996, 0, 0, 996},    {-5, 0, 0, 0},
     };
     for (const Case& c : cases) {
         for (int bet = 1; bet <= 93; ++bet) g.BetAmount(2, bet) = Money();
@@ -58,7 +56,6 @@ TEST_F(SpotNormalising, NobodySelectedReadsSeatZero) {
     EXPECT_EQ(NormaliseSpot(33), 33);
     EXPECT_EQ(NormaliseSpot(1011), 1011);
 }
-
 
 // The window's help topic follows what lies under the mouse: the puck, the dice, the
 // seats and rail stacks, the bet spots (by their bet number).
@@ -153,7 +150,9 @@ public:
         mouse.SpotUnderMouse = spot;
         LayoutMouseDown(mouse, button, shift, lx, 300);
     }
-    static void Put(int seat, int bet, int amount) { gs().BetAmount(seat, bet) = Money::FromWhole(amount); }
+    static void Put(int seat, int bet, int amount) {
+        gs().BetAmount(seat, bet) = Money::FromWhole(amount);
+    }
     static Money On(int seat, int bet) { return gs().BetAmount(seat, bet); }
 
     TableMouseState mouse;
@@ -171,20 +170,24 @@ TEST_F(TableClick, TheAmountFollowsTheModifierAloneAndTheTool) {
         int after;  // the Field's amount after the click (10 before)
         int carried;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, 11, 0},  {0, 2, 15, 0},  {0, 3, 35, 0},  {1, 1, 0, 0},   {1, 3, 0, 0},
         {2, 1, 9, 0},   {2, 2, 5, 0},   {4, 1, 0, 10},  {4, 2, 0, 10},
         {3, 1, 11, 0},  {5, 1, 11, 0},  {6, 1, 11, 0},  {7, 1, 11, 0},  // two or more: a plain click
         {0, 8, 13, 0},  {2, 8, 7, 0},   // the stack on rail slot 2 holds 3
     };
+    // clang-format on
     for (const Case& c : cases) {
         Put(1, 49, 10);
         Put(1, 105, 3);
         g.DragBetAmount = Money();
         g.SelectedTool = c.tool;
         Click(49, c.shift);
-        EXPECT_EQ(On(1, 49), Money::FromWhole(c.after)) << "shift " << c.shift << " tool " << c.tool;
-        EXPECT_EQ(g.DragBetAmount, Money::FromWhole(c.carried)) << "shift " << c.shift << " tool " << c.tool;
+        EXPECT_EQ(On(1, 49), Money::FromWhole(c.after))
+            << "shift " << c.shift << " tool " << c.tool;
+        EXPECT_EQ(g.DragBetAmount, Money::FromWhole(c.carried))
+            << "shift " << c.shift << " tool " << c.tool;
     }
     // An Alt-click whose take-down leaves the amount as it was carries nothing: on an
     // empty bet, and on a Pass Line that the point holds.
@@ -253,7 +256,9 @@ TEST_F(TableClick, WithNobodySelectedABetClickExplains) {
     g.PlayerCount = 0;
     Click(49);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text, "If you'd like to make a bet, please click an\nopen position on the rail to add a player.");
+    EXPECT_EQ(
+        shown[1].text,
+        "If you'd like to make a bet, please click an\nopen position on the rail to add a player.");
     EXPECT_EQ(shown[1].title, "No Players Present");
     EXPECT_EQ(shown[1].helpId, 130);
     EXPECT_EQ(shown[1].options, 0x201);
@@ -269,8 +274,9 @@ TEST_F(TableClick, APendingClickModeTakesTheClick) {
         bool composes;
     };
     // Buy: a tool, the outline or a seat only clears the mode.
-    for (const Case& c : {Case{3, 990, false}, Case{3, 996, false}, Case{3, 1001, false}, Case{3, 0, true},
-                          Case{4, 996, false}, Case{4, 1002, false}, Case{4, 0, false}, Case{12, 43, true}}) {
+    for (const Case& c :
+         {Case{3, 990, false}, Case{3, 996, false}, Case{3, 1001, false}, Case{3, 0, true},
+          Case{4, 996, false}, Case{4, 1002, false}, Case{4, 0, false}, Case{12, 43, true}}) {
         g.TableClickMode = c.mode;
         composed = 0;
         Click(c.spot);
@@ -313,7 +319,8 @@ TEST_F(TableClick, TheRunningGameGuardsTheClickInOrder) {
         int stopped, hyper, scripts;
         const char* title;
     };
-    const Case cases[] = {{1, -1, -1, nullptr}, {0, -1, -1, "Hyper-Drive Active"}, {0, 0, -1, "Auto-Bet Active"}};
+    const Case cases[] = {
+        {1, -1, -1, nullptr}, {0, -1, -1, "Hyper-Drive Active"}, {0, 0, -1, "Auto-Bet Active"}};
     for (const Case& c : cases) {
         shown.clear();
         g.StoppedByPlayer = c.stopped;

@@ -46,11 +46,11 @@ TEST_F(TableView, EndArcYFollowsTheArcOfEachHalf) {
         bool corner;
         int x, y;
     };
-    for (const Case c : {Case{false, 325, 307}, Case{false, 100, 409}, Case{false, 226, 324},
-                         Case{false, 623, 572}, Case{false, 624, 507}, Case{false, 907, 307},
-                         Case{false, 1021, 330}, Case{true, 343, 307}, Case{true, 100, 431},
-                         Case{true, 226, 331}, Case{true, 623, 499}, Case{true, 624, 466},
-                         Case{true, 1021, 338}}) {
+    for (const Case c :
+         {Case{false, 325, 307}, Case{false, 100, 409}, Case{false, 226, 324},
+          Case{false, 623, 572}, Case{false, 624, 507}, Case{false, 907, 307},
+          Case{false, 1021, 330}, Case{true, 343, 307}, Case{true, 100, 431}, Case{true, 226, 331},
+          Case{true, 623, 499}, Case{true, 624, 466}, Case{true, 1021, 338}}) {
         gs().UseBig68 = c.corner ? -1 : 0;
         gs().UseMidwayBet = 0;
         EXPECT_EQ(EndArcY(c.x), c.y) << c.corner << " " << c.x;
@@ -155,13 +155,15 @@ TEST_F(TableView, DockedStatusBoxesShapeTheFitAndTheCentre) {
     GameState& g = gs();
     struct Case {
         int layout;
-        int fitWidth, fitX, fitY;    // centring with Shift
+        int fitWidth, fitX, fitY;     // centring with Shift
         int autoWidth, autoX, autoY;  // the automatic fit
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1000, 0, 94, 950, 25, 105},   {94, 1000, 0, 152, 950, 25, 163}, {95, 1000, 0, 36, 950, 25, 47},
         {96, 755, 245, 145, 705, 270, 155}, {97, 755, 0, 145, 705, 25, 155},  {98, 1000, 0, 94, 500, 250, 197},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const TableWindowArea area{1000, 600, c.layout, 245, 116};
         SetTableAngle(0);
@@ -184,8 +186,8 @@ TEST_F(TableView, RotationPivotFollowsTheDockedBoxes) {
     struct Case {
         int layout, x, y;
     };
-    for (const Case& c : {Case{0, 220, 790}, Case{94, 162, 848}, Case{95, 278, 732}, Case{96, 342, 912},
-                          Case{97, 98, 668}, Case{98, 220, 790}}) {
+    for (const Case& c : {Case{0, 220, 790}, Case{94, 162, 848}, Case{95, 278, 732},
+                          Case{96, 342, 912}, Case{97, 98, 668}, Case{98, 220, 790}}) {
         SetTableAngle(0);
         g.TableOriginX = 10;
         g.TableOriginY = 20;
@@ -204,11 +206,13 @@ TEST_F(TableView, ZoomToFitLeavesOutTheDockedStrip) {
         bool in;
         int width, x, y;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, true, 1337, -168, 25},  {94, 1, true, 1079, -40, 78}, {95, 1, false, 1079, -40, 78},
         {96, 1, true, 1337, -168, 25}, {0, 2, true, 1000, 0, 94},    {96, 2, true, 755, 122, 144},
         {97, 2, false, 755, 122, 144}, {94, 2, true, 1000, 0, 94},
     };
+    // clang-format on
     for (const Case& c : cases) {
         g.TableDrawWidth = 1000;
         g.TableOriginX = 0;
@@ -384,7 +388,8 @@ TEST_F(TableView, ACommandThatFailsOnABadViewIsRecordedAndChangesNothing) {
     g.TableOriginY = 7;
     MoveTableLeft(kArea, 0);
     EXPECT_EQ(g.TableOriginX, far);
-    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: MoveTableLeft"), std::string::npos)
+    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: MoveTableLeft"),
+              std::string::npos)
         << LastErrorText();
 
     g.TableDrawWidth = std::numeric_limits<std::int32_t>::max();  // from a bad file

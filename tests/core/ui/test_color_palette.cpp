@@ -93,11 +93,13 @@ TEST(PaletteCaptions, ByLanguageAndSlot) {
         const char* setAll;
         const char* defaults;
         const char* ok;
+        // clang-format off
     } cases[] = {
         {0, "&Set all", "&Default", "&OK"},        {1, "&Todos", "&Defecto", "&OK"},
         {2, "&Alle", "&Standard", "&OK"},          {3, "&Tous", "Par &défaut", "&OK"},
         {4, "&Tüm", "&Varsayilan", "&Tamam"},      {5, "&Imposta tutto", "&Predefinito", "&OK"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const std::optional<PaletteCaptions> captions = PaletteCaptionsFor(c.language);
@@ -124,11 +126,13 @@ TEST_F(Palette, SlotCaptionsOfEachTarget) {
 // The thirteen columns: their pure hue in row 15, mixed towards white above and
 // darkened below.
 TEST(PaletteGrid, EveryColumnsHue) {
+    // clang-format off
     const std::int32_t hues[13] = {Rgb(255, 0, 0),   Rgb(255, 128, 0), Rgb(255, 255, 0),
                                    Rgb(179, 255, 0), Rgb(0, 255, 0),   Rgb(0, 255, 96),
                                    Rgb(0, 255, 255), Rgb(0, 140, 255), Rgb(0, 0, 255),
                                    Rgb(147, 0, 255), Rgb(255, 0, 255), Rgb(255, 0, 134),
                                    Rgb(127, 127, 127)};
+    // clang-format on
     for (int column = 0; column < 13; ++column) {
         SCOPED_TRACE(column);
         EXPECT_EQ(PaletteGridColour(column, 15), hues[column]);

@@ -129,8 +129,12 @@ TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
 // name chosen, for both kinds of copy; another name is written.
 TEST_F(FileDialogOk, TheOpenRollFileIsRefusedInAnyLetterCase) {
     std::vector<std::string> written;
-    fileDialogSeams().CopyRollsToFile = [&written](const std::string& path) { written.push_back(path); };
-    fileDialogSeams().CopyDiceRollsToTextFile = [&written](const std::string& path) { written.push_back(path); };
+    fileDialogSeams().CopyRollsToFile = [&written](const std::string& path) {
+        written.push_back(path);
+    };
+    fileDialogSeams().CopyDiceRollsToTextFile = [&written](const std::string& path) {
+        written.push_back(path);
+    };
     gs().DiceRollFileName = Make("Rolls.rol");
     Make("ROLLS.ROL");  // on a file system that tells the letter cases apart
     const struct {
@@ -150,7 +154,8 @@ TEST_F(FileDialogOk, TheOpenRollFileIsRefusedInAnyLetterCase) {
         EXPECT_EQ(shown.size(), 1u) << c.op << " " << c.name;
         if (shown.empty()) continue;
         EXPECT_EQ(shown[0].title, c.title) << c.op << " " << c.name;
-        EXPECT_NE(shown[0].text.find("open and in use"), std::string::npos) << c.op << " " << c.name;
+        EXPECT_NE(shown[0].text.find("open and in use"), std::string::npos)
+            << c.op << " " << c.name;
     }
     EXPECT_TRUE(written.empty());
     EXPECT_EQ(Ok("Copy to dice roll file", "Rolls2.rol", ".rol"), FileDialogOutcome::Accepted);
@@ -197,25 +202,41 @@ TEST_F(FileDialogOk, APipeOrAFolderIsRefusedAtOnceByEveryOperation) {
     std::filesystem::create_directory(Path("folder.txt"));
     int used = 0;
     FileDialogSeams& seams = fileDialogSeams();
-    seams.OpenDiceRollFile = seams.IsDiceRollFile = [&used](const std::string&) { return ++used > 0; };
+    seams.OpenDiceRollFile =
+        seams.IsDiceRollFile = [&used](const std::string&) { return ++used > 0; };
     seams.CopyRollsToFile = seams.CopyDiceRollsToTextFile = seams.PasteRollsFromFile =
         seams.PasteRollsFromTextFile = [&used](const std::string&) { ++used; };
     gs().SessionsPlayer = gs().SelectedPlayer = 1;
     gs().EventsLogFileName = Make("Events Log.txt", "log\r\n");
-    for (const char* op :
-         {"Open session file", "Open auto-bet file", "Paste from auto-bet file", "Select auto-bet file for hot-key",
-          "Save session file as", "Open pop-up roll file", "Save auto-bet file as", "Copy auto-bets to file",
-          "Copy to auto-bet file", "Open sessions log", "Save sessions log as", "Rename sessions log",
-          "Open events log", "Save events log as", "Open probability file", "Save probability file as",
-          "New/open dice roll file", "Copy to dice roll file", "Copy dice rolls to text file",
-          "Paste from dice roll file", "Paste from ascii/text file"}) {
+    for (const char* op : {"Open session file",
+                           "Open auto-bet file",
+                           "Paste from auto-bet file",
+                           "Select auto-bet file for hot-key",
+                           "Save session file as",
+                           "Open pop-up roll file",
+                           "Save auto-bet file as",
+                           "Copy auto-bets to file",
+                           "Copy to auto-bet file",
+                           "Open sessions log",
+                           "Save sessions log as",
+                           "Rename sessions log",
+                           "Open events log",
+                           "Save events log as",
+                           "Open probability file",
+                           "Save probability file as",
+                           "New/open dice roll file",
+                           "Copy to dice roll file",
+                           "Copy dice rolls to text file",
+                           "Paste from dice roll file",
+                           "Paste from ascii/text file"}) {
         for (const char* name : {"pipe.txt", "folder.txt"}) {
             SCOPED_TRACE(std::string(op) + " " + name);
             shown.clear();
             EXPECT_EQ(Ok(op, Path(name), ".txt"), FileDialogOutcome::Refused);
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].text, "Path, file, or device error.\r\rCheck path and file name");
-            EXPECT_EQ(LastErrorText(), "Path/File access error, Error #75\r occurred at: Form File Command OK");
+            EXPECT_EQ(LastErrorText(),
+                      "Path/File access error, Error #75\r occurred at: Form File Command OK");
         }
     }
     EXPECT_EQ(used, 0);
@@ -298,29 +319,36 @@ TEST(FileDialogTexts, GivenTextsAreExact) {
         {0, 3, "File not found.\r\rCheck path and file name."},
         {0, 4, "Path, file, or device error.\r\rCheck path and file name"},
         {0, 5, "is already on file.\r\rDo you want to overwrite it?"},
-        {0, 6, "is either from an earlier version, has been corrupted, or is not a true Kestrova "
-               "dice roll file."},
+        {0, 6,
+         "is either from an earlier version, has been corrupted, or is not a true Kestrova "
+         "dice roll file."},
         {0, 7, "Copy to Dice Roll File"},
-        {0, 8, "Can't use the \"Q\" command to copy rolls to a file that's open and in use.\r\r"
-               "Please select another file name or use the \"Copy\" and \"Paste\" commands to "
-               "modify the open file."},
+        {0, 8,
+         "Can't use the \"Q\" command to copy rolls to a file that's open and in use.\r\r"
+         "Please select another file name or use the \"Copy\" and \"Paste\" commands to "
+         "modify the open file."},
         {4, 5, "zaten dosyada.\r\rÜzerine yazmak ister misin?"},
         {1, 7, "Copiar en Archivo de Rollo de Dados"},
         {2, 7, "In Würfelrollendatei kopieren"},
         {3, 7, "Copier Dans un Fichier de Dés"},
         {4, 7, "Zar Rulo Dosyasina Kopyala"},
         {5, 7, "Copia nel File dei Dadi"},
-        {1, 8, "No se puede usar el comando Q para copiar rollos en un archivo que está abierto y "
-               "en uso\r\r"},
-        {2, 8, "Der befehl Q kann nicht zum kopieren von Rollen in eine geöffnete und verwendete "
-               "datei verwendet werden.\r\r"},
-        {3, 8, "Impossible d'utiliser la commande Q pour copier des rouleaux dans un fichier "
-               "ouvert et en cours d'utilisation.\r\r"},
-        {4, 8, "Rulolari açik ve kullanimda olan bir dosyaya kopyalamak için Q komutunu "
-               "kullanamazsiniz.\r\r"},
-        {5, 8, "Non è possibile utilizzare il comando Q per copiare i roll in un file aperto e in "
-               "uso.\r\rSeleziona un altro nome di file o utilizza i comandi \"Copia\" e "
-               "\"Incolla\" per modificare il file aperto."},
+        {1, 8,
+         "No se puede usar el comando Q para copiar rollos en un archivo que está abierto y "
+         "en uso\r\r"},
+        {2, 8,
+         "Der befehl Q kann nicht zum kopieren von Rollen in eine geöffnete und verwendete "
+         "datei verwendet werden.\r\r"},
+        {3, 8,
+         "Impossible d'utiliser la commande Q pour copier des rouleaux dans un fichier "
+         "ouvert et en cours d'utilisation.\r\r"},
+        {4, 8,
+         "Rulolari açik ve kullanimda olan bir dosyaya kopyalamak için Q komutunu "
+         "kullanamazsiniz.\r\r"},
+        {5, 8,
+         "Non è possibile utilizzare il comando Q per copiare i roll in un file aperto e in "
+         "uso.\r\rSeleziona un altro nome di file o utilizza i comandi \"Copia\" e "
+         "\"Incolla\" per modificare il file aperto."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileDialogText(c.language, c.number, "Q"), c.text)
@@ -340,16 +368,20 @@ TEST(FileDialogTexts, CaptionsInEveryLanguage) {
         FileDialogCaptions captions;  // folder, drive, file name, file type, OK, Help, Cancel
     } cases[] = {
         {0, {"&Folder", "&Drive", "File &name", "List files of &type", "&OK", "&Help", "&Cancel"}},
-        {1, {"&Carpeta", "&Disco", "&Nombre de archivo", "Lista de archivos de &tipo", "&OK",
-             "&Ayuda", "Canc&elar"}},
-        {2, {"&Ordner", "&Laufwerk", "&Dateiname", "Listen Dateien vom &Typ", "&OK", "&Hilfe",
-             "&Abbrechen"}},
-        {3, {"&Dossier", "D&isque", "&Nom du fichier", "Liste des fichiers de &type", "&OK",
-             "&Aide", "A&nnuler"}},
-        {4, {"&Klasör", "&Disk", "Dosya &adi", "Dosya türü &listesi", "&Tamam", "&Yardim",
-             "&Iptal"}},
-        {5, {"&Cartella", "&Disco", "&Nome del file", "&Elenca i file di tipo", "&OK", "&Aiuto",
-             "Ann&ulla"}},
+        {1,
+         {"&Carpeta", "&Disco", "&Nombre de archivo", "Lista de archivos de &tipo", "&OK", "&Ayuda",
+          "Canc&elar"}},
+        {2,
+         {"&Ordner", "&Laufwerk", "&Dateiname", "Listen Dateien vom &Typ", "&OK", "&Hilfe",
+          "&Abbrechen"}},
+        {3,
+         {"&Dossier", "D&isque", "&Nom du fichier", "Liste des fichiers de &type", "&OK", "&Aide",
+          "A&nnuler"}},
+        {4,
+         {"&Klasör", "&Disk", "Dosya &adi", "Dosya türü &listesi", "&Tamam", "&Yardim", "&Iptal"}},
+        {5,
+         {"&Cartella", "&Disco", "&Nome del file", "&Elenca i file di tipo", "&OK", "&Aiuto",
+          "Ann&ulla"}},
         {9, {"&Folder", "&Drive", "File &name", "List files of &type", "&OK", "&Help", "&Cancel"}},
     };
     for (const auto& c : cases) {

@@ -21,22 +21,22 @@ using test::LineShape;
 using test::TrailingBlanks;
 
 struct ExpectedRow {
-  std::int32_t number;
-  std::string_view before;
-  std::string_view after;
+    std::int32_t number;
+    std::string_view before;
+    std::string_view after;
 };
 
 struct ExpectedTranslation {
-  LanguageId language;
-  std::int32_t number;
-  std::string_view before;
-  std::string_view after;
+    LanguageId language;
+    std::int32_t number;
+    std::string_view before;
+    std::string_view after;
 };
 
 struct DelayPrompt {
-  LanguageId language;
-  std::string_view text;
-  std::string_view title;
+    LanguageId language;
+    std::string_view text;
+    std::string_view title;
 };
 
 // English texts of every message, as pieces around the joined value.
@@ -48,7 +48,10 @@ const ExpectedRow kEnglishRows[] = {
     {5, "Add New Player", ""},
     {6, "There's already a player named ", ""},
     {7, "A player's name can't be all numeric because it can't be used in auto-betting.", ""},
-    {8, " contains a word, phrase, or symbol used in auto-betting and therefore can't be used as a player's name.", ""},
+    {8,
+     " contains a word, phrase, or symbol used in auto-betting and therefore can't be used as a "
+     "player's name.",
+     ""},
     {9, "How much would ", " like to buy-in for?"},
     {10, "The maximum player bankroll is ", ""},
     {11, "The minimum player bankroll is ", ""},
@@ -105,7 +108,10 @@ const ExpectedRow kEnglishRows[] = {
     {103, "players selected", ""},
     {104, "All players selected", ""},
     {105, "No players available", ""},
-    {110, "No players are available to bet.\r\rPlease enter a player or change the requirement to make a bet on the 'Bets tab' of the configuration screen.", ""},
+    {110,
+     "No players are available to bet.\r\rPlease enter a player or change the requirement to make "
+     "a bet on the 'Bets tab' of the configuration screen.",
+     ""},
     {111, "Bet Required", ""},
     {112, "Start &Hyper-Drive", ""},
     {113, "Stop &Hyper-Drive", ""},
@@ -266,11 +272,28 @@ const ExpectedTranslation kGivenRows[] = {
     {3, 104, "Tous joueurs sélectionnés", ""},
     {4, 104, "Tüm oyuncular seçildi", ""},
     {5, 104, "Tutti i giocatori selezionati", ""},
-    {1, 110, "No hay jugadores disponibles para apostar.\r\rPor favor, ingrese un jugador o cambie el requisito para hacer una apuesta en la 'Pestaña Apuestas' de la pantalla de configuración.", ""},
-    {2, 110, "Es sind keine Spieler zum Wetten verfügbar.\r\rBitte geben Sie einen Spieler ein oder ändern Sie die Anforderung, einen Einsatz auf der 'Registerkarte Wetten' des Konfigurations Bildschirms vorzunehmen.", ""},
-    {3, 110, "Aucun joueur n'est disponible pour parier.\r\rVeuillez entrer un joueur ou modifier l'exigence de faire un pari sur l'onglet Paris de l'écran de configuration.", ""},
-    {4, 110, "Bahis yapacak oyuncu yok.\r\rLütfen bir oyuncu girin ya da yapilandirma ekraninin 'Bahisler sekmesinde' bahis oynamak için sartlari degistirin.", ""},
-    {5, 110, "Nessun giocatore è disponibile per scommettere.\r\rPer favore, inserisci un giocatore o cambia il requisito per fare una scommessa nella scheda 'Scommesse' della schermata di configurazione.", ""},
+    {1, 110,
+     "No hay jugadores disponibles para apostar.\r\rPor favor, ingrese un jugador o cambie el "
+     "requisito para hacer una apuesta en la 'Pestaña Apuestas' de la pantalla de configuración.",
+     ""},
+    {2, 110,
+     "Es sind keine Spieler zum Wetten verfügbar.\r\rBitte geben Sie einen Spieler ein oder ändern "
+     "Sie die Anforderung, einen Einsatz auf der 'Registerkarte Wetten' des Konfigurations "
+     "Bildschirms vorzunehmen.",
+     ""},
+    {3, 110,
+     "Aucun joueur n'est disponible pour parier.\r\rVeuillez entrer un joueur ou modifier "
+     "l'exigence de faire un pari sur l'onglet Paris de l'écran de configuration.",
+     ""},
+    {4, 110,
+     "Bahis yapacak oyuncu yok.\r\rLütfen bir oyuncu girin ya da yapilandirma ekraninin 'Bahisler "
+     "sekmesinde' bahis oynamak için sartlari degistirin.",
+     ""},
+    {5, 110,
+     "Nessun giocatore è disponibile per scommettere.\r\rPer favore, inserisci un giocatore o "
+     "cambia il requisito per fare una scommessa nella scheda 'Scommesse' della schermata di "
+     "configurazione.",
+     ""},
     {1, 112, "Iniciar &Hiperimpulsor", ""},
     {2, 112, "Starten &Hyperantrieb", ""},
     {3, 112, "Commencer &Hyper-Drive", ""},
@@ -361,12 +384,29 @@ const ExpectedTranslation kGivenRows[] = {
 
 // The Auto-Roll delay prompt (message 155): text and title per language.
 const DelayPrompt kGivenDelayPrompts[] = {
-    {0, "How many seconds would you like between rolls?\r\r(min 0, max 300, fractional amounts allowed)", "Set Auto-Roll Time Delay"},
-    {1, "¿Cuántos segundos quieres entre rollos?\r\r(mínimo 0, máximo 300, cantidades fraccionarias permitidas)", "Establecer el retardo de tiempo automático del rollo"},
-    {2, "Wie viele Sekunden möchten Sie zwischen den Rollen?\r\r(min 0, max 300, teilbeträge erlaubt)", "Legen Sie Die Automatische Rollzeitverzögerung Fest"},
-    {3, "Combien de secondes voulez-vous entre les rouleaux?\r\r(min 0, max 300, montants fractionnés autorisés)", "Définir le Délai de Roll Automatique"},
-    {4, "Rulolar arasinda kaç saniye istersiniz?\r\r(en az 0, en fazla 300, kesirli miktarlar izin verilir)", "Otomatik Rulo Zaman Gecikmesini Ayarla"},
-    {5, "Quanti secondi vorresti tra un rotolo e l'altro?\r\r(minimo 0, massimo 300, importi frazionari consentiti)", "Imposta il Ritardo Automatico del Rotolo"},
+    {0,
+     "How many seconds would you like between rolls?\r\r(min 0, max 300, fractional amounts "
+     "allowed)",
+     "Set Auto-Roll Time Delay"},
+    {1,
+     "¿Cuántos segundos quieres entre rollos?\r\r(mínimo 0, máximo 300, cantidades fraccionarias "
+     "permitidas)",
+     "Establecer el retardo de tiempo automático del rollo"},
+    {2,
+     "Wie viele Sekunden möchten Sie zwischen den Rollen?\r\r(min 0, max 300, teilbeträge erlaubt)",
+     "Legen Sie Die Automatische Rollzeitverzögerung Fest"},
+    {3,
+     "Combien de secondes voulez-vous entre les rouleaux?\r\r(min 0, max 300, montants fractionnés "
+     "autorisés)",
+     "Définir le Délai de Roll Automatique"},
+    {4,
+     "Rulolar arasinda kaç saniye istersiniz?\r\r(en az 0, en fazla 300, kesirli miktarlar izin "
+     "verilir)",
+     "Otomatik Rulo Zaman Gecikmesini Ayarla"},
+    {5,
+     "Quanti secondi vorresti tra un rotolo e l'altro?\r\r(minimo 0, massimo 300, importi "
+     "frazionari consentiti)",
+     "Imposta il Ritardo Automatico del Rotolo"},
 };
 
 constexpr std::string_view kIn = "Qin";
@@ -376,191 +416,192 @@ constexpr std::string_view kPass = "Qpass";
 constexpr std::string_view kCome = "Qcome";
 
 LangTextShared SampleValues() {
-  LangTextShared shared;
-  shared.inputText = kIn;
-  shared.msgText = kMsg;
-  shared.selectedPlayerName = kSel;
-  shared.passLineBetName = kPass;
-  shared.comeBetName = kCome;
-  return shared;
+    LangTextShared shared;
+    shared.inputText = kIn;
+    shared.msgText = kMsg;
+    shared.selectedPlayerName = kSel;
+    shared.passLineBetName = kPass;
+    shared.comeBetName = kCome;
+    return shared;
 }
 
 // The value a message joins in, "" for a message without one.
 std::string_view SampleValueFor(std::int32_t number) {
-  switch (number) {
-    case 9:
-      return kIn;
-    case 15:
-    case 16:
-    case 39:
-    case 41:
-      return kMsg;
-    case 17:
-      return kSel;
-    case 20:
-      return kPass;
-    case 22:
-    case 23:
-      return kCome;
-    default:
-      return {};
-  }
+    switch (number) {
+        case 9:
+            return kIn;
+        case 15:
+        case 16:
+        case 39:
+        case 41:
+            return kMsg;
+        case 17:
+            return kSel;
+        case 20:
+            return kPass;
+        case 22:
+        case 23:
+            return kCome;
+        default:
+            return {};
+    }
 }
 
 std::string Joined(std::int32_t number, std::string_view before, std::string_view after) {
-  std::string text(before);
-  const std::string_view value = SampleValueFor(number);
-  if (!value.empty()) {
-    text.append(value);
-    text.append(after);
-  }
-  return text;
+    std::string text(before);
+    const std::string_view value = SampleValueFor(number);
+    if (!value.empty()) {
+        text.append(value);
+        text.append(after);
+    }
+    return text;
 }
 
 std::string Sample(LanguageId language, std::int32_t number) {
-  return LangText(language, number, SampleValues());
+    return LangText(language, number, SampleValues());
 }
 
 TEST(LangText, EveryEnglishTextIsExact) {
-  std::vector<std::int32_t> numbers;
-  for (const ExpectedRow& row : kEnglishRows) {
-    numbers.push_back(row.number);
-    EXPECT_EQ(Sample(kEnglish, row.number), Joined(row.number, row.before, row.after))
-        << "message " << row.number;
-  }
-  const auto actual = LangTextNumbers();
-  EXPECT_EQ(std::vector<std::int32_t>(actual.begin(), actual.end()), numbers);
-  EXPECT_EQ(numbers.size(), 120u);
+    std::vector<std::int32_t> numbers;
+    for (const ExpectedRow& row : kEnglishRows) {
+        numbers.push_back(row.number);
+        EXPECT_EQ(Sample(kEnglish, row.number), Joined(row.number, row.before, row.after))
+            << "message " << row.number;
+    }
+    const auto actual = LangTextNumbers();
+    EXPECT_EQ(std::vector<std::int32_t>(actual.begin(), actual.end()), numbers);
+    EXPECT_EQ(numbers.size(), 120u);
 }
 
 TEST(LangText, GivenTranslationsAreExact) {
-  for (const ExpectedTranslation& row : kGivenRows) {
-    EXPECT_EQ(Sample(row.language, row.number), Joined(row.number, row.before, row.after))
-        << "language " << row.language << ", message " << row.number;
-  }
+    for (const ExpectedTranslation& row : kGivenRows) {
+        EXPECT_EQ(Sample(row.language, row.number), Joined(row.number, row.before, row.after))
+            << "language " << row.language << ", message " << row.number;
+    }
 }
 
 // Every message in every translated language keeps the rules of its English text.
 TEST(LangText, TranslationsKeepThePieceRules) {
-  for (LanguageId language : kTranslated) {
-    for (const ExpectedRow& english_row : kEnglishRows) {
-      const std::int32_t n = english_row.number;
-      SCOPED_TRACE("language " + std::to_string(language) + ", message " + std::to_string(n));
-      const std::string english = Joined(n, english_row.before, english_row.after);
-      const std::string text = Sample(language, n);
+    for (LanguageId language : kTranslated) {
+        for (const ExpectedRow& english_row : kEnglishRows) {
+            const std::int32_t n = english_row.number;
+            SCOPED_TRACE("language " + std::to_string(language) + ", message " + std::to_string(n));
+            const std::string english = Joined(n, english_row.before, english_row.after);
+            const std::string text = Sample(language, n);
 
-      EXPECT_EQ(text.empty(), english.empty());
-      EXPECT_EQ(CharacterFault(text, language == kTurkish), "");
-      if (language == kTurkish && n == 8) {
-        EXPECT_EQ(text.substr(0, 2), ", ");
-        EXPECT_EQ(LeadingBlanks(text.substr(1)), LeadingBlanks(english));
-      } else {
-        EXPECT_EQ(LeadingBlanks(text), LeadingBlanks(english));
-      }
-      EXPECT_EQ(TrailingBlanks(text), TrailingBlanks(english));
-      EXPECT_EQ(text.find("  "), std::string::npos);
-      EXPECT_EQ(LineShape(text), LineShape(english));
-      if (!english.empty() && english.back() == '$') {
-        EXPECT_EQ(text.back(), '$');
-      }
-      EXPECT_EQ(text.find('&') != std::string::npos, english.find('&') != std::string::npos);
-      EXPECT_EQ(HasAccessKey(text), HasAccessKey(english));
-      const std::string_view value = SampleValueFor(n);
-      if (!value.empty()) {
-        EXPECT_NE(text.find(value), std::string::npos);
-      }
+            EXPECT_EQ(text.empty(), english.empty());
+            EXPECT_EQ(CharacterFault(text, language == kTurkish), "");
+            if (language == kTurkish && n == 8) {
+                EXPECT_EQ(text.substr(0, 2), ", ");
+                EXPECT_EQ(LeadingBlanks(text.substr(1)), LeadingBlanks(english));
+            } else {
+                EXPECT_EQ(LeadingBlanks(text), LeadingBlanks(english));
+            }
+            EXPECT_EQ(TrailingBlanks(text), TrailingBlanks(english));
+            EXPECT_EQ(text.find("  "), std::string::npos);
+            EXPECT_EQ(LineShape(text), LineShape(english));
+            if (!english.empty() && english.back() == '$') {
+                EXPECT_EQ(text.back(), '$');
+            }
+            EXPECT_EQ(text.find('&') != std::string::npos, english.find('&') != std::string::npos);
+            EXPECT_EQ(HasAccessKey(text), HasAccessKey(english));
+            const std::string_view value = SampleValueFor(n);
+            if (!value.empty()) {
+                EXPECT_NE(text.find(value), std::string::npos);
+            }
+        }
     }
-  }
 }
 
 TEST(LangText, UnknownNumbersAndLanguagesGiveNothing) {
-  const std::int32_t no_row[] = {0, -1, 38, 57, 80, 96, 106, 109, 150, 151, 168, 1000,
-                                 INT32_MIN, INT32_MAX};
-  for (LanguageId language = -1; language <= kLanguageCount; ++language) {
-    for (std::int32_t n : no_row) {
-      EXPECT_EQ(Sample(language, n), "") << language << " " << n;
+    const std::int32_t no_row[] = {0,   -1,  38,  57,  80,   96,        106,
+                                   109, 150, 151, 168, 1000, INT32_MIN, INT32_MAX};
+    for (LanguageId language = -1; language <= kLanguageCount; ++language) {
+        for (std::int32_t n : no_row) {
+            EXPECT_EQ(Sample(language, n), "") << language << " " << n;
+        }
     }
-  }
-  for (LanguageId language : {-1, 6, 7, 100, INT32_MIN, INT32_MAX}) {
-    for (std::int32_t n : LangTextNumbers()) {
-      EXPECT_EQ(Sample(language, n), "") << language << " " << n;
+    for (LanguageId language : {-1, 6, 7, 100, INT32_MIN, INT32_MAX}) {
+        for (std::int32_t n : LangTextNumbers()) {
+            EXPECT_EQ(Sample(language, n), "") << language << " " << n;
+        }
     }
-  }
-  EXPECT_EQ(LangText(kEnglish, 1, {}), "Click an open position on the rail to add a player.");
+    EXPECT_EQ(LangText(kEnglish, 1, {}), "Click an open position on the rail to add a player.");
 }
 
 TEST(LangText, SeedPromptSetsTheTitle) {
-  std::string title = "old";
-  LangTextShared shared;
-  shared.msgText = "4,294,967,295";
-  shared.msgTitleOut = &title;
-  EXPECT_EQ(LangText(kEnglish, 39, shared),
-            "Please enter a whole number between 1 and 4,294,967,295 to seed the random "
-            "number generator:");
-  EXPECT_EQ(title, "Random Number Generator");
-  for (LanguageId language : kTranslated) {
-    title.clear();
-    EXPECT_NE(LangText(language, 39, shared).find("4,294,967,295"), std::string::npos);
-    EXPECT_FALSE(title.empty());
-    EXPECT_EQ(CharacterFault(title, language == kTurkish), "");
-  }
-  title = "old";
-  EXPECT_EQ(LangText(6, 39, shared), "");
-  EXPECT_EQ(title, "old");
+    std::string title = "old";
+    LangTextShared shared;
+    shared.msgText = "4,294,967,295";
+    shared.msgTitleOut = &title;
+    EXPECT_EQ(LangText(kEnglish, 39, shared),
+              "Please enter a whole number between 1 and 4,294,967,295 to seed the random "
+              "number generator:");
+    EXPECT_EQ(title, "Random Number Generator");
+    for (LanguageId language : kTranslated) {
+        title.clear();
+        EXPECT_NE(LangText(language, 39, shared).find("4,294,967,295"), std::string::npos);
+        EXPECT_FALSE(title.empty());
+        EXPECT_EQ(CharacterFault(title, language == kTurkish), "");
+    }
+    title = "old";
+    EXPECT_EQ(LangText(6, 39, shared), "");
+    EXPECT_EQ(title, "old");
 }
 
 TEST(LangText, DelayPromptFillsTheMessageBox) {
-  for (const DelayPrompt& prompt : kGivenDelayPrompts) {
+    for (const DelayPrompt& prompt : kGivenDelayPrompts) {
+        std::string text = "old text";
+        std::string title = "old title";
+        LangTextShared shared;
+        shared.msgTextOut = &text;
+        shared.msgTitleOut = &title;
+        EXPECT_EQ(LangText(prompt.language, 155, shared), "");
+        EXPECT_EQ(text, prompt.text);
+        EXPECT_EQ(title, prompt.title);
+    }
     std::string text = "old text";
     std::string title = "old title";
     LangTextShared shared;
     shared.msgTextOut = &text;
     shared.msgTitleOut = &title;
-    EXPECT_EQ(LangText(prompt.language, 155, shared), "");
-    EXPECT_EQ(text, prompt.text);
-    EXPECT_EQ(title, prompt.title);
-  }
-  std::string text = "old text";
-  std::string title = "old title";
-  LangTextShared shared;
-  shared.msgTextOut = &text;
-  shared.msgTitleOut = &title;
-  EXPECT_EQ(LangText(7, 155, shared), "");
-  EXPECT_EQ(text, "old text");
-  EXPECT_EQ(title, "old title");
+    EXPECT_EQ(LangText(7, 155, shared), "");
+    EXPECT_EQ(text, "old text");
+    EXPECT_EQ(title, "old title");
 }
 
 TEST(LangText, ValuesAreJoinedWhereTheLanguagePutsThem) {
-  LangTextShared shared;
-  shared.inputText = "Ann";
-  shared.comeBetName = "Come";
-  EXPECT_EQ(LangText(kEnglish, 9, shared), "How much would Ann like to buy-in for?");
-  EXPECT_EQ(LangText(kTurkish, 9, shared), "Ann'nun ilk parasi nedir?");
-  EXPECT_EQ(LangText(kEnglish, 23, shared), " active Come bets ");
-  shared.msgText = "3";
-  EXPECT_EQ(LangText(kEnglish, 16, shared), " joined the game at stick 3-right with $");
+    LangTextShared shared;
+    shared.inputText = "Ann";
+    shared.comeBetName = "Come";
+    EXPECT_EQ(LangText(kEnglish, 9, shared), "How much would Ann like to buy-in for?");
+    EXPECT_EQ(LangText(kTurkish, 9, shared), "Ann'nun ilk parasi nedir?");
+    EXPECT_EQ(LangText(kEnglish, 23, shared), " active Come bets ");
+    shared.msgText = "3";
+    EXPECT_EQ(LangText(kEnglish, 16, shared), " joined the game at stick 3-right with $");
 }
 
 // The removal question joined from its pieces has single blanks between all words.
 TEST(LangText, RemovalPiecesJoinWithSingleBlanks) {
-  std::vector<LanguageId> languages = {kEnglish};
-  languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
-  LangTextShared shared;
-  shared.passLineBetName = "Pass Line";
-  shared.comeBetName = "Come";
-  for (LanguageId language : languages) {
-    const std::string name = "Ann";
-    std::string text = LangText(language, 18, shared) + name + "?\r\r" + name;
-    for (std::int32_t n : {19, 20, 21, 22, 24}) text += LangText(language, n, shared);
-    std::string two_come = name + LangText(language, 19, shared) +
-                           LangText(language, 20, shared) + LangText(language, 21, shared) +
-                           "2" + LangText(language, 23, shared) + LangText(language, 24, shared);
-    for (const std::string& joined : {text, two_come}) {
-      EXPECT_EQ(joined.find("  "), std::string::npos) << language << ": " << joined;
-      EXPECT_EQ(LeadingBlanks(joined), 0u) << language;
-      EXPECT_EQ(TrailingBlanks(joined), 0u) << language;
+    std::vector<LanguageId> languages = {kEnglish};
+    languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
+    LangTextShared shared;
+    shared.passLineBetName = "Pass Line";
+    shared.comeBetName = "Come";
+    for (LanguageId language : languages) {
+        const std::string name = "Ann";
+        std::string text = LangText(language, 18, shared) + name + "?\r\r" + name;
+        for (std::int32_t n : {19, 20, 21, 22, 24}) text += LangText(language, n, shared);
+        std::string two_come = name + LangText(language, 19, shared) +
+                               LangText(language, 20, shared) + LangText(language, 21, shared) +
+                               "2" + LangText(language, 23, shared) +
+                               LangText(language, 24, shared);
+        for (const std::string& joined : {text, two_come}) {
+            EXPECT_EQ(joined.find("  "), std::string::npos) << language << ": " << joined;
+            EXPECT_EQ(LeadingBlanks(joined), 0u) << language;
+            EXPECT_EQ(TrailingBlanks(joined), 0u) << language;
+        }
     }
-  }
 }
 
 }  // namespace

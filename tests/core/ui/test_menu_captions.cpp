@@ -18,16 +18,16 @@ using test::HasAccessKey;
 using test::kTranslated;
 
 struct ExpectedCaption {
-  std::string_view item;
-  int index;
-  std::string_view caption;  // for the view families: the word before the digit
+    std::string_view item;
+    int index;
+    std::string_view caption;  // for the view families: the word before the digit
 };
 
 struct GivenCaption {
-  LanguageId language;
-  std::string_view item;
-  int index;
-  std::string_view caption;
+    LanguageId language;
+    std::string_view item;
+    int index;
+    std::string_view caption;
 };
 
 // English caption of every menu item in menu order; views as the word before the digit.
@@ -154,232 +154,271 @@ const GivenCaption kGivenCaptions[] = {
 };
 
 std::string_view ViewHint(std::string_view item) {
-  if (item == "mnuSaveView") return "Shift+";
-  if (item == "mnuRestoreView") return "Ctrl+";
-  return {};
+    if (item == "mnuSaveView") return "Shift+";
+    if (item == "mnuRestoreView") return "Ctrl+";
+    return {};
 }
 
 // The English list with the view families written out, as the menus get it.
 std::vector<std::pair<std::pair<std::string_view, int>, std::string>> ExpandedEnglish() {
-  std::vector<std::pair<std::pair<std::string_view, int>, std::string>> list;
-  for (const ExpectedCaption& row : kEnglishCaptions) {
-    const std::string_view hint = ViewHint(row.item);
-    if (hint.empty()) {
-      list.push_back({{row.item, row.index}, std::string(row.caption)});
-      continue;
+    std::vector<std::pair<std::pair<std::string_view, int>, std::string>> list;
+    for (const ExpectedCaption& row : kEnglishCaptions) {
+        const std::string_view hint = ViewHint(row.item);
+        if (hint.empty()) {
+            list.push_back({{row.item, row.index}, std::string(row.caption)});
+            continue;
+        }
+        for (int i = 0; i < kViewCount; ++i) {
+            const std::string digit(1, static_cast<char>('0' + i));
+            list.push_back({{row.item, i},
+                            std::string(row.caption) + digit + "\t" + std::string(hint) + digit});
+        }
     }
-    for (int i = 0; i < kViewCount; ++i) {
-      const std::string digit(1, static_cast<char>('0' + i));
-      list.push_back({{row.item, i}, std::string(row.caption) + digit + "\t" +
-                                         std::string(hint) + digit});
-    }
-  }
-  return list;
+    return list;
 }
 
 const GivenCaption* FindGiven(LanguageId language, std::string_view item, int index) {
-  for (const GivenCaption& given : kGivenCaptions) {
-    if (given.language == language && given.item == item &&
-        (given.index == index || ViewHint(item) != "")) {
-      return &given;
+    for (const GivenCaption& given : kGivenCaptions) {
+        if (given.language == language && given.item == item &&
+            (given.index == index || ViewHint(item) != "")) {
+            return &given;
+        }
     }
-  }
-  return nullptr;
+    return nullptr;
 }
 
 // The key hint after a TAB, "" when there is none.
 std::string_view KeyHint(std::string_view caption) {
-  const std::size_t tab = caption.find('\t');
-  return tab == std::string_view::npos ? std::string_view{} : caption.substr(tab + 1);
+    const std::size_t tab = caption.find('\t');
+    return tab == std::string_view::npos ? std::string_view{} : caption.substr(tab + 1);
 }
 
 TEST(MenuCaptions, EnglishCaptionsInMenuOrder) {
-  const auto expected = ExpandedEnglish();
-  const std::vector<MenuCaption> actual = MenuCaptions(kEnglish);
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_EQ(actual[i].item, expected[i].first.first);
-    EXPECT_EQ(actual[i].index, expected[i].first.second);
-    EXPECT_EQ(actual[i].caption, expected[i].second);
-    EXPECT_EQ(MenuCaptionOf(kEnglish, actual[i].item, actual[i].index), expected[i].second);
-  }
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuRestoreView", 3), "View &3\tCtrl+3");
+    const auto expected = ExpandedEnglish();
+    const std::vector<MenuCaption> actual = MenuCaptions(kEnglish);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].item, expected[i].first.first);
+        EXPECT_EQ(actual[i].index, expected[i].first.second);
+        EXPECT_EQ(actual[i].caption, expected[i].second);
+        EXPECT_EQ(MenuCaptionOf(kEnglish, actual[i].item, actual[i].index), expected[i].second);
+    }
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuRestoreView", 3), "View &3\tCtrl+3");
 }
 
 TEST(MenuCaptions, GivenTranslationsAreExact) {
-  for (const GivenCaption& given : kGivenCaptions) {
-    const std::string_view hint = ViewHint(given.item);
-    if (hint.empty()) {
-      EXPECT_EQ(MenuCaptionOf(given.language, given.item, given.index), given.caption)
-          << given.language << " " << given.item;
-    } else {
-      for (int i = 0; i < kViewCount; ++i) {
-        EXPECT_EQ(MenuCaptionOf(given.language, given.item, i),
-                  ViewCaption(given.caption, i, hint));
-      }
+    for (const GivenCaption& given : kGivenCaptions) {
+        const std::string_view hint = ViewHint(given.item);
+        if (hint.empty()) {
+            EXPECT_EQ(MenuCaptionOf(given.language, given.item, given.index), given.caption)
+                << given.language << " " << given.item;
+        } else {
+            for (int i = 0; i < kViewCount; ++i) {
+                EXPECT_EQ(MenuCaptionOf(given.language, given.item, i),
+                          ViewCaption(given.caption, i, hint));
+            }
+        }
     }
-  }
 }
 
 // Every item in every translated language has a caption that keeps the rules of the
 // English one; captions given as they stand are checked above instead.
 TEST(MenuCaptions, TranslationsKeepTheRules) {
-  const auto english = ExpandedEnglish();
-  for (LanguageId language : kTranslated) {
-    const std::vector<MenuCaption> captions = MenuCaptions(language);
-    ASSERT_EQ(captions.size(), english.size()) << language;
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-      const MenuCaption& c = captions[i];
-      const std::string& en = english[i].second;
-      SCOPED_TRACE("language " + std::to_string(language) + ", " + std::string(c.item) + "(" +
-                   std::to_string(c.index) + "): " + c.caption);
-      EXPECT_EQ(c.item, english[i].first.first);
-      EXPECT_EQ(c.index, english[i].first.second);
-      EXPECT_EQ(CharacterFault(c.caption, language == kTurkish), "");
-      EXPECT_EQ(MenuCaptionOf(language, c.item, c.index), c.caption);
-      if (FindGiven(language, c.item, c.index) != nullptr) continue;
-      EXPECT_FALSE(c.caption.empty());
-      EXPECT_EQ(HasAccessKey(c.caption), HasAccessKey(en));
-      EXPECT_EQ(std::count(c.caption.begin(), c.caption.end(), '&'),
-                std::count(en.begin(), en.end(), '&'));
-      EXPECT_EQ(KeyHint(c.caption), KeyHint(en));
-      EXPECT_EQ(c.caption.find("  "), std::string::npos);
-      EXPECT_EQ(c.caption.front() != ' ' && c.caption.back() != ' ', true);
-      const bool dots = en.ends_with(" ...");
-      EXPECT_EQ(c.caption.ends_with(" ..."), dots);
+    const auto english = ExpandedEnglish();
+    for (LanguageId language : kTranslated) {
+        const std::vector<MenuCaption> captions = MenuCaptions(language);
+        ASSERT_EQ(captions.size(), english.size()) << language;
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            const MenuCaption& c = captions[i];
+            const std::string& en = english[i].second;
+            SCOPED_TRACE("language " + std::to_string(language) + ", " + std::string(c.item) + "(" +
+                         std::to_string(c.index) + "): " + c.caption);
+            EXPECT_EQ(c.item, english[i].first.first);
+            EXPECT_EQ(c.index, english[i].first.second);
+            EXPECT_EQ(CharacterFault(c.caption, language == kTurkish), "");
+            EXPECT_EQ(MenuCaptionOf(language, c.item, c.index), c.caption);
+            if (FindGiven(language, c.item, c.index) != nullptr) continue;
+            EXPECT_FALSE(c.caption.empty());
+            EXPECT_EQ(HasAccessKey(c.caption), HasAccessKey(en));
+            EXPECT_EQ(std::count(c.caption.begin(), c.caption.end(), '&'),
+                      std::count(en.begin(), en.end(), '&'));
+            EXPECT_EQ(KeyHint(c.caption), KeyHint(en));
+            EXPECT_EQ(c.caption.find("  "), std::string::npos);
+            EXPECT_EQ(c.caption.front() != ' ' && c.caption.back() != ' ', true);
+            const bool dots = en.ends_with(" ...");
+            EXPECT_EQ(c.caption.ends_with(" ..."), dots);
+        }
     }
-  }
 }
 
 // The items of each menu and submenu, which must not share an access key.
 struct Submenu {
-  std::string_view menu;
-  std::vector<std::pair<std::string_view, int>> items;
+    std::string_view menu;
+    std::vector<std::pair<std::string_view, int>> items;
 };
 
 const std::vector<Submenu>& Submenus() {
-  static const std::vector<Submenu> submenus = {
-      {"menu bar",
-       {{"mnuGame", -1}, {"mnuPlayers", -1}, {"mnuAction", -1}, {"mnuStatistics", -1},
-        {"mnuHelp", -1}}},
-      {"mnuGame",
-       {{"mnuNew", -1}, {"mnuOpen", -1}, {"mnuSave", -1}, {"mnuSaveAs", -1},
-        {"mnuShowPath", -1}, {"mnuHotKeys", -1}, {"mnuTablePosition", -1},
-        {"mnuConfigure", -1}, {"mnuExit", -1}}},
-      {"mnuTablePosition",
-       {{"mnuAutoSize", -1}, {"mnuTableMove", -1}, {"mnuSaveTableView", -1},
-        {"mnuRestoreTableView", -1}}},
-      {"mnuPlayers",
-       {{"mnuPlayerAdd", -1}, {"mnuPlayerDelete", -1}, {"mnuPlayerMove", -1},
-        {"mnuPlayerRename", -1}, {"mnuStatus", -1}}},
-      {"mnuStatus",
-       {{"mnuStatusView", 0}, {"mnuStatusView", 1}, {"mnuStatusView", 2},
-        {"mnuStatusView", 3}, {"mnuStatusView", 4}, {"mnuSizeStatusbox", -1}}},
-      {"mnuSizeStatusbox",
-       {{"mnuStatusboxSize", 0}, {"mnuStatusboxSize", 1}, {"mnuStatusboxSize", 2},
-        {"mnuStatusboxSize", 3}}},
-      {"mnuAction",
-       {{"mnuRollDice", -1}, {"mnuPassDice", -1}, {"mnuDiceRollFiles", -1},
-        {"mnuAutoPlay", -1}, {"mnuAutoBet", -1}, {"mnuBuyPlaceBet", -1},
-        {"mnuCallBetOn", -1}, {"mnuCallAllBetsOn", -1}, {"mnuCallBetOff", -1},
-        {"mnuCallAllBetsOff", -1}, {"mnuRemoveBet", -1}, {"mnuRemoveAllBets", -1},
-        {"mnuFlashBets", -1}, {"mnuKeyInBetAmounts", -1}, {"mnuDisplayBetAmounts", -1},
-        {"mnuRollYourOwnNumbers", -1}, {"mnuDisplayPropBets", -1}}},
-      {"mnuStatistics",
-       {{"mnuSessionsLog", -1}, {"mnuEventsLog", -1}, {"mnuSummary", -1}, {"mnuHands", -1},
-        {"mnuBankroll", -1}, {"mnuRollTotals", -1}, {"mnuRollFreqs", -1},
-        {"mnuBetResults", -1}, {"mnuBetTrends", -1}, {"mnuCheckStacks", -1}}},
-      {"mnuHelp", {{"mnuContents", -1}, {"mnuAboutCraps", -1}}},
-  };
-  return submenus;
+    static const std::vector<Submenu> submenus = {
+        {"menu bar",
+         {{"mnuGame", -1},
+          {"mnuPlayers", -1},
+          {"mnuAction", -1},
+          {"mnuStatistics", -1},
+          {"mnuHelp", -1}}},
+        {"mnuGame",
+         {{"mnuNew", -1},
+          {"mnuOpen", -1},
+          {"mnuSave", -1},
+          {"mnuSaveAs", -1},
+          {"mnuShowPath", -1},
+          {"mnuHotKeys", -1},
+          {"mnuTablePosition", -1},
+          {"mnuConfigure", -1},
+          {"mnuExit", -1}}},
+        {"mnuTablePosition",
+         {{"mnuAutoSize", -1},
+          {"mnuTableMove", -1},
+          {"mnuSaveTableView", -1},
+          {"mnuRestoreTableView", -1}}},
+        {"mnuPlayers",
+         {{"mnuPlayerAdd", -1},
+          {"mnuPlayerDelete", -1},
+          {"mnuPlayerMove", -1},
+          {"mnuPlayerRename", -1},
+          {"mnuStatus", -1}}},
+        {"mnuStatus",
+         {{"mnuStatusView", 0},
+          {"mnuStatusView", 1},
+          {"mnuStatusView", 2},
+          {"mnuStatusView", 3},
+          {"mnuStatusView", 4},
+          {"mnuSizeStatusbox", -1}}},
+        {"mnuSizeStatusbox",
+         {{"mnuStatusboxSize", 0},
+          {"mnuStatusboxSize", 1},
+          {"mnuStatusboxSize", 2},
+          {"mnuStatusboxSize", 3}}},
+        {"mnuAction",
+         {{"mnuRollDice", -1},
+          {"mnuPassDice", -1},
+          {"mnuDiceRollFiles", -1},
+          {"mnuAutoPlay", -1},
+          {"mnuAutoBet", -1},
+          {"mnuBuyPlaceBet", -1},
+          {"mnuCallBetOn", -1},
+          {"mnuCallAllBetsOn", -1},
+          {"mnuCallBetOff", -1},
+          {"mnuCallAllBetsOff", -1},
+          {"mnuRemoveBet", -1},
+          {"mnuRemoveAllBets", -1},
+          {"mnuFlashBets", -1},
+          {"mnuKeyInBetAmounts", -1},
+          {"mnuDisplayBetAmounts", -1},
+          {"mnuRollYourOwnNumbers", -1},
+          {"mnuDisplayPropBets", -1}}},
+        {"mnuStatistics",
+         {{"mnuSessionsLog", -1},
+          {"mnuEventsLog", -1},
+          {"mnuSummary", -1},
+          {"mnuHands", -1},
+          {"mnuBankroll", -1},
+          {"mnuRollTotals", -1},
+          {"mnuRollFreqs", -1},
+          {"mnuBetResults", -1},
+          {"mnuBetTrends", -1},
+          {"mnuCheckStacks", -1}}},
+        {"mnuHelp", {{"mnuContents", -1}, {"mnuAboutCraps", -1}}},
+    };
+    return submenus;
 }
 
 // The character after the first access key mark, ASCII letters in lower case; "" when
 // the caption has none.
 std::string AccessKey(std::string_view caption) {
-  const std::size_t amp = caption.find('&');
-  if (amp == std::string_view::npos || amp + 1 >= caption.size()) return {};
-  const auto lead = static_cast<unsigned char>(caption[amp + 1]);
-  std::size_t length = 1;
-  if (lead >= 0xF0) {
-    length = 4;
-  } else if (lead >= 0xE0) {
-    length = 3;
-  } else if (lead >= 0xC0) {
-    length = 2;
-  }
-  std::string key(caption.substr(amp + 1, length));
-  if (length == 1 && key[0] >= 'A' && key[0] <= 'Z') key[0] = static_cast<char>(key[0] + 32);
-  return key;
+    const std::size_t amp = caption.find('&');
+    if (amp == std::string_view::npos || amp + 1 >= caption.size()) return {};
+    const auto lead = static_cast<unsigned char>(caption[amp + 1]);
+    std::size_t length = 1;
+    if (lead >= 0xF0) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = 3;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    std::string key(caption.substr(amp + 1, length));
+    if (length == 1 && key[0] >= 'A' && key[0] <= 'Z') key[0] = static_cast<char>(key[0] + 32);
+    return key;
 }
 
 // No two items of one menu share an access key, unless both captions are given as
 // they stand.
 TEST(MenuCaptions, AccessKeysDifferWithinEachMenu) {
-  std::size_t listed = 2 * kViewCount;  // the view families have their digits as keys
-  for (const Submenu& submenu : Submenus()) listed += submenu.items.size();
-  ASSERT_EQ(listed, MenuCaptions(kEnglish).size());
-  for (LanguageId language = 0; language < kLanguageCount; ++language) {
-    for (const Submenu& submenu : Submenus()) {
-      std::map<std::string, std::pair<std::string_view, int>> seen;
-      for (const auto& [item, index] : submenu.items) {
-        const std::string caption = MenuCaptionOf(language, item, index);
-        ASSERT_FALSE(caption.empty()) << item;
-        const std::string key = AccessKey(caption);
-        if (key.empty()) continue;
-        const auto [it, fresh] = seen.insert({key, {item, index}});
-        if (fresh) continue;
-        const bool both_given = FindGiven(language, item, index) != nullptr &&
-                                FindGiven(language, it->second.first, it->second.second) != nullptr;
-        EXPECT_TRUE(both_given) << "language " << language << ", " << submenu.menu << ": "
-                                << it->second.first << " and " << item << " share '" << key
-                                << "'";
-      }
+    std::size_t listed = 2 * kViewCount;  // the view families have their digits as keys
+    for (const Submenu& submenu : Submenus()) listed += submenu.items.size();
+    ASSERT_EQ(listed, MenuCaptions(kEnglish).size());
+    for (LanguageId language = 0; language < kLanguageCount; ++language) {
+        for (const Submenu& submenu : Submenus()) {
+            std::map<std::string, std::pair<std::string_view, int>> seen;
+            for (const auto& [item, index] : submenu.items) {
+                const std::string caption = MenuCaptionOf(language, item, index);
+                ASSERT_FALSE(caption.empty()) << item;
+                const std::string key = AccessKey(caption);
+                if (key.empty()) continue;
+                const auto [it, fresh] = seen.insert({key, {item, index}});
+                if (fresh) continue;
+                const bool both_given =
+                    FindGiven(language, item, index) != nullptr &&
+                    FindGiven(language, it->second.first, it->second.second) != nullptr;
+                EXPECT_TRUE(both_given)
+                    << "language " << language << ", " << submenu.menu << ": " << it->second.first
+                    << " and " << item << " share '" << key << "'";
+            }
+        }
     }
-  }
 }
 
 TEST(MenuCaptions, TurkishViewsCarryTheDigitAndKeyHint) {
-  EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuGame"), "&Oyun");
-  EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuSaveView", 7), "Görünüm &7\tShift+7");
+    EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuGame"), "&Oyun");
+    EXPECT_EQ(MenuCaptionOf(kTurkish, "mnuSaveView", 7), "Görünüm &7\tShift+7");
 }
 
 TEST(MenuCaptions, OtherLanguagesAndUnknownItemsGiveNothing) {
-  for (LanguageId language : {-1, 6, 9, INT32_MIN, INT32_MAX}) {
-    EXPECT_TRUE(MenuCaptions(language).empty()) << language;
-    EXPECT_EQ(MenuCaptionOf(language, "mnuGame"), "");
-  }
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuNothing"), "");
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuGame", 0), "");
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuStatusView", 5), "");
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuStatusView", -1), "");
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuSaveView", 10), "");
-  EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuSaveView", -1), "");
-  EXPECT_EQ(ViewCaption("View &", 10, "Ctrl+"), "");
+    for (LanguageId language : {-1, 6, 9, INT32_MIN, INT32_MAX}) {
+        EXPECT_TRUE(MenuCaptions(language).empty()) << language;
+        EXPECT_EQ(MenuCaptionOf(language, "mnuGame"), "");
+    }
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuNothing"), "");
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuGame", 0), "");
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuStatusView", 5), "");
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuStatusView", -1), "");
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuSaveView", 10), "");
+    EXPECT_EQ(MenuCaptionOf(kEnglish, "mnuSaveView", -1), "");
+    EXPECT_EQ(ViewCaption("View &", 10, "Ctrl+"), "");
 }
 
 // The main window applies the list item by item; a stand-in menu shows what a
 // language change, a repeat and a language outside 0..5 leave on the menus.
 TEST(MenuCaptions, LanguageChangeAppliedToMenus) {
-  std::map<std::pair<std::string, int>, std::string> menus;
-  auto apply = [&menus](LanguageId language) {
-    for (const MenuCaption& c : MenuCaptions(language)) {
-      menus[{std::string(c.item), c.index}] = c.caption;
+    std::map<std::pair<std::string, int>, std::string> menus;
+    auto apply = [&menus](LanguageId language) {
+        for (const MenuCaption& c : MenuCaptions(language)) {
+            menus[{std::string(c.item), c.index}] = c.caption;
+        }
+    };
+    apply(kTurkish);
+    const auto turkish = menus;
+    EXPECT_EQ(turkish.size(), ExpandedEnglish().size());
+    EXPECT_EQ((menus[{"mnuGame", -1}]), "&Oyun");
+    apply(kTurkish);
+    EXPECT_EQ(menus, turkish);
+    apply(9);
+    EXPECT_EQ(menus, turkish);
+    apply(kEnglish);
+    for (const auto& [key, caption] : ExpandedEnglish()) {
+        EXPECT_EQ((menus[{std::string(key.first), key.second}]), caption);
     }
-  };
-  apply(kTurkish);
-  const auto turkish = menus;
-  EXPECT_EQ(turkish.size(), ExpandedEnglish().size());
-  EXPECT_EQ((menus[{"mnuGame", -1}]), "&Oyun");
-  apply(kTurkish);
-  EXPECT_EQ(menus, turkish);
-  apply(9);
-  EXPECT_EQ(menus, turkish);
-  apply(kEnglish);
-  for (const auto& [key, caption] : ExpandedEnglish()) {
-    EXPECT_EQ((menus[{std::string(key.first), key.second}]), caption);
-  }
-  EXPECT_EQ(menus.size(), turkish.size());
+    EXPECT_EQ(menus.size(), turkish.size());
 }
 
 }  // namespace

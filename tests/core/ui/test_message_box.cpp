@@ -82,7 +82,8 @@ TEST(MessageBoxFlags, ButtonsIconDefaultAndEnter) {
 // The word that titles the messages about help, in each language.
 TEST(MessageBoxHelpWord, OneWordPerLanguage) {
     const char* const words[] = {"Help", "Ayuda", "Hilfe", "Aide", "Yardim", "Aiuto"};
-    for (LanguageId language = 0; language < 6; ++language) EXPECT_EQ(HelpWord(language), words[language]) << language;
+    for (LanguageId language = 0; language < 6; ++language)
+        EXPECT_EQ(HelpWord(language), words[language]) << language;
     EXPECT_EQ(HelpWord(9), "Help");
 }
 

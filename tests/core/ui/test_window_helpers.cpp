@@ -162,7 +162,8 @@ TEST(Captions, ShrinkInHalfPointsAndDropBoldAtSeven) {
 
 class NamedWindow : public OpenWindow {
 public:
-    NamedWindow(std::vector<std::string>& log, std::string name, Follows follows) : log_(log), name_(name) {
+    NamedWindow(std::vector<std::string>& log, std::string name, Follows follows)
+        : log_(log), name_(name) {
         reg_ = ports().Windows().Register(*this, name, follows);
     }
     void ReloadWindow() override { log_.push_back(name_); }
@@ -204,7 +205,8 @@ TEST_F(ReloadOpenFormsGame, ReloadsTheListedWindowsInOpeningOrder) {
     InstallUiHooks();
     CallHook(hooks().ReloadOpenForms);
     EXPECT_EQ(log, (std::vector<std::string>{"contrast", "frmBankroll", "frmMsg", "frmBankroll",
-                                             "frmBankroll refreshed", "frmBankroll refreshed", "refresh"}));
+                                             "frmBankroll refreshed", "frmBankroll refreshed",
+                                             "refresh"}));
     hooks() = GameHooks{};
 }
 
@@ -221,7 +223,8 @@ TEST_F(ReloadOpenFormsGame, EveryWindowThatFollowsReloadsAndNoOther) {
         {Follows::Rolls, false},
         {Follows::Nothing, false},
     };
-    const std::vector<std::string> names = {"frmMsg", "frmCrapTable", "frmBankroll", "frmConfigure", ""};
+    const std::vector<std::string> names = {"frmMsg", "frmCrapTable", "frmBankroll", "frmConfigure",
+                                            ""};
     std::vector<std::string> log, expected;
     std::vector<std::unique_ptr<NamedWindow>> windows;
     // Each answer twice, under names another answer uses too.

@@ -1,6 +1,7 @@
 // The Hot-Keys window as it stands on the screen: the widths its font gives the key
 // list and the Add button, the scroll bar over the grid's right edge, and a minimised
 // window laid out again for a new font and left minimised.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "autobet/hot_key_grid.h"
 #include "autobet/hot_keys_window.h"
@@ -67,9 +67,10 @@ TEST_F(HotKeysGeometryTest, KeyListAndScrollBarTakeTheirFiguresOnTheShownWindow)
         QStyleOptionComboBox option;
         option.initFrom(w->cmbKey);
         option.rect = w->cmbKey->rect();
-        const QRect edit =
-            w->cmbKey->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w->cmbKey);
-        EXPECT_GE(edit.width() - 2, QFontMetrics(w->cmbKey->font()).horizontalAdvance(w->cmbKey->currentText()));
+        const QRect edit = w->cmbKey->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w->cmbKey);
+        EXPECT_GE(edit.width() - 2,
+                  QFontMetrics(w->cmbKey->font()).horizontalAdvance(w->cmbKey->currentText()));
         // The bar: left = grid width - bar width + 1, height = grid height + 1.
         QWidget* grid = w->picHotKeys;
         QScrollBar* bar = w->vsbHotKeys;
@@ -85,7 +86,8 @@ TEST_F(HotKeysGeometryTest, KeyListAndScrollBarTakeTheirFiguresOnTheShownWindow)
         for (const int yy : {0, y, grid->height() - 1}) {
             SCOPED_TRACE(yy);
             EXPECT_EQ(shot.pixelColor(bar->x(), yy), barShot.pixelColor(0, yy));
-            EXPECT_EQ(shot.pixelColor(grid->width() - 1, yy), barShot.pixelColor(bar->width() - 2, yy));
+            EXPECT_EQ(shot.pixelColor(grid->width() - 1, yy),
+                      barShot.pixelColor(bar->width() - 2, yy));
         }
         w->grab().save(QDir::tempPath() + QStringLiteral("/kv_hot_keys_%1pt.png").arg(points));
         w->close();

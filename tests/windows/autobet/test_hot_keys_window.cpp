@@ -1,5 +1,6 @@
 // The Hot-Keys window driven offscreen: the grid, the pending add, selection by mouse,
 // dragging rows, the edit commands, a change of language and printing to a PDF file.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -52,7 +52,8 @@ protected:
     }
     static std::string Letters() {
         std::string s;
-        for (std::int32_t r = 1; r <= gs().HotKeyCount; ++r) s += gs().HotKeys[static_cast<std::size_t>(r)][1];
+        for (std::int32_t r = 1; r <= gs().HotKeyCount; ++r)
+            s += gs().HotKeys[static_cast<std::size_t>(r)][1];
         return s;
     }
     static std::string Selected() {
@@ -83,9 +84,12 @@ protected:
         Mouse(w->picHotKeys, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, mods);
         Mouse(w->picHotKeys, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, mods);
     }
-    static QColor GridPixel(frmHotKeys* w, int x, int y) { return w->picHotKeys->grab().toImage().pixelColor(x, y); }
+    static QColor GridPixel(frmHotKeys* w, int x, int y) {
+        return w->picHotKeys->grab().toImage().pixelColor(x, y);
+    }
     static void Save(QWidget* w, const char* name) {
-        if (const char* dir = std::getenv("KV_SCREENSHOTS")) w->grab().save(QString::fromLatin1(dir) + "/" + name);
+        if (const char* dir = std::getenv("KV_SCREENSHOTS"))
+            w->grab().save(QString::fromLatin1(dir) + "/" + name);
     }
 };
 
@@ -110,7 +114,8 @@ TEST_F(HotKeysWindowTest, EmptyGridThenAddAndAClickAppendsRowOne) {
     EXPECT_EQ(gs().HotKeys[1][1], "B");
     EXPECT_EQ(gs().HotKeys[1][2], "/home/ann/bets/press.bet");
     EXPECT_EQ(gs().HotKeys[1][3], "Press the place bets");
-    EXPECT_EQ(w->txtAutoBetFile->text(), QStringLiteral("/home/ann/bets/press.bet"));  // the entry row keeps its texts
+    EXPECT_EQ(w->txtAutoBetFile->text(),
+              QStringLiteral("/home/ann/bets/press.bet"));  // the entry row keeps its texts
     Save(w, "hot_keys_one_row.png");
 }
 
@@ -129,7 +134,8 @@ TEST_F(HotKeysWindowTest, ABlankFileNameIsRefusedAndAPressOnAnEntryBoxCancelsThe
     w->txtAutoBetFile->setText(QStringLiteral("/a.bet"));
     w->cmdAddHotKey->click();
     ASSERT_TRUE(w->AddPending());
-    Mouse(w->txtDescription, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+    Mouse(w->txtDescription, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton,
+          Qt::LeftButton);
     EXPECT_FALSE(w->AddPending());
     Click(w, 0);
     EXPECT_EQ(gs().HotKeyCount, 0);
@@ -165,7 +171,8 @@ TEST_F(HotKeysWindowTest, DraggingBOntoRowOneGivesBAC) {
     EXPECT_EQ(Letters(), "BAC");
     EXPECT_EQ(Selected(), "B");
     EXPECT_EQ(HotKeyGrid::FocusRow(), 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Ctrl B   /bets/B.bet   run B\r\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Ctrl B   /bets/B.bet   run B\r\n"));
 }
 
 // Rows dragged onto a row that is itself selected land before the first row below it
@@ -179,13 +186,15 @@ TEST_F(HotKeysWindowTest, DraggingOntoASelectedRowPutsTheRowsBeforeTheNextUnmove
         const char* selected;
         int focus;
     };
-    for (const Case& c : {Case{Qt::ShiftModifier, 2, "ABCDE", "BCD", 2}, Case{Qt::ControlModifier, 1, "ABDCE", "BD", 2},
+    for (const Case& c : {Case{Qt::ShiftModifier, 2, "ABCDE", "BCD", 2},
+                          Case{Qt::ControlModifier, 1, "ABDCE", "BD", 2},
                           Case{Qt::ControlModifier, 3, "ACBDE", "BD", 3}}) {
         SCOPED_TRACE(c.dropPosition);
         SetRows("ABCDE");
         frmHotKeys* w = Open();
         Click(w, 1);
-        Mouse(w->picHotKeys, QEvent::MouseButtonPress, RowPoint(w, 3), Qt::LeftButton, Qt::LeftButton, c.second);
+        Mouse(w->picHotKeys, QEvent::MouseButtonPress, RowPoint(w, 3), Qt::LeftButton,
+              Qt::LeftButton, c.second);
         // The drag starts once the pointer leaves the row pressed (for E, below it).
         Mouse(w->picHotKeys, QEvent::MouseMove, RowPoint(w, 4), Qt::NoButton, Qt::LeftButton);
         ASSERT_TRUE(w->Dragging());
@@ -329,21 +338,27 @@ TEST_F(HotKeysWindowTest, CaptionsInEveryLanguage) {
         const char* select;
     };
     const Texts texts[] = {
-        {"&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "&Select All", "&Print", "&Help", "Auto-Bet File",
-         "Short Description", "&Add", "&Select Auto-Bet File"},
-        {"&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "&Selecto todo", "&Imprimir", "&Ayuda",
-         "Archivo de Apuesta Automática", "Breve Descripción", "&Añadir", "Seleccionar Archivo de Apuesta Automática"},
-        {"&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alle auswählen", "&Drucken", "&Hilfe",
-         "Auto-&Wette Datei", "Kurzbeschreibung", "&Addieren", "Auswählen Auto-&Wette Datei"},
-        {"&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer", "Sélectionner &tout", "&Imprimer", "&Aide",
-         "Fichier de Mise Automatique", "Brève Description", "&Ajouter", "Sélectionnez le &Fichier de Mise Automatique"},
+        {"&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "&Select All", "&Print", "&Help",
+         "Auto-Bet File", "Short Description", "&Add", "&Select Auto-Bet File"},
+        {"&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "&Selecto todo", "&Imprimir",
+         "&Ayuda", "Archivo de Apuesta Automática", "Breve Descripción", "&Añadir",
+         "Seleccionar Archivo de Apuesta Automática"},
+        {"&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alle auswählen", "&Drucken",
+         "&Hilfe", "Auto-&Wette Datei", "Kurzbeschreibung", "&Addieren",
+         "Auswählen Auto-&Wette Datei"},
+        {"&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer", "Sélectionner &tout",
+         "&Imprimer", "&Aide", "Fichier de Mise Automatique", "Brève Description", "&Ajouter",
+         "Sélectionnez le &Fichier de Mise Automatique"},
         {"&Düzenle", "K&esmek", "&Kopya", "&Ekle", "&Silmek", "&Hepsini seç", "&Baski", "&Yardim",
          "Otomatik Bahis Dosyasi", "Kisa Açiklama", "&Eklemek", "&Otomatik Bahis Dosyasini Seç"},
-        {"&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "&Seleziona tutto", "&Stampare", "&Aiuto",
-         "File di scommessa automatica", "Breve descrizione", "&Inserisci", "&Seleziona il file di scommessa automatica"},
+        {"&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "&Seleziona tutto",
+         "&Stampare", "&Aiuto", "File di scommessa automatica", "Breve descrizione", "&Inserisci",
+         "&Seleziona il file di scommessa automatica"},
     };
     frmHotKeys* w = Open();
-    const auto label = [](const char* text) { return QString::fromUtf8(text).remove(QLatin1Char('&')); };
+    const auto label = [](const char* text) {
+        return QString::fromUtf8(text).remove(QLatin1Char('&'));
+    };
     for (int language = 0; language < 6; ++language) {
         SCOPED_TRACE(language);
         const Texts& t = texts[language];

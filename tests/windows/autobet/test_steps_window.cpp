@@ -1,11 +1,11 @@
 // The Steps window over a stand-in for the script editor (a plain window with a script
 // area and the eight controls the window locks), driven by real script runs in steps mode.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -64,18 +64,21 @@ protected:
     }
 
     // Runs seat 1's script; at every step shown `onStep` acts on the window (once per step).
-    void RunWithSteps(std::initializer_list<std::string> lines, const std::function<void(frmSteps&)>& onStep) {
+    void RunWithSteps(std::initializer_list<std::string> lines,
+                      const std::function<void(frmSteps&)>& onStep) {
         Script(1, lines);
         QTimer timer;
         timer.setInterval(5);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             frmSteps* w = StepsWindow();
-            if (w == nullptr || !w->isVisible() || !autobet::AutoBetRun().StepPending || handling_) return;
+            if (w == nullptr || !w->isVisible() || !autobet::AutoBetRun().StepPending || handling_)
+                return;
             handling_ = true;
             texts.push_back(w->lblStatus->text().toStdString());
             captions.push_back(w->windowTitle().toStdString());
             windows.push_back(w);
-            lockedDuringStep.push_back(!controls.front()->isEnabled() && !controls.back()->isEnabled());
+            lockedDuringStep.push_back(!controls.front()->isEnabled() &&
+                                       !controls.back()->isEnabled());
             onStep(*w);
             handling_ = false;
         });
@@ -101,9 +104,11 @@ protected:
 };
 
 TEST_F(StepsWindowTest, NextGoesStepByStepAndTheRunUnloadsTheWindow) {
-    RunWithSteps({"csn1 = 1 :", "csn2 = 1 / 0 :", "csn3 = 3"}, [](frmSteps& w) { w.cmdNextAutoBet->click(); });
+    RunWithSteps({"csn1 = 1 :", "csn2 = 1 / 0 :", "csn3 = 3"},
+                 [](frmSteps& w) { w.cmdNextAutoBet->click(); });
     // The carriage return of a step's text starts a new line of the label.
-    const std::vector<std::string> expected = {"Action taken.", "No action taken.\nDivision by zero.", "Action taken."};
+    const std::vector<std::string> expected = {
+        "Action taken.", "No action taken.\nDivision by zero.", "Action taken."};
     EXPECT_EQ(texts, expected);
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[0], "Auto-Bet Steps (Ann)");
@@ -130,8 +135,8 @@ TEST_F(StepsWindowTest, TheWindowSitsOnTheScriptAreasTopEdge) {
 
 TEST_F(StepsWindowTest, TheCloseBoxEndsStepsModeAndFreesTheEditor) {
     RunWithSteps({"csn1 = 1 :", "csn2 = 2 :", "csn3 = 3"}, [](frmSteps& w) { w.close(); });
-    EXPECT_EQ(texts.size(), 1u);                     // no pause after the close
-    EXPECT_EQ(gs().CheckStackNames(1, 3), "3");      // the run went on to the end
+    EXPECT_EQ(texts.size(), 1u);                 // no pause after the close
+    EXPECT_EQ(gs().CheckStackNames(1, 3), "3");  // the run went on to the end
     EXPECT_EQ(gs().ShowAutoBetSteps, 0);
     EXPECT_FALSE(showSteps->isChecked());
     EXPECT_TRUE(ControlsFree());
@@ -203,13 +208,16 @@ TEST_F(StepsWindowTest, CaptionsByLanguageUntilTheFirstStepSetsTheEnglishOne) {
         EXPECT_EQ(w->cmdHelp->text(), QString::fromUtf8(r.help)) << r.language;
         EXPECT_EQ(w->cmdNextAutoBet->text(), QString::fromUtf8(r.next)) << r.language;
         EXPECT_FALSE(ControlsFree());
-        w->ShowStep("Auto-Bet Steps (Ann)", "End of condition block and beginning of action block.\r"
-                                            "Conditions were true, so next action block will be performed.");
+        w->ShowStep("Auto-Bet Steps (Ann)",
+                    "End of condition block and beginning of action block.\r"
+                    "Conditions were true, so next action block will be performed.");
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Auto-Bet Steps (Ann)"));
-        EXPECT_EQ(w->lblStatus->text(), QStringLiteral("End of condition block and beginning of action block.\n"
-                                                       "Conditions were true, so next action block will be performed."));
+        EXPECT_EQ(w->lblStatus->text(),
+                  QStringLiteral("End of condition block and beginning of action block.\n"
+                                 "Conditions were true, so next action block will be performed."));
         if (const char* dir = std::getenv("KV_SCREENSHOTS"))
-            w->grab().save(QString::fromLatin1(dir) + QStringLiteral("/steps%1.png").arg(r.language));
+            w->grab().save(QString::fromLatin1(dir) +
+                           QStringLiteral("/steps%1.png").arg(r.language));
         w->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(ControlsFree());

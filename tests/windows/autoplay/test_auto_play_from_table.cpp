@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_texts.h"
 #include "game/seat_commands.h"
+#include "painted_colours.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "roll/stat_windows.h"
@@ -34,7 +35,6 @@
 #include "state/players.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
-#include "painted_colours.h"
 
 namespace kv::test {
 namespace {
@@ -90,13 +90,14 @@ public:
     }
     static void Press(QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     }
     static void Release(QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
     }
     static void Click(QWidget* target) {
@@ -118,8 +119,9 @@ TEST_F(AutoPlayWindowTest, TheWindowShowsItsColoursAsPainted) {
     struct Set {
         std::int32_t f1, f2, t1, t2;
     };
-    for (const Set set : {Set{Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(128, 0, 128), Rgb(0, 96, 0)},
-                          Set{Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 0)}}) {
+    for (const Set set :
+         {Set{Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(128, 0, 128), Rgb(0, 96, 0)},
+          Set{Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 0)}}) {
         GameState& g = gs();
         g.ColorTable(46) = set.f1;
         g.ColorTable(47) = set.f2;
@@ -128,21 +130,25 @@ TEST_F(AutoPlayWindowTest, TheWindowShowsItsColoursAsPainted) {
         hooks().SetContrastColors = [] {};
         frmAutoPlay* w = OpenWithTwoChosen();
         const QImage shot = w->grab().toImage();
-        const QColor f1 = Colour(set.f1), f2 = Colour(set.f2), t1 = Colour(set.t1), t2 = Colour(set.t2);
+        const QColor f1 = Colour(set.f1), f2 = Colour(set.f2), t1 = Colour(set.t1),
+                     t2 = Colour(set.t2);
         std::vector<std::pair<QWidget*, std::pair<QColor, QColor>>> expected;
-        for (QWidget* c : std::initializer_list<QWidget*>{w->chkSwitch[0], w->chkSwitch[1], w->chkSwitch[2],
-                                                          w->chkSwitch[3], w->lblHandleWin, w->lblHandleLose,
-                                                          w->lblWOC, w->lblAdjust})
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 w->chkSwitch[0], w->chkSwitch[1], w->chkSwitch[2], w->chkSwitch[3],
+                 w->lblHandleWin, w->lblHandleLose, w->lblWOC, w->lblAdjust})
             expected.push_back({c, {f1, t1}});
-        for (QWidget* c : {static_cast<QWidget*>(w->picHandleWinningBets), static_cast<QWidget*>(w->picHandleLosingBets),
-                           static_cast<QWidget*>(w->picWorkOnComeout), static_cast<QWidget*>(w->picAutoAdjust)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(w->picHandleWinningBets),
+              static_cast<QWidget*>(w->picHandleLosingBets),
+              static_cast<QWidget*>(w->picWorkOnComeout), static_cast<QWidget*>(w->picAutoAdjust)})
             expected.push_back({c, {f2, QColor()}});
         for (const AutoPlayGroup group :
              {AutoPlayGroup::HandleWinning, AutoPlayGroup::HandleLosing, AutoPlayGroup::AutoAdjust})
             for (QRadioButton* option : w->Options(group)) expected.push_back({option, {f2, t2}});
         for (const auto& [control, colours] : expected) {
             if (!control->isVisible()) continue;
-            const std::string wrong = PaintedColoursDiffer(shot, control, colours.first, colours.second);
+            const std::string wrong =
+                PaintedColoursDiffer(shot, control, colours.first, colours.second);
             EXPECT_TRUE(wrong.empty()) << control->objectName().toStdString() << " "
                                        << CaptionOf(control).toStdString() << ":" << wrong;
         }
@@ -184,8 +190,9 @@ TEST_F(AutoPlayWindowTest, WithNobodyChosenTheSettingsAreGreyedButTheSmallButton
     g.WorksOnComeOut(0, 49) = 0;
     frmAutoPlay* w = Open();
     EXPECT_EQ(w->lblPlayer->text().toStdString(), GameLangText(101));
-    for (QWidget* c : std::initializer_list<QWidget*>{w->chkSwitch[0], w->optHandleWinningBets[0], w->txtModifyAmount[0],
-                                                      w->cmbBias[0], w->lstWorkOnComeOut, w->cmdYes})
+    for (QWidget* c : std::initializer_list<QWidget*>{w->chkSwitch[0], w->optHandleWinningBets[0],
+                                                      w->txtModifyAmount[0], w->cmbBias[0],
+                                                      w->lstWorkOnComeOut, w->cmdYes})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     for (QRadioButton* o : w->optHandleLosingBets) EXPECT_FALSE(o->isChecked());
     EXPECT_TRUE(w->cmdMathOperator[0]->isEnabled());
@@ -206,7 +213,8 @@ TEST_F(AutoPlayWindowTest, TheLabelDoubleClickChoosesEveryPlayer) {
         std::vector<int> seats;
         const char* label;
     };
-    for (const Case& c : {Case{{2}, "1 player selected"}, Case{{2, 4, 7}, "All players selected"}}) {
+    for (const Case& c :
+         {Case{{2}, "1 player selected"}, Case{{2, 4, 7}, "All players selected"}}) {
         for (int seat = 1; seat <= 8; ++seat) {
             g.PlayerNames(seat).clear();
         }
@@ -218,8 +226,9 @@ TEST_F(AutoPlayWindowTest, TheLabelDoubleClickChoosesEveryPlayer) {
         // A click that changes nothing leaves the game unchanged.
         Choose(w, {});
         EXPECT_EQ(g.GameChanged, 0);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), w->lblPlayer->mapToGlobal(QPointF(5, 5)),
-                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                        w->lblPlayer->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
         QApplication::sendEvent(w->lblPlayer, &dbl);
         EXPECT_EQ(w->lblPlayer->text(), QString::fromLatin1(c.label));
         EXPECT_EQ(g.AutoPlayPlayers, BitsOfSeats(c.seats));
@@ -235,11 +244,11 @@ TEST_F(AutoPlayWindowTest, AClickOrAKeyInThePlayerListTakesTheSelectionOver) {
     frmAutoPlay* w = Open();
     QWidget* viewport = w->lstPlayer->viewport();
     const QPoint at = w->lstPlayer->visualItemRect(w->lstPlayer->item(1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
     QCoreApplication::processEvents();
     EXPECT_EQ(g.AutoPlayPlayers, 1 << 5);
@@ -278,7 +287,8 @@ TEST_F(AutoPlayWindowTest, AnOptionPressWritesEveryChosenSeatAndDifferingRulesAr
     for (int i = 0; i < 8; ++i) {
         QRadioButton* o = w->optHandleWinningBets[static_cast<std::size_t>(i)];
         EXPECT_FALSE(o->isChecked()) << i;
-        EXPECT_EQ(TextColour(o), Colour(i == 3 || i == 5 ? g.Back2NegativeColor : g.Back2TextColor)) << i;
+        EXPECT_EQ(TextColour(o), Colour(i == 3 || i == 5 ? g.Back2NegativeColor : g.Back2TextColor))
+            << i;
     }
     // Rules 1, 1 and 4 in list order.
     g.HandleWinningBets(1) = g.HandleWinningBets(2) = 1;
@@ -637,26 +647,35 @@ TEST_F(AutoPlayWindowTest, TheLayoutHoldsAtEveryFontSizeInEveryLanguage) {
             g.BaseFontSize = size;
             g.Language = language;
             ReloadOpenForms();
-            const std::string where = std::to_string(size) + "pt language " + std::to_string(language);
+            const std::string where =
+                std::to_string(size) + "pt language " + std::to_string(language);
             EXPECT_EQ(w->lblPlayer->geometry().topLeft(), QPoint(16, 32)) << where;
             EXPECT_EQ(w->lstPlayer->y(), 72) << where;
-            for (QPushButton* b : {w->cmdMathOperator[0], w->cmdMathOperator[1], w->cmdUnits[0], w->cmdUnits[1]})
+            for (QPushButton* b :
+                 {w->cmdMathOperator[0], w->cmdMathOperator[1], w->cmdUnits[0], w->cmdUnits[1]})
                 EXPECT_EQ(b->width(), 21) << where;
             const int border = w->picHandleLosingBets->frameWidth();
-            EXPECT_EQ(w->optHandleWinningBets[0]->geometry().topLeft(), QPoint(16 + border, 8 + border)) << where;
-            EXPECT_EQ(w->lstWorkOnComeOut->geometry().topLeft(), QPoint(16 + border, 12 + border)) << where;
+            EXPECT_EQ(w->optHandleWinningBets[0]->geometry().topLeft(),
+                      QPoint(16 + border, 8 + border))
+                << where;
+            EXPECT_EQ(w->lstWorkOnComeOut->geometry().topLeft(), QPoint(16 + border, 12 + border))
+                << where;
             for (QWidget* panel : w->Client()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
                 if (!panel->objectName().startsWith(QStringLiteral("pic"))) continue;
                 const QRect inner = panel->contentsRect();
                 for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    EXPECT_TRUE(inner.contains(c->geometry())) << where << " " << c->objectName().toStdString();
+                    EXPECT_TRUE(inner.contains(c->geometry()))
+                        << where << " " << c->objectName().toStdString();
             }
             for (QWidget* c : w->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                EXPECT_TRUE(w->Client()->rect().contains(c->geometry())) << where << " " << c->objectName().toStdString();
-            for (AutoPlaySwitchBox* box : w->chkSwitch) EXPECT_TRUE(box->CaptionFits()) << where << box->text().toStdString();
+                EXPECT_TRUE(w->Client()->rect().contains(c->geometry()))
+                    << where << " " << c->objectName().toStdString();
+            for (AutoPlaySwitchBox* box : w->chkSwitch)
+                EXPECT_TRUE(box->CaptionFits()) << where << box->text().toStdString();
             // Option and button captions fit their controls.
             for (const AutoPlayGroup group :
-                 {AutoPlayGroup::HandleWinning, AutoPlayGroup::HandleLosing, AutoPlayGroup::AutoAdjust}) {
+                 {AutoPlayGroup::HandleWinning, AutoPlayGroup::HandleLosing,
+                  AutoPlayGroup::AutoAdjust}) {
                 for (QRadioButton* o : w->Options(group)) {
                     const QFontMetrics fm(o->font());
                     const int needed = fm.horizontalAdvance(o->text().remove('&')) + 20;
@@ -665,18 +684,23 @@ TEST_F(AutoPlayWindowTest, TheLayoutHoldsAtEveryFontSizeInEveryLanguage) {
             }
             for (QPushButton* b : {w->cmdYes, w->cmdNo, w->cmdSelectAll, w->cmdDefault}) {
                 const QFontMetrics fm(b->font());
-                EXPECT_LE(fm.horizontalAdvance(b->text().remove('&')) + 8, b->width()) << where << b->text().toStdString();
+                EXPECT_LE(fm.horizontalAdvance(b->text().remove('&')) + 8, b->width())
+                    << where << b->text().toStdString();
             }
             const AutoPlayCaptions captions = *AutoPlayCaptionsFor(language);
             for (const std::string& label : captions.playerLabels) {
                 const QFontMetrics fm(w->lblPlayer->font());
-                EXPECT_LT(fm.horizontalAdvance(QString::fromStdString(label)), w->lblPlayer->width()) << where << label;
+                EXPECT_LT(fm.horizontalAdvance(QString::fromStdString(label)),
+                          w->lblPlayer->width())
+                    << where << label;
             }
             for (QLabel* t : {w->lblHandleWin, w->lblHandleLose, w->lblWOC, w->lblAdjust}) {
                 const QFontMetrics fm(t->font());
-                EXPECT_LE(fm.horizontalAdvance(t->text().remove('&')), t->width()) << where << t->text().toStdString();
+                EXPECT_LE(fm.horizontalAdvance(t->text().remove('&')), t->width())
+                    << where << t->text().toStdString();
             }
-            if (size == 13 || language <= 1) SaveScreenshot(*w, QStringLiteral("auto_play_%1pt_%2").arg(size).arg(language));
+            if (size == 13 || language <= 1)
+                SaveScreenshot(*w, QStringLiteral("auto_play_%1pt_%2").arg(size).arg(language));
         }
     }
 }

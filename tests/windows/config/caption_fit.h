@@ -22,7 +22,8 @@ inline int CaptionNeeds(const QWidget& control, QString text) {
         return textWidth + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
     if (qobject_cast<const QRadioButton*>(&control) != nullptr)
-        return textWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+        return textWidth +
+               style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
     if (qobject_cast<const QPushButton*>(&control) != nullptr) return textWidth + 4;
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {

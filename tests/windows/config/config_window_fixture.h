@@ -34,7 +34,8 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
     }
-    static void Key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    static void Key(QWidget* target, int key, const QString& text = {},
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -42,11 +43,12 @@ public:
     }
     // Types text key by key, as the user would.
     static void Type(QWidget* target, const QString& text) {
-        for (QChar c : text) Key(target, c.unicode() == '.' ? int(Qt::Key_Period) : int(c.unicode()), QString(c));
+        for (QChar c : text)
+            Key(target, c.unicode() == '.' ? int(Qt::Key_Period) : int(c.unicode()), QString(c));
     }
     static void Press(QWidget* target, QPoint at) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), target->mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     }
     std::unique_ptr<ConfigHostWindow> window;

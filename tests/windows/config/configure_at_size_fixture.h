@@ -34,7 +34,8 @@ public:
         const QByteArray folder = qgetenv("KV_CONFIGURE_SHOTS");
         if (folder.isEmpty()) return;
         QApplication::processEvents();
-        window->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
+        window->grab().save(
+            QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
     }
     std::unique_ptr<frmConfigure> window;
 };

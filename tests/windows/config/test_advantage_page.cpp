@@ -82,7 +82,8 @@ TEST_F(AdvantagePageTest, ValuesColouredBySignOrContrastOnDark) {
     const std::set<QRgb> light = FirstRowColours(Picture());  // Lay 4 loses: negative colour
     EXPECT_TRUE(light.count(0xC0C0C0));
     EXPECT_TRUE(light.count(GameColour(gs().NegativeColor).rgb() & 0xFFFFFF) ||
-                std::any_of(light.begin(), light.end(), [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 60; }));
+                std::any_of(light.begin(), light.end(),
+                            [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 60; }));
     gs().ColorTable(47) = 0x202020;
     gs().Back2Brightness = 32;
     gs().Back2TextColor = 0xFFFFFF;
@@ -106,12 +107,14 @@ TEST_F(AdvantagePageTest, FrameAndBevelAtTheirPixels) {
         int x, y;
         QRgb colour;
     };
+    // clang-format off
     const Pixel pixels[] = {
         {left, midY, 0x000000},      {right, midY, 0x000000},      {midX, top - 1, 0x000000},
         {midX, bottom, 0x000000},    {left - 1, midY, 0x808080},   {left - 2, midY, 0x808080},
         {midX, top - 2, 0x808080},   {midX, top - 3, 0x808080},    {right + 1, midY, 0xFFFFFF},
         {right + 2, midY, 0xFFFFFF}, {midX, bottom + 1, 0xFFFFFF}, {midX, bottom + 2, 0xFFFFFF},
         {right, bottom, 0x000000},   {left, top - 1, 0x000000}};
+    // clang-format on
     for (const Pixel& p : pixels)
         EXPECT_EQ(image.pixel(p.x, p.y) & 0xFFFFFF, p.colour) << p.x - left << ", " << p.y - top;
 }

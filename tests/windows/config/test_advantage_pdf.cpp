@@ -29,9 +29,12 @@ TEST_F(AdvantagePdfTest, PrintMenuWritesOnePdfPage) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    EXPECT_EQ(
+        bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+        1);
     // Kept for a look when asked for.
-    if (qEnvironmentVariableIsSet("KV_KEEP_PDF")) QFile::copy(file, qEnvironmentVariable("KV_KEEP_PDF"));
+    if (qEnvironmentVariableIsSet("KV_KEEP_PDF"))
+        QFile::copy(file, qEnvironmentVariable("KV_KEEP_PDF"));
     ports().SetPrinting(nullptr);
 }
 

@@ -53,7 +53,8 @@ TEST_F(BetsLayoutTest, TheWorkingListHeaderHasItsLineAtEverySize) {
             if (open) panel.Toggle();
             ASSERT_EQ(panel.IsOpen(), open);
             const QImage picture = panel.grab().toImage();
-            EXPECT_EQ(BetsLinePixels(picture, y, arrowLeft, ink), arrowLeft) << points << " open " << open;
+            EXPECT_EQ(BetsLinePixels(picture, y, arrowLeft, ink), arrowLeft)
+                << points << " open " << open;
             EXPECT_LT(BetsLinePixels(picture, y - 2, arrowLeft, ink), arrowLeft / 2) << points;
             EXPECT_LE(panel.Caption()->geometry().bottom(), y - 1) << points;
         }
@@ -86,59 +87,83 @@ TEST_F(BetsLayoutTest, TheDropPanelHeadersFollowTheFontSize) {
 // maximum's "Max" caption, 732 twips wide, at the Fire check box's right with its box of
 // 900 twips 5 pixels further.
 TEST_F(BetsLayoutTest, TheBetsPageStandsByTheLayoutAtEverySize) {
-    const std::pair<int, int> cases[] = {{9, kEnglish}, {11, kEnglish}, {13, kEnglish}, {9, kItalian}, {13, kSpanish}};
+    const std::pair<int, int> cases[] = {
+        {9, kEnglish}, {11, kEnglish}, {13, kEnglish}, {9, kItalian}, {13, kSpanish}};
     for (const auto& [points, language] : cases) {
-        const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+        const std::string where =
+            "language " + std::to_string(language) + " at " + std::to_string(points);
         OpenBetsAt(points, language);
         BetsPage& bets = page();
         const QFontMetricsF bold(WindowFont(points, true));
-        auto tw = [&bold](const QString& text) { return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text))); };
+        auto tw = [&bold](const QString& text) {
+            return static_cast<int>(std::nearbyint(bold.horizontalAdvance(text)));
+        };
         const int rh = window->RowHeight, m = 16;
         auto bottom = [](const QWidget* w) { return w->y() + w->height(); };
         const int boxWidth = tw(QStringLiteral("Max prop bet payoff999999999")) + 3 * m;
         EXPECT_EQ(bets.picMinMax->width(), boxWidth) << where;
         const int limitWidth = tw(QStringLiteral("999999999"));
-        const QWidget* limits[5] = {bets.txtMinPlacardBet, bets.txtMaxPlacardBet, bets.txtMinPlacardPropBet,
-                                    bets.txtMaxPropBetPayoff, bets.txtMaxOddsBet};
+        const QWidget* limits[5] = {bets.txtMinPlacardBet, bets.txtMaxPlacardBet,
+                                    bets.txtMinPlacardPropBet, bets.txtMaxPropBetPayoff,
+                                    bets.txtMaxOddsBet};
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(limits[i]->geometry(), QRect(boxWidth - limitWidth - m, m + i * (rh - 1), limitWidth, rh))
+            EXPECT_EQ(limits[i]->geometry(),
+                      QRect(boxWidth - limitWidth - m, m + i * (rh - 1), limitWidth, rh))
                 << i << ", " << where;
-        const QWidget* odds[3] = {bets.txtOddsAllowed410, bets.txtOddsAllowed59, bets.txtOddsAllowed68};
+        const QWidget* odds[3] = {bets.txtOddsAllowed410, bets.txtOddsAllowed59,
+                                  bets.txtOddsAllowed68};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(odds[i]->y(), bottom(bets.txtMaxOddsBet) + rh + i * (rh - 1)) << i << ", " << where;
-            EXPECT_EQ(odds[i]->size(), QSize(tw(QStringLiteral("99999")), rh)) << i << ", " << where;
+            EXPECT_EQ(odds[i]->y(), bottom(bets.txtMaxOddsBet) + rh + i * (rh - 1))
+                << i << ", " << where;
+            EXPECT_EQ(odds[i]->size(), QSize(tw(QStringLiteral("99999")), rh))
+                << i << ", " << where;
         }
         EXPECT_EQ(bets.cmbOddsCalcMethod->geometry(),
-                  QRect(m, bottom(bets.txtOddsAllowed68) + 2 * rh, boxWidth - 2 * m, bets.cmbOddsCalcMethod->height()))
+                  QRect(m, bottom(bets.txtOddsAllowed68) + 2 * rh, boxWidth - 2 * m,
+                        bets.cmbOddsCalcMethod->height()))
             << where;
         EXPECT_EQ(bets.picMinMax->height(), bottom(bets.cmbOddsCalcMethod) + m) << where;
         const int dropWidth = boxWidth + 4 * m;
         const int gap = (bets.width() - boxWidth - dropWidth) / 3;
-        const int boxTop = static_cast<int>(std::nearbyint((bets.height() - bets.picMinMax->height() - 36 - 2 * rh) / 2.0));
+        const int boxTop = static_cast<int>(
+            std::nearbyint((bets.height() - bets.picMinMax->height() - 36 - 2 * rh) / 2.0));
         EXPECT_EQ(bets.picMinMax->pos(), QPoint(gap, boxTop)) << where;
-        EXPECT_EQ(bets.picBar212->geometry(), QRect(gap, bottom(bets.picMinMax) + 2 * rh, boxWidth, 36)) << where;
+        EXPECT_EQ(bets.picBar212->geometry(),
+                  QRect(gap, bottom(bets.picMinMax) + 2 * rh, boxWidth, 36))
+            << where;
         const int space = static_cast<int>(bold.height());
-        EXPECT_EQ(bets.lblLimitsTitle->geometry(), QRect(gap, boxTop - space - 5, boxWidth, rh)) << where;
-        EXPECT_EQ(bets.lblDontBar->geometry(), QRect(gap, bets.picBar212->y() - space - 5, boxWidth, rh)) << where;
+        EXPECT_EQ(bets.lblLimitsTitle->geometry(), QRect(gap, boxTop - space - 5, boxWidth, rh))
+            << where;
+        EXPECT_EQ(bets.lblDontBar->geometry(),
+                  QRect(gap, bets.picBar212->y() - space - 5, boxWidth, rh))
+            << where;
         const QWidget* working = bets.picWorkOnComeout;
         const QWidget* vig = bets.picVigorish;
         EXPECT_EQ(working->x(), 2 * gap + boxWidth) << where;
         EXPECT_EQ(working->width(), dropWidth) << where;
         EXPECT_LE(working->y(), boxTop) << where;
-        EXPECT_EQ(vig->geometry(), QRect(working->x(), bottom(working) + rh, dropWidth, vig->height())) << where;
-        EXPECT_EQ(bets.cmbBetNeededToShoot->geometry(),
-                  QRect(working->x(), bottom(vig) + rh, dropWidth, bets.cmbBetNeededToShoot->height())) << where;
+        EXPECT_EQ(vig->geometry(),
+                  QRect(working->x(), bottom(working) + rh, dropWidth, vig->height()))
+            << where;
+        EXPECT_EQ(
+            bets.cmbBetNeededToShoot->geometry(),
+            QRect(working->x(), bottom(vig) + rh, dropWidth, bets.cmbBetNeededToShoot->height()))
+            << where;
         const QWidget* above = bets.cmbBetNeededToShoot;
-        for (const QCheckBox* box : {bets.chkAllowPutBets, bets.chkReturnAbandonedBets, bets.chkUseBig68,
-                                     bets.chkUseMidwayBet, bets.chkUseSpecialPropBets, bets.chkUseFireBet}) {
-            EXPECT_EQ(box->geometry(),
-                      QRect(working->x(), bottom(above) + rh, tw(box->text() + QStringLiteral("XXX")), rh))
+        for (const QCheckBox* box :
+             {bets.chkAllowPutBets, bets.chkReturnAbandonedBets, bets.chkUseBig68,
+              bets.chkUseMidwayBet, bets.chkUseSpecialPropBets, bets.chkUseFireBet}) {
+            EXPECT_EQ(box->geometry(), QRect(working->x(), bottom(above) + rh,
+                                             tw(box->text() + QStringLiteral("XXX")), rh))
                 << box->objectName().toStdString() << ", " << where;
             above = box;
         }
         const QWidget& fire = *bets.chkUseFireBet;
-        EXPECT_EQ(bets.lblMaxFireBet->geometry(), QRect(fire.x() + fire.width(), fire.y(), 49, rh)) << where;
-        EXPECT_EQ(bets.txtMaxFireBet->geometry(), QRect(fire.x() + fire.width() + 49 + 5, fire.y(), 60, rh)) << where;
+        EXPECT_EQ(bets.lblMaxFireBet->geometry(), QRect(fire.x() + fire.width(), fire.y(), 49, rh))
+            << where;
+        EXPECT_EQ(bets.txtMaxFireBet->geometry(),
+                  QRect(fire.x() + fire.width() + 49 + 5, fire.y(), 60, rh))
+            << where;
         window.reset();
     }
 }
@@ -149,8 +174,10 @@ TEST_F(BetsLayoutTest, OddsAllowedStaysClearOfTheOddsRowsInEveryLanguage) {
             OpenBetsAt(points, language);
             auto* allowed = page().picMinMax->findChild<QLabel*>(QStringLiteral("lblOddsAllowed"));
             ASSERT_NE(allowed, nullptr);
-            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
-            for (QWidget* other : page().picMinMax->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const std::string where =
+                "language " + std::to_string(language) + " at " + std::to_string(points);
+            for (QWidget* other :
+                 page().picMinMax->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (other == allowed || !other->isVisible()) continue;
                 EXPECT_FALSE(allowed->geometry().intersects(other->geometry()))
                     << other->objectName().toStdString() << ", " << where;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QDir>
 
 #include "config/vig_settings.h"
 #include "config_window_fixture.h"
@@ -233,10 +233,12 @@ TEST_F(BetsPageTest, PanelsOpenAndCloseByMouseAndKeys) {
         const QRgb back = image.pixel(vig->width() / 2, vig->HeaderHeight() / 2 + 3);
         auto inked = [&](int x0, int y0, int dx, int dy, int n) {
             int count = 0;
-            for (int i = 0; i < n; ++i) count += image.pixel(x0 + i * dx, y0 + i * dy) != back ? 1 : 0;
+            for (int i = 0; i < n; ++i)
+                count += image.pixel(x0 + i * dx, y0 + i * dy) != back ? 1 : 0;
             return count;
         };
-        const int right = vig->width() - vig->Arrow()->width() - 8, bottom = vig->HeaderHeight() - 10;
+        const int right = vig->width() - vig->Arrow()->width() - 8,
+                  bottom = vig->HeaderHeight() - 10;
         EXPECT_GT(inked(right, 10, 0, 1, bottom - 12), 0);
         EXPECT_EQ(inked(right + 1, 10, 0, 1, bottom - 12), 0);
         EXPECT_GT(inked(10, bottom, 1, 0, 40), 0);
@@ -284,12 +286,14 @@ TEST_F(BetsPageTest, WorkingListButtonsActOnTheSelection) {
         box->lst->clearSelection();
         for (int i = 0; i < box->lst->count(); ++i) {
             for (int bet : bets)
-                if (box->lst->item(i)->data(Qt::UserRole).toInt() == bet) box->lst->item(i)->setSelected(true);
+                if (box->lst->item(i)->data(Qt::UserRole).toInt() == bet)
+                    box->lst->item(i)->setSelected(true);
         }
     };
     auto text = [box](int bet) {
         for (int i = 0; i < box->lst->count(); ++i)
-            if (box->lst->item(i)->data(Qt::UserRole).toInt() == bet) return box->lst->item(i)->text();
+            if (box->lst->item(i)->data(Qt::UserRole).toInt() == bet)
+                return box->lst->item(i)->text();
         return QString();
     };
     select({33, 39});

@@ -32,8 +32,9 @@ protected:
     // A press and release at height y of an open list.
     void ChooseAt(StylePicker* picker, int y) {
         Press(picker->list, QPoint(20, y));
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, y), picker->list->mapToGlobal(QPointF(20, y)),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, y),
+                            picker->list->mapToGlobal(QPointF(20, y)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(picker->list, &release);
     }
 
@@ -65,8 +66,9 @@ TEST_F(ChecksDicePageTest, TheEtchedFramesEndOnTheirCornerPixels) {
     const QImage shown = page.grab().toImage();
     const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
     const int left = page.picDiceSelected->x();
-    const int right = std::max(page.picDiceSelected->arrow->x() + page.picDiceSelected->arrow->width(),
-                               page.cmbRollsPerTime->x() + page.cmbRollsPerTime->width() + 20);
+    const int right =
+        std::max(page.picDiceSelected->arrow->x() + page.picDiceSelected->arrow->width(),
+                 page.cmbRollsPerTime->x() + page.cmbRollsPerTime->width() + 20);
     struct Frame {
         const QWidget* caption;
         int bottom, whiteExtra, blackExtra;
@@ -175,7 +177,8 @@ TEST_F(ChecksDicePageTest, AListIsWideEnoughForItsWidestItemWhereverItStands) {
         list.addItems({"ab", "ab", "ab"});
         list.insertItem(at, QStringLiteral("Wwwwwwwwwwwwwwwwwwww"));
         const int width = ListWidthForItems(&list);
-        EXPECT_GE(width - narrow, QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("Wwwwwwwwwwwwwwwwww")))
+        EXPECT_GE(width - narrow,
+                  QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("Wwwwwwwwwwwwwwwwww")))
             << at;
     }
 }
@@ -183,7 +186,8 @@ TEST_F(ChecksDicePageTest, AListIsWideEnoughForItsWidestItemWhereverItStands) {
 TEST_F(ChecksDicePageTest, ASecondPressOnTheBoxOrItsArrowClosesTheList) {
     Open(kTabChecksDice);
     for (StylePicker* picker : {Page().picChecksSelected, Page().picDiceSelected}) {
-        for (QWidget* target : {static_cast<QWidget*>(picker), static_cast<QWidget*>(picker->arrow)}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(picker), static_cast<QWidget*>(picker->arrow)}) {
             SCOPED_TRACE(std::string(picker == Page().picDiceSelected ? "dice " : "checks ") +
                          (target == picker ? "box" : "arrow"));
             const int checkStyle = gs().CheckStyle, diceStyle = gs().DiceStyle;
@@ -306,11 +310,16 @@ struct RollRateLimit {
 
 TEST_F(ChecksDicePageTest, TheLimitOfEveryUnit) {
     const RollRateLimit limits[] = {
-        {"Roll / hr", "36000000", 36000000, "36000000.0001", "The maximum simulated Roll / hr rate is 36,000,000."},
-        {"Roll / min", "600000", 36000000, "600000.0001", "The maximum simulated Roll / min rate is 600,000."},
-        {"Roll / sec", "10000", 36000000, "10000.0001", "The maximum simulated Roll / sec rate is 10,000."},
-        {"Hrs / roll", "10000", 0.0001, "10000.0001", "The maximum simulated Hrs / roll rate is 10,000."},
-        {"Mins / roll", "600000", 0.0001, "600000.0001", "The maximum simulated Mins / roll rate is 600,000."},
+        {"Roll / hr", "36000000", 36000000, "36000000.0001",
+         "The maximum simulated Roll / hr rate is 36,000,000."},
+        {"Roll / min", "600000", 36000000, "600000.0001",
+         "The maximum simulated Roll / min rate is 600,000."},
+        {"Roll / sec", "10000", 36000000, "10000.0001",
+         "The maximum simulated Roll / sec rate is 10,000."},
+        {"Hrs / roll", "10000", 0.0001, "10000.0001",
+         "The maximum simulated Hrs / roll rate is 10,000."},
+        {"Mins / roll", "600000", 0.0001, "600000.0001",
+         "The maximum simulated Mins / roll rate is 600,000."},
         {"Secs / roll", "36000000", 0.0001, "36000000.0001",
          "The maximum simulated Secs / roll rate is 36,000,000."},
     };

@@ -58,7 +58,8 @@ TEST_F(ColorsPageTest, OpeningSelectsFeltInsideAndDrawsNoTable) {
     EXPECT_EQ(page->SelectedColorItem(), 48);
     EXPECT_TRUE(page->optTableColors[48]->isChecked());
     const std::int32_t felt = gs().ColorTable(48);
-    EXPECT_EQ(Sliders(), (std::array<int, 3>{felt & 0xFF, (felt >> 8) & 0xFF, (felt >> 16) & 0xFF}));
+    EXPECT_EQ(Sliders(),
+              (std::array<int, 3>{felt & 0xFF, (felt >> 8) & 0xFF, (felt >> 16) & 0xFF}));
     EXPECT_EQ(page->lblRGB->text(), QStringLiteral("Red 0   Green 56   Blue 128"));
     EXPECT_TRUE(page->optSpotlight[static_cast<std::size_t>(gs().Spotlight)]->isChecked());
     // Selecting another item loads the sliders without writing a colour or drawing.
@@ -195,7 +196,8 @@ TEST_F(ColorsPageTest, DieSamplesGiveTheColourThePageShowsThere) {
         const SamplePoint corner = DieSampleCorner(boxes, item);
         int plain = 0;
         for (int y = corner.y; y < corner.y + 32; ++y)
-            for (int x = corner.x; x < corner.x + 32; ++x) plain += shownPage.pixel(x, y) == background ? 1 : 0;
+            for (int x = corner.x; x < corner.x + 32; ++x)
+                plain += shownPage.pixel(x, y) == background ? 1 : 0;
         EXPECT_LT(plain, 32 * 32 / 4) << "die sample of item " << item;
     }
     // Die 1: whatever the page's own drawing shows at the point.
@@ -247,7 +249,8 @@ TEST_F(ColorsPageTest, FixedPictureDiceDisableTheirColourItems) {
     EXPECT_EQ(page->SelectedColorItem(), 6);
     gs().DiceStyle = 1;
     page->Shown();
-    for (int i = 5; i <= 8; ++i) EXPECT_FALSE(page->optTableColors[static_cast<std::size_t>(i)]->isEnabled()) << i;
+    for (int i = 5; i <= 8; ++i)
+        EXPECT_FALSE(page->optTableColors[static_cast<std::size_t>(i)]->isEnabled()) << i;
     EXPECT_EQ(page->SelectedColorItem(), 0);
 }
 
@@ -280,7 +283,8 @@ TEST_F(ColorsPageTest, EveryLookDrawsTheTableOnceAndLeavesTheWindowColours) {
     for (int i = 0; i <= 48; ++i) startUp[static_cast<std::size_t>(i)] = g.ColorTable(i);
     page->mnuSetTable[0]->trigger();
     page->mnuSetTable[kPresetBlueJeans]->trigger();
-    for (int i = 0; i <= 48; ++i) EXPECT_EQ(g.ColorTable(i), startUp[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i <= 48; ++i)
+        EXPECT_EQ(g.ColorTable(i), startUp[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(g.Spotlight, 1);
 }
 

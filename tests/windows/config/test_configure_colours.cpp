@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "config/colors_page.h"
-#include "config/configure_window.h"
 #include "config/bets_page.h"
+#include "config/colors_page.h"
 #include "config/config_widgets.h"
+#include "config/configure_window.h"
 #include "config/probability_page.h"
 #include "configure_at_size_fixture.h"
 #include "painted_colours.h"
@@ -41,27 +41,33 @@ const std::vector<ColourRow>& ColourRows() {
     static const std::vector<ColourRow> rows = {
         {kTabChecksDice, {"picLayout"}, Back::F1, Fore::None},
         {kTabChecksDice,
-         {"chkUseCentsSymbol", "chkAutoArrangeChips", "optDiceAction(0..2)", "lblDiceAction", "lblSimRollRate"},
+         {"chkUseCentsSymbol", "chkAutoArrangeChips", "optDiceAction(0..2)", "lblDiceAction",
+          "lblSimRollRate"},
          Back::F1,
          Fore::T1},
         {kTabChecksDice, {"lblDenominations"}, Back::None, Fore::T1},
         {kTabColors, {"picColors"}, Back::F1, Fore::None},
-        {kTabColors, {"optTableColors(0..48)", "frameSpotlight", "optSpotlight(0..3)"}, Back::F1, Fore::T1},
+        {kTabColors,
+         {"optTableColors(0..48)", "frameSpotlight", "optSpotlight(0..3)"},
+         Back::F1,
+         Fore::T1},
         {kTabColors, {"lblRGB"}, Back::None, Fore::T1},
         {kTabBets, {"picBets"}, Back::F1, Fore::None},
         {kTabBets, {"lblLimitsTitle", "lblDontBar", "lblMaxFireBet"}, Back::None, Fore::T1},
         {kTabBets,
-         {"chkAllowPutBets", "chkReturnAbandonedBets", "chkUseBig68", "chkUseMidwayBet", "chkUseSpecialPropBets",
-          "chkUseFireBet"},
+         {"chkAllowPutBets", "chkReturnAbandonedBets", "chkUseBig68", "chkUseMidwayBet",
+          "chkUseSpecialPropBets", "chkUseFireBet"},
          Back::F1,
          Fore::T1},
         {kTabBets,
-         {"lblMinBet", "lblMaxBet", "lblMinPropBet", "lblOddsAllowed", "Label4", "lblOddsCalcMethod", "lblLayBets",
-          "Label17", "Label18", "lblBuyBets", "lbl4and10", "lbl5and9", "lbl6and8", "Label23", "Label24",
-          "lblMaxPropBet", "lblMaxOddsBet"},
+         {"lblMinBet", "lblMaxBet", "lblMinPropBet", "lblOddsAllowed", "Label4",
+          "lblOddsCalcMethod", "lblLayBets", "Label17", "Label18", "lblBuyBets", "lbl4and10",
+          "lbl5and9", "lbl6and8", "Label23", "Label24", "lblMaxPropBet", "lblMaxOddsBet"},
          Back::None,
          Fore::T2},
-        {kTabBets, {"picMinMax", "picBar212", "picWorkOnComeout", "picVigorish", "picLayVig", "picBuyVig"}, Back::F2,
+        {kTabBets,
+         {"picMinMax", "picBar212", "picWorkOnComeout", "picVigorish", "picLayVig", "picBuyVig"},
+         Back::F2,
          Fore::None},
         {kTabBets, {"lblWorkingOnComeout", "lblVigorish"}, Back::None, Fore::T2},
         {kTabBets, {"optBarDont(0..1)", "optBuyVig(0..1)", "optLayVig(0..1)"}, Back::F2, Fore::T2},
@@ -70,7 +76,10 @@ const std::vector<ColourRow>& ColourRows() {
         {kTabProbability, {"optProbability(0..3)"}, Back::F1, Fore::T1},
         {kTabProbability, {"picAxis", "picAxisDie1", "picAxisDie2"}, Back::F2, Fore::None},
         {kTabProbability, {"optDie1Axis(0..2)", "optDie2Axis(0..2)"}, Back::F2, Fore::T2},
-        {kTabProbability, {"lblSE1", "Label42", "lblDie1", "lblSE2", "Label45", "lblDie2"}, Back::None, Fore::T2},
+        {kTabProbability,
+         {"lblSE1", "Label42", "lblDie1", "lblSE2", "Label45", "lblDie2"},
+         Back::None,
+         Fore::T2},
         {kTabBankroll, {"picBankroll"}, Back::F1, Fore::None},
         {kTabBankroll, {"picBankrollStatus", "picATM", "picBankrollNew"}, Back::F2, Fore::None},
         {kTabBankroll, {"chkAllowNegBankroll"}, Back::F1, Fore::T1},
@@ -88,11 +97,20 @@ const std::vector<ColourRow>& ColourRows() {
         {kTabAdvantage, {"picAdvantage"}, Back::F1, Fore::None},
         {kTabAdvantage, {"lblAdvTitle(0..6)"}, Back::None, Fore::T1},
         {kTabPayoffs, {"picPayoffs"}, Back::F1, Fore::None},
-        {kTabPayoffs, {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"}, Back::None, Fore::T1},
+        {kTabPayoffs,
+         {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"},
+         Back::None,
+         Fore::T1},
         {kTabMisc, {"picMisc"}, Back::F1, Fore::None},
-        {kTabMisc, {"lblNotices", "lblInfoTips", "lblBasicFontSize", "lblRNG"}, Back::None, Fore::T1},
+        {kTabMisc,
+         {"lblNotices", "lblInfoTips", "lblBasicFontSize", "lblRNG"},
+         Back::None,
+         Fore::T1},
         {kTabMisc, {"picNotices", "picFontsize", "picRNG"}, Back::F2, Fore::None},
-        {kTabMisc, {"chkNotify(0..4)", "optFontSize(0..2)", "optSeedRNG(0..1)", "chkReSeed"}, Back::F2, Fore::T2},
+        {kTabMisc,
+         {"chkNotify(0..4)", "optFontSize(0..2)", "optSeedRNG(0..1)", "chkReSeed"},
+         Back::F2,
+         Fore::T2},
         {kTabMisc, {"lblEnteredSeed", "lblLastSeed"}, Back::None, Fore::T2},
         {kTabMisc, {"chkColorPrint", "chkSnapMouse"}, Back::F1, Fore::T1},
         {kTabSound, {"picSound"}, Back::F1, Fore::None},
@@ -108,9 +126,11 @@ std::vector<QString> Expand(const char* pattern) {
     const int open = name.indexOf(QLatin1String("("));
     if (open < 0) return {name};
     const QString base = name.left(open);
-    const QStringList range = name.mid(open + 1, name.size() - open - 2).split(QStringLiteral(".."));
+    const QStringList range =
+        name.mid(open + 1, name.size() - open - 2).split(QStringLiteral(".."));
     std::vector<QString> names;
-    for (int i = range[0].toInt(); i <= range[1].toInt(); ++i) names.push_back(QStringLiteral("%1(%2)").arg(base).arg(i));
+    for (int i = range[0].toInt(); i <= range[1].toInt(); ++i)
+        names.push_back(QStringLiteral("%1(%2)").arg(base).arg(i));
     return names;
 }
 
@@ -121,8 +141,10 @@ struct ColourSet {
 };
 
 // Text colours set apart from every design colour, so that only the routine gives them.
-const ColourSet kLight{"light", Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(128, 0, 128), Rgb(0, 96, 0), 230};
-const ColourSet kDark{"dark", Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 0), 40};
+const ColourSet kLight{"light",          Rgb(255, 255, 192), Rgb(192, 255, 192),
+                       Rgb(128, 0, 128), Rgb(0, 96, 0),      230};
+const ColourSet kDark{"dark", Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 0),
+                      40};
 
 class ConfigureColoursTest : public test::ConfigureAtSizeTest {
 protected:
@@ -144,7 +166,9 @@ protected:
     void ExpectPainted(const ColourSet& set, const std::string& when) {
         for (int tab = 0; tab < 10; ++tab) {
             ShowPage(tab);
-            QString shot = QStringLiteral("%1_%2_%3").arg(QString::fromStdString(when)).arg(QLatin1String(set.name));
+            QString shot = QStringLiteral("%1_%2_%3")
+                               .arg(QString::fromStdString(when))
+                               .arg(QLatin1String(set.name));
             SaveWindowShot(shot.arg(tab).replace(QLatin1Char(' '), QLatin1Char('_')));
             for (const ColourRow& row : ColourRows()) {
                 if (row.tab != tab) continue;
@@ -154,7 +178,8 @@ protected:
             }
         }
     }
-    void ExpectControl(const ColourSet& set, const ColourRow& row, const QString& name, const std::string& when) {
+    void ExpectControl(const ColourSet& set, const ColourRow& row, const QString& name,
+                       const std::string& when) {
         const std::string where = when + ", " + set.name + " set, " + name.toStdString();
         QWidget* control = window->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << where;
@@ -167,7 +192,8 @@ protected:
             if (panel == nullptr) panel = OwningPanel(control);
             if (panel) panel->Toggle();
             // The axis panels of the Probability page show in axis mode.
-            else if (row.tab == kTabProbability) axes = window->probability->mnuAxes;
+            else if (row.tab == kTabProbability)
+                axes = window->probability->mnuAxes;
             if (axes) axes->trigger();
             QApplication::processEvents();
         }
@@ -177,15 +203,27 @@ protected:
         const QColor t1 = GameColour(set.t1), t2 = GameColour(set.t2);
         QColor back, text;
         switch (row.back) {
-            case Back::F1: back = f1; break;
-            case Back::F2: back = f2; break;
-            case Back::None: break;
+            case Back::F1:
+                back = f1;
+                break;
+            case Back::F2:
+                back = f2;
+                break;
+            case Back::None:
+                break;
         }
         switch (row.fore) {
-            case Fore::T1: text = t1; break;
-            case Fore::T2: text = t2; break;
-            case Fore::Atm: text = set.back2Brightness >= 170 ? QColor(0, 0, 255) : t2; break;
-            case Fore::None: break;
+            case Fore::T1:
+                text = t1;
+                break;
+            case Fore::T2:
+                text = t2;
+                break;
+            case Fore::Atm:
+                text = set.back2Brightness >= 170 ? QColor(0, 0, 255) : t2;
+                break;
+            case Fore::None:
+                break;
         }
         // A transparent label shows the background its text colour is chosen for.
         if (row.back == Back::None) back = row.fore == Fore::T1 ? f1 : f2;
@@ -253,7 +291,8 @@ TEST_F(ConfigureColoursTest, TheBankrollFiguresTakeTheirSignOrTheTextColour) {
             ASSERT_TRUE(label->isVisible()) << f.name;
             const QColor text = light ? f.onLight : GameColour(set.t2);
             const std::string wrong = test::PaintedColoursDiffer(shot, label, QColor(), text);
-            EXPECT_TRUE(wrong.empty()) << when << ", " << set.name << " set, " << f.name << ":" << wrong;
+            EXPECT_TRUE(wrong.empty())
+                << when << ", " << set.name << " set, " << f.name << ":" << wrong;
         }
     };
     for (const ColourSet* set : {&kLight, &kDark}) {
@@ -295,7 +334,8 @@ TEST_F(ConfigureColoursTest, TheScrollBarsAndDropDownArrowsKeepTheirDesignColour
             if (!control->isVisible()) continue;
             QRect part;
             if (auto* bar = qobject_cast<QScrollBar*>(control)) {
-                const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
+                const int side =
+                    bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
                 part = QRect(0, 0, side, side);  // the first arrow button
             } else if (qobject_cast<QToolButton*>(control) != nullptr) {
                 part = control->rect();
@@ -341,9 +381,9 @@ TEST_F(ConfigureColoursTest, FormsBackgroundOneFromTheColorsPageRepaintsEveryPag
     for (int tab = 0; tab < 10; ++tab) {
         ShowPage(tab);
         const QImage shot = window->grab().toImage();
-        QWidget* panel = window->findChild<QWidget*>(QString::fromLatin1(
-            std::array{"picLayout", "picColors", "picComps", "picSound", "picMisc", "picBankroll", "picBets",
-                       "picPayoffs", "picProbability", "picAdvantage"}[static_cast<std::size_t>(tab)]));
+        QWidget* panel = window->findChild<QWidget*>(QString::fromLatin1(std::array{
+            "picLayout", "picColors", "picComps", "picSound", "picMisc", "picBankroll", "picBets",
+            "picPayoffs", "picProbability", "picAdvantage"}[static_cast<std::size_t>(tab)]));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(test::BackgroundAsPainted(shot, panel).rgb(), f1.rgb()) << "tab " << tab;
     }

@@ -10,25 +10,25 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QToolButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "caption_fit.h"
@@ -73,14 +73,15 @@ public:
     // Clicks the drawing surface at a point.
     void Click(QPoint at) {
         QWidget* surface = window->Surface();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), surface->mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(surface, &press);
     }
     // The centre of the tab in the back row (row 0) or the front row (row 1), column k.
     QPoint TabCentre(int row, int k) const {
         const int left = row == 0 ? 19 : 11;
-        return {left + k * window->TabWidth + window->TabWidth / 2, 10 + row * window->TabHeight + window->TabHeight / 2};
+        return {left + k * window->TabWidth + window->TabWidth / 2,
+                10 + row * window->TabHeight + window->TabHeight / 2};
     }
     // Alt with a letter, as the keyboard sends it to the control with the focus.
     void Alt(const QString& letter) {
@@ -128,8 +129,10 @@ public:
         ASSERT_EQ(gs().ConfigureTab, kTabComps);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        EXPECT_FALSE(window->Panel(kTabChecksDice)->isAncestorOf(focus)) << focus->objectName().toStdString();
-        EXPECT_TRUE(focus == window.get() || focus->isVisible()) << focus->objectName().toStdString();
+        EXPECT_FALSE(window->Panel(kTabChecksDice)->isAncestorOf(focus))
+            << focus->objectName().toStdString();
+        EXPECT_TRUE(focus == window.get() || focus->isVisible())
+            << focus->objectName().toStdString();
         QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
         QApplication::sendEvent(focus, &five);
         EXPECT_EQ(first->text(), before);
@@ -141,7 +144,8 @@ TEST_F(PageChangeFocusTest, ByTheMouse) {
 }
 
 TEST_F(PageChangeFocusTest, ByAnAltLetter) {
-    TypeAfterChangingPage([this] { Alt(QString::fromStdString(TabAltLetter(kEnglish, kTabComps))); });
+    TypeAfterChangingPage(
+        [this] { Alt(QString::fromStdString(TabAltLetter(kEnglish, kTabComps))); });
 }
 
 // The tab strip and the page frame as drawn: the window's raised border, the outlines in
@@ -159,10 +163,12 @@ TEST_F(ConfigureFrameTest, TheStripAndThePageFrameAsDrawn) {
         Open(c.tab);
         const QImage shown = window->Surface()->grab().toImage();
         const std::string where = "tab " + std::to_string(c.tab);
-        const int W = window->TabWidth, H = window->TabHeight, T = window->FrameTop, Bm = window->FrameBottom;
+        const int W = window->TabWidth, H = window->TabHeight, T = window->FrameTop,
+                  Bm = window->FrameBottom;
         const int L = 11, R = 11 + 5 * W, w = shown.width(), h = shown.height();
-        const QRgb k = c.background == 0 ? qRgb(1, 0, 0) : qRgb(0, 0, 0), white = qRgb(255, 255, 255),
-                   grey = qRgb(128, 128, 128), surround = qRgb(102, 102, 102), back = GameColour(c.background).rgb();
+        const QRgb k = c.background == 0 ? qRgb(1, 0, 0) : qRgb(0, 0, 0),
+                   white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128),
+                   surround = qRgb(102, 102, 102), back = GameColour(c.background).rgb();
         auto at = [&shown](int x, int y) { return shown.pixel(x, y); };
         // The border and the surround.
         EXPECT_EQ(at(0, h / 2), white) << where;
@@ -176,7 +182,8 @@ TEST_F(ConfigureFrameTest, TheStripAndThePageFrameAsDrawn) {
         for (int row = 0; row < 2; ++row) {
             const int left = row == 0 ? 19 : 11, t = 10 + row * H, B = t + H;
             for (int j = 0; j < 5; ++j) {
-                const int x0 = left + j * W, x1 = x0 + W, tab = (row == 1) == (current <= 4) ? j : j + 5;
+                const int x0 = left + j * W, x1 = x0 + W,
+                          tab = (row == 1) == (current <= 4) ? j : j + 5;
                 const std::string which = where + ", tab drawn " + std::to_string(tab);
                 EXPECT_EQ(at(x0, t + 8), k) << which;
                 EXPECT_EQ(at(x1 - 5, t), k) << which;
@@ -238,7 +245,8 @@ TEST_F(ConfigureFrameTest, StoredTabOutsideTheTenOpensTheFirstPage) {
 TEST_F(ConfigureFrameTest, EachPageShowsItsMenus) {
     auto visible = [this](const char* name) {
         for (QAction* action : window->MenuBar()->actions()) {
-            const QString object = action->menu() ? action->menu()->objectName() : action->objectName();
+            const QString object =
+                action->menu() ? action->menu()->objectName() : action->objectName();
             if (object == QLatin1String(name)) return action->isVisible();
         }
         ADD_FAILURE() << name;
@@ -297,7 +305,8 @@ TEST_F(ConfigureFrameTest, OpeningFillsThePagesFromTheGame) {
     EXPECT_EQ(window->bets->txtMinPlacardBet->text(), "10");
     EXPECT_FALSE(window->bets->txtMaxFireBet->isVisibleTo(window->bets));
     EXPECT_EQ(window->checksDice->txtDenomination[4]->text(), "500");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(window->misc->chkNotify[static_cast<std::size_t>(i)]->isChecked(), i < 4);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window->misc->chkNotify[static_cast<std::size_t>(i)]->isChecked(), i < 4);
     EXPECT_FALSE(window->IgnoreEvents);
     EXPECT_EQ(window->windowTitle(), "Configure");
 }
@@ -379,24 +388,28 @@ const OpeningCase kOpeningCases[] = {
      [](frmConfigure& w, GameState&) { EXPECT_EQ(w.bets->txtMaxOddsBet->text(), "2.5"); }},
     // Settings given to their controls unchecked: an impossible one leaves the control as
     // designed, keeps its value and is recorded; the page's later steps still run.
-    {"bet needed to shoot 3", [](GameState& g) {
+    {"bet needed to shoot 3",
+     [](GameState& g) {
          g.BetNeededToShoot = 3;
          g.BarNumber = 2;
      },
      [](frmConfigure& w, GameState& g) {
          EXPECT_EQ(w.bets->cmbBetNeededToShoot->currentIndex(), -1);
          EXPECT_EQ(g.BetNeededToShoot, 3);
-         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_EQ(LastErrorText(),
+                   "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
          EXPECT_TRUE(w.bets->optBarDont[0]->isChecked());
      }},
-    {"info tips 7", [](GameState& g) {
+    {"info tips 7",
+     [](GameState& g) {
          g.InfoTips = 7;
          g.PrintPositiveColor = 5;
      },
      [](frmConfigure& w, GameState& g) {
          EXPECT_EQ(w.misc->cmbInfoTips->currentIndex(), -1);
          EXPECT_EQ(g.InfoTips, 7);
-         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_EQ(LastErrorText(),
+                   "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
          EXPECT_TRUE(w.misc->chkColorPrint->isChecked());
      }},
     {"dice action 5", [](GameState& g) { g.DiceAction = 5; },
@@ -404,7 +417,8 @@ const OpeningCase kOpeningCases[] = {
          for (QRadioButton* option : w.checksDice->optDiceAction) EXPECT_FALSE(option->isChecked());
          EXPECT_EQ(g.DiceAction, 5);
          EXPECT_EQ(LastErrorText(),
-                   "Control array element '5' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+                   "Control array element '5' doesn't exist, Error #340\r occurred at: Form "
+                   "Configure Form_Load");
          EXPECT_EQ(w.checksDice->txtRollsPerHour->text(), "120");
      }},
     {"comps basis -1", [](GameState& g) { g.CompsBasis = -1; },
@@ -412,36 +426,43 @@ const OpeningCase kOpeningCases[] = {
          for (QRadioButton* option : w.comps->optBaseComps) EXPECT_FALSE(option->isChecked());
          EXPECT_EQ(g.CompsBasis, -1);
          EXPECT_EQ(LastErrorText(),
-                   "Control array element '-1' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+                   "Control array element '-1' doesn't exist, Error #340\r occurred at: Form "
+                   "Configure Form_Load");
      }},
     {"probability display mode 4", [](GameState& g) { g.ProbDisplayMode = 4; },
      [](frmConfigure& w, GameState& g) {
-         for (QRadioButton* option : w.probability->optProbability) EXPECT_FALSE(option->isChecked());
+         for (QRadioButton* option : w.probability->optProbability)
+             EXPECT_FALSE(option->isChecked());
          EXPECT_EQ(g.ProbDisplayMode, 4);
          EXPECT_EQ(LastErrorText(),
-                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form "
+                   "Configure Form_Load");
      }},
     {"spotlight 4", [](GameState& g) { g.Spotlight = 4; },
      [](frmConfigure& w, GameState& g) {
          for (QRadioButton* option : w.colors->optSpotlight) EXPECT_FALSE(option->isChecked());
          EXPECT_EQ(g.Spotlight, 4);
          EXPECT_EQ(LastErrorText(),
-                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form Configure Form_Load");
+                   "Control array element '4' doesn't exist, Error #340\r occurred at: Form "
+                   "Configure Form_Load");
      }},
     // A stored advantage scroll beyond the bar's range stays unapplied and is recorded;
     // the page's later steps still run.
-    {"advantage scroll 80", [](GameState& g) {
+    {"advantage scroll 80",
+     [](GameState& g) {
          g.AdvantageScroll = 80;
          g.ShowMiscData = 5;
      },
      [](frmConfigure& w, GameState& g) {
          EXPECT_EQ(w.advantage->vsbAdvantage->value(), 1);
          EXPECT_EQ(g.AdvantageScroll, 80);
-         EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
+         EXPECT_EQ(LastErrorText(),
+                   "Invalid property value, Error #380\r occurred at: Form Configure Form_Load");
          EXPECT_EQ(g.ShowMiscData, 0);
      }},
     // The colour printer box shows a positive colour only; otherwise the colours stay.
-    {"colour printer 0", [](GameState& g) {
+    {"colour printer 0",
+     [](GameState& g) {
          g.PrintPositiveColor = 0;
          g.PrintNegativeColor = 4;
          g.PrintHighlightColor = 6;
@@ -452,7 +473,8 @@ const OpeningCase kOpeningCases[] = {
          EXPECT_EQ(g.PrintNegativeColor, 4);
          EXPECT_EQ(g.PrintHighlightColor, 6);
      }},
-    {"colour printer -9", [](GameState& g) {
+    {"colour printer -9",
+     [](GameState& g) {
          g.PrintPositiveColor = -9;
          g.PrintNegativeColor = 4;
      },
@@ -517,7 +539,8 @@ TEST_F(ConfigureFrameTest, OpeningPutsTheEditorOnItsStoredCell) {
             EXPECT_EQ(page.txtPayoffs->Tag, cell.tag);
             EXPECT_EQ(LastErrorText(), "");
         } else {
-            EXPECT_EQ(LastErrorText(), "Subscript out of range, Error #9\r occurred at: Form Configure Form_Load");
+            EXPECT_EQ(LastErrorText(),
+                      "Subscript out of range, Error #9\r occurred at: Form Configure Form_Load");
         }
         EXPECT_FALSE(window->IgnoreEvents);
     }
@@ -532,11 +555,13 @@ struct BadValue {
 };
 
 const BadValue kBadValues[] = {
-    {"denomination", [](frmConfigure& w) { w.checksDice->txtDenomination[1]->setText(QStringLiteral("0")); },
+    {"denomination",
+     [](frmConfigure& w) { w.checksDice->txtDenomination[1]->setText(QStringLiteral("0")); },
      kTabChecksDice, "Check values must be greater than zero."},
     {"minimum bet", [](frmConfigure&) { gs().MinPlacardBet = Money::FromDouble(0.5); }, kTabBets,
      "The minimum bet cannot be less than the smallest check denomination of "},
-    {"payoff", [](frmConfigure&) { gs().Payoffs(WonAmount, 31) = Money(); }, kTabPayoffs, "The payoff on "},
+    {"payoff", [](frmConfigure&) { gs().Payoffs(WonAmount, 31) = Money(); }, kTabPayoffs,
+     "The payoff on "},
     {"prop bet", [](frmConfigure&) { gs().MaxPropBetPayoff = Money::FromWhole(1); }, kTabPayoffs,
      "Based on the selected payoffs, the maximum "},
     {"roll rate",
@@ -601,10 +626,12 @@ TEST_F(ConfigureFrameTest, AGoodCloseCarriesTheSettingsOver) {
     g.PlayerNames(1) = "Ann";
     g.Bankroll(1) = Money::FromWhole(300);
     for (int row = 1; row <= 21; ++row) {
-        if (!g.FieldPayoffs(WonAmount, row).IsZero()) g.FieldPayoffs(StakeAmount, row) = Money::FromWhole(2);
+        if (!g.FieldPayoffs(WonAmount, row).IsZero())
+            g.FieldPayoffs(StakeAmount, row) = Money::FromWhole(2);
     }
     Open(kTabMisc);
-    for (int i = 0; i < 5; ++i) window->misc->chkNotify[static_cast<std::size_t>(i)]->setChecked(i > 0);
+    for (int i = 0; i < 5; ++i)
+        window->misc->chkNotify[static_cast<std::size_t>(i)]->setChecked(i > 0);
     g.GameChanged = 0;
     window->close();
     EXPECT_FALSE(window->isVisible());
@@ -618,7 +645,9 @@ TEST_F(ConfigureFrameTest, AGoodCloseCarriesTheSettingsOver) {
 }
 
 // The pages whose layout follows the font size and the captions.
-constexpr int kLaidOutTabs[] = {kTabChecksDice, kTabColors, kTabComps, kTabSound, kTabMisc, kTabBankroll, kTabBets, kTabPayoffs, kTabProbability, kTabAdvantage};
+constexpr int kLaidOutTabs[] = {kTabChecksDice,  kTabColors,   kTabComps, kTabSound,
+                                kTabMisc,        kTabBankroll, kTabBets,  kTabPayoffs,
+                                kTabProbability, kTabAdvantage};
 
 // Every control with a caption fits its caption and stays on its page; the tab names
 // fit their tabs.
@@ -635,17 +664,22 @@ void ExpectCaptionsFit(frmConfigure& window, int language, int points) {
         for (QWidget* control : page->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(page) || control->objectName().isEmpty()) continue;
             QString text;
-            if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+            if (auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text();
             const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(inside.contains(place)) << control->objectName().toStdString() << " past page " << tab
-                                                << " language " << language << " at " << points;
+            EXPECT_TRUE(inside.contains(place))
+                << control->objectName().toStdString() << " past page " << tab << " language "
+                << language << " at " << points;
             // Captions on several lines, and the volume word down its column, which breaks
             // between letters (read by its own test), are not measured on one line.
-            if (text.isEmpty() || text.contains(QLatin1Char('\n')) || dynamic_cast<NarrowLabel*>(control) != nullptr)
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')) ||
+                dynamic_cast<NarrowLabel*>(control) != nullptr)
                 continue;
             EXPECT_LE(test::CaptionNeeds(*control, text), control->width())
-                << control->objectName().toStdString() << " language " << language << " at " << points;
+                << control->objectName().toStdString() << " language " << language << " at "
+                << points;
         }
     }
 }
@@ -667,104 +701,208 @@ QString ShownCaption(const frmConfigure& window, const QString& name) {
 // (and German its menus and one label).
 TEST_F(ConfigureFrameTest, EveryControlCarriesItsDesignCaption) {
     const std::vector<std::pair<const char*, const char*>> design = {
-        {"lblDenominations", "Check Denominations"}, {"chkUseCentsSymbol", "Use \u00A2 symbol for checks < 1"},
-        {"chkAutoArrangeChips", "Auto-arrange checks"}, {"lblDiceAction", " Dice Action: "},
-        {"optDiceAction(0)", "Normal"}, {"optDiceAction(1)", "Stationary"}, {"optDiceAction(2)", "Center"},
-        {"lblSimRollRate", " Sim roll rate: "}, {"frameSpotlight", "Spotlight"}, {"optSpotlight(0)", "Off"},
-        {"optSpotlight(1)", "Low"}, {"optSpotlight(2)", "Med"}, {"optSpotlight(3)", "Hi"},
-        {"lblComps", "Bets figured in comps"}, {"cmdYes", "Yes"}, {"cmdNo", "No"}, {"cmdSelectAll", "Select All"},
-        {"cmdDefault", "Default"}, {"lblFigureComps", "Figure comps based on:"},
-        {"optBaseComps(0)", "Theoretical house vig"}, {"optBaseComps(1)", "Total comp action"},
+        {"lblDenominations", "Check Denominations"},
+        {"chkUseCentsSymbol", "Use \u00A2 symbol for checks < 1"},
+        {"chkAutoArrangeChips", "Auto-arrange checks"},
+        {"lblDiceAction", " Dice Action: "},
+        {"optDiceAction(0)", "Normal"},
+        {"optDiceAction(1)", "Stationary"},
+        {"optDiceAction(2)", "Center"},
+        {"lblSimRollRate", " Sim roll rate: "},
+        {"frameSpotlight", "Spotlight"},
+        {"optSpotlight(0)", "Off"},
+        {"optSpotlight(1)", "Low"},
+        {"optSpotlight(2)", "Med"},
+        {"optSpotlight(3)", "Hi"},
+        {"lblComps", "Bets figured in comps"},
+        {"cmdYes", "Yes"},
+        {"cmdNo", "No"},
+        {"cmdSelectAll", "Select All"},
+        {"cmdDefault", "Default"},
+        {"lblFigureComps", "Figure comps based on:"},
+        {"optBaseComps(0)", "Theoretical house vig"},
+        {"optBaseComps(1)", "Total comp action"},
         {"optBaseComps(2)", "Average comp action and time"},
-        {"chkCompsUseTrueProbs", "Always figure with true dice probabilities"}, {"lblCompRate", "Comp rate:"},
-        {"lblPct", "%"}, {"cmdTestStickPerson", "StickPerson"}, {"cmdTestDice", "Dice"}, {"cmdTestChecks", "Checks"},
-        {"cmdTestWin", "Win"}, {"chkAutoBetSounds", "Disable auto-bet sounds"},
-        {"chkDisableAllSound", "Disable all game sounds"}, {"lblVolume", "VOLUME"}, {"lblMax", "max"},
-        {"lblMin", "min"}, {"lblNotices", "Notices"}, {"chkNotify(0)", "Actions not allowed"},
-        {"chkNotify(1)", "Betting limits reached"}, {"chkNotify(2)", "Charges and/or change"},
-        {"chkNotify(3)", "Auto-bet messages normal play"}, {"chkNotify(4)", "Auto-bet messages hyper-drive"},
-        {"lblInfoTips", "InfoTips"}, {"lblBasicFontSize", "Basic Font Size"}, {"lblRNG", "Random Number Generator"},
-        {"optSeedRNG(0)", "Seed normally"}, {"optSeedRNG(1)", "User seed"}, {"cmdSeedRNG", "Seed RNG now"},
-        {"chkReSeed", "Re-seed new sessions"}, {"lblEnteredSeed", "Last entered seed:"},
-        {"chkColorPrint", "Color printer"}, {"chkSnapMouse", "Snap mouse-pointer"},
-        {"lblAmountInv", "Amount invested:"}, {"lblCurrentBR", "Current bankroll:"}, {"lblATM", "ATM"},
-        {"cmdAddSub(0)", "Withdraw"}, {"cmdAddSub(1)", "Deposit"}, {"chkAllowNegBankroll", "Allow negative bankroll"},
-        {"lblForEvery", "For every new session:"}, {"optBankrollInitType(0)", "Start bankroll with:"},
+        {"chkCompsUseTrueProbs", "Always figure with true dice probabilities"},
+        {"lblCompRate", "Comp rate:"},
+        {"lblPct", "%"},
+        {"cmdTestStickPerson", "StickPerson"},
+        {"cmdTestDice", "Dice"},
+        {"cmdTestChecks", "Checks"},
+        {"cmdTestWin", "Win"},
+        {"chkAutoBetSounds", "Disable auto-bet sounds"},
+        {"chkDisableAllSound", "Disable all game sounds"},
+        {"lblVolume", "VOLUME"},
+        {"lblMax", "max"},
+        {"lblMin", "min"},
+        {"lblNotices", "Notices"},
+        {"chkNotify(0)", "Actions not allowed"},
+        {"chkNotify(1)", "Betting limits reached"},
+        {"chkNotify(2)", "Charges and/or change"},
+        {"chkNotify(3)", "Auto-bet messages normal play"},
+        {"chkNotify(4)", "Auto-bet messages hyper-drive"},
+        {"lblInfoTips", "InfoTips"},
+        {"lblBasicFontSize", "Basic Font Size"},
+        {"lblRNG", "Random Number Generator"},
+        {"optSeedRNG(0)", "Seed normally"},
+        {"optSeedRNG(1)", "User seed"},
+        {"cmdSeedRNG", "Seed RNG now"},
+        {"chkReSeed", "Re-seed new sessions"},
+        {"lblEnteredSeed", "Last entered seed:"},
+        {"chkColorPrint", "Color printer"},
+        {"chkSnapMouse", "Snap mouse-pointer"},
+        {"lblAmountInv", "Amount invested:"},
+        {"lblCurrentBR", "Current bankroll:"},
+        {"lblATM", "ATM"},
+        {"cmdAddSub(0)", "Withdraw"},
+        {"cmdAddSub(1)", "Deposit"},
+        {"chkAllowNegBankroll", "Allow negative bankroll"},
+        {"lblForEvery", "For every new session:"},
+        {"optBankrollInitType(0)", "Start bankroll with:"},
         {"optBankrollInitType(1)", "Prompt for starting bankroll"},
-        {"optBankrollInitType(2)", "Carry forward bankroll from previous session"}, {"lblLimitsTitle", "Limits"},
-        {"lblMinBet", "Minimum bet"}, {"lblMaxBet", "Maximum bet"}, {"lblMinPropBet", "Min prop bet"},
-        {"lblMaxPropBet", "Max prop bet payoff"}, {"lblMaxOddsBet", "Max odds bet"},
-        {"lblOddsAllowed", "Odds allowed:"}, {"lbl4and10", "4 and 10"}, {"lbl5and9", "5 and 9"},
-        {"lbl6and8", "6 and 8"}, {"Label4", "X"}, {"Label23", "X"}, {"Label24", "X"},
-        {"lblOddsCalcMethod", "Odds calculation method:"}, {"lblDontBar", "Don't Pass / Don't Come"},
-        {"optBarDont(0)", "Bar 2"}, {"optBarDont(1)", "Bar 12"}, {"lblWorkingOnComeout", "Working on the come-out roll"},
-        {"cmdWorkingYes", "&Yes"}, {"cmdWorkingNo", "&No"}, {"cmdWorkingSelectAll", "S&elect All"},
-        {"cmdWorkingDefault", "De&fault"}, {"lblVigorish", "Vigorish"}, {"lblLayBets", "Lay bets"},
-        {"lblBuyBets", "Buy bets"}, {"optLayVig(0)", "Charge all Lay bets"},
-        {"optLayVig(1)", "Charge winning Lay bets only"}, {"optBuyVig(0)", "Charge all Buy bets"},
-        {"optBuyVig(1)", "Charge winning Buy bets only"}, {"Label17", "%"}, {"Label18", "%"},
-        {"chkAllowPutBets", "Allow \"Put\" bets"}, {"chkReturnAbandonedBets", "Return abandoned contract bets"},
-        {"chkUseBig68", "Use Big 6 && 8 bets"}, {"chkUseMidwayBet", "Use Midway bet"},
-        {"chkUseSpecialPropBets", "Use special prop bets"}, {"chkUseFireBet", "Use Fire bet"},
-        {"lblMaxFireBet", "Max"}, {"lblBet", "Bet"}, {"lblBetPayoff", "Payoff"}, {"lblField", "Field"},
-        {"lblFieldPayoff", "Payoff"}, {"lblPrbFileName", "untitled"},
-        {"optProbability(0)", "Show as percentage"}, {"optProbability(1)", "Show as +/- from true %"},
-        {"optProbability(2)", "Show as # rolls out of:"}, {"optProbability(3)", "Show as +/- from true rolls out of:"},
-        {"cmdUnLock", "Unlock All Cells"}, {"lblDie1", "Die 1"}, {"lblDie2", "Die 2"},
-        {"lblSE1", "Shooter's effectiveness:"}, {"lblSE2", "Shooter's effectiveness:"},
-        {"optDie1Axis(0)", "About the 1-6 axis"}, {"optDie1Axis(1)", "About the 2-5 axis"},
-        {"optDie1Axis(2)", "About the 3-4 axis"}, {"optDie2Axis(0)", "About the 1-6 axis"},
-        {"optDie2Axis(1)", "About the 2-5 axis"}, {"optDie2Axis(2)", "About the 3-4 axis"},
-        {"cmdAxisOK", "Accept"}, {"cmdAxisCancel", "Cancel"}, {"Label42", "%"}, {"Label45", "%"},
-        {"lblAdvTitle(0)", "Bet"}, {"lblAdvTitle(6)", "All figures shown in percentage"},
-        {"mnuOptionsPayoffs", "&Options"}, {"mnuRestoreDefaultPayoffs", "&Restore default payoffs"},
-        {"mnuSetSuperField", "&Set Field payoffs to"}, {"mnuSFField", "&Field w/ 2x on Two and Twelve"},
-        {"mnuSFPass", "&Pass Line"}, {"mnuSFDontPass", "&Don't Pass (bar 12)"}, {"mnuSFPlace6", "Place &6"},
-        {"mnuSFPlaceLose8", "Place to &Lose 8"}, {"mnuSFBuy10", "Buy &10 (5 % vig)"},
-        {"mnuSFLay4", "Lay &4 (5% vig on win only)"}, {"mnuSFHard8", "H&ard 8"}, {"mnuSFHorn", "&Horn"},
-        {"mnuSFWorld", "&World"}, {"mnuSFHop13", "H&op 13"}, {"mnuSFMidway", "&Midway"},
-        {"mnuSFCrapless", "&Crapless Craps Pass Line"}, {"mnuAxes", "Compute percentage dice about an a&xis"},
-        {"mnuRestoreDefaultDenoms", "&Restore default denominations"}, {"mnuOptionsAdvantage", "&Options"},
+        {"optBankrollInitType(2)", "Carry forward bankroll from previous session"},
+        {"lblLimitsTitle", "Limits"},
+        {"lblMinBet", "Minimum bet"},
+        {"lblMaxBet", "Maximum bet"},
+        {"lblMinPropBet", "Min prop bet"},
+        {"lblMaxPropBet", "Max prop bet payoff"},
+        {"lblMaxOddsBet", "Max odds bet"},
+        {"lblOddsAllowed", "Odds allowed:"},
+        {"lbl4and10", "4 and 10"},
+        {"lbl5and9", "5 and 9"},
+        {"lbl6and8", "6 and 8"},
+        {"Label4", "X"},
+        {"Label23", "X"},
+        {"Label24", "X"},
+        {"lblOddsCalcMethod", "Odds calculation method:"},
+        {"lblDontBar", "Don't Pass / Don't Come"},
+        {"optBarDont(0)", "Bar 2"},
+        {"optBarDont(1)", "Bar 12"},
+        {"lblWorkingOnComeout", "Working on the come-out roll"},
+        {"cmdWorkingYes", "&Yes"},
+        {"cmdWorkingNo", "&No"},
+        {"cmdWorkingSelectAll", "S&elect All"},
+        {"cmdWorkingDefault", "De&fault"},
+        {"lblVigorish", "Vigorish"},
+        {"lblLayBets", "Lay bets"},
+        {"lblBuyBets", "Buy bets"},
+        {"optLayVig(0)", "Charge all Lay bets"},
+        {"optLayVig(1)", "Charge winning Lay bets only"},
+        {"optBuyVig(0)", "Charge all Buy bets"},
+        {"optBuyVig(1)", "Charge winning Buy bets only"},
+        {"Label17", "%"},
+        {"Label18", "%"},
+        {"chkAllowPutBets", "Allow \"Put\" bets"},
+        {"chkReturnAbandonedBets", "Return abandoned contract bets"},
+        {"chkUseBig68", "Use Big 6 && 8 bets"},
+        {"chkUseMidwayBet", "Use Midway bet"},
+        {"chkUseSpecialPropBets", "Use special prop bets"},
+        {"chkUseFireBet", "Use Fire bet"},
+        {"lblMaxFireBet", "Max"},
+        {"lblBet", "Bet"},
+        {"lblBetPayoff", "Payoff"},
+        {"lblField", "Field"},
+        {"lblFieldPayoff", "Payoff"},
+        {"lblPrbFileName", "untitled"},
+        {"optProbability(0)", "Show as percentage"},
+        {"optProbability(1)", "Show as +/- from true %"},
+        {"optProbability(2)", "Show as # rolls out of:"},
+        {"optProbability(3)", "Show as +/- from true rolls out of:"},
+        {"cmdUnLock", "Unlock All Cells"},
+        {"lblDie1", "Die 1"},
+        {"lblDie2", "Die 2"},
+        {"lblSE1", "Shooter's effectiveness:"},
+        {"lblSE2", "Shooter's effectiveness:"},
+        {"optDie1Axis(0)", "About the 1-6 axis"},
+        {"optDie1Axis(1)", "About the 2-5 axis"},
+        {"optDie1Axis(2)", "About the 3-4 axis"},
+        {"optDie2Axis(0)", "About the 1-6 axis"},
+        {"optDie2Axis(1)", "About the 2-5 axis"},
+        {"optDie2Axis(2)", "About the 3-4 axis"},
+        {"cmdAxisOK", "Accept"},
+        {"cmdAxisCancel", "Cancel"},
+        {"Label42", "%"},
+        {"Label45", "%"},
+        {"lblAdvTitle(0)", "Bet"},
+        {"lblAdvTitle(6)", "All figures shown in percentage"},
+        {"mnuOptionsPayoffs", "&Options"},
+        {"mnuRestoreDefaultPayoffs", "&Restore default payoffs"},
+        {"mnuSetSuperField", "&Set Field payoffs to"},
+        {"mnuSFField", "&Field w/ 2x on Two and Twelve"},
+        {"mnuSFPass", "&Pass Line"},
+        {"mnuSFDontPass", "&Don't Pass (bar 12)"},
+        {"mnuSFPlace6", "Place &6"},
+        {"mnuSFPlaceLose8", "Place to &Lose 8"},
+        {"mnuSFBuy10", "Buy &10 (5 % vig)"},
+        {"mnuSFLay4", "Lay &4 (5% vig on win only)"},
+        {"mnuSFHard8", "H&ard 8"},
+        {"mnuSFHorn", "&Horn"},
+        {"mnuSFWorld", "&World"},
+        {"mnuSFHop13", "H&op 13"},
+        {"mnuSFMidway", "&Midway"},
+        {"mnuSFCrapless", "&Crapless Craps Pass Line"},
+        {"mnuAxes", "Compute percentage dice about an a&xis"},
+        {"mnuRestoreDefaultDenoms", "&Restore default denominations"},
+        {"mnuOptionsAdvantage", "&Options"},
         {"mnuIncludeZeroOutcomes", "Count &zero outcomes as decisions"},
-        {"mnuShowMiscData", "Show misc. roll, dec, and time data"}, {"mnuOptionsColors", "&Options"},
-        {"mnuSetTableTraditionalGreen", "Set traditional &green table"}, {"mnuSetTableBurgundy", "Set b&urgundy table"},
-        {"mnuSetTableHotChocolate", "Set hot &chocolate table"}, {"mnuSetTableOak", "Set &oak table"},
-        {"mnuSetTableSunrise", "Set &sunrise table"}, {"mnuSetTableBlueVelvet", "Set blue &velvet table"},
-        {"mnuSetTableBlueJeans", "Set blue &jeans table"}, {"mnuSetTableBlackLight", "Set &black-light table"},
-        {"mnuFile", "&File"}, {"mnuNew", "&New"}, {"mnuOpen", "&Open ..."}, {"mnuSave", "&Save"},
-        {"mnuSaveAs", "Save &As ..."}, {"mnuPrint", "&Print"}, {"mnuPrintAdvPay", "&Print"},
-        {"mnuOptions", "&Options"}, {"mnuHelp", "&Help"},
+        {"mnuShowMiscData", "Show misc. roll, dec, and time data"},
+        {"mnuOptionsColors", "&Options"},
+        {"mnuSetTableTraditionalGreen", "Set traditional &green table"},
+        {"mnuSetTableBurgundy", "Set b&urgundy table"},
+        {"mnuSetTableHotChocolate", "Set hot &chocolate table"},
+        {"mnuSetTableOak", "Set &oak table"},
+        {"mnuSetTableSunrise", "Set &sunrise table"},
+        {"mnuSetTableBlueVelvet", "Set blue &velvet table"},
+        {"mnuSetTableBlueJeans", "Set blue &jeans table"},
+        {"mnuSetTableBlackLight", "Set &black-light table"},
+        {"mnuFile", "&File"},
+        {"mnuNew", "&New"},
+        {"mnuOpen", "&Open ..."},
+        {"mnuSave", "&Save"},
+        {"mnuSaveAs", "Save &As ..."},
+        {"mnuPrint", "&Print"},
+        {"mnuPrintAdvPay", "&Print"},
+        {"mnuOptions", "&Options"},
+        {"mnuHelp", "&Help"},
     };
     const char* colourItems[49] = {
-        "Felt (ext)", "Lines", "Rail (int)", "Rail (ext)", "Floor", "Die 1", "Pips", "Die 2", "Pips",
-        "Hardway dice", "Pips", "Prop dice", "Pips", "Passline", "Come", "Don't Pass", "Don't Come", "Point 4",
-        "Point 5", "Point 6", "Point 8", "Point 9", "Point 10", "Field", "Midway", "Seven", "Any craps",
-        "C (craps)", "E (eleven)", "World", "Horn", "Big 6", "Big 8", "Over 7", "Under 7", "All Small", "All Tall",
-        "Make All", "4 Rolls No 7", "7 Point 7", "Point 7", "Sharp Shooter", "Ride The Line", "Fire", "Hop bets",
-        "Prop payoffs", "Forms bg1", "Forms bg2", "Felt (int)"};
+        "Felt (ext)",    "Lines",    "Rail (int)",   "Rail (ext)",   "Floor",      "Die 1",
+        "Pips",          "Die 2",    "Pips",         "Hardway dice", "Pips",       "Prop dice",
+        "Pips",          "Passline", "Come",         "Don't Pass",   "Don't Come", "Point 4",
+        "Point 5",       "Point 6",  "Point 8",      "Point 9",      "Point 10",   "Field",
+        "Midway",        "Seven",    "Any craps",    "C (craps)",    "E (eleven)", "World",
+        "Horn",          "Big 6",    "Big 8",        "Over 7",       "Under 7",    "All Small",
+        "All Tall",      "Make All", "4 Rolls No 7", "7 Point 7",    "Point 7",    "Sharp Shooter",
+        "Ride The Line", "Fire",     "Hop bets",     "Prop payoffs", "Forms bg1",  "Forms bg2",
+        "Felt (int)"};
     // What English and the three languages with few texts put in place of the design.
     const std::map<std::string, std::array<const char*, 4>> replaced = {
         {"lblOddsAllowed", {"Odds\nallowed", nullptr, nullptr, nullptr}},
         {"lblVolume", {"V\nO\nL\nU\nM\nE", nullptr, nullptr, nullptr}},
         {"lblDenominations", {nullptr, "Werte überprüfen", nullptr, nullptr}},
     };
-    const std::set<std::string> everyLanguage = {"mnuFile",  "mnuNew",         "mnuOpen",    "mnuSave", "mnuSaveAs",
-                                                 "mnuPrint", "mnuPrintAdvPay", "mnuOptions", "mnuHelp"};
+    const std::set<std::string> everyLanguage = {"mnuFile",        "mnuNew",     "mnuOpen",
+                                                 "mnuSave",        "mnuSaveAs",  "mnuPrint",
+                                                 "mnuPrintAdvPay", "mnuOptions", "mnuHelp"};
     const int languages[4] = {kEnglish, kGerman, kFrench, kTurkish};
     for (int at = 0; at < 4; ++at) {
         Open(kTabChecksDice, languages[at], 9);
         const std::string where = " in language " + std::to_string(languages[at]);
         for (const auto& [name, english] : design) {
             const auto found = replaced.find(name);
-            const char* expected = found != replaced.end() && found->second[static_cast<std::size_t>(at)] != nullptr
-                                       ? found->second[static_cast<std::size_t>(at)]
-                                       : english;
+            const char* expected =
+                found != replaced.end() && found->second[static_cast<std::size_t>(at)] != nullptr
+                    ? found->second[static_cast<std::size_t>(at)]
+                    : english;
             // Every language names these menus; German names its other menus too, but for
             // the thirteen items of the Field submenu.
             const std::string control = name;
             if (at > 0 && everyLanguage.count(control) == 1) continue;
-            if (languages[at] == kGerman && control.rfind("mnu", 0) == 0 && control.rfind("mnuSF", 0) != 0) continue;
-            EXPECT_EQ(ShownCaption(*window, QString::fromLatin1(name)), QString::fromUtf8(expected)) << name << where;
+            if (languages[at] == kGerman && control.rfind("mnu", 0) == 0 &&
+                control.rfind("mnuSF", 0) != 0)
+                continue;
+            EXPECT_EQ(ShownCaption(*window, QString::fromLatin1(name)), QString::fromUtf8(expected))
+                << name << where;
         }
         for (int i = 0; i < 49; ++i) {
             const QString name = QStringLiteral("optTableColors(%1)").arg(i);
@@ -781,10 +919,14 @@ TEST_F(ConfigureFrameTest, CaptionsFitInEveryLanguageAtEverySize) {
         for (int language = 0; language < 6; ++language) {
             Open(kTabChecksDice, language, points);
             ExpectCaptionsFit(*window, language, points);
-            if (points != 11 && (language == kEnglish || language == kGerman || language == kSpanish)) {
+            if (points != 11 &&
+                (language == kEnglish || language == kGerman || language == kSpanish)) {
                 for (int tab = 0; tab < 10; ++tab) {
                     window->AltKeyClick(tab);
-                    SaveWindowShot(QStringLiteral("configure_%1_%2pt_tab%3").arg(language).arg(points).arg(tab));
+                    SaveWindowShot(QStringLiteral("configure_%1_%2pt_tab%3")
+                                       .arg(language)
+                                       .arg(points)
+                                       .arg(tab));
                 }
             }
             window.reset();
@@ -809,8 +951,8 @@ TEST_F(ConfigureFrameTest, TheWonLostCaptionOfEveryPlayerShowsWholeEndingMidBox)
             QLabel* caption = page.lblWonLost;
             for (int item = 0; item < 3; ++item) {
                 page.cmbPlayer->setCurrentIndex(item);
-                SCOPED_TRACE(caption->text().toStdString() + " language " + std::to_string(language) + " at " +
-                             std::to_string(points));
+                SCOPED_TRACE(caption->text().toStdString() + " language " +
+                             std::to_string(language) + " at " + std::to_string(points));
                 EXPECT_LE(test::CaptionNeeds(*caption, caption->text()), caption->width());
                 EXPECT_GE(caption->x(), 0);
                 EXPECT_EQ(caption->x() + caption->width(), page.picBankrollStatus->width() / 2);
@@ -852,8 +994,9 @@ TEST_F(ConfigureFrameTest, ACellScrolledAwayReopensOutOfViewAndComesBack) {
 TEST_F(ConfigureFrameTest, BothBetColumnsAreThePayoffGridsFirstColumn) {
     for (int points : {9, 11, 13}) {
         Open(kTabPayoffs, kEnglish, points);
-        const int column = static_cast<int>(std::nearbyint(
-            QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "))));
+        const int column = static_cast<int>(
+            std::nearbyint(QFontMetricsF(WindowFont(points, true))
+                               .horizontalAdvance(QStringLiteral(" Don't Pass/Come (c.o.) "))));
         EXPECT_EQ(window->payoffs->PayoffColumnEdges[1], column) << points;
         EXPECT_EQ(window->payoffs->lblBet->width(), column) << points;
         EXPECT_EQ(window->advantage->lblAdvTitle[0]->width(), column) << points;
@@ -879,17 +1022,21 @@ TEST_F(ConfigureFrameTest, TheVolumeWordReadsDownLeftOfTheSliderInEveryLanguage)
             SoundPage& page = *window->sound;
             QLabel& word = *page.lblVolume;
             const QSlider& slider = *page.vsbVolume;
-            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            const std::string where =
+                "language " + std::to_string(language) + " at " + std::to_string(points);
             EXPECT_EQ(word.text(), caption) << where;
-            EXPECT_EQ(word.x(), slider.x() - static_cast<int>(std::nearbyint(1.3 * slider.width()))) << where;
+            EXPECT_EQ(word.x(), slider.x() - static_cast<int>(std::nearbyint(1.3 * slider.width())))
+                << where;
             const QFontMetrics metrics(word.font());
             QString letters = caption;
             letters.remove(QLatin1Char('\n'));
-            for (const QChar letter : letters) EXPECT_LE(metrics.horizontalAdvance(letter), word.width()) << where;
+            for (const QChar letter : letters)
+                EXPECT_LE(metrics.horizontalAdvance(letter), word.width()) << where;
             EXPECT_GE(word.width(), metrics.horizontalAdvance(QLatin1Char(' '))) << where;
             EXPECT_LT(word.width(), metrics.horizontalAdvance(QStringLiteral("VO"))) << where;
             EXPECT_GE(word.height(), static_cast<int>(letters.size()) * metrics.height()) << where;
-            EXPECT_LE(std::abs(2 * word.y() + word.height() - 2 * slider.y() - slider.height()), 1) << where;
+            EXPECT_LE(std::abs(2 * word.y() + word.height() - 2 * slider.y() - slider.height()), 1)
+                << where;
             // What it shows: one letter under the other, the ink far taller than wide.
             const QImage shown = word.grab().toImage();
             const QRgb back = shown.pixel(0, 0);
@@ -924,16 +1071,21 @@ TEST_F(ConfigureFrameTest, TheGridsScrollBarsKeepTheirDesignWidth) {
         Open(kTabPayoffs, kEnglish, points);
         PayoffsPage& payoffs = *window->payoffs;
         const QFontMetricsF bold(WindowFont(points, true));
-        const int amount = static_cast<int>(std::nearbyint(bold.horizontalAdvance(QStringLiteral(" -99,999 "))));
+        const int amount =
+            static_cast<int>(std::nearbyint(bold.horizontalAdvance(QStringLiteral(" -99,999 "))));
         EXPECT_EQ(payoffs.vsbPayoffs->width(), 17) << points;
-        EXPECT_EQ(payoffs.picBetPayoffs->width(), payoffs.PayoffColumnEdges[3] + amount + 17 + 1) << points;
+        EXPECT_EQ(payoffs.picBetPayoffs->width(), payoffs.PayoffColumnEdges[3] + amount + 17 + 1)
+            << points;
         EXPECT_EQ(payoffs.picFieldPayoffs->width(), payoffs.picBetPayoffs->width() - 17) << points;
         EXPECT_EQ(payoffs.vsbPayoffs->x(), payoffs.picBetPayoffs->width() - 17 - 1) << points;
         AdvantagePage& advantage = *window->advantage;
         EXPECT_EQ(advantage.vsbAdvantage->width(), 17) << points;
-        const int cw = (advantage.width() - payoffs.PayoffColumnEdges[1] - 17 - 2 * window->RowHeight) / 5;
+        const int cw =
+            (advantage.width() - payoffs.PayoffColumnEdges[1] - 17 - 2 * window->RowHeight) / 5;
         EXPECT_EQ(advantage.lblAdvTitle[1]->width(), cw) << points;
-        EXPECT_EQ(advantage.vsbAdvantage->x(), window->RowHeight + payoffs.PayoffColumnEdges[1] + 5 * cw) << points;
+        EXPECT_EQ(advantage.vsbAdvantage->x(),
+                  window->RowHeight + payoffs.PayoffColumnEdges[1] + 5 * cw)
+            << points;
         window.reset();
     }
 }
@@ -954,7 +1106,8 @@ TEST_F(ConfigureFrameTest, TheBetsDropPanelsOpenWithinThePageAtEverySize) {
                 EXPECT_TRUE(panel->rect().adjusted(-1, -1, 1, 1).contains(control->geometry()))
                     << control->objectName().toStdString() << " at " << points;
             }
-            SaveWindowShot(QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
+            SaveWindowShot(
+                QStringLiteral("configure_bets_open_%1_%2").arg(points).arg(panel->objectName()));
             panel->Toggle();
         }
         window.reset();
@@ -1003,13 +1156,15 @@ TEST_F(ConfigureFrameTest, EachStoredFontSizeOpensItsOptionAndKeepsTheSize) {
     struct Case {
         int stored, option, kept;
     };
-    const Case cases[] = {{9, 0, 9}, {11, 1, 11}, {13, 2, 13}, {10, 0, 10}, {12, 0, 12},
-                          {8, 0, 8},  {14, 0, 14}, {0, 0, 9}};
+    const Case cases[] = {{9, 0, 9},   {11, 1, 11}, {13, 2, 13}, {10, 0, 10},
+                          {12, 0, 12}, {8, 0, 8},   {14, 0, 14}, {0, 0, 9}};
     for (const Case& c : cases) {
         Open(kTabMisc, kEnglish, c.stored);
         const std::string where = "stored " + std::to_string(c.stored);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(window->misc->optFontSize[static_cast<std::size_t>(i)]->isChecked(), i == c.option) << where;
+            EXPECT_EQ(window->misc->optFontSize[static_cast<std::size_t>(i)]->isChecked(),
+                      i == c.option)
+                << where;
         EXPECT_EQ(gs().BaseFontSize, c.kept) << where;
         EXPECT_EQ(window->font().pointSizeF(), c.kept) << where;
         window.reset();

@@ -85,7 +85,8 @@ TEST_F(MiscPageTest, SeedingNowShowsTheSeedUnlessTheQuestionIsCancelled) {
 TEST_F(MiscPageTest, NoticesAreShownFromTheFlagsAndReadBackForTheClosing) {
     gs().NotifyFlags = 15;
     Open(kTabMisc);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Page().chkNotify[static_cast<std::size_t>(i)]->isChecked());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Page().chkNotify[static_cast<std::size_t>(i)]->isChecked());
     EXPECT_FALSE(Page().chkNotify[4]->isChecked());
     Page().chkNotify[1]->click();
     Page().chkNotify[4]->click();

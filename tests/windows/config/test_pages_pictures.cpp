@@ -33,7 +33,8 @@ TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
     gs().DiceStyle = 3;
     gs().CheckStyle = 4;
     gs().RollsPerHour = Money::FromWhole(120);
-    window->resize(static_cast<int>(9672 / 15.0 * points / 9.0), static_cast<int>(points * 2.1 * 25 + 120));
+    window->resize(static_cast<int>(9672 / 15.0 * points / 9.0),
+                   static_cast<int>(points * 2.1 * 25 + 120));
     Open(tab);
     QApplication::processEvents();
     EXPECT_EQ(LastErrorText(), "");
@@ -41,9 +42,10 @@ TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
     for (QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!control->isVisibleTo(page) || control->objectName().isEmpty()) continue;
         const QRect r = control->geometry();
-        EXPECT_TRUE(page->rect().contains(r)) << control->objectName().toStdString() << " at "
-                                              << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
-                                              << " outside " << page->width() << "x" << page->height();
+        EXPECT_TRUE(page->rect().contains(r))
+            << control->objectName().toStdString() << " at " << r.x() << "," << r.y() << " "
+            << r.width() << "x" << r.height() << " outside " << page->width() << "x"
+            << page->height();
     }
     if (tab == kTabColors) {
         // The texture strip ends level with the last row of colour items.
@@ -59,19 +61,22 @@ TEST_P(PagesPicturesTest, EveryControlStaysOnItsPage) {
     }
     const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
     QDir().mkpath(folder);
-    EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page%1_%2pt.png").arg(tab).arg(points)));
+    EXPECT_TRUE(
+        window->grab().save(folder + QStringLiteral("/page%1_%2pt.png").arg(tab).arg(points)));
     if (tab == kTabChecksDice) {
         // Both lists open, each over the controls under it.
         window->checksDice->picChecksSelected->Toggle();
-        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page0_checklist_%1pt.png").arg(points)));
+        EXPECT_TRUE(
+            window->grab().save(folder + QStringLiteral("/page0_checklist_%1pt.png").arg(points)));
         window->checksDice->picDiceSelected->Toggle();
-        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/page0_dicelist_%1pt.png").arg(points)));
+        EXPECT_TRUE(
+            window->grab().save(folder + QStringLiteral("/page0_dicelist_%1pt.png").arg(points)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PagesPicturesTest,
-                         ::testing::Combine(::testing::Values(kTabChecksDice, kTabColors, kTabSound, kTabMisc,
-                                                              kTabComps),
+                         ::testing::Combine(::testing::Values(kTabChecksDice, kTabColors, kTabSound,
+                                                              kTabMisc, kTabComps),
                                             ::testing::Values(9, 13)));
 
 class PagesRelayoutTest : public ConfigWindowTest {
@@ -79,10 +84,11 @@ protected:
     // Every named control of the five pages with its place.
     std::map<std::string, QRect> Places() {
         std::map<std::string, QRect> places;
-        for (QWidget* page : std::initializer_list<QWidget*>{window->checksDice, window->colors, window->comps,
-                                                             window->sound, window->misc}) {
+        for (QWidget* page : std::initializer_list<QWidget*>{
+                 window->checksDice, window->colors, window->comps, window->sound, window->misc}) {
             for (QWidget* control : page->findChildren<QWidget*>()) {
-                if (!control->objectName().isEmpty()) places[control->objectName().toStdString()] = control->geometry();
+                if (!control->objectName().isEmpty())
+                    places[control->objectName().toStdString()] = control->geometry();
             }
         }
         return places;
@@ -101,9 +107,9 @@ TEST_F(PagesRelayoutTest, ChoosingLargeLaysThePagesOutAsOpeningAtLarge) {
     const auto after = Places();
     for (const auto& [name, place] : atLarge) {
         const QRect now = after.at(name);
-        EXPECT_EQ(now, place) << name << ": " << now.x() << "," << now.y() << " " << now.width() << "x" << now.height()
-                              << " against " << place.x() << "," << place.y() << " " << place.width() << "x"
-                              << place.height();
+        EXPECT_EQ(now, place) << name << ": " << now.x() << "," << now.y() << " " << now.width()
+                              << "x" << now.height() << " against " << place.x() << "," << place.y()
+                              << " " << place.width() << "x" << place.height();
     }
 }
 
@@ -135,7 +141,8 @@ TEST_F(PagesStoredValuesTest, OutOfRangeSettingsOpenEveryPage) {
     EXPECT_EQ(g.RollsPerHour, Money::FromWhole(-3));
     EXPECT_EQ(window->checksDice->txtRollsPerHour->text(), "");
     EXPECT_EQ(window->misc->cmbInfoTips->currentIndex(), -1);
-    for (QRadioButton* option : window->checksDice->optDiceAction) EXPECT_FALSE(option->isChecked());
+    for (QRadioButton* option : window->checksDice->optDiceAction)
+        EXPECT_FALSE(option->isChecked());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QScrollBar>
 
-#include "config_window_fixture.h"
 #include "config/payoff_grid.h"
+#include "config_window_fixture.h"
 #include "rules/payoffs.h"
 
 namespace kv::test {
@@ -34,7 +34,8 @@ public:
     // The colour of the bet grid's amount cell in visible row `row`.
     QRgb AmountCellColour(int row) {
         const QImage& image = page().picBetPayoffs->image;
-        return image.pixel(page().PayoffColumnEdges[1] + 2, (row - 1) * page().RowHeight + 1) & 0xFFFFFF;
+        return image.pixel(page().PayoffColumnEdges[1] + 2, (row - 1) * page().RowHeight + 1) &
+               0xFFFFFF;
     }
     void Save(const char* name) {
         const QString folder = QDir::tempPath() + QStringLiteral("/kv_config_pictures");
@@ -63,12 +64,14 @@ TEST_F(PayoffsPageTest, ViewsAtBothEndsOfTheScrollBar) {
 TEST_F(PayoffsPageTest, BevelsAndTitleRowsAtTheirPixels) {
     window->resize(1000, 700);  // room between and around the grids
     QApplication::processEvents();
-    ASSERT_GT(page().picFieldPayoffs->x() - page().picBetPayoffs->x() - page().picBetPayoffs->width(), 8);
+    ASSERT_GT(
+        page().picFieldPayoffs->x() - page().picBetPayoffs->x() - page().picBetPayoffs->width(), 8);
     ASSERT_GT(page().picBetPayoffs->y(), 8);
     QImage image(page().size(), QImage::Format_RGB32);
     image.fill(Qt::green);
     page().render(&image);
-    for (const QWidget* grid : {static_cast<QWidget*>(page().picBetPayoffs), static_cast<QWidget*>(page().picFieldPayoffs)}) {
+    for (const QWidget* grid : {static_cast<QWidget*>(page().picBetPayoffs),
+                                static_cast<QWidget*>(page().picFieldPayoffs)}) {
         const int x = grid->x(), y = grid->y(), w = grid->width(), h = grid->height();
         const int midX = x + w / 2, midY = y + h / 2;
         for (int k = 0; k < 2; ++k) {
@@ -103,16 +106,19 @@ TEST_F(PayoffsPageTest, TheEditorStaysWithItsRowFromTheFirstScroll) {
 TEST_F(PayoffsPageTest, ClicksChooseCellsEdgesAndTitlesDoNot) {
     Scroll(1);
     // A click on the label cell chooses the row's amount cell.
-    page().MouseDownAt(page().picBetPayoffs->x() + 10, page().picBetPayoffs->y() + 2 * page().RowHeight + 3);
+    page().MouseDownAt(page().picBetPayoffs->x() + 10,
+                       page().picBetPayoffs->y() + 2 * page().RowHeight + 3);
     EXPECT_EQ(gs().PayoffEditColumn, 1);
     EXPECT_EQ(gs().PayoffEditRow, 3);
     EXPECT_EQ(page().TagRow(), 3);
     EXPECT_EQ(Text(), QStringLiteral("5"));  // Lay 6 pays 5 to 6
     EXPECT_TRUE(editor()->isVisible());
     // An edge, the gap between the grids and below the last row choose nothing.
-    page().MouseDownAt(page().picBetPayoffs->x() + page().PayoffColumnEdges[2], page().picBetPayoffs->y() + 3);
+    page().MouseDownAt(page().picBetPayoffs->x() + page().PayoffColumnEdges[2],
+                       page().picBetPayoffs->y() + 3);
     page().MouseDownAt(page().picFieldPayoffs->x() - 1, page().picBetPayoffs->y() + 3);
-    page().MouseDownAt(page().PayoffColumnLeft[1] + 2, page().picBetPayoffs->y() + page().picBetPayoffs->height() + 1);
+    page().MouseDownAt(page().PayoffColumnLeft[1] + 2,
+                       page().picBetPayoffs->y() + page().picBetPayoffs->height() + 1);
     EXPECT_EQ(gs().PayoffEditRow, 3);
     // A title row leaves the editor where it was.
     Scroll(81);
@@ -169,8 +175,9 @@ TEST_F(PayoffsPageTest, KeyRulesFollowTheEditedRowAfterScrolling) {
         ASSERT_TRUE(editor()->isVisible());
         Type(editor(), QStringLiteral("-2"));
         EXPECT_EQ(Text(), minus ? QStringLiteral("-2") : QStringLiteral("2"));
-        editor()->setText(page().EditedLine() ? QString::fromStdString(PayoffCellText(page().EditedLine(), 1))
-                                              : QString());
+        editor()->setText(page().EditedLine()
+                              ? QString::fromStdString(PayoffCellText(page().EditedLine(), 1))
+                              : QString());
     }
     // The stake takes no minus on those lines either.
     Scroll(90);
@@ -186,8 +193,8 @@ TEST_F(PayoffsPageTest, TheWordFlipsOnALeftClickOnly) {
     Click(2, 14);  // Passline/Come (c.o.): 1 to 1
     ASSERT_EQ(Text(), QStringLiteral("to"));
     auto press = [this](Qt::MouseButton button) {
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), editor()->mapToGlobal(QPointF(2, 2)), button,
-                          button, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2),
+                          editor()->mapToGlobal(QPointF(2, 2)), button, button, Qt::NoModifier);
         QApplication::sendEvent(editor(), &event);
     };
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {

@@ -35,7 +35,9 @@ namespace {
 
 class ProbabilityLayoutTest : public test::ConfigureAtSizeTest {
 public:
-    void OpenProbabilityAt(int points, int language = kEnglish) { OpenTabAt(kTabProbability, points, language); }
+    void OpenProbabilityAt(int points, int language = kEnglish) {
+        OpenTabAt(kTabProbability, points, language);
+    }
     ProbabilityPage& page() { return *window->probability; }
 };
 
@@ -57,7 +59,8 @@ std::vector<QWidget*> ProbabilityControlsIn(QWidget* box) {
 // box and caption from its left edge (the rest of its width is measuring slack).
 QRect ProbabilityOccupied(const QWidget* control) {
     const QString text = CaptionOf(control);
-    if (!text.isEmpty() && (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control)))
+    if (!text.isEmpty() &&
+        (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control)))
         return {control->pos(), QSize(test::CaptionNeeds(*control, text), control->height())};
     return control->geometry();
 }
@@ -74,7 +77,8 @@ void ExpectProbabilityControlsClear(QWidget* box, const std::string& where) {
         const QString text = CaptionOf(a);
         if (!text.isEmpty()) {
             EXPECT_LE(test::CaptionNeeds(*a, text), a->width()) << name << " cut, " << where;
-            EXPECT_GE(a->height(), QFontMetrics(a->font()).height()) << name << " too low, " << where;
+            EXPECT_GE(a->height(), QFontMetrics(a->font()).height())
+                << name << " too low, " << where;
         }
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(ProbabilityOccupied(a).intersects(ProbabilityOccupied(controls[j])))
@@ -85,7 +89,8 @@ void ExpectProbabilityControlsClear(QWidget* box, const std::string& where) {
 TEST_F(ProbabilityLayoutTest, NoControlIsCutOrOverAnotherAtAnySize) {
     for (int language : {kEnglish, kSpanish, kGerman, kItalian}) {
         for (int points : {9, 11, 13}) {
-            const std::string where = "language " + std::to_string(language) + " at " + std::to_string(points);
+            const std::string where =
+                "language " + std::to_string(language) + " at " + std::to_string(points);
             OpenProbabilityAt(points, language);
             ProbabilityPage& p = page();
             ExpectProbabilityControlsClear(&p, where);
@@ -95,9 +100,11 @@ TEST_F(ProbabilityLayoutTest, NoControlIsCutOrOverAnotherAtAnySize) {
                 for (int r = 1; r <= 13; ++r)
                     for (int c = 1; c <= 7; ++c) {
                         if (!ProbCellExists(c, r) && !(c == 1 && r >= 12)) continue;
-                        const QRect cell(p.CellLeft(c), p.RowTop(r), p.ProbCellWidth, p.ProbCellHeight);
+                        const QRect cell(p.CellLeft(c), p.RowTop(r), p.ProbCellWidth,
+                                         p.ProbCellHeight);
                         EXPECT_FALSE(control->geometry().intersects(cell))
-                            << control->objectName().toStdString() << " over cell " << c << "," << r << ", " << where;
+                            << control->objectName().toStdString() << " over cell " << c << "," << r
+                            << ", " << where;
                     }
             }
             // The axis panels, opened, hold their controls whole.
@@ -105,17 +112,21 @@ TEST_F(ProbabilityLayoutTest, NoControlIsCutOrOverAnotherAtAnySize) {
             for (QWidget* panel : {p.picAxisDie1, p.picAxis, p.picAxisDie2}) {
                 ASSERT_TRUE(panel->isVisible());
                 EXPECT_TRUE(p.rect().contains(panel->geometry())) << where;
-                ExpectProbabilityControlsClear(panel, where + " in " + panel->objectName().toStdString());
+                ExpectProbabilityControlsClear(panel,
+                                               where + " in " + panel->objectName().toStdString());
             }
             // The effectiveness boxes show their largest entry whole.
             for (AmountEdit* box : {p.txtDie1SE, p.txtDie2SE}) {
                 box->setText(QStringLiteral("100.00"));
-                EXPECT_GE(box->contentsRect().width() - 4, QFontMetrics(box->font()).horizontalAdvance(box->text()))
+                EXPECT_GE(box->contentsRect().width() - 4,
+                          QFontMetrics(box->font()).horizontalAdvance(box->text()))
                     << where;
             }
             // Side by side, sharing their edge lines.
-            EXPECT_EQ(p.picAxisDie1->geometry().intersected(p.picAxis->geometry()).width(), 1) << where;
-            EXPECT_EQ(p.picAxis->geometry().intersected(p.picAxisDie2->geometry()).width(), 1) << where;
+            EXPECT_EQ(p.picAxisDie1->geometry().intersected(p.picAxis->geometry()).width(), 1)
+                << where;
+            EXPECT_EQ(p.picAxis->geometry().intersected(p.picAxisDie2->geometry()).width(), 1)
+                << where;
             if (language == kEnglish && points != 11)
                 SaveWindowShot(QStringLiteral("configure_probability_axes_%1pt").arg(points));
             p.mnuAxes->trigger();
@@ -138,22 +149,29 @@ TEST_F(ProbabilityLayoutTest, TheGridFollowsTheFontSize) {
         EXPECT_GT(p.CellLeft(7) + w + 7, p.width() - p.lblPrbFileName->x()) << points;
         // "Active" over the seventh column, "Unlock All Cells" one row under the totals,
         // the die rows one row under the button.
-        EXPECT_EQ(p.cmdProbabilityActive->geometry(), QRect(p.CellLeft(7), p.ProbGridTop, w + 1, p.cmdUnLock->height()));
+        EXPECT_EQ(p.cmdProbabilityActive->geometry(),
+                  QRect(p.CellLeft(7), p.ProbGridTop, w + 1, p.cmdUnLock->height()));
         EXPECT_EQ(p.cmdUnLock->y(), p.RowTop(11) + 2 * h) << points;
         EXPECT_EQ(p.RowTop(12), p.cmdUnLock->geometry().bottom() + 1 + h) << points;
         // The rolls-out-of box ends one pixel past the grid, level with option 2; the
         // options stand one above the other, the last ending 6 pixels under the button.
         EXPECT_EQ(p.txtRollsOutOf->geometry().right(), p.CellLeft(7) + w) << points;
         const QRect two = p.optProbability[2]->geometry();
-        EXPECT_LE(std::abs(p.txtRollsOutOf->geometry().center().y() - two.center().y()), 1) << points;
+        EXPECT_LE(std::abs(p.txtRollsOutOf->geometry().center().y() - two.center().y()), 1)
+            << points;
         // Option 2 reaches half an "X" into the box, its caption standing clear of it.
         const double halfLetter =
-            std::nearbyint(QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral("X"))) / 2.0;
-        EXPECT_EQ(two.x(), static_cast<int>(p.txtRollsOutOf->x() - two.width() + halfLetter)) << points;
+            std::nearbyint(
+                QFontMetricsF(WindowFont(points, true)).horizontalAdvance(QStringLiteral("X"))) /
+            2.0;
+        EXPECT_EQ(two.x(), static_cast<int>(p.txtRollsOutOf->x() - two.width() + halfLetter))
+            << points;
         EXPECT_LE(two.x() + test::CaptionNeeds(*p.optProbability[2], p.optProbability[2]->text()),
                   p.txtRollsOutOf->x())
             << points;
-        EXPECT_EQ(p.optProbability[3]->geometry().bottom() + 1, p.cmdUnLock->geometry().bottom() + 1 + 6) << points;
+        EXPECT_EQ(p.optProbability[3]->geometry().bottom() + 1,
+                  p.cmdUnLock->geometry().bottom() + 1 + 6)
+            << points;
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(p.optProbability[static_cast<std::size_t>(i)]->x(), two.x());
             EXPECT_EQ(p.optProbability[static_cast<std::size_t>(i)]->geometry().bottom() + 1,
@@ -172,8 +190,10 @@ TEST_F(ProbabilityLayoutTest, TheEditorStaysOnItsDieCellWhenTheFontSizeChanges) 
     auto editorOnCell = [this](int column, int row) {
         ProbabilityPage& p = page();
         return p.txtPercent->isVisible() &&
-               p.txtPercent->pos() == QPoint(p.CellLeft(column) + p.ProbLabelWidth + 4, p.RowTop(row) + 3) &&
-               p.txtPercent->size() == QSize(p.ProbCellWidth - p.ProbLabelWidth - 4, p.ProbCellHeight - 3);
+               p.txtPercent->pos() ==
+                   QPoint(p.CellLeft(column) + p.ProbLabelWidth + 4, p.RowTop(row) + 3) &&
+               p.txtPercent->size() ==
+                   QSize(p.ProbCellWidth - p.ProbLabelWidth - 4, p.ProbCellHeight - 3);
     };
     EXPECT_TRUE(editorOnCell(4, 12));
     EXPECT_GT(page().txtPercent->y(), page().cmdUnLock->geometry().bottom());

@@ -11,13 +11,13 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "config_window_fixture.h"
 #include "config/amount_edit.h"
 #include "config/probability_table.h"
+#include "config_window_fixture.h"
 #include "ports/recording_ports.h"
 #include "runtime/replace_file.h"
-#include "state/records.h"
 #include "state/probability_file.h"
+#include "state/records.h"
 #include "ui/file_window.h"
 
 namespace kv::test {
@@ -112,7 +112,7 @@ TEST_F(ProbabilityPageTest, ArrowsWrap) {
 // the shown number), and the sign colour of what is typed afterwards.
 TEST_F(ProbabilityPageTest, TheEditorTakesTheCellsColours) {
     gs().ProbMatrix.Weight(6, 1) = 15000;  // total 7 below fair
-    page().optProbability[1]->click();      // +/- from true %
+    page().optProbability[1]->click();     // +/- from true %
     const std::pair<int, QRgb> cells[] = {{6, 0xFF0000}, {5, 0x000000}, {7, 0x000000}};
     for (const auto& [row, colour] : cells) {
         page().PressCell(1, row);
@@ -179,7 +179,8 @@ TEST_F(ProbabilityPageTest, FileCommands) {
     EXPECT_EQ(W(1, 6), 20000);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().title, "Save Probabilities?");
-    EXPECT_EQ(shown.back().text, "These probabilities have not been saved.\r\rDo you want to save them now?");
+    EXPECT_EQ(shown.back().text,
+              "These probabilities have not been saved.\r\rDo you want to save them now?");
     EXPECT_EQ(page().lblPercentageDice->text(), QStringLiteral("Free Form Dice"));
     Reply(7);
     page().mnuNew->trigger();

@@ -60,9 +60,9 @@ protected:
 
 TEST_F(SoundPageTest, OpeningFillsTheListsCorrectsChoicesAndSetsBothChannelsToTheShownLevel) {
     GameState& g = gs();
-    g.DiceSound = 3;       // random, kept
-    g.CheckSound = 2;      // one file: no random entry
-    g.WinSound = 1;        // no files
+    g.DiceSound = 3;   // random, kept
+    g.CheckSound = 2;  // one file: no random entry
+    g.WinSound = 1;    // no files
     g.StickPersonVoice = 3;
     Open(kTabSound);
     SoundPage& page = *window->sound;
@@ -98,15 +98,19 @@ TEST_F(SoundPageTest, ThePanelBehindTheControlsEndsOnItsCornerPixels) {
     const int a = page.cmdTestStickPerson->x() - 30, b = page.cmdTestStickPerson->y() - 30;
     const int c = page.vsbVolume->x() + page.vsbVolume->width() + 30;
     const int d = page.chkDisableAllSound->y() + page.chkDisableAllSound->height() + 30;
-    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128), inside = qRgb(10, 120, 30);
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128),
+               inside = qRgb(10, 120, 30);
     const int midX = (a + c) / 2, midY = (b + d) / 2;
     for (const QPoint at : {QPoint(a, midY), QPoint(c, midY), QPoint(midX, b), QPoint(midX, d)})
         EXPECT_EQ(shown.pixel(at), black) << at.x() << "," << at.y();
-    for (const QPoint at : {QPoint(a + 1, midY), QPoint(c - 1, midY), QPoint(midX, b + 1), QPoint(midX, d - 1)})
+    for (const QPoint at :
+         {QPoint(a + 1, midY), QPoint(c - 1, midY), QPoint(midX, b + 1), QPoint(midX, d - 1)})
         EXPECT_EQ(shown.pixel(at), inside) << at.x() << "," << at.y();
-    for (const QPoint at : {QPoint(c + 1, midY), QPoint(c + 2, midY), QPoint(midX, d + 1), QPoint(midX, d + 2)})
+    for (const QPoint at :
+         {QPoint(c + 1, midY), QPoint(c + 2, midY), QPoint(midX, d + 1), QPoint(midX, d + 2)})
         EXPECT_EQ(shown.pixel(at), white) << at.x() << "," << at.y();
-    for (const QPoint at : {QPoint(a - 1, midY), QPoint(a - 2, midY), QPoint(midX, b - 1), QPoint(midX, b - 2)})
+    for (const QPoint at :
+         {QPoint(a - 1, midY), QPoint(a - 2, midY), QPoint(midX, b - 1), QPoint(midX, b - 2)})
         EXPECT_EQ(shown.pixel(at), grey) << at.x() << "," << at.y();
 }
 
@@ -153,7 +157,8 @@ TEST_F(SoundPageTest, TestButtonsPlayTheChosenFileFromTheStart) {
 
 TEST_F(SoundPageTest, RandomDrawsFromTheEffectsStreamAndABadIndexPlaysNothing) {
     int effects = 0;
-    ProgramGenerators().Streams().Replace(RandomStream::Effects, std::make_unique<FixedSource>(0.75, effects));
+    ProgramGenerators().Streams().Replace(RandomStream::Effects,
+                                          std::make_unique<FixedSource>(0.75, effects));
     gs().DiceSound = 3;
     Open(kTabSound);
     window->sound->cmdTestDice->click();
@@ -169,9 +174,10 @@ TEST_F(SoundPageTest, DisablingAllSoundGreysTheListsAndButtonsButNotTheVolume) {
     SoundPage& page = *window->sound;
     page.chkDisableAllSound->click();
     EXPECT_EQ(gs().DisableAllSound, -1);
-    for (QWidget* w : std::initializer_list<QWidget*>{page.cmbStickPerson, page.cmbDiceSound, page.cmbCheckSound,
-                                                      page.cmbWinSound, page.chkAutoBetSounds, page.cmdTestChecks,
-                                                      page.cmdTestDice, page.cmdTestStickPerson, page.cmdTestWin})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             page.cmbStickPerson, page.cmbDiceSound, page.cmbCheckSound, page.cmbWinSound,
+             page.chkAutoBetSounds, page.cmdTestChecks, page.cmdTestDice, page.cmdTestStickPerson,
+             page.cmdTestWin})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(page.vsbVolume->isEnabled());
     page.chkDisableAllSound->click();

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QPainter>
 
-#include "config_window_fixture.h"
 #include "config/table_printouts.h"
+#include "config_window_fixture.h"
 #include "ports/recording_print_device.h"
 #include "print_device_qt.h"
 
@@ -19,11 +19,13 @@ class TablePrintoutPictureTest : public ConfigWindowTest {
 public:
     // The recorded page drawn at 15 twips to the pixel.
     static QImage Replay(const RecordingPrintDevice& device) {
-        QImage image(static_cast<int>(device.ScaleWidth() / 15), static_cast<int>(device.ScaleHeight() / 15),
-                     QImage::Format_RGB32);
+        QImage image(static_cast<int>(device.ScaleWidth() / 15),
+                     static_cast<int>(device.ScaleHeight() / 15), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+        auto colour = [](std::uint32_t c) {
+            return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        };
         for (const PrintOp& op : device.Ops()) {
             const QRectF box(QPointF(op.x1 / 15, op.y1 / 15), QPointF(op.x2 / 15, op.y2 / 15));
             switch (op.kind) {
@@ -36,10 +38,20 @@ public:
                                QString::fromStdString(op.text));
                     break;
                 }
-                case PrintOp::Kind::Box: p.setPen(colour(op.pen.color)); p.setBrush(Qt::NoBrush); p.drawRect(box); break;
-                case PrintOp::Kind::Fill: p.fillRect(box, colour(op.pen.color)); break;
-                case PrintOp::Kind::Line: p.setPen(colour(op.pen.color)); p.drawLine(box.topLeft(), box.bottomRight()); break;
-                default: break;
+                case PrintOp::Kind::Box:
+                    p.setPen(colour(op.pen.color));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(box);
+                    break;
+                case PrintOp::Kind::Fill:
+                    p.fillRect(box, colour(op.pen.color));
+                    break;
+                case PrintOp::Kind::Line:
+                    p.setPen(colour(op.pen.color));
+                    p.drawLine(box.topLeft(), box.bottomRight());
+                    break;
+                default:
+                    break;
             }
         }
         return image;
@@ -63,7 +75,9 @@ public:
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF"));
-        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                      bytes.count("/Type /Page "),
+                  1);
         ports().SetPrinting(nullptr);
     }
 };

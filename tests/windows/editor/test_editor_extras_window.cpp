@@ -2,6 +2,7 @@
 // offscreen on the real window: phrases inserted by a click, a Ctrl+click and a button
 // released over the script area; the File items' enabling; Save as through the game's
 // file dialog; the permissions window opening without changing the game.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -56,14 +56,16 @@ public:
     // Chooses a row of a list as a click in the dropped list does.
     void Choose(SyntaxList list, int row) {
         QListWidget* l = w->listSyntax[list];
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(w->lblSyntax[list]->mapToGlobal(QPoint(5, 5))),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                          QPointF(w->lblSyntax[list]->mapToGlobal(QPoint(5, 5))), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w->lblSyntax[list], &press);
         ASSERT_TRUE(l->isVisible());
         l->setCurrentRow(row);
         const QPoint at = l->visualItemRect(l->item(row)).center();
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(l->viewport()->mapToGlobal(at)),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at),
+                            QPointF(l->viewport()->mapToGlobal(at)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(l->viewport(), &release);
     }
 
@@ -110,10 +112,11 @@ TEST_F(EditorExtrasWindowTest, ACtrlDoubleClickInsertsThePendingPhraseOnce) {
     QWidget* area = w->picLoggedBets;
     const QPointF at(3, 3);
     const QPointF global = area->mapToGlobal(at);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::ControlModifier);
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                          Qt::ControlModifier);
         QApplication::sendEvent(area, &event);
     }
     EXPECT_EQ(Lines()[0], "If ");
@@ -124,11 +127,11 @@ TEST_F(EditorExtrasWindowTest, ACtrlDoubleClickInsertsThePendingPhraseOnce) {
     gs().EditorLines[1] = "Bet 5 on Field";
     const double s = w->picLoggedBets->Metrics().charWidth;
     const QPointF word(11.5 * s, 3);  // over the "i" of "Field"
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         const bool down = type != QEvent::MouseButtonRelease;
-        QMouseEvent event(type, word, area->mapToGlobal(word), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
+        QMouseEvent event(type, word, area->mapToGlobal(word), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(area, &event);
     }
     EXPECT_EQ(w->CurrentSelection(), (editor::EditorSelection{9, 1, 14, 1}));
@@ -138,12 +141,13 @@ TEST_F(EditorExtrasWindowTest, AButtonReleasedOverTheScriptAreaDropsItsPhraseThe
     QPushButton* button = w->cmdSyntax[editor::kFunctions];
     const QPoint target = w->picLoggedBets->mapTo(w->Client(), QPoint(3, 3));
     const QPoint at = target - button->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(button->mapToGlobal(QPoint(5, 5))),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                      QPointF(button->mapToGlobal(QPoint(5, 5))), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(button, &press);
     EXPECT_TRUE(w->PhrasePending());
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(button->mapToGlobal(at)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(button->mapToGlobal(at)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(button, &release);
     EXPECT_FALSE(w->PhrasePending());
     EXPECT_EQ(Lines()[0], "Highest( ) ");
@@ -191,14 +195,15 @@ TEST_F(EditorExtrasWindowTest, TheScriptFileDialogsListFourFileTypes) {
     QString caption;
     int chosen = -1;
     WhenModalShows<frmFile>([&](frmFile& dialog) {
-        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i) types << dialog.cmbFileTypes->itemText(i);
+        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i)
+            types << dialog.cmbFileTypes->itemText(i);
         chosen = dialog.cmbFileTypes->currentIndex();
         caption = dialog.windowTitle();
         dialog.cmdCancel->click();
     });
     w->mnuOpen_Click();
-    EXPECT_EQ(types, (QStringList{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)", "Text files (*.txt)",
-                                  "All files (*.*)"}));
+    EXPECT_EQ(types, (QStringList{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)",
+                                  "Text files (*.txt)", "All files (*.*)"}));
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(caption, QStringLiteral("Open Auto-Bet File"));
 }
@@ -211,9 +216,7 @@ TEST_F(EditorExtrasWindowTest, PasteFromFileThroughTheEditMenuStartsTheHistoryAg
     w->mnuEdit_Click();
     EXPECT_TRUE(w->mnuCopyTo->isEnabled());
     ASSERT_TRUE(w->mnuPasteFrom->isEnabled());
-    {
-        std::ofstream(Path("amount.bet"), std::ios::binary) << "10";
-    }
+    { std::ofstream(Path("amount.bet"), std::ios::binary) << "10"; }
     WhenModalShows<frmFile>([](frmFile& dialog) {
         dialog.txtFileName->setText(QStringLiteral("amount.bet"));
         dialog.cmdOK->click();

@@ -26,7 +26,8 @@ TEST_F(EditorInProgram, CheckScriptsFaultShowsSelectedBehindItsMessage) {
     w->activateWindow();
     w->picLoggedBets->setFocus();
     QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != w) GTEST_SKIP() << "this platform does not activate windows";
+    if (QApplication::activeWindow() != w)
+        GTEST_SKIP() << "this platform does not activate windows";
 
     std::string title;
     editor::EditorSelection span{};
@@ -52,7 +53,8 @@ TEST_F(EditorInProgram, CheckScriptsFaultShowsSelectedBehindItsMessage) {
     // The span, on the first line, is a blue box from its first column to its last.
     const int lh = w->LineHeight();
     const double s = w->picLoggedBets->Metrics().charWidth;
-    const int from = static_cast<int>(4 + span.SelStartX * s), to = static_cast<int>(4 + span.SelEndX * s);
+    const int from = static_cast<int>(4 + span.SelStartX * s),
+              to = static_cast<int>(4 + span.SelEndX * s);
     EXPECT_TRUE(RowHas(behind, 0, lh, QColor(0, 0, 255), from, to));
     // Another control of the editor taking the focus hides it.
     w->activateWindow();

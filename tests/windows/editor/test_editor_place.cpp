@@ -1,9 +1,9 @@
 // Where the editor stands when it has never been placed: on the first opening, and on
 // any reload that finds its stored width or height unset.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -88,10 +88,8 @@ TEST_F(EditorPlaceTest, ReloadWithAnUnsetSizeTakesTheDefaultPlace) {
         float width, height;
         bool moves;
     } cases[] = {
-        {"both unset", 0, 0, true},
-        {"width unset", 0, 6000, true},
-        {"height unset", 9000, 0, true},
-        {"negative width", -15, 6000, true},
+        {"both unset", 0, 0, true},      {"width unset", 0, 6000, true},
+        {"height unset", 9000, 0, true}, {"negative width", -15, 6000, true},
         {"placed", 9000, 6000, false},
     };
     for (const auto& c : cases) {
@@ -112,9 +110,11 @@ TEST_F(EditorPlaceTest, ReloadWithAnUnsetSizeTakesTheDefaultPlace) {
         EXPECT_EQ(w->size(), inner);  // a reload sizes nothing
         if (c.moves) {
             const ScreenRect work = ports().Screen().WorkArea();
-            EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(std::max(work.left, 0), std::max(work.top, 0)));
+            EXPECT_EQ(w->frameGeometry().topLeft(),
+                      QPoint(std::max(work.left, 0), std::max(work.top, 0)));
             EXPECT_EQ(g.AutoBetFormWidth, static_cast<float>((ButtonRow(*w) + frame.width()) * 15));
-            EXPECT_EQ(g.AutoBetFormHeight, static_cast<float>((inner.height() + frame.height()) * 15));
+            EXPECT_EQ(g.AutoBetFormHeight,
+                      static_cast<float>((inner.height() + frame.height()) * 15));
         } else {
             EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(200, 150));
             EXPECT_EQ(g.AutoBetFormWidth, 9000);

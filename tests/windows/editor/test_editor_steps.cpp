@@ -2,13 +2,13 @@
 // editor's script area, with the editor's seat list and command buttons locked; a
 // minimised editor comes back at a step even when it shows another seat's script, and the
 // end of the run only moves the editor's selection to the end of the script.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -75,7 +75,8 @@ protected:
         bool handling = false;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             frmSteps* s = StepsWindow();
-            if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending || handling) return;
+            if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending || handling)
+                return;
             handling = true;
             ++steps;
             onStep();
@@ -138,7 +139,8 @@ TEST_F(EditorStepsTest, ShowStepsWithTheEditorClosedLoadsItAndStepsTheRest) {
         frmSteps* s = StepsWindow();
         if (s == nullptr || !s->isVisible() || !autobet::AutoBetRun().StepPending) return;
         ++steps;
-        if (frmAutoBet* editor = AutoBetWindow()) firstColumns.push_back(editor->hsbScript->value());
+        if (frmAutoBet* editor = AutoBetWindow())
+            firstColumns.push_back(editor->hsbScript->value());
         s->cmdNextAutoBet->click();
     });
     timer.start();
@@ -173,7 +175,8 @@ TEST_F(EditorStepsTest, AMinimisedEditorOnAnotherSeatIsRestoredWithoutAStep) {
     bool stepShown = false;
     QTimer timer;
     timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&] { stepShown = stepShown || StepsWindow() != nullptr; });
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&] { stepShown = stepShown || StepsWindow() != nullptr; });
     timer.start();
     autobet::RunAutoBets();
     timer.stop();

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
-#include "painted_colours.h"
-#include "script_picture_rows.h"
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/find_replace_window.h"
@@ -27,9 +25,11 @@
 #include "autobet/editor/script_area_view.h"
 #include "editor_script.h"
 #include "game/seat_commands.h"
+#include "painted_colours.h"
 #include "ports/lang_text.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
+#include "script_picture_rows.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
@@ -77,7 +77,8 @@ public:
         w->cmbPlayer->setCurrentIndex(entry);
         emit w->cmbPlayer->activated(entry);
     }
-    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -107,7 +108,8 @@ TEST_F(EditorViewWindowTest, TheScrollBarsKeepTheSystemColoursUnderADarkWindow) 
     const std::vector<QImage> dark = arrows(Rgb(0, 0, 0), Rgb(255, 255, 255));
     ASSERT_FALSE(light.empty());
     ASSERT_EQ(light.size(), dark.size());
-    for (std::size_t i = 0; i < light.size(); ++i) EXPECT_TRUE(light[i] == dark[i]) << "scroll bar " << i;
+    for (std::size_t i = 0; i < light.size(); ++i)
+        EXPECT_TRUE(light[i] == dark[i]) << "scroll bar " << i;
 }
 
 TEST_F(EditorViewWindowTest, NobodySeatedShowsOneEmptyLineAndDisablesTheSeatCommands) {
@@ -123,7 +125,9 @@ TEST_F(EditorViewWindowTest, NobodySeatedShowsOneEmptyLineAndDisablesTheSeatComm
     // A key in the script area is refused with the no-seat message.
     Key(w->picLoggedBets, Qt::Key_Shift);
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().text, "No players are available to use a script.\r\rPlease enter a player on the game table.");
+    EXPECT_EQ(
+        shown.back().text,
+        "No players are available to use a script.\r\rPlease enter a player on the game table.");
 }
 
 TEST_F(EditorViewWindowTest, EachSeatKeepsItsTextAndSelectionAcrossASwitch) {
@@ -163,7 +167,8 @@ TEST_F(EditorViewWindowTest, AStoredScrollValueBeyondItsBarIsRefusedAndRecorded)
     EXPECT_EQ(w->vsbScript->value(), 1);
     EXPECT_EQ(w->hsbScript->value(), 0);
     EXPECT_EQ(w->SelEndX, 3);
-    EXPECT_EQ(LastErrorText(), "Invalid property value, Error #380\r occurred at: AutoBet cmbPlayer_click");
+    EXPECT_EQ(LastErrorText(),
+              "Invalid property value, Error #380\r occurred at: AutoBet cmbPlayer_click");
 }
 
 // With no entry in the seat list a click leaves the working copy and takes the view the
@@ -243,8 +248,9 @@ TEST_F(EditorViewWindowTest, ActivateAllWhileScriptsRunAsksFirst) {
     Reply(kNoAnswer);
     w->mnuActivateAllScripts->trigger();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "You can't activate or deactivate scripts while auto-betting is processing.\r\r"
-                             "Do you want to stop auto-betting?");
+    EXPECT_EQ(shown[0].text,
+              "You can't activate or deactivate scripts while auto-betting is processing.\r\r"
+              "Do you want to stop auto-betting?");
     EXPECT_EQ(shown[0].options, 0x2406);
     EXPECT_EQ(gs().AutoBetActive(1), 0);
     EXPECT_EQ(gs().AutoBetsRunning, -1);
@@ -270,11 +276,13 @@ TEST_F(EditorViewWindowTest, CtrlKeysSizeTheFontAndF4Closes) {
         Qt::KeyboardModifiers mods;
         std::int32_t size;
     };
-    for (const Case& c : {Case{Qt::Key_Minus, Qt::ControlModifier, 10},
-                          Case{Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, 10},
-                          Case{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 10},
-                          Case{Qt::Key_Equal, Qt::ControlModifier, 11}, Case{Qt::Key_Equal, Qt::ControlModifier, 12},
-                          Case{Qt::Key_0, Qt::ControlModifier, 11}, Case{Qt::Key_0, Qt::AltModifier | Qt::ControlModifier, 11}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Minus, Qt::ControlModifier, 10},
+          Case{Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, 10},
+          Case{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 10},
+          Case{Qt::Key_Equal, Qt::ControlModifier, 11},
+          Case{Qt::Key_Equal, Qt::ControlModifier, 12}, Case{Qt::Key_0, Qt::ControlModifier, 11},
+          Case{Qt::Key_0, Qt::AltModifier | Qt::ControlModifier, 11}}) {
         w->cmbPlayer->setFocus();
         Key(w->cmbPlayer, c.key, c.mods);
         EXPECT_EQ(gs().ScriptFontSize, c.size) << c.key << " " << c.mods;
@@ -304,12 +312,9 @@ TEST_F(EditorViewWindowTest, CtrlAndAltKeysTypeNothingInTheScriptArea) {
         const char* line;  // the line afterwards
     };
     const Case cases[] = {
-        {Qt::Key_Equal, Qt::ControlModifier, "=", "x"},
-        {Qt::Key_0, Qt::ControlModifier, "0", "x"},
-        {Qt::Key_Minus, Qt::ControlModifier, "-", "x"},
-        {Qt::Key_Q, Qt::AltModifier, "q", "x"},
-        {Qt::Key_Equal, Qt::AltModifier, "=", "x"},
-        {Qt::Key_Q, Qt::ShiftModifier, "Q", "Qx"},
+        {Qt::Key_Equal, Qt::ControlModifier, "=", "x"}, {Qt::Key_0, Qt::ControlModifier, "0", "x"},
+        {Qt::Key_Minus, Qt::ControlModifier, "-", "x"}, {Qt::Key_Q, Qt::AltModifier, "q", "x"},
+        {Qt::Key_Equal, Qt::AltModifier, "=", "x"},     {Qt::Key_Q, Qt::ShiftModifier, "Q", "Qx"},
         {Qt::Key_Equal, Qt::NoModifier, "=", "=x"},
     };
     for (const Case& c : cases) {
@@ -337,11 +342,13 @@ TEST_F(EditorViewWindowTest, OptionCommandsSetTheirSettings) {
         std::int32_t* setting;
         bool marksGame;
     };
-    for (const Case& c : {Case{w->mnuAutoIndent, &g.AutoIndent, true}, Case{w->mnuHighlight, &g.HighlightScript, true},
+    for (const Case& c : {Case{w->mnuAutoIndent, &g.AutoIndent, true},
+                          Case{w->mnuHighlight, &g.HighlightScript, true},
                           Case{w->mnuShowLineNumbers, &g.ShowScriptLineNumbers, true},
                           Case{w->mnuShowSteps, &g.ShowAutoBetSteps, true},
                           Case{w->mnuShowSyntaxLists, &g.ShowSyntaxLists, false},
-                          Case{w->mnuFontBold, &g.ScriptFontBold, true}, Case{w->mnuFontItalic, &g.ScriptFontItalic, true}}) {
+                          Case{w->mnuFontBold, &g.ScriptFontBold, true},
+                          Case{w->mnuFontItalic, &g.ScriptFontItalic, true}}) {
         const std::int32_t before = *c.setting;
         g.GameChanged = 0;
         c.item->trigger();
@@ -377,7 +384,8 @@ TEST_F(EditorViewWindowTest, RowsShowKeywordsCommentsLabelsAndTheTypedLineAsType
     // The line being typed: as typed, black, not tidied.
     EXPECT_EQ(gs().EditorLines[5], "if a then");
     // (the caret's blue column stands after the text)
-    EXPECT_FALSE(RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12, w->picLoggedBets->Caret().caretX));
+    EXPECT_FALSE(
+        RowHas(shown, 4 * lh, lh, QColor(0, 0, 255), 12, w->picLoggedBets->Caret().caretX));
     // Once the caret leaves it, it is stored tidied and drawn blue.
     Key(w->picLoggedBets, Qt::Key_Up);
     shown = w->picLoggedBets->Shown();
@@ -407,7 +415,8 @@ TEST_F(EditorViewWindowTest, AnOpenedScriptShowsItsKeywordsBlueAtOnceButOnTheCar
         bool readFile;
         int caretLine;
     };
-    for (const Case& c : {Case{"the window opens on the seat", false, 4}, Case{"File, Open ...", true, 1}}) {
+    for (const Case& c :
+         {Case{"the window opens on the seat", false, 4}, Case{"File, Open ...", true, 1}}) {
         SCOPED_TRACE(c.how);
         Seat(1, "Ann", c.readFile ? std::vector<std::string>{"x = 0"} : script);
         gs().ScriptSelStartY(1) = gs().ScriptSelEndY(1) = c.caretLine;
@@ -431,7 +440,8 @@ TEST_F(EditorViewWindowTest, AnOpenedScriptShowsItsKeywordsBlueAtOnceButOnTheCar
             const bool keyword = line != 2;
             EXPECT_EQ(gs().EditorLines[static_cast<std::size_t>(line)],
                       caretLine ? script[static_cast<std::size_t>(line - 1)] : stored[line - 1]);
-            EXPECT_EQ(RowHas(shown, (line - 1) * lh, lh, QColor(0, 0, 255), 12), keyword && !caretLine);
+            EXPECT_EQ(RowHas(shown, (line - 1) * lh, lh, QColor(0, 0, 255), 12),
+                      keyword && !caretLine);
         }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -452,8 +462,8 @@ TEST_F(EditorViewWindowTest, BandsAndTheOnePixelCaret) {
     const int lh = w->LineHeight();
     const QImage shown = w->picLoggedBets->Shown();
     const int right = w->picLoggedBets->width() - 30;
-    EXPECT_EQ(shown.pixelColor(right, 1), QColor(255, 255, 255));        // band 1, level 0
-    EXPECT_EQ(shown.pixelColor(right, lh + 1), QColor(128, 255, 255));   // band 2, level 0
+    EXPECT_EQ(shown.pixelColor(right, 1), QColor(255, 255, 255));       // band 1, level 0
+    EXPECT_EQ(shown.pixelColor(right, lh + 1), QColor(128, 255, 255));  // band 2, level 0
     EXPECT_EQ(shown.pixelColor(right, 2 * lh + 1), QColor(128, 255, 255));
     // The caret at line 1, column 0: one blue pixel column when shown, none when hidden.
     const CaretColumns& caret = w->picLoggedBets->Caret();
@@ -479,7 +489,8 @@ TEST_F(EditorViewWindowTest, TheFindDialogShowsTheWindowColours) {
     struct Set {
         std::int32_t back, text;
     };
-    for (const Set set : {Set{Rgb(255, 255, 192), Rgb(128, 0, 128)}, Set{Rgb(0, 0, 96), Rgb(255, 255, 0)}}) {
+    for (const Set set :
+         {Set{Rgb(255, 255, 192), Rgb(128, 0, 128)}, Set{Rgb(0, 0, 96), Rgb(255, 255, 0)}}) {
         gs().ColorTable(46) = set.back;
         gs().Back1TextColor = set.text;
         Seat(1, "Ann", {"a = 1"});
@@ -490,16 +501,19 @@ TEST_F(EditorViewWindowTest, TheFindDialogShowsTheWindowColours) {
         QCoreApplication::processEvents();
         const QImage shot = dialog->grab().toImage();
         const QColor back = GameColour(set.back), text = GameColour(set.text);
-        for (QWidget* control : {static_cast<QWidget*>(dialog->lblFind), static_cast<QWidget*>(dialog->lblReplace),
-                                 static_cast<QWidget*>(dialog->chkMatchCase),
-                                 static_cast<QWidget*>(dialog->optDirection[0]),
-                                 static_cast<QWidget*>(dialog->optDirection[1])}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(dialog->lblFind), static_cast<QWidget*>(dialog->lblReplace),
+              static_cast<QWidget*>(dialog->chkMatchCase),
+              static_cast<QWidget*>(dialog->optDirection[0]),
+              static_cast<QWidget*>(dialog->optDirection[1])}) {
             const std::string wrong = test::PaintedColoursDiffer(shot, control, back, text);
-            EXPECT_TRUE(wrong.empty()) << control->objectName().toStdString() << " " << test::CaptionOf(control).toStdString() << ":" << wrong;
+            EXPECT_TRUE(wrong.empty()) << control->objectName().toStdString() << " "
+                                       << test::CaptionOf(control).toStdString() << ":" << wrong;
         }
         EXPECT_EQ(test::BackgroundAsPainted(shot, dialog->frameDirection).rgb(), back.rgb());
-        const QRect caption(test::PlaceInWindow(dialog->frameDirection).topLeft(),
-                            QSize(dialog->frameDirection->width(), dialog->frameDirection->fontMetrics().height()));
+        const QRect caption(
+            test::PlaceInWindow(dialog->frameDirection).topLeft(),
+            QSize(dialog->frameDirection->width(), dialog->frameDirection->fontMetrics().height()));
         EXPECT_GT(test::CountColour(shot, caption, text, test::kTextSlack), 0);
         dialog->close();
         w->close();
@@ -552,7 +566,8 @@ TEST_F(EditorViewWindowTest, TheSelectionShowsWhileTheFindWindowIsActive) {
     frmFindReplace* dialog = FindReplaceWindow();
     ASSERT_NE(dialog, nullptr);
     QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != dialog) GTEST_SKIP() << "this platform does not activate windows";
+    if (QApplication::activeWindow() != dialog)
+        GTEST_SKIP() << "this platform does not activate windows";
     dialog->SetFindText("bb =");
     dialog->cmdFindNext->click();
     QCoreApplication::processEvents();
@@ -561,14 +576,15 @@ TEST_F(EditorViewWindowTest, TheSelectionShowsWhileTheFindWindowIsActive) {
     const QImage shown = w->picLoggedBets->Shown();
     const int lh = w->LineHeight();
     const double s = w->picLoggedBets->Metrics().charWidth;
-    EXPECT_TRUE(RowHas(shown, lh, lh, QColor(0, 0, 255), static_cast<int>(4 + 2 * s), static_cast<int>(4 + 3 * s)));
+    EXPECT_TRUE(RowHas(shown, lh, lh, QColor(0, 0, 255), static_cast<int>(4 + 2 * s),
+                       static_cast<int>(4 + 3 * s)));
     // Another control of the editor taking the focus hides it.
     w->activateWindow();
     QCoreApplication::processEvents();
     w->cmbPlayer->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(RowHas(w->picLoggedBets->Shown(), lh, lh, QColor(0, 0, 255), static_cast<int>(4 + 2 * s),
-                        static_cast<int>(4 + 3 * s)));
+    EXPECT_FALSE(RowHas(w->picLoggedBets->Shown(), lh, lh, QColor(0, 0, 255),
+                        static_cast<int>(4 + 2 * s), static_cast<int>(4 + 3 * s)));
 }
 
 TEST_F(EditorViewWindowTest, LayoutFollowsTheWindowSize) {
@@ -600,7 +616,9 @@ TEST_F(EditorViewWindowTest, ControlsTakeTheWidthsOfTheirSampleTexts) {
             QWidget* control;
             int width, height;
         };
-        const auto cmd = [w](const char* name) { return w->Client()->findChild<QWidget*>(QLatin1String(name)); };
+        const auto cmd = [w](const char* name) {
+            return w->Client()->findChild<QWidget*>(QLatin1String(name));
+        };
         const int logic = tw(QStringLiteral("If/Then/Else/EndIFXX"));
         const int variables = tw(QStringLiteral("A point is decided FOR Or AGAINST XXX"));
         const int modifiers = tw(QStringLiteral("Current session <def>XX"));
@@ -629,9 +647,12 @@ TEST_F(EditorViewWindowTest, ControlsTakeTheWidthsOfTheirSampleTexts) {
             EXPECT_EQ(c.control->width(), c.width) << c.name << " in language " << language;
             EXPECT_EQ(c.control->height(), c.height) << c.name << " in language " << language;
         }
-        for (const char* list : {"listLogic", "listVariables", "listModifiers", "listFunctions", "listAction"}) {
+        for (const char* list :
+             {"listLogic", "listVariables", "listModifiers", "listFunctions", "listAction"}) {
             const QString name = QLatin1String(list);
-            EXPECT_EQ(cmd(list)->width(), cmd(("cmd" + name.mid(4)).toLatin1().constData())->width()) << list;
+            EXPECT_EQ(cmd(list)->width(),
+                      cmd(("cmd" + name.mid(4)).toLatin1().constData())->width())
+                << list;
         }
         EXPECT_EQ(w->picLoggedBets->y(), 2 * w->cmbPlayer->y() + h + 1);
         w->close();
@@ -786,14 +807,19 @@ TEST_F(EditorViewWindowTest, TheScriptAreaAndTheSyntaxButtonsLookSunk) {
     const QColor grey(128, 128, 128), white(255, 255, 255);
     const auto sunk = [&](const QRect& r, const char* what) {
         for (int i = 1; i <= 2; ++i) {
-            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() - i), grey) << what << " top " << i;
-            EXPECT_EQ(client.pixelColor(r.left() - i, r.top() + r.height() / 2), grey) << what << " left " << i;
-            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() + r.height() + i - 1), white)
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() - i), grey)
+                << what << " top " << i;
+            EXPECT_EQ(client.pixelColor(r.left() - i, r.top() + r.height() / 2), grey)
+                << what << " left " << i;
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() / 2, r.top() + r.height() + i - 1),
+                      white)
                 << what << " bottom " << i;
-            EXPECT_EQ(client.pixelColor(r.left() + r.width() + i - 1, r.top() + r.height() / 2), white)
+            EXPECT_EQ(client.pixelColor(r.left() + r.width() + i - 1, r.top() + r.height() / 2),
+                      white)
                 << what << " right " << i;
         }
-        EXPECT_NE(client.pixelColor(r.left() + r.width() / 2, r.top() - 3), grey) << what << " only two lines";
+        EXPECT_NE(client.pixelColor(r.left() + r.width() / 2, r.top() - 3), grey)
+            << what << " only two lines";
     };
     sunk(w->picLoggedBets->geometry(), "script area");
     // One row of buttons: from Logic's left to Actions' right, Logic's button and label box high.

@@ -1,13 +1,13 @@
 // The auto-bet permissions window driven offscreen: what it shows for seated and empty
 // seats, clicks that change the game at once, opening that changes nothing, captions by
 // language and the window's margins.
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
-#include <QLabel>
-#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include "autobet/editor/permissions.h"
 #include "autobet/editor/permissions_window.h"
@@ -22,9 +22,11 @@ namespace {
 void ClickMiddle(QWidget* widget) {
     const QPointF at = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -152,7 +154,8 @@ TEST_F(PermissionsWindowTest, TheBoxesStandOnTheWindowBackground) {
         ASSERT_EQ(boxes.size(), 24);
         for (const QCheckBox* box : boxes) {
             const QRect place(box->mapTo(&w, QPoint(0, 0)), box->size());
-            EXPECT_EQ(image.pixelColor(place.right(), place.top()), GameColour(back)) << box->objectName().toStdString();
+            EXPECT_EQ(image.pixelColor(place.right(), place.top()), GameColour(back))
+                << box->objectName().toStdString();
         }
     }
 }

@@ -1,8 +1,8 @@
 // A script printed to a PDF file through the Qt print device: numbered lines, rules
 // between highlight bands, and more than one page. The file is kept in /tmp for a look.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -32,8 +32,14 @@ TEST_F(ScriptPrintPdfTest, NumberedScriptWithBandsGoesToOnePdfOfTwoPages) {
     g.ShowScriptLineNumbers = -1;
     g.EditorLines.assign(1, "");
     g.EditorLineBand.assign(1, 0);
-    const char* block[] = {"If Point = 6 Then", "   Add 6 to Place8", "   Bet 12 on Place6", "EndIf",
-                           "' press the six after a hit", "Do", "   Add 1 to X", "Loop"};
+    const char* block[] = {"If Point = 6 Then",
+                           "   Add 6 to Place8",
+                           "   Bet 12 on Place6",
+                           "EndIf",
+                           "' press the six after a hit",
+                           "Do",
+                           "   Add 1 to X",
+                           "Loop"};
     int band = 1;
     for (int n = 0; n < 12; ++n) {
         for (const char* line : block) {

@@ -1,6 +1,7 @@
 // The syntax lists on a window driven offscreen: the filled lists and their first
 // choices, dropping and closing a list, choosing rows, arming a phrase and dropping it
 // on the script area by releasing its button there.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -8,7 +9,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -24,11 +24,16 @@ namespace {
 using editor::SyntaxList;
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
     QApplication::sendEvent(widget, &e);
 }
-void Press(QWidget* widget, QPoint at) { SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton); }
-void Release(QWidget* widget, QPoint at) { SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton); }
+void Press(QWidget* widget, QPoint at) {
+    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+void Release(QWidget* widget, QPoint at) {
+    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
 void Key(QWidget* widget, int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
@@ -72,7 +77,9 @@ public:
         form.reset();
         FreshGame::TearDown();
     }
-    QColor LabelBack(SyntaxList list) const { return panel->Of(list).lbl->palette().color(QPalette::Window); }
+    QColor LabelBack(SyntaxList list) const {
+        return panel->Of(list).lbl->palette().color(QPalette::Window);
+    }
     void PickRow(SyntaxList list, int row) {
         auto* l = panel->Of(list).list;
         l->setCurrentRow(row);
@@ -95,8 +102,10 @@ TEST_F(SyntaxListsPanelTest, FilledListsShowRowZeroInEachLabel) {
         int rows;
         const char* label;
     };
-    for (const Case& c : {Case{SyntaxList::kLogic, 19, "If "}, Case{SyntaxList::kVariables, 240, "Initializing script "},
-                          Case{SyntaxList::kModifiers, 74, "playerX "}, Case{SyntaxList::kFunctions, 30, "Highest( ) "},
+    for (const Case& c : {Case{SyntaxList::kLogic, 19, "If "},
+                          Case{SyntaxList::kVariables, 240, "Initializing script "},
+                          Case{SyntaxList::kModifiers, 74, "playerX "},
+                          Case{SyntaxList::kFunctions, 30, "Highest( ) "},
                           Case{SyntaxList::kAction, 46, "Bet X on Y "}}) {
         EXPECT_EQ(panel->Of(c.list).list->count(), c.rows);
         EXPECT_EQ(panel->Of(c.list).lbl->text().toStdString(), c.label);
@@ -147,7 +156,8 @@ TEST_F(SyntaxListsPanelTest, ChoosingTakesPhrasesButNotSeparatorsOrHeadings) {
     EXPECT_EQ(modifiers.lbl->text(), "current session ");
 }
 
-TEST_F(SyntaxListsPanelTest, PressingAButtonArmsItsPhraseAndReleasingOverTheScriptAreaInsertsThere) {
+TEST_F(SyntaxListsPanelTest,
+       PressingAButtonArmsItsPhraseAndReleasingOverTheScriptAreaInsertsThere) {
     auto& action = panel->Of(SyntaxList::kAction);
     Press(action.cmd, {10, 10});
     EXPECT_TRUE(panel->PhrasePending());

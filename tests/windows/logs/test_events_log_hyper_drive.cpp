@@ -2,9 +2,9 @@
 // screen's next frame; when the run stops, whichever way, and whenever a message box opens,
 // the window shows what a redraw after every roll would have left, and its commands see
 // every line written. The log and its index are the same bytes either way.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
@@ -61,13 +61,16 @@ TEST_F(EventsLogHyperDriveTest, EveryStopShowsWhatARedrawAfterEveryRollShows) {
         bool newRollsOnTop;
         std::int32_t topLine;
     };
+    // clang-format off
     const Case cases[] = {
         {RunStop::Switch, 300, true, 1},          {RunStop::Question, 250, true, 1},
         {RunStop::AutoStop, 320, false, 1},       {RunStop::BankrollLimit, 280, false, 40},
         {RunStop::FailedWrite, 260, true, 1},     {RunStop::AutoStop, 700, true, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        const std::string name = std::string(test::RunStopName(c.stop)) + "_" + std::to_string(c.rolls);
+        const std::string name =
+            std::string(test::RunStopName(c.stop)) + "_" + std::to_string(c.rolls);
         SCOPED_TRACE(name);
         static_assert(kRollsPerFrame > 1);
         ASSERT_NE(c.rolls % kRollsPerFrame, 0);  // the last rolls wait for a frame
@@ -93,8 +96,12 @@ TEST_F(EventsLogHyperDriveTest, EveryStopShowsWhatARedrawAfterEveryRollShows) {
             ASSERT_FALSE(behind.empty());
             ExpectSameWindows(behind, byRoll, (name + "_behind").c_str());
         }
-        if (c.rolls == 700) { EXPECT_GT(lines, kEventsLogScrollMax); }
-        if (c.newRollsOnTop) { EXPECT_EQ(top, LineHolding(" Roll #" + std::to_string(c.rolls) + ":")); }
+        if (c.rolls == 700) {
+            EXPECT_GT(lines, kEventsLogScrollMax);
+        }
+        if (c.newRollsOnTop) {
+            EXPECT_EQ(top, LineHolding(" Roll #" + std::to_string(c.rolls) + ":"));
+        }
         EXPECT_EQ(window->vsbEventsLog->value(), EventsLogScrollValue(top, lines));
     }
 }
@@ -135,9 +142,13 @@ TEST_F(EventsLogHyperDriveTest, FindAndPrintDuringARunSeeEveryLine) {
     EXPECT_EQ(found, LineHolding(" Roll #150:"));
     EXPECT_GT(found, 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Text not found.")), 0);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("There are no logged events to print.")), 0);
+    EXPECT_EQ(
+        std::count(texts.begin(), texts.end(), std::string("There are no logged events to print.")),
+        0);
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front().rfind("Number of lines:  " + std::to_string(linesPrinted) + "\r", 0), 0u) << texts.front();
+    EXPECT_EQ(texts.front().rfind("Number of lines:  " + std::to_string(linesPrinted) + "\r", 0),
+              0u)
+        << texts.front();
     EXPECT_GT(linesPrinted, 50);
     // The last line written by then, roll 50's last, is on the printout.
     EXPECT_NE(printing->Device().FindText(lastLine), nullptr) << lastLine;
@@ -148,7 +159,8 @@ TEST_F(EventsLogHyperDriveTest, FindAndPrintDuringARunSeeEveryLine) {
 TEST_F(EventsLogHyperDriveTest, OnlyHyperDriveWaitsForTheFrame) {
     NewLoggedGame(false, 1, false);
     int line = 0;
-    ExpectOnlyHyperDriveWaits(window, [&line] { WriteEventsLog(" Roll #" + std::to_string(++line) + ":  7 (3.4)"); });
+    ExpectOnlyHyperDriveWaits(
+        window, [&line] { WriteEventsLog(" Roll #" + std::to_string(++line) + ":  7 (3.4)"); });
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The events log window driven offscreen: pages, colours, scrolling, fonts, Find,
 // recording switches and New.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -95,7 +95,8 @@ TEST_F(EventsLogWindowTest, FontKeysAndFind) {
     QCoreApplication::sendEvent(w, &plus);
     EXPECT_EQ(gs().EventsLogFontSize, 10);
     EXPECT_TRUE(w->mnuFontSize[2]->isChecked());
-    QKeyEvent keypadPlus(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "+");
+    QKeyEvent keypadPlus(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier,
+                         "+");
     QCoreApplication::sendEvent(w, &keypadPlus);
     EXPECT_EQ(gs().EventsLogFontSize, 10);
     for (int i = 0; i < 20; ++i) w->mnuFontSize_Click(0);
@@ -117,7 +118,8 @@ TEST_F(EventsLogWindowTest, FontKeysAndFind) {
 // the line the writer wrote it in.
 TEST_F(EventsLogWindowTest, FindsNamesBeyondAsciiInAnyCase) {
     WriteLines(1, 20);
-    WriteEventsLog("    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100");  // line 21
+    WriteEventsLog(
+        "    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100");  // line 21
     WriteLines(22, 30);
     WriteEventsLog("    \xC3\x89LODIE joined the game at stick 1-right with $5");  // line 31
     frmEventsLog* w = Open();
@@ -125,8 +127,11 @@ TEST_F(EventsLogWindowTest, FindsNamesBeyondAsciiInAnyCase) {
         const char* typed;
         std::int32_t found;
     };
-    const Case cases[] = {{"zo\xC3\xAB", 21}, {"ZO\xC3\x8B", 21}, {"\xC3\x80 B\xC3\x82TON", 21},
-                          {"\xC3\xA9lodie", 31}, {"\xC3\x89lodie", 31}};
+    const Case cases[] = {{"zo\xC3\xAB", 21},
+                          {"ZO\xC3\x8B", 21},
+                          {"\xC3\x80 B\xC3\x82TON", 21},
+                          {"\xC3\xA9lodie", 31},
+                          {"\xC3\x89lodie", 31}};
     for (const Case& c : cases) {
         gs().EventsLogTopLine = 1;
         Reply(1, c.typed);
@@ -138,7 +143,8 @@ TEST_F(EventsLogWindowTest, FindsNamesBeyondAsciiInAnyCase) {
 // The window shows a name beyond ASCII as it was typed: its page is the one drawn from
 // the typed text itself, and not the one of its UTF-8 bytes read one by one.
 TEST_F(EventsLogWindowTest, ShowsNamesBeyondAsciiAsTyped) {
-    const QString typed = QString::fromUtf8("    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100");
+    const QString typed = QString::fromUtf8(
+        "    Zo\xC3\xAB a rejoint le jeu \xC3\xA0 b\xC3\xA2ton 2-droite avec $100");
     WriteEventsLog(typed.toStdString());
     frmEventsLog* w = Open();
     ASSERT_EQ(w->LogLineCount(), 1);
@@ -222,7 +228,8 @@ TEST_F(EventsLogWindowTest, OpenRefusesALogWhoseIndexWouldReplaceAnotherFile) {
     w->mnuOpen->trigger();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Unable to Open File");
-    EXPECT_EQ(shown[0].text.rfind(Path("notes.ref") + "\ris already on file", 0), 0u) << shown[0].text;
+    EXPECT_EQ(shown[0].text.rfind(Path("notes.ref") + "\ris already on file", 0), 0u)
+        << shown[0].text;
     EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Events Log"));
     EXPECT_EQ(w->LogLineCount(), 3);
@@ -269,7 +276,8 @@ TEST_F(EventsLogWindowTest, TextsInEveryLanguage) {
         w->ReloadWindow();
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(row.caption));
         EXPECT_EQ(w->mnuFindNext->text(), QString::fromUtf8(row.findNext));
-        EXPECT_EQ(w->mnuFontSize[0]->text(), QString::fromUtf8(row.smaller) + QStringLiteral("\tCtrl -"));
+        EXPECT_EQ(w->mnuFontSize[0]->text(),
+                  QString::fromUtf8(row.smaller) + QStringLiteral("\tCtrl -"));
         EXPECT_TRUE(w->mnuFontSize[1]->text().endsWith(QStringLiteral("\tCtrl 0")));
         EXPECT_TRUE(w->mnuFontSize[2]->text().endsWith(QStringLiteral("\tCtrl +")));
         EXPECT_EQ(w->mnuRecordClass[5]->text(), QStringLiteral("&Passes/Misses/Points"));
@@ -279,12 +287,14 @@ TEST_F(EventsLogWindowTest, TextsInEveryLanguage) {
         EXPECT_EQ(gs().RecordEvents, -1);
     }
     // Italian keeps the English File and Font menus and class items, but for Rolls.
-    const char* const classes[8] = {"&Rotoli",         "&Bets made/changed", "Bets &won",        "Bets &lost",
-                                    "&CheckStacks changed", "&Passes/Misses/Points", "&Shooter changes",
-                                    "B&ankroll changes"};
+    const char* const classes[8] = {
+        "&Rotoli",          "&Bets made/changed",   "Bets &won",
+        "Bets &lost",       "&CheckStacks changed", "&Passes/Misses/Points",
+        "&Shooter changes", "B&ankroll changes"};
     EXPECT_EQ(w->mnuFile->title(), QStringLiteral("&File"));
     EXPECT_EQ(w->mnuFont->title(), QStringLiteral("F&ont"));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(w->mnuRecordClass[i]->text(), QString::fromUtf8(classes[i])) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(w->mnuRecordClass[i]->text(), QString::fromUtf8(classes[i])) << i;
 }
 
 TEST_F(EventsLogWindowTest, RefreshAfterWritesPicksUpNewLines) {

@@ -1,9 +1,9 @@
 // Three players play three sessions with every event recorded; both log windows then
 // show what the game wrote: the events log from its index, and each player's sessions.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // The three log reports printed to PDF files through the Qt print device, from the open
 // windows' File > Print.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
@@ -83,9 +83,9 @@ TEST_F(LogReportsPdfTest, HistogramAndRawDataReports) {
 TEST_F(LogReportsPdfTest, EventsLogReport) {
     gs().EventsLogFileName = Path("Events Log.txt");
     for (int i = 1; i <= 150; ++i)
-        WriteEventsLog(i % 25 == 1 ? " New session started 12/17/2026 @ 4:00:00 PM"
-                                   : i % 3 == 0 ? " Roll #" + std::to_string(i) + ":  8 (5.3) from RNG #1"
-                                                : "      Ann won $10 on Pass Line");
+        WriteEventsLog(i % 25 == 1  ? " New session started 12/17/2026 @ 4:00:00 PM"
+                       : i % 3 == 0 ? " Roll #" + std::to_string(i) + ":  8 (5.3) from RNG #1"
+                                    : "      Ann won $10 on Pass Line");
     frmEventsLog* w = ShowEventsLog(nullptr);
     QCoreApplication::processEvents();
     Reply(6);

@@ -31,10 +31,12 @@ struct SessionsColourSet {
     std::int32_t figures;  // the text of a figure of 0 (or none) on the second background
 };
 
+// clang-format off
 const SessionsColourSet kSessionsLight{"light",        Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(128, 0, 128),
                                        Rgb(0, 96, 0), 230,                Rgb(0, 0, 0)};
 const SessionsColourSet kSessionsDark{"dark",           Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255),
                                       Rgb(255, 255, 0), 40,            Rgb(255, 255, 0)};
+// clang-format on
 
 enum class On { F1, F2 };
 enum class Ink { None, T1, Figures };
@@ -67,21 +69,29 @@ std::vector<QWidget*> Span(const std::array<T*, N>& all, std::size_t from, std::
 
 TEST_F(SessionsColoursTest, EveryColouredControlShowsItsColours) {
     const std::vector<SessionsRow> rows = {
-        {"Frame1", [](frmSessions& w) { return std::vector<QWidget*>{w.Frame1}; }, On::F1, Ink::None},
+        {"Frame1", [](frmSessions& w) { return std::vector<QWidget*>{w.Frame1}; }, On::F1,
+         Ink::None},
         {"optDisplay", [](frmSessions& w) { return Span(w.optDisplay, 0, 1); }, On::F1, Ink::T1},
         {"chkInclude", [](frmSessions& w) { return Span(w.chkInclude, 0, 2); }, On::F1, Ink::None},
         {"axis labels",
          [](frmSessions& w) {
-             return std::vector<QWidget*>{w.lblHighGames, w.lblZero, w.lblVertAxis, w.lblCurrent[15], w.lblCurrent[16],
-                                          w.lblRaw[9], w.lblRaw[10]};
+             return std::vector<QWidget*>{w.lblHighGames,   w.lblZero,        w.lblVertAxis,
+                                          w.lblCurrent[15], w.lblCurrent[16], w.lblRaw[9],
+                                          w.lblRaw[10]};
          },
          On::F1, Ink::T1},
         {"lblRaw(0..5)", [](frmSessions& w) { return Span(w.lblRaw, 0, 5); }, On::F1, Ink::T1},
-        {"pictures", [](frmSessions& w) { return std::vector<QWidget*>{w.picMeanPointer, w.picSliders}; }, On::F1,
-         Ink::None},
-        {"lblSessions", [](frmSessions& w) { return Span(w.lblSessions, 0, 3); }, On::F2, Ink::Figures},
-        {"lblSessionsPct", [](frmSessions& w) { return Span(w.lblSessionsPct, 0, 3); }, On::F2, Ink::Figures},
-        {"lblCurrent(0..14)", [](frmSessions& w) { return Span(w.lblCurrent, 0, 14); }, On::F2, Ink::Figures},
+        {"pictures",
+         [](frmSessions& w) {
+             return std::vector<QWidget*>{w.picMeanPointer, w.picSliders};
+         },
+         On::F1, Ink::None},
+        {"lblSessions", [](frmSessions& w) { return Span(w.lblSessions, 0, 3); }, On::F2,
+         Ink::Figures},
+        {"lblSessionsPct", [](frmSessions& w) { return Span(w.lblSessionsPct, 0, 3); }, On::F2,
+         Ink::Figures},
+        {"lblCurrent(0..14)", [](frmSessions& w) { return Span(w.lblCurrent, 0, 14); }, On::F2,
+         Ink::Figures},
     };
     for (const SessionsColourSet* set : {&kSessionsLight, &kSessionsDark}) {
         GameState& g = gs();
@@ -97,11 +107,13 @@ TEST_F(SessionsColoursTest, EveryColouredControlShowsItsColours) {
         QCoreApplication::processEvents();
         const QImage shot = w->grab().toImage();
         const QString pictures = qEnvironmentVariable("KV_LOG_PICTURES");
-        if (!pictures.isEmpty()) shot.save(pictures + QStringLiteral("/sessions_%1.png").arg(QLatin1String(set->name)));
+        if (!pictures.isEmpty())
+            shot.save(pictures + QStringLiteral("/sessions_%1.png").arg(QLatin1String(set->name)));
         for (const SessionsRow& row : rows) {
             int index = 0;
             for (QWidget* control : row.controls(*w)) {
-                const std::string where = std::string(set->name) + " set, " + row.what + " " + std::to_string(index++);
+                const std::string where =
+                    std::string(set->name) + " set, " + row.what + " " + std::to_string(index++);
                 if (!control->isVisible()) continue;  // shown in the other view
                 const QColor back = GameColour(row.back == On::F1 ? set->f1 : set->f2);
                 QColor text;

@@ -1,27 +1,27 @@
 // The sessions log window as shown: the rows of the data view by the pixel (cells,
 // grid lines, the texts on the rows' tops), the mean pointer's wedge, and the controls
 // whose sizes the layout leaves as they are.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "log_window_fixture.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "logs/sessions_window.h"
-#include "log_window_fixture.h"
 
 namespace kv {
 namespace {
@@ -32,7 +32,8 @@ protected:
         LogWindowGame::SetUp();
         GameState& g = gs();
         sessionsView() = SessionsView{};
-        dir_ = std::filesystem::temp_directory_path() / ("kv_sessions_geometry_" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kv_sessions_geometry_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         g.PlayerNames(3) = "Ann";
         g.SessionsLogFileName(3) = (dir_ / "ann.slg").string();
@@ -139,15 +140,14 @@ TEST_F(SessionsGeometryTest, MeanWedgeStandsOverTheMean) {
 // The lists keep their own height; the bounds' count and share keep the width of the
 // statistics' figures, whatever the window's size.
 TEST_F(SessionsGeometryTest, ListsAndBoundsFiguresKeepTheirSizes) {
-    const struct {
-        int width, height;
-    } sizes[] = {{900, 640}, {1200, 800}, {300, 200}};
+    const struct { int width, height; } sizes[] = {{900, 640}, {1200, 800}, {300, 200}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.width);
         frmSessions* w = OpenShown(s.width, s.height);
         EXPECT_EQ(w->cmbStat->height(), w->cmbStat->sizeHint().height());
         EXPECT_EQ(w->cmbPlayer->height(), w->cmbPlayer->sizeHint().height());
-        const int comboWidth = QFontMetrics(w->font()).horizontalAdvance(QStringLiteral("XX$ Bets Decided (Handle)XX"));
+        const int comboWidth = QFontMetrics(w->font()).horizontalAdvance(
+            QStringLiteral("XX$ Bets Decided (Handle)XX"));
         EXPECT_EQ(w->cmbPlayer->width(), comboWidth);
         for (int i : {0, 14, 15, 16}) EXPECT_EQ(w->lblCurrent[i]->width(), comboWidth) << i;
         EXPECT_EQ(w->lblCurrent[15]->x(), 16);
@@ -180,13 +180,12 @@ TEST_F(SessionsGeometryTest, IncludeBoxesAndViewOptionsByTheirFigures) {
         EXPECT_EQ(shot.pixelColor(box.x() - 1, box.y() + 5), back);
     }
     const int t = (w->Label1[3]->y() + R - w->Label1[0]->y()) / 3 - 3;
-    const struct {
-        int index, top;
-    } options[] = {{1, t}, {0, 2 * t}};
+    const struct { int index, top; } options[] = {{1, t}, {0, 2 * t}};
     for (const auto& o : options) {
         SCOPED_TRACE(o.index);
         const QRadioButton* option = w->optDisplay[o.index];
-        EXPECT_EQ(option->geometry(), QRect(8, o.top, fm.horizontalAdvance(option->text() + "XXX"), h));
+        EXPECT_EQ(option->geometry(),
+                  QRect(8, o.top, fm.horizontalAdvance(option->text() + "XXX"), h));
     }
     EXPECT_EQ(w->Frame1->width(), 8 + w->optDisplay[0]->width() + 5);
 }
@@ -213,7 +212,8 @@ TEST_F(SessionsGeometryTest, DefaultSizeIsTheLeastLayoutAndTheFrame) {
     EXPECT_EQ(w->frameGeometry().size() - w->size(), frame);
     EXPECT_EQ(g.SessionsFormWidth, static_cast<float>((wmin + frame.width()) * 15));
     // The deviation boxes end 16 pixels above the inside's bottom edge.
-    EXPECT_EQ(w->txtSDCount[0]->y() + w->txtSDCount[0]->height(), w->centralWidget()->height() - 16);
+    EXPECT_EQ(w->txtSDCount[0]->y() + w->txtSDCount[0]->height(),
+              w->centralWidget()->height() - 16);
 }
 
 }  // namespace

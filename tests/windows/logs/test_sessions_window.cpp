@@ -1,5 +1,6 @@
 // The sessions log window driven offscreen: loading, the statistics shown, both views,
 // the sliders, bounds, break-point, bar widths, deletes and Find.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,19 +11,18 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../ui/ui_test_support.h"
+#include "log_window_fixture.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
 #include "logs/sessions_window.h"
 #include "ui/file_dialog.h"
-#include "log_window_fixture.h"
-#include "../ui/ui_test_support.h"
 
 namespace kv {
 namespace {
@@ -168,13 +168,15 @@ TEST_F(SessionsWindowTest, TheDataViewColoursTheBoundsFiguresByTheWindowsBrightn
         QColor colour;
     };
     const Case cases[] = {
-        {170, "3 sessions", QColor(0, 0, 255)}, {255, "-2", QColor(255, 128, 0)}, {200, "0%", QColor(0, 0, 0)},
-        {169, "3 sessions", QColor(0, 255, 0)}, {0, "-2", QColor(0, 255, 0)},
+        {170, "3 sessions", QColor(0, 0, 255)}, {255, "-2", QColor(255, 128, 0)},
+        {200, "0%", QColor(0, 0, 0)},           {169, "3 sessions", QColor(0, 255, 0)},
+        {0, "-2", QColor(0, 255, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.brightness));
         g.Back1Brightness = c.brightness;
-        for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]}) l->setText(QString::fromLatin1(c.text));
+        for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]})
+            l->setText(QString::fromLatin1(c.text));
         w->ShowSessionsRawData();
         for (QLabel* l : {w->lblCurrent[15], w->lblCurrent[16]}) {
             l->ensurePolished();
@@ -190,12 +192,12 @@ TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
     const int width = w->picHistogram->width();
     // A left click at the very left puts the low slider on column 0; a right click far
     // right, the high slider on 524.
-    QMouseEvent left(QEvent::MouseButtonPress, QPointF(-5, 5), QPointF(-5, 5), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(-5, 5), QPointF(-5, 5), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->picHistogram, &left);
     EXPECT_EQ(sessionsView().SessionsSliders[0], 0.0f);
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(width / 2.0, 5), QPointF(width / 2.0, 5), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(width / 2.0, 5), QPointF(width / 2.0, 5),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->picHistogram, &right);
     EXPECT_NEAR(sessionsView().SessionsSliders[1], 262.0f, 1.0f);
     EXPECT_EQ(w->lblCurrent[15]->text(), QStringLiteral("6 sessions"));
@@ -228,11 +230,13 @@ TEST_F(SessionsWindowTest, ArrowKeysStepAColumnOrABarWithEachModifier) {
         Qt::KeyboardModifiers modifiers;
         Qt::Key key;
         float expected;
+        // clang-format off
     } cases[] = {
         {Qt::NoModifier, Qt::Key_Left, 11.0f},      {Qt::NoModifier, Qt::Key_Right, 13.0f},
         {Qt::ControlModifier, Qt::Key_Left, 5.0f},  {Qt::ControlModifier, Qt::Key_Right, 15.0f},
         {Qt::AltModifier, Qt::Key_Left, 5.0f},      {Qt::AltModifier, Qt::Key_Right, 15.0f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.modifiers)) + " " + std::to_string(c.key));
         sessionsView().SessionsSliders = {12.0f, 400.0f};
@@ -254,7 +258,8 @@ TEST_F(SessionsWindowTest, ABoundBoxTakingTheFocusSelectsItsWholeText) {
     w->activateWindow();
     QApplication::setActiveWindow(w);
     QCoreApplication::processEvents();
-    for (QLineEdit* box : {w->txtValueCount[0], w->txtValueCount[1], w->txtSDCount[0], w->txtSDCount[1]}) {
+    for (QLineEdit* box :
+         {w->txtValueCount[0], w->txtValueCount[1], w->txtSDCount[0], w->txtSDCount[1]}) {
         for (const bool click : {false, true}) {
             SCOPED_TRACE(box->objectName().toStdString() + (click ? " click" : " tab"));
             w->picHistogram->setFocus();
@@ -263,10 +268,10 @@ TEST_F(SessionsWindowTest, ABoundBoxTakingTheFocusSelectsItsWholeText) {
             ASSERT_FALSE(box->text().isEmpty());
             if (click) {
                 const QPoint at(2, box->height() / 2);
-                QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton,
-                                    Qt::NoButton, Qt::NoModifier);
+                QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
                 box->setFocus(Qt::MouseFocusReason);
                 QCoreApplication::sendEvent(box, &press);
                 QCoreApplication::sendEvent(box, &release);
@@ -339,21 +344,23 @@ TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
         const char* axis;
     };
     const Column columns[6] = {
-        {{"# Rolls", "# Bets Decided", "# Bets Won", "# Bets Lost", "# Bets Won/Lost (Net)", "$ Bets Decided (Handle)",
-          "$ Bets Won", "$ Bets Lost", "$ Bets Won/Lost (Net)", "% Won or Lost (HA)", "Invested bankroll",
-          "Ending bankroll"},
+        {{"# Rolls", "# Bets Decided", "# Bets Won", "# Bets Lost", "# Bets Won/Lost (Net)",
+          "$ Bets Decided (Handle)", "$ Bets Won", "$ Bets Lost", "$ Bets Won/Lost (Net)",
+          "% Won or Lost (HA)", "Invested bankroll", "Ending bankroll"},
          {"Won", "Broke-even", "Lost", "Total"},
          {"Histogram", "Data"},
          "#Sessions"},
-        {{"# Rollos", "# Apuestas Decidieron", "# Apuestas Ganadas", "# Apuestas Perdidas", "# Apuestas Resultado",
-          "$ Apuestas Decidieron (Handle)", "$ Apuestas Ganadas", "$ Apuestas Perdidas", "$ Apuestas Resultado (Net)",
-          "% Ganado o Perdido (HA)", "Fondos Invertidos", "Fondos Finales"},
+        {{"# Rollos", "# Apuestas Decidieron", "# Apuestas Ganadas", "# Apuestas Perdidas",
+          "# Apuestas Resultado", "$ Apuestas Decidieron (Handle)", "$ Apuestas Ganadas",
+          "$ Apuestas Perdidas", "$ Apuestas Resultado (Net)", "% Ganado o Perdido (HA)",
+          "Fondos Invertidos", "Fondos Finales"},
          {"Ganado", "Igual", "Perdido", "Total"},
          {"Histograma", "Datos"},
          "#Sesiones"},
-        {{"# Rollen", "# Wetten Entschieden", "# Wetten Gewonnen", "# Wetten Verloren", "# Wetten Ergebnisse",
-          "$ Wetten Entschieden (Handle)", "$ Wetten Gewonnen", "$ Wetten Verloren", "$ Wetten Ergebnisse (Net)",
-          "% Gewonnen oder Verloren (HA)", "Investiert Bankroll", "Beenden Bankroll"},
+        {{"# Rollen", "# Wetten Entschieden", "# Wetten Gewonnen", "# Wetten Verloren",
+          "# Wetten Ergebnisse", "$ Wetten Entschieden (Handle)", "$ Wetten Gewonnen",
+          "$ Wetten Verloren", "$ Wetten Ergebnisse (Net)", "% Gewonnen oder Verloren (HA)",
+          "Investiert Bankroll", "Beenden Bankroll"},
          {"Gewonnen", "Brach sogar", "Verloren", "Gesamt"},
          {"Histogramm", "Daten"},
          "#Sitzungen"},
@@ -365,15 +372,15 @@ TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
          "#Sessions"},
         {{"# Rulo", "# Bahisler Kararlastirildi", "# Bahisler Kazanildi", "# Bahisler Kaybedildi",
           "# Bahisler Sonuçlari", "$ Bahisler Kararlastirildi (Handle)", "$ Bahisler Kazanildi",
-          "$ Bahisler Kaybedildi", "$ Bahisler Sonuçlari (Net)", "% Kazandi veya Kaybedildi (HA)", "Yatirim Fonlari",
-          "Son Fonlar"},
+          "$ Bahisler Kaybedildi", "$ Bahisler Sonuçlari (Net)", "% Kazandi veya Kaybedildi (HA)",
+          "Yatirim Fonlari", "Son Fonlar"},
          {"Kazandi", "Bile kirdi", "Kayip", "Toplam"},
          {"Histogram", "Veri"},
          "#Oturumlari"},
         {{"# Rotoli", "# Scommesse Decise", "# Scommesse Vinte", "# Scommesse Perse",
           "# Scommesse Vinte/Perse (Netto)", "$ Scommesse Decise (Maneggiato)", "$ Scommesse Vinte",
-          "$ Scommesse Perse", "$ Scommesse Vinte/Perse (Netto)", "% Vinte o Perse (VC)", "Bankroll investito",
-          "Fine del bankroll"},
+          "$ Scommesse Perse", "$ Scommesse Vinte/Perse (Netto)", "% Vinte o Perse (VC)",
+          "Bankroll investito", "Fine del bankroll"},
          {"Vinto", "Pareggiare", "Perso", "Totale"},
          {"Istogramma", "Dati"},
          "#Sessioni"},
@@ -385,16 +392,20 @@ TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
         gs().Language = language;
         w->ReloadWindow();
         ASSERT_EQ(w->cmbStat->count(), 32);
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(w->cmbStat->itemText(i), QString::fromUtf8(e.stats[i])) << i;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(w->cmbStat->itemText(i), QString::fromUtf8(e.stats[i])) << i;
         for (int n = 0; n < 20; ++n)
             EXPECT_EQ(w->cmbStat->itemText(12 + n), QStringLiteral("CheckStack #%1").arg(n));
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(w->Label1[i]->text(), QString::fromUtf8(e.classes[i])) << i;
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(w->optDisplay[i]->text(), QString::fromUtf8(e.views[i])) << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w->Label1[i]->text(), QString::fromUtf8(e.classes[i])) << i;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(w->optDisplay[i]->text(), QString::fromUtf8(e.views[i])) << i;
         // One character a line, downwards.
         const QString axis = QString::fromUtf8(e.axis);
         EXPECT_EQ(w->lblVertAxis->text().size(), 2 * axis.size() - 1);
         EXPECT_EQ(w->lblVertAxis->text().remove(QLatin1Char('\n')), axis);
-        if (language == 0 || language == 2) test::SaveScreenshot(*w, QStringLiteral("sessions_log_%1").arg(language));
+        if (language == 0 || language == 2)
+            test::SaveScreenshot(*w, QStringLiteral("sessions_log_%1").arg(language));
     }
 }
 

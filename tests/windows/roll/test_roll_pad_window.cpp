@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "painted_colours.h"
 #include "ui/window_helpers_qt.h"
@@ -47,8 +47,8 @@ public:
         return pad;
     }
     static void Click(frmRYON* pad, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), pad->mapToGlobal(QPointF(x, y)), button,
-                          button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), pad->mapToGlobal(QPointF(x, y)),
+                          button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(pad, &press);
     }
     // The centre of cell (column, row).
@@ -163,7 +163,8 @@ TEST_F(PadWindow, ExtrasStackAboveTheGridAndTheThrottleDrivesTheMode) {
     recorders.clock.OnYield([&] {
         if (gs().RollEventCounts(18, 0) == 10 && asked == 0) {
             ++asked;
-            EXPECT_EQ(pad->PadPicture().copy(0, top, pad->width(), pad->height() - top), gridBefore);
+            EXPECT_EQ(pad->PadPicture().copy(0, top, pad->width(), pad->height() - top),
+                      gridBefore);
             EXPECT_NE(pad->PadPicture().copy(0, 0, 180, pad->CounterLineHeight()), counterBefore);
             EXPECT_EQ(pad->cmdHyperDrive->text().toStdString(), "Stop &Hyper-Drive");
             Reply(7);
@@ -271,9 +272,10 @@ TEST_F(PadWindow, ButtonsCarryTheRaisedFrameOfTheWindowHelpers) {
 TEST_F(PadWindow, TheShownPadPaintsEveryButtonInItsGroupColour) {
     GameState& g = gs();
     g.RYONOptions = kPadTotals;
-    const std::array<std::int32_t, 6> light = {Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(255, 224, 255),
-                                               Rgb(224, 224, 255), Rgb(255, 240, 200), Rgb(200, 255, 255)};
-    const std::array<std::int32_t, 6> dark = {Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(0, 64, 0),
+    const std::array<std::int32_t, 6> light = {Rgb(255, 255, 192), Rgb(192, 255, 192),
+                                               Rgb(255, 224, 255), Rgb(224, 224, 255),
+                                               Rgb(255, 240, 200), Rgb(200, 255, 255)};
+    const std::array<std::int32_t, 6> dark = {Rgb(0, 0, 96),  Rgb(96, 0, 0),   Rgb(0, 64, 0),
                                               Rgb(64, 0, 64), Rgb(40, 40, 40), Rgb(0, 48, 96)};
     auto take = [&g](const std::array<std::int32_t, 6>& colours) {
         for (int i = 0; i < 6; ++i) g.RYONColors(i) = colours[static_cast<std::size_t>(i)];
@@ -305,7 +307,7 @@ TEST_F(PadWindow, DefaultColoursContrastingLabelsAndTheTrianglesEmptyHalf) {
     g.RYONOptions = kPadTotals;
     frmRYON* pad = Open(550, 60);
     ASSERT_EQ(pad->Geometry().orientation, kPadAcross);
-    const QRgb groups[6] = {qRgb(255, 0, 255), qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    const QRgb groups[6] = {qRgb(255, 0, 255),  qRgb(0, 255, 0),   qRgb(255, 255, 0),
                             qRgb(85, 255, 255), qRgb(0, 121, 221), qRgb(255, 0, 0)};
     const int w = pad->Geometry().buttonWidth, h = pad->Geometry().buttonHeight;
     for (int t = 2; t <= 12; ++t) {
@@ -332,9 +334,9 @@ TEST_F(PadWindow, DefaultColoursContrastingLabelsAndTheTrianglesEmptyHalf) {
     for (int column = 1; column <= 11; ++column) {
         const int buttons = 6 - std::abs(column + 1 - 7);
         for (int row = buttons + 1; row <= 6; ++row) {
-            const QImage cell = pad->PadPicture().copy((column - 1) * tri.buttonWidth,
-                                                       tri.buttonsTop + (row - 1) * tri.buttonHeight,
-                                                       tri.buttonWidth, tri.buttonHeight);
+            const QImage cell = pad->PadPicture().copy(
+                (column - 1) * tri.buttonWidth, tri.buttonsTop + (row - 1) * tri.buttonHeight,
+                tri.buttonWidth, tri.buttonHeight);
             QImage blackCell(cell.size(), cell.format());
             blackCell.fill(Qt::black);
             EXPECT_EQ(cell, blackCell) << "column " << column << " row " << row;
@@ -347,12 +349,13 @@ TEST_F(PadWindow, PopupMenuItemsAndCaptionsFollowTheLanguage) {
     g.RYONOptions = kPadBox | kPadRandomButton;
     frmRYON* pad = Open(240, 200);
     std::vector<std::string> items;
-    for (QAction* a : pad->mnuDisplay->actions()) items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{"&Hide\tF12", "&11 basic numbers", "&36 combos (triangle)",
-                                               "3&6 combos (box)", "&Individual dice faces", "-", "Roll &counter",
-                                               "&Auto-roll / hyper-drive button", "&Random button", "-",
-                                               "Auto-roll &time delay ...", "Auto-&stop ...",
-                                               "&Button color ..."}));
+    for (QAction* a : pad->mnuDisplay->actions())
+        items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{
+                         "&Hide\tF12", "&11 basic numbers", "&36 combos (triangle)",
+                         "3&6 combos (box)", "&Individual dice faces", "-", "Roll &counter",
+                         "&Auto-roll / hyper-drive button", "&Random button", "-",
+                         "Auto-roll &time delay ...", "Auto-&stop ...", "&Button color ..."}));
     EXPECT_EQ(pad->windowTitle().toStdString(), "Dice Rolls");
     EXPECT_TRUE(pad->mnuRYONDisplay[2]->isChecked());
     g.Language = 2;

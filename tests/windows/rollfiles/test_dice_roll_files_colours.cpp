@@ -48,8 +48,8 @@ TEST_F(DiceRollFilesColoursTest, EveryColouredControlShowsItsColours) {
         {{"lblTitle(0)", "lblTitle(1)", "lblTitle(2)", "lblTitle(3)"}, true, true},
         {{"frameRolls", "frameRecorder", "frameRecordRolls", "frameOutput"}, true, false},
         {{"optInsertRolls(0)", "optInsertRolls(1)"}, true, true},
-        {{"lblFormat", "lblLastRoll", "lblNextRoll", "lblTotalNum", "lblSelected", "lblFontSize", "lblTotalNumRolls",
-          "lblNumRollsSelected", "lblLastRollNum"},
+        {{"lblFormat", "lblLastRoll", "lblNextRoll", "lblTotalNum", "lblSelected", "lblFontSize",
+          "lblTotalNumRolls", "lblNumRollsSelected", "lblLastRollNum"},
          true,
          true},
     };
@@ -72,7 +72,8 @@ TEST_F(DiceRollFilesColoursTest, EveryColouredControlShowsItsColours) {
         QCoreApplication::processEvents();
         const QImage shot = w->grab().toImage();
         const QString pictures = qEnvironmentVariable("KV_ROLLFILES_PICTURES");
-        if (!pictures.isEmpty()) shot.save(pictures + QStringLiteral("/rollfiles_%1.png").arg(QLatin1String(set.name)));
+        if (!pictures.isEmpty())
+            shot.save(pictures + QStringLiteral("/rollfiles_%1.png").arg(QLatin1String(set.name)));
         for (const Row& row : rows) {
             for (const char* name : row.names) {
                 const std::string where = std::string(set.name) + " set, " + name;
@@ -86,11 +87,14 @@ TEST_F(DiceRollFilesColoursTest, EveryColouredControlShowsItsColours) {
             }
         }
         // The captions of the four frames.
-        for (const char* name : {"frameRolls", "frameRecorder", "frameRecordRolls", "frameOutput"}) {
+        for (const char* name :
+             {"frameRolls", "frameRecorder", "frameRecordRolls", "frameOutput"}) {
             auto* frame = w->findChild<QGroupBox*>(QLatin1String(name));
             if (frame == nullptr || !frame->isVisible() || frame->title().isEmpty()) continue;
-            const QRect top(PlaceInWindow(frame).topLeft(), QSize(frame->width(), frame->fontMetrics().height()));
-            EXPECT_GT(CountColour(shot, top, GameColour(set.t1), kTextSlack), 0) << set.name << " set, " << name;
+            const QRect top(PlaceInWindow(frame).topLeft(),
+                            QSize(frame->width(), frame->fontMetrics().height()));
+            EXPECT_GT(CountColour(shot, top, GameColour(set.t1), kTextSlack), 0)
+                << set.name << " set, " << name;
         }
         HideDiceRollFiles();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

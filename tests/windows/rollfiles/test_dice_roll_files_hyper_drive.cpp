@@ -22,13 +22,13 @@ constexpr int kRecord = 1, kPlay = 2;
 constexpr std::int32_t kBasic = 31, kMultiColumn = 23;  // every item, side panel; basic adds 8
 
 struct Setting {
-    int mode;             // the recorder
-    int fileRolls;        // the file's rolls before the run
-    std::int32_t next;    // the next roll then
-    std::int32_t display; // RollListDisplay
+    int mode;              // the recorder
+    int fileRolls;         // the file's rolls before the run
+    std::int32_t next;     // the next roll then
+    std::int32_t display;  // RollListDisplay
     std::int32_t autoScroll;
     bool hideNext;
-    bool highlight;       // (3, 4) and every 11
+    bool highlight;  // (3, 4) and every 11
 };
 
 class DiceRollFilesHyperDriveTest : public test::HyperDriveFixture {
@@ -45,7 +45,9 @@ public:
         g.RollListAutoScroll = s.autoScroll;
         g.HideNextRolls = s.hideNext ? -1 : 0;
         for (int d1 = 1; d1 <= 6; ++d1)
-            for (int d2 = 1; d2 <= 6; ++d2) g.RollHiLite(d1, d2) = s.highlight && (d1 + d2 == 11 || (d1 == 3 && d2 == 4)) ? -1 : 0;
+            for (int d2 = 1; d2 <= 6; ++d2)
+                g.RollHiLite(d1, d2) =
+                    s.highlight && (d1 + d2 == 11 || (d1 == 3 && d2 == 4)) ? -1 : 0;
         window = OpenDiceRollFilesWindow(720, 420);
     }
     // The rolls written to a text file after Select All: one line each.
@@ -115,7 +117,8 @@ TEST_F(DiceRollFilesHyperDriveTest, EveryStopShowsWhatARefreshAfterEveryRollShow
         EXPECT_EQ(CopiedAsText("by_roll.txt"), copied);
         EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), total);
         if (c.setting.mode == kRecord && c.stop != RunStop::FailedWrite) {
-            EXPECT_EQ(total, std::max<std::int64_t>(c.setting.fileRolls, c.setting.next - 1 + c.rolls));
+            EXPECT_EQ(total,
+                      std::max<std::int64_t>(c.setting.fileRolls, c.setting.next - 1 + c.rolls));
         }
         if (c.stop == RunStop::FailedWrite) {
             EXPECT_EQ(total, c.setting.fileRolls + c.rolls / 2);  // what the disk took

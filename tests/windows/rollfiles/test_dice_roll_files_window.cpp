@@ -1,19 +1,19 @@
+#include <gtest/gtest.h>
 #include <QAction>
-#include <QGroupBox>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcutEvent>
-#include <QImage>
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
@@ -21,9 +21,9 @@
 #include <functional>
 
 #include "../../core/rollfiles/rollfiles_fixture.h"
-#include "print_device_qt.h"
-#include "ports/ports.h"
 #include "color.h"
+#include "ports/ports.h"
+#include "print_device_qt.h"
 #include "roll/roll_effects.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "state/defaults.h"
@@ -61,15 +61,20 @@ public:
         QKeyEvent press(QEvent::KeyPress, key, mods);
         QCoreApplication::sendEvent(target, &press);
     }
-    static void ClickList(frmDiceRollFiles* w, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), w->picDiceRolls->mapToGlobal(QPointF(x, y)),
-                          Qt::LeftButton, Qt::LeftButton, mods);
+    static void ClickList(frmDiceRollFiles* w, int x, int y,
+                          Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y),
+                          w->picDiceRolls->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                          Qt::LeftButton, mods);
         QCoreApplication::sendEvent(w->picDiceRolls, &press);
     }
     // A control of the window by its name.
-    static QWidget* Named(frmDiceRollFiles* w, const QString& name) { return w->findChild<QWidget*>(name); }
+    static QWidget* Named(frmDiceRollFiles* w, const QString& name) {
+        return w->findChild<QWidget*>(name);
+    }
     static void Save(QWidget* w, const char* name) {
-        if (const char* dir = std::getenv("KV_SCREENSHOTS")) w->grab().save(QString::fromLatin1(dir) + "/" + name);
+        if (const char* dir = std::getenv("KV_SCREENSHOTS"))
+            w->grab().save(QString::fromLatin1(dir) + "/" + name);
     }
 };
 
@@ -118,7 +123,9 @@ TEST_F(DiceRollFilesWindowTest, RecorderKeyButtonsInEveryLanguage) {
         w->Form_Load();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(w->cmdAltKeys[i]->text(), QString::fromUtf8(captions[language][i])) << i;
-            EXPECT_EQ(w->cmdAltKeys[i]->geometry(), Named(w, QStringLiteral("picRecorder(%1)").arg(i))->geometry()) << i;
+            EXPECT_EQ(w->cmdAltKeys[i]->geometry(),
+                      Named(w, QStringLiteral("picRecorder(%1)").arg(i))->geometry())
+                << i;
         }
         for (int i : {1, 0}) {
             w->cmdAltKeys[i]->click();
@@ -138,6 +145,7 @@ TEST_F(DiceRollFilesWindowTest, RecorderKeyButtonsInEveryLanguage) {
         int key;
         Qt::KeyboardModifiers mods;
         bool claimed;
+        // clang-format off
     } keys[] = {
         {Qt::Key_O, Qt::AltModifier, true},       {Qt::Key_R, Qt::AltModifier, true},
         {Qt::Key_P, Qt::AltModifier, true},       {Qt::Key_Left, Qt::AltModifier, true},
@@ -146,6 +154,7 @@ TEST_F(DiceRollFilesWindowTest, RecorderKeyButtonsInEveryLanguage) {
         {Qt::Key_F8, Qt::NoModifier, true},       {Qt::Key_F8, Qt::AltModifier, false},
         {Qt::Key_A, Qt::AltModifier, false},      {Qt::Key_G, Qt::AltModifier, false},
     };
+    // clang-format on
     for (const KeyCase& k : keys) {
         QKeyEvent over(QEvent::ShortcutOverride, k.key, k.mods);
         over.ignore();
@@ -174,7 +183,8 @@ TEST_F(DiceRollFilesWindowTest, SideArrowsTakeTheBackground) {
     for (const Case& c : cases) {
         gs().Back1Brightness = c.brightness;
         for (int i : {1, 2}) {
-            const QImage picture = Named(w, QStringLiteral("picSideArrow(%1)").arg(i))->grab().toImage();
+            const QImage picture =
+                Named(w, QStringLiteral("picSideArrow(%1)").arg(i))->grab().toImage();
             ASSERT_EQ(picture.size(), QSize(16, 81));
             EXPECT_EQ(picture.pixel(8, 5), c.ground) << c.brightness << " " << i;
             EXPECT_EQ(picture.pixel(8, 75), c.ground) << c.brightness << " " << i;
@@ -197,17 +207,21 @@ TEST_F(DiceRollFilesWindowTest, PanelsAndBasicListFollowTheirCaptions) {
         const QFontMetrics fm(w->centralWidget()->font());
         const int th = fm.height();
         for (QLabel* label : {w->lblLastRoll, w->lblNextRoll, w->lblSelected}) {
-            EXPECT_EQ(label->width(), fm.horizontalAdvance(label->text() + QLatin1Char('X'))) << label->text().toStdString();
+            EXPECT_EQ(label->width(), fm.horizontalAdvance(label->text() + QLatin1Char('X')))
+                << label->text().toStdString();
             EXPECT_EQ(label->height(), th);
         }
         EXPECT_EQ(w->lblTotalNum->width(), w->lblSelected->width());
         EXPECT_EQ(w->txtNextRollNum->height(), th);
         EXPECT_EQ(w->txtDiceRollOutputFormat->height(), th);
         EXPECT_EQ(w->txtPrintFontSize->height(), th);
-        EXPECT_EQ(w->txtNextRollNum->x(), std::max(w->lblLastRoll->width(), w->lblNextRoll->width()) +
-                                              w->lblLastRoll->x() - 2);
-        EXPECT_EQ(w->frameOutput->height(), w->txtDiceRollOutputFormat->y() + w->txtDiceRollOutputFormat->height() + th);
-        EXPECT_EQ(w->optInsertRolls[0]->width(), fm.horizontalAdvance("XXX" + w->optInsertRolls[0]->text()));
+        EXPECT_EQ(
+            w->txtNextRollNum->x(),
+            std::max(w->lblLastRoll->width(), w->lblNextRoll->width()) + w->lblLastRoll->x() - 2);
+        EXPECT_EQ(w->frameOutput->height(),
+                  w->txtDiceRollOutputFormat->y() + w->txtDiceRollOutputFormat->height() + th);
+        EXPECT_EQ(w->optInsertRolls[0]->width(),
+                  fm.horizontalAdvance("XXX" + w->optInsertRolls[0]->text()));
         EXPECT_EQ(w->cmdPrint->width(), w->optInsertRolls[1]->width());
         int listWidth = w->vsbDiceRolls->width() + 1;
         for (QLabel* heading : w->lblTitle) listWidth += heading->width();
@@ -217,7 +231,8 @@ TEST_F(DiceRollFilesWindowTest, PanelsAndBasicListFollowTheirCaptions) {
             QCoreApplication::processEvents();
             w->Form_Resize();
             EXPECT_EQ(w->picDiceRolls->width(), listWidth) << width;
-            EXPECT_EQ(w->frameRolls->x(), w->picDiceRolls->x() + listWidth + w->picDiceRolls->x()) << width;
+            EXPECT_EQ(w->frameRolls->x(), w->picDiceRolls->x() + listWidth + w->picDiceRolls->x())
+                << width;
             EXPECT_EQ(w->frameOutput->x(), left) << width;
         }
         HideDiceRollFiles();
@@ -247,7 +262,8 @@ TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
         int left = face.width(), right = -1;
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
-                if (face.pixelColor(x, y) != back) left = std::min(left, x), right = std::max(right, x);
+                if (face.pixelColor(x, y) != back)
+                    left = std::min(left, x), right = std::max(right, x);
         const QRect ink = fm.tightBoundingRect(QStringLiteral("%1.%2").arg(c.d1).arg(c.d2));
         EXPECT_NEAR(right - left + 1, ink.width(), 2);
         EXPECT_NEAR(left, face.width() - 1 - right, 3);
@@ -271,7 +287,7 @@ TEST_F(DiceRollFilesWindowTest, NextRollBoxTakesDigitsAndEditingKeys) {
         {Qt::Key_Space, Qt::NoModifier, " ", "14"},
         {Qt::Key_Home, Qt::NoModifier, "", "14"},
         {Qt::Key_2, Qt::NoModifier, "2", "214"},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "14"},  // undo
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "14"},   // undo
         {Qt::Key_Backspace, Qt::NoModifier, "\b", "14"},  // at the start: nothing to remove
         {Qt::Key_End, Qt::NoModifier, "", "14"},
         {Qt::Key_Backspace, Qt::NoModifier, "\b", "1"},
@@ -293,7 +309,8 @@ TEST_F(DiceRollFilesWindowTest, NextRollBoxTakesDigitsAndEditingKeys) {
     QCoreApplication::processEvents();
     w->txtNextRollNum->setText("0");
     w->txtNextRollNum->end(false);
-    for (const auto& [key, text] : {std::pair{int(Qt::Key_7), QString("7")}, std::pair{int(Qt::Key_Backspace), QString("\b")}}) {
+    for (const auto& [key, text] : {std::pair{int(Qt::Key_7), QString("7")},
+                                    std::pair{int(Qt::Key_Backspace), QString("\b")}}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(w->txtNextRollNum, &press);
         EXPECT_EQ(w->txtNextRollNum->text(), "0") << key;
@@ -344,7 +361,8 @@ TEST_F(DiceRollFilesWindowTest, TheListFrameFollowsTheListOnTheScreen) {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
     const int y = offset.y() + wide.center().y();
     EXPECT_EQ(screen.pixelColor(offset.x() + narrow.right() + 1, y), QColor(255, 255, 255));
-    EXPECT_EQ(screen.pixelColor(offset.x() + wide.right() + 1, y), QColorFromColorRef(gs().ColorTable(46)));
+    EXPECT_EQ(screen.pixelColor(offset.x() + wide.right() + 1, y),
+              QColorFromColorRef(gs().ColorTable(46)));
 }
 
 TEST_F(DiceRollFilesWindowTest, MultiColumnHighlightsAndCountsColumns) {
@@ -437,13 +455,14 @@ TEST_F(DiceRollFilesWindowTest, HiddenNextRollsAndHighlightColours) {
     const int columns = gs().RollListColumns;
     const RollListGeometry geo = w->ListGeometry();
     auto cellColour = [&](int roll) {
-        const int x = static_cast<int>(geo.numberWidth + geo.columnWidth * ((roll - 1) % columns) + 3);
+        const int x =
+            static_cast<int>(geo.numberWidth + geo.columnWidth * ((roll - 1) % columns) + 3);
         const int y = static_cast<int>(geo.lineHeight * ((roll - 1) / columns) + 2);
         return w->ListPicture().pixelColor(x, y);
     };
     EXPECT_EQ(cellColour(2), QColor::fromRgb(QColorFromColorRef(gs().RollTotalColors(0, 5)).rgb()));
-    EXPECT_EQ(cellColour(3), QColor(180, 180, 180));  // some pair is highlighted: grey
-    EXPECT_EQ(cellColour(6), QColor(255, 255, 255));  // the next roll
+    EXPECT_EQ(cellColour(3), QColor(180, 180, 180));   // some pair is highlighted: grey
+    EXPECT_EQ(cellColour(6), QColor(255, 255, 255));   // the next roll
     EXPECT_EQ(cellColour(11), QColor(180, 180, 180));  // hidden: no highlight
     Save(w, "hidden.png");
 }
@@ -461,7 +480,8 @@ TEST_F(DiceRollFilesWindowTest, UnderHyperDriveRollsAreCountedAndDrawnAtTheNextF
     EXPECT_EQ(w->lblTotalNumRolls->text(), "10");  // not drawn yet
     QElapsedTimer waited;
     waited.start();
-    while (w->lblTotalNumRolls->text() == "10" && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    while (w->lblTotalNumRolls->text() == "10" && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
     EXPECT_EQ(w->lblTotalNumRolls->text(), "13");
     EXPECT_EQ(w->txtNextRollNum->text(), "14");
     gs().AutoRollActive = gs().HyperDriveActive = 0;
@@ -493,7 +513,8 @@ TEST_F(DiceRollFilesWindowTest, PrintButtonWritesAPdfFile) {
 // loop) and looks at what is behind it.
 class PeekingMessagePort : public MessagePort {
 public:
-    explicit PeekingMessagePort(std::function<void(const MessageRequest&)> peek) : peek_(std::move(peek)) {}
+    explicit PeekingMessagePort(std::function<void(const MessageRequest&)> peek)
+        : peek_(std::move(peek)) {}
     MessageReply Show(const MessageRequest& request) override {
         QCoreApplication::processEvents();
         peek_(request);
@@ -513,7 +534,8 @@ int LitPixels(frmDiceRollFiles* w, int key) {
     const QRect r(k->mapTo(w, QPoint(0, 0)), k->size());
     int lit = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) lit += screen.pixelColor(x, y) == QColor(0, 255, 0);
+        for (int x = r.left(); x <= r.right(); ++x)
+            lit += screen.pixelColor(x, y) == QColor(0, 255, 0);
     return lit;
 }
 
@@ -538,8 +560,12 @@ TEST_F(DiceRollFilesWindowTest, BehindTheFailedWriteMessageTheWindowShowsWhatThe
         int recordLit = -1, offLit = -1;
     } seen;
     ports().SetMessage(std::make_unique<PeekingMessagePort>([&](const MessageRequest& request) {
-        seen = {request.title, w->lblTotalNumRolls->text(), w->lblLastRollNum->text(),
-                w->txtNextRollNum->text(), LitPixels(w, 1), LitPixels(w, 0)};
+        seen = {request.title,
+                w->lblTotalNumRolls->text(),
+                w->lblLastRollNum->text(),
+                w->txtNextRollNum->text(),
+                LitPixels(w, 1),
+                LitPixels(w, 0)};
         Save(w, "behind_write_error.png");
     }));
     const std::vector<std::uint8_t> rolls = Rolls(kBlockOfRolls + 1, 4);

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "../../core/rules/bet_fixture.h"
+#include "ports/recording_ports.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_bet_window.h"
 #include "rules/settle_bets.h"
-#include "ports/recording_ports.h"
 #include "rules/settle_dialog.h"
 #include "state/game_state.h"
 #include "table/table_marks.h"
@@ -49,7 +49,8 @@ public:
         });
         // Guard against a window that never closes.
         QTimer::singleShot(5000, qApp, [] {
-            if (SettleBetWindow() && SettleBetWindow()->isVisible()) SettleBetWindow()->cmdHandle[0]->click();
+            if (SettleBetWindow() && SettleBetWindow()->isVisible())
+                SettleBetWindow()->cmdHandle[0]->click();
         });
     }
     static void LosingBuyBet() {
@@ -71,7 +72,9 @@ public:
     static void WhenSettled(std::function<void(frmSettleBet&)> act) {
         WhenShown([act](frmSettleBet&) {
             QTimer::singleShot(0, qApp, [act] {
-                QTimer::singleShot(0, qApp, [act] { QTimer::singleShot(0, qApp, [act] { act(*SettleBetWindow()); }); });
+                QTimer::singleShot(0, qApp, [act] {
+                    QTimer::singleShot(0, qApp, [act] { act(*SettleBetWindow()); });
+                });
             });
         });
     }
@@ -86,10 +89,11 @@ public:
     // A mouse press and release on a widget at a point of its own.
     static void Press(QWidget* w, QPoint at, Qt::MouseButton button) {
         const QPointF local(at);
-        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), button, button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), button, button,
+                          Qt::NoModifier);
         QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), button, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), button,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &release);
     }
     static void Key(QWidget* w, int key) {
@@ -118,7 +122,8 @@ TEST_F(SettleWindow, LosingBuyBetShowsFiveRowsAndRemembersTheChoicePerSeat) {
     });
     SettleLosingBet(1);
     EXPECT_EQ(visibleRows, 5);
-    EXPECT_EQ(bets, (std::vector<std::string>{"Buy 4 bet:", "Loss at -1 to 1:", "-5% vig:", "Net loss: ", "Remainder: "}));
+    EXPECT_EQ(bets, (std::vector<std::string>{"Buy 4 bet:", "Loss at -1 to 1:", "-5% vig:",
+                                              "Net loss: ", "Remainder: "}));
     EXPECT_EQ(amounts, (std::vector<std::string>{"$25", "$-25", "$-1", "$-26", "$0"}));
     EXPECT_EQ(g.LastLossSettleChoice(1), 2);
     EXPECT_FALSE(SettleBetWindow()->isVisible());
@@ -245,7 +250,8 @@ TEST_F(SettleWindow, GridTextsTakeTheContrastColourOnADarkGridAndLongNamesShrink
         g.ColorTable(46) = c.back1;
         g.ColorTable(47) = c.back2;
         SetContrastColors();
-        if (SettleBetWindow()) ports().Windows().ReloadAll();  // a change of colours reloads the open windows
+        if (SettleBetWindow())
+            ports().Windows().ReloadAll();  // a change of colours reloads the open windows
         Put(1, 49, M(10));
         g.DecidedBet = 49;
         g.BetAmountAtRoll(1, 49) = M(10);
@@ -265,7 +271,8 @@ TEST_F(SettleWindow, GridTextsTakeTheContrastColourOnADarkGridAndLongNamesShrink
         SettleLosingBet(1);
         EXPECT_TRUE(title.contains(QStringLiteral("color: ") + c.title)) << title.toStdString();
         EXPECT_TRUE(row.contains(QStringLiteral("color: ") + c.row)) << row.toStdString();
-        EXPECT_TRUE(deduction.contains(QStringLiteral("color: ") + c.deduction)) << deduction.toStdString();
+        EXPECT_TRUE(deduction.contains(QStringLiteral("color: ") + c.deduction))
+            << deduction.toStdString();
         EXPECT_GE(nameSize, 4.0);
         EXPECT_LT(nameSize, amountSize);
     }
@@ -302,14 +309,16 @@ TEST_F(SettleWindow, TheLayoutFollowsTheWidestCaption) {
             font.setPointSizeF(g.BaseFontSize);
             font.setBold(true);
             const QFontMetricsF metrics(font);
-            const int W = static_cast<int>(std::lround(metrics.horizontalAdvance(QStringLiteral("XXXTake Bet and WinningsXXX"))));
+            const int W = static_cast<int>(std::lround(
+                metrics.horizontalAdvance(QStringLiteral("XXXTake Bet and WinningsXXX"))));
             const int client = W + 160 + 79;
             EXPECT_EQ(w.width(), client);
             const int buttonHeight = static_cast<int>(std::lround(1.5 * metrics.height()));
             for (int i = 0; i <= 4; ++i) {
                 QPushButton* b = w.cmdHandle[static_cast<std::size_t>(i)];
                 EXPECT_EQ(b->width(), W + 40 * i) << i;
-                EXPECT_EQ(b->x(), static_cast<int>(std::nearbyint((client - (W + 40 * i)) * 0.5))) << i;
+                EXPECT_EQ(b->x(), static_cast<int>(std::nearbyint((client - (W + 40 * i)) * 0.5)))
+                    << i;
                 EXPECT_EQ(b->height(), buttonHeight) << i;
             }
             const int w6 = (W + 160 + 40) / 3;
@@ -343,13 +352,17 @@ TEST_F(SettleWindow, TheLayoutFollowsTheWidestCaption) {
                 EXPECT_EQ(w.lblAmount[i]->width(), pictureWidth - 10 - betWidth) << i;
             }
             const QLabel* last = w.lblBet[static_cast<std::size_t>(c.lastRow)];
-            const int gridHeight = static_cast<int>(std::nearbyint(last->y() + last->height() + 1.5 * w.lblBet[0]->y()));
+            const int gridHeight = static_cast<int>(
+                std::nearbyint(last->y() + last->height() + 1.5 * w.lblBet[0]->y()));
             EXPECT_EQ(w.picSettleBet->height(), gridHeight);
             const int gridBottom = w.picSettleBet->y() + gridHeight;
             EXPECT_EQ(w.property("Tag").toString().toStdString(), std::to_string(gridBottom));
             for (int i = 0; i <= 6; ++i)
-                EXPECT_EQ(w.cmdHandle[static_cast<std::size_t>(i)]->y(), gridBottom + 20 + (buttonHeight + 10) * i) << i;
-            EXPECT_EQ(w.height(), w.cmdHandle[static_cast<std::size_t>(c.lastButton)]->y() + buttonHeight + 16);
+                EXPECT_EQ(w.cmdHandle[static_cast<std::size_t>(i)]->y(),
+                          gridBottom + 20 + (buttonHeight + 10) * i)
+                    << i;
+            EXPECT_EQ(w.height(),
+                      w.cmdHandle[static_cast<std::size_t>(c.lastButton)]->y() + buttonHeight + 16);
             w.cmdHandle[0]->click();
         });
         c.settle();
@@ -372,16 +385,43 @@ TEST_F(SettleWindow, WhatAsksToStopTheRollsAndHowOften) {
         int autoRollAsks, hyperDriveAsks;
     };
     const Case cases[] = {
-        {"the background", [](frmSettleBet& w) { Press(&w, {2, 2}, Qt::LeftButton); }, false, 1, 0},
-        {"a bet label", [](frmSettleBet& w) { Press(w.lblBet[0], {3, 3}, Qt::LeftButton); }, false, 1, 0},
-        {"an amount label", [](frmSettleBet& w) { Press(w.lblAmount[1], {3, 3}, Qt::LeftButton); }, false, 1, 0},
-        {"a right press on a choice", [](frmSettleBet& w) { Press(w.cmdHandle[3], {3, 3}, Qt::RightButton); }, false, 1, 0},
-        {"the grid between its labels", [](frmSettleBet& w) { Press(w.picSettleBet, {1, 1}, Qt::LeftButton); }, false, 0, 0},
-        {"a right press on the operator", [](frmSettleBet& w) { Press(w.cmdMathOperator, {3, 3}, Qt::RightButton); },
+        {"the background",
+         [](frmSettleBet& w) {
+             Press(&w, {2, 2}, Qt::LeftButton);
+         },
+         false, 1, 0},
+        {"a bet label",
+         [](frmSettleBet& w) {
+             Press(w.lblBet[0], {3, 3}, Qt::LeftButton);
+         },
+         false, 1, 0},
+        {"an amount label",
+         [](frmSettleBet& w) {
+             Press(w.lblAmount[1], {3, 3}, Qt::LeftButton);
+         },
+         false, 1, 0},
+        {"a right press on a choice",
+         [](frmSettleBet& w) {
+             Press(w.cmdHandle[3], {3, 3}, Qt::RightButton);
+         },
+         false, 1, 0},
+        {"the grid between its labels",
+         [](frmSettleBet& w) {
+             Press(w.picSettleBet, {1, 1}, Qt::LeftButton);
+         },
+         false, 0, 0},
+        {"a right press on the operator",
+         [](frmSettleBet& w) {
+             Press(w.cmdMathOperator, {3, 3}, Qt::RightButton);
+         },
          false, 0, 0},
         {"F2", [](frmSettleBet& w) { Key(&w, Qt::Key_F2); }, false, 1, 0},
         {"Esc", [](frmSettleBet& w) { Key(&w, Qt::Key_Escape); }, false, 1, 0},
-        {"a bet label in Hyper-Drive", [](frmSettleBet& w) { Press(w.lblBet[1], {3, 3}, Qt::LeftButton); }, true, 0, 1},
+        {"a bet label in Hyper-Drive",
+         [](frmSettleBet& w) {
+             Press(w.lblBet[1], {3, 3}, Qt::LeftButton);
+         },
+         true, 0, 1},
         {"Esc in Hyper-Drive", [](frmSettleBet& w) { Key(&w, Qt::Key_Escape); }, true, 0, 0},
     };
     for (const Case& c : cases) {
@@ -419,9 +459,11 @@ TEST_F(SettleWindow, ModifierCaptionsInEveryLanguageAndThePointerOnTheDefault) {
     ports().SetInput(std::move(input));
     g.SnapMouse = -1;
     g.LastWinSettleChoice(1) = 2;
+    // clang-format off
     const std::pair<const char*, const char*> captions[6] = {
         {"Sa&me Bet", "&Bet"},     {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
         {"&Même Pari", "&Pari"}, {"Sa&me Bet", "&Bet"},          {"St&essa", "&Scommessa"}};
+    // clang-format on
     for (int language = 0; language <= 5; ++language) {
         g.Language = language;
         if (SettleBetWindow()) ports().Windows().ReloadAll();
@@ -435,8 +477,9 @@ TEST_F(SettleWindow, ModifierCaptionsInEveryLanguageAndThePointerOnTheDefault) {
             // window's outer corner stands for its client area's.
             const QPushButton* b = w.cmdHandle[2];
             const QRect outer = w.frameGeometry(), inner = w.geometry();
-            expected = QPointF(outer.x() + b->x() + b->width() / 2.0,
-                               outer.y() + (outer.height() - inner.height()) + b->y() + b->height() / 2.0);
+            expected =
+                QPointF(outer.x() + b->x() + b->width() / 2.0,
+                        outer.y() + (outer.height() - inner.height()) + b->y() + b->height() / 2.0);
             w.cmdHandle[2]->click();  // the same choice again
         });
         SettleWinningBet(1);

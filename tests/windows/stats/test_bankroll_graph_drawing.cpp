@@ -3,8 +3,8 @@
 // lines' strokes by the plot thickness. A picture of 525 by 300 pixels is one pixel a roll
 // and one a unit; with the top at 150 and the scale 1 an amount v lies at the row
 // (150 - v) + 0.5 taken to the nearest pixel, a half to the even one.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <algorithm>
 
@@ -75,7 +75,9 @@ TEST_F(BankrollGraphDrawingTest, StylesFillStripeOrDotTheReference) {
         EXPECT_EQ(image.pixelColor(2, 46), c.column2At46);
         EXPECT_EQ(image.pixelColor(8, 45), c.column8At45);
         EXPECT_EQ(image.pixelColor(9, 45), c.column9At45);
-        if (c.style == 0) { EXPECT_EQ(image.pixelColor(9, 46), Above()) << "the reference's point above"; }
+        if (c.style == 0) {
+            EXPECT_EQ(image.pixelColor(9, 46), Above()) << "the reference's point above";
+        }
         // The plot colour at the latest roll, nothing right of it.
         EXPECT_EQ(image.pixelColor(9, 40), GameColour(colours.plot));
         EXPECT_EQ(image.pixelColor(20, 46), Back());
@@ -94,7 +96,8 @@ TEST_F(BankrollGraphDrawingTest, ASteepRiseLeavesThePlotLineUnbroken) {
         const QImage image = Draw(style);
         for (int row = 11; row <= 39; ++row) {
             int plot = 0;
-            for (int x = 0; x <= 3; ++x) plot += image.pixelColor(x, row) == GameColour(colours.plot) ? 1 : 0;
+            for (int x = 0; x <= 3; ++x)
+                plot += image.pixelColor(x, row) == GameColour(colours.plot) ? 1 : 0;
             EXPECT_GT(plot, 0) << "row " << row;
         }
     }
@@ -103,7 +106,8 @@ TEST_F(BankrollGraphDrawingTest, ASteepRiseLeavesThePlotLineUnbroken) {
 // Five grid lines at rows k x 300 / 6 - 1, grey, light grey on a grey background; none
 // when the grid is off.
 TEST_F(BankrollGraphDrawingTest, GridLinesAtTheSixths) {
-    for (const int row : {49, 99, 149, 199, 249}) EXPECT_EQ(Draw(2).pixelColor(400, row), QColor(128, 128, 128)) << row;
+    for (const int row : {49, 99, 149, 199, 249})
+        EXPECT_EQ(Draw(2).pixelColor(400, row), QColor(128, 128, 128)) << row;
     EXPECT_EQ(Draw(2).pixelColor(400, 50), Back());
     colours.back = 0x808080;
     EXPECT_EQ(Draw(2).pixelColor(400, 99), QColor(192, 192, 192));
@@ -132,10 +136,12 @@ TEST_F(BankrollGraphDrawingTest, ReferenceLineStrokesByThickness) {
         EXPECT_EQ(texts.roll, "101");
         const auto drawn = [&image, this](int x) {
             int n = 0;
-            for (int y = 0; y < image.height(); ++y) n += image.pixelColor(x, y) == GameColour(colours.ref1) ? 1 : 0;
+            for (int y = 0; y < image.height(); ++y)
+                n += image.pixelColor(x, y) == GameColour(colours.ref1) ? 1 : 0;
             return n;
         };
-        for (int dx = -3; dx <= 3; ++dx) EXPECT_EQ(drawn(100 + dx) > 0, dx >= c.from && dx <= c.to) << dx;
+        for (int dx = -3; dx <= 3; ++dx)
+            EXPECT_EQ(drawn(100 + dx) > 0, dx >= c.from && dx <= c.to) << dx;
         // A roll that has been made: its horizontal line too.
         graph.RefRolls1 = 4;
         image.fill(Back());
@@ -143,7 +149,8 @@ TEST_F(BankrollGraphDrawingTest, ReferenceLineStrokesByThickness) {
         EXPECT_TRUE(made.made);
         EXPECT_EQ(made.value, "105");
         int row46 = 0;
-        for (int x = 0; x < image.width(); ++x) row46 += image.pixelColor(x, 46) == GameColour(colours.ref1) ? 1 : 0;
+        for (int x = 0; x < image.width(); ++x)
+            row46 += image.pixelColor(x, 46) == GameColour(colours.ref1) ? 1 : 0;
         EXPECT_GT(row46, 100) << "a dotted line across the picture";
     }
 }

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
@@ -91,11 +91,13 @@ TEST_F(BankrollGraphWindowTest, ScaleButtonMiddleStepsDown) {
     auto* w = Open<frmBankroll>(800, 560);
     const Money before = w->Graph.GraphScale;
     const QPointF middle(w->cmdScale->width() / 2.0, 3);
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, middle, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(w->cmdScale, &release);
     EXPECT_EQ(w->Graph.GraphScale, ScaleStepDown(before));
     const QPointF right(w->cmdScale->width() - 2.0, 3);
-    QMouseEvent up(QEvent::MouseButtonRelease, right, right, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, right, right, Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
     QCoreApplication::sendEvent(w->cmdScale, &up);
     EXPECT_EQ(w->Graph.GraphScale, before);
     EXPECT_EQ(w->Graph.BaseScale, before);
@@ -199,7 +201,7 @@ TEST_F(BankrollGraphWindowTest, SetMovingAverageTakesTheTypedLengthWithinItsRang
     };
     const Case cases[] = {
         {"600", 525, "525 roll avg"}, {"-3", 0, "All rolls avg"}, {"abc", 0, "All rolls avg"},
-        {"0", 0, "All rolls avg"},    {"2.5", 2, "2 roll avg"},     {"3.5", 4, "4 roll avg"},
+        {"0", 0, "All rolls avg"},    {"2.5", 2, "2 roll avg"},   {"3.5", 4, "4 roll avg"},
         {"525", 525, "525 roll avg"}, {"60", 60, "60 roll avg"},
     };
     auto* w = Open<frmBankroll>(800, 560);
@@ -227,7 +229,9 @@ TEST_F(BankrollGraphWindowTest, PrintNowAsksWhetherToFinishThePage) {
     EXPECT_EQ(g.GraphsOnPage, 1);
     bool asked = false;
     for (const auto& m : shown)
-        asked = asked || m.text.find("3 graphs will fit on a page.\rSo far you've sent 1 to the current page.") == 0;
+        asked = asked ||
+                m.text.find(
+                    "3 graphs will fit on a page.\rSo far you've sent 1 to the current page.") == 0;
     EXPECT_TRUE(asked);
     EXPECT_NE(printing->Device().FindText("60 rolls @ 120 rolls/hr = .5 sim hrs"), nullptr);
     // RollsPerHour 0 (a damaged file) prints 0 hours.
@@ -262,7 +266,8 @@ TEST_F(BankrollGraphWindowTest, ReferenceLinesFollowPickersAndTheMouse) {
     key(w->picRolls1, Qt::Key_Left);
     EXPECT_EQ(w->hsbRefRolls1->value(), 1);
     const QPointF right(w->picRolls2->contentsRect().right(), 2);
-    QMouseEvent click(QEvent::MouseButtonPress, right, right, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonPress, right, right, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(w->picRolls2, &click);
     EXPECT_EQ(w->hsbRefRolls2->value(), 524);
     // Ctrl with the left button where line 1 stands: it reads the average, unmoved.
@@ -291,8 +296,11 @@ TEST_F(BankrollGraphWindowTest, EachButtonMovesItsOwnLine) {
     auto* w = Open<frmBankroll>(1000, 640);
     for (int r = 1; r <= 300; ++r) Roll(Walk(r));
     QWidget* graph = w->picBankrollGraph;
-    const auto at = [w](int roll) { return QPointF(std::lround(roll * w->Graph.PixelsPerRoll), 20); };
-    const auto send = [graph](QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons held) {
+    const auto at = [w](int roll) {
+        return QPointF(std::lround(roll * w->Graph.PixelsPerRoll), 20);
+    };
+    const auto send = [graph](QEvent::Type type, QPointF p, Qt::MouseButton button,
+                              Qt::MouseButtons held) {
         QMouseEvent e(type, p, graph->mapToGlobal(p), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &e);
     };
@@ -332,7 +340,8 @@ TEST_F(BankrollGraphWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
         int width, height, hs, vs;
         bool refLines;
     };
-    const Case cases[] = {{1000, 640, 0, 0, true}, {1000, 640, 0, 0, false}, {700, 420, 30, 40, true}};
+    const Case cases[] = {
+        {1000, 640, 0, 0, true}, {1000, 640, 0, 0, false}, {700, 420, 30, 40, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + (c.refLines ? " with reference lines" : ""));
         gs().LastBRGraphRefLines = c.refLines ? -1 : 0;
@@ -349,39 +358,52 @@ TEST_F(BankrollGraphWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
         const auto bottom = [](const QWidget* x) { return x->y() + x->height(); };
         const auto rightEdge = [](const QWidget* x) { return x->x() + x->width(); };
         EXPECT_EQ(w->cmdScale->pos(), QPoint(m - hs, m - vs));
-        for (const QWidget* x : {static_cast<QWidget*>(w->lblAutoPrint), static_cast<QWidget*>(w->lblMovingAverage),
-                                 static_cast<QWidget*>(w->lblVertAxis)})
+        for (const QWidget* x :
+             {static_cast<QWidget*>(w->lblAutoPrint), static_cast<QWidget*>(w->lblMovingAverage),
+              static_cast<QWidget*>(w->lblVertAxis)})
             EXPECT_EQ(x->x(), w->cmdScale->x()) << x->objectName().toStdString();
         for (const QLabel* l : w->lblScale) EXPECT_EQ(l->x(), w->cmdScale->x() + m);
-        for (const QLabel* l : {w->lblRefBR1, w->lblRefBR2, w->lblBankrollDif}) EXPECT_EQ(l->x(), w->lblScale[0]->x() - 2);
+        for (const QLabel* l : {w->lblRefBR1, w->lblRefBR2, w->lblBankrollDif})
+            EXPECT_EQ(l->x(), w->lblScale[0]->x() - 2);
         EXPECT_EQ(graph->x(), rightEdge(w->lblScale[0]) + 10);
         EXPECT_EQ(rightEdge(graph), w->ViewWidth - m - hs);
         EXPECT_EQ(w->picRolls->x(), graph->x());
         EXPECT_EQ(rightEdge(w->picBankroll), rightEdge(graph));
-        for (const QWidget* x : {static_cast<QWidget*>(w->picRolls), static_cast<QWidget*>(w->cmbPlayer),
-                                 static_cast<QWidget*>(w->picBankroll)})
+        for (const QWidget* x :
+             {static_cast<QWidget*>(w->picRolls), static_cast<QWidget*>(w->cmbPlayer),
+              static_cast<QWidget*>(w->picBankroll)})
             EXPECT_EQ(x->y(), w->cmdScale->y());
         EXPECT_EQ(w->hsbThrottle->y(), bottom(w->picRolls) - w->hsbThrottle->height());
-        EXPECT_EQ(w->cmdHyperDriveActive->y(), w->hsbThrottle->y() - w->cmdHyperDriveActive->height() + 1);
+        EXPECT_EQ(w->cmdHyperDriveActive->y(),
+                  w->hsbThrottle->y() - w->cmdHyperDriveActive->height() + 1);
         EXPECT_EQ(w->lblSlow->y(), bottom(w->hsbThrottle));
         EXPECT_EQ(rightEdge(w->lblFast), rightEdge(w->cmbPlayer));
         EXPECT_EQ(graph->y(), bottom(w->picRolls) + m);
         EXPECT_EQ(w->lblScale[0]->y(), graph->y() - w->lblScale[0]->height() / 2 + 1);
         for (int k = 1; k <= 6; ++k)
-            EXPECT_EQ(w->lblScale[static_cast<std::size_t>(k)]->y(), w->lblScale[0]->y() + graph->height() * k / 6) << k;
-        EXPECT_EQ(w->lblRefBR1->y(), w->lblScale[1]->y() + (w->lblScale[2]->y() - w->lblScale[1]->y()) / 2 - 2);
-        EXPECT_EQ(w->lblRefBR2->y(), w->lblScale[4]->y() + (w->lblScale[5]->y() - w->lblScale[4]->y()) / 2 - 2);
+            EXPECT_EQ(w->lblScale[static_cast<std::size_t>(k)]->y(),
+                      w->lblScale[0]->y() + graph->height() * k / 6)
+                << k;
+        EXPECT_EQ(w->lblRefBR1->y(),
+                  w->lblScale[1]->y() + (w->lblScale[2]->y() - w->lblScale[1]->y()) / 2 - 2);
+        EXPECT_EQ(w->lblRefBR2->y(),
+                  w->lblScale[4]->y() + (w->lblScale[5]->y() - w->lblScale[4]->y()) / 2 - 2);
         // The vertical caption: centred on the graph as eight lines of the axis caption's height.
-        EXPECT_EQ(w->lblVertAxis->y(), graph->y() + (graph->height() - 8 * w->lblHAxis->height()) / 2);
+        EXPECT_EQ(w->lblVertAxis->y(),
+                  graph->y() + (graph->height() - 8 * w->lblHAxis->height()) / 2);
         // The roll pickers and their roll boxes on one row, m / 2 + 2 below the graph; each
         // box centred on its picker.
         const int pickers = bottom(graph) + m / 2 + 2;
-        for (const QWidget* x : {static_cast<QWidget*>(w->hsbRefRolls1), static_cast<QWidget*>(w->hsbRefRolls2),
-                                 static_cast<QWidget*>(w->picRolls1), static_cast<QWidget*>(w->picRolls2)})
+        for (const QWidget* x :
+             {static_cast<QWidget*>(w->hsbRefRolls1), static_cast<QWidget*>(w->hsbRefRolls2),
+              static_cast<QWidget*>(w->picRolls1), static_cast<QWidget*>(w->picRolls2)})
             EXPECT_EQ(x->y(), pickers) << x->objectName().toStdString();
-        EXPECT_EQ(w->picRolls1->x(), w->hsbRefRolls1->x() + (w->hsbRefRolls1->width() - w->picRolls1->width()) / 2);
-        EXPECT_EQ(w->picRolls2->x(), w->hsbRefRolls2->x() + (w->hsbRefRolls2->width() - w->picRolls2->width()) / 2);
-        EXPECT_EQ(w->lblHAxis->y(), pickers + (w->hsbRefRolls1->height() - w->lblHAxis->height()) / 2);
+        EXPECT_EQ(w->picRolls1->x(),
+                  w->hsbRefRolls1->x() + (w->hsbRefRolls1->width() - w->picRolls1->width()) / 2);
+        EXPECT_EQ(w->picRolls2->x(),
+                  w->hsbRefRolls2->x() + (w->hsbRefRolls2->width() - w->picRolls2->width()) / 2);
+        EXPECT_EQ(w->lblHAxis->y(),
+                  pickers + (w->hsbRefRolls1->height() - w->lblHAxis->height()) / 2);
         EXPECT_EQ(w->lblRollsLeft->y(), pickers - 4);
         EXPECT_EQ(w->lblRollsDif->y(), bottom(w->hsbRefRolls1) + m / 2);
         EXPECT_EQ(w->lblBankrollDif->y(), w->lblRollsDif->y());
@@ -409,20 +431,24 @@ TEST_F(BankrollGraphWindowTest, ARememberedAverageLengthIsTakenAsItIs) {
 // design text in a fresh window.
 struct BankrollCaptionCase {
     int language;
-    const char *title, *options, *autoPrint, *graphPlots, *page, *adjustShift, *label1, *vertAxisStart;
+    const char *title, *options, *autoPrint, *graphPlots, *page, *adjustShift, *label1,
+        *vertAxisStart;
 };
 
 TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
     static const BankrollCaptionCase kCases[] = {
-        {0, "Bankroll", "&Options", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift", "Total rolls", "B\nA\nN"},
-        {1, "Financiar", "&Opciones", "&Impresión automática", "&Diagrama de gráfico", "&Página", "Cambio &automático",
-         "Rollos totales", "F\ni\nn"},
-        {2, "Bankroll", "&Optionen", "&Auto-Druck", "Diagrama de gráfico", "&Página", "Auto-&shift ", "Total rolls:",
-         "B\na\nn"},
-        {3, "Bankroll", "&Options", "&Impression automatique", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:",
-         "B\na\nn"},
-        {4, "Eller", "&Seçenekleri", "&Otomatik baski", "Graph &plot", "Page", "Auto-&shift ", "Total rolls:", "B\na\nn"},
-        {5, "Bankroll", "&Opzioni", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift", "Total rolls", "B\nA\nN"},
+        {0, "Bankroll", "&Options", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift",
+         "Total rolls", "B\nA\nN"},
+        {1, "Financiar", "&Opciones", "&Impresión automática", "&Diagrama de gráfico", "&Página",
+         "Cambio &automático", "Rollos totales", "F\ni\nn"},
+        {2, "Bankroll", "&Optionen", "&Auto-Druck", "Diagrama de gráfico", "&Página",
+         "Auto-&shift ", "Total rolls:", "B\na\nn"},
+        {3, "Bankroll", "&Options", "&Impression automatique", "Graph &plot", "Page",
+         "Auto-&shift ", "Total rolls:", "B\na\nn"},
+        {4, "Eller", "&Seçenekleri", "&Otomatik baski", "Graph &plot", "Page", "Auto-&shift ",
+         "Total rolls:", "B\na\nn"},
+        {5, "Bankroll", "&Opzioni", "&Auto-print", "&Graph plot", "&Page", "Auto-&shift",
+         "Total rolls", "B\nA\nN"},
     };
     for (const BankrollCaptionCase& c : kCases) {
         SCOPED_TRACE(c.language);
@@ -438,7 +464,8 @@ TEST_F(BankrollGraphWindowTest, CaptionsInEveryLanguage) {
         EXPECT_TRUE(w->lblVertAxis->text().startsWith(QString::fromUtf8(c.vertAxisStart)));
         // The custom colours item reads the same in every language.
         EXPECT_EQ(w->mnuSetColor[10]->text(), "C&ustom colors ...");
-        EXPECT_TRUE(w->grab().save(PictureFolder() + QStringLiteral("/bankroll_language%1.png").arg(c.language)));
+        EXPECT_TRUE(w->grab().save(PictureFolder() +
+                                   QStringLiteral("/bankroll_language%1.png").arg(c.language)));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -457,12 +484,18 @@ TEST_F(BankrollGraphWindowTest, EveryCaptionRowReachesItsControl) {
         QString expected = QString::fromStdString(spanish ? *spanish : std::string(row.design));
         expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QString shown;
-        if (control == QLatin1String("title")) shown = w->windowTitle();
-        else if (auto* menu = w->findChild<QMenu*>(control)) shown = menu->title();
-        else if (auto* action = w->findChild<QAction*>(control)) shown = action->text();
-        else if (auto* label = w->findChild<QLabel*>(control)) shown = label->text();
-        else if (auto* button = w->findChild<QPushButton*>(control)) shown = button->text();
-        else ADD_FAILURE() << "no control";
+        if (control == QLatin1String("title"))
+            shown = w->windowTitle();
+        else if (auto* menu = w->findChild<QMenu*>(control))
+            shown = menu->title();
+        else if (auto* action = w->findChild<QAction*>(control))
+            shown = action->text();
+        else if (auto* label = w->findChild<QLabel*>(control))
+            shown = label->text();
+        else if (auto* button = w->findChild<QPushButton*>(control))
+            shown = button->text();
+        else
+            ADD_FAILURE() << "no control";
         EXPECT_EQ(shown, expected);
     }
 }
@@ -491,9 +524,11 @@ TEST_F(BankrollGraphWindowTest, ThrottleClicksMoveTheWayTheyPoint) {
     QScrollBar* t = w->hsbThrottle;
     const auto click = [t](int x) {
         const QPointF at(x, t->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, t->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, t->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(t, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, t->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, t->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(t, &release);
     };
     click(3);  // the left arrow
@@ -526,7 +561,8 @@ public:
     Money Step() const { return w->Graph.GraphScale * 50; }
     static void Mouse(QWidget* target, QEvent::Type type, QPointF at) {
         QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(target, &e);
     }
     static void Key(QWidget* target, QEvent::Type type, int key, bool repeat = false) {

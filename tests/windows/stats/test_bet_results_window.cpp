@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "runtime/run_time_error.h"
 #include "stats/bet_results_window.h"
@@ -37,8 +37,8 @@ public:
         QCoreApplication::sendEvent(w, &release);
     }
     static void DoubleClick(QWidget* w) {
-        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &event);
     }
 };
@@ -75,11 +75,11 @@ TEST_F(BetResultsWindowTest, ClickNarrowingTheSelectionCounts) {
     w->show();
     const auto click = [](QListWidget* list, int row) {
         const QPoint at = list->visualItemRect(list->item(row)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->viewport(), &release);
     };
     DoubleClick(w->players->lblPlayer);
@@ -124,8 +124,8 @@ TEST_F(BetResultsWindowTest, RememberedChoicesOutOfRangeTakeDefaults) {
 
 TEST_F(BetResultsWindowTest, CellsFollowTheContentAndStopAtTheirFloor) {
     auto* w = Open<frmBetResults>(640, 520);
-    EXPECT_EQ(w->CellWidth, 100);   // (640 - 40) / 6
-    EXPECT_EQ(w->CellHeight, 19);   // (520 - 80) / 23 = 19.1
+    EXPECT_EQ(w->CellWidth, 100);  // (640 - 40) / 6
+    EXPECT_EQ(w->CellHeight, 19);  // (520 - 80) / 23 = 19.1
     Size(w, 300, 200);
     EXPECT_EQ(w->CellWidth, 60);
     EXPECT_EQ(w->CellHeight, 8);
@@ -145,7 +145,9 @@ TEST_F(BetResultsWindowTest, CellsFollowTheContentAndStopAtTheirFloor) {
     // Minimised: the next layout keeps the view size.
     w->showMinimized();
     QCoreApplication::processEvents();
-    if (w->isMinimized()) { EXPECT_TRUE(w->LayoutPending); }
+    if (w->isMinimized()) {
+        EXPECT_TRUE(w->LayoutPending);
+    }
     EXPECT_EQ(w->ViewWidth, 640);
 }
 

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +63,8 @@ TEST_F(BetTrendsWindowTest, RowsCellsLinesAndRunColours) {
         std::int32_t textColour;
         std::int32_t lost, won;
     };
-    for (const Case c : {Case{170, 0x000000, negative, 0xFF0000}, Case{169.9, 0x00FFFF, 0x00FFFF, 0x00FFFF}}) {
+    for (const Case c :
+         {Case{170, 0x000000, negative, 0xFF0000}, Case{169.9, 0x00FFFF, 0x00FFFF, 0x00FFFF}}) {
         SCOPED_TRACE(c.brightness);
         g.Back2Brightness = c.brightness;
         g.Back2TextColor = c.textColour;
@@ -77,7 +78,8 @@ TEST_F(BetTrendsWindowTest, RowsCellsLinesAndRunColours) {
         for (int g = 1; g <= 3; ++g) {
             SCOPED_TRACE(g);
             EXPECT_EQ(image.pixelColor(W - 2, (g - 1) * R + 1), QColor(0, 0, 255)) << "name cell";
-            EXPECT_EQ(image.pixelColor(bar - 2, (g - 1) * R + 1), GameColour(back2)) << "value cell";
+            EXPECT_EQ(image.pixelColor(bar - 2, (g - 1) * R + 1), GameColour(back2))
+                << "value cell";
             // The black line ends where its continuation begins, at W + 1.
             EXPECT_EQ(image.pixelColor(2, g * R - 1), QColor(Qt::black));
             EXPECT_EQ(image.pixelColor(W - 1, g * R - 1), QColor(Qt::black));

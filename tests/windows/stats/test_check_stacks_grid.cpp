@@ -1,10 +1,10 @@
 // The check stacks grid as it is drawn: each row a raised blue key for the number and
 // white value and name cells with a light grey rule under them, the dark grey rule
 // between value and name down to the last row drawn, and the rest of the grid white.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -32,7 +32,8 @@ TEST_F(CheckStacksGridTest, RowsAreRaisedKeysWithRulesDownToTheLastRow) {
     };
     const int fit = (w->picCheckStacks->image.height() + H - 1) / H;
     ASSERT_GT(fit, 10) << "the grid holds more than ten rows";
-    ASSERT_NE(w->picCheckStacks->image.height() % H, 0) << "a part of a row below the last whole one";
+    ASSERT_NE(w->picCheckStacks->image.height() % H, 0)
+        << "a part of a row below the last whole one";
     // Scrolled to its end the grid shows stacks down to 99, with the part of a row that
     // the grid has room for below them left white.
     const int last = w->vsbCheckStacks->maximum();
@@ -46,7 +47,8 @@ TEST_F(CheckStacksGridTest, RowsAreRaisedKeysWithRulesDownToTheLastRow) {
             const int y = row * H;
             if (y + H > height) break;  // the last row may be cut off by the grid's bottom
             SCOPED_TRACE(row);
-            EXPECT_EQ(grid.pixelColor(v + 10, y + H - 1), light) << "the rule under the value and name cells";
+            EXPECT_EQ(grid.pixelColor(v + 10, y + H - 1), light)
+                << "the rule under the value and name cells";
             EXPECT_EQ(grid.pixelColor(m + 10, y + H - 1), light);
             EXPECT_EQ(grid.pixelColor(v - 1, y + 1), dark) << "the number cell's outer right edge";
             EXPECT_EQ(grid.pixelColor(v - 2, y + 2), dark) << "its inner right edge";

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -56,7 +56,8 @@ public:
         });
         return found;
     }
-    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    static void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -67,7 +68,8 @@ public:
     }
     // Clicks the cell of the visible row (0 for the first shown) in a column.
     static void Click(frmCheckStacks* w, bool name, int row) {
-        const int x = name ? w->lblName->x() - w->picCheckStacks->x() + 20 : w->lblValue->x() - w->picCheckStacks->x() + 5;
+        const int x = name ? w->lblName->x() - w->picCheckStacks->x() + 20
+                           : w->lblValue->x() - w->picCheckStacks->x() + 5;
         w->ChooseCell(x, row * w->LineHeight + w->LineHeight / 2);
     }
 };
@@ -197,38 +199,146 @@ TEST_F(CheckStacksWindowTest, CaptionsFollowTheLanguage) {
     const char* const kExplainInEnglish =
         "The checkstack #'s entered here will appear on the rail in counter clockwise order.";
     const Texts languages[6] = {
-        {"CheckStacks", "&New", "&Edit", "C&ut", "&Copy", "&Paste", "&Delete", "Delete &All", "Delete all val&ues",
-         "Delete all &names", "&Options", "Display &zero values", "&Set visible checkstacks", "&Font", "&Italic",
-         "&Bold", {"&Smaller", "&Normal", "&Larger"}, "&Print", "&Help", "Value", "Name",
-         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
-        {"Pilas de Cheques", "&Nuevo", "&Editar", "C&ortar", "&Copiar", "&Insertar", "&Borrar", "Borrar &todos",
-         "Borra todos los &valores", "Borrar todos los &nombres", "&Opciones", "Mostrar valores &cero",
-         "&Establecer las pilas visibles de cheques", "&Fuente", "&Itálico", "&Negrita",
-         {"Más &pequeño", "&Normal", "Más &grande"}, "&Imprimir", "&Ayuda", "Valor", "Nombre",
-         {"Los números de la pila de cheques ingresados aquí aparecerán en la barra en sentido antihorario.",
+        {"CheckStacks",
+         "&New",
+         "&Edit",
+         "C&ut",
+         "&Copy",
+         "&Paste",
+         "&Delete",
+         "Delete &All",
+         "Delete all val&ues",
+         "Delete all &names",
+         "&Options",
+         "Display &zero values",
+         "&Set visible checkstacks",
+         "&Font",
+         "&Italic",
+         "&Bold",
+         {"&Smaller", "&Normal", "&Larger"},
+         "&Print",
+         "&Help",
+         "Value",
+         "Name",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2],
+          kRowsInEnglish[3]}},
+        {"Pilas de Cheques",
+         "&Nuevo",
+         "&Editar",
+         "C&ortar",
+         "&Copiar",
+         "&Insertar",
+         "&Borrar",
+         "Borrar &todos",
+         "Borra todos los &valores",
+         "Borrar todos los &nombres",
+         "&Opciones",
+         "Mostrar valores &cero",
+         "&Establecer las pilas visibles de cheques",
+         "&Fuente",
+         "&Itálico",
+         "&Negrita",
+         {"Más &pequeño", "&Normal", "Más &grande"},
+         "&Imprimir",
+         "&Ayuda",
+         "Valor",
+         "Nombre",
+         {"Los números de la pila de cheques ingresados aquí aparecerán en la barra en sentido "
+          "antihorario.",
           kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
-        {"Scheckstapel", "&Neu", "&Editieren", "&Schnitt", "&Kopie", "&Einfügen", "&Löschen", "&Alles löschen",
-         "Löschen alle &werte", "Löschen alle &namen", "&Optionen", "&Nullwerte anzeigen",
-         "Weisen Sie &sichtbare scheckstapel", "&Schriftart", "K&ursiv", "&Fettdruck",
-         {"&Kleiner", "&Normal", "&Größer"}, "&Drucken", "&Hilfe", "Wert", "Name",
-         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
-        {"Piles de Chèques", "&Nouveau", "&Modifier", "Co&uper", "&Copie", "&Insérer", "&Supprimer",
-         "Supprimer &tout", "Supprimer toutes les &valeurs", "Supprimer tous les &noms", "&Options",
-         "&Afficher les valeurs nulles", "&Définir les piles de chèques visibles", "&Fonte", "&Italique", "&Hardi",
-         {"Plus &petit", "&Ordinaire", "Plus &grand"}, "&Imprimer", "&Aide", "Valeur", "Nom",
-         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
-        {"Çek Yiginlari", "&Yeni", "&Düzenle", "K&esmek", "&Kopya", "&Ekle", "&Silmek", "&Hepsini sil",
-         "Tüm &degerleri sil", "Tüm &isimleri sil", "&Seçenekleri", "&Sifir degerlerini görüntüle",
-         "&Görünür çek yiginlari ayarla", "&Yazi tipi", "&Italik", "&Cesur", {"&Daha küçük", "&Normal", "&Büyük"},
-         "&Baski", "&Yardim", "Deger", "Isim",
-         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2], kRowsInEnglish[3]}},
-        {"Pile di Assegni", "&Nuovo", "&Modificare", "&Taglio", "&Copia", "&Incolla", "&Elimina", "E&limina tutti",
-         "Elimina tutti i &valori", "Elimina tutti i &nomi", "&Opzioni", "Visualizza i valori &zero",
-         "&Set visible checkstacks", "&Font", "&Corsivo", "&Grassetto", {"Più &piccole", "&Normale", "Più &grandi"},
-         "&Stampare", "&Aiuto", "Valore", "Nome",
+        {"Scheckstapel",
+         "&Neu",
+         "&Editieren",
+         "&Schnitt",
+         "&Kopie",
+         "&Einfügen",
+         "&Löschen",
+         "&Alles löschen",
+         "Löschen alle &werte",
+         "Löschen alle &namen",
+         "&Optionen",
+         "&Nullwerte anzeigen",
+         "Weisen Sie &sichtbare scheckstapel",
+         "&Schriftart",
+         "K&ursiv",
+         "&Fettdruck",
+         {"&Kleiner", "&Normal", "&Größer"},
+         "&Drucken",
+         "&Hilfe",
+         "Wert",
+         "Name",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2],
+          kRowsInEnglish[3]}},
+        {"Piles de Chèques",
+         "&Nouveau",
+         "&Modifier",
+         "Co&uper",
+         "&Copie",
+         "&Insérer",
+         "&Supprimer",
+         "Supprimer &tout",
+         "Supprimer toutes les &valeurs",
+         "Supprimer tous les &noms",
+         "&Options",
+         "&Afficher les valeurs nulles",
+         "&Définir les piles de chèques visibles",
+         "&Fonte",
+         "&Italique",
+         "&Hardi",
+         {"Plus &petit", "&Ordinaire", "Plus &grand"},
+         "&Imprimer",
+         "&Aide",
+         "Valeur",
+         "Nom",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2],
+          kRowsInEnglish[3]}},
+        {"Çek Yiginlari",
+         "&Yeni",
+         "&Düzenle",
+         "K&esmek",
+         "&Kopya",
+         "&Ekle",
+         "&Silmek",
+         "&Hepsini sil",
+         "Tüm &degerleri sil",
+         "Tüm &isimleri sil",
+         "&Seçenekleri",
+         "&Sifir degerlerini görüntüle",
+         "&Görünür çek yiginlari ayarla",
+         "&Yazi tipi",
+         "&Italik",
+         "&Cesur",
+         {"&Daha küçük", "&Normal", "&Büyük"},
+         "&Baski",
+         "&Yardim",
+         "Deger",
+         "Isim",
+         {kExplainInEnglish, kRowsInEnglish[0], kRowsInEnglish[1], kRowsInEnglish[2],
+          kRowsInEnglish[3]}},
+        {"Pile di Assegni",
+         "&Nuovo",
+         "&Modificare",
+         "&Taglio",
+         "&Copia",
+         "&Incolla",
+         "&Elimina",
+         "E&limina tutti",
+         "Elimina tutti i &valori",
+         "Elimina tutti i &nomi",
+         "&Opzioni",
+         "Visualizza i valori &zero",
+         "&Set visible checkstacks",
+         "&Font",
+         "&Corsivo",
+         "&Grassetto",
+         {"Più &piccole", "&Normale", "Più &grandi"},
+         "&Stampare",
+         "&Aiuto",
+         "Valore",
+         "Nome",
          {"I numeri di stack immessi qui verranno visualizzati sulla tabella in ordine antiorario.",
-          "Impostare il primo stack # su", "Impostare il secondo stack # su", "Impostare il terzo stack # su",
-          "Impostare il quarto stack # su"}},
+          "Impostare il primo stack # su", "Impostare il secondo stack # su",
+          "Impostare il terzo stack # su", "Impostare il quarto stack # su"}},
     };
     const char* const keys[3] = {"\tCtrl -", "\tCtrl 0", "\tCtrl +"};
     const auto q = [](const char* text) { return QString::fromUtf8(text); };
@@ -253,12 +363,14 @@ TEST_F(CheckStacksWindowTest, CaptionsFollowTheLanguage) {
         EXPECT_EQ(w->mnuFont->title(), q(t.font));
         EXPECT_EQ(w->mnuFontItalic->text(), q(t.italic));
         EXPECT_EQ(w->mnuFontBold->text(), q(t.bold));
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(w->mnuFontSize[i]->text(), q(t.sizes[i]) + q(keys[i]));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(w->mnuFontSize[i]->text(), q(t.sizes[i]) + q(keys[i]));
         EXPECT_EQ(w->mnuPrint->text(), q(t.print));
         EXPECT_EQ(w->mnuHelp->text(), q(t.help));
         EXPECT_EQ(w->lblValue->text(), q(t.value));
         EXPECT_EQ(w->lblName->text(), q(t.name));
-        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(w->lblSetCheckstacks[i]->text(), q(t.panel[i]));
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(w->lblSetCheckstacks[i]->text(), q(t.panel[i]));
         // The same in every language.
         EXPECT_EQ(w->mnuUndo->text(), "&Undo");
         EXPECT_EQ(w->mnuRedo->text(), "&Redo");
@@ -283,7 +395,9 @@ TEST_F(CheckStacksWindowTest, TheGridAndTheRailStacksPanelFollowTheWindowFont) {
         ASSERT_TRUE(w->font().bold());
         const QFontMetrics fm(w->font());
         const int line = fm.height();
-        const auto tw = [&fm](const char* text) { return fm.horizontalAdvance(QString::fromLatin1(text)); };
+        const auto tw = [&fm](const char* text) {
+            return fm.horizontalAdvance(QString::fromLatin1(text));
+        };
         // The header: the list as wide as its sample, the headers a line high 10 pixels under
         // it, the grid 6 pixels under them and the scroll bar over the grid's right end,
         // one pixel lower.
@@ -305,7 +419,9 @@ TEST_F(CheckStacksWindowTest, TheGridAndTheRailStacksPanelFollowTheWindowFont) {
         // buttons; the panel centred.
         w->OpenSetStacks();
         const QRect inner = w->picSetStacks->contentsRect();
-        const auto at = [&inner](const QWidget* c) { return c->geometry().translated(-inner.topLeft()); };
+        const auto at = [&inner](const QWidget* c) {
+            return c->geometry().translated(-inner.topLeft());
+        };
         const int t = 8, labelLeft = 16;
         const int labelWidth = tw("Set 2nd checkstack to #XX");
         const int boxWidth = tw("9999");
@@ -315,7 +431,8 @@ TEST_F(CheckStacksWindowTest, TheGridAndTheRailStacksPanelFollowTheWindowFont) {
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(k);
             const QRect box = at(w->txtStackNum[static_cast<std::size_t>(k)]);
-            EXPECT_EQ(box, QRect(labelLeft + labelWidth, t + 4 * line + k * (line - 1), boxWidth, line));
+            EXPECT_EQ(box,
+                      QRect(labelLeft + labelWidth, t + 4 * line + k * (line - 1), boxWidth, line));
             EXPECT_EQ(at(w->lblSetCheckstacks[static_cast<std::size_t>(k) + 1]),
                       QRect(labelLeft, box.y(), labelWidth, line));
         }
@@ -571,7 +688,8 @@ TEST_F(CheckStacksWindowTest, DeleteAllAsksFirst) {
     w->mnuDeleteAll->trigger();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Delete All");
-    EXPECT_EQ(shown[0].text, "Are you sure you want to delete ALL the CheckStack values and names for Ann?");
+    EXPECT_EQ(shown[0].text,
+              "Are you sure you want to delete ALL the CheckStack values and names for Ann?");
     EXPECT_EQ(shown[0].options, 0x2406);
     EXPECT_EQ(shown[0].helpId, 105);
     EXPECT_EQ(g.BetAmount(1, 150), M(9));
@@ -623,7 +741,8 @@ TEST_F(CheckStacksWindowTest, SetVisibleCheckstacksRefusesEqualNumbers) {
     } refused[] = {{{"5", "5", "7", "9"}, 1}, {{"3", "8", "8", "1"}, 2}, {{"", "", "7", "9"}, 1}};
     for (const auto& r : refused) {
         shown.clear();
-        for (int k = 0; k < 4; ++k) w->txtStackNum[static_cast<std::size_t>(k)]->setText(r.numbers[k]);
+        for (int k = 0; k < 4; ++k)
+            w->txtStackNum[static_cast<std::size_t>(k)]->setText(r.numbers[k]);
         w->cmdOK->click();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text, "Each CheckStack entry should be a different number.");
@@ -637,7 +756,8 @@ TEST_F(CheckStacksWindowTest, SetVisibleCheckstacksRefusesEqualNumbers) {
     w->txtStackNum[0]->setFocus();
     for (const char* c : {"1", "-", "a", "2", "3"}) Key(w->txtStackNum[0], c[0], Qt::NoModifier, c);
     EXPECT_EQ(w->txtStackNum[0]->text(), "12");
-    for (int k = 1; k < 4; ++k) w->txtStackNum[static_cast<std::size_t>(k)]->setText(QString::number(20 + k));
+    for (int k = 1; k < 4; ++k)
+        w->txtStackNum[static_cast<std::size_t>(k)]->setText(QString::number(20 + k));
     w->cmdOK->click();
     EXPECT_FALSE(w->picSetStacks->isVisible());
     EXPECT_EQ(g.RailStacks(3, 1), 112);
@@ -688,15 +808,19 @@ TEST_F(CheckStacksWindowTest, MenuKeysReachTheMenusBeforeTheEditorBox) {
         int key;
         Qt::KeyboardModifiers mods;
         bool menus;
+        // clang-format off
     } cases[] = {{Qt::Key_Z, Qt::ControlModifier, true},  {Qt::Key_U, Qt::ControlModifier, true},
                  {Qt::Key_C, Qt::ControlModifier, true},  {Qt::Key_Delete, Qt::NoModifier, true},
                  {Qt::Key_Delete, Qt::ShiftModifier, true}, {Qt::Key_Home, Qt::NoModifier, false},
                  {Qt::Key_A, Qt::ControlModifier, false}};
+    // clang-format on
     for (const auto& c : cases) {
         QKeyEvent override(QEvent::ShortcutOverride, c.key, c.mods);
         override.setAccepted(false);
         QApplication::sendEvent(w->txtCheckStack, &override);
-        if (c.menus) { EXPECT_FALSE(override.isAccepted()) << c.key; }
+        if (c.menus) {
+            EXPECT_FALSE(override.isAccepted()) << c.key;
+        }
     }
     // The rail-stack boxes keep their own Del.
     QKeyEvent del(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
@@ -774,7 +898,8 @@ TEST_F(CheckStacksWindowTest, NoWindowCommandChangesTheMoney) {
     w->mnuUndo->trigger();
     w->mnuRedo->trigger();
     for (const CheckStacksDeleteKind kind :
-         {CheckStacksDeleteKind::All, CheckStacksDeleteKind::Values, CheckStacksDeleteKind::Names}) {
+         {CheckStacksDeleteKind::All, CheckStacksDeleteKind::Values,
+          CheckStacksDeleteKind::Names}) {
         Reply(static_cast<int>(MsgAnswer::Yes));
         w->DeleteAllCommand(kind);
     }
@@ -787,7 +912,9 @@ TEST_F(CheckStacksWindowTest, NoWindowCommandChangesTheMoney) {
     EXPECT_EQ(g.TotalOnTable(1), M(40));
     EXPECT_EQ(g.BetAmount(1, 6), M(40));
     for (int bet = 1; bet <= 93; ++bet)
-        if (bet != 6) { EXPECT_EQ(g.BetAmount(1, bet), Money()) << bet; }
+        if (bet != 6) {
+            EXPECT_EQ(g.BetAmount(1, bet), Money()) << bet;
+        }
 }
 
 TEST_F(CheckStacksWindowTest, PrintAsksForTheRangeThenPrints) {
@@ -800,7 +927,8 @@ TEST_F(CheckStacksWindowTest, PrintAsksForTheRangeThenPrints) {
     w->PrintCommand();
     EXPECT_EQ(shown.back().title, "Print Range");
     EXPECT_EQ(shown.back().options, 0xE9);
-    EXPECT_EQ(shown.back().text, "Enter the beginning and ending checkstacks\rthat you'd like to print\r");
+    EXPECT_EQ(shown.back().text,
+              "Enter the beginning and ending checkstacks\rthat you'd like to print\r");
     EXPECT_TRUE(device.Ops().empty());
     // A range of -5 to 150 prints all the stacks; No to the print question prints nothing.
     MessageReply range;

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "ports/language.h"
 #include "state_fixture.h"
@@ -15,7 +15,9 @@ namespace {
 
 class HandsWindowTest : public test::StatsWindowFixture {
 public:
-    frmHands* Open(int width = 0, int height = 0) { return StatsWindowFixture::Open<frmHands>(width, height); }
+    frmHands* Open(int width = 0, int height = 0) {
+        return StatsWindowFixture::Open<frmHands>(width, height);
+    }
 };
 
 TEST_F(HandsWindowTest, UnitsButtonSwitchesCountsAndPercentages) {
@@ -86,7 +88,9 @@ TEST_F(HandsWindowTest, CellsFollowTheContentWithTheirLeastSize) {
         Size(w, c.width, c.height);
         EXPECT_EQ(w->CellWidth, c.cellWidth) << c.width;
         EXPECT_EQ(w->ViewWidth, c.viewWidth) << c.width;
-        if (c.cellHeight != 0) { EXPECT_EQ(w->CellHeight, c.cellHeight); }
+        if (c.cellHeight != 0) {
+            EXPECT_EQ(w->CellHeight, c.cellHeight);
+        }
         EXPECT_EQ(w->ViewHeight, c.viewHeight != 0 ? c.viewHeight : w->ClientHeight()) << c.height;
         EXPECT_EQ(w->picHandStats->width(), 4 * w->CellWidth + 3);
         EXPECT_EQ(w->hsb->isVisible(), w->ViewWidth > w->ClientWidth()) << c.width;

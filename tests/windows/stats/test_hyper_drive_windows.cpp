@@ -4,9 +4,9 @@
 // would have left. Each run is played twice from the same seed: once as Hyper-Drive runs
 // it (started by its switch, frames now and then, stopped by the user, Auto-Stop or a
 // question), once roll by roll with every window refreshed after each roll.
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
@@ -41,7 +41,8 @@ public:
             int plot, style, thickness, adjust, seat, averageRolls;
             bool refLines, average;
         };
-        const Graph graphs[] = {{0, 1, 2, 3, 1, 120, true, true}, {1, 2, 1, 2, 1, 50, false, true},
+        const Graph graphs[] = {{0, 1, 2, 3, 1, 120, true, true},
+                                {1, 2, 1, 2, 1, 50, false, true},
                                 {0, 0, 3, 1, 2, 120, false, false}};
         for (const Graph& graph : graphs) {
             g.BankrollPlotType = graph.plot;
@@ -75,9 +76,10 @@ public:
         std::vector<std::string> ops;
         for (const PrintOp& op : printing->Device().Ops()) {
             std::ostringstream line;
-            line << static_cast<int>(op.kind) << ' ' << op.document << ' ' << op.page << ' ' << op.x1 << ' ' << op.y1
-                 << ' ' << op.x2 << ' ' << op.y2 << " '" << op.text << "' " << op.font.name << ' ' << op.font.size
-                 << op.font.bold << ' ' << op.pen.color << ' ' << op.pen.width << static_cast<int>(op.pen.style);
+            line << static_cast<int>(op.kind) << ' ' << op.document << ' ' << op.page << ' '
+                 << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2 << " '" << op.text << "' "
+                 << op.font.name << ' ' << op.font.size << op.font.bold << ' ' << op.pen.color
+                 << ' ' << op.pen.width << static_cast<int>(op.pen.style);
             ops.push_back(line.str());
         }
         return ops;
@@ -121,7 +123,8 @@ TEST_F(HyperDriveWindowsTest, BehindTheStopQuestionTheWindowsShowThatRoll) {
     OpenTheOthers();
     std::vector<WindowShot> behind;
     messages->onShow = [&](const MessageRequest& request) {
-        if (behind.empty() && request.text == "Do you want to stop the Hyper-Drive?") behind = Shots();
+        if (behind.empty() && request.text == "Do you want to stop the Hyper-Drive?")
+            behind = Shots();
     };
     RunHyperDrive(kRolls, [] { AskStopHyperDrive(); });
     ASSERT_EQ(gs().RollEventCounts(18, 0), kRolls);
@@ -214,7 +217,8 @@ TEST_F(HyperDriveLongRunTest, TwentyThousandRollsEndAsRefreshingEveryRollWithThe
 TEST_F(HyperDriveWindowsTest, OnlyHyperDriveWaitsForTheFrame) {
     NewGame();
     auto* trends = Open<frmBetTrends>();
-    ExpectOnlyHyperDriveWaits(trends, [] { gs().BetTrend(1, 1, 1) += 1; });  // the run of seat 1's first bet
+    ExpectOnlyHyperDriveWaits(
+        trends, [] { gs().BetTrend(1, 1, 1) += 1; });  // the run of seat 1's first bet
 }
 
 // The frames come from the event loop, about 60 a second at most: a stale picture is

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
@@ -179,15 +179,18 @@ TEST_F(RollStatsWindowsTest, RowAndScaleLabelsFitTheGraph) {
         for (int size = 0; size < 12; ++size) {
             Size(w, 470 + 37 * size, 300 + 23 * size);
             // The build picture is as high as the graph, or both dice panes less a pixel.
-            const int outer = m.mode == 3 ? 2 * w->picRollGraph->height() - 1 : w->picRollGraph->height();
+            const int outer =
+                m.mode == 3 ? 2 * w->picRollGraph->height() - 1 : w->picRollGraph->height();
             const int S = outer - (w->picRollGraph->height() - w->picRollGraph->InnerHeight());
             const int R = (S - m.margins) / m.rows;
-            EXPECT_EQ(w->RowLabelFontSize(),
-                      fitted([R](double s) { return QFontMetrics(WindowFont(s, true)).height() < R; }))
+            EXPECT_EQ(w->RowLabelFontSize(), fitted([R](double s) {
+                          return QFontMetrics(WindowFont(s, true)).height() < R;
+                      }))
                 << m.mode << " " << size;
             const double quarter = w->picRollGraph->width() / 4.0;
             EXPECT_EQ(w->ScaleFontSize(), fitted([quarter](double s) {
-                          return QFontMetrics(WindowFont(s, false)).horizontalAdvance(QStringLiteral("99.99")) < quarter;
+                          return QFontMetrics(WindowFont(s, false))
+                                     .horizontalAdvance(QStringLiteral("99.99")) < quarter;
                       }))
                 << m.mode << " " << size;
         }
@@ -255,8 +258,9 @@ TEST_F(RollStatsWindowsTest, LayoutPlacesPanesHeadingsAndLegend) {
         bool chi, probPctHidden;
         int h, v;  // scroll values
     };
-    const Case cases[] = {{0, false, false, 0, 0}, {1, true, false, 30, 0}, {2, false, true, 0, 25},
-                          {3, true, false, 0, 0},  {3, false, false, 22, 10}, {3, true, true, 5, 5}};
+    const Case cases[] = {{0, false, false, 0, 0},   {1, true, false, 30, 0},
+                          {2, false, true, 0, 25},   {3, true, false, 0, 0},
+                          {3, false, false, 22, 10}, {3, true, true, 5, 5}};
     auto* w = Open<frmRollTotals>(1100, 800);
     for (const Case& c : cases) {
         w->ChooseMode(c.mode);
@@ -267,16 +271,19 @@ TEST_F(RollStatsWindowsTest, LayoutPlacesPanesHeadingsAndLegend) {
         ASSERT_EQ(w->hsb->value(), c.h);
         const int X = 2 * 20 + w->cmbHand->width() + 75 - c.h;
         const int Y = 20 + 2 - c.v;
-        for (const QWidget* control : {static_cast<QWidget*>(w->cmbHand), static_cast<QWidget*>(w->players->lblPlayer),
-                                       static_cast<QWidget*>(w->players->lstPlayer), static_cast<QWidget*>(w->lblExplain)})
-            EXPECT_EQ(control->x(), 20 - c.h) << c.mode << " " << control->objectName().toStdString();
+        for (const QWidget* control :
+             {static_cast<QWidget*>(w->cmbHand), static_cast<QWidget*>(w->players->lblPlayer),
+              static_cast<QWidget*>(w->players->lstPlayer), static_cast<QWidget*>(w->lblExplain)})
+            EXPECT_EQ(control->x(), 20 - c.h)
+                << c.mode << " " << control->objectName().toStdString();
         EXPECT_EQ(w->picRollGraph->x(), X) << c.mode;
         EXPECT_EQ(w->picRollGraphDie1->pos(), QPoint(X, Y)) << c.mode;
         EXPECT_EQ(w->picRollData->x(), X + w->picRollGraph->width() + 20) << c.mode;
         EXPECT_EQ(w->picRollDataDie1->pos(), QPoint(w->picRollData->x(), Y)) << c.mode;
-        const int graphTop = c.mode != 3 ? Y
-                             : w->picRollGraphDie1->y() + w->picRollGraphDie1->height() +
-                                   (c.chi ? w->lblChi2Die1->height() + 12 : 30);
+        const int graphTop = c.mode != 3
+                                 ? Y
+                                 : w->picRollGraphDie1->y() + w->picRollGraphDie1->height() +
+                                       (c.chi ? w->lblChi2Die1->height() + 12 : 30);
         EXPECT_EQ(w->picRollGraph->y(), graphTop) << c.mode;
         EXPECT_EQ(w->picRollData->y(), graphTop) << c.mode;
         EXPECT_EQ(w->picRollGraphDie1->isHidden(), c.mode != 3);
@@ -284,25 +291,32 @@ TEST_F(RollStatsWindowsTest, LayoutPlacesPanesHeadingsAndLegend) {
         // The shown headings side by side from the data pane's left, a pixel apart.
         int x = w->picRollData->x() + 1;
         const int y = w->picRollData->y() + w->picRollData->height() + 6;
-        for (QLabel* heading : {w->lblProbPct, w->lblProbRolls, w->lblActualPct, w->lblNumRolls, w->lblNumRollsSince}) {
+        for (QLabel* heading : {w->lblProbPct, w->lblProbRolls, w->lblActualPct, w->lblNumRolls,
+                                w->lblNumRollsSince}) {
             if (heading->isHidden()) continue;
-            EXPECT_EQ(heading->pos(), QPoint(x, y)) << c.mode << " " << heading->objectName().toStdString();
+            EXPECT_EQ(heading->pos(), QPoint(x, y))
+                << c.mode << " " << heading->objectName().toStdString();
             x += heading->width() + 1;
         }
         if (c.chi) {
             EXPECT_EQ(w->lblChi2->pos(), QPoint(x, y)) << c.mode;
             EXPECT_EQ(w->lblChi2Die1->pos(),
-                      QPoint(x, w->picRollDataDie1->y() + w->picRollDataDie1->height() + 6)) << c.mode;
+                      QPoint(x, w->picRollDataDie1->y() + w->picRollDataDie1->height() + 6))
+                << c.mode;
         }
         // The legend centred under the graph, the total under "# of rolls".
         const int centre = w->picRollGraph->x() + w->picRollGraph->width() / 2;
-        EXPECT_EQ(w->lblHAxisPct->pos(), QPoint(centre - w->lblHAxisPct->width() / 2, y + w->lblHAxisPct->height() + 10));
-        EXPECT_EQ(w->lblHAxisProb->pos(), QPoint(centre - w->lblHAxisProb->width(),
-                                                 w->lblHAxisPct->y() + w->lblHAxisPct->height() + 2));
-        EXPECT_EQ(w->lblHAxisActual->pos(), QPoint(w->lblHAxisProb->x() + w->lblHAxisProb->width(), w->lblHAxisProb->y()));
-        EXPECT_EQ(w->picTotalRolls->pos(),
-                  QPoint(w->lblNumRolls->x() - (w->picTotalRolls->width() - w->lblNumRolls->width()) / 2,
-                         w->lblHAxisPct->y() + 3));
+        EXPECT_EQ(w->lblHAxisPct->pos(),
+                  QPoint(centre - w->lblHAxisPct->width() / 2, y + w->lblHAxisPct->height() + 10));
+        EXPECT_EQ(w->lblHAxisProb->pos(),
+                  QPoint(centre - w->lblHAxisProb->width(),
+                         w->lblHAxisPct->y() + w->lblHAxisPct->height() + 2));
+        EXPECT_EQ(w->lblHAxisActual->pos(),
+                  QPoint(w->lblHAxisProb->x() + w->lblHAxisProb->width(), w->lblHAxisProb->y()));
+        EXPECT_EQ(
+            w->picTotalRolls->pos(),
+            QPoint(w->lblNumRolls->x() - (w->picTotalRolls->width() - w->lblNumRolls->width()) / 2,
+                   w->lblHAxisPct->y() + 3));
         w->hsb->setValue(0);
         w->vsb->setValue(0);
     }
@@ -316,8 +330,10 @@ TEST_F(RollStatsWindowsTest, BarThicknessByMode) {
         bool chi;
         int offset, divisor, perBar, extra, least;  // BarWidth = (H - offset) / divisor ...
     };
-    const Case cases[] = {{0, false, 98, 22, 22, 100, 217}, {1, false, 188, 42, 42, 190, 327},
-                          {2, false, 323, 72, 72, 325, 492}, {3, false, 137, 24, 24, 109, 258},
+    const Case cases[] = {{0, false, 98, 22, 22, 100, 217},
+                          {1, false, 188, 42, 42, 190, 327},
+                          {2, false, 323, 72, 72, 325, 492},
+                          {3, false, 137, 24, 24, 109, 258},
                           {3, true, 119, 24, 24, 109, 240}};
     auto* w = Open<frmRollTotals>(900, 700);
     for (const Case& c : cases) {
@@ -374,8 +390,8 @@ TEST_F(RollStatsWindowsTest, TheSplitterFollowsTheMouseBetweenThePanes) {
     const int gapX = w->picRollGraph->x() + w->picRollGraph->width() + 5;
     const int y = w->picRollGraph->y() + 20;
     const auto move = [surface](int x, int my, Qt::MouseButtons buttons) {
-        QMouseEvent event(QEvent::MouseMove, QPointF(x, my), surface->mapToGlobal(QPointF(x, my)), Qt::NoButton,
-                          buttons, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, my), surface->mapToGlobal(QPointF(x, my)),
+                          Qt::NoButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &event);
     };
     move(gapX, y, Qt::NoButton);
@@ -421,39 +437,102 @@ TEST_F(RollStatsWindowsTest, CaptionsInTheSixLanguages) {
     struct Texts {
         const char *totals, *newWindow, *display, *print, *help;
         std::array<const char*, 5> periods;
-        const char *freqs, *displayFreqs, *session, *selection, *since, *actual, *average, *trueProbable, *skewed;
+        const char *freqs, *displayFreqs, *session, *selection, *since, *actual, *average,
+            *trueProbable, *skewed;
     };
     const Texts languages[] = {
-        {"Roll Totals", "&New", "&Display", "&Print", "&Help",
+        {"Roll Totals",
+         "&New",
+         "&Display",
+         "&Print",
+         "&Help",
          {"Current hand", "Last hand", "Current session", "Last session", "All sessions"},
-         "Roll Frequencies", "Roll frequencies for:", "Total session rolls:", "Total rolls this selection:",
-         "# rolls since last rolled:", "Actual % rolled:", "Average # of rolls:", "True % probable:",
+         "Roll Frequencies",
+         "Roll frequencies for:",
+         "Total session rolls:",
+         "Total rolls this selection:",
+         "# rolls since last rolled:",
+         "Actual % rolled:",
+         "Average # of rolls:",
+         "True % probable:",
          "Skewed % probable:"},
-        {"Total de rollos", "&Nuevo", "&Visualización", "&Imprimir", "&Ayuda",
+        {"Total de rollos",
+         "&Nuevo",
+         "&Visualización",
+         "&Imprimir",
+         "&Ayuda",
          {"Mano actual", "Mano previa", "Sesión actual", "Sesión previa", "Todas sesiones"},
-         "Frecuencias de Rollos", "Frecuencias de rollo para:", "Total rollos de sesión:",
-         "Total rollos esta selección:", "# rollos desde el último rollo:", "% real rodados:",
-         "Número medio de rollos:", "Verdadero probable %:", "Sesgado probable %:"},
-        {"Rollen Gesamt", "&Neu", "&Anzeige", "&Drucken", "&Hilfe",
+         "Frecuencias de Rollos",
+         "Frecuencias de rollo para:",
+         "Total rollos de sesión:",
+         "Total rollos esta selección:",
+         "# rollos desde el último rollo:",
+         "% real rodados:",
+         "Número medio de rollos:",
+         "Verdadero probable %:",
+         "Sesgado probable %:"},
+        {"Rollen Gesamt",
+         "&Neu",
+         "&Anzeige",
+         "&Drucken",
+         "&Hilfe",
          {"Aktuelle hand", "Letzte hand", "Aktuelle sitzung", "Letzte sitzung", "Alle sitzungen"},
-         "Rollen Frequenzen", "Frequenzen für:", "Gesamt sitzung rollt:", "Total rollt diese auswahl:",
-         "# rolls seit zuletzt gerollt:", "Tatsächliche % gerollt:", "Durchschnitt # der rollen:",
-         "True wahrscheinliche %:", "Verzerrte wahrscheinliche %:"},
-        {"Totaux des Rouleaux", "&Nouveau", "&Etalage", "&Imprimer", "&Aide",
-         {"Main courante", "Dernière main", "Session actuelle", "Dernière session", "Toutes sessions"},
-         "Fréquences de Rouleaux", "Fréquences pour:", "Total des rouleaux de session:",
-         "Total rouleaux cette sélection:", "# rolls depuis le dernier rouleau:", "% réel laminé:",
-         "Nombre moyen de rouleaux:", "Vrai % probable:", "% probable biaisé:"},
-        {"Zar Toplamlari", "&Yeni", "&Görüntüle", "&Baski", "&Yardim",
+         "Rollen Frequenzen",
+         "Frequenzen für:",
+         "Gesamt sitzung rollt:",
+         "Total rollt diese auswahl:",
+         "# rolls seit zuletzt gerollt:",
+         "Tatsächliche % gerollt:",
+         "Durchschnitt # der rollen:",
+         "True wahrscheinliche %:",
+         "Verzerrte wahrscheinliche %:"},
+        {"Totaux des Rouleaux",
+         "&Nouveau",
+         "&Etalage",
+         "&Imprimer",
+         "&Aide",
+         {"Main courante", "Dernière main", "Session actuelle", "Dernière session",
+          "Toutes sessions"},
+         "Fréquences de Rouleaux",
+         "Fréquences pour:",
+         "Total des rouleaux de session:",
+         "Total rouleaux cette sélection:",
+         "# rolls depuis le dernier rouleau:",
+         "% réel laminé:",
+         "Nombre moyen de rouleaux:",
+         "Vrai % probable:",
+         "% probable biaisé:"},
+        {"Zar Toplamlari",
+         "&Yeni",
+         "&Görüntüle",
+         "&Baski",
+         "&Yardim",
          {"Mevcut el", "Son el", "Mevcut oturum", "Son seans", "Tüm oturumlar"},
-         "Zar Frekanslari", "Frekanslar için:", "Toplam oturum rulolari:", "Toplam rulo bu seçim:",
-         "# rolls son haddelenmis beri:", "Fiili% haddelenmis:", "Ortalama rulo sayisi:", "Gerçek olasi %:",
+         "Zar Frekanslari",
+         "Frekanslar için:",
+         "Toplam oturum rulolari:",
+         "Toplam rulo bu seçim:",
+         "# rolls son haddelenmis beri:",
+         "Fiili% haddelenmis:",
+         "Ortalama rulo sayisi:",
+         "Gerçek olasi %:",
          "Olasi % çarpik:"},
-        {"Rotolo Totali", "&Nuovo", "&Display", "&Stampare", "&Aiuto",
-         {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione", "Tutte le sessioni"},
-         "Rotolo Frequenze", "Rotolo frequenze per:", "Rotoli di sessione totali:",
-         "Totale rotoli questa selezione:", "# rotoli dall'ultimo rotolato:", "Effettivo % rotolato:",
-         "# medio di rotoli:", "Vero % probabile:", "Distorta % probabile:"},
+        {"Rotolo Totali",
+         "&Nuovo",
+         "&Display",
+         "&Stampare",
+         "&Aiuto",
+         {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione",
+          "Tutte le sessioni"},
+         "Rotolo Frequenze",
+         "Rotolo frequenze per:",
+         "Rotoli di sessione totali:",
+         "Totale rotoli questa selezione:",
+         "# rotoli dall'ultimo rotolato:",
+         "Effettivo % rotolato:",
+         "# medio di rotoli:",
+         "Vero % probabile:",
+         "Distorta % probabile:"},
     };
     GameState& g = gs();
     g.ProbMatrixActive = -1;
@@ -472,21 +551,28 @@ TEST_F(RollStatsWindowsTest, CaptionsInTheSixLanguages) {
         EXPECT_EQ(totals->mnuHelp->text(), text(t.help)) << language;
         ASSERT_EQ(totals->cmbHand->count(), 5) << language;
         for (int period = 0; period < 5; ++period)
-            EXPECT_EQ(totals->cmbHand->itemText(period), text(t.periods[static_cast<std::size_t>(period)]))
+            EXPECT_EQ(totals->cmbHand->itemText(period),
+                      text(t.periods[static_cast<std::size_t>(period)]))
                 << language << " " << period;
         EXPECT_EQ(totals->cmbHand->currentIndex(), 3) << language;
         EXPECT_EQ(freqs->windowTitle(), text(t.freqs)) << language;
         EXPECT_EQ(freqs->mnuNew->text(), "&New") << language;
         EXPECT_EQ(freqs->mnuPrint->text(), text(t.print)) << language;
         EXPECT_EQ(freqs->mnuHelp->text(), text(t.help)) << language;
-        const std::pair<QLabel*, const char*> labels[] = {
-            {freqs->lblDisplayFreqs, t.displayFreqs}, {freqs->Label2, t.session}, {freqs->Label3, t.selection},
-            {freqs->Label4, t.since},                 {freqs->lblActual, t.actual}, {freqs->lblAvg, t.average},
-            {freqs->lblProbable, t.trueProbable}};
-        for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), text(caption)) << language;
-        EXPECT_EQ(freqs->cmdProbable->text(), text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
+        const std::pair<QLabel*, const char*> labels[] = {{freqs->lblDisplayFreqs, t.displayFreqs},
+                                                          {freqs->Label2, t.session},
+                                                          {freqs->Label3, t.selection},
+                                                          {freqs->Label4, t.since},
+                                                          {freqs->lblActual, t.actual},
+                                                          {freqs->lblAvg, t.average},
+                                                          {freqs->lblProbable, t.trueProbable}};
+        for (const auto& [label, caption] : labels)
+            EXPECT_EQ(label->text(), text(caption)) << language;
+        EXPECT_EQ(freqs->cmdProbable->text(),
+                  text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
         freqs->cmdProbable->click();
-        EXPECT_EQ(freqs->cmdProbable->text(), text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
+        EXPECT_EQ(freqs->cmdProbable->text(),
+                  text(freqs->DisplaySkewProbable != 0 ? t.skewed : t.trueProbable));
     }
     g.Language = static_cast<LanguageId>(6);
     ReloadOpenForms();
@@ -539,7 +625,8 @@ TEST_F(RollStatsWindowsTest, ChosenSeatsFollowMovesAndStayThroughReloads) {
     const double line = ann->y1 - caption->y1;
     const PrintOp* block = nullptr;
     for (const PrintOp& op : device.Ops())
-        if (op.kind == PrintOp::Kind::Box && op.y1 == caption->y1 && op.x1 < caption->x1) block = &op;
+        if (op.kind == PrintOp::Kind::Box && op.y1 == caption->y1 && op.x1 < caption->x1)
+            block = &op;
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->y2, caption->y1 + 3 * line);
     w->Form_Deactivate();
@@ -568,8 +655,8 @@ TEST_F(RollStatsWindowsTest, ADoubleClickOnTheLabelChoosesEverybody) {
     auto* w = Open<frmRollTotals>(900, 600);
     EXPECT_EQ(w->Figures().rolls, 40);
     QLabel* label = w->players->lblPlayer;
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(label, &dbl);
     EXPECT_EQ(w->RollTotalsPlayer, (1 << 1) | (1 << 3));
     EXPECT_EQ(label->text(), "All players selected");
@@ -610,31 +697,37 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesLayout) {
 TEST_F(RollStatsWindowsTest, RollFrequenciesRowsAndGridPlaces) {
     gs().ProbMatrixActive = -1;
     auto* w = Open<frmRollFreqs>(520, 420);
-    for (const auto& [h, v] : {std::pair{0, 0}, std::pair{40, 0}, std::pair{0, 30}, std::pair{15, 25}}) {
+    for (const auto& [h, v] :
+         {std::pair{0, 0}, std::pair{40, 0}, std::pair{0, 30}, std::pair{15, 25}}) {
         w->hsb->setValue(h);
         w->vsb->setValue(v);
         const int x0 = 20 - h, y0 = 20 - v;
         const int cw = w->CellWidth, ch = w->CellHeight;
         const int middle = x0 + 4 * cw - w->Label2->width() + 4;
         const int right = x0 + 7 * cw - w->lblActual->width() + 4;
-        QLabel* const rows[3][4] = {{w->Label2, w->lblTotalRollsAll, w->lblActual, w->lblActualPercent},
-                                    {w->Label3, w->lblTotalRolls, w->lblProbable, w->lblIdealPercent},
-                                    {w->Label4, w->lblLastRolled, w->lblAvg, w->lblAverage}};
+        QLabel* const rows[3][4] = {
+            {w->Label2, w->lblTotalRollsAll, w->lblActual, w->lblActualPercent},
+            {w->Label3, w->lblTotalRolls, w->lblProbable, w->lblIdealPercent},
+            {w->Label4, w->lblLastRolled, w->lblAvg, w->lblAverage}};
         for (int r = 0; r < 3; ++r) {
             const int top = y0 + r * ch;
             EXPECT_EQ(rows[r][0]->pos(), QPoint(middle, top)) << h << " " << v << " " << r;
-            EXPECT_EQ(rows[r][1]->pos(), QPoint(middle + w->Label2->width() + 10, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][1]->pos(), QPoint(middle + w->Label2->width() + 10, top))
+                << h << " " << v << " " << r;
             EXPECT_EQ(rows[r][2]->pos(), QPoint(right, top)) << h << " " << v << " " << r;
-            EXPECT_EQ(rows[r][3]->pos(), QPoint(right + w->lblActual->width() + 10, top)) << h << " " << v << " " << r;
+            EXPECT_EQ(rows[r][3]->pos(), QPoint(right + w->lblActual->width() + 10, top))
+                << h << " " << v << " " << r;
         }
         EXPECT_EQ(w->lblDisplayFreqs->pos(), QPoint(x0, y0));
         EXPECT_EQ(w->cmbFreqNum->pos(), QPoint(x0, y0 + 2 * ch - w->cmbFreqNum->height() / 2));
-        EXPECT_EQ(w->cmdProbable->x() + w->cmdProbable->width(), w->lblProbable->x() + w->lblProbable->width());
+        EXPECT_EQ(w->cmdProbable->x() + w->cmdProbable->width(),
+                  w->lblProbable->x() + w->lblProbable->width());
         EXPECT_EQ(w->cmdProbable->y(), y0 + ch);
         EXPECT_EQ(w->picRollFreqs->pos(), QPoint(x0, w->lblAvg->y() + w->lblAvg->height() + 20));
         EXPECT_EQ(w->picRollFreqs->size(), QSize(8 * cw + 2, 25 * ch + 3));
         const int line = QFontMetrics(w->lblAvg->font()).height() + 2;
-        for (QWidget* label : std::initializer_list<QWidget*>{w->lblDisplayFreqs, w->Label2, w->lblAverage, w->cmdProbable})
+        for (QWidget* label : std::initializer_list<QWidget*>{w->lblDisplayFreqs, w->Label2,
+                                                              w->lblAverage, w->cmdProbable})
             EXPECT_EQ(label->height(), line) << label->objectName().toStdString();
     }
 }

@@ -14,13 +14,13 @@
 
 #include "painted_colours.h"
 #include "stats/bankroll_window.h"
-#include "stats/summary_window.h"
-#include "stats/roll_totals_window.h"
-#include "stats/roll_freqs_window.h"
-#include "stats/hands_window.h"
-#include "stats/check_stacks_window.h"
-#include "stats/bet_trends_window.h"
 #include "stats/bet_results_window.h"
+#include "stats/bet_trends_window.h"
+#include "stats/check_stacks_window.h"
+#include "stats/hands_window.h"
+#include "stats/roll_freqs_window.h"
+#include "stats/roll_totals_window.h"
+#include "stats/summary_window.h"
 #include "stats_window_fixture.h"
 #include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
@@ -41,13 +41,17 @@ TEST_F(StatsColoursTest, EveryBankrollGraphPresetShowsItsColours) {
         {0, Rgb(0, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(255, 255, 255)},
         {1, Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(255, 0, 255), Rgb(0, 0, 0)},
         {2, Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 128, 128), Rgb(128, 0, 128), Rgb(0, 0, 0)},
-        {3, Rgb(255, 0, 0), Rgb(255, 255, 255), Rgb(0, 255, 255), Rgb(255, 255, 0), Rgb(255, 255, 255)},
+        {3, Rgb(255, 0, 0), Rgb(255, 255, 255), Rgb(0, 255, 255), Rgb(255, 255, 0),
+         Rgb(255, 255, 255)},
         {4, Rgb(0, 255, 128), Rgb(0, 0, 128), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 0)},
         {5, Rgb(255, 255, 80), Rgb(0, 0, 0), Rgb(0, 128, 0), Rgb(255, 0, 0), Rgb(0, 0, 0)},
-        {6, Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(255, 255, 255)},
-        {7, Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(128, 0, 0), Rgb(255, 255, 255)},
+        {6, Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0),
+         Rgb(255, 255, 255)},
+        {7, Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(128, 0, 0),
+         Rgb(255, 255, 255)},
         {8, Rgb(200, 180, 119), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 128), Rgb(0, 0, 0)},
-        {9, Rgb(138, 91, 56), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(255, 255, 255)},
+        {9, Rgb(138, 91, 56), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0),
+         Rgb(255, 255, 255)},
     };
     Seat(1, "Ann");
     gs().LastBRGraphRefLines = -1;
@@ -67,16 +71,18 @@ TEST_F(StatsColoursTest, EveryBankrollGraphPresetShowsItsColours) {
             const char* name;
             std::int32_t colour;
         };
-        for (const Text t : {Text{"lblRefBR1", p.ref1}, Text{"picRolls1", p.ref1}, Text{"lblRefBR2", p.ref2},
-                             Text{"picRolls2", p.ref2}, Text{"lblRollsDif", p.contrast},
-                             Text{"lblBankrollDif", p.contrast}}) {
+        for (const Text t : {Text{"lblRefBR1", p.ref1}, Text{"picRolls1", p.ref1},
+                             Text{"lblRefBR2", p.ref2}, Text{"picRolls2", p.ref2},
+                             Text{"lblRollsDif", p.contrast}, Text{"lblBankrollDif", p.contrast}}) {
             QWidget* control = named(t.name);
             ASSERT_NE(control, nullptr) << where << " " << t.name;
             ASSERT_TRUE(control->isVisible()) << where << " " << t.name;
-            const std::string wrong = PaintedColoursDiffer(shot, control, back, GameColour(t.colour));
+            const std::string wrong =
+                PaintedColoursDiffer(shot, control, back, GameColour(t.colour));
             EXPECT_TRUE(wrong.empty()) << where << ", " << t.name << ":" << wrong;
         }
-        if (p.index == 3) w->grab().save(PictureFolder() + QStringLiteral("/bankroll_preset_red.png"));
+        if (p.index == 3)
+            w->grab().save(PictureFolder() + QStringLiteral("/bankroll_preset_red.png"));
     }
 }
 
@@ -89,12 +95,13 @@ TEST_F(StatsColoursTest, AReloadAfterNewColoursLeavesNoOldBackgroundInAnyWindow)
     g.ColorTable(46) = oldBack1;
     g.ColorTable(47) = oldBack2;
     g.Back1TextColor = g.Back2TextColor = Rgb(0, 0, 0);
-    std::vector<StatsWindow*> windows = {Open<frmBankroll>(800, 560),  Open<frmBetResults>(800, 560),
-                                         Open<frmBetTrends>(800, 560), Open<frmCheckStacks>(800, 560),
-                                         Open<frmHands>(800, 560),     Open<frmRollFreqs>(800, 560),
-                                         Open<frmRollTotals>(800, 560), Open<frmSummary>(800, 560)};
+    std::vector<StatsWindow*> windows = {
+        Open<frmBankroll>(800, 560),    Open<frmBetResults>(800, 560), Open<frmBetTrends>(800, 560),
+        Open<frmCheckStacks>(800, 560), Open<frmHands>(800, 560),      Open<frmRollFreqs>(800, 560),
+        Open<frmRollTotals>(800, 560),  Open<frmSummary>(800, 560)};
     for (StatsWindow* w : windows)
-        ASSERT_GT(CountColour(w->grab().toImage(), w->rect(), GameColour(oldBack1)), 0) << w->objectName().toStdString();
+        ASSERT_GT(CountColour(w->grab().toImage(), w->rect(), GameColour(oldBack1)), 0)
+            << w->objectName().toStdString();
     g.ColorTable(46) = Rgb(0, 0, 96);
     g.ColorTable(47) = Rgb(96, 0, 0);
     g.Back1TextColor = g.Back2TextColor = Rgb(255, 255, 255);

@@ -3,8 +3,8 @@
 // the paper's width, the hands and bet results pages on the printable width with the
 // difference taken to the nearest twip, the bet trends page on the printable width with
 // the half cut. The recording printer's 15-point texts are 150 twips a character.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <functional>
 #include <string>
@@ -29,9 +29,11 @@ TEST_F(StatsPageHeadingsTest, EachPageCentresItsTitleAsItsWindowSays) {
     };
     const Case cases[] = {
         // (12243.6 - 2400) to 9844, halved.
-        {"Kestrova Summary", 4922, [](StatsPageHeadingsTest& t) { t.Open<frmSummary>(800, 600)->PrintCommand(); }},
+        {"Kestrova Summary", 4922,
+         [](StatsPageHeadingsTest& t) { t.Open<frmSummary>(800, 600)->PrintCommand(); }},
         // (11523.6 - 2100) to 9424, halved.
-        {"Kestrova Hands", 4712, [](StatsPageHeadingsTest& t) { t.Open<frmHands>(600, 700)->PrintCommand(); }},
+        {"Kestrova Hands", 4712,
+         [](StatsPageHeadingsTest& t) { t.Open<frmHands>(600, 700)->PrintCommand(); }},
         // (11523.6 - 3000) to 8524, halved.
         {"Kestrova Bet Results", 4262,
          [](StatsPageHeadingsTest& t) { t.Open<frmBetResults>(640, 520)->PrintCommand(); }},

@@ -1,8 +1,8 @@
 // Every kind of statistics window says what it follows: each one shows the new state after
 // every roll and runs its load again on a reload, so both walks of the open windows reach
 // it.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <vector>
 
@@ -24,7 +24,8 @@ public:
     // The open windows that a walk for `what` reaches.
     static std::vector<const OpenWindow*> Reached(Follows what) {
         std::vector<const OpenWindow*> reached;
-        ports().Windows().ForEachFollowing(what, [&reached](OpenWindow& w) { reached.push_back(&w); });
+        ports().Windows().ForEachFollowing(what,
+                                           [&reached](OpenWindow& w) { reached.push_back(&w); });
         return reached;
     }
 };
@@ -33,12 +34,14 @@ TEST_F(StatsWindowKindsTest, EveryKindFollowsTheRollsAndTheReloads) {
     const struct {
         const char* name;
         const StatsWindow::Kind& (*kind)();
+        // clang-format off
     } kKinds[] = {
         {"frmSummary", frmSummary::WindowKindOf},         {"frmBankroll", frmBankroll::WindowKindOf},
         {"frmRollTotals", frmRollTotals::WindowKindOf},   {"frmRollFreqs", frmRollFreqs::WindowKindOf},
         {"frmBetResults", frmBetResults::WindowKindOf},   {"frmBetTrends", frmBetTrends::WindowKindOf},
         {"frmCheckStacks", frmCheckStacks::WindowKindOf}, {"frmHands", frmHands::WindowKindOf},
     };
+    // clang-format on
     for (const auto& c : kKinds) {
         SCOPED_TRACE(c.name);
         const StatsWindow::Kind& kind = c.kind();

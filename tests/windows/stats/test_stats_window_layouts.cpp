@@ -1,13 +1,13 @@
 // Where the summary, hands and bet results windows place their controls, at two sizes
 // and scrolled: each place from the cell size, the margin of 20 pixels and the scroll
 // positions, as the windows' placement tables give it.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,27 +56,36 @@ public:
 TEST_F(StatsWindowLayoutsTest, Summary) {
     auto* w = Open<frmSummary>(800, 600);
     ForEachView(w, 800, 600, [w] {
-        const int L = 20 - w->hsb->value(), T = 20 - w->vsb->value(), cw = w->CellWidth, ch = w->CellHeight;
+        const int L = 20 - w->hsb->value(), T = 20 - w->vsb->value(), cw = w->CellWidth,
+                  ch = w->CellHeight;
         const int th = QFontMetrics(w->lblTableTitle->font()).height();
         const QLabel* lblPlayer = w->players->lblPlayer;
         const QListWidget* lstPlayer = w->players->lstPlayer;
-        EXPECT_EQ(lblPlayer->geometry(), QRect(L, T, static_cast<int>(1.5 * cw), w->cmbHand->height() - 4));
-        EXPECT_EQ(lstPlayer->geometry(), QRect(L, Bottom(lblPlayer) + 30, lblPlayer->width(), th * 2 + 4));
+        EXPECT_EQ(lblPlayer->geometry(),
+                  QRect(L, T, static_cast<int>(1.5 * cw), w->cmbHand->height() - 4));
+        EXPECT_EQ(lstPlayer->geometry(),
+                  QRect(L, Bottom(lblPlayer) + 30, lblPlayer->width(), th * 2 + 4));
         EXPECT_EQ(w->lblExplain->pos(), QPoint(L, Bottom(lstPlayer) + 20));
         EXPECT_EQ(w->cmbHand->pos(), QPoint(L + 3 * cw, T));
         EXPECT_EQ(w->cmbHand->width(), lblPlayer->width());
-        EXPECT_EQ(w->picGenStats->geometry(), QRect(L + 2 * cw, lstPlayer->y(), static_cast<int>(3.5 * cw), 4 * ch + 3));
-        EXPECT_EQ(w->lblTableTitle->geometry(), QRect(L + 2 * cw, w->picGenStats->y() - th - 6, cw, th));
-        EXPECT_EQ(w->lblPlayerTitle->geometry(), QRect(static_cast<int>(4.5 * cw) + L, w->lblTableTitle->y(), cw, th));
-        EXPECT_EQ(w->picBankroll->geometry(),
-                  QRect(L + 3 * cw, Bottom(w->picGenStats) + 20, static_cast<int>(2.5 * cw), 5 * ch + 3));
-        EXPECT_EQ(w->picComps->geometry(),
-                  QRect(w->picBankroll->x(), Bottom(w->picBankroll) + 20, w->picBankroll->width(), 7 * ch + 3));
-        EXPECT_EQ(w->picResolveBuild->geometry(), QRect(L, Bottom(w->picComps) + 20, 6 * cw + 2, 3 * ch + 3));
-        EXPECT_EQ(w->lblPercent->geometry(),
-                  QRect(Right(w->picGenStats) + 2, w->picGenStats->y() + (ch - th) / 2, cw / 2, th));
-        EXPECT_EQ(w->lblExplain->height(),
-                  std::max(w->picResolveBuild->y() - lstPlayer->y() - lstPlayer->height() - 2 * lblPlayer->y(), 0));
+        EXPECT_EQ(w->picGenStats->geometry(),
+                  QRect(L + 2 * cw, lstPlayer->y(), static_cast<int>(3.5 * cw), 4 * ch + 3));
+        EXPECT_EQ(w->lblTableTitle->geometry(),
+                  QRect(L + 2 * cw, w->picGenStats->y() - th - 6, cw, th));
+        EXPECT_EQ(w->lblPlayerTitle->geometry(),
+                  QRect(static_cast<int>(4.5 * cw) + L, w->lblTableTitle->y(), cw, th));
+        EXPECT_EQ(w->picBankroll->geometry(), QRect(L + 3 * cw, Bottom(w->picGenStats) + 20,
+                                                    static_cast<int>(2.5 * cw), 5 * ch + 3));
+        EXPECT_EQ(w->picComps->geometry(), QRect(w->picBankroll->x(), Bottom(w->picBankroll) + 20,
+                                                 w->picBankroll->width(), 7 * ch + 3));
+        EXPECT_EQ(w->picResolveBuild->geometry(),
+                  QRect(L, Bottom(w->picComps) + 20, 6 * cw + 2, 3 * ch + 3));
+        EXPECT_EQ(
+            w->lblPercent->geometry(),
+            QRect(Right(w->picGenStats) + 2, w->picGenStats->y() + (ch - th) / 2, cw / 2, th));
+        EXPECT_EQ(w->lblExplain->height(), std::max(w->picResolveBuild->y() - lstPlayer->y() -
+                                                        lstPlayer->height() - 2 * lblPlayer->y(),
+                                                    0));
     });
 }
 
@@ -94,21 +103,27 @@ TEST_F(StatsWindowLayoutsTest, Hands) {
             EXPECT_EQ(lblPlayer->pos(), QPoint(L, T));
             EXPECT_EQ(lblPlayer->width(), static_cast<int>(1.4 * cw));
             EXPECT_EQ(w->players->lstPlayer->pos(), QPoint(L, Bottom(lblPlayer) + 20));
-            EXPECT_EQ(Right(w->cmbHand), L + 4 * cw + 3) << "the period list ends where the come-out table does";
+            EXPECT_EQ(Right(w->cmbHand), L + 4 * cw + 3)
+                << "the period list ends where the come-out table does";
             EXPECT_EQ(w->cmbHand->y(), T);
             const int rows = period < 2 ? 1 : 10;
-            EXPECT_EQ(w->picGenStats->geometry(), QRect(L + 3 * cw, w->players->lstPlayer->y(), cw + 3, rows * ch + 3));
+            EXPECT_EQ(w->picGenStats->geometry(),
+                      QRect(L + 3 * cw, w->players->lstPlayer->y(), cw + 3, rows * ch + 3));
             EXPECT_EQ(w->picGenStatsLbls->geometry(),
-                      QRect(w->picGenStats->x() - static_cast<int>(1.5 * cw), w->picGenStats->y() + 2,
-                            static_cast<int>(1.5 * cw), rows * ch));
-            EXPECT_EQ(w->lblExplain->geometry(), QRect(Right(w->picGenStats) - w->lblExplain->width(),
-                                                        Bottom(w->picGenStats) + 10, w->ViewWidth / 2 - 20, 8 * 18));
+                      QRect(w->picGenStats->x() - static_cast<int>(1.5 * cw),
+                            w->picGenStats->y() + 2, static_cast<int>(1.5 * cw), rows * ch));
+            EXPECT_EQ(w->lblExplain->geometry(),
+                      QRect(Right(w->picGenStats) - w->lblExplain->width(),
+                            Bottom(w->picGenStats) + 10, w->ViewWidth / 2 - 20, 8 * 18));
             // The come-out table at the bottom of the content, or below the ten statistics
             // rows where these end lower; it scrolls with the rest.
             const int A = w->ViewHeight - w->picHandStats->height() - 20;
             const int B = w->picGenStats->y() + vs + 10 * ch + 3 + 20;
-            if (w->ViewHeight == 296) { EXPECT_GT(B, A); }
-            EXPECT_EQ(w->picHandStats->geometry(), QRect(L, std::max(A, B) - vs, 4 * cw + 3, 15 * ch + 3));
+            if (w->ViewHeight == 296) {
+                EXPECT_GT(B, A);
+            }
+            EXPECT_EQ(w->picHandStats->geometry(),
+                      QRect(L, std::max(A, B) - vs, 4 * cw + 3, 15 * ch + 3));
             EXPECT_EQ(w->cmdUnits->size(), QSize(cw - 1, ch - 1));
         });
     }
@@ -117,7 +132,8 @@ TEST_F(StatsWindowLayoutsTest, Hands) {
 TEST_F(StatsWindowLayoutsTest, BetResults) {
     auto* w = Open<frmBetResults>(640, 520);
     ForEachView(w, 700, 560, [w] {
-        const int x0 = 20 - w->hsb->value(), y0 = 20 - w->vsb->value(), cw = w->CellWidth, ch = w->CellHeight;
+        const int x0 = 20 - w->hsb->value(), y0 = 20 - w->vsb->value(), cw = w->CellWidth,
+                  ch = w->CellHeight;
         const int th = QFontMetrics(w->lstBets->font()).height();
         const int width = static_cast<int>(std::nearbyint(1.5 * cw));
         const QLabel* lblPlayer = w->players->lblPlayer;
@@ -125,11 +141,14 @@ TEST_F(StatsWindowLayoutsTest, BetResults) {
         EXPECT_EQ(lblPlayer->geometry(), QRect(x0, y0, width, w->cmbHand->height() - 4));
         EXPECT_EQ(lstPlayer->geometry(), QRect(x0, Bottom(lblPlayer) + 20, width, th * 2 + 4));
         EXPECT_EQ(w->cmbHand->pos(), QPoint(x0 + 3 * cw - w->cmbHand->width() / 2, y0 - 2));
-        EXPECT_EQ(w->picResolve->geometry(), QRect(x0, lstPlayer->y() + 9 * ch + 20, 6 * cw - 5, 13 * ch + 3));
-        EXPECT_EQ(w->lblBets->geometry(), QRect(Right(w->picResolve) - width, y0, width, lblPlayer->height()));
+        EXPECT_EQ(w->picResolve->geometry(),
+                  QRect(x0, lstPlayer->y() + 9 * ch + 20, 6 * cw - 5, 13 * ch + 3));
+        EXPECT_EQ(w->lblBets->geometry(),
+                  QRect(Right(w->picResolve) - width, y0, width, lblPlayer->height()));
         EXPECT_EQ(w->lstBets->geometry(), QRect(w->lblBets->x(), lstPlayer->y(), width, 9 * ch));
-        EXPECT_EQ(w->picTendered->geometry(),
-                  QRect(x0 + 2 * cw + 1, Bottom(w->lstBets) - (5 * ch + 3), 2 * cw + 1, 5 * ch + 3));
+        EXPECT_EQ(
+            w->picTendered->geometry(),
+            QRect(x0 + 2 * cw + 1, Bottom(w->lstBets) - (5 * ch + 3), 2 * cw + 1, 5 * ch + 3));
     });
 }
 

@@ -1,10 +1,10 @@
 // The player choice of the summary and hands windows: the caption over the list in every
 // language, the choice a reload keeps, the caption and names their pages print, and the
 // rule that joins the caption to the period list.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -23,21 +23,22 @@ namespace {
 
 // The texts of the caption over the player list, by language.
 struct ChoiceTexts {
-    const char *present, *noneSelected, *oneSelected, *someSelected, *allSelected, *player, *players;
+    const char *present, *noneSelected, *oneSelected, *someSelected, *allSelected, *player,
+        *players;
 };
 const ChoiceTexts kChoiceTexts[kLanguageCount] = {
-    {"No players present", "No players selected", "player selected", "players selected", "All players selected",
-     "Player", "Players"},
-    {"Jugadores no presentes", "Jugadores no seleccionados", "jugador seleccionado", "jugadores seleccionados",
-     "Todos seleccionados jugadores", "Jugador", "Jugadores"},
-    {"Keine Spieler anwesend", "Keine spieler ausgewählt", "spieler ausgewählt", "spieler ausgewählt",
-     "Alle Spieler ausgewählt", "Spieler", "Spieler"},
-    {"Aucun joueur présent", "Aucun joueur sélectionné", "joueur sélectionné", "joueurs sélectionnés",
-     "Tous joueurs sélectionnés", "Joueur", "Joueurs"},
-    {"Oyuncu yok", "Oyuncular seçilmedi", "oyuncu seçildi", "oyuncular seçildi", "Tüm oyuncular seçildi", "Oyuncu",
-     "Oyuncular"},
-    {"Nessun giocatore presente", "Nessun giocatore selezionato", "giocatore selezionato", "giocatori selezionati",
-     "Tutti i giocatori selezionati", "Giocatore", "Giocatori"},
+    {"No players present", "No players selected", "player selected", "players selected",
+     "All players selected", "Player", "Players"},
+    {"Jugadores no presentes", "Jugadores no seleccionados", "jugador seleccionado",
+     "jugadores seleccionados", "Todos seleccionados jugadores", "Jugador", "Jugadores"},
+    {"Keine Spieler anwesend", "Keine spieler ausgewählt", "spieler ausgewählt",
+     "spieler ausgewählt", "Alle Spieler ausgewählt", "Spieler", "Spieler"},
+    {"Aucun joueur présent", "Aucun joueur sélectionné", "joueur sélectionné",
+     "joueurs sélectionnés", "Tous joueurs sélectionnés", "Joueur", "Joueurs"},
+    {"Oyuncu yok", "Oyuncular seçilmedi", "oyuncu seçildi", "oyuncular seçildi",
+     "Tüm oyuncular seçildi", "Oyuncu", "Oyuncular"},
+    {"Nessun giocatore presente", "Nessun giocatore selezionato", "giocatore selezionato",
+     "giocatori selezionati", "Tutti i giocatori selezionati", "Giocatore", "Giocatori"},
 };
 
 // What a test needs of either window: its player list, its chosen seats, its print
@@ -55,16 +56,25 @@ class SummaryHandsChoiceTest : public test::StatsWindowFixture {
 public:
     ChoiceWindow OpenSummary(int width = 800, int height = 600) {
         auto* w = Open<frmSummary>(width, height);
-        return {w, w->players, [w] { return static_cast<int>(w->SummaryPlayer); }, [w] { w->PrintCommand(); },
-                w->lblPlayerTitle, w->cmbHand};
+        return {w,
+                w->players,
+                [w] { return static_cast<int>(w->SummaryPlayer); },
+                [w] { w->PrintCommand(); },
+                w->lblPlayerTitle,
+                w->cmbHand};
     }
     ChoiceWindow OpenHands(int width = 600, int height = 700) {
         auto* w = Open<frmHands>(width, height);
-        return {w, w->players, [w] { return static_cast<int>(w->HandsPlayer); }, [w] { w->PrintCommand(); }, nullptr,
+        return {w,
+                w->players,
+                [w] { return static_cast<int>(w->HandsPlayer); },
+                [w] { w->PrintCommand(); },
+                nullptr,
                 w->cmbHand};
     }
     std::vector<std::pair<const char*, std::function<ChoiceWindow()>>> Kinds() {
-        return {{"summary", [this] { return OpenSummary(); }}, {"hands", [this] { return OpenHands(); }}};
+        return {{"summary", [this] { return OpenSummary(); }},
+                {"hands", [this] { return OpenHands(); }}};
     }
     static QString Q(const std::string& text) { return QString::fromStdString(text); }
     // Selects the listed players at these rows, as the user does.
@@ -94,7 +104,9 @@ TEST_F(SummaryHandsChoiceTest, TheCaptionOverTheListInEveryLanguage) {
             const ChoiceWindow w = open();
             EXPECT_EQ(w.players->lblPlayer->text(), QString::fromUtf8(t.present));
             EXPECT_TRUE(w.players->lstPlayer->isHidden());
-            if (w.playerTitle) { EXPECT_EQ(w.playerTitle->text(), QString::fromUtf8(t.player)); }
+            if (w.playerTitle) {
+                EXPECT_EQ(w.playerTitle->text(), QString::fromUtf8(t.player));
+            }
             for (int seat = 1; seat <= 5; ++seat) Seat(seat, ("P" + std::to_string(seat)).c_str());
             ReloadOpenForms();
             EXPECT_FALSE(w.players->lstPlayer->isHidden());
@@ -112,7 +124,9 @@ TEST_F(SummaryHandsChoiceTest, TheCaptionOverTheListInEveryLanguage) {
             for (const Step& step : steps) {
                 Choose(w, step.rows);
                 EXPECT_EQ(w.players->lblPlayer->text(), Q(step.caption));
-                if (w.playerTitle) { EXPECT_EQ(w.playerTitle->text(), QString::fromUtf8(step.title)) << step.caption; }
+                if (w.playerTitle) {
+                    EXPECT_EQ(w.playerTitle->text(), QString::fromUtf8(step.title)) << step.caption;
+                }
             }
             Reply(static_cast<int>(MsgAnswer::Yes));
             w.print();
@@ -165,7 +179,8 @@ TEST_F(SummaryHandsChoiceTest, AReloadKeepsTheChosenSeats) {
         measure.SetFontSize(9);
         const double line = measure.TextHeight("X");
         EXPECT_TRUE(std::any_of(device.Ops().begin(), device.Ops().end(), [&](const PrintOp& op) {
-            return op.kind == PrintOp::Kind::Box && op.x1 == 500 && op.y1 == ann->y1 && op.y2 == ann->y1 + 2 * line;
+            return op.kind == PrintOp::Kind::Box && op.x1 == 500 && op.y1 == ann->y1 &&
+                   op.y2 == ann->y1 + 2 * line;
         }));
         Seat(5, "Dee");
         ReloadOpenForms();
@@ -185,15 +200,18 @@ TEST_F(SummaryHandsChoiceTest, AReloadKeepsTheChosenSeats) {
 TEST_F(SummaryHandsChoiceTest, TheRuleStandsAtTheCaptionsMiddle) {
     bool oddHalf = false;
     for (const int height : {400, 600, 800}) {
-        for (const auto& [kind, open] : std::vector<std::pair<const char*, std::function<ChoiceWindow()>>>{
+        for (const auto& [kind, open] :
+             std::vector<std::pair<const char*, std::function<ChoiceWindow()>>>{
                  {"summary", [this, height] { return OpenSummary(800, height); }},
                  {"hands", [this, height] { return OpenHands(600, height); }}}) {
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(height));
             const ChoiceWindow w = open();
             const QLabel* label = w.players->lblPlayer;
             const int half = label->height() / 2;
-            if (label->height() % 2 == 1 && half % 2 == 1) oddHalf = true;  // 10.5 is 10, 11.5 is 12
-            const int y = label->y() + (label->height() % 2 == 0 || half % 2 == 0 ? half : half + 1);
+            if (label->height() % 2 == 1 && half % 2 == 1)
+                oddHalf = true;  // 10.5 is 10, 11.5 is 12
+            const int y =
+                label->y() + (label->height() % 2 == 0 || half % 2 == 0 ? half : half + 1);
             const QImage surface = w.window->Surface()->grab().toImage();
             const int x = label->x() + label->width() + 2;
             ASSERT_LT(x, w.cmbHand->x() - 1);

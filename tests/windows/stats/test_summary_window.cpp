@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -31,7 +31,9 @@ namespace {
 
 class SummaryWindowTest : public test::StatsWindowFixture {
 public:
-    frmSummary* Open(int width = 0, int height = 0) { return StatsWindowFixture::Open<frmSummary>(width, height); }
+    frmSummary* Open(int width = 0, int height = 0) {
+        return StatsWindowFixture::Open<frmSummary>(width, height);
+    }
     static void Bankrolls(int seat, int begin, int now) {
         GameState& g = gs();
         const int c = seat + 18;
@@ -41,8 +43,8 @@ public:
         g.Bankroll(c) = Money::FromWhole(now);
     }
     static void ReleaseInList(frmSummary* w) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w->players->lstPlayer->viewport(), &release);
     }
 };
@@ -52,8 +54,8 @@ TEST_F(SummaryWindowTest, NoSeatedPlayer) {
     EXPECT_EQ(w->players->lblPlayer->text(), QStringLiteral("No players present"));
     EXPECT_TRUE(w->players->lstPlayer->isHidden());
     EXPECT_EQ(w->lblPlayerTitle->text(), QStringLiteral("Player"));
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->players->lblPlayer, &dbl);
     EXPECT_EQ(w->SummaryPlayer, 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Summary"));
@@ -130,11 +132,14 @@ TEST_F(SummaryWindowTest, TheGeneralGridShowsCentredFiguresBesideItsBand) {
         QPainter painter(&expected);
         painter.setFont(font);
         painter.setPen(GameColour(cell.colour));
-        painter.drawText((cw - fm.horizontalAdvance(text)) / 2, (ch - fm.height()) / 2 + fm.ascent(), text);
+        painter.drawText((cw - fm.horizontalAdvance(text)) / 2,
+                         (ch - fm.height()) / 2 + fm.ascent(), text);
         painter.end();
         EXPECT_EQ(shot.copy(o.x(), o.y() + k * ch, cw - 1, ch - 1), expected);
         // The line under the row and the one right of the column.
-        if (k < 3) { EXPECT_EQ(shot.pixel(o.x() + cw / 4, o.y() + (k + 1) * ch - 1), qRgb(255, 255, 255)); }
+        if (k < 3) {
+            EXPECT_EQ(shot.pixel(o.x() + cw / 4, o.y() + (k + 1) * ch - 1), qRgb(255, 255, 255));
+        }
         EXPECT_EQ(shot.pixel(o.x() + cw - 1, o.y() + k * ch + 1), qRgb(255, 255, 255));
         // Most of the names' cell is band.
         int band = 0;
@@ -188,7 +193,9 @@ TEST_F(SummaryWindowTest, CellsFollowTheContentWithTheirLeastSize) {
         Size(w, c.width, c.height);
         EXPECT_EQ(w->CellWidth, c.cellWidth) << c.width;
         EXPECT_EQ(w->ViewWidth, c.viewWidth) << c.width;
-        if (c.cellHeight != 0) { EXPECT_EQ(w->CellHeight, c.cellHeight) << c.height; }
+        if (c.cellHeight != 0) {
+            EXPECT_EQ(w->CellHeight, c.cellHeight) << c.height;
+        }
         EXPECT_EQ(w->ViewHeight, c.viewHeight != 0 ? c.viewHeight : w->ClientHeight()) << c.height;
         EXPECT_EQ(w->picResolveBuild->width(), 6 * w->CellWidth + 2);
         EXPECT_EQ(w->picGenStats->height(), 4 * w->CellHeight + 3);

@@ -75,7 +75,8 @@ std::set<std::int64_t> HitMapTest::ExpectedCodes() {
             codes.insert(91);
             codes.insert(92);
             break;
-        default: break;
+        default:
+            break;
     }
     for (int seat = 1; seat <= 8; ++seat) {
         codes.insert(SeatSpot(seat));

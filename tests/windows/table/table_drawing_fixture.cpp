@@ -55,7 +55,9 @@ void DrawLammersOf(TablePictures& pictures, int hiddenSeat) {
     SpriteSeams& seams = spriteSeams();
     seams.DrawBuyLammer = [](TablePictures& p, int seat, int bet) { DrawBuyLammer(p, seat, bet); };
     seams.DrawLayLammer = [](TablePictures& p, int seat, int bet) { DrawLayLammer(p, seat, bet); };
-    seams.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) { DrawOnOffLammer(p, seat, bet); };
+    seams.DrawOnOffLammer = [](TablePictures& p, int seat, int bet) {
+        DrawOnOffLammer(p, seat, bet);
+    };
     seams.ShowsOnOffLammer = [](int seat, int bet) { return ShowsOnOffLammer(seat, bet); };
     TableView view = FlashView(pictures, hiddenSeat);
     DrawAllPlayersBets(view);

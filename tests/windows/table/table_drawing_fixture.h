@@ -75,9 +75,11 @@ public:
     // point of the build picture: its 2r pixels across and down, and not one more.
     bool SpriteAt(double lx, double ly, int r, ColorRef colour) const {
         const PixelPoint c = LayoutPixel(lx, ly);
-        auto is = [&](int dx, int dy) { return pictures.build.GetPixel(c.x + dx, c.y + dy) == colour; };
-        return is(0, 0) && is(-r + 1, 0) && is(r - 2, 0) && is(0, -r + 1) && is(0, r - 2) && !is(-r - 1, 0) &&
-               !is(r, 0) && !is(0, -r - 1) && !is(0, r);
+        auto is = [&](int dx, int dy) {
+            return pictures.build.GetPixel(c.x + dx, c.y + dy) == colour;
+        };
+        return is(0, 0) && is(-r + 1, 0) && is(r - 2, 0) && is(0, -r + 1) && is(0, r - 2) &&
+               !is(-r - 1, 0) && !is(r, 0) && !is(0, -r - 1) && !is(0, r);
     }
 
     // The full-size table, unturned, at (20, 30) in a 1300 x 600 picture, nothing drawn.

@@ -93,15 +93,15 @@ void TableWindowBase::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModif
 
 void TableWindowBase::MoveTo(QPoint at, Qt::MouseButtons held) {
     QWidget* pic = table->picTable();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     held, Qt::NoModifier);
     QApplication::sendEvent(pic, &move);
 }
 
 void TableWindowBase::Release(QPoint at, Qt::MouseButton button) {
     QWidget* pic = table->picTable();
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), pic->mapToGlobal(QPointF(at)), button,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), pic->mapToGlobal(QPointF(at)),
+                        button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pic, &release);
 }
 

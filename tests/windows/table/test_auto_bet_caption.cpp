@@ -1,8 +1,8 @@
 // The table window while a script runs: "Auto-Betting" (or "Hot-Key" for a hot key's
 // script) in large type in the middle of the table, gone when the run ends.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -26,14 +26,17 @@ protected:
     // ended (at its closing pause).
     QImage RunAndCapture() {
         QImage during;
-        autobet::autoBetStepSeams().Pause = [&](std::int64_t) { during = table->tablePictures().table.Image().copy(); };
+        autobet::autoBetStepSeams().Pause = [&](std::int64_t) {
+            during = table->tablePictures().table.Image().copy();
+        };
         autobet::RunAutoBets();
         return during;
     }
     // Pixels of the middle of the table that differ between two pictures.
     static long long Differing(const QImage& a, const QImage& b) {
         long long n = 0;
-        const int x0 = a.width() / 4, x1 = 3 * a.width() / 4, y0 = a.height() / 3, y1 = 2 * a.height() / 3;
+        const int x0 = a.width() / 4, x1 = 3 * a.width() / 4, y0 = a.height() / 3,
+                  y1 = 2 * a.height() / 3;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
                 if (a.pixel(x, y) != b.pixel(x, y)) ++n;

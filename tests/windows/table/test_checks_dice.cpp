@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 #include "roll/roll_effects.h"
 #include "table/check_sprites.h"
 #include "table/check_stacks.h"
@@ -34,7 +33,9 @@ public:
         TableDrawing::SetUp();
         gs().CheckStyle = 2;
         gs().DiceStyle = 1;
-        tableDrawSeams().DrawChecksNDice = [this](TablePictures& p) { DrawChecksNDice(p, sprites); };
+        tableDrawSeams().DrawChecksNDice = [this](TablePictures& p) {
+            DrawChecksNDice(p, sprites);
+        };
     }
     void Build(int chipRadius) {
         gs().ChipRadius = chipRadius;
@@ -69,7 +70,8 @@ TEST_F(Sprites, CheckCellsAreBlackOutsideTheirDiscs) {
                 for (int j = 1; j <= 2 * r; ++j) {
                     for (int i = 2 * r * c + 1; i <= 2 * r * c + 2 * r; ++i) {
                         if (Distance(i, j, cx, r + 1) > r - 1) {
-                            ASSERT_EQ(sheet.GetPixel(i, j), 0u) << r << " c" << c << " " << i << "," << j;
+                            ASSERT_EQ(sheet.GetPixel(i, j), 0u)
+                                << r << " c" << c << " " << i << "," << j;
                         }
                     }
                 }
@@ -112,7 +114,8 @@ std::set<ColorRef> CellColours(const Picture& sheet, int r, int c) {
     std::set<ColorRef> colours;
     for (int j = 1; j <= 2 * r; ++j) {
         for (int i = 2 * r * c + 1; i <= 2 * r * c + 2 * r; ++i) {
-            if (Distance(i, j, 2 * r * c + r + 1, r + 1) <= r - 1.5) colours.insert(sheet.GetPixel(i, j));
+            if (Distance(i, j, 2 * r * c + r + 1, r + 1) <= r - 1.5)
+                colours.insert(sheet.GetPixel(i, j));
         }
     }
     return colours;
@@ -129,30 +132,61 @@ TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
         int whiteLabel[6];  // 1 white label, 0 black label, -1 the cell holds white anyway
     };
     const Look looks[7] = {
-        {{{white, RGB(0, 0, 255)}, {RGB(255, 0, 0), black}, {RGB(0, 255, 0), RGB(0, 115, 230)},
-          {black, RGB(0, 255, 255)}, {RGB(255, 255, 0), RGB(255, 0, 0)}, {RGB(255, 0, 255), black}},
+        {{{white, RGB(0, 0, 255)},
+          {RGB(255, 0, 0), black},
+          {RGB(0, 255, 0), RGB(0, 115, 230)},
+          {black, RGB(0, 255, 255)},
+          {RGB(255, 255, 0), RGB(255, 0, 0)},
+          {RGB(255, 0, 255), black}},
          {-1, 1, 0, 1, 0, 0}},
-        {{{RGB(0, 96, 255), RGB(0, 0, 200)}, {RGB(255, 0, 0), RGB(162, 0, 0)}, {RGB(0, 230, 0), RGB(0, 162, 0)},
-          {RGB(96, 96, 96), black}, {RGB(255, 0, 255), RGB(142, 0, 142)}, {RGB(255, 255, 0), RGB(192, 192, 0)}},
+        {{{RGB(0, 96, 255), RGB(0, 0, 200)},
+          {RGB(255, 0, 0), RGB(162, 0, 0)},
+          {RGB(0, 230, 0), RGB(0, 162, 0)},
+          {RGB(96, 96, 96), black},
+          {RGB(255, 0, 255), RGB(142, 0, 142)},
+          {RGB(255, 255, 0), RGB(192, 192, 0)}},
          {1, 1, 1, 1, 1, 0}},
         // The shaded balls at r = 20 by their lightest circle: 25 circles of 24 steps.
-        {{{RGB(70, 70, 255)}, {RGB(255, 160, 160)}, {RGB(144, 255, 144)}, {RGB(75, 75, 75)},
-          {RGB(255, 255, 144)}, {RGB(255, 144, 255)}},
+        {{{RGB(70, 70, 255)},
+          {RGB(255, 160, 160)},
+          {RGB(144, 255, 144)},
+          {RGB(75, 75, 75)},
+          {RGB(255, 255, 144)},
+          {RGB(255, 144, 255)}},
          {1, 0, 0, 1, 0, 0}},
-        {{{white}, {RGB(255, 0, 0)}, {RGB(0, 255, 0)}, {black}, {RGB(255, 0, 255)}, {RGB(255, 255, 0)}},
+        {{{white},
+          {RGB(255, 0, 0)},
+          {RGB(0, 255, 0)},
+          {black},
+          {RGB(255, 0, 255)},
+          {RGB(255, 255, 0)}},
          {-1, 1, 0, 1, 0, 0}},
-        {{{RGB(28, 154, 228), RGB(68, 171, 232), RGB(23, 128, 191), RGB(19, 108, 161), RGB(143, 205, 241), white},
-          {RGB(228, 28, 28), RGB(232, 68, 68), RGB(191, 23, 23), RGB(161, 19, 19), RGB(241, 143, 143), white},
-          {RGB(34, 228, 28), RGB(73, 232, 68), RGB(28, 191, 23), RGB(24, 161, 19), RGB(146, 241, 143), white},
-          {RGB(128, 128, 128), RGB(150, 150, 150), RGB(107, 107, 107), RGB(90, 90, 90), RGB(192, 192, 192), white},
-          {RGB(228, 227, 28), RGB(255, 255, 0), RGB(191, 190, 23), RGB(161, 160, 19), RGB(241, 240, 143), white},
-          {RGB(228, 28, 183), RGB(232, 68, 195), RGB(191, 23, 153), RGB(161, 19, 129), RGB(241, 143, 219), white}},
+        {{{RGB(28, 154, 228), RGB(68, 171, 232), RGB(23, 128, 191), RGB(19, 108, 161),
+           RGB(143, 205, 241), white},
+          {RGB(228, 28, 28), RGB(232, 68, 68), RGB(191, 23, 23), RGB(161, 19, 19),
+           RGB(241, 143, 143), white},
+          {RGB(34, 228, 28), RGB(73, 232, 68), RGB(28, 191, 23), RGB(24, 161, 19),
+           RGB(146, 241, 143), white},
+          {RGB(128, 128, 128), RGB(150, 150, 150), RGB(107, 107, 107), RGB(90, 90, 90),
+           RGB(192, 192, 192), white},
+          {RGB(228, 227, 28), RGB(255, 255, 0), RGB(191, 190, 23), RGB(161, 160, 19),
+           RGB(241, 240, 143), white},
+          {RGB(228, 28, 183), RGB(232, 68, 195), RGB(191, 23, 153), RGB(161, 19, 129),
+           RGB(241, 143, 219), white}},
          {-1, -1, -1, -1, -1, -1}},
-        {{{RGB(0, 0, 255), white}, {RGB(255, 0, 0), black}, {RGB(0, 255, 0), black}, {black, RGB(96, 96, 96)},
-          {RGB(255, 255, 0), RGB(0, 255, 255)}, {RGB(255, 0, 255), black}},
+        {{{RGB(0, 0, 255), white},
+          {RGB(255, 0, 0), black},
+          {RGB(0, 255, 0), black},
+          {black, RGB(96, 96, 96)},
+          {RGB(255, 255, 0), RGB(0, 255, 255)},
+          {RGB(255, 0, 255), black}},
          {-1, 1, 1, 1, 0, 1}},
-        {{{RGB(0, 0, 255), white}, {RGB(20, 20, 20), RGB(255, 0, 0)}, {white, RGB(0, 230, 0)},
-          {RGB(0, 255, 255), black}, {RGB(235, 0, 235), RGB(255, 255, 0)}, {black, RGB(255, 128, 0)}},
+        {{{RGB(0, 0, 255), white},
+          {RGB(20, 20, 20), RGB(255, 0, 0)},
+          {white, RGB(0, 230, 0)},
+          {RGB(0, 255, 255), black},
+          {RGB(235, 0, 235), RGB(255, 255, 0)},
+          {black, RGB(255, 128, 0)}},
          {-1, 1, -1, 1, 0, 0}},
     };
     for (int style = 1; style <= 7; ++style) {
@@ -162,7 +196,8 @@ TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
             const std::set<ColorRef> colours = CellColours(pictures.checks, 20, c);
             const Look& look = looks[style - 1];
             for (ColorRef colour : look.colours[c - 1]) {
-                EXPECT_EQ(colours.count(colour), 1u) << "look " << style << " check " << c << " colour " << std::hex << colour;
+                EXPECT_EQ(colours.count(colour), 1u)
+                    << "look " << style << " check " << c << " colour " << std::hex << colour;
             }
             if (look.whiteLabel[c - 1] >= 0) {
                 EXPECT_EQ(colours.count(white), static_cast<std::size_t>(look.whiteLabel[c - 1]))
@@ -176,9 +211,12 @@ TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
 // arcs take H, I, J, K in turn, and each frame moves every colour one arc on; the same for
 // the checks' rings and the tools' (lammers') rings.
 TEST_F(Sprites, RingFramesRunTheirColoursClockwise) {
-    const ColorRef red = RGB(255, 1, 1), yellow = RGB(255, 255, 0), blue = RGB(1, 1, 255), green = RGB(0, 255, 0);
-    const ColorRef frames[4][4] = {{red, yellow, blue, green}, {green, red, yellow, blue},
-                                   {blue, green, red, yellow}, {yellow, blue, green, red}};
+    const ColorRef red = RGB(255, 1, 1), yellow = RGB(255, 255, 0), blue = RGB(1, 1, 255),
+                   green = RGB(0, 255, 0);
+    const ColorRef frames[4][4] = {{red, yellow, blue, green},
+                                   {green, red, yellow, blue},
+                                   {blue, green, red, yellow},
+                                   {yellow, blue, green, red}};
     // The arcs' borders: the horizontal, the lines of slope 1/2, the diagonals, slope 2.
     const double borders[5] = {0, 26.565, 45, 63.435, 90};
     Build(20);
@@ -195,7 +233,8 @@ TEST_F(Sprites, RingFramesRunTheirColoursClockwise) {
                 const int x = static_cast<int>(std::floor(cx + (r + 1) * std::cos(a)));
                 const int y = static_cast<int>(std::floor(cy + (r + 1) * std::sin(a)));
                 EXPECT_EQ(sheet->GetPixel(x, y), frames[p - 1][arc % 4])
-                    << (sheet == &pictures.checks ? "checks" : "lammers") << " frame " << p << " arc " << arc;
+                    << (sheet == &pictures.checks ? "checks" : "lammers") << " frame " << p
+                    << " arc " << arc;
             }
         }
     }
@@ -207,7 +246,8 @@ TEST_F(Sprites, LammerTextsPrintInTheirColours) {
         Build(r);
         const int lr = gs().LammerRadius;
         for (int cell = 1; cell <= 4; ++cell) {
-            EXPECT_EQ(CellColours(pictures.lammers, lr, cell).count(kWhite), cell >= 3 ? 1u : 0u) << r << " " << cell;
+            EXPECT_EQ(CellColours(pictures.lammers, lr, cell).count(kWhite), cell >= 3 ? 1u : 0u)
+                << r << " " << cell;
         }
     }
 }
@@ -242,9 +282,11 @@ TEST_F(Sprites, CheckLabelsTakeTheirLooksSizeAndWidth) {
         int style, fontSize, maxWidth;
         std::vector<int> whiteLabels;
     };
+    // clang-format off
     const Look looks[] = {{1, whole(1.3 * r), whole(1.3 * r), {2, 4}},       {2, whole(1.2 * r), whole(1.6 * r), {1, 2, 3, 4, 5}},
                           {3, whole(1.3 * r), whole(1.6 * r), {1, 4}},       {4, whole(1.2 * r), whole(1.6 * r), {2, 4}},
                           {6, whole(1.3 * r), whole(1.3 * r), {2, 3, 4, 6}}, {7, whole(1.2 * r), 2 * r - 6, {2, 4}}};
+    // clang-format on
     for (const Look& look : looks) {
         g.CheckStyle = look.style;
         Build(r);
@@ -252,7 +294,8 @@ TEST_F(Sprites, CheckLabelsTakeTheirLooksSizeAndWidth) {
             Picture reference(114, 114, 0);
             PrintCheckLabel(reference, c, look.maxWidth, look.fontSize, kWhite, r, r);
             // The scratch square's (1, 1) is the cell's top-left pixel.
-            EXPECT_EQ(WhiteExtent(pictures.checks, 2 * r * c + 1, 1, 2 * r), WhiteExtent(reference, 1, 1, 2 * r))
+            EXPECT_EQ(WhiteExtent(pictures.checks, 2 * r * c + 1, 1, 2 * r),
+                      WhiteExtent(reference, 1, 1, 2 * r))
                 << "look " << look.style << " check " << c;
         }
     }
@@ -267,19 +310,22 @@ TEST_F(Sprites, LammerTextsTakeTheSizeThatFitsBuy) {
         Picture reference(114, 114, 0);
         int size = 1;
         for (int s = 2 * r; s >= 1; --s) {
-            reference.SelectFont(CreateFontA(-CharHeightFromPoints(s), 0, FW_NORMAL, false, false, false,
-                                             QStringLiteral("Arial")));
-            if (static_cast<float>(reference.GetTextExtent(QStringLiteral("BUY")).width()) < 1.75f * r) {
+            reference.SelectFont(CreateFontA(-CharHeightFromPoints(s), 0, FW_NORMAL, false, false,
+                                             false, QStringLiteral("Arial")));
+            if (static_cast<float>(reference.GetTextExtent(QStringLiteral("BUY")).width()) <
+                1.75f * r) {
                 size = s;
                 break;
             }
         }
-        reference.SelectFont(CreateFontA(-CharHeightFromPoints(size), 0, FW_NORMAL, false, false, false,
-                                         QStringLiteral("Arial")));
+        reference.SelectFont(CreateFontA(-CharHeightFromPoints(size), 0, FW_NORMAL, false, false,
+                                         false, QStringLiteral("Arial")));
         reference.SetTextColor(kWhite);
         const QSize e = reference.GetTextExtent(QStringLiteral("BUY"));
         reference.TextOut(r - e.width() / 2 + 1, r - e.height() / 2 + 1, QStringLiteral("BUY"));
-        EXPECT_EQ(WhiteExtent(pictures.lammers, 6 * r + 1, 1, 2 * r), WhiteExtent(reference, 1, 1, 2 * r)) << chip;
+        EXPECT_EQ(WhiteExtent(pictures.lammers, 6 * r + 1, 1, 2 * r),
+                  WhiteExtent(reference, 1, 1, 2 * r))
+            << chip;
     }
 }
 
@@ -295,16 +341,20 @@ TEST_F(Sprites, ALookOutsideItsRangeLeavesBlankChecks) {
         g.CheckStyle = style;
         Build(14);
         for (int c = 1; c <= 6; ++c) {
-            EXPECT_EQ(CellColours(pictures.checks, 14, c), (std::set<ColorRef>{kWhite})) << style << " " << c;
+            EXPECT_EQ(CellColours(pictures.checks, 14, c), (std::set<ColorRef>{kWhite}))
+                << style << " " << c;
         }
-        EXPECT_EQ(pictures.checks.Image().copy(14 * 14 + 1, 1, 28, 28), good.copy(14 * 14 + 1, 1, 28, 28)) << style;
+        EXPECT_EQ(pictures.checks.Image().copy(14 * 14 + 1, 1, 28, 28),
+                  good.copy(14 * 14 + 1, 1, 28, 28))
+            << style;
         EXPECT_EQ(pictures.checks.Image().copy(0, 29, 801, 32), good.copy(0, 29, 801, 32)) << style;
     }
     EXPECT_TRUE(LastErrorText().empty()) << LastErrorText();
     g.CheckStyle = 2;
     g.DiceStyle = 9;
     Build(14);
-    EXPECT_NE(LastErrorText().find("occurred at: DrawChecksNDice"), std::string::npos) << LastErrorText();
+    EXPECT_NE(LastErrorText().find("occurred at: DrawChecksNDice"), std::string::npos)
+        << LastErrorText();
     EXPECT_EQ(pictures.checks.Image(), good);
 }
 
@@ -353,7 +403,9 @@ TEST_F(Sprites, LammerCellsAreBlackOutsideTheirDiscs) {
     // ON green, OFF red, BUY blue at the rim of the shading.
     Build(14);
     const int lr = gs().LammerRadius;
-    auto rim = [&](int cell) { return pictures.lammers.GetPixel(2 * lr * cell + lr + lr / 2 + 1, lr + lr / 2 + 1); };
+    auto rim = [&](int cell) {
+        return pictures.lammers.GetPixel(2 * lr * cell + lr + lr / 2 + 1, lr + lr / 2 + 1);
+    };
     EXPECT_GT(GreenOf(rim(1)), RedOf(rim(1)));
     EXPECT_GT(RedOf(rim(2)), GreenOf(rim(2)));
     EXPECT_GT(BlueOf(rim(3)), RedOf(rim(3)));
@@ -464,9 +516,9 @@ TEST_F(Sprites, DiceFacesShowTheirPipsInEveryStyle) {
 // working rows, get their white highlight point.
 TEST_F(Sprites, DiceSamplesCarryEachDiesColours) {
     GameState& g = gs();
-    g.ColorTable(5) = RGB(255, 0, 0);    // die 1: red with green pips
+    g.ColorTable(5) = RGB(255, 0, 0);  // die 1: red with green pips
     g.ColorTable(6) = RGB(0, 255, 0);
-    g.ColorTable(7) = RGB(0, 0, 255);    // die 2: blue with yellow pips
+    g.ColorTable(7) = RGB(0, 0, 255);  // die 2: blue with yellow pips
     g.ColorTable(8) = RGB(255, 255, 0);
     for (int style = 1; style <= 5; ++style) {
         g.DiceStyle = style;
@@ -484,8 +536,8 @@ TEST_F(Sprites, DiceSamplesCarryEachDiesColours) {
                         pips += GreenOf(c) > 0;
                     }
                 }
-                const std::string where = "style " + std::to_string(style) + " row " + std::to_string(row) +
-                                          " face " + std::to_string(face);
+                const std::string where = "style " + std::to_string(style) + " row " +
+                                          std::to_string(row) + " face " + std::to_string(face);
                 if (face <= 3) {
                     EXPECT_EQ(blueish, 0) << where;
                     EXPECT_GT(redOnly, 0) << where;
@@ -594,7 +646,8 @@ TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
             // The text: black on the white face, white on the black one.
             int text = 0;
             for (int y = p.y - 12; y <= p.y + 12; ++y)
-                for (int x = p.x - 12; x <= p.x + 12; ++x) text += pictures.table.GetPixel(x, y) == (point ? 0u : kWhite);
+                for (int x = p.x - 12; x <= p.x + 12; ++x)
+                    text += pictures.table.GetPixel(x, y) == (point ? 0u : kWhite);
             EXPECT_GT(text, 10) << point;
         }
     }
@@ -712,7 +765,8 @@ TEST_F(Sprites, RingsBlinkRoundTheSelectedToolOnly) {
     EXPECT_EQ(g.ChipRingY, 468);
     for (const auto& p : {LayoutPixel(388, 16), LayoutPixel(859, 16), LayoutPixel(110, 468)}) {
         const int lr = g.LammerRadius;
-        EXPECT_NE(pictures.table.GetPixel(p.x + lr + 1, p.y), pictures.build.GetPixel(p.x + lr + 1, p.y));
+        EXPECT_NE(pictures.table.GetPixel(p.x + lr + 1, p.y),
+                  pictures.build.GetPixel(p.x + lr + 1, p.y));
     }
     // Frames run 1 to 4 and wrap.
     g.ChipRingTick = 3;
@@ -736,7 +790,8 @@ TEST_F(Sprites, ChipListLeavesOutTheBlinkingSeat) {
     EXPECT_EQ(ChangedPixels(pictures.table, pictures.build), 0);
     DrawChecksOf(pictures, 0);
     const PixelPoint p = LayoutPixel(g.ChipSpotX(4, 43), g.ChipSpotY(4, 43));
-    EXPECT_NE(pictures.table.GetPixel(p.x, p.y - g.ChipRadius / 2), pictures.build.GetPixel(p.x, p.y - g.ChipRadius / 2));
+    EXPECT_NE(pictures.table.GetPixel(p.x, p.y - g.ChipRadius / 2),
+              pictures.build.GetPixel(p.x, p.y - g.ChipRadius / 2));
 }
 
 TEST_F(Sprites, BetAmountsInBoxes) {
@@ -760,7 +815,8 @@ TEST_F(Sprites, BetAmountsInBoxes) {
     const PixelPoint rail = LayoutPixel(g.ChipSpotX(3, row), g.ChipSpotY(3, row));
     int red = 0;
     for (int y = rail.y - 10; y <= rail.y + 10; ++y)
-        for (int x = rail.x - 30; x <= rail.x + 30; ++x) red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
+        for (int x = rail.x - 30; x <= rail.x + 30; ++x)
+            red += pictures.table.GetPixel(x, y) == RGB(255, 0, 0);
     EXPECT_GT(red, 0);  // the negative rail amount in red
     // Afterwards the table picture writes at 9 points in black again.
     EXPECT_EQ(pictures.table.CurrentFont().height, -CharHeightFromPoints(9));
@@ -815,7 +871,7 @@ TEST_F(Sprites, RecorderBadgeCells) {
         bool visible;
         int top;
     };
-    const Case cases[] = {{0, 0, false, 0}, {0, 1, true, 428}, {0, 2, true, 403},
+    const Case cases[] = {{0, 0, false, 0},   {0, 1, true, 428},  {0, 2, true, 403},
                           {-1, 0, true, 403}, {-1, 1, true, 378}, {-1, 2, true, 403}};
     for (const Case& c : cases) {
         g.PopupRollFileOn = c.popup;

@@ -1,12 +1,12 @@
 // The table window's life cycle on the real window: the save prompts in their order
 // with Cancel, the Game menu's file commands, the exit sequence, moves, resizes,
 // minimising and losing activation.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -69,7 +69,6 @@ public:
         return text.str();
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
-
 };
 
 // Cancel at the second seat's script prompt asks nothing more and opens nothing.
@@ -82,7 +81,8 @@ TEST_F(TableLifeWindow, CancelAtAScriptPromptStopsOpenBeforeTheOtherPrompts) {
     Reply(kCancel);
     table->menuItem("mnuOpen")->trigger();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Auto-Bets?", "Save Auto-Bets?"}));
-    EXPECT_EQ(shown[0].text, "Ann's Auto-Bet script has not been saved.\r\rDo you want to save it now?");
+    EXPECT_EQ(shown[0].text,
+              "Ann's Auto-Bet script has not been saved.\r\rDo you want to save it now?");
     EXPECT_EQ(shown[0].options, 0x140E);
     EXPECT_EQ(shown[0].helpId, 600);
     EXPECT_NE(shown[1].text.find("Bob's"), std::string::npos);
@@ -175,10 +175,11 @@ TEST_F(TableLifeWindow, AFailedExitSaveIsToldAndNoKeepsTheProgramRunning) {
     EXPECT_TRUE(table->isVisible());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Save Game");
-    EXPECT_EQ(shown[0].text, "The game could not be saved as " + defaultGame + ":\r\r" + defaultGame +
-                                 " is read-only.\r\rDo you want to exit anyway? What was played since the "
-                                 "game was last saved will be lost.\r\rChoose No to go back to the table, "
-                                 "where Save As can save the game elsewhere.");
+    EXPECT_EQ(shown[0].text,
+              "The game could not be saved as " + defaultGame + ":\r\r" + defaultGame +
+                  " is read-only.\r\rDo you want to exit anyway? What was played since the "
+                  "game was last saved will be lost.\r\rChoose No to go back to the table, "
+                  "where Save As can save the game elsewhere.");
     EXPECT_EQ(shown[0].options, 0x2806);
     EXPECT_EQ(hotKeys, 0);
     EXPECT_EQ(Read("default.crp"), "the game saved before");
@@ -466,12 +467,13 @@ TEST_F(TableLifeWindow, OnlyTheDefaultGameMovesTheWindows) {
 // table of restored windows gives; the status boxes keep the places the file holds.
 TEST_F(TableLifeWindow, TheDefaultGameReopensItsWindowsInTheirOrder) {
     GameState& g = gs();
-    for (std::int32_t* open : {&g.DiceRollFilesFormOpen, &g.AutoPlayFormOpen, &g.AutoBetFormOpen, &g.RYONFormOpen,
-                               &g.SessionsFormOpen, &g.EventsLogFormOpen, &g.HotKeysFormOpen, &g.MoveFormOpen})
+    for (std::int32_t* open :
+         {&g.DiceRollFilesFormOpen, &g.AutoPlayFormOpen, &g.AutoBetFormOpen, &g.RYONFormOpen,
+          &g.SessionsFormOpen, &g.EventsLogFormOpen, &g.HotKeysFormOpen, &g.MoveFormOpen})
         *open = -1;
     for (std::int32_t* count : {&g.SummaryFormCount, &g.BankrollFormCount, &g.RollTotalsFormCount,
-                                &g.RollFreqsFormCount, &g.BetResultsFormCount, &g.BetTrendsFormCount,
-                                &g.CheckStacksFormCount, &g.HandsFormCount})
+                                &g.RollFreqsFormCount, &g.BetResultsFormCount,
+                                &g.BetTrendsFormCount, &g.CheckStacksFormCount, &g.HandsFormCount})
         *count = 2;
     g.StatusBoxLayout = 95;
     g.MainWindow.StatusLeft(1) = 17;
@@ -481,27 +483,34 @@ TEST_F(TableLifeWindow, TheDefaultGameReopensItsWindowsInTheirOrder) {
     g.MainWindow.StatusLeft(1) = 0;
     ASSERT_TRUE(OpenGame(saved));
     QApplication::processEvents();
-    EXPECT_EQ(g.MainWindow.StatusLeft(1), 17) << "the place in the file, after the boxes were arranged";
+    EXPECT_EQ(g.MainWindow.StatusLeft(1), 17)
+        << "the place in the file, after the boxes were arranged";
     EXPECT_EQ(g.MainWindow.StatusTop(1), 23);
     std::vector<std::string> names;
     ports().Windows().ForEachNamed([&names](std::string_view name, OpenWindow&) {
         if (name != "frmCrapTable") names.emplace_back(name);
     });
+    // clang-format off
     const std::vector<std::string> order = {
         "frmDiceRollFiles", "frmAutoPlay", "frmAutoBet",    "frmRYON",      "frmSessions",   "frmEventsLog",
         "frmSummary",       "frmBankroll", "frmRollTotals", "frmRollFreqs", "frmBetResults", "frmBetTrends",
         "frmCheckStacks",   "frmHands",    "frmHotKeys"};
+    // clang-format on
     EXPECT_EQ(names, order);
     // What each of them follows: the refresh after a roll, the reload.
+    // clang-format off
     const std::map<std::string, std::pair<bool, bool>> follows = {
         {"frmDiceRollFiles", {true, true}}, {"frmAutoPlay", {true, true}},    {"frmAutoBet", {false, true}},
         {"frmRYON", {false, true}},         {"frmSessions", {false, true}},   {"frmEventsLog", {true, true}},
         {"frmSummary", {true, true}},       {"frmBankroll", {true, true}},    {"frmRollTotals", {true, true}},
         {"frmRollFreqs", {true, true}},     {"frmBetResults", {true, true}},  {"frmBetTrends", {true, true}},
         {"frmCheckStacks", {true, true}},   {"frmHands", {true, true}},       {"frmHotKeys", {false, true}}};
+    // clang-format on
     std::set<const OpenWindow*> rolls, reloads;
-    ports().Windows().ForEachFollowing(Follows::Rolls, [&rolls](OpenWindow& w) { rolls.insert(&w); });
-    ports().Windows().ForEachFollowing(Follows::Reloads, [&reloads](OpenWindow& w) { reloads.insert(&w); });
+    ports().Windows().ForEachFollowing(Follows::Rolls,
+                                       [&rolls](OpenWindow& w) { rolls.insert(&w); });
+    ports().Windows().ForEachFollowing(Follows::Reloads,
+                                       [&reloads](OpenWindow& w) { reloads.insert(&w); });
     ports().Windows().ForEachNamed([&](std::string_view name, OpenWindow& w) {
         if (name == "frmCrapTable") return;
         SCOPED_TRACE(std::string(name));
@@ -545,7 +554,8 @@ TEST_F(TableLifeWindow, TheDefaultGamePutsTheTableWindowBackOnTheScreen) {
     std::copy(r.bytes.begin(), r.bytes.end(), bytes.begin() + 256);
     {
         std::ofstream out(saved, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     ASSERT_TRUE(OpenGame(saved));
     QApplication::processEvents();

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "../ui/ui_test_support.h"
 #include "autobet/compiler_game_link.h"

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
 #include <QAction>
-#include <QKeyEvent>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -28,7 +28,6 @@
 #include "table/table_pictures.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
-#include "table_window_fixture.h"
 #include "table_window_fixture.h"
 #include "ui/about_box.h"
 
@@ -211,10 +210,10 @@ TEST_F(TableWindowGame, HotKeysOpensTheHotKeysWindowOnce) {
 }
 
 TEST_F(TableWindowGame, ItemsOfEveryWindowAreEnabled) {
-    for (const char* item : {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd",
-                             "mnuAboutCraps", "mnuAutoPlay", "mnuAutoBet", "mnuDiceRollFiles",
-                             "mnuEventsLog", "mnuSessionsLog", "mnuSummary", "mnuHands",
-                             "mnuHotKeys", "mnuConfigure"}) {
+    for (const char* item :
+         {"mnuRollDice", "mnuNew", "mnuOpen", "mnuSave", "mnuPlayerAdd", "mnuAboutCraps",
+          "mnuAutoPlay", "mnuAutoBet", "mnuDiceRollFiles", "mnuEventsLog", "mnuSessionsLog",
+          "mnuSummary", "mnuHands", "mnuHotKeys", "mnuConfigure"}) {
         EXPECT_TRUE(table->menuItem(item)->isEnabled()) << item;
     }
 }

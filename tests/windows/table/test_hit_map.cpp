@@ -63,16 +63,17 @@ TEST_P(HitMapAtWidth, PaintsExactlyTheLegalCodesOfTheOptions) {
     for (int angle : {0, 30, 90, 180}) {
         // Half the seats taken, the other half at the next angle.
         for (int seat = 1; seat <= 8; ++seat) {
-            const bool taken = (seat == 1 || seat == 4 || seat == 6 || seat == 8) == (angle % 60 == 0);
+            const bool taken =
+                (seat == 1 || seat == 4 || seat == 6 || seat == 8) == (angle % 60 == 0);
             gs().PlayerNames(seat) = taken ? "P" : "";
         }
         for (const Options& o : AllOptions()) {
             Apply(o);
             DrawMap(width, angle);
             const std::string where = "width " + std::to_string(width) + " angle " +
-                                      std::to_string(angle) + " layout " + std::to_string(o.layout) +
-                                      (o.big68 ? " big68" : "") + (o.midway ? " midway" : "") +
-                                      (o.fire ? " fire" : "");
+                                      std::to_string(angle) + " layout " +
+                                      std::to_string(o.layout) + (o.big68 ? " big68" : "") +
+                                      (o.midway ? " midway" : "") + (o.fire ? " fire" : "");
             long long illegal = 0;
             const auto counts = CodeCounts(illegal);
             EXPECT_EQ(illegal, 0) << where;
@@ -84,7 +85,8 @@ TEST_P(HitMapAtWidth, PaintsExactlyTheLegalCodesOfTheOptions) {
             for (int seat = 1; seat <= 8; ++seat) {
                 for (int bet = 1; bet <= 93; ++bet) {
                     if (!Painted(expected, bet)) continue;
-                    const std::int64_t code = CodeAt(gs().ChipSpotX(seat, bet), gs().ChipSpotY(seat, bet));
+                    const std::int64_t code =
+                        CodeAt(gs().ChipSpotX(seat, bet), gs().ChipSpotY(seat, bet));
                     EXPECT_TRUE(code == bet || code == 0)
                         << where << " seat " << seat << " bet " << bet << " reads " << code;
                 }
@@ -183,8 +185,8 @@ TEST_F(HitMapTest, SeatsRacksStripsStickpersonAndTools) {
             }
             // Rack band between the checks, and the empty seats' whole stretch.
             EXPECT_EQ(CodeAt(97, 448), 3000) << where;
-            EXPECT_EQ(CodeAt(63, 103), 1000) << where;   // where seat 1's check 3 would be
-            EXPECT_EQ(CodeAt(120, 22), 1000) << where;   // its strip 1
+            EXPECT_EQ(CodeAt(63, 103), 1000) << where;  // where seat 1's check 3 would be
+            EXPECT_EQ(CodeAt(120, 22), 1000) << where;  // its strip 1
             EXPECT_EQ(CodeAt(823, 493), 5000) << where;
             EXPECT_EQ(CodeAt(1232, 312), 7000) << where;
             // Stickperson and tools.
@@ -222,21 +224,87 @@ TEST_F(HitMapTest, EverySeatsAreaRacksToolsAndStrips) {
     };
     // Centres of +1 to +5, then +7 to +10.
     const P discs[8][9] = {
-        {{98, 66}, {79, 83}, {63, 103}, {52, 126}, {45, 151}, {157, 17}, {88, 40}, {37, 93}, {16, 164}},
-        {{44, 290}, {44, 315}, {44, 340}, {45, 365}, {51, 390}, {16, 242}, {16, 303}, {17, 366}, {36, 426}},
-        {{144, 485}, {169, 491}, {194, 493}, {219, 493}, {243, 493}, {78, 479}, {128, 509}, {195, 521}, {256, 521}},
-        {{374, 493}, {399, 493}, {424, 493}, {449, 493}, {474, 493}, {324, 521}, {380, 521}, {436, 521}, {492, 521}},
-        {{773, 493}, {798, 493}, {823, 493}, {848, 493}, {873, 493}, {722, 521}, {778, 521}, {834, 521}, {890, 521}},
-        {{1003, 493}, {1028, 493}, {1051, 493}, {1078, 491}, {1103, 485}, {952, 521}, {1014, 521}, {1076, 520}, {1135, 502}},
-        {{1197, 390}, {1202, 365}, {1204, 340}, {1204, 315}, {1204, 290}, {1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}},
-        {{1203, 151}, {1196, 126}, {1185, 103}, {1169, 83}, {1149, 66}, {1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}},
+        {{98, 66},
+         {79, 83},
+         {63, 103},
+         {52, 126},
+         {45, 151},
+         {157, 17},
+         {88, 40},
+         {37, 93},
+         {16, 164}},
+        {{44, 290},
+         {44, 315},
+         {44, 340},
+         {45, 365},
+         {51, 390},
+         {16, 242},
+         {16, 303},
+         {17, 366},
+         {36, 426}},
+        {{144, 485},
+         {169, 491},
+         {194, 493},
+         {219, 493},
+         {243, 493},
+         {78, 479},
+         {128, 509},
+         {195, 521},
+         {256, 521}},
+        {{374, 493},
+         {399, 493},
+         {424, 493},
+         {449, 493},
+         {474, 493},
+         {324, 521},
+         {380, 521},
+         {436, 521},
+         {492, 521}},
+        {{773, 493},
+         {798, 493},
+         {823, 493},
+         {848, 493},
+         {873, 493},
+         {722, 521},
+         {778, 521},
+         {834, 521},
+         {890, 521}},
+        {{1003, 493},
+         {1028, 493},
+         {1051, 493},
+         {1078, 491},
+         {1103, 485},
+         {952, 521},
+         {1014, 521},
+         {1076, 520},
+         {1135, 502}},
+        {{1197, 390},
+         {1202, 365},
+         {1204, 340},
+         {1204, 315},
+         {1204, 290},
+         {1189, 459},
+         {1221, 407},
+         {1232, 345},
+         {1232, 282}},
+        {{1203, 151},
+         {1196, 126},
+         {1185, 103},
+         {1169, 83},
+         {1149, 66},
+         {1232, 213},
+         {1229, 141},
+         {1200, 75},
+         {1141, 29}},
     };
+    // clang-format off
     const P strips[8][4] = {
         {{120, 22}, {58, 62}, {22, 124}, {16, 204}},       {{17, 270}, {18, 333}, {25, 395}, {54, 452}},
         {{102, 494}, {161, 517}, {227, 520}, {291, 520}},  {{354, 520}, {409, 520}, {464, 520}, {522, 520}},
         {{750, 520}, {806, 520}, {861, 520}, {926, 520}},  {{984, 520}, {1045, 520}, {1106, 512}, {1163, 483}},
         {{1206, 434}, {1228, 375}, {1232, 312}, {1232, 248}}, {{1232, 175}, {1218, 106}, {1172, 47}, {1103, 16}},
     };
+    // clang-format on
     for (int seat = 1; seat <= 8; ++seat) SetRailPositions(seat);
     struct View {
         int width, angle;
@@ -255,19 +323,23 @@ TEST_F(HitMapTest, EverySeatsAreaRacksToolsAndStrips) {
                     for (const P& s : seeds[seat - 1]) {
                         const std::int64_t code = CodeAt(s.x, s.y);
                         EXPECT_TRUE(code == area || (v.width < 1248 && code == 996))
-                            << where << " seat " << seat << " seed " << s.x << "," << s.y << " reads " << code;
+                            << where << " seat " << seat << " seed " << s.x << "," << s.y
+                            << " reads " << code;
                     }
                 }
                 for (int k = 0; k < 9; ++k) {
                     const int part = k < 5 ? k + 1 : k + 2;
-                    EXPECT_EQ(CodeAt(discs[seat - 1][k].x, discs[seat - 1][k].y), occupied ? area + part : area)
+                    EXPECT_EQ(CodeAt(discs[seat - 1][k].x, discs[seat - 1][k].y),
+                              occupied ? area + part : area)
                         << where << " seat " << seat << " part " << part;
                 }
                 for (int slot = 1; slot <= 4; ++slot) {
                     const P& s = strips[seat - 1][slot - 1];
-                    EXPECT_EQ(CodeAt(s.x, s.y), occupied ? area + 10 + slot : area) << where << " seat " << seat << " strip " << slot;
+                    EXPECT_EQ(CodeAt(s.x, s.y), occupied ? area + 10 + slot : area)
+                        << where << " seat " << seat << " strip " << slot;
                     const int row = g.RailStacks(seat, slot);
-                    EXPECT_EQ(CodeAt(g.ChipSpotX(seat, row), g.ChipSpotY(seat, row)), occupied ? area + 10 + slot : area)
+                    EXPECT_EQ(CodeAt(g.ChipSpotX(seat, row), g.ChipSpotY(seat, row)),
+                              occupied ? area + 10 + slot : area)
                         << where << " seat " << seat << " rail slot " << slot;
                 }
             }
@@ -314,8 +386,8 @@ TEST_F(HitMapTest, MapAndDrawnLinesAgree) {
             std::map<std::int64_t, long long> across;
             for (int y = 1; y + 1 < drawn.Height(); ++y) {
                 for (int x = 1; x + 1 < drawn.Width(); ++x) {
-                    if (!onLine(x, y) || !onLine(x - 1, y) || !onLine(x + 1, y) || !onLine(x, y - 1) ||
-                        !onLine(x, y + 1)) {
+                    if (!onLine(x, y) || !onLine(x - 1, y) || !onLine(x + 1, y) ||
+                        !onLine(x, y - 1) || !onLine(x, y + 1)) {
                         continue;
                     }
                     const std::int64_t code = SpotAt(pictures, x, y);
@@ -324,7 +396,8 @@ TEST_F(HitMapTest, MapAndDrawnLinesAgree) {
             }
             std::ostringstream where;
             for (const auto& [c, n] : across) where << c << ":" << n << " ";
-            EXPECT_TRUE(across.empty()) << "angle " << angle << " layout " << layout << " " << where.str();
+            EXPECT_TRUE(across.empty())
+                << "angle " << angle << " layout " << layout << " " << where.str();
         }
     }
 }
@@ -333,7 +406,8 @@ TEST_F(HitMapTest, AFailingStatementIsRecordedAndThePaintingGoesOn) {
     GameState& g = gs();
     g.ChipSpotX(1, 43) = 2147483600;  // its pixel does not fit 32 bits
     DrawMap(1248, 0);
-    EXPECT_NE(LastErrorText().find("occurred at: DrawTableHotspots"), std::string::npos) << LastErrorText();
+    EXPECT_NE(LastErrorText().find("occurred at: DrawTableHotspots"), std::string::npos)
+        << LastErrorText();
     EXPECT_EQ(CodeAt(g.ChipSpotX(2, 43), g.ChipSpotY(2, 43)), 43);  // seat 2's seed painted it
     EXPECT_EQ(CodeAt(623, 460), 999);
 }

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -13,9 +13,9 @@
 #include "state/defaults.h"
 #include "state/players.h"
 #include "state_fixture.h"
-#include "table_window_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/new_session_window.h"
+#include "table_window_fixture.h"
 
 namespace kv {
 namespace {

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -54,10 +54,10 @@ TEST_F(PathWindow, ListsTheFoldersAndFilesInUse) {
               (std::vector<std::string>{"Kestrova location", "Game file", "Events log file",
                                         "Dice roll file", "Probability file", "Auto-bet files",
                                         "Sessions log files"}));
-    EXPECT_EQ(Texts(w, Kind::Value),
-              (std::vector<std::string>{gs().ProgramFolder, Path("saturday.crp"),
-                                        Path("Events Log.txt"), "", "", Path("press.bet"),
-                                        Path("ann.slg"), Path("bo.slg")}));
+    EXPECT_EQ(
+        Texts(w, Kind::Value),
+        (std::vector<std::string>{gs().ProgramFolder, Path("saturday.crp"), Path("Events Log.txt"),
+                                  "", "", Path("press.bet"), Path("ann.slg"), Path("bo.slg")}));
     // Ann has no auto-bet file and is listed only under the sessions logs.
     EXPECT_EQ(Texts(w, Kind::Name), (std::vector<std::string>{"Bo:", "Ann:", "Bo:"}));
     test::SaveScreenshot(w, "files_in_use");

@@ -275,7 +275,8 @@ TEST_F(ProgramInstallation, AFileSizeLimitMakesTheExitSaveFailAsAFullDisk) {
     EXPECT_EQ(reason, "Disk full");
     EXPECT_EQ(LastErrorText(), "Disk full, Error #61\r occurred at: Crap Table Unload");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().find("default.crp"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find("default.crp"), std::string::npos)
+            << entry.path();
 }
 
 TEST_F(ProgramInstallation, AFirstRunSpreadsTheTableWindowOverTheWorkArea) {

@@ -12,8 +12,8 @@
 
 #include "table/rotating_dice.h"
 #include "table_window_fixture.h"
-#include "ui/message_window.h"
 #include "test_colors.h"
+#include "ui/message_window.h"
 
 namespace kv {
 namespace {
@@ -38,7 +38,8 @@ void SaveStripsForALook(const RotatingDicePictures& p) {
 TEST(RotatingDiceSprites, EachFrameIsARedDieOnBlackUnderItsMask) {
     const RotatingDicePictures p = MakeRotatingDiceStrips();
     SaveStripsForALook(p);
-    for (const Picture* strip : {&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask}) {
+    for (const Picture* strip :
+         {&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask}) {
         ASSERT_EQ(strip->Width(), 752);
         ASSERT_EQ(strip->Height(), 41);
     }
@@ -85,7 +86,8 @@ TEST(RotatingDiceSprites, EachFrameIsARedDieOnBlackUnderItsMask) {
 
 TEST(RotatingDiceSprites, FrameOfTheStripsOverTheWindowsBackground) {
     const RotatingDicePictures& p = rotatingDicePictures();
-    const RotatingDiceStrips strips{&p.picRotatingDice, &p.picRotatingDiceBlue, &p.picRotatingDiceMask};
+    const RotatingDiceStrips strips{&p.picRotatingDice, &p.picRotatingDiceBlue,
+                                    &p.picRotatingDiceMask};
     const QImage frame = DiceFrameImage(strips, 5, 0xC0C0C0, false);
     int grey = 0, dieRed = 0;
     for (int y = 0; y < 41; ++y) {

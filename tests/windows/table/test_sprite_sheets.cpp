@@ -49,7 +49,8 @@ TEST(SpriteSheets, DiceSheetCellsMasksAndStencils) {
             for (int x = 0; x < 6 * kDiceCell; ++x) {
                 if (sheet.GetPixel(x, u.stencilRow * kDiceCell + y) == 0u) continue;
                 ++lit;
-                ASSERT_EQ(sheet.GetPixel(x, u.faceRow * kDiceCell + y), 0u) << u.stencilRow << " " << x;
+                ASSERT_EQ(sheet.GetPixel(x, u.faceRow * kDiceCell + y), 0u)
+                    << u.stencilRow << " " << x;
             }
         }
         EXPECT_GT(lit, 21 * 20);  // 21 pips on a row of faces
@@ -65,10 +66,10 @@ TEST(SpriteSheets, ToolSheetCells) {
     }
     EXPECT_EQ(tools.GetPixel(114, 114), 0u);
     for (int top : {378, 403, 428}) {
-        EXPECT_NE(tools.GetPixel(403, top), 0u);             // each badge fills its cell
+        EXPECT_NE(tools.GetPixel(403, top), 0u);  // each badge fills its cell
         EXPECT_NE(tools.GetPixel(403 + 50, top + 25), 0u);
     }
-    EXPECT_NE(tools.GetPixel(302 + 50, 424 + 15), 0u);       // the keys' face
+    EXPECT_NE(tools.GetPixel(302 + 50, 424 + 15), 0u);  // the keys' face
     // Sliders: black outside their shape, the mask white there and black inside.
     EXPECT_EQ(tools.GetPixel(299, 173 + 19), 0u);
     EXPECT_EQ(tools.GetPixel(320, 173 + 19), kWhite);
@@ -109,7 +110,8 @@ TEST(ToolIcons, NineDistinctButtonsAndAWindowIcon) {
         EXPECT_EQ(icons.back().pixelColor(0, 0), QColor(233, 230, 237));  // the button face
     }
     for (std::size_t a = 0; a < icons.size(); ++a) {
-        for (std::size_t b = a + 1; b < icons.size(); ++b) EXPECT_NE(icons[a], icons[b]) << a << " " << b;
+        for (std::size_t b = a + 1; b < icons.size(); ++b)
+            EXPECT_NE(icons[a], icons[b]) << a << " " << b;
     }
     const QImage window = MakeWindowIconImage(64);
     EXPECT_EQ(window.pixelColor(0, 63).alpha(), 0);
@@ -120,7 +122,8 @@ TEST(ToolIcons, NineDistinctButtonsAndAWindowIcon) {
         sheet.fill(Qt::white);
         QPainter p(&sheet);
         for (int i = 0; i < 9; ++i) {
-            p.drawImage((i % 3) * 48, (i / 3) * 48, MakeTableToolIcon(static_cast<TableToolCommand>(i), 48));
+            p.drawImage((i % 3) * 48, (i / 3) * 48,
+                        MakeTableToolIcon(static_cast<TableToolCommand>(i), 48));
         }
         p.drawImage(0, 144, window);
         p.end();

@@ -50,8 +50,10 @@ TEST_F(StatusBoxDrawing, ColoursDiceAndFront) {
     EXPECT_EQ(boxes.refreshCount, 8);
     EXPECT_EQ(boxes.stacking.back(), 5);
     // Backgrounds and header bars.
-    EXPECT_EQ(boxes.box[2].GetPixel(boxes.box[2].Width() - 6, boxes.box[2].Height() - 6), RGB(96, 255, 255));
-    EXPECT_EQ(boxes.box[5].GetPixel(boxes.box[5].Width() - 6, boxes.box[5].Height() - 6), RGB(255, 255, 32));
+    EXPECT_EQ(boxes.box[2].GetPixel(boxes.box[2].Width() - 6, boxes.box[2].Height() - 6),
+              RGB(96, 255, 255));
+    EXPECT_EQ(boxes.box[5].GetPixel(boxes.box[5].Width() - 6, boxes.box[5].Height() - 6),
+              RGB(255, 255, 32));
     EXPECT_EQ(boxes.box[2].GetPixel(3, 3), RGB(0, 204, 204));
     EXPECT_EQ(boxes.box[5].GetPixel(3, 3), RGB(204, 204, 0));
     EXPECT_EQ(boxes.box[7].GetPixel(50, 50), RGB(9, 9, 9));  // an empty seat is left alone
@@ -129,8 +131,8 @@ TEST_F(StatusBoxDrawing, ShooterDiceShowEveryFaceAtEverySize) {
                 const ColorRef body = k == 0 ? RGB(200, 0, 0) : RGB(0, 0, 200);
                 const ColorRef pip = k == 0 ? RGB(0, 250, 0) : RGB(250, 250, 0);
                 const int shown = k == 0 ? face : 7 - face;
-                const std::string where = "size " + std::to_string(size) + " die " + std::to_string(k + 1) +
-                                          " face " + std::to_string(shown);
+                const std::string where = "size " + std::to_string(size) + " die " +
+                                          std::to_string(k + 1) + " face " + std::to_string(shown);
                 // The edge and the body.
                 EXPECT_EQ(box.GetPixel(4, t + d), 0u) << where;
                 EXPECT_EQ(box.GetPixel(d + 4, t), 0u) << where;
@@ -138,14 +140,18 @@ TEST_F(StatusBoxDrawing, ShooterDiceShowEveryFaceAtEverySize) {
                 if (size >= 2) {
                     const double r = size == 3 ? 3 : 2;
                     const double dd = d;
-                    const double centres[7][2] = {{dd / 2 + 4, t + dd / 2},         {dd / 4 + 3, t + dd / 4 - 1},
-                                                  {3 * dd / 4 + 5, t + 3 * dd / 4 + 1}, {3 * dd / 4 + 5, t + dd / 4 - 1},
-                                                  {dd / 4 + 3, t + 3 * dd / 4 + 1}, {dd / 4 + 3, t + dd / 2},
+                    const double centres[7][2] = {{dd / 2 + 4, t + dd / 2},
+                                                  {dd / 4 + 3, t + dd / 4 - 1},
+                                                  {3 * dd / 4 + 5, t + 3 * dd / 4 + 1},
+                                                  {3 * dd / 4 + 5, t + dd / 4 - 1},
+                                                  {dd / 4 + 3, t + 3 * dd / 4 + 1},
+                                                  {dd / 4 + 3, t + dd / 2},
                                                   {3 * dd / 4 + 5, t + dd / 2}};
                     for (int i = 0; i < 7; ++i) {
                         const int x = static_cast<int>(std::floor(centres[i][0]));
                         const int y = static_cast<int>(std::floor(centres[i][1]));
-                        EXPECT_EQ(box.GetPixel(x, y), uses[shown][i] ? pip : body) << where << " pip " << i;
+                        EXPECT_EQ(box.GetPixel(x, y), uses[shown][i] ? pip : body)
+                            << where << " pip " << i;
                         if (uses[shown][i]) {
                             // Centred on its place: the middle pixel of its run along the
                             // row and down the column lies at the centre or half a pixel
@@ -153,12 +159,14 @@ TEST_F(StatusBoxDrawing, ShooterDiceShowEveryFaceAtEverySize) {
                             int left = x, right = x;
                             while (box.GetPixel(left - 1, y) == pip) --left;
                             while (box.GetPixel(right + 1, y) == pip) ++right;
-                            EXPECT_GE((left + right) / 2.0, centres[i][0] - 0.5) << where << " pip " << i;
+                            EXPECT_GE((left + right) / 2.0, centres[i][0] - 0.5)
+                                << where << " pip " << i;
                             EXPECT_LE((left + right) / 2.0, centres[i][0]) << where << " pip " << i;
                             int up = y, down = y;
                             while (box.GetPixel(x, up - 1) == pip) --up;
                             while (box.GetPixel(x, down + 1) == pip) ++down;
-                            EXPECT_GE((up + down) / 2.0, centres[i][1] - 0.5) << where << " pip " << i;
+                            EXPECT_GE((up + down) / 2.0, centres[i][1] - 0.5)
+                                << where << " pip " << i;
                             EXPECT_LE((up + down) / 2.0, centres[i][1]) << where << " pip " << i;
                         }
                         const int out = static_cast<int>(r) + 2;
@@ -166,13 +174,15 @@ TEST_F(StatusBoxDrawing, ShooterDiceShowEveryFaceAtEverySize) {
                         EXPECT_EQ(box.GetPixel(x, y + out), body) << where << " pip " << i;
                     }
                 } else {
-                    const int corners[7][2] = {{11, 7}, {7, 3}, {15, 11}, {15, 3}, {7, 11}, {7, 7}, {15, 7}};
+                    const int corners[7][2] = {{11, 7}, {7, 3}, {15, 11}, {15, 3},
+                                               {7, 11}, {7, 7}, {15, 7}};
                     for (int i = 0; i < 7; ++i) {
                         for (int y = -1; y <= 3; ++y) {
                             for (int x = -1; x <= 3; ++x) {
                                 const bool inside = x >= 0 && x <= 2 && y >= 0 && y <= 2;
                                 const ColorRef expected = inside && uses[shown][i] ? pip : body;
-                                EXPECT_EQ(box.GetPixel(corners[i][0] + x, t + corners[i][1] + y), expected)
+                                EXPECT_EQ(box.GetPixel(corners[i][0] + x, t + corners[i][1] + y),
+                                          expected)
                                     << where << " pip " << i << " at " << x << "," << y;
                             }
                         }

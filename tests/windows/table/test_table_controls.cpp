@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
@@ -43,7 +43,8 @@ public:
     }
     // The top-left corner of seat's status box on the table picture.
     static QPoint BoxCorner(int seat) {
-        return {static_cast<int>(gs().MainWindow.StatusLeft(seat)), static_cast<int>(gs().MainWindow.StatusTop(seat))};
+        return {static_cast<int>(gs().MainWindow.StatusLeft(seat)),
+                static_cast<int>(gs().MainWindow.StatusTop(seat))};
     }
     void SeatBob() {
         GameState& g = gs();
@@ -205,8 +206,8 @@ TEST_F(TableControlsGame, AClickActsOnTheSpotTheLastHoverSaw) {
     ASSERT_EQ(g.SelectedPlayer, 5);
     auto pressAt = [this](QPoint at) {
         QWidget* pic = table->picTable();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), pic->mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(pic, &press);
         Release(at, Qt::LeftButton);
     };
@@ -222,11 +223,12 @@ TEST_F(TableControlsGame, TheMouseOverTheKeyInBoxHoversAtItsCentre) {
     MoveTo(PixelOf(996));
     ASSERT_EQ(table->mouseState().SpotUnderMouse, 996);
     const QPoint inside(3, 3);
-    QMouseEvent move(QEvent::MouseMove, QPointF(inside), box()->mapToGlobal(QPointF(inside)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inside), box()->mapToGlobal(QPointF(inside)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(box(), &move);
     const QPoint centre = box()->geometry().center();
-    EXPECT_EQ(table->mouseState().SpotUnderMouse, SpotAt(table->tablePictures(), centre.x(), centre.y()));
+    EXPECT_EQ(table->mouseState().SpotUnderMouse,
+              SpotAt(table->tablePictures(), centre.x(), centre.y()));
     EXPECT_NE(table->mouseState().SpotUnderMouse, 996);
 }
 
@@ -368,11 +370,12 @@ TEST_F(TableControlsGame, TheRecorderBadgeShowsWhileRecordingAndStopsOnALeftClic
     g.RecorderMode = 1;
     CallHook(hooks().DrawRecorderState);
     ASSERT_TRUE(badge->isVisible());
-    EXPECT_EQ(badge->pos(), QPoint(table->tablePictures().recorderLeft, table->tablePictures().recorderTop));
+    EXPECT_EQ(badge->pos(),
+              QPoint(table->tablePictures().recorderLeft, table->tablePictures().recorderTop));
     EXPECT_EQ(badge->size(), QSize(51, 26));
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), badge->mapToGlobal(QPointF(5, 5)), button,
-                          button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                          badge->mapToGlobal(QPointF(5, 5)), button, button, Qt::NoModifier);
         QApplication::sendEvent(badge, &press);
     }
     EXPECT_EQ(stops, 1);

@@ -72,8 +72,8 @@ TEST_F(TableDrawing, CallsTheNeighboursInOrderAndDropsACallWhileDrawing) {
     gs().StatusBoxLayout = 98;
     gs().PlayerCount = 1;
     Draw(1248, 0, 1400, 700);
-    EXPECT_EQ(order, (std::vector<std::string>{"sprites", "spotlight", "hotspots", "boxes",
-                                               "keyin", "show"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"sprites", "spotlight", "hotspots", "boxes", "keyin",
+                                               "show"}));
     EXPECT_TRUE(pictures.checkRingTimer);
 }
 
@@ -104,19 +104,21 @@ TEST_F(TableDrawing, ColoursAtKnownSpotsAtEveryWidthAngleAndLayout) {
                 SCOPED_TRACE(std::to_string(width) + " at " + std::to_string(angle) + " layout " +
                              std::to_string(layout));
                 EXPECT_EQ(LastErrorText(), "");
-                EXPECT_EQ(pictures.build.GetPixel(0, 0), Item(4));        // floor
-                EXPECT_EQ(At(300, 452), Item(0));                          // felt outside
-                EXPECT_EQ(At(480, 280), kFeltInside);                        // Come
-                EXPECT_EQ(At(765, 380), kFeltInside);                        // Don't Pass Bar
-                EXPECT_EQ(At(550, 180), Item(1));                          // number boxes' side
-                EXPECT_EQ(At(620, 58), Item(1));                           // the slot figure's bar
-                if (width >= 1248) { EXPECT_EQ(At(624, 55), Item(0)); }        // inside its frame
+                EXPECT_EQ(pictures.build.GetPixel(0, 0), Item(4));  // floor
+                EXPECT_EQ(At(300, 452), Item(0));                   // felt outside
+                EXPECT_EQ(At(480, 280), kFeltInside);               // Come
+                EXPECT_EQ(At(765, 380), kFeltInside);               // Don't Pass Bar
+                EXPECT_EQ(At(550, 180), Item(1));                   // number boxes' side
+                EXPECT_EQ(At(620, 58), Item(1));                    // the slot figure's bar
+                if (width >= 1248) {
+                    EXPECT_EQ(At(624, 55), Item(0));
+                }  // inside its frame
                 EXPECT_EQ(At(624, 300), layout == 3 || layout == 4 ? kFeltInside : Item(1));
                 if (width >= 1248) {
                     EXPECT_EQ(At(1, 300), 0u);  // rail rim, black
                 }
                 const ColorRef groove = At(16, 300);
-                EXPECT_GT(RedOf(groove), BlueOf(groove));                    // tan, textured
+                EXPECT_GT(RedOf(groove), BlueOf(groove));  // tan, textured
                 EXPECT_GT(RedOf(groove), 100);
             }
         }
@@ -134,28 +136,36 @@ TEST_F(TableDrawing, TexturesLieOverTheirColoursAlignedToThePicture) {
     g.ColorTable(2) = static_cast<Colour>(RGB(230, 160, 90));   // grooves
     g.ColorTable(3) = static_cast<Colour>(RGB(150, 110, 60));   // rail
     g.ColorTable(4) = static_cast<Colour>(RGB(250, 250, 250));  // floor
-    auto texel = [&](int tile, int x, int y) { return pictures.texture.GetPixel(x % 56, 56 * tile + y % 56); };
+    auto texel = [&](int tile, int x, int y) {
+        return pictures.texture.GetPixel(x % 56, 56 * tile + y % 56);
+    };
     struct Spot {
         double x, y;
         int colour, textureEntry;
     };
-    const Spot spots[] = {{300, 452, 0, 0}, {480, 280, 48, 0}, {16, 300, 2, 2}, {29.5, 300, 3, 2}, {1, 300, 3, 2}};
-    for (auto [felt, rail, floor] : {std::tuple{5, 7, 3}, std::tuple{0, 0, 0}, std::tuple{15, 1, 9}}) {
+    const Spot spots[] = {
+        {300, 452, 0, 0}, {480, 280, 48, 0}, {16, 300, 2, 2}, {29.5, 300, 3, 2}, {1, 300, 3, 2}};
+    for (auto [felt, rail, floor] :
+         {std::tuple{5, 7, 3}, std::tuple{0, 0, 0}, std::tuple{15, 1, 9}}) {
         g.Textures(0) = felt;
         g.Textures(2) = rail;
         g.Textures(4) = floor;
         const int tiles[5] = {felt, 0, rail, 0, floor};
         DrawWhole(1248, 30);
-        const std::string where = std::to_string(felt) + "/" + std::to_string(rail) + "/" + std::to_string(floor);
+        const std::string where =
+            std::to_string(felt) + "/" + std::to_string(rail) + "/" + std::to_string(floor);
         for (auto [x, y] : {std::pair{0, 0}, {61, 7}, {130, 500}}) {
             const ColorRef expected = floor > 0 ? (Item(4) & texel(floor, x, y)) : Item(4);
-            EXPECT_EQ(pictures.build.GetPixel(x, y), expected) << where << " floor " << x << " " << y;
+            EXPECT_EQ(pictures.build.GetPixel(x, y), expected)
+                << where << " floor " << x << " " << y;
         }
         for (const Spot& s : spots) {
             const PixelPoint p = LayoutPixel(s.x, s.y);
             const int tile = tiles[s.textureEntry];
-            const ColorRef expected = tile > 0 ? (Item(s.colour) & texel(tile, p.x, p.y)) : Item(s.colour);
-            EXPECT_EQ(pictures.build.GetPixel(p.x, p.y), expected) << where << " at " << s.x << ", " << s.y;
+            const ColorRef expected =
+                tile > 0 ? (Item(s.colour) & texel(tile, p.x, p.y)) : Item(s.colour);
+            EXPECT_EQ(pictures.build.GetPixel(p.x, p.y), expected)
+                << where << " at " << s.x << ", " << s.y;
         }
     }
 }
@@ -184,9 +194,9 @@ TEST_F(TableDrawing, LineWorkStaysInsideTheTable) {
 TEST_F(TableDrawing, ATurnedTableIsTheUnturnedOneTurned) {
     gs().ColorTable(48) = static_cast<Colour>(kFeltInside);
     // Points well inside their areas, away from lines and texts.
-    const double points[][2] = {{300, 452}, {480, 280}, {800, 370}, {16, 300},  {1231, 300},
-                                {620, 140}, {200, 450}, {1100, 450}, {600, -10}, {90, 250},
-                                {380, 440}, {900, 60}};
+    const double points[][2] = {{300, 452},  {480, 280}, {800, 370}, {16, 300},
+                                {1231, 300}, {620, 140}, {200, 450}, {1100, 450},
+                                {600, -10},  {90, 250},  {380, 440}, {900, 60}};
     std::vector<ColorRef> upright;
     DrawWhole(1248, 0);
     for (const auto& p : points) upright.push_back(At(p[0], p[1]));
@@ -213,16 +223,42 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
         ColorRef code;
     };
     const std::vector<Seed> seeds = {
-        {425, 273, 45}, {425, 344, 49}, {425, 410, 43}, {425, 379, 46}, {185, 115, 48},
-        {823, 273, 45}, {1090, 170, 46}, {1050, 115, 1048},
+        {425, 273, 45},
+        {425, 344, 49},
+        {425, 410, 43},
+        {425, 379, 46},
+        {185, 115, 48},
+        {823, 273, 45},
+        {1090, 170, 46},
+        {1050, 115, 1048},
         // The zones of the 4 box and of the right end's 10 box, top to bottom.
-        {253, 50, 4001}, {253, 100, 4002}, {253, 138, 4003}, {253, 156, 4004}, {253, 180, 4005},
-        {253, 203, 4006}, {267, 221, 31}, {995, 50, 1001}, {995, 100, 1002}, {995, 138, 1003},
-        {995, 156, 1004}, {995, 180, 1005}, {995, 203, 1006}, {995, 221, 1007},
+        {253, 50, 4001},
+        {253, 100, 4002},
+        {253, 138, 4003},
+        {253, 156, 4004},
+        {253, 180, 4005},
+        {253, 203, 4006},
+        {267, 221, 31},
+        {995, 50, 1001},
+        {995, 100, 1002},
+        {995, 138, 1003},
+        {995, 156, 1004},
+        {995, 180, 1005},
+        {995, 203, 1006},
+        {995, 221, 1007},
         // Each seat's stretch of each rail groove.
-        {16, 189, 1000}, {16, 267, 2000}, {44, 151, 1001}, {44, 290, 2001}, {220, 521, 3000},
-        {349, 521, 4000}, {375, 493, 4001}, {747, 521, 5000}, {977, 521, 6000}, {1232, 320, 7000},
-        {1232, 188, 8000}, {1204, 290, 7001}};
+        {16, 189, 1000},
+        {16, 267, 2000},
+        {44, 151, 1001},
+        {44, 290, 2001},
+        {220, 521, 3000},
+        {349, 521, 4000},
+        {375, 493, 4001},
+        {747, 521, 5000},
+        {977, 521, 6000},
+        {1232, 320, 7000},
+        {1232, 188, 8000},
+        {1204, 290, 7001}};
     struct Options {
         int layout;
         bool midway;
@@ -250,8 +286,8 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
                 DrawLayoutAreas(pictures, kGroovesHitMap);
                 DrawLayoutLines(pictures, kStrokeHitMap, RGB(255, 255, 255));
                 Picture& map = pictures.hotspots;
-                const std::string where =
-                    std::to_string(width) + "/" + std::to_string(angle) + " layout " + std::to_string(o.layout);
+                const std::string where = std::to_string(width) + "/" + std::to_string(angle) +
+                                          " layout " + std::to_string(o.layout);
                 for (const Seed& s : o.seeds) {
                     const PixelPoint p = LayoutPixel(s.x, s.y);
                     ASSERT_EQ(map.GetPixel(p.x, p.y), 0u) << where << " " << s.code;
@@ -259,10 +295,12 @@ TEST_F(TableDrawing, HitMapShapesCloseEveryRegionTheyBound) {
                     map.ExtFloodFill(p.x, p.y, 0, FLOODFILLSURFACE);
                 }
                 for (const Seed& s : o.seeds) {
-                    EXPECT_EQ(map.GetPixel(LayoutPixel(s.x, s.y).x, LayoutPixel(s.x, s.y).y), s.code)
+                    EXPECT_EQ(map.GetPixel(LayoutPixel(s.x, s.y).x, LayoutPixel(s.x, s.y).y),
+                              s.code)
                         << where << " " << s.code;
                 }
-                EXPECT_EQ(map.GetPixel(LayoutPixel(300, 452).x, LayoutPixel(300, 452).y), 0u) << where;
+                EXPECT_EQ(map.GetPixel(LayoutPixel(300, 452).x, LayoutPixel(300, 452).y), 0u)
+                    << where;
                 if (const char* folder = std::getenv("KV_TABLE_RENDERS")) {
                     map.Image().save(QStringLiteral("%1/map_w%2_a%3_l%4.png")
                                          .arg(folder)
@@ -301,13 +339,15 @@ public:
     }
     // The colour at layout point (lx, ly) after the layout's lines are drawn in `mode` at
     // four times full size, in a small picture centred on the point.
-    ColorRef LinesAt(int mode, int angle, double lx, double ly, ColorRef colour = RGB(255, 255, 255)) {
+    ColorRef LinesAt(int mode, int angle, double lx, double ly,
+                     ColorRef colour = RGB(255, 255, 255)) {
         Picture& target = mode == kStrokeBuild ? pictures.build : pictures.hotspots;
         return PixelAfter(target, angle, lx, ly, [&] { DrawLayoutLines(pictures, mode, colour); });
     }
     // The colour at layout point (lx, ly) of `target` after `draw` at four times full
     // size, in a small picture centred on the point.
-    ColorRef PixelAfter(Picture& target, int angle, double lx, double ly, const std::function<void()>& draw) {
+    ColorRef PixelAfter(Picture& target, int angle, double lx, double ly,
+                        const std::function<void()>& draw) {
         target.Resize(33, 33, 0);
         target.Clear(0);
         GameState& g = gs();
@@ -330,11 +370,14 @@ public:
                     for (const LineProbe& p : probes) {
                         const bool on = p.on(mode, o, angle);
                         const bool tab = mode == kStrokeHitMap && std::string(p.what) == "tab";
-                        const ColorRef expected = !on ? 0u : tab ? kSpotPropSwitch : RGB(255, 255, 255);
+                        const ColorRef expected = !on   ? 0u
+                                                  : tab ? kSpotPropSwitch
+                                                        : RGB(255, 255, 255);
                         EXPECT_EQ(LinesAt(mode, angle, p.x, p.y), expected)
-                            << p.what << " (" << p.x << ", " << p.y << ") mode " << mode << " angle "
-                            << angle << " layout " << o.layout << (o.big68 ? " big68" : "")
-                            << (o.midway ? " midway" : "") << (o.fire ? " fire" : "");
+                            << p.what << " (" << p.x << ", " << p.y << ") mode " << mode
+                            << " angle " << angle << " layout " << o.layout
+                            << (o.big68 ? " big68" : "") << (o.midway ? " midway" : "")
+                            << (o.fire ? " fire" : "");
                     }
                 }
             }
@@ -412,15 +455,22 @@ TEST_F(LayoutLines, TheEndsAtEveryAngleAndCornerOption) {
     for (int k = 0; k <= 5; ++k) {
         for (int right = 0; right <= 1; ++right) {
             const double x = (right ? 752 : 226) + 54 * k;
-            probes.push_back({x, 180, "divider", [](int, const LineOptions&, int a) { return a != 180; }});
-            probes.push_back({x - 1, 180, "divider at 180", [](int, const LineOptions&, int a) { return a == 180; }});
-            probes.push_back({x, 50, "divider in the map",
-                              [](int mode, const LineOptions&, int a) { return mode == kMap && a != 180; }});
-            probes.push_back({x - 1, 50, "divider in the map at 180",
-                              [](int mode, const LineOptions&, int a) { return mode == kMap && a == 180; }});
+            probes.push_back(
+                {x, 180, "divider", [](int, const LineOptions&, int a) { return a != 180; }});
+            probes.push_back({x - 1, 180, "divider at 180",
+                              [](int, const LineOptions&, int a) { return a == 180; }});
+            probes.push_back({x, 50, "divider in the map", [](int mode, const LineOptions&, int a) {
+                                  return mode == kMap && a != 180;
+                              }});
+            probes.push_back(
+                {x - 1, 50, "divider in the map at 180",
+                 [](int mode, const LineOptions&, int a) { return mode == kMap && a == 180; }});
         }
     }
-    Check(probes, {{1, true, true, true}, {1, false, true, true}, {1, true, false, true}, {1, false, false, true}});
+    Check(probes, {{1, true, true, true},
+                   {1, false, true, true},
+                   {1, true, false, true},
+                   {1, false, false, true}});
 }
 
 // The centre box's frame, rows and divider in every proposition layout.
@@ -437,43 +487,60 @@ TEST_F(LayoutLines, TheCentreBoxOfEveryLayout) {
                 if (o.big68 && o.midway) r.insert(r.begin(), 180);
                 return r;
             }
-            case 3: return {202, 272, 317, 362, 407};
-            case 4: return {317};
-            default: return {};
+            case 3:
+                return {202, 272, 317, 362, 407};
+            case 4:
+                return {317};
+            default:
+                return {};
         }
     };
     auto top = [](const LineOptions& o) {
         if (o.layout < 1 || o.layout > 4) return 0;
-        const bool high = (o.layout == 1 && o.fire) || (o.layout == 2 && o.big68 && o.midway) || o.layout == 3;
+        const bool high =
+            (o.layout == 1 && o.fire) || (o.layout == 2 && o.big68 && o.midway) || o.layout == 3;
         return high ? 131 : 179;
     };
     auto framed = [](int, const LineOptions& o, int) { return o.layout >= 1 && o.layout <= 4; };
     std::vector<LineProbe> probes = {
-        {600, 131, "frame top 131", [top](int, const LineOptions& o, int) { return top(o) == 131; }},
-        {600, 179, "frame top 179", [top](int, const LineOptions& o, int) { return top(o) == 179; }},
+        {600, 131, "frame top 131",
+         [top](int, const LineOptions& o, int) { return top(o) == 131; }},
+        {600, 179, "frame top 179",
+         [top](int, const LineOptions& o, int) { return top(o) == 179; }},
         {560, 300, "frame left", framed},
         {687, 300, "frame right", framed},
         {600, 453, "frame bottom", framed},
-        {624, 300, "divider", [](int, const LineOptions& o, int) { return o.layout == 1 || o.layout == 2; }},
-        {624, 240, "divider from 180", [](int, const LineOptions& o, int) { return o.layout == 2; }},
+        {624, 300, "divider",
+         [](int, const LineOptions& o, int) { return o.layout == 1 || o.layout == 2; }},
+        {624, 240, "divider from 180",
+         [](int, const LineOptions& o, int) { return o.layout == 2; }},
         {624, 440, "divider to 453", [](int, const LineOptions& o, int) { return o.layout == 2; }},
         {660, 430, "short rule", [](int, const LineOptions& o, int) { return o.layout == 2; }},
-        {590, 430, "no rule left of the short one", [](int, const LineOptions&, int) { return false; }},
+        {590, 430, "no rule left of the short one",
+         [](int, const LineOptions&, int) { return false; }},
         // The drawn divider starts at 180; in the map it meets the frame's top at 179.
         {624, 179.5, "map: Over 7 and Under 7 apart",
-         [](int mode, const LineOptions& o, int) { return mode == kMap && o.layout == 2 && !(o.big68 && o.midway); }},
+         [](int mode, const LineOptions& o, int) {
+             return mode == kMap && o.layout == 2 && !(o.big68 && o.midway);
+         }},
         {620, 466, "tab", [](int, const LineOptions&, int) { return true; }},
     };
-    for (int y : {180, 202, 205, 219, 230, 255, 258, 272, 280, 297, 305, 317, 330, 336, 355, 362, 375,
-                  380, 405, 407, 414}) {
+    for (int y : {180, 202, 205, 219, 230, 255, 258, 272, 280, 297, 305,
+                  317, 330, 336, 355, 362, 375, 380, 405, 407, 414}) {
         probes.push_back({580, double(y), "row rule", [rows, y](int, const LineOptions& o, int) {
                               const std::vector<int> r = rows(o);
                               return std::find(r.begin(), r.end(), y) != r.end();
                           }});
     }
-    Check(probes, {{1, true, true, true}, {1, true, true, false}, {2, true, true, false},
-                   {2, true, false, true}, {2, false, true, true}, {2, false, false, false},
-                   {3, false, true, false}, {4, true, false, true}, {0, true, true, true},
+    Check(probes, {{1, true, true, true},
+                   {1, true, true, false},
+                   {2, true, true, false},
+                   {2, true, false, true},
+                   {2, false, true, true},
+                   {2, false, false, false},
+                   {3, false, true, false},
+                   {4, true, false, true},
+                   {0, true, true, true},
                    {5, false, false, true}});
 }
 
@@ -496,8 +563,9 @@ TEST_F(LayoutLines, TheCAndECirclesAtEveryAngle) {
                 gs().TableOriginX += 44;
                 build.Clear(0);
                 DrawLayoutLines(pictures, kDrawn, white);
-                const std::string where = std::to_string(side[i][0]) + ", " + std::to_string(side[i][1]) +
-                                          " at " + std::to_string(angle);
+                const std::string where = std::to_string(side[i][0]) + ", " +
+                                          std::to_string(side[i][1]) + " at " +
+                                          std::to_string(angle);
                 EXPECT_EQ(build.GetPixel(16, 18), white) << where;
                 EXPECT_EQ(build.GetPixel(20, 18), 0u) << where;
                 EXPECT_EQ(build.GetPixel(12, 18), 0u) << where;
@@ -589,7 +657,8 @@ TEST_F(LayoutLines, TheOutlineRailGroovesAndDividersAtEveryQuarterTurn) {
                     DrawLayoutAreas(pictures, kGroovesHitMap);
                 });
                 EXPECT_EQ(at, rail ? kSpotRail : 0u)
-                    << p.what << (rail ? ", rail side" : ", other side") << " (" << x << ", " << y << ") angle " << angle;
+                    << p.what << (rail ? ", rail side" : ", other side") << " (" << x << ", " << y
+                    << ") angle " << angle;
             }
         }
     }
@@ -603,8 +672,9 @@ TEST_F(LayoutLines, TheMaskFillsTheClosedFigures) {
         double x, y;
         bool filled;
     };
-    std::vector<Point> points = {{300, 280, true}, {400, 160, true}, {400, 146, true}, {140, 250, true},
-                                 {900, 280, true}, {850, 160, true}, {620, 460, true},  // the tab
+    std::vector<Point> points = {{300, 280, true},  {400, 160, true}, {400, 146, true},
+                                 {140, 250, true},  {900, 280, true}, {850, 160, true},
+                                 {620, 460, true},  // the tab
                                  {300, 452, false}, {620, 80, false}};
     const double circles[8][2] = {{515, 251}, {513, 304}, {513, 359}, {515, 414},
                                   {538, 265}, {539, 311}, {539, 354}, {538, 400}};
@@ -743,6 +813,7 @@ TEST_F(TableDrawing, LabelsStandAtTheirPointsSizesAndAngles) {
         int offset;
     };
     // "8 to 1" and "11 to 1" at 8 points bold are 29 and 35 pixels wide: centred on 624.
+    // clang-format off
     const Text texts[] = {
         {13, "PASS LINE", 267, 397, 26, 400, false, false, 0},   {13, "PASS LINE", 140, 187, 26, 400, false, false, 270},
         {13, "PASS LINE", 848, 397, 26, 400, false, false, 0},   {13, "PASS LINE", 1108, 320, 26, 400, false, false, 90},
@@ -752,6 +823,7 @@ TEST_F(TableDrawing, LabelsStandAtTheirPointsSizesAndAngles) {
         {25, "Seven", 587, 182, 26, 400, false, false, 0},       {26, "Any Craps", 566, 219, 24, 100, false, false, 0},
         {45, "8 to 1", 624 - 14, 213, 14, 400, false, true, 0}, {45, "11 to 1", 624 - 17, 243, 14, 400, false, true, 0},
     };
+    // clang-format on
     std::map<int, ColorRef> colours;
     for (const Text& t : texts) {
         colours[t.item] = RGB(3, 7 * t.item, 250 - t.item);
@@ -768,15 +840,17 @@ TEST_F(TableDrawing, LabelsStandAtTheirPointsSizesAndAngles) {
             int turn = angle + t.offset;
             if (turn > 360) turn -= 360;
             hand.build.SetTextColor(colours[t.item]);
-            PrintRotatedText(hand, 0, QString::fromUtf8(t.text), LayoutX(t.x, t.y), LayoutY(t.x, t.y),
-                             t.arial ? QStringLiteral("Arial") : QStringLiteral("Liberation Serif"),
-                             PixelRound(t.height * g.TableScaleX), t.weight, turn * 10, t.italic, false, false);
+            PrintRotatedText(
+                hand, 0, QString::fromUtf8(t.text), LayoutX(t.x, t.y), LayoutY(t.x, t.y),
+                t.arial ? QStringLiteral("Arial") : QStringLiteral("Liberation Serif"),
+                PixelRound(t.height * g.TableScaleX), t.weight, turn * 10, t.italic, false, false);
         }
         std::map<ColorRef, long long> ink, matched, stray;
         std::vector<ColorRef> itemColours;
         for (const auto& entry : colours) itemColours.push_back(entry.second);
         auto isItem = [&](ColorRef c) {  // every item's colour has red 3
-            return (c & 0xFF) == 3 && std::find(itemColours.begin(), itemColours.end(), c) != itemColours.end();
+            return (c & 0xFF) == 3 &&
+                   std::find(itemColours.begin(), itemColours.end(), c) != itemColours.end();
         };
         const QImage& mine = hand.build.Image();
         const QImage& drawn = pictures.build.Image();
@@ -792,10 +866,13 @@ TEST_F(TableDrawing, LabelsStandAtTheirPointsSizesAndAngles) {
             }
         }
         for (const auto& [item, colour] : colours) {
-            const std::string where = "item " + std::to_string(item) + " angle " + std::to_string(angle);
+            const std::string where =
+                "item " + std::to_string(item) + " angle " + std::to_string(angle);
             EXPECT_GT(ink[colour], 30) << where;
-            EXPECT_GE(matched[colour] * 100, ink[colour] * 97) << where << ": " << matched[colour] << " of " << ink[colour];
-            EXPECT_LE(stray[colour] * 100, ink[colour] * 3) << where << ": " << stray[colour] << " stray";
+            EXPECT_GE(matched[colour] * 100, ink[colour] * 97)
+                << where << ": " << matched[colour] << " of " << ink[colour];
+            EXPECT_LE(stray[colour] * 100, ink[colour] * 3)
+                << where << ": " << stray[colour] << " stray";
         }
     }
 }
@@ -813,7 +890,8 @@ TEST_F(TableDrawing, FieldRingsAtEveryQuarterTurn) {
             const double cy = LayoutY(x, y);
             for (auto [dx, dy] : {std::pair{-20, 0}, {20, 0}, {0, -20}, {0, 20}}) {
                 EXPECT_EQ(pictures.build.GetPixel(PixelRound(cx + dx), PixelRound(cy + dy)), field)
-                    << "ring at (" << x << ", " << y << ") " << dx << " " << dy << " angle " << angle;
+                    << "ring at (" << x << ", " << y << ") " << dx << " " << dy << " angle "
+                    << angle;
             }
         }
     }
@@ -896,7 +974,8 @@ TEST_F(TableDrawing, ErrorsAreRecordedAndTheDrawingGoesOn) {
     // A texture number whose sheet row overflows 32 bits.
     gs().Textures(0) = 40000000;
     Draw(624, 0, 800, 400);
-    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: DrawTable"), std::string::npos)
+    EXPECT_NE(LastErrorText().find("Overflow, Error #6\r occurred at: DrawTable"),
+              std::string::npos)
         << LastErrorText();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(gs().TableDrawBusy, 0);
@@ -969,7 +1048,7 @@ TEST_F(TableDrawing, AWidthNoViewAllowsIsRecordedAndDrawnAtTheLimit) {
 TEST_F(TableDrawing, LayoutDiceShowTheirFacesAtTheirPoints) {
     GameState& g = gs();
     const ColorRef white = RGB(255, 255, 255);
-    g.ColorTable(9) = static_cast<Colour>(RGB(200, 0, 0));     // hardway dice
+    g.ColorTable(9) = static_cast<Colour>(RGB(200, 0, 0));  // hardway dice
     g.ColorTable(10) = static_cast<Colour>(RGB(250, 250, 250));
     g.ColorTable(11) = static_cast<Colour>(RGB(240, 240, 0));  // prop dice
     g.ColorTable(12) = static_cast<Colour>(RGB(0, 0, 90));
@@ -990,7 +1069,8 @@ TEST_F(TableDrawing, LayoutDiceShowTheirFacesAtTheirPoints) {
     // at 2, 4, 6), Horn q 2 (side 12, 2 x 2 pips at 2, 5, 8), Hardway and Prop q 4
     // (side 16, round pips in the squares at 1, 6, 11).
     const Kind bar{15, 5, {3, 7, 11}, white, 0, true}, world{9, 3, {2, 4, 6}, white, 0, true},
-        horn{12, 4, {2, 5, 8}, white, 0, true}, hard{16, 5, {3, 8, 13}, RGB(200, 0, 0), RGB(250, 250, 250), false},
+        horn{12, 4, {2, 5, 8}, white, 0, true},
+        hard{16, 5, {3, 8, 13}, RGB(200, 0, 0), RGB(250, 250, 250), false},
         prop{16, 5, {3, 8, 13}, RGB(240, 240, 0), RGB(0, 0, 90), false};
     auto faceAt = [&](const Kind& k, const Slots& face, double x, double y) {
         std::string wrong;
@@ -1001,18 +1081,22 @@ TEST_F(TableDrawing, LayoutDiceShowTheirFacesAtTheirPoints) {
         const int last = k.side - 1;
         for (auto [edge, inward] : {std::pair{0, 1}, std::pair{last, -1}}) {
             for (bool across : {true, false}) {
-                auto at = [&](int d) { return across ? At(x + d, y + k.gap) : At(x + k.gap, y + d); };
+                auto at = [&](int d) {
+                    return across ? At(x + d, y + k.gap) : At(x + k.gap, y + d);
+                };
                 const bool ok = k.outlined ? at(edge) == 0u && (at(edge + inward) == k.body ||
-                                                                 at(edge + 2 * inward) == k.body)
+                                                                at(edge + 2 * inward) == k.body)
                                            : at(edge) == k.body && at(edge - inward) != k.body;
                 if (!ok) wrong += " side " + std::to_string(edge) + (across ? " across" : " down");
             }
         }
         for (int col = 1; col <= 3; ++col) {
             for (int row = 1; row <= 3; ++row) {
-                const bool pip = std::find(face.begin(), face.end(), std::pair{col, row}) != face.end();
+                const bool pip =
+                    std::find(face.begin(), face.end(), std::pair{col, row}) != face.end();
                 const ColorRef c = At(x + k.pip[col - 1], y + k.pip[row - 1]);
-                if (c != (pip ? k.pips : k.body)) wrong += " slot " + std::to_string(col) + std::to_string(row);
+                if (c != (pip ? k.pips : k.body))
+                    wrong += " slot " + std::to_string(col) + std::to_string(row);
             }
         }
         return wrong;
@@ -1041,7 +1125,8 @@ TEST_F(TableDrawing, LayoutDiceShowTheirFacesAtTheirPoints) {
                 for (int x : longSide[corner]) dice.push_back({&bar, &barFace, double(x), 374});
                 const int ends[2][4][2] = {{{152, 316}, {152, 330}, {1084, 162}, {1084, 148}},
                                            {{1084, 135}, {1084, 121}, {152, 280}, {152, 294}}};
-                for (const auto& p : ends[corner]) dice.push_back({&bar, &endFace, double(p[0]), double(p[1])});
+                for (const auto& p : ends[corner])
+                    dice.push_back({&bar, &endFace, double(p[0]), double(p[1])});
                 if (layout == 2) {
                     for (auto [x, y] : {std::pair{570, 408}, {579, 408}, {565, 433}, {577, 433}}) {
                         dice.push_back({&world, &one, double(x), double(y)});
@@ -1058,22 +1143,25 @@ TEST_F(TableDrawing, LayoutDiceShowTheirFacesAtTheirPoints) {
                 }
                 if (layout == 1) {
                     for (const Die& d : std::vector<Die>{
-                             {&hard, &two, 573, 264}, {&hard, &two, 596, 264}, {&hard, &threeDown, 636, 264},
-                             {&hard, &threeDown, 659, 264}, {&hard, &five, 573, 303}, {&hard, &five, 596, 303},
-                             {&hard, &four, 636, 303}, {&hard, &four, 659, 303}, {&prop, &one, 573, 342},
-                             {&prop, &one, 636, 342}, {&prop, &one, 659, 342}, {&prop, &five, 573, 381},
-                             {&prop, &two, 596, 342}, {&prop, &sixColumns, 596, 381},
+                             {&hard, &two, 573, 264},        {&hard, &two, 596, 264},
+                             {&hard, &threeDown, 636, 264},  {&hard, &threeDown, 659, 264},
+                             {&hard, &five, 573, 303},       {&hard, &five, 596, 303},
+                             {&hard, &four, 636, 303},       {&hard, &four, 659, 303},
+                             {&prop, &one, 573, 342},        {&prop, &one, 636, 342},
+                             {&prop, &one, 659, 342},        {&prop, &five, 573, 381},
+                             {&prop, &two, 596, 342},        {&prop, &sixColumns, 596, 381},
                              {&prop, &sixColumns, 636, 381}, {&prop, &sixColumns, 659, 381},
-                             {&horn, &one, 565, 419}, {&horn, &one, 657, 419}, {&horn, &one, 671, 419},
-                             {&horn, &two, 579, 419}, {&horn, &five, 565, 436}, {&horn, &sixColumns, 579, 436},
+                             {&horn, &one, 565, 419},        {&horn, &one, 657, 419},
+                             {&horn, &one, 671, 419},        {&horn, &two, 579, 419},
+                             {&horn, &five, 565, 436},       {&horn, &sixColumns, 579, 436},
                              {&horn, &sixColumns, 657, 436}, {&horn, &sixColumns, 671, 436}}) {
                         dice.push_back(d);
                     }
                 }
                 for (const Die& d : dice) {
                     EXPECT_EQ(faceAt(*d.kind, *d.face, d.x, d.y), "")
-                        << "die at (" << d.x << ", " << d.y << ") angle " << angle << " corner " << corner
-                        << " bar " << barNumber << " layout " << layout;
+                        << "die at (" << d.x << ", " << d.y << ") angle " << angle << " corner "
+                        << corner << " bar " << barNumber << " layout " << layout;
                 }
             }
         }
@@ -1123,12 +1211,15 @@ TEST_F(TableDrawing, BarDiceAndTheirTurn) {
     RotateDiceBitmap(pictures, ox, oy, 2);
     EXPECT_EQ(ox, 42);
     EXPECT_EQ(oy, 42);
-    const std::vector<std::pair<int, int>> masked = {{42, 42}, {43, 42}, {41, 43}, {42, 43}, {43, 43}};
+    const std::vector<std::pair<int, int>> masked = {
+        {42, 42}, {43, 42}, {41, 43}, {42, 43}, {43, 43}};
     std::vector<std::pair<int, int>> shown;
     for (int y = 38; y <= 48; ++y)
         for (int x = 38; x <= 48; ++x)
             if (pictures.diceMask.GetPixel(x, y) == 0u) shown.emplace_back(x, y);
-    std::sort(shown.begin(), shown.end(), [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
+    std::sort(shown.begin(), shown.end(), [](auto a, auto b) {
+        return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+    });
     EXPECT_EQ(shown, masked);
 }
 
@@ -1138,8 +1229,14 @@ TEST_F(TableDrawing, BarDiceAndTheirTurn) {
 TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
     test::InstallDiscSprites();
     // The disc sprites' colours: checks 1 to 5, the slot marker (7), lammers ON, OFF, BUY.
-    const ColorRef check[8] = {0, RGB(240, 240, 240), RGB(220, 30, 30), RGB(30, 160, 60),
-                               RGB(20, 20, 20), RGB(130, 40, 170), 0, RGB(170, 170, 170)};
+    const ColorRef check[8] = {0,
+                               RGB(240, 240, 240),
+                               RGB(220, 30, 30),
+                               RGB(30, 160, 60),
+                               RGB(20, 20, 20),
+                               RGB(130, 40, 170),
+                               0,
+                               RGB(170, 170, 170)};
     const ColorRef lammer[4] = {0, RGB(250, 250, 250), RGB(20, 20, 20), RGB(255, 200, 0)};
     struct Seat {
         int checks[5][3];  // sprite, x, y in drawing order
@@ -1148,21 +1245,37 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
     };
     const Seat seats[8] = {
         {{{1, 98, 66}, {2, 79, 83}, {3, 63, 103}, {4, 52, 126}, {5, 45, 151}},
-         {{157, 17}, {88, 40}, {37, 93}, {16, 164}}, 1.1, 0.9},
+         {{157, 17}, {88, 40}, {37, 93}, {16, 164}},
+         1.1,
+         0.9},
         {{{1, 44, 290}, {2, 44, 315}, {3, 44, 340}, {4, 45, 365}, {5, 51, 390}},
-         {{16, 242}, {16, 303}, {17, 366}, {36, 426}}, 1.1, 0.9},
+         {{16, 242}, {16, 303}, {17, 366}, {36, 426}},
+         1.1,
+         0.9},
         {{{1, 145, 485}, {2, 170, 491}, {3, 195, 493}, {4, 220, 493}, {5, 245, 493}},
-         {{78, 479}, {128, 509}, {195, 521}, {256, 521}}, 1.2, 1.0},
+         {{78, 479}, {128, 509}, {195, 521}, {256, 521}},
+         1.2,
+         1.0},
         {{{1, 375, 493}, {2, 400, 493}, {3, 425, 493}, {4, 450, 493}, {5, 475, 493}},
-         {{324, 521}, {380, 521}, {436, 521}, {492, 521}}, 1.2, 1.0},
+         {{324, 521}, {380, 521}, {436, 521}, {492, 521}},
+         1.2,
+         1.0},
         {{{1, 773, 493}, {2, 798, 493}, {3, 823, 493}, {4, 848, 493}, {5, 873, 493}},
-         {{722, 521}, {778, 521}, {834, 521}, {890, 521}}, 1.2, 1.0},
+         {{722, 521}, {778, 521}, {834, 521}, {890, 521}},
+         1.2,
+         1.0},
         {{{1, 1003, 493}, {2, 1028, 493}, {3, 1053, 493}, {4, 1078, 491}, {5, 1103, 485}},
-         {{952, 521}, {1014, 521}, {1076, 520}, {1135, 502}}, 1.2, 1.0},
+         {{952, 521}, {1014, 521}, {1076, 520}, {1135, 502}},
+         1.2,
+         1.0},
         {{{5, 1204, 290}, {4, 1204, 315}, {3, 1204, 340}, {2, 1202, 365}, {1, 1197, 390}},
-         {{1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}}, 1.2, 1.0},
+         {{1189, 459}, {1221, 407}, {1232, 345}, {1232, 282}},
+         1.2,
+         1.0},
         {{{5, 1149, 66}, {4, 1169, 83}, {3, 1185, 103}, {2, 1196, 126}, {1, 1203, 151}},
-         {{1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}}, 1.2, 1.0},
+         {{1232, 213}, {1229, 141}, {1200, 75}, {1141, 29}},
+         1.2,
+         1.0},
     };
     // Stacks 0 and 9 print at the one-digit size, 10 and 99 at the other.
     const int stacks[4] = {100, 109, 110, 199};
@@ -1178,8 +1291,8 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
         const QString q = QString::fromStdString(text);
         Picture expected(80, 80, check[7]);
         expected.SetAntialiasing(true);
-        expected.SelectFont(CreateFontA(-CharHeightFromPoints(points), 0, FW_BOLD, false, false, false,
-                                        QStringLiteral("Arial")));
+        expected.SelectFont(CreateFontA(-CharHeightFromPoints(points), 0, FW_BOLD, false, false,
+                                        false, QStringLiteral("Arial")));
         const QSize cell = expected.GetTextExtent(q);
         const double left = x - cell.width() / 2;
         const double top = y - cell.height() / 2;
@@ -1191,7 +1304,8 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
             for (int i = 0; i < 80; ++i) {
                 if (expected.GetPixel(i, j) == check[7]) continue;
                 ++glyph;
-                if (pictures.build.GetPixel(i + shiftX, j + shiftY) != expected.GetPixel(i, j)) return false;
+                if (pictures.build.GetPixel(i + shiftX, j + shiftY) != expected.GetPixel(i, j))
+                    return false;
             }
         }
         return glyph > 10;
@@ -1199,7 +1313,8 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
     for (int angle : {0, 90, 180, 270}) {
         for (bool everySeat : {true, false}) {
             // Either every seat taken, or seats 1, 3, 5 and 7 only.
-            for (int seat = 1; seat <= 8; ++seat) g.PlayerNames(seat) = everySeat || seat % 2 == 1 ? "P" : "";
+            for (int seat = 1; seat <= 8; ++seat)
+                g.PlayerNames(seat) = everySeat || seat % 2 == 1 ? "P" : "";
             DrawWhole(1248, angle);
             ASSERT_EQ(g.ChipRadius, 11);
             const std::string where = "angle " + std::to_string(angle);
@@ -1216,18 +1331,21 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
                     // Below the digits, on the marker.
                     const PixelPoint p = LayoutPixel(mx, my);
                     const ColorRef below = pictures.build.GetPixel(p.x, p.y + 8);
-                    EXPECT_EQ(below == check[7], taken) << where << " seat " << seat << " slot " << slot;
+                    EXPECT_EQ(below == check[7], taken)
+                        << where << " seat " << seat << " slot " << slot;
                     if (!taken) continue;
                     const int stack = stacks[slot - 1];
                     const double points = 11 * (stack <= 109 ? s.oneDigit : s.other);
-                    EXPECT_TRUE(digitsMatch(std::to_string(stack - 100), points, LayoutX(mx, my), LayoutY(mx, my)))
+                    EXPECT_TRUE(digitsMatch(std::to_string(stack - 100), points, LayoutX(mx, my),
+                                            LayoutY(mx, my)))
                         << where << " seat " << seat << " slot " << slot;
                 }
             }
             if (!everySeat) continue;
             for (int row = 1; row <= 2; ++row) {
                 for (int column = 1; column <= 15; ++column) {
-                    EXPECT_TRUE(SpriteAt(432 + 24 * column, 24 * row - 27, 11, check[dealer[column - 1]]))
+                    EXPECT_TRUE(
+                        SpriteAt(432 + 24 * column, 24 * row - 27, 11, check[dealer[column - 1]]))
                         << where << " dealer's row " << row << " column " << column;
                 }
             }
@@ -1237,7 +1355,9 @@ TEST_F(TableDrawing, RackLammersAndBadgeStandOnTheirPoints) {
             // The badge's corner: (624, 492) through the view, less 26 across and 13 down.
             const int ox = g.TableOriginX;
             const int oy = g.TableOriginY;
-            const int badge[4][2] = {{ox + 624, oy + 492}, {ox + 492, oy - 624}, {ox - 624, oy - 492},
+            const int badge[4][2] = {{ox + 624, oy + 492},
+                                     {ox + 492, oy - 624},
+                                     {ox - 624, oy - 492},
                                      {ox - 492, oy + 624}};
             EXPECT_EQ(pictures.recorderLeft, badge[angle / 90][0] - 26) << where;
             EXPECT_EQ(pictures.recorderTop, badge[angle / 90][1] - 13) << where;

@@ -1,21 +1,21 @@
 // The keyboard of the real table window: keys sent to its table picture and to the roll
 // pad end in the one handler and run the window's commands.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <gtest/gtest.h>
 
 #include "roll/random_generators.h"
 #include "roll/roll_pad_window.h"
-#include "roll/seed_random_generators.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
+#include "roll/seed_random_generators.h"
 #include "state/game_state.h"
 #include "state/players.h"
-#include "table_window_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/table_keyboard.h"
 #include "table/virtual_keys.h"
+#include "table_window_fixture.h"
 
 namespace kv {
 namespace {
@@ -24,7 +24,8 @@ class TableWindowKeys : public test::TableWindowBase {
 public:
     void SetUp() override {
         TableWindowBase::SetUp();
-        for (int seat : {2, 4, 6}) Seat(seat, seat == 2 ? "C" : seat == 4 ? "E" : "G", 1000);  // named by seat
+        for (int seat : {2, 4, 6})
+            Seat(seat, seat == 2 ? "C" : seat == 4 ? "E" : "G", 1000);  // named by seat
         GameState& g = gs();
         g.Shooter = g.OriginalShooter = 2;
         g.SelectedPlayer = 4;
@@ -39,7 +40,9 @@ public:
         QKeyEvent press(QEvent::KeyPress, key, mods);
         QApplication::sendEvent(target, &press);
     }
-    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { Key(table->picTable(), key, mods); }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Key(table->picTable(), key, mods);
+    }
 };
 
 TEST_F(TableWindowKeys, FunctionKeysRunTheMenuCommands) {
@@ -135,6 +138,7 @@ TEST(VirtualKeys, QtKeysBecomeThePlatformsCodes) {
         Qt::KeyboardModifiers mods;
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         {Qt::Key_F2, Qt::NoModifier, 113},     {Qt::Key_F12, Qt::NoModifier, 123},
         {Qt::Key_Left, Qt::NoModifier, 37},    {Qt::Key_Down, Qt::NoModifier, 40},
@@ -143,6 +147,7 @@ TEST(VirtualKeys, QtKeysBecomeThePlatformsCodes) {
         {Qt::Key_7, Qt::KeypadModifier, 103},  {Qt::Key_Escape, Qt::NoModifier, 27},
         {Qt::Key_Control, Qt::ControlModifier, 17}, {Qt::Key_Comma, Qt::NoModifier, 255},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(VirtualKeyCode(c.qtKey, c.mods), c.code) << c.qtKey;
     EXPECT_EQ(ShiftSet(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier), 5);
 }

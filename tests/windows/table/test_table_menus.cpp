@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -18,20 +18,20 @@
 #include "logs/events_log_window.h"
 #include "logs/sessions_window.h"
 #include "ports/recording_ports.h"
-#include "rollfiles/dice_roll_files_window.h"
-#include "table/table_controls.h"
-#include "ui/file_window.h"
 #include "roll/roll_pad_window.h"
 #include "roll/roll_routine.h"
+#include "rollfiles/dice_roll_files_window.h"
 #include "rules/bet_operations.h"
 #include "rules/working_bets.h"
 #include "state/game_state.h"
 #include "table/crap_table_window.h"
 #include "table/new_session_window.h"
 #include "table/spot_codes.h"
+#include "table/table_controls.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
 #include "table_window_fixture.h"
+#include "ui/file_window.h"
 
 namespace kv::test {
 namespace {
@@ -67,7 +67,9 @@ public:
         action->trigger();
     }
     bool Checked(const char* item) const { return table->menuItem(item)->isChecked(); }
-    QMenu* Menu(const char* name) const { return table->findChild<QMenu*>(QString::fromLatin1(name)); }
+    QMenu* Menu(const char* name) const {
+        return table->findChild<QMenu*>(QString::fromLatin1(name));
+    }
     void Click(int code, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint at = PixelOf(code);
         ASSERT_GE(at.x(), 0) << "no pixel of code " << code;
@@ -89,12 +91,14 @@ TEST_F(TableMenus, TheActionMenuListsItsCommandsInOrder) {
     for (QAction* a : Menu("mnuAction")->actions()) {
         names.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
     }
+    // clang-format off
     const std::vector<std::string> expected = {
         "mnuRollDice",    "mnuPassDice",      "mnuDiceRollFiles",  "mnuAutoPlay",          "mnuAutoBet",
         "-",              "mnuBuyPlaceBet",   "-",                 "mnuCallBetOn",         "mnuCallAllBetsOn",
         "mnuCallBetOff",  "mnuCallAllBetsOff", "-",                "mnuRemoveBet",         "mnuRemoveAllBets",
         "-",              "mnuFlashBets",     "mnuKeyInBetAmounts", "mnuDisplayBetAmounts", "mnuRollYourOwnNumbers",
         "mnuDisplayPropBets"};
+    // clang-format on
     EXPECT_EQ(names, expected);
     EXPECT_EQ(Menu("mnuStatistics")->actions().size(), 14);  // ten items, four separators
     EXPECT_EQ(table->menuItem("mnuCallAllBetsOff")->text(), QStringLiteral("Call a&ll bets OFF"));
@@ -133,7 +137,8 @@ TEST_F(TableMenus, TheNextClickOnABetCompletesTheClickMode) {
     EXPECT_EQ(g.BetWorkingState(1, 33), 2);
     Choose("mnuCallBetOff");
     Click(33);
-    EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33)) << "a call the other way is undone";
+    EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33))
+        << "a call the other way is undone";
     // Buy: the Place 6 becomes the Buy 6, which the Place 6 area now stands for.
     Choose("mnuBuyPlaceBet");
     EXPECT_EQ(g.TableClickMode, 3);
@@ -180,7 +185,8 @@ TEST_F(TableMenus, CallAllBetsOffSkipsTheLineBetsAndCallsTheSpecialMultiRollBets
     shown.clear();
     Choose("mnuCallAllBetsOff");
     EXPECT_EQ(g.BetWorkingState(1, 33), -1);
-    EXPECT_EQ(g.BetWorkingState(1, 49), g.WorksOnComeOut(1, 49)) << "a bet called ON returns to normal";
+    EXPECT_EQ(g.BetWorkingState(1, 49), g.WorksOnComeOut(1, 49))
+        << "a bet called ON returns to normal";
     EXPECT_EQ(g.BetWorkingState(1, 43), 1);
     for (int bet : {84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), -1) << bet;
     EXPECT_TRUE(shown.empty()) << "no refusals";
@@ -188,7 +194,8 @@ TEST_F(TableMenus, CallAllBetsOffSkipsTheLineBetsAndCallsTheSpecialMultiRollBets
     EXPECT_EQ(g.BetWorkingState(1, 33), g.WorksOnComeOut(1, 33));
     EXPECT_EQ(g.BetWorkingState(1, 49), 2);
     EXPECT_EQ(g.BetWorkingState(1, 43), 1);
-    for (int bet : {84, 89, 91, 93}) EXPECT_EQ(g.BetWorkingState(1, bet), g.WorksOnComeOut(1, bet)) << bet;
+    for (int bet : {84, 89, 91, 93})
+        EXPECT_EQ(g.BetWorkingState(1, bet), g.WorksOnComeOut(1, bet)) << bet;
 }
 
 TEST_F(TableMenus, RemoveAllBetsClearsTheSelectedPlayersBets) {
@@ -303,7 +310,8 @@ TEST_F(TableMenus, TheRollPadAndTheTableToolWindowToggle) {
     const struct {
         const char* item;
         const std::int32_t& open;
-    } windows[] = {{"mnuRollYourOwnNumbers", gs().RYONFormOpen}, {"mnuTableMove", gs().MoveFormOpen}};
+    } windows[] = {{"mnuRollYourOwnNumbers", gs().RYONFormOpen},
+                   {"mnuTableMove", gs().MoveFormOpen}};
     for (const auto& w : windows) {
         Choose(w.item);
         EXPECT_NE(w.open, 0) << w.item;
@@ -327,9 +335,10 @@ TEST_F(TableMenus, WindowsOfTheActionMenuOpenOnlyAfterTheKeyedInAmountIsTaken) {
     const struct {
         const char* item;
         std::function<QWidget*()> window;
-    } commands[] = {{"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
-                    {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }},
-                    {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }}};
+    } commands[] = {
+        {"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+        {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }},
+        {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }}};
     QLineEdit* box = table->controls().txtEnterBet;
     for (const auto& c : commands) {
         g.BetAmount(1, 43) = Money();
@@ -355,12 +364,13 @@ TEST_F(TableMenus, ModelessWindowsAreOwnedByTheTableOnlyWithCtrlAndComeBackWhenM
     const struct {
         const char* item;
         std::function<QWidget*()> window;
-    } commands[] = {{"mnuSessionsLog", [] { return static_cast<QWidget*>(SessionsWindow()); }},
-                    {"mnuEventsLog", [] { return static_cast<QWidget*>(EventsLogWindow()); }},
-                    {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }},
-                    {"mnuHotKeys", [] { return static_cast<QWidget*>(HotKeysWindow()); }},
-                    {"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
-                    {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }}};
+    } commands[] = {
+        {"mnuSessionsLog", [] { return static_cast<QWidget*>(SessionsWindow()); }},
+        {"mnuEventsLog", [] { return static_cast<QWidget*>(EventsLogWindow()); }},
+        {"mnuDiceRollFiles", [] { return static_cast<QWidget*>(DiceRollFilesWindow()); }},
+        {"mnuHotKeys", [] { return static_cast<QWidget*>(HotKeysWindow()); }},
+        {"mnuAutoPlay", [] { return static_cast<QWidget*>(AutoPlayWindow()); }},
+        {"mnuAutoBet", [] { return static_cast<QWidget*>(AutoBetWindow()); }}};
     for (const auto& c : commands) {
         Choose(c.item);
         ASSERT_NE(c.window(), nullptr) << c.item;

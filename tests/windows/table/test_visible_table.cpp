@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -84,13 +83,13 @@ TEST_F(VisibleTable, ChecksByTheRulesOfTheListAndTheLayout) {
     g.PlayerNames(2) = "Ann";
     g.PlayerNames(3) = "Bob";
     g.PlayerCount = 2;
-    AddCheck(2, 43, 1, 127, 290);    // Pass Line: drawn
-    AddCheck(2, 0, 1, 425, 273);     // an emptied row: a gap
-    AddCheck(3, 84, 2, 609, 191);    // All Small: layout 3 only
-    AddCheck(3, 62, 2, 527, 357);    // C and E: every layout
-    AddCheck(3, 33, 3, 299, 221);    // Place 6 under a Buy 6
+    AddCheck(2, 43, 1, 127, 290);  // Pass Line: drawn
+    AddCheck(2, 0, 1, 425, 273);   // an emptied row: a gap
+    AddCheck(3, 84, 2, 609, 191);  // All Small: layout 3 only
+    AddCheck(3, 62, 2, 527, 357);  // C and E: every layout
+    AddCheck(3, 33, 3, 299, 221);  // Place 6 under a Buy 6
     g.BetAmount(3, 39) = Money::FromWhole(10);
-    AddCheck(2, 101, 4, 16, 267);    // a rail stack of seat 2
+    AddCheck(2, 101, 4, 16, 267);  // a rail stack of seat 2
     DrawView();
     EXPECT_TRUE(CheckAt(127, 290));
     EXPECT_FALSE(CheckAt(425, 273));
@@ -157,7 +156,8 @@ TEST_F(VisibleTable, LammersOfEverySeat) {
     g.UseBig68 = -1;
     g.PropBetsLayout = 1;
     DrawAllPlayersBets(view);
-    EXPECT_EQ(calls, (std::vector<std::string>{"buy 2/38", "lay 2/3", "onoff 2/3", "onoff 2/38", "onoff 6/52"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy 2/38", "lay 2/3", "onoff 2/3", "onoff 2/38",
+                                               "onoff 6/52"}));
     calls.clear();
     g.PropBetsLayout = 2;
     g.SelectedPlayer = 2;
@@ -337,7 +337,8 @@ TEST_F(VisibleTable, ToolInHandAtTheToolMarkOfEverySeat) {
         int code;
         ColorRef cell;
     };
-    const Tool tools[3] = {{990, RGB(255, 200, 0)}, {991, RGB(20, 20, 20)}, {992, RGB(250, 250, 250)}};
+    const Tool tools[3] = {
+        {990, RGB(255, 200, 0)}, {991, RGB(20, 20, 20)}, {992, RGB(250, 250, 250)}};
     for (int seat = 1; seat <= 8; ++seat) {
         for (const Tool& tool : tools) {
             g.SelectedPlayer = seat;
@@ -347,7 +348,8 @@ TEST_F(VisibleTable, ToolInHandAtTheToolMarkOfEverySeat) {
             EXPECT_EQ(g.ChipRingX, m.x) << seat;
             EXPECT_EQ(g.ChipRingY, m.y) << seat;
             const PixelPoint at = LayoutPixel(m.x, m.y);
-            EXPECT_EQ(view.pictures.table.GetPixel(at.x, at.y), tool.cell) << seat << " " << tool.code;
+            EXPECT_EQ(view.pictures.table.GetPixel(at.x, at.y), tool.cell)
+                << seat << " " << tool.code;
         }
     }
 }
@@ -360,11 +362,16 @@ TEST_F(VisibleTable, CentreBetsShowWithTheirLayout) {
     auto shownIn = [](int bet, int layout, bool big68) {
         if (bet == 62 || (bet == 90 && !big68)) return true;
         switch (layout) {
-            case 1: return (bet >= 52 && bet <= 63) || bet == 93;
-            case 2: return (bet >= 64 && bet <= 83) || bet == 90;
-            case 3: return bet >= 84 && bet <= 89;
-            case 4: return bet == 91 || bet == 92;
-            default: return false;
+            case 1:
+                return (bet >= 52 && bet <= 63) || bet == 93;
+            case 2:
+                return (bet >= 64 && bet <= 83) || bet == 90;
+            case 3:
+                return bet >= 84 && bet <= 89;
+            case 4:
+                return bet == 91 || bet == 92;
+            default:
+                return false;
         }
     };
     for (int layout = 1; layout <= 5; ++layout) {
@@ -415,7 +422,8 @@ TEST_F(VisibleTable, DontComeGridsLieOnTheBoxEdges) {
         for (int k = 0; k <= 6; ++k) {
             EXPECT_GT(Changed(x0 + 54 * k, 36, x0 + 54 * k, 74), 10) << seat << " k " << k;
             if (k < 6) {
-                EXPECT_EQ(Changed(x0 + 54 * k + 27, 36, x0 + 54 * k + 27, 74), 0) << seat << " k " << k;
+                EXPECT_EQ(Changed(x0 + 54 * k + 27, 36, x0 + 54 * k + 27, 74), 0)
+                    << seat << " k " << k;
             }
         }
         g.BetAmount(seat, 7 + seat % 6) = Money();
@@ -442,7 +450,8 @@ TEST_F(VisibleTable, ProgressMarksOfTheMultiRollBets) {
     // A circle of radius `r` about (x, y) in the lines' colour: its top and bottom, not
     // its inside.
     auto circle = [&](double x, double y, double r) {
-        return count(lines, x - 1, y - r - 1, x + 1, y - r + 1) > 0 && count(lines, x - 1, y + r - 1, x + 1, y + r + 1) > 0 &&
+        return count(lines, x - 1, y - r - 1, x + 1, y - r + 1) > 0 &&
+               count(lines, x - 1, y + r - 1, x + 1, y + r + 1) > 0 &&
                count(lines, x - r + 2, y - 0.5, x + r - 2, y + 0.5) == 0;
     };
     g.UseFireBet = -1;
@@ -450,7 +459,8 @@ TEST_F(VisibleTable, ProgressMarksOfTheMultiRollBets) {
     for (int k = 0; k <= 5; ++k) {
         g.FirePointsMade = 1 << k;
         ShowTable(view);
-        for (int j = 0; j <= 5; ++j) EXPECT_EQ(circle(571 + 21 * j, 142, 10), j == k) << k << " " << j;
+        for (int j = 0; j <= 5; ++j)
+            EXPECT_EQ(circle(571 + 21 * j, 142, 10), j == k) << k << " " << j;
     }
     g.UseFireBet = 0;
     ShowTable(view);
@@ -464,14 +474,17 @@ TEST_F(VisibleTable, ProgressMarksOfTheMultiRollBets) {
         const double x = t <= 6 ? 523 + 25 * t : 373.5 + 25 * t;
         const double y = t <= 6 ? 144 : 214;
         EXPECT_TRUE(circle(x, y, 10)) << t;
-        EXPECT_EQ(count(lines, 560, 125, 690, 340) - count(lines, x - 11, y - 11, x + 11, y + 11), 0) << t;
+        EXPECT_EQ(count(lines, 560, 125, 690, 340) - count(lines, x - 11, y - 11, x + 11, y + 11),
+                  0)
+            << t;
     }
     g.SmallTallRolled = 0;
     for (int rolls = 0; rolls <= 4; ++rolls) {
         g.RollsWithoutSeven = rolls;
         ShowTable(view);
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(count(lines, 557 + 33 * k - 3, 319, 557 + 33 * k + 3, 325) > 0, k <= rolls) << rolls << " " << k;
+            EXPECT_EQ(count(lines, 557 + 33 * k - 3, 319, 557 + 33 * k + 3, 325) > 0, k <= rolls)
+                << rolls << " " << k;
         }
     }
 
@@ -534,10 +547,12 @@ TEST_F(VisibleTable, ClickModePromptsInEveryLanguage) {
             Picture expected = view.pictures.table;
             TablePictures shown(view.pictures);
             shown.table = expected;
-            PrintTableMessage(shown, mode == 13 ? std::string(move[language]) + "Zoë" : tools[mode]);
+            PrintTableMessage(shown,
+                              mode == 13 ? std::string(move[language]) + "Zoë" : tools[mode]);
             g.TableClickMode = mode;
             ShowTable(view);
-            EXPECT_EQ(view.pictures.table.Image(), shown.table.Image()) << "language " << language << " mode " << mode;
+            EXPECT_EQ(view.pictures.table.Image(), shown.table.Image())
+                << "language " << language << " mode " << mode;
         }
     }
 }

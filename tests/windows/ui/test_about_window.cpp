@@ -1,10 +1,10 @@
 #include <QFontMetrics>
 #include <QLabel>
-#include <cmath>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <cmath>
 
 #include "ui/about_window.h"
 #include "ui_test_support.h"
@@ -82,7 +82,8 @@ TEST_F(AboutWindow, LoadPlacesTheLogoVersionListAndSeparator) {
     ASSERT_TRUE(about.lstLanguages->isVisible());
     const QRect view = about.lstLanguages->viewport()->rect();
     for (int row = 0; row < 6; ++row) {
-        EXPECT_TRUE(view.contains(about.lstLanguages->visualItemRect(about.lstLanguages->item(row))))
+        EXPECT_TRUE(
+            view.contains(about.lstLanguages->visualItemRect(about.lstLanguages->item(row))))
             << row;
     }
     Click(about.imgLanguage, {20, 20});
@@ -130,7 +131,8 @@ TEST_F(AboutWindow, TheDieTurnsLeftOfTheLogoFrameByFrame) {
         const QImage expected = DiceFrameImage(strips, next, 0xC0C0C0, false);
         for (int y = 0; y < 41; ++y)
             for (int x = 0; x < 47; ++x)
-                ASSERT_EQ(die.pixelColor(x, y), expected.pixelColor(x, y)) << next << ": " << x << "," << y;
+                ASSERT_EQ(die.pixelColor(x, y), expected.pixelColor(x, y))
+                    << next << ": " << x << "," << y;
         EXPECT_GT(test::PixelsOtherThan(die, grey), 47 * 41 / 3) << next;
         shown.push_back(die);
     }

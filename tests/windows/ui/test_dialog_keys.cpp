@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "autobet/editor/auto_bet_window.h"
@@ -77,7 +77,8 @@ T& As(QDialog& d) {
 
 QDialog* NameQuestion(DialogKeys& t) {
     // Yes, No, one input box, No the default button.
-    MessageRequest request{"What is the new player's name?", "New Player", 0, 0x2446, "Ann", "", true};
+    MessageRequest request{
+        "What is the new player's name?", "New Player", 0, 0x2446, "Ann", "", true};
     frmMsg* box = t.Own(std::make_unique<frmMsg>());
     box->Prepare(request);
     return box;
@@ -146,7 +147,9 @@ QWidget* FindHelp(QDialog& d) { return As<frmFindReplace>(d).cmdHelp; }
 QWidget* FirstPermission(QDialog& d) { return d.findChild<QCheckBox*>(QStringLiteral("chk0_2")); }
 
 void Nothing(QDialog&, DialogKeys&) {}
-void NameKept(QDialog& d, DialogKeys&) { EXPECT_EQ(As<frmMsg>(d).txtInput[0]->text(), QStringLiteral("Ann")); }
+void NameKept(QDialog& d, DialogKeys&) {
+    EXPECT_EQ(As<frmMsg>(d).txtInput[0]->text(), QStringLiteral("Ann"));
+}
 void AnsweredNo(QDialog& d, DialogKeys&) { EXPECT_EQ(As<frmMsg>(d).Reply().result, MsgAnswer::No); }
 void FileCancelled(QDialog&, DialogKeys&) { EXPECT_EQ(gs().MsgResult, 2); }
 void FileOKRan(QDialog&, DialogKeys& t) {
@@ -236,7 +239,9 @@ TEST_P(DialogKeys, AnswerAsTheDesignGives) {
         test::TypeText(target, QStringLiteral("25"));
     }
     gs().GameChanged = 0;
-    const QString text = c.key == kEnter ? QStringLiteral("\r") : c.key == kSpace ? QStringLiteral(" ") : QString(QChar(27));
+    const QString text = c.key == kEnter   ? QStringLiteral("\r")
+                         : c.key == kSpace ? QStringLiteral(" ")
+                                           : QString(QChar(27));
     test::SendKey(d->focusWidget(), c.key, text);
     QCoreApplication::processEvents();
     ASSERT_FALSE(d.isNull());
@@ -245,7 +250,9 @@ TEST_P(DialogKeys, AnswerAsTheDesignGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeys, ::testing::ValuesIn(kKeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace kv

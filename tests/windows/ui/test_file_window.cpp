@@ -1,11 +1,11 @@
 #include <QComboBox>
 #include <QDir>
-#include <QFontMetrics>
-#include <QMouseEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -175,9 +175,11 @@ TEST_F(FileWindow, LayoutFromTheFontAndTheSize) {
     f.show();
     const int m = f.dirDirectory->x();
     const int h = QFontMetrics(f.font()).height();
-    for (QLabel* l : {f.lblFolder, f.lblDrive, f.lblFilename, f.lblFiletype}) EXPECT_EQ(l->height(), h);
+    for (QLabel* l : {f.lblFolder, f.lblDrive, f.lblFilename, f.lblFiletype})
+        EXPECT_EQ(l->height(), h);
     EXPECT_EQ(f.txtFileName->height(), f.drvDrive->height());
-    for (QPushButton* b : {f.cmdOK, f.cmdCancel, f.cmdHelp}) EXPECT_EQ(b->height(), f.txtFileName->height() + 4);
+    for (QPushButton* b : {f.cmdOK, f.cmdCancel, f.cmdHelp})
+        EXPECT_EQ(b->height(), f.txtFileName->height() + 4);
     EXPECT_EQ(f.dirDirectory->y(), f.lblFolder->y() + h + 6);
     EXPECT_EQ(f.txtFileName->y(), f.dirDirectory->y());
     EXPECT_EQ(f.filFiles->y(), f.txtFileName->y() + f.txtFileName->height() + m);
@@ -193,13 +195,16 @@ TEST_F(FileWindow, LayoutFromTheFontAndTheSize) {
         const int fileWidth = std::max(w - f.cmdOK->width() - dir - 4 * m + 4, f.cmdOK->width());
         const int fileLeft = dir + 2 * m;
         EXPECT_EQ(f.filFiles->width(), fileWidth);
-        for (QWidget* c : {static_cast<QWidget*>(f.txtFileName), static_cast<QWidget*>(f.cmbFileTypes)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(f.txtFileName), static_cast<QWidget*>(f.cmbFileTypes)})
             EXPECT_EQ(c->width(), fileWidth);
-        for (QWidget* c : {static_cast<QWidget*>(f.filFiles), static_cast<QWidget*>(f.txtFileName),
-                           static_cast<QWidget*>(f.cmbFileTypes), static_cast<QWidget*>(f.lblFilename),
-                           static_cast<QWidget*>(f.lblFiletype)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(f.filFiles), static_cast<QWidget*>(f.txtFileName),
+              static_cast<QWidget*>(f.cmbFileTypes), static_cast<QWidget*>(f.lblFilename),
+              static_cast<QWidget*>(f.lblFiletype)})
             EXPECT_EQ(c->x(), fileLeft);
-        for (QPushButton* b : {f.cmdOK, f.cmdCancel, f.cmdHelp}) EXPECT_EQ(b->x(), fileLeft + fileWidth + m - 2);
+        for (QPushButton* b : {f.cmdOK, f.cmdCancel, f.cmdHelp})
+            EXPECT_EQ(b->x(), fileLeft + fileWidth + m - 2);
         EXPECT_EQ(f.drvDrive->y(), ih - f.drvDrive->height() - m);
         EXPECT_EQ(f.lblDrive->y(), f.drvDrive->y() - f.lblDrive->height() - 6);
         EXPECT_EQ(f.cmbFileTypes->y(), f.drvDrive->y());

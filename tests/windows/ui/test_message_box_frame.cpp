@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/message_box.h"
 #include "state/show_message.h"
+#include "ui/message_box.h"
 #include "ui_test_support.h"
 
 namespace kv {
@@ -18,8 +18,8 @@ class MessageBoxFrame : public test::UiWindowTest {};
 struct FrameCase {
     const char* name;
     std::uint32_t options;
-    int iconWidth;     // twips added for the icon: (40 + 15) x 15, or 0
-    bool buttons;      // the last row is the buttons' (else the text's)
+    int iconWidth;  // twips added for the icon: (40 + 15) x 15, or 0
+    bool buttons;   // the last row is the buttons' (else the text's)
 };
 
 TEST_F(MessageBoxFrame, ShownBoxTakesItsSizeWithTheFrame) {
@@ -41,7 +41,9 @@ TEST_F(MessageBoxFrame, ShownBoxTakesItsSizeWithTheFrame) {
             const QSize frame = outer.size() - box.size();
             // W = label width x 15 + 1300 twips, plus the icon's.
             const int labelWidth = box.lblMsg->width();
-            EXPECT_EQ(outer.width(), static_cast<int>(std::nearbyint((labelWidth * 15.0 + 1300 + c.iconWidth) / 15)));
+            EXPECT_EQ(
+                outer.width(),
+                static_cast<int>(std::nearbyint((labelWidth * 15.0 + 1300 + c.iconWidth) / 15)));
             EXPECT_EQ(box.width(), outer.width() - frame.width());
             if (c.iconWidth > 0) {
                 const QWidget* icon = box.findChild<QWidget*>(QStringLiteral("picDisplay"));

@@ -1,11 +1,11 @@
-#include <algorithm>
-#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "state/show_message.h"
 #include "ui/message_box.h"
@@ -172,10 +172,10 @@ TEST_F(MessageWindow, SnapMouseLandsOnTheDefaultButton) {
         QTimer::singleShot(30, &box, [&] {  // once the box has settled
             QPushButton* no = box.cmdButton[2];
             const QRect outer = box.frameGeometry();
-            const double x = outer.x() + no->x() + no->width() / 2.0 +
-                             (outer.width() - box.width()) / 2.0;
-            const double y = outer.y() + no->y() + (outer.height() - box.height()) +
-                             no->height() / 2.0;
+            const double x =
+                outer.x() + no->x() + no->width() / 2.0 + (outer.width() - box.width()) / 2.0;
+            const double y =
+                outer.y() + no->y() + (outer.height() - box.height()) + no->height() / 2.0;
             expected = {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
             no->click();
         });
@@ -243,10 +243,12 @@ TEST_F(MessageWindow, ThePrinterListShowsEveryPrinterNameWhole) {
         ports().Printing().SetCurrentPrinter(c.printers.back());
         WhenModalShows<frmMsg>([&](frmMsg& box) {
             EXPECT_EQ(box.cmbUser->currentText().toStdString(), c.printers.back());
-            EXPECT_EQ(box.cmbUser->width(), QFontMetrics(box.cmbUser->font()).horizontalAdvance(c.widest));
+            EXPECT_EQ(box.cmbUser->width(),
+                      QFontMetrics(box.cmbUser->font()).horizontalAdvance(c.widest));
             EXPECT_GE(box.cmbUser->x(), 0);
             EXPECT_LE(box.cmbUser->x() + box.cmbUser->width(), box.width());
-            test::SaveScreenshot(box, c.printers.back() == pdf ? "message_printer_pdf" : "message_printer_short");
+            test::SaveScreenshot(
+                box, c.printers.back() == pdf ? "message_printer_pdf" : "message_printer_short");
             box.cmdButton[2]->click();
         });
         EXPECT_FALSE(ConfirmPrint());
@@ -283,8 +285,9 @@ TEST_F(MessageWindow, TheDiceTurnWhileTheBoxWaits) {
         gs().ColorTable(47) = static_cast<std::int32_t>(c.background);
         std::vector<QImage> frames;
         for (int k = 0; k < 16; ++k)
-            frames.push_back(DiceFrameImage(strips, k, static_cast<std::int32_t>(c.background), c.blue)
-                                 .convertToFormat(QImage::Format_RGB32));
+            frames.push_back(
+                DiceFrameImage(strips, k, static_cast<std::int32_t>(c.background), c.blue)
+                    .convertToFormat(QImage::Format_RGB32));
         std::vector<int> seen;  // the frames shown, in turn
         WhenModalShows<frmMsg>([&](frmMsg& box) {
             // Left of the text, centred in the margin, 20 pixels down.
@@ -309,7 +312,8 @@ TEST_F(MessageWindow, TheDiceTurnWhileTheBoxWaits) {
         ASSERT_EQ(seen.size(), 3u);
         EXPECT_NE(seen[0], seen[2]);
         for (int k : seen)
-            EXPECT_GT(test::PixelsOtherThan(frames[k], QColorFromColorRef(c.background)), 47 * 41 / 3);
+            EXPECT_GT(test::PixelsOtherThan(frames[k], QColorFromColorRef(c.background)),
+                      47 * 41 / 3);
     }
 }
 

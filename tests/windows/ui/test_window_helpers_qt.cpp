@@ -74,8 +74,8 @@ TEST_F(WindowHelpers, OutlinesLeaveTheirClosingCornerUndrawn) {
     const struct {
         int x, y;
         QRgb colour;
-    } box[] = {{10, 30, white}, {30, 30, white}, {30, 9, grey}, {9, 9, grey}, {9, 29, grey},
-               {9, 30, black}};
+    } box[] = {{10, 30, white}, {30, 30, white}, {30, 9, grey},
+               {9, 9, grey},    {9, 29, grey},   {9, 30, black}};
     for (const auto& c : box) EXPECT_EQ(image.pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 
     // The window's variant starts its bottom line one pixel further left, on that corner.
@@ -99,8 +99,10 @@ TEST_F(WindowHelpers, OutlinesLeaveTheirClosingCornerUndrawn) {
     const struct {
         int x, y;
         QRgb colour;
+        // clang-format off
     } border[] = {{0, 18, white}, {0, 0, white},  {28, 0, white}, {29, 0, grey},
                   {29, 19, grey}, {1, 19, grey},  {0, 19, black}, {1, 1, black}};
+    // clang-format on
     for (const auto& c : border) EXPECT_EQ(image.pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 
@@ -112,9 +114,15 @@ TEST_F(WindowHelpers, ColorBySignReadsTheNumberAtTheStart) {
         const char* text;
         QColor colour;
     } cases[] = {
-        {"-0.01", QColor(212, 0, 50)}, {"-12", QColor(212, 0, 50)}, {"0", Qt::black},
-        {"", Qt::black},               {"abc", Qt::black},          {"abc12", Qt::black},
-        {"5 units", QColor(0, 0, 255)}, {"5abc", QColor(0, 0, 255)}, {"1,234", QColor(0, 0, 255)},
+        {"-0.01", QColor(212, 0, 50)},
+        {"-12", QColor(212, 0, 50)},
+        {"0", Qt::black},
+        {"", Qt::black},
+        {"abc", Qt::black},
+        {"abc12", Qt::black},
+        {"5 units", QColor(0, 0, 255)},
+        {"5abc", QColor(0, 0, 255)},
+        {"1,234", QColor(0, 0, 255)},
         {".5", QColor(0, 0, 255)},
     };
     for (const auto& c : cases) {

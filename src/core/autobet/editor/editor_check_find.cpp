@@ -169,7 +169,8 @@ bool EditorModel::FindTextFromSelection(std::string& findText) const {
     const auto& lines = Lines();
     const std::int32_t count = gs().EditorLineCount;
     const auto [first, last] = Ordered(sel_);
-    if (first.Line < 1 || first.Line > count || first.Line >= std::int32_t(lines.size())) return false;
+    if (first.Line < 1 || first.Line > count || first.Line >= std::int32_t(lines.size()))
+        return false;
     const std::string& line = lines[std::size_t(first.Line)];
     if (first.Line == last.Line) {
         if (first.Col == last.Col) return false;
@@ -184,18 +185,19 @@ bool EditorModel::FindTextFromSelection(std::string& findText) const {
 namespace {
 
 // The 1-based character position of the first match at or after position `from`, or 0.
-std::int32_t SearchForward(const std::string& line, const std::string& needle,
-                           std::int32_t from, bool matchCase) {
+std::int32_t SearchForward(const std::string& line, const std::string& needle, std::int32_t from,
+                           bool matchCase) {
     const std::size_t start = ByteOffset(line, from - 1);
     if (start > line.size()) return 0;
-    const std::size_t at = matchCase ? line.find(needle, start) : Lower(line).find(Lower(needle), start);
+    const std::size_t at =
+        matchCase ? line.find(needle, start) : Lower(line).find(Lower(needle), start);
     if (at == std::string::npos) return 0;
     return CharLength(std::string_view(line).substr(0, at)) + 1;
 }
 
 // The last match lying wholly within the first `within` characters, or 0.
-std::int32_t SearchBackward(const std::string& line, const std::string& needle,
-                            std::int32_t within, bool matchCase) {
+std::int32_t SearchBackward(const std::string& line, const std::string& needle, std::int32_t within,
+                            bool matchCase) {
     const std::string head = line.substr(0, ByteOffset(line, within));
     const std::size_t at = matchCase ? head.rfind(needle) : Lower(head).rfind(Lower(needle));
     if (at == std::string::npos) return 0;
@@ -223,7 +225,8 @@ bool EditorModel::FindNext(const std::string& findText, const FindOptions& optio
     std::int32_t y = first.Line;
     std::int32_t x = (first.Line == last.Line ? std::max(first.Col, last.Col) : first.Col) + 1;
     for (std::int32_t pass = 0; pass <= count; ++pass) {
-        const std::int32_t p = SearchForward(Lines()[std::size_t(y)], findText, x, options.MatchCase);
+        const std::int32_t p =
+            SearchForward(Lines()[std::size_t(y)], findText, x, options.MatchCase);
         if (p > 0) {
             SelectMatch(y, p, findText);
             return true;
@@ -272,8 +275,9 @@ void EditorModel::Replace(const std::string& findText, const std::string& replac
                           const FindOptions& options, std::vector<std::string>& findList,
                           std::vector<std::string>& replaceList) {
     // The find dialog's question is titled in English in every language.
-    if (!AskStopWhileRunning("You can't edit a script while auto-betting is active.\r\r" + GameLangText(145),
-                             "Auto-Bet Active"))
+    if (!AskStopWhileRunning(
+            "You can't edit a script while auto-betting is active.\r\r" + GameLangText(145),
+            "Auto-Bet Active"))
         return;
     ClampSelection();
     const auto [first, last] = Ordered(sel_);
@@ -287,7 +291,8 @@ void EditorModel::Replace(const std::string& findText, const std::string& replac
         AddToHistory(findList, findText);
         AddToHistory(replaceList, replaceText);
         MarkChanged();
-        const std::int32_t caret = options.Direction == 1 ? column + CharLength(replaceText) : column;
+        const std::int32_t caret =
+            options.Direction == 1 ? column + CharLength(replaceText) : column;
         sel_ = EditorSelection{caret, first.Line, caret, first.Line};
         SaveUndo(false);
         host_.DisplayAllLoggedLines();
@@ -298,9 +303,9 @@ void EditorModel::Replace(const std::string& findText, const std::string& replac
 std::int32_t EditorModel::ReplaceAll(const std::string& findText, const std::string& replaceText,
                                      const FindOptions& options, std::vector<std::string>& findList,
                                      std::vector<std::string>& replaceList) {
-    if (!AskStopWhileRunning(
-            "You can't edit a script while auto-betting is active.\r\rDo you want to interrupt auto-betting?",
-            "Auto-Bet Active"))
+    if (!AskStopWhileRunning("You can't edit a script while auto-betting is active.\r\rDo you want "
+                             "to interrupt auto-betting?",
+                             "Auto-Bet Active"))
         return -1;
     if (findText.empty()) return -1;
     EnsureLine();

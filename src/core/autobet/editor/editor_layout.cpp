@@ -30,9 +30,9 @@ void LayOutEditor(EditorLayout& l, std::int32_t innerWidth, std::int32_t innerHe
     const std::int32_t b = l.cmbPlayer.Right() + l.cmdAutobetsActive.width + 20;
     l.cmdCheckScript.left = b < a ? a : b;
     // 4. The Active button centred in the gap between the seat list and Check Script.
-    const std::int32_t gap = Whole(static_cast<double>(l.cmdCheckScript.left - l.cmbPlayer.Right()));
-    l.cmdAutobetsActive.left =
-        Whole(l.cmbPlayer.Right() + (gap - l.cmdAutobetsActive.width) / 2.0);
+    const std::int32_t gap =
+        Whole(static_cast<double>(l.cmdCheckScript.left - l.cmbPlayer.Right()));
+    l.cmdAutobetsActive.left = Whole(l.cmbPlayer.Right() + (gap - l.cmdAutobetsActive.width) / 2.0);
     // 5. Room for the syntax buttons.
     std::int32_t s = -2;
     for (const LayoutRect& c : l.cmd) s += c.width;
@@ -93,7 +93,9 @@ int SyntaxButtonFrames(const EditorLayout& l, std::array<FrameRect, 3>& frames) 
                          a.height + l.pic[static_cast<std::size_t>(picUnder)].height - 1};
     };
     switch (l.ButtonRows()) {
-        case 1: frames[0] = frame(kLogic, kAction, kLogic); return 1;
+        case 1:
+            frames[0] = frame(kLogic, kAction, kLogic);
+            return 1;
         case 2:
             frames[0] = frame(kLogic, kModifiers, kLogic);
             frames[1] = frame(kFunctions, kAction, kFunctions);

@@ -119,8 +119,8 @@ void EditorModel::ClampSelection(bool keepCaretColumn) {
 void EditorModel::KeepSelectionOnLines() {
     const std::int32_t n = std::max(1, Count());
     EnsureLine();
-    for (auto [y, x] : {std::pair{&sel_.SelStartY, &sel_.SelStartX},
-                        std::pair{&sel_.SelEndY, &sel_.SelEndX}}) {
+    for (auto [y, x] :
+         {std::pair{&sel_.SelStartY, &sel_.SelStartX}, std::pair{&sel_.SelEndY, &sel_.SelEndX}}) {
         if (*y > n) *y = n, *x = LineLength(n);
         if (*y < 1) *y = 1, *x = 0;
     }
@@ -169,8 +169,14 @@ bool EditorModel::Guards(bool isKey) {
 int EditorModel::KeyDown(int keyCode, int shift) {
     if (!Guards(true)) return 0;
     switch (keyCode) {
-        case kKeyLeft: case kKeyRight: case kKeyUp: case kKeyDown:
-        case kKeyPageUp: case kKeyPageDown: case kKeyHome: case kKeyEnd:
+        case kKeyLeft:
+        case kKeyRight:
+        case kKeyUp:
+        case kKeyDown:
+        case kKeyPageUp:
+        case kKeyPageDown:
+        case kKeyHome:
+        case kKeyEnd:
             ClampSelection(true);
             MoveCaretKey(keyCode, shift);
             break;
@@ -238,12 +244,16 @@ void EditorModel::MoveCaretKey(int keyCode, int shift) {
             }
             break;
         case kKeyPageUp:
-            if (ctrl) y = 1, x = 0;
-            else y = std::max(1, y - host_.VsbPage());
+            if (ctrl)
+                y = 1, x = 0;
+            else
+                y = std::max(1, y - host_.VsbPage());
             break;
         case kKeyPageDown:
-            if (ctrl) y = n, x = LineLength(n);
-            else y = std::min(n, y + host_.VsbPage());
+            if (ctrl)
+                y = n, x = LineLength(n);
+            else
+                y = std::min(n, y + host_.VsbPage());
             break;
         case kKeyHome:
             x = 0;
@@ -307,7 +317,8 @@ void EditorModel::Tab(int shift) {
         } else {
             b = p % 3 == 0 ? 3 : p % 3;
             std::int32_t blanks = 0;
-            while (blanks < b && at >= std::size_t(blanks) + 1 && line[at - std::size_t(blanks) - 1] == ' ')
+            while (blanks < b && at >= std::size_t(blanks) + 1 &&
+                   line[at - std::size_t(blanks) - 1] == ' ')
                 ++blanks;
             b = blanks;
             line.erase(at - std::size_t(b), std::size_t(b));
@@ -319,8 +330,8 @@ void EditorModel::Tab(int shift) {
         for (std::int32_t k = from; k <= to; ++k) {
             std::string& line = Lines()[std::size_t(k)];
             const std::int32_t n = LeadingBlanks(line);
-            const std::int32_t next = outdent ? (n % 3 == 0 ? std::max(0, n - 3) : n - n % 3)
-                                              : (n / 3 + 1) * 3;
+            const std::int32_t next =
+                outdent ? (n % 3 == 0 ? std::max(0, n - 3) : n - n % 3) : (n / 3 + 1) * 3;
             line = std::string(std::size_t(next), ' ') + line.substr(std::size_t(n));
         }
         if (sel_.SelStartY < sel_.SelEndY) {
@@ -460,10 +471,14 @@ TextPos PointToPosition(double x, double y, std::int32_t charWidth, std::int32_t
 
 ScrollValues DragAutoScroll(double x, double y, std::int32_t areaWidth, std::int32_t areaHeight,
                             ScrollValues now, std::int32_t vsbMax, std::int32_t hsbMax) {
-    if (x < 0 && now.Column > 0) --now.Column;
-    else if (x > areaWidth && now.Column < hsbMax) ++now.Column;
-    if (y < 0 && now.Line >= 2) --now.Line;
-    else if (y > areaHeight && now.Line < vsbMax) ++now.Line;
+    if (x < 0 && now.Column > 0)
+        --now.Column;
+    else if (x > areaWidth && now.Column < hsbMax)
+        ++now.Column;
+    if (y < 0 && now.Line >= 2)
+        --now.Line;
+    else if (y > areaHeight && now.Line < vsbMax)
+        ++now.Line;
     return now;
 }
 
@@ -630,8 +645,10 @@ void EditorModel::InsertPasteText(const std::string& text) {
         // The pieces between CRs, each keeping " " to "~" only.
         std::vector<std::string> pieces(1);
         for (const char c : text) {
-            if (c == '\r') pieces.emplace_back();
-            else if (c >= ' ' && c <= '~') pieces.back() += c;
+            if (c == '\r')
+                pieces.emplace_back();
+            else if (c >= ' ' && c <= '~')
+                pieces.back() += c;
         }
         const std::int32_t n = std::int32_t(pieces.size()) - 1;
         const std::int32_t y = sel_.SelEndY;
@@ -667,7 +684,8 @@ void EditorModel::SelectAll() {
     EnsureLine();
     const std::string& last = Lines()[std::size_t(Count())];
     const std::size_t end = last.find_last_not_of(' ');
-    const std::int32_t col = end == std::string::npos ? 0 : CharLength(std::string_view(last).substr(0, end + 1));
+    const std::int32_t col =
+        end == std::string::npos ? 0 : CharLength(std::string_view(last).substr(0, end + 1));
     sel_ = EditorSelection{0, 1, col, Count()};
     host_.DisplayAllLoggedLines();
     host_.FocusScriptArea();

@@ -136,9 +136,9 @@ std::string StripRtf(std::string_view rtf);
 
 // Which Edit menu items are available.
 struct EditMenuState {
-    bool Undo = false, Redo = false, Cut = false, Copy = false, Paste = false,
-         Delete = false, SelectAll = false, CopyTo = false, PasteFrom = false, Find = false,
-         FindNext = false, FindPrevious = false;
+    bool Undo = false, Redo = false, Cut = false, Copy = false, Paste = false, Delete = false,
+         SelectAll = false, CopyTo = false, PasteFrom = false, Find = false, FindNext = false,
+         FindPrevious = false;
 };
 
 // The Find/Replace dialog's settings as the engine reads them.
@@ -192,9 +192,9 @@ public:
 private:
     template <class T>
     struct Patch {
-        std::size_t First = 0;     // first element that differs
-        std::vector<T> Before;     // the elements from First in the older state
-        std::vector<T> After;      // the elements from First in the newer state
+        std::size_t First = 0;  // first element that differs
+        std::vector<T> Before;  // the elements from First in the older state
+        std::vector<T> After;   // the elements from First in the newer state
     };
     struct Step {
         Patch<std::string> Lines;

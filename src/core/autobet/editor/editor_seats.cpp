@@ -61,7 +61,8 @@ EditorView LoadSeatIntoEditor(std::int32_t seat) {
     g.EditorLines = g.ScriptLines(seat);
     g.EditorLineDepth = g.ScriptLineDepth(seat);
     g.EditorLineBand = g.ScriptLineBand(seat);
-    g.EditorLineCount = g.EditorLines.empty() ? 0 : static_cast<std::int32_t>(g.EditorLines.size()) - 1;
+    g.EditorLineCount =
+        g.EditorLines.empty() ? 0 : static_cast<std::int32_t>(g.EditorLines.size()) - 1;
     if (g.EditorLineCount < 1) OneEmptyLine();
     EnsureEditorLines();
     return StoredView(seat);
@@ -124,7 +125,8 @@ void CorrectScriptFontSettings() {
     GameState& g = gs();
     if (g.ScriptFontItalic != -1 && g.ScriptFontItalic != 0) g.ScriptFontItalic = 0;
     if (g.ScriptFontBold != -1 && g.ScriptFontBold != 0) g.ScriptFontBold = 0;
-    if (g.ScriptFontSize < 1 || g.ScriptFontSize > kMaxScriptFontSize) g.ScriptFontSize = g.BaseFontSize;
+    if (g.ScriptFontSize < 1 || g.ScriptFontSize > kMaxScriptFontSize)
+        g.ScriptFontSize = g.BaseFontSize;
 }
 
 std::int32_t StepScriptFontSize(int index) {
@@ -133,12 +135,15 @@ std::int32_t StepScriptFontSize(int index) {
         case 0:
             if (g.ScriptFontSize > 2) --g.ScriptFontSize;
             break;
-        case 1: g.ScriptFontSize = g.BaseFontSize; break;
+        case 1:
+            g.ScriptFontSize = g.BaseFontSize;
+            break;
         case 2:
             // The size has no upper limit of its own; it stays within what a game file keeps.
             if (g.ScriptFontSize < kMaxScriptFontSize) ++g.ScriptFontSize;
             break;
-        default: break;
+        default:
+            break;
     }
     return g.ScriptFontSize;
 }

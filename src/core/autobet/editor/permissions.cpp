@@ -8,10 +8,12 @@ namespace kv::editor {
 PermissionsCaptions PermissionsCaptionsFor(std::int32_t language) {
     static const std::array<PermissionsCaptions, 6> kCaptions = {{
         {"Auto-bet Permissions",
-         {"Player", "Allowed to start new sessions", "Allowed to activate probability and roll files",
+         {"Player", "Allowed to start new sessions",
+          "Allowed to activate probability and roll files",
           "Allowed to perform actions for other players"}},
         {"Permisos de Apuestas Automáticas",
-         {"Jugador", "Se permite iniciar nuevas sesiones", "Se permite activar probabilidad y rodar archivos",
+         {"Jugador", "Se permite iniciar nuevas sesiones",
+          "Se permite activar probabilidad y rodar archivos",
           "Permite realizar acciones para otros jugadores"}},
         {"Auto-Bet-Berechtigungen",
          {"Spieler", "Erlaubt neue Sessions zu starten",
@@ -40,9 +42,12 @@ std::int32_t& PermissionEntry(Permission permission, int seat) {
     if (seat < 0 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
     GameState& g = gs();
     switch (permission) {
-        case Permission::ActProb: return g.AllowActProb(seat);
-        case Permission::Act4Others: return g.AllowAct4Others(seat);
-        case Permission::Reset: break;
+        case Permission::ActProb:
+            return g.AllowActProb(seat);
+        case Permission::Act4Others:
+            return g.AllowAct4Others(seat);
+        case Permission::Reset:
+            break;
     }
     return g.AllowReset(seat);
 }

@@ -10,8 +10,8 @@
 namespace kv::editor {
 
 enum class Permission { Reset = 0, ActProb = 1, Act4Others = 2 };
-inline constexpr std::array<Permission, 3> kAllPermissions = {Permission::Reset, Permission::ActProb,
-                                                              Permission::Act4Others};
+inline constexpr std::array<Permission, 3> kAllPermissions = {
+    Permission::Reset, Permission::ActProb, Permission::Act4Others};
 
 // The window's caption and its four column headings (player, then the three
 // permissions in the order above). A language outside 0 to 5 gives the window's own

@@ -11,14 +11,17 @@
 namespace kv::editor {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 14> kKeywords = {"If",   "Then", "ElseIf", "Else", "GoTo",
                                                         "GoSub", "EndIf", "Return", "And",  "Xor",
                                                         "Or",   "Do",   "Loop",   "ExitDo"};
+// clang-format on
 
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -125,7 +128,8 @@ bool OpensBlock(const std::string& line) {
     };
     // The line with one blank appended: "If" alone counts as "If ".
     const auto begins = [&t](std::string_view word) {
-        return t.substr(0, word.size()) == word && (t.size() == word.size() || t[word.size()] == ' ');
+        return t.substr(0, word.size()) == word &&
+               (t.size() == word.size() || t[word.size()] == ' ');
     };
     if (begins("If")) return nothingAfterFirst("Then");
     if (begins("Do")) return nothingAfterFirst("Loop");
@@ -167,7 +171,8 @@ std::int32_t BandColour(std::int32_t band, std::int32_t shade) {
 }
 
 std::vector<BandBox> RowBackground(std::int32_t band, std::int32_t depth, bool highlight,
-                                   bool autoIndent, std::int32_t w3, std::int32_t wi, std::int32_t h) {
+                                   bool autoIndent, std::int32_t w3, std::int32_t wi,
+                                   std::int32_t h) {
     if (band <= 0 || !highlight) return {{0, kAreaWhite}};
     std::vector<BandBox> boxes;
     if (autoIndent) {
@@ -185,11 +190,13 @@ std::vector<BandBox> RowBackground(std::int32_t band, std::int32_t depth, bool h
 }
 
 std::int32_t ScrollRange::Clamp(std::int64_t value) const {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, minimum, std::max(minimum, maximum)));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, minimum, std::max(minimum, maximum)));
 }
 
 ViewScroll ScrollinViewValues(const EditorSelection& sel, ViewScroll now, std::int32_t page,
-                                std::int32_t wholeColumns, ScrollRange vertical, ScrollRange horizontal) {
+                              std::int32_t wholeColumns, ScrollRange vertical,
+                              ScrollRange horizontal) {
     ViewScroll v{vertical.Clamp(now.top), horizontal.Clamp(now.left)};
     if (sel.SelStartY < v.top || page == 1) v.top = vertical.Clamp(sel.SelStartY);
     if (static_cast<std::int64_t>(v.top) + page < sel.SelEndY)

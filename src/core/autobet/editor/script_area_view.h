@@ -70,7 +70,8 @@ std::int32_t BandColour(std::int32_t band, std::int32_t shade);
 // width of one level, h the pixels scrolled off to the left); without it one box over the
 // row and one from the line's own indentation (wi) in a shade by depth.
 std::vector<BandBox> RowBackground(std::int32_t band, std::int32_t depth, bool highlight,
-                                   bool autoIndent, std::int32_t w3, std::int32_t wi, std::int32_t h);
+                                   bool autoIndent, std::int32_t w3, std::int32_t wi,
+                                   std::int32_t h);
 
 // A scroll bar's value range.
 struct ScrollRange {
@@ -87,6 +88,7 @@ struct ViewScroll {
     std::int32_t left = 0;
 };
 ViewScroll ScrollinViewValues(const EditorSelection& sel, ViewScroll now, std::int32_t page,
-                                std::int32_t wholeColumns, ScrollRange vertical, ScrollRange horizontal);
+                              std::int32_t wholeColumns, ScrollRange vertical,
+                              ScrollRange horizontal);
 
 }  // namespace kv::editor

@@ -27,8 +27,9 @@ int ShownSeat() {
 
 bool HasNonBlankLine() {
     const GameState& g = gs();
-    const auto last = std::min<std::size_t>(static_cast<std::size_t>(std::max(g.EditorLineCount, 0)),
-                                            g.EditorLines.empty() ? 0 : g.EditorLines.size() - 1);
+    const auto last =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(g.EditorLineCount, 0)),
+                              g.EditorLines.empty() ? 0 : g.EditorLines.size() - 1);
     for (std::size_t i = 1; i <= last; ++i)
         if (!Trim(g.EditorLines[i]).empty()) return true;
     return false;
@@ -45,8 +46,8 @@ void TellFailure(const std::string& what, const char* where, const std::exceptio
 std::vector<std::string> SelectedLines(const EditorSelection& sel) {
     const GameState& g = gs();
     const auto [first, last] = Ordered(sel);
-    const std::int32_t count = std::min<std::int32_t>(g.EditorLineCount,
-                                                      static_cast<std::int32_t>(g.EditorLines.size()) - 1);
+    const std::int32_t count = std::min<std::int32_t>(
+        g.EditorLineCount, static_cast<std::int32_t>(g.EditorLines.size()) - 1);
     std::vector<std::string> lines(1);
     for (std::int32_t i = std::max(first.Line, 1); i <= std::min(last.Line, count); ++i) {
         const std::string& line = g.EditorLines[static_cast<std::size_t>(i)];
@@ -133,7 +134,8 @@ void ScriptFileCommands::Open() {
     GameState& g = gs();
     const int seat = ShownSeat();
     if (seat == 0 || !AskUnsaved(true)) return;
-    if (!window_.ChooseScriptFile(Request("Open auto-bet file", host_.EditorText(9), true, 600))) return;
+    if (!window_.ChooseScriptFile(Request("Open auto-bet file", host_.EditorText(9), true, 600)))
+        return;
     ports().Clock().DoEvents();
     const std::string path = g.FileDialogPath;
     if (OpenAutoBets(seat, path)) {
@@ -208,7 +210,8 @@ bool ScriptFileCommands::CopyToFile() {
         WriteFileReplacing(path, EncodeScriptFile(SelectedLines(model_.Sel())));
     } catch (const std::exception& e) {
         screen.SetMousePointer(MousePointer::Default);
-        TellFailure("The selected text could not be copied to " + path + ".", "Form Auto-Bet Menu Copy To", e);
+        TellFailure("The selected text could not be copied to " + path + ".",
+                    "Form Auto-Bet Menu Copy To", e);
         return false;
     }
     screen.SetMousePointer(MousePointer::Default);
@@ -220,7 +223,8 @@ bool ScriptFileCommands::PasteFromFile() {
     const int seat = ShownSeat();
     if (seat == 0) return false;
     if (!model_.AskStopWhileRunning(host_.EditorText(8))) return false;
-    if (!window_.ChooseScriptFile(Request("Paste from auto-bet file", host_.EditorText(10), false, 600)))
+    if (!window_.ChooseScriptFile(
+            Request("Paste from auto-bet file", host_.EditorText(10), false, 600)))
         return false;
     const std::string path = g.FileDialogPath;
 
@@ -231,7 +235,8 @@ bool ScriptFileCommands::PasteFromFile() {
         const std::vector<unsigned char> bytes = ReadFileBytes(path, kMaxPasteBytes + 1);
         tooLarge = bytes.size() > kMaxPasteBytes;
         if (!tooLarge)
-            file = ScriptFileLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            file = ScriptFileLines(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception& e) {
         TellFailure("The file " + path + " could not be read.", "Form Auto-Bet Menu Paste", e);
         return false;
@@ -248,10 +253,11 @@ bool ScriptFileCommands::PasteFromFile() {
         // The rest of an old file's conversion reads the lines above the selection: it is
         // tried on them first, so that a conversion that fails changes nothing.
         const EditorSelection& at = model_.Sel();
-        const std::size_t top = static_cast<std::size_t>(std::max(1, std::min(at.SelStartY, at.SelEndY)));
+        const std::size_t top =
+            static_cast<std::size_t>(std::max(1, std::min(at.SelStartY, at.SelEndY)));
         std::vector<std::string> trial(g.EditorLines.begin(),
-                                       g.EditorLines.begin() + static_cast<std::ptrdiff_t>(
-                                                                   std::min(top, g.EditorLines.size())));
+                                       g.EditorLines.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                   top, g.EditorLines.size())));
         trial.emplace_back();
         ScriptCaret trialCaret{static_cast<int>(trial.size()) - 1, 0};
         try {

@@ -15,7 +15,8 @@ public:
     explicit RowBuilder(SyntaxList list) : separator_(SyntaxSeparator(list)) {}
 
     RowBuilder& Add(std::initializer_list<std::string_view> rows) {
-        for (std::string_view row : rows) rows_.emplace_back(row == kSep ? separator_ : std::string(row));
+        for (std::string_view row : rows)
+            rows_.emplace_back(row == kSep ? separator_ : std::string(row));
         return *this;
     }
     RowBuilder& Separator() {
@@ -55,59 +56,119 @@ std::vector<std::string> LogicRows() {
 std::vector<std::string> VariablesRows() {
     const GameState& g = gs();
     RowBuilder b(SyntaxList::kVariables);
-    b.Add({"Initializing script ", "Beginning new session ", "Beginning new hand ", "New shooter",
+    b.Add({"Initializing script ",
+           "Beginning new session ",
+           "Beginning new hand ",
+           "New shooter",
            kSep,
-           "Dice total ", "Dice combo ", "Die1 ", "Die2 ", "Die( ) ", "Next roll is a comeout roll ",
-           "Next roll is NOT a comeout roll ", "Last roll was a comeout roll ",
-           "Last roll was NOT a comeout roll ", "Rolls per hour ", "# of rolls ",
-           "# of rolls since last", "# of rolls probable ", "% of rolls ", "% of rolls probable ",
-           "Chisquare ", "Pvalue ",
+           "Dice total ",
+           "Dice combo ",
+           "Die1 ",
+           "Die2 ",
+           "Die( ) ",
+           "Next roll is a comeout roll ",
+           "Next roll is NOT a comeout roll ",
+           "Last roll was a comeout roll ",
+           "Last roll was NOT a comeout roll ",
+           "Rolls per hour ",
+           "# of rolls ",
+           "# of rolls since last",
+           "# of rolls probable ",
+           "% of rolls ",
+           "% of rolls probable ",
+           "Chisquare ",
+           "Pvalue ",
            kSep,
-           "Point ", "Last Point ", "A point is established ", "A point is NOT established ",
-           "A point is established on X ", "A point is NOT established on X ",
-           "A point is decided ", "A point is decided FOR X ", "A point is decided AGAINST X ",
-           "A point is decided FOR or AGAINST X ", "Shooter passes ", "Shooter misses ",
-           "Seven out ", "# of seven outs ",
+           "Point ",
+           "Last Point ",
+           "A point is established ",
+           "A point is NOT established ",
+           "A point is established on X ",
+           "A point is NOT established on X ",
+           "A point is decided ",
+           "A point is decided FOR X ",
+           "A point is decided AGAINST X ",
+           "A point is decided FOR or AGAINST X ",
+           "Shooter passes ",
+           "Shooter misses ",
+           "Seven out ",
+           "# of seven outs ",
            kSep,
-           "# of hands ", "# of hands completed ", "Most rolls in a hand ", "Avg rolls per hand ",
-           "Most comeout rolls in a hand ", "Avg comeout rolls per hand ",
-           "Most passes in a hand ", "Avg passes per hand ", "Most misses in a hand ",
-           "Avg misses per hand ", "# of comeout rolls ", "# of passes ", "# of misses ",
-           "# of points ", "% of comeout rolls ", "% of passes ", "% of misses ", "% of points ",
+           "# of hands ",
+           "# of hands completed ",
+           "Most rolls in a hand ",
+           "Avg rolls per hand ",
+           "Most comeout rolls in a hand ",
+           "Avg comeout rolls per hand ",
+           "Most passes in a hand ",
+           "Avg passes per hand ",
+           "Most misses in a hand ",
+           "Avg misses per hand ",
+           "# of comeout rolls ",
+           "# of passes ",
+           "# of misses ",
+           "# of points ",
+           "% of comeout rolls ",
+           "% of passes ",
+           "% of misses ",
+           "% of points ",
            kSep,
-           "Bankroll ", "High bankroll ", "Low bankroll ", "Average bankroll( ) ",
-           "Available bankroll ", "Beginning bankroll ",
+           "Bankroll ",
+           "High bankroll ",
+           "Low bankroll ",
+           "Average bankroll( ) ",
+           "Available bankroll ",
+           "Beginning bankroll ",
            kSep,
-           "Rnd ", "Date$ ", "Time$ ", "Timer ", "Simulated hours ", "Answer ", "Comps ",
-           "Comp rate ", "RNG ", "Seed ", "Minimum bet ", "Maximum bet ", "Odds allowed factorX ",
-           "Odds allowed factor( ) ", "Bar ",
+           "Rnd ",
+           "Date$ ",
+           "Time$ ",
+           "Timer ",
+           "Simulated hours ",
+           "Answer ",
+           "Comps ",
+           "Comp rate ",
+           "RNG ",
+           "Seed ",
+           "Minimum bet ",
+           "Maximum bet ",
+           "Odds allowed factorX ",
+           "Odds allowed factor( ) ",
+           "Bar ",
            kSep,
-           "AutoHandle Winning Bets ", "AutoHandle Losing Bets ", "AutoTake Full Odds ",
-           "AutoLay Full Odds ", "AutoDown Place Bets ", "AutoPass the Dice ",
+           "AutoHandle Winning Bets ",
+           "AutoHandle Losing Bets ",
+           "AutoTake Full Odds ",
+           "AutoLay Full Odds ",
+           "AutoDown Place Bets ",
+           "AutoPass the Dice ",
            kSep,
-           "Dice roll file next roll # ", "Dice roll file length ", "Dice roll file end reached ",
+           "Dice roll file next roll # ",
+           "Dice roll file length ",
+           "Dice roll file end reached ",
            kSep,
-           "CheckStackX ", "CheckStack( ) ", "CSX ", "CS( ) ", "CheckStackNameX ",
-           "CheckStackName( ) ", "CSNX ", "CSN( ) ",
+           "CheckStackX ",
+           "CheckStack( ) ",
+           "CSX ",
+           "CS( ) ",
+           "CheckStackNameX ",
+           "CheckStackName( ) ",
+           "CSNX ",
+           "CSN( ) ",
            kSep,
            "Bets ",
            kSep});
     for (const char* word : {"Lay", "DontCome", "DontComeOdds", "Come", "ComeOdds", "Place", "Buy"})
         b.BetGroup(word);
     b.Add({"PassLine ", "PassLineOdds ", "Come ", "DontPass ", "DontPassOdds ", "DontCome ",
-           "Field ",
-           kSep,
-           "Big bets ", "Big6 ", "Big8 ", "Big( ) ",
-           kSep,
-           "Hardway bets "});
+           "Field ", kSep, "Big bets ", "Big6 ", "Big8 ", "Big( ) ", kSep, "Hardway bets "});
     for (int n = 4; n <= 10; n += 2) b.Row("Hard" + std::to_string(n) + " ");
     b.Add({"Hard( ) ", kSep});
     // Two, Three, Seven, Eleven, Twelve, Craps by their bet names.
     for (int bet = 56; bet <= 61; ++bet) b.Row(g.BetNames(bet) + " ");
     b.Add({"CandE ", "Horn ", "World ", "Over7 ", "Under7 ", "AllSmall", "AllTall", "MakeAll",
            "4RollsNo7", "Point7", "7Point7", "Midway ", "Sharpshooter ", "RideTheLine ", "Fire ",
-           kSep,
-           "Hop bets "});
+           kSep, "Hop bets "});
     // "Hop 13" gives "Hop13".
     for (int bet = 67; bet <= 83; ++bet) {
         const std::string& name = g.BetNames(bet);
@@ -119,71 +180,164 @@ std::vector<std::string> VariablesRows() {
 
 std::vector<std::string> ModifiersRows() {
     return RowBuilder(SyntaxList::kModifiers)
-        .Add({"playerX ", "player( ) ", "player name( ) ", "autobettor <def> ", "bettor ",
-              "shooter ", "last shooter ", "original shooter ",
+        .Add({"playerX ",
+              "player( ) ",
+              "player name( ) ",
+              "autobettor <def> ",
+              "bettor ",
+              "shooter ",
+              "last shooter ",
+              "original shooter ",
               kSep,
-              "current hand ", "last hand ", "current session <def> ", "last session ",
+              "current hand ",
+              "last hand ",
+              "current session <def> ",
+              "last session ",
               "all sessions ",
-              kSep, "        Bets", kSep,
-              "current # ", "current $ <def> ", "prior roll # ", "prior roll $ ", "total # ",
-              "total $ ", "high $ ", "low $ ", "avg $ ", "last $ ", "# rolls since last ",
-              "last roll # ", "last roll $ <def> ", "avg # / hr ", "avg $ / hr ",
+              kSep,
+              "        Bets",
+              kSep,
+              "current # ",
+              "current $ <def> ",
+              "prior roll # ",
+              "prior roll $ ",
+              "total # ",
+              "total $ ",
+              "high $ ",
+              "low $ ",
+              "avg $ ",
+              "last $ ",
+              "# rolls since last ",
+              "last roll # ",
+              "last roll $ <def> ",
+              "avg # / hr ",
+              "avg $ / hr ",
               "expected value ",
               kSep,
-              "wagers <def> ", "wins ", "losses ", "net ", "net % ",
+              "wagers <def> ",
+              "wins ",
+              "losses ",
+              "net ",
+              "net % ",
               kSep,
-              "resolves ", "working ", "called on ", "called off ", "vig ",
-              kSep, "        Hands", kSep,
-              "2 thru 12 ", "total <def> ", "naturals ", "points ",
-              kSep, "        Points", kSep,
-              "established <def> ", "passed ", "missed ",
+              "resolves ",
+              "working ",
+              "called on ",
+              "called off ",
+              "vig ",
               kSep,
-              "4,5,6,8,9,10 ", "total <def> ",
-              kSep, "        Rolls", kSep,
-              "11 basic numbers <def> ", "21 combinations ", "36 combinations ", "Die1 faces ",
+              "        Hands",
+              kSep,
+              "2 thru 12 ",
+              "total <def> ",
+              "naturals ",
+              "points ",
+              kSep,
+              "        Points",
+              kSep,
+              "established <def> ",
+              "passed ",
+              "missed ",
+              kSep,
+              "4,5,6,8,9,10 ",
+              "total <def> ",
+              kSep,
+              "        Rolls",
+              kSep,
+              "11 basic numbers <def> ",
+              "21 combinations ",
+              "36 combinations ",
+              "Die1 faces ",
               "Die2 faces ",
               kSep,
-              "2 thru 12 ", "1.1 thru 6.6 ", "DieX faceX ", "total <def> "})
+              "2 thru 12 ",
+              "1.1 thru 6.6 ",
+              "DieX faceX ",
+              "total <def> "})
         .Take();
 }
 
 std::vector<std::string> FunctionsRows() {
     return RowBuilder(SyntaxList::kFunctions)
-        .Add({"Highest( ) ", "Lowest( ) ", "Average( ) ", "Sum( ) ", "Count( ) ", "StdDev( ) ",
-              "Round(#,#,#) ", "Pvalue(#,#) ", "Abs(#) ", "Int(#) ", "Sqr(#) ", "Asc(s) ",
-              "Val(s) ", "Len(s) ", "Instr(#,ss,sf) ", "Input( ) ",
+        .Add({"Highest( ) ",
+              "Lowest( ) ",
+              "Average( ) ",
+              "Sum( ) ",
+              "Count( ) ",
+              "StdDev( ) ",
+              "Round(#,#,#) ",
+              "Pvalue(#,#) ",
+              "Abs(#) ",
+              "Int(#) ",
+              "Sqr(#) ",
+              "Asc(s) ",
+              "Val(s) ",
+              "Len(s) ",
+              "Instr(#,ss,sf) ",
+              "Input( ) ",
               kSep,
-              "Highest$( ) ", "Lowest$( ) ", "Input$( ) ", "Chr$(#) ", "Str$(#) ", "Space$(#) ",
-              "Left$(s,#) ", "Right$(s,#) ", "Mid$(s,#s,#c) ", "Insert$(ss,#,si) ",
-              "RemoveLeft$(s,#) ", "RemoveRight$(s,#) ", "RemoveMid$(s,#s,#c) "})
+              "Highest$( ) ",
+              "Lowest$( ) ",
+              "Input$( ) ",
+              "Chr$(#) ",
+              "Str$(#) ",
+              "Space$(#) ",
+              "Left$(s,#) ",
+              "Right$(s,#) ",
+              "Mid$(s,#s,#c) ",
+              "Insert$(ss,#,si) ",
+              "RemoveLeft$(s,#) ",
+              "RemoveRight$(s,#) ",
+              "RemoveMid$(s,#s,#c) "})
         .Take();
 }
 
 std::vector<std::string> ActionRows() {
     return RowBuilder(SyntaxList::kAction)
-        .Add({"Bet X on Y ", "Add X to Y ", "Subtract X from Y ", "Multiply by X on Y ",
-              "Divide by X on Y ", "Name CheckStackX as Y", "Clear X ", "Remove X ",
-              "Take down X ", "Swap X,Y ", "Round up to the nearest X on Y ",
-              "Round down to the nearest X on Y ", "Round to the nearest X on Y ",
-              "Buy the Place bet on X ", "Call OFF X ", "Call ON X ",
+        .Add({"Bet X on Y ",
+              "Add X to Y ",
+              "Subtract X from Y ",
+              "Multiply by X on Y ",
+              "Divide by X on Y ",
+              "Name CheckStackX as Y",
+              "Clear X ",
+              "Remove X ",
+              "Take down X ",
+              "Swap X,Y ",
+              "Round up to the nearest X on Y ",
+              "Round down to the nearest X on Y ",
+              "Round to the nearest X on Y ",
+              "Buy the Place bet on X ",
+              "Call OFF X ",
+              "Call ON X ",
               "Remove ON/OFF button from X ",
               kSep,
-              "Yes/No question X ", "Show message X ", "Stop AutoRolling/HyperDrive ",
-              "Pass the dice ", "Play sound \"filename.wav\" ", "Show steps ",
+              "Yes/No question X ",
+              "Show message X ",
+              "Stop AutoRolling/HyperDrive ",
+              "Pass the dice ",
+              "Play sound \"filename.wav\" ",
+              "Show steps ",
               kSep,
-              "Activate probability file \"filename.prb\" ", "Deactivate probability file ",
+              "Activate probability file \"filename.prb\" ",
+              "Deactivate probability file ",
               kSep,
               "Playback dice roll file \"filename.rol\" from roll # X ",
               "Deactivate dice roll file ",
               kSep,
-              "ATM withdraw X ", "ATM deposit X ",
+              "ATM withdraw X ",
+              "ATM deposit X ",
               kSep,
-              "Select RNG X ", "Seed RNG ", "Seed RNG with X ",
+              "Select RNG X ",
+              "Seed RNG ",
+              "Seed RNG with X ",
               kSep,
               "Open/clear file for output \"filename.txt\" ",
-              "Open/append file for output \"filename.txt\" ", "Output to file X ",
+              "Open/append file for output \"filename.txt\" ",
+              "Output to file X ",
               kSep,
-              "Start new session ", "Start new session(preserve checkstacks) ",
+              "Start new session ",
+              "Start new session(preserve checkstacks) ",
               "Start new session(preserve dice roll file) ",
               "Start new session(preserve checkstacks, dice roll file) "})
         .Take();
@@ -207,11 +361,16 @@ std::string SyntaxSeparator(SyntaxList list) {
 
 std::vector<std::string> SyntaxListRows(SyntaxList list) {
     switch (list) {
-        case SyntaxList::kLogic: return LogicRows();
-        case SyntaxList::kVariables: return VariablesRows();
-        case SyntaxList::kModifiers: return ModifiersRows();
-        case SyntaxList::kFunctions: return FunctionsRows();
-        case SyntaxList::kAction: return ActionRows();
+        case SyntaxList::kLogic:
+            return LogicRows();
+        case SyntaxList::kVariables:
+            return VariablesRows();
+        case SyntaxList::kModifiers:
+            return ModifiersRows();
+        case SyntaxList::kFunctions:
+            return FunctionsRows();
+        case SyntaxList::kAction:
+            return ActionRows();
     }
     return {};
 }
@@ -239,7 +398,8 @@ std::string InsertionText(std::string_view phrase) {
         return text;
     };
     if (phrase == "If/Then/EndIf") return lines({"If", " ", "Then", " ", "EndIf"});
-    if (phrase == "If/Then/Else/EndIf") return lines({"If", " ", "Then", " ", "Else", " ", "EndIf"});
+    if (phrase == "If/Then/Else/EndIf")
+        return lines({"If", " ", "Then", " ", "Else", " ", "EndIf"});
     return std::string(phrase);
 }
 

@@ -13,8 +13,8 @@
 namespace kv::editor {
 
 // The lists (SyntaxList, in the order of the window's lists from left to right).
-inline constexpr std::array<SyntaxList, kSyntaxLists> kAllSyntaxLists = {kLogic, kVariables, kModifiers,
-                                                                         kFunctions, kAction};
+inline constexpr std::array<SyntaxList, kSyntaxLists> kAllSyntaxLists = {
+    kLogic, kVariables, kModifiers, kFunctions, kAction};
 
 // The rows of a list, row 0 first. Rows built from bet names take BetNames of the game
 // state as it is now (the names of bets 56 to 61 and the hop bets 67 to 83).

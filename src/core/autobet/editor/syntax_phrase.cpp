@@ -15,7 +15,8 @@ std::optional<PixelPoint> ReleaseInScriptArea(const PixelBox& button, const Pixe
                                               int x, int y) {
     if (x >= 0 && x <= button.width && y >= 0 && y <= button.height) return std::nullopt;
     const PixelPoint at{button.left + x - scriptArea.left, button.top + y - scriptArea.top};
-    if (at.x < 0 || at.x > scriptArea.width || at.y < 0 || at.y > scriptArea.height) return std::nullopt;
+    if (at.x < 0 || at.x > scriptArea.width || at.y < 0 || at.y > scriptArea.height)
+        return std::nullopt;
     return at;
 }
 

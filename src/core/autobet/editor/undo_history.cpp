@@ -33,7 +33,8 @@ void Diff(const std::vector<T>& older, const std::vector<T>& newer, P& patch) {
     std::size_t first = 0;
     while (first < common && older[first] == newer[first]) ++first;
     std::size_t tail = 0;
-    while (tail < common - first && older[older.size() - 1 - tail] == newer[newer.size() - 1 - tail])
+    while (tail < common - first &&
+           older[older.size() - 1 - tail] == newer[newer.size() - 1 - tail])
         ++tail;
     patch.First = first;
     patch.Before.assign(older.begin() + std::ptrdiff_t(first), older.end() - std::ptrdiff_t(tail));
@@ -87,8 +88,8 @@ void UndoHistory::Save(bool init, const std::vector<std::string>& lines,
     Diff(lines_, lines, step.Lines);
     Diff(depths_, depths, step.Depths);
     Diff(bands_, bands, step.Bands);
-    step.Bytes = sizeof(Step) + PatchBytes(step.Lines) + PatchBytes(step.Depths) +
-                 PatchBytes(step.Bands);
+    step.Bytes =
+        sizeof(Step) + PatchBytes(step.Lines) + PatchBytes(step.Depths) + PatchBytes(step.Bands);
     Apply(true, step);
     stepBytes_ += step.Bytes;
     steps_.push_back(std::move(step));

@@ -21,7 +21,9 @@
 namespace kv {
 namespace {
 
-std::string CaptionWord() { return LangText(static_cast<LanguageId>(gs().Language), 156, LangTextShared{}); }
+std::string CaptionWord() {
+    return LangText(static_cast<LanguageId>(gs().Language), 156, LangTextShared{});
+}
 
 // The script store cleared the shown seat: the view starts again at the top.
 void ScriptCleared(frmAutoBet& w, int seat) {
@@ -32,7 +34,8 @@ void ScriptCleared(frmAutoBet& w, int seat) {
     w.hsbScript->setMaximum(0);
     w.vsbScript->setValue(g.ScriptTopLine(seat));
     w.hsbScript->setValue(g.ScriptLeftCol(seat));
-    w.SetSelection({g.ScriptSelStartX(seat), g.ScriptSelStartY(seat), g.ScriptSelEndX(seat), g.ScriptSelEndY(seat)});
+    w.SetSelection({g.ScriptSelStartX(seat), g.ScriptSelStartY(seat), g.ScriptSelEndX(seat),
+                    g.ScriptSelEndY(seat)});
     w.DisplayAllLoggedLines();
     w.SaveUndo(true);
     w.SetScriptCaption(CaptionWord());
@@ -51,12 +54,14 @@ void SelectSeat(frmAutoBet& w, std::int32_t seat) {
 
 // The run's selection in the editor (a mark that starts on line 0, before the first
 // line, starts on line 1).
-void SetRunSelection(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY) {
+void SetRunSelection(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std::int32_t endX,
+                     std::int32_t endY) {
     w.SetSelection({startX, std::max(startY, 1), endX, std::max(endY, 1)});
 }
 
 // The statement being run, marked in the editor.
-void MarkStatement(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY) {
+void MarkStatement(frmAutoBet& w, std::int32_t startX, std::int32_t startY, std::int32_t endX,
+                   std::int32_t endY) {
     SetRunSelection(w, startX, startY, endX, endY);
     w.picLoggedBets->setFocus();
     w.ScrollinView();
@@ -72,8 +77,10 @@ StepsEditorParts StepsParts() {
     parts.editor = w;
     parts.scriptArea = w->picLoggedBets;
     parts.lockedControls = {w->cmbPlayer, w->cmdAutobetsActive, w->cmdCheckScript};
-    for (const char* name : {"cmdLogic", "cmdVariables", "cmdModifiers", "cmdFunctions", "cmdAction"})
-        if (auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name))) parts.lockedControls.emplace_back(button);
+    for (const char* name :
+         {"cmdLogic", "cmdVariables", "cmdModifiers", "cmdFunctions", "cmdAction"})
+        if (auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name)))
+            parts.lockedControls.emplace_back(button);
     parts.uncheckShowSteps = [editor = QPointer<frmAutoBet>(w)] {
         if (editor) editor->mnuShowSteps->setChecked(false);
     };
@@ -107,10 +114,12 @@ void InstallAutoBetEditor() {
     steps.RestoreEditor = [] {
         if (frmAutoBet* w = AutoBetWindow(); w != nullptr && w->isMinimized()) w->showNormal();
     };
-    steps.EditorMarkStatement = [](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+    steps.EditorMarkStatement = [](std::int32_t sx, std::int32_t sy, std::int32_t ex,
+                                   std::int32_t ey) {
         if (frmAutoBet* w = AutoBetWindow()) MarkStatement(*w, sx, sy, ex, ey);
     };
-    steps.EditorSetSelection = [](std::int32_t sx, std::int32_t sy, std::int32_t ex, std::int32_t ey) {
+    steps.EditorSetSelection = [](std::int32_t sx, std::int32_t sy, std::int32_t ex,
+                                  std::int32_t ey) {
         if (frmAutoBet* w = AutoBetWindow()) SetRunSelection(*w, sx, sy, ex, ey);
     };
     steps.CheckShowStepsMenu = [] {

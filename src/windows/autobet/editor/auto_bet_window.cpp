@@ -55,11 +55,15 @@ std::string Lang(int number) {
 
 // A design place in twips as pixels.
 editor::LayoutRect Design(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<std::int32_t>(std::lround(twips / double(kDesignTwipsPerPixel))); };
+    const auto px = [](int twips) {
+        return static_cast<std::int32_t>(std::lround(twips / double(kDesignTwipsPerPixel)));
+    };
     return {px(left), px(top), px(width), px(height)};
 }
 
-void Place(QWidget* w, const editor::LayoutRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
+void Place(QWidget* w, const editor::LayoutRect& r) {
+    w->setGeometry(r.left, r.top, r.width, r.height);
+}
 
 editor::LayoutRect RectOf(const QWidget* w) {
     const QRect g = w->geometry();
@@ -190,16 +194,22 @@ void frmAutoBet::Build() {
 
     static constexpr const char* kNames[editor::kSyntaxLists] = {"Logic", "Variables", "Modifiers",
                                                                  "Functions", "Action"};
-    static constexpr const char* kCaptions[editor::kSyntaxLists] = {"&Logic", "&Variables", "&Modifiers",
-                                                                    "F&unctions", "A&ctions"};
-    static constexpr int kButtons[editor::kSyntaxLists][4] = {{480, 5640, 1692, 312}, {2172, 5640, 3600, 312},
-                                                              {5772, 5640, 2040, 312}, {7812, 5640, 1692, 312},
+    static constexpr const char* kCaptions[editor::kSyntaxLists] = {
+        "&Logic", "&Variables", "&Modifiers", "F&unctions", "A&ctions"};
+    static constexpr int kButtons[editor::kSyntaxLists][4] = {{480, 5640, 1692, 312},
+                                                              {2172, 5640, 3600, 312},
+                                                              {5772, 5640, 2040, 312},
+                                                              {7812, 5640, 1692, 312},
                                                               {9492, 5640, 3600, 312}};
-    static constexpr int kPictures[editor::kSyntaxLists][4] = {{480, 5940, 1692, 312}, {2160, 5940, 3612, 312},
-                                                               {5760, 5940, 2052, 312}, {7800, 5955, 1704, 312},
+    static constexpr int kPictures[editor::kSyntaxLists][4] = {{480, 5940, 1692, 312},
+                                                               {2160, 5940, 3612, 312},
+                                                               {5760, 5940, 2052, 312},
+                                                               {7800, 5955, 1704, 312},
                                                                {9480, 5955, 3612, 312}};
-    static constexpr int kLists[editor::kSyntaxLists][4] = {{480, 5760, 1695, 216}, {2172, 5760, 3600, 216},
-                                                            {5772, 5760, 2040, 216}, {7800, 5760, 1695, 216},
+    static constexpr int kLists[editor::kSyntaxLists][4] = {{480, 5760, 1695, 216},
+                                                            {2172, 5760, 3600, 216},
+                                                            {5772, 5760, 2040, 216},
+                                                            {7800, 5760, 1695, 216},
                                                             {9480, 5760, 3600, 216}};
     for (int i = 0; i < editor::kSyntaxLists; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -242,7 +252,8 @@ void frmAutoBet::Build() {
 }
 
 void frmAutoBet::BuildMenus() {
-    const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence key = {}) {
+    const auto item = [this](QMenu* menu, const char* name, const char* caption,
+                             QKeySequence key = {}) {
         QAction* a = menu->addAction(QLatin1String(caption));
         a->setObjectName(name);
         if (!key.isEmpty()) {
@@ -285,7 +296,8 @@ void frmAutoBet::BuildMenus() {
     mnuEdit->addSeparator()->setObjectName("mnuBreak2");
     mnuFind = item(mnuEdit, "mnuFind", "&Find/Replace ...", QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFindNext = item(mnuEdit, "mnuFindNext", "Find &next", QKeySequence(Qt::Key_F3));
-    mnuFindPrevious = item(mnuEdit, "mnuFindPrevious", "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    mnuFindPrevious =
+        item(mnuEdit, "mnuFindPrevious", "Find pre&vious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] {
         Form_MouseDown();
         mnuEdit_Click();
@@ -302,8 +314,10 @@ void frmAutoBet::BuildMenus() {
         return a;
     };
     mnuShowSteps = check("mnuShowSteps", "Show &steps during play");
-    mnuShowLoggedMessagesNormal = check("mnuShowLoggedMessagesNormal", "Show logged &messages during normal play");
-    mnuShowLoggedMessagesHyper = check("mnuShowLoggedMessagesHyper", "Show logged messages during h&yper-drive");
+    mnuShowLoggedMessagesNormal =
+        check("mnuShowLoggedMessagesNormal", "Show logged &messages during normal play");
+    mnuShowLoggedMessagesHyper =
+        check("mnuShowLoggedMessagesHyper", "Show logged messages during h&yper-drive");
     mnuShowLineNumbers = check("mnuShowLineNumbers", "Show &line numbers");
     mnuShowSyntaxLists = check("mnuShowSyntaxLists", "Show synta&x lists");
     mnuOptions->addSeparator()->setObjectName("mnuBreak3");
@@ -315,7 +329,8 @@ void frmAutoBet::BuildMenus() {
     mnuFontItalic->setCheckable(true);
     mnuFontBold->setCheckable(true);
     mnuFont->addSeparator()->setObjectName("mnubreak4");
-    static constexpr const char* kSizes[3] = {"&Smaller\tCtrl -", "&Normal\tCtrl 0", "&Larger\tCtrl +"};
+    static constexpr const char* kSizes[3] = {"&Smaller\tCtrl -", "&Normal\tCtrl 0",
+                                              "&Larger\tCtrl +"};
     for (int i = 0; i < 3; ++i) {
         QAction* a = item(mnuFont, "mnuFontSize", kSizes[i]);
         a->setProperty("kvIndex", i);
@@ -326,13 +341,17 @@ void frmAutoBet::BuildMenus() {
     mnuAutoIndent = check("mnuAutoIndent", "Auto-&Indent");
     mnuHighlight = check("mnuHighlight", "&Highlight");
     mnuPermissions = item(mnuOptions, "mnuPermissions", "&Permissions ...");
-    mnuActivateAllScripts = item(mnuOptions, "mnuActivateAllScripts", "&Activate all players' scripts");
-    mnuDeactivateAllScripts = item(mnuOptions, "mnuDeactivateAllScripts", "&Deactivate all players' scripts");
+    mnuActivateAllScripts =
+        item(mnuOptions, "mnuActivateAllScripts", "&Activate all players' scripts");
+    mnuDeactivateAllScripts =
+        item(mnuOptions, "mnuDeactivateAllScripts", "&Deactivate all players' scripts");
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] { Form_MouseDown(); });
     // A menu item's check flips as it is triggered; each command reads the new state.
     connect(mnuShowSteps, &QAction::triggered, this, [this] { mnuShowSteps_Click(); });
-    connect(mnuShowLoggedMessagesNormal, &QAction::triggered, this, [this] { mnuShowLoggedMessagesNormal_Click(); });
-    connect(mnuShowLoggedMessagesHyper, &QAction::triggered, this, [this] { mnuShowLoggedMessagesHyper_Click(); });
+    connect(mnuShowLoggedMessagesNormal, &QAction::triggered, this,
+            [this] { mnuShowLoggedMessagesNormal_Click(); });
+    connect(mnuShowLoggedMessagesHyper, &QAction::triggered, this,
+            [this] { mnuShowLoggedMessagesHyper_Click(); });
     connect(mnuShowLineNumbers, &QAction::triggered, this, [this] { mnuShowLineNumbers_Click(); });
     connect(mnuShowSyntaxLists, &QAction::triggered, this, [this] { mnuShowSyntaxLists_Click(); });
     connect(mnuFontItalic, &QAction::triggered, this, [this] { mnuFontItalic_Click(); });
@@ -340,8 +359,10 @@ void frmAutoBet::BuildMenus() {
     connect(mnuAutoIndent, &QAction::triggered, this, [this] { mnuAutoIndent_Click(); });
     connect(mnuHighlight, &QAction::triggered, this, [this] { mnuHighlight_Click(); });
     connect(mnuPermissions, &QAction::triggered, this, [this] { mnuPermissions_Click(); });
-    connect(mnuActivateAllScripts, &QAction::triggered, this, [this] { mnuActivateAllScripts_Click(); });
-    connect(mnuDeactivateAllScripts, &QAction::triggered, this, [this] { mnuDeactivateAllScripts_Click(); });
+    connect(mnuActivateAllScripts, &QAction::triggered, this,
+            [this] { mnuActivateAllScripts_Click(); });
+    connect(mnuDeactivateAllScripts, &QAction::triggered, this,
+            [this] { mnuDeactivateAllScripts_Click(); });
 
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     mnuHelp->setObjectName("mnuHelp");
@@ -349,7 +370,8 @@ void frmAutoBet::BuildMenus() {
 }
 
 QAction* frmAutoBet::MenuItem(const std::string& name, int index) const {
-    if (name == "mnuFontSize") return index >= 0 && index < 3 ? mnuFontSize[static_cast<std::size_t>(index)] : nullptr;
+    if (name == "mnuFontSize")
+        return index >= 0 && index < 3 ? mnuFontSize[static_cast<std::size_t>(index)] : nullptr;
     if (name == "mnuFile") return mnuFile->menuAction();
     if (name == "mnuEdit") return mnuEdit->menuAction();
     if (name == "mnuOptions") return mnuOptions->menuAction();
@@ -379,7 +401,8 @@ void frmAutoBet::SetEditorCaptions() {
         const std::string name = c.control;
         const QString text = QString::fromUtf8(c.text[language]);
         if (name == "mnuFontSize") {
-            mnuFontSize[static_cast<std::size_t>(c.index)]->setText(Q(editor::FontSizeCaption(language, c.index)));
+            mnuFontSize[static_cast<std::size_t>(c.index)]->setText(
+                Q(editor::FontSizeCaption(language, c.index)));
         } else if (name.rfind("cmd", 0) == 0) {
             if (auto* b = client_->findChild<QPushButton*>(Q(name))) b->setText(text);
         } else if (QAction* a = MenuItem(name)) {
@@ -531,7 +554,8 @@ void frmAutoBet::ApplyFontsAndSizes() {
         const auto k = static_cast<std::size_t>(i);
         const int w = widths[i];
         // The pictures of Variables, Modifiers and Action are one pixel wider.
-        const int extra = i == editor::kVariables || i == editor::kModifiers || i == editor::kAction ? 1 : 0;
+        const int extra =
+            i == editor::kVariables || i == editor::kModifiers || i == editor::kAction ? 1 : 0;
         cmdSyntax[k]->resize(w, h);
         picSyntax[k]->resize(w + extra, h);
         listSyntax[k]->resize(w, listSyntax[k]->height());
@@ -593,11 +617,14 @@ void frmAutoBet::cmbPlayer_Click() {
     // 8, 9. The scroll ranges and values (a stored value outside its bar's range is
     // refused and recorded, and the bar keeps its value); 10. the selection.
     inScrollinView_ = true;
-    vsbScript->setMaximum(std::max<std::int32_t>(1, static_cast<std::int32_t>(g.EditorLines.size()) - 1));
+    vsbScript->setMaximum(
+        std::max<std::int32_t>(1, static_cast<std::int32_t>(g.EditorLines.size()) - 1));
     SetHsbScriptMax();
-    for (const auto& [bar, value] : {std::pair{vsbScript, view.topLine}, std::pair{hsbScript, view.leftColumn}}) {
+    for (const auto& [bar, value] :
+         {std::pair{vsbScript, view.topLine}, std::pair{hsbScript, view.leftColumn}}) {
         GuardedStep(kClickPlace, [bar, value] {
-            if (value < bar->minimum() || value > bar->maximum()) Raise(ErrorNumber::InvalidPropertyValue);
+            if (value < bar->minimum() || value > bar->maximum())
+                Raise(ErrorNumber::InvalidPropertyValue);
             bar->setValue(value);
         });
     }
@@ -653,7 +680,8 @@ void frmAutoBet::mnuDeactivateAllScripts_Click() {
 
 std::string frmAutoBet::EditorText(int number) const {
     const GameState& g = gs();
-    return editor::EditorText(static_cast<LanguageId>(g.Language), number, SelStartY, SelEndY, Lang(145));
+    return editor::EditorText(static_cast<LanguageId>(g.Language), number, SelStartY, SelEndY,
+                              Lang(145));
 }
 
 // ---- Layout and the view options.
@@ -690,7 +718,8 @@ void frmAutoBet::ApplyLayout() {
 void frmAutoBet::Form_Resize() {
     if (isMinimized()) return;
     ReadLayout();
-    editor::LayOutEditor(layout_, client_->width(), client_->height(), lineHeight_, gs().ShowSyntaxLists != 0);
+    editor::LayOutEditor(layout_, client_->width(), client_->height(), lineHeight_,
+                         gs().ShowSyntaxLists != 0);
     ApplyLayout();
     SetListLogicHeight();
     SetlistFunctionsHeight();
@@ -788,7 +817,8 @@ void frmAutoBet::DisplayAllLoggedLines() { picLoggedBets->Compose(); }
 
 void frmAutoBet::ColorArrangeLines() {
     GameState& g = gs();
-    editor::ColorArrangeLines(g.EditorLines, g.EditorLineDepth, g.EditorLineBand, g.EditorLineCount);
+    editor::ColorArrangeLines(g.EditorLines, g.EditorLineDepth, g.EditorLineBand,
+                              g.EditorLineCount);
 }
 
 void frmAutoBet::SetHsbScriptMax() {
@@ -800,11 +830,13 @@ void frmAutoBet::ScrollinView() {
     inScrollinView_ = true;
     const ScriptMetrics& m = picLoggedBets->Metrics();
     const std::int32_t wholeColumns =
-        static_cast<std::int32_t>(std::nearbyint(picLoggedBets->width() - vsbScript->width() - 10.0)) /
+        static_cast<std::int32_t>(
+            std::nearbyint(picLoggedBets->width() - vsbScript->width() - 10.0)) /
         std::max<std::int32_t>(1, static_cast<std::int32_t>(std::nearbyint(m.charWidth)));
     const editor::ViewScroll v = editor::ScrollinViewValues(
-        CurrentSelection(), {vsbScript->value(), hsbScript->value()}, vsbScript->pageStep(), wholeColumns,
-        {vsbScript->minimum(), vsbScript->maximum()}, {hsbScript->minimum(), hsbScript->maximum()});
+        CurrentSelection(), {vsbScript->value(), hsbScript->value()}, vsbScript->pageStep(),
+        wholeColumns, {vsbScript->minimum(), vsbScript->maximum()},
+        {hsbScript->minimum(), hsbScript->maximum()});
     vsbScript->setValue(v.top);
     hsbScript->setValue(v.left);
     inScrollinView_ = false;
@@ -841,9 +873,11 @@ void frmAutoBet::PaintClient(QPainter& painter) {
     const QColor back = GameColour(g.ColorTable(46));
     painter.setPen(GameColour(g.Back1TextColor));
     for (int r = 0; area.height() - hsbScript->height() >= r * lh + lh / 2; ++r) {
-        painter.fillRect(QRect(QPoint(1, top + r * lh), QPoint(area.x() - 3, top + r * lh + lh)), back);
+        painter.fillRect(QRect(QPoint(1, top + r * lh), QPoint(area.x() - 3, top + r * lh + lh)),
+                         back);
         const QString number = QString::number(r + vsbScript->value());
-        painter.drawText(right - fm.horizontalAdvance(number), top + q + r * lh + 1 + fm.ascent(), number);
+        painter.drawText(right - fm.horizontalAdvance(number), top + q + r * lh + 1 + fm.ascent(),
+                         number);
     }
 }
 
@@ -863,22 +897,30 @@ bool frmAutoBet::WindowKey(int key, Qt::KeyboardModifiers modifiers, bool keypad
         QTimer::singleShot(0, this, [this] { close(); });
         return true;
     }
-    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods != Qt::ControlModifier || keypad) return false;
     switch (key) {
-        case Qt::Key_Minus: mnuFontSize_Click(0); return true;
-        case Qt::Key_0: mnuFontSize_Click(1); return true;
+        case Qt::Key_Minus:
+            mnuFontSize_Click(0);
+            return true;
+        case Qt::Key_0:
+            mnuFontSize_Click(1);
+            return true;
         case Qt::Key_Equal:
-        case Qt::Key_Plus: mnuFontSize_Click(2); return true;
-        default: return false;
+        case Qt::Key_Plus:
+            mnuFontSize_Click(2);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool frmAutoBet::eventFilter(QObject* watched, QEvent* event) {
     // The window previews a key once, where it arrives first: at the control that has the
     // focus. The key then goes on to that control; only F4, which closes the window, stops.
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() && watched != this &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() &&
+        watched != this && static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (WindowKey(key->key(), key->modifiers(), (key->modifiers() & Qt::KeypadModifier) != 0) &&
             key->key() == Qt::Key_F4)
@@ -908,7 +950,8 @@ void frmAutoBet::showEvent(QShowEvent* event) {
 }
 
 void frmAutoBet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closed_) Form_Deactivate();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !closed_)
+        Form_Deactivate();
     QMainWindow::changeEvent(event);
 }
 
@@ -917,7 +960,8 @@ void frmAutoBet::Form_Deactivate() {
     GameState& g = gs();
     const FormRect place = FormGeometry(*this);
     if (place.top != g.AutoBetFormTop || place.left != g.AutoBetFormLeft) g.GameChanged = -1;
-    if (place.height != g.AutoBetFormHeight || place.width != g.AutoBetFormWidth) g.GameChanged = -1;
+    if (place.height != g.AutoBetFormHeight || place.width != g.AutoBetFormWidth)
+        g.GameChanged = -1;
     g.AutoBetFormTop = place.top;
     g.AutoBetFormLeft = place.left;
     g.AutoBetFormHeight = place.height;
@@ -927,7 +971,8 @@ void frmAutoBet::Form_Deactivate() {
 void frmAutoBet::closeEvent(QCloseEvent* event) {
     GameState& g = gs();
     // Form_QueryUnload: a run shown step by step asks first.
-    if (g.AutoBetsRunning == -1 && g.ShowAutoBetSteps == -1 && !model.AskStopWhileRunning(Lang(145))) {
+    if (g.AutoBetsRunning == -1 && g.ShowAutoBetSteps == -1 &&
+        !model.AskStopWhileRunning(Lang(145))) {
         event->ignore();
         return;
     }

@@ -31,9 +31,7 @@ void frmAutoBet::SetVsbMax(std::int32_t value) { vsbScript->setMaximum(std::max(
 std::int32_t frmAutoBet::VsbPage() const { return vsbScript->pageStep(); }
 std::int32_t frmAutoBet::HsbValue() const { return hsbScript->value(); }
 
-void frmAutoBet::ShowEditMenuPopup() {
-    mnuEdit->popup(QCursor::pos());
-}
+void frmAutoBet::ShowEditMenuPopup() { mnuEdit->popup(QCursor::pos()); }
 
 void frmAutoBet::cmdCheckScript_Click() {
     Form_MouseDown();
@@ -61,7 +59,8 @@ void frmAutoBet::mnuEdit_Click() {
 }
 
 void frmAutoBet::ConnectEditCommands() {
-    const auto command = [this](QAction* a, bool editor::EditMenuState::*allowed, void (frmAutoBet::*run)()) {
+    const auto command = [this](QAction* a, bool editor::EditMenuState::*allowed,
+                                void (frmAutoBet::*run)()) {
         connect(a, &QAction::triggered, this, [this, allowed, run] {
             if (!(model.MenuState().*allowed)) return;
             (this->*run)();
@@ -76,10 +75,11 @@ void frmAutoBet::ConnectEditCommands() {
     command(mnuSelectAll, &editor::EditMenuState::SelectAll, &frmAutoBet::mnuSelectAll_Click);
     command(mnuFind, &editor::EditMenuState::Find, &frmAutoBet::mnuFind_Click);
     command(mnuFindNext, &editor::EditMenuState::FindNext, &frmAutoBet::mnuFindNext_Click);
-    command(mnuFindPrevious, &editor::EditMenuState::FindPrevious, &frmAutoBet::mnuFindPrevious_Click);
+    command(mnuFindPrevious, &editor::EditMenuState::FindPrevious,
+            &frmAutoBet::mnuFindPrevious_Click);
     connect(mnuEdit, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : {mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll, mnuFind,
-                           mnuFindNext, mnuFindPrevious})
+        for (QAction* a : {mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete, mnuSelectAll,
+                           mnuFind, mnuFindNext, mnuFindPrevious})
             a->setEnabled(true);
     });
 }
@@ -94,26 +94,30 @@ void frmAutoBet::mnuSelectAll_Click() { model.SelectAll(); }
 
 // ---- The script area.
 
-void frmAutoBet::picLoggedBets_KeyDown(int& keyCode, int shift) { keyCode = model.KeyDown(keyCode, shift); }
+void frmAutoBet::picLoggedBets_KeyDown(int& keyCode, int shift) {
+    keyCode = model.KeyDown(keyCode, shift);
+}
 void frmAutoBet::picLoggedBets_KeyPress(int& keyAscii) { model.KeyPress(keyAscii); }
 void frmAutoBet::picLoggedBets_KeyUp(int keyCode, int shift) { model.KeyUp(keyCode, shift); }
 
 void frmAutoBet::picLoggedBets_MouseDown(int button, int shift, double x, double y) {
-    const editor::TextPos at = editor::PointToPosition(x, y, std::max(1, Whole(picLoggedBets->Metrics().charWidth)),
-                                                       std::max(1, lineHeight_), vsbScript->value(), hsbScript->value());
+    const editor::TextPos at =
+        editor::PointToPosition(x, y, std::max(1, Whole(picLoggedBets->Metrics().charWidth)),
+                                std::max(1, lineHeight_), vsbScript->value(), hsbScript->value());
     model.MouseDown(button, shift, at.Line, at.Col);
 }
 
 void frmAutoBet::picLoggedBets_MouseMove(int button, int, double x, double y) {
     if (button != editor::kLeftButton || PhrasePending()) return;
     // One scroll step for each move outside the area (its scroll bars included).
-    const editor::ScrollValues scroll =
-        editor::DragAutoScroll(x, y, picLoggedBets->width(), picLoggedBets->height(),
-                               {vsbScript->value(), hsbScript->value()}, vsbScript->maximum(), hsbScript->maximum());
+    const editor::ScrollValues scroll = editor::DragAutoScroll(
+        x, y, picLoggedBets->width(), picLoggedBets->height(),
+        {vsbScript->value(), hsbScript->value()}, vsbScript->maximum(), hsbScript->maximum());
     hsbScript->setValue(scroll.Column);
     vsbScript->setValue(scroll.Line);
-    const editor::TextPos at = editor::PointToPosition(x, y, std::max(1, Whole(picLoggedBets->Metrics().charWidth)),
-                                                       std::max(1, lineHeight_), vsbScript->value(), hsbScript->value());
+    const editor::TextPos at =
+        editor::PointToPosition(x, y, std::max(1, Whole(picLoggedBets->Metrics().charWidth)),
+                                std::max(1, lineHeight_), vsbScript->value(), hsbScript->value());
     model.MouseDrag(button, at.Line, at.Col);
 }
 

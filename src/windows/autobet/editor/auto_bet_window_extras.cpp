@@ -25,8 +25,7 @@ using editor::SyntaxList;
 // What the window holds for these commands: a child object found by its name.
 class EditorExtras : public QObject {
 public:
-    explicit EditorExtras(frmAutoBet* w)
-        : QObject(w), dialogs(w), commands(w->model, *w, dialogs) {
+    explicit EditorExtras(frmAutoBet* w) : QObject(w), dialogs(w), commands(w->model, *w, dialogs) {
         setObjectName(QStringLiteral("kvEditorExtras"));
         SyntaxListsPanel::ControlSet controls{};
         for (SyntaxList list : editor::kAllSyntaxLists) {
@@ -78,17 +77,33 @@ void frmAutoBet::mnuFile_Click() {
     mnuSaveAs->setEnabled(state.SaveAs);
 }
 
-void frmAutoBet::mnuNew_Click() { WithExtras(this, [](EditorExtras& e) { e.commands.New(); }); }
-void frmAutoBet::mnuOpen_Click() { WithExtras(this, [](EditorExtras& e) { e.commands.Open(); }); }
-void frmAutoBet::mnuSave_Click() { WithExtras(this, [](EditorExtras& e) { e.commands.Save(); }); }
-void frmAutoBet::mnuSaveAs_Click() { WithExtras(this, [](EditorExtras& e) { e.commands.SaveAs(); }); }
-void frmAutoBet::mnuCopyTo_Click() { WithExtras(this, [](EditorExtras& e) { e.commands.CopyToFile(); }); }
-void frmAutoBet::mnuPasteFrom_Click() { WithExtras(this, [](EditorExtras& e) { e.commands.PasteFromFile(); }); }
+void frmAutoBet::mnuNew_Click() {
+    WithExtras(this, [](EditorExtras& e) { e.commands.New(); });
+}
+void frmAutoBet::mnuOpen_Click() {
+    WithExtras(this, [](EditorExtras& e) { e.commands.Open(); });
+}
+void frmAutoBet::mnuSave_Click() {
+    WithExtras(this, [](EditorExtras& e) { e.commands.Save(); });
+}
+void frmAutoBet::mnuSaveAs_Click() {
+    WithExtras(this, [](EditorExtras& e) { e.commands.SaveAs(); });
+}
+void frmAutoBet::mnuCopyTo_Click() {
+    WithExtras(this, [](EditorExtras& e) { e.commands.CopyToFile(); });
+}
+void frmAutoBet::mnuPasteFrom_Click() {
+    WithExtras(this, [](EditorExtras& e) { e.commands.PasteFromFile(); });
+}
 void frmAutoBet::mnuPrint_Click() { editor::PrintScriptCommand(); }
 void frmAutoBet::mnuPermissions_Click() { ShowPermissionsWindow(this); }
 
-void frmAutoBet::FillSyntaxLists() { WithPanel(this, [](SyntaxListsPanel& p) { p.Fill(); }); }
-void frmAutoBet::SetListLogicHeight() { WithPanel(this, [](SyntaxListsPanel& p) { p.SetListHeight(SyntaxList::kLogic); }); }
+void frmAutoBet::FillSyntaxLists() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.Fill(); });
+}
+void frmAutoBet::SetListLogicHeight() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.SetListHeight(SyntaxList::kLogic); });
+}
 void frmAutoBet::SetlistVariablesHeight() {
     WithPanel(this, [](SyntaxListsPanel& p) { p.SetListHeight(SyntaxList::kVariables); });
 }
@@ -98,10 +113,18 @@ void frmAutoBet::SetlistModifiersHeight() {
 void frmAutoBet::SetlistFunctionsHeight() {
     WithPanel(this, [](SyntaxListsPanel& p) { p.SetListHeight(SyntaxList::kFunctions); });
 }
-void frmAutoBet::SetListActionHeight() { WithPanel(this, [](SyntaxListsPanel& p) { p.SetListHeight(SyntaxList::kAction); }); }
-void frmAutoBet::ShowSyntaxListsVisibility() { WithPanel(this, [](SyntaxListsPanel& p) { p.ShowSyntaxListsVisibility(); }); }
-void frmAutoBet::HideSyntaxLists() { WithPanel(this, [](SyntaxListsPanel& p) { p.HideSyntaxLists(); }); }
-void frmAutoBet::Form_MouseDown() { WithPanel(this, [](SyntaxListsPanel& p) { p.Form_MouseDown(); }); }
+void frmAutoBet::SetListActionHeight() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.SetListHeight(SyntaxList::kAction); });
+}
+void frmAutoBet::ShowSyntaxListsVisibility() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.ShowSyntaxListsVisibility(); });
+}
+void frmAutoBet::HideSyntaxLists() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.HideSyntaxLists(); });
+}
+void frmAutoBet::Form_MouseDown() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.Form_MouseDown(); });
+}
 void frmAutoBet::cmdSyntax_Click(int list) {
     WithPanel(this, [list](SyntaxListsPanel& p) { p.ButtonClick(static_cast<SyntaxList>(list)); });
 }
@@ -111,7 +134,9 @@ bool frmAutoBet::PhrasePending() const {
     WithPanel(this, [&](SyntaxListsPanel& p) { pending = p.PhrasePending(); });
     return pending;
 }
-void frmAutoBet::EndPendingPhrase() { WithPanel(this, [](SyntaxListsPanel& p) { p.EndPendingPhrase(); }); }
+void frmAutoBet::EndPendingPhrase() {
+    WithPanel(this, [](SyntaxListsPanel& p) { p.EndPendingPhrase(); });
+}
 std::string frmAutoBet::PendingPhrase() const {
     std::string text;
     WithPanel(this, [&](SyntaxListsPanel& p) { text = p.PendingText(); });

@@ -50,7 +50,8 @@ frmFindReplace* LoadFindReplace(frmAutoBet& editor) {
 frmFindReplace::frmFindReplace(frmAutoBet& editor) : QDialog(&editor), editor_(editor) {
     setObjectName(kWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     lblFind = new QLabel(QStringLiteral("F&ind what:"), this);
     lblFind->setObjectName("lblFind");
@@ -112,16 +113,26 @@ void frmFindReplace::SetFindReplaceCaptions() {
     for (const editor::EditorCaption& c : editor::FindReplaceCaptions()) {
         const std::string name = c.control;
         const QString text = QString::fromUtf8(c.text[language]);
-        if (name == "frmFindReplace") setWindowTitle(text);
-        else if (name == "lblFind") lblFind->setText(text);
-        else if (name == "lblReplace") lblReplace->setText(text);
-        else if (name == "chkMatchCase") chkMatchCase->setText(text);
-        else if (name == "frameDirection") frameDirection->setTitle(text);
-        else if (name == "optDirection") optDirection[c.index]->setText(text);
-        else if (name == "cmdFindNext") cmdFindNext->setText(text);
-        else if (name == "cmdReplace") cmdReplace->setText(text);
-        else if (name == "cmdReplaceAll") cmdReplaceAll->setText(text);
-        else if (name == "cmdHelp") cmdHelp->setText(text);
+        if (name == "frmFindReplace")
+            setWindowTitle(text);
+        else if (name == "lblFind")
+            lblFind->setText(text);
+        else if (name == "lblReplace")
+            lblReplace->setText(text);
+        else if (name == "chkMatchCase")
+            chkMatchCase->setText(text);
+        else if (name == "frameDirection")
+            frameDirection->setTitle(text);
+        else if (name == "optDirection")
+            optDirection[c.index]->setText(text);
+        else if (name == "cmdFindNext")
+            cmdFindNext->setText(text);
+        else if (name == "cmdReplace")
+            cmdReplace->setText(text);
+        else if (name == "cmdReplaceAll")
+            cmdReplaceAll->setText(text);
+        else if (name == "cmdHelp")
+            cmdHelp->setText(text);
     }
 }
 
@@ -146,33 +157,39 @@ void frmFindReplace::LayOut() {
     const int boxHeight = cmbFind->sizeHint().height();
     cmbFind->resize(cmbFind->width(), boxHeight);
     cmbReplace->resize(cmbReplace->width(), boxHeight);
-    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->resize(w, b->height());
+    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp})
+        b->resize(w, b->height());
     // 5. The boxes: 2.8 label widths.
     const int boxWidth = static_cast<int>(2.8 * lblReplace->width());
     cmbFind->resize(boxWidth, boxHeight);
     cmbReplace->resize(boxWidth, boxHeight);
     // 6, 7. The options (twips inside the frame, pixels here) and their frame.
-    const int optionTwips = std::max(tw("XX" + optDirection[0]->text()), tw("XX" + optDirection[1]->text())) * twipsX;
+    const int optionTwips =
+        std::max(tw("XX" + optDirection[0]->text()), tw("XX" + optDirection[1]->text())) * twipsX;
     const int optionLeftTwips = optDirection[0]->x() * twipsX;
     int frameWidth = tw("XX" + frameDirection->title());
-    if (frameWidth * twipsX < 2 * optionLeftTwips + optionTwips) frameWidth = (2 * optionLeftTwips + optionTwips) / twipsX;
+    if (frameWidth * twipsX < 2 * optionLeftTwips + optionTwips)
+        frameWidth = (2 * optionLeftTwips + optionTwips) / twipsX;
     for (QRadioButton* o : optDirection) o->resize(optionTwips / twipsX, o->height());
     // 8, 9, 10, 11.
     const int boxLeft = lblReplace->x() + lblReplace->width() + 10;
     cmbFind->move(boxLeft, cmbFind->y());
     cmbReplace->move(boxLeft, cmbReplace->y());
     const int buttonLeft = cmbFind->x() + cmbFind->width() + lblFind->x();
-    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->move(buttonLeft, b->y());
+    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp})
+        b->move(buttonLeft, b->y());
     const int frameLeft = cmbReplace->x() + cmbReplace->width() - frameWidth;
     for (QRadioButton* o : optDirection) o->move(tw("X"), o->y());
     // 12, 13. Heights.
-    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp}) b->resize(b->width(), cmbFind->height());
+    for (QPushButton* b : {cmdFindNext, cmdReplace, cmdReplaceAll, cmdHelp})
+        b->resize(b->width(), cmbFind->height());
     for (QRadioButton* o : optDirection) o->resize(o->width(), th);
     chkMatchCase->resize(chkMatchCase->width(), th);
     // 14, 15. Tops.
     cmbReplace->move(cmbReplace->x(), 2 * cmbFind->y() + cmbFind->height());
     lblFind->move(lblFind->x(), cmbFind->y() + (cmbFind->height() - lblFind->height()) / 2);
-    lblReplace->move(lblReplace->x(), cmbReplace->y() + (cmbReplace->height() - lblReplace->height()) / 2);
+    lblReplace->move(lblReplace->x(),
+                     cmbReplace->y() + (cmbReplace->height() - lblReplace->height()) / 2);
     // 16. The buttons one top margin apart.
     const int margin = cmdFindNext->y();
     cmdReplace->move(cmdReplace->x(), 2 * margin + cmdFindNext->height());
@@ -188,18 +205,21 @@ void frmFindReplace::LayOut() {
     const double optionTopTwips = (frameHeight - th) * twipsY * 0.4;
     const double optionHeightTwips = double(optDirection[0]->height()) * twipsY;
     optDirection[0]->move(optDirection[0]->x(), Whole(optionTopTwips / twipsY));
-    optDirection[1]->move(optDirection[1]->x(), Whole((optionTopTwips + 1.1 * optionHeightTwips) / twipsY));
+    optDirection[1]->move(optDirection[1]->x(),
+                          Whole((optionTopTwips + 1.1 * optionHeightTwips) / twipsY));
     // 20, 21. The dialog's size: margins right and bottom equal to left and top.
-    setFixedSize(cmdFindNext->x() + cmdFindNext->width() + lblFind->x(), cmdHelp->y() + cmdHelp->height() + margin);
+    setFixedSize(cmdFindNext->x() + cmdFindNext->width() + lblFind->x(),
+                 cmdHelp->y() + cmdHelp->height() + margin);
     // 22. Colours.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, GameColour(g.ColorTable(46)));
     palette.setColor(QPalette::WindowText, GameColour(g.Back1TextColor));
     setPalette(palette);
     setAutoFillBackground(true);
-    for (QWidget* wgt : {static_cast<QWidget*>(lblFind), static_cast<QWidget*>(lblReplace),
-                         static_cast<QWidget*>(chkMatchCase), static_cast<QWidget*>(frameDirection),
-                         static_cast<QWidget*>(optDirection[0]), static_cast<QWidget*>(optDirection[1])})
+    for (QWidget* wgt :
+         {static_cast<QWidget*>(lblFind), static_cast<QWidget*>(lblReplace),
+          static_cast<QWidget*>(chkMatchCase), static_cast<QWidget*>(frameDirection),
+          static_cast<QWidget*>(optDirection[0]), static_cast<QWidget*>(optDirection[1])})
         wgt->setPalette(palette);
 }
 

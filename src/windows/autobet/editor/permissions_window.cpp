@@ -77,7 +77,8 @@ void frmPermissions::Form_Load() {
         lblPlayer[seat]->setText(seated ? QString::fromStdString(g.PlayerNames(seat)) : QString());
         for (int column = 0; column < 3; ++column) {
             QCheckBox* box = Boxes(column)[seat];
-            box->setChecked(seated && editor::PermissionEntry(editor::kAllPermissions[column], seat) != 0);
+            box->setChecked(seated &&
+                            editor::PermissionEntry(editor::kAllPermissions[column], seat) != 0);
             box->setEnabled(seated);
         }
     }
@@ -101,7 +102,8 @@ void frmPermissions::Form_Load() {
     const QFontMetrics metrics(font);
     const int tx = TwipsX(), ty = TwipsY();
     const int headingTop = 360 / ty, headingHeight = 945 / ty, left = 480 / tx;
-    lblTitle[0]->setGeometry(left, headingTop, metrics.horizontalAdvance(QStringLiteral("XXXNo players selectedXXX")),
+    lblTitle[0]->setGeometry(left, headingTop,
+                             metrics.horizontalAdvance(QStringLiteral("XXXNo players selectedXXX")),
                              headingHeight);
     const int permissionWidth = metrics.horizontalAdvance(QStringLiteral("Allowed to activateXX"));
     for (int k = 1; k < 4; ++k)
@@ -147,8 +149,9 @@ void frmPermissions::paintEvent(QPaintEvent* event) {
             const QCheckBox* box = Boxes(column)[seat];
             if (!box->hasFocus()) continue;
             const QRect r = box->geometry();
-            painter.fillRect(QRect(QPoint(r.left() - 2, r.top() - 2), QPoint(r.right() + 2, r.bottom() + 2)),
-                             line);
+            painter.fillRect(
+                QRect(QPoint(r.left() - 2, r.top() - 2), QPoint(r.right() + 2, r.bottom() + 2)),
+                line);
         }
     DrawFormBorder(painter, *this);
 }

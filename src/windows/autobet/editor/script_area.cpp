@@ -63,7 +63,8 @@ void ScriptArea::Compose() {
     // Without the focus the caret's column shows as drawn without the selection.
     if (blinkTag == QLatin1String("3") && !caret_.off.isNull()) {
         for (int r = 0; r < caret_.off.height(); ++r)
-            build_.SetPixelV(caret_.caretX, caret_.caretY + r, ColorRefFromQColor(caret_.off.pixelColor(0, r)));
+            build_.SetPixelV(caret_.caretX, caret_.caretY + r,
+                             ColorRefFromQColor(caret_.off.pixelColor(0, r)));
     }
     // The rows above the horizontal scroll bar go onto the area in one block.
     const int visibleHeight = std::max(1, height() - editor_.hsbScript->height());
@@ -133,18 +134,19 @@ void ScriptArea::keyPressEvent(QKeyEvent* event) {
 
 void ScriptArea::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
-    editor_.picLoggedBets_KeyUp(VirtualKeyCode(event->key(), event->modifiers()), ShiftSet(event->modifiers()));
+    editor_.picLoggedBets_KeyUp(VirtualKeyCode(event->key(), event->modifiers()),
+                                ShiftSet(event->modifiers()));
 }
 
 void ScriptArea::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    editor_.picLoggedBets_MouseDown(ButtonSet(event->button()), ShiftSet(event->modifiers()), event->position().x(),
-                                    event->position().y());
+    editor_.picLoggedBets_MouseDown(ButtonSet(event->button()), ShiftSet(event->modifiers()),
+                                    event->position().x(), event->position().y());
 }
 
 void ScriptArea::mouseMoveEvent(QMouseEvent* event) {
-    editor_.picLoggedBets_MouseMove(ButtonSet(event->buttons()), ShiftSet(event->modifiers()), event->position().x(),
-                                    event->position().y());
+    editor_.picLoggedBets_MouseMove(ButtonSet(event->buttons()), ShiftSet(event->modifiers()),
+                                    event->position().x(), event->position().y());
 }
 
 void ScriptArea::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -12,7 +12,8 @@ bool ScriptFileDialogs::ChooseScriptFile(const editor::ScriptFileDialogRequest& 
     dialog.name = request.proposedName;
     dialog.operation = request.operation.c_str();
     dialog.captionText = request.caption;
-    for (const auto& [number, pattern] : editor::kScriptFileTypes) dialog.types.emplace_back(number, pattern);
+    for (const auto& [number, pattern] : editor::kScriptFileTypes)
+        dialog.types.emplace_back(number, pattern);
     dialog.helpTopic = request.helpTopic;
     return RunFileDialog(parent_, dialog);
 }

@@ -60,7 +60,9 @@ void DrawRow(Picture& p, const ScriptMetrics& m, const ScriptFrameInput& in, std
     const std::int32_t depth = in.depth != nullptr && L < in.depth->size() ? (*in.depth)[L] : 0;
     std::string& line = lines[L];
     std::int32_t blanks = 0;
-    while (static_cast<std::size_t>(blanks) < line.size() && line[static_cast<std::size_t>(blanks)] == ' ') ++blanks;
+    while (static_cast<std::size_t>(blanks) < line.size() &&
+           line[static_cast<std::size_t>(blanks)] == ' ')
+        ++blanks;
     const std::int32_t w3 = Whole(3 * s);
     const std::int32_t wi = Whole(blanks * s);
     // Each box reaches to the row's end and the later ones cover the earlier: a pixel shows
@@ -80,7 +82,8 @@ void DrawRow(Picture& p, const ScriptMetrics& m, const ScriptFrameInput& in, std
     } else {
         const editor::DrawnLine drawn = editor::NormaliseDrawnLine(line);
         for (const editor::LabelMark& mark : drawn.labels)
-            Box(p, Whole(x(mark.fromColumn)), top, Whole(x(mark.toColumn)), bottom, editor::kLabelGreen);
+            Box(p, Whole(x(mark.fromColumn)), top, Whole(x(mark.toColumn)), bottom,
+                editor::kLabelGreen);
         for (const editor::InkRun& run : drawn.runs) {
             p.SetTextColor(static_cast<ColorRef>(run.colour));
             p.TextOutF(x(run.column), top, QString::fromStdString(run.text));

@@ -39,7 +39,8 @@ SyntaxListsPanel::ControlSet SyntaxListsPanel::MakeControls(QWidget* form) {
     for (SyntaxList list : editor::kAllSyntaxLists) {
         Controls& c = set[static_cast<std::size_t>(list)];
         const QString word = QString::fromLatin1(kNames[static_cast<std::size_t>(list)].word);
-        c.cmd = new QPushButton(QString::fromLatin1(kNames[static_cast<std::size_t>(list)].caption), form);
+        c.cmd = new QPushButton(QString::fromLatin1(kNames[static_cast<std::size_t>(list)].caption),
+                                form);
         c.cmd->setObjectName(QStringLiteral("cmd") + word);
         c.pic = new QFrame(form);
         c.pic->setObjectName(QStringLiteral("pic") + word);
@@ -78,8 +79,9 @@ SyntaxListsPanel::SyntaxListsPanel(QWidget* form, QWidget* scriptArea, const Con
         // The viewport is kept: the filter still sees its events while the list is being
         // destroyed, when the list can no longer be asked for it.
         listViewports_[static_cast<std::size_t>(list)] = c.list->viewport();
-        for (QObject* o : {static_cast<QObject*>(c.cmd), static_cast<QObject*>(c.pic), static_cast<QObject*>(c.lbl),
-                           static_cast<QObject*>(c.list), listViewports_[static_cast<std::size_t>(list)]})
+        for (QObject* o : {static_cast<QObject*>(c.cmd), static_cast<QObject*>(c.pic),
+                           static_cast<QObject*>(c.lbl), static_cast<QObject*>(c.list),
+                           listViewports_[static_cast<std::size_t>(list)]})
             o->installEventFilter(this);
         Colour(list, LabelState::Rest);
     }
@@ -93,11 +95,12 @@ void SyntaxListsPanel::ButtonClick(SyntaxList list) {
 
 void SyntaxListsPanel::Fill() {
     // Logic, Variables, Actions, Modifiers, Functions: each list's rows, row 0 chosen.
-    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kVariables, SyntaxList::kAction, SyntaxList::kModifiers,
-                            SyntaxList::kFunctions}) {
+    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kVariables, SyntaxList::kAction,
+                            SyntaxList::kModifiers, SyntaxList::kFunctions}) {
         Controls& c = Of(list);
         c.list->clear();
-        for (const std::string& row : editor::SyntaxListRows(list)) c.list->addItem(QString::fromStdString(row));
+        for (const std::string& row : editor::SyntaxListRows(list))
+            c.list->addItem(QString::fromStdString(row));
         c.list->setCurrentRow(0);
         Choose(list);
     }
@@ -110,13 +113,14 @@ void SyntaxListsPanel::Colour(SyntaxList list, LabelState state) {
                         : state == LabelState::Focus ? QColor(0, 0, 128)
                                                      : QColor(128, 0, 0);
     palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::WindowText, state == LabelState::Rest ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    palette.setColor(QPalette::WindowText,
+                     state == LabelState::Rest ? QColor(0, 0, 0) : QColor(255, 255, 255));
     label->setPalette(palette);
 }
 
 void SyntaxListsPanel::ResetSyntaxLabelColors() {
-    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kFunctions, SyntaxList::kVariables, SyntaxList::kModifiers,
-                            SyntaxList::kAction})
+    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kFunctions, SyntaxList::kVariables,
+                            SyntaxList::kModifiers, SyntaxList::kAction})
         Colour(list, LabelState::Rest);
 }
 
@@ -152,13 +156,14 @@ void SyntaxListsPanel::SetListHeight(SyntaxList list) {
     Controls& c = Of(list);
     c.list->setFont(c.pic->font());
     const int row = QFontMetrics(c.pic->font()).height();
-    const editor::DroppedListPlace place = editor::PlaceDroppedList(c.list->count(), row, c.pic->y());
+    const editor::DroppedListPlace place =
+        editor::PlaceDroppedList(c.list->count(), row, c.pic->y());
     c.list->setGeometry(c.cmd->x(), place.top, c.cmd->width(), place.height);
 }
 
 void SyntaxListsPanel::SetAllListHeights() {
-    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kFunctions, SyntaxList::kVariables, SyntaxList::kAction,
-                            SyntaxList::kModifiers})
+    for (SyntaxList list : {SyntaxList::kLogic, SyntaxList::kFunctions, SyntaxList::kVariables,
+                            SyntaxList::kAction, SyntaxList::kModifiers})
         SetListHeight(list);
 }
 
@@ -206,9 +211,9 @@ void SyntaxListsPanel::ButtonReleased(SyntaxList list, QPoint at) {
     if (scriptArea_ == nullptr || !PhrasePending()) return;
     const QRect b = Of(list).cmd->geometry();
     const QRect area(scriptArea_->mapTo(form_, QPoint(0, 0)), scriptArea_->size());
-    const auto inArea = editor::ReleaseInScriptArea({b.x(), b.y(), b.width(), b.height()},
-                                                    {area.x(), area.y(), area.width(), area.height()}, at.x(),
-                                                    at.y());
+    const auto inArea = editor::ReleaseInScriptArea(
+        {b.x(), b.y(), b.width(), b.height()}, {area.x(), area.y(), area.width(), area.height()},
+        at.x(), at.y());
     if (inArea && insertAt) insertAt(QPoint(inArea->x, inArea->y));
 }
 
@@ -216,12 +221,18 @@ bool SyntaxListsPanel::Find(QObject* watched, SyntaxList& list, int& part) const
     for (SyntaxList l : editor::kAllSyntaxLists) {
         const Controls& c = Of(l);
         list = l;
-        if (watched == c.cmd) part = kButton;
-        else if (watched == c.pic) part = kLabelBox;
-        else if (watched == c.lbl) part = kLabel;
-        else if (watched == c.list) part = kList;
-        else if (watched == listViewports_[static_cast<std::size_t>(l)]) part = kListView;
-        else continue;
+        if (watched == c.cmd)
+            part = kButton;
+        else if (watched == c.pic)
+            part = kLabelBox;
+        else if (watched == c.lbl)
+            part = kLabel;
+        else if (watched == c.list)
+            part = kList;
+        else if (watched == listViewports_[static_cast<std::size_t>(l)])
+            part = kListView;
+        else
+            continue;
         return true;
     }
     return false;
@@ -249,8 +260,9 @@ bool SyntaxListsPanel::eventFilter(QObject* watched, QEvent* event) {
             } else if (type == QEvent::MouseButtonRelease) {
                 const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
                 if (!c.cmd->rect().contains(at)) ButtonReleased(list, at);
-            } else if (list == SyntaxList::kModifiers && type == QEvent::KeyPress && !keyText().isEmpty() &&
-                       keyText() != QStringLiteral(" ") && keyText() != QStringLiteral("\r")) {
+            } else if (list == SyntaxList::kModifiers && type == QEvent::KeyPress &&
+                       !keyText().isEmpty() && keyText() != QStringLiteral(" ") &&
+                       keyText() != QStringLiteral("\r")) {
                 DropOrClose(list);
                 return true;
             } else if (list == SyntaxList::kModifiers && type == QEvent::FocusOut) {

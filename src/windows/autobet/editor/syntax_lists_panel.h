@@ -44,7 +44,9 @@ public:
     static ControlSet MakeControls(QWidget* form);
 
     Controls& Of(editor::SyntaxList list) { return controls_[static_cast<std::size_t>(list)]; }
-    const Controls& Of(editor::SyntaxList list) const { return controls_[static_cast<std::size_t>(list)]; }
+    const Controls& Of(editor::SyntaxList list) const {
+        return controls_[static_cast<std::size_t>(list)];
+    }
 
     // The first load of the window: every list's rows, row 0 chosen in each.
     void Fill();
