@@ -48,16 +48,7 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
     void WriteNets(const std::vector<std::int64_t>& nets) {
-        const RecordBytes header = SessionsLogHeader(static_cast<std::int32_t>(nets.size()));
-        std::ofstream out(gs().SessionsLogFileName(3), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
-        for (std::size_t i = 0; i < nets.size(); ++i) {
-            CurrencyRecord r;
-            r.Set(0, Money::FromWhole(static_cast<std::int64_t>(i) + 1));
-            r.Set(8, Money::FromWhole(nets[i]));
-            r.Set(5, Money::FromWhole(100));
-            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
-        }
+        test::WriteSessionsLog(gs().SessionsLogFileName(3), nets);
     }
     frmSessions* OpenShown(int width, int height) {
         frmSessions* w = ShowSessionsLog(nullptr);

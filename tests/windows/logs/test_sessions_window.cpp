@@ -43,16 +43,7 @@ protected:
     }
     // Sessions of net results `nets`, field 0 the session's number.
     void WriteLog(const std::string& name, const std::vector<std::int64_t>& nets) {
-        const RecordBytes header = SessionsLogHeader(static_cast<std::int32_t>(nets.size()));
-        std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
-        for (std::size_t i = 0; i < nets.size(); ++i) {
-            CurrencyRecord r;
-            r.Set(0, Money::FromWhole(static_cast<std::int64_t>(i) + 1));
-            r.Set(8, Money::FromWhole(nets[i]));
-            r.Set(5, Money::FromWhole(100));
-            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
-        }
+        test::WriteSessionsLog(Path(name), nets);
     }
     frmSessions* Open() {
         frmSessions* w = ShowSessionsLog(nullptr);
