@@ -10,6 +10,7 @@
 #include "ui/palette_picture.h"
 #include "ui/palette_window.h"
 #include "ui_test_support.h"
+#include "painted_colours.h"
 
 namespace kv {
 namespace {
@@ -87,6 +88,21 @@ TEST_F(PaletteWindow, BarsWithCtrlMoveTogetherInTheRealDialog) {
     QApplication::sendEvent(&palette, &press);
     EXPECT_EQ(gs().RYONColors(1), gs().RYONColors(3));
     EXPECT_TRUE(palette.optColor[1]->isChecked());
+}
+
+// The seven options, checked and unchecked, show their state under a light, a dark and a
+// black window background.
+TEST_F(PaletteWindow, TheOptionsShowTheirStateUnderEveryBackground) {
+    gs().ColorPalMode = 1;
+    for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96), Rgb(0, 0, 0)}) {
+        gs().ColorTable(46) = back;
+        gs().Back1TextColor = back == Rgb(255, 255, 192) ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
+        frmColorPal palette;
+        palette.show();
+        QApplication::processEvents();
+        for (const std::string& wrong : test::IndicatorsDiffer(&palette))
+            ADD_FAILURE() << "background " << back << ": " << wrong;
+    }
 }
 
 TEST_F(PaletteWindow, GermanCaptionsAndAPaletteClick) {
