@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <string>
@@ -305,6 +306,8 @@ TEST_F(ConfigureColoursTest, TheDropDownPanelsFocusCueIsInTheSystemTextColour) {
     for (const ColourSet* set : {&kLight, &kDark}) {
         Take(*set);
         OpenTabAt(kTabBets, 9);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         for (DropPanel* panel : {static_cast<DropPanel*>(window->bets->picWorkOnComeout),
                                  static_cast<DropPanel*>(window->bets->picVigorish)}) {
             const std::string where = std::string(set->name) + " set, " + panel->Tag();
