@@ -90,6 +90,19 @@ TEST_F(PaletteWindow, BarsWithCtrlMoveTogetherInTheRealDialog) {
     EXPECT_TRUE(palette.optColor[1]->isChecked());
 }
 
+// A point beyond the box's edge, however little, gives no colour; the corner pixels
+// inside give the picture's corners, white at the top left and black at the bottom right.
+TEST_F(PaletteWindow, OnlyPointsInsideTheBoxGiveAColour) {
+    PalettePicture box(nullptr);
+    box.resize(216, 187);
+    EXPECT_EQ(box.ColourAt(QPointF(0, 0)), 0xFFFFFF);
+    EXPECT_EQ(box.ColourAt(QPointF(215.4, 186.4)), 0);
+    for (const QPointF outside : {QPointF(-0.6, 10), QPointF(10, -0.6), QPointF(215.6, 10),
+                                  QPointF(10, 186.6), QPointF(216, 0), QPointF(0, 187),
+                                  QPointF(-1, -1)})
+        EXPECT_FALSE(box.ColourAt(outside).has_value()) << outside.x() << ", " << outside.y();
+}
+
 // The seven options, checked and unchecked, show their state under a light, a dark and a
 // black window background.
 TEST_F(PaletteWindow, TheOptionsShowTheirStateUnderEveryBackground) {
