@@ -25,6 +25,12 @@ QString DataFolder() {
     return folder;
 }
 
+QString ConfigFolder() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) base = QDir::homePath() + "/.config";
+    return WithSlash(base) + "Kestrova/";
+}
+
 bool FolderWritable(const QString& folder) {
     if (!QFileInfo(folder).isDir()) return false;
     QTemporaryFile probe(WithSlash(folder) + "write-test-XXXXXX");

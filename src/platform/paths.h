@@ -12,6 +12,8 @@ QString ProgramFolder();
 // The per-user data folder (XDG data home + "/Kestrova/"), created when missing; the
 // files the program writes go here when the program folder is not writable.
 QString DataFolder();
+// The per-user configuration folder (XDG config home + "/Kestrova/"), not created here.
+QString ConfigFolder();
 // Whether files can be created in the folder.
 bool FolderWritable(const QString& folder);
 // Both folders as the game receives them.

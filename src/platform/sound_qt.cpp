@@ -1,6 +1,7 @@
 #include "sound_qt.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,11 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "paths.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 
@@ -65,7 +70,37 @@ std::optional<qint64> WaveDurationMs(const QString& path) {
     return std::nullopt;
 }
 
-QtSoundPort::QtSoundPort() : hasOutput_(!QMediaDevices::audioOutputs().isEmpty()) {}
+QString KeptVolumeFile() { return ConfigFolder() + QStringLiteral("volume"); }
+
+namespace {
+
+// The level kept in a file: one decimal number 0 to 65535, blanks around it allowed.
+std::optional<int> ReadKeptVolume(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    QByteArray text;
+    try {
+        FileStream file = OpenFileStreamForReading(path.toStdString());
+        char buffer[32];
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+        text = QByteArray(buffer, static_cast<qsizetype>(n));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int level = text.trimmed().toInt(&ok);
+    if (!ok || level < 0 || level > 0xFFFF) return std::nullopt;
+    return level;
+}
+
+}  // namespace
+
+QtSoundPort::QtSoundPort()
+    : QtSoundPort(KeptVolumeFile(), !QMediaDevices::audioOutputs().isEmpty()) {}
+
+QtSoundPort::QtSoundPort(QString volumeFile, bool hasOutput)
+    : volumeFile_(std::move(volumeFile)), hasOutput_(hasOutput) {
+    volume_ = ReadKeptVolume(volumeFile_).value_or(0xFFFF);
+}
 
 QtSoundPort::~QtSoundPort() { StopAll(); }
 
@@ -130,8 +165,16 @@ std::optional<int> QtSoundPort::Volume() const {
 }
 
 void QtSoundPort::SetVolume(int level) {
-    volume_ = std::clamp(level, 0, 0xFFFF);
+    level = std::clamp(level, 0, 0xFFFF);
+    const bool changed = level != volume_;
+    volume_ = level;
     if (current_) current_->setVolume(static_cast<float>(volume_) / 65535.0f);
+    if (volumeFile_.isEmpty()) return;
+    if (!changed && ReadKeptVolume(volumeFile_) == level) return;
+    QDir().mkpath(QFileInfo(volumeFile_).absolutePath());
+    const std::string text = std::to_string(level) + "\n";
+    WriteFileReplacing(volumeFile_.toStdString(),
+                       std::vector<unsigned char>(text.begin(), text.end()));
 }
 
 }  // namespace kv

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -202,7 +203,7 @@ TEST(QtSound, MissingOrBadFilesAreSilent) {
     QTemporaryDir dir;
     const QString bad = dir.filePath("bad.chp");
     ASSERT_TRUE(WriteFile(bad, "RIFF garbage"));
-    QtSoundPort sound;
+    QtSoundPort sound(dir.filePath("volume"), QtSoundPort().HasAudioOutput());
     sound.PlaySync(dir.filePath("missing.stk").toStdString());
     sound.PlaySync(bad.toStdString());
     sound.PlayAsync(bad.toStdString());
@@ -214,6 +215,46 @@ TEST(QtSound, MissingOrBadFilesAreSilent) {
         sound.SetVolume(70000);
         EXPECT_EQ(sound.Volume(), 0xFFFF);
     }
+}
+
+// The output level stands in for a device's, which stays from one run to the next: a
+// port made later on the same file starts at the level set last; a file missing, unread
+// or out of range gives full volume; a level beyond 0 to 65535 is held there.
+TEST(QtSound, TheLevelIsKeptFromOneRunToTheNext) {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("Kestrova/volume");
+    {
+        QtSoundPort first(kept, true);
+        EXPECT_EQ(first.Volume(), 0xFFFF);
+        first.SetVolume(100 * 257);
+    }
+    EXPECT_EQ(QtSoundPort(kept, true).Volume(), 100 * 257);
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("25700\n"));
+    file.close();
+    QtSoundPort(kept, true).SetVolume(70000);
+    EXPECT_EQ(QtSoundPort(kept, true).Volume(), 0xFFFF);
+    QtSoundPort(kept, true).SetVolume(-5);
+    EXPECT_EQ(QtSoundPort(kept, true).Volume(), 0);
+    for (const char* bad : {"", "loud\n", "65536\n", "-1\n", "12 34\n"}) {
+        ASSERT_TRUE(WriteFile(kept, bad));
+        EXPECT_EQ(QtSoundPort(kept, true).Volume(), 0xFFFF) << bad;
+    }
+    ASSERT_TRUE(WriteFile(kept, " 4096 \n"));
+    EXPECT_EQ(QtSoundPort(kept, true).Volume(), 4096);
+    // Without an output there is no level to read, kept or not.
+    EXPECT_FALSE(QtSoundPort(kept, false).Volume().has_value());
+    // Not kept: every port starts at full volume.
+    QtSoundPort(QString(), true).SetVolume(10);
+    EXPECT_EQ(QtSoundPort(QString(), true).Volume(), 0xFFFF);
+}
+
+// The level is kept in the per-user configuration folder.
+TEST(QtSound, TheLevelIsKeptInTheConfigurationFolder) {
+    EXPECT_TRUE(KeptVolumeFile().endsWith(QStringLiteral("/Kestrova/volume")));
+    EXPECT_TRUE(KeptVolumeFile().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/"));
 }
 
 TEST(QtSound, SyncPlayReturnsAfterTheClip) {

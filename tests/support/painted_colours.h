@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -157,6 +158,129 @@ inline std::string PaintedColoursDiffer(const QImage& shot, const QWidget* contr
         CountColour(shot, TextAreaInWindow(control), text, kTextSlack) == 0) {
         wrong += " no text pixel of " + ColourText(text) +
                  " (most: " + ColourText(MostCommonColour(shot, TextAreaInWindow(control))) + ");";
+    }
+    return wrong;
+}
+
+// ---- Check boxes and option buttons: the indicator as painted, checked or not.
+
+// How far apart two colours are: the sum of the three channels' differences.
+inline int ColourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// A mark that the eye tells from what lies around it: a third of the way from black to
+// white (a light grey dot on white is not).
+inline constexpr int kMarkContrast = 255;
+// An indicator's frame or fill that shows on its background: a grey outline on a light
+// background is enough.
+inline constexpr int kIndicatorContrast = 96;
+
+// The place of a check box's or option button's indicator in the picture of its window.
+inline QRect IndicatorInWindow(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+    const QRect r = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+    return r.translated(button->mapTo(button->window(), QPoint(0, 0)));
+}
+
+// What is wrong with the indicator of a check box or option button as painted in `shot`:
+// it must stand out from `back`, the background it is shown on; checked, its middle must
+// hold a mark that stands out from the indicator's own fill; unchecked, no mark. Empty
+// when all is right.
+inline std::string IndicatorDiffers(const QImage& shot, const QAbstractButton* button,
+                                    const QColor& back) {
+    std::string wrong;
+    const QRect box = IndicatorInWindow(button).intersected(shot.rect());
+    if (box.width() < 9 || box.height() < 9) return " indicator not in the picture;";
+    int standsOut = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            standsOut += ColourDistance(shot.pixel(x, y), back.rgb()) >= kIndicatorContrast;
+    if (standsOut == 0) wrong += " indicator not seen on " + ColourText(back) + ";";
+    // The fill: what most pixels of a ring inside the indicator's frame show; the mark:
+    // pixels of the middle far from it.
+    const QRect ring = box.adjusted(2, 2, -2, -2);
+    const QColor fill = MostCommonColour(shot, ring, {ring.adjusted(2, 2, -2, -2)});
+    const QRect middle = box.adjusted(box.width() / 3, box.height() / 3, -box.width() / 3,
+                                      -box.height() / 3);
+    // A disabled box shows its mark greyed, as every disabled control does.
+    const int contrast = button->isEnabled() ? kMarkContrast : kIndicatorContrast;
+    int mark = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            mark += ColourDistance(shot.pixel(x, y), fill.rgb()) >= contrast;
+    const bool checked = button->isChecked();
+    if (checked && mark == 0) {
+        wrong += " checked, but no mark seen on its fill " + ColourText(fill) + " (middle " +
+                 ColourText(MostCommonColour(shot, middle)) + ");";
+    }
+    if (!checked && mark != 0) wrong += " unchecked, but a mark shows;";
+    return wrong;
+}
+
+// Sets every check box and option button shown in `within` checked or unchecked
+// without their handlers running (no signal, option groups let go meanwhile), and back.
+class IndicatorStates {
+public:
+    explicit IndicatorStates(QWidget* within) {
+        for (QAbstractButton* b : within->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() ||
+                (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)))
+                continue;
+            buttons_.push_back({b, b->isChecked(), b->autoExclusive()});
+        }
+    }
+    ~IndicatorStates() {
+        for (const Kept& k : buttons_) {
+            const QSignalBlocker block(k.button);
+            k.button->setChecked(k.checked);
+            k.button->setAutoExclusive(k.exclusive);
+        }
+    }
+    IndicatorStates(const IndicatorStates&) = delete;
+    IndicatorStates& operator=(const IndicatorStates&) = delete;
+
+    void SetAll(bool checked) {
+        for (const Kept& k : buttons_) {
+            const QSignalBlocker block(k.button);
+            k.button->setAutoExclusive(false);
+            k.button->setChecked(checked);
+        }
+    }
+    std::vector<QAbstractButton*> Buttons() const {
+        std::vector<QAbstractButton*> all;
+        for (const Kept& k : buttons_) all.push_back(k.button);
+        return all;
+    }
+
+private:
+    struct Kept {
+        QAbstractButton* button;
+        bool checked, exclusive;
+    };
+    std::vector<Kept> buttons_;
+};
+
+// Every check box and option button shown in `window` (or only those in `within`, a
+// part of it that lies over the others), checked and then unchecked, as the window
+// paints it: what is wrong with each indicator (see IndicatorDiffers) on the background
+// painted around it, each line naming the button.
+inline std::vector<std::string> IndicatorsDiffer(QWidget* window, QWidget* within = nullptr) {
+    std::vector<std::string> wrong;
+    IndicatorStates states(within != nullptr ? within : window);
+    for (const bool checked : {true, false}) {
+        states.SetAll(checked);
+        const QImage shot = window->grab().toImage();
+        for (QAbstractButton* b : states.Buttons()) {
+            const std::string w = IndicatorDiffers(shot, b, BackgroundAsPainted(shot, b));
+            if (!w.empty())
+                wrong.push_back(b->objectName().toStdString() + " \"" +
+                                b->text().toStdString() + "\"" + w);
+        }
     }
     return wrong;
 }

@@ -232,10 +232,11 @@ void BetsPage::Fill() {
 
 void BetsPage::ApplyColours() {
     const GameState& g = gs();
+    picWorkOnComeout->SetBackColour(g.ColorTable(47));
     for (QWidget* w :
          {static_cast<QWidget*>(picMinMax), static_cast<QWidget*>(picBar212),
-          static_cast<QWidget*>(picWorkOnComeout), static_cast<QWidget*>(optBarDont[0]),
-          static_cast<QWidget*>(optBarDont[1]), static_cast<QWidget*>(picWorkOnComeout->Caption())})
+          static_cast<QWidget*>(optBarDont[0]), static_cast<QWidget*>(optBarDont[1]),
+          static_cast<QWidget*>(picWorkOnComeout->Caption())})
         SetWidgetColours(w, g.ColorTable(47), g.Back2TextColor);
     for (QLabel* label : limitLabels_) SetWidgetColours(label, g.ColorTable(47), g.Back2TextColor);
     picVigorish->ApplyColours();

@@ -93,8 +93,8 @@ void VigPanel::Fill() {
 
 void VigPanel::ApplyColours() {
     const GameState& g = gs();
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lay.pic),
-                       static_cast<QWidget*>(buy.pic)})
+    SetBackColour(g.ColorTable(47));
+    for (QWidget* w : {static_cast<QWidget*>(lay.pic), static_cast<QWidget*>(buy.pic)})
         SetWidgetColours(w, g.ColorTable(47), g.Back2TextColor);
     for (Side* side : {&lay, &buy}) {
         for (QWidget* w :

@@ -26,6 +26,7 @@
 #include "state/hooks.h"
 #include "table/table_textures.h"
 #include "ui/color_palette.h"
+#include "ui/palette_picture.h"
 #include "ui/plain_frame.h"
 #include "ui/window_helpers_qt.h"
 
@@ -122,7 +123,7 @@ ColorsPage::ColorsPage(QWidget* parent, ConfigureHost& host)
     lblRGB = new QLabel(this);
     lblRGB->setAlignment(Qt::AlignCenter);
     NameControl(lblRGB, "lblRGB");
-    picColorpal = new QWidget(this);
+    picColorpal = new PalettePicture(this);
     picColorpal->installEventFilter(this);
     NameControl(picColorpal, "picColorpal");
     picTextures = new QWidget(this);
@@ -346,22 +347,10 @@ void ColorsPage::PaintTextureStrip(QPainter& painter) {
 
 bool ColorsPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picColorpal) {
-        if (event->type() == QEvent::Paint) {
-            QPainter painter(picColorpal);
-            QImage image(std::max(1, picColorpal->width()), std::max(1, picColorpal->height()),
-                         QImage::Format_RGB32);
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    image.setPixelColor(
-                        x, y, GameColour(*PaletteColourAt(x, y, image.width(), image.height())));
-            painter.drawImage(0, 0, image);
-            return true;
-        }
         if (event->type() == QEvent::MouseButtonPress) {
+            // The colour of the pixel the box shows under the pointer.
             const QPointF at = static_cast<QMouseEvent*>(event)->position();
-            const auto colour =
-                PaletteColourAt(at.x(), at.y(), picColorpal->width(), picColorpal->height());
-            if (colour) {
+            if (const auto colour = picColorpal->ColourAt(at)) {
                 gs().ColorTable(selected_) = *colour;
                 ColourTaken(selected_ > 42);
             }

@@ -11,6 +11,7 @@
 
 #include "config/colors_page_math.h"
 #include "picture.h"
+#include "ui/palette_picture.h"
 
 class QAction;
 class QButtonGroup;
@@ -53,7 +54,7 @@ public:
     std::array<QRadioButton*, 49> optTableColors{};
     std::array<QScrollBar*, 3> hsbColor{};
     QLabel* lblRGB = nullptr;
-    QWidget* picColorpal = nullptr;
+    PalettePicture* picColorpal = nullptr;
     QWidget* picTextures = nullptr;
     QScrollBar* hsbTextures = nullptr;
     QGroupBox* frameSpotlight = nullptr;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "color.h"
 #include "config/bet_flag_lists.h"
 #include "runtime/run_time_error.h"
 #include "ui/window_helpers_qt.h"
@@ -147,6 +148,11 @@ void DropPanel::focusInEvent(QFocusEvent* event) {
 void DropPanel::focusOutEvent(QFocusEvent* event) {
     QFrame::focusOutEvent(event);
     update();
+}
+
+void DropPanel::SetBackColour(std::int32_t back) {
+    const QColor text = QApplication::palette(this).color(QPalette::WindowText);
+    SetWidgetColours(this, back, static_cast<std::int32_t>(ColorRefFromQColor(text)));
 }
 
 void DropPanel::paintEvent(QPaintEvent* event) {

@@ -73,6 +73,9 @@ public:
     QLabel* Caption() const { return caption_; }
     QToolButton* Arrow() const { return arrow_; }
     const char* Tag() const { return tag_; }
+    // The panel's background; its own drawing (the focus cue, a line) stays in the
+    // system's window-text colour under every colour set.
+    void SetBackColour(std::int32_t back);
 
 protected:
     // The height of the open panel.

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSlider>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "config/sound_choices.h"
 #include "ports/ports.h"
 #include "roll/random_generators.h"
+#include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "ui/window_helpers_qt.h"
 
@@ -131,14 +132,20 @@ SoundPage::SoundPage(QWidget* parent, ConfigureHost& host) : QWidget(parent), ho
             PlayTest(*file);
     });
 
-    vsbVolume = new QSlider(Qt::Vertical, this);
+    // A scroll bar from 255 at the top to 0 at the bottom, so that up is louder: its
+    // arrows step 10 and the clicks beside its thumb 50, each the way it points.
+    vsbVolume = new QScrollBar(Qt::Vertical, this);
     NameControl(vsbVolume, "vsbVolume");
-    vsbVolume->setRange(0, 255);  // loudest at the top
+    vsbVolume->setRange(0, 255);
     vsbVolume->setSingleStep(10);
     vsbVolume->setPageStep(50);
+    ReverseScrollBar(vsbVolume);
     vsbVolume->setTracking(false);  // a dragged thumb takes effect when let go
-    connect(vsbVolume, &QSlider::valueChanged, this,
-            [](int v) { ports().Sound().SetVolume(v * 257); });
+    connect(vsbVolume, &QScrollBar::valueChanged, this, [](int v) {
+        // Both channels at v * 257; a level that cannot be kept is recorded and the
+        // page goes on.
+        GuardedStep("Form Configure Volume Change", [v] { ports().Sound().SetVolume(v * 257); });
+    });
     lblVolume = new NarrowLabel(QStringLiteral("VOLUME"), this);
     NameControl(lblVolume, "lblVolume");
     lblMax = new QLabel(QStringLiteral("max"), this);

@@ -1,6 +1,6 @@
 // The Sound tab (picSound): the stickperson's voice and the dice, check and win sounds
-// with a test button each, the two switches that silence sounds, and the program's own
-// sound volume.
+// with a test button each, the two switches that silence sounds, and the volume of the
+// sound output.
 #pragma once
 
 #include <QLabel>
@@ -9,7 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QSlider;
+class QScrollBar;
 
 namespace kv {
 
@@ -50,7 +50,7 @@ public:
     QComboBox* cmbWinSound = nullptr;
     QCheckBox* chkAutoBetSounds = nullptr;
     QCheckBox* chkDisableAllSound = nullptr;
-    QSlider* vsbVolume = nullptr;
+    QScrollBar* vsbVolume = nullptr;
     NarrowLabel* lblVolume = nullptr;
     QLabel* lblMax = nullptr;
     QLabel* lblMin = nullptr;

@@ -432,8 +432,13 @@ void frmSessions::ApplyColours() {
         l->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
     for (int i : {0, 1, 2, 3, 4, 5})
         lblRaw[i]->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
-    for (QRadioButton* o : optDisplay)
-        o->setStyleSheet(QStringLiteral("color: %1;").arg(QtColour(text1).name()));
+    // The captions only: the indicators keep the colours they are drawn in, so that the
+    // chosen view shows under every colour set.
+    for (QRadioButton* o : optDisplay) {
+        QPalette caption = o->palette();
+        caption.setColor(QPalette::WindowText, QtColour(text1));
+        o->setPalette(caption);
+    }
     for (QLabel* l : Label1) l->setStyleSheet(StyleOf(0xFFFFFF, 0xFF0000, true));
     for (QLabel* l : lblStatName) l->setStyleSheet(StyleOf(0xFFFFFF, 0xFF0000, true));
     for (int i = 0; i < 4; ++i) {

@@ -14,20 +14,12 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/show_message.h"
+#include "ui/palette_picture.h"
 #include "window_helpers_qt.h"
 
 namespace kv {
 
 namespace {
-
-QImage PaletteImage() {
-    QImage image(kPaletteWidth, kPaletteHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kPaletteHeight; ++y) {
-        for (int x = 0; x < kPaletteWidth; ++x)
-            image.setPixelColor(x, y, GameColour(PalettePixel(x, y)));
-    }
-    return image;
-}
 
 // A box filled with one colour.
 class ColourBox : public QWidget {
@@ -42,21 +34,6 @@ protected:
     }
 };
 
-// The palette picture stretched onto the box.
-class PaletteBox : public QWidget {
-public:
-    PaletteBox(QWidget* parent, const QImage* image) : QWidget(parent), image_(image) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.drawImage(rect(), *image_);
-    }
-
-private:
-    const QImage* image_;
-};
-
 }  // namespace
 
 frmColorPal::frmColorPal(QWidget* parent) : QDialog(parent) {
@@ -64,9 +41,7 @@ frmColorPal::frmColorPal(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Color Pallette"));
     palette_ = std::make_unique<ColorPalette>(gs().ColorPalMode);
-    image_ = PaletteImage();
-
-    picColorpal = new PaletteBox(this, &image_);
+    picColorpal = new PalettePicture(this);
     picColorpal->setCursor(Qt::CrossCursor);
     picColorpal->installEventFilter(this);
     lblRGB = new QLabel(this);
@@ -224,14 +199,13 @@ void frmColorPal::mousePressEvent(QMouseEvent* event) {
 
 bool frmColorPal::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picColorpal && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const int x = std::clamp(at.x() * kPaletteWidth / std::max(1, picColorpal->width()), 0,
-                                 kPaletteWidth - 1);
-        const int y = std::clamp(at.y() * kPaletteHeight / std::max(1, picColorpal->height()), 0,
-                                 kPaletteHeight - 1);
-        palette_->PickColour(PalettePixel(x, y));
-        ShowBars();
-        update();
+        // The colour of the pixel the box shows under the pointer.
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        if (const std::optional<std::int32_t> colour = picColorpal->ColourAt(at)) {
+            palette_->PickColour(*colour);
+            ShowBars();
+            update();
+        }
         return true;
     }
     return QDialog::eventFilter(watched, event);

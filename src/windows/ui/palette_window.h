@@ -16,6 +16,8 @@ class QScrollBar;
 
 namespace kv {
 
+class PalettePicture;
+
 class frmColorPal : public QDialog {
     Q_OBJECT
 public:
@@ -25,7 +27,7 @@ public:
     const ColorPalette& Palette() const { return *palette_; }
 
     // Controls, by their names.
-    QWidget* picColorpal = nullptr;
+    PalettePicture* picColorpal = nullptr;
     QLabel* lblRGB = nullptr;
     std::array<QScrollBar*, 3> hsbColor{};
     QWidget* picColorSelect = nullptr;
@@ -46,7 +48,6 @@ private:
     void ShowBars();
 
     std::unique_ptr<ColorPalette> palette_;
-    QImage image_;
 };
 
 // Opens the palette for ColorPalMode; targets that are not available yet tell so.

@@ -157,6 +157,31 @@ TEST_F(AutoPlayWindowTest, TheWindowShowsItsColoursAsPainted) {
     }
 }
 
+// Every switch and option, checked and unchecked, shows its state under a light, a dark
+// and a black set.
+TEST_F(AutoPlayWindowTest, EverySwitchAndOptionShowsItsStateUnderEverySet) {
+    struct Set {
+        const char* name;
+        std::int32_t f1, f2, t1, t2;
+    };
+    for (const Set set :
+         {Set{"light", Rgb(255, 255, 192), Rgb(192, 255, 192), Rgb(128, 0, 128), Rgb(0, 96, 0)},
+          Set{"dark", Rgb(0, 0, 96), Rgb(96, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 0)},
+          Set{"black", Rgb(0, 0, 0), Rgb(0, 0, 54), Rgb(255, 255, 255), Rgb(255, 255, 255)}}) {
+        GameState& g = gs();
+        g.ColorTable(46) = set.f1;
+        g.ColorTable(47) = set.f2;
+        g.Back1TextColor = set.t1;
+        g.Back2TextColor = set.t2;
+        hooks().SetContrastColors = [] {};
+        frmAutoPlay* w = OpenWithTwoChosen();
+        for (const std::string& wrong : IndicatorsDiffer(w))
+            ADD_FAILURE() << set.name << " set: " << wrong;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(AutoPlayWindowTest, OpensWithTheStoredSelectionLessTheBitsOfEmptySeats) {
     GameState& g = gs();
     SeatPlayer(1, "Ann");

@@ -3,10 +3,12 @@
 // eight looks of its menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "config/colors_page.h"
 #include "config/colors_page_math.h"
@@ -153,13 +155,35 @@ TEST_F(ColorsPageTest, WhichItemsReloadTheWindowsByEveryWayOfTakingAColour) {
     }
 }
 
-TEST_F(ColorsPageTest, ThePaletteGivesTheColourUnderThePointer) {
+// The real mouse on the shown palette takes the colour the page paints under it: every
+// pixel along three rows and three columns of the box, so that every edge between two
+// cells of the picture, stretched over the box, is crossed on both axes.
+TEST_F(ColorsPageTest, ThePaletteGivesTheColourPaintedUnderThePointer) {
     page->optTableColors[20]->click();
     QWidget* box = page->picColorpal;
-    const QPoint at(box->width() / 3, box->height() / 4);
-    Press(box, at);
-    EXPECT_EQ(gs().ColorTable(20), *PaletteColourAt(at.x(), at.y(), box->width(), box->height()));
-    EXPECT_EQ(tableDraws, 1);
+    const QImage shown = page->grab().toImage();
+    const QPoint origin = box->mapTo(page, QPoint(0, 0));
+    // The part of the box the page shows.
+    const QRect seen = QRect(origin, box->size()).intersected(shown.rect()).translated(-origin);
+    ASSERT_GT(seen.width(), 100);
+    ASSERT_GT(seen.height(), 100);
+    std::vector<QPoint> points;
+    for (const int y : {1, seen.height() / 2, seen.bottom()})
+        for (int x = 0; x <= seen.right(); ++x) points.emplace_back(x, y);
+    for (const int x : {1, seen.width() / 2, seen.right()})
+        for (int y = 1; y <= seen.bottom(); ++y) points.emplace_back(x, y);
+    int wrong = 0;
+    for (const QPoint at : points) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+        const QRgb painted = shown.pixel(origin + at) | 0xFF000000u;
+        const std::int32_t set = gs().ColorTable(20);
+        const QRgb taken = qRgb(set & 0xFF, (set >> 8) & 0xFF, (set >> 16) & 0xFF);
+        if (taken != painted && ++wrong <= 5)
+            ADD_FAILURE() << "(" << at.x() << ", " << at.y() << ") shows " << std::hex << painted
+                          << ", set " << taken;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(tableDraws, static_cast<int>(points.size()));
     EXPECT_EQ(page->hsbColor[0]->value(), gs().ColorTable(20) & 0xFF);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <string>
@@ -262,6 +263,65 @@ TEST_F(ConfigureColoursTest, RecolouredWhileOpenEveryControlOfTheTableShowsTheNe
         Take(*pair[1]);
         window->SetColors();
         ExpectPainted(*pair[1], std::string("after ") + pair[0]->name);
+        window.reset();
+    }
+}
+
+// Every option button and check box on every page, checked and unchecked, shows its
+// state under the light and the dark set and under a black one (Forms bg1 black, bg2
+// RGB(0, 0, 54)): the ones in the vig panel and the axis panels with those open.
+TEST_F(ConfigureColoursTest, EveryOptionAndCheckBoxShowsItsStateUnderEverySet) {
+    const ColourSet black{"black", Rgb(0, 0, 0), Rgb(0, 0, 54), Rgb(255, 255, 255),
+                          Rgb(255, 255, 255), 12};
+    for (const ColourSet* set : {&kLight, &kDark, &black}) {
+        Take(*set);
+        OpenTabAt(kTabChecksDice, 9);
+        auto expect = [&](const std::string& where, QWidget* within = nullptr) {
+            for (const std::string& wrong : test::IndicatorsDiffer(window.get(), within))
+                ADD_FAILURE() << set->name << " set, " << where << ": " << wrong;
+        };
+        for (int tab = 0; tab < 10; ++tab) {
+            ShowPage(tab);
+            expect("tab " + std::to_string(tab));
+        }
+        ShowPage(kTabBets);
+        window->bets->picVigorish->Toggle();
+        QApplication::processEvents();
+        expect("the vig panel open", window->bets->picVigorish);
+        window->bets->picVigorish->Collapse();
+        ShowPage(kTabProbability);
+        window->probability->mnuAxes->trigger();
+        QApplication::processEvents();
+        for (const char* axes : {"picAxisDie1", "picAxisDie2"})
+            expect(std::string("the axis panel ") + axes,
+                   window->findChild<QWidget*>(QLatin1String(axes)));
+        window->probability->mnuAxes->trigger();
+        window.reset();
+    }
+}
+
+// The drop-down panels' focus cue is drawn in the system's window-text colour, not in
+// the text colour of the second background, under every set.
+TEST_F(ConfigureColoursTest, TheDropDownPanelsFocusCueIsInTheSystemTextColour) {
+    for (const ColourSet* set : {&kLight, &kDark}) {
+        Take(*set);
+        OpenTabAt(kTabBets, 9);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        for (DropPanel* panel : {static_cast<DropPanel*>(window->bets->picWorkOnComeout),
+                                 static_cast<DropPanel*>(window->bets->picVigorish)}) {
+            const std::string where = std::string(set->name) + " set, " + panel->Tag();
+            panel->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(panel->hasFocus()) << where;
+            const QImage shot = window->grab().toImage();
+            const QColor system = QApplication::palette(panel).color(QPalette::WindowText);
+            // The cue's left edge: the column x = 8 from y = 8 to the header's height - 10.
+            const QPoint origin = panel->mapTo(window.get(), QPoint(0, 0));
+            const QRect edge(origin + QPoint(8, 10), QSize(1, panel->HeaderHeight() - 22));
+            EXPECT_GT(test::CountColour(shot, edge, system), 0) << where;
+            EXPECT_EQ(test::CountColour(shot, edge, GameColour(set->t2)), 0) << where;
+        }
         window.reset();
     }
 }

@@ -20,7 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSlider>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -1021,7 +1021,7 @@ TEST_F(ConfigureFrameTest, TheVolumeWordReadsDownLeftOfTheSliderInEveryLanguage)
             Open(kTabSound, language, points);
             SoundPage& page = *window->sound;
             QLabel& word = *page.lblVolume;
-            const QSlider& slider = *page.vsbVolume;
+            const QScrollBar& slider = *page.vsbVolume;
             const std::string where =
                 "language " + std::to_string(language) + " at " + std::to_string(points);
             EXPECT_EQ(word.text(), caption) << where;

@@ -4,13 +4,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
-#include <QSlider>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "config/sound_page.h"
 #include "config_window_fixture.h"
+#include "sound_qt.h"
 #include "ports/recording_ports.h"
 #include "roll/random_generators.h"
+#include "runtime/run_time_error.h"
 #include "state/defaults.h"
 
 namespace kv::test {
@@ -114,15 +120,143 @@ TEST_F(SoundPageTest, ThePanelBehindTheControlsEndsOnItsCornerPixels) {
         EXPECT_EQ(shown.pixel(at), grey) << at.x() << "," << at.y();
 }
 
-TEST_F(SoundPageTest, TheVolumeIsTheProgramsOwnLevel) {
+// A part of the shown volume bar, in the bar's own pixels.
+QRect VolumePart(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// The volume bar under the real mouse: 255 at the top, 0 at the bottom; an arrow steps
+// 10 the way it points, a click on the track above or below the thumb 50, each held at
+// the ends; every step sets both channels to the value times 257.
+TEST_F(SoundPageTest, TheVolumeBarStepsByItsArrowsAndTrack) {
+    enum class Where { UpArrow, DownArrow, TrackAbove, TrackBelow };
+    struct Row {
+        int from;
+        Where where;
+        int to;
+    };
+    const Row rows[] = {
+        {128, Where::UpArrow, 138},    {128, Where::DownArrow, 118}, {128, Where::TrackAbove, 178},
+        {128, Where::TrackBelow, 78},  {250, Where::UpArrow, 255},   {5, Where::DownArrow, 0},
+        {230, Where::TrackAbove, 255}, {30, Where::TrackBelow, 0},   {0, Where::UpArrow, 10},
+    };
+    for (const Row& row : rows) {
+        sound->SetVolume(row.from * 257);
+        Open(kTabSound);
+        QScrollBar* bar = window->sound->vsbVolume;
+        ASSERT_EQ(bar->value(), row.from);
+        const QRect up = VolumePart(bar, QStyle::SC_ScrollBarSubLine);
+        const QRect down = VolumePart(bar, QStyle::SC_ScrollBarAddLine);
+        const QRect thumb = VolumePart(bar, QStyle::SC_ScrollBarSlider);
+        ASSERT_LT(up.bottom(), thumb.top());
+        ASSERT_GT(down.top(), thumb.bottom());
+        QPoint at;
+        switch (row.where) {
+            case Where::UpArrow:
+                at = up.center();
+                break;
+            case Where::DownArrow:
+                at = down.center();
+                break;
+            case Where::TrackAbove:
+                at = QPoint(bar->width() / 2, (up.bottom() + thumb.top()) / 2);
+                break;
+            case Where::TrackBelow:
+                at = QPoint(bar->width() / 2, (thumb.bottom() + down.top()) / 2);
+                break;
+        }
+        const std::string where = "from " + std::to_string(row.from) + ", click at " +
+                                  std::to_string(at.y()) + " of " + std::to_string(bar->height());
+        if (row.where == Where::TrackAbove) {
+            ASSERT_GT(at.y(), up.bottom()) << where;
+        }
+        if (row.where == Where::TrackBelow) {
+            ASSERT_LT(at.y(), down.top()) << where;
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(sound->Volume(), row.to * 257) << where;
+        EXPECT_EQ(bar->value(), row.to) << where;
+        // Up is louder: the thumb of a louder level stands higher.
+        const int top = VolumePart(bar, QStyle::SC_ScrollBarSlider).top();
+        if (row.to > row.from) {
+            EXPECT_LT(top, thumb.top()) << where;
+        } else {
+            EXPECT_GT(top, thumb.top()) << where;
+        }
+        window = std::make_unique<ConfigHostWindow>();
+    }
+}
+
+// The arrow keys step the bar the way they point; a dragged thumb sets the level when
+// it is let go, not on its way.
+TEST_F(SoundPageTest, TheVolumeBarByKeysAndByADraggedThumb) {
+    sound->SetVolume(100 * 257);
     Open(kTabSound);
-    QSlider* volume = window->sound->vsbVolume;
-    volume->setValue(255);
-    EXPECT_EQ(sound->Volume(), 0xFFFF);
-    volume->setValue(0);
-    EXPECT_EQ(sound->Volume(), 0);
-    volume->setValue(100);
-    EXPECT_EQ(sound->Volume(), 100 * 257);
+    QScrollBar* bar = window->sound->vsbVolume;
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(sound->Volume(), 110 * 257);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(sound->Volume(), 90 * 257);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(200);
+    bar->setSliderPosition(240);
+    EXPECT_EQ(sound->Volume(), 90 * 257) << "nothing while dragged";
+    bar->setSliderDown(false);
+    EXPECT_EQ(sound->Volume(), 240 * 257);
+}
+
+// The level set on the page is the output's, kept from one run of the program to the
+// next: a new output port, as the next start makes, finds it and the page shows it.
+TEST_F(SoundPageTest, TheLevelSetIsKeptAcrossARestart) {
+    QTemporaryDir config;
+    const QString kept = config.filePath(QStringLiteral("Kestrova/volume"));
+    ports().SetSound(std::make_unique<QtSoundPort>(kept, true));
+    ASSERT_EQ(ports().Sound().Volume(), 0xFFFF) << "nothing kept yet: full volume";
+    Open(kTabSound);
+    QScrollBar* bar = window->sound->vsbVolume;
+    EXPECT_EQ(bar->value(), 255);
+    const QRect down = VolumePart(bar, QStyle::SC_ScrollBarAddLine);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, down.center());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, down.center());
+    EXPECT_EQ(ports().Sound().Volume(), 235 * 257);
+    window = std::make_unique<ConfigHostWindow>();
+
+    ports().SetSound(std::make_unique<QtSoundPort>(kept, true));  // the next run
+    EXPECT_EQ(ports().Sound().Volume(), 235 * 257);
+    Open(kTabSound);
+    EXPECT_EQ(window->sound->vsbVolume->value(), 235);
+    EXPECT_EQ(ports().Sound().Volume(), 235 * 257);
+    sound = nullptr;  // replaced
+}
+
+// A level that cannot be kept still applies for the run, and the failure is recorded
+// under the volume handler's name.
+TEST_F(SoundPageTest, ALevelThatCannotBeKeptIsRecordedAndApplies) {
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("Kestrova/volume")));  // a folder
+    ports().SetSound(std::make_unique<QtSoundPort>(config.filePath("Kestrova/volume"), true));
+    Open(kTabSound);
+    LastErrorText().clear();
+    QScrollBar* bar = window->sound->vsbVolume;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      VolumePart(bar, QStyle::SC_ScrollBarAddLine).center());
+    EXPECT_EQ(ports().Sound().Volume(), 245 * 257);
+    EXPECT_NE(LastErrorText().find(" occurred at: Form Configure Volume Change"),
+              std::string::npos)
+        << LastErrorText();
+    sound = nullptr;  // replaced
 }
 
 TEST_F(SoundPageTest, WithoutASoundDeviceTheVolumeIsDisabled) {

@@ -521,6 +521,33 @@ TEST_F(EditorViewWindowTest, TheFindDialogShowsTheWindowColours) {
     }
 }
 
+// The find dialog's check box and options, checked and unchecked, show their state
+// under a light, a dark and a black set.
+TEST_F(EditorViewWindowTest, TheFindDialogsBoxesShowTheirStateUnderEverySet) {
+    struct Set {
+        const char* name;
+        std::int32_t back, text;
+    };
+    for (const Set set : {Set{"light", Rgb(255, 255, 192), Rgb(128, 0, 128)},
+                          Set{"dark", Rgb(0, 0, 96), Rgb(255, 255, 0)},
+                          Set{"black", Rgb(0, 0, 0), Rgb(255, 255, 255)}}) {
+        gs().ColorTable(46) = set.back;
+        gs().Back1TextColor = set.text;
+        Seat(1, "Ann", {"a = 1"});
+        frmAutoBet* w = Open();
+        w->mnuFind_Click();
+        frmFindReplace* dialog = FindReplaceWindow();
+        ASSERT_NE(dialog, nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialog->chkMatchCase->isVisible());
+        for (const std::string& wrong : test::IndicatorsDiffer(dialog))
+            ADD_FAILURE() << set.name << " set: " << wrong;
+        dialog->close();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(EditorViewWindowTest, FindNextWrapsAndTheHistoryOutlivesTheDialog) {
     Seat(1, "Ann", {"a = 1", "b = 2", "a = 3"});
     frmAutoBet* w = Open();

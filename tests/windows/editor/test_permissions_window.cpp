@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "state_fixture.h"
 #include "ui/window_helpers_qt.h"
+#include "painted_colours.h"
 
 namespace kv::test {
 namespace {
@@ -143,6 +144,20 @@ TEST_F(PermissionsWindowTest, TheRowsOfBoxesFormARuledGrid) {
 }
 
 // Each box's margin round its tick box shows the window's background, light or dark.
+// Every box, checked and unchecked, shows its state under a light, a dark and a black
+// window background.
+TEST_F(PermissionsWindowTest, EveryBoxShowsItsStateUnderEveryBackground) {
+    for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96), Rgb(0, 0, 0)}) {
+        gs().ColorTable(46) = back;
+        gs().Back1TextColor = back == Rgb(255, 255, 192) ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
+        frmPermissions w;
+        w.show();
+        QApplication::processEvents();
+        for (const std::string& wrong : test::IndicatorsDiffer(&w))
+            ADD_FAILURE() << "background " << back << ": " << wrong;
+    }
+}
+
 TEST_F(PermissionsWindowTest, TheBoxesStandOnTheWindowBackground) {
     for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96)}) {
         gs().ColorTable(46) = back;

@@ -128,6 +128,29 @@ TEST_F(SessionsColoursTest, EveryColouredControlShowsItsColours) {
     }
 }
 
+// Every option button and check box of the window, checked and unchecked, shows its
+// state under the light and the dark set, and under the dark set the issue's own (Forms
+// bg1 black, bg2 RGB(0, 0, 54)).
+TEST_F(SessionsColoursTest, EveryOptionAndCheckBoxShowsItsStateUnderEverySet) {
+    const SessionsColourSet kBlack{"black", Rgb(0, 0, 0),      Rgb(0, 0, 54), Rgb(255, 255, 255),
+                                   Rgb(255, 255, 255), 12, Rgb(255, 255, 255)};
+    for (const SessionsColourSet* set : {&kSessionsLight, &kSessionsDark, &kBlack}) {
+        GameState& g = gs();
+        g.ColorTable(46) = set->f1;
+        g.ColorTable(47) = set->f2;
+        g.Back1TextColor = set->t1;
+        g.Back2TextColor = set->t2;
+        g.Back2Brightness = set->back2Brightness;
+        frmSessions* w = ShowSessionsLog(nullptr);
+        w->resize(900, 640);
+        QCoreApplication::processEvents();
+        for (const std::string& wrong : test::IndicatorsDiffer(w))
+            ADD_FAILURE() << set->name << " set: " << wrong;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Both log windows recoloured while open (the colours changed, the open windows reloaded)
 // keep nothing of the old backgrounds in their kept pictures.
 TEST_F(SessionsColoursTest, AReloadAfterNewColoursLeavesNoOldBackgroundInEitherLogWindow) {

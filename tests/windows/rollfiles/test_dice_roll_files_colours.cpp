@@ -101,6 +101,30 @@ TEST_F(DiceRollFilesColoursTest, EveryColouredControlShowsItsColours) {
     }
 }
 
+// Both option buttons, checked and unchecked, show their state under a light, a dark
+// and a black set.
+TEST_F(DiceRollFilesColoursTest, TheOptionsShowTheirStateUnderEverySet) {
+    const RollFilesColourSet sets[] = {{"light", Rgb(255, 255, 192), Rgb(128, 0, 128)},
+                                       {"dark", Rgb(0, 0, 96), Rgb(255, 255, 0)},
+                                       {"black", Rgb(0, 0, 0), Rgb(255, 255, 255)}};
+    for (const RollFilesColourSet& set : sets) {
+        GameState& g = gs();
+        g.ColorTable(46) = set.f1;
+        g.Back1TextColor = set.t1;
+        g.Back1Brightness = set.f1 == sets[0].f1 ? 250 : 34;
+        frmDiceRollFiles* w = ShowDiceRollFiles(nullptr);
+        w->resize(900, 600);
+        QCoreApplication::processEvents();
+        w->Form_Resize();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->findChild<QWidget*>(QStringLiteral("optInsertRolls(0)"))->isVisible());
+        for (const std::string& wrong : IndicatorsDiffer(w))
+            ADD_FAILURE() << set.name << " set: " << wrong;
+        HideDiceRollFiles();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Recoloured while open (the colours changed, the open windows reloaded), the window keeps
 // nothing of the old background, its side arrows' kept pictures among them.
 TEST_F(DiceRollFilesColoursTest, AReloadAfterNewColoursLeavesNoOldBackground) {

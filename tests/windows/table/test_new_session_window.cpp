@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "table/crap_table_window.h"
 #include "table/new_session_window.h"
 #include "table_window_fixture.h"
+#include "painted_colours.h"
 
 namespace kv {
 namespace {
@@ -37,6 +39,21 @@ public:
     }
     std::vector<StartCall> calls;
 };
+
+// Every box, checked and unchecked, shows its state under a light, a dark and a black
+// window background.
+TEST_F(NewSessionWindow, EveryBoxShowsItsStateUnderEveryBackground) {
+    gs().DiceRollFileName = "rolls.rol";  // its box shown too
+    for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96), Rgb(0, 0, 0)}) {
+        gs().ColorTable(46) = back;
+        gs().Back1TextColor = back == Rgb(255, 255, 192) ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
+        auto d = Load();
+        d->show();
+        QApplication::processEvents();
+        for (const std::string& wrong : test::IndicatorsDiffer(d.get()))
+            ADD_FAILURE() << "background " << back << ": " << wrong;
+    }
+}
 
 TEST_F(NewSessionWindow, WithoutADiceRollFileShowsFourBoxesAndPassesMode0) {
     gs().DiceRollFileName.clear();

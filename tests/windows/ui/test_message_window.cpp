@@ -10,6 +10,7 @@
 #include "state/show_message.h"
 #include "ui/message_box.h"
 #include "ui_test_support.h"
+#include "painted_colours.h"
 
 namespace kv {
 namespace {
@@ -101,6 +102,23 @@ TEST_F(MessageWindow, HideBoxClearsItsNoticeBit) {
     });
     Ask("That action is not allowed now.", "Not Allowed", 0x10201);
     EXPECT_EQ(gs().NotifyFlags, 14);
+}
+
+// The Hide box, checked and unchecked, shows its state under a light, a dark and a
+// black window background.
+TEST_F(MessageWindow, TheHideBoxShowsItsStateUnderEveryBackground) {
+    for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96), Rgb(0, 0, 0)}) {
+        gs().ColorTable(46) = back;
+        gs().Back1TextColor = back == Rgb(255, 255, 192) ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
+        gs().NotifyFlags = 15;
+        WhenModalShows<frmMsg>([back](frmMsg& box) {
+            EXPECT_TRUE(box.chkHide->isVisible());
+            for (const std::string& wrong : test::IndicatorsDiffer(&box))
+                ADD_FAILURE() << "background " << back << ": " << wrong;
+            box.cmdButton[0]->click();
+        });
+        Ask("That action is not allowed now.", "Not Allowed", 0x10201);
+    }
 }
 
 TEST_F(MessageWindow, PrinterListChoosesThePrinterAndHelpAnswersOK) {

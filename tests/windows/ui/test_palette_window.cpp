@@ -1,17 +1,64 @@
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
+#include "ui/palette_picture.h"
 #include "ui/palette_window.h"
 #include "ui_test_support.h"
+#include "painted_colours.h"
 
 namespace kv {
 namespace {
 
 class PaletteWindow : public test::UiWindowTest {};
+
+// A press and release of the left button at a point of a widget (the test library takes
+// the point (0, 0) for the widget's centre: that one is sent as it comes).
+void ClickAt(QWidget* widget, QPoint at) {
+    if (!at.isNull()) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        return;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A click anywhere on the palette takes the colour shown under the pointer: the real
+// mouse on every point of the shown box (the picture stretched over 216 or more by 187
+// pixels, so that whole bands of the box fall on each edge between two cells), compared
+// with the pixel the window paints there.
+TEST_F(PaletteWindow, EveryPointOfThePaletteGivesTheColourPaintedThere) {
+    gs().ColorPalMode = 1;
+    frmColorPal palette;
+    palette.show();
+    QWidget* box = palette.picColorpal;
+    const QImage shown = palette.grab().toImage();
+    const QPoint origin = box->mapTo(&palette, QPoint(0, 0));
+    int wrong = 0;
+    for (int y = 0; y < box->height(); ++y) {
+        for (int x = 0; x < box->width(); ++x) {
+            ClickAt(box, QPoint(x, y));
+            const QRgb painted = shown.pixel(origin + QPoint(x, y)) | 0xFF000000u;
+            const std::int32_t set = gs().RYONColors(0);
+            const QRgb taken = qRgb(set & 0xFF, (set >> 8) & 0xFF, (set >> 16) & 0xFF);
+            if (taken != painted && ++wrong <= 5)
+                ADD_FAILURE() << "(" << x << ", " << y << ") shows " << std::hex << painted
+                              << ", set " << taken;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // The bars show the colour taken.
+    EXPECT_EQ(palette.hsbColor[0]->value(), gs().RYONColors(0) & 0xFF);
+}
 
 TEST_F(PaletteWindow, BarsWithCtrlMoveTogetherInTheRealDialog) {
     gs().ColorPalMode = 1;
@@ -41,6 +88,34 @@ TEST_F(PaletteWindow, BarsWithCtrlMoveTogetherInTheRealDialog) {
     QApplication::sendEvent(&palette, &press);
     EXPECT_EQ(gs().RYONColors(1), gs().RYONColors(3));
     EXPECT_TRUE(palette.optColor[1]->isChecked());
+}
+
+// A point beyond the box's edge, however little, gives no colour; the corner pixels
+// inside give the picture's corners, white at the top left and black at the bottom right.
+TEST_F(PaletteWindow, OnlyPointsInsideTheBoxGiveAColour) {
+    PalettePicture box(nullptr);
+    box.resize(216, 187);
+    EXPECT_EQ(box.ColourAt(QPointF(0, 0)), 0xFFFFFF);
+    EXPECT_EQ(box.ColourAt(QPointF(215.4, 186.4)), 0);
+    for (const QPointF outside : {QPointF(-0.6, 10), QPointF(10, -0.6), QPointF(215.6, 10),
+                                  QPointF(10, 186.6), QPointF(216, 0), QPointF(0, 187),
+                                  QPointF(-1, -1)})
+        EXPECT_FALSE(box.ColourAt(outside).has_value()) << outside.x() << ", " << outside.y();
+}
+
+// The seven options, checked and unchecked, show their state under a light, a dark and a
+// black window background.
+TEST_F(PaletteWindow, TheOptionsShowTheirStateUnderEveryBackground) {
+    gs().ColorPalMode = 1;
+    for (const std::int32_t back : {Rgb(255, 255, 192), Rgb(0, 0, 96), Rgb(0, 0, 0)}) {
+        gs().ColorTable(46) = back;
+        gs().Back1TextColor = back == Rgb(255, 255, 192) ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
+        frmColorPal palette;
+        palette.show();
+        QApplication::processEvents();
+        for (const std::string& wrong : test::IndicatorsDiffer(&palette))
+            ADD_FAILURE() << "background " << back << ": " << wrong;
+    }
 }
 
 TEST_F(PaletteWindow, GermanCaptionsAndAPaletteClick) {
