@@ -1369,8 +1369,6 @@ frmSessions* ShowSessionsLog(QWidget* owner) { return ShowSingleInstance<frmSess
 
 void InstallSessionsWindow() {
     SessionsLogCalls& calls = sessionsLogCalls();
-    calls.AddSessionToLog = [](int seat) { AddSessionToLog(seat); };
-    calls.CloseSessionsLog = [] {};
     calls.UpdateSessionsLog = [](bool clearCounts) {
         if (frmSessions* w = SessionsWindow()) w->UpdateSessionsLog(clearCounts);
     };
