@@ -13,12 +13,12 @@
 #include "autoplay/auto_play_window.h"
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_view.h"
-#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "table/seat_commands.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ports/ports.h"
-#include "rollfiles/dice_roll_file.h"
+#include "roll/dice_roll_file.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "rollfiles/roll_file_commands.h"
 #include "rollfiles/roll_list.h"

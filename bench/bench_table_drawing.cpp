@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "config/table_colours.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "table/bet_positions.h"
-#include "table/table_colours.h"
 #include "table/table_drawing.h"
 #include "table/table_shapes.h"
 #include "table/table_view.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_temp_path.h"
-#include "rollfiles/popup_roll_file.h"
+#include "roll/popup_roll_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = kv::fuzz::TempPath("popup", ".txt");

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_temp_path.h"
-#include "rollfiles/dice_roll_file.h"
+#include "roll/dice_roll_file.h"
 #include "rollfiles/roll_block_moves.h"
 #include "rollfiles/roll_template.h"
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "logs/log_windows.h"
 #include "paths.h"
@@ -14,11 +15,11 @@
 #include "runtime/replace_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "table/crap_table_window.h"
 #include "ui/about_window.h"
 #include "ui/message_box.h"
 #include "ui/message_window.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv {
 
@@ -28,10 +29,10 @@ GameInstallation::GameInstallation() {
     IgnoreFileSizeSignal();
     InstallQtPorts([] { return HelpWord(gs().Language); });
     ports().SetMessage(std::make_unique<GameMessagePort>());
-    InstallUiHooks();
     table_ = std::make_unique<frmCrapTable>();
     InstallSettleBetWindow(table_.get());
     InstallRollEngine();
+    autobet::InstallInterpreter();
     InstallRollPadWindow();
     InstallDiceRollFilesWindow();
     InstallLogWindows();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "autobet/auto_bet_run.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_services.h"
@@ -24,6 +25,7 @@ inline GameState& FreshEngineGame() {
     rollServices() = RollServices{};
     SetDefaults();
     InstallRollEngine();
+    autobet::InstallInterpreter();
     return gs();
 }
 

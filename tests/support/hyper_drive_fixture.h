@@ -27,9 +27,9 @@
 #include "ports/recording_ports.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
+#include "roll/dice_roll_file.h"
 #include "roll/roll_routine.h"
 #include "roll/stop_questions.h"
-#include "rollfiles/dice_roll_file.h"
 #include "rollfiles/dice_roll_files_window.h"
 #include "rollfiles/roll_file_commands.h"
 #include "rollfiles/roll_list.h"
@@ -150,7 +150,6 @@ public:
         printing = device.get();
         ports().SetPrinting(std::move(device));
         InstallStatisticsWindows();
-        hooks().ReloadOpenForms = ReloadOpenForms;
         GameState& g = gs();
         g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
         g.ProgramFolder = folder.string() + "/";

@@ -22,8 +22,9 @@
 
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
-#include "game/seat_commands.h"
+#include "autobet/script_store.h"
 #include "game_installation.h"
+#include "logs/sessions_log.h"
 #include "ports/ports.h"
 #include "roll/bet_decisions.h"
 #include "roll/roll_pad_window.h"
@@ -38,10 +39,12 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state/startup.h"
 #include "table/crap_table_window.h"
 #include "table/players_menu.h"
 #include "table/save_prompts.h"
+#include "table/seat_commands.h"
 #include "table/sprite_seams.h"
 #include "table/table_keyboard.h"
 #include "table/table_pictures.h"
@@ -51,7 +54,6 @@
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/message_window.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv::test {
 
@@ -64,7 +66,6 @@ inline void ClearSeams() {
     messageBoxSeams() = MessageBoxSeams{};
     paletteSeams() = PaletteSeams{};
     fileDialogSeams() = FileDialogSeams{};
-    settleStopSeams() = SettleStopSeams{};
     betTableSeams() = BetTableSeams{};
     sessionsLogCalls() = SessionsLogCalls{};
     autobet::autoBetStepSeams() = autobet::AutoBetStepSeams{};

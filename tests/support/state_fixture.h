@@ -12,8 +12,11 @@
 #include <unistd.h>
 
 #include "ports/ports.h"
+#include "ports/window_registry.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
+#include "state/events_log.h"
+#include "state/events_log_index.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 
@@ -54,6 +57,16 @@ private:
     std::deque<MessageReply>& replies_;
 };
 
+// A window on the list of open windows that follows reloads and counts them: what a
+// change of language, colours or game reloads reaches it.
+struct ReloadCounter : OpenWindow {
+    ReloadCounter()
+        : registration(ports().Windows().Register(*this, "ReloadCounter", Follows::Reloads)) {}
+    void ReloadWindow() override { ++reloads; }
+    int reloads = 0;
+    WindowRegistry::Registration registration;
+};
+
 class FreshGame : public ::testing::Test {
 public:
     void SetUp() override {
@@ -84,6 +97,16 @@ public:
         replies.push_back(r);
     }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
+    // Records the events log into the test's folder.
+    void StartEventsLog() {
+        gs().EventsLogFileName = Path("Events Log.txt");
+        gs().RecordEvents = -1;
+    }
+    // The lines of the events log as its window reads them.
+    std::vector<std::string> EventsLogLines() const {
+        FlushEventsLog();
+        return ReadEventsLogLines(gs().EventsLogFileName, 1, 1 << 20);
+    }
 
     std::vector<ShownMessage> shown;
     std::deque<MessageReply> replies;

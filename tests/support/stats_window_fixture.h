@@ -12,17 +12,17 @@
 #include <functional>
 #include <memory>
 
-#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
-#include "roll/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
+#include "state/stat_windows.h"
 #include "state_fixture.h"
 #include "stats/stats_window.h"
 #include "stats/stats_windows_install.h"
-#include "ui/reload_open_forms.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 
@@ -49,7 +49,6 @@ public:
         GameState& g = gs();
         g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
         InstallStatisticsWindows();
-        hooks().ReloadOpenForms = ReloadOpenForms;
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -28,6 +28,7 @@
 #include "roll/roll_effects.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "table/check_sprites.h"
 #include "table/check_stacks.h"
 #include "table/dice_sprites.h"
@@ -40,7 +41,6 @@
 #include "table/visible_table.h"
 #include "table_drawing_fixture.h"
 #include "test_colors.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv {
 namespace {

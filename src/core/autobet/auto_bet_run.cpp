@@ -16,13 +16,12 @@
 #include "autobet/statement_plan.h"
 #include "ports/ports.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/show_message.h"
-#include "ui/message_box.h"
+#include "state/stat_windows.h"
 
 namespace kv::autobet {
 
@@ -1051,7 +1050,6 @@ void InitializeAutoBets(std::int32_t Player) {
 }
 
 void InstallInterpreter() {
-    InstallScriptFiles();
     rollServices().RunAutoBets = [] { RunAutoBets(); };
     rollServices().CompileALLAutobets = [] { CompileALLAutobetsForGame(); };
     messageBoxSeams().AutoBettor = [] { return gs().AutoBettor; };

@@ -1,10 +1,10 @@
 #include "autobet/compiler_game_link.h"
 
+#include "autobet/script_store.h"
 #include "ports/lang_text.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/show_message.h"
-#include "table/table_keyboard.h"
 
 namespace kv::autobet {
 

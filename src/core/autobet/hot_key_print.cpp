@@ -8,7 +8,7 @@
 #include "ports/print_device.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
-#include "ui/message_box.h"
+#include "state/show_message.h"
 
 namespace kv {
 namespace {

@@ -196,11 +196,4 @@ bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt) {
     return true;
 }
 
-void InstallScriptFiles() {
-    GameHooks& h = hooks();
-    h.OpenAutoBets = [](int slot, const std::string& path) { return OpenAutoBets(slot, path); };
-    h.LoadHotKeys = [] { LoadHotKeys(HotKeyFilePath()); };
-    h.SaveHotKeys = [] { SaveHotKeys(HotKeyFilePath()); };
-}
-
 }  // namespace kv

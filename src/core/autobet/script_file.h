@@ -56,7 +56,4 @@ bool IsOldAutoBetFile(std::string_view bytes);
 // store is then left exactly as it was.
 bool OpenAutoBets(int slot, const std::string& path, ScriptCaret* insertAt = nullptr);
 
-// Fills the script-file and hot-key hooks.
-void InstallScriptFiles();
-
 }  // namespace kv

@@ -67,4 +67,9 @@ void SaveAutoBetFile(int seat) {
     WriteFileReplacing(g.AutoBetFileName(seat), EncodeScriptFile(g.ScriptLines(seat)));
 }
 
+AutoBetEditorCalls& autoBetEditorCalls() {
+    static AutoBetEditorCalls calls;
+    return calls;
+}
+
 }  // namespace kv

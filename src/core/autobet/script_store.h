@@ -3,6 +3,7 @@
 // the seats' scripts. Line vectors keep the script's numbering: element 0 is no line.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,16 @@ void SaveAutoBetFile(int seat);
 // The text of a script file, the lines of the script (element 0 is no line) as
 // Windows-1252 bytes with CR LF after each. Raises when a line cannot be encoded.
 std::vector<unsigned char> EncodeScriptFile(const std::vector<std::string>& lines);
+
+// ---- SEAM: the auto-bet script editor window fills these (the windows sit above every
+// caller: the compiler and the table's hot keys); while they are empty the editor is
+// never open and nothing is called.
+struct AutoBetEditorCalls {
+    // StoreEditorScript: the editor's working lines back into its seat's script.
+    std::function<void()> StoreEditorScript;
+    // The editor shows its player's script again (its player list's Click).
+    std::function<void()> ShowEditorPlayer;
+};
+AutoBetEditorCalls& autoBetEditorCalls();
 
 }  // namespace kv

@@ -7,8 +7,8 @@
 
 #include "autobet/auto_bet_run.h"
 #include "ports/ports.h"
+#include "roll/dice_roll_file.h"
 #include "roll/random_generators.h"
-#include "rollfiles/dice_roll_file.h"
 #include "rules/comps.h"
 #include "rules/house_advantage.h"
 #include "rules/roll_event_probability.h"

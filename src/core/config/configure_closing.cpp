@@ -38,10 +38,10 @@ void CarryOverConfiguration(std::int32_t notifyFlags) {
         GuardedStep(kWhere, [seat, bet] { CallHook(hooks().DrawBetChips, seat, bet); });
     };
     for (int seat = 1; seat <= 8; ++seat) {
-        for (int bet = 1; bet <= 93; ++bet) {
+        for (int bet = kLayoutBetRows.first; bet <= kLayoutBetRows.last; ++bet) {
             if (std::as_const(g).BetAmount(seat, bet) > Money()) drawStack(seat, bet);
         }
-        for (int row = 100; row <= 199; ++row) {
+        for (int row = kCheckStackRows.first; row <= kCheckStackRows.last; ++row) {
             if (!std::as_const(g).BetAmount(seat, row).IsZero()) drawStack(seat, row);
         }
     }

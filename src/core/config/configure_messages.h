@@ -1,5 +1,5 @@
 // The configuration window's own numbered messages, and the small texts its pages
-// share: plain numbers, the list of table-unit multiples, the Yes/No item texts.
+// share: the list of table-unit multiples, the Yes/No item texts.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,6 @@ namespace kv {
 // MsgText; 27 and 28 insert the name of ConfigurePlayer, 40 the generator in use. An
 // unknown number, or a language outside the six, gives "" and leaves MsgTitle alone.
 std::string GetConfigureMessage(int number);
-
-// An amount with no thousands separators and only the decimals it needs: 5, 0.25.
-std::string PlainNumber(Money amount);
 
 // One, two and three times the table unit as plain numbers: "0.25,  0.5,  0.75 ...".
 std::string UnitMultipleList();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "config/configure_messages.h"
+#include "runtime/number_format.h"
 #include "runtime/rounding.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/configure_messages.h"
+#include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 

@@ -1,7 +1,7 @@
 #include "config/table_presets.h"
 
+#include "config/table_colours.h"
 #include "state/game_state.h"
-#include "table/table_colours.h"
 
 namespace kv {
 namespace {

@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "config/table_colours.h"
 #include "ports/ports.h"
+#include "ports/window_helpers.h"
 #include "rules/bet_limits.h"
 #include "rules/payoffs.h"
 #include "runtime/rounding.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/probability_file.h"
+#include "table/bet_positions.h"
 
 namespace kv {
 namespace {
@@ -108,7 +111,7 @@ void SetDefaultsFirstRun() {
     RestoreDefaultPayoffs();
     ComputeBetUnits();
     // 9. Colours.
-    CallHook(hooks().SetTableBlueJeans);
+    SetTableBlueJeans();
     g.ColorTable(46) = Rgb(122, 182, 255);
     g.ColorTable(47) = Rgb(221, 221, 221);
     g.NegativeColor = Rgb(212, 0, 50);
@@ -128,7 +131,7 @@ void SetDefaultsFirstRun() {
     for (int c = 0; c <= 5; ++c) {
         g.RYONColors(c) = DefaultGraphColour(c);
         g.RollTotalColors(0, c) = DefaultGraphColour(c);
-        g.RollTotalColors(1, c) = ContrastColorOf(DefaultGraphColour(c));
+        g.RollTotalColors(1, c) = ContrastColor(DefaultGraphColour(c));
     }
     // 11. Roll pad and dice roll files.
     g.RYONOptions = 4;
@@ -355,7 +358,7 @@ void SetDefaultsSecondRun() {
     g.PlayerNames(0) = "House";
     SetBetNames();
     CallHook(hooks().SetSpot90Positions);
-    CallHook(hooks().SetBetPositions);
+    SetBetPositions();
     SetChipDrawOrder();
 }
 

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "autobet/script_file.h"
 #include "autobet/script_store.h"
+#include "roll/dice_roll_file.h"
 #include "roll/game_seeding.h"
 #include "rules/bet_limits.h"
 #include "rules/payoffs.h"
@@ -21,6 +23,7 @@
 #include "state/hooks.h"
 #include "state/probability_file.h"
 #include "state/records.h"
+#include "state/reload_open_forms.h"
 #include "state/safe_file_name.h"
 #include "state/show_message.h"
 #include "state/startup.h"
@@ -1063,9 +1066,8 @@ bool IsEventsLog(const std::string& path) {
 
 // Reads a seat's auto-bet file; false when it could not be read.
 bool ReadAutoBets(int seat, const std::string& path) {
-    if (!hooks().OpenAutoBets) return true;
     try {
-        return hooks().OpenAutoBets(seat, path);
+        return OpenAutoBets(seat, path);
     } catch (const std::exception& e) {
         RecordError(e, "Open Game");
         return false;
@@ -1077,7 +1079,7 @@ bool ReadAutoBets(int seat, const std::string& path) {
 void ReopenNamedFiles(const ReadResult& result, const std::string& previousEventsLog,
                       bool& rollFileLost) {
     GameState& g = gs();
-    CallHook(hooks().CloseDiceRollFile);
+    CloseDiceRollFile();
     if (!g.DiceRollFileName.empty()) {
         const std::string name = g.DiceRollFileName;
         if (!FileExists(name)) {
@@ -1294,7 +1296,7 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
     if (hooks().RestoreWindows) {
         hooks().RestoreWindows(defaultGame);
     } else if (!defaultGame) {
-        CallHook(hooks().ReloadOpenForms);
+        ReloadOpenForms();
     }
     g.AutoBetsCompiled = 0;
     CallHook(hooks().DrawTable);

@@ -7,9 +7,12 @@
 #include <functional>
 
 #include "autobet/compiler_game_link.h"
+#include "autobet/hot_key_file.h"
 #include "game/game_file.h"
 #include "ports/ports.h"
+#include "roll/bankroll_limit.h"
 #include "roll/game_seeding.h"
+#include "roll/roll_effects.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -18,6 +21,7 @@
 #include "state/game_text.h"
 #include "state/hooks.h"
 #include "state/records.h"
+#include "state/reload_open_forms.h"
 #include "state/show_message.h"
 
 namespace kv {
@@ -104,7 +108,7 @@ void CheckBankrollLimits() {
     const GameState& g = gs();
     for (int seat = 1; seat <= 8; ++seat) {
         if (std::fabs(g.Bankroll(seat).ToDouble()) > kBankLimit) {
-            CallHook(hooks().BankrollLimitReached, seat);
+            BankrollLimitReached(seat);
             return;
         }
     }
@@ -217,7 +221,7 @@ void OpenStartupGameFile() {
     }
     if (FileExists(defaultGame) && OpenGame(defaultGame)) return;
     CallHook(hooks().SpreadMainWindow);
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
 }
 
 bool SaveGameAtExit(std::string* reason) {
@@ -268,7 +272,7 @@ bool StartUp(const StartupEnvironment& env) {
     step(SetDefaultsSecondRun);
     step(ListSoundFiles);
     step([&] {
-        if (FileExists(g.ProgramFolder + "HotKeys.dta")) CallHook(hooks().LoadHotKeys);
+        if (FileExists(g.ProgramFolder + "HotKeys.dta")) LoadHotKeys(HotKeyFilePath());
     });
     step(SetDefaultsThirdRun);
     step(OpenStartupGameFile);
@@ -283,7 +287,7 @@ bool StartUp(const StartupEnvironment& env) {
     step([&] { ports().Clock().DoEvents(); });
     step(CheckSupportLibraries);
     step([&] {
-        if (g.Shooter > 0 && g.Point == 0) CallHook(hooks().PlayStickCallComingOut);
+        if (g.Shooter > 0 && g.Point == 0) PlayStickCallComingOut();
     });
     return goOn;
 }

@@ -327,4 +327,9 @@ bool RemoveSessionsLog(const std::string& path) {
 
 void FailSessionsReadsAfter(std::int64_t reads) { ReadsLeft() = reads; }
 
+SessionsLogCalls& sessionsLogCalls() {
+    static SessionsLogCalls calls;
+    return calls;
+}
+
 }  // namespace kv

@@ -81,6 +81,14 @@ CurrencyRecord SessionRecordOf(int seat);
 // written before the header's count), and the next session is tried again.
 void AddSessionToLog(int seat);
 
+// ---- SEAM filled by the sessions log window, which sits above the new session that
+// calls it. Empty, nothing is shown.
+struct SessionsLogCalls {
+    // Recomputes the sessions window from its player's log; true starts its counts afresh.
+    void (*UpdateSessionsLog)(bool clearCounts) = nullptr;
+};
+SessionsLogCalls& sessionsLogCalls();
+
 // Writes a bare header of count 0 at path, replacing what is there when it is missing
 // or a sessions log (a file of another kind is reported and kept). True when written.
 bool WriteEmptySessionsLog(const std::string& path);

@@ -59,14 +59,28 @@ void StopHyperDrive() {
     Statement([] {
         if (!hooks().DrawBetChips) return;
         for (int seat = 1; seat <= 8; ++seat) {
-            for (int bet = 1; bet <= 93; ++bet) hooks().DrawBetChips(seat, bet);
-            for (int bet = 100; bet <= 199; ++bet) hooks().DrawBetChips(seat, bet);
+            for (const BetRowRange rows : {kLayoutBetRows, kCheckStackRows})
+                for (int bet = rows.first; bet <= rows.last; ++bet) hooks().DrawBetChips(seat, bet);
         }
     });
     Statement([] { CallHook(hooks().ShowTable); });
 }
 
 }  // namespace
+
+void StopContinuousRolling() {
+    GameState& g = gs();
+    if (g.AutoRollActive == 0) return;
+    g.AutoRollActive = 0;
+    if (g.HyperDriveActive != 0) {
+        const bool outer = !stopping;
+        stopping = true;
+        StopHyperDrive();
+        if (outer) stopping = false;
+    } else {
+        Statement([] { SetCaptions(kStartAutoRoll); });
+    }
+}
 
 void ToggleAutoRoll() {
     GameState& g = gs();
@@ -75,15 +89,7 @@ void ToggleAutoRoll() {
         return;
     }
     if (g.AutoRollActive != 0) {
-        g.AutoRollActive = 0;
-        if (g.HyperDriveActive != 0) {
-            const bool outer = !stopping;
-            stopping = true;
-            StopHyperDrive();
-            if (outer) stopping = false;
-        } else {
-            Statement([] { SetCaptions(kStartAutoRoll); });
-        }
+        StopContinuousRolling();
         return;
     }
     if (g.AutoBetsRunning != 0) {

@@ -10,4 +10,9 @@ namespace kv {
 // during a single roll it does nothing.
 void ToggleAutoRoll();
 
+// Stops Auto-Roll or Hyper-Drive where it runs (the captions back to their start texts,
+// and after Hyper-Drive the windows and the table shown as the last roll left them);
+// nothing otherwise. The roll calls it at every automatic stop.
+void StopContinuousRolling();
+
 }  // namespace kv

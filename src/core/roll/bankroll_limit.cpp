@@ -80,7 +80,7 @@ void BankrollLimitReached(int player) {
                  limit + "\r\r" + ClosingSentence());
         }
     }
-    if (g.AutoRollActive != 0) ToggleAutoRoll();
+    StopContinuousRolling();
     g.StoppedByPlayer = player;
 }
 

@@ -4,10 +4,10 @@
 
 #include "roll/auto_roll.h"
 #include "roll/dice_draw.h"
+#include "roll/dice_roll_file.h"
+#include "roll/popup_roll_file.h"
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
-#include "rollfiles/dice_roll_file.h"
-#include "rollfiles/popup_roll_file.h"
 #include "runtime/compose_text.h"
 #include "runtime/run_time_error.h"
 #include "state/events_log.h"
@@ -57,10 +57,10 @@ void DiceRollFileError(const std::string& secondSentence) {
                 "Dice Roll File Error", 210, 513);
 }
 
-void StopContinuousRolling(const char* reason) {
+void StopRollingFor(const char* reason) {
     GameState& g = gs();
     g.StopReason = reason;
-    if (g.AutoRollActive != 0) ToggleAutoRoll();
+    StopContinuousRolling();
 }
 
 DiceSourceResult FromPopupFile() {
@@ -69,7 +69,7 @@ DiceSourceResult FromPopupFile() {
     if (roll.diceFound < 2) {
         DiceRollFileError(
             "Play has stopped so that you can check the pop-up file or continue without it.");
-        StopContinuousRolling(kRollFileValueOut);
+        StopRollingFor(kRollFileValueOut);
         return DiceSourceResult::PassEnded;
     }
     DeletePopupRollFile(g.PopupRollFileName);
@@ -90,7 +90,7 @@ DiceSourceResult FromPlayback() {
         readable = false;
     }
     if (readable && !byte) {
-        StopContinuousRolling(kEndOfRollFile);
+        StopRollingFor(kEndOfRollFile);
         return DiceSourceResult::PassEnded;
     }
     const std::int32_t die1 = byte ? DiceRollByteDie1(*byte) : 0;
@@ -102,7 +102,7 @@ DiceSourceResult FromPlayback() {
             "Playback of this Dice Roll File has stopped so that you can check the file or "
             "continue without it.");
         if (g.DiceRollFilesFormOpen != 0) CallHook(rollServices().ReloadDiceRollFilesWindow);
-        StopContinuousRolling(kRollFileValueOut);
+        StopRollingFor(kRollFileValueOut);
         return DiceSourceResult::PassEnded;
     }
     g.Die1 = die1;
@@ -155,12 +155,12 @@ DiceSourceResult FromGenerator() {
                     "sub Roll Dice");
         if (g.HyperDriveActive == 0)
             ShowMessage(kMatrixCannotGiveDice, "Probability Matrix Error", 130, 513);
-        StopContinuousRolling(kMatrixStop);
+        StopRollingFor(kMatrixStop);
         return DiceSourceResult::PassEnded;
     }
     if (draw.status != DiceDrawStatus::Drawn) {
         // Continuous rolling cannot go on without dice.
-        if (g.AutoRollActive != 0) ToggleAutoRoll();
+        StopContinuousRolling();
         return DiceSourceResult::RoutineEnds;
     }
     g.Die1 = draw.dice.Die1;

@@ -4,6 +4,7 @@
 
 #include "ports/ports.h"
 #include "roll/seed_random_generators.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/show_message.h"
@@ -40,9 +41,7 @@ bool SeedGameGenerators(std::int32_t mode) {
     state.inputAmount = &g.InputAmount;
     SeedingServices services;
     services.readClock = ReadSeedClock;
-    services.writeEventsLog = [](const std::string& line) {
-        CallHook(hooks().WriteEventsLog, line);
-    };
+    services.writeEventsLog = [](const std::string& line) { WriteEventsLog(line); };
     services.askSeed = [](const SeedPrompt& prompt, std::int32_t preset) -> std::optional<Money> {
         GameState& game = gs();
         game.MsgPresetInput = std::to_string(preset);

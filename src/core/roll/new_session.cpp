@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "logs/sessions_log.h"
 #include "ports/ports.h"
 #include "roll/bet_decisions.h"
+#include "roll/dice_roll_file.h"
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
-#include "rollfiles/dice_roll_file.h"
 #include "rules/bet_groups.h"
 #include "rules/resolve_bet.h"
 #include "runtime/text_convert.h"
@@ -20,6 +20,7 @@
 #include "state/players.h"
 #include "state/safe_file_name.h"
 #include "state/show_message.h"
+#include "state/stat_windows.h"
 
 namespace kv {
 namespace {
@@ -46,7 +47,6 @@ void LoseAbandonedBets() {
 
 void RestartSessionsLogs() {
     GameState& g = gs();
-    if (sessionsLogCalls().CloseSessionsLog) sessionsLogCalls().CloseSessionsLog();
     for (int seat = 1; seat <= 8; ++seat) {
         if (g.PlayerNames(seat).empty()) continue;
         const std::string path = SessionsLogPath(g.ProgramFolder, g.PlayerNames(seat));
@@ -255,8 +255,7 @@ void StartNewSession(int preservePrevSessions, int preserveCheckstacks, int pres
     LoseAbandonedBets();
     Array1<Money, kSeats> carried;
     for (int seat = 1; seat <= 8; ++seat) {
-        if (!g.PlayerNames(seat).empty() && sessionsLogCalls().AddSessionToLog)
-            sessionsLogCalls().AddSessionToLog(seat);
+        if (!g.PlayerNames(seat).empty()) AddSessionToLog(seat);
         carried(seat) = g.Bankroll(seat);
     }
     if (preserveSessionsLogs == 0) RestartSessionsLogs();

@@ -6,9 +6,9 @@
 
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
+#include "roll/dice_roll_file.h"
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
-#include "rollfiles/dice_roll_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -78,7 +78,7 @@ void RecordRoll() {
         // Later rolls would fail unseen: the recorder stops and says why.
         RecordError(e, "sub Roll Dice");
         g.RecorderMode = 0;
-        if (g.AutoRollActive != 0) ToggleAutoRoll();
+        StopContinuousRolling();
         CallHook(hooks().DrawRecorderState);
         // The rolls that did not reach the disk are gone: the file and its counters
         // hold the rest, which the window shows behind the message and the message

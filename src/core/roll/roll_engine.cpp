@@ -1,6 +1,5 @@
 #include "roll/roll_engine.h"
 
-#include "autobet/auto_bet_run.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
 #include "roll/roll_effects.h"
@@ -14,16 +13,10 @@
 namespace kv {
 
 void InstallRollEngine() {
-    GameHooks& h = hooks();
-    h.WriteEventsLog = [](const std::string& line) { WriteEventsLog(line); };
-    h.BankrollLimitReached = [](int seat) { BankrollLimitReached(seat); };
-    h.PlayStickCallComingOut = [] { PlayStickCallComingOut(); };
     // A Yes on the message box to stopping a run stops continuous rolling.
     MessageBoxSeams& box = messageBoxSeams();
-    box.ToggleAutoRoll = [] { ToggleAutoRoll(); };
+    box.StopContinuousRolling = [] { StopContinuousRolling(); };
     box.SetStopReason = [](const std::string& reason) { gs().StopReason = reason; };
-    InstallStopQuestions();
-    autobet::InstallInterpreter();
 }
 
 }  // namespace kv

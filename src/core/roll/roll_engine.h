@@ -1,6 +1,5 @@
-// Puts the roll engine's routines into the game state's hooks (the events log writer,
-// the bankroll limit stop and the coming-out call) and continuous rolling into the
-// message box's stop questions.
+// Puts continuous rolling into the message box's stop questions (the message box sits
+// below the roll and cannot call it).
 #pragma once
 
 namespace kv {

@@ -15,11 +15,11 @@
 #include "roll/bet_decisions.h"
 #include "roll/change_log.h"
 #include "roll/dice_sources.h"
+#include "roll/popup_roll_file.h"
 #include "roll/random_generators.h"
+#include "roll/roll_counting.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
-#include "rollfiles/popup_roll_file.h"
 #include "rules/bet_groups.h"
 #include "runtime/compose_text.h"
 #include "runtime/number_format.h"
@@ -31,7 +31,7 @@
 #include "state/hooks.h"
 #include "state/log_notices.h"
 #include "state/show_message.h"
-#include "stats/roll_counting.h"
+#include "state/stat_windows.h"
 
 namespace kv {
 namespace {
@@ -63,7 +63,7 @@ void Refuse(const std::string& stopText, const std::string& message, const std::
     } else {
         ShowMessage(message, title, 130, 513);
     }
-    if (g.AutoRollActive != 0) ToggleAutoRoll();
+    if (g.AutoRollActive != 0) StopContinuousRolling();
 }
 
 const char kRequirementNote[] =
@@ -359,7 +359,7 @@ void RollDice() {
     if (g.AutoBetActive(0) != 0 && g.AutoBetsCompiled != -1) {
         Step([] { CallHook(rollServices().CompileALLAutobets); });
         if (g.AutoBetsCompiled != -1) {
-            if (g.AutoRollActive != 0) ToggleAutoRoll();
+            if (g.AutoRollActive != 0) StopContinuousRolling();
             return;
         }
     }
@@ -383,13 +383,13 @@ void RollDice() {
             Exit(false);
             return;
         }
-        if (end == PassEnd::Early && g.AutoRollActive != 0) ToggleAutoRoll();
+        if (end == PassEnd::Early) StopContinuousRolling();
         // Hyper-Drive is Auto-Roll at a throttle below 12: its flag alone never loops.
         if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
             ports().Clock().DoEventsThrottled();
             if (AutoStopDue() && g.HyperDriveActive != 0) {
                 if (g.StopReason.empty()) g.StopReason = kAutoStopReason;
-                ToggleAutoRoll();
+                StopContinuousRolling();
             }
             if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
                 ThrottlePause();
@@ -402,7 +402,7 @@ void RollDice() {
         Step(TellKeptLogFailures);
         if (g.AutoRollActive == 0) break;
         if (AutoStopDue()) {
-            ToggleAutoRoll();
+            StopContinuousRolling();
             StopMessage();
         }
         if (!AutoRollPause()) break;

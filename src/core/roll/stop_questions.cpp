@@ -6,7 +6,6 @@
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/roll_services.h"
-#include "rules/settle_dialog.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -38,7 +37,7 @@ void AskStopContinuous(int textNumber, int titleNumber) {
     } else {
         ShowMessage(text, title, 540, kQuestionOptions);
     }
-    if (g.MsgResult == kYes) ToggleAutoRoll();
+    if (g.MsgResult == kYes) StopContinuousRolling();
 }
 
 void ForEachControls(const char* name, const std::function<void(ContinuousRollControls&)>& fn) {
@@ -59,7 +58,7 @@ void AskStopAutoBet() {
                 "Auto-Bet Active", 640, kQuestionOptions);
     if (g.MsgResult != kYes) return;
     g.AutoBetsRunning = 0;
-    if (g.AutoRollActive != 0) ToggleAutoRoll();
+    StopContinuousRolling();
 }
 
 void ShowStopReason() {
@@ -79,7 +78,7 @@ bool AskStopAutoRollingFromTable() {
     GameState& g = gs();
     if (g.AutoRollActive == 0) return false;
     ShowMessage("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, kQuestionOptions);
-    if (g.MsgResult == kYes) ToggleAutoRoll();
+    if (g.MsgResult == kYes) StopContinuousRolling();
     return true;
 }
 
@@ -192,11 +191,6 @@ void ChangeRollThrottle(int value, ThrottleSource source) {
         SetStartButtonCaptions(Text(kStartHyperDriveText));
     }
     g.GameChanged = -1;
-}
-
-void InstallStopQuestions() {
-    settleStopSeams().AskStopHyperDrive = [] { AskStopHyperDrive(); };
-    settleStopSeams().AskStopAutoRoll = [] { AskStopAutoRoll(); };
 }
 
 }  // namespace kv

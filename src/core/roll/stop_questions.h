@@ -85,7 +85,4 @@ inline constexpr const char* kBankrollWindowName = "frmBankroll";
 // the message box installs it, the message port's open notice is asked.
 std::function<bool()>& MessageBoxOpen();
 
-// Fills the seams of other windows that ask the stop questions (the settle-bet dialog).
-void InstallStopQuestions();
-
 }  // namespace kv

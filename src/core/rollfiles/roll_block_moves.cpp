@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "rollfiles/dice_roll_file.h"
+#include "roll/dice_roll_file.h"
 #include "runtime/run_time_error.h"
 
 namespace kv {

@@ -6,22 +6,21 @@
 #include <system_error>
 
 #include "roll/auto_roll.h"
+#include "roll/dice_roll_file.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
-#include "rollfiles/dice_roll_file.h"
 #include "rollfiles/dice_roll_files_text.h"
 #include "rollfiles/roll_block_moves.h"
 #include "rollfiles/roll_list.h"
 #include "rollfiles/roll_template.h"
 #include "runtime/cp1252.h"
 #include "runtime/run_time_error.h"
+#include "runtime/same_path.h"
 #include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/hooks.h"
 #include "state/show_message.h"
-#include "table/table_life.h"
-#include "ui/file_dialog.h"
 
 namespace kv {
 namespace {
@@ -552,15 +551,6 @@ void InstallRollFileCommands() {
     RollServices& services = rollServices();
     services.StopRollFileActivity = [] { StopRollFileActivity(); };
     services.ReloadDiceRollFilesWindow = [] { ReloadWindow(); };
-    hooks().CloseDiceRollFile = [] { CloseDiceRollFile(); };
-    FileDialogSeams& seams = fileDialogSeams();
-    seams.OpenDiceRollFile = [](const std::string& path) { return MayOpenAsDiceRollFile(path); };
-    seams.IsDiceRollFile = [](const std::string& path) { return CheckDiceRollFile(path); };
-    seams.CloseDiceRollFile = [] { CloseDiceRollFileCommand(); };
-    seams.CopyRollsToFile = [](const std::string& path) { CopyRollsToFile(path); };
-    seams.CopyDiceRollsToTextFile = [](const std::string& path) { CopyDiceRollsToTextFile(path); };
-    seams.PasteRollsFromFile = [](const std::string& path) { PasteRollsFromFile(path); };
-    seams.PasteRollsFromTextFile = [](const std::string& path) { PasteRollsFromTextFile(path); };
 }
 
 }  // namespace kv

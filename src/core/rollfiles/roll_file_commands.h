@@ -26,6 +26,9 @@ struct DiceRollFilesWindowCalls {
 };
 DiceRollFilesWindowCalls& diceRollFilesWindow();
 
+// The name of the clipboard roll file (Copy and Paste), which the exit removes.
+inline constexpr const char* kRollCopyFileName = "rollcopyfile.rll";
+
 // The clipboard roll file and the scratch file of the text import, in the program folder.
 std::string RollCopyFilePath();
 std::string RollScratchFilePath();

@@ -248,11 +248,6 @@ void LoadSettleBetDialog() {
     }
 }
 
-SettleStopSeams& settleStopSeams() {
-    static SettleStopSeams seams;
-    return seams;
-}
-
 void SetSettleBetDialogShower(SettleBetDialogShower shower) { Shower() = std::move(shower); }
 
 const SettleBetDialogShower& InstalledSettleBetDialogShower() { return Shower(); }

@@ -82,14 +82,6 @@ void SetSettleBetDialogShower(SettleBetDialogShower shower);
 // The one installed (empty until then).
 const SettleBetDialogShower& InstalledSettleBetDialogShower();
 
-// ---- SEAM: the questions that stop Auto-Roll or Hyper-Drive (the roll routine installs
-// them); the window's mouse and keys ask them. Without them nothing is asked.
-struct SettleStopSeams {
-    std::function<void()> AskStopHyperDrive;
-    std::function<void()> AskStopAutoRoll;
-};
-SettleStopSeams& settleStopSeams();
-
 // Where the mouse pointer is put on a button of the window: the window's place and outer
 // height in twips, its client height, and the button's place inside the client area and
 // its size in pixels. The window's outer corner stands for the client area's: the frame

@@ -353,4 +353,20 @@ std::string FormatRounded(double value, int decimals) {
     return FormatNumber(rounded, fraction ? "#,0.0#######;-#,0.0#######;0" : "#,#;-#,#;0");
 }
 
+std::string PlainNumber(Money amount) {
+    const std::int64_t raw = amount.Raw();
+    const bool negative = raw < 0;
+    // The magnitude as unsigned, so that the smallest amount has one too.
+    const std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-(raw + 1)) + 1u : static_cast<std::uint64_t>(raw);
+    std::string text = std::to_string(magnitude / Money::kScale);
+    std::uint64_t fraction = magnitude % Money::kScale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction + Money::kScale).substr(1);
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    return negative ? "-" + text : text;
+}
+
 }  // namespace kv

@@ -34,6 +34,9 @@ std::string FormatNumber(Money value, std::string_view pattern,
 // LastErrorText (" occurred at: Format number with Commas") and returns "".
 std::string FormatNumberWithCommas(Money amount);
 
+// An amount with no thousands separators and only the decimals it needs: 5, 0.25.
+std::string PlainNumber(Money amount);
+
 // Rounded half up to Decimals, then "#,0.0#######;-#,0.0#######;0" when the rounded
 // value has a fraction, else "#,#;-#,#;0"; a positive value that rounds to 0 with
 // one or more decimals gives "<0.0…1". Raises Overflow when the scaled value

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/show_message.h"
@@ -94,7 +95,7 @@ void PassTheDice(int mode) {
         return;
     }
     if (mode == 1 && g.RecordEvents != 0 && g.RecordShooterChanges != 0) {
-        CallHook(hooks().WriteEventsLog, "    The dice were passed to " + NameOf(chosen));
+        WriteEventsLog("    The dice were passed to " + NameOf(chosen));
         if (g.EventsLogFormOpen != 0) CallHook(hooks().RefreshEventsLog);
     }
     const int previous = g.Shooter;

@@ -465,9 +465,4 @@ void ClearEventsLog() {
     g.EventsLogTopLine = 1;
 }
 
-SessionsLogCalls& sessionsLogCalls() {
-    static SessionsLogCalls calls;
-    return calls;
-}
-
 }  // namespace kv

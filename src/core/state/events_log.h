@@ -79,18 +79,6 @@ void WriteEventsLogPartsUnder(std::string_view heading, const Parts&... parts);
 // deleted only when its index lies beside it (it is an events log).
 void ClearEventsLog();
 
-// ---- SEAM (filled by the sessions log): what a new session asks of the sessions logs.
-// Empty routines do nothing.
-struct SessionsLogCalls {
-    // Appends the seat's finished session to its sessions log when it had rolls.
-    void (*AddSessionToLog)(int seat) = nullptr;
-    // Closes the sessions log file if the sessions window holds it open.
-    void (*CloseSessionsLog)() = nullptr;
-    // Recomputes the sessions window from its player's log; true starts its counts afresh.
-    void (*UpdateSessionsLog)(bool clearCounts) = nullptr;
-};
-SessionsLogCalls& sessionsLogCalls();
-
 namespace events_log_detail {
 
 // Bytes gathered in memory: a block that grows to the most it ever held and keeps that

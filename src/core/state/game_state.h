@@ -36,6 +36,13 @@ inline constexpr int kEventGaps = 201;      // gaps 0 to 200
 inline constexpr int kHistorySlots = 1051;  // bankroll ring slots 0 to 1050
 inline constexpr int kChipListRows = 2000;  // rows 1 to 2000 of the bet-change list
 inline constexpr int kCheckStacks = 100;
+// The rows of the bet tables that hold checks: the bets on the layout and the players'
+// check stacks.
+struct BetRowRange {
+    int first, last;
+};
+inline constexpr BetRowRange kLayoutBetRows{1, 93};
+inline constexpr BetRowRange kCheckStackRows{100, 199};
 inline constexpr int kSavedViews = 10;
 inline constexpr double kBankLimit = 9999999.0;
 

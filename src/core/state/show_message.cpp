@@ -7,6 +7,7 @@
 #include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 
 namespace kv {
 
@@ -101,11 +102,11 @@ void AfterMessageButton(std::uint32_t options, bool hideTicked) {
         StopScript();
         if (g.HyperDriveActive)
             CallHook(messageBoxSeams().SetStopReason, std::string("Auto-betting interrupted."));
-        if (g.AutoRollActive) CallHook(messageBoxSeams().ToggleAutoRoll);
+        if (g.AutoRollActive) CallHook(messageBoxSeams().StopContinuousRolling);
     }
     if (hideTicked) {
         g.NotifyFlags &= ~HiddenNoticeBits(options, g.HyperDriveActive != 0);
-        CallHook(hooks().ReloadOpenForms);
+        ReloadOpenForms();
     }
     ResetAutoBetTimer();
 }
@@ -122,18 +123,18 @@ bool MessageBoxClicked(const std::string& title) {
         const std::string hyperTitle = Text(114);
         if (title == hyperTitle) return false;
         if (ask("Do you want to stop Hyper-Drive?", hyperTitle))
-            CallHook(messageBoxSeams().ToggleAutoRoll);
+            CallHook(messageBoxSeams().StopContinuousRolling);
     } else if (g.AutoRollActive) {
         if (title == kAutoRollActive) return false;
         if (ask("Do you want to stop Auto-Rolling?", kAutoRollActive))
-            CallHook(messageBoxSeams().ToggleAutoRoll);
+            CallHook(messageBoxSeams().StopContinuousRolling);
     } else if (g.AutoBetsRunning && title != kAutoBetActive) {
         std::int32_t seat = messageBoxSeams().AutoBettor ? messageBoxSeams().AutoBettor() : 0;
         if (seat < 0 || seat >= kSeats) seat = 0;
         const std::string text = g.PlayerNames(seat) + "'s script processing.\r\r" + Text(145);
         if (!ask(text, kAutoBetActive)) return false;
         StopScript();
-        if (g.AutoRollActive) CallHook(messageBoxSeams().ToggleAutoRoll);
+        if (g.AutoRollActive) CallHook(messageBoxSeams().StopContinuousRolling);
     } else {
         return false;
     }

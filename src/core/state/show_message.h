@@ -53,11 +53,13 @@ void MessageBoxClosed(const MessageReply& reply, std::uint32_t options);
 // What the notice on the screen gives back when it is taken down (its preset texts).
 MessageReply& NoticeReply();
 
-// ---- SEAMS filled by other parts of the game: continuous rolling (InstallRollEngine)
-// owns the switch and the reason it stopped; the auto-bet interpreter owns the running
-// script's seat and start time. Until they are installed the box leaves them alone.
+// ---- SEAMS filled by the parts above the message box that it stops or asks: the roll
+// (InstallRollEngine) owns continuous rolling and the reason it stopped; the auto-bet
+// interpreter (autobet::InstallInterpreter) owns the running script's seat and start
+// time. Until they are installed the box leaves them alone.
 struct MessageBoxSeams {
-    std::function<void()> ToggleAutoRoll;
+    // A Yes to stopping a run: stops Auto-Roll or Hyper-Drive.
+    std::function<void()> StopContinuousRolling;
     std::function<void(const std::string&)> SetStopReason;
     std::function<std::int32_t()> AutoBettor;  // the seat whose script runs
     std::function<void(double secondsSinceMidnight)> SetAutoBetStartTime;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/configure_messages.h"
+#include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"

@@ -1,8 +1,8 @@
 #include "table/bet_positions.h"
 
+#include "config/table_colours.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "table/table_colours.h"
 
 namespace kv {
 
@@ -381,9 +381,7 @@ void SetRailPositions(int seat) {
 
 void InstallTableLayoutHooks() {
     GameHooks& h = hooks();
-    h.SetBetPositions = SetBetPositions;
     h.SetSpot90Positions = SetSpot90Positions;
-    h.SetTableBlueJeans = SetTableBlueJeans;
     h.SetRailPositions = SetRailPositions;
 }
 

@@ -12,7 +12,8 @@ void SetSpot90Positions();
 // 1 to 8 writes nothing; a RailStacks row outside 0 to 200 raises Subscript out of range.
 void SetRailPositions(int seat);
 
-// Installs the routines above and SetTableBlueJeans in the game's hooks.
+// Puts SetSpot90Positions and SetRailPositions into the game's hooks, for their callers
+// below the table (the table rules and the check stacks editor).
 void InstallTableLayoutHooks();
 
 }  // namespace kv

@@ -1,7 +1,8 @@
 #include "table/players_menu.h"
 
-#include "game/seat_commands.h"
+#include "logs/sessions_log.h"
 #include "roll/bankroll_limit.h"
+#include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "roll/stop_questions.h"
 #include "rules/bet_groups.h"
@@ -12,7 +13,9 @@
 #include "state/game_text.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state/show_message.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 
@@ -43,7 +46,7 @@ void Ask(const std::string& text, const std::string& title, int options) {
 }
 
 void WriteLog(const std::string& line) {
-    if (gs().RecordEvents != 0) CallHook(hooks().WriteEventsLog, line);
+    if (gs().RecordEvents != 0) WriteEventsLog(line);
 }
 
 // The new name the user gives for the seat's player; "" when cancelled or left empty.
@@ -124,7 +127,7 @@ void PlayerRenameCommand() {
     WriteLog("    " + Text(17) + name);  // text 17 carries the old name
     g.PlayerNames(seat) = name;
     if (!SameName(name, old)) OfferSessionsLogRename(seat);
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     CallHook(hooks().ShowTable);
     g.AutoBetsCompiled = 0;  // the scripts name players by name
     g.GameChanged = -1;
@@ -193,14 +196,14 @@ void PlayerRemoveCommand() {
     CallHook(playersMenuSeams().AskSaveAutoBetScript, seat);
     if (g.MsgResult == kCancel) return;
     WriteLog(CashOutLogLine(seat, abandoned));
-    if (sessionsLogCalls().AddSessionToLog) sessionsLogCalls().AddSessionToLog(seat);
+    AddSessionToLog(seat);
     const bool shooter = seat == g.Shooter;
     RemovePlayer(seat);
     if (shooter) CallHook(rollServices().DrawDiceAtShooter);
     g.SelectedPlayer = NextSelection(seat);
     CallHook(hooks().DrawTable);
-    CallHook(hooks().ReloadOpenForms);
-    if (g.PlayerCount == 1 && g.Point == 0) CallHook(hooks().PlayStickCallComingOut);
+    ReloadOpenForms();
+    if (g.PlayerCount == 1 && g.Point == 0) PlayStickCallComingOut();
     g.GameChanged = -1;
 }
 

@@ -6,6 +6,8 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/compiler_game_link.h"
+#include "autobet/script_file.h"
+#include "autobet/script_store.h"
 #include "ports/ports.h"
 #include "roll/bankroll_limit.h"
 #include "roll/roll_services.h"
@@ -127,11 +129,6 @@ void DispatchKey(int& keyCode, int shift, const TableKeyboardCalls& calls) {
 
 }  // namespace
 
-AutoBetEditorCalls& autoBetEditorCalls() {
-    static AutoBetEditorCalls calls;
-    return calls;
-}
-
 int ArrowKeyTool(int tool, bool right) {
     switch (tool) {
         case 0:
@@ -208,7 +205,7 @@ bool RunHotKey(int keyCode) {
     try {
         if (!FileExists(path)) Raise(ErrorNumber::FileNotFound);
         if (g.AutoBetFormOpen != 0) CallHook(autoBetEditorCalls().StoreEditorScript);
-        if (!hooks().OpenAutoBets || !hooks().OpenAutoBets(0, path)) {
+        if (!OpenAutoBets(0, path)) {
             // A file that is there but cannot be read is said, rather than the key
             // seeming to run a script that never ran.
             HotKeyMessage("The Auto-Bet file defined for that Hot-Key could not be read:\r\r" +

@@ -68,14 +68,4 @@ void StepSelectedPlayer(bool toLower);
 // refused with a message.
 bool RunHotKey(int keyCode);
 
-// ---- SEAM: the auto-bet script editor installs these; while they are empty the editor
-// is never open and nothing is called.
-struct AutoBetEditorCalls {
-    // StoreEditorScript: the editor's working lines back into its seat's script.
-    std::function<void()> StoreEditorScript;
-    // The editor shows its player's script again (its player list's Click).
-    std::function<void()> ShowEditorPlayer;
-};
-AutoBetEditorCalls& autoBetEditorCalls();
-
 }  // namespace kv

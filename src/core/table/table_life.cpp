@@ -7,12 +7,12 @@
 #include "autobet/compiler_game_link.h"
 #include "autobet/hot_key_file.h"
 #include "ports/lang_text.h"
+#include "roll/dice_roll_file.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_effects.h"
 #include "roll/roll_services.h"
-#include "roll/stat_windows.h"
 #include "roll/stop_questions.h"
-#include "rollfiles/dice_roll_file.h"
+#include "rollfiles/roll_file_commands.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
@@ -22,6 +22,7 @@
 #include "state/records.h"
 #include "state/show_message.h"
 #include "state/startup.h"
+#include "state/stat_windows.h"
 
 namespace kv {
 namespace {
@@ -126,7 +127,7 @@ bool ExitAfterFailedSave(const std::string& reason) {
 // path and the reason (the user's changes to the hot keys are gone with the program).
 bool SaveHotKeysAtExit(std::string_view where, bool tell) {
     try {
-        CallHook(hooks().SaveHotKeys);
+        SaveHotKeys(HotKeyFilePath());
         return true;
     } catch (const std::exception& e) {
         RecordError(e, where);

@@ -57,7 +57,4 @@ void FinishNewCommand();
 enum class ExitSteps { AllDone, SomeFailed, Cancelled };
 ExitSteps FinishExit(bool askOnFailedSave);
 
-// The copy file of the dice roll file that FinishExit removes.
-inline constexpr const char* kRollCopyFileName = "rollcopyfile.rll";
-
 }  // namespace kv

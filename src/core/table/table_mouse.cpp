@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
@@ -20,6 +19,7 @@
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state/show_message.h"
+#include "table/seat_commands.h"
 #include "table/spot_codes.h"
 #include "table/table_commands.h"
 #include "table/table_view.h"
@@ -286,7 +286,7 @@ void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, do
             return;
         }
         if (g.HyperDriveActive != 0) {
-            CallHook(settleStopSeams().AskStopHyperDrive);
+            AskStopHyperDrive();
             return;
         }
         if (g.AutoBetsRunning != 0) {

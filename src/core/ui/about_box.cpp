@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 
 namespace kv {
 
@@ -75,7 +76,7 @@ bool ShowsLastError(int key, bool ctrl, bool alt, bool shift, const std::string&
 bool ChooseAboutLanguage(int entry) {
     if (entry < 0 || entry >= static_cast<int>(AboutLanguages().size())) return false;
     gs().Language = AboutLanguages()[static_cast<std::size_t>(entry)].language;
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ports/lang_text.h"
+#include "ports/window_helpers.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 
@@ -196,7 +197,7 @@ void ColorPalette::Apply() {
         case 2:
             each([&](int s) {
                 g.RollTotalColors(0, s) = slots_[static_cast<std::size_t>(s)];
-                g.RollTotalColors(1, s) = ContrastColorOf(slots_[static_cast<std::size_t>(s)]);
+                g.RollTotalColors(1, s) = ContrastColor(slots_[static_cast<std::size_t>(s)]);
             });
             CallHook(paletteSeams().DrawDiceRollFiles);
             break;

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "ports/lang_text.h"
+#include "roll/dice_roll_file.h"
+#include "rollfiles/roll_file_commands.h"
 #include "runtime/cp1252.h"
 #include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
@@ -166,11 +168,6 @@ void MoveOrCopy(const std::string& from, const std::string& to, bool move) {
     if (move) fs::remove(from, ec);
 }
 
-void NotAvailable() {
-    Show("This operation is not available yet.", gs().MsgTitle.empty() ? "Files" : gs().MsgTitle, 0,
-         0x201);
-}
-
 bool IsSessionsLog(const std::string& path) {
     const std::vector<unsigned char> head = ReadFileBytes(path, kRecordSize);
     NameRecord record;
@@ -185,7 +182,6 @@ const std::string kBadRollFile =
 // One row of the operations table; returns the outcome.
 FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     GameState& g = gs();
-    FileDialogSeams& seams = fileDialogSeams();
     const auto accept = FileDialogOutcome::Accepted;
     const auto refuse = FileDialogOutcome::Refused;
     const auto decline = FileDialogOutcome::Declined;
@@ -272,13 +268,9 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
         return accept;
     }
     if (op == "New/open dice roll file") {
-        if (!seams.OpenDiceRollFile) {
-            NotAvailable();
-            return refuse;
-        }
         CheckMayBeNew(path);
         // The open dice roll file stays open until the chosen one is accepted.
-        if (!seams.OpenDiceRollFile(path)) {
+        if (!MayOpenAsDiceRollFile(path)) {
             Show(path + kCr + Dialog(6), Lang(55), 210, 0x201);
             return refuse;
         }
@@ -290,20 +282,12 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
             Show(Dialog(8), g.MsgTitle, 210, 0x201);
             return refuse;
         }
-        if (!seams.CopyRollsToFile) {
-            NotAvailable();
-            return refuse;
-        }
         CheckMayBeNew(path);
         if (!MayOverwrite(path, Dialog(7), 210, 0x4002406)) return decline;
-        seams.CopyRollsToFile(path);  // replaces the old file once the new one is whole
+        CopyRollsToFile(path);  // replaces the old file once the new one is whole
         return accept;
     }
     if (op == "Copy dice rolls to text file") {
-        if (!seams.CopyDiceRollsToTextFile) {
-            NotAvailable();
-            return refuse;
-        }
         CheckMayBeNew(path);
         if (Exists(path) && !g.DiceRollFileName.empty() &&
             SamePathIgnoringCase(path, g.DiceRollFileName)) {
@@ -315,29 +299,21 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
             return refuse;
         }
         if (!MayOverwrite(path, "Copy Dice Rolls To Text File", 600)) return decline;
-        seams.CopyDiceRollsToTextFile(path);
+        CopyDiceRollsToTextFile(path);
         return accept;
     }
     if (op == "Paste from dice roll file") {
-        if (!seams.IsDiceRollFile || !seams.PasteRollsFromFile) {
-            NotAvailable();
-            return refuse;
-        }
         CheckFilename(path);
-        if (!seams.IsDiceRollFile(path)) {
+        if (!CheckDiceRollFile(path)) {
             Show(path + kCr + kBadRollFile, Lang(55), 210, 0x201);
             return refuse;
         }
-        seams.PasteRollsFromFile(path);
+        PasteRollsFromFile(path);
         return accept;
     }
     if (op == "Paste from ascii/text file") {
-        if (!seams.PasteRollsFromTextFile) {
-            NotAvailable();
-            return refuse;
-        }
         CheckFilename(path);
-        seams.PasteRollsFromTextFile(path);
+        PasteRollsFromTextFile(path);
         return accept;
     }
     return accept;  // an operation of no row: the path as built
@@ -453,20 +429,6 @@ std::string BuildDialogPath(std::string_view nameBox, const std::string& folder,
     return path;
 }
 
-bool SamePath(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    std::error_code ea, eb;
-    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-    return !ea && !eb && ca == cb;
-}
-
-bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
-    if (SamePath(a, b)) return true;
-    std::error_code ea, eb;
-    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-    return LowerCp1252Letters(ea ? a : ca.string()) == LowerCp1252Letters(eb ? b : cb.string());
-}
-
 std::string* RememberedFolder(const std::string& kind) {
     GameState& g = gs();
     if (kind == "Session file") return &g.GameFileFolder;
@@ -516,8 +478,8 @@ bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName
     const std::string path = FolderWithSlash(folder) + fileName;
     const std::string& kind = g.FileDialogKind;
     if (kind == "Roll file" && !g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
-        CallHook(hooks().CloseDiceRollFile);
-        if (fileDialogSeams().CloseDiceRollFile) fileDialogSeams().CloseDiceRollFile();
+        CloseDiceRollFile();
+        CloseDiceRollFileCommand();
         g.DiceRollFileName.clear();
     } else if (kind == "Auto-bet file" && g.AutoBetEditPlayer >= 0 &&
                g.AutoBetEditPlayer < kSeats && !g.AutoBetFileName(g.AutoBetEditPlayer).empty() &&

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/language.h"
+#include "runtime/same_path.h"
 
 namespace kv {
 
@@ -40,12 +41,6 @@ std::string FolderWithSlash(std::string folder);
 std::string BuildDialogPath(std::string_view nameBox, const std::string& folder,
                             const std::string& defaultExtension);
 
-// Two paths naming one file: equal as written, or equal once made canonical.
-bool SamePath(const std::string& a, const std::string& b);
-// The same, or equal but for the letter case (a file system that ignores it, such as a
-// memory stick's, takes both for one file).
-bool SamePathIgnoringCase(const std::string& a, const std::string& b);
-
 // The remembered folder of a kind of file ("Session file", ...), or null for another kind.
 std::string* RememberedFolder(const std::string& kind);
 
@@ -67,22 +62,9 @@ FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view na
 // in use, and deletes it. True when it was deleted.
 bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName);
 
-// ---- SEAMS filled by the dice roll files (the roll-file rows of OK) and the sessions
-// log and script editor windows (after the Delete key). Until a routine is installed,
-// its rows tell the user that the operation is not available yet.
+// ---- SEAMS filled by the sessions log and script editor windows, which sit above the
+// dialog: what they show after the Delete key took their file. Empty, nothing is shown.
 struct FileDialogSeams {
-    // Whether the chosen file may become the dice roll file (a new name, or a file that
-    // passes the test); the caller opens it once the dialog is closed.
-    std::function<bool(const std::string& path)> OpenDiceRollFile;
-    std::function<bool(const std::string& path)> IsDiceRollFile;
-    std::function<void(const std::string& path)> CopyRollsToFile;
-    std::function<void(const std::string& path)> CopyDiceRollsToTextFile;
-    // Insert the rolls of a dice roll file, or the face pairs of any text file, before
-    // RollFileNextRoll.
-    std::function<void(const std::string& path)> PasteRollsFromFile;
-    std::function<void(const std::string& path)> PasteRollsFromTextFile;
-    // The dice roll files window's Close (the open dice roll file was deleted).
-    std::function<void()> CloseDiceRollFile;
     // The sessions log window shows its new file and caption; the script editor its
     // caption "Auto-Bet".
     std::function<void(bool newFile)> UpdateSessionsLog;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "config/configure_messages.h"
+#include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"

@@ -24,6 +24,7 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "table/table_textures.h"
 #include "ui/color_palette.h"
 #include "ui/palette_picture.h"
@@ -233,7 +234,7 @@ void ColorsPage::SliderMoved(int bar, bool change) {
 
 void ColorsPage::ReloadWindows() {
     CallHook(hooks().SetContrastColors);
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     if (onWindowColours_) onWindowColours_();
 }
 

@@ -39,7 +39,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/reload_open_forms.h"
+#include "state/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

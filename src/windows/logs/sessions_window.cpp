@@ -1374,8 +1374,6 @@ frmSessions* ShowSessionsLog(QWidget* owner) { return ShowSingleInstance<frmSess
 
 void InstallSessionsWindow() {
     SessionsLogCalls& calls = sessionsLogCalls();
-    calls.AddSessionToLog = [](int seat) { AddSessionToLog(seat); };
-    calls.CloseSessionsLog = [] {};
     calls.UpdateSessionsLog = [](bool clearCounts) {
         if (frmSessions* w = SessionsWindow()) w->UpdateSessionsLog(clearCounts);
     };

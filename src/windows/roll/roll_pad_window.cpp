@@ -17,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ports/window_helpers.h"
 #include "roll/roll_services.h"
 #include "runtime/number_format.h"
 #include "state/game_state.h"
@@ -384,7 +385,7 @@ void frmRYON::DrawPadButton(const PadButton& b, int) {
     const auto colour = static_cast<ColorRef>(g.RYONColors(std::clamp(b.colorIndex, 0, 5)));
     picture_.FillRect(x, y, x + w, y + h, colour);
     DrawBevelFrame(picture_, true, 2, x + 2, w - 4, y + 2, h - 4);
-    picture_.SetTextColor(static_cast<ColorRef>(ContrastColorOf(static_cast<int>(colour))));
+    picture_.SetTextColor(static_cast<ColorRef>(ContrastColor(static_cast<int>(colour))));
     const QString label = Q(b.label);
     const QSize extent = picture_.GetTextExtent(label);
     picture_.TextOut(x + (w - extent.width()) / 2, y + (h - extent.height()) / 2, label);

@@ -16,6 +16,7 @@
 
 #include "color.h"
 #include "ports/ports.h"
+#include "roll/stop_questions.h"
 #include "rules/settle_dialog.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
@@ -383,9 +384,9 @@ void frmSettleBet::StoreAmountBoxes() {
 void frmSettleBet::AskToStop() {
     const GameState& g = gs();
     if (g.HyperDriveActive != 0)
-        CallHook(settleStopSeams().AskStopHyperDrive);
+        AskStopHyperDrive();
     else if (g.AutoRollActive != 0)
-        CallHook(settleStopSeams().AskStopAutoRoll);
+        AskStopAutoRoll();
 }
 
 void frmSettleBet::closeEvent(QCloseEvent* event) {
@@ -396,7 +397,7 @@ void frmSettleBet::closeEvent(QCloseEvent* event) {
 
 void frmSettleBet::reject() {
     // Esc only asks to stop Auto-Roll while it runs; the window stays.
-    if (gs().AutoRollActive != 0) CallHook(settleStopSeams().AskStopAutoRoll);
+    if (gs().AutoRollActive != 0) AskStopAutoRoll();
 }
 
 void frmSettleBet::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,7 @@
 #include "config/amount_edit.h"
 #include "config/configure_messages.h"
 #include "ports/ports.h"
+#include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"

@@ -21,6 +21,7 @@
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "stats/stats_windows_install.h"
 #include "table/crap_table_menus.h"
 #include "table/crap_table_window.h"
@@ -165,7 +166,7 @@ void frmCrapTable::RestoreWindows(bool defaultGame) {
     GameState& g = gs();
     if (!defaultGame) {
         // A game the user opens changes no window: each open one takes the new settings.
-        CallHook(hooks().ReloadOpenForms);
+        ReloadOpenForms();
         return;
     }
     // The default game puts the windows back where they were when it was saved.

@@ -247,7 +247,6 @@ frmCrapTable::frmCrapTable(QWidget* parent)
     InstallContrastColourHooks();
     InstallSpriteSeams();
     InstallRotatingDiceStrips();  // the start-up splash turns its die with them
-    InstallRollEngine();
     view_->refreshTable = [this] { picTable_->update(); };
     view_->hotKeyRunning = [] { return gs().HotKeyRunning != 0; };
     InstallTableView(*view_);

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "roll/bankroll_limit.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "ui/window_helpers_qt.h"
@@ -31,7 +32,7 @@ int RotationStep(int mode) {
 void RunTableToolCommand(TableToolHost& host, TableToolCommand command, int mode) {
     GameState& g = gs();
     if (g.StoppedByPlayer != 0) {
-        CallHook(hooks().BankrollLimitReached, static_cast<int>(g.StoppedByPlayer));
+        BankrollLimitReached(static_cast<int>(g.StoppedByPlayer));
         return;
     }
     host.SetAutoSizeChecked(false);

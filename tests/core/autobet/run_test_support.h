@@ -29,6 +29,7 @@ public:
         FreshGame::SetUp();
         rollServices() = RollServices{};
         InstallRollEngine();
+        autobet::InstallInterpreter();
         autoBetStepSeams() = AutoBetStepSeams{};
         autoBetStepSeams().Pause = [this](std::int64_t ms) { pauses.push_back(ms); };
         AutoBetCompile() = AutoBetCompileState{};

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "autobet/compiler_game_link.h"
-#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv::autobet {
 namespace {

@@ -9,6 +9,7 @@
 #include "autobet/script_file.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_services.h"
+#include "rollfiles/roll_file_commands.h"
 #include "runtime/run_time_error.h"
 #include "script_file_support.h"
 #include "state/game_state.h"
@@ -160,36 +161,35 @@ TEST_F(HotKeyFileTest, FailuresLoseNothing) {
 
 // Ctrl+letter runs the first row with that exact letter, its path without the padding.
 TEST_F(HotKeyFileTest, KeyRunsTheFirstRowWithItsLetter) {
-    std::vector<std::string> opened;
-    hooks().OpenAutoBets = [&](int slot, const std::string& p) {
-        EXPECT_EQ(slot, 0);
-        EXPECT_EQ(gs().HotKeyRunning, -1);
-        opened.push_back(p);
-        return false;
-    };
     rollServices().RunAutoBets = [] {};
-    const std::string upper = test::WriteWholeFile(Path("upper.bet"), "Roll\r\n");
-    const std::string lower = test::WriteWholeFile(Path("lower.bet"), "Roll\r\n");
+    const std::string upper = test::WriteWholeFile(Path("upper.bet"), "Roll upper\r\n");
+    const std::string lower = test::WriteWholeFile(Path("lower.bet"), "Roll lower\r\n");
+    // Which file the key read into the hot-key slot.
+    const auto read = [] {
+        const std::vector<std::string>& lines = gs().ScriptLines(0);
+        return lines.size() == 2 ? lines[1] : std::string("(none)");
+    };
     std::string bytes = Record(" ", "Kestrova Hot-Key File", " 3") + Record("b", lower, "") +
                         Record("B", upper, "") + Record("B", lower, "");
     test::WriteWholeFile(path, bytes);
     LoadHotKeys(path);
     EXPECT_TRUE(RunHotKey('B'));
-    EXPECT_EQ(opened, (std::vector<std::string>{upper}));
+    EXPECT_NE(read().find("upper"), std::string::npos) << read();
     EXPECT_EQ(gs().HotKeyRunning, 0);
+    EXPECT_EQ(gs().AutoBetFileName(0), "") << "a hot key's file is no slot's file";
+    gs().ScriptLines(0) = {""};
     EXPECT_FALSE(RunHotKey('C'));
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(read(), "(none)");
 }
 
-// The start-up and exit hooks read and write "HotKeys.dta" in the program folder.
-TEST_F(HotKeyFileTest, HooksUseTheProgramFolderFile) {
-    InstallRollEngine();
-    ASSERT_TRUE(hooks().LoadHotKeys && hooks().SaveHotKeys && hooks().OpenAutoBets);
+// The start-up and the exit read and write "HotKeys.dta" in the program folder.
+TEST_F(HotKeyFileTest, TheHotKeyFileIsInTheProgramFolder) {
     SetTable({{"H", "h.bet", "Hedge"}});
-    hooks().SaveHotKeys();
-    EXPECT_EQ(path, Path("HotKeys.dta"));
+    EXPECT_EQ(HotKeyFilePath(), Path("HotKeys.dta"));
+    SaveHotKeys(HotKeyFilePath());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("HotKeys.dta")));
     SetTable({});
-    hooks().LoadHotKeys();
+    LoadHotKeys(HotKeyFilePath());
     ASSERT_EQ(gs().HotKeyCount, 1);
     EXPECT_EQ(gs().HotKeys[1][1], "H");
 }

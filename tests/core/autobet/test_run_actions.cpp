@@ -10,8 +10,8 @@
 
 #include <sys/stat.h>
 
+#include "roll/dice_roll_file.h"
 #include "roll/random_generators.h"
-#include "rollfiles/dice_roll_file.h"
 #include "rollfiles/roll_file_commands.h"
 #include "run_test_support.h"
 

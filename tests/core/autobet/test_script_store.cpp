@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "autobet/script_store.h"
-#include "game/seat_commands.h"
 #include "runtime/run_time_error.h"
 #include "script_file_support.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 namespace {

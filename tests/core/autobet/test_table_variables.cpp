@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "autobet/auto_bet_run.h"
-#include "rollfiles/dice_roll_file.h"
+#include "roll/dice_roll_file.h"
 #include "run_test_support.h"
 
 namespace kv::autobet {

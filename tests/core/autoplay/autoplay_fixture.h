@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../rules/bet_fixture.h"
-#include "game/seat_commands.h"
 #include "rules/bet_operations.h"
 #include "state/game_state.h"
 #include "state/players.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 

@@ -6,10 +6,10 @@
 
 #include "autoplay/autoplay_rules.h"
 #include "autoplay_fixture.h"
-#include "game/seat_commands.h"
 #include "rules/bet_limits.h"
 #include "state/game_state.h"
 #include "state/players.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_view.h"
-#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 namespace {

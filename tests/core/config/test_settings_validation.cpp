@@ -10,6 +10,7 @@
 
 #include "config/configure_messages.h"
 #include "config/settings_validation.h"
+#include "runtime/number_format.h"
 
 namespace kv::test {
 namespace {

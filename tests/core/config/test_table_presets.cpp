@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "config/table_colours.h"
 #include "config/table_presets.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
-#include "table/table_colours.h"
 
 namespace kv::test {
 namespace {

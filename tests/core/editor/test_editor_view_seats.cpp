@@ -2,6 +2,7 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/editor/editor_seats.h"
+#include "autobet/script_store.h"
 #include "state_fixture.h"
 #include "table/table_keyboard.h"
 

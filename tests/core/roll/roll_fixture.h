@@ -11,18 +11,19 @@
 #include <utility>
 #include <vector>
 
-#include "game/seat_commands.h"
+#include "logs/sessions_log.h"
 #include "ports/recording_ports.h"
 #include "roll/bet_decisions.h"
+#include "roll/dice_roll_file.h"
 #include "roll/random_generators.h"
 #include "roll/roll_engine.h"
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
-#include "rollfiles/dice_roll_file.h"
 #include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 

@@ -197,13 +197,11 @@ TEST_F(Switches, WithTheOwnBoxUpTheQuestionIsThePlatformsPlainBoxOnce) {
     EXPECT_TRUE(recording.Requests().empty());  // the game's own box was not used
 }
 
-TEST_F(Switches, SettleBetDialogAsksThroughTheInstalledQuestions) {
+TEST_F(Switches, AYesToTheAutoRollQuestionStopsAutoRoll) {
     GameState& g = gs();
-    ASSERT_TRUE(settleStopSeams().AskStopHyperDrive);
-    ASSERT_TRUE(settleStopSeams().AskStopAutoRoll);
     g.AutoRollActive = -1;
     Reply(kYes);
-    settleStopSeams().AskStopAutoRoll();
+    AskStopAutoRoll();
     EXPECT_EQ(g.AutoRollActive, 0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Do you want to stop auto-rolling?");

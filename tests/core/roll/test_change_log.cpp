@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/seat_commands.h"
 #include "roll/change_log.h"
 #include "roll_fixture.h"
 #include "state/players.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "roll/auto_roll.h"
 #include "roll/dice_sources.h"
 #include "roll/new_session.h"
+#include "roll/popup_roll_file.h"
 #include "roll_fixture.h"
-#include "rollfiles/popup_roll_file.h"
 
 namespace kv::test {
 namespace {

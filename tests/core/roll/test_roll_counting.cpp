@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "roll/roll_counting.h"
 #include "roll/roll_effects.h"
 #include "roll_fixture.h"
-#include "stats/roll_counting.h"
 
 namespace kv::test {
 namespace {

@@ -131,7 +131,6 @@ public:
         rollServices() = RollServices{};
         InstallRollEngine();
         RulesCallRecorder() = nullptr;  // the rules settle the bets
-        sessionsLogCalls().AddSessionToLog = [](int seat) { AddSessionToLog(seat); };
         const std::filesystem::path programFolder = folder / "game";
         std::filesystem::remove_all(programFolder);
         std::filesystem::create_directories(programFolder);

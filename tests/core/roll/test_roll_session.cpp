@@ -12,10 +12,10 @@
 #include "roll/bankroll_limit.h"
 #include "roll/new_session.h"
 #include "roll/roll_effects.h"
-#include "roll/stat_windows.h"
 #include "roll_fixture.h"
 #include "state/hooks.h"
 #include "state/safe_file_name.h"
+#include "state/stat_windows.h"
 
 namespace kv::test {
 namespace {

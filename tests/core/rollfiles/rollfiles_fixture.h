@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "roll/dice_roll_file.h"
 #include "roll/roll_services.h"
-#include "rollfiles/dice_roll_file.h"
 #include "rollfiles/roll_file_commands.h"
 #include "rollfiles/roll_list.h"
 #include "state_fixture.h"

@@ -138,13 +138,11 @@ TEST_F(RecorderTest, NewOpenKeepsThePreviousFileUntilOneIsAccepted) {
     EXPECT_EQ(g.RollFileNextRoll, 0);
 }
 
-// The program's close hook, once installed, puts the rolls recorded on disk.
-TEST_F(RecorderTest, TheInstalledCloseHookWritesAndClosesTheFile) {
+// Closing the dice roll file puts the rolls recorded on disk.
+TEST_F(RecorderTest, ClosingWritesTheRecordedRollsAndClosesTheFile) {
     const std::string path = OpenRolls(Rolls(3));
-    InstallRollFileCommands();
     WriteDiceRollRecord(4, DiceRollByte(2, 6));
-    ASSERT_TRUE(hooks().CloseDiceRollFile);
-    hooks().CloseDiceRollFile();
+    CloseDiceRollFile();
     std::vector<std::uint8_t> expected = Rolls(3);
     expected.push_back(DiceRollByte(2, 6));
     EXPECT_EQ(ReadBytes(path), expected);

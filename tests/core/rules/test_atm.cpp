@@ -1,8 +1,8 @@
-#include "game/seat_commands.h"
 #include "rules/atm.h"
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 namespace {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "ports/window_helpers.h"
 #include "rules/bet_limits.h"
 #include "state_fixture.h"
 
@@ -438,7 +439,7 @@ TEST_F(DefaultsTest, Colours) {
         EXPECT_EQ(g.RollTotalsColors(c, 0), graph[c]) << c;
         EXPECT_EQ(g.RYONColors(c), graph[c]) << c;
         EXPECT_EQ(g.RollTotalColors(0, c), graph[c]) << c;
-        EXPECT_EQ(g.RollTotalColors(1, c), ContrastColorOf(graph[c])) << c;
+        EXPECT_EQ(g.RollTotalColors(1, c), ContrastColor(graph[c])) << c;
     }
     EXPECT_EQ(g.RollTotalColors(1, 5), 0xFFFFFF) << "white on the red of the 7";
     EXPECT_EQ(g.ColorTable(46), Rgb(122, 182, 255));

@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "game/game_file.h"
-#include "game/seat_commands.h"
 #include "rules/payoffs.h"
 #include "rules/working_bets.h"
 #include "state/players.h"
 #include "state/probability_file.h"
 #include "state/records.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 namespace {
@@ -700,7 +700,8 @@ TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {
 TEST_F(GameFileTest, NamedFileNotices) {
     GameState& g = gs();
     Seat(*this, 4, "Ann", "10");
-    std::ofstream(Path("script.txt")) << "x";
+    // A NUL byte: the file is no text, so it cannot be read as a script.
+    std::ofstream(Path("script.txt")) << std::string("x\0y", 3);
     std::ofstream(Path("events.txt")) << "x";
     g.AutoBetFileName(4) = Path("script.txt");
     g.AutoBetOutputFileName(4) = Path("out.txt");
@@ -711,8 +712,6 @@ TEST_F(GameFileTest, NamedFileNotices) {
     std::filesystem::remove(Path("events.txt"));
     std::filesystem::remove(Path("p.prb"));
 
-    bool readOk = false;
-    hooks().OpenAutoBets = [&](int, const std::string&) { return readOk; };
     shown.clear();
     ASSERT_TRUE(OpenGame(path));
     ASSERT_EQ(shown.size(), 3u);
@@ -726,7 +725,6 @@ TEST_F(GameFileTest, NamedFileNotices) {
     EXPECT_EQ(g.AutoBetOutputFileName(4), Path("out.txt"))
         << "read back after the script was cleared";
 
-    readOk = true;
     std::filesystem::remove(Path("script.txt"));
     shown.clear();
     ASSERT_TRUE(OpenGame(path));
@@ -811,7 +809,6 @@ TEST_F(GameFileTest, EveryNoticeOfANamedFile) {
              "\r\rThe following existing Sessions Log will be opened instead:\r\r" +
              Path("ann.slg")},
     };
-    hooks().OpenAutoBets = [](int, const std::string&) { return true; };
     Seat(*this, 4, "Ann", "10");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "autobet/compiler_game_link.h"
 #include "game/game_file.h"
-#include "game/seat_commands.h"
 #include "state/dice_passing.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 namespace {
@@ -230,8 +230,7 @@ TEST_F(PlayersTest, MovingToAnEmptySeat) {
     GameState& g = gs();
     ASSERT_EQ(SeatAs(2, "Ann", "50"), -1);
     g.MainWindow.StatusLeft(2) = 77;
-    std::vector<std::string> log;
-    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    StartEventsLog();
     g.RecordEvents = -1;
     EXPECT_EQ(MovePlayer(2, 7), -1);
     EXPECT_EQ(g.PlayerNames(2), "");
@@ -241,8 +240,8 @@ TEST_F(PlayersTest, MovingToAnEmptySeat) {
     EXPECT_EQ(g.MainWindow.StatusVisible(2), 0);
     EXPECT_EQ(g.MainWindow.StatusVisible(7), -1);
     EXPECT_EQ(g.MainWindow.StatusLeft(7), 77);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "    Ann moved to stick 3-right");
+    ASSERT_EQ(EventsLogLines().size(), 1u);
+    EXPECT_EQ(EventsLogLines()[0], "    Ann moved to stick 3-right");
 }
 
 // The events log names a seat by its stick position: seats 1 to 4 are 4-left to 1-left,
@@ -251,29 +250,30 @@ TEST_F(PlayersTest, EventsLogLinesNameTheStickPosition) {
     const char* const positions[] = {"",        "4-left",  "3-left",  "2-left", "1-left",
                                      "1-right", "2-right", "3-right", "4-right"};
     GameState& g = gs();
-    std::vector<std::string> log;
-    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    StartEventsLog();
     g.RecordEvents = -1;
     for (int seat = 1; seat <= 8; ++seat) {
         SCOPED_TRACE(seat);
-        log.clear();
+        ClearEventsLog();
         ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), seat == 1 ? "1234567.5" : "25"), -1);
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0], "    P" + std::to_string(seat) + " joined the game at stick " +
-                              positions[seat] + " with $" + (seat == 1 ? "1234567.5" : "25"));
+        ASSERT_EQ(EventsLogLines().size(), 1u);
+        EXPECT_EQ(EventsLogLines()[0], "    P" + std::to_string(seat) +
+                                           " joined the game at stick " + positions[seat] +
+                                           " with $" + (seat == 1 ? "1234567.5" : "25"));
     }
     for (int seat = 1; seat <= 8; ++seat) {
         SCOPED_TRACE(seat);
-        log.clear();
+        ClearEventsLog();
         const int other = seat % 8 + 1;
         EXPECT_EQ(MovePlayer(other, seat), -1);
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0], "    " + g.PlayerNames(seat) + " moved to stick " + positions[seat]);
+        ASSERT_EQ(EventsLogLines().size(), 1u);
+        EXPECT_EQ(EventsLogLines()[0],
+                  "    " + g.PlayerNames(seat) + " moved to stick " + positions[seat]);
     }
     g.RecordEvents = 0;
-    log.clear();
+    ClearEventsLog();
     MovePlayer(1, 2);
-    EXPECT_TRUE(log.empty()) << "nothing is written while the log is not recording";
+    EXPECT_TRUE(EventsLogLines().empty()) << "nothing is written while the log is not recording";
 }
 
 TEST_F(PlayersTest, RemovingTheShooterPassesTheDice) {
@@ -427,22 +427,21 @@ TEST_F(DiceTest, PassTexts) {
     g.Point = 5;
     g.AllowPutBets = 0;
     g.BetNeededToShoot = 2;
-    std::vector<std::string> log;
-    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    StartEventsLog();
     g.RecordEvents = g.RecordShooterChanges = -1;
     shown.clear();
     PassTheDice(1);
     EXPECT_EQ(g.Shooter, 2);
-    EXPECT_EQ(log, std::vector<std::string>{"    The dice were passed to Bea"});
+    EXPECT_EQ(EventsLogLines(), std::vector<std::string>{"    The dice were passed to Bea"});
     // The seven-out's pass and the other modes say nothing.
     for (int mode : {0, 7}) {
         shown.clear();
-        log.clear();
+        ClearEventsLog();
         g.Shooter = g.OriginalShooter = 3;
         PassTheDice(mode);
         EXPECT_EQ(g.Shooter, 2) << mode;
         EXPECT_TRUE(shown.empty());
-        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(EventsLogLines().empty());
     }
 }
 

@@ -184,10 +184,17 @@ TEST_F(StartupTest, BankrollLimitStopsTheFirstSeatBeyondIt) {
     std::string path = Path("default.crp");
     SaveGame(path);
     ResetGameState();
-    std::vector<int> stopped;
-    hooks().BankrollLimitReached = [&](int seat) { stopped.push_back(seat); };
+    shown.clear();
     ASSERT_TRUE(StartUp(env));
-    EXPECT_EQ(stopped, std::vector<int>{4});
+    EXPECT_EQ(gs().StoppedByPlayer, 4);
+    int told = 0;
+    for (const test::ShownMessage& m : shown) {
+        if (m.text.find("bankroll limit") == std::string::npos) continue;
+        ++told;
+        EXPECT_EQ(m.text.rfind("Congratulations!\r\rP4 broke the max bankroll limit of $", 0), 0u)
+            << m.text;
+    }
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(StartupTest, AnErrorAsksWhetherToGoOn) {

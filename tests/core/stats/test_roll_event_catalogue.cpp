@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "stats/roll_counting.h"
+#include "roll/roll_counting.h"
 #include "stats/roll_event_catalogue.h"
 
 namespace kv {

@@ -4,12 +4,12 @@
 #include <random>
 #include <vector>
 
+#include "roll/roll_counting.h"
 #include "runtime/roll_fast_paths.h"
 #include "runtime/run_time_error.h"
 #include "state/dice_passing.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
-#include "stats/roll_counting.h"
 
 namespace kv {
 namespace {

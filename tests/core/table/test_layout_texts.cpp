@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "config/table_colours.h"
 #include "state_fixture.h"
 #include "table/bet_positions.h"
 #include "table/layout_texts.h"
-#include "table/table_colours.h"
 #include "table/table_view.h"
 
 namespace kv {

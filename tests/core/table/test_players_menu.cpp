@@ -2,12 +2,13 @@
 #include <vector>
 
 #include "autobet/compiler_game_link.h"
-#include "game/seat_commands.h"
+#include "logs/sessions_log.h"
 #include "roll/roll_services.h"
 #include "state/events_log.h"
 #include "state/players.h"
 #include "state_fixture.h"
 #include "table/players_menu.h"
+#include "table/seat_commands.h"
 #include "table/table_mouse.h"
 
 namespace kv {
@@ -15,26 +16,16 @@ namespace {
 
 Money M(double v) { return Money::FromDouble(v); }
 
-std::vector<int>& sessionsLogged() {
-    static std::vector<int> seats;
-    return seats;
-}
-
-// A fresh game whose events log and sessions logs are recorded by the test.
+// A fresh game whose events log is recorded in the test's folder.
 class PlayersMenuTest : public test::FreshGame {
 protected:
     void SetUp() override {
         FreshGame::SetUp();
         playersMenuSeams() = PlayersMenuSeams{};
-        sessionsLogged().clear();
-        sessionsLogCalls().AddSessionToLog = [](int seat) { sessionsLogged().push_back(seat); };
-        GameState& g = gs();
-        g.RecordEvents = -1;
-        hooks().WriteEventsLog = [this](const std::string& line) { logged.push_back(line); };
+        StartEventsLog();
     }
     void TearDown() override {
         playersMenuSeams() = PlayersMenuSeams{};
-        sessionsLogCalls() = SessionsLogCalls{};
         rollServices() = RollServices{};
         FreshGame::TearDown();
     }
@@ -54,7 +45,10 @@ protected:
         gs().ContractBetAmount(seat, bet) = M(amount);
     }
 
-    std::vector<std::string> logged;
+    // Whether the player's session went into the player's sessions log.
+    bool SessionLogged(const std::string& name) const {
+        return std::filesystem::exists(gs().ProgramFolder + name + ".slg");
+    }
 };
 
 // ---- Rename
@@ -93,8 +87,8 @@ TEST_F(PlayersMenuTest, RenameRefusesTakenNamesAndWordsOfTheScriptsUntilANameFit
     EXPECT_EQ(shown[4].options, 0x406);
     EXPECT_EQ(gs().PlayerNames(2), "Cy");
     EXPECT_EQ(gs().PlayerNames(5), "Bob");
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0], "    Ann's name changed to Cy");
+    ASSERT_EQ(EventsLogLines().size(), 1u);
+    EXPECT_EQ(EventsLogLines()[0], "    Ann's name changed to Cy");
     EXPECT_EQ(gs().GameChanged, -1);
 }
 
@@ -124,7 +118,7 @@ TEST_F(PlayersMenuTest, RenameCancelledOrLeftEmptyChangesNothing) {
     Reply(1, "   ");
     PlayerRenameCommand();
     EXPECT_EQ(gs().PlayerNames(3), "Ann");
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(EventsLogLines().empty());
     EXPECT_EQ(gs().GameChanged, 0);
     // With nobody selected there is nobody to rename, and nothing is asked.
     shown.clear();
@@ -157,8 +151,8 @@ TEST_F(PlayersMenuTest, CashOutNamesTheAbandonedContractBets) {
         "bets that can't be removed and will be abandoned.\r\rTotal to be abandoned: $20");
     EXPECT_EQ(shown[0].title, "Remove Player");
     EXPECT_EQ(shown[0].options, 0x2406);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0], "    Ann cashed out with $80 ($20 loss after $20 abandoned)");
+    ASSERT_EQ(EventsLogLines().size(), 1u);
+    EXPECT_EQ(EventsLogLines()[0], "    Ann cashed out with $80 ($20 loss after $20 abandoned)");
     EXPECT_TRUE(g.PlayerNames(1).empty());
 }
 
@@ -211,6 +205,7 @@ TEST_F(PlayersMenuTest, CashOutTakesPlaceAndFieldBetsDownWithThePlayer) {
     Seat(2, "Ann");
     Seat(4, "Bob");
     GameState& g = gs();
+    g.RollEventCounts(18, 0) = 1;  // the session had a roll: it is logged
     g.SelectedPlayer = 2;
     g.BetAmount(2, 33) = M(6);
     g.BetAmount(2, 48) = M(5);
@@ -222,7 +217,8 @@ TEST_F(PlayersMenuTest, CashOutTakesPlaceAndFieldBetsDownWithThePlayer) {
     EXPECT_EQ(g.BetAmount(2, 48), Money());
     EXPECT_EQ(g.PlayerCount, 1);
     EXPECT_EQ(g.AutoPlayPlayers, 1 << 4);
-    EXPECT_EQ(sessionsLogged(), std::vector<int>{2});
+    EXPECT_TRUE(SessionLogged("Ann"));
+    EXPECT_FALSE(SessionLogged("Bob"));
     EXPECT_EQ(g.SelectedPlayer, 4);
     EXPECT_EQ(g.GameChanged, -1);
 }
@@ -230,6 +226,7 @@ TEST_F(PlayersMenuTest, CashOutTakesPlaceAndFieldBetsDownWithThePlayer) {
 TEST_F(PlayersMenuTest, CashOutAnsweredNoOrCancelledAtTheScriptPromptChangesNothing) {
     Seat(3, "Ann");
     GameState& g = gs();
+    g.RollEventCounts(18, 0) = 1;
     g.SelectedPlayer = 3;
     int prompts = 0;
     playersMenuSeams().AskSaveAutoBetScript = [&prompts](int seat) {
@@ -245,15 +242,15 @@ TEST_F(PlayersMenuTest, CashOutAnsweredNoOrCancelledAtTheScriptPromptChangesNoth
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(g.PlayerNames(3), "Ann");
     EXPECT_EQ(g.PlayerCount, 1);
-    EXPECT_TRUE(logged.empty());
-    EXPECT_TRUE(sessionsLogged().empty());
+    EXPECT_TRUE(EventsLogLines().empty());
+    EXPECT_FALSE(SessionLogged("Ann"));
     EXPECT_EQ(g.GameChanged, 0);
     // A No at the script prompt lets the cash-out go on.
     playersMenuSeams().AskSaveAutoBetScript = [](int) { gs().MsgResult = 7; };
     Reply(6);
     PlayerRemoveCommand();
     EXPECT_TRUE(g.PlayerNames(3).empty());
-    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(EventsLogLines().size(), 1u);
 }
 
 TEST_F(PlayersMenuTest, CashOutOfTheOnlyShooterLeavesTheTableWithoutDice) {

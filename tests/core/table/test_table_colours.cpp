@@ -1,8 +1,8 @@
 // The blue jeans table: the default colours of the table, its dice and the windows.
 #include <gtest/gtest.h>
 
+#include "config/table_colours.h"
 #include "state_fixture.h"
-#include "table/table_colours.h"
 
 namespace kv {
 namespace {

@@ -8,13 +8,14 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/script_file.h"
-#include "game/seat_commands.h"
+#include "autobet/script_store.h"
 #include "roll/roll_services.h"
 #include "rules/bet_operations.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 #include "table/table_keyboard.h"
 
 namespace kv {
@@ -317,17 +318,8 @@ public:
         g.AutoBetEditPlayer = 3;
         g.ScriptLines(1) = {"", "bet 1 on pass line"};
     }
-    // The script files and the interpreter as they will be: the file read into a slot,
-    // and a run that notes what it saw.
+    // The script files are read by the program's reader; a run notes what it saw.
     void InstallScripts() {
-        hooks().OpenAutoBets = [](int slot, const std::string& path) {
-            std::ifstream in(path);
-            if (!in) return false;
-            std::vector<std::string> lines{""};
-            for (std::string line; std::getline(in, line);) lines.push_back(line);
-            gs().ScriptLines(slot) = lines;
-            return true;
-        };
         rollServices().RunAutoBets = [this] {
             runs.push_back({gs().InitializingScripts, gs().AutoBetEditPlayer, gs().HotKeyRunning});
         };
@@ -432,7 +424,6 @@ TEST_F(HotKeys, AFailingRunNamesItsErrorAndRestoresTheSeats) {
 // to be a script) is named: the key does not seem to run a script that never ran.
 TEST_F(HotKeys, AFileTheReaderRefusesIsNamed) {
     InstallScripts();
-    InstallScriptFiles();
     std::filesystem::resize_file(Path("field.txt"), kMaxScriptFileBytes + 1);
     Press('F', 2);
     ASSERT_EQ(shown.size(), 1u);

@@ -9,6 +9,7 @@
 #include "game/game_file.h"
 #include "roll/dice_sources.h"
 #include "roll/roll_services.h"
+#include "rollfiles/roll_file_commands.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
@@ -195,17 +196,16 @@ TEST_F(TableLife, NewCompilesTheScriptsWhenTheProgramIsNotCurrent) {
 TEST_F(TableLife, LeavingTheProgramAttemptsEveryClosingStep) {
     const std::string copy = Path(kRollCopyFileName);
     std::ofstream(copy) << "rolls";
+    // A folder where the hot-key file goes: the hot keys cannot be written.
+    std::filesystem::create_directories(Path("HotKeys.dta"));
     std::vector<std::string> steps;
-    hooks().SaveHotKeys = [&steps] {
-        steps.push_back("hot keys");
-        Raise(ErrorNumber::PermissionDenied);
-    };
     hooks().EndPrintJob = [&steps] {
         steps.push_back("print job");
         throw std::runtime_error("printer gone");
     };
     EXPECT_EQ(FinishExit(false), ExitSteps::SomeFailed);
-    EXPECT_EQ(steps, (std::vector<std::string>{"hot keys", "print job"}));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("HotKeys.dta")));
+    EXPECT_EQ(steps, (std::vector<std::string>{"print job"}));
     EXPECT_TRUE(std::filesystem::exists(Path("default.crp")));
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_NE(LastErrorText().find("Crap Table Unload"), std::string::npos);
@@ -213,11 +213,10 @@ TEST_F(TableLife, LeavingTheProgramAttemptsEveryClosingStep) {
 
 TEST_F(TableLife, AGameThatCannotBeSavedAtExitStillLeavesTheHotKeysWritten) {
     std::filesystem::create_directories(Path("default.crp"));  // a folder in the way
-    int hotKeys = 0, printJobs = 0;
-    hooks().SaveHotKeys = [&hotKeys] { ++hotKeys; };
+    int printJobs = 0;
     hooks().EndPrintJob = [&printJobs] { ++printJobs; };
     EXPECT_EQ(FinishExit(false), ExitSteps::SomeFailed);
-    EXPECT_EQ(hotKeys, 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("HotKeys.dta")));
     EXPECT_EQ(printJobs, 1);
     EXPECT_FALSE(LastErrorText().empty());
     // Without failures the sequence reports success.

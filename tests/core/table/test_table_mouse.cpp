@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/seat_commands.h"
 #include "roll/stop_questions.h"
 #include "rules/settle_dialog.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 #include "table/table_mouse.h"
 #include "table/table_view.h"
 
@@ -132,12 +132,8 @@ public:
         g.SelectedPlayer = 1;
         g.SelectedTool = 1;
         hooks().ShowTable = [this] { ++composed; };
-        InstallStopQuestions();
     }
-    void TearDown() override {
-        settleStopSeams() = SettleStopSeams{};
-        FreshGame::TearDown();
-    }
+    void TearDown() override { FreshGame::TearDown(); }
     static void Seat(int seat, const char* name) {
         GameState& g = gs();
         ClearPlayer(seat);

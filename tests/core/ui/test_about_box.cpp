@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state_fixture.h"
 #include "ui/about_box.h"
 
 namespace kv {
@@ -55,8 +56,8 @@ TEST(AboutKeys, OnlyCtrlAltEWithAnError) {
 TEST(AboutLanguages, ListMapsToLanguageNumbers) {
     ResetGameState();
     hooks() = GameHooks{};
-    int reloads = 0;
-    hooks().ReloadOpenForms = [&] { ++reloads; };
+    test::ReloadCounter counter;
+    int& reloads = counter.reloads;
     const auto& list = AboutLanguages();
     EXPECT_EQ(list[4].name, "Italiano");
     EXPECT_EQ(list[5].name, "Türk");

@@ -3,8 +3,8 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "ui/color_palette.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv {
 namespace {
@@ -17,7 +17,6 @@ public:
         ResetGameState();
         hooks() = GameHooks{};
         SetDefaults();
-        InstallUiHooks();
         paletteSeams() = PaletteSeams{};
         paletteSeams().DrawRollPadButtons = [this] { ++redraws; };
     }

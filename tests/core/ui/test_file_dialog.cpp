@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "roll/dice_roll_file.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -52,6 +53,10 @@ public:
     std::string Make(const std::string& name, const std::string& content = "x") {
         std::ofstream(Path(name), std::ios::binary) << content;
         return Path(name);
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     FileDialogOutcome Ok(const std::string& op, const std::string& name,
                          const std::string& ext = ".crp") {
@@ -111,16 +116,14 @@ TEST_F(FileDialogOk, AMissingFolderIsAPathError) {
     EXPECT_EQ(shown[0].text, "Path, file, or device error.\r\rCheck path and file name");
 }
 
-TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
+TEST_F(FileDialogOk, RollFileRowsRefuseTheOpenFileAndMissingFiles) {
     gs().DiceRollFileName = Path("open.rol");
-    EXPECT_EQ(Ok("Copy to dice roll file", "other.rol", ".rol"), FileDialogOutcome::Refused);
-    EXPECT_NE(shown.back().text.find("not available yet"), std::string::npos);
     // The open file itself is refused before any other check.
     EXPECT_EQ(Ok("Copy to dice roll file", "open", ".rol"), FileDialogOutcome::Refused);
     EXPECT_EQ(shown.back().title, "Copy to Dice Roll File");
     EXPECT_EQ(shown.back().text.substr(0, 39), "Can't use the \"Copy to Dice Roll File\" ");
-    for (const char* op : {"New/open dice roll file", "Paste from ascii/text file",
-                           "Paste from dice roll file", "Copy dice rolls to text file"}) {
+    // Pasting needs a file that is there.
+    for (const char* op : {"Paste from ascii/text file", "Paste from dice roll file"}) {
         EXPECT_EQ(Ok(op, "x", ".rol"), FileDialogOutcome::Refused) << op;
     }
 }
@@ -128,15 +131,9 @@ TEST_F(FileDialogOk, RollFileRowsWaitForTheDiceRollFiles) {
 // Copying rolls onto the open dice roll file is refused whatever the letter case of the
 // name chosen, for both kinds of copy; another name is written.
 TEST_F(FileDialogOk, TheOpenRollFileIsRefusedInAnyLetterCase) {
-    std::vector<std::string> written;
-    fileDialogSeams().CopyRollsToFile = [&written](const std::string& path) {
-        written.push_back(path);
-    };
-    fileDialogSeams().CopyDiceRollsToTextFile = [&written](const std::string& path) {
-        written.push_back(path);
-    };
-    gs().DiceRollFileName = Make("Rolls.rol");
-    Make("ROLLS.ROL");  // on a file system that tells the letter cases apart
+    gs().DiceRollFileName = Make("Rolls.rol", "x");  // one roll: a 6 and a 3
+    // On a file system that tells the letter cases apart: a copy would replace it.
+    Make("ROLLS.ROL", "y");
     const struct {
         const char* op;
         const char* name;
@@ -157,20 +154,20 @@ TEST_F(FileDialogOk, TheOpenRollFileIsRefusedInAnyLetterCase) {
         EXPECT_NE(shown[0].text.find("open and in use"), std::string::npos)
             << c.op << " " << c.name;
     }
-    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(Read("ROLLS.ROL"), "y");
     EXPECT_EQ(Ok("Copy to dice roll file", "Rolls2.rol", ".rol"), FileDialogOutcome::Accepted);
-    EXPECT_EQ(written, std::vector<std::string>{Path("Rolls2.rol")});
-    fileDialogSeams() = FileDialogSeams{};
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("Rolls2.rol")));
 }
 
-TEST_F(FileDialogOk, PasteFromTextPassesTheCheckedPath) {
-    std::string pasted;
-    fileDialogSeams().PasteRollsFromTextFile = [&](const std::string& path) { pasted = path; };
+TEST_F(FileDialogOk, PasteFromTextPastesTheCheckedFile) {
+    gs().DiceRollFileName = Make("open.rol", "");
+    gs().RollFileNextRoll = 1;
     Make("rolls.txt", "1 2\r\n3 4 5");
     EXPECT_EQ(Ok("Paste from ascii/text file", "rolls.txt", ".txt"), FileDialogOutcome::Accepted);
-    EXPECT_EQ(pasted, Path("rolls.txt"));
+    // The face pairs of the text went into the open dice roll file, (1, 2) first.
+    ASSERT_GT(DiceRollFileLength(), 0);
+    EXPECT_EQ(ReadDiceRollRecord(1), DiceRollByte(1, 2));
     EXPECT_EQ(Ok("Paste from ascii/text file", "missing.txt", ".txt"), FileDialogOutcome::Refused);
-    fileDialogSeams() = FileDialogSeams{};
 }
 
 TEST_F(FileDialogOk, SessionsLogs) {
@@ -200,12 +197,7 @@ TEST_F(FileDialogOk, SessionsLogs) {
 TEST_F(FileDialogOk, APipeOrAFolderIsRefusedAtOnceByEveryOperation) {
     ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
     std::filesystem::create_directory(Path("folder.txt"));
-    int used = 0;
-    FileDialogSeams& seams = fileDialogSeams();
-    seams.OpenDiceRollFile =
-        seams.IsDiceRollFile = [&used](const std::string&) { return ++used > 0; };
-    seams.CopyRollsToFile = seams.CopyDiceRollsToTextFile = seams.PasteRollsFromFile =
-        seams.PasteRollsFromTextFile = [&used](const std::string&) { ++used; };
+    gs().DiceRollFileName = Make("open.rol", "x");  // nothing may reach it
     gs().SessionsPlayer = gs().SelectedPlayer = 1;
     gs().EventsLogFileName = Make("Events Log.txt", "log\r\n");
     for (const char* op : {"Open session file",
@@ -239,10 +231,11 @@ TEST_F(FileDialogOk, APipeOrAFolderIsRefusedAtOnceByEveryOperation) {
                       "Path/File access error, Error #75\r occurred at: Form File Command OK");
         }
     }
-    EXPECT_EQ(used, 0);
+    UpdateDiceRollFile();
+    EXPECT_EQ(Read("open.rol"), "x");
+    EXPECT_EQ(gs().DiceRollFileName, Path("open.rol"));
     EXPECT_EQ(gs().EventsLogFileName, Path("Events Log.txt"));
     EXPECT_TRUE(gs().SessionsLogFileName(1).empty());
-    fileDialogSeams() = FileDialogSeams{};
 }
 
 TEST_F(FileDialogOk, SaveEventsLogAsMovesTheLog) {
@@ -280,13 +273,11 @@ TEST_F(FileDialogOk, DeleteKeyLetsGoOfTheFileInUse) {
     EXPECT_EQ(gs().SessionsLogFileName(1).find("/..", gs().ProgramFolder.size()),
               std::string::npos);
 
-    int closed = 0;
-    hooks().CloseDiceRollFile = [&] { ++closed; };
     gs().FileDialogKind = "Roll file";
     gs().DiceRollFileName = Make("dice.rol");
     Reply(6);
     EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "dice.rol"));
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(std::filesystem::exists(Path("dice.rol")));
     EXPECT_TRUE(gs().DiceRollFileName.empty());
 }
 
@@ -400,18 +391,13 @@ TEST(FileDialogTexts, CaptionsInEveryLanguage) {
 class RollFileRows : public test::FreshGame {};
 
 TEST_F(RollFileRows, ABadRollFileKeepsTheOpenDiceRollFile) {
-    int closes = 0;
-    hooks().CloseDiceRollFile = [&] { ++closes; };
-    fileDialogSeams().OpenDiceRollFile = [](const std::string&) { return false; };
-    std::ofstream(Path("bad.rol")) << "not rolls";
+    std::ofstream(Path("bad.rol")) << "not rolls";  // 'n' has bit 1 set: no roll
     gs().DiceRollFileName = Path("old.rol");
     EXPECT_EQ(kv::FileDialogOk("New/open dice roll file", "bad", folder.string(), ".rol"),
               FileDialogOutcome::Refused);
-    EXPECT_EQ(closes, 0);
     EXPECT_EQ(gs().DiceRollFileName, Path("old.rol"));
     EXPECT_EQ(shown.back().text, Path("bad.rol") + "\r" + FileDialogText(0, 6));
     EXPECT_EQ(shown.back().title, "Unable to Open File");
-    fileDialogSeams() = FileDialogSeams{};
 }
 
 }  // namespace

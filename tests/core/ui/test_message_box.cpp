@@ -157,8 +157,8 @@ TEST(MessageBoxHide, EachBitClearsOnlyItsNotice) {
 class MessageBoxGame : public test::FreshGame {};
 
 TEST_F(MessageBoxGame, TickedHideClearsNotifyFlagsAndReloadsTheWindows) {
-    int reloads = 0;
-    hooks().ReloadOpenForms = [&] { ++reloads; };
+    test::ReloadCounter counter;
+    int& reloads = counter.reloads;
     gs().NotifyFlags = 0x1F;
     gs().HyperDriveActive = -1;
     gs().MsgOptions = 0x80201;
@@ -236,7 +236,7 @@ TEST_F(MessageBoxGame, EveryClosingReadsTheFieldsBackAndResetsTheAutoBetTimer) {
 
 TEST_F(MessageBoxGame, YesToAnAutoBetQuestionStopsTheScript) {
     int toggles = 0;
-    messageBoxSeams().ToggleAutoRoll = [&] { ++toggles; };
+    messageBoxSeams().StopContinuousRolling = [&] { ++toggles; };
     std::string reason;
     messageBoxSeams().SetStopReason = [&](const std::string& r) { reason = r; };
     gs().AutoBetsRunning = -1;
@@ -270,7 +270,7 @@ public:
         auto port = std::make_unique<RecordingMessagePort>();
         message = port.get();
         ports().SetMessage(std::move(port));
-        messageBoxSeams().ToggleAutoRoll = [this] { ++toggles; };
+        messageBoxSeams().StopContinuousRolling = [this] { ++toggles; };
     }
     void TearDown() override {
         messageBoxSeams() = MessageBoxSeams{};

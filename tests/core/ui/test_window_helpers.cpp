@@ -7,8 +7,8 @@
 #include "ports/ports.h"
 #include "ports/window_helpers.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "state_fixture.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv {
 namespace {
@@ -202,8 +202,7 @@ TEST_F(ReloadOpenFormsGame, ReloadsTheListedWindowsInOpeningOrder) {
     RefreshedWindow configure(log, "frmConfigure", Follows::Nothing);
     RefreshedWindow box(log, "frmMsg", Follows::Reloads);
     RefreshedWindow graph2(log, "frmBankroll", Follows::RollsAndReloads);
-    InstallUiHooks();
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     EXPECT_EQ(log, (std::vector<std::string>{"contrast", "frmBankroll", "frmMsg", "frmBankroll",
                                              "frmBankroll refreshed", "frmBankroll refreshed",
                                              "refresh"}));

@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "autoplay/auto_play_window.h"
-#include "game/seat_commands.h"
 #include "roll/roll_services.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state_fixture.h"
 #include "table/crap_table_window.h"
-#include "ui/reload_open_forms.h"
+#include "table/seat_commands.h"
 
 namespace kv::test {
 namespace {
@@ -26,7 +26,6 @@ public:
     void SetUp() override {
         FreshGame::SetUp();
         rollServices() = RollServices{};
-        InstallUiHooks();  // the reload of open windows
         table = std::make_unique<frmCrapTable>();
         table->show();
         SetDefaults();

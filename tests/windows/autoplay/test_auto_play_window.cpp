@@ -20,11 +20,9 @@
 #include "autoplay/auto_play_window.h"
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_texts.h"
-#include "game/seat_commands.h"
 #include "painted_colours.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
-#include "roll/stat_windows.h"
 #include "rules/bet_limits.h"
 #include "rules/bet_operations.h"
 #include "runtime/run_time_error.h"
@@ -33,7 +31,9 @@
 #include "state/game_text.h"
 #include "state/hooks.h"
 #include "state/players.h"
-#include "ui/reload_open_forms.h"
+#include "state/reload_open_forms.h"
+#include "state/stat_windows.h"
+#include "table/seat_commands.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {

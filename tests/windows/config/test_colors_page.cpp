@@ -12,11 +12,11 @@
 
 #include "config/colors_page.h"
 #include "config/colors_page_math.h"
+#include "config/table_colours.h"
 #include "config/table_presets.h"
 #include "config_window_fixture.h"
 #include "ports/recording_ports.h"
 #include "state/defaults.h"
-#include "table/table_colours.h"
 #include "ui/color_palette.h"
 
 namespace kv::test {
@@ -105,8 +105,9 @@ TEST_F(ColorsPageTest, AStepWithoutCtrlMovesOneChannelAndDrawsAtOnce) {
 }
 
 TEST_F(ColorsPageTest, AWindowBackgroundReloadsTheWindowsOnlyAtRelease) {
-    int reloads = 0, recolours = 0;
-    hooks().ReloadOpenForms = [&] { ++reloads; };
+    test::ReloadCounter counter;
+    int& reloads = counter.reloads;
+    int recolours = 0;
     page->OnWindowColoursChanged([&] { ++recolours; });
     page->optTableColors[46]->click();
     QScrollBar* red = page->hsbColor[0];
@@ -127,8 +128,9 @@ TEST_F(ColorsPageTest, AWindowBackgroundReloadsTheWindowsOnlyAtRelease) {
 TEST_F(ColorsPageTest, WhichItemsReloadTheWindowsByEveryWayOfTakingAColour) {
     gs().DiceStyle = 2;  // the die items can be chosen
     page->Shown();
-    int reloads = 0, recolours = 0;
-    hooks().ReloadOpenForms = [&] { ++reloads; };
+    test::ReloadCounter counter;
+    int& reloads = counter.reloads;
+    int recolours = 0;
     page->OnWindowColoursChanged([&] { ++recolours; });
     const QRadioButton* passline = page->optTableColors[13];
     const QPoint sample(passline->x() - 15, passline->y() + passline->height() / 2);

@@ -15,8 +15,8 @@
 #include "config/comps_page.h"
 #include "config/misc_page.h"
 #include "config/style_picker.h"
+#include "config/table_colours.h"
 #include "config_window_fixture.h"
-#include "table/table_colours.h"
 
 namespace kv::test {
 namespace {

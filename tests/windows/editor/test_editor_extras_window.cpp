@@ -19,10 +19,10 @@
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/permissions_window.h"
 #include "autobet/editor/script_area.h"
-#include "game/seat_commands.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 #include "ui/file_window.h"
 
 namespace kv::test {

@@ -11,8 +11,8 @@
 #include "autobet/editor/auto_bet_window.h"
 #include "ports/ports.h"
 #include "state/game_state.h"
+#include "state/reload_open_forms.h"
 #include "state_fixture.h"
-#include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {
@@ -22,7 +22,6 @@ class EditorPlaceTest : public FreshGame {
 public:
     void SetUp() override {
         FreshGame::SetUp();
-        InstallUiHooks();
         InstallAutoBetEditor();
         GameState& g = gs();
         g.BaseFontSize = 9;

@@ -19,13 +19,14 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/script_area.h"
+#include "autobet/script_store.h"
 #include "autobet/steps_window.h"
 #include "clock_qt.h"
 #include "ports/ports.h"
+#include "state/reload_open_forms.h"
 #include "table/save_prompts.h"
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv {
 namespace {
@@ -35,7 +36,6 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         ports().SetClock(std::make_unique<QtClockPort>());
-        InstallUiHooks();
         InstallAutoBetEditor();
         GameState& g = gs();
         g.TwipsPerPixelX = g.TwipsPerPixelY = 15;

@@ -8,17 +8,18 @@
 #include "autobet/auto_bet_run.h"
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/script_area.h"
-#include "game/seat_commands.h"
+#include "autobet/script_store.h"
 #include "roll/roll_services.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state_fixture.h"
 #include "table/crap_table_window.h"
 #include "table/save_prompts.h"
+#include "table/seat_commands.h"
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv::test {
 namespace {
@@ -29,7 +30,6 @@ public:
     void SetUp() override {
         FreshGame::SetUp();
         rollServices() = RollServices{};
-        InstallUiHooks();
         InstallAutoBetEditor();
         table = std::make_unique<frmCrapTable>();
         table->show();
@@ -94,7 +94,7 @@ TEST_F(EditorViewFromTableTest, TheDefaultGameReopensTheEditor) {
     EXPECT_EQ(g.AutoBetFormTop, 90 * 15);
     // The interpreter switches the shown seat through the seat list.
     g.PlayerNames(6) = "Di";
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     CallHook(autobet::autoBetStepSeams().EditorSelectSeat, 6);
     EXPECT_EQ(g.AutoBetEditPlayer, 6);
     EXPECT_EQ(autobet::autoBetStepSeams().EditorShownSeat(), 6);

@@ -23,8 +23,8 @@
 #include "autobet/editor/find_replace_window.h"
 #include "autobet/editor/script_area.h"
 #include "autobet/editor/script_area_view.h"
+#include "autobet/script_store.h"
 #include "editor_script.h"
-#include "game/seat_commands.h"
 #include "painted_colours.h"
 #include "ports/lang_text.h"
 #include "ports/ports.h"
@@ -33,12 +33,13 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state_fixture.h"
 #include "table/save_prompts.h"
+#include "table/seat_commands.h"
 #include "table/table_keyboard.h"
 #include "ui/file_dialog.h"
 #include "ui/file_window.h"
-#include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {
@@ -51,7 +52,6 @@ class EditorViewWindowTest : public FreshGame {
 public:
     void SetUp() override {
         FreshGame::SetUp();
-        InstallUiHooks();
         InstallAutoBetEditor();
         UseEditorViewOptions();
     }
@@ -196,7 +196,7 @@ TEST_F(EditorViewWindowTest, CashOutMoveAndReload) {
     // A reload in Turkish keeps the seat, the text and the selection.
     w->SetSelection({1, 1, 3, 1});
     gs().Language = 4;
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     EXPECT_EQ(w->mnuFile->title(), QStringLiteral("Dosya"));
     EXPECT_EQ(gs().AutoBetEditPlayer, 7);
     EXPECT_EQ(w->SelEndX, 3);
@@ -204,7 +204,7 @@ TEST_F(EditorViewWindowTest, CashOutMoveAndReload) {
     gs().Language = 0;
     // Bob cashes out: the editor shows Ann, Bob's store takes the emptied copy.
     RemovePlayer(7);
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     EXPECT_EQ(gs().AutoBetEditPlayer, 2);
     EXPECT_EQ(gs().EditorLines[1], "x = 1");
     EXPECT_EQ(gs().ScriptLines(7).size(), 2u);
@@ -212,7 +212,7 @@ TEST_F(EditorViewWindowTest, CashOutMoveAndReload) {
     // The last player cashes out: the no-seat state, without a question.
     const std::size_t before = shown.size();
     RemovePlayer(2);
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     EXPECT_EQ(gs().AutoBetEditPlayer, 0);
     EXPECT_EQ(w->cmbPlayer->count(), 0);
     EXPECT_FALSE(w->cmdCheckScript->isEnabled());
@@ -882,7 +882,7 @@ TEST_F(EditorViewWindowTest, HelpDeletedFileAndAMinimisedReload) {
     w->showMinimized();
     QCoreApplication::processEvents();
     if (!w->isMinimized()) GTEST_SKIP() << "this platform does not minimise";
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->isMinimized());
     EXPECT_EQ(gs().AutoBetFormOpen, -1);

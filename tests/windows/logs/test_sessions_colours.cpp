@@ -18,7 +18,7 @@
 #include "logs/sessions_window.h"
 #include "painted_colours.h"
 #include "state/hooks.h"
-#include "ui/reload_open_forms.h"
+#include "state/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -13,7 +13,7 @@
 #include "rollfiles/dice_roll_files_window.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "ui/reload_open_forms.h"
+#include "state/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hyper_drive_fixture.h"
-#include "rollfiles/dice_roll_file.h"
+#include "roll/dice_roll_file.h"
 #include "rollfiles/roll_file_commands.h"
 
 namespace kv {

@@ -39,6 +39,12 @@ public:
         SetSettleBetDialogShower(nullptr);
         BetTable::TearDown();
     }
+    // How often the stop question of this title was asked (answered OK: nothing stops).
+    int Asked(const std::string& title) const {
+        int asked = 0;
+        for (const test::ShownMessage& m : shown) asked += m.title == title ? 1 : 0;
+        return asked;
+    }
     // Runs `act` on the shown window from inside its nested event loop.
     static void WhenShown(std::function<void(frmSettleBet&)> act) {
         QTimer::singleShot(0, qApp, [act] {
@@ -185,8 +191,6 @@ TEST_F(SettleWindow, ABetThatMustComeDownOffersOneButtonAndTheWindowEndsBelowIt)
 
 TEST_F(SettleWindow, EscapeKeepsTheWindowAndClosingItRunsTheDefaultOption) {
     GameState& g = gs();
-    int askedToStop = 0;
-    settleStopSeams().AskStopAutoRoll = [&askedToStop] { ++askedToStop; };
     g.AutoRollActive = -1;
     Put(1, 49, M(10));
     g.DecidedBet = 49;
@@ -201,9 +205,8 @@ TEST_F(SettleWindow, EscapeKeepsTheWindowAndClosingItRunsTheDefaultOption) {
         w.close();
     });
     SettleWinningBet(1);
-    settleStopSeams() = SettleStopSeams{};
     EXPECT_TRUE(stillShown);
-    EXPECT_EQ(askedToStop, 1);
+    EXPECT_EQ(Asked("Auto-Roll Active"), 1);
     EXPECT_FALSE(SettleBetWindow()->isVisible());
     EXPECT_EQ(g.BetAmount(1, 49), M(10));  // the default: same bet
 }
@@ -375,9 +378,6 @@ TEST_F(SettleWindow, TheLayoutFollowsTheWidestCaption) {
 // the operator button, asks nothing.
 TEST_F(SettleWindow, WhatAsksToStopTheRollsAndHowOften) {
     GameState& g = gs();
-    int autoRoll = 0, hyperDrive = 0;
-    settleStopSeams().AskStopAutoRoll = [&autoRoll] { ++autoRoll; };
-    settleStopSeams().AskStopHyperDrive = [&hyperDrive] { ++hyperDrive; };
     struct Case {
         const char* what;
         std::function<void(frmSettleBet&)> act;
@@ -426,7 +426,7 @@ TEST_F(SettleWindow, WhatAsksToStopTheRollsAndHowOften) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        autoRoll = hyperDrive = 0;
+        shown.clear();
         WinningFieldBet();
         g.AutoRollActive = -1;
         bool stillShown = false;
@@ -443,10 +443,9 @@ TEST_F(SettleWindow, WhatAsksToStopTheRollsAndHowOften) {
         });
         SettleWinningBet(1);
         EXPECT_TRUE(stillShown);
-        EXPECT_EQ(autoRoll, c.autoRollAsks);
-        EXPECT_EQ(hyperDrive, c.hyperDriveAsks);
+        EXPECT_EQ(Asked("Auto-Roll Active"), c.autoRollAsks);
+        EXPECT_EQ(Asked("Hyper-Drive Active"), c.hyperDriveAsks);
     }
-    settleStopSeams() = SettleStopSeams{};
     g.AutoRollActive = 0;
 }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "config/amount_edit.h"
-#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "ports/recording_print_device.h"
@@ -23,11 +22,12 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state_fixture.h"
 #include "stats/check_stacks_window.h"
 #include "stats/stats_windows_install.h"
 #include "stats_window_fixture.h"
-#include "ui/reload_open_forms.h"
+#include "table/seat_commands.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -16,21 +16,21 @@
 #include <functional>
 #include <vector>
 
-#include "game/seat_commands.h"
 #include "ports/language.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
-#include "roll/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
+#include "state/stat_windows.h"
 #include "state_fixture.h"
 #include "stats/roll_freqs_window.h"
 #include "stats/roll_totals_window.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_windows_install.h"
 #include "stats_window_fixture.h"
-#include "ui/reload_open_forms.h"
+#include "table/seat_commands.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "painted_colours.h"
+#include "state/reload_open_forms.h"
 #include "stats/bankroll_window.h"
 #include "stats/bet_results_window.h"
 #include "stats/bet_trends_window.h"
@@ -22,7 +23,6 @@
 #include "stats/roll_totals_window.h"
 #include "stats/summary_window.h"
 #include "stats_window_fixture.h"
-#include "ui/reload_open_forms.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv::test {

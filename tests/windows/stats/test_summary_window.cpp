@@ -12,18 +12,18 @@
 
 #include <memory>
 
-#include "game/seat_commands.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "print_device_qt.h"
-#include "roll/stat_windows.h"
 #include "state/game_state.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
+#include "state/stat_windows.h"
 #include "state_fixture.h"
 #include "stats/stats_windows_install.h"
 #include "stats/summary_window.h"
 #include "stats_window_fixture.h"
-#include "ui/reload_open_forms.h"
+#include "table/seat_commands.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {

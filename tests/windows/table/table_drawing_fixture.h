@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "config/table_colours.h"
 #include "runtime/run_time_error.h"
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "table/bet_positions.h"
-#include "table/table_colours.h"
 #include "table/table_drawing.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"

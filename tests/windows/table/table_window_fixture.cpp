@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "game/seat_commands.h"
 #include "roll/random_generators.h"
 #include "roll/roll_services.h"
 #include "roll/seed_random_generators.h"
@@ -14,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/players.h"
 #include "table/hit_map.h"
+#include "table/seat_commands.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
 

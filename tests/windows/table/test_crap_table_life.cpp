@@ -97,15 +97,13 @@ TEST_F(TableLifeWindow, NoAtEveryPromptStillWritesTheDefaultGameAndTheHotKeys) {
     UnsavedScript(3, "Cy", Path("cy.bet"));
     gs().ProbChanged = -1;
     gs().GameChanged = -1;
-    int hotKeys = 0;
-    hooks().SaveHotKeys = [&hotKeys] { ++hotKeys; };
     for (int i = 0; i < 3; ++i) Reply(kNo);
     table->menuItem("mnuExit")->trigger();
     EXPECT_EQ(Titles(),
               (std::vector<std::string>{"Save Auto-Bets?", "Save Probabilities?", "Save Session"}));
     EXPECT_FALSE(table->isVisible());
     EXPECT_TRUE(Exists("default.crp"));
-    EXPECT_EQ(hotKeys, 1);
+    EXPECT_TRUE(Exists("HotKeys.dta"));
     EXPECT_FALSE(Exists("cy.bet"));
     EXPECT_EQ(gs().AutoBetModified(3), -1);
 }
@@ -147,7 +145,8 @@ TEST_F(TableLifeWindow, NoToStoppingHyperDriveKeepsEverythingRunning) {
 TEST_F(TableLifeWindow, LeavingGoesOnPastAFailingStepAndUnloadsTheOtherWindows) {
     std::ofstream(Path("rollcopyfile.rll")) << "x";
     int printJobs = 0;
-    hooks().SaveHotKeys = [] { Raise(ErrorNumber::PermissionDenied); };
+    // A folder where the hot-key file goes: the hot keys cannot be written.
+    std::filesystem::create_directories(Path("HotKeys.dta"));
     hooks().EndPrintJob = [&printJobs] { ++printJobs; };
     QWidget other;
     other.show();
@@ -168,8 +167,6 @@ TEST_F(TableLifeWindow, AFailedExitSaveIsToldAndNoKeepsTheProgramRunning) {
     const std::string defaultGame = Path("default.crp");
     std::ofstream(defaultGame) << "the game saved before";
     std::filesystem::permissions(defaultGame, std::filesystem::perms::owner_read);
-    int hotKeys = 0;
-    hooks().SaveHotKeys = [&hotKeys] { ++hotKeys; };
     Reply(kNo);
     table->menuItem("mnuExit")->trigger();
     EXPECT_TRUE(table->isVisible());
@@ -181,7 +178,7 @@ TEST_F(TableLifeWindow, AFailedExitSaveIsToldAndNoKeepsTheProgramRunning) {
                   "game was last saved will be lost.\r\rChoose No to go back to the table, "
                   "where Save As can save the game elsewhere.");
     EXPECT_EQ(shown[0].options, 0x2806);
-    EXPECT_EQ(hotKeys, 0);
+    EXPECT_FALSE(Exists("HotKeys.dta"));
     EXPECT_EQ(Read("default.crp"), "the game saved before");
     EXPECT_NE(LastErrorText().find("occurred at: Crap Table Unload"), std::string::npos);
 
@@ -198,7 +195,7 @@ TEST_F(TableLifeWindow, AFailedExitSaveIsToldAndNoKeepsTheProgramRunning) {
     table->close();
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(shown.size(), 2u);
-    EXPECT_EQ(hotKeys, 1);
+    EXPECT_TRUE(Exists("HotKeys.dta"));
     EXPECT_EQ(Read("default.crp"), "the game saved before");
 }
 

@@ -46,8 +46,8 @@ TEST_F(CrapTableWindow, ShowsTitledAndLeavesTheEventLoopWhenClosed) {
     EXPECT_FALSE(table.windowIcon().isNull());
     // The table's routines are in place for the start-up.
     EXPECT_TRUE(static_cast<bool>(hooks().DrawTable));
-    EXPECT_TRUE(static_cast<bool>(hooks().SetBetPositions));
-    EXPECT_TRUE(static_cast<bool>(hooks().SetTableBlueJeans));
+    EXPECT_TRUE(static_cast<bool>(hooks().SetSpot90Positions));
+    EXPECT_TRUE(static_cast<bool>(hooks().SetRailPositions));
     EXPECT_TRUE(table.isVisible());
 
     // Closing the last window ends the program's event loop with code 0.

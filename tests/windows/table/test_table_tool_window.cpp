@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ports/recording_ports.h"
 #include "table/table_tool_window.h"
 #include "table_drawing_fixture.h"
 
@@ -159,11 +160,6 @@ TEST_F(TableToolWindow, ButtonsRunTheViewCommandsWithTheirModes) {
 
 TEST_F(TableToolWindow, ZoomAtTheLimitAndAStoppedTable) {
     GameState& g = gs();
-    int limitMessages = 0;
-    hooks().BankrollLimitReached = [&](int seat) {
-        EXPECT_EQ(seat, 4);
-        ++limitMessages;
-    };
     g.TableDrawWidth = 5000;
     RunTableToolCommand(host, TableToolCommand::ZoomIn, 0);
     EXPECT_FALSE(host.autoSize);  // unchecked all the same
@@ -177,9 +173,18 @@ TEST_F(TableToolWindow, ZoomAtTheLimitAndAStoppedTable) {
     EXPECT_FALSE(host.autoSize);
     g.GameChanged = 0;
     g.StoppedByPlayer = 4;
+    g.PlayerNames(4) = "Di";
     host.autoSize = true;
+    auto box = std::make_unique<RecordingMessagePort>();
+    RecordingMessagePort* shown = box.get();
+    ports().SetMessage(std::move(box));
     RunTableToolCommand(host, TableToolCommand::MoveLeft, 0);
-    EXPECT_EQ(limitMessages, 1);
+    // The stopped table tells the limit again instead of moving.
+    ASSERT_EQ(shown->Requests().size(), 1u);
+    const std::string& told = shown->Requests()[0].text;
+    EXPECT_NE(told.find("Di "), std::string::npos) << told;
+    EXPECT_NE(told.find("bankroll limit"), std::string::npos) << told;
+    ports().SetMessage(nullptr);
     EXPECT_TRUE(host.autoSize);
     EXPECT_EQ(g.GameChanged, 0);
 }

@@ -338,7 +338,7 @@ TEST_F(MessageWindow, TheDiceTurnWhileTheBoxWaits) {
 TEST_F(MessageWindow, F2OnAScriptPromptAsksToStopAutoRoll) {
     gs().AutoRollActive = -1;
     int toggles = 0;
-    messageBoxSeams().ToggleAutoRoll = [&] { ++toggles; };
+    messageBoxSeams().StopContinuousRolling = [&] { ++toggles; };
     QString question;
     WhenModalShows<frmMsg>([&](frmMsg& box) {
         test::WhenModalShows<QMessageBox>([&](QMessageBox& ask) {

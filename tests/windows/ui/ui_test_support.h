@@ -20,9 +20,9 @@
 #include "state/defaults.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/reload_open_forms.h"
 #include "table/rotating_dice.h"
 #include "ui/message_window.h"
-#include "ui/reload_open_forms.h"
 
 namespace kv::test {
 
@@ -35,7 +35,6 @@ public:
         SetDefaults();
         rec = std::make_unique<ScopedRecordingPorts>();
         ports().SetMessage(std::make_unique<GameMessagePort>());
-        InstallUiHooks();
     }
     void TearDown() override {
         rec.reset();

@@ -10,7 +10,6 @@
 #include "state/game_state.h"
 #include "state/show_message.h"
 #include "stats/stats_printout.h"
-#include "ui/message_box.h"
 
 namespace kv::editor {
 namespace {

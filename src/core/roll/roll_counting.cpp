@@ -1,4 +1,4 @@
-#include "stats/roll_counting.h"
+#include "roll/roll_counting.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "table/table_colours.h"
+#include "config/table_colours.h"
 
 #include "state/defaults.h"
 #include "state/game_state.h"

@@ -7,8 +7,4 @@ namespace kv {
 
 void ReloadOpenForms();
 
-// Installs the shared routines of the user interface into the game's hooks
-// (ReloadOpenForms, ContrastColor).
-void InstallUiHooks();
-
 }  // namespace kv

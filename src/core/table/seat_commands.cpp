@@ -1,22 +1,25 @@
 // The seat commands (seating, clearing, moving and removing a player): they clear the
 // seat's script and reset its working states, so they stand above the rules and the
 // auto-bet store.
-#include "game/seat_commands.h"
+#include "table/seat_commands.h"
 
 #include <cmath>
 #include <utility>
 
 #include "autobet/script_store.h"
+#include "roll/roll_effects.h"
 #include "rules/atm.h"
 #include "rules/working_bets.h"
 #include "runtime/number_format.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/hooks.h"
 #include "state/players.h"
+#include "state/reload_open_forms.h"
 #include "state/safe_file_name.h"
 #include "state/show_message.h"
 
@@ -70,7 +73,7 @@ bool AskBuyIn(const std::string& name, Money& buyIn) {
 }
 
 void WriteLog(const std::string& line) {
-    if (gs().RecordEvents != 0) CallHook(hooks().WriteEventsLog, line);
+    if (gs().RecordEvents != 0) WriteEventsLog(line);
 }
 
 template <typename T, std::size_t N>
@@ -257,8 +260,8 @@ int SeatNewPlayer(int seat) {
     CallHook(hooks().ArrangeStatusBoxes);
     g.MainWindow.StatusVisible(seat) = -1;
     CallHook(hooks().DrawTable);
-    CallHook(hooks().ReloadOpenForms);
-    if (g.PlayerCount == 1 && g.Point == 0) CallHook(hooks().PlayStickCallComingOut);
+    ReloadOpenForms();
+    if (g.PlayerCount == 1 && g.Point == 0) PlayStickCallComingOut();
     g.GameChanged = -1;
     return -1;
 }
@@ -357,7 +360,7 @@ int MovePlayer(int a, int b) {
     WriteLog("    " + g.PlayerNames(b) + " moved to stick " + std::to_string(StickPosition(b)) +
              (b <= 4 ? "-left" : "-right"));
     CallHook(hooks().DrawTable);
-    CallHook(hooks().ReloadOpenForms);
+    ReloadOpenForms();
     g.GameChanged = -1;
     return -1;
 }

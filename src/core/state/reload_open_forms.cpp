@@ -1,9 +1,9 @@
-#include "ui/reload_open_forms.h"
+#include "state/reload_open_forms.h"
 
 #include "ports/ports.h"
 #include "ports/window_helpers.h"
-#include "roll/stat_windows.h"
 #include "state/hooks.h"
+#include "state/stat_windows.h"
 
 namespace kv {
 
@@ -13,7 +13,5 @@ void ReloadOpenForms() {
                                        [](OpenWindow& window) { window.ReloadWindow(); });
     RefreshStatWindows();
 }
-
-void InstallUiHooks() { hooks().ReloadOpenForms = ReloadOpenForms; }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "rollfiles/popup_roll_file.h"
+#include "roll/popup_roll_file.h"
 
 #include <cstdio>
 #include <filesystem>

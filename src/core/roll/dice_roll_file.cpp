@@ -1,4 +1,4 @@
-#include "rollfiles/dice_roll_file.h"
+#include "roll/dice_roll_file.h"
 
 #include <algorithm>
 #include <cerrno>

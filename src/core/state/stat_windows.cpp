@@ -1,4 +1,4 @@
-#include "roll/stat_windows.h"
+#include "state/stat_windows.h"
 
 #include "ports/ports.h"
 #include "state/game_state.h"
