@@ -93,7 +93,7 @@ protected:
         for (const QString& never : QStringList{"stray.txt", "kvinstall", "kvinstall.files"})
             EXPECT_FALSE(QFileInfo::exists(folder + never)) << never.toStdString();
         EXPECT_TRUE(QDir(folder)
-                        .entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files)
+                        .entryList(QStringList{".kvinstall-*", "*.~kv*"}, QDir::Hidden | QDir::Files)
                         .isEmpty());
     }
     // The entry parsed back: its Exec starts the game in the folder.
@@ -302,7 +302,7 @@ TEST_F(InstallRunTest, CopyFailingMidwayKeepsWhatWasCopiedAndTheWelcomeScreen) {
         EXPECT_TRUE(QFileInfo(folder + name).isFile()) << name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + last + "/inside").isDir());
     EXPECT_TRUE(
-        QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
+        QDir(folder).entryList(QStringList{".kvinstall-*", "*.~kv*"}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 // Every entry of a folder with its mode and, for a file, its bytes.
