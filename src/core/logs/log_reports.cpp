@@ -182,9 +182,15 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
         return;
     }
     const long long pages = n / perPage + (n % perPage != 0 ? 1 : 0);
-    Tell("Number of lines: " + Str(static_cast<double>(n)) + "\r\rNumber of pages: " +
-             Str(static_cast<double>(pages)) + "\r\r" + LangText(g.Language, 142, {}),
-         "Print Events Log", 303, 0x1406);
+    std::string question = "Number of lines: " + Str(static_cast<double>(n)) +
+                           "\r\rNumber of pages: " + Str(static_cast<double>(pages)) + "\r\r" +
+                           LangText(g.Language, 142, {});
+    // The question shows no printer list, which would name the folder of PDF files: when
+    // the printout goes there, one more line says where.
+    if (const std::string destination = ports().Printing().FileDestination();
+        !destination.empty())
+        question += "\r" + DoubleAmpersands(destination);
+    Tell(question, "Print Events Log", 303, 0x1406);
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("frmEventsLog mnuPrint", busy, kCannotPrint, [&](PrintDevice& dev) {
         const FileStream in = OpenFileStreamForReading(path);

@@ -48,6 +48,10 @@ TEST_F(LogReportsTest, EventsLogPrintsEveryLineWithHeadersAndColours) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].title, "Print Events Log");
     EXPECT_EQ(shown[0].text.rfind("Number of lines:  120\r\rNumber of pages:  ", 0), 0u);
+    // A printer (not PDF files) adds nothing to the question.
+    const std::string ending = "\r\rConfirm ready to print?";
+    ASSERT_GE(shown[0].text.size(), ending.size());
+    EXPECT_EQ(shown[0].text.substr(shown[0].text.size() - ending.size()), ending);
     EXPECT_EQ(Device().DocumentsEnded(), 1);
     EXPECT_GE(Device().PagesOfLastDocument(), 2);
     const PrintOp* roll = Device().FindText(" Roll #2:  7 (3.4)");
