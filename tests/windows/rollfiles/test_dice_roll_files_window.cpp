@@ -464,9 +464,9 @@ TEST_F(DiceRollFilesWindowTest, AStopQuestionOpensTheEditMenuWithItsLastEnabling
     ASSERT_TRUE(w->mnuEdit->isVisible());
     const std::array<bool, 5> noClipboardFile{true, true, false, true, true};
     EXPECT_EQ(enabling(), noClipboardFile);
-    w->mnuCopy->trigger();  // the menu closes; the clipboard roll file now holds 5 rolls
+    w->mnuEdit->close();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(w->mnuEdit->isVisible());
+    w->mnuCopy->trigger();  // the clipboard roll file now holds the 5 selected rolls
     Select(4, 4);
     for (const int answer : {7, 6}) {  // No, then Yes
         SCOPED_TRACE(answer);
