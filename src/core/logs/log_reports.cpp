@@ -401,8 +401,9 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     const auto rowHeight = static_cast<long long>(Whole(p.TextHeight(" ")));
     const long long rows =
         rowHeight > 0 ? static_cast<long long>(Whole(p.ScaleHeight() - h)) / rowHeight : 0;
-    // A page that cannot hold a header and two rows, or one block, gets a message.
-    if (across < 1 || rows < 4) {
+    // A page that cannot hold a header and two rows (a block's heading and one session),
+    // or one block, gets a message: the sessions would be printed off the page.
+    if (across < 1 || rows < 2) {
         Tell(kPageTooSmall, "Print Sessions Log Raw Data", 302, 0x201);
         return;
     }
