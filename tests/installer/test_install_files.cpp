@@ -51,8 +51,8 @@ TEST_F(InstallCopyTest, KilledCopiesLeaveOnlyTheWholeFile) {
     constexpr int kSize = 1 << 20;
     constexpr int kKills = 10;
     const QString first = root_.path() + "/first", second = root_.path() + "/second";
-    const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                          QFile::ReadGroup | QFile::ExeGroup;
+    const QFile::Permissions executable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
     WriteFile(first, QByteArray(kSize, 'a'), executable);
     WriteFile(second, QByteArray(kSize, 'b'), executable);
     std::mt19937 random{std::random_device{}()};
@@ -83,16 +83,15 @@ TEST_F(InstallCopyTest, KilledCopiesLeaveOnlyTheWholeFile) {
             char done = 0;
             const bool firstCopied = ready && ::read(copied[0], &done, 1) == 1;
             ::close(copied[0]);
-            if (firstCopied)
-                ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(random));
+            if (firstCopied) ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(random));
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
             ASSERT_TRUE(firstCopied) << "kill " << kill;
             const QByteArray bytes = ReadAll(target);
             ASSERT_EQ(bytes.size(), kSize) << "kill " << kill;
             EXPECT_EQ(bytes.count(bytes[0]), kSize) << "kill " << kill;
-            EXPECT_EQ(QFile::permissions(target), executable | QFile::ReadUser | QFile::WriteUser |
-                                                      QFile::ExeUser);
+            EXPECT_EQ(QFile::permissions(target),
+                      executable | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
             // Its first copy removed what the killed one before it left: a temporary now
             // is the killed child's own.
             const QString its = "kestrovapro24d.~kv" + QString::number(child) + "-";

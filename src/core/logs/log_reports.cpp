@@ -187,8 +187,7 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
                            LangText(g.Language, 142, {});
     // The question shows no printer list, which would name the folder of PDF files: when
     // the printout goes there, one more line says where.
-    if (const std::string destination = ports().Printing().FileDestination();
-        !destination.empty())
+    if (const std::string destination = ports().Printing().FileDestination(); !destination.empty())
         question += "\r" + DoubleAmpersands(destination);
     Tell(question, "Print Events Log", 303, 0x1406);
     if (g.MsgResult == 7 || g.MsgResult == 2) return;

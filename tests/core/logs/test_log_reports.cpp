@@ -576,7 +576,6 @@ TEST(ReportHeaderTest, MediumDateAndFileNames) {
     EXPECT_EQ(ReportFileName("/a/b/ann.slg"), "ann.slg");
 }
 
-
 // Rows a block: the printable height below the page header (twice the 15-point line and
 // three 9-point lines) divided by the 6-point line. A block of two or three rows holds
 // its heading and one session, so every session is printed inside the page; a block of
